@@ -2,12 +2,17 @@
 
 set(HALVREK_WARNINGS -Wall -Wextra -Werror)
 
-# halvrek_library(<name> [HEADER_ONLY] SOURCES ... DEPS ...)
-# Sources default to every .cpp below the calling folder.
+# halvrek_library(<name> [HEADER_ONLY] [FLAT] SOURCES ... DEPS ...)
+# Sources default to every .cpp below the calling folder (only the folder itself with FLAT,
+# for a folder whose subfolders are libraries of their own).
 function(halvrek_library name)
-  cmake_parse_arguments(ARG "HEADER_ONLY" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "HEADER_ONLY;FLAT" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES AND NOT ARG_HEADER_ONLY)
-    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(ARG_FLAT)
+      file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    else()
+      file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
   endif()
   if(ARG_HEADER_ONLY OR NOT ARG_SOURCES)
     add_library(${name} INTERFACE)
@@ -21,10 +26,17 @@ function(halvrek_library name)
   endif()
 endfunction()
 
-# halvrek_test(<name> DEPS ...): every .cpp below the calling folder becomes one gtest binary.
+# halvrek_test(<name> [FLAT] DEPS ...): every .cpp below the calling folder becomes one gtest binary.
 function(halvrek_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "FLAT" "" "DEPS" ${ARGN})
+  if(ARG_FLAT)
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(NOT srcs)
+    return()
+  endif()
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${HALVREK_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
