@@ -2,6 +2,8 @@
 #include <compare>
 #include <cstdint>
 
+#include "platform/simkit/FrameBool.h"  // kept for code that took FrameBool from here
+
 namespace Halvrek::SimKit {
 
 // Reference to an entity: slot index and the slot's version when the handle was made.
@@ -16,14 +18,5 @@ struct EntityHandle {
     static const EntityHandle None;
 };
 inline constexpr EntityHandle EntityHandle::None{};
-
-// A 32-bit boolean as stored in frame records and commands.
-struct FrameBool {
-    int32_t Value = 0;
-    constexpr FrameBool() = default;
-    constexpr FrameBool(bool b) : Value(b ? 1 : 0) {}  // NOLINT: implicit on purpose, it stands for bool
-    constexpr operator bool() const { return Value != 0; }  // NOLINT
-    constexpr bool operator==(const FrameBool& o) const { return (Value != 0) == (o.Value != 0); }
-};
 
 }  // namespace Halvrek::SimKit
