@@ -1,0 +1,78 @@
+#pragma once
+// Integer geometry on raw FixedPoint values (16 fraction bits) shared by the navigation and physics code.
+// Products go through 128 bits so that map-sized coordinates never overflow; every rounding is spelled out
+// because all participants must produce the same bits.
+#include <cstdint>
+
+#include "platform/simkit/FixedPoint.h"
+
+namespace Halvrek::SimKit::NavMath {
+
+using i128 = __int128;
+
+// A point or direction on the ground plane (X and Z), raw units.
+struct Ground {
+    int64_t x = 0;
+    int64_t z = 0;
+    constexpr bool operator==(const Ground&) const = default;
+};
+
+constexpr Ground operator+(Ground a, Ground b) { return {a.x + b.x, a.z + b.z}; }
+constexpr Ground operator-(Ground a, Ground b) { return {a.x - b.x, a.z - b.z}; }
+
+// Positive when b lies to the left of a (counter-clockwise in the X-Z plane taken as x-y).
+constexpr i128 Cross(Ground a, Ground b) { return i128{a.x} * b.z - i128{a.z} * b.x; }
+constexpr i128 Dot(Ground a, Ground b) { return i128{a.x} * b.x + i128{a.z} * b.z; }
+constexpr i128 LengthSq(Ground a) { return Dot(a, a); }
+constexpr i128 DistanceSq(Ground a, Ground b) { return LengthSq(a - b); }
+
+// Floor of the square root of a non-negative 128-bit value (negative input gives 0).
+constexpr int64_t ISqrt(i128 v) {
+    if (v <= 0) return 0;
+    // Start from a power of two above the root, then Newton steps from above converge monotonically.
+    int bits = 0;
+    for (i128 t = v; t > 0; t >>= 1) ++bits;
+    i128 x = i128{1} << ((bits + 1) / 2);
+    while (true) {
+        i128 y = (x + v / x) >> 1;
+        if (y >= x) break;
+        x = y;
+    }
+    return static_cast<int64_t>(x);
+}
+
+// Raw length of a raw vector: floor(sqrt(x^2 + z^2)), itself a raw value.
+constexpr int64_t Length(Ground a) { return ISqrt(LengthSq(a)); }
+constexpr int64_t Distance(Ground a, Ground b) { return Length(a - b); }
+
+// a * num / den through 128 bits, truncated toward zero; den 0 gives 0.
+constexpr int64_t MulDiv(int64_t a, i128 num, i128 den) {
+    if (den == 0) return 0;
+    return static_cast<int64_t>(i128{a} * num / den);
+}
+
+// Scales a vector to the given raw length (zero vector stays zero).
+constexpr Ground WithLength(Ground v, int64_t length) {
+    int64_t len = Length(v);
+    if (len == 0) return {0, 0};
+    return {MulDiv(v.x, length, len), MulDiv(v.z, length, len)};
+}
+
+// Closest point to p on the segment a-b; the parameter is clamped to [0, 1] and the
+// result truncated toward zero per component.
+constexpr Ground ClosestOnSegment(Ground p, Ground a, Ground b) {
+    Ground ab = b - a;
+    i128 len2 = LengthSq(ab);
+    if (len2 == 0) return a;
+    i128 t = Dot(p - a, ab);
+    if (t <= 0) return a;
+    if (t >= len2) return b;
+    return {a.x + static_cast<int64_t>(i128{ab.x} * t / len2), a.z + static_cast<int64_t>(i128{ab.z} * t / len2)};
+}
+
+// Raw FixedPoint multiply with the kit's rounding ((a*b) >> 16, flooring).
+constexpr int64_t Mul(int64_t a, int64_t b) {
+    return static_cast<int64_t>((i128{a} * b) >> FixedPoint::FractionBits);
+}
+
+}  // namespace Halvrek::SimKit::NavMath

@@ -1,0 +1,178 @@
+#include "platform/simkit/nav/SimNavMesh.h"
+
+#include <gtest/gtest.h>
+
+#include "NavTestMeshes.h"
+#include "platform/simkit/nav/NavJson.h"
+
+namespace Halvrek::SimKit {
+namespace {
+
+using NavTest::F;
+using NavTest::V;
+
+TEST(NavJsonTest, DecimalLiteralsBecomeExactRawValues) {
+    struct Case {
+        const char* text;
+        int64_t raw;
+    } cases[] = {
+        {"0.5", 32768},   {"-0.5", -32768}, {"1.25", 81920},    {"0.2", 13107}, {"0.00001", 1},  // 0.65536 rounds up
+        {"0.000007", 0},  {"2e3", 131072000}, {"15e-1", 98304}, {"-0", 0},      {"30", 1966080},
+    };
+    for (const auto& c : cases) {
+        auto v = NavJson::ParseDecimal(c.text);
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(v->RawValue, c.raw) << c.text;
+    }
+    for (const char* bad : {"", "-", "1.2.3", "1e", "abc", "1e99", "12345678901234567890123456789012"}) {
+        EXPECT_FALSE(NavJson::ParseDecimal(bad)) << bad;
+    }
+}
+
+TEST(NavJsonTest, FormatReadsBackToTheSameRawValue) {
+    for (int64_t raw : {int64_t{0}, int64_t{1}, int64_t{-1}, int64_t{13107}, int64_t{65536}, int64_t{-98304}, int64_t{123456789}, int64_t{65535}}) {
+        const std::string text = NavJson::FormatFixed(FixedPoint::FromRaw(raw));
+        auto back = NavJson::ParseDecimal(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(back->RawValue, raw) << text;
+    }
+    EXPECT_EQ(NavJson::FormatFixed(FixedPoint::FromRaw(32768)), "0.5");
+    EXPECT_EQ(NavJson::FormatFixed(FixedPoint::FromInt(-3)), "-3");
+}
+
+TEST(SimNavMeshTest, LoadsTheFileFormatAndLinksNeighbours) {
+    const SimNavMesh mesh = NavTest::ObstacleField();
+    EXPECT_EQ(mesh.MinAgentRadius().RawValue, 32768);
+    ASSERT_EQ(mesh.PolygonCount(), 4);
+    EXPECT_EQ(mesh.Region(1), 1);
+    EXPECT_EQ(mesh.Neighbour(0, 1), 1);  // left strip, edge (8,0)-(8,4): bottom passage
+    EXPECT_EQ(mesh.Neighbour(0, 2), -1);  // the obstacle's side
+    EXPECT_EQ(mesh.Neighbour(0, 3), 2);
+    // Round trip through the writer.
+    auto again = SimNavMesh::FromJson(mesh.ToJson());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ToJson(), mesh.ToJson());
+}
+
+TEST(SimNavMeshTest, RejectsBrokenFilesWithAMessage) {
+    const char* head = R"({"format":"simkit-navmesh","version":1,"vertices":[[0,0,0],[1,0,0],[1,0,1],[0,0,1],[2,0,2],[0.3,0,0.3],[2,0,0]],"polygons":)";
+    struct Case {
+        const char* polygons;
+        const char* message;
+    } cases[] = {
+        {R"([{"vertices":[0,1]}])", "vertices"},
+        {R"([{"vertices":[0,1,9]}])", "missing vertex"},
+        {R"([{"vertices":[0,1,1,2]}])", "repeats"},
+        {R"([{"vertices":[0,5,2]}])", "no area"},          // collinear
+        {R"([{"vertices":[0,1,5,3]}])", "not convex"},      // dent
+        {R"([{"vertices":[0,1,2],"region":40}])", "region"},
+        {R"([{"vertices":[0,1,2]},{"vertices":[0,1,3]}])", "overlap"},
+        {R"([{"vertices":[0,1,2]},{"vertices":[0,2,3]},{"vertices":[0,2,6]}])", "more than two"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto mesh = SimNavMesh::FromJson(std::string(head) + c.polygons + "}", &error);
+        EXPECT_FALSE(mesh) << c.polygons;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.polygons << " -> " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(SimNavMesh::FromJson("{\"format\":\"simkit-navmesh\",\"version\":1,\"vertices\":[[0,0,", &error));
+    EXPECT_NE(error.find("syntax"), std::string::npos);
+    EXPECT_FALSE(SimNavMesh::FromJson(R"({"format":"other","version":1,"vertices":[],"polygons":[]})", &error));
+    EXPECT_FALSE(SimNavMesh::FromJson(R"({"format":"simkit-navmesh","version":1,"vertices":[[0,"a",0]],"polygons":[]})", &error));
+}
+
+TEST(SimNavMeshTest, ClockwisePolygonsAreAccepted) {
+    SimNavMeshData data;
+    data.Vertices = {V(0, 0, 0), V(0, 0, 4), V(4, 0, 4), V(4, 0, 0)};  // clockwise seen from above
+    data.Polygons = {{{0, 1, 2, 3}, 0}};
+    auto mesh = SimNavMesh::Create(data);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->FindPolygon(V(1, 0, 1)), 0);
+}
+
+TEST(SimNavMeshTest, ClampAndLocation) {
+    const SimNavMesh mesh = NavTest::ObstacleField();
+    EXPECT_EQ(mesh.FindPolygon(V(2, 5, 10)), 0);
+    EXPECT_EQ(mesh.FindPolygon(V(10, 0, 10)), -1);  // inside the obstacle
+    EXPECT_EQ(mesh.FindPolygon(V(8, 0, 2)), 0);      // shared edge: lower polygon index
+    EXPECT_EQ(mesh.FindPolygon(V(10, 0, 2), ~(1u << 1)), -1);  // region 1 masked out
+
+    auto on = mesh.Clamp(V(2, 5, 10));
+    EXPECT_EQ(on.Polygon, 0);
+    EXPECT_EQ(on.Position, V(2, 0, 10));  // height taken from the mesh
+
+    auto obstacle = mesh.Clamp(V(9, 0, 10));  // nearest edge x = 8
+    EXPECT_EQ(obstacle.Polygon, 0);
+    EXPECT_EQ(obstacle.Position, V(8, 0, 10));
+    auto centre = mesh.Clamp(V(10, 0, 10));  // equally near both sides: lower polygon wins
+    EXPECT_EQ(centre.Polygon, 0);
+    EXPECT_EQ(centre.Position, V(8, 0, 10));
+    auto outside = mesh.Clamp(V(-3, 0, 25));
+    EXPECT_EQ(outside.Position, V(0, 0, 20));
+
+    const SimNavMesh empty;
+    auto none = empty.Clamp(V(1, 2, 3));
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_EQ(none.Position, V(1, 2, 3));
+    EXPECT_FALSE(empty.GroundHeight(V(1, 2, 3)));
+}
+
+TEST(SimNavMeshTest, GroundHeightInterpolatesVertexHeights) {
+    SimNavMeshData data;
+    data.Vertices = {V(0, 0, 0), V(4, 2, 0), V(4, 4, 4), V(0, 2, 4)};  // a plane y = x/2 + z/2
+    data.Polygons = {{{0, 1, 2, 3}, 0}};
+    auto mesh = SimNavMesh::Create(data);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->GroundHeight(V(2, 0, 2)), F(2));
+    EXPECT_EQ(mesh->GroundHeight(V(1, 9, 3)), F(2));
+    EXPECT_EQ(mesh->GroundHeight(V(4, 0, 0)), F(2));
+    EXPECT_FALSE(mesh->GroundHeight(V(5, 0, 0)));
+}
+
+TEST(SimNavMeshTest, PathGoesAroundTheObstacleWithAFixedTieBreak) {
+    const SimNavMesh mesh = NavTest::ObstacleField();
+    // Both ways round are equally long: the passage with the lower polygon index (bottom) is taken.
+    auto path = mesh.FindPath(V(2, 0, 10), V(18, 0, 10));
+    EXPECT_EQ(path.Status, SimNavPathStatus::Complete);
+    ASSERT_EQ(path.Points.size(), 4u);
+    EXPECT_EQ(path.Points[0], V(2, 0, 10));
+    EXPECT_EQ(path.Points[1], V(8, 0, 4));
+    EXPECT_EQ(path.Points[2], V(12, 0, 4));
+    EXPECT_EQ(path.Points[3], V(18, 0, 10));
+    // Nearer the top, the top passage wins.
+    auto top = mesh.FindPath(V(2, 0, 15), V(18, 0, 15));
+    ASSERT_EQ(top.Points.size(), 4u);
+    EXPECT_EQ(top.Points[1], V(8, 0, 16));
+    // Without the bottom region the path must use the top.
+    auto masked = mesh.FindPath(V(2, 0, 10), V(18, 0, 10), ~(1u << 1));
+    ASSERT_EQ(masked.Points.size(), 4u);
+    EXPECT_EQ(masked.Points[1], V(8, 0, 16));
+    // Same polygon: straight line. A target in the obstacle is clamped to its nearest edge.
+    auto straight = mesh.FindPath(V(1, 0, 1), V(6, 0, 19));
+    EXPECT_EQ(straight.Points, (std::vector<FixedVector3>{V(1, 0, 1), V(6, 0, 19)}));
+    auto clamped = mesh.FindPath(V(1, 0, 10), V(9, 0, 10));
+    EXPECT_EQ(clamped.Points.back(), V(8, 0, 10));
+    // Cut to two points: ends at the first corner.
+    auto cut = mesh.FindPath(V(2, 0, 10), V(18, 0, 10), SimNavMesh::AllRegions, 2);
+    EXPECT_EQ(cut.Points, (std::vector<FixedVector3>{V(2, 0, 10), V(8, 0, 4)}));
+}
+
+TEST(SimNavMeshTest, UnreachableTargetGivesAPartialPathAndAnEmptyMeshFails) {
+    SimNavMeshData data;  // two islands: [0,4]^2 and [10,14]x[0,4]
+    data.Vertices = {V(0, 0, 0), V(4, 0, 0), V(4, 0, 4), V(0, 0, 4), V(10, 0, 0), V(14, 0, 0), V(14, 0, 4), V(10, 0, 4)};
+    data.Polygons = {{{0, 1, 2, 3}, 0}, {{4, 5, 6, 7}, 0}};
+    auto mesh = SimNavMesh::Create(data);
+    ASSERT_TRUE(mesh);
+    auto path = mesh->FindPath(V(1, 0, 2), V(12, 0, 2));
+    EXPECT_EQ(path.Status, SimNavPathStatus::Partial);
+    EXPECT_EQ(path.Points, (std::vector<FixedVector3>{V(1, 0, 2), V(4, 0, 2)}));
+
+    const SimNavMesh empty;
+    auto none = empty.FindPath(V(0, 0, 0), V(1, 0, 1));
+    EXPECT_EQ(none.Status, SimNavPathStatus::Failed);
+    EXPECT_TRUE(none.Points.empty());
+}
+
+}  // namespace
+}  // namespace Halvrek::SimKit
