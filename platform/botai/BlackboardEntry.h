@@ -1,0 +1,111 @@
+#pragma once
+// One typed value of an AgentBlackboard, as stored in the frame heap: a plain record, so a frame copy
+// copies it bit for bit.
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/simkit/EntityHandle.h"
+#include "platform/simkit/FixedPoint.h"
+#include "platform/simkit/FixedVector2.h"
+#include "platform/simkit/FixedVector3.h"
+
+namespace Halvrek::BotAI {
+
+enum class BlackboardValueType : int32_t {
+    None = 0,
+    Boolean = 1,
+    Integer = 2,
+    FixedPoint = 3,
+    Vector2 = 4,
+    Vector3 = 5,
+    Entity = 6,
+};
+
+[[nodiscard]] constexpr std::string_view BlackboardValueTypeName(BlackboardValueType t) {
+    switch (t) {
+        case BlackboardValueType::None: return "None";
+        case BlackboardValueType::Boolean: return "Boolean";
+        case BlackboardValueType::Integer: return "Integer";
+        case BlackboardValueType::FixedPoint: return "FixedPoint";
+        case BlackboardValueType::Vector2: return "Vector2";
+        case BlackboardValueType::Vector3: return "Vector3";
+        case BlackboardValueType::Entity: return "Entity";
+    }
+    return "Unknown";
+}
+
+// The value type stored for each C++ type a blackboard accepts.
+template <class T>
+inline constexpr BlackboardValueType BlackboardTypeOf = BlackboardValueType::None;
+template <>
+inline constexpr BlackboardValueType BlackboardTypeOf<bool> = BlackboardValueType::Boolean;
+template <>
+inline constexpr BlackboardValueType BlackboardTypeOf<int32_t> = BlackboardValueType::Integer;
+template <>
+inline constexpr BlackboardValueType BlackboardTypeOf<SimKit::FixedPoint> = BlackboardValueType::FixedPoint;
+template <>
+inline constexpr BlackboardValueType BlackboardTypeOf<SimKit::FixedVector2> = BlackboardValueType::Vector2;
+template <>
+inline constexpr BlackboardValueType BlackboardTypeOf<SimKit::FixedVector3> = BlackboardValueType::Vector3;
+template <>
+inline constexpr BlackboardValueType BlackboardTypeOf<SimKit::EntityHandle> = BlackboardValueType::Entity;
+
+template <class T>
+concept BlackboardValue = BlackboardTypeOf<T> != BlackboardValueType::None;
+
+struct BlackboardEntry {
+    uint64_t Key = 0;  // BlackboardKeyId of the key text
+    BlackboardValueType Type = BlackboardValueType::None;
+    int32_t Reserved = 0;  // keeps the value 8-aligned; always 0
+    // Booleans and integers in [0]; FixedPoint raw in [0]; vectors' raw components in [0..2];
+    // an entity as index in [0] and version in [1].
+    int64_t Value[3] = {0, 0, 0};
+
+    // The stored value read as T; only meaningful when Type is BlackboardTypeOf<T>.
+    template <BlackboardValue T>
+    [[nodiscard]] T As() const {
+        if constexpr (std::is_same_v<T, bool>) {
+            return Value[0] != 0;
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            return static_cast<int32_t>(Value[0]);
+        } else if constexpr (std::is_same_v<T, SimKit::FixedPoint>) {
+            return SimKit::FixedPoint::FromRaw(Value[0]);
+        } else if constexpr (std::is_same_v<T, SimKit::FixedVector2>) {
+            return {SimKit::FixedPoint::FromRaw(Value[0]), SimKit::FixedPoint::FromRaw(Value[1])};
+        } else if constexpr (std::is_same_v<T, SimKit::FixedVector3>) {
+            return {SimKit::FixedPoint::FromRaw(Value[0]), SimKit::FixedPoint::FromRaw(Value[1]),
+                    SimKit::FixedPoint::FromRaw(Value[2])};
+        } else {
+            return SimKit::EntityHandle{static_cast<int32_t>(Value[0]), static_cast<int32_t>(Value[1])};
+        }
+    }
+
+    // Stores v and its type; the unused value slots become 0 so equal entries have equal bytes.
+    template <BlackboardValue T>
+    void Assign(const T& v) {
+        Type = BlackboardTypeOf<T>;
+        Value[0] = Value[1] = Value[2] = 0;
+        if constexpr (std::is_same_v<T, bool>) {
+            Value[0] = v ? 1 : 0;
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            Value[0] = v;
+        } else if constexpr (std::is_same_v<T, SimKit::FixedPoint>) {
+            Value[0] = v.RawValue;
+        } else if constexpr (std::is_same_v<T, SimKit::FixedVector2>) {
+            Value[0] = v.X.RawValue;
+            Value[1] = v.Y.RawValue;
+        } else if constexpr (std::is_same_v<T, SimKit::FixedVector3>) {
+            Value[0] = v.X.RawValue;
+            Value[1] = v.Y.RawValue;
+            Value[2] = v.Z.RawValue;
+        } else {
+            Value[0] = v.Index;
+            Value[1] = v.Version;
+        }
+    }
+};
+
+static_assert(std::is_trivially_copyable_v<BlackboardEntry>);
+
+}  // namespace Halvrek::BotAI
