@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/simkit/FixedPoint.h"
+#include "platform/simkit/SimAsset.h"
 #include "platform/simkit/FixedVector3.h"
 #include "platform/simkit/nav/NavMath.h"
 
@@ -50,8 +51,9 @@ struct SimNavPath {
     std::vector<FixedVector3> Points;
 };
 
-class SimNavMesh {
+class SimNavMesh : public AssetBase<SimNavMesh> {
 public:
+    static constexpr std::string_view ClassName = "SimNavMesh";
     static constexpr uint32_t AllRegions = 0xFFFFFFFFu;
     static constexpr int32_t MaxPolygonVertices = 32;
 
