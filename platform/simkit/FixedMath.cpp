@@ -76,3 +76,247 @@ bool FixedMath::NormalizeRaw(int64_t* raw, int count) {
 }
 
 }  // namespace Halvrek::SimKit
+
+namespace Halvrek::SimKit {
+
+namespace {
+
+// atan(2^-i) in binary-angle units (2^32 per turn), rounded.
+constexpr int64_t AtanTable[31] = {536870912, 316933406, 167458907, 85004756, 42667331, 21354465, 10679838, 5340245,
+                                   2670163,   1335087,   667544,    333772,   166886,   83443,    41722,    20861,
+                                   10430,     5215,      2608,      1304,     652,      326,      163,      81,
+                                   41,        20,        10,        5,        3,        1,        1};
+// The CORDIC gain's inverse after 31 steps, 30 fraction bits.
+constexpr int64_t CordicScaleQ30 = 652032874;
+constexpr int64_t OneQ30 = int64_t{1} << 30;
+constexpr int64_t QuarterTurn = int64_t{1} << 30;
+constexpr int64_t HalfTurn = int64_t{1} << 31;
+// 2*pi with 40 fraction bits (rounded).
+constexpr __int128 TwoPiQ40 = 6908435304715;
+// 360 degrees in raw units.
+constexpr int64_t Raw360 = 360 * FixedPoint::OneRaw;
+
+int64_t RoundQ30ToRaw(int64_t v) { return (v + (int64_t{1} << 13)) >> 14; }
+
+// Rounded division of a wide value by a positive divisor (halves away from zero).
+__int128 DivRound(__int128 n, __int128 d) { return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d); }
+
+__int128 Abs128(__int128 v) { return v < 0 ? -v : v; }
+
+}  // namespace
+
+void FixedMath::SinCosBinary(uint32_t binaryAngle, int64_t& sinQ30, int64_t& cosQ30) {
+    const uint32_t quadrant = binaryAngle >> 30;
+    int64_t z = binaryAngle & (QuarterTurn - 1);
+    int64_t x = CordicScaleQ30;
+    int64_t y = 0;
+    if (z != 0) {
+        for (int i = 0; i < 31; ++i) {
+            const int64_t dx = y >> i;
+            const int64_t dy = x >> i;
+            if (z >= 0) {
+                x -= dx;
+                y += dy;
+                z -= AtanTable[i];
+            } else {
+                x += dx;
+                y -= dy;
+                z += AtanTable[i];
+            }
+        }
+    } else {
+        x = OneQ30;
+    }
+    // Keep the first-quadrant results inside [0, 1].
+    x = x < 0 ? 0 : (x > OneQ30 ? OneQ30 : x);
+    y = y < 0 ? 0 : (y > OneQ30 ? OneQ30 : y);
+    switch (quadrant) {
+        case 0: sinQ30 = y; cosQ30 = x; break;
+        case 1: sinQ30 = x; cosQ30 = -y; break;
+        case 2: sinQ30 = -y; cosQ30 = -x; break;
+        default: sinQ30 = -x; cosQ30 = y; break;
+    }
+}
+
+int64_t FixedMath::Atan2Binary(__int128 y, __int128 x) {
+    if (x == 0 && y == 0) return 0;
+    __int128 ax = Abs128(x);
+    __int128 ay = Abs128(y);
+    int64_t angle;  // first-quadrant angle of (ax, ay)
+    if (ay == 0) {
+        angle = 0;
+    } else if (ax == 0) {
+        angle = QuarterTurn;
+    } else if (ax == ay) {
+        angle = QuarterTurn / 2;
+    } else {
+        // Scale both so the larger lies in [2^29, 2^30): the CORDIC then works in 30 bits without overflow.
+        const __int128 m = ax > ay ? ax : ay;
+        int bits = 0;
+        for (__int128 t = m; t != 0; t >>= 1) ++bits;
+        if (bits > 30) {
+            ax >>= bits - 30;
+            ay >>= bits - 30;
+        } else {
+            ax <<= 30 - bits;
+            ay <<= 30 - bits;
+        }
+        auto cx = static_cast<int64_t>(ax);
+        auto cy = static_cast<int64_t>(ay);
+        int64_t z = 0;
+        for (int i = 0; i < 31; ++i) {
+            const int64_t dx = cy >> i;
+            const int64_t dy = cx >> i;
+            if (cy > 0) {
+                cx += dx;
+                cy -= dy;
+                z += AtanTable[i];
+            } else {
+                cx -= dx;
+                cy += dy;
+                z -= AtanTable[i];
+            }
+        }
+        angle = z < 0 ? 0 : (z > QuarterTurn ? QuarterTurn : z);
+    }
+    if (x < 0) angle = HalfTurn - angle;
+    if (y < 0) angle = -angle;
+    return angle;
+}
+
+FixedPoint FixedMath::BinaryToDegrees(int64_t binaryAngle) {
+    // degrees raw = angle * 360 * 2^16 / 2^32 = angle * 360 / 2^16
+    return FixedPoint::FromRaw(static_cast<int64_t>(DivRound(static_cast<__int128>(binaryAngle) * 360, __int128{1} << 16)));
+}
+
+FixedPoint FixedMath::BinaryToRadians(int64_t binaryAngle) {
+    // radians raw = angle * 2pi * 2^16 / 2^32 = angle * 2pi_Q40 / 2^56
+    return FixedPoint::FromRaw(static_cast<int64_t>(DivRound(static_cast<__int128>(binaryAngle) * TwoPiQ40, __int128{1} << 56)));
+}
+
+uint32_t FixedMath::DegreesToBinary(FixedPoint degrees) {
+    int64_t d = degrees.RawValue % Raw360;
+    if (d < 0) d += Raw360;
+    return static_cast<uint32_t>(static_cast<uint64_t>(DivRound(static_cast<__int128>(d) << 16, 360)));
+}
+
+uint32_t FixedMath::RadiansToBinary(FixedPoint radians) {
+    // angle = r * 2^32 / (2pi * 2^16) = r * 2^56 / 2pi_Q40, taken modulo a turn.
+    const __int128 turns = DivRound(static_cast<__int128>(radians.RawValue) << 56, TwoPiQ40);
+    return static_cast<uint32_t>(static_cast<unsigned __int128>(turns));
+}
+
+void FixedMath::SinCos(FixedPoint radians, FixedPoint& sin, FixedPoint& cos) {
+    int64_t s, c;
+    SinCosBinary(RadiansToBinary(radians), s, c);
+    sin = FixedPoint::FromRaw(RoundQ30ToRaw(s));
+    cos = FixedPoint::FromRaw(RoundQ30ToRaw(c));
+}
+FixedPoint FixedMath::Sin(FixedPoint radians) {
+    FixedPoint s, c;
+    SinCos(radians, s, c);
+    return s;
+}
+FixedPoint FixedMath::Cos(FixedPoint radians) {
+    FixedPoint s, c;
+    SinCos(radians, s, c);
+    return c;
+}
+FixedPoint FixedMath::Tan(FixedPoint radians) {
+    int64_t s, c;
+    SinCosBinary(RadiansToBinary(radians), s, c);
+    if (RoundQ30ToRaw(c) == 0) return FixedPoint::Zero;
+    return FixedPoint::FromRaw(static_cast<int64_t>((static_cast<__int128>(s) << 16) / c));
+}
+
+void FixedMath::SinCosDegrees(FixedPoint degrees, FixedPoint& sin, FixedPoint& cos) {
+    int64_t s, c;
+    SinCosBinary(DegreesToBinary(degrees), s, c);
+    sin = FixedPoint::FromRaw(RoundQ30ToRaw(s));
+    cos = FixedPoint::FromRaw(RoundQ30ToRaw(c));
+}
+FixedPoint FixedMath::SinDegrees(FixedPoint degrees) {
+    FixedPoint s, c;
+    SinCosDegrees(degrees, s, c);
+    return s;
+}
+FixedPoint FixedMath::CosDegrees(FixedPoint degrees) {
+    FixedPoint s, c;
+    SinCosDegrees(degrees, s, c);
+    return c;
+}
+
+namespace {
+// For asin/acos: x clamped to [-1, 1] in 32 fraction bits, and sqrt(1 - x^2) in the same scale.
+void ArcParts(FixedPoint x, __int128& sinPart, __int128& cosPart) {
+    int64_t r = x.RawValue;
+    r = r < -FixedPoint::OneRaw ? -FixedPoint::OneRaw : (r > FixedPoint::OneRaw ? FixedPoint::OneRaw : r);
+    sinPart = static_cast<__int128>(r) << 16;
+    const unsigned __int128 rest = (static_cast<unsigned __int128>(1) << 64) - static_cast<unsigned __int128>(sinPart * sinPart);
+    cosPart = FixedMath::ISqrt(rest);
+}
+}  // namespace
+
+FixedPoint FixedMath::Asin(FixedPoint x) {
+    __int128 s, c;
+    ArcParts(x, s, c);
+    return BinaryToRadians(Atan2Binary(s, c));
+}
+FixedPoint FixedMath::Acos(FixedPoint x) {
+    __int128 s, c;
+    ArcParts(x, s, c);
+    return BinaryToRadians(Atan2Binary(c, s));
+}
+FixedPoint FixedMath::AsinDegrees(FixedPoint x) {
+    __int128 s, c;
+    ArcParts(x, s, c);
+    return BinaryToDegrees(Atan2Binary(s, c));
+}
+FixedPoint FixedMath::AcosDegrees(FixedPoint x) {
+    __int128 s, c;
+    ArcParts(x, s, c);
+    return BinaryToDegrees(Atan2Binary(c, s));
+}
+FixedPoint FixedMath::Atan(FixedPoint x) { return BinaryToRadians(Atan2Binary(x.RawValue, FixedPoint::OneRaw)); }
+FixedPoint FixedMath::Atan2(FixedPoint y, FixedPoint x) { return BinaryToRadians(Atan2Binary(y.RawValue, x.RawValue)); }
+FixedPoint FixedMath::Atan2Degrees(FixedPoint y, FixedPoint x) { return BinaryToDegrees(Atan2Binary(y.RawValue, x.RawValue)); }
+
+FixedPoint FixedMath::ToRadians(FixedPoint degrees) {
+    // r = d * 2pi / 360
+    return FixedPoint::FromRaw(static_cast<int64_t>(DivRound(static_cast<__int128>(degrees.RawValue) * TwoPiQ40, __int128{360} << 40)));
+}
+FixedPoint FixedMath::ToDegrees(FixedPoint radians) {
+    return FixedPoint::FromRaw(static_cast<int64_t>(DivRound((static_cast<__int128>(radians.RawValue) * 360) << 40, TwoPiQ40)));
+}
+FixedPoint FixedMath::Repeat360(FixedPoint degrees) {
+    int64_t d = degrees.RawValue % Raw360;
+    if (d < 0) d += Raw360;
+    return FixedPoint::FromRaw(d);
+}
+
+void FixedMath::ShrinkForProducts(int64_t* raw, int count) {
+    int shift = 0;
+    for (int i = 0; i < count; ++i) {
+        const __int128 m = Abs128(raw[i]);
+        while ((m >> shift) >= (static_cast<__int128>(1) << 61)) ++shift;
+    }
+    if (shift == 0) return;
+    for (int i = 0; i < count; ++i) raw[i] >>= shift;
+}
+
+FixedPoint FixedMath::AngleDegreesWide(const __int128* sinPart, int count, __int128 cosPart) {
+    // Bring every part below 2^62 so their squares sum without overflow; the angle does not change.
+    __int128 m = Abs128(cosPart);
+    for (int i = 0; i < count; ++i) m = Abs128(sinPart[i]) > m ? Abs128(sinPart[i]) : m;
+    int shift = 0;
+    while ((m >> shift) >= (static_cast<__int128>(1) << 62)) ++shift;
+    unsigned __int128 sum = 0;
+    for (int i = 0; i < count; ++i) {
+        const __int128 v = sinPart[i] >> shift;
+        sum += static_cast<unsigned __int128>(v * v);
+    }
+    const auto sinLength = static_cast<__int128>(ISqrt(sum));
+    return BinaryToDegrees(Atan2Binary(sinLength, cosPart >> shift));
+}
+
+}  // namespace Halvrek::SimKit

@@ -19,8 +19,34 @@ struct FixedPoint {
     }
     [[nodiscard]] static constexpr FixedPoint FromInt(int64_t v) { return FromRaw(v * OneRaw); }
 
+    // The conversion of a decimal read from an asset's JSON: (int64)(value * 65536.0f) in single
+    // precision, truncated toward zero (0.1 gives raw 6553, -0.1 gives -6553). The only place the
+    // simulation touches floating point, and only while assets load. NaN gives 0; values beyond the
+    // range saturate.
+    [[nodiscard]] static FixedPoint FromFloat(float value);
+
     static const FixedPoint Zero;
     static const FixedPoint One;
+    static const FixedPoint MinValue;
+    static const FixedPoint MaxValue;
+    static const FixedPoint Epsilon;  // raw 1
+
+    // Integer parts. Each saturates at the int32 range.
+    // floor(x + 0.5): halves round up (2.5 -> 3, -2.5 -> -2).
+    [[nodiscard]] constexpr int32_t RoundToInt() const {
+        return SaturateInt32((static_cast<__int128>(RawValue) + OneRaw / 2) >> FractionBits);
+    }
+    [[nodiscard]] constexpr int32_t FloorToInt() const { return SaturateInt32(RawValue >> FractionBits); }
+    [[nodiscard]] constexpr int32_t CeilToInt() const { return SaturateInt32(-((-static_cast<__int128>(RawValue)) >> FractionBits)); }
+    // floor(x) as a FixedPoint.
+    [[nodiscard]] constexpr FixedPoint Floor() const { return FromRaw(RawValue & ~(OneRaw - 1)); }
+
+    // value^power by repeated multiplication, each step (a * b) >> 16, so the rounding is that of the
+    // step-by-step product. 0 to any power is 0 (so PowInt(0, 0) = 0); x^0 = 1. A negative power takes
+    // the reciprocal first (raw 2^32 / raw, truncated) and then multiplies |power| times.
+    // A step whose product leaves the 64-bit range saturates; once the sequence stops changing (or
+    // alternates), the loop ends early, so a huge power costs no more than the values can change.
+    [[nodiscard]] static FixedPoint PowInt(FixedPoint value, int32_t power);
 
     constexpr auto operator<=>(const FixedPoint&) const = default;
 
@@ -47,9 +73,17 @@ struct FixedPoint {
     friend constexpr FixedPoint operator*(FixedPoint a, int64_t b) { return FromRaw(a.RawValue * b); }
     friend constexpr FixedPoint operator*(int64_t a, FixedPoint b) { return FromRaw(a * b.RawValue); }
     friend constexpr FixedPoint operator/(FixedPoint a, int64_t b) { return b == 0 ? FromRaw(0) : FromRaw(a.RawValue / b); }
+
+private:
+    static constexpr int32_t SaturateInt32(__int128 v) {
+        return v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v));
+    }
 };
 
 inline constexpr FixedPoint FixedPoint::Zero = FixedPoint::FromRaw(0);
 inline constexpr FixedPoint FixedPoint::One = FixedPoint::FromRaw(FixedPoint::OneRaw);
+inline constexpr FixedPoint FixedPoint::MinValue = FixedPoint::FromRaw(INT64_MIN);
+inline constexpr FixedPoint FixedPoint::MaxValue = FixedPoint::FromRaw(INT64_MAX);
+inline constexpr FixedPoint FixedPoint::Epsilon = FixedPoint::FromRaw(1);
 
 }  // namespace Halvrek::SimKit

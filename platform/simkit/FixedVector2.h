@@ -42,6 +42,17 @@ struct FixedVector2 {
         return FixedPoint::FromRaw(static_cast<int64_t>(s >> FixedPoint::FractionBits));
     }
 
+    // The unsigned angle between a and b in degrees (0 to 180); 0 when either is zero.
+    [[nodiscard]] static FixedPoint Angle(FixedVector2 a, FixedVector2 b) {
+        int64_t u[2] = {a.X.RawValue, a.Y.RawValue};
+        int64_t v[2] = {b.X.RawValue, b.Y.RawValue};
+        FixedMath::ShrinkForProducts(u, 2);
+        FixedMath::ShrinkForProducts(v, 2);
+        auto p = [](int64_t x, int64_t y) { return static_cast<__int128>(x) * y; };
+        const __int128 cross[1] = {p(u[0], v[1]) - p(u[1], v[0])};
+        return FixedMath::AngleDegreesWide(cross, 1, p(u[0], v[0]) + p(u[1], v[1]));
+    }
+
     [[nodiscard]] FixedPoint SqrMagnitude() const {
         const int64_t r[2] = {X.RawValue, Y.RawValue};
         return FixedMath::SquaredLengthOfSquares(FixedMath::SumOfSquares(r, 2));

@@ -55,6 +55,18 @@ struct FixedVector3 {
         return {term(a.Y, b.Z, a.Z, b.Y), term(a.Z, b.X, a.X, b.Z), term(a.X, b.Y, a.Y, b.X)};
     }
 
+    // The unsigned angle between a and b in degrees (0 to 180), from atan2(|a x b|, a . b) on the exact
+    // products; 0 when either is zero.
+    [[nodiscard]] static FixedPoint Angle(FixedVector3 a, FixedVector3 b) {
+        int64_t u[3] = {a.X.RawValue, a.Y.RawValue, a.Z.RawValue};
+        int64_t v[3] = {b.X.RawValue, b.Y.RawValue, b.Z.RawValue};
+        FixedMath::ShrinkForProducts(u, 3);
+        FixedMath::ShrinkForProducts(v, 3);
+        auto p = [](int64_t x, int64_t y) { return static_cast<__int128>(x) * y; };
+        const __int128 cross[3] = {p(u[1], v[2]) - p(u[2], v[1]), p(u[2], v[0]) - p(u[0], v[2]), p(u[0], v[1]) - p(u[1], v[0])};
+        return FixedMath::AngleDegreesWide(cross, 3, p(u[0], v[0]) + p(u[1], v[1]) + p(u[2], v[2]));
+    }
+
     [[nodiscard]] FixedPoint SqrMagnitude() const {
         const int64_t r[3] = {X.RawValue, Y.RawValue, Z.RawValue};
         return FixedMath::SquaredLengthOfSquares(FixedMath::SumOfSquares(r, 3));
