@@ -1,0 +1,31 @@
+#pragma once
+// Rewarded-ad counters. A model read from the wire may hold null for any state.
+#include <array>
+
+#include "meta/model/Box.h"
+#include "meta/model/ads/BaseAdsRewardState.h"
+#include "meta/model/ads/ConstAdsRewardState.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Ads {
+
+class AdsModel {
+public:
+    // Wire members, in order.
+    Box<BaseAdsRewardState> TokenPool = BaseAdsRewardState{};
+    Box<BaseAdsRewardState> DailyDeals = BaseAdsRewardState{};
+    Box<BaseAdsRewardState> DailyQuests = BaseAdsRewardState{};
+    Box<BaseAdsRewardState> ShopChest = BaseAdsRewardState{};
+    Box<BaseAdsRewardState> AutoBattle = BaseAdsRewardState{};
+    Box<BaseAdsRewardState> VictoryChest = BaseAdsRewardState{};
+    Box<ConstAdsRewardState> VictoryChestState = ConstAdsRewardState{};
+
+    // The five daily counters in the order the daily reset visits them; the victory-chest states
+    // are not among them. An entry is null where the model holds null.
+    [[nodiscard]] std::array<BaseAdsRewardState*, 5> GetAllDailyRewardStates() {
+        return {TokenPool.Get(), DailyDeals.Get(), DailyQuests.Get(), ShopChest.Get(), AutoBattle.Get()};
+    }
+
+    friend bool operator==(const AdsModel&, const AdsModel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Ads

@@ -1,0 +1,60 @@
+#pragma once
+// Auto-battle tokens. Every notification is queued.
+#include <cstdint>
+#include <string>
+
+#include "meta/model/Event.h"
+#include "meta/model/IPostExecutionEvents.h"
+#include "meta/model/ModelSupport.h"
+#include "wire/core/DateTime.h"
+
+namespace Halvrek::SharedLogic::MetaModels::AutoBattle {
+
+class AutoBattleModel {
+public:
+    Event<> OnUpdatedTokens;
+    Event<int32_t> OnAddAutoBattlesInBattles;  // price
+    Event<bool> OnCanActivate;
+
+    // Wire members, in order.
+    int32_t Tokens = 0;
+    Wire::DateTime DateLastUpdateDailyTokens = Wire::DateTime(Wire::DateTime::UnixEpochTicks);
+    NullableString ActiveBattleGuid = std::string();
+
+    void SetTokens(int32_t value, Wire::DateTime date, IPostExecutionEvents& events) {
+        Tokens = value;
+        DateLastUpdateDailyTokens = date;
+        QueueUpdatedTokens(events);
+    }
+    void AddTokens(int32_t value, IPostExecutionEvents& events) {
+        Tokens = static_cast<int32_t>(static_cast<uint32_t>(Tokens) + static_cast<uint32_t>(value));
+        QueueUpdatedTokens(events);
+    }
+    // No check against 0: a battle with no token left leaves -1.
+    void UseTokenForBattle(NullableString battleGuid, IPostExecutionEvents& events) {
+        ActiveBattleGuid = std::move(battleGuid);
+        Tokens = static_cast<int32_t>(static_cast<uint32_t>(Tokens) - 1u);
+        QueueUpdatedTokens(events);
+        CanActivate(true, events);
+    }
+    void CanActivate(bool status, IPostExecutionEvents& events) {
+        events.AddPostExecutionEvents([this, status] { OnCanActivate.Invoke(status); });
+    }
+    void InvokeOnAddAutoBattlesInBattles(int32_t price, IPostExecutionEvents& events) {
+        events.AddPostExecutionEvents([this, price] { OnAddAutoBattlesInBattles.Invoke(price); });
+    }
+
+    friend bool operator==(const AutoBattleModel&, const AutoBattleModel&) = default;
+
+private:
+    // The subscribers of this moment: one added before the command ends is not told, and with
+    // nobody listening nothing is queued.
+    void QueueUpdatedTokens(IPostExecutionEvents& events) {
+        if (!OnUpdatedTokens.HasSubscribers()) return;
+        events.AddPostExecutionEvents([handlers = OnUpdatedTokens.Snapshot()] {
+            for (const auto& h : handlers) h();
+        });
+    }
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::AutoBattle

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+#include "meta/model/Event.h"
+#include "meta/model/ModelSupport.h"
+#include "meta/model/battle/BattleVariantStatisticsModel.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Battle {
+
+class BattleVariantModel {
+public:
+    Event<> OnUnlocked;
+    Event<> OnRewardReceived;
+
+    int32_t BattleModeId = 0;
+    bool IsUnlocked = false;
+    bool IsRewardReceived = false;
+    Box<BattleVariantStatisticsModel> Statistics = BattleVariantStatisticsModel{};
+
+    void Unlock() {
+        IsUnlocked = true;
+        OnUnlocked.Invoke();
+    }
+    void SetRewardReceived() {
+        IsRewardReceived = true;
+        OnRewardReceived.Invoke();
+    }
+
+    friend bool operator==(const BattleVariantModel&, const BattleVariantModel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Battle

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "meta/model/Event.h"
+#include "meta/model/ModelSupport.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
+
+class DeckSlotModel {
+public:
+    Event<> OnCardChanged;
+    Event<> OnCopiesChanged;
+
+    NullableString CardCode = std::string();  // empty text when the slot is free
+    int32_t Amount = 0;
+
+    // The deck commands change the slot directly and then raise these at once.
+    void SetCardChanged() { OnCardChanged.Invoke(); }
+    void SetCopiesChanged() { OnCopiesChanged.Invoke(); }
+
+    friend bool operator==(const DeckSlotModel&, const DeckSlotModel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Cards::Decks

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace Halvrek::SharedLogic::MetaModels::Chests {
+
+// One pity counter: TypeId is a card rarity (copy and new-card counters) or a rune kind.
+class Fine {
+public:
+    int32_t TypeId = 0;
+    int32_t Value = 0;
+
+    Fine() = default;
+    explicit Fine(int32_t typeId) : TypeId(typeId) {}
+
+    friend bool operator==(const Fine&, const Fine&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Chests

@@ -1,0 +1,25 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "meta/model/ModelSupport.h"
+#include "meta/model/emoji/EmojiModel.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Emoji {
+
+class EmojiCollectionModel {
+public:
+    RecordArray<EmojiModel> Emojies = std::vector<Box<EmojiModel>>{};
+
+    // Some emoji with exactly that code is available (a locked entry does not count).
+    [[nodiscard]] bool IsEmojiUnlocked(std::string_view code) const {
+        if (!Emojies) throw NullReferenceError("null emoji list");
+        for (const auto& e : *Emojies)
+            if (e->Code && *e->Code == code && e->IsAvailable) return true;
+        return false;
+    }
+
+    friend bool operator==(const EmojiCollectionModel&, const EmojiCollectionModel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Emoji

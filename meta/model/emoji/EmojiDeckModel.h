@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "meta/model/ModelSupport.h"
+#include "meta/model/emoji/EmojiDeckSlot.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Emoji {
+
+class EmojiDeckModel {
+public:
+    RecordArray<EmojiDeckSlot> Slots;
+
+    // Sets nothing: the form the wire reader fills.
+    EmojiDeckModel() = default;
+    explicit EmojiDeckModel(int32_t count) : Slots(std::vector<Box<EmojiDeckSlot>>{}) {
+        for (int32_t i = 0; i < count; ++i) Slots->emplace_back(EmojiDeckSlot{});
+    }
+
+    friend bool operator==(const EmojiDeckModel&, const EmojiDeckModel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Emoji

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "meta/model/Event.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Nations {
+
+class NationModel {
+public:
+    Event<int32_t> OnGloryUpdated;  // the new total
+    Event<int32_t> OnRatingUpdated;
+
+    int32_t NationId = 0;
+    int32_t Glory = 0;
+    int32_t Rating = 0;
+
+    // No bound; the new total is raised at once.
+    void AddGlory(int32_t value) {
+        Glory = static_cast<int32_t>(static_cast<uint32_t>(Glory) + static_cast<uint32_t>(value));
+        OnGloryUpdated.Invoke(Glory);
+    }
+    void AddRating(int32_t value) {
+        Rating = static_cast<int32_t>(static_cast<uint32_t>(Rating) + static_cast<uint32_t>(value));
+        OnRatingUpdated.Invoke(Rating);
+    }
+
+    friend bool operator==(const NationModel&, const NationModel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Nations

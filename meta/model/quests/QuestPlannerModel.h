@@ -1,0 +1,68 @@
+#pragma once
+// Which quests the player gets: current and planned quests and the drawing pools.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "meta/model/ModelSupport.h"
+#include "wire/core/OrderedMap.h"
+#include "meta/model/quests/GeneratedQuest.h"
+#include "meta/model/quests/QuestDate.h"
+#include "meta/model/quests/QuestPoolType.h"
+#include "meta/model/quests/QuestType.h"
+#include "wire/core/DateTime.h"
+
+namespace Halvrek::SharedLogic::Quests {
+
+class QuestPlannerModel {
+public:
+    // A pool: pool number -> quest codes, in insertion order.
+    using QuestPool = Wire::OrderedMap<int32_t, std::optional<std::vector<NullableString>>>;
+
+    class QuestPoolData {
+    public:
+        QuestPoolType questPoolType = QuestPoolType::Daily;
+        QuestType questType = QuestType::Daily;
+        std::optional<QuestPool> questPool;        // the all-pool
+        std::optional<QuestPool> actualQuestPool;  // the drawable part
+
+        QuestPoolData() = default;
+        QuestPoolData(QuestPoolType poolType, QuestType type) : questPoolType(poolType), questType(type) {}
+
+        friend bool operator==(const QuestPoolData&, const QuestPoolData&) = default;
+    };
+
+    class QuestPoolContainer {
+    public:
+        RecordArray<QuestPoolData> questPools = std::vector<Box<QuestPoolData>>{};
+
+        friend bool operator==(const QuestPoolContainer&, const QuestPoolContainer&) = default;
+    };
+
+    // Wire members, in order.
+    Box<QuestPoolContainer> questPoolContainer = QuestPoolContainer{};
+    std::optional<std::vector<int32_t>> releasedPresetDailyQuestForSeason = std::vector<int32_t>{};
+    RecordArray<QuestDate> seasonQuestCalendar = std::vector<Box<QuestDate>>{};
+    Box<QuestDate> plannedDailyQuests = QuestDate{};
+    Box<QuestDate> plannedEventQuests = QuestDate{};
+    Wire::DateTime dailyQuestStartDate;
+    bool generatedForNewUser = false;
+    GeneratedQuestList dailyQuests = std::vector<GeneratedQuestRef>{};
+    GeneratedQuestList seasonQuests = std::vector<GeneratedQuestRef>{};
+    GeneratedQuestList specialQuests = std::vector<GeneratedQuestRef>{};
+    GeneratedQuestList eventQuests = std::vector<GeneratedQuestRef>{};
+    std::optional<std::vector<NullableString>> usedDisposableQuests = std::vector<NullableString>{};
+
+    friend bool operator==(const QuestPlannerModel& a, const QuestPlannerModel& b) {
+        return a.questPoolContainer == b.questPoolContainer &&
+               a.releasedPresetDailyQuestForSeason == b.releasedPresetDailyQuestForSeason &&
+               a.seasonQuestCalendar == b.seasonQuestCalendar && a.plannedDailyQuests == b.plannedDailyQuests &&
+               a.plannedEventQuests == b.plannedEventQuests && a.dailyQuestStartDate == b.dailyQuestStartDate &&
+               a.generatedForNewUser == b.generatedForNewUser && SameQuestLists(a.dailyQuests, b.dailyQuests) &&
+               SameQuestLists(a.seasonQuests, b.seasonQuests) && SameQuestLists(a.specialQuests, b.specialQuests) &&
+               SameQuestLists(a.eventQuests, b.eventQuests) && a.usedDisposableQuests == b.usedDisposableQuests;
+    }
+};
+
+}  // namespace Halvrek::SharedLogic::Quests

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
+
+// A stack of one book kind; TypeId holds a BookType value.
+class TypeBookModel {
+public:
+    int32_t TypeId = 0;
+    int32_t Amount = 0;
+
+    TypeBookModel() = default;
+    TypeBookModel(int32_t typeId, int32_t amount) : TypeId(typeId), Amount(amount) {}
+
+    friend bool operator==(const TypeBookModel&, const TypeBookModel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::ResourceModel

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
+
+// A stack of one rune kind; TypeId holds a RuneType value.
+class TypeRuneModel {
+public:
+    int32_t TypeId = 0;
+    int32_t Amount = 0;
+
+    TypeRuneModel() = default;
+    TypeRuneModel(int32_t typeId, int32_t amount) : TypeId(typeId), Amount(amount) {}
+
+    friend bool operator==(const TypeRuneModel&, const TypeRuneModel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::ResourceModel

@@ -1,0 +1,45 @@
+#pragma once
+// The player's shop state. Its notifications are raised at once.
+#include <cstdint>
+#include <vector>
+
+#include "meta/model/Event.h"
+#include "meta/model/ModelSupport.h"
+#include "meta/model/rewards/BaseReward.h"
+#include "meta/model/shop/GeneratedDailyProduct.h"
+#include "meta/model/shop/PurchasableProduct.h"
+#include "meta/model/shop/PurchaseResult.h"
+#include "meta/model/shop/PurchasedProduct.h"
+#include "meta/model/shop/ShopItems.h"
+#include "meta/model/shop/SupplyPackState.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Shop {
+
+class ShopModel {
+public:
+    using BaseReward = Source::RewardData::BaseReward;
+    using PurchasableProduct = ::Halvrek::SharedLogic::Shop::PurchasableProduct;
+    using PurchasedProduct = ::Halvrek::SharedLogic::Shop::PurchasedProduct;
+
+    Event<const BaseReward*, const PurchasableProduct*, int32_t> OnBuyProductEvent;  // reward, product, visual id
+    Event<PurchaseResult> OnProductStateUpdated;
+
+    // Wire members, in order.
+    Box<ShopItems> products = ShopItems{};
+    RecordArray<PurchasedProduct> purchasedProducts = std::vector<Box<PurchasedProduct>>{};
+    RecordArray<GeneratedDailyProduct> generatedFreeDailyProducts = std::vector<Box<GeneratedDailyProduct>>{};
+    RecordArray<GeneratedDailyProduct> generatedPaidDailyProducts = std::vector<Box<GeneratedDailyProduct>>{};
+    RecordArray<SupplyPackState> supplyPackStates = std::vector<Box<SupplyPackState>>{};
+    int32_t currentRandomOffset = 0;
+
+    void InvokeOnProductStateUpdated(NullableString productId, bool isSuccess) {
+        OnProductStateUpdated.Invoke(PurchaseResult{std::move(productId), isSuccess});
+    }
+    void OnBuyProduct(const BaseReward* reward, const PurchasableProduct* product, int32_t visualId) {
+        OnBuyProductEvent.Invoke(reward, product, visualId);
+    }
+
+    friend bool operator==(const ShopModel&, const ShopModel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Shop
