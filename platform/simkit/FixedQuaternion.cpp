@@ -233,14 +233,24 @@ FixedQuaternion operator*(FixedQuaternion a, FixedQuaternion b) {
 }
 
 FixedVector3 operator*(FixedQuaternion q, FixedVector3 v) {
-    // Rotation matrix with 32 fraction bits from the exact raw products, then one rounding per component.
-    const i128 x = q.X.RawValue, y = q.Y.RawValue, z = q.Z.RawValue, w = q.W.RawValue;
-    const i128 one = static_cast<i128>(1) << 32;
-    const i128 m00 = one - 2 * (y * y + z * z), m01 = 2 * (x * y - w * z), m02 = 2 * (x * z + w * y);
-    const i128 m10 = 2 * (x * y + w * z), m11 = one - 2 * (x * x + z * z), m12 = 2 * (y * z - w * x);
-    const i128 m20 = 2 * (x * z - w * y), m21 = 2 * (y * z + w * x), m22 = one - 2 * (x * x + y * y);
+    // q v q* / |q|^2 through the rotation matrix scaled by the squared length n, so that a quaternion a raw
+    // step off unit length still rotates without stretching; one rounded division per component.
+    int64_t c[4] = {q.X.RawValue, q.Y.RawValue, q.Z.RawValue, q.W.RawValue};
+    int shift = 0;
+    for (const int64_t k : c) {
+        const i128 m = k < 0 ? -static_cast<i128>(k) : k;
+        while ((m >> shift) >= (static_cast<i128>(1) << 24)) ++shift;
+    }
+    for (int64_t& k : c) k >>= shift;
+    const i128 x = c[0], y = c[1], z = c[2], w = c[3];
+    const i128 n = x * x + y * y + z * z + w * w;
+    if (n == 0) return v;
+    const i128 m00 = n - 2 * (y * y + z * z), m01 = 2 * (x * y - w * z), m02 = 2 * (x * z + w * y);
+    const i128 m10 = 2 * (x * y + w * z), m11 = n - 2 * (x * x + z * z), m12 = 2 * (y * z - w * x);
+    const i128 m20 = 2 * (x * z - w * y), m21 = 2 * (y * z + w * x), m22 = n - 2 * (x * x + y * y);
+    // Entries are below 2^51 and the vector below 2^63: each sum stays below 2^116.
     const i128 vx = v.X.RawValue, vy = v.Y.RawValue, vz = v.Z.RawValue;
-    auto out = [](i128 s) { return FixedPoint::FromRaw(RoundShift(s, 32)); };
+    auto out = [&](i128 s) { return FixedPoint::FromRaw(static_cast<int64_t>(s >= 0 ? (s + n / 2) / n : -((-s + n / 2) / n))); };
     return {out(m00 * vx + m01 * vy + m02 * vz), out(m10 * vx + m11 * vy + m12 * vz), out(m20 * vx + m21 * vy + m22 * vz)};
 }
 
