@@ -1,0 +1,118 @@
+#pragma once
+// A cursor over one MessagePack byte span. Reads follow the peers' rules exactly: which forms each
+// target accepts, integer range checks, the header-size guards (a map header claiming more entries than
+// half the remaining bytes, an array header claiming more elements than the remaining bytes, are refused
+// before any entry is read), and the error texts. Every failure throws MessagePackSerializationException.
+//
+// Depth: DepthStep counts one nesting level of records, lists and maps. Besides the options' limit the
+// reader refuses nesting beyond HardDepthLimit, a bound far above real data (the meta model nests about
+// ten levels) that keeps hostile input from exhausting the stack.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "wire/core/DateTime.h"
+#include "wire/core/MessagePackCode.h"
+#include "wire/core/MessagePackSerializationException.h"
+#include "wire/core/SerializerOptions.h"
+
+namespace Halvrek::Wire {
+
+struct ExtensionHeader {
+    int8_t Type = 0;
+    uint32_t Length = 0;
+};
+
+class MessagePackReader {
+public:
+    static constexpr int32_t HardDepthLimit = 256;
+
+    explicit MessagePackReader(std::span<const uint8_t> data,
+                               int32_t maximumDepth = SerializerOptions::DefaultMaximumObjectGraphDepth)
+        : data_(data), depthLimit_(maximumDepth < HardDepthLimit ? maximumDepth : HardDepthLimit) {}
+
+    [[nodiscard]] size_t Position() const { return pos_; }
+    [[nodiscard]] size_t Remaining() const { return data_.size() - pos_; }
+    [[nodiscard]] bool End() const { return pos_ >= data_.size(); }
+    [[nodiscard]] int32_t Depth() const { return depth_; }
+    [[nodiscard]] int32_t DepthLimit() const { return depthLimit_; }
+
+    // The next byte, not consumed.
+    [[nodiscard]] uint8_t PeekCode() const;
+    void Advance() { Need(1), ++pos_; }
+    // Consumes a nil and says so; leaves anything else in place.
+    bool TryReadNil();
+    [[nodiscard]] bool NextIsNil() const { return !End() && data_[pos_] == MessagePackCode::Nil; }
+    void ReadNil();
+
+    void DepthStep();
+    void DepthLeave() { --depth_; }
+
+    uint32_t ReadMapHeader();
+    uint32_t ReadArrayHeader();
+    // A str of any form, its raw bytes; a nil in place of a key gives the empty key.
+    std::span<const uint8_t> ReadKey();
+    // Consumes one whole value with everything inside it.
+    void Skip();
+    // The bytes of the next whole value, consumed.
+    std::span<const uint8_t> ReadRawValue();
+
+    bool ReadBool();
+    int32_t ReadInt32();
+    int64_t ReadInt64();
+    uint64_t ReadUInt64();
+    uint32_t ReadUInt32();
+    int16_t ReadInt16();
+    uint16_t ReadUInt16();
+    int8_t ReadSByte();
+    // Any integer below 256; a negative one gives its low byte (-1 reads as 255).
+    uint8_t ReadByte();
+    // 0xCA, 0xCB narrowed, or any integer converted.
+    float ReadFloat32();
+    // 0xCB, 0xCA widened, or any integer converted.
+    double ReadFloat64();
+    // nil gives no value; any str form gives the text. Malformed UTF-8 is replaced by U+FFFD per
+    // maximal subpart, as the peers' decoders do, so a re-encoded text matches theirs.
+    std::optional<std::string> ReadString();
+    // nil gives no value; bin8/16/32 and also fixstr, str16 and str32 give the bytes; str8 is refused.
+    std::optional<std::vector<uint8_t>> ReadBytes();
+    ExtensionHeader ReadExtensionHeader();
+    // An extension of type -1 with 4, 8 or 12 data bytes; the result has kind UTC.
+    DateTime ReadTimestamp();
+    std::span<const uint8_t> ReadRawBytes(size_t count);
+
+    [[noreturn]] static void ThrowUnexpectedCode(uint8_t code);
+    [[noreturn]] static void ThrowEndOfData();
+    [[noreturn]] static void ThrowOverflow();
+
+private:
+    void Need(size_t n) const {
+        if (data_.size() - pos_ < n) ThrowEndOfData();
+    }
+    uint64_t ReadBE(int width);
+    // Any integer form, as a 128-bit value so every range check is exact.
+    __int128 ReadInteger();
+    uint32_t ReadStrLengthOrThrow(uint8_t code);
+
+    std::span<const uint8_t> data_;
+    size_t pos_ = 0;
+    int32_t depth_ = 0;
+    int32_t depthLimit_;
+};
+
+// Raises the depth on construction and gives it back on every way out.
+class DepthScope {
+public:
+    explicit DepthScope(MessagePackReader& reader) : reader_(reader) { reader_.DepthStep(); }
+    ~DepthScope() { reader_.DepthLeave(); }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+private:
+    MessagePackReader& reader_;
+};
+
+} // namespace Halvrek::Wire
