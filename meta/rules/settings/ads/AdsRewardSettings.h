@@ -1,0 +1,23 @@
+#pragma once
+// Rewarded-ad limits per place and the victory-chest reward pool.
+#include "meta/model/ModelSupport.h"
+#include "meta/rules/settings/ads/BaseSettingsForAdsReward.h"
+#include "meta/rules/settings/ads/ConstBaseSettingsForAdsReward.h"
+
+namespace Halvrek::SharedLogic::Source::GameSettings::Ads {
+
+class AdsRewardSettings {
+public:
+    // Wire members, in order.
+    Box<BaseSettingsForAdsReward> TokenPoolSettings;
+    Box<BaseSettingsForAdsReward> DailyDealsSettings;
+    Box<BaseSettingsForAdsReward> DailyQuestsSettings;
+    Box<BaseSettingsForAdsReward> AutoBattleSettings;
+    Box<BaseSettingsForAdsReward> ShopChestSettings;
+    Box<BaseSettingsForAdsReward> VictoryChestSettings;
+    RecordArray<ConstBaseSettingsForAdsReward> VictoryChestConstSettings;
+
+    friend bool operator==(const AdsRewardSettings&, const AdsRewardSettings&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::Source::GameSettings::Ads

@@ -1,0 +1,16 @@
+#pragma once
+// A battle location with its share of the location draw.
+#include "meta/model/ModelSupport.h"
+
+namespace Halvrek::SharedLogic::GameSettingsModels {
+
+class LocationWithProbability {
+public:
+    // Wire members, in order.
+    NullableString Code;  // battle-location code
+    float Probability = 0.0f;
+
+    friend bool operator==(const LocationWithProbability&, const LocationWithProbability&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::GameSettingsModels

@@ -1,0 +1,16 @@
+#pragma once
+// A whole-number range [_min, _max) drawn by the chest rules.
+#include <cstdint>
+
+namespace Halvrek::SharedLogic::GameSettingsModels {
+
+class Range {
+public:
+    // Wire members, in order.
+    int32_t _min = 0;
+    int32_t _max = 0;
+
+    friend bool operator==(const Range&, const Range&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::GameSettingsModels

@@ -1,0 +1,18 @@
+#pragma once
+// A number per rarity (a weight, chance or count, by use).
+#include <cstdint>
+
+#include "meta/rules/settings/cards/Rarity.h"
+
+namespace Halvrek::SharedLogic::GameSettingsModels {
+
+class RarityData {
+public:
+    // Wire members, in order.
+    Source::GameSettings::CardsSettings::Rarity _rarity = Source::GameSettings::CardsSettings::Rarity::Common;
+    int32_t _value = 0;
+
+    friend bool operator==(const RarityData&, const RarityData&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::GameSettingsModels

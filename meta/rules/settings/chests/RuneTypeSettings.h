@@ -1,0 +1,21 @@
+#pragma once
+// A rune kind a random chest can hold.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "meta/model/resources/RuneType.h"
+
+namespace Halvrek::SharedLogic::GameSettingsModels {
+
+class RuneTypeSettings {
+public:
+    // Wire members, in order.
+    MetaModels::ResourceModel::RuneType _runeType = MetaModels::ResourceModel::RuneType::Universal;
+    int32_t _probability = 0;  // N of the one-in-N chance of the rune slot
+    std::optional<std::vector<int32_t>> _maxPerArena;  // most runes of the kind per arena level
+
+    friend bool operator==(const RuneTypeSettings&, const RuneTypeSettings&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::GameSettingsModels

@@ -1,0 +1,19 @@
+#pragma once
+// Exact card content of a fixed chest.
+#include <cstdint>
+
+#include "meta/model/ModelSupport.h"
+
+namespace Halvrek::SharedLogic::GameSettingsModels {
+
+class StaticCardsData {
+public:
+    // Wire members, in order.
+    NullableString _code;  // card code
+    int32_t _amount = 0;  // copies
+    bool _asNewCard = false;  // given as newly unlocked
+
+    friend bool operator==(const StaticCardsData&, const StaticCardsData&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::GameSettingsModels

@@ -1,0 +1,23 @@
+#pragma once
+// TimeSpanSettings under underscore names; only its own wire form uses it.
+#include <cstdint>
+
+#include "wire/core/TimeSpan.h"
+
+namespace Halvrek::SharedLogic::Common {
+
+class SerializableTimeSpan {
+public:
+    // Wire members, in order.
+    int32_t _day = 0;
+    int32_t _hour = 0;
+    int32_t _minute = 0;
+
+    [[nodiscard]] Wire::TimeSpan TimeSpan() const {
+        return Wire::TimeSpan(_day, _hour, _minute, 0);
+    }
+
+    friend bool operator==(const SerializableTimeSpan&, const SerializableTimeSpan&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::Common

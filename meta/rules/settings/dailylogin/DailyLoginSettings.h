@@ -1,0 +1,17 @@
+#pragma once
+// The daily-login calendar. Made with an empty first cycle and no later cycles.
+#include "meta/model/ModelSupport.h"
+#include "meta/rules/settings/dailylogin/DailyLoginRewardSettings.h"
+
+namespace Halvrek::SharedLogic::Source::GameSettings::DailyLogins {
+
+class DailyLoginSettings {
+public:
+    // Wire members, in order.
+    Box<DailyLoginRewardSettings> FirstDailyRewards{DailyLoginRewardSettings{}};  // the player's first cycle
+    RecordArray<DailyLoginRewardSettings> DailyRewards{std::vector<Box<DailyLoginRewardSettings>>{}};  // later cycles, chosen by index
+
+    friend bool operator==(const DailyLoginSettings&, const DailyLoginSettings&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::Source::GameSettings::DailyLogins

@@ -1,0 +1,22 @@
+#pragma once
+// One row of the player level table.
+#include <cstdint>
+
+#include "meta/model/ModelSupport.h"
+
+namespace Halvrek::SharedLogic::GameSettingsModels {
+
+class PlayerLevel {
+public:
+    // Wire members, in order.
+    int32_t levelIndex = 0;     // 0-based position of the level
+    int32_t MinExperience = 0;  // total experience at which the level begins
+    NullableString LevelRank;   // key of the rank shown for this level
+
+    // The level number shown to players.
+    [[nodiscard]] int32_t Level() const { return levelIndex + 1; }
+
+    friend bool operator==(const PlayerLevel&, const PlayerLevel&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::GameSettingsModels

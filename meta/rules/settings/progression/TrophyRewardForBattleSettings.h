@@ -1,0 +1,17 @@
+#pragma once
+// Trophy factors of a battle; carried and transmitted, read by no rule.
+#include <cstdint>
+
+namespace Halvrek::SharedLogic::GameSettingsModels {
+
+class TrophyRewardForBattleSettings {
+public:
+    // Wire members, in order.
+    int32_t TrophyWinFactor = 0;
+    int32_t TrophyLoseFactor = 0;
+    int32_t MinTrophyForLose = 0;
+
+    friend bool operator==(const TrophyRewardForBattleSettings&, const TrophyRewardForBattleSettings&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::GameSettingsModels

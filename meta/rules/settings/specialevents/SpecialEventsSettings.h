@@ -1,0 +1,16 @@
+#pragma once
+// The repeating special events.
+#include "meta/model/ModelSupport.h"
+#include "meta/rules/settings/specialevents/RepeatableSpecialEventSettings.h"
+
+namespace Halvrek::SharedLogic::SpecialEvents {
+
+class SpecialEventsSettings {
+public:
+    // Wire members, in order.
+    RecordArray<RepeatableSpecialEventSettings> Repeatable;
+
+    friend bool operator==(const SpecialEventsSettings&, const SpecialEventsSettings&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::SpecialEvents

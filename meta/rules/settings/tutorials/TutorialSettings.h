@@ -1,0 +1,22 @@
+#pragma once
+// The lobby and battle tutorials.
+#include <cstdint>
+
+#include "meta/model/ModelSupport.h"
+#include "meta/rules/settings/tutorials/BattleTutorialSettings.h"
+#include "meta/rules/settings/tutorials/LobbyTutorialSettings.h"
+
+namespace Halvrek::SharedLogic::Tutorials {
+
+class TutorialSettings {
+public:
+    // Wire members, in order.
+    bool IsEnabled = false;  // when false the rules mark every tutorial completed
+    int32_t RewardGemsForComplete = 0;
+    RecordArray<LobbyTutorialSettings> LobbyTutorials;
+    RecordArray<BattleTutorialSettings> BattleTutorials;
+
+    friend bool operator==(const TutorialSettings&, const TutorialSettings&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::Tutorials

@@ -1,0 +1,22 @@
+#pragma once
+// One level of a war-pass season.
+#include <cstdint>
+
+#include "meta/model/Box.h"
+#include "meta/model/rewards/BaseReward.h"
+
+namespace Halvrek::SharedLogic::GameSettingsModels::WarPass {
+
+class WarPassLevelSettings {
+public:
+    // Wire members, in order.
+    int32_t Level = 0;
+    int32_t SkipLevePrice = 0;  // gems that buy this level outright
+    int32_t MinTokens = 0;  // season tokens at which the level is reached
+    Box<Source::RewardData::BaseReward> FreeRewardCode;
+    Box<Source::RewardData::BaseReward> PremiumRewardCode;
+
+    friend bool operator==(const WarPassLevelSettings&, const WarPassLevelSettings&) = default;
+};
+
+}  // namespace Halvrek::SharedLogic::GameSettingsModels::WarPass
