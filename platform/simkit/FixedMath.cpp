@@ -27,8 +27,11 @@ uint64_t FixedMath::ISqrt(uint64_t n) {
 
 uint64_t FixedMath::ISqrt(unsigned __int128 n) {
     if ((n >> 64) == 0) return ISqrt(static_cast<uint64_t>(n));
+    // Start just above the root, from the 64-bit root of the top bits: (s + 1) * 2^(k/2) >= sqrt(n)
+    // when s = floor(sqrt(n >> k)); Newton's iteration then needs a step or two.
     const int bits = BitLength(n);
-    unsigned __int128 x = static_cast<unsigned __int128>(1) << ((bits + 1) / 2);
+    const int k = (bits - 62 + 1) & ~1;  // even, leaves at most 62 bits
+    unsigned __int128 x = static_cast<unsigned __int128>(ISqrt(static_cast<uint64_t>(n >> k)) + 1) << (k / 2);
     for (;;) {
         const unsigned __int128 y = (x + n / x) >> 1;
         if (y >= x) return static_cast<uint64_t>(x);

@@ -83,6 +83,12 @@ struct FixedMath {
     // (for two vectors: the cross product's components and the dot product, in any one scale).
     [[nodiscard]] static FixedPoint AngleDegreesWide(const __int128* sinPart, int count, __int128 cosPart);
 
+    // Rounding and powers as FixedPoint defines them (RoundToInt is floor(x + 0.5)).
+    [[nodiscard]] static constexpr int32_t RoundToInt(FixedPoint x) { return x.RoundToInt(); }
+    [[nodiscard]] static constexpr int32_t FloorToInt(FixedPoint x) { return x.FloorToInt(); }
+    [[nodiscard]] static constexpr int32_t CeilToInt(FixedPoint x) { return x.CeilToInt(); }
+    [[nodiscard]] static FixedPoint PowInt(FixedPoint x, int32_t power) { return FixedPoint::PowInt(x, power); }
+
     [[nodiscard]] static constexpr FixedPoint Min(FixedPoint a, FixedPoint b) { return b < a ? b : a; }
     [[nodiscard]] static constexpr FixedPoint Max(FixedPoint a, FixedPoint b) { return a < b ? b : a; }
     [[nodiscard]] static constexpr FixedPoint Clamp(FixedPoint x, FixedPoint lo, FixedPoint hi) {
