@@ -1,0 +1,517 @@
+#include "platform/simkit/Frame.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/simkit/EntityTemplate.h"
+#include "platform/simkit/SnapshotSerializer.h"
+
+namespace Halvrek::SimKit {
+
+namespace Detail {
+
+std::byte* ComponentPool::Insert(int32_t entity) {
+    int32_t slot = 0;
+    if (!freeSlots.empty()) {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        slot = static_cast<int32_t>(slotEntity.size());
+        slotEntity.push_back(-1);
+        if ((static_cast<size_t>(slot) >> PageShift) >= pages.size()) {
+            pages.emplace_back(static_cast<size_t>(PageSize) * elementSize);
+        }
+    }
+    slotEntity[static_cast<size_t>(slot)] = entity;
+    if (static_cast<size_t>(entity) >= sparse.size()) sparse.resize(static_cast<size_t>(entity) + 1, -1);
+    sparse[static_cast<size_t>(entity)] = slot;
+    ++count;
+    std::byte* p = SlotPtr(slot);
+    std::memset(p, 0, elementSize);
+    return p;
+}
+
+void ComponentPool::Erase(int32_t entity) {
+    const int32_t slot = SlotOf(entity);
+    if (slot < 0) return;
+    sparse[static_cast<size_t>(entity)] = -1;
+    slotEntity[static_cast<size_t>(slot)] = -1;
+    freeSlots.push_back(slot);
+    --count;
+}
+
+}  // namespace Detail
+
+Frame::Frame(std::shared_ptr<const SimulationContext> context)
+    : context_(std::move(context)), ownEvents_(std::make_unique<SimEventList>()) {
+    if (!context_) {
+        std::fprintf(stderr, "Frame created without a SimulationContext\n");
+        std::abort();
+    }
+    const SimulationConfig& config = context_->Config();
+    deltaTime_ = config.DeltaTime;
+    playerCount_ = config.PlayerCount;
+    verified_ = true;
+    const int32_t systemCount = context_->Systems().Count();
+    systemBits_.assign(static_cast<size_t>((systemCount + 63) / 64), 0);
+    maskWords_ = static_cast<uint32_t>(ComponentRegistry::Count() / 64 + 1);
+    pools_.resize(static_cast<size_t>(ComponentRegistry::Count()) + 1);
+    for (int32_t id = 1; id <= ComponentRegistry::Count(); ++id) {
+        pools_[static_cast<size_t>(id)].elementSize = ComponentRegistry::Get(id).Size;
+    }
+    const GlobalsType& g = context_->Globals();
+    if (g.Size > 0) {
+        globals_.assign((g.Size + 7) / 8, 0);
+        g.Construct(globals_.data());
+    }
+    for (int32_t i = 0; i < systemCount; ++i) {
+        if (context_->Systems().At(i).StartEnabled()) systemBits_[static_cast<size_t>(i) >> 6] |= uint64_t{1} << (i & 63);
+    }
+    if (context_->Initializer()) context_->Initializer()(*this);
+    for (int32_t i = 0; i < systemCount; ++i) context_->Systems().At(i).OnInit(*this);
+}
+
+Frame::Frame(const Frame& other)
+    : context_(other.context_),
+      number_(other.number_),
+      deltaTime_(other.deltaTime_),
+      playerCount_(other.playerCount_),
+      systemBits_(other.systemBits_),
+      entities_(other.entities_),
+      freeEntities_(other.freeEntities_),
+      liveEntities_(other.liveEntities_),
+      maskWords_(other.maskWords_),
+      masks_(other.masks_),
+      pools_(other.pools_),
+      heap_(other.heap_),
+      globals_(other.globals_),
+      verified_(other.verified_),
+      ownEvents_(std::make_unique<SimEventList>()) {}
+
+Frame& Frame::operator=(const Frame& other) {
+    if (this == &other) return *this;
+    // Vector assignment keeps this frame's buffers where they are large enough: a session that
+    // copies the verified frame into its predicted one every tick allocates next to nothing.
+    context_ = other.context_;
+    number_ = other.number_;
+    deltaTime_ = other.deltaTime_;
+    playerCount_ = other.playerCount_;
+    systemBits_ = other.systemBits_;
+    entities_ = other.entities_;
+    freeEntities_ = other.freeEntities_;
+    liveEntities_ = other.liveEntities_;
+    maskWords_ = other.maskWords_;
+    masks_ = other.masks_;
+    pools_ = other.pools_;
+    heap_ = other.heap_;
+    globals_ = other.globals_;
+    verified_ = other.verified_;
+    removing_.clear();
+    return *this;
+}
+
+Frame::~Frame() = default;
+
+uint32_t Frame::GetPlayerInputFlags(int32_t player) const {
+    if (input_ == nullptr || player < 0 || player >= playerCount_) return static_cast<uint32_t>(PlayerInputFlags::PlayerNotPresent);
+    return input_->GetPlayerInputFlags(player);
+}
+
+const SimulationCommand* Frame::GetPlayerCommand(int32_t player) const {
+    if (input_ == nullptr || player < 0 || player >= playerCount_) return nullptr;
+    return input_->GetPlayerCommand(player);
+}
+
+void* Frame::GlobalsFor(const void* tag) {
+    if (tag != context_->Globals().Tag || globals_.empty()) {
+        // A programming error (the game asked for a record type it did not set), never a peer's input.
+        std::fprintf(stderr, "Frame::Global: the type asked for is not the context's global record\n");
+        std::abort();
+    }
+    return globals_.data();
+}
+
+// ---- entities ----
+
+EntityHandle Frame::Create() {
+    int32_t index = 0;
+    if (!freeEntities_.empty()) {
+        index = freeEntities_.back();
+        freeEntities_.pop_back();
+    } else {
+        if (static_cast<int32_t>(entities_.size()) >= context_->Config().EntityCapacity) {
+            SimLog::Error(SimLog::Frame, "entity capacity {} reached", context_->Config().EntityCapacity);
+            return EntityHandle::None;
+        }
+        index = static_cast<int32_t>(entities_.size());
+        entities_.push_back(EntityRecord{1, 0});
+        masks_.resize(masks_.size() + maskWords_, 0);
+    }
+    EntityRecord& rec = entities_[static_cast<size_t>(index)];
+    rec.alive = 1;
+    ++liveEntities_;
+    return EntityHandle{index, rec.version};
+}
+
+EntityHandle Frame::Create(const EntityTemplate& entityTemplate, const MaterializationContext* context) {
+    const EntityHandle e = Create();
+    if (e.IsNone()) return e;
+    static const MaterializationContext empty;
+    const MaterializationContext& ctx = context != nullptr ? *context : empty;
+    for (const auto& component : entityTemplate.Components) {
+        if (component) component->AddToEntity(*this, e, ctx);
+    }
+    return e;
+}
+
+bool Frame::Destroy(EntityHandle entity) {
+    if (!Exists(entity)) return false;
+    const auto index = static_cast<size_t>(entity.Index);
+    if (entities_[index].alive == 2) return false;  // already being destroyed (a reaction asked again)
+    entities_[index].alive = 2;
+    // Reactions may add components back; a few passes catch those, the rest is dropped below.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool any = false;
+        for (int32_t id = 1; id < static_cast<int32_t>(pools_.size()); ++id) {
+            if (EntityHasType(entity.Index, id)) {
+                any = true;
+                RemoveRaw(id, entity);
+            }
+        }
+        if (!any) break;
+    }
+    for (int32_t id = 1; id < static_cast<int32_t>(pools_.size()); ++id) {
+        if (EntityHasType(entity.Index, id)) {
+            pools_[static_cast<size_t>(id)].Erase(entity.Index);
+            SetMaskBit(entity.Index, id, false);
+        }
+    }
+    EntityRecord& rec = entities_[index];
+    rec.alive = 0;
+    rec.version = rec.version == INT32_MAX ? 1 : rec.version + 1;
+    freeEntities_.push_back(entity.Index);
+    --liveEntities_;
+    return true;
+}
+
+EntityHandle Frame::HandleAt(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(entities_.size())) return EntityHandle::None;
+    const EntityRecord& rec = entities_[static_cast<size_t>(index)];
+    return rec.alive != 0 ? EntityHandle{index, rec.version} : EntityHandle::None;
+}
+
+// ---- components ----
+
+void Frame::EnsureMaskWords(int32_t typeId) {
+    const auto needed = static_cast<uint32_t>(typeId / 64 + 1);
+    if (needed <= maskWords_) return;
+    std::vector<uint64_t> wider(entities_.size() * needed, 0);
+    for (size_t e = 0; e < entities_.size(); ++e) {
+        for (uint32_t w = 0; w < maskWords_; ++w) wider[e * needed + w] = masks_[e * maskWords_ + w];
+    }
+    masks_ = std::move(wider);
+    maskWords_ = needed;
+}
+
+void Frame::SetMaskBit(int32_t entityIndex, int32_t typeId, bool on) {
+    EnsureMaskWords(typeId);
+    const auto bit = static_cast<uint32_t>(typeId);
+    uint64_t& word = masks_[static_cast<size_t>(entityIndex) * maskWords_ + (bit >> 6)];
+    if (on) {
+        word |= uint64_t{1} << (bit & 63);
+    } else {
+        word &= ~(uint64_t{1} << (bit & 63));
+    }
+}
+
+Detail::ComponentPool* Frame::EnsurePool(int32_t typeId) {
+    if (typeId <= 0 || typeId > ComponentRegistry::Count()) return nullptr;
+    if (static_cast<size_t>(typeId) >= pools_.size()) {
+        const size_t old = pools_.size();
+        pools_.resize(static_cast<size_t>(ComponentRegistry::Count()) + 1);
+        for (size_t id = std::max<size_t>(old, 1); id < pools_.size(); ++id) {
+            pools_[id].elementSize = ComponentRegistry::Get(static_cast<int32_t>(id)).Size;
+        }
+    }
+    return &pools_[static_cast<size_t>(typeId)];
+}
+
+void* Frame::FindRaw(int32_t typeId, EntityHandle entity) {
+    if (!Exists(entity) || typeId <= 0 || static_cast<size_t>(typeId) >= pools_.size()) return nullptr;
+    Detail::ComponentPool& pool = pools_[static_cast<size_t>(typeId)];
+    const int32_t slot = pool.SlotOf(entity.Index);
+    return slot < 0 ? nullptr : pool.SlotPtr(slot);
+}
+
+void Frame::MissingComponent(int32_t typeId, EntityHandle entity) const {
+    const ComponentTypeInfo* info = ComponentRegistry::Find(typeId);
+    const std::string_view name = info != nullptr && !info->Name.empty() ? info->Name : std::string_view("component");
+    if (!Exists(entity)) {
+        SimLog::Error(SimLog::Frame, "{} of entity {}:{} requested, but the entity does not exist", name, entity.Index,
+                      entity.Version);
+    } else {
+        SimLog::Error(SimLog::Frame, "entity {}:{} has no {} (type {})", entity.Index, entity.Version, name, typeId);
+    }
+}
+
+SetResult Frame::AddRaw(int32_t typeId, EntityHandle entity, const void* value, bool replace) {
+    const ComponentTypeInfo* info = ComponentRegistry::Find(typeId);
+    if (info == nullptr) {
+        SimLog::Error(SimLog::Frame, "component type {} is not registered", typeId);
+        return SetResult::EntityNotFound;
+    }
+    if (!Exists(entity)) return SetResult::EntityNotFound;
+    Detail::ComponentPool* pool = EnsurePool(typeId);
+    const int32_t slot = pool->SlotOf(entity.Index);
+    if (slot >= 0) {
+        if (!replace) return SetResult::ComponentExists;
+        std::memmove(pool->SlotPtr(slot), value, info->Size);
+        return SetResult::ComponentReplaced;
+    }
+    if (HasFlag(info->Flags, ComponentFlags::Singleton) && pool->count > 0) {
+        SimLog::Error(SimLog::Frame, "second {} refused: the type is a singleton", info->Name.empty() ? "component" : info->Name);
+        return SetResult::EntityNotFound;
+    }
+    std::byte* p = pool->Insert(entity.Index);
+    std::memcpy(p, value, info->Size);
+    SetMaskBit(entity.Index, typeId, true);
+    if (info->OnAdded != nullptr) info->OnAdded(*this, entity, p);
+    if (info->RaiseAdded != nullptr && FindRaw(typeId, entity) == p) info->RaiseAdded(*this, entity, p);
+    return SetResult::ComponentAdded;
+}
+
+bool Frame::RemoveRaw(int32_t typeId, EntityHandle entity) {
+    const ComponentTypeInfo* info = ComponentRegistry::Find(typeId);
+    if (info == nullptr || !Exists(entity) || static_cast<size_t>(typeId) >= pools_.size()) return false;
+    const int32_t slot = pools_[static_cast<size_t>(typeId)].SlotOf(entity.Index);
+    if (slot < 0) return false;
+    const std::pair<int32_t, int32_t> key{typeId, entity.Index};
+    if (std::find(removing_.begin(), removing_.end(), key) != removing_.end()) return false;
+    removing_.push_back(key);
+    std::byte* p = pools_[static_cast<size_t>(typeId)].SlotPtr(slot);
+    if (info->RaiseRemoved != nullptr) info->RaiseRemoved(*this, entity, p);
+    // A reaction may have destroyed the entity meanwhile (which dropped the component).
+    const bool stillThere = Exists(entity) && pools_[static_cast<size_t>(typeId)].SlotOf(entity.Index) == slot;
+    if (stillThere && info->OnRemoved != nullptr) info->OnRemoved(*this, entity, p);
+    removing_.erase(std::find(removing_.begin(), removing_.end(), key));
+    if (Exists(entity) && pools_[static_cast<size_t>(typeId)].SlotOf(entity.Index) == slot) {
+        pools_[static_cast<size_t>(typeId)].Erase(entity.Index);
+        SetMaskBit(entity.Index, typeId, false);
+    }
+    return true;
+}
+
+EntityHandle Frame::SingletonEntity(int32_t typeId) const {
+    const Detail::ComponentPool* pool = PoolIfAny(typeId);
+    if (pool == nullptr || pool->count == 0) return EntityHandle::None;
+    for (int32_t e : pool->slotEntity) {
+        if (e >= 0) return HandleAt(e);
+    }
+    return EntityHandle::None;
+}
+
+// ---- systems ----
+
+bool Frame::SystemEnable(int32_t runtimeIndex) {
+    if (runtimeIndex < 0 || runtimeIndex >= context_->Systems().Count()) {
+        SimLog::Error(SimLog::Systems, "enable: no such system in the list");
+        return false;
+    }
+    uint64_t& word = systemBits_[static_cast<size_t>(runtimeIndex) >> 6];
+    const uint64_t bit = uint64_t{1} << (runtimeIndex & 63);
+    if ((word & bit) == 0) {
+        word |= bit;
+        context_->Systems().At(runtimeIndex).OnEnabled(*this);
+    }
+    return true;
+}
+
+bool Frame::SystemDisable(int32_t runtimeIndex) {
+    if (runtimeIndex < 0 || runtimeIndex >= context_->Systems().Count()) {
+        SimLog::Error(SimLog::Systems, "disable: no such system in the list");
+        return false;
+    }
+    uint64_t& word = systemBits_[static_cast<size_t>(runtimeIndex) >> 6];
+    const uint64_t bit = uint64_t{1} << (runtimeIndex & 63);
+    if ((word & bit) != 0) {
+        word &= ~bit;
+        context_->Systems().At(runtimeIndex).OnDisabled(*this);
+    }
+    return true;
+}
+
+bool Frame::SystemIsEnabledSelf(int32_t runtimeIndex) const {
+    if (runtimeIndex < 0 || runtimeIndex >= context_->Systems().Count()) return false;
+    return (systemBits_[static_cast<size_t>(runtimeIndex) >> 6] >> (runtimeIndex & 63)) & 1u;
+}
+
+bool Frame::SystemIsEnabledInHierarchy(int32_t runtimeIndex) const {
+    const SystemList& list = context_->Systems();
+    for (int32_t i = runtimeIndex; i >= 0; i = list.ParentOf(i)) {
+        if (!SystemIsEnabledSelf(i)) return false;
+    }
+    return runtimeIndex >= 0;
+}
+
+void Frame::Update() {
+    const SystemList& list = context_->Systems();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        if (SystemIsEnabledInHierarchy(i)) list.At(i).Schedule(*this);
+    }
+}
+
+// ---- serialisation ----
+
+void Frame::ResetState() {
+    entities_.clear();
+    freeEntities_.clear();
+    liveEntities_ = 0;
+    masks_.clear();
+    for (auto& pool : pools_) {
+        const uint32_t size = pool.elementSize;
+        pool = Detail::ComponentPool{};
+        pool.elementSize = size;
+    }
+    heap_.Reset();
+    const GlobalsType& g = context_->Globals();
+    if (g.Size > 0) {
+        std::fill(globals_.begin(), globals_.end(), 0);
+        g.Construct(globals_.data());
+    }
+}
+
+void Frame::SerializeEntities(SnapshotSerializer& s) {
+    int32_t count = static_cast<int32_t>(entities_.size());
+    s.SerializeCount(count, 33);
+    if (s.Reading()) {
+        if (count > context_->Config().EntityCapacity) throw BitBufferError("snapshot has more entities than the capacity");
+        entities_.assign(static_cast<size_t>(count), EntityRecord{});
+        masks_.assign(static_cast<size_t>(count) * maskWords_, 0);
+    }
+    for (auto& rec : entities_) {
+        s.Serialize(rec.version);
+        bool alive = rec.alive != 0;
+        s.Serialize(alive);
+        if (s.Reading()) {
+            if (rec.version <= 0) throw BitBufferError("snapshot entity version out of range");
+            rec.alive = alive ? 1 : 0;
+        }
+    }
+    int32_t freeCount = static_cast<int32_t>(freeEntities_.size());
+    s.SerializeCount(freeCount, 32);
+    if (s.Reading()) freeEntities_.assign(static_cast<size_t>(freeCount), 0);
+    for (int32_t& index : freeEntities_) {
+        s.Serialize(index);
+        if (s.Reading() && (index < 0 || index >= count || entities_[static_cast<size_t>(index)].alive != 0)) {
+            throw BitBufferError("snapshot free-entity list is inconsistent");
+        }
+    }
+    if (s.Reading()) {
+        liveEntities_ = 0;
+        for (const auto& rec : entities_) liveEntities_ += rec.alive != 0 ? 1 : 0;
+        if (liveEntities_ + freeCount != count) throw BitBufferError("snapshot free-entity list is inconsistent");
+    }
+}
+
+void Frame::SerializeComponents(SnapshotSerializer& s) {
+    int32_t types = ComponentRegistry::Count();
+    s.Serialize(types);
+    if (s.Reading() && types != ComponentRegistry::Count()) throw BitBufferError("snapshot of another component registry");
+    for (int32_t id = 1; id <= types; ++id) {
+        const ComponentTypeInfo& info = ComponentRegistry::Get(id);
+        Detail::ComponentPool* pool = EnsurePool(id);
+        int32_t count = pool->count;
+        s.SerializeCount(count, 32);
+        if (!s.Reading()) {
+            for (int32_t e = 0; e < static_cast<int32_t>(pool->sparse.size()); ++e) {
+                const int32_t slot = pool->sparse[static_cast<size_t>(e)];
+                if (slot < 0) continue;
+                int32_t index = e;
+                s.Serialize(index);
+                info.Serialize(s, pool->SlotPtr(slot));
+            }
+            continue;
+        }
+        int32_t previous = -1;
+        for (int32_t k = 0; k < count; ++k) {
+            int32_t index = 0;
+            s.Serialize(index);
+            if (index <= previous || index >= static_cast<int32_t>(entities_.size()) ||
+                entities_[static_cast<size_t>(index)].alive == 0) {
+                throw BitBufferError("snapshot component of a missing entity");
+            }
+            previous = index;
+            std::byte* p = pool->Insert(index);
+            SetMaskBit(index, id, true);
+            info.Serialize(s, p);
+        }
+        if (HasFlag(info.Flags, ComponentFlags::Singleton) && pool->count > 1) throw BitBufferError("snapshot has a second singleton");
+    }
+}
+
+void Frame::Serialize(SnapshotSerializer& s) {
+    if (s.Reading()) ResetState();
+    int32_t format = 1;
+    s.Serialize(format);
+    if (s.Reading() && format != 1) throw BitBufferError("unknown snapshot format");
+    s.Serialize(number_);
+    s.Serialize(deltaTime_);
+    s.Serialize(playerCount_);
+    int32_t words = static_cast<int32_t>(systemBits_.size());
+    s.Serialize(words);
+    if (s.Reading() && words != static_cast<int32_t>(systemBits_.size())) throw BitBufferError("snapshot of another system list");
+    for (uint64_t& w : systemBits_) s.Serialize(w);
+    SerializeEntities(s);
+    const GlobalsType& g = context_->Globals();
+    int32_t globalsSize = static_cast<int32_t>(g.Size);
+    s.Serialize(globalsSize);
+    if (s.Reading() && globalsSize != static_cast<int32_t>(g.Size)) throw BitBufferError("snapshot of another global record");
+    if (g.Size > 0 && g.Serialize != nullptr) g.Serialize(s, globals_.data());
+    SerializeComponents(s);
+}
+
+uint64_t Frame::CalculateChecksum() const {
+    StreamHash64 hash;
+    auto* self = const_cast<Frame*>(this);  // hashing only reads
+    SnapshotSerializer s = SnapshotSerializer::ForHashing(hash, self);
+    self->Serialize(s);
+    return hash.Finish();
+}
+
+std::vector<uint8_t> Frame::Snapshot() const {
+    BitBuffer buffer = BitBuffer::ForWriting();
+    auto* self = const_cast<Frame*>(this);  // writing only reads
+    SnapshotSerializer s = SnapshotSerializer::ForWriting(buffer, self);
+    self->Serialize(s);
+    return buffer.ToArray();
+}
+
+bool Frame::RestoreSnapshot(const std::vector<uint8_t>& bytes) {
+    try {
+        BitBuffer buffer = BitBuffer::ForReading(bytes);
+        SnapshotSerializer s = SnapshotSerializer::ForReading(buffer, this);
+        Serialize(s);
+        if (buffer.RemainingBits() >= 8) throw BitBufferError("trailing bytes after the snapshot");
+        return true;
+    } catch (const BitBufferError& e) {
+        SimLog::Error(SimLog::Frame, "snapshot refused: {}", e.what());
+        ResetState();
+        return false;
+    }
+}
+
+// ---- templates ----
+
+EntityHandle MaterializationContext::ResolveMapEntity(const Frame& frame, int32_t mapEntityRef) const {
+    if (mapEntityRef <= 0 || static_cast<size_t>(mapEntityRef) > mapEntities_.size()) return EntityHandle::None;
+    const EntityHandle e = mapEntities_[static_cast<size_t>(mapEntityRef - 1)];
+    if (!frame.Exists(e)) {
+        SimLog::Error(SimLog::Frame, "map entity {} does not resolve to a live entity", mapEntityRef);
+        return EntityHandle::None;
+    }
+    return e;
+}
+
+}  // namespace Halvrek::SimKit

@@ -1,0 +1,72 @@
+#pragma once
+// The frame heap: storage of every FrameList of a frame in one byte arena, so that copying a frame
+// copies its lists with two memcpy-like vector copies and rolls them back with the frame.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/simkit/FrameHeapRef.h"
+
+namespace Halvrek::SimKit {
+
+class FrameHeap {
+public:
+    // Largest size of one list's block; bigger requests are refused.
+    static constexpr uint32_t MaxBlockBytes = 1u << 28;
+    static constexpr uint32_t MaxLists = (1u << 24) - 2;
+
+    // A new empty list of elements of elementSize bytes with room for capacity elements.
+    // Returns None (and logs) when the request cannot be met.
+    [[nodiscard]] FrameHeapRef Allocate(uint32_t elementSize, uint32_t capacity);
+    // Frees the list; false for a handle that names no live list.
+    bool Free(FrameHeapRef ref);
+    // True when ref names a live list of elements of elementSize bytes.
+    [[nodiscard]] bool IsValid(FrameHeapRef ref, uint32_t elementSize) const;
+
+    // The operations below expect a handle that passed IsValid.
+    [[nodiscard]] uint32_t Count(FrameHeapRef ref) const { return headers_[SlotOf(ref)].count; }
+    [[nodiscard]] uint32_t Capacity(FrameHeapRef ref) const;
+    [[nodiscard]] std::byte* Data(FrameHeapRef ref) { return arena_.data() + headers_[SlotOf(ref)].offset; }
+    [[nodiscard]] const std::byte* Data(FrameHeapRef ref) const { return arena_.data() + headers_[SlotOf(ref)].offset; }
+    // Appends one element (copied from element); grows the block when full. False when it cannot grow.
+    bool Append(FrameHeapRef ref, const void* element);
+    // Removes the element at index, shifting the rest down.
+    bool RemoveAt(FrameHeapRef ref, uint32_t index);
+    void Clear(FrameHeapRef ref) { headers_[SlotOf(ref)].count = 0; }
+    // Makes room for at least capacity elements.
+    bool Reserve(FrameHeapRef ref, uint32_t capacity);
+    // A new list with the same elements.
+    [[nodiscard]] FrameHeapRef Copy(FrameHeapRef ref);
+
+    [[nodiscard]] uint32_t LiveListCount() const { return liveLists_; }
+    [[nodiscard]] size_t ArenaBytes() const { return arena_.size(); }
+    // Drops every list (a frame being reset).
+    void Reset();
+
+private:
+    struct Header {
+        uint32_t offset = 0;
+        uint32_t count = 0;
+        uint32_t elementSize = 0;
+        uint8_t sizeClass = 0;   // block bytes = 16 << sizeClass
+        uint8_t generation = 1;  // never 0, so a zero-valued handle never matches
+        uint8_t live = 0;
+        uint8_t pad = 0;
+    };
+
+    [[nodiscard]] static uint32_t SlotOf(FrameHeapRef ref) { return (ref.Value & 0xFFFFFFu) - 1; }
+    [[nodiscard]] static uint32_t BlockBytes(uint8_t sizeClass) { return 16u << sizeClass; }
+    bool AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeClass);
+    void FreeBlock(uint32_t offset, uint8_t sizeClass);
+
+    std::vector<std::byte> arena_;
+    std::vector<Header> headers_;
+    std::vector<uint32_t> freeSlots_;
+    // Per size class, 1 + offset of the first free block (0: none); each free block keeps the
+    // next one's value in its first 4 bytes.
+    std::array<uint32_t, 25> freeBlocks_{};
+    uint32_t liveLists_ = 0;
+};
+
+}  // namespace Halvrek::SimKit

@@ -1,0 +1,3 @@
+#pragma once
+// FrameSystem lives with the base class; this header exists so that code can include it by name.
+#include "platform/simkit/SimulationSystem.h"

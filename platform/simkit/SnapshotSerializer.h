@@ -1,0 +1,211 @@
+#pragma once
+// The frame serializer: every component, record and list goes through one Serialize(value) per
+// field, in the record's field-table order, and the same walk writes a snapshot (BitBuffer), reads
+// one back, or feeds the frame checksum.
+//
+// Forms: bool and FrameBool, 8/16/32/64-bit integers, FixedPoint, FixedVector2/3, EntityHandle as the
+// BitBuffer writes them; enumerations as 32-bit signed integers; FixedQuaternion-like records
+// (X, Y, Z, W) as four FixedPoints; SimAssetId and asset references (8-byte records with an `Id`) as
+// one 64-bit integer; std::array and C arrays element by element; records with a field table field
+// by field; empty records write nothing; a FrameListPtr<T> writes its list in place (below).
+// Specialise SnapshotTraits<T> for any other form.
+//
+// A list in a snapshot: a presence bit; when present, the 32-bit handle, then (only the first time
+// that handle appears in the stream) the element count and the elements. Readers allocate a new
+// list per handle and map later occurrences to it, so lists shared by several components stay
+// shared. In the checksum the elements are hashed at every occurrence and the handle is not:
+// equal contents give equal checksums whatever the heap layout.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <new>
+#include <type_traits>
+
+#include "platform/simkit/BitBuffer.h"
+#include "platform/simkit/EntityHandle.h"
+#include "platform/simkit/FieldTable.h"
+#include "platform/simkit/FixedPoint.h"
+#include "platform/simkit/FixedVector2.h"
+#include "platform/simkit/FixedVector3.h"
+#include "platform/simkit/Frame.h"
+#include "platform/simkit/FrameBool.h"
+#include "platform/simkit/FrameHeapRef.h"
+#include "platform/simkit/FrameRandom.h"
+#include "platform/simkit/SimAssetId.h"
+#include "platform/simkit/SimHash.h"
+#include "platform/simkit/SimulationContext.h"
+
+namespace Halvrek::SimKit {
+
+template <class T>
+struct SnapshotTraits;  // specialise: static void Serialize(SnapshotSerializer&, T&)
+
+class SnapshotSerializer {
+public:
+    enum class Mode { Write, Read, Hash };
+
+    // frame: the frame whose heap the lists live in (needed for lists).
+    static SnapshotSerializer ForWriting(BitBuffer& buffer, Frame* frame) { return {Mode::Write, &buffer, nullptr, frame}; }
+    static SnapshotSerializer ForReading(BitBuffer& buffer, Frame* frame) { return {Mode::Read, &buffer, nullptr, frame}; }
+    static SnapshotSerializer ForHashing(StreamHash64& hash, Frame* frame) { return {Mode::Hash, nullptr, &hash, frame}; }
+
+    [[nodiscard]] Mode GetMode() const { return mode_; }
+    [[nodiscard]] bool Writing() const { return mode_ != Mode::Read; }
+    [[nodiscard]] bool Reading() const { return mode_ == Mode::Read; }
+    [[nodiscard]] bool Hashing() const { return mode_ == Mode::Hash; }
+    // The snapshot buffer (nullptr while hashing).
+    [[nodiscard]] BitBuffer* Buffer() const { return buffer_; }
+    [[nodiscard]] Frame* GetFrame() const { return frame_; }
+
+    // One value of any supported form (see the header comment).
+    template <class T>
+    void Serialize(T& value) {
+        if constexpr (requires { SnapshotTraits<T>::Serialize(*this, value); }) {
+            SnapshotTraits<T>::Serialize(*this, value);
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, FrameBool>) {
+            if (mode_ == Mode::Hash) {
+                hash_->AddWord(static_cast<bool>(value) ? 1u : 0u);
+            } else {
+                buffer_->Serialize(value);
+            }
+        } else if constexpr (std::is_integral_v<T>) {
+            if (mode_ == Mode::Hash) {
+                hash_->AddWord(static_cast<uint64_t>(static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(value)));
+            } else {
+                buffer_->Serialize(value);
+            }
+        } else if constexpr (std::is_enum_v<T>) {
+            static_assert(sizeof(T) <= 4, "enumerations are written as 32-bit integers");
+            auto v = static_cast<int32_t>(value);
+            Serialize(v);
+            if (mode_ == Mode::Read) value = static_cast<T>(v);
+        } else if constexpr (std::is_same_v<T, FixedPoint>) {
+            Serialize(value.RawValue);
+        } else if constexpr (std::is_same_v<T, FixedVector2>) {
+            Serialize(value.X.RawValue);
+            Serialize(value.Y.RawValue);
+        } else if constexpr (std::is_same_v<T, FixedVector3>) {
+            Serialize(value.X.RawValue);
+            Serialize(value.Y.RawValue);
+            Serialize(value.Z.RawValue);
+        } else if constexpr (std::is_same_v<T, EntityHandle>) {
+            Serialize(value.Index);
+            Serialize(value.Version);
+        } else if constexpr (std::is_same_v<T, FrameHeapRef>) {
+            // A bare handle says nothing about the list's elements; give the field its element type
+            // (FrameListPtr<T>) to have them written.
+            Serialize(value.Value);
+        } else if constexpr (std::is_same_v<T, SimAssetId>) {
+            Serialize(value.Value);
+        } else if constexpr (requires { typename T::ElementType; value.Ref; }) {
+            SerializeList(value);
+        } else if constexpr (HasFieldTable<T>) {
+            ForEachFieldOf(value, [this](std::string_view, auto& field) { Serialize(field); });
+        } else if constexpr (requires { value.X; value.Y; value.Z; value.W; }) {
+            Serialize(value.X);
+            Serialize(value.Y);
+            Serialize(value.Z);
+            Serialize(value.W);
+        } else if constexpr (requires { value.Id.Value; } && sizeof(T) == sizeof(SimAssetId)) {
+            Serialize(value.Id);
+        } else if constexpr (std::is_array_v<T>) {
+            for (auto& element : value) Serialize(element);
+        } else if constexpr (requires { std::tuple_size<T>::value; value[0]; }) {
+            for (auto& element : value) Serialize(element);
+        } else if constexpr (std::is_empty_v<T>) {
+            // a tag: nothing to write
+        } else {
+            static_assert(sizeof(T) == 0, "no serialisation form for this type: give it a field table or a SnapshotTraits");
+        }
+    }
+
+    // An element count that a list of elements follows; on reading, a count that cannot fit in
+    // what is left fails before anything is allocated.
+    void SerializeCount(int32_t& count, size_t minBitsPerElement = 1) {
+        if (mode_ == Mode::Hash) {
+            hash_->AddWord(static_cast<uint64_t>(static_cast<int64_t>(count)));
+        } else {
+            buffer_->SerializeCount(count, minBitsPerElement);
+        }
+    }
+
+    // A frame-heap list held by ptr (see the header comment).
+    template <class E>
+    void SerializeList(FrameListPtr<E>& ptr) {
+        if (mode_ == Mode::Hash) {
+            FrameList<E> list = frame_->ResolveList(ptr);
+            if (!list.IsValid()) {
+                hash_->AddWord(0xFFFFFFFFFFFFFFFFull);
+                return;
+            }
+            hash_->AddWord(static_cast<uint64_t>(list.Count()));
+            for (E& element : list) Serialize(element);
+            return;
+        }
+        if (mode_ == Mode::Write) {
+            FrameList<E> list = frame_->ResolveList(ptr);
+            bool present = list.IsValid();
+            buffer_->Serialize(present);
+            if (!present) return;
+            uint32_t handle = ptr.Ref.Value;
+            buffer_->Serialize(handle);
+            if (!written_.emplace(handle, handle).second) return;
+            int32_t count = list.Count();
+            buffer_->SerializeCount(count);
+            for (E& element : list) Serialize(element);
+            return;
+        }
+        bool present = false;
+        buffer_->Serialize(present);
+        if (!present) {
+            ptr = FrameListPtr<E>();
+            return;
+        }
+        uint32_t handle = 0;
+        buffer_->Serialize(handle);
+        auto seen = written_.find(handle);
+        if (seen != written_.end()) {
+            ptr = FrameListPtr<E>(FrameHeapRef{seen->second});
+            return;
+        }
+        int32_t count = 0;
+        buffer_->SerializeCount(count, 1);
+        FrameList<E> list = frame_->AllocateList<E>(count);
+        if (!list.IsValid()) throw BitBufferError("snapshot list does not fit in the frame heap");
+        for (int32_t i = 0; i < count; ++i) {
+            E element{};
+            Serialize(element);
+            list.Add(element);
+        }
+        written_.emplace(handle, list.Ref().Value);
+        ptr = list.Ptr();
+    }
+
+private:
+    SnapshotSerializer(Mode mode, BitBuffer* buffer, StreamHash64* hash, Frame* frame)
+        : mode_(mode), buffer_(buffer), hash_(hash), frame_(frame) {}
+
+    Mode mode_;
+    BitBuffer* buffer_;
+    StreamHash64* hash_;
+    Frame* frame_;
+    std::map<uint32_t, uint32_t> written_;  // list handle in the stream -> handle in this frame
+};
+
+// The random source is its 64-bit state.
+template <>
+struct SnapshotTraits<FrameRandom> {
+    static void Serialize(SnapshotSerializer& s, FrameRandom& r) { s.Serialize(r.State); }
+};
+
+template <class G>
+void SimulationContext::SetGlobals() {
+    static_assert(std::is_trivially_copyable_v<G>, "the global record is a plain value record");
+    static_assert(alignof(G) <= 8, "the global record is stored 8-byte aligned");
+    globals_.Size = sizeof(G);
+    globals_.Tag = &Detail::TypeTag<G>::Tag;
+    globals_.Construct = [](void* at) { ::new (at) G{}; };
+    globals_.Serialize = [](SnapshotSerializer& s, void* g) { s.Serialize(*static_cast<G*>(g)); };
+}
+
+}  // namespace Halvrek::SimKit
