@@ -31,7 +31,7 @@ constexpr std::string_view FormatName(uint8_t code) {
     if (code >= MinNegativeFixInt) return "negative fixint";
     switch (code) {
         case Nil: return "nil";
-        case NeverUsed: return "(never used)";
+        case NeverUsed: return "never used";
         case False: return "false";
         case True: return "true";
         case Bin8: return "bin 8";

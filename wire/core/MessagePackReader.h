@@ -33,6 +33,8 @@ public:
     explicit MessagePackReader(std::span<const uint8_t> data,
                                int32_t maximumDepth = SerializerOptions::DefaultMaximumObjectGraphDepth)
         : data_(data), depthLimit_(maximumDepth < HardDepthLimit ? maximumDepth : HardDepthLimit) {}
+    // The reader only views its input: a temporary buffer would be gone before the first read.
+    explicit MessagePackReader(std::vector<uint8_t>&&, int32_t = 0) = delete;
 
     [[nodiscard]] size_t Position() const { return pos_; }
     [[nodiscard]] size_t Remaining() const { return data_.size() - pos_; }

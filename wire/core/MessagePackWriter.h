@@ -47,6 +47,8 @@ public:
 
     // str with the shortest header for the UTF-8 byte count; no terminator.
     void WriteString(std::string_view utf8);
+    void WriteString(const std::string& utf8) { WriteString(std::string_view(utf8)); }
+    void WriteString(const char* utf8) { WriteString(std::string_view(utf8)); }
     // nil for no value.
     void WriteString(const std::optional<std::string>& utf8) {
         if (utf8) WriteString(std::string_view(*utf8));
@@ -55,6 +57,7 @@ public:
     void WriteStringHeader(uint32_t byteCount);
 
     void WriteBinary(std::span<const uint8_t> bytes);
+    void WriteBinary(const std::vector<uint8_t>& bytes) { WriteBinary(std::span<const uint8_t>(bytes)); }
     void WriteBinary(const std::optional<std::vector<uint8_t>>& bytes) {
         if (bytes) WriteBinary(std::span<const uint8_t>(*bytes));
         else WriteNil();
