@@ -9,6 +9,7 @@
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/FixedVector2.h"
 #include "platform/simkit/FixedVector3.h"
+#include "platform/simkit/SnapshotSerializer.h"
 
 namespace Halvrek::BotAI {
 
@@ -109,3 +110,44 @@ struct BlackboardEntry {
 static_assert(std::is_trivially_copyable_v<BlackboardEntry>);
 
 }  // namespace Halvrek::BotAI
+
+// In snapshots and checksums: key id, type, then only the value slots that type uses.
+template <>
+struct Halvrek::SimKit::SnapshotTraits<Halvrek::BotAI::BlackboardEntry> {
+    static void Serialize(SnapshotSerializer& s, BotAI::BlackboardEntry& e) {
+        using BotAI::BlackboardValueType;
+        s.Serialize(e.Key);
+        s.Serialize(e.Type);
+        int used = 0;
+        switch (e.Type) {
+            case BlackboardValueType::None: used = 0; break;
+            case BlackboardValueType::Boolean:
+            case BlackboardValueType::Integer: {
+                // 32-bit values stay 32 bits on the wire.
+                auto v = static_cast<int32_t>(e.Value[0]);
+                s.Serialize(v);
+                if (s.Reading()) e.Value[0] = e.Type == BlackboardValueType::Boolean ? (v != 0 ? 1 : 0) : v;
+                return;
+            }
+            case BlackboardValueType::FixedPoint: used = 1; break;
+            case BlackboardValueType::Vector2: used = 2; break;
+            case BlackboardValueType::Vector3: used = 3; break;
+            case BlackboardValueType::Entity: {
+                auto index = static_cast<int32_t>(e.Value[0]);
+                auto version = static_cast<int32_t>(e.Value[1]);
+                s.Serialize(index);
+                s.Serialize(version);
+                if (s.Reading()) {
+                    e.Value[0] = index;
+                    e.Value[1] = version;
+                }
+                return;
+            }
+            default:
+                if (s.Reading()) throw BitBufferError("blackboard entry of unknown value type in a snapshot");
+                used = 0;
+                break;
+        }
+        for (int i = 0; i < used; ++i) s.Serialize(e.Value[i]);
+    }
+};

@@ -16,6 +16,7 @@
 
 #include "platform/botai/BlackboardEntry.h"
 #include "platform/botai/BlackboardKey.h"
+#include "platform/simkit/SimAsset.h"
 
 namespace Halvrek::BotAI {
 
@@ -24,10 +25,9 @@ struct BlackboardInitialValue {
     BlackboardEntry Value;  // Key id, type and value as they go into the blackboard
 };
 
-class BlackboardInitializer {
+class BlackboardInitializer : public SimKit::AssetBase<BlackboardInitializer> {
 public:
-    BlackboardInitializer() = default;
-    virtual ~BlackboardInitializer() = default;
+    static constexpr std::string_view ClassName = "BlackboardInitializer";
 
     // Returns null and sets `error` when the body is malformed.
     [[nodiscard]] static std::unique_ptr<BlackboardInitializer> Load(const nlohmann::json& body, std::string& error);

@@ -14,6 +14,7 @@
 #include "platform/botai/AiActionNode.h"
 #include "platform/botai/AiDecisionNode.h"
 #include "platform/botai/AiNodeRegistry.h"
+#include "platform/simkit/SimAsset.h"
 
 namespace Halvrek::BotAI {
 
@@ -40,8 +41,9 @@ struct StateMachineState {
     std::vector<StateMachineTransition> Transitions;
 };
 
-class StateMachineGraph {
+class StateMachineGraph : public SimKit::AssetBase<StateMachineGraph> {
 public:
+    static constexpr std::string_view ClassName = "StateMachineGraph";
     static constexpr int32_t MaxDepth = 16;
     static constexpr int32_t MaxStates = 4096;
     static constexpr int32_t MaxEvents = 64;  // pending events are one bit each in the agent
@@ -49,7 +51,6 @@ public:
     StateMachineGraph() = default;
     StateMachineGraph(const StateMachineGraph&) = delete;
     StateMachineGraph& operator=(const StateMachineGraph&) = delete;
-    virtual ~StateMachineGraph() = default;
 
     // Builds the graph from its JSON body; every fault of the file (unknown node type, a node of the
     // wrong kind, a transition to a missing state, a malformed value, unknown members) is refused
