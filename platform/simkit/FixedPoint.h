@@ -17,7 +17,7 @@ struct FixedPoint {
         f.RawValue = raw;
         return f;
     }
-    [[nodiscard]] static constexpr FixedPoint FromInt(int64_t v) { return FromRaw(v * OneRaw); }
+    [[nodiscard]] static constexpr FixedPoint FromInt(int64_t v) { return FromRaw(Wrap(static_cast<uint64_t>(v) << FractionBits)); }
 
     // The conversion of a decimal read from an asset's JSON: (int64)(value * 65536.0f) in single
     // precision, truncated toward zero (0.1 gives raw 6553, -0.1 gives -6553). The only place the
@@ -50,14 +50,19 @@ struct FixedPoint {
 
     constexpr auto operator<=>(const FixedPoint&) const = default;
 
-    constexpr FixedPoint operator-() const { return FromRaw(-RawValue); }
-    constexpr FixedPoint& operator+=(FixedPoint o) { RawValue += o.RawValue; return *this; }
-    constexpr FixedPoint& operator-=(FixedPoint o) { RawValue -= o.RawValue; return *this; }
+    // Overflow wraps in two's complement (never undefined behaviour: values can come from peers).
+    constexpr FixedPoint operator-() const { return FromRaw(Wrap(0 - static_cast<uint64_t>(RawValue))); }
+    constexpr FixedPoint& operator+=(FixedPoint o) { return *this = *this + o; }
+    constexpr FixedPoint& operator-=(FixedPoint o) { return *this = *this - o; }
     constexpr FixedPoint& operator*=(FixedPoint o) { return *this = *this * o; }
     constexpr FixedPoint& operator/=(FixedPoint o) { return *this = *this / o; }
 
-    friend constexpr FixedPoint operator+(FixedPoint a, FixedPoint b) { return FromRaw(a.RawValue + b.RawValue); }
-    friend constexpr FixedPoint operator-(FixedPoint a, FixedPoint b) { return FromRaw(a.RawValue - b.RawValue); }
+    friend constexpr FixedPoint operator+(FixedPoint a, FixedPoint b) {
+        return FromRaw(Wrap(static_cast<uint64_t>(a.RawValue) + static_cast<uint64_t>(b.RawValue)));
+    }
+    friend constexpr FixedPoint operator-(FixedPoint a, FixedPoint b) {
+        return FromRaw(Wrap(static_cast<uint64_t>(a.RawValue) - static_cast<uint64_t>(b.RawValue)));
+    }
 
     // (a*b)>>16 through 128 bits; the arithmetic shift floors.
     friend constexpr FixedPoint operator*(FixedPoint a, FixedPoint b) {
@@ -70,11 +75,19 @@ struct FixedPoint {
         return FromRaw(static_cast<int64_t>((static_cast<__int128>(a.RawValue) << FractionBits) / b.RawValue));
     }
     // Scaling by an integer works on the raw value.
-    friend constexpr FixedPoint operator*(FixedPoint a, int64_t b) { return FromRaw(a.RawValue * b); }
-    friend constexpr FixedPoint operator*(int64_t a, FixedPoint b) { return FromRaw(a * b.RawValue); }
-    friend constexpr FixedPoint operator/(FixedPoint a, int64_t b) { return b == 0 ? FromRaw(0) : FromRaw(a.RawValue / b); }
+    friend constexpr FixedPoint operator*(FixedPoint a, int64_t b) {
+        return FromRaw(Wrap(static_cast<uint64_t>(a.RawValue) * static_cast<uint64_t>(b)));
+    }
+    friend constexpr FixedPoint operator*(int64_t a, FixedPoint b) { return b * a; }
+    // Truncates toward zero; by zero gives zero; MinValue / -1 wraps to MinValue instead of trapping.
+    friend constexpr FixedPoint operator/(FixedPoint a, int64_t b) {
+        if (b == 0) return FromRaw(0);
+        if (b == -1) return -a;
+        return FromRaw(a.RawValue / b);
+    }
 
 private:
+    static constexpr int64_t Wrap(uint64_t v) { return static_cast<int64_t>(v); }
     static constexpr int32_t SaturateInt32(__int128 v) {
         return v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v));
     }

@@ -61,6 +61,22 @@ TEST(FixedPointCore, IntegerScalingAndZeroDivisors) {
     EXPECT_EQ(x, FixedPoint::Zero);
 }
 
+TEST(FixedPointCore, OverflowIsDefined) {
+    // Values can come from peers: extremes wrap (or, for the division trap, negate) instead of being
+    // undefined or crashing.
+    EXPECT_EQ(FixedPoint::MaxValue + FixedPoint::Epsilon, FixedPoint::MinValue);
+    EXPECT_EQ(FixedPoint::MinValue - FixedPoint::Epsilon, FixedPoint::MaxValue);
+    EXPECT_EQ(-FixedPoint::MinValue, FixedPoint::MinValue);
+    EXPECT_EQ(FixedPoint::MinValue / int64_t{-1}, FixedPoint::MinValue);
+    EXPECT_EQ((FixedPoint::MinValue / R(-65536)).RawValue, INT64_MIN);  // 2^63 wraps
+    EXPECT_EQ(FixedPoint::MaxValue * int64_t{2}, R(-2));
+    EXPECT_EQ(FixedPoint::FromInt(int64_t{1} << 47).RawValue, INT64_MIN);
+    EXPECT_EQ(FixedPoint::FromInt(-3).RawValue, -196608);
+    FixedPoint x = FixedPoint::MaxValue;
+    x += FixedPoint::One;
+    EXPECT_EQ(x.RawValue, INT64_MIN + 65535);
+}
+
 TEST(FixedPointRounding, ToIntegers) {
     struct Case {
         int64_t raw;
