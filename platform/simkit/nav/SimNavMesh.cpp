@@ -428,7 +428,10 @@ SimNavPath SimNavMesh::FindPath(const FixedVector3& start, const FixedVector3& t
     path.Points.push_back(s.Position);
     const std::vector<Ground> corners = Funnel(sg, tg, corridor);
     for (size_t i = 0; i < corners.size(); ++i) {
-        if (static_cast<int32_t>(path.Points.size()) >= maxPoints) break;
+        if (static_cast<int32_t>(path.Points.size()) >= maxPoints) {
+            path.IsCut = true;
+            break;
+        }
         const Ground c = corners[i];
         if (i + 1 == corners.size()) {
             path.Points.push_back(t.Position);

@@ -49,6 +49,8 @@ struct SimNavPath {
     // Corner points of the string-pulled path, starting with the (clamped) start and ending with
     // the end point; a straight path has two points.
     std::vector<FixedVector3> Points;
+    // The path was longer than asked for and ends at a corner short of its end.
+    bool IsCut = false;
 };
 
 class SimNavMesh : public AssetBase<SimNavMesh> {
@@ -89,7 +91,7 @@ public:
 
     // A* over the polygons followed by string pulling. Start and target are clamped to the mesh first.
     // maxPoints caps the number of path points (at least 2); a longer path is cut and ends at its
-    // maxPoints-th corner (Status stays Complete or Partial; the caller plans again from there).
+    // maxPoints-th corner (IsCut; Status stays Complete or Partial; the caller plans again from there).
     [[nodiscard]] SimNavPath FindPath(const FixedVector3& start, const FixedVector3& target,
                                       uint32_t regionMask = AllRegions, int32_t maxPoints = 256) const;
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/simkit/SimAsset.h"
 #include "platform/simkit/nav/SimPhysicsGeometry.h"
 
 namespace Halvrek::SimKit {
@@ -27,7 +28,10 @@ struct SimStaticCollider {
     int32_t UserId = 0;
 };
 
-struct SimStaticColliders {
+class SimStaticColliders : public AssetBase<SimStaticColliders> {
+public:
+    static constexpr std::string_view ClassName = "SimStaticColliders";
+
     std::vector<SimStaticCollider> Colliders;
 
     // Fails on a malformed document, an unknown shape, a negative radius or half extent, a layer
