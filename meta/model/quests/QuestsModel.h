@@ -5,6 +5,7 @@
 
 #include "meta/model/Event.h"
 #include "meta/model/quests/BaseQuestState.h"
+#include "wire/core/Polymorphic.h"
 
 namespace Halvrek::SharedLogic::Quests {
 
@@ -13,9 +14,25 @@ public:
     Event<> OnQuestsUnlocked;
 
     bool questsEnabled = false;
-    std::optional<std::vector<PolyBox<BaseQuestState>>> questStates = std::vector<PolyBox<BaseQuestState>>{};
+    using QuestStateRef = Wire::Polymorphic<BaseQuestState>;
+    std::optional<std::vector<QuestStateRef>> questStates = std::vector<QuestStateRef>{};
 
-    friend bool operator==(const QuestsModel&, const QuestsModel&) = default;
+    // Same flag and states of the same kinds with the same fields.
+    friend bool operator==(const QuestsModel& a, const QuestsModel& b) {
+        if (a.questsEnabled != b.questsEnabled || a.questStates.has_value() != b.questStates.has_value()) return false;
+        if (!a.questStates) return true;
+        if (a.questStates->size() != b.questStates->size()) return false;
+        for (size_t i = 0; i < a.questStates->size(); ++i) {
+            const BaseQuestState* x = (*a.questStates)[i].Get();
+            const BaseQuestState* y = (*b.questStates)[i].Get();
+            if (!x || !y) {
+                if (x || y) return false;
+            } else if (!x->Equals(*y)) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 }  // namespace Halvrek::SharedLogic::Quests
