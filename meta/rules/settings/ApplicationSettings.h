@@ -1,6 +1,7 @@
 #pragma once
 // Application-wide links.
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -8,6 +9,11 @@ class ApplicationSettings {
 public:
     // Wire members, in order.
     NullableString DiscordLink;  // community invitation link
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"DiscordLink">(&ApplicationSettings::DiscordLink));
+    }
 
     friend bool operator==(const ApplicationSettings&, const ApplicationSettings&) = default;
 };

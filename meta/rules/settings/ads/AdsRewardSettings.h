@@ -3,6 +3,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/ads/BaseSettingsForAdsReward.h"
 #include "meta/rules/settings/ads/ConstBaseSettingsForAdsReward.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::Ads {
 
@@ -16,6 +17,17 @@ public:
     Box<BaseSettingsForAdsReward> ShopChestSettings;
     Box<BaseSettingsForAdsReward> VictoryChestSettings;
     RecordArray<ConstBaseSettingsForAdsReward> VictoryChestConstSettings;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"TokenPoolSettings">(&AdsRewardSettings::TokenPoolSettings),
+                         Key<"DailyDealsSettings">(&AdsRewardSettings::DailyDealsSettings),
+                         Key<"DailyQuestsSettings">(&AdsRewardSettings::DailyQuestsSettings),
+                         Key<"AutoBattleSettings">(&AdsRewardSettings::AutoBattleSettings),
+                         Key<"ShopChestSettings">(&AdsRewardSettings::ShopChestSettings),
+                         Key<"VictoryChestSettings">(&AdsRewardSettings::VictoryChestSettings),
+                         Key<"VictoryChestConstSettings">(&AdsRewardSettings::VictoryChestConstSettings));
+    }
 
     friend bool operator==(const AdsRewardSettings&, const AdsRewardSettings&) = default;
 };

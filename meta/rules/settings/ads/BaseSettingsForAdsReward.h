@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "meta/rules/settings/ads/AdsType.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::Ads {
 
@@ -14,6 +15,15 @@ public:
     int32_t AverageTimeBetweenAdsViewsPerDayInSeconds = 0;  // shortest wait between two views
     float QuantitativeMeasureOfRemuneration = 0.0f;  // size of what a claim pays
     Source::GameSettings::Ads::AdsType AdsType = Source::GameSettings::Ads::AdsType::Rewarded;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"NumberOfRepeatsAvailablePerDay">(&BaseSettingsForAdsReward::NumberOfRepeatsAvailablePerDay),
+                         Key<"NumberOfRepeatsToClaimRewardPerDay">(&BaseSettingsForAdsReward::NumberOfRepeatsToClaimRewardPerDay),
+                         Key<"AverageTimeBetweenAdsViewsPerDayInSeconds">(&BaseSettingsForAdsReward::AverageTimeBetweenAdsViewsPerDayInSeconds),
+                         Key<"QuantitativeMeasureOfRemuneration">(&BaseSettingsForAdsReward::QuantitativeMeasureOfRemuneration),
+                         Key<"AdsType">(&BaseSettingsForAdsReward::AdsType));
+    }
 
     friend bool operator==(const BaseSettingsForAdsReward&, const BaseSettingsForAdsReward&) = default;
 };

@@ -4,6 +4,7 @@
 
 #include "meta/model/Box.h"
 #include "meta/model/rewards/BaseReward.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::Ads {
 
@@ -14,6 +15,14 @@ public:
     int32_t DropPercentage = 0;  // chance in percent of being offered
     int32_t SelfDestroyTimeInSeconds = 0;  // how long the offer stays
     int32_t AdditionalViews = 0;  // extra views per claim while on offer
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Reward">(&ConstBaseSettingsForAdsReward::Reward),
+                         Key<"DropPercentage">(&ConstBaseSettingsForAdsReward::DropPercentage),
+                         Key<"SelfDestroyTimeInSeconds">(&ConstBaseSettingsForAdsReward::SelfDestroyTimeInSeconds),
+                         Key<"AdditionalViews">(&ConstBaseSettingsForAdsReward::AdditionalViews));
+    }
 
     friend bool operator==(const ConstBaseSettingsForAdsReward&, const ConstBaseSettingsForAdsReward&) = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // One battle location.
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Battle {
 
@@ -9,6 +10,12 @@ public:
     // Wire members, in order.
     NullableString Code;
     bool AvailableOnStart = false;  // open for a new player
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Code">(&BattleLocationSettings::Code),
+                         Key<"AvailableOnStart">(&BattleLocationSettings::AvailableOnStart));
+    }
 
     friend bool operator==(const BattleLocationSettings&, const BattleLocationSettings&) = default;
 };

@@ -2,6 +2,7 @@
 // The battle locations.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/battle/BattleLocationSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Battle {
 
@@ -9,6 +10,11 @@ class BattleLocationsSettings {
 public:
     // Wire members, in order.
     RecordArray<BattleLocationSettings> Locations;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Locations">(&BattleLocationsSettings::Locations));
+    }
 
     friend bool operator==(const BattleLocationsSettings&, const BattleLocationsSettings&) = default;
 };

@@ -8,6 +8,7 @@
 #include "meta/rules/settings/battle/BattleVariantType.h"
 #include "meta/rules/settings/battle/LocationWithProbability.h"
 #include "meta/rules/settings/battle/MatchmakingSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -24,6 +25,20 @@ public:
     GameSettingsModels::BattleVariantRewardType RewardType = GameSettingsModels::BattleVariantRewardType::Empty;
     RecordArray<LocationWithProbability> AvailableLocations;
     Box<MatchmakingSettings> Matchmaking;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"BattleMode">(&BattleVariantSettings::BattleMode),
+                         Key<"AvailableOnStart">(&BattleVariantSettings::AvailableOnStart),
+                         Key<"IsDisabled">(&BattleVariantSettings::IsDisabled),
+                         Key<"BattleVariantType">(&BattleVariantSettings::BattleVariantType),
+                         Key<"SpecialEventCode">(&BattleVariantSettings::SpecialEventCode),
+                         Key<"AutoBattleAvailable">(&BattleVariantSettings::AutoBattleAvailable),
+                         Key<"RewardTokensForUnlock">(&BattleVariantSettings::RewardTokensForUnlock),
+                         Key<"RewardType">(&BattleVariantSettings::RewardType),
+                         Key<"AvailableLocations">(&BattleVariantSettings::AvailableLocations),
+                         Key<"Matchmaking">(&BattleVariantSettings::Matchmaking));
+    }
 
     friend bool operator==(const BattleVariantSettings&, const BattleVariantSettings&) = default;
 };

@@ -2,6 +2,7 @@
 // The battle variants; readers take the first entry of a mode.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/battle/BattleVariantSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -9,6 +10,11 @@ class BattleVariantsSettings {
 public:
     // Wire members, in order.
     RecordArray<BattleVariantSettings> Variants;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Variants">(&BattleVariantsSettings::Variants));
+    }
 
     friend bool operator==(const BattleVariantsSettings&, const BattleVariantsSettings&) = default;
 };

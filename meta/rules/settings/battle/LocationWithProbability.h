@@ -1,6 +1,7 @@
 #pragma once
 // A battle location with its share of the location draw.
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -9,6 +10,12 @@ public:
     // Wire members, in order.
     NullableString Code;  // battle-location code
     float Probability = 0.0f;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Code">(&LocationWithProbability::Code),
+                         Key<"Probability">(&LocationWithProbability::Probability));
+    }
 
     friend bool operator==(const LocationWithProbability&, const LocationWithProbability&) = default;
 };

@@ -3,6 +3,8 @@
 // [MinSpread, MaxSpread].
 #include <cstdint>
 
+#include "wire/core/RecordFormatter.h"
+
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
 class MatchmakingSettings {
@@ -11,6 +13,13 @@ public:
     float SpreadPercent = 0.0f;
     int32_t MinSpread = 0;
     int32_t MaxSpread = 0;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"SpreadPercent">(&MatchmakingSettings::SpreadPercent),
+                         Key<"MinSpread">(&MatchmakingSettings::MinSpread),
+                         Key<"MaxSpread">(&MatchmakingSettings::MaxSpread));
+    }
 
     friend bool operator==(const MatchmakingSettings&, const MatchmakingSettings&) = default;
 };

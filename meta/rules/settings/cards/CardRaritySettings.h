@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "meta/rules/settings/cards/Rarity.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 
@@ -16,6 +17,15 @@ public:
     std::optional<std::vector<int32_t>> GoldForUpgrade;  // gold spent per grade reached
     int32_t StartGrade = 0;  // grade given when first owned
     int32_t MaxGrade = 0;  // a card at MaxGrade cannot be upgraded
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Rarity">(&CardRaritySettings::Rarity),
+                         Key<"CopiesForUpgrade">(&CardRaritySettings::CopiesForUpgrade),
+                         Key<"GoldForUpgrade">(&CardRaritySettings::GoldForUpgrade),
+                         Key<"StartGrade">(&CardRaritySettings::StartGrade),
+                         Key<"MaxGrade">(&CardRaritySettings::MaxGrade));
+    }
 
     friend bool operator==(const CardRaritySettings&, const CardRaritySettings&) = default;
 };

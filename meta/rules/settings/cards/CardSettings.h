@@ -6,6 +6,7 @@
 #include "meta/rules/settings/cards/CardType.h"
 #include "meta/rules/settings/cards/Nation.h"
 #include "meta/rules/settings/cards/Rarity.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 
@@ -17,6 +18,15 @@ public:
     int32_t Cost = 0;  // counted against a deck's cost limits
     Source::GameSettings::CardsSettings::Nation Nation = Source::GameSettings::CardsSettings::Nation::Rome;
     Source::CardData::CardType Type = Source::CardData::CardType::Swordsman;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Code">(&CardSettings::Code),
+                         Key<"Rarity">(&CardSettings::Rarity),
+                         Key<"Cost">(&CardSettings::Cost),
+                         Key<"Nation">(&CardSettings::Nation),
+                         Key<"Type">(&CardSettings::Type));
+    }
 
     friend bool operator==(const CardSettings&, const CardSettings&) = default;
 };

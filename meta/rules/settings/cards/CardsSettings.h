@@ -6,6 +6,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/cards/CardSettings.h"
 #include "meta/rules/settings/cards/Rarity.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 
@@ -20,6 +21,11 @@ public:
     [[nodiscard]] bool TryGetCard(std::optional<std::string_view> code, CardSettings*& cardSettings);
     // The found card's Rarity; Common and false when there is no such card.
     [[nodiscard]] bool TryGetCardRarity(std::optional<std::string_view> cardCode, Rarity& rarity) const;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Cards">(&CardsSettings::Cards));
+    }
 
     friend bool operator==(const CardsSettings&, const CardsSettings&) = default;
 };

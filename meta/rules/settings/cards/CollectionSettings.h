@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 
@@ -11,6 +12,11 @@ class CollectionSettings {
 public:
     // Wire members, in order.
     std::optional<std::vector<NullableString>> AvailableOnStart;  // card codes
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"AvailableOnStart">(&CollectionSettings::AvailableOnStart));
+    }
 
     friend bool operator==(const CollectionSettings&, const CollectionSettings&) = default;
 };

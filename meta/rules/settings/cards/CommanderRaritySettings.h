@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "meta/rules/settings/cards/Rarity.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 
@@ -17,6 +18,16 @@ public:
     int32_t StartGrade = 0;  // grade of a commander owned from the start
     int32_t MaxGrade = 0;
     std::optional<std::vector<int32_t>> CommandersExpForRank;  // commander experience per rank
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Rarity">(&CommanderRaritySettings::Rarity),
+                         Key<"GloryForUpgrade">(&CommanderRaritySettings::GloryForUpgrade),
+                         Key<"GoldForUpgrade">(&CommanderRaritySettings::GoldForUpgrade),
+                         Key<"StartGrade">(&CommanderRaritySettings::StartGrade),
+                         Key<"MaxGrade">(&CommanderRaritySettings::MaxGrade),
+                         Key<"CommandersExpForRank">(&CommanderRaritySettings::CommandersExpForRank));
+    }
 
     friend bool operator==(const CommanderRaritySettings&, const CommanderRaritySettings&) = default;
 };

@@ -2,6 +2,7 @@
 // Commander upgrade rules, one entry per rarity (the first entry of a rarity wins).
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/cards/CommanderRaritySettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 
@@ -9,6 +10,11 @@ class CommandersMetaSettings {
 public:
     // Wire members, in order.
     RecordArray<CommanderRaritySettings> CommandersRarities;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"CommandersRarities">(&CommandersMetaSettings::CommandersRarities));
+    }
 
     friend bool operator==(const CommandersMetaSettings&, const CommandersMetaSettings&) = default;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "meta/rules/settings/cards/Rarity.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 
@@ -15,6 +16,14 @@ public:
     std::optional<std::vector<int32_t>> RunesForUpgrade;  // per perk grade reached
     std::optional<std::vector<int32_t>> ExperienceForUpgrade;  // card experience per perk grade reached
     std::optional<std::vector<int32_t>> UnlockSlotAtCardGrade;  // entry i: card grade at which perk slot i opens; length = slot count
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Rarity">(&PerkRaritySettings::Rarity),
+                         Key<"RunesForUpgrade">(&PerkRaritySettings::RunesForUpgrade),
+                         Key<"ExperienceForUpgrade">(&PerkRaritySettings::ExperienceForUpgrade),
+                         Key<"UnlockSlotAtCardGrade">(&PerkRaritySettings::UnlockSlotAtCardGrade));
+    }
 
     friend bool operator==(const PerkRaritySettings&, const PerkRaritySettings&) = default;
 };

@@ -2,6 +2,7 @@
 // Perk rules per card rarity (the first entry of a rarity wins).
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/cards/PerkRaritySettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 
@@ -9,6 +10,11 @@ class PerksMetaSettings {
 public:
     // Wire members, in order.
     RecordArray<PerkRaritySettings> PerkRarities;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"PerkRarities">(&PerksMetaSettings::PerkRarities));
+    }
 
     friend bool operator==(const PerksMetaSettings&, const PerksMetaSettings&) = default;
 };

@@ -2,7 +2,6 @@
 // A chest drawn at random: cards, gold and runes by arena level and rarity weights. Every list named
 // per arena is indexed by the player's arena level, clamped into the list.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "meta/rules/settings/chests/Range.h"
 #include "meta/rules/settings/chests/RarityData.h"
 #include "meta/rules/settings/chests/RuneTypeSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -19,7 +19,7 @@ class RandomChestSettings : public BaseChestSettings {
 public:
     static constexpr std::string_view Kind = "RandomChestSettings";
 
-    // Wire members, in order (before the base's Code on the wire).
+    // Wire members, in order; on the wire they come first, then the base's Code.
     std::optional<std::vector<int32_t>> _cardsPerArena;  // cards in the chest
     RecordArray<Range> _goldPerArena;  // the gold range
     RecordArray<RarityData> _copyCardRarityFactors;  // per rarity, the weight of copies of owned cards
@@ -31,13 +31,25 @@ public:
     RecordArray<RuneTypeSettings> _runeTypes;  // rune kinds the chest can hold
     int32_t _maxRuneSlots = 0;  // most rune slots in one chest
 
-    [[nodiscard]] std::unique_ptr<BaseChestSettings> Clone() const override {
-        return std::make_unique<RandomChestSettings>(*this);
-    }
     [[nodiscard]] std::string_view KindName() const override { return Kind; }
     [[nodiscard]] bool Equals(const BaseChestSettings& other) const override {
         const auto* o = dynamic_cast<const RandomChestSettings*>(&other);
         return o != nullptr && typeid(*this) == typeid(other) && *this == *o;
+    }
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return ExtendMapRecord(BaseChestSettings::MessagePackKeys(),
+                               Key<"_cardsPerArena">(&RandomChestSettings::_cardsPerArena),
+                               Key<"_goldPerArena">(&RandomChestSettings::_goldPerArena),
+                               Key<"_copyCardRarityFactors">(&RandomChestSettings::_copyCardRarityFactors),
+                               Key<"_newCardMultiplierPerArena">(&RandomChestSettings::_newCardMultiplierPerArena),
+                               Key<"_maxNewCards">(&RandomChestSettings::_maxNewCards),
+                               Key<"_newCardRarityFactors">(&RandomChestSettings::_newCardRarityFactors),
+                               Key<"_uniqueCards">(&RandomChestSettings::_uniqueCards),
+                               Key<"_uniqueCardsByRarity">(&RandomChestSettings::_uniqueCardsByRarity),
+                               Key<"_runeTypes">(&RandomChestSettings::_runeTypes),
+                               Key<"_maxRuneSlots">(&RandomChestSettings::_maxRuneSlots));
     }
 
     friend bool operator==(const RandomChestSettings&, const RandomChestSettings&) = default;

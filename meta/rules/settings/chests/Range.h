@@ -2,6 +2,8 @@
 // A whole-number range [_min, _max) drawn by the chest rules.
 #include <cstdint>
 
+#include "wire/core/RecordFormatter.h"
+
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
 class Range {
@@ -9,6 +11,12 @@ public:
     // Wire members, in order.
     int32_t _min = 0;
     int32_t _max = 0;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"_min">(&Range::_min),
+                         Key<"_max">(&Range::_max));
+    }
 
     friend bool operator==(const Range&, const Range&) = default;
 };

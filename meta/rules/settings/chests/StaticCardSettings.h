@@ -1,7 +1,6 @@
 #pragma once
 // A fixed card chest: exact cards.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/chests/BaseChestSettings.h"
 #include "meta/rules/settings/chests/StaticCardsData.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -16,16 +16,19 @@ class StaticCardSettings : public BaseChestSettings {
 public:
     static constexpr std::string_view Kind = "StaticCardSettings";
 
-    // Wire members, in order (before the base's Code on the wire).
+    // Wire members, in order; on the wire they come first, then the base's Code.
     RecordArray<StaticCardsData> _staticCardsData;
 
-    [[nodiscard]] std::unique_ptr<BaseChestSettings> Clone() const override {
-        return std::make_unique<StaticCardSettings>(*this);
-    }
     [[nodiscard]] std::string_view KindName() const override { return Kind; }
     [[nodiscard]] bool Equals(const BaseChestSettings& other) const override {
         const auto* o = dynamic_cast<const StaticCardSettings*>(&other);
         return o != nullptr && typeid(*this) == typeid(other) && *this == *o;
+    }
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return ExtendMapRecord(BaseChestSettings::MessagePackKeys(),
+                               Key<"_staticCardsData">(&StaticCardSettings::_staticCardsData));
     }
 
     friend bool operator==(const StaticCardSettings&, const StaticCardSettings&) = default;

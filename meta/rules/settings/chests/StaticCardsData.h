@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -12,6 +13,13 @@ public:
     NullableString _code;  // card code
     int32_t _amount = 0;  // copies
     bool _asNewCard = false;  // given as newly unlocked
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"_code">(&StaticCardsData::_code),
+                         Key<"_amount">(&StaticCardsData::_amount),
+                         Key<"_asNewCard">(&StaticCardsData::_asNewCard));
+    }
 
     friend bool operator==(const StaticCardsData&, const StaticCardsData&) = default;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Common {
 
@@ -27,6 +28,15 @@ public:
     // std::invalid_argument for fewer than three pieces or a piece that is not an integer, and then
     // changes nothing.
     void SetDate(std::string_view text);
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Day">(&DateSettings::Day),
+                         Key<"Month">(&DateSettings::Month),
+                         Key<"Year">(&DateSettings::Year),
+                         Key<"Hour">(&DateSettings::Hour),
+                         Key<"Minute">(&DateSettings::Minute));
+    }
 
     friend bool operator==(const DateSettings&, const DateSettings&) = default;
 };

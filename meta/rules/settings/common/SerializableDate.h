@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Common {
 
@@ -21,6 +22,15 @@ public:
     [[nodiscard]] Wire::DateTime DateTime() const;
     [[nodiscard]] std::optional<Wire::DateTime> TryDateTime() const;
     void SetDate(std::string_view text);
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"_day">(&SerializableDate::_day),
+                         Key<"_month">(&SerializableDate::_month),
+                         Key<"_year">(&SerializableDate::_year),
+                         Key<"_hour">(&SerializableDate::_hour),
+                         Key<"_minute">(&SerializableDate::_minute));
+    }
 
     friend bool operator==(const SerializableDate&, const SerializableDate&) = default;
 };

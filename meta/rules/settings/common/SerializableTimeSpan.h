@@ -2,6 +2,7 @@
 // TimeSpanSettings under underscore names; only its own wire form uses it.
 #include <cstdint>
 
+#include "wire/core/RecordFormatter.h"
 #include "wire/core/TimeSpan.h"
 
 namespace Halvrek::SharedLogic::Common {
@@ -15,6 +16,13 @@ public:
 
     [[nodiscard]] Wire::TimeSpan TimeSpan() const {
         return Wire::TimeSpan(_day, _hour, _minute, 0);
+    }
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"_day">(&SerializableTimeSpan::_day),
+                         Key<"_hour">(&SerializableTimeSpan::_hour),
+                         Key<"_minute">(&SerializableTimeSpan::_minute));
     }
 
     friend bool operator==(const SerializableTimeSpan&, const SerializableTimeSpan&) = default;

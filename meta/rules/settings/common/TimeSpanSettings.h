@@ -3,6 +3,7 @@
 // is the sum).
 #include <cstdint>
 
+#include "wire/core/RecordFormatter.h"
 #include "wire/core/TimeSpan.h"
 
 namespace Halvrek::SharedLogic::Common {
@@ -16,6 +17,13 @@ public:
 
     [[nodiscard]] Wire::TimeSpan TimeSpan() const {
         return Wire::TimeSpan(Day, Hour, Minute, 0);
+    }
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Day">(&TimeSpanSettings::Day),
+                         Key<"Hour">(&TimeSpanSettings::Hour),
+                         Key<"Minute">(&TimeSpanSettings::Minute));
     }
 
     friend bool operator==(const TimeSpanSettings&, const TimeSpanSettings&) = default;

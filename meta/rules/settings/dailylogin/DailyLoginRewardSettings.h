@@ -2,6 +2,7 @@
 // One daily-login cycle: a reward per day, in day order. Made with an empty array.
 #include "meta/model/ModelSupport.h"
 #include "meta/model/rewards/BaseReward.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DailyLogins {
 
@@ -9,6 +10,11 @@ class DailyLoginRewardSettings {
 public:
     // Wire members, in order.
     RecordArray<Source::RewardData::BaseReward> Rewards{std::vector<Box<Source::RewardData::BaseReward>>{}};
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Rewards">(&DailyLoginRewardSettings::Rewards));
+    }
 
     friend bool operator==(const DailyLoginRewardSettings&, const DailyLoginRewardSettings&) = default;
 };

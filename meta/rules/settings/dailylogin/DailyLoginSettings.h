@@ -2,6 +2,7 @@
 // The daily-login calendar. Made with an empty first cycle and no later cycles.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/dailylogin/DailyLoginRewardSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DailyLogins {
 
@@ -10,6 +11,12 @@ public:
     // Wire members, in order.
     Box<DailyLoginRewardSettings> FirstDailyRewards{DailyLoginRewardSettings{}};  // the player's first cycle
     RecordArray<DailyLoginRewardSettings> DailyRewards{std::vector<Box<DailyLoginRewardSettings>>{}};  // later cycles, chosen by index
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"FirstDailyRewards">(&DailyLoginSettings::FirstDailyRewards),
+                         Key<"DailyRewards">(&DailyLoginSettings::DailyRewards));
+    }
 
     friend bool operator==(const DailyLoginSettings&, const DailyLoginSettings&) = default;
 };

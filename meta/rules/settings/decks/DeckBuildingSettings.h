@@ -8,6 +8,7 @@
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "meta/rules/settings/decks/DeckCommanderSlotSettings.h"
 #include "meta/rules/settings/decks/DeckSlotSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings {
 
@@ -32,6 +33,23 @@ public:
     [[nodiscard]] const std::vector<Box<DeckSlotSettings>>* GetDeckSlots(int32_t id) const;
     // CommanderSlot0..CommanderSlot2 for ids 0..2; null for any other id or a null preset.
     [[nodiscard]] const DeckCommanderSlotSettings* GetDeckCommanderSlot(int32_t id) const;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"BattleMode">(&DeckBuildingSettings::BattleMode),
+                         Key<"AmountSlots">(&DeckBuildingSettings::AmountSlots),
+                         Key<"CopiesInSlot">(&DeckBuildingSettings::CopiesInSlot),
+                         Key<"CardsDragAmount">(&DeckBuildingSettings::CardsDragAmount),
+                         Key<"MinCards">(&DeckBuildingSettings::MinCards),
+                         Key<"CommanderSlot0">(&DeckBuildingSettings::CommanderSlot0),
+                         Key<"CommanderSlot1">(&DeckBuildingSettings::CommanderSlot1),
+                         Key<"CommanderSlot2">(&DeckBuildingSettings::CommanderSlot2),
+                         Key<"Deck0">(&DeckBuildingSettings::Deck0),
+                         Key<"Deck1">(&DeckBuildingSettings::Deck1),
+                         Key<"Deck2">(&DeckBuildingSettings::Deck2),
+                         Key<"MinCost">(&DeckBuildingSettings::MinCost),
+                         Key<"MaxCost">(&DeckBuildingSettings::MaxCost));
+    }
 
     friend bool operator==(const DeckBuildingSettings&, const DeckBuildingSettings&) = default;
 };

@@ -2,6 +2,7 @@
 // Deck rules, one entry per battle mode.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/decks/DeckBuildingSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings {
 
@@ -9,6 +10,11 @@ class DeckBuildingsSettings {
 public:
     // Wire members, in order.
     RecordArray<DeckBuildingSettings> DeckBuildings;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"DeckBuildings">(&DeckBuildingsSettings::DeckBuildings));
+    }
 
     friend bool operator==(const DeckBuildingsSettings&, const DeckBuildingsSettings&) = default;
 };

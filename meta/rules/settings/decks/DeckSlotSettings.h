@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings {
 
@@ -11,6 +12,12 @@ public:
     // Wire members, in order.
     NullableString Code;  // card code
     int32_t Amount = 0;  // copies
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Code">(&DeckSlotSettings::Code),
+                         Key<"Amount">(&DeckSlotSettings::Amount));
+    }
 
     friend bool operator==(const DeckSlotSettings&, const DeckSlotSettings&) = default;
 };

@@ -4,6 +4,7 @@
 #include "meta/rules/settings/cards/Rarity.h"
 #include "meta/rules/settings/emoji/EmojiGroup.h"
 #include "meta/rules/settings/emoji/EmojiType.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogics {
 
@@ -15,6 +16,15 @@ public:
     SharedLogics::EmojiGroup emojiGroup = SharedLogics::EmojiGroup::Text;
     SharedLogic::Source::GameSettings::CardsSettings::Rarity rarity = SharedLogic::Source::GameSettings::CardsSettings::Rarity::Common;
     SharedLogics::EmojiType type = SharedLogics::EmojiType::Undefined;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Code">(&EmojiSettings::Code),
+                         Key<"isAvailableOnStart">(&EmojiSettings::isAvailableOnStart),
+                         Key<"emojiGroup">(&EmojiSettings::emojiGroup),
+                         Key<"rarity">(&EmojiSettings::rarity),
+                         Key<"type">(&EmojiSettings::type));
+    }
 
     friend bool operator==(const EmojiSettings&, const EmojiSettings&) = default;
 };

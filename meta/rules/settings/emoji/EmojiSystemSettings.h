@@ -6,6 +6,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/emoji/EmojiDeckSettings.h"
 #include "meta/rules/settings/emoji/EmojiSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogics {
 
@@ -15,6 +16,13 @@ public:
     std::optional<std::vector<SharedLogic::NullableString>> EmojiPreset;  // codes put into the deck by the preset command
     SharedLogic::Box<EmojiDeckSettings> DeckSettings;
     SharedLogic::RecordArray<EmojiSettings> Emojies;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"EmojiPreset">(&EmojiSystemSettings::EmojiPreset),
+                         Key<"DeckSettings">(&EmojiSystemSettings::DeckSettings),
+                         Key<"Emojies">(&EmojiSystemSettings::Emojies));
+    }
 
     friend bool operator==(const EmojiSystemSettings&, const EmojiSystemSettings&) = default;
 };

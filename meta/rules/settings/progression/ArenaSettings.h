@@ -7,6 +7,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/rewards/BaseReward.h"
 #include "meta/rules/settings/progression/TrophyRoadRewardSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -21,6 +22,18 @@ public:
     int32_t GoldRewardMin = 0;  // gold of a won battle: a draw in [GoldRewardMin, GoldRewardMax)
     int32_t GoldRewardMax = 0;
     RecordArray<TrophyRoadRewardSettings> Rewards;  // in road order
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Level">(&ArenaSettings::Level),
+                         Key<"MinTrophies">(&ArenaSettings::MinTrophies),
+                         Key<"RewardForArenaUnlock">(&ArenaSettings::RewardForArenaUnlock),
+                         Key<"AvailableCards">(&ArenaSettings::AvailableCards),
+                         Key<"Locations">(&ArenaSettings::Locations),
+                         Key<"GoldRewardMin">(&ArenaSettings::GoldRewardMin),
+                         Key<"GoldRewardMax">(&ArenaSettings::GoldRewardMax),
+                         Key<"Rewards">(&ArenaSettings::Rewards));
+    }
 
     friend bool operator==(const ArenaSettings&, const ArenaSettings&) = default;
 };

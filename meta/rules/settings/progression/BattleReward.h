@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -16,6 +17,18 @@ public:
     int32_t GemReward = 0;
     int32_t TokenReward = 0;
     int32_t TokenDoublersUsed = 0;
+
+    // Array form: element 0 is nil, then the members by position.
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return ArrayRecord(Index<1>(&BattleReward::RaitingReward),
+                           Index<2>(&BattleReward::ChestReward),
+                           Index<3>(&BattleReward::ExperienceReward),
+                           Index<4>(&BattleReward::GoldReward),
+                           Index<5>(&BattleReward::GemReward),
+                           Index<6>(&BattleReward::TokenReward),
+                           Index<7>(&BattleReward::TokenDoublersUsed));
+    }
 
     friend bool operator==(const BattleReward&, const BattleReward&) = default;
 };

@@ -5,6 +5,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/rewards/BaseReward.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -16,6 +17,15 @@ public:
     int32_t MinTrophies = 0;  // where the endless part starts
     Box<Source::RewardData::BaseReward> RewardForArenaUnlock;  // shown for reaching the endless part
     RecordArray<Source::RewardData::BaseReward> Rewards;  // pool of endless rewards
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"RewardStep">(&EndlessSettings::RewardStep),
+                         Key<"ScaleStep">(&EndlessSettings::ScaleStep),
+                         Key<"MinTrophies">(&EndlessSettings::MinTrophies),
+                         Key<"RewardForArenaUnlock">(&EndlessSettings::RewardForArenaUnlock),
+                         Key<"Rewards">(&EndlessSettings::Rewards));
+    }
 
     friend bool operator==(const EndlessSettings&, const EndlessSettings&) = default;
 };

@@ -11,6 +11,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/progression/PlayerLevel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -45,6 +46,13 @@ public:
         const PlayerLevel* to = TryGetLevelByIndex(next);
         if (!from || !to) return 0;
         return random.Next(from->MinExperience, to->MinExperience);
+    }
+
+    // Array form: the members by position.
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return ArrayRecord(Index<0>(&ExperienceSettings::_levels),
+                           Index<1>(&ExperienceSettings::_experiencePerCardUpgradeLevel));
     }
 
     friend bool operator==(const ExperienceSettings&, const ExperienceSettings&) = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -15,6 +16,14 @@ public:
 
     // The level number shown to players.
     [[nodiscard]] int32_t Level() const { return levelIndex + 1; }
+
+    // Array form: the members by position.
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return ArrayRecord(Index<0>(&PlayerLevel::levelIndex),
+                           Index<1>(&PlayerLevel::MinExperience),
+                           Index<2>(&PlayerLevel::LevelRank));
+    }
 
     friend bool operator==(const PlayerLevel&, const PlayerLevel&) = default;
 };

@@ -4,6 +4,7 @@
 
 #include "meta/model/Box.h"
 #include "meta/model/rewards/BaseReward.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -12,6 +13,12 @@ public:
     // Wire members, in order.
     int32_t MinTrophies = 0;  // highest-trophy count at which it becomes claimable
     Box<Source::RewardData::BaseReward> Reward;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"MinTrophies">(&TrophyRoadRewardSettings::MinTrophies),
+                         Key<"Reward">(&TrophyRoadRewardSettings::Reward));
+    }
 
     friend bool operator==(const TrophyRoadRewardSettings&, const TrophyRoadRewardSettings&) = default;
 };

@@ -14,6 +14,7 @@
 #include "meta/rules/settings/progression/EndlessSettings.h"
 #include "meta/rules/settings/progression/ProgressRewardState.h"
 #include "meta/rules/settings/progression/TrophyRewardForBattleSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -63,6 +64,14 @@ public:
 
     // The number of a road step for progress reports: each arena counts one step plus one per reward.
     [[nodiscard]] int32_t CalculateTrophyRoadStepReached(int32_t arenaLevel, int32_t rewardIndex) const;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"TrophyRoadVersion">(&TrophyRoadSettings::TrophyRoadVersion),
+                         Key<"Arenas">(&TrophyRoadSettings::Arenas),
+                         Key<"RewardForBattleSettings">(&TrophyRoadSettings::RewardForBattleSettings),
+                         Key<"Endless">(&TrophyRoadSettings::Endless));
+    }
 
     friend bool operator==(const TrophyRoadSettings&, const TrophyRoadSettings&) = default;
 };

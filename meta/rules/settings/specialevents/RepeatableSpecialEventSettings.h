@@ -5,6 +5,7 @@
 #include "meta/rules/settings/common/DateSettings.h"
 #include "meta/rules/settings/common/TimeSpanSettings.h"
 #include "meta/rules/settings/specialevents/BaseSpecialEventSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::SpecialEvents {
 
@@ -14,6 +15,14 @@ public:
     Box<Common::DateSettings> FirstStartDate;
     Box<Common::TimeSpanSettings> AwaitTime;
     Box<Common::TimeSpanSettings> Duration;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return ExtendMapRecord(BaseSpecialEventSettings::MessagePackKeys(),
+                               Key<"FirstStartDate">(&RepeatableSpecialEventSettings::FirstStartDate),
+                               Key<"AwaitTime">(&RepeatableSpecialEventSettings::AwaitTime),
+                               Key<"Duration">(&RepeatableSpecialEventSettings::Duration));
+    }
 
     friend bool operator==(const RepeatableSpecialEventSettings&, const RepeatableSpecialEventSettings&) = default;
 };

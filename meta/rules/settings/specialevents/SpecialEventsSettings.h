@@ -2,6 +2,7 @@
 // The repeating special events.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/specialevents/RepeatableSpecialEventSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::SpecialEvents {
 
@@ -9,6 +10,11 @@ class SpecialEventsSettings {
 public:
     // Wire members, in order.
     RecordArray<RepeatableSpecialEventSettings> Repeatable;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Repeatable">(&SpecialEventsSettings::Repeatable));
+    }
 
     friend bool operator==(const SpecialEventsSettings&, const SpecialEventsSettings&) = default;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Tutorials {
 
@@ -12,6 +13,13 @@ public:
     NullableString Code;
     int32_t Index = 0;  // its number in the sequence, reported on completion
     int32_t Priority = 0;  // order among tutorials that could start together
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Code">(&BaseTutorialSettings::Code),
+                         Key<"Index">(&BaseTutorialSettings::Index),
+                         Key<"Priority">(&BaseTutorialSettings::Priority));
+    }
 
     friend bool operator==(const BaseTutorialSettings&, const BaseTutorialSettings&) = default;
 };

@@ -2,6 +2,7 @@
 // A battle tutorial: its base plus how the tutorial battle starts.
 #include "meta/rules/settings/tutorials/BaseTutorialSettings.h"
 #include "meta/rules/settings/tutorials/BattleTutorialStartType.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Tutorials {
 
@@ -9,6 +10,12 @@ class BattleTutorialSettings : public BaseTutorialSettings {
 public:
     // Wire members, in order; on the wire they come first, then the base's.
     Tutorials::BattleTutorialStartType StartType = Tutorials::BattleTutorialStartType::Fast;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return ExtendMapRecord(BaseTutorialSettings::MessagePackKeys(),
+                               Key<"StartType">(&BattleTutorialSettings::StartType));
+    }
 
     friend bool operator==(const BattleTutorialSettings&, const BattleTutorialSettings&) = default;
 };

@@ -1,11 +1,17 @@
 #pragma once
 // A lobby tutorial; adds nothing to its base.
 #include "meta/rules/settings/tutorials/BaseTutorialSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Tutorials {
 
 class LobbyTutorialSettings : public BaseTutorialSettings {
 public:
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return ExtendMapRecord(BaseTutorialSettings::MessagePackKeys());
+    }
+
     friend bool operator==(const LobbyTutorialSettings&, const LobbyTutorialSettings&) = default;
 };
 

@@ -5,6 +5,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/tutorials/BattleTutorialSettings.h"
 #include "meta/rules/settings/tutorials/LobbyTutorialSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Tutorials {
 
@@ -15,6 +16,14 @@ public:
     int32_t RewardGemsForComplete = 0;
     RecordArray<LobbyTutorialSettings> LobbyTutorials;
     RecordArray<BattleTutorialSettings> BattleTutorials;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"IsEnabled">(&TutorialSettings::IsEnabled),
+                         Key<"RewardGemsForComplete">(&TutorialSettings::RewardGemsForComplete),
+                         Key<"LobbyTutorials">(&TutorialSettings::LobbyTutorials),
+                         Key<"BattleTutorials">(&TutorialSettings::BattleTutorials));
+    }
 
     friend bool operator==(const TutorialSettings&, const TutorialSettings&) = default;
 };

@@ -4,6 +4,7 @@
 
 #include "meta/model/Box.h"
 #include "meta/model/rewards/BaseReward.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels::WarPass {
 
@@ -12,6 +13,12 @@ public:
     // Wire members, in order.
     Box<Source::RewardData::BaseReward> RewardCode;
     int32_t MinPoints = 0;  // tokens above the last level that one reward costs
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"RewardCode">(&RepeatableRewardSettings::RewardCode),
+                         Key<"MinPoints">(&RepeatableRewardSettings::MinPoints));
+    }
 
     friend bool operator==(const RepeatableRewardSettings&, const RepeatableRewardSettings&) = default;
 };

@@ -6,6 +6,7 @@
 #include "meta/rules/settings/warpass/RepeatableRewardSettings.h"
 #include "meta/rules/settings/warpass/WarPassLevelSettings.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels::WarPass {
 
@@ -21,6 +22,15 @@ public:
     // StartDate plus Duration days: the same time of day, the kind of StartDate, no zone change.
     // Throws std::out_of_range when the end falls outside the calendar.
     [[nodiscard]] Wire::DateTime EndDate() const;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"SeasonId">(&SeasonSettings::SeasonId),
+                         Key<"StartDate">(&SeasonSettings::StartDate),
+                         Key<"Duration">(&SeasonSettings::Duration),
+                         Key<"LevelsSettings">(&SeasonSettings::LevelsSettings),
+                         Key<"RepeatableRewardSettings">(&SeasonSettings::RepeatableRewardSettings));
+    }
 
     friend bool operator==(const SeasonSettings&, const SeasonSettings&) = default;
 };

@@ -3,6 +3,8 @@
 // the defaults below; the wire reader sets every member, so an absent one reads as 0.
 #include <cstdint>
 
+#include "wire/core/RecordFormatter.h"
+
 namespace Halvrek::SharedLogic::GameSettingsModels::WarPass {
 
 class TokenPoolSettings {
@@ -14,6 +16,16 @@ public:
     int32_t TokensForDraw = 10;
     int32_t PartsOfAccrual = 20;  // tokens returned per recovery step
     int32_t TimeToAllTokenPoolRecoveryInHours = 24;  // hours to refill an empty pool
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"BattleTokenPool">(&TokenPoolSettings::BattleTokenPool),
+                         Key<"TokensForWin">(&TokenPoolSettings::TokensForWin),
+                         Key<"TokensForLose">(&TokenPoolSettings::TokensForLose),
+                         Key<"TokensForDraw">(&TokenPoolSettings::TokensForDraw),
+                         Key<"PartsOfAccrual">(&TokenPoolSettings::PartsOfAccrual),
+                         Key<"TimeToAllTokenPoolRecoveryInHours">(&TokenPoolSettings::TimeToAllTokenPoolRecoveryInHours));
+    }
 
     friend bool operator==(const TokenPoolSettings&, const TokenPoolSettings&) = default;
 };

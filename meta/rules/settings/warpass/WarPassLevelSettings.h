@@ -4,6 +4,7 @@
 
 #include "meta/model/Box.h"
 #include "meta/model/rewards/BaseReward.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels::WarPass {
 
@@ -15,6 +16,15 @@ public:
     int32_t MinTokens = 0;  // season tokens at which the level is reached
     Box<Source::RewardData::BaseReward> FreeRewardCode;
     Box<Source::RewardData::BaseReward> PremiumRewardCode;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Level">(&WarPassLevelSettings::Level),
+                         Key<"SkipLevePrice">(&WarPassLevelSettings::SkipLevePrice),
+                         Key<"MinTokens">(&WarPassLevelSettings::MinTokens),
+                         Key<"FreeRewardCode">(&WarPassLevelSettings::FreeRewardCode),
+                         Key<"PremiumRewardCode">(&WarPassLevelSettings::PremiumRewardCode));
+    }
 
     friend bool operator==(const WarPassLevelSettings&, const WarPassLevelSettings&) = default;
 };

@@ -6,6 +6,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/warpass/SeasonSettings.h"
 #include "meta/rules/settings/warpass/TokenPoolSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels::WarPass {
 
@@ -22,6 +23,12 @@ public:
     // The last level's MinTokens plus the repeatable reward's MinPoints. No value when the season,
     // its levels or its repeatable reward are missing.
     [[nodiscard]] std::optional<int32_t> GetMaxSeasonTokens(int32_t seasonId) const;
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"Seasons">(&WarPassSettings::Seasons),
+                         Key<"TokenPoolSettings">(&WarPassSettings::TokenPoolSettings));
+    }
 
     friend bool operator==(const WarPassSettings&, const WarPassSettings&) = default;
 };
