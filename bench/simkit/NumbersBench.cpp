@@ -42,7 +42,8 @@ void FixedMultiply(benchmark::State& state) {
     const auto &a = A(), &b = B();
     for (auto _ : state) {
         int64_t acc = 0;
-        for (size_t i = 0; i < N; ++i) acc += (FixedPoint::FromRaw(a[i]) * FixedPoint::FromRaw(b[i])).RawValue;
+        for (size_t i = 0; i < N; ++i)
+            acc += (FixedPoint::FromRaw(a[i]) * FixedPoint::FromRaw(b[i])).RawValue;
         benchmark::DoNotOptimize(acc);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * N));
@@ -71,7 +72,8 @@ void FixedDivide(benchmark::State& state) {
     const auto &a = A(), &b = B();
     for (auto _ : state) {
         int64_t acc = 0;
-        for (size_t i = 0; i < N; ++i) acc += (FixedPoint::FromRaw(a[i]) / FixedPoint::FromRaw(b[i])).RawValue;
+        for (size_t i = 0; i < N; ++i)
+            acc += (FixedPoint::FromRaw(a[i]) / FixedPoint::FromRaw(b[i])).RawValue;
         benchmark::DoNotOptimize(acc);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * N));
@@ -100,7 +102,8 @@ void FixedSqrt(benchmark::State& state) {
     const auto& a = A();
     for (auto _ : state) {
         int64_t acc = 0;
-        for (size_t i = 0; i < N; ++i) acc += FixedMath::Sqrt(FixedPoint::FromRaw(a[i] < 0 ? -a[i] : a[i])).RawValue;
+        for (size_t i = 0; i < N; ++i)
+            acc += FixedMath::Sqrt(FixedPoint::FromRaw(a[i] < 0 ? -a[i] : a[i])).RawValue;
         benchmark::DoNotOptimize(acc);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * N));
@@ -119,7 +122,8 @@ void DoubleSqrt(benchmark::State& state) {
 void FixedVectorNormalize(benchmark::State& state) {
     const auto &a = A(), &b = B();
     std::vector<FixedVector3> v(N);
-    for (size_t i = 0; i < N; ++i) v[i] = {FixedPoint::FromRaw(a[i]), FixedPoint::FromRaw(b[i]), FixedPoint::FromRaw(a[(i + 1) % N])};
+    for (size_t i = 0; i < N; ++i)
+        v[i] = {FixedPoint::FromRaw(a[i]), FixedPoint::FromRaw(b[i]), FixedPoint::FromRaw(a[(i + 1) % N])};
     for (auto _ : state) {
         int64_t acc = 0;
         for (size_t i = 0; i < N; ++i) acc += v[i].Normalized().X.RawValue;
@@ -173,7 +177,9 @@ void FixedLookRotation(benchmark::State& state) {
     for (auto _ : state) {
         int64_t acc = 0;
         for (size_t i = 0; i < N; ++i)
-            acc += FixedQuaternion::LookRotation({FixedPoint::FromRaw(a[i]), FixedPoint::Zero, FixedPoint::FromRaw(b[i])}).W.RawValue;
+            acc += FixedQuaternion::LookRotation(
+                       {FixedPoint::FromRaw(a[i]), FixedPoint::Zero, FixedPoint::FromRaw(b[i])})
+                       .W.RawValue;
         benchmark::DoNotOptimize(acc);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * N));

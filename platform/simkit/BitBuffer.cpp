@@ -10,7 +10,9 @@ namespace Halvrek::SimKit {
 BitBuffer::BitBuffer(bool writing, std::vector<uint8_t> bytes, size_t capacityBytes)
     : writing_(writing), bytes_(std::move(bytes)), capacityBytes_(capacityBytes) {}
 
-BitBuffer BitBuffer::ForWriting(size_t capacityBytes) { return BitBuffer(true, {}, capacityBytes); }
+BitBuffer BitBuffer::ForWriting(size_t capacityBytes) {
+    return BitBuffer(true, {}, capacityBytes);
+}
 
 BitBuffer BitBuffer::ForReading(std::vector<uint8_t> bytes) {
     const size_t size = bytes.size();
@@ -23,18 +25,20 @@ BitBuffer BitBuffer::ForReading(const uint8_t* data, size_t size) {
 
 void BitBuffer::Require(size_t bits) const {
     if (bits > RemainingBits())
-        throw BitBufferError(fmt::format("bit buffer: reading {} bits at bit {} runs past the end ({} bits)", bits,
-                                         position_, bytes_.size() * 8));
+        throw BitBufferError(fmt::format("bit buffer: reading {} bits at bit {} runs past the end ({} bits)",
+                                         bits, position_, bytes_.size() * 8));
 }
 
 void BitBuffer::WriteBits(uint64_t value, int bitCount) {
     if (!writing_) throw BitBufferError("bit buffer: write on a reading buffer");
-    if (bitCount < 1 || bitCount > 64) throw BitBufferError(fmt::format("bit buffer: bad bit count {}", bitCount));
+    if (bitCount < 1 || bitCount > 64)
+        throw BitBufferError(fmt::format("bit buffer: bad bit count {}", bitCount));
     const size_t endBits = position_ + static_cast<size_t>(bitCount);
     const size_t endBytes = (endBits + 7) / 8;
     if (endBytes > capacityBytes_)
-        throw BitBufferError(fmt::format("bit buffer: writing {} bits at bit {} exceeds the capacity of {} bytes", bitCount,
-                                         position_, capacityBytes_));
+        throw BitBufferError(
+            fmt::format("bit buffer: writing {} bits at bit {} exceeds the capacity of {} bytes", bitCount,
+                        position_, capacityBytes_));
     if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
     bytes_.resize(endBytes, 0);
     int left = bitCount;
@@ -51,7 +55,8 @@ void BitBuffer::WriteBits(uint64_t value, int bitCount) {
 
 uint64_t BitBuffer::ReadBits(int bitCount) {
     if (writing_) throw BitBufferError("bit buffer: read on a writing buffer");
-    if (bitCount < 1 || bitCount > 64) throw BitBufferError(fmt::format("bit buffer: bad bit count {}", bitCount));
+    if (bitCount < 1 || bitCount > 64)
+        throw BitBufferError(fmt::format("bit buffer: bad bit count {}", bitCount));
     Require(static_cast<size_t>(bitCount));
     uint64_t value = 0;
     int done = 0;
@@ -94,12 +99,24 @@ void BitBuffer::Serialize(FrameBool& value) {
     Serialize(b);
     if (!writing_) value = FrameBool(b);
 }
-void BitBuffer::Serialize(int8_t& value) { SerializeInteger(*this, value); }
-void BitBuffer::Serialize(uint8_t& value) { SerializeInteger(*this, value); }
-void BitBuffer::Serialize(int16_t& value) { SerializeInteger(*this, value); }
-void BitBuffer::Serialize(uint16_t& value) { SerializeInteger(*this, value); }
-void BitBuffer::Serialize(int32_t& value) { SerializeInteger(*this, value); }
-void BitBuffer::Serialize(uint32_t& value) { SerializeInteger(*this, value); }
+void BitBuffer::Serialize(int8_t& value) {
+    SerializeInteger(*this, value);
+}
+void BitBuffer::Serialize(uint8_t& value) {
+    SerializeInteger(*this, value);
+}
+void BitBuffer::Serialize(int16_t& value) {
+    SerializeInteger(*this, value);
+}
+void BitBuffer::Serialize(uint16_t& value) {
+    SerializeInteger(*this, value);
+}
+void BitBuffer::Serialize(int32_t& value) {
+    SerializeInteger(*this, value);
+}
+void BitBuffer::Serialize(uint32_t& value) {
+    SerializeInteger(*this, value);
+}
 // 64-bit values go as the low 32 bits then the high 32 bits; with the low-bit-first layout that is
 // the same stream as one 64-bit field, written in two steps to keep the order explicit.
 void BitBuffer::Serialize(uint64_t& value) {
@@ -114,7 +131,9 @@ void BitBuffer::Serialize(int64_t& value) {
     Serialize(raw);
     if (!writing_) value = static_cast<int64_t>(raw);
 }
-void BitBuffer::Serialize(FixedPoint& value) { Serialize(value.RawValue); }
+void BitBuffer::Serialize(FixedPoint& value) {
+    Serialize(value.RawValue);
+}
 void BitBuffer::Serialize(FixedVector2& value) {
     Serialize(value.X);
     Serialize(value.Y);
@@ -132,11 +151,13 @@ void BitBuffer::Serialize(EntityHandle& value) {
 void BitBuffer::Serialize(std::optional<std::string>& value) {
     if (writing_) {
         if (value && value->size() > MaxTextBytes)
-            throw BitBufferError(fmt::format("bit buffer: text of {} bytes exceeds {} bytes", value->size(), MaxTextBytes));
+            throw BitBufferError(
+                fmt::format("bit buffer: text of {} bytes exceeds {} bytes", value->size(), MaxTextBytes));
         const size_t bits = value ? 17 + value->size() * 8 : 1;
         if ((position_ + bits + 7) / 8 > capacityBytes_)
-            throw BitBufferError(fmt::format("bit buffer: a text of {} bits at bit {} exceeds the capacity of {} bytes", bits,
-                                             position_, capacityBytes_));
+            throw BitBufferError(
+                fmt::format("bit buffer: a text of {} bits at bit {} exceeds the capacity of {} bytes", bits,
+                            position_, capacityBytes_));
         WriteBits(value ? 0 : 1, 1);
         if (!value) return;
         WriteBits(value->size(), 16);
@@ -149,8 +170,8 @@ void BitBuffer::Serialize(std::optional<std::string>& value) {
     }
     const auto count = static_cast<size_t>(ReadBits(16));
     if (count * 8 > RemainingBits())
-        throw BitBufferError(
-            fmt::format("bit buffer: text of {} bytes at bit {} runs past the end ({} bits)", count, position_, bytes_.size() * 8));
+        throw BitBufferError(fmt::format("bit buffer: text of {} bytes at bit {} runs past the end ({} bits)",
+                                         count, position_, bytes_.size() * 8));
     std::string text(count, '\0');
     for (size_t i = 0; i < count; ++i) text[i] = static_cast<char>(ReadBits(8));
     value = std::move(text);
@@ -168,12 +189,14 @@ void BitBuffer::Serialize(std::string& value) {
 }
 
 void BitBuffer::SerializeCount(int32_t& count, size_t minBitsPerElement) {
-    if (writing_ && count < 0) throw BitBufferError(fmt::format("bit buffer: negative element count {}", count));
+    if (writing_ && count < 0)
+        throw BitBufferError(fmt::format("bit buffer: negative element count {}", count));
     Serialize(count);
     if (writing_) return;
     if (count < 0) throw BitBufferError(fmt::format("bit buffer: negative element count {}", count));
     if (minBitsPerElement > 0 && static_cast<size_t>(count) > RemainingBits() / minBitsPerElement)
-        throw BitBufferError(fmt::format("bit buffer: {} elements cannot fit in the {} bits left", count, RemainingBits()));
+        throw BitBufferError(
+            fmt::format("bit buffer: {} elements cannot fit in the {} bits left", count, RemainingBits()));
 }
 
 }  // namespace Halvrek::SimKit

@@ -4,7 +4,8 @@
 // One Serialize call per field both reads and writes, depending on the buffer's mode, so a type's
 // field order is the same in both directions by construction:
 //
-//     void Serialize(BitBuffer& b) { b.Serialize(SlotID); b.Serialize(HasTargetPosition); b.Serialize(TargetPosition); }
+//     void Serialize(BitBuffer& b) { b.Serialize(SlotID); b.Serialize(HasTargetPosition);
+//     b.Serialize(TargetPosition); }
 //
 // Layout. The stream is a sequence of bits; stream bit k is bit (k % 8) of byte k / 8, counting from the
 // least significant bit. A value of n bits is written least significant bit first, so a 32-bit value that
@@ -63,7 +64,8 @@ public:
     [[nodiscard]] size_t BitPosition() const { return position_; }
     // Bits still readable (reading mode; 0 when writing).
     [[nodiscard]] size_t RemainingBits() const { return writing_ ? 0 : bytes_.size() * 8 - position_; }
-    // The written bytes: ceil(bits / 8) bytes, unused high bits of the last byte zero. In reading mode, the input.
+    // The written bytes: ceil(bits / 8) bytes, unused high bits of the last byte zero. In reading mode, the
+    // input.
     [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return bytes_; }
     [[nodiscard]] std::vector<uint8_t> ToArray() const { return bytes_; }
 

@@ -61,7 +61,8 @@ FixedPoint FixedMath::LengthOfSquares(unsigned __int128 sumOfSquares) {
 
 FixedPoint FixedMath::SquaredLengthOfSquares(unsigned __int128 sumOfSquares) {
     const unsigned __int128 r = sumOfSquares >> FixedPoint::FractionBits;
-    return FixedPoint::FromRaw(r > static_cast<unsigned __int128>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(r));
+    return FixedPoint::FromRaw(r > static_cast<unsigned __int128>(INT64_MAX) ? INT64_MAX
+                                                                             : static_cast<int64_t>(r));
 }
 
 bool FixedMath::NormalizeRaw(int64_t* raw, int count) {
@@ -70,10 +71,12 @@ bool FixedMath::NormalizeRaw(int64_t* raw, int count) {
     // Length in 32 fraction bits: sqrt(sum << 32). Fits while sum < 2^96.
     if ((sum >> 95) == 0) {
         const auto length = static_cast<__int128>(ISqrt(sum << 32));
-        for (int i = 0; i < count; ++i) raw[i] = static_cast<int64_t>((static_cast<__int128>(raw[i]) << 32) / length);
+        for (int i = 0; i < count; ++i)
+            raw[i] = static_cast<int64_t>((static_cast<__int128>(raw[i]) << 32) / length);
     } else {
         const auto length = static_cast<__int128>(ISqrt(sum));
-        for (int i = 0; i < count; ++i) raw[i] = static_cast<int64_t>((static_cast<__int128>(raw[i]) << 16) / length);
+        for (int i = 0; i < count; ++i)
+            raw[i] = static_cast<int64_t>((static_cast<__int128>(raw[i]) << 16) / length);
     }
     return true;
 }
@@ -85,10 +88,11 @@ namespace Halvrek::SimKit {
 namespace {
 
 // atan(2^-i) in binary-angle units (2^32 per turn), rounded.
-constexpr int64_t AtanTable[31] = {536870912, 316933406, 167458907, 85004756, 42667331, 21354465, 10679838, 5340245,
-                                   2670163,   1335087,   667544,    333772,   166886,   83443,    41722,    20861,
-                                   10430,     5215,      2608,      1304,     652,      326,      163,      81,
-                                   41,        20,        10,        5,        3,        1,        1};
+constexpr int64_t AtanTable[31] = {536870912, 316933406, 167458907, 85004756, 42667331, 21354465, 10679838,
+                                   5340245,   2670163,   1335087,   667544,   333772,   166886,   83443,
+                                   41722,     20861,     10430,     5215,     2608,     1304,     652,
+                                   326,       163,       81,        41,       20,       10,       5,
+                                   3,         1,         1};
 // The CORDIC gain's inverse after 31 steps, 30 fraction bits.
 constexpr int64_t CordicScaleQ30 = 652032874;
 constexpr int64_t OneQ30 = int64_t{1} << 30;
@@ -99,12 +103,18 @@ constexpr __int128 TwoPiQ40 = 6908435304715;
 // 360 degrees in raw units.
 constexpr int64_t Raw360 = 360 * FixedPoint::OneRaw;
 
-int64_t RoundQ30ToRaw(int64_t v) { return (v + (int64_t{1} << 13)) >> 14; }
+int64_t RoundQ30ToRaw(int64_t v) {
+    return (v + (int64_t{1} << 13)) >> 14;
+}
 
 // Rounded division of a wide value by a positive divisor (halves away from zero).
-__int128 DivRound(__int128 n, __int128 d) { return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d); }
+__int128 DivRound(__int128 n, __int128 d) {
+    return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d);
+}
 
-__int128 Abs128(__int128 v) { return v < 0 ? -v : v; }
+__int128 Abs128(__int128 v) {
+    return v < 0 ? -v : v;
+}
 
 }  // namespace
 
@@ -134,10 +144,22 @@ void FixedMath::SinCosBinary(uint32_t binaryAngle, int64_t& sinQ30, int64_t& cos
     x = x < 0 ? 0 : (x > OneQ30 ? OneQ30 : x);
     y = y < 0 ? 0 : (y > OneQ30 ? OneQ30 : y);
     switch (quadrant) {
-        case 0: sinQ30 = y; cosQ30 = x; break;
-        case 1: sinQ30 = x; cosQ30 = -y; break;
-        case 2: sinQ30 = -y; cosQ30 = -x; break;
-        default: sinQ30 = -x; cosQ30 = y; break;
+        case 0:
+            sinQ30 = y;
+            cosQ30 = x;
+            break;
+        case 1:
+            sinQ30 = x;
+            cosQ30 = -y;
+            break;
+        case 2:
+            sinQ30 = -y;
+            cosQ30 = -x;
+            break;
+        default:
+            sinQ30 = -x;
+            cosQ30 = y;
+            break;
     }
 }
 
@@ -189,12 +211,14 @@ int64_t FixedMath::Atan2Binary(__int128 y, __int128 x) {
 
 FixedPoint FixedMath::BinaryToDegrees(int64_t binaryAngle) {
     // degrees raw = angle * 360 * 2^16 / 2^32 = angle * 360 / 2^16
-    return FixedPoint::FromRaw(static_cast<int64_t>(DivRound(static_cast<__int128>(binaryAngle) * 360, __int128{1} << 16)));
+    return FixedPoint::FromRaw(
+        static_cast<int64_t>(DivRound(static_cast<__int128>(binaryAngle) * 360, __int128{1} << 16)));
 }
 
 FixedPoint FixedMath::BinaryToRadians(int64_t binaryAngle) {
     // radians raw = angle * 2pi * 2^16 / 2^32 = angle * 2pi_Q40 / 2^56
-    return FixedPoint::FromRaw(static_cast<int64_t>(DivRound(static_cast<__int128>(binaryAngle) * TwoPiQ40, __int128{1} << 56)));
+    return FixedPoint::FromRaw(
+        static_cast<int64_t>(DivRound(static_cast<__int128>(binaryAngle) * TwoPiQ40, __int128{1} << 56)));
 }
 
 uint32_t FixedMath::DegreesToBinary(FixedPoint degrees) {
@@ -255,7 +279,8 @@ void ArcParts(FixedPoint x, __int128& sinPart, __int128& cosPart) {
     int64_t r = x.RawValue;
     r = r < -FixedPoint::OneRaw ? -FixedPoint::OneRaw : (r > FixedPoint::OneRaw ? FixedPoint::OneRaw : r);
     sinPart = static_cast<__int128>(r) << 16;
-    const unsigned __int128 rest = (static_cast<unsigned __int128>(1) << 64) - static_cast<unsigned __int128>(sinPart * sinPart);
+    const unsigned __int128 rest =
+        (static_cast<unsigned __int128>(1) << 64) - static_cast<unsigned __int128>(sinPart * sinPart);
     cosPart = FixedMath::ISqrt(rest);
 }
 }  // namespace
@@ -280,16 +305,24 @@ FixedPoint FixedMath::AcosDegrees(FixedPoint x) {
     ArcParts(x, s, c);
     return BinaryToDegrees(Atan2Binary(c, s));
 }
-FixedPoint FixedMath::Atan(FixedPoint x) { return BinaryToRadians(Atan2Binary(x.RawValue, FixedPoint::OneRaw)); }
-FixedPoint FixedMath::Atan2(FixedPoint y, FixedPoint x) { return BinaryToRadians(Atan2Binary(y.RawValue, x.RawValue)); }
-FixedPoint FixedMath::Atan2Degrees(FixedPoint y, FixedPoint x) { return BinaryToDegrees(Atan2Binary(y.RawValue, x.RawValue)); }
+FixedPoint FixedMath::Atan(FixedPoint x) {
+    return BinaryToRadians(Atan2Binary(x.RawValue, FixedPoint::OneRaw));
+}
+FixedPoint FixedMath::Atan2(FixedPoint y, FixedPoint x) {
+    return BinaryToRadians(Atan2Binary(y.RawValue, x.RawValue));
+}
+FixedPoint FixedMath::Atan2Degrees(FixedPoint y, FixedPoint x) {
+    return BinaryToDegrees(Atan2Binary(y.RawValue, x.RawValue));
+}
 
 FixedPoint FixedMath::ToRadians(FixedPoint degrees) {
     // r = d * 2pi / 360
-    return FixedPoint::FromRaw(static_cast<int64_t>(DivRound(static_cast<__int128>(degrees.RawValue) * TwoPiQ40, __int128{360} << 40)));
+    return FixedPoint::FromRaw(static_cast<int64_t>(
+        DivRound(static_cast<__int128>(degrees.RawValue) * TwoPiQ40, __int128{360} << 40)));
 }
 FixedPoint FixedMath::ToDegrees(FixedPoint radians) {
-    return FixedPoint::FromRaw(static_cast<int64_t>(DivRound((static_cast<__int128>(radians.RawValue) * 360) << 40, TwoPiQ40)));
+    return FixedPoint::FromRaw(
+        static_cast<int64_t>(DivRound((static_cast<__int128>(radians.RawValue) * 360) << 40, TwoPiQ40)));
 }
 FixedPoint FixedMath::Repeat360(FixedPoint degrees) {
     int64_t d = degrees.RawValue % Raw360;

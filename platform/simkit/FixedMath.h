@@ -87,23 +87,33 @@ struct FixedMath {
     [[nodiscard]] static constexpr int32_t RoundToInt(FixedPoint x) { return x.RoundToInt(); }
     [[nodiscard]] static constexpr int32_t FloorToInt(FixedPoint x) { return x.FloorToInt(); }
     [[nodiscard]] static constexpr int32_t CeilToInt(FixedPoint x) { return x.CeilToInt(); }
-    [[nodiscard]] static FixedPoint PowInt(FixedPoint x, int32_t power) { return FixedPoint::PowInt(x, power); }
+    [[nodiscard]] static FixedPoint PowInt(FixedPoint x, int32_t power) {
+        return FixedPoint::PowInt(x, power);
+    }
 
     [[nodiscard]] static constexpr FixedPoint Min(FixedPoint a, FixedPoint b) { return b < a ? b : a; }
     [[nodiscard]] static constexpr FixedPoint Max(FixedPoint a, FixedPoint b) { return a < b ? b : a; }
     [[nodiscard]] static constexpr FixedPoint Clamp(FixedPoint x, FixedPoint lo, FixedPoint hi) {
         return x < lo ? lo : (hi < x ? hi : x);
     }
-    [[nodiscard]] static constexpr FixedPoint Clamp01(FixedPoint x) { return Clamp(x, FixedPoint::Zero, FixedPoint::One); }
-    [[nodiscard]] static constexpr int32_t Clamp(int32_t x, int32_t lo, int32_t hi) { return x < lo ? lo : (hi < x ? hi : x); }
+    [[nodiscard]] static constexpr FixedPoint Clamp01(FixedPoint x) {
+        return Clamp(x, FixedPoint::Zero, FixedPoint::One);
+    }
+    [[nodiscard]] static constexpr int32_t Clamp(int32_t x, int32_t lo, int32_t hi) {
+        return x < lo ? lo : (hi < x ? hi : x);
+    }
     [[nodiscard]] static constexpr FixedPoint Abs(FixedPoint x) { return x.RawValue < 0 ? -x : x; }
     // -1, 0 or +1 as FixedPoint.
     [[nodiscard]] static constexpr FixedPoint Sign(FixedPoint x) {
         return FixedPoint::FromInt(x.RawValue > 0 ? 1 : (x.RawValue < 0 ? -1 : 0));
     }
     // a + (b - a) * t with t clamped to [0, 1]; the unclamped form extrapolates.
-    [[nodiscard]] static constexpr FixedPoint LerpUnclamped(FixedPoint a, FixedPoint b, FixedPoint t) { return a + (b - a) * t; }
-    [[nodiscard]] static constexpr FixedPoint Lerp(FixedPoint a, FixedPoint b, FixedPoint t) { return LerpUnclamped(a, b, Clamp01(t)); }
+    [[nodiscard]] static constexpr FixedPoint LerpUnclamped(FixedPoint a, FixedPoint b, FixedPoint t) {
+        return a + (b - a) * t;
+    }
+    [[nodiscard]] static constexpr FixedPoint Lerp(FixedPoint a, FixedPoint b, FixedPoint t) {
+        return LerpUnclamped(a, b, Clamp01(t));
+    }
     // Where value lies between a and b, clamped to [0, 1]; 0 when a == b.
     [[nodiscard]] static constexpr FixedPoint InverseLerp(FixedPoint a, FixedPoint b, FixedPoint value) {
         if (a == b) return FixedPoint::Zero;

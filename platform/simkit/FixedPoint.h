@@ -17,7 +17,9 @@ struct FixedPoint {
         f.RawValue = raw;
         return f;
     }
-    [[nodiscard]] static constexpr FixedPoint FromInt(int64_t v) { return FromRaw(Wrap(static_cast<uint64_t>(v) << FractionBits)); }
+    [[nodiscard]] static constexpr FixedPoint FromInt(int64_t v) {
+        return FromRaw(Wrap(static_cast<uint64_t>(v) << FractionBits));
+    }
 
     // The conversion of a decimal read from an asset's JSON: (int64)(value * 65536.0f) in single
     // precision, truncated toward zero (0.1 gives raw 6553, -0.1 gives -6553). The only place the
@@ -37,7 +39,9 @@ struct FixedPoint {
         return SaturateInt32((static_cast<__int128>(RawValue) + OneRaw / 2) >> FractionBits);
     }
     [[nodiscard]] constexpr int32_t FloorToInt() const { return SaturateInt32(RawValue >> FractionBits); }
-    [[nodiscard]] constexpr int32_t CeilToInt() const { return SaturateInt32(-((-static_cast<__int128>(RawValue)) >> FractionBits)); }
+    [[nodiscard]] constexpr int32_t CeilToInt() const {
+        return SaturateInt32(-((-static_cast<__int128>(RawValue)) >> FractionBits));
+    }
     // floor(x) as a FixedPoint.
     [[nodiscard]] constexpr FixedPoint Floor() const { return FromRaw(RawValue & ~(OneRaw - 1)); }
 
@@ -66,13 +70,15 @@ struct FixedPoint {
 
     // (a*b)>>16 through 128 bits; the arithmetic shift floors.
     friend constexpr FixedPoint operator*(FixedPoint a, FixedPoint b) {
-        return FromRaw(static_cast<int64_t>((static_cast<__int128>(a.RawValue) * b.RawValue) >> FractionBits));
+        return FromRaw(
+            static_cast<int64_t>((static_cast<__int128>(a.RawValue) * b.RawValue) >> FractionBits));
     }
     // (a<<16)/b through 128 bits, truncated toward zero. Division by zero gives zero rather than a trap:
     // a peer's data must never be able to crash the simulation.
     friend constexpr FixedPoint operator/(FixedPoint a, FixedPoint b) {
         if (b.RawValue == 0) return FromRaw(0);
-        return FromRaw(static_cast<int64_t>((static_cast<__int128>(a.RawValue) << FractionBits) / b.RawValue));
+        return FromRaw(
+            static_cast<int64_t>((static_cast<__int128>(a.RawValue) << FractionBits) / b.RawValue));
     }
     // Scaling by an integer works on the raw value.
     friend constexpr FixedPoint operator*(FixedPoint a, int64_t b) {

@@ -11,9 +11,15 @@ constexpr int64_t OneQ = int64_t{1} << Q;
 
 using i128 = __int128;
 
-int64_t RoundShift(i128 v, int bits) { return static_cast<int64_t>((v + (static_cast<i128>(1) << (bits - 1))) >> bits); }
-int64_t QToRaw(int64_t v) { return RoundShift(v, Q - FixedPoint::FractionBits); }
-int64_t MulQ(int64_t a, int64_t b) { return RoundShift(static_cast<i128>(a) * b, Q); }
+int64_t RoundShift(i128 v, int bits) {
+    return static_cast<int64_t>((v + (static_cast<i128>(1) << (bits - 1))) >> bits);
+}
+int64_t QToRaw(int64_t v) {
+    return RoundShift(v, Q - FixedPoint::FractionBits);
+}
+int64_t MulQ(int64_t a, int64_t b) {
+    return RoundShift(static_cast<i128>(a) * b, Q);
+}
 
 // A unit quaternion with Q30 components.
 struct QuatQ {
@@ -21,8 +27,8 @@ struct QuatQ {
 };
 
 FixedQuaternion ToFixed(const QuatQ& q) {
-    return {FixedPoint::FromRaw(QToRaw(q.x)), FixedPoint::FromRaw(QToRaw(q.y)), FixedPoint::FromRaw(QToRaw(q.z)),
-            FixedPoint::FromRaw(QToRaw(q.w))};
+    return {FixedPoint::FromRaw(QToRaw(q.x)), FixedPoint::FromRaw(QToRaw(q.y)),
+            FixedPoint::FromRaw(QToRaw(q.z)), FixedPoint::FromRaw(QToRaw(q.w))};
 }
 
 // A vector brought to unit length with Q30 components; false for the zero vector.
@@ -37,8 +43,10 @@ bool UnitQ(const FixedVector3& v, int64_t out[3]) {
     for (int64_t& c : r) c >>= shift;
     const unsigned __int128 sum = FixedMath::SumOfSquares(r, 3);
     if (sum == 0) return false;
-    const auto lengthQ32 = static_cast<i128>(FixedMath::ISqrt(sum << 32));  // length with 16 more fraction bits
-    for (int i = 0; i < 3; ++i) out[i] = static_cast<int64_t>((static_cast<i128>(r[i]) << (Q + 16)) / lengthQ32);
+    const auto lengthQ32 =
+        static_cast<i128>(FixedMath::ISqrt(sum << 32));  // length with 16 more fraction bits
+    for (int i = 0; i < 3; ++i)
+        out[i] = static_cast<int64_t>((static_cast<i128>(r[i]) << (Q + 16)) / lengthQ32);
     return true;
 }
 
@@ -48,7 +56,9 @@ void CrossQ(const int64_t a[3], const int64_t b[3], int64_t out[3]) {
     out[2] = RoundShift(static_cast<i128>(a[0]) * b[1] - static_cast<i128>(a[1]) * b[0], Q);
 }
 
-int64_t SqrtQ(int64_t v) { return v <= 0 ? 0 : static_cast<int64_t>(FixedMath::ISqrt(static_cast<unsigned __int128>(v) << Q)); }
+int64_t SqrtQ(int64_t v) {
+    return v <= 0 ? 0 : static_cast<int64_t>(FixedMath::ISqrt(static_cast<unsigned __int128>(v) << Q));
+}
 
 // Rotation from an orthonormal basis (right, up, forward as rows), all Q30.
 QuatQ FromBasis(const int64_t r[3], const int64_t u[3], const int64_t f[3]) {
@@ -92,12 +102,15 @@ void HalfSinCos(FixedPoint degrees, int64_t& s, int64_t& c) {
     constexpr int64_t Raw720 = int64_t{720} * FixedPoint::OneRaw;
     int64_t d = degrees.RawValue % Raw720;
     if (d < 0) d += Raw720;
-    const auto half = static_cast<uint32_t>(static_cast<uint64_t>(((static_cast<i128>(d) << 16) + 360) / 720));
+    const auto half =
+        static_cast<uint32_t>(static_cast<uint64_t>(((static_cast<i128>(d) << 16) + 360) / 720));
     FixedMath::SinCosBinary(half, s, c);
 }
 
 // Downscales the four components together so that products of them stay small.
-void Shrink(int64_t r[4]) { FixedMath::ShrinkForProducts(r, 4); }
+void Shrink(int64_t r[4]) {
+    FixedMath::ShrinkForProducts(r, 4);
+}
 
 // conj(a) * b from exact products of the raw components: its vector part v and scalar part s.
 // |v| and s are sin and cos of half the angle between the rotations, in one common scale.
@@ -106,7 +119,8 @@ void RelativeParts(const FixedQuaternion& a, const FixedQuaternion& b, i128 v[3]
     int64_t qb[4] = {b.X.RawValue, b.Y.RawValue, b.Z.RawValue, b.W.RawValue};
     Shrink(qa);
     Shrink(qb);
-    const i128 ax = -static_cast<i128>(qa[0]), ay = -static_cast<i128>(qa[1]), az = -static_cast<i128>(qa[2]), aw = qa[3];
+    const i128 ax = -static_cast<i128>(qa[0]), ay = -static_cast<i128>(qa[1]), az = -static_cast<i128>(qa[2]),
+               aw = qa[3];
     const i128 bx = qb[0], by = qb[1], bz = qb[2], bw = qb[3];
     v[0] = aw * bx + ax * bw + ay * bz - az * by;
     v[1] = aw * by - ax * bz + ay * bw + az * bx;
@@ -146,7 +160,8 @@ FixedQuaternion FixedQuaternion::LookRotation(FixedVector3 forward, FixedVector3
     if (haveUp) {
         int64_t c[3];
         CrossQ(upQ, f, c);
-        haveRight = UnitQ({FixedPoint::FromRaw(c[0]), FixedPoint::FromRaw(c[1]), FixedPoint::FromRaw(c[2])}, r);
+        haveRight =
+            UnitQ({FixedPoint::FromRaw(c[0]), FixedPoint::FromRaw(c[1]), FixedPoint::FromRaw(c[2])}, r);
     }
     if (!haveRight) {
         // up is zero or parallel to forward: take +X, made perpendicular to forward, as the right.
@@ -182,7 +197,8 @@ FixedVector3 FixedQuaternion::ToEuler() const {
     const i128 r22 = n - 2 * (x * x + y * y);
     const i128 r00 = n - 2 * (y * y + z * z);
     const i128 r20 = 2 * (x * z - w * y);
-    const auto cosX = static_cast<i128>(FixedMath::ISqrt(static_cast<unsigned __int128>(r10 * r10 + r11 * r11)));
+    const auto cosX =
+        static_cast<i128>(FixedMath::ISqrt(static_cast<unsigned __int128>(r10 * r10 + r11 * r11)));
     int64_t ax = FixedMath::Atan2Binary(-r12, cosX);
     int64_t ay, az;
     // Looking straight up or down (cos X below 2^-20): Y and Z turn about the same axis; put it all in Y.
@@ -193,13 +209,15 @@ FixedVector3 FixedQuaternion::ToEuler() const {
         ay = FixedMath::Atan2Binary(r02, r22);
         az = FixedMath::Atan2Binary(r10, r11);
     }
-    return {FixedMath::Repeat360(FixedMath::BinaryToDegrees(ax)), FixedMath::Repeat360(FixedMath::BinaryToDegrees(ay)),
+    return {FixedMath::Repeat360(FixedMath::BinaryToDegrees(ax)),
+            FixedMath::Repeat360(FixedMath::BinaryToDegrees(ay)),
             FixedMath::Repeat360(FixedMath::BinaryToDegrees(az))};
 }
 
 FixedPoint FixedQuaternion::Dot(FixedQuaternion a, FixedQuaternion b) {
-    const i128 s = static_cast<i128>(a.X.RawValue) * b.X.RawValue + static_cast<i128>(a.Y.RawValue) * b.Y.RawValue +
-                   static_cast<i128>(a.Z.RawValue) * b.Z.RawValue + static_cast<i128>(a.W.RawValue) * b.W.RawValue;
+    const i128 s =
+        static_cast<i128>(a.X.RawValue) * b.X.RawValue + static_cast<i128>(a.Y.RawValue) * b.Y.RawValue +
+        static_cast<i128>(a.Z.RawValue) * b.Z.RawValue + static_cast<i128>(a.W.RawValue) * b.W.RawValue;
     return FixedPoint::FromRaw(static_cast<int64_t>(s >> FixedPoint::FractionBits));
 }
 
@@ -207,7 +225,8 @@ FixedQuaternion FixedQuaternion::Normalized() const {
     int64_t r[4] = {X.RawValue, Y.RawValue, Z.RawValue, W.RawValue};
     Shrink(r);
     if (!FixedMath::NormalizeRaw(r, 4)) return Identity;
-    return {FixedPoint::FromRaw(r[0]), FixedPoint::FromRaw(r[1]), FixedPoint::FromRaw(r[2]), FixedPoint::FromRaw(r[3])};
+    return {FixedPoint::FromRaw(r[0]), FixedPoint::FromRaw(r[1]), FixedPoint::FromRaw(r[2]),
+            FixedPoint::FromRaw(r[3])};
 }
 
 FixedQuaternion FixedQuaternion::Inverse() const {
@@ -219,13 +238,17 @@ FixedQuaternion FixedQuaternion::Inverse() const {
     }
     const auto n = static_cast<i128>(FixedMath::SumOfSquares(r, 4));  // squared length, 32 fraction bits
     if (n == 0) return Identity;
-    auto inv = [&](int64_t c) { return FixedPoint::FromRaw(static_cast<int64_t>((static_cast<i128>(c) << 32) / n)); };
+    auto inv = [&](int64_t c) {
+        return FixedPoint::FromRaw(static_cast<int64_t>((static_cast<i128>(c) << 32) / n));
+    };
     return {inv(-r[0]), inv(-r[1]), inv(-r[2]), inv(r[3])};
 }
 
 FixedQuaternion operator*(FixedQuaternion a, FixedQuaternion b) {
     auto p = [](FixedPoint u, FixedPoint v) { return static_cast<i128>(u.RawValue) * v.RawValue; };
-    auto out = [](i128 s) { return FixedPoint::FromRaw(static_cast<int64_t>(s >> FixedPoint::FractionBits)); };
+    auto out = [](i128 s) {
+        return FixedPoint::FromRaw(static_cast<int64_t>(s >> FixedPoint::FractionBits));
+    };
     return {out(p(a.W, b.X) + p(a.X, b.W) + p(a.Y, b.Z) - p(a.Z, b.Y)),
             out(p(a.W, b.Y) - p(a.X, b.Z) + p(a.Y, b.W) + p(a.Z, b.X)),
             out(p(a.W, b.Z) + p(a.X, b.Y) - p(a.Y, b.X) + p(a.Z, b.W)),
@@ -250,8 +273,11 @@ FixedVector3 operator*(FixedQuaternion q, FixedVector3 v) {
     const i128 m20 = 2 * (x * z - w * y), m21 = 2 * (y * z + w * x), m22 = n - 2 * (x * x + y * y);
     // Entries are below 2^51 and the vector below 2^63: each sum stays below 2^116.
     const i128 vx = v.X.RawValue, vy = v.Y.RawValue, vz = v.Z.RawValue;
-    auto out = [&](i128 s) { return FixedPoint::FromRaw(static_cast<int64_t>(s >= 0 ? (s + n / 2) / n : -((-s + n / 2) / n))); };
-    return {out(m00 * vx + m01 * vy + m02 * vz), out(m10 * vx + m11 * vy + m12 * vz), out(m20 * vx + m21 * vy + m22 * vz)};
+    auto out = [&](i128 s) {
+        return FixedPoint::FromRaw(static_cast<int64_t>(s >= 0 ? (s + n / 2) / n : -((-s + n / 2) / n)));
+    };
+    return {out(m00 * vx + m01 * vy + m02 * vz), out(m10 * vx + m11 * vy + m12 * vz),
+            out(m20 * vx + m21 * vy + m22 * vz)};
 }
 
 FixedQuaternion FixedQuaternion::Slerp(FixedQuaternion a, FixedQuaternion b, FixedPoint t) {
@@ -267,7 +293,8 @@ FixedQuaternion FixedQuaternion::SlerpUnclamped(FixedQuaternion a, FixedQuaterni
     unsigned __int128 sum = 0;  // na and nb are unit, so every part is near 2^32 at most
     for (const i128 c : v) sum += static_cast<unsigned __int128>(c * c);
     const int64_t theta = FixedMath::Atan2Binary(static_cast<i128>(FixedMath::ISqrt(sum)), s < 0 ? -s : s);
-    const int64_t sign = s < 0 ? -1 : 1;  // the shorter arc: blend with -b when the rotations are over half a turn apart
+    const int64_t sign =
+        s < 0 ? -1 : 1;  // the shorter arc: blend with -b when the rotations are over half a turn apart
     int64_t wa, wb;
     if (theta < (int64_t{1} << 20)) {
         // Within 0.09 degrees: a linear blend, normalised below, is closer than the sine ratios.
@@ -278,7 +305,9 @@ FixedQuaternion FixedQuaternion::SlerpUnclamped(FixedQuaternion a, FixedQuaterni
         int64_t sinT, cosT, s1, c1, s2, c2;
         FixedMath::SinCosBinary(static_cast<uint32_t>(theta), sinT, cosT);
         const i128 tRaw = t.RawValue;
-        FixedMath::SinCosBinary(static_cast<uint32_t>(static_cast<uint64_t>(((FixedPoint::OneRaw - tRaw) * theta) >> 16)), s1, c1);
+        FixedMath::SinCosBinary(
+            static_cast<uint32_t>(static_cast<uint64_t>(((FixedPoint::OneRaw - tRaw) * theta) >> 16)), s1,
+            c1);
         FixedMath::SinCosBinary(static_cast<uint32_t>(static_cast<uint64_t>((tRaw * theta) >> 16)), s2, c2);
         wa = static_cast<int64_t>((static_cast<i128>(s1) << Q) / sinT);
         wb = static_cast<int64_t>((static_cast<i128>(s2) << Q) / sinT);
@@ -288,8 +317,10 @@ FixedQuaternion FixedQuaternion::SlerpUnclamped(FixedQuaternion a, FixedQuaterni
     const int64_t qb[4] = {nb.X.RawValue, nb.Y.RawValue, nb.Z.RawValue, nb.W.RawValue};
     int64_t r[4];
     // Components are Q16, weights Q30: the sum is Q46.
-    for (int i = 0; i < 4; ++i) r[i] = RoundShift(static_cast<i128>(qa[i]) * wa + static_cast<i128>(qb[i]) * wb, Q);
-    return FixedQuaternion{FixedPoint::FromRaw(r[0]), FixedPoint::FromRaw(r[1]), FixedPoint::FromRaw(r[2]), FixedPoint::FromRaw(r[3])}
+    for (int i = 0; i < 4; ++i)
+        r[i] = RoundShift(static_cast<i128>(qa[i]) * wa + static_cast<i128>(qb[i]) * wb, Q);
+    return FixedQuaternion{FixedPoint::FromRaw(r[0]), FixedPoint::FromRaw(r[1]), FixedPoint::FromRaw(r[2]),
+                           FixedPoint::FromRaw(r[3])}
         .Normalized();
 }
 
@@ -300,7 +331,8 @@ FixedPoint FixedQuaternion::Angle(FixedQuaternion a, FixedQuaternion b) {
     return FixedMath::AngleDegreesWide(v, 3, s < 0 ? -s : s) * int64_t{2};
 }
 
-FixedQuaternion FixedQuaternion::RotateTowards(FixedQuaternion from, FixedQuaternion to, FixedPoint maxDegreesDelta) {
+FixedQuaternion FixedQuaternion::RotateTowards(FixedQuaternion from, FixedQuaternion to,
+                                               FixedPoint maxDegreesDelta) {
     const FixedPoint angle = Angle(from, to);
     if (angle.RawValue == 0) return to;
     return SlerpUnclamped(from, to, FixedMath::Min(FixedPoint::One, maxDegreesDelta / angle));

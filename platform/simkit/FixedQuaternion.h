@@ -17,7 +17,8 @@ struct FixedQuaternion {
     FixedPoint W = FixedPoint::One;
 
     constexpr FixedQuaternion() = default;
-    constexpr FixedQuaternion(FixedPoint x, FixedPoint y, FixedPoint z, FixedPoint w) : X(x), Y(y), Z(z), W(w) {}
+    constexpr FixedQuaternion(FixedPoint x, FixedPoint y, FixedPoint z, FixedPoint w)
+        : X(x), Y(y), Z(z), W(w) {}
 
     static const FixedQuaternion Identity;
 
@@ -25,12 +26,15 @@ struct FixedQuaternion {
 
     // Rotation from Euler angles in degrees (see above).
     [[nodiscard]] static FixedQuaternion Euler(FixedPoint x, FixedPoint y, FixedPoint z);
-    [[nodiscard]] static FixedQuaternion Euler(FixedVector3 degrees) { return Euler(degrees.X, degrees.Y, degrees.Z); }
+    [[nodiscard]] static FixedQuaternion Euler(FixedVector3 degrees) {
+        return Euler(degrees.X, degrees.Y, degrees.Z);
+    }
     // Rotation by angle degrees about axis (any length; the zero axis gives the identity).
     [[nodiscard]] static FixedQuaternion AngleAxis(FixedPoint degrees, FixedVector3 axis);
     // The rotation whose forward is along forward and whose up lies in the plane of forward and up.
     // A zero forward gives the identity; a forward parallel to up takes +X as its right.
-    [[nodiscard]] static FixedQuaternion LookRotation(FixedVector3 forward, FixedVector3 up = FixedVector3::Up);
+    [[nodiscard]] static FixedQuaternion LookRotation(FixedVector3 forward,
+                                                      FixedVector3 up = FixedVector3::Up);
 
     // Euler angles in degrees, each in [0, 360), such that Euler(ToEuler()) is the same rotation.
     // At X = +-90 degrees (looking straight up or down) Z is 0 and the turn is all in Y.
@@ -54,7 +58,8 @@ struct FixedQuaternion {
     // The angle between two rotations in degrees (0 to 180).
     [[nodiscard]] static FixedPoint Angle(FixedQuaternion a, FixedQuaternion b);
     // Turns from toward to by at most maxDegreesDelta degrees; to itself once within reach.
-    [[nodiscard]] static FixedQuaternion RotateTowards(FixedQuaternion from, FixedQuaternion to, FixedPoint maxDegreesDelta);
+    [[nodiscard]] static FixedQuaternion RotateTowards(FixedQuaternion from, FixedQuaternion to,
+                                                       FixedPoint maxDegreesDelta);
 };
 
 inline constexpr FixedQuaternion FixedQuaternion::Identity{};

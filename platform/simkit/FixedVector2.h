@@ -33,12 +33,14 @@ struct FixedVector2 {
 
     // Dot and cross are summed exactly in 128 bits, then shifted once (floor).
     [[nodiscard]] static constexpr FixedPoint Dot(FixedVector2 a, FixedVector2 b) {
-        const __int128 s = static_cast<__int128>(a.X.RawValue) * b.X.RawValue + static_cast<__int128>(a.Y.RawValue) * b.Y.RawValue;
+        const __int128 s = static_cast<__int128>(a.X.RawValue) * b.X.RawValue +
+                           static_cast<__int128>(a.Y.RawValue) * b.Y.RawValue;
         return FixedPoint::FromRaw(static_cast<int64_t>(s >> FixedPoint::FractionBits));
     }
     // The Z of the 3D cross product (a.x*b.y - a.y*b.x): positive when b lies counter-clockwise of a.
     [[nodiscard]] static constexpr FixedPoint Cross(FixedVector2 a, FixedVector2 b) {
-        const __int128 s = static_cast<__int128>(a.X.RawValue) * b.Y.RawValue - static_cast<__int128>(a.Y.RawValue) * b.X.RawValue;
+        const __int128 s = static_cast<__int128>(a.X.RawValue) * b.Y.RawValue -
+                           static_cast<__int128>(a.Y.RawValue) * b.X.RawValue;
         return FixedPoint::FromRaw(static_cast<int64_t>(s >> FixedPoint::FractionBits));
     }
 
@@ -71,15 +73,19 @@ struct FixedVector2 {
     void Normalize() { *this = Normalized(); }
 
     [[nodiscard]] static FixedPoint Distance(FixedVector2 a, FixedVector2 b) { return (a - b).Magnitude(); }
-    [[nodiscard]] static FixedPoint DistanceSquared(FixedVector2 a, FixedVector2 b) { return (a - b).SqrMagnitude(); }
+    [[nodiscard]] static FixedPoint DistanceSquared(FixedVector2 a, FixedVector2 b) {
+        return (a - b).SqrMagnitude();
+    }
 
     // Steps from current toward target by at most maxDistanceDelta; reaching or passing target gives target.
-    [[nodiscard]] static FixedVector2 MoveTowards(FixedVector2 current, FixedVector2 target, FixedPoint maxDistanceDelta) {
+    [[nodiscard]] static FixedVector2 MoveTowards(FixedVector2 current, FixedVector2 target,
+                                                  FixedPoint maxDistanceDelta) {
         const FixedVector2 delta = target - current;
         const FixedPoint distance = delta.Magnitude();
         if (distance.RawValue == 0 || distance <= maxDistanceDelta) return target;
         auto step = [&](FixedPoint d) {
-            return FixedPoint::FromRaw(static_cast<int64_t>(static_cast<__int128>(d.RawValue) * maxDistanceDelta.RawValue / distance.RawValue));
+            return FixedPoint::FromRaw(static_cast<int64_t>(static_cast<__int128>(d.RawValue) *
+                                                            maxDistanceDelta.RawValue / distance.RawValue));
         };
         return {current.X + step(delta.X), current.Y + step(delta.Y)};
     }

@@ -24,11 +24,21 @@ struct FixedVector3 {
     constexpr bool operator==(const FixedVector3&) const = default;
 
     constexpr FixedVector3 operator-() const { return {-X, -Y, -Z}; }
-    friend constexpr FixedVector3 operator+(FixedVector3 a, FixedVector3 b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-    friend constexpr FixedVector3 operator-(FixedVector3 a, FixedVector3 b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-    friend constexpr FixedVector3 operator*(FixedVector3 a, FixedPoint s) { return {a.X * s, a.Y * s, a.Z * s}; }
-    friend constexpr FixedVector3 operator*(FixedPoint s, FixedVector3 a) { return {a.X * s, a.Y * s, a.Z * s}; }
-    friend constexpr FixedVector3 operator/(FixedVector3 a, FixedPoint s) { return {a.X / s, a.Y / s, a.Z / s}; }
+    friend constexpr FixedVector3 operator+(FixedVector3 a, FixedVector3 b) {
+        return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
+    }
+    friend constexpr FixedVector3 operator-(FixedVector3 a, FixedVector3 b) {
+        return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
+    }
+    friend constexpr FixedVector3 operator*(FixedVector3 a, FixedPoint s) {
+        return {a.X * s, a.Y * s, a.Z * s};
+    }
+    friend constexpr FixedVector3 operator*(FixedPoint s, FixedVector3 a) {
+        return {a.X * s, a.Y * s, a.Z * s};
+    }
+    friend constexpr FixedVector3 operator/(FixedVector3 a, FixedPoint s) {
+        return {a.X / s, a.Y / s, a.Z / s};
+    }
     // Integer scaling works on the raw values (division truncates toward zero, by zero gives zero).
     friend constexpr FixedVector3 operator*(FixedVector3 a, int64_t s) { return {a.X * s, a.Y * s, a.Z * s}; }
     friend constexpr FixedVector3 operator/(FixedVector3 a, int64_t s) { return {a.X / s, a.Y / s, a.Z / s}; }
@@ -42,14 +52,16 @@ struct FixedVector3 {
 
     // Dot and cross are summed exactly in 128 bits, then shifted once (floor).
     [[nodiscard]] static constexpr FixedPoint Dot(FixedVector3 a, FixedVector3 b) {
-        const __int128 s = static_cast<__int128>(a.X.RawValue) * b.X.RawValue + static_cast<__int128>(a.Y.RawValue) * b.Y.RawValue +
+        const __int128 s = static_cast<__int128>(a.X.RawValue) * b.X.RawValue +
+                           static_cast<__int128>(a.Y.RawValue) * b.Y.RawValue +
                            static_cast<__int128>(a.Z.RawValue) * b.Z.RawValue;
         return FixedPoint::FromRaw(static_cast<int64_t>(s >> FixedPoint::FractionBits));
     }
     // a x b = (a.y*b.z - a.z*b.y, a.z*b.x - a.x*b.z, a.x*b.y - a.y*b.x).
     [[nodiscard]] static constexpr FixedVector3 Cross(FixedVector3 a, FixedVector3 b) {
         auto term = [](FixedPoint p, FixedPoint q, FixedPoint r, FixedPoint s) {
-            const __int128 v = static_cast<__int128>(p.RawValue) * q.RawValue - static_cast<__int128>(r.RawValue) * s.RawValue;
+            const __int128 v = static_cast<__int128>(p.RawValue) * q.RawValue -
+                               static_cast<__int128>(r.RawValue) * s.RawValue;
             return FixedPoint::FromRaw(static_cast<int64_t>(v >> FixedPoint::FractionBits));
         };
         return {term(a.Y, b.Z, a.Z, b.Y), term(a.Z, b.X, a.X, b.Z), term(a.X, b.Y, a.Y, b.X)};
@@ -63,7 +75,8 @@ struct FixedVector3 {
         FixedMath::ShrinkForProducts(u, 3);
         FixedMath::ShrinkForProducts(v, 3);
         auto p = [](int64_t x, int64_t y) { return static_cast<__int128>(x) * y; };
-        const __int128 cross[3] = {p(u[1], v[2]) - p(u[2], v[1]), p(u[2], v[0]) - p(u[0], v[2]), p(u[0], v[1]) - p(u[1], v[0])};
+        const __int128 cross[3] = {p(u[1], v[2]) - p(u[2], v[1]), p(u[2], v[0]) - p(u[0], v[2]),
+                                   p(u[0], v[1]) - p(u[1], v[0])};
         return FixedMath::AngleDegreesWide(cross, 3, p(u[0], v[0]) + p(u[1], v[1]) + p(u[2], v[2]));
     }
 
@@ -85,17 +98,23 @@ struct FixedVector3 {
     void Normalize() { *this = Normalized(); }
 
     [[nodiscard]] static FixedPoint Distance(FixedVector3 a, FixedVector3 b) { return (a - b).Magnitude(); }
-    [[nodiscard]] static FixedPoint DistanceSquared(FixedVector3 a, FixedVector3 b) { return (a - b).SqrMagnitude(); }
+    [[nodiscard]] static FixedPoint DistanceSquared(FixedVector3 a, FixedVector3 b) {
+        return (a - b).SqrMagnitude();
+    }
     // Distance on the ground plane: X and Z only.
-    [[nodiscard]] static FixedPoint GroundDistance(FixedVector3 a, FixedVector3 b) { return FixedVector2::Distance(a.XZ(), b.XZ()); }
+    [[nodiscard]] static FixedPoint GroundDistance(FixedVector3 a, FixedVector3 b) {
+        return FixedVector2::Distance(a.XZ(), b.XZ());
+    }
 
     // Steps from current toward target by at most maxDistanceDelta; reaching or passing target gives target.
-    [[nodiscard]] static FixedVector3 MoveTowards(FixedVector3 current, FixedVector3 target, FixedPoint maxDistanceDelta) {
+    [[nodiscard]] static FixedVector3 MoveTowards(FixedVector3 current, FixedVector3 target,
+                                                  FixedPoint maxDistanceDelta) {
         const FixedVector3 delta = target - current;
         const FixedPoint distance = delta.Magnitude();
         if (distance.RawValue == 0 || distance <= maxDistanceDelta) return target;
         auto step = [&](FixedPoint d) {
-            return FixedPoint::FromRaw(static_cast<int64_t>(static_cast<__int128>(d.RawValue) * maxDistanceDelta.RawValue / distance.RawValue));
+            return FixedPoint::FromRaw(static_cast<int64_t>(static_cast<__int128>(d.RawValue) *
+                                                            maxDistanceDelta.RawValue / distance.RawValue));
         };
         return {current.X + step(delta.X), current.Y + step(delta.Y), current.Z + step(delta.Z)};
     }

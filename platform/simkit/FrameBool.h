@@ -8,7 +8,7 @@ namespace Halvrek::SimKit {
 struct FrameBool {
     int32_t Value = 0;
     constexpr FrameBool() = default;
-    constexpr FrameBool(bool b) : Value(b ? 1 : 0) {}        // NOLINT: implicit on purpose, it stands for bool
+    constexpr FrameBool(bool b) : Value(b ? 1 : 0) {}       // NOLINT: implicit on purpose, it stands for bool
     constexpr operator bool() const { return Value != 0; }  // NOLINT
     constexpr bool operator==(const FrameBool& o) const { return (Value != 0) == (o.Value != 0); }
 };

@@ -13,6 +13,8 @@ FixedVector2 FrameRandom::InsideUnitCircle() {
     return {r * c, r * s};
 }
 
-void FrameRandom::Serialize(BitBuffer& buffer) { buffer.Serialize(State); }
+void FrameRandom::Serialize(BitBuffer& buffer) {
+    buffer.Serialize(State);
+}
 
 }  // namespace Halvrek::SimKit

@@ -4,7 +4,8 @@
 //
 // Algorithm: SplitMix64. Each draw adds the golden-ratio increment 0x9E3779B97F4A7C15 to State (mod 2^64)
 // and returns the mix of the new State:
-//     z = State; z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9; z = (z ^ (z >> 27)) * 0x94D049BB133111EB; z ^ (z >> 31)
+//     z = State; z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9; z = (z ^ (z >> 27)) * 0x94D049BB133111EB; z ^ (z
+//     >> 31)
 // It has a period of 2^64, every state (zero included) is valid, and a seed s starts from State = s
 // sign-extended to 64 bits.
 //
@@ -52,7 +53,8 @@ struct FrameRandom {
         const uint64_t u = NextUInt64();
         if (max <= min) return min;
         const uint64_t range = static_cast<uint64_t>(max.RawValue) - static_cast<uint64_t>(min.RawValue);
-        return FixedPoint::FromRaw(static_cast<int64_t>(static_cast<uint64_t>(min.RawValue) + Scale(u, range)));
+        return FixedPoint::FromRaw(
+            static_cast<int64_t>(static_cast<uint64_t>(min.RawValue) + Scale(u, range)));
     }
 
     // A FixedPoint in [0, 1).

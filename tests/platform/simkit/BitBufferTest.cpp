@@ -84,7 +84,8 @@ TEST(BitBuffer, EveryFieldKindRoundTrips) {
     auto w = BitBuffer::ForWriting();
     in.Serialize(w);
     const size_t bits = w.BitPosition();
-    EXPECT_EQ(bits, 1 + 1 + 8 + 8 + 16 + 16 + 32 + 32 + 64 + 64 + 64 + 128 + 192 + 64 + (17 + 48) + 1 + 17 + (17 + 40));
+    EXPECT_EQ(bits, 1 + 1 + 8 + 8 + 16 + 16 + 32 + 32 + 64 + 64 + 64 + 128 + 192 + 64 + (17 + 48) + 1 + 17 +
+                        (17 + 40));
     EXPECT_EQ(w.Bytes().size(), (bits + 7) / 8);
 
     auto r = BitBuffer::ForReading(w.ToArray());

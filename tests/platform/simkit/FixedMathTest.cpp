@@ -10,22 +10,31 @@
 using namespace Halvrek::SimKit;
 
 namespace {
-constexpr FixedPoint R(int64_t raw) { return FixedPoint::FromRaw(raw); }
-constexpr FixedPoint I(int64_t v) { return FixedPoint::FromInt(v); }
+constexpr FixedPoint R(int64_t raw) {
+    return FixedPoint::FromRaw(raw);
+}
+constexpr FixedPoint I(int64_t v) {
+    return FixedPoint::FromInt(v);
+}
 // The reference values below are double precision: tests only.
 constexpr double Pi = 3.14159265358979323846;
 }  // namespace
 
 TEST(FixedMath, IntegerSquareRootIsExactFloor) {
-    const uint64_t cases[] = {0, 1, 2, 3, 4, 15, 16, 17, 99, 100, 1'000'000, (1ull << 32) - 1, 1ull << 32, UINT64_MAX, UINT64_MAX - 1};
+    const uint64_t cases[] = {0,          1,          2,
+                              3,          4,          15,
+                              16,         17,         99,
+                              100,        1'000'000,  (1ull << 32) - 1,
+                              1ull << 32, UINT64_MAX, UINT64_MAX - 1};
     for (const uint64_t n : cases) {
         const uint64_t r = FixedMath::ISqrt(n);
         EXPECT_LE(static_cast<unsigned __int128>(r) * r, n) << n;
         EXPECT_GT((static_cast<unsigned __int128>(r) + 1) * (r + 1), n) << n;
     }
     EXPECT_EQ(FixedMath::ISqrt(UINT64_MAX), 4294967295u);
-    const unsigned __int128 big[] = {static_cast<unsigned __int128>(1) << 64, (static_cast<unsigned __int128>(1) << 80) + 12345,
-                                     ~static_cast<unsigned __int128>(0), (static_cast<unsigned __int128>(3037000499) * 3037000499) << 20};
+    const unsigned __int128 big[] = {
+        static_cast<unsigned __int128>(1) << 64, (static_cast<unsigned __int128>(1) << 80) + 12345,
+        ~static_cast<unsigned __int128>(0), (static_cast<unsigned __int128>(3037000499) * 3037000499) << 20};
     for (const unsigned __int128 n : big) {
         const unsigned __int128 r = FixedMath::ISqrt(n);
         EXPECT_LE(r * r, n);
@@ -42,22 +51,24 @@ TEST(FixedMath, SqrtTable) {
     };
     const Case cases[] = {
         {0, 0},
-        {65536, 65536},                        // sqrt 1
-        {2 * 65536, 92681},                    // floor(sqrt(2) * 65536) = floor(92681.9)
+        {65536, 65536},      // sqrt 1
+        {2 * 65536, 92681},  // floor(sqrt(2) * 65536) = floor(92681.9)
         {4 * 65536, 131072},
-        {1, 256},                              // sqrt(2^-16) = 2^-8
-        {2, 362},                              // floor(sqrt(2 * 65536))
-        {32768, 46340},                        // sqrt 0.5
-        {-65536, 0},                           // negative: 0
-        {6'500'000'000'000, 652'674'497},       // floor(sqrt(6.5e12 * 65536))
-        {INT64_MAX, 777'472'127'993},          // floor(sqrt((2^63 - 1) * 2^16))
+        {1, 256},                          // sqrt(2^-16) = 2^-8
+        {2, 362},                          // floor(sqrt(2 * 65536))
+        {32768, 46340},                    // sqrt 0.5
+        {-65536, 0},                       // negative: 0
+        {6'500'000'000'000, 652'674'497},  // floor(sqrt(6.5e12 * 65536))
+        {INT64_MAX, 777'472'127'993},      // floor(sqrt((2^63 - 1) * 2^16))
     };
     for (const Case& c : cases) EXPECT_EQ(FixedMath::Sqrt(R(c.raw)).RawValue, c.root) << c.raw;
     // Against the exact integer root of raw * 65536 over a sweep.
     for (int64_t raw = 1; raw < (int64_t{1} << 40); raw = raw * 3 + 7) {
         const int64_t r = FixedMath::Sqrt(R(raw)).RawValue;
         const unsigned __int128 n = static_cast<unsigned __int128>(raw) << 16;
-        EXPECT_TRUE(static_cast<unsigned __int128>(r) * r <= n && static_cast<unsigned __int128>(r + 1) * (r + 1) > n) << raw;
+        EXPECT_TRUE(static_cast<unsigned __int128>(r) * r <= n &&
+                    static_cast<unsigned __int128>(r + 1) * (r + 1) > n)
+            << raw;
     }
 }
 
@@ -96,9 +107,9 @@ TEST(FixedMath, SineAndCosineExactAtKeyAngles) {
         int64_t sin, cos;
     };
     const Case cases[] = {
-        {0, 0, 65536},      {30, 32768, 56756},  {45, 46341, 46341},  {60, 56756, 32768},  {90, 65536, 0},
-        {180, 0, -65536},   {270, -65536, 0},    {360, 0, 65536},     {-90, -65536, 0},    {450, 65536, 0},
-        {-720, 0, 65536},   {135, 46341, -46341}, {225, -46341, -46341}, {315, -46341, 46341},
+        {0, 0, 65536},    {30, 32768, 56756},   {45, 46341, 46341},    {60, 56756, 32768},   {90, 65536, 0},
+        {180, 0, -65536}, {270, -65536, 0},     {360, 0, 65536},       {-90, -65536, 0},     {450, 65536, 0},
+        {-720, 0, 65536}, {135, 46341, -46341}, {225, -46341, -46341}, {315, -46341, 46341},
     };
     for (const Case& c : cases) {
         FixedPoint s, co;
@@ -127,8 +138,10 @@ TEST(FixedMath, TrigWithinOneRawStep) {
     // Arc functions in degrees and radians within 1 raw.
     for (int64_t v = -65536; v <= 65536; v += 97) {
         const double x = v / 65536.0;
-        EXPECT_LE(std::fabs(FixedMath::AsinDegrees(R(v)).RawValue - std::asin(x) * 180 / Pi * 65536), 1.0) << v;
-        EXPECT_LE(std::fabs(FixedMath::AcosDegrees(R(v)).RawValue - std::acos(x) * 180 / Pi * 65536), 1.0) << v;
+        EXPECT_LE(std::fabs(FixedMath::AsinDegrees(R(v)).RawValue - std::asin(x) * 180 / Pi * 65536), 1.0)
+            << v;
+        EXPECT_LE(std::fabs(FixedMath::AcosDegrees(R(v)).RawValue - std::acos(x) * 180 / Pi * 65536), 1.0)
+            << v;
         EXPECT_LE(std::fabs(FixedMath::Asin(R(v)).RawValue - std::asin(x) * 65536), 1.0) << v;
         EXPECT_LE(std::fabs(FixedMath::Acos(R(v)).RawValue - std::acos(x) * 65536), 1.0) << v;
         EXPECT_LE(std::fabs(FixedMath::Atan(R(v * 40)).RawValue - std::atan(x * 40) * 65536), 1.0) << v;
@@ -136,8 +149,11 @@ TEST(FixedMath, TrigWithinOneRawStep) {
     for (int64_t y = -200'000; y <= 200'000; y += 7919)
         for (int64_t x = -200'000; x <= 200'000; x += 6007) {
             const double expect = std::atan2(static_cast<double>(y), static_cast<double>(x));
-            EXPECT_LE(std::fabs(FixedMath::Atan2(R(y), R(x)).RawValue - expect * 65536), 1.0) << y << "," << x;
-            EXPECT_LE(std::fabs(FixedMath::Atan2Degrees(R(y), R(x)).RawValue - expect * 180 / Pi * 65536), 1.0) << y << "," << x;
+            EXPECT_LE(std::fabs(FixedMath::Atan2(R(y), R(x)).RawValue - expect * 65536), 1.0)
+                << y << "," << x;
+            EXPECT_LE(std::fabs(FixedMath::Atan2Degrees(R(y), R(x)).RawValue - expect * 180 / Pi * 65536),
+                      1.0)
+                << y << "," << x;
         }
     // Out-of-range arc inputs clamp.
     EXPECT_EQ(FixedMath::AsinDegrees(I(2)), I(90));
@@ -148,9 +164,9 @@ TEST(FixedMath, TrigWithinOneRawStep) {
 }
 
 TEST(FixedMath, AngleConversions) {
-    EXPECT_EQ(FixedMath::ToRadians(I(45)).RawValue, 51472);      // 0.7853982 * 65536 = 51471.85, rounded
+    EXPECT_EQ(FixedMath::ToRadians(I(45)).RawValue, 51472);       // 0.7853982 * 65536 = 51471.85, rounded
     EXPECT_EQ(FixedMath::ToDegrees(R(51472)).RawValue, 2949128);  // the raw step of radians is 0.0009 degrees
-    EXPECT_EQ(FixedMath::ToRadians(I(180)).RawValue, 205887);  // pi * 65536 = 205887.4
+    EXPECT_EQ(FixedMath::ToRadians(I(180)).RawValue, 205887);     // pi * 65536 = 205887.4
     EXPECT_EQ(FixedMath::ToDegrees(R(205887)).RawValue, 11796456);
     EXPECT_EQ(FixedMath::Repeat360(I(-30)), I(330));
     EXPECT_EQ(FixedMath::Repeat360(I(720)), I(0));
@@ -165,7 +181,8 @@ TEST(FixedMath, VectorAngles) {
     EXPECT_EQ(FixedVector3::Angle({I(1), I(0), I(1)}, z).RawValue, 2949120);
     EXPECT_EQ(FixedVector3::Angle({I(3), I(0), I(3)}, {I(0), I(0), I(7)}).RawValue, 2949120);
     EXPECT_EQ(FixedVector3::Angle({I(-2), I(0), I(2)}, -x).RawValue, 2949120);
-    EXPECT_EQ(FixedVector3::Angle({R(1), R(0), R(1)}, {R(1), R(0), R(0)}).RawValue, 2949120);  // raw-sized vectors
+    EXPECT_EQ(FixedVector3::Angle({R(1), R(0), R(1)}, {R(1), R(0), R(0)}).RawValue,
+              2949120);  // raw-sized vectors
     EXPECT_EQ(FixedVector2::Angle({I(1), I(1)}, {I(0), I(5)}).RawValue, 2949120);
     EXPECT_EQ(FixedVector3::Angle(z, x), I(90));
     EXPECT_EQ(FixedVector3::Angle(x, -x), I(180));

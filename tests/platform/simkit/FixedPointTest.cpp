@@ -7,7 +7,9 @@
 using Halvrek::SimKit::FixedPoint;
 
 namespace {
-constexpr FixedPoint R(int64_t raw) { return FixedPoint::FromRaw(raw); }
+constexpr FixedPoint R(int64_t raw) {
+    return FixedPoint::FromRaw(raw);
+}
 }  // namespace
 
 TEST(FixedPointCore, MultiplyFloorsAndDivideTruncates) {
@@ -24,12 +26,12 @@ TEST(FixedPointCore, ArithmeticTable) {
     };
     const Case cases[] = {
         {65536, 65536, 65536, 65536},
-        {98304, 98304, 147456, 65536},          // 1.5 * 1.5 = 2.25
+        {98304, 98304, 147456, 65536},  // 1.5 * 1.5 = 2.25
         {-98304, 98304, -147456, -65536},
-        {3, 3, 0, 65536},                       // tiny product floors to 0
-        {-3, 3, -1, -65536},                    // ... and to -1 below zero
+        {3, 3, 0, 65536},     // tiny product floors to 0
+        {-3, 3, -1, -65536},  // ... and to -1 below zero
         {-1, -1, 0, 65536},
-        {65536, 3 * 65536, 3 * 65536, 21845},   // 1 / 3 truncates
+        {65536, 3 * 65536, 3 * 65536, 21845},  // 1 / 3 truncates
         {-65536, 3 * 65536, -3 * 65536, -21845},
         {2 * 65536, -3 * 65536, -6 * 65536, -43690},
         {1, 2, 0, 32768},
@@ -85,12 +87,12 @@ TEST(FixedPointRounding, ToIntegers) {
     const Case cases[] = {
         {0, 0, 0, 0},
         {65536, 1, 1, 1},
-        {32768, 1, 0, 1},        // 0.5 rounds up
+        {32768, 1, 0, 1},  // 0.5 rounds up
         {32767, 0, 0, 1},
-        {-32768, 0, -1, 0},      // -0.5 = floor(0) -> 0
+        {-32768, 0, -1, 0},  // -0.5 = floor(0) -> 0
         {-32769, -1, -1, 0},
-        {163840, 3, 2, 3},       // 2.5
-        {-163840, -2, -3, -2},   // -2.5: floor(-2.0)
+        {163840, 3, 2, 3},      // 2.5
+        {-163840, -2, -3, -2},  // -2.5: floor(-2.0)
         {-65536, -1, -1, -1},
         {-1, 0, -1, 0},
         {1, 0, 0, 1},
@@ -126,7 +128,8 @@ TEST(FixedPointPowInt, Table) {
         {-65536, 8, 65536},
         {65536, 1'000'000'000, 65536},
     };
-    for (const Case& c : cases) EXPECT_EQ(FixedPoint::PowInt(R(c.value), c.power).RawValue, c.raw) << c.value << "^" << c.power;
+    for (const Case& c : cases)
+        EXPECT_EQ(FixedPoint::PowInt(R(c.value), c.power).RawValue, c.raw) << c.value << "^" << c.power;
 
     // The reciprocal comes first: 1.1^-3 = (1/1.1)^3 in steps.
     const int64_t inv = (int64_t{1} << 32) / 72089;
@@ -144,7 +147,8 @@ TEST(FixedPointPowInt, Table) {
 TEST(FixedPointPowInt, HugePowersEndQuickly) {
     // Saturates instead of wrapping, and stops once the values stop changing.
     EXPECT_EQ(FixedPoint::PowInt(R(2 * 65536), INT32_MAX), FixedPoint::MaxValue);
-    EXPECT_EQ(FixedPoint::PowInt(R(-2 * 65536), INT32_MAX), FixedPoint::MinValue);  // odd power keeps the sign
+    EXPECT_EQ(FixedPoint::PowInt(R(-2 * 65536), INT32_MAX),
+              FixedPoint::MinValue);  // odd power keeps the sign
     EXPECT_EQ(FixedPoint::PowInt(R(-2 * 65536), INT32_MAX - 1), FixedPoint::MaxValue);
     EXPECT_EQ(FixedPoint::PowInt(R(32768), INT32_MAX), FixedPoint::Zero);
     EXPECT_EQ(FixedPoint::PowInt(R(-32768), INT32_MIN), FixedPoint::MaxValue);  // (-2)^even, saturated
@@ -157,8 +161,8 @@ TEST(FixedPointFromFloat, SinglePrecisionTruncation) {
         int64_t raw;
     };
     const Case cases[] = {
-        {0.1f, 6553}, {-0.1f, -6553}, {1.0f, 65536}, {360.0f, 23592960}, {6.2831855f, 411774},
-        {1.1f, 72089}, {0.5f, 32768}, {-2.75f, -180224}, {0.0f, 0}, {-0.0f, 0},
+        {0.1f, 6553},       {-0.1f, -6553},      {1.0f, 65536},     {360.0f, 23592960}, {6.2831855f, 411774},
+        {1.1f, 72089},      {0.5f, 32768},       {-2.75f, -180224}, {0.0f, 0},          {-0.0f, 0},
         {1e-6f, 0},  // below the raw step, truncated
         {1e30f, INT64_MAX}, {-1e30f, INT64_MIN},
     };

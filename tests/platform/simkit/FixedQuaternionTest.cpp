@@ -13,25 +13,35 @@ namespace {
 constexpr int64_t kComponentRaw = 2;
 constexpr int64_t kAngleRaw = 655;
 
-constexpr FixedPoint R(int64_t raw) { return FixedPoint::FromRaw(raw); }
-constexpr FixedPoint I(int64_t v) { return FixedPoint::FromInt(v); }
-FixedQuaternion E(int64_t x, int64_t y, int64_t z) { return FixedQuaternion::Euler(I(x), I(y), I(z)); }
+constexpr FixedPoint R(int64_t raw) {
+    return FixedPoint::FromRaw(raw);
+}
+constexpr FixedPoint I(int64_t v) {
+    return FixedPoint::FromInt(v);
+}
+FixedQuaternion E(int64_t x, int64_t y, int64_t z) {
+    return FixedQuaternion::Euler(I(x), I(y), I(z));
+}
 
 ::testing::AssertionResult Near(FixedQuaternion a, FixedQuaternion b, int64_t tol = kComponentRaw) {
-    const int64_t d[4] = {a.X.RawValue - b.X.RawValue, a.Y.RawValue - b.Y.RawValue, a.Z.RawValue - b.Z.RawValue, a.W.RawValue - b.W.RawValue};
+    const int64_t d[4] = {a.X.RawValue - b.X.RawValue, a.Y.RawValue - b.Y.RawValue,
+                          a.Z.RawValue - b.Z.RawValue, a.W.RawValue - b.W.RawValue};
     for (const int64_t v : d)
         if (std::llabs(v) > tol)
-            return ::testing::AssertionFailure() << "(" << a.X.RawValue << "," << a.Y.RawValue << "," << a.Z.RawValue << "," << a.W.RawValue
-                                                 << ") vs (" << b.X.RawValue << "," << b.Y.RawValue << "," << b.Z.RawValue << ","
-                                                 << b.W.RawValue << ")";
+            return ::testing::AssertionFailure()
+                   << "(" << a.X.RawValue << "," << a.Y.RawValue << "," << a.Z.RawValue << "," << a.W.RawValue
+                   << ") vs (" << b.X.RawValue << "," << b.Y.RawValue << "," << b.Z.RawValue << ","
+                   << b.W.RawValue << ")";
     return ::testing::AssertionSuccess();
 }
 ::testing::AssertionResult Near(FixedVector3 a, FixedVector3 b, int64_t tol = kComponentRaw) {
-    const int64_t d[3] = {a.X.RawValue - b.X.RawValue, a.Y.RawValue - b.Y.RawValue, a.Z.RawValue - b.Z.RawValue};
+    const int64_t d[3] = {a.X.RawValue - b.X.RawValue, a.Y.RawValue - b.Y.RawValue,
+                          a.Z.RawValue - b.Z.RawValue};
     for (const int64_t v : d)
         if (std::llabs(v) > tol)
-            return ::testing::AssertionFailure() << "(" << a.X.RawValue << "," << a.Y.RawValue << "," << a.Z.RawValue << ") vs ("
-                                                 << b.X.RawValue << "," << b.Y.RawValue << "," << b.Z.RawValue << ")";
+            return ::testing::AssertionFailure()
+                   << "(" << a.X.RawValue << "," << a.Y.RawValue << "," << a.Z.RawValue << ") vs ("
+                   << b.X.RawValue << "," << b.Y.RawValue << "," << b.Z.RawValue << ")";
     return ::testing::AssertionSuccess();
 }
 // Degrees a and b equal modulo 360 within tol raw.
@@ -76,15 +86,19 @@ TEST(FixedQuaternion, EulerRoundTrip) {
             for (int z = -175; z <= 175; z += 35) {
                 const FixedQuaternion q = E(x, y, z);
                 const FixedVector3 e = q.ToEuler();
-                EXPECT_LE(FixedQuaternion::Angle(q, FixedQuaternion::Euler(e)).RawValue, kAngleRaw) << x << "," << y << "," << z;
+                EXPECT_LE(FixedQuaternion::Angle(q, FixedQuaternion::Euler(e)).RawValue, kAngleRaw)
+                    << x << "," << y << "," << z;
                 for (const FixedPoint c : {e.X, e.Y, e.Z}) {
                     EXPECT_GE(c.RawValue, 0);
                     EXPECT_LT(c.RawValue, 23592960);
                 }
                 if (x >= -60 && x <= 60) {  // away from the poles the angles themselves come back
-                    EXPECT_TRUE(SameAngle(e.X, I(x), kAngleRaw)) << x << "," << y << "," << z << ": " << e.X.RawValue;
-                    EXPECT_TRUE(SameAngle(e.Y, I(y), kAngleRaw)) << x << "," << y << "," << z << ": " << e.Y.RawValue;
-                    EXPECT_TRUE(SameAngle(e.Z, I(z), kAngleRaw)) << x << "," << y << "," << z << ": " << e.Z.RawValue;
+                    EXPECT_TRUE(SameAngle(e.X, I(x), kAngleRaw))
+                        << x << "," << y << "," << z << ": " << e.X.RawValue;
+                    EXPECT_TRUE(SameAngle(e.Y, I(y), kAngleRaw))
+                        << x << "," << y << "," << z << ": " << e.Y.RawValue;
+                    EXPECT_TRUE(SameAngle(e.Z, I(z), kAngleRaw))
+                        << x << "," << y << "," << z << ": " << e.Z.RawValue;
                 }
             }
     // At the poles the turn goes into Y.
@@ -97,18 +111,21 @@ TEST(FixedQuaternion, EulerRoundTrip) {
 TEST(FixedQuaternion, LookRotation) {
     EXPECT_TRUE(Near(FixedQuaternion::LookRotation(FixedVector3::Right), E(0, 90, 0)));
     EXPECT_TRUE(Near(FixedQuaternion::LookRotation(-FixedVector3::Forward), E(0, 180, 0)));
-    EXPECT_TRUE(Near(FixedQuaternion::LookRotation(FixedVector3::Forward * int64_t{7}), FixedQuaternion::Identity));
+    EXPECT_TRUE(
+        Near(FixedQuaternion::LookRotation(FixedVector3::Forward * int64_t{7}), FixedQuaternion::Identity));
     EXPECT_EQ(FixedQuaternion::LookRotation(FixedVector3::Zero), FixedQuaternion::Identity);
     // Straight up or down: the forward is still right.
     EXPECT_TRUE(Near(FixedQuaternion::LookRotation(FixedVector3::Up).Forward(), FixedVector3::Up));
     EXPECT_TRUE(Near(FixedQuaternion::LookRotation(-FixedVector3::Up).Forward(), -FixedVector3::Up));
     EXPECT_TRUE(Near(FixedQuaternion::LookRotation(FixedVector3::Up), E(-90, 0, 0)));
     // The forward of a look rotation is the normalised direction; its up stays in the up half.
-    const FixedVector3 dirs[] = {{I(1), I(0), I(1)}, {I(-3), I(0), I(4)}, {I(2), I(1), I(-5)}, {R(100), R(0), R(-1)}, {I(-1), I(-1), I(-1)},
-                                 {R(6'500'000'000'000), R(0), R(6'500'000'000'000)}};
+    const FixedVector3 dirs[] = {{I(1), I(0), I(1)},    {I(-3), I(0), I(4)},
+                                 {I(2), I(1), I(-5)},   {R(100), R(0), R(-1)},
+                                 {I(-1), I(-1), I(-1)}, {R(6'500'000'000'000), R(0), R(6'500'000'000'000)}};
     for (const FixedVector3& d : dirs) {
         const FixedQuaternion q = FixedQuaternion::LookRotation(d);
-        EXPECT_TRUE(Near(q.Forward(), d.Normalized())) << d.X.RawValue << "," << d.Y.RawValue << "," << d.Z.RawValue;
+        EXPECT_TRUE(Near(q.Forward(), d.Normalized()))
+            << d.X.RawValue << "," << d.Y.RawValue << "," << d.Z.RawValue;
         EXPECT_GT((q * FixedVector3::Up).Y.RawValue, 0);
         EXPECT_LE(std::llabs((q * FixedVector3::Right).Y.RawValue), kComponentRaw) << "right stays level";
     }
@@ -120,13 +137,21 @@ TEST(FixedQuaternion, LookRotation) {
 TEST(FixedQuaternion, AngleBetweenRotations) {
     EXPECT_EQ(FixedQuaternion::Angle(E(10, 20, 30), E(10, 20, 30)), FixedPoint::Zero);
     const FixedQuaternion q = E(0, 90, 0);
-    EXPECT_EQ(FixedQuaternion::Angle(q, FixedQuaternion(-q.X, -q.Y, -q.Z, -q.W)), FixedPoint::Zero);  // same rotation
+    EXPECT_EQ(FixedQuaternion::Angle(q, FixedQuaternion(-q.X, -q.Y, -q.Z, -q.W)),
+              FixedPoint::Zero);  // same rotation
     const int64_t degrees[] = {1, 30, 45, 90, 135, 179};
     for (const int64_t d : degrees) {
-        EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(FixedQuaternion::Identity, E(0, d, 0)).RawValue), d * 65536.0, kAngleRaw) << d;
-        EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(E(d, 0, 0), FixedQuaternion::Identity).RawValue), d * 65536.0, kAngleRaw) << d;
+        EXPECT_NEAR(
+            static_cast<double>(FixedQuaternion::Angle(FixedQuaternion::Identity, E(0, d, 0)).RawValue),
+            d * 65536.0, kAngleRaw)
+            << d;
+        EXPECT_NEAR(
+            static_cast<double>(FixedQuaternion::Angle(E(d, 0, 0), FixedQuaternion::Identity).RawValue),
+            d * 65536.0, kAngleRaw)
+            << d;
     }
-    EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(E(0, 10, 0), E(0, 250, 0)).RawValue), 120 * 65536.0, kAngleRaw);
+    EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(E(0, 10, 0), E(0, 250, 0)).RawValue),
+                120 * 65536.0, kAngleRaw);
 }
 
 TEST(FixedQuaternion, Slerp) {
@@ -136,15 +161,19 @@ TEST(FixedQuaternion, Slerp) {
     EXPECT_TRUE(Near(FixedQuaternion::SlerpUnclamped(a, b, FixedPoint::Zero), a));
     EXPECT_TRUE(Near(FixedQuaternion::SlerpUnclamped(a, b, FixedPoint::One), b));
     EXPECT_TRUE(Near(FixedQuaternion::SlerpUnclamped(a, b, half), E(0, 45, 0)));
-    EXPECT_TRUE(Near(FixedQuaternion::SlerpUnclamped(a, b, R(16384)), E(0, 22, 0) * FixedQuaternion::Euler(R(0), R(32768), R(0))));
+    EXPECT_TRUE(Near(FixedQuaternion::SlerpUnclamped(a, b, R(16384)),
+                     E(0, 22, 0) * FixedQuaternion::Euler(R(0), R(32768), R(0))));
     // Unclamped extrapolates; the clamped form stops at the ends.
-    EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(a, FixedQuaternion::SlerpUnclamped(a, b, I(2))).RawValue), 180 * 65536.0, kAngleRaw);
+    EXPECT_NEAR(
+        static_cast<double>(FixedQuaternion::Angle(a, FixedQuaternion::SlerpUnclamped(a, b, I(2))).RawValue),
+        180 * 65536.0, kAngleRaw);
     EXPECT_TRUE(Near(FixedQuaternion::SlerpUnclamped(a, b, R(-32768)), E(0, -45, 0)));
     EXPECT_EQ(FixedQuaternion::Slerp(a, b, I(2)), FixedQuaternion::Slerp(a, b, FixedPoint::One));
     EXPECT_EQ(FixedQuaternion::Slerp(a, b, I(-1)), FixedQuaternion::Slerp(a, b, FixedPoint::Zero));
     // The shorter arc: b and -b give the same path.
     const FixedQuaternion negB(-b.X, -b.Y, -b.Z, -b.W);
-    EXPECT_LE(FixedQuaternion::Angle(FixedQuaternion::SlerpUnclamped(a, negB, half), E(0, 45, 0)).RawValue, kAngleRaw);
+    EXPECT_LE(FixedQuaternion::Angle(FixedQuaternion::SlerpUnclamped(a, negB, half), E(0, 45, 0)).RawValue,
+              kAngleRaw);
     // Very close rotations (below the blend threshold) land between them. One raw step of a component
     // is about 0.0017 degrees (raw 115) of rotation, so that is the resolution here.
     const FixedQuaternion c = FixedQuaternion::Euler(R(0), R(3000), R(0));  // 0.046 degrees
@@ -159,9 +188,11 @@ TEST(FixedQuaternion, Slerp) {
 TEST(FixedQuaternion, RotateTowards) {
     const FixedQuaternion to = E(0, 90, 0);
     const FixedQuaternion step = FixedQuaternion::RotateTowards(FixedQuaternion::Identity, to, I(30));
-    EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(FixedQuaternion::Identity, step).RawValue), 30 * 65536.0, kAngleRaw);
+    EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(FixedQuaternion::Identity, step).RawValue),
+                30 * 65536.0, kAngleRaw);
     EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(step, to).RawValue), 60 * 65536.0, kAngleRaw);
-    EXPECT_EQ(FixedQuaternion::RotateTowards(FixedQuaternion::Identity, to, I(100)), FixedQuaternion::Slerp(FixedQuaternion::Identity, to, FixedPoint::One));
+    EXPECT_EQ(FixedQuaternion::RotateTowards(FixedQuaternion::Identity, to, I(100)),
+              FixedQuaternion::Slerp(FixedQuaternion::Identity, to, FixedPoint::One));
     EXPECT_EQ(FixedQuaternion::RotateTowards(to, to, I(1)), to);
 }
 

@@ -6,9 +6,15 @@
 using namespace Halvrek::SimKit;
 
 namespace {
-constexpr FixedPoint R(int64_t raw) { return FixedPoint::FromRaw(raw); }
-constexpr FixedPoint I(int64_t v) { return FixedPoint::FromInt(v); }
-FixedVector3 V(int64_t x, int64_t y, int64_t z) { return {I(x), I(y), I(z)}; }
+constexpr FixedPoint R(int64_t raw) {
+    return FixedPoint::FromRaw(raw);
+}
+constexpr FixedPoint I(int64_t v) {
+    return FixedPoint::FromInt(v);
+}
+FixedVector3 V(int64_t x, int64_t y, int64_t z) {
+    return {I(x), I(y), I(z)};
+}
 }  // namespace
 
 TEST(FixedVector, Arithmetic) {
@@ -20,7 +26,8 @@ TEST(FixedVector, Arithmetic) {
     EXPECT_EQ(a * I(2), V(2, 4, 6));
     EXPECT_EQ(b / I(2), (FixedVector3{I(2), R(-163840), I(3)}));
     EXPECT_EQ(a / FixedPoint::Zero, FixedVector3::Zero);
-    EXPECT_EQ(FixedVector3(R(7), R(-7), R(8)) / int64_t{2}, FixedVector3(R(3), R(-3), R(4)));  // raw, toward zero
+    EXPECT_EQ(FixedVector3(R(7), R(-7), R(8)) / int64_t{2},
+              FixedVector3(R(3), R(-3), R(4)));  // raw, toward zero
     EXPECT_EQ(FixedVector3::Dot(a, b), I(4 - 10 + 18));
     // (0,0,1) x (1,0,0) = (0,1,0): the usual right-hand formula.
     EXPECT_EQ(FixedVector3::Cross(FixedVector3::Forward, FixedVector3::Right), FixedVector3::Up);
@@ -28,7 +35,8 @@ TEST(FixedVector, Arithmetic) {
     EXPECT_EQ(FixedVector2::Cross({I(1), I(0)}, {I(0), I(1)}), I(1));
     // Dot keeps the exact sum before one floor: 3 products of raw 1 x raw 1 sum to raw 0 (3 / 65536 floors).
     EXPECT_EQ(FixedVector3::Dot(FixedVector3(R(1), R(1), R(1)), FixedVector3(R(1), R(1), R(1))).RawValue, 0);
-    EXPECT_EQ(FixedVector3::Dot(FixedVector3(R(-1), R(0), R(0)), FixedVector3(R(1), R(0), R(0))).RawValue, -1);
+    EXPECT_EQ(FixedVector3::Dot(FixedVector3(R(-1), R(0), R(0)), FixedVector3(R(1), R(0), R(0))).RawValue,
+              -1);
 }
 
 TEST(FixedVector, LengthsAndDistances) {

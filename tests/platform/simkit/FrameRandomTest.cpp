@@ -11,7 +11,9 @@
 using namespace Halvrek::SimKit;
 
 namespace {
-constexpr FixedPoint R(int64_t raw) { return FixedPoint::FromRaw(raw); }
+constexpr FixedPoint R(int64_t raw) {
+    return FixedPoint::FromRaw(raw);
+}
 }  // namespace
 
 TEST(FrameRandom, FollowsSplitMix64) {
