@@ -1,0 +1,51 @@
+#pragma once
+// The model hash: Base64 (standard alphabet, padded: 28 characters) of the SHA-1 of an object's
+// MessagePack bytes under the default serializer options. Nothing is cached: every call serialises.
+#include <optional>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "wire/core/MessagePackSerializer.h"
+
+namespace Halvrek::SharedLogic::Hashing {
+
+// The empty text for empty bytes.
+[[nodiscard]] std::string GenerateHash(std::span<const uint8_t> bytes);
+[[nodiscard]] inline std::string GenerateHash(const std::vector<uint8_t>& bytes) {
+    return GenerateHash(std::span<const uint8_t>(bytes));
+}
+// The empty text for no bytes.
+[[nodiscard]] inline std::string GenerateHash(const std::optional<std::vector<uint8_t>>& bytes) {
+    return bytes ? GenerateHash(std::span<const uint8_t>(*bytes)) : std::string();
+}
+
+template <class T>
+[[nodiscard]] std::vector<uint8_t> SerializeObject(const T& obj) {
+    return Wire::MessagePackSerializer::Serialize(obj);
+}
+
+template <class T>
+    requires(!std::is_convertible_v<const T&, std::span<const uint8_t>>)
+[[nodiscard]] std::string GenerateHash(const T& obj) {
+    return GenerateHash(std::span<const uint8_t>(SerializeObject(obj)));
+}
+
+// The empty text for a null object.
+template <class T>
+[[nodiscard]] std::string GenerateHash(const T* obj) {
+    return obj ? GenerateHash(*obj) : std::string();
+}
+
+// Equal hash texts; two nulls are equal.
+template <class T>
+[[nodiscard]] bool CompareObjects(const T* a, const T* b) {
+    return GenerateHash(a) == GenerateHash(b);
+}
+template <class T>
+[[nodiscard]] bool CompareObjects(const T& a, const T& b) {
+    return GenerateHash(a) == GenerateHash(b);
+}
+
+} // namespace Halvrek::SharedLogic::Hashing

@@ -1,0 +1,33 @@
+#include "meta/model/hashing/Hashing.h"
+
+#include <gtest/gtest.h>
+
+#include "meta/model/random/RandomExtensions.h"
+
+namespace Halvrek::SharedLogic {
+namespace {
+
+TEST(Hashing, Base64OfSha1) {
+    const std::vector<uint8_t> abc = {'a', 'b', 'c'};
+    EXPECT_EQ(Hashing::GenerateHash(abc), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+    EXPECT_EQ(Hashing::GenerateHash(std::vector<uint8_t>{}), "");
+    EXPECT_EQ(Hashing::GenerateHash(std::optional<std::vector<uint8_t>>()), "");
+    const std::string h = Hashing::GenerateHash(std::vector<uint8_t>{0});
+    EXPECT_EQ(h.size(), 28u);
+    EXPECT_EQ(h.back(), '=');
+}
+
+TEST(Hashing, ObjectsHashTheirMessagePackBytes) {
+    const RandomState a = RandomExtensions::GetState(MetaRandom(1));
+    const RandomState b = RandomExtensions::GetState(MetaRandom(2));
+    EXPECT_EQ(Hashing::GenerateHash(a), Hashing::GenerateHash(Hashing::SerializeObject(a)));
+    EXPECT_NE(Hashing::GenerateHash(a), Hashing::GenerateHash(b));
+    EXPECT_TRUE(Hashing::CompareObjects(a, RandomExtensions::GetState(MetaRandom(1))));
+    EXPECT_FALSE(Hashing::CompareObjects(a, b));
+    EXPECT_EQ(Hashing::GenerateHash(static_cast<const RandomState*>(nullptr)), "");
+    EXPECT_TRUE(Hashing::CompareObjects(static_cast<const RandomState*>(nullptr), static_cast<const RandomState*>(nullptr)));
+    EXPECT_FALSE(Hashing::CompareObjects(&a, static_cast<const RandomState*>(nullptr)));
+}
+
+} // namespace
+} // namespace Halvrek::SharedLogic
