@@ -43,6 +43,7 @@ public:
 template <class Self, class Base = SimAsset>
 class AssetBase : public Base {
 public:
+    using BaseAsset = Base;
     [[nodiscard]] static const AssetClassInfo& StaticClass() {
         static const AssetClassInfo info{Self::ClassName, &Base::StaticClass()};
         return info;
