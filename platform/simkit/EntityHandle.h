@@ -1,6 +1,7 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <ostream>
 
 #include "platform/simkit/FrameBool.h"  // kept for code that took FrameBool from here
 
@@ -18,5 +19,9 @@ struct EntityHandle {
     static const EntityHandle None;
 };
 inline constexpr EntityHandle EntityHandle::None{};
+
+inline std::ostream& operator<<(std::ostream& os, EntityHandle h) {
+    return os << "entity " << h.Index << ":" << h.Version;
+}
 
 }  // namespace Halvrek::SimKit

@@ -3,6 +3,7 @@
 // Every operation is integer-only so all participants compute the same bits.
 #include <compare>
 #include <cstdint>
+#include <ostream>
 
 namespace Halvrek::SimKit {
 
@@ -98,6 +99,11 @@ private:
         return v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v));
     }
 };
+
+// Test and log output: the raw value, which is what the simulation compares.
+inline std::ostream& operator<<(std::ostream& os, FixedPoint f) {
+    return os << "raw " << f.RawValue;
+}
 
 inline constexpr FixedPoint FixedPoint::Zero = FixedPoint::FromRaw(0);
 inline constexpr FixedPoint FixedPoint::One = FixedPoint::FromRaw(FixedPoint::OneRaw);

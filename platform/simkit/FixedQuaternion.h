@@ -62,6 +62,11 @@ struct FixedQuaternion {
                                                        FixedPoint maxDegreesDelta);
 };
 
+inline std::ostream& operator<<(std::ostream& os, FixedQuaternion q) {
+    return os << "raw (" << q.X.RawValue << ", " << q.Y.RawValue << ", " << q.Z.RawValue << ", "
+              << q.W.RawValue << ")";
+}
+
 inline constexpr FixedQuaternion FixedQuaternion::Identity{};
 
 }  // namespace Halvrek::SimKit

@@ -96,6 +96,10 @@ struct FixedVector2 {
     }
 };
 
+inline std::ostream& operator<<(std::ostream& os, FixedVector2 v) {
+    return os << "raw (" << v.X.RawValue << ", " << v.Y.RawValue << ")";
+}
+
 inline constexpr FixedVector2 FixedVector2::Zero{};
 inline constexpr FixedVector2 FixedVector2::One{FixedPoint::One, FixedPoint::One};
 

@@ -125,6 +125,10 @@ struct FixedVector3 {
     }
 };
 
+inline std::ostream& operator<<(std::ostream& os, FixedVector3 v) {
+    return os << "raw (" << v.X.RawValue << ", " << v.Y.RawValue << ", " << v.Z.RawValue << ")";
+}
+
 inline constexpr FixedVector3 FixedVector3::Zero{};
 inline constexpr FixedVector3 FixedVector3::One{FixedPoint::One, FixedPoint::One, FixedPoint::One};
 inline constexpr FixedVector3 FixedVector3::Up{FixedPoint::Zero, FixedPoint::One, FixedPoint::Zero};
