@@ -6,6 +6,8 @@
 //
 // The members are the wire members, in wire order, under their wire names (six begin with a small
 // letter). It is not read-only: the endless trophy-road reward writes into a reward held here.
+#include <string_view>
+
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "meta/rules/quests/QuestsSettings.h"
@@ -29,6 +31,7 @@
 #include "meta/rules/settings/specialevents/SpecialEventsSettings.h"
 #include "meta/rules/settings/tutorials/TutorialSettings.h"
 #include "meta/rules/settings/warpass/WarPassSettings.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 
@@ -57,6 +60,34 @@ public:
     Box<Source::GameSettings::Ads::AdsRewardSettings> adsRewardSettings;
     Box<Source::GameSettings::DailyLogins::DailyLoginSettings> dailyLoginSettings;
     RecordArray<Shop::PurchasableProduct> shopProducts;
+
+    static constexpr std::string_view MessagePackTypeName = "Halvrek.SharedLogic.GameSettingsModels.GameSettings";
+
+    static constexpr auto MessagePackKeys() {
+        using namespace Halvrek::Wire;
+        return MapRecord(Key<"CollectionSettings">(&GameSettings::CollectionSettings),
+                         Key<"CommandersMetaSettings">(&GameSettings::CommandersMetaSettings),
+                         Key<"CardsSettings">(&GameSettings::CardsSettings),
+                         Key<"CardsMetaSettings">(&GameSettings::CardsMetaSettings),
+                         Key<"PerksMetaSettings">(&GameSettings::PerksMetaSettings),
+                         Key<"DeckBuildingsSettings">(&GameSettings::DeckBuildingsSettings),
+                         Key<"BattleLocations">(&GameSettings::BattleLocations),
+                         Key<"BattleVariants">(&GameSettings::BattleVariants),
+                         Key<"SpecialEvents">(&GameSettings::SpecialEvents),
+                         Key<"AutoBattleSettings">(&GameSettings::AutoBattleSettings),
+                         Key<"Tutorial">(&GameSettings::Tutorial),
+                         Key<"ApplicationSettings">(&GameSettings::ApplicationSettings),
+                         Key<"WarPassSettings">(&GameSettings::WarPassSettings),
+                         Key<"TrophyRoadSettings">(&GameSettings::TrophyRoadSettings),
+                         Key<"battleRewardSettings">(&GameSettings::battleRewardSettings),
+                         Key<"experienceSettings">(&GameSettings::experienceSettings),
+                         Key<"QuestsSettings">(&GameSettings::QuestsSettings),
+                         Key<"ChestSettings">(&GameSettings::ChestSettings),
+                         Key<"emojiSystemSettings">(&GameSettings::emojiSystemSettings),
+                         Key<"adsRewardSettings">(&GameSettings::adsRewardSettings),
+                         Key<"dailyLoginSettings">(&GameSettings::dailyLoginSettings),
+                         Key<"shopProducts">(&GameSettings::shopProducts));
+    }
 
     friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };

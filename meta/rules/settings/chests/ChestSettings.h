@@ -6,6 +6,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "wire/core/Polymorphic.h"
+#include "wire/core/PolymorphicEnvelope.h"
 #include "meta/rules/settings/chests/BaseChestSettings.h"
 #include "meta/rules/settings/chests/RandomChestSettings.h"
 #include "meta/rules/settings/chests/StaticCardSettings.h"

@@ -4,6 +4,7 @@
 // the game-settings wire format.
 #include <gtest/gtest.h>
 
+#include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/battle/BattleVariantsSettings.h"
 #include "meta/rules/settings/decks/DeckBuildingsSettings.h"
 #include "meta/rules/settings/emoji/EmojiSystemSettings.h"
@@ -87,4 +88,24 @@ TEST(SettingsKeyTablesTest, TheWireSetsEveryMemberSoAbsentOnesLoseTheirDefaults)
     EXPECT_EQ(pool.BattleTokenPool, 0);
     EXPECT_EQ(pool.TimeToAllTokenPoolRecoveryInHours, 0);
     EXPECT_EQ(RoundTrip(GameSettingsModels::WarPass::TokenPoolSettings{}), GameSettingsModels::WarPass::TokenPoolSettings{});
+}
+
+TEST(SettingsKeyTablesTest, RootWritesAllTwentyTwoKeysAndComesBackEqual) {
+    GameSettingsModels::GameSettings root;
+    // 0xDE 0x00 0x16, then per member its one-byte-header key and nil: 406 bytes in all.
+    const auto nullRoot = Wire::MessagePackSerializer::Serialize(root);
+    ASSERT_EQ(nullRoot.size(), 406u);
+    EXPECT_EQ(nullRoot[0], 0xDE);
+    EXPECT_EQ(nullRoot[2], 0x16);
+    EXPECT_EQ(RoundTrip(root), root);
+
+    root.ChestSettings.Emplace().chestSettings.emplace();
+    root.TrophyRoadSettings.Emplace().Arenas.emplace().emplace_back(GameSettingsModels::ArenaSettings{});
+    (*root.TrophyRoadSettings->Arenas)[0]->RewardForArenaUnlock = Source::RewardData::BaseReward(
+        Source::RewardData::RewardType::Card, std::string("archer"), 2);
+    root.WarPassSettings.Emplace().TokenPoolSettings.Emplace();
+    root.battleRewardSettings.Emplace()._minRatingForLose = 30;
+    root.dailyLoginSettings.Emplace();
+    root.shopProducts.emplace();
+    EXPECT_EQ(RoundTrip(root), root);
 }
