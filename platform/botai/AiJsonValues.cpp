@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/botai/AiLoadError.h"
+#include "platform/simkit/AssetLoader.h"
 
 namespace Halvrek::BotAI::AiJson {
 
@@ -53,8 +54,8 @@ std::string Describe(const json& v) {
 FixedPoint ReadFixedPoint(const json& v, std::string_view where) {
     if (v.is_object()) {
         int64_t raw = 0;
-        if (v.size() != 1 || !v.contains("raw") || !AsInt64(v["raw"], raw))
-            Fail(where, "a number or {\"raw\": 64-bit integer}", v);
+        if (v.size() != 1 || !v.contains("Raw") || !AsInt64(v["Raw"], raw))
+            Fail(where, "a number or {\"Raw\": 64-bit integer}", v);
         return FixedPoint::FromRaw(raw);
     }
     if (v.is_number_integer()) {
@@ -63,9 +64,9 @@ FixedPoint ReadFixedPoint(const json& v, std::string_view where) {
         return FixedPoint::FromInt(i);
     }
     if (v.is_number_float()) {
-        const float f = static_cast<float>(v.get<double>());
-        if (!std::isfinite(f) || std::fabs(f) >= static_cast<float>(MaxWhole)) Fail(where, "a number within +-2^31", v);
-        return FixedPoint::FromRaw(static_cast<int64_t>(f * 65536.0f));
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) >= static_cast<double>(MaxWhole)) Fail(where, "a number within +-2^31", v);
+        return SimKit::JsonRead::FixedFromDecimal(d);
     }
     Fail(where, "a number", v);
 }
@@ -87,17 +88,41 @@ std::string ReadText(const json& v, std::string_view where) {
     return v.get<std::string>();
 }
 
-SimKit::FixedVector2 ReadVector2(const json& v, std::string_view where) {
-    if (!v.is_array() || v.size() != 2) Fail(where, "an array of 2 numbers", v);
+namespace {
+
+// [x, y(, z)] or {"X": x, "Y": y(, "Z": z)} (components left out of the object are 0).
+template <int N>
+void ReadComponents(const json& v, std::string_view where, FixedPoint (&out)[N]) {
+    static constexpr const char* names[3] = {"X", "Y", "Z"};
     const std::string w(where);
-    return SimKit::FixedVector2{ReadFixedPoint(v[0], w + "[0]"), ReadFixedPoint(v[1], w + "[1]")};
+    const std::string expected = "an array of " + std::to_string(N) + " numbers or an object with " +
+                                 (N == 2 ? "X and Y" : "X, Y and Z");
+    if (v.is_array()) {
+        if (v.size() != N) Fail(where, expected, v);
+        for (int i = 0; i < N; ++i) out[i] = ReadFixedPoint(v[static_cast<size_t>(i)], w + "[" + std::to_string(i) + "]");
+        return;
+    }
+    if (!v.is_object()) Fail(where, expected, v);
+    for (const auto& [name, value] : v.items()) {
+        int i = 0;
+        while (i < N && name != names[i]) ++i;
+        if (i == N) throw AiLoadError(w + ": unknown member '" + name + "' (expects " + expected + ")");
+        out[i] = ReadFixedPoint(value, w + "." + name);
+    }
+}
+
+}  // namespace
+
+SimKit::FixedVector2 ReadVector2(const json& v, std::string_view where) {
+    FixedPoint c[2];
+    ReadComponents<2>(v, where, c);
+    return SimKit::FixedVector2{c[0], c[1]};
 }
 
 SimKit::FixedVector3 ReadVector3(const json& v, std::string_view where) {
-    if (!v.is_array() || v.size() != 3) Fail(where, "an array of 3 numbers", v);
-    const std::string w(where);
-    return SimKit::FixedVector3{ReadFixedPoint(v[0], w + "[0]"), ReadFixedPoint(v[1], w + "[1]"),
-                                ReadFixedPoint(v[2], w + "[2]")};
+    FixedPoint c[3];
+    ReadComponents<3>(v, where, c);
+    return SimKit::FixedVector3{c[0], c[1], c[2]};
 }
 
 }  // namespace Halvrek::BotAI::AiJson

@@ -14,12 +14,12 @@
 namespace Halvrek::BotAI::AiJson {
 
 // A number becomes a FixedPoint the way every settings file of the game converts decimals: times 65536
-// in single precision, truncated toward zero (0.1 gives raw 6553). {"raw": n} gives the raw value exactly.
+// in single precision, truncated toward zero (0.1 gives raw 6553). {"Raw": n} gives the raw value exactly.
 [[nodiscard]] SimKit::FixedPoint ReadFixedPoint(const nlohmann::json& v, std::string_view where);
 [[nodiscard]] int32_t ReadInt32(const nlohmann::json& v, std::string_view where);
 [[nodiscard]] bool ReadBool(const nlohmann::json& v, std::string_view where);
 [[nodiscard]] std::string ReadText(const nlohmann::json& v, std::string_view where);
-// [x, y] and [x, y, z], each component as ReadFixedPoint.
+// [x, y] / [x, y, z] or {"X":, "Y":(, "Z":)}, each component as ReadFixedPoint (as the kit's assets).
 [[nodiscard]] SimKit::FixedVector2 ReadVector2(const nlohmann::json& v, std::string_view where);
 [[nodiscard]] SimKit::FixedVector3 ReadVector3(const nlohmann::json& v, std::string_view where);
 

@@ -14,7 +14,7 @@ TEST(BlackboardInitializerLoad, ReadsTypedValuesInOrder) {
         {"key":"IdOrder","type":"Integer","value":-4},
         {"key":"HasSoftOrder","type":"Boolean","value":true},
         {"key":"Rate","type":"FixedPoint","value":0.1},
-        {"key":"Exact","type":"FixedPoint","value":{"raw":-5}},
+        {"key":"Exact","type":"FixedPoint","value":{"Raw":-5}},
         {"key":"Flat","type":"Vector2","value":[1.5,-1]},
         {"key":"OrderTargetPosition","type":"Vector3","value":[1,2,3]},
         {"key":"TargetAttack","type":"Entity"},

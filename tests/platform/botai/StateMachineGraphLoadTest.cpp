@@ -52,7 +52,7 @@ const json kGraph = json::parse(R"({
   "states": [
     { "name": "Alive", "initial": "Moving",
       "enter": [ { "type": "ProbeAction", "settings": { "Key": "A", "Rate": 0.1, "Flag": true, "Count": -7,
-                                                        "Point2": [1, {"raw": 3}], "Point3": [0.5, -2, 0] } } ],
+                                                        "Point2": [1, {"Raw": 3}], "Point3": [0.5, -2, 0] } } ],
       "transitions": [ { "to": "Dead", "event": "OnDeathEvent" } ],
       "states": [
         { "name": "Idle", "update": [ { "type": "PlainAction" } ],
