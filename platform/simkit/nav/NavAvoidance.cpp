@@ -1,6 +1,8 @@
 #include "platform/simkit/nav/NavAvoidance.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/simkit/nav/NavMath.h"
 
@@ -20,9 +22,33 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
     const size_t n = std::min(agents.size(), velocities.size());
     const int64_t dt = std::max<int64_t>(deltaTime.RawValue, 1);
     const int64_t horizon = Horizon.RawValue;
+
+    // Per agent once: ground position, wanted velocity (zero when standing) and its length.
+    struct Pre {
+        Ground p, v;
+        int64_t speed;
+    };
+    std::vector<Pre> pre(n);
+    int64_t maxRadius = 0, maxSpeed = 0;
     for (size_t i = 0; i < n; ++i) {
         const auto& a = agents[i];
-        Ground v = ToG(a.DesiredVelocity);
+        pre[i].p = ToG(a.Position);
+        pre[i].v = a.Moving ? ToG(a.DesiredVelocity) : Ground{0, 0};
+        pre[i].speed = NavMath::Length(pre[i].v);
+        maxRadius = std::max(maxRadius, a.Radius.RawValue);
+        maxSpeed = std::max(maxSpeed, pre[i].speed);
+    }
+    // Pairs farther apart along X than any pair can reach are never looked at. The corrections of one
+    // agent are summed exactly in integers, so the order in which its neighbours are met does not matter.
+    const int64_t bound = 2 * maxRadius + NavMath::Mul(2 * maxSpeed, horizon);
+    std::vector<uint32_t> byX(n);
+    for (size_t i = 0; i < n; ++i) byX[i] = static_cast<uint32_t>(i);
+    std::sort(byX.begin(), byX.end(), [&](uint32_t a, uint32_t b) { return std::pair(pre[a].p.x, a) < std::pair(pre[b].p.x, b); });
+    std::vector<size_t> rank(n);
+    for (size_t k = 0; k < n; ++k) rank[byX[k]] = k;
+
+    for (size_t i = 0; i < n; ++i) {
+        const auto& a = agents[i];
         if (!a.Moving) {
             velocities[i] = {};
             continue;
@@ -31,29 +57,27 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
             velocities[i] = a.DesiredVelocity;
             continue;
         }
-        const Ground p = ToG(a.Position);
-        const int64_t speedI = NavMath::Length(v);
+        const Ground p = pre[i].p;
+        const Ground v = pre[i].v;
         Ground correction{0, 0};
-        for (size_t j = 0; j < n; ++j) {
-            if (j == i) continue;
+        auto visit = [&](size_t j) {
             const auto& b = agents[j];
-            if (b.Layer < 0 || b.Layer > 31 || ((a.Mask >> static_cast<uint32_t>(b.Layer)) & 1u) == 0) continue;
+            if (b.Layer < 0 || b.Layer > 31 || ((a.Mask >> static_cast<uint32_t>(b.Layer)) & 1u) == 0) return;
             int64_t halves = 2;  // share of the correction, in halves
             if (b.Moving) {
-                if (a.Priority > b.Priority) continue;
+                if (a.Priority > b.Priority) return;
                 if (a.Priority == b.Priority) halves = 1;
             }
-            const Ground vb = b.Moving ? ToG(b.DesiredVelocity) : Ground{0, 0};
-            const Ground d = ToG(b.Position) - p;
+            const Ground vb = pre[j].v;
+            const Ground d = pre[j].p - p;
             const int64_t reach = a.Radius.RawValue + b.Radius.RawValue;
-            // Cheap reject: too far apart to meet within the horizon.
-            const int64_t speeds = speedI + NavMath::Length(vb);
-            const int64_t range = reach + NavMath::Mul(speeds, horizon);
-            if (NavMath::LengthSq(d) > i128{range} * range) continue;
-            const Ground u = v - vb;  // closing velocity
-            const int64_t dist = NavMath::Length(d);
+            const int64_t range = reach + NavMath::Mul(pre[i].speed + pre[j].speed, horizon);
+            const i128 dd = NavMath::LengthSq(d);
+            if (dd > i128{range} * range) return;  // cannot meet within the horizon
+            const Ground u = v - vb;                // closing velocity
             Ground push{0, 0};
-            if (dist < reach) {
+            if (dd < i128{reach} * reach) {
+                const int64_t dist = NavMath::ISqrt(dd);
                 // Coincident centres: to the right of the closing direction; at rest, the earlier agent goes -X.
                 const Ground rest{i < j ? -FixedPoint::OneRaw : FixedPoint::OneRaw, 0};
                 const Ground away = dist == 0 ? (u == Ground{0, 0} ? rest : RightOf(u)) : Ground{-d.x, -d.z};
@@ -63,25 +87,27 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
             } else {
                 const i128 uu = NavMath::LengthSq(u);
                 const i128 du = NavMath::Dot(d, u);
-                if (uu == 0 || du <= 0) continue;  // not closing in
-                // Time of closest approach in raw seconds: (d.u / u.u), beyond the horizon is ignored.
-                const i128 tRaw = (du << FixedPoint::FractionBits) / uu;
-                if (tRaw > horizon) continue;
+                if (uu == 0 || du <= 0) return;  // not closing in
+                // Time of closest approach (d.u / u.u seconds); beyond the horizon it is ignored.
+                if ((du << FixedPoint::FractionBits) > i128{horizon} * uu) return;
                 const Ground c{d.x - static_cast<int64_t>(i128{u.x} * du / uu), d.z - static_cast<int64_t>(i128{u.z} * du / uu)};
-                const int64_t miss = NavMath::Length(c);
-                if (miss >= reach) continue;
+                const i128 cc = NavMath::LengthSq(c);
+                if (cc >= i128{reach} * reach) return;
+                const int64_t miss = NavMath::ISqrt(cc);
+                const int64_t tRaw = static_cast<int64_t>((du << FixedPoint::FractionBits) / uu);
                 const Ground away = miss == 0 ? RightOf(u) : Ground{-c.x, -c.z};
-                const int64_t t = std::max<int64_t>(static_cast<int64_t>(tRaw), dt);
+                const int64_t t = std::max<int64_t>(tRaw, dt);
                 int64_t speed = static_cast<int64_t>((i128{reach - miss} << FixedPoint::FractionBits) / t);
                 speed = std::min(speed, a.MaxSpeed.RawValue);
                 push = NavMath::WithLength(away, speed);
             }
             correction = correction + Ground{push.x * halves / 2, push.z * halves / 2};
-        }
-        v = v + correction;
-        const int64_t len = NavMath::Length(v);
-        if (len > a.MaxSpeed.RawValue) v = NavMath::WithLength(v, std::max<int64_t>(a.MaxSpeed.RawValue, 0));
-        velocities[i] = {FixedPoint::FromRaw(v.x), FixedPoint::FromRaw(v.z)};
+        };
+        for (size_t k = rank[i] + 1; k < n && pre[byX[k]].p.x - p.x <= bound; ++k) visit(byX[k]);
+        for (size_t k = rank[i]; k-- > 0 && p.x - pre[byX[k]].p.x <= bound;) visit(byX[k]);
+        Ground out = v + correction;
+        if (NavMath::LengthSq(out) > i128{a.MaxSpeed.RawValue} * a.MaxSpeed.RawValue) out = NavMath::WithLength(out, std::max<int64_t>(a.MaxSpeed.RawValue, 0));
+        velocities[i] = {FixedPoint::FromRaw(out.x), FixedPoint::FromRaw(out.z)};
     }
 }
 

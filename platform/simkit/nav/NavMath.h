@@ -26,15 +26,30 @@ constexpr i128 Dot(Ground a, Ground b) { return i128{a.x} * b.x + i128{a.z} * b.
 constexpr i128 LengthSq(Ground a) { return Dot(a, a); }
 constexpr i128 DistanceSq(Ground a, Ground b) { return LengthSq(a - b); }
 
+// Floor of the square root of a 64-bit value: Newton steps from a power of two above the root,
+// which converge monotonically from above.
+constexpr uint64_t ISqrt64(uint64_t v) {
+    if (v < 2) return v;
+    const int bits = 64 - __builtin_clzll(v);
+    uint64_t x = uint64_t{1} << ((bits + 1) / 2);
+    while (true) {
+        const uint64_t y = (x + v / x) >> 1;
+        if (y >= x) return x;
+        x = y;
+    }
+}
+
 // Floor of the square root of a non-negative 128-bit value (negative input gives 0).
 constexpr int64_t ISqrt(i128 v) {
     if (v <= 0) return 0;
-    // Start from a power of two above the root, then Newton steps from above converge monotonically.
-    int bits = 0;
-    for (i128 t = v; t > 0; t >>= 1) ++bits;
-    i128 x = i128{1} << ((bits + 1) / 2);
+    const auto u = static_cast<unsigned __int128>(v);
+    if ((u >> 64) == 0) return static_cast<int64_t>(ISqrt64(static_cast<uint64_t>(u)));
+    // Start just above the root (from the root of the top bits), then Newton steps from above.
+    int shift = 0;
+    while ((u >> (2 * shift)) >> 64) ++shift;
+    unsigned __int128 x = static_cast<unsigned __int128>(ISqrt64(static_cast<uint64_t>(u >> (2 * shift))) + 1) << shift;
     while (true) {
-        i128 y = (x + v / x) >> 1;
+        const unsigned __int128 y = (x + u / x) >> 1;
         if (y >= x) break;
         x = y;
     }

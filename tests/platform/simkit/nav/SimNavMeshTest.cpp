@@ -29,6 +29,18 @@ TEST(NavJsonTest, DecimalLiteralsBecomeExactRawValues) {
     }
 }
 
+TEST(NavMathTest, IntegerSquareRootIsTheFloorEverywhere) {
+    using NavMath::i128;
+    const i128 values[] = {0, 1, 2, 3, 4, 15, 16, 17, (i128{1} << 62) - 1, (i128{1} << 64) - 1, i128{1} << 64, (i128{1} << 64) + 1,
+                           (i128{3037000499} * 3037000499), (i128{1} << 100) + 12345, (i128{1} << 126) - 1};
+    for (i128 v : values) {
+        const i128 r = NavMath::ISqrt(v);
+        EXPECT_LE(r * r, v);
+        EXPECT_GT((r + 1) * (r + 1), v);
+    }
+    EXPECT_EQ(NavMath::ISqrt(-5), 0);
+}
+
 TEST(NavJsonTest, FormatReadsBackToTheSameRawValue) {
     for (int64_t raw : {int64_t{0}, int64_t{1}, int64_t{-1}, int64_t{13107}, int64_t{65536}, int64_t{-98304}, int64_t{123456789}, int64_t{65535}}) {
         const std::string text = NavJson::FormatFixed(FixedPoint::FromRaw(raw));
