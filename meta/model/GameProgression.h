@@ -4,6 +4,7 @@
 #include "meta/model/progression/ExperienceModel.h"
 #include "meta/model/progression/TrophyRoadModel.h"
 #include "meta/model/progression/warpass/WarPassModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 
@@ -25,6 +26,14 @@ public:
         : WarPassModel(GameProgressionModel::WarPassModel::WarPassModel{}),
           ExperienceModel(GameProgressionModel::ExperienceModel::ExperienceModel{}),
           TrophyRoadModel(GameProgressionModel::TrophyRoadModel(Detail::Deref(gameSettings.TrophyRoadSettings))) {}
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"WarPassModel">(&GameProgression::WarPassModel),
+                         Key<"ExperienceModel">(&GameProgression::ExperienceModel),
+                         Key<"TrophyRoadModel">(&GameProgression::TrophyRoadModel));
+    }
 
     friend bool operator==(const GameProgression&, const GameProgression&) = default;
 };

@@ -5,6 +5,7 @@
 
 #include "meta/model/Event.h"
 #include "meta/model/rewards/RewardGroup.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 
@@ -16,6 +17,12 @@ public:
 
     void OnApplyRewardGroup(const std::vector<RewardGroup>& groups, int32_t visualId) {
         OnRewardGroupApplied.Invoke(groups, visualId);
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord();
     }
 
     friend bool operator==(const RewardsModel&, const RewardsModel&) = default;

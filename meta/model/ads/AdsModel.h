@@ -5,6 +5,7 @@
 #include "meta/model/Box.h"
 #include "meta/model/ads/BaseAdsRewardState.h"
 #include "meta/model/ads/ConstAdsRewardState.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Ads {
 
@@ -23,6 +24,18 @@ public:
     // are not among them. An entry is null where the model holds null.
     [[nodiscard]] std::array<BaseAdsRewardState*, 5> GetAllDailyRewardStates() {
         return {TokenPool.Get(), DailyDeals.Get(), DailyQuests.Get(), ShopChest.Get(), AutoBattle.Get()};
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"TokenPool">(&AdsModel::TokenPool),
+                         Key<"DailyDeals">(&AdsModel::DailyDeals),
+                         Key<"DailyQuests">(&AdsModel::DailyQuests),
+                         Key<"ShopChest">(&AdsModel::ShopChest),
+                         Key<"AutoBattle">(&AdsModel::AutoBattle),
+                         Key<"VictoryChest">(&AdsModel::VictoryChest),
+                         Key<"VictoryChestState">(&AdsModel::VictoryChestState));
     }
 
     friend bool operator==(const AdsModel&, const AdsModel&) = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Ads {
 
@@ -10,6 +11,13 @@ class BaseAdsRewardState {
 public:
     int32_t CountTodayShowAds = 0;
     Wire::DateTime LastDateTimeShowAds;
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"CountTodayShowAds">(&BaseAdsRewardState::CountTodayShowAds),
+                         Key<"LastDateTimeShowAds">(&BaseAdsRewardState::LastDateTimeShowAds));
+    }
 
     friend bool operator==(const BaseAdsRewardState&, const BaseAdsRewardState&) = default;
 };

@@ -3,6 +3,7 @@
 #include "meta/model/Box.h"
 #include "meta/model/rewards/BaseReward.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Ads {
 
@@ -10,6 +11,13 @@ class ConstAdsRewardState {
 public:
     Wire::DateTime DateOfReceiving;
     Box<Source::RewardData::BaseReward> ActiveReward;  // none when nothing is on offer
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"DateOfReceiving">(&ConstAdsRewardState::DateOfReceiving),
+                         Key<"ActiveReward">(&ConstAdsRewardState::ActiveReward));
+    }
 
     friend bool operator==(const ConstAdsRewardState&, const ConstAdsRewardState&) = default;
 };

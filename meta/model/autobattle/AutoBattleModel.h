@@ -7,6 +7,7 @@
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::AutoBattle {
 
@@ -42,6 +43,14 @@ public:
     }
     void InvokeOnAddAutoBattlesInBattles(int32_t price, IPostExecutionEvents& events) {
         events.AddPostExecutionEvents([this, price] { OnAddAutoBattlesInBattles.Invoke(price); });
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Tokens">(&AutoBattleModel::Tokens),
+                         Key<"DateLastUpdateDailyTokens">(&AutoBattleModel::DateLastUpdateDailyTokens),
+                         Key<"ActiveBattleGuid">(&AutoBattleModel::ActiveBattleGuid));
     }
 
     friend bool operator==(const AutoBattleModel&, const AutoBattleModel&) = default;

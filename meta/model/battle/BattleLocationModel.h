@@ -1,6 +1,7 @@
 #pragma once
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Battle {
 
@@ -14,6 +15,13 @@ public:
     void Unlock() {
         IsUnlocked = true;
         OnUnlocked.Invoke();
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Code">(&BattleLocationModel::Code),
+                         Key<"IsUnlocked">(&BattleLocationModel::IsUnlocked));
     }
 
     friend bool operator==(const BattleLocationModel&, const BattleLocationModel&) = default;

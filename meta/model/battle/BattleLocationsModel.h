@@ -4,6 +4,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/battle/BattleLocationModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Battle {
 
@@ -16,6 +17,12 @@ public:
     void AddLocations(std::vector<Box<BattleLocationModel>> list) {
         Detail::AppendRecords(Locations, std::move(list));
         OnUpdated.Invoke();
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Locations">(&BattleLocationsModel::Locations));
     }
 
     friend bool operator==(const BattleLocationsModel&, const BattleLocationsModel&) = default;

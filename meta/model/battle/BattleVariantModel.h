@@ -4,6 +4,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/battle/BattleVariantStatisticsModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Battle {
 
@@ -24,6 +25,15 @@ public:
     void SetRewardReceived() {
         IsRewardReceived = true;
         OnRewardReceived.Invoke();
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"BattleModeId">(&BattleVariantModel::BattleModeId),
+                         Key<"IsUnlocked">(&BattleVariantModel::IsUnlocked),
+                         Key<"IsRewardReceived">(&BattleVariantModel::IsRewardReceived),
+                         Key<"Statistics">(&BattleVariantModel::Statistics));
     }
 
     friend bool operator==(const BattleVariantModel&, const BattleVariantModel&) = default;

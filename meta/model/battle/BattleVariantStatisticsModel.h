@@ -1,6 +1,7 @@
 #pragma once
 // Per battle mode: battle counters and the strength of the computer opponent.
 #include <cstdint>
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Battle {
 
@@ -16,6 +17,15 @@ public:
     int32_t TotalVictories = 0;
     int32_t TotalDraw = 0;
     int32_t BotStrength = MinBotStrength;
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"TotalBattles">(&BattleVariantStatisticsModel::TotalBattles),
+                         Key<"TotalVictories">(&BattleVariantStatisticsModel::TotalVictories),
+                         Key<"TotalDraw">(&BattleVariantStatisticsModel::TotalDraw),
+                         Key<"BotStrength">(&BattleVariantStatisticsModel::BotStrength));
+    }
 
     friend bool operator==(const BattleVariantStatisticsModel&, const BattleVariantStatisticsModel&) = default;
 };

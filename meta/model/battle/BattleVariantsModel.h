@@ -7,6 +7,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/battle/BattleVariantModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Battle {
 
@@ -31,6 +32,14 @@ public:
     }
     void BattleVariantClaimed() { OnBattleVariantClaimed.Invoke(); }
     void SetRewardChest(NullableString code) { RewardChest = std::move(code); }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"SelectedBattleModeId">(&BattleVariantsModel::SelectedBattleModeId),
+                         Key<"Variants">(&BattleVariantsModel::Variants),
+                         Key<"RewardChest">(&BattleVariantsModel::RewardChest));
+    }
 
     friend bool operator==(const BattleVariantsModel&, const BattleVariantsModel&) = default;
 };

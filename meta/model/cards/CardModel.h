@@ -10,6 +10,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::CardsModel::CollectionModel {
 
@@ -77,6 +78,20 @@ public:
         auto& grade = (*PerkSlots)[static_cast<size_t>(slotIndex)];
         grade = Add32(grade, 1);
         events.AddPostExecutionEvents([this, slotIndex] { OnPerkSlotGradeIncreased.Invoke(Code, slotIndex); });
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Code">(&CardModel::Code),
+                         Key<"Copies">(&CardModel::Copies),
+                         Key<"Grade">(&CardModel::Grade),
+                         Key<"IsNew">(&CardModel::IsNew),
+                         Key<"RecentlyReceived">(&CardModel::RecentlyReceived),
+                         Key<"Experience">(&CardModel::Experience),
+                         Key<"Glory">(&CardModel::Glory),
+                         Key<"PerkSlots">(&CardModel::PerkSlots),
+                         Key<"Rank">(&CardModel::Rank));
     }
 
     friend bool operator==(const CardModel&, const CardModel&) = default;

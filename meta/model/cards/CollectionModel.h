@@ -7,6 +7,7 @@
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/cards/CardModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::CardsModel::CollectionModel {
 
@@ -28,6 +29,12 @@ public:
         for (const auto& c : *Cards)
             if (c->Code && *c->Code == code) return c->Grade >= 0;
         return false;
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Cards">(&CollectionModel::Cards));
     }
 
     friend bool operator==(const CollectionModel&, const CollectionModel&) = default;

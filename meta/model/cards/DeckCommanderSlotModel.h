@@ -3,6 +3,7 @@
 
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
 
@@ -13,6 +14,12 @@ public:
     NullableString Code = std::string();  // empty text when there is no commander
 
     void SetChanged() { OnChanged.Invoke(); }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Code">(&DeckCommanderSlotModel::Code));
+    }
 
     friend bool operator==(const DeckCommanderSlotModel&, const DeckCommanderSlotModel&) = default;
 };

@@ -8,6 +8,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/cards/DeckCommanderSlotModel.h"
 #include "meta/model/cards/DeckSlotModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
 
@@ -46,6 +47,13 @@ public:
     }
 
     void SetChanged() { OnChanged.Invoke(); }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"CommanderSlot">(&DeckModel::CommanderSlot),
+                         Key<"Slots">(&DeckModel::Slots));
+    }
 
     friend bool operator==(const DeckModel&, const DeckModel&) = default;
 };

@@ -6,6 +6,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/cards/DeckModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
 
@@ -32,6 +33,14 @@ public:
         Preset(0, settings.CommanderSlot0, settings.Deck0);
         Preset(1, settings.CommanderSlot1, settings.Deck1);
         Preset(2, settings.CommanderSlot2, settings.Deck2);
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"BattleModeId">(&DeckSetModel::BattleModeId),
+                         Key<"SelectedDeck">(&DeckSetModel::SelectedDeck),
+                         Key<"Decks">(&DeckSetModel::Decks));
     }
 
     friend bool operator==(const DeckSetModel&, const DeckSetModel&) = default;

@@ -8,6 +8,7 @@
 #include "meta/model/cards/AddCardResultType.h"
 #include "meta/model/cards/DeckSetModel.h"
 #include "meta/model/cards/SetCommanderResultType.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
 
@@ -27,6 +28,12 @@ public:
     void SetAddCardResult(AddCardResultType result, NullableString code) { OnAddCardResult.Invoke(result, std::move(code)); }
     void SetAddCommanderResult(SetCommanderResultType result, NullableString code) {
         OnAddCommanderResult.Invoke(result, std::move(code));
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"DeckSets">(&DeckSetsModel::DeckSets));
     }
 
     friend bool operator==(const DeckSetsModel&, const DeckSetsModel&) = default;

@@ -4,6 +4,7 @@
 
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
 
@@ -18,6 +19,13 @@ public:
     // The deck commands change the slot directly and then raise these at once.
     void SetCardChanged() { OnCardChanged.Invoke(); }
     void SetCopiesChanged() { OnCopiesChanged.Invoke(); }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"CardCode">(&DeckSlotModel::CardCode),
+                         Key<"Amount">(&DeckSlotModel::Amount));
+    }
 
     friend bool operator==(const DeckSlotModel&, const DeckSlotModel&) = default;
 };

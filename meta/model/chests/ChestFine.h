@@ -5,6 +5,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/chests/FineTypeGroup.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Chests {
 
@@ -22,6 +23,13 @@ public:
     FineTypeGroup& AddFineTypeGroup(int32_t fineType) {
         if (!FineTypeGroups) throw NullReferenceError("null fine group array");
         return *FineTypeGroups->emplace_back(FineTypeGroup(fineType));
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Code">(&ChestFine::Code),
+                         Key<"FineTypeGroups">(&ChestFine::FineTypeGroups));
     }
 
     friend bool operator==(const ChestFine&, const ChestFine&) = default;

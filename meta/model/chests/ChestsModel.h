@@ -8,6 +8,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/chests/ChestFine.h"
 #include "meta/model/chests/FineType.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Chests {
 
@@ -38,6 +39,12 @@ public:
     ChestFine& AddChestFine(NullableString code) {
         if (!ChestFines) throw NullReferenceError("null chest fine array");
         return *ChestFines->emplace_back(ChestFine(std::move(code)));
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"ChestFines">(&ChestsModel::ChestFines));
     }
 
     friend bool operator==(const ChestsModel&, const ChestsModel&) = default;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Chests {
 
@@ -11,6 +12,13 @@ public:
 
     Fine() = default;
     explicit Fine(int32_t typeId) : TypeId(typeId) {}
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"TypeId">(&Fine::TypeId),
+                         Key<"Value">(&Fine::Value));
+    }
 
     friend bool operator==(const Fine&, const Fine&) = default;
 };

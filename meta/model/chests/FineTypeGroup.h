@@ -4,6 +4,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/chests/Fine.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Chests {
 
@@ -19,6 +20,13 @@ public:
     Fine& AddFine(int32_t typeId) {
         if (!Fines) throw NullReferenceError("null fine array");
         return *Fines->emplace_back(Fine(typeId));
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"TypeId">(&FineTypeGroup::TypeId),
+                         Key<"Fines">(&FineTypeGroup::Fines));
     }
 
     friend bool operator==(const FineTypeGroup&, const FineTypeGroup&) = default;

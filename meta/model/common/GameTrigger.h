@@ -6,6 +6,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Common {
 
@@ -22,6 +23,13 @@ public:
     }
     [[nodiscard]] static std::string GetNotBoughtProductTrigger(std::string_view productId) {
         return "Shop_" + std::string(productId) + "_NotBought";
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"triggerId">(&GameTrigger::triggerId),
+                         Key<"activationDate">(&GameTrigger::activationDate));
     }
 
     friend bool operator==(const GameTrigger&, const GameTrigger&) = default;

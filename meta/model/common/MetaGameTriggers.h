@@ -3,12 +3,19 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/common/GameTrigger.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Common {
 
 class MetaGameTriggers {
 public:
     RecordArray<GameTrigger> values = std::vector<Box<GameTrigger>>{};
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"values">(&MetaGameTriggers::values));
+    }
 
     friend bool operator==(const MetaGameTriggers&, const MetaGameTriggers&) = default;
 };

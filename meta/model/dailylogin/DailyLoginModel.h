@@ -9,6 +9,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/dailylogin/DailyLoginRewardModel.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::DailyLogins {
 
@@ -52,6 +53,16 @@ public:
         Queue(events);
     }
     void ViewRewards(Wire::DateTime time) { LastViewRewardsDate = time; }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"RewardIteration">(&DailyLoginModel::RewardIteration),
+                         Key<"CurrentSettingsIndex">(&DailyLoginModel::CurrentSettingsIndex),
+                         Key<"StartActivationDate">(&DailyLoginModel::StartActivationDate),
+                         Key<"LastViewRewardsDate">(&DailyLoginModel::LastViewRewardsDate),
+                         Key<"ActiveRewards">(&DailyLoginModel::ActiveRewards));
+    }
 
     friend bool operator==(const DailyLoginModel&, const DailyLoginModel&) = default;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::DailyLogins {
 
@@ -6,6 +7,13 @@ class DailyLoginRewardModel {
 public:
     bool IsObtained = false;
     bool IsUnlocked = false;
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"IsObtained">(&DailyLoginRewardModel::IsObtained),
+                         Key<"IsUnlocked">(&DailyLoginRewardModel::IsUnlocked));
+    }
 
     friend bool operator==(const DailyLoginRewardModel&, const DailyLoginRewardModel&) = default;
 };

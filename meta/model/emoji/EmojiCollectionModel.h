@@ -4,6 +4,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/emoji/EmojiModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Emoji {
 
@@ -17,6 +18,12 @@ public:
         for (const auto& e : *Emojies)
             if (e->Code && *e->Code == code && e->IsAvailable) return true;
         return false;
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Emojies">(&EmojiCollectionModel::Emojies));
     }
 
     friend bool operator==(const EmojiCollectionModel&, const EmojiCollectionModel&) = default;

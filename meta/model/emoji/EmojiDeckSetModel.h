@@ -9,6 +9,7 @@
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/emoji/EmojiDeckModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Emoji {
 
@@ -44,6 +45,14 @@ public:
     void SetId(int32_t id, IPostExecutionEvents& events) {
         CurrentDeckId = id;
         events.AddPostExecutionEvents([this] { OnChangedDeckId.Invoke(); });
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"CurrentDeckId">(&EmojiDeckSetModel::CurrentDeckId),
+                         Key<"IsPresetSeted">(&EmojiDeckSetModel::IsPresetSeted),
+                         Key<"Decks">(&EmojiDeckSetModel::Decks));
     }
 
     friend bool operator==(const EmojiDeckSetModel&, const EmojiDeckSetModel&) = default;

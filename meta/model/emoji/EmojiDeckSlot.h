@@ -2,6 +2,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Emoji {
 
@@ -15,6 +16,12 @@ public:
     void Set(NullableString code, IPostExecutionEvents& events) {
         Code = std::move(code);
         events.AddPostExecutionEvents([this] { OnChanged.Invoke(); });
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Code">(&EmojiDeckSlot::Code));
     }
 
     friend bool operator==(const EmojiDeckSlot&, const EmojiDeckSlot&) = default;

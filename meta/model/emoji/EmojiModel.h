@@ -1,5 +1,6 @@
 #pragma once
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Emoji {
 
@@ -18,6 +19,14 @@ public:
         IsAvailable = true;
     }
     [[nodiscard]] bool IsLocked() const { return !IsAvailable; }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Code">(&EmojiModel::Code),
+                         Key<"IsNew">(&EmojiModel::IsNew),
+                         Key<"IsAvailable">(&EmojiModel::IsAvailable));
+    }
 
     friend bool operator==(const EmojiModel&, const EmojiModel&) = default;
 };

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "meta/model/Event.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Nations {
 
@@ -22,6 +23,14 @@ public:
     void AddRating(int32_t value) {
         Rating = static_cast<int32_t>(static_cast<uint32_t>(Rating) + static_cast<uint32_t>(value));
         OnRatingUpdated.Invoke(Rating);
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"NationId">(&NationModel::NationId),
+                         Key<"Glory">(&NationModel::Glory),
+                         Key<"Rating">(&NationModel::Rating));
     }
 
     friend bool operator==(const NationModel&, const NationModel&) = default;

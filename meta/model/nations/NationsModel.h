@@ -4,6 +4,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/nations/NationModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Nations {
 
@@ -16,6 +17,12 @@ public:
     void AddNation(std::vector<Box<NationModel>> list) {
         Detail::AppendRecords(Nations, std::move(list));
         OnUpdated.Invoke();
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Nations">(&NationsModel::Nations));
     }
 
     friend bool operator==(const NationsModel&, const NationsModel&) = default;

@@ -6,6 +6,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel::ExperienceModel {
 
@@ -34,6 +35,12 @@ public:
             events.AddPostExecutionEvents([this, level] { LevelUp.Invoke(level); });
         }
         events.AddPostExecutionEvents([this, amount] { OnAddPoints.Invoke(amount); });
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"points">(&ExperienceModel::points));
     }
 
     friend bool operator==(const ExperienceModel&, const ExperienceModel&) = default;

@@ -10,6 +10,7 @@
 #include "meta/model/progression/EndlessModel.h"
 #include "meta/model/resources/BaseResourceModel.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel {
 
@@ -93,6 +94,17 @@ public:
         events.AddPostExecutionEvents([this, endlessReward, countObtained, hasEndlessReward] {
             OnChangeEndlessRewards.Invoke(endlessReward, countObtained, hasEndlessReward);
         });
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Trophies">(&TrophyRoadModel::Trophies),
+                         Key<"MaximumAchievedTrophies">(&TrophyRoadModel::MaximumAchievedTrophies),
+                         Key<"EndlessModel">(&TrophyRoadModel::EndlessModel),
+                         Key<"ArenaModels">(&TrophyRoadModel::ArenaModels),
+                         Key<"CurrentTrophyRoadVersion">(&TrophyRoadModel::CurrentTrophyRoadVersion),
+                         Key<"DateMaximumTrophies">(&TrophyRoadModel::DateMaximumTrophies));
     }
 
     friend bool operator==(const TrophyRoadModel&, const TrophyRoadModel&) = default;

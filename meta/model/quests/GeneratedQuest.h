@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "meta/model/ModelSupport.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Quests {
 
@@ -15,8 +16,14 @@ public:
 
     GeneratedQuest() = default;
     GeneratedQuest(NullableString code, bool isWarpass) : code(std::move(code)), isWarpass(isWarpass) {}
+
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"code">(&GeneratedQuest::code), Key<"isWarpass">(&GeneratedQuest::isWarpass));
+    }
 };
 
+// A shared, immutable entry; nil on the wire when null.
 using GeneratedQuestRef = std::shared_ptr<const GeneratedQuest>;
 using GeneratedQuestList = std::optional<std::vector<GeneratedQuestRef>>;
 
@@ -37,3 +44,23 @@ using GeneratedQuestList = std::optional<std::vector<GeneratedQuestRef>>;
 }
 
 }  // namespace Halvrek::SharedLogic::Quests
+
+namespace Halvrek::Wire {
+
+template <>
+struct Formatter<SharedLogic::Quests::GeneratedQuestRef> {
+    static void Serialize(MessagePackWriter& w, const SharedLogic::Quests::GeneratedQuestRef& v, const SerializerOptions& o) {
+        if (!v) {
+            w.WriteNil();
+            return;
+        }
+        Formatter<SharedLogic::Quests::GeneratedQuest>::Serialize(w, *v, o);
+    }
+    static SharedLogic::Quests::GeneratedQuestRef Deserialize(MessagePackReader& r, const SerializerOptions& o) {
+        if (r.TryReadNil()) return nullptr;
+        return std::make_shared<const SharedLogic::Quests::GeneratedQuest>(
+            Formatter<SharedLogic::Quests::GeneratedQuest>::Deserialize(r, o));
+    }
+};
+
+}  // namespace Halvrek::Wire

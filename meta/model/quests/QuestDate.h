@@ -4,6 +4,7 @@
 
 #include "meta/model/quests/GeneratedQuest.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Quests {
 
@@ -16,6 +17,14 @@ public:
     QuestDate() = default;
     QuestDate(Wire::DateTime date, bool isRelease, GeneratedQuestList plannedQuests)
         : Date(date), IsRelease(isRelease), PlannedQuests(std::move(plannedQuests)) {}
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Date">(&QuestDate::Date),
+                         Key<"IsRelease">(&QuestDate::IsRelease),
+                         Key<"PlannedQuests">(&QuestDate::PlannedQuests));
+    }
 
     friend bool operator==(const QuestDate& a, const QuestDate& b) {
         return a.Date == b.Date && a.IsRelease == b.IsRelease && SameQuestLists(a.PlannedQuests, b.PlannedQuests);

@@ -12,6 +12,7 @@
 #include "meta/model/quests/QuestPoolType.h"
 #include "meta/model/quests/QuestType.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Quests {
 
@@ -30,12 +31,24 @@ public:
         QuestPoolData() = default;
         QuestPoolData(QuestPoolType poolType, QuestType type) : questPoolType(poolType), questType(type) {}
 
+        static constexpr auto MessagePackKeys() {
+            using namespace ::Halvrek::Wire;
+            return MapRecord(Key<"questPoolType">(&QuestPoolData::questPoolType),
+                             Key<"questType">(&QuestPoolData::questType), Key<"questPool">(&QuestPoolData::questPool),
+                             Key<"actualQuestPool">(&QuestPoolData::actualQuestPool));
+        }
+
         friend bool operator==(const QuestPoolData&, const QuestPoolData&) = default;
     };
 
     class QuestPoolContainer {
     public:
         RecordArray<QuestPoolData> questPools = std::vector<Box<QuestPoolData>>{};
+
+        static constexpr auto MessagePackKeys() {
+            using namespace ::Halvrek::Wire;
+            return MapRecord(Key<"questPools">(&QuestPoolContainer::questPools));
+        }
 
         friend bool operator==(const QuestPoolContainer&, const QuestPoolContainer&) = default;
     };
@@ -53,6 +66,20 @@ public:
     GeneratedQuestList specialQuests = std::vector<GeneratedQuestRef>{};
     GeneratedQuestList eventQuests = std::vector<GeneratedQuestRef>{};
     std::optional<std::vector<NullableString>> usedDisposableQuests = std::vector<NullableString>{};
+
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        using M = QuestPlannerModel;
+        return MapRecord(Key<"questPoolContainer">(&M::questPoolContainer),
+                         Key<"releasedPresetDailyQuestForSeason">(&M::releasedPresetDailyQuestForSeason),
+                         Key<"seasonQuestCalendar">(&M::seasonQuestCalendar),
+                         Key<"plannedDailyQuests">(&M::plannedDailyQuests),
+                         Key<"plannedEventQuests">(&M::plannedEventQuests),
+                         Key<"dailyQuestStartDate">(&M::dailyQuestStartDate),
+                         Key<"generatedForNewUser">(&M::generatedForNewUser), Key<"dailyQuests">(&M::dailyQuests),
+                         Key<"seasonQuests">(&M::seasonQuests), Key<"specialQuests">(&M::specialQuests),
+                         Key<"eventQuests">(&M::eventQuests), Key<"usedDisposableQuests">(&M::usedDisposableQuests));
+    }
 
     friend bool operator==(const QuestPlannerModel& a, const QuestPlannerModel& b) {
         return a.questPoolContainer == b.questPoolContainer &&

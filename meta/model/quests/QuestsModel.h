@@ -5,7 +5,8 @@
 
 #include "meta/model/Event.h"
 #include "meta/model/quests/BaseQuestState.h"
-#include "wire/core/Polymorphic.h"
+#include "wire/core/PolymorphicEnvelope.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Quests {
 
@@ -18,6 +19,13 @@ public:
     std::optional<std::vector<QuestStateRef>> questStates = std::vector<QuestStateRef>{};
 
     // Same flag and states of the same kinds with the same fields.
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"questsEnabled">(&QuestsModel::questsEnabled),
+                         Key<"questStates">(&QuestsModel::questStates));
+    }
+
     friend bool operator==(const QuestsModel& a, const QuestsModel& b) {
         if (a.questsEnabled != b.questsEnabled || a.questStates.has_value() != b.questStates.has_value()) return false;
         if (!a.questStates) return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "meta/model/resources/IResourceModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 
@@ -45,6 +46,12 @@ public:
         QueueChange(Wrap(-int64_t{amount}), events);
     }
     [[nodiscard]] int32_t Amount() const override { return Value; }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Value">(&BaseResourceModel::Value));
+    }
 
     friend bool operator==(const BaseResourceModel& a, const BaseResourceModel& b) { return a.Value == b.Value; }
 

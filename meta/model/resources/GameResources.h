@@ -15,6 +15,7 @@
 #include "meta/model/resources/TypeRuneModel.h"
 #include "meta/model/shop/CurrencyType.h"
 #include "meta/model/shop/PaymentData.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 
@@ -101,6 +102,16 @@ public:
             s->Amount -= taken;
             OnBooksChange.Invoke(static_cast<BookType>(s->TypeId), -taken);
         }
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Gold">(&GameResources::Gold),
+                         Key<"Gems">(&GameResources::Gems),
+                         Key<"TokenDoublers">(&GameResources::TokenDoublers),
+                         Key<"Runes">(&GameResources::Runes),
+                         Key<"Books">(&GameResources::Books));
     }
 
     friend bool operator==(const GameResources&, const GameResources&) = default;

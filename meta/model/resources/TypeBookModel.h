@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 
@@ -11,6 +12,13 @@ public:
 
     TypeBookModel() = default;
     TypeBookModel(int32_t typeId, int32_t amount) : TypeId(typeId), Amount(amount) {}
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"TypeId">(&TypeBookModel::TypeId),
+                         Key<"Amount">(&TypeBookModel::Amount));
+    }
 
     friend bool operator==(const TypeBookModel&, const TypeBookModel&) = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 
@@ -11,6 +12,13 @@ public:
 
     TypeRuneModel() = default;
     TypeRuneModel(int32_t typeId, int32_t amount) : TypeId(typeId), Amount(amount) {}
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"TypeId">(&TypeRuneModel::TypeId),
+                         Key<"Amount">(&TypeRuneModel::Amount));
+    }
 
     friend bool operator==(const TypeRuneModel&, const TypeRuneModel&) = default;
 };

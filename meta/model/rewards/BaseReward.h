@@ -6,6 +6,7 @@
 #include <string>
 
 #include "meta/model/rewards/RewardType.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::RewardData {
 
@@ -33,6 +34,17 @@ public:
 
     // All six members equal; the code compares as exact text (null only equals null).
     [[nodiscard]] bool Equals(const BaseReward* other) const { return other != nullptr && *this == *other; }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"RewardType">(&BaseReward::RewardType),
+                         Key<"Code">(&BaseReward::Code),
+                         Key<"Value">(&BaseReward::Value),
+                         Key<"MinValue">(&BaseReward::MinValue),
+                         Key<"MaxValue">(&BaseReward::MaxValue),
+                         Key<"StepPerArena">(&BaseReward::StepPerArena));
+    }
 
     friend bool operator==(const BaseReward&, const BaseReward&) = default;
 };

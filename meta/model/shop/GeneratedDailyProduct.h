@@ -4,6 +4,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Shop {
 
@@ -13,6 +14,15 @@ public:
     int32_t price = 0;
     int32_t amount = 0;
     Wire::DateTime time;
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"productId">(&GeneratedDailyProduct::productId),
+                         Key<"price">(&GeneratedDailyProduct::price),
+                         Key<"amount">(&GeneratedDailyProduct::amount),
+                         Key<"time">(&GeneratedDailyProduct::time));
+    }
 
     friend bool operator==(const GeneratedDailyProduct&, const GeneratedDailyProduct&) = default;
 };

@@ -14,6 +14,7 @@
 #include "meta/model/shop/RealCurrencyType.h"
 #include "meta/model/shop/ShopItemCategory.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Shop {
 
@@ -51,6 +52,32 @@ public:
     // The price with every "$" removed, read as a decimal number with a decimal point
     // (independent of the device's locale); 0 when that fails.
     [[nodiscard]] double GetParsedPrice() const;
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"productId">(&PurchasableProduct::productId),
+                         Key<"isActive">(&PurchasableProduct::isActive),
+                         Key<"price">(&PurchasableProduct::price),
+                         Key<"previousPrice">(&PurchasableProduct::previousPrice),
+                         Key<"reward">(&PurchasableProduct::reward),
+                         Key<"currency">(&PurchasableProduct::currency),
+                         Key<"realCurrency">(&PurchasableProduct::realCurrency),
+                         Key<"offerType">(&PurchasableProduct::offerType),
+                         Key<"discountPercent">(&PurchasableProduct::discountPercent),
+                         Key<"ftpBonusMultiplier">(&PurchasableProduct::ftpBonusMultiplier),
+                         Key<"iapProductType">(&PurchasableProduct::iapProductType),
+                         Key<"category">(&PurchasableProduct::category),
+                         Key<"label">(&PurchasableProduct::label),
+                         Key<"itemPrefabKey">(&PurchasableProduct::itemTemplateKey),
+                         Key<"activationTrigger">(&PurchasableProduct::activationTrigger),
+                         Key<"duration">(&PurchasableProduct::duration),
+                         Key<"startSaleDay">(&PurchasableProduct::startSaleDay),
+                         Key<"endSaleTime">(&PurchasableProduct::endSaleTime),
+                         Key<"daysInterval">(&PurchasableProduct::daysInterval),
+                         Key<"isBought">(&PurchasableProduct::isBought),
+                         Key<"endSale">(&PurchasableProduct::endSale));
+    }
 
     friend bool operator==(const PurchasableProduct&, const PurchasableProduct&) = default;
 };

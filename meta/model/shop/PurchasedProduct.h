@@ -5,6 +5,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchaseStatus.h"
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Shop {
 
@@ -15,6 +16,16 @@ public:
     Wire::DateTime created;
     Wire::DateTime confirmed;
     int32_t boughtCount = 0;
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"productId">(&PurchasedProduct::productId),
+                         Key<"status">(&PurchasedProduct::status),
+                         Key<"created">(&PurchasedProduct::created),
+                         Key<"confirmed">(&PurchasedProduct::confirmed),
+                         Key<"boughtCount">(&PurchasedProduct::boughtCount));
+    }
 
     friend bool operator==(const PurchasedProduct&, const PurchasedProduct&) = default;
 };

@@ -5,6 +5,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "meta/model/shop/ShopItemCategory.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Shop {
 
@@ -53,6 +54,19 @@ public:
     void SetItemsByCategory(ShopItemCategory category, ProductList items) {
         if (!items || items->empty()) return;
         if (ProductList* list = GetItemsByCategory(category)) *list = std::move(items);
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"specialOffers">(&ShopItems::specialOffers),
+                         Key<"dailyOffers">(&ShopItems::dailyOffers),
+                         Key<"chests">(&ShopItems::chests),
+                         Key<"tokenDoublers">(&ShopItems::tokenDoublers),
+                         Key<"warPass">(&ShopItems::warPass),
+                         Key<"gems">(&ShopItems::gems),
+                         Key<"gold">(&ShopItems::gold),
+                         Key<"content">(&ShopItems::content));
     }
 
     friend bool operator==(const ShopItems&, const ShopItems&) = default;

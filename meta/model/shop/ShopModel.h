@@ -12,6 +12,7 @@
 #include "meta/model/shop/PurchasedProduct.h"
 #include "meta/model/shop/ShopItems.h"
 #include "meta/model/shop/SupplyPackState.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Shop {
 
@@ -37,6 +38,17 @@ public:
     }
     void OnBuyProduct(const BaseReward* reward, const PurchasableProduct* product, int32_t visualId) {
         OnBuyProductEvent.Invoke(reward, product, visualId);
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"products">(&ShopModel::products),
+                         Key<"purchasedProducts">(&ShopModel::purchasedProducts),
+                         Key<"generatedFreeDailyProducts">(&ShopModel::generatedFreeDailyProducts),
+                         Key<"generatedPaidDailyProducts">(&ShopModel::generatedPaidDailyProducts),
+                         Key<"supplyPackStates">(&ShopModel::supplyPackStates),
+                         Key<"currentRandomOffset">(&ShopModel::currentRandomOffset));
     }
 
     friend bool operator==(const ShopModel&, const ShopModel&) = default;

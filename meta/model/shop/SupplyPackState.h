@@ -7,6 +7,7 @@
 #include "wire/core/OrderedMap.h"
 #include "wire/core/DateTime.h"
 #include "wire/core/TimeSpan.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Shop {
 
@@ -44,6 +45,14 @@ public:
         const Wire::DateTime tomorrow = today.AddTicks(Wire::TimeSpan::TicksPerDay);
         if (!claimDays->ContainsKey(today) || !claimDays->ContainsKey(tomorrow)) return Wire::TimeSpan::Zero;
         return tomorrow - time;
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"productId">(&SupplyPackState::productId),
+                         Key<"boughtDate">(&SupplyPackState::boughtDate),
+                         Key<"claimDays">(&SupplyPackState::claimDays));
     }
 
     friend bool operator==(const SupplyPackState&, const SupplyPackState&) = default;

@@ -6,6 +6,7 @@
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/statistics/WarPassStatistics.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameStatisticsModel {
 
@@ -34,6 +35,25 @@ public:
     void IncreaseAdsWatchCount(IPostExecutionEvents& events) {
         ++AdsWatchCount;
         events.AddPostExecutionEvents([this] { OnIncreaseAdsWatchCount.Invoke(AdsWatchCount); });
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"TotalBattles">(&GameStatistics::TotalBattles),
+                         Key<"TotalVictories">(&GameStatistics::TotalVictories),
+                         Key<"TotalDraw">(&GameStatistics::TotalDraw),
+                         Key<"DynamicsVictories">(&GameStatistics::DynamicsVictories),
+                         Key<"VictoriesStrike">(&GameStatistics::VictoriesStrike),
+                         Key<"CompensationChangingGraphicsReceived">(&GameStatistics::CompensationChangingGraphicsReceived),
+                         Key<"IsFirstFlagCaptureBattlePlayed">(&GameStatistics::IsFirstFlagCaptureBattlePlayed),
+                         Key<"NoticeChangeNameViewed">(&GameStatistics::NoticeChangeNameViewed),
+                         Key<"NoticeLeaveFeedbackViewed">(&GameStatistics::NoticeLeaveFeedbackViewed),
+                         Key<"NoticeTermsOfUseViewed">(&GameStatistics::NoticeTermsOfUseViewed),
+                         Key<"DiscordInvitationPrizeReceived">(&GameStatistics::DiscordInvitationPrizeReceived),
+                         Key<"DiscordInvitationViewed">(&GameStatistics::DiscordInvitationViewed),
+                         Key<"WarPassStatistics">(&GameStatistics::WarPassStatistics),
+                         Key<"AdsWatchCount">(&GameStatistics::AdsWatchCount));
     }
 
     friend bool operator==(const GameStatistics&, const GameStatistics&) = default;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameStatisticsModel {
 
@@ -13,6 +14,15 @@ public:
     // The wire reader also makes one without arguments (season 0) and fills it.
     WarPassSeasonStatistics() = default;
     explicit WarPassSeasonStatistics(int32_t seasonId) : SeasonId(seasonId) {}
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"SeasonId">(&WarPassSeasonStatistics::SeasonId),
+                         Key<"WarTokensFromBattles">(&WarPassSeasonStatistics::WarTokensFromBattles),
+                         Key<"WarTokensDoubledFromBattles">(&WarPassSeasonStatistics::WarTokensDoubledFromBattles),
+                         Key<"WarpassLevelSkipCount">(&WarPassSeasonStatistics::WarpassLevelSkipCount));
+    }
 
     friend bool operator==(const WarPassSeasonStatistics&, const WarPassSeasonStatistics&) = default;
 };

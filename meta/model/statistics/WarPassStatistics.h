@@ -4,6 +4,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/statistics/WarPassSeasonStatistics.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameStatisticsModel {
 
@@ -23,6 +24,13 @@ public:
     WarPassSeasonStatistics& CreateSeasonStatistics(int32_t seasonId) {
         if (!WarPassSeasonStatisticses) throw NullReferenceError("null season statistics list");
         return *WarPassSeasonStatisticses->emplace_back(WarPassSeasonStatistics(seasonId));
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"WarpassBoughtTimes">(&WarPassStatistics::WarpassBoughtTimes),
+                         Key<"WarPassSeasonStatisticses">(&WarPassStatistics::WarPassSeasonStatisticses));
     }
 
     friend bool operator==(const WarPassStatistics&, const WarPassStatistics&) = default;

@@ -7,6 +7,7 @@
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/tutorials/TutorialModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Tutorials {
 
@@ -30,6 +31,16 @@ public:
     }
     void InvokeOnTutorialCompleted(int32_t index, IPostExecutionEvents& events) {
         events.AddPostExecutionEvents([this, index] { OnTutorialCompleted.Invoke(index); });
+    }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"RewardForCompleteReceived">(&TutorialsModel::RewardForCompleteReceived),
+                         Key<"ConsolationPrizeReceived">(&TutorialsModel::ConsolationPrizeReceived),
+                         Key<"HasConsolationPrize">(&TutorialsModel::HasConsolationPrize),
+                         Key<"LobbyTutorials">(&TutorialsModel::LobbyTutorials),
+                         Key<"BattleTutorials">(&TutorialsModel::BattleTutorials));
     }
 
     friend bool operator==(const TutorialsModel&, const TutorialsModel&) = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "wire/core/DateTime.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel::WarPassModel {
 
@@ -10,6 +11,13 @@ class TokenPoolModel {
 public:
     int32_t Tokens = 0;
     Wire::DateTime nextPoolRecoveryTime;
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"Tokens">(&TokenPoolModel::Tokens),
+                         Key<"nextPoolRecoveryTime">(&TokenPoolModel::nextPoolRecoveryTime));
+    }
 
     friend bool operator==(const TokenPoolModel&, const TokenPoolModel&) = default;
 };

@@ -8,6 +8,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/progression/warpass/SeasonModel.h"
 #include "meta/model/progression/warpass/TokenPoolModel.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel::WarPassModel {
 
@@ -41,6 +42,14 @@ public:
     void InvokeOnWarPassLevelUnlocked(int32_t seasonId, int32_t level) { OnWarPassLevelUnlocked.Invoke(seasonId, level); }
     void InvokeOnSeasonStart(int32_t seasonId) { OnSeasonStart.Invoke(seasonId); }
     void InvokeOnActivatePremiumPass(int32_t seasonId) { OnActivatePremiumPass.Invoke(seasonId); }
+
+    // The wire members in wire order, under their wire keys.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"CurrenSeasonId">(&WarPassModel::CurrenSeasonId),
+                         Key<"Seasons">(&WarPassModel::Seasons),
+                         Key<"TokenPool">(&WarPassModel::TokenPool));
+    }
 
     friend bool operator==(const WarPassModel&, const WarPassModel&) = default;
 

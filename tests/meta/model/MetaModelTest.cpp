@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "meta/model/MetaModel.h"
+#include "meta/model/hashing/Hashing.h"
+#include "tests/meta/model/TestQueue.h"
+#include "tests/wire/core/Hex.h"
+#include "wire/core/MessagePackSerializer.h"
+
+using namespace Halvrek::SharedLogic;
+using namespace Halvrek::SharedLogic::MetaModels;
+using Halvrek::SharedLogic::MetaModels::Testing::TestQueue;
+using Halvrek::Wire::DateTime;
+using Halvrek::Wire::Testing::Hex;
+namespace Serializer = Halvrek::Wire::MessagePackSerializer;
+
+namespace {
+
+// A stand-in for the game settings: only the parts a new player's model reads.
+struct ArenaSetting {
+    int32_t Level = 0;
+    RecordArray<int> Rewards = std::vector<Box<int>>{1, 2};
+};
+struct RoadSettings {
+    int32_t TrophyRoadVersion = 5;
+    RecordArray<ArenaSetting> Arenas = std::vector<Box<ArenaSetting>>{ArenaSetting{0}, ArenaSetting{1}};
+};
+struct DeckLayout {
+    int32_t DeckCount = 3;
+    int32_t SlotCount = 4;
+};
+struct EmojiSettings {
+    Box<DeckLayout> DeckSettings = DeckLayout{};
+};
+struct SettingsStandIn {
+    Box<RoadSettings> TrophyRoadSettings = RoadSettings{};
+    Box<EmojiSettings> emojiSystemSettings = EmojiSettings{};
+};
+
+std::vector<uint8_t> KeyBytes(const std::string& key) {
+    std::vector<uint8_t> out{static_cast<uint8_t>(0xA0 | key.size())};
+    out.insert(out.end(), key.begin(), key.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(MetaModelTest, NewPlayerModel) {
+    const MetaModel m{SettingsStandIn{}};
+    EXPECT_EQ(m.randomSeed, 0);
+    EXPECT_FALSE(m.lastRandomState.HasValue());
+    EXPECT_EQ(m.loadTime, DateTime::MinValue);
+    EXPECT_EQ(m.gameResources->Gold->Value, 0);
+    EXPECT_TRUE(m.gameResources->Runes->empty() && m.gameResources->Books->empty());
+    EXPECT_EQ(m.gameProgression->WarPassModel->CurrenSeasonId, -1);
+    EXPECT_EQ(m.gameProgression->ExperienceModel->points, 0);
+    EXPECT_EQ(m.gameProgression->TrophyRoadModel->CurrentTrophyRoadVersion, 5);
+    ASSERT_EQ(m.gameProgression->TrophyRoadModel->ArenaModels->size(), 2u);
+    EXPECT_EQ((*m.gameProgression->TrophyRoadModel->ArenaModels)[1]->rewardModels->size(), 2u);
+    EXPECT_TRUE(m.collection->Cards->empty() && m.nations->Nations->empty() && m.deckSets->DeckSets->empty());
+    EXPECT_TRUE(m.battleLocations->Locations->empty() && m.battleVariants->Variants->empty());
+    EXPECT_EQ(m.battleVariants->SelectedBattleModeId, -1);
+    EXPECT_EQ(m.gameStatistics->DynamicsVictories, -2);
+    EXPECT_TRUE(m.tutorials->LobbyTutorials->empty() && m.tutorials->BattleTutorials->empty());
+    EXPECT_TRUE(m.emojiCollection->Emojies->empty());
+    EXPECT_EQ(m.emojiDeckSet->CurrentDeckId, 0);
+    ASSERT_EQ(m.emojiDeckSet->Decks->size(), 3u);
+    EXPECT_EQ((*m.emojiDeckSet->Decks)[2]->Slots->size(), 4u);
+    EXPECT_TRUE(m.shop->products->content->empty());
+    EXPECT_TRUE(m.metaGameTriggers->values->empty());
+    EXPECT_FALSE(m.questsModel->questsEnabled);
+    EXPECT_TRUE(m.questPlannerModel->dailyQuests->empty());
+    EXPECT_TRUE(m.chestsModel->ChestFines->empty());
+    EXPECT_EQ(m.changeLogModel->LastViewedChangeLog, "");
+    EXPECT_EQ(m.adsModel->TokenPool->CountTodayShowAds, 0);
+    EXPECT_FALSE(m.adsModel->VictoryChestState->ActiveReward.HasValue());
+    EXPECT_EQ(m.autoBattle->DateLastUpdateDailyTokens, DateTime(1970, 1, 1));
+    EXPECT_EQ(m.dailyLogin->RewardIteration, -1);
+    EXPECT_FALSE(m.dailyLogin->ActiveRewards.has_value()) << "no reward states before the first cycle";
+}
+
+TEST(MetaModelTest, EmptyModelWritesTheTwentyFourKeysInOrderWithNilSubModels) {
+    const MetaModel empty;
+    const char* keys[] = {"randomSeed", "lastRandomState", "loadTime", "gameResources", "gameProgression",
+                          "collection", "nations", "deckSets", "battleLocations", "battleVariants",
+                          "gameStatistics", "tutorials", "emojiCollection", "emojiDeckSet", "shop",
+                          "metaGameTriggers", "questsModel", "questPlannerModel", "rewardsModel", "chestsModel",
+                          "changeLogModel", "adsModel", "autoBattle", "dailyLogin"};
+    std::vector<uint8_t> expected = Hex("DE 00 18");
+    for (const char* key : keys) {
+        const auto k = KeyBytes(key);
+        expected.insert(expected.end(), k.begin(), k.end());
+        if (std::string(key) == "randomSeed")
+            expected.push_back(0x00);
+        else if (std::string(key) == "loadTime") {
+            const auto zero = Hex("C7 0C FF 00 00 00 00 FF FF FF F1 88 6E 09 00");
+            expected.insert(expected.end(), zero.begin(), zero.end());
+        } else
+            expected.push_back(0xC0);
+    }
+    EXPECT_EQ(Serializer::Serialize(empty), expected);
+}
+
+TEST(MetaModelTest, HashSeesEveryMemberAndNullIsNotEmpty) {
+    const MetaModel a{SettingsStandIn{}};
+    const std::string h = Hashing::GenerateHash(a);
+    EXPECT_EQ(h.size(), 28u);
+
+    MetaModel b = a;
+    EXPECT_EQ(Hashing::GenerateHash(b), h);
+    b.lastRandomState = RandomState(std::vector<uint8_t>{1, 2, 3});
+    EXPECT_NE(Hashing::GenerateHash(b), h) << "the random state is hashed";
+
+    MetaModel c = a;
+    c.emojiDeckSet->Decks->front()->Slots->front()->Code = std::string();  // null code -> empty text
+    EXPECT_NE(Hashing::GenerateHash(c), h);
+
+    MetaModel d = a;
+    d.dailyLogin->ActiveRewards = std::vector<Box<DailyLogins::DailyLoginRewardModel>>{};  // nil -> empty array
+    EXPECT_NE(Hashing::GenerateHash(d), h);
+}
+
+TEST(MetaModelTest, RoundTripGivesAnEqualModel) {
+    MetaModel m{SettingsStandIn{}};
+    m.randomSeed = -200;
+    m.loadTime = DateTime(2024, 2, 29, 10, 0, 0, Halvrek::Wire::DateTimeKind::Utc);
+    m.gameProgression->TrophyRoadModel->DateMaximumTrophies = DateTime(2024, 1, 1);
+    CardsModel::CollectionModel::CardModel card;
+    card.Code = "knight";
+    card.PerkSlots->push_back(2);
+    TestQueue q;
+    m.collection->AddCards({card}, q);
+    m.chestsModel->SetFine("wood", Chests::FineType::RuneAmount, 6, 3);
+    m.shop->supplyPackStates->emplace_back(MetaModels::Shop::SupplyPackState{});
+    m.shop->supplyPackStates->back()->claimDays.emplace();
+    m.shop->supplyPackStates->back()->claimDays->InsertOrAssign(DateTime(2024, 3, 2), true);
+    m.shop->supplyPackStates->back()->claimDays->InsertOrAssign(DateTime(2024, 3, 1), false);
+
+    const auto bytes = Serializer::Serialize(m);
+    const auto back = Serializer::Deserialize<MetaModel>(bytes);
+    EXPECT_TRUE(back == m);
+    EXPECT_EQ(Serializer::Serialize(back), bytes);
+}
+
+TEST(MetaModelTest, ACopyIsIndependentAndHasNoSubscribers) {
+    MetaModel original{SettingsStandIn{}};
+    int heard = 0;
+    original.gameResources->Gold->OnChange.Subscribe([&](int32_t) { ++heard; });
+    original.collection->OnCardsUpdated.Subscribe([&] { ++heard; });
+
+    MetaModel copy = original;
+    EXPECT_TRUE(copy == original);
+    TestQueue q;
+    copy.gameResources->Gold->Add(10, q);
+    copy.collection->AddCards({CardsModel::CollectionModel::CardModel{}}, q);
+    copy.emojiDeckSet->Decks->front()->Slots->front()->Set("wave", q);
+    q.InvokePostExecutionEvents();
+    EXPECT_EQ(heard, 0) << "the copy's notifications reach no subscriber of the original";
+    EXPECT_EQ(original.gameResources->Gold->Value, 0);
+    EXPECT_TRUE(original.collection->Cards->empty());
+    EXPECT_FALSE(original.emojiDeckSet->Decks->front()->Slots->front()->Code.has_value());
+    EXPECT_FALSE(copy == original);
+    EXPECT_NE(Hashing::GenerateHash(copy), Hashing::GenerateHash(original));
+
+    MetaModel assigned;
+    assigned = copy;
+    copy.gameResources->Gold->Value = 99;
+    EXPECT_EQ(assigned.gameResources->Gold->Value, 10);
+}
