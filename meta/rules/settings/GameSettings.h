@@ -61,7 +61,8 @@ public:
     Box<Source::GameSettings::DailyLogins::DailyLoginSettings> dailyLoginSettings;
     RecordArray<Shop::PurchasableProduct> shopProducts;
 
-    static constexpr std::string_view MessagePackTypeName = "Halvrek.SharedLogic.GameSettingsModels.GameSettings";
+    static constexpr std::string_view MessagePackTypeName =
+        "Halvrek.SharedLogic.GameSettingsModels.GameSettings";
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;

@@ -9,9 +9,9 @@ namespace Halvrek::SharedLogic::GameSettingsModels {
 class AutoBattleSettings {
 public:
     // Wire members, in order.
-    int32_t TokensDaily = 0;  // the count is reset to this on each new calendar day
+    int32_t TokensDaily = 0;       // the count is reset to this on each new calendar day
     int32_t TokensForWarPass = 0;  // extra daily tokens while the premium pass is active
-    int32_t TokenPrice = 0;  // gems per token
+    int32_t TokenPrice = 0;        // gems per token
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;

@@ -1,8 +1,8 @@
 #pragma once
 // The meta game's battle modes. Models that are bound to a mode keep it as a plain 32-bit id;
 // event quests are grouped by the member name.
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,8 +24,9 @@ inline constexpr std::array<std::string_view, 6> BattleModeNames{
 // The member name of a value; empty for a value that names no member.
 [[nodiscard]] constexpr std::string_view EnumName(BattleMode value) {
     const auto i = static_cast<int64_t>(value);
-    return i >= 0 && i < static_cast<int64_t>(BattleModeNames.size()) ? BattleModeNames[static_cast<size_t>(i)]
-                                                                : std::string_view{};
+    return i >= 0 && i < static_cast<int64_t>(BattleModeNames.size())
+               ? BattleModeNames[static_cast<size_t>(i)]
+               : std::string_view{};
 }
 
 // The member name, or the decimal digits of a value that names no member.

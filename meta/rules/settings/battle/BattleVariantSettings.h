@@ -22,7 +22,8 @@ public:
     NullableString SpecialEventCode;  // for a SpecialEvent variant: the repeating event that opens it
     bool AutoBattleAvailable = false;
     int32_t RewardTokensForUnlock = 0;
-    GameSettingsModels::BattleVariantRewardType RewardType = GameSettingsModels::BattleVariantRewardType::Empty;
+    GameSettingsModels::BattleVariantRewardType RewardType =
+        GameSettingsModels::BattleVariantRewardType::Empty;
     RecordArray<LocationWithProbability> AvailableLocations;
     Box<MatchmakingSettings> Matchmaking;
 

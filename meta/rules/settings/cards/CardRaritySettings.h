@@ -14,9 +14,9 @@ public:
     // Wire members, in order.
     Source::GameSettings::CardsSettings::Rarity Rarity = Source::GameSettings::CardsSettings::Rarity::Common;
     std::optional<std::vector<int32_t>> CopiesForUpgrade;  // copies consumed per grade reached
-    std::optional<std::vector<int32_t>> GoldForUpgrade;  // gold spent per grade reached
-    int32_t StartGrade = 0;  // grade given when first owned
-    int32_t MaxGrade = 0;  // a card at MaxGrade cannot be upgraded
+    std::optional<std::vector<int32_t>> GoldForUpgrade;    // gold spent per grade reached
+    int32_t StartGrade = 0;                                // grade given when first owned
+    int32_t MaxGrade = 0;                                  // a card at MaxGrade cannot be upgraded
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;

@@ -21,10 +21,8 @@ public:
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"Code">(&CardSettings::Code),
-                         Key<"Rarity">(&CardSettings::Rarity),
-                         Key<"Cost">(&CardSettings::Cost),
-                         Key<"Nation">(&CardSettings::Nation),
+        return MapRecord(Key<"Code">(&CardSettings::Code), Key<"Rarity">(&CardSettings::Rarity),
+                         Key<"Cost">(&CardSettings::Cost), Key<"Nation">(&CardSettings::Nation),
                          Key<"Type">(&CardSettings::Type));
     }
 

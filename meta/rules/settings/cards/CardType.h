@@ -1,7 +1,7 @@
 #pragma once
 // The kind of a catalogue card.
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,14 +23,15 @@ enum class CardType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 12> CardTypeNames{
-    "Swordsman", "Spearman", "Archer", "HorseSwordsman", "HorseSpearman", "HorseArcher", "WarMachine", "Special", "Spell", "Commander", "Portal", "Tower",
+    "Swordsman",  "Spearman", "Archer", "HorseSwordsman", "HorseSpearman", "HorseArcher",
+    "WarMachine", "Special",  "Spell",  "Commander",      "Portal",        "Tower",
 };
 
 // The member name of a value; empty for a value that names no member.
 [[nodiscard]] constexpr std::string_view EnumName(CardType value) {
     const auto i = static_cast<int64_t>(value);
     return i >= 0 && i < static_cast<int64_t>(CardTypeNames.size()) ? CardTypeNames[static_cast<size_t>(i)]
-                                                                : std::string_view{};
+                                                                    : std::string_view{};
 }
 
 // The member name, or the decimal digits of a value that names no member.

@@ -14,14 +14,16 @@ class CardsMetaSettings {
 public:
     // Wire members, in order.
     RecordArray<CardRaritySettings> CardRarities;  // first entry of a rarity wins
-    std::optional<std::vector<int32_t>> BaseCardExperience;  // per battle, indexed by the card's grade (readers clamp)
+    std::optional<std::vector<int32_t>>
+        BaseCardExperience;  // per battle, indexed by the card's grade (readers clamp)
     std::optional<std::vector<int32_t>> BattleResultExperienceMultipliers;  // indexed by the battle result
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"CardRarities">(&CardsMetaSettings::CardRarities),
-                         Key<"BaseCardExperience">(&CardsMetaSettings::BaseCardExperience),
-                         Key<"BattleResultExperienceMultipliers">(&CardsMetaSettings::BattleResultExperienceMultipliers));
+        return MapRecord(
+            Key<"CardRarities">(&CardsMetaSettings::CardRarities),
+            Key<"BaseCardExperience">(&CardsMetaSettings::BaseCardExperience),
+            Key<"BattleResultExperienceMultipliers">(&CardsMetaSettings::BattleResultExperienceMultipliers));
     }
 
     friend bool operator==(const CardsMetaSettings&, const CardsMetaSettings&) = default;

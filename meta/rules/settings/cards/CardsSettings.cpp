@@ -9,7 +9,8 @@ bool CardsSettings::TryGetCard(std::optional<std::string_view> code, CardSetting
     return cardSettings != nullptr;
 }
 
-bool CardsSettings::TryGetCard(std::optional<std::string_view> code, const CardSettings*& cardSettings) const {
+bool CardsSettings::TryGetCard(std::optional<std::string_view> code,
+                               const CardSettings*& cardSettings) const {
     cardSettings = SettingsLookup::FindFirst(Cards, [&](const CardSettings& c) { return c.Code == code; });
     return cardSettings != nullptr;
 }

@@ -17,7 +17,8 @@ public:
 
     // The first card whose Code equals `code` exactly (a null code finds only a card whose Code is
     // null); false and null when none does, also for a missing catalogue.
-    [[nodiscard]] bool TryGetCard(std::optional<std::string_view> code, const CardSettings*& cardSettings) const;
+    [[nodiscard]] bool TryGetCard(std::optional<std::string_view> code,
+                                  const CardSettings*& cardSettings) const;
     [[nodiscard]] bool TryGetCard(std::optional<std::string_view> code, CardSettings*& cardSettings);
     // The found card's Rarity; Common and false when there is no such card.
     [[nodiscard]] bool TryGetCardRarity(std::optional<std::string_view> cardCode, Rarity& rarity) const;

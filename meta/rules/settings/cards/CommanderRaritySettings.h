@@ -14,8 +14,8 @@ public:
     // Wire members, in order.
     Source::GameSettings::CardsSettings::Rarity Rarity = Source::GameSettings::CardsSettings::Rarity::Common;
     std::optional<std::vector<int32_t>> GloryForUpgrade;  // per commander grade
-    std::optional<std::vector<int32_t>> GoldForUpgrade;  // per commander grade
-    int32_t StartGrade = 0;  // grade of a commander owned from the start
+    std::optional<std::vector<int32_t>> GoldForUpgrade;   // per commander grade
+    int32_t StartGrade = 0;                               // grade of a commander owned from the start
     int32_t MaxGrade = 0;
     std::optional<std::vector<int32_t>> CommandersExpForRank;  // commander experience per rank
 

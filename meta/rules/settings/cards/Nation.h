@@ -1,7 +1,7 @@
 #pragma once
 // The nation of a card. Rune stacks are found by member name, so the name table is part of the type.
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,7 +24,7 @@ inline constexpr std::array<std::string_view, 6> NationNames{
 [[nodiscard]] constexpr std::string_view EnumName(Nation value) {
     const auto i = static_cast<int64_t>(value);
     return i >= 0 && i < static_cast<int64_t>(NationNames.size()) ? NationNames[static_cast<size_t>(i)]
-                                                                : std::string_view{};
+                                                                  : std::string_view{};
 }
 
 // The member name, or the decimal digits of a value that names no member.

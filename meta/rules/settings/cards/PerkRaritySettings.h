@@ -13,9 +13,10 @@ class PerkRaritySettings {
 public:
     // Wire members, in order.
     Source::GameSettings::CardsSettings::Rarity Rarity = Source::GameSettings::CardsSettings::Rarity::Common;
-    std::optional<std::vector<int32_t>> RunesForUpgrade;  // per perk grade reached
+    std::optional<std::vector<int32_t>> RunesForUpgrade;       // per perk grade reached
     std::optional<std::vector<int32_t>> ExperienceForUpgrade;  // card experience per perk grade reached
-    std::optional<std::vector<int32_t>> UnlockSlotAtCardGrade;  // entry i: card grade at which perk slot i opens; length = slot count
+    std::optional<std::vector<int32_t>>
+        UnlockSlotAtCardGrade;  // entry i: card grade at which perk slot i opens; length = slot count
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;

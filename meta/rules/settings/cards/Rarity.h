@@ -1,7 +1,7 @@
 #pragma once
 // Card rarity. Rune stacks are found by member name, so the name table is part of the type.
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,7 +23,7 @@ inline constexpr std::array<std::string_view, 5> RarityNames{
 [[nodiscard]] constexpr std::string_view EnumName(Rarity value) {
     const auto i = static_cast<int64_t>(value);
     return i >= 0 && i < static_cast<int64_t>(RarityNames.size()) ? RarityNames[static_cast<size_t>(i)]
-                                                                : std::string_view{};
+                                                                  : std::string_view{};
 }
 
 // The member name, or the decimal digits of a value that names no member.

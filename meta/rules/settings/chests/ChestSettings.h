@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "meta/model/ModelSupport.h"
-#include "wire/core/Polymorphic.h"
-#include "wire/core/PolymorphicEnvelope.h"
 #include "meta/rules/settings/chests/BaseChestSettings.h"
 #include "meta/rules/settings/chests/RandomChestSettings.h"
 #include "meta/rules/settings/chests/StaticCardSettings.h"
 #include "meta/rules/settings/chests/StaticChestSettings.h"
 #include "meta/rules/settings/chests/WildChestSettings.h"
+#include "wire/core/Polymorphic.h"
+#include "wire/core/PolymorphicEnvelope.h"
 #include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {

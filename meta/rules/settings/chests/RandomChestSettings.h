@@ -21,15 +21,15 @@ public:
 
     // Wire members, in order; on the wire they come first, then the base's Code.
     std::optional<std::vector<int32_t>> _cardsPerArena;  // cards in the chest
-    RecordArray<Range> _goldPerArena;  // the gold range
-    RecordArray<RarityData> _copyCardRarityFactors;  // per rarity, the weight of copies of owned cards
+    RecordArray<Range> _goldPerArena;                    // the gold range
+    RecordArray<RarityData> _copyCardRarityFactors;      // per rarity, the weight of copies of owned cards
     std::optional<std::vector<int32_t>> _newCardMultiplierPerArena;  // multiplier of the new-card chance
-    int32_t _maxNewCards = 0;  // most cards not yet owned in one chest
+    int32_t _maxNewCards = 0;                                        // most cards not yet owned in one chest
     RecordArray<RarityData> _newCardRarityFactors;  // per rarity, the base of the new-card chance
-    int32_t _uniqueCards = 0;  // slots reserved for distinct cards
-    RecordArray<RarityData> _uniqueCardsByRarity;  // the same per rarity
-    RecordArray<RuneTypeSettings> _runeTypes;  // rune kinds the chest can hold
-    int32_t _maxRuneSlots = 0;  // most rune slots in one chest
+    int32_t _uniqueCards = 0;                       // slots reserved for distinct cards
+    RecordArray<RarityData> _uniqueCardsByRarity;   // the same per rarity
+    RecordArray<RuneTypeSettings> _runeTypes;       // rune kinds the chest can hold
+    int32_t _maxRuneSlots = 0;                      // most rune slots in one chest
 
     [[nodiscard]] std::string_view KindName() const override { return Kind; }
     [[nodiscard]] bool Equals(const BaseChestSettings& other) const override {
@@ -39,17 +39,17 @@ public:
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return ExtendMapRecord(BaseChestSettings::MessagePackKeys(),
-                               Key<"_cardsPerArena">(&RandomChestSettings::_cardsPerArena),
-                               Key<"_goldPerArena">(&RandomChestSettings::_goldPerArena),
-                               Key<"_copyCardRarityFactors">(&RandomChestSettings::_copyCardRarityFactors),
-                               Key<"_newCardMultiplierPerArena">(&RandomChestSettings::_newCardMultiplierPerArena),
-                               Key<"_maxNewCards">(&RandomChestSettings::_maxNewCards),
-                               Key<"_newCardRarityFactors">(&RandomChestSettings::_newCardRarityFactors),
-                               Key<"_uniqueCards">(&RandomChestSettings::_uniqueCards),
-                               Key<"_uniqueCardsByRarity">(&RandomChestSettings::_uniqueCardsByRarity),
-                               Key<"_runeTypes">(&RandomChestSettings::_runeTypes),
-                               Key<"_maxRuneSlots">(&RandomChestSettings::_maxRuneSlots));
+        return ExtendMapRecord(
+            BaseChestSettings::MessagePackKeys(), Key<"_cardsPerArena">(&RandomChestSettings::_cardsPerArena),
+            Key<"_goldPerArena">(&RandomChestSettings::_goldPerArena),
+            Key<"_copyCardRarityFactors">(&RandomChestSettings::_copyCardRarityFactors),
+            Key<"_newCardMultiplierPerArena">(&RandomChestSettings::_newCardMultiplierPerArena),
+            Key<"_maxNewCards">(&RandomChestSettings::_maxNewCards),
+            Key<"_newCardRarityFactors">(&RandomChestSettings::_newCardRarityFactors),
+            Key<"_uniqueCards">(&RandomChestSettings::_uniqueCards),
+            Key<"_uniqueCardsByRarity">(&RandomChestSettings::_uniqueCardsByRarity),
+            Key<"_runeTypes">(&RandomChestSettings::_runeTypes),
+            Key<"_maxRuneSlots">(&RandomChestSettings::_maxRuneSlots));
     }
 
     friend bool operator==(const RandomChestSettings&, const RandomChestSettings&) = default;

@@ -14,8 +14,7 @@ public:
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"_min">(&Range::_min),
-                         Key<"_max">(&Range::_max));
+        return MapRecord(Key<"_min">(&Range::_min), Key<"_max">(&Range::_max));
     }
 
     friend bool operator==(const Range&, const Range&) = default;

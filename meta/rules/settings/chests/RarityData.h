@@ -15,8 +15,7 @@ public:
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"_rarity">(&RarityData::_rarity),
-                         Key<"_value">(&RarityData::_value));
+        return MapRecord(Key<"_rarity">(&RarityData::_rarity), Key<"_value">(&RarityData::_value));
     }
 
     friend bool operator==(const RarityData&, const RarityData&) = default;

@@ -13,7 +13,7 @@ class RuneTypeSettings {
 public:
     // Wire members, in order.
     MetaModels::ResourceModel::RuneType _runeType = MetaModels::ResourceModel::RuneType::Universal;
-    int32_t _probability = 0;  // N of the one-in-N chance of the rune slot
+    int32_t _probability = 0;                          // N of the one-in-N chance of the rune slot
     std::optional<std::vector<int32_t>> _maxPerArena;  // most runes of the kind per arena level
 
     static constexpr auto MessagePackKeys() {

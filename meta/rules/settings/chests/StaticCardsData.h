@@ -10,14 +10,13 @@ namespace Halvrek::SharedLogic::GameSettingsModels {
 class StaticCardsData {
 public:
     // Wire members, in order.
-    NullableString _code;  // card code
-    int32_t _amount = 0;  // copies
+    NullableString _code;     // card code
+    int32_t _amount = 0;      // copies
     bool _asNewCard = false;  // given as newly unlocked
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"_code">(&StaticCardsData::_code),
-                         Key<"_amount">(&StaticCardsData::_amount),
+        return MapRecord(Key<"_code">(&StaticCardsData::_code), Key<"_amount">(&StaticCardsData::_amount),
                          Key<"_asNewCard">(&StaticCardsData::_asNewCard));
     }
 

@@ -9,20 +9,24 @@
 
 namespace Halvrek::SharedLogic::Common::CalendarFields {
 
-std::optional<Wire::DateTime> TryMake(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute) {
+std::optional<Wire::DateTime> TryMake(int32_t year, int32_t month, int32_t day, int32_t hour,
+                                      int32_t minute) {
     return Wire::DateTime::TryCreate(year, month, day, hour, minute, 0, 0, Wire::DateTimeKind::Unspecified);
 }
 
 Wire::DateTime Make(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute) {
     if (auto value = TryMake(year, month, day, hour, minute)) return *value;
-    throw std::out_of_range(fmt::format("settings date {:04}-{:02}-{:02} {:02}:{:02} (year-month-day hour:minute) "
-                                        "is not a valid date and time",
-                                        year, month, day, hour, minute));
+    throw std::out_of_range(
+        fmt::format("settings date {:04}-{:02}-{:02} {:02}:{:02} (year-month-day hour:minute) "
+                    "is not a valid date and time",
+                    year, month, day, hour, minute));
 }
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::optional<int32_t> ParseInt(std::string_view piece) {
     while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
@@ -45,7 +49,8 @@ MonthDayYear ParseMonthDayYear(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t slash = text.find('/', start);
-        pieces.push_back(text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        pieces.push_back(
+            text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
@@ -55,7 +60,8 @@ MonthDayYear ParseMonthDayYear(std::string_view text) {
     for (size_t i = 0; i < 3; ++i) {
         const auto value = ParseInt(pieces[i]);
         if (!value)
-            throw std::invalid_argument(fmt::format("date text \"{}\": \"{}\" is not an integer", text, pieces[i]));
+            throw std::invalid_argument(
+                fmt::format("date text \"{}\": \"{}\" is not an integer", text, pieces[i]));
         values[i] = *value;
     }
     return {values[0], values[1], values[2]};

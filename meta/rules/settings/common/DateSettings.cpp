@@ -5,7 +5,9 @@
 
 namespace Halvrek::SharedLogic::Common {
 
-Wire::DateTime DateSettings::DateTime() const { return CalendarFields::Make(Year, Month, Day, Hour, Minute); }
+Wire::DateTime DateSettings::DateTime() const {
+    return CalendarFields::Make(Year, Month, Day, Hour, Minute);
+}
 
 std::optional<Wire::DateTime> DateSettings::TryDateTime() const {
     return CalendarFields::TryMake(Year, Month, Day, Hour, Minute);
@@ -18,7 +20,9 @@ void DateSettings::SetDate(std::string_view text) {
     Year = parsed.year;
 }
 
-Wire::DateTime SerializableDate::DateTime() const { return CalendarFields::Make(_year, _month, _day, _hour, _minute); }
+Wire::DateTime SerializableDate::DateTime() const {
+    return CalendarFields::Make(_year, _month, _day, _hour, _minute);
+}
 
 std::optional<Wire::DateTime> SerializableDate::TryDateTime() const {
     return CalendarFields::TryMake(_year, _month, _day, _hour, _minute);

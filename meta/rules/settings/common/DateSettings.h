@@ -31,10 +31,8 @@ public:
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"Day">(&DateSettings::Day),
-                         Key<"Month">(&DateSettings::Month),
-                         Key<"Year">(&DateSettings::Year),
-                         Key<"Hour">(&DateSettings::Hour),
+        return MapRecord(Key<"Day">(&DateSettings::Day), Key<"Month">(&DateSettings::Month),
+                         Key<"Year">(&DateSettings::Year), Key<"Hour">(&DateSettings::Hour),
                          Key<"Minute">(&DateSettings::Minute));
     }
 

@@ -25,10 +25,8 @@ public:
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"_day">(&SerializableDate::_day),
-                         Key<"_month">(&SerializableDate::_month),
-                         Key<"_year">(&SerializableDate::_year),
-                         Key<"_hour">(&SerializableDate::_hour),
+        return MapRecord(Key<"_day">(&SerializableDate::_day), Key<"_month">(&SerializableDate::_month),
+                         Key<"_year">(&SerializableDate::_year), Key<"_hour">(&SerializableDate::_hour),
                          Key<"_minute">(&SerializableDate::_minute));
     }
 

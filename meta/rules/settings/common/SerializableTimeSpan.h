@@ -14,14 +14,11 @@ public:
     int32_t _hour = 0;
     int32_t _minute = 0;
 
-    [[nodiscard]] Wire::TimeSpan TimeSpan() const {
-        return Wire::TimeSpan(_day, _hour, _minute, 0);
-    }
+    [[nodiscard]] Wire::TimeSpan TimeSpan() const { return Wire::TimeSpan(_day, _hour, _minute, 0); }
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"_day">(&SerializableTimeSpan::_day),
-                         Key<"_hour">(&SerializableTimeSpan::_hour),
+        return MapRecord(Key<"_day">(&SerializableTimeSpan::_day), Key<"_hour">(&SerializableTimeSpan::_hour),
                          Key<"_minute">(&SerializableTimeSpan::_minute));
     }
 

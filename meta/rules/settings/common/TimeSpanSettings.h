@@ -15,14 +15,11 @@ public:
     int32_t Hour = 0;
     int32_t Minute = 0;
 
-    [[nodiscard]] Wire::TimeSpan TimeSpan() const {
-        return Wire::TimeSpan(Day, Hour, Minute, 0);
-    }
+    [[nodiscard]] Wire::TimeSpan TimeSpan() const { return Wire::TimeSpan(Day, Hour, Minute, 0); }
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"Day">(&TimeSpanSettings::Day),
-                         Key<"Hour">(&TimeSpanSettings::Hour),
+        return MapRecord(Key<"Day">(&TimeSpanSettings::Day), Key<"Hour">(&TimeSpanSettings::Hour),
                          Key<"Minute">(&TimeSpanSettings::Minute));
     }
 

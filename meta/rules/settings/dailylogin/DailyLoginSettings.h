@@ -10,7 +10,8 @@ class DailyLoginSettings {
 public:
     // Wire members, in order.
     Box<DailyLoginRewardSettings> FirstDailyRewards{DailyLoginRewardSettings{}};  // the player's first cycle
-    RecordArray<DailyLoginRewardSettings> DailyRewards{std::vector<Box<DailyLoginRewardSettings>>{}};  // later cycles, chosen by index
+    RecordArray<DailyLoginRewardSettings> DailyRewards{
+        std::vector<Box<DailyLoginRewardSettings>>{}};  // later cycles, chosen by index
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;

@@ -36,19 +36,18 @@ public:
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"BattleMode">(&DeckBuildingSettings::BattleMode),
-                         Key<"AmountSlots">(&DeckBuildingSettings::AmountSlots),
-                         Key<"CopiesInSlot">(&DeckBuildingSettings::CopiesInSlot),
-                         Key<"CardsDragAmount">(&DeckBuildingSettings::CardsDragAmount),
-                         Key<"MinCards">(&DeckBuildingSettings::MinCards),
-                         Key<"CommanderSlot0">(&DeckBuildingSettings::CommanderSlot0),
-                         Key<"CommanderSlot1">(&DeckBuildingSettings::CommanderSlot1),
-                         Key<"CommanderSlot2">(&DeckBuildingSettings::CommanderSlot2),
-                         Key<"Deck0">(&DeckBuildingSettings::Deck0),
-                         Key<"Deck1">(&DeckBuildingSettings::Deck1),
-                         Key<"Deck2">(&DeckBuildingSettings::Deck2),
-                         Key<"MinCost">(&DeckBuildingSettings::MinCost),
-                         Key<"MaxCost">(&DeckBuildingSettings::MaxCost));
+        return MapRecord(
+            Key<"BattleMode">(&DeckBuildingSettings::BattleMode),
+            Key<"AmountSlots">(&DeckBuildingSettings::AmountSlots),
+            Key<"CopiesInSlot">(&DeckBuildingSettings::CopiesInSlot),
+            Key<"CardsDragAmount">(&DeckBuildingSettings::CardsDragAmount),
+            Key<"MinCards">(&DeckBuildingSettings::MinCards),
+            Key<"CommanderSlot0">(&DeckBuildingSettings::CommanderSlot0),
+            Key<"CommanderSlot1">(&DeckBuildingSettings::CommanderSlot1),
+            Key<"CommanderSlot2">(&DeckBuildingSettings::CommanderSlot2),
+            Key<"Deck0">(&DeckBuildingSettings::Deck0), Key<"Deck1">(&DeckBuildingSettings::Deck1),
+            Key<"Deck2">(&DeckBuildingSettings::Deck2), Key<"MinCost">(&DeckBuildingSettings::MinCost),
+            Key<"MaxCost">(&DeckBuildingSettings::MaxCost));
     }
 
     friend bool operator==(const DeckBuildingSettings&, const DeckBuildingSettings&) = default;

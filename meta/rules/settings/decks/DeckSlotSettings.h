@@ -11,12 +11,11 @@ class DeckSlotSettings {
 public:
     // Wire members, in order.
     NullableString Code;  // card code
-    int32_t Amount = 0;  // copies
+    int32_t Amount = 0;   // copies
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"Code">(&DeckSlotSettings::Code),
-                         Key<"Amount">(&DeckSlotSettings::Amount));
+        return MapRecord(Key<"Code">(&DeckSlotSettings::Code), Key<"Amount">(&DeckSlotSettings::Amount));
     }
 
     friend bool operator==(const DeckSlotSettings&, const DeckSlotSettings&) = default;

@@ -14,15 +14,15 @@ public:
     SharedLogic::NullableString Code;
     bool isAvailableOnStart = false;  // owned by a new player
     SharedLogics::EmojiGroup emojiGroup = SharedLogics::EmojiGroup::Text;
-    SharedLogic::Source::GameSettings::CardsSettings::Rarity rarity = SharedLogic::Source::GameSettings::CardsSettings::Rarity::Common;
+    SharedLogic::Source::GameSettings::CardsSettings::Rarity rarity =
+        SharedLogic::Source::GameSettings::CardsSettings::Rarity::Common;
     SharedLogics::EmojiType type = SharedLogics::EmojiType::Undefined;
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
         return MapRecord(Key<"Code">(&EmojiSettings::Code),
                          Key<"isAvailableOnStart">(&EmojiSettings::isAvailableOnStart),
-                         Key<"emojiGroup">(&EmojiSettings::emojiGroup),
-                         Key<"rarity">(&EmojiSettings::rarity),
+                         Key<"emojiGroup">(&EmojiSettings::emojiGroup), Key<"rarity">(&EmojiSettings::rarity),
                          Key<"type">(&EmojiSettings::type));
     }
 

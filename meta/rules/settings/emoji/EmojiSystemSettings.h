@@ -13,7 +13,8 @@ namespace Halvrek::SharedLogics {
 class EmojiSystemSettings {
 public:
     // Wire members, in order.
-    std::optional<std::vector<SharedLogic::NullableString>> EmojiPreset;  // codes put into the deck by the preset command
+    std::optional<std::vector<SharedLogic::NullableString>>
+        EmojiPreset;  // codes put into the deck by the preset command
     SharedLogic::Box<EmojiDeckSettings> DeckSettings;
     SharedLogic::RecordArray<EmojiSettings> Emojies;
 

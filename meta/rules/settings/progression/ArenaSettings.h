@@ -14,10 +14,11 @@ namespace Halvrek::SharedLogic::GameSettingsModels {
 class ArenaSettings {
 public:
     // Wire members, in order.
-    int32_t Level = 0;  // 0-based; equals the arena's position
-    int32_t MinTrophies = 0;  // trophies at which the arena is reached
+    int32_t Level = 0;                                         // 0-based; equals the arena's position
+    int32_t MinTrophies = 0;                                   // trophies at which the arena is reached
     Box<Source::RewardData::BaseReward> RewardForArenaUnlock;  // paid once when the arena is reached
-    std::optional<std::vector<NullableString>> AvailableCards;  // card codes this arena adds to the obtainable pool
+    std::optional<std::vector<NullableString>>
+        AvailableCards;  // card codes this arena adds to the obtainable pool
     std::optional<std::vector<NullableString>> Locations;  // battle-location codes of this arena
     int32_t GoldRewardMin = 0;  // gold of a won battle: a draw in [GoldRewardMin, GoldRewardMax)
     int32_t GoldRewardMax = 0;
@@ -25,14 +26,12 @@ public:
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"Level">(&ArenaSettings::Level),
-                         Key<"MinTrophies">(&ArenaSettings::MinTrophies),
-                         Key<"RewardForArenaUnlock">(&ArenaSettings::RewardForArenaUnlock),
-                         Key<"AvailableCards">(&ArenaSettings::AvailableCards),
-                         Key<"Locations">(&ArenaSettings::Locations),
-                         Key<"GoldRewardMin">(&ArenaSettings::GoldRewardMin),
-                         Key<"GoldRewardMax">(&ArenaSettings::GoldRewardMax),
-                         Key<"Rewards">(&ArenaSettings::Rewards));
+        return MapRecord(
+            Key<"Level">(&ArenaSettings::Level), Key<"MinTrophies">(&ArenaSettings::MinTrophies),
+            Key<"RewardForArenaUnlock">(&ArenaSettings::RewardForArenaUnlock),
+            Key<"AvailableCards">(&ArenaSettings::AvailableCards),
+            Key<"Locations">(&ArenaSettings::Locations), Key<"GoldRewardMin">(&ArenaSettings::GoldRewardMin),
+            Key<"GoldRewardMax">(&ArenaSettings::GoldRewardMax), Key<"Rewards">(&ArenaSettings::Rewards));
     }
 
     friend bool operator==(const ArenaSettings&, const ArenaSettings&) = default;

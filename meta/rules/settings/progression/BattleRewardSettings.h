@@ -13,7 +13,7 @@ public:
     // Wire members, in order.
     int32_t _ratingWinFactor = 0;
     int32_t _ratingLoseFactor = 0;
-    int32_t _minRatingForLose = 0;  // a defeat never takes the player below this
+    int32_t _minRatingForLose = 0;                          // a defeat never takes the player below this
     Box<Source::RewardData::BaseReward> _consolationPrize;  // paid once after a lost battle set the flag
 
     // Array form: element 0 is nil, then the members by position.

@@ -12,11 +12,11 @@ namespace Halvrek::SharedLogic::GameSettingsModels {
 class EndlessSettings {
 public:
     // Wire members, in order.
-    int32_t RewardStep = 0;  // one reward due per RewardStep trophies past MinTrophies
-    int32_t ScaleStep = 0;  // trophies per division of the progress bar
+    int32_t RewardStep = 0;   // one reward due per RewardStep trophies past MinTrophies
+    int32_t ScaleStep = 0;    // trophies per division of the progress bar
     int32_t MinTrophies = 0;  // where the endless part starts
     Box<Source::RewardData::BaseReward> RewardForArenaUnlock;  // shown for reaching the endless part
-    RecordArray<Source::RewardData::BaseReward> Rewards;  // pool of endless rewards
+    RecordArray<Source::RewardData::BaseReward> Rewards;       // pool of endless rewards
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;

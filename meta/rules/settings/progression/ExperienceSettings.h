@@ -18,7 +18,7 @@ namespace Halvrek::SharedLogic::GameSettingsModels {
 class ExperienceSettings {
 public:
     // Wire members, in order.
-    RecordArray<PlayerLevel> _levels;  // ascending MinExperience
+    RecordArray<PlayerLevel> _levels;                                    // ascending MinExperience
     std::optional<std::vector<int32_t>> _experiencePerCardUpgradeLevel;  // by the grade before the upgrade
 
     // The level of `exp` experience: the last row whose MinExperience is not above it, the first

@@ -20,8 +20,7 @@ public:
     // Array form: the members by position.
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return ArrayRecord(Index<0>(&PlayerLevel::levelIndex),
-                           Index<1>(&PlayerLevel::MinExperience),
+        return ArrayRecord(Index<0>(&PlayerLevel::levelIndex), Index<1>(&PlayerLevel::MinExperience),
                            Index<2>(&PlayerLevel::LevelRank));
     }
 

@@ -20,7 +20,8 @@ public:
                          Key<"MinTrophyForLose">(&TrophyRewardForBattleSettings::MinTrophyForLose));
     }
 
-    friend bool operator==(const TrophyRewardForBattleSettings&, const TrophyRewardForBattleSettings&) = default;
+    friend bool operator==(const TrophyRewardForBattleSettings&,
+                           const TrophyRewardForBattleSettings&) = default;
 };
 
 }  // namespace Halvrek::SharedLogic::GameSettingsModels

@@ -43,7 +43,8 @@ ProgressRewardState TrophyRoadSettings::GetRewardState(int32_t maxTrophy, const 
     if (IsObtained(arenaModel, rewardID)) return ProgressRewardState::Obtained;
     if (!arenaSettings.Rewards || rewardID < 0) return ProgressRewardState::Locked;
     const auto index = static_cast<size_t>(rewardID);
-    if (index >= arenaSettings.Rewards->size() || !(*arenaSettings.Rewards)[index]) return ProgressRewardState::Locked;
+    if (index >= arenaSettings.Rewards->size() || !(*arenaSettings.Rewards)[index])
+        return ProgressRewardState::Locked;
     return maxTrophy >= (*arenaSettings.Rewards)[index]->MinTrophies ? ProgressRewardState::Available
                                                                      : ProgressRewardState::Locked;
 }
@@ -60,9 +61,11 @@ void TrophyRoadSettings::GetObtainedRewards(int32_t maxTrophy, const RecordArray
             model = (*arenaModels)[static_cast<size_t>(arena->Level)].Get();
         const auto& rewards = *arena->Rewards;
         for (size_t j = 0; j < rewards.size(); ++j) {
-            if (!rewards[j] || !rewards[j]->Reward || rewards[j]->Reward->RewardType == RewardType::None) continue;
+            if (!rewards[j] || !rewards[j]->Reward || rewards[j]->Reward->RewardType == RewardType::None)
+                continue;
             ++maxRewards;
-            if (GetRewardState(maxTrophy, model, *arena, static_cast<int32_t>(j)) == ProgressRewardState::Obtained)
+            if (GetRewardState(maxTrophy, model, *arena, static_cast<int32_t>(j)) ==
+                ProgressRewardState::Obtained)
                 ++obtainedRewards;
         }
     }

@@ -21,7 +21,7 @@ namespace Halvrek::SharedLogic::GameSettingsModels {
 class TrophyRoadSettings {
 public:
     // Wire members, in order.
-    int32_t TrophyRoadVersion = 0;  // a model recording a lower version is migrated
+    int32_t TrophyRoadVersion = 0;      // a model recording a lower version is migrated
     RecordArray<ArenaSettings> Arenas;  // ascending MinTrophies; Level equals the position
     Box<TrophyRewardForBattleSettings> RewardForBattleSettings;
     Box<EndlessSettings> Endless;
@@ -58,9 +58,10 @@ public:
 
     // For each code of GetAvailableCardsByArenaLevel in order, the first card of `cards` with that
     // code and `rarity`; a code listed by two arenas yields its card twice.
-    [[nodiscard]] std::vector<const Source::GameSettings::CardsSettings::CardSettings*> GetAvailableCardsWithRarity(
-        int32_t arenaLevel, const RecordArray<Source::GameSettings::CardsSettings::CardSettings>& cards,
-        Source::GameSettings::CardsSettings::Rarity rarity) const;
+    [[nodiscard]] std::vector<const Source::GameSettings::CardsSettings::CardSettings*>
+    GetAvailableCardsWithRarity(int32_t arenaLevel,
+                                const RecordArray<Source::GameSettings::CardsSettings::CardSettings>& cards,
+                                Source::GameSettings::CardsSettings::Rarity rarity) const;
 
     // The number of a road step for progress reports: each arena counts one step plus one per reward.
     [[nodiscard]] int32_t CalculateTrophyRoadStepReached(int32_t arenaLevel, int32_t rewardIndex) const;

@@ -34,7 +34,8 @@ int32_t Quotient(int32_t offset, int32_t length) {
 
 }  // namespace
 
-double RepeatableSpecialEventProcessor::TimeFromOffset(DateTime date, const RepeatableSpecialEventSettings& settings) {
+double RepeatableSpecialEventProcessor::TimeFromOffset(DateTime date,
+                                                       const RepeatableSpecialEventSettings& settings) {
     return (date - settings.FirstStartDate->DateTime()).TotalSeconds();
 }
 
@@ -42,23 +43,27 @@ double RepeatableSpecialEventProcessor::IterationLength(const RepeatableSpecialE
     return settings.AwaitTime->TimeSpan().TotalSeconds() + settings.Duration->TimeSpan().TotalSeconds();
 }
 
-float RepeatableSpecialEventProcessor::RestOfIterations(DateTime date, const RepeatableSpecialEventSettings& settings) {
+float RepeatableSpecialEventProcessor::RestOfIterations(DateTime date,
+                                                        const RepeatableSpecialEventSettings& settings) {
     const int32_t offset = WholeSeconds(TimeFromOffset(date, settings));
     const int32_t length = WholeSeconds(IterationLength(settings));
     return static_cast<float>(Remainder(offset, length));
 }
 
-DateTime RepeatableSpecialEventProcessor::GetStartDate(DateTime date, const RepeatableSpecialEventSettings& settings) {
+DateTime RepeatableSpecialEventProcessor::GetStartDate(DateTime date,
+                                                       const RepeatableSpecialEventSettings& settings) {
     // The remainder is a whole number of seconds (a float holding an integer), so whole ticks are exact.
     const auto rest = static_cast<int64_t>(RestOfIterations(date, settings));
     return date.AddTicks(-rest * TimeSpan::TicksPerSecond).Add(settings.AwaitTime->TimeSpan());
 }
 
-bool RepeatableSpecialEventProcessor::IsActive(DateTime date, const RepeatableSpecialEventSettings& settings) {
+bool RepeatableSpecialEventProcessor::IsActive(DateTime date,
+                                               const RepeatableSpecialEventSettings& settings) {
     return (date - GetStartDate(date, settings)).TotalSeconds() >= 0.0;
 }
 
-DateTime RepeatableSpecialEventProcessor::GetEndDate(DateTime date, const RepeatableSpecialEventSettings& settings) {
+DateTime RepeatableSpecialEventProcessor::GetEndDate(DateTime date,
+                                                     const RepeatableSpecialEventSettings& settings) {
     return GetStartDate(date, settings).Add(settings.Duration->TimeSpan());
 }
 
@@ -67,8 +72,8 @@ DateTime RepeatableSpecialEventProcessor::GetNextStartDate(DateTime date,
     return GetEndDate(date, settings).Add(settings.AwaitTime->TimeSpan());
 }
 
-int32_t RepeatableSpecialEventProcessor::GetCurrentRepetitionId(DateTime date,
-                                                                const RepeatableSpecialEventSettings& settings) {
+int32_t RepeatableSpecialEventProcessor::GetCurrentRepetitionId(
+    DateTime date, const RepeatableSpecialEventSettings& settings) {
     const int32_t offset = WholeSeconds(TimeFromOffset(date, settings));
     const int32_t length = WholeSeconds(IterationLength(settings));
     return Quotient(offset, length);

@@ -19,17 +19,21 @@ public:
     RepeatableSpecialEventProcessor() = delete;
 
     // Seconds from the first start to `date`, with fractions; negative before the first start.
-    [[nodiscard]] static double TimeFromOffset(Wire::DateTime date, const RepeatableSpecialEventSettings& settings);
+    [[nodiscard]] static double TimeFromOffset(Wire::DateTime date,
+                                               const RepeatableSpecialEventSettings& settings);
     // Seconds of one cycle: AwaitTime plus Duration.
     [[nodiscard]] static double IterationLength(const RepeatableSpecialEventSettings& settings);
     // The whole-second offset modulo the whole-second cycle length (the sign follows the offset);
     // the offset itself when the length is 0.
-    [[nodiscard]] static float RestOfIterations(Wire::DateTime date, const RepeatableSpecialEventSettings& settings);
+    [[nodiscard]] static float RestOfIterations(Wire::DateTime date,
+                                                const RepeatableSpecialEventSettings& settings);
     // Start of the active part of the cycle that holds `date`: in the past while the event runs, in
     // the future while it waits. Keeps the fraction of a second of `date`.
-    [[nodiscard]] static Wire::DateTime GetStartDate(Wire::DateTime date, const RepeatableSpecialEventSettings& settings);
+    [[nodiscard]] static Wire::DateTime GetStartDate(Wire::DateTime date,
+                                                     const RepeatableSpecialEventSettings& settings);
     [[nodiscard]] static bool IsActive(Wire::DateTime date, const RepeatableSpecialEventSettings& settings);
-    [[nodiscard]] static Wire::DateTime GetEndDate(Wire::DateTime date, const RepeatableSpecialEventSettings& settings);
+    [[nodiscard]] static Wire::DateTime GetEndDate(Wire::DateTime date,
+                                                   const RepeatableSpecialEventSettings& settings);
     // Start of the next cycle's active part.
     [[nodiscard]] static Wire::DateTime GetNextStartDate(Wire::DateTime date,
                                                          const RepeatableSpecialEventSettings& settings);

@@ -24,7 +24,8 @@ public:
                                Key<"Duration">(&RepeatableSpecialEventSettings::Duration));
     }
 
-    friend bool operator==(const RepeatableSpecialEventSettings&, const RepeatableSpecialEventSettings&) = default;
+    friend bool operator==(const RepeatableSpecialEventSettings&,
+                           const RepeatableSpecialEventSettings&) = default;
 };
 
 }  // namespace Halvrek::SharedLogic::SpecialEvents

@@ -11,13 +11,12 @@ class BaseTutorialSettings {
 public:
     // Wire members, in order.
     NullableString Code;
-    int32_t Index = 0;  // its number in the sequence, reported on completion
+    int32_t Index = 0;     // its number in the sequence, reported on completion
     int32_t Priority = 0;  // order among tutorials that could start together
 
     static constexpr auto MessagePackKeys() {
         using namespace Halvrek::Wire;
-        return MapRecord(Key<"Code">(&BaseTutorialSettings::Code),
-                         Key<"Index">(&BaseTutorialSettings::Index),
+        return MapRecord(Key<"Code">(&BaseTutorialSettings::Code), Key<"Index">(&BaseTutorialSettings::Index),
                          Key<"Priority">(&BaseTutorialSettings::Priority));
     }
 

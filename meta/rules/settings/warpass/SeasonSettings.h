@@ -15,7 +15,7 @@ public:
     // Wire members, in order.
     int32_t SeasonId = 0;
     Wire::DateTime StartDate;
-    int32_t Duration = 0;  // whole days
+    int32_t Duration = 0;                              // whole days
     RecordArray<WarPassLevelSettings> LevelsSettings;  // ascending MinTokens
     Box<WarPass::RepeatableRewardSettings> RepeatableRewardSettings;
 

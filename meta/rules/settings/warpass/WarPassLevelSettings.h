@@ -13,7 +13,7 @@ public:
     // Wire members, in order.
     int32_t Level = 0;
     int32_t SkipLevePrice = 0;  // gems that buy this level outright
-    int32_t MinTokens = 0;  // season tokens at which the level is reached
+    int32_t MinTokens = 0;      // season tokens at which the level is reached
     Box<Source::RewardData::BaseReward> FreeRewardCode;
     Box<Source::RewardData::BaseReward> PremiumRewardCode;
 

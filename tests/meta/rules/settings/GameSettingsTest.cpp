@@ -4,9 +4,9 @@
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::GameSettingsModels;
+using Source::GameSettings::CardsSettings::Rarity;
 using Source::GameSettings::DailyLogins::DailyLoginRewardSettings;
 using Source::GameSettings::DailyLogins::DailyLoginSettings;
-using Source::GameSettings::CardsSettings::Rarity;
 using Source::RewardData::BaseReward;
 using Source::RewardData::RewardType;
 

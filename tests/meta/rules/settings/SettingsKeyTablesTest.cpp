@@ -34,7 +34,8 @@ TEST(SettingsKeyTablesTest, RecordsComeBackEqual) {
     rules->BattleMode = PlayerData::CardsData::BattleMode::KingOfTheHill;
     rules->AmountSlots = 8;
     rules->CommanderSlot1 = Source::GameSettings::DeckBuildingsSettings::DeckCommanderSlotSettings{"caesar"};
-    rules->Deck0.emplace().emplace_back(Source::GameSettings::DeckBuildingsSettings::DeckSlotSettings{"archer", 3});
+    rules->Deck0.emplace().emplace_back(
+        Source::GameSettings::DeckBuildingsSettings::DeckSlotSettings{"archer", 3});
     rules->Deck1.emplace();
     rules->MaxCost = -1;
     EXPECT_EQ(RoundTrip(decks), decks);
@@ -62,7 +63,8 @@ TEST(SettingsKeyTablesTest, RecordsComeBackEqual) {
     GameSettingsModels::BattleVariantSettings variant;
     variant.BattleVariantType = GameSettingsModels::BattleVariantType::SpecialEvent;
     variant.SpecialEventCode = "weekend";
-    variant.AvailableLocations.emplace().emplace_back(GameSettingsModels::LocationWithProbability{"hills", 0.25f});
+    variant.AvailableLocations.emplace().emplace_back(
+        GameSettingsModels::LocationWithProbability{"hills", 0.25f});
     variant.Matchmaking = GameSettingsModels::MatchmakingSettings{0.1f, 50, 200};
     variants.Variants.emplace().emplace_back(variant);
     EXPECT_EQ(RoundTrip(variants), variants);
@@ -70,8 +72,8 @@ TEST(SettingsKeyTablesTest, RecordsComeBackEqual) {
     Halvrek::SharedLogics::EmojiSystemSettings emojis;
     emojis.EmojiPreset = std::vector<NullableString>{"smile", std::nullopt, ""};
     emojis.Emojies.emplace().emplace_back(Halvrek::SharedLogics::EmojiSettings{
-        "smile", true, Halvrek::SharedLogics::EmojiGroup::Image, Source::GameSettings::CardsSettings::Rarity::Epic,
-        Halvrek::SharedLogics::EmojiType::Rage});
+        "smile", true, Halvrek::SharedLogics::EmojiGroup::Image,
+        Source::GameSettings::CardsSettings::Rarity::Epic, Halvrek::SharedLogics::EmojiType::Rage});
     EXPECT_EQ(RoundTrip(emojis), emojis);
 
     GameSettingsModels::ExperienceSettings experience;  // array form
@@ -84,10 +86,12 @@ TEST(SettingsKeyTablesTest, RecordsComeBackEqual) {
 TEST(SettingsKeyTablesTest, TheWireSetsEveryMemberSoAbsentOnesLoseTheirDefaults) {
     // An empty map: every member reads as 0, not as the in-memory defaults.
     const std::vector<uint8_t> emptyMap{0x80};
-    const auto pool = Wire::MessagePackSerializer::Deserialize<GameSettingsModels::WarPass::TokenPoolSettings>(emptyMap);
+    const auto pool =
+        Wire::MessagePackSerializer::Deserialize<GameSettingsModels::WarPass::TokenPoolSettings>(emptyMap);
     EXPECT_EQ(pool.BattleTokenPool, 0);
     EXPECT_EQ(pool.TimeToAllTokenPoolRecoveryInHours, 0);
-    EXPECT_EQ(RoundTrip(GameSettingsModels::WarPass::TokenPoolSettings{}), GameSettingsModels::WarPass::TokenPoolSettings{});
+    EXPECT_EQ(RoundTrip(GameSettingsModels::WarPass::TokenPoolSettings{}),
+              GameSettingsModels::WarPass::TokenPoolSettings{});
 }
 
 TEST(SettingsKeyTablesTest, RootWritesAllTwentyTwoKeysAndComesBackEqual) {
@@ -101,8 +105,8 @@ TEST(SettingsKeyTablesTest, RootWritesAllTwentyTwoKeysAndComesBackEqual) {
 
     root.ChestSettings.Emplace().chestSettings.emplace();
     root.TrophyRoadSettings.Emplace().Arenas.emplace().emplace_back(GameSettingsModels::ArenaSettings{});
-    (*root.TrophyRoadSettings->Arenas)[0]->RewardForArenaUnlock = Source::RewardData::BaseReward(
-        Source::RewardData::RewardType::Card, std::string("archer"), 2);
+    (*root.TrophyRoadSettings->Arenas)[0]->RewardForArenaUnlock =
+        Source::RewardData::BaseReward(Source::RewardData::RewardType::Card, std::string("archer"), 2);
     root.WarPassSettings.Emplace().TokenPoolSettings.Emplace();
     root.battleRewardSettings.Emplace()._minRatingForLose = 30;
     root.dailyLoginSettings.Emplace();

@@ -157,8 +157,9 @@ TEST(DateSettingsTest, BuildsTheCalendarValueOrFails) {
     } catch (const std::out_of_range& e) {
         EXPECT_NE(std::string(e.what()).find("2023-02-30"), std::string::npos) << e.what();
     }
-    for (const DateSettings& bad : {Date(2023, 2, 29), Date(2023, 13, 1), Date(2023, 4, 31), Date(2023, 1, 1, 24, 0),
-                                    Date(2023, 1, 1, 0, 60), Date(0, 1, 1), Date(10000, 1, 1), DateSettings{}}) {
+    for (const DateSettings& bad :
+         {Date(2023, 2, 29), Date(2023, 13, 1), Date(2023, 4, 31), Date(2023, 1, 1, 24, 0),
+          Date(2023, 1, 1, 0, 60), Date(0, 1, 1), Date(10000, 1, 1), DateSettings{}}) {
         EXPECT_THROW((void)bad.DateTime(), std::out_of_range);
         EXPECT_FALSE(bad.TryDateTime().has_value());
     }

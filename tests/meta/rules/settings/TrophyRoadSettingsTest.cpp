@@ -70,7 +70,8 @@ TEST(TrophyRoadSettingsTest, ArenaByTrophiesAtTheThreshold) {
     struct Case {
         int32_t trophies, arena, next;
     };
-    for (const Case c : {Case{-10, 0, 0}, Case{0, 0, 1}, Case{399, 0, 1}, Case{400, 1, 1}, Case{100'000, 1, 1}}) {
+    for (const Case c :
+         {Case{-10, 0, 0}, Case{0, 0, 1}, Case{399, 0, 1}, Case{400, 1, 1}, Case{100'000, 1, 1}}) {
         SCOPED_TRACE(c.trophies);
         EXPECT_EQ(road.GetArenaByTrophies(c.trophies)->Level, c.arena);
         EXPECT_EQ(road.GetNextArena(c.trophies)->Level, c.next);
@@ -88,7 +89,8 @@ TEST(TrophyRoadSettingsTest, ArenaByLevelTakesTheFirstMatch) {
 }
 
 TEST(TrophyRoadSettingsTest, AvailableCardsAreClampedAndKeepDuplicates) {
-    const TrophyRoadSettings road = Road({Arena(0, 0, {"a", "b"}), Arena(1, 400, {"c", "a"}), Arena(2, 800, {"d"})});
+    const TrophyRoadSettings road =
+        Road({Arena(0, 0, {"a", "b"}), Arena(1, 400, {"c", "a"}), Arena(2, 800, {"d"})});
     using Codes = std::vector<NullableString>;
     EXPECT_EQ(road.GetAvailableCardsByArenaLevel(-3), (Codes{"a", "b"}));
     EXPECT_EQ(road.GetAvailableCardsByArenaLevel(0), (Codes{"a", "b"}));
@@ -116,7 +118,8 @@ TEST(TrophyRoadSettingsTest, AvailableCardsWithRarityTakeTheFirstCardOfCodeAndRa
 
 TEST(TrophyRoadSettingsTest, StepNumbersCountOneStepPerArenaAndPerReward) {
     const auto r = Step(0, RewardType::Gold);
-    const TrophyRoadSettings road = Road({Arena(0, 0, {}, {r, r, r}), Arena(1, 400, {}, {r, r}), Arena(2, 800, {})});
+    const TrophyRoadSettings road =
+        Road({Arena(0, 0, {}, {r, r, r}), Arena(1, 400, {}, {r, r}), Arena(2, 800, {})});
     EXPECT_EQ(road.CalculateTrophyRoadStepReached(0, 0), 2);
     EXPECT_EQ(road.CalculateTrophyRoadStepReached(0, 2), 4);
     EXPECT_EQ(road.CalculateTrophyRoadStepReached(1, 0), 6);
@@ -137,9 +140,9 @@ TEST(TrophyRoadSettingsTest, RewardStateObtainedThenAvailableThenLocked) {
 }
 
 TEST(TrophyRoadSettingsTest, ObtainedRewardsNeverCountEmptySteps) {
-    const TrophyRoadSettings road =
-        Road({Arena(0, 0, {}, {Step(0, RewardType::Gold), Step(10, RewardType::None), Step(20, RewardType::Card)}),
-              Arena(1, 400, {}, {Step(400, RewardType::None), Step(450, RewardType::Chest)})});
+    const TrophyRoadSettings road = Road(
+        {Arena(0, 0, {}, {Step(0, RewardType::Gold), Step(10, RewardType::None), Step(20, RewardType::Card)}),
+         Arena(1, 400, {}, {Step(400, RewardType::None), Step(450, RewardType::Chest)})});
     RecordArray<ArenaModel> models{std::vector<Box<ArenaModel>>{}};
     models->emplace_back(ArenaStates(0, {true, true, false}));  // the obtained None step is not counted
     models->emplace_back(ArenaStates(1, {true, true}));
