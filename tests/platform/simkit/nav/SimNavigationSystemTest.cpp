@@ -176,6 +176,30 @@ TEST(SimNavigationSystemTest, RunsAreRepeatableAndAFrameCopyContinuesAlike) {
         ASSERT_EQ(first.CalculateChecksum(), copy.CalculateChecksum()) << "tick " << 40 + i;
     }
     EXPECT_NE(sums.front(), sums.back());  // things did move
+
+    // A snapshot restored into a fresh frame walks on exactly like the original.
+    Frame restored(NavTest::MakeContext());
+    ASSERT_TRUE(restored.RestoreSnapshot(first.Snapshot()));
+    EXPECT_EQ(restored.CalculateChecksum(), first.CalculateChecksum());
+    for (int i = 0; i < 20; ++i) {
+        first.Simulate();
+        restored.Simulate();
+    }
+    EXPECT_EQ(restored.CalculateChecksum(), first.CalculateChecksum());
+}
+
+TEST(SimNavigationSystemTest, RemovingTheAgentFreesItsWaypoints) {
+    Frame frame(NavTest::MakeContext());
+    const EntityHandle e = NavTest::SpawnWalker(frame, V(2, 0, 10), F(4));
+    frame.GetPointer<SimPathAgent>(e)->SetTarget(V(18, 0, 10), NavTest::FieldMesh);
+    frame.Simulate();
+    const FrameListPtr<FixedVector3> list = frame.Get<SimPathAgent>(e).Waypoints;
+    ASSERT_TRUE(frame.ResolveList(list).IsValid());
+    frame.Remove<SimPathAgent>(e);
+    EXPECT_FALSE(frame.ResolveList(list).IsValid());
+    const FixedVector3 at = frame.Get<EntityTransform>(e).Position;
+    frame.Simulate();  // an entity with steering and avoidance but no agent is just an obstacle
+    EXPECT_EQ(frame.Get<EntityTransform>(e).Position, at);
 }
 
 }  // namespace
