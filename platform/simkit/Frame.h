@@ -416,24 +416,35 @@ class FrameFilter {
 public:
     using FilterType = SimKit::Filter<Ts...>;
 
-    explicit FrameFilter(Frame& frame) : frame_(&frame), end_(frame.EntitySlotCount()), ids_{ComponentId<Ts>::Value...} {}
+    explicit FrameFilter(Frame& frame) : frame_(&frame), end_(frame.EntitySlotCount()), ids_{ComponentId<Ts>::Value...} {
+        for (int32_t id : ids_) {
+            if (id <= 0) {
+                end_ = 0;  // a type that was never registered: nothing has it
+                return;
+            }
+            frame.EnsureMaskWords(id);
+        }
+        words_ = frame.maskWords_;
+        for (int32_t id : ids_) {
+            const auto w = static_cast<uint32_t>(id) >> 6;
+            if (w < MaxWords) {
+                required_[w] |= uint64_t{1} << (id & 63);
+            } else {
+                slowPath_ = true;
+            }
+        }
+        if (words_ > MaxWords) slowPath_ = true;
+    }
 
     // Fills out with the next match; false at the end.
     bool Next(FilterType& out) {
+        const uint64_t* masks = frame_->masks_.data();
         for (;;) {
             ++cursor_;
             if (cursor_ >= end_) return false;
-            const auto& rec = frame_->entities_[static_cast<size_t>(cursor_)];
-            if (rec.alive != 1) continue;
-            bool all = true;
-            for (int32_t id : ids_) {
-                if (id <= 0 || !frame_->EntityHasType(cursor_, id)) {
-                    all = false;
-                    break;
-                }
-            }
-            if (!all) continue;
-            out.Entity = EntityHandle{cursor_, rec.version};
+            if (frame_->entities_[static_cast<size_t>(cursor_)].alive != 1) continue;
+            if (!Matches(masks + static_cast<size_t>(cursor_) * words_)) continue;
+            out.Entity = EntityHandle{cursor_, frame_->entities_[static_cast<size_t>(cursor_)].version};
             Fill(out, std::index_sequence_for<Ts...>{});
             return true;
         }
@@ -468,10 +479,28 @@ private:
          ...);
     }
 
+    static constexpr uint32_t MaxWords = 4;
+
+    [[nodiscard]] bool Matches(const uint64_t* mask) const {
+        if (slowPath_) {
+            for (int32_t id : ids_) {
+                if (!frame_->EntityHasType(cursor_, id)) return false;
+            }
+            return true;
+        }
+        for (uint32_t w = 0; w < words_; ++w) {
+            if ((mask[w] & required_[w]) != required_[w]) return false;
+        }
+        return true;
+    }
+
     Frame* frame_;
     int32_t cursor_ = -1;
     int32_t end_;
     int32_t ids_[sizeof...(Ts)];
+    uint32_t words_ = 0;
+    bool slowPath_ = false;
+    uint64_t required_[MaxWords] = {};
 };
 
 template <class... Ts>

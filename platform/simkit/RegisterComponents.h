@@ -8,10 +8,11 @@
 // Each type gets the next id in list order; a type registered again keeps its id (nothing happens).
 // What a type declares of itself:
 //   static constexpr auto Fields = std::tuple{...};                  serialisation order (FieldTable.h)
-//   static constexpr ComponentFlags Flags = ComponentFlags::Singleton; optional
+//   static constexpr ComponentFlags RegistrationFlags = ComponentFlags::Singleton; optional
 //   static constexpr std::string_view TypeName = "Body";             optional, for messages
 //   static void OnAdded(Frame&, EntityHandle, T*);                   optional, runs inside the add
 //   static void OnRemoved(Frame&, EntityHandle, T*);                 optional, runs after the reactions
+#include <concepts>
 #include <string_view>
 #include <type_traits>
 
@@ -30,7 +31,7 @@ int32_t RegisterComponent() {
     ComponentTypeInfo info;
     if constexpr (requires { T::TypeName; }) info.Name = T::TypeName;
     info.Size = sizeof(T);
-    if constexpr (requires { T::Flags; }) info.Flags = T::Flags;
+    if constexpr (requires { { T::RegistrationFlags } -> std::convertible_to<ComponentFlags>; }) info.Flags = T::RegistrationFlags;
     info.Serialize = [](SnapshotSerializer& s, void* c) { s.Serialize(*static_cast<T*>(c)); };
     info.RaiseAdded = [](Frame& f, EntityHandle e, void* c) {
         f.Signals().Raise(&ISignalOnComponentAdded<T>::OnAdded, e, static_cast<T*>(c));

@@ -37,7 +37,7 @@ struct Health {
 struct Marker {
     int32_t Kind = 0;
     static constexpr std::string_view TypeName = "Marker";
-    static constexpr ComponentFlags Flags = ComponentFlags::Singleton;
+    static constexpr ComponentFlags RegistrationFlags = ComponentFlags::Singleton;
     static constexpr auto Fields = std::tuple{&Marker::Kind};
 };
 
