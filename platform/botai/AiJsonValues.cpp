@@ -61,7 +61,8 @@ FixedPoint ReadFixedPoint(const json& v, std::string_view where) {
     if (v.is_number_integer()) {
         int64_t i = 0;
         if (!AsInt64(v, i) || i >= MaxWhole || i <= -MaxWhole) Fail(where, "a number within +-2^31", v);
-        return FixedPoint::FromInt(i);
+        // The same rule as decimals (exact up to 2^24), so every content file converts alike.
+        return SimKit::JsonRead::FixedFromDecimal(static_cast<double>(i));
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
