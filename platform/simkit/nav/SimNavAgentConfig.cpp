@@ -22,7 +22,7 @@ std::optional<SimNavAgentConfig> SimNavAgentConfig::FromJson(std::string_view te
         bool nonNegative;
     } nums[] = {{"radius", &c.Radius, true},
                 {"acceleration", &c.Acceleration, true},
-                {"angularSpeed", &c.AngularSpeed, false},
+                {"angularSpeed", &c.AngularSpeed, true},
                 {"stoppingDistance", &c.StoppingDistance, true}};
     for (const auto& n : nums) {
         if (!j.contains(n.key)) continue;

@@ -5,7 +5,8 @@
 //    "radius": 0.5, "acceleration": 0, "angularSpeed": 360, "stoppingDistance": 0, "regionMask": 4294967295}
 //
 // radius: the agent's disc for avoidance; acceleration: units/s^2 toward the wanted velocity, 0 for
-// immediate; angularSpeed: degrees per second, read by presentation; stoppingDistance: the path ends
+// immediate; angularSpeed: degrees per second the agent turns toward its motion (0: the
+// navigation never turns it); stoppingDistance: the path ends
 // when the agent is this near its end point; regionMask: the mesh regions the agent may walk.
 #include <cstdint>
 #include <optional>
@@ -27,7 +28,7 @@ public:
     FixedPoint StoppingDistance;
     uint32_t RegionMask = 0xFFFFFFFFu;
 
-    // Fails on a malformed document or a negative radius, acceleration or stopping distance.
+    // Fails on a malformed document or a negative radius, acceleration, angular speed or stopping distance.
     [[nodiscard]] static std::optional<SimNavAgentConfig> FromJson(std::string_view text, std::string* error = nullptr);
 };
 

@@ -143,6 +143,10 @@ void SimNavigationSystem::Update(Frame& frame) {
         }
         m.transform->Position = next;
         m.steering->Velocity = m.velocity;
+        if (m.agent->AngularSpeed.RawValue > 0 && m.velocity != FixedVector2::Zero) {
+            const FixedQuaternion facing = FixedQuaternion::LookRotation({m.velocity.X, FixedPoint::Zero, m.velocity.Y});
+            m.transform->Rotation = FixedQuaternion::RotateTowards(m.transform->Rotation, facing, m.agent->AngularSpeed * dt);
+        }
         // Arrival in this very tick.
         SimPathAgent& a = *m.agent;
         const FrameList<FixedVector3> wp = a.GetWaypoints(frame);

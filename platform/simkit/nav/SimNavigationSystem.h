@@ -7,7 +7,8 @@
 //  2. resolve avoidance among the entities with EntityTransform and SimAvoidance (NavAvoidance.h);
 //     active agents move, everything else stands as an obstacle;
 //  3. move each agent by its velocity x dt, keep it on its mesh (clamped to the nearest mesh point,
-//     height from the mesh), store the velocity in SimSteering, and end the walk on arrival (within
+//     height from the mesh), store the velocity in SimSteering, turn the entity toward its motion by
+//     at most the agent's AngularSpeed x dt degrees, and end the walk on arrival (within
 //     StoppingDistance, at least ArrivalTolerance, of the path's end), zeroing the velocity.
 // Every step reads only frame data and runs in entity-index order, so it is the same on every peer.
 #include "platform/simkit/FixedPoint.h"

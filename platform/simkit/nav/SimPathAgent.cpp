@@ -29,6 +29,7 @@ bool SimPathAgent::Configure(Frame& frame, EntityHandle self, SimNavAgentConfigR
     Config = config;
     Acceleration = c->Acceleration;
     StoppingDistance = c->StoppingDistance;
+    AngularSpeed = c->AngularSpeed;
     RegionMask = static_cast<int32_t>(c->RegionMask);
     if (SimAvoidance* avoidance = frame.TryGetPointer<SimAvoidance>(self)) avoidance->Radius = c->Radius;
     return true;

@@ -43,6 +43,7 @@ struct SimPathAgent {
     SimNavAgentConfigRef Config;
     FixedPoint Acceleration;       // units/s^2, 0: immediate
     FixedPoint StoppingDistance;
+    FixedPoint AngularSpeed;       // degrees/s the entity turns toward its motion; 0: never turned
     FixedVector3 Target;       // as given to SetTarget
     FixedVector3 Destination;  // end of the planned path
 
@@ -77,6 +78,7 @@ struct SimPathAgent {
         Field{"Config", &SimPathAgent::Config},
         Field{"Acceleration", &SimPathAgent::Acceleration},
         Field{"StoppingDistance", &SimPathAgent::StoppingDistance},
+        Field{"AngularSpeed", &SimPathAgent::AngularSpeed},
         Field{"Target", &SimPathAgent::Target},
         Field{"Destination", &SimPathAgent::Destination},
     };

@@ -188,6 +188,23 @@ TEST(SimNavigationSystemTest, RunsAreRepeatableAndAFrameCopyContinuesAlike) {
     EXPECT_EQ(restored.CalculateChecksum(), first.CalculateChecksum());
 }
 
+TEST(SimNavigationSystemTest, AgentsTurnTowardTheirMotionAtTheirAngularSpeed) {
+    Frame frame(NavTest::MakeContext());
+    const EntityHandle turning = NavTest::SpawnWalker(frame, V(2, 0, 18), F(3));  // 360 degrees/s from its config
+    const EntityHandle fixed = NavTest::SpawnWalker(frame, V(2, 0, 14), F(3));
+    frame.GetPointer<SimPathAgent>(fixed)->AngularSpeed = FixedPoint::Zero;
+    frame.GetPointer<SimPathAgent>(turning)->SetTarget(V(7, 0, 18), NavTest::FieldMesh);  // along +X
+    frame.GetPointer<SimPathAgent>(fixed)->SetTarget(V(7, 0, 14), NavTest::FieldMesh);
+    frame.Simulate();
+    // One tick of 1/15 s turns by 24 degrees out of the 90 needed.
+    const FixedPoint first = FixedQuaternion::Angle(FixedQuaternion::Identity, frame.Get<EntityTransform>(turning).Rotation);
+    EXPECT_NEAR(static_cast<double>(first.RawValue) / 65536.0, 24.0, 0.1);
+    for (int i = 0; i < 5; ++i) frame.Simulate();
+    const FixedVector3 forward = frame.Get<EntityTransform>(turning).Forward();
+    EXPECT_GT(forward.X, F(0.999));
+    EXPECT_EQ(frame.Get<EntityTransform>(fixed).Rotation, FixedQuaternion::Identity);
+}
+
 TEST(SimNavigationSystemTest, RemovingTheAgentFreesItsWaypoints) {
     Frame frame(NavTest::MakeContext());
     const EntityHandle e = NavTest::SpawnWalker(frame, V(2, 0, 10), F(4));
