@@ -87,7 +87,11 @@ void StateMachineRuntime::Update(Frame& frame, FixedPoint deltaTime, EntityHandl
     StateMachineAgent* agent = frame.TryGetPointer<StateMachineAgent>(entity);
     if (agent == nullptr || !agent->HasMachine()) return;
     const StateMachineGraph* graph = frame.FindAsset<StateMachineGraph>(agent->Graph.Id);
-    if (graph == nullptr) return;  // the lookup has logged why
+    if (graph == nullptr) {
+        // The lookup has logged why; stopping the machine keeps that to one line instead of one per tick.
+        *agent = StateMachineAgent{};
+        return;
+    }
     if (!UsableLeaf(*graph, agent->CurrentState)) {
         SimLog::Error(BotAiLog::Channel, "entity {}:{}: state {} is not a leaf of graph '{}'; the machine is stopped",
                       entity.Index, entity.Version, agent->CurrentState, graph->Path);
@@ -142,6 +146,7 @@ void StateMachineRuntime::Update(Frame& frame, FixedPoint deltaTime, EntityHandl
         const int32_t oldLeaf = step.leaf;
         const int32_t newLeaf = graph->InitialLeaf(fired->Target);
         agent = step.Live();
+        if (agent == nullptr) return;
         agent->CurrentState = newLeaf;
         agent->TimeInState = FixedPoint::Zero;
         step.leaf = newLeaf;

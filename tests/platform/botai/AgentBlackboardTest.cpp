@@ -274,5 +274,20 @@ TEST(AiDebuggerSystemTest, FindsAgentsInABrokenState) {
     SimKit::SimLog::SetEnabled(true);
 }
 
+TEST(StateMachineRuntimeFaults, AnAgentWhoseGraphIsGoneStopsWithOneLogLine) {
+    World world;
+    const StateMachineGraph* g = world.AddGraph(1, R"({"states":[{"name":"A"}]})");
+    ASSERT_NE(g, nullptr);
+    auto frame = world.MakeFrame();
+    const EntityHandle e = Spawn(*frame, *g, nullptr);
+    frame->GetPointer<StateMachineAgent>(e)->Graph.Id = SimKit::SimAssetId(404);
+    LogCapture log;
+    StateMachineRuntime::Update(*frame, frame->DeltaTime(), e);
+    StateMachineRuntime::Update(*frame, frame->DeltaTime(), e);
+    EXPECT_FALSE(frame->GetPointer<StateMachineAgent>(e)->HasMachine());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("404"), std::string::npos) << log.errors[0];
+}
+
 }  // namespace
 }  // namespace Halvrek::BotAI::Test
