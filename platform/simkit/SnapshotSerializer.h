@@ -170,7 +170,9 @@ public:
         }
         int32_t count = 0;
         buffer_->SerializeCount(count, 1);
-        FrameList<E> list = frame_->AllocateList<E>(count);
+        // Grow while reading rather than trusting the count for the capacity: the elements must
+        // actually be in the stream before memory is spent on them.
+        FrameList<E> list = frame_->AllocateList<E>(count < 64 ? count : 64);
         if (!list.IsValid()) throw BitBufferError("snapshot list does not fit in the frame heap");
         for (int32_t i = 0; i < count; ++i) {
             E element{};

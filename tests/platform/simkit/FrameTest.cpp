@@ -202,3 +202,29 @@ TEST_F(FrameTest, PlayerInputWithoutSessionMeansNotPresent) {
 
 }  // namespace
 }  // namespace Toy
+
+namespace Toy {
+namespace {
+
+TEST(ComponentRegistration, IdsFollowListOrderAndRegisteringAgainDoesNothing) {
+    RegisterComponents<Components>();
+    const int32_t count = ComponentRegistry::Count();
+    const int32_t position = ComponentId<Position>::Value;
+    ASSERT_GT(position, 0);
+    EXPECT_EQ(ComponentId<Health>::Value, position + 1);
+    EXPECT_EQ(ComponentId<Marker>::Value, position + 2);
+    RegisterComponents<ComponentTypeList<Marker, Position>, Components>();
+    EXPECT_EQ(ComponentRegistry::Count(), count);
+    EXPECT_EQ(ComponentId<Position>::Value, position);
+    const ComponentTypeInfo& marker = ComponentRegistry::Get(ComponentId<Marker>::Value);
+    EXPECT_TRUE(HasFlag(marker.Flags, ComponentFlags::Singleton));
+    EXPECT_EQ(marker.Name, "Marker");
+    EXPECT_EQ(marker.Size, sizeof(Marker));
+    EXPECT_NE(ComponentRegistry::Get(ComponentId<Health>::Value).OnRemoved, nullptr);
+    EXPECT_EQ(ComponentRegistry::Get(ComponentId<Position>::Value).OnRemoved, nullptr);
+    EXPECT_EQ(ComponentRegistry::Find(0), nullptr);
+    EXPECT_EQ(ComponentRegistry::Find(count + 1), nullptr);
+}
+
+}  // namespace
+}  // namespace Toy
