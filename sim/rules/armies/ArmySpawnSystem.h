@@ -1,0 +1,14 @@
+#pragma once
+// ArmySpawnSystem: position 13 of the battle's system list, a signal-only system. It holds its place, kind and
+// start state; its rules are not written yet, so it does nothing.
+#include "platform/simkit/Frame.h"
+#include "sim/schema/frame/SystemId.h"
+
+namespace Halvrek::Systems {
+
+class ArmySpawnSystem : public SimKit::SignalOnlySystem {
+public:
+    static constexpr SystemId Id = SystemId::ArmySpawnSystem;
+};
+
+}  // namespace Halvrek::Systems

@@ -1,0 +1,16 @@
+#pragma once
+// EndlessHandSystem: position 26 of the battle's system list, a signal-only system. It holds its place, kind and
+// start state; its rules are not written yet, so it does nothing.
+#include "platform/simkit/Frame.h"
+#include "sim/schema/frame/SystemId.h"
+
+namespace Halvrek::Systems {
+
+class EndlessHandSystem : public SimKit::SignalOnlySystem {
+public:
+    static constexpr SystemId Id = SystemId::EndlessHandSystem;
+    // Starts switched off; the battle rules switch it on when it is needed.
+    void OnInit(SimKit::Frame& frame) override { frame.SystemDisable(RuntimeIndex()); }
+};
+
+}  // namespace Halvrek::Systems

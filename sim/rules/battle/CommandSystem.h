@@ -1,0 +1,15 @@
+#pragma once
+// CommandSystem: position 8 of the battle's system list, a frame system. It holds its place, kind and
+// start state; its rules are not written yet, so it does nothing.
+#include "platform/simkit/Frame.h"
+#include "sim/schema/frame/SystemId.h"
+
+namespace Halvrek::Systems {
+
+class CommandSystem : public SimKit::FrameSystem {
+public:
+    static constexpr SystemId Id = SystemId::CommandSystem;
+    void Update(SimKit::Frame& /*frame*/) override {}
+};
+
+}  // namespace Halvrek::Systems
