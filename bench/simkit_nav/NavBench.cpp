@@ -87,6 +87,7 @@ Frame Armies(bool avoidance) {
         a.Mask = avoidance ? 3 : 0;
         frame.Add(e, a);
         SimPathAgent agent;
+        agent.AngularSpeed = I(360);
         agent.SetTarget(goal, Field);
         frame.Add(e, agent);
     }

@@ -13,8 +13,11 @@ using NavMath::i128;
 
 namespace {
 
-Ground ToG(FixedVector2 v) { return {v.X.RawValue, v.Y.RawValue}; }
 Ground RightOf(Ground v) { return {v.z, -v.x}; }
+// Speeds and radii beyond any battle's (2^15 units/s, 2^15 units) are data errors; kept within them.
+constexpr int64_t MaxSpeedRaw = int64_t{1} << 31;
+int64_t Radius(FixedPoint r) { return std::clamp<int64_t>(r.RawValue, 0, MaxSpeedRaw); }
+int64_t Speed(FixedPoint s) { return std::clamp<int64_t>(s.RawValue, 0, MaxSpeedRaw); }
 
 }  // namespace
 
@@ -32,10 +35,11 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
     int64_t maxRadius = 0, maxSpeed = 0;
     for (size_t i = 0; i < n; ++i) {
         const auto& a = agents[i];
-        pre[i].p = ToG(a.Position);
-        pre[i].v = a.Moving ? ToG(a.DesiredVelocity) : Ground{0, 0};
+        pre[i].p = {NavMath::Bound(a.Position.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(a.Position.Y.RawValue, NavMath::QueryLimitRaw)};
+        pre[i].v = a.Moving ? Ground{NavMath::Bound(a.DesiredVelocity.X.RawValue, MaxSpeedRaw), NavMath::Bound(a.DesiredVelocity.Y.RawValue, MaxSpeedRaw)}
+                            : Ground{0, 0};
         pre[i].speed = NavMath::Length(pre[i].v);
-        maxRadius = std::max(maxRadius, a.Radius.RawValue);
+        maxRadius = std::max(maxRadius, Radius(a.Radius));
         maxSpeed = std::max(maxSpeed, pre[i].speed);
     }
     // Pairs farther apart along X than any pair can reach are never looked at. The corrections of one
@@ -70,7 +74,7 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
             }
             const Ground vb = pre[j].v;
             const Ground d = pre[j].p - p;
-            const int64_t reach = a.Radius.RawValue + b.Radius.RawValue;
+            const int64_t reach = Radius(a.Radius) + Radius(b.Radius);
             const int64_t range = reach + NavMath::Mul(pre[i].speed + pre[j].speed, horizon);
             const i128 dd = NavMath::LengthSq(d);
             if (dd > i128{range} * range) return;  // cannot meet within the horizon
@@ -82,7 +86,7 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
                 const Ground rest{i < j ? -FixedPoint::OneRaw : FixedPoint::OneRaw, 0};
                 const Ground away = dist == 0 ? (u == Ground{0, 0} ? rest : RightOf(u)) : Ground{-d.x, -d.z};
                 int64_t speed = static_cast<int64_t>((i128{reach - dist} << FixedPoint::FractionBits) / dt);
-                speed = std::min(speed, a.MaxSpeed.RawValue);
+                speed = std::min(speed, Speed(a.MaxSpeed));
                 push = NavMath::WithLength(away, speed);
             } else {
                 const i128 uu = NavMath::LengthSq(u);
@@ -98,7 +102,7 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
                 const Ground away = miss == 0 ? RightOf(u) : Ground{-c.x, -c.z};
                 const int64_t t = std::max<int64_t>(tRaw, dt);
                 int64_t speed = static_cast<int64_t>((i128{reach - miss} << FixedPoint::FractionBits) / t);
-                speed = std::min(speed, a.MaxSpeed.RawValue);
+                speed = std::min(speed, Speed(a.MaxSpeed));
                 push = NavMath::WithLength(away, speed);
             }
             correction = correction + Ground{push.x * halves / 2, push.z * halves / 2};
@@ -106,7 +110,7 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         for (size_t k = rank[i] + 1; k < n && pre[byX[k]].p.x - p.x <= bound; ++k) visit(byX[k]);
         for (size_t k = rank[i]; k-- > 0 && p.x - pre[byX[k]].p.x <= bound;) visit(byX[k]);
         Ground out = v + correction;
-        if (NavMath::LengthSq(out) > i128{a.MaxSpeed.RawValue} * a.MaxSpeed.RawValue) out = NavMath::WithLength(out, std::max<int64_t>(a.MaxSpeed.RawValue, 0));
+        if (NavMath::LengthSq(out) > i128{Speed(a.MaxSpeed)} * Speed(a.MaxSpeed)) out = NavMath::WithLength(out, Speed(a.MaxSpeed));
         velocities[i] = {FixedPoint::FromRaw(out.x), FixedPoint::FromRaw(out.z)};
     }
 }

@@ -85,6 +85,13 @@ constexpr Ground ClosestOnSegment(Ground p, Ground a, Ground b) {
     return {a.x + static_cast<int64_t>(i128{ab.x} * t / len2), a.z + static_cast<int64_t>(i128{ab.z} * t / len2)};
 }
 
+// Keeps a raw coordinate within +-limit, so that outside values (a peer's target, say) can never
+// overflow the products above.
+constexpr int64_t Bound(int64_t v, int64_t limit) { return v > limit ? limit : (v < -limit ? -limit : v); }
+// Query points: +-2^24 units; every stored shape lies within +-2^20 units.
+inline constexpr int64_t QueryLimitRaw = int64_t{1} << 40;
+inline constexpr int64_t ShapeLimitRaw = int64_t{1} << 36;
+
 // Raw FixedPoint multiply with the kit's rounding ((a*b) >> 16, flooring).
 constexpr int64_t Mul(int64_t a, int64_t b) {
     return static_cast<int64_t>((i128{a} * b) >> FixedPoint::FractionBits);

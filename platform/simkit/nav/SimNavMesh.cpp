@@ -208,7 +208,7 @@ Ground SimNavMesh::ClosestOnPolygon(int32_t polygon, Ground pt) const {
 
 int32_t SimNavMesh::FindPolygon(const FixedVector3& point, uint32_t regionMask) const {
     if (cells_.empty()) return -1;
-    const Ground pt{point.X.RawValue, point.Z.RawValue};
+    const Ground pt{NavMath::Bound(point.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(point.Z.RawValue, NavMath::QueryLimitRaw)};
     if (pt.x < gridMin_.x || pt.z < gridMin_.z) return -1;
     const int64_t cx = (pt.x - gridMin_.x) / cellSize_, cz = (pt.z - gridMin_.z) / cellSize_;
     if (cx >= gridW_ || cz >= gridH_) return -1;
@@ -221,7 +221,7 @@ int32_t SimNavMesh::FindPolygon(const FixedVector3& point, uint32_t regionMask) 
 FixedPoint SimNavMesh::PolygonHeight(int32_t polygon, FixedPoint x, FixedPoint z) const {
     if (polygon < 0 || polygon >= PolygonCount()) return FixedPoint::Zero;
     const auto& p = polys_[static_cast<size_t>(polygon)];
-    const Ground pt{x.RawValue, z.RawValue};
+    const Ground pt{NavMath::Bound(x.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(z.RawValue, NavMath::QueryLimitRaw)};
     // Fan triangles from vertex 0: take the one the point is most inside of (first on equal terms),
     // clamp its barycentric weights at zero and interpolate the vertex heights.
     i128 best[3] = {0, 0, 0};
@@ -268,7 +268,7 @@ SimNavMeshPoint SimNavMesh::Clamp(const FixedVector3& point, uint32_t regionMask
         out.Position.Y = PolygonHeight(inside, point.X, point.Z);
         return out;
     }
-    const Ground pt{point.X.RawValue, point.Z.RawValue};
+    const Ground pt{NavMath::Bound(point.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(point.Z.RawValue, NavMath::QueryLimitRaw)};
     i128 bestD = -1;
     Ground best{};
     for (int32_t pi = 0; pi < PolygonCount(); ++pi) {

@@ -77,9 +77,11 @@ bool Steer(Frame& frame, Mover& m, FixedPoint dt) {
             a.Stop(m.steering);
             return false;
         }
-        FixedPoint speed = std::max(m.steering->MaxSpeed, FixedPoint::Zero);
+        // Speeds beyond 2^15 units/s are data errors: kept within it so nothing can overflow.
+        FixedPoint speed = FixedPoint::FromRaw(std::clamp<int64_t>(m.steering->MaxSpeed.RawValue, 0, int64_t{1} << 31));
         if (dt.RawValue > 0) speed = std::min(speed, remaining / dt);
-        const NavMath::Ground dir{target.X.RawValue - pos.X.RawValue, target.Z.RawValue - pos.Z.RawValue};
+        const NavMath::Ground dir{target.X.RawValue - NavMath::Bound(pos.X.RawValue, NavMath::QueryLimitRaw),
+                                  target.Z.RawValue - NavMath::Bound(pos.Z.RawValue, NavMath::QueryLimitRaw)};
         const NavMath::Ground v = NavMath::WithLength(dir, speed.RawValue);
         FixedVector2 wanted{FixedPoint::FromRaw(v.x), FixedPoint::FromRaw(v.z)};
         if (a.Acceleration.RawValue > 0) wanted = FixedVector2::MoveTowards(m.steering->Velocity, wanted, a.Acceleration * dt);

@@ -12,6 +12,7 @@ void SimPathAgent::SetTarget(const FixedVector3& position, SimNavMeshRef mesh) {
     NavMesh = mesh;
     Active = true;
     PathPending = true;
+    WaypointIndex = 0;  // no waypoint of the new path yet
 }
 
 void SimPathAgent::Stop(SimSteering* steering) {

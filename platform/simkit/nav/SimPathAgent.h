@@ -49,7 +49,8 @@ struct SimPathAgent {
 
     [[nodiscard]] bool IsActive() const { return Active; }
     [[nodiscard]] FixedVector3 CurrentTarget() const { return Target; }
-    // Asks for a path to position on the mesh; the agent is active from now on.
+    // Asks for a path to position on the mesh; the agent is active from now on and its waypoint index
+    // is 0 until the path is planned.
     void SetTarget(const FixedVector3& position, SimNavMeshRef mesh);
     // Ends the walk and zeroes the steering velocity (the steering may be null).
     void Stop(SimSteering* steering);

@@ -18,7 +18,13 @@ struct W3 {  // wide vector (products of raw values)
     i128 x = 0, y = 0, z = 0;
 };
 
-R3 ToR(const FixedVector3& v) { return {v.X.RawValue, v.Y.RawValue, v.Z.RawValue}; }
+// Coordinates are kept within the map range first: positions of entities are not checked elsewhere.
+R3 ToR(const FixedVector3& v) {
+    using NavMath::Bound;
+    constexpr int64_t L = NavMath::ShapeLimitRaw;
+    return {Bound(v.X.RawValue, L), Bound(v.Y.RawValue, L), Bound(v.Z.RawValue, L)};
+}
+int64_t Len(FixedPoint r) { return std::clamp<int64_t>(r.RawValue, 0, NavMath::ShapeLimitRaw); }
 R3 Sub(R3 a, R3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 i128 Dot(R3 a, R3 b) { return i128{a.x} * b.x + i128{a.y} * b.y + i128{a.z} * b.z; }
 i128 Dot(const W3& a, R3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -154,7 +160,7 @@ std::optional<int64_t> SimPhysicsGeometry::SegmentCast(const SimShape& shape, co
     if (d.x == 0 && d.y == 0 && d.z == 0) return std::nullopt;
     switch (shape.Shape) {
         case SimColliderShape::Sphere:
-            return CastSphere(s, d, ToR(shape.Center), shape.Radius.RawValue);
+            return CastSphere(s, d, ToR(shape.Center), Len(shape.Radius));
         case SimColliderShape::Box:
             return CastBox(s, d, ToR(shape.Center), ToR(shape.HalfExtents));
         case SimColliderShape::Triangle:
@@ -164,19 +170,18 @@ std::optional<int64_t> SimPhysicsGeometry::SegmentCast(const SimShape& shape, co
 }
 
 FixedVector3 SimPhysicsGeometry::PointAt(const FixedVector3& start, const FixedVector3& end, int64_t fraction) {
-    auto lerp = [&](FixedPoint a, FixedPoint b) {
-        return FixedPoint::FromRaw(a.RawValue + static_cast<int64_t>(i128{b.RawValue - a.RawValue} * fraction / FractionOne));
-    };
-    return {lerp(start.X, end.X), lerp(start.Y, end.Y), lerp(start.Z, end.Z)};
+    const R3 s = ToR(start), e = ToR(end);
+    auto lerp = [&](int64_t a, int64_t b) { return FixedPoint::FromRaw(a + static_cast<int64_t>(i128{b - a} * fraction / FractionOne)); };
+    return {lerp(s.x, e.x), lerp(s.y, e.y), lerp(s.z, e.z)};
 }
 
 bool SimPhysicsGeometry::SphereOverlaps(const SimShape& shape, const FixedVector3& center, FixedPoint radius) {
     const R3 p = ToR(center);
-    const int64_t r = radius.RawValue;
+    const int64_t r = Len(radius);
     switch (shape.Shape) {
         case SimColliderShape::Sphere: {
             const R3 d = Sub(p, ToR(shape.Center));
-            const i128 reach = i128{r} + shape.Radius.RawValue;
+            const i128 reach = i128{r} + Len(shape.Radius);
             return Dot(d, d) <= reach * reach;
         }
         case SimColliderShape::Box: {

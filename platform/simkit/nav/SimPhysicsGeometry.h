@@ -1,7 +1,8 @@
 #pragma once
 // Exact integer tests between segments, spheres, axis-aligned boxes and triangles on FixedPoint vectors.
 // Hit positions along a segment are fractions in units of 2^-32 of the segment (0 = start, 2^32 = end),
-// so hits of different shapes compare exactly.
+// so hits of different shapes compare exactly. Coordinates are taken within +-2^20 units (beyond are
+// clamped to it) and radii within 0..2^20.
 #include <cstdint>
 #include <optional>
 

@@ -83,7 +83,9 @@ std::vector<SimPhysicsHit> SimPhysicsScene::GetLineCastHits(Frame& frame, int32_
 std::vector<SimPhysicsHit> SimPhysicsScene::LineCast(Frame& frame, const FixedVector3& start, const FixedVector3& end, bool allHits,
                                                      int32_t layerMask, bool staticOnly) {
     std::vector<Ranked> found;
-    const int64_t length = (end - start).Magnitude().RawValue;
+    // The ends as the geometry sees them (within the map range), so the length cannot overflow.
+    const FixedVector3 from = SimPhysicsGeometry::PointAt(start, end, 0), to = SimPhysicsGeometry::PointAt(start, end, SimPhysicsGeometry::FractionOne);
+    const int64_t length = (to - from).Magnitude().RawValue;
     auto add = [&](int64_t fraction, int32_t kind, int32_t index, SimPhysicsHit hit) {
         hit.Point = SimPhysicsGeometry::PointAt(start, end, fraction);
         hit.Distance = FixedPoint::FromRaw(static_cast<int64_t>(static_cast<__int128>(length) * fraction / SimPhysicsGeometry::FractionOne));

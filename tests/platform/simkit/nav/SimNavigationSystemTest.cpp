@@ -69,7 +69,9 @@ TEST(SimNavigationSystemTest, StopZeroesTheVelocityAndRetargetingReplans) {
     EXPECT_EQ(frame.Get<EntityTransform>(e).Position, stoppedAt);
     // A new target plans from where the agent stands; point 0 of the path is that position.
     frame.GetPointer<SimPathAgent>(e)->SetTarget(V(6, 0, 2), NavTest::FieldMesh);
+    EXPECT_EQ(frame.Get<SimPathAgent>(e).WaypointIndex, 0);
     frame.Simulate();
+    EXPECT_EQ(frame.Get<SimPathAgent>(e).WaypointIndex, 1);
     FixedVector3 first;
     ASSERT_TRUE(frame.Get<SimPathAgent>(e).TryGetWaypoint(frame, 0, first));
     EXPECT_EQ(first, stoppedAt);

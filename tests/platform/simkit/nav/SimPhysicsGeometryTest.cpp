@@ -90,3 +90,54 @@ TEST(SimPhysicsGeometryTest, SphereOverlapCountsTouching) {
 
 }  // namespace
 }  // namespace Halvrek::SimKit
+
+// Targets and positions can come from peers' commands: extreme raw values must give sane answers,
+// never an overflow (the sanitizer build traps on one).
+#include "platform/simkit/nav/NavAvoidance.h"
+#include "platform/simkit/nav/SimNavMesh.h"
+
+namespace Halvrek::SimKit {
+namespace {
+
+TEST(HostileInputTest, ExtremeCoordinatesAreClampedNotOverflowed) {
+    const FixedPoint huge = FixedPoint::FromRaw(INT64_MAX), tiny = FixedPoint::FromRaw(INT64_MIN);
+    const FixedVector3 far{huge, tiny, huge};
+    const SimNavMesh mesh = NavTest::ObstacleField();
+    auto c = mesh.Clamp(far);
+    EXPECT_EQ(c.Position, V(20, 0, 20));
+    EXPECT_EQ(mesh.FindPolygon(far), -1);
+    auto path = mesh.FindPath(V(2, 0, 10), {tiny, huge, tiny});
+    EXPECT_EQ(path.Status, SimNavPathStatus::Complete);
+    EXPECT_EQ(path.Points.back(), V(0, 0, 0));
+
+    SimShape ball;
+    ball.Shape = SimColliderShape::Sphere;
+    ball.Radius = huge;
+    EXPECT_TRUE(SimPhysicsGeometry::SegmentCast(ball, far, FixedVector3{tiny, huge, tiny}).has_value());
+    EXPECT_TRUE(SimPhysicsGeometry::SphereOverlaps(ball, far, huge));
+    SimShape tri;
+    tri.Shape = SimColliderShape::Triangle;
+    tri.A = V(-10, 0, -10);
+    tri.B = V(10, 0, -10);
+    tri.C = V(0, 0, 10);
+    EXPECT_FALSE(SimPhysicsGeometry::SphereOverlaps(tri, far, F(1)));
+    (void)SimPhysicsGeometry::SegmentCast(tri, far, FixedVector3{tiny, tiny, tiny});
+
+    NavAvoidanceAgent a;
+    a.Position = {huge, tiny};
+    a.DesiredVelocity = {huge, huge};
+    a.MaxSpeed = huge;
+    a.Radius = huge;
+    a.Mask = 1;
+    a.Moving = true;
+    NavAvoidanceAgent b = a;
+    b.Position = {tiny, huge};
+    b.DesiredVelocity = {tiny, tiny};
+    std::vector<NavAvoidanceAgent> agents{a, b};
+    std::vector<FixedVector2> out(2);
+    NavAvoidance::Resolve(agents, FixedPoint::FromRaw(4369), out);
+    EXPECT_LE(out[0].X.RawValue, int64_t{1} << 31);
+}
+
+}  // namespace
+}  // namespace Halvrek::SimKit
