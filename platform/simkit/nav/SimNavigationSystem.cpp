@@ -137,6 +137,8 @@ void SimNavigationSystem::Update(Frame& frame) {
 
     for (Mover& m : movers) {
         FixedVector3 next = m.transform->Position;
+        next.X = FixedPoint::FromRaw(NavMath::Bound(next.X.RawValue, NavMath::QueryLimitRaw));
+        next.Z = FixedPoint::FromRaw(NavMath::Bound(next.Z.RawValue, NavMath::QueryLimitRaw));
         next.X += m.velocity.X * dt;
         next.Z += m.velocity.Y * dt;
         if (m.mesh != nullptr) {
