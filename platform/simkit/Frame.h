@@ -422,28 +422,27 @@ public:
                 end_ = 0;  // a type that was never registered: nothing has it
                 return;
             }
-            frame.EnsureMaskWords(id);
-        }
-        words_ = frame.maskWords_;
-        for (int32_t id : ids_) {
             const auto w = static_cast<uint32_t>(id) >> 6;
             if (w < MaxWords) {
                 required_[w] |= uint64_t{1} << (id & 63);
+                if (w + 1 > usedWords_) usedWords_ = w + 1;
             } else {
                 slowPath_ = true;
             }
         }
-        if (words_ > MaxWords) slowPath_ = true;
     }
 
     // Fills out with the next match; false at the end.
     bool Next(FilterType& out) {
+        // The mask stride can grow while the loop runs (a type registered later gets its first
+        // component), so it is read again at every call.
         const uint64_t* masks = frame_->masks_.data();
+        const uint32_t words = frame_->maskWords_;
         for (;;) {
             ++cursor_;
             if (cursor_ >= end_) return false;
             if (frame_->entities_[static_cast<size_t>(cursor_)].alive != 1) continue;
-            if (!Matches(masks + static_cast<size_t>(cursor_) * words_)) continue;
+            if (!Matches(masks + static_cast<size_t>(cursor_) * words, words)) continue;
             out.Entity = EntityHandle{cursor_, frame_->entities_[static_cast<size_t>(cursor_)].version};
             Fill(out, std::index_sequence_for<Ts...>{});
             return true;
@@ -481,14 +480,14 @@ private:
 
     static constexpr uint32_t MaxWords = 4;
 
-    [[nodiscard]] bool Matches(const uint64_t* mask) const {
-        if (slowPath_) {
+    [[nodiscard]] bool Matches(const uint64_t* mask, uint32_t words) const {
+        if (slowPath_ || words < usedWords_) {
             for (int32_t id : ids_) {
                 if (!frame_->EntityHasType(cursor_, id)) return false;
             }
             return true;
         }
-        for (uint32_t w = 0; w < words_; ++w) {
+        for (uint32_t w = 0; w < usedWords_; ++w) {
             if ((mask[w] & required_[w]) != required_[w]) return false;
         }
         return true;
@@ -498,8 +497,8 @@ private:
     int32_t cursor_ = -1;
     int32_t end_;
     int32_t ids_[sizeof...(Ts)];
-    uint32_t words_ = 0;
     bool slowPath_ = false;
+    uint32_t usedWords_ = 0;
     uint64_t required_[MaxWords] = {};
 };
 
