@@ -145,6 +145,16 @@ TEST_F(AgentBlackboardTest, EntriesSurviveSnapshotsAndChangeTheChecksum) {
     EXPECT_NE(f.CalculateChecksum(), sum);
 }
 
+TEST_F(AgentBlackboardTest, ASnapshotWithAnUnknownValueTypeIsRefused) {
+    Frame& f = *frame_;
+    Board().SetInteger(f, "A", 1);
+    f.ResolveList(Board().Entries).GetPointer(0)->Type = static_cast<BlackboardValueType>(99);
+    SimKit::SimLog::SetEnabled(false);
+    std::unique_ptr<Frame> restored = world_.MakeFrame();
+    EXPECT_FALSE(restored->RestoreSnapshot(f.Snapshot()));
+    SimKit::SimLog::SetEnabled(true);
+}
+
 TEST_F(AgentBlackboardTest, RemovalFreesTheListAndDropsTheReference) {
     Frame& f = *frame_;
     Board().SetInteger(f, "A", 1);
