@@ -2,7 +2,7 @@
 // Local avoidance between navigation agents as a pure function over arrays, so the navigation system's
 // result depends only on the agents' values and their order.
 //
-// For an agent i (moving, mask != 0) and every other agent j whose layer bit is in i's mask, in array order:
+// For an agent i (moving, mask != 0) and every other agent j whose layer bit is in i's mask:
 //  - weight: a j that stands still (not moving) is avoided fully by everyone; otherwise i takes the whole
 //    correction when its priority is lower than j's, half of it when equal, none when higher;
 //  - overlapping discs: i is pushed straight away from j (to i's right of the closing direction when
@@ -11,8 +11,10 @@
 //  - closing in: when, at the current velocities, the two would come nearer than the sum of the radii
 //    within Horizon seconds, i steers sideways away from j's closest-approach position by the missing
 //    clearance spread over the time to that approach; a head-on pair steers to its right.
-// Corrections are computed from the desired velocities of everyone (not from corrected ones), summed,
-// added to the desired velocity and the result is capped at the agent's maximum speed.
+// Corrections are computed from the desired velocities of everyone (not from corrected ones), summed
+// exactly in integers (so the order of the neighbours does not matter), added to the desired velocity,
+// and the result is capped at the agent's maximum speed. Only the order of the array decides the one
+// tie named above.
 #include <cstdint>
 #include <span>
 

@@ -87,5 +87,18 @@ TEST(NavAvoidanceTest, FarOrSeparatingAgentsAreLeftAlone) {
     EXPECT_EQ(v[0], (FixedVector2{I(2), I(0)}));
 }
 
+TEST(NavAvoidanceTest, ResultDoesNotDependOnTheOrderOfTheAgents) {
+    std::vector<NavAvoidanceAgent> agents = {Agent(0, 0, 2, 0, 10), Agent(4, 0, -2, 0, 10), Agent(2, 2, 0, -2, 20),
+                                             Agent(2, -3, 0, 2, 5),  Agent(1, 1, 1, 1, 10),  Agent(30, 30, -1, 0, 0)};
+    agents[3].Layer = 2;
+    agents[3].Mask = 5;
+    agents[5].Moving = false;
+    const auto forward = Solve(agents);
+    std::vector<NavAvoidanceAgent> reversed(agents.rbegin(), agents.rend());
+    const auto backward = Solve(reversed);
+    for (size_t i = 0; i < agents.size(); ++i) EXPECT_EQ(forward[i], backward[agents.size() - 1 - i]) << i;
+    EXPECT_NE(forward[0], agents[0].DesiredVelocity);
+}
+
 }  // namespace
 }  // namespace Halvrek::SimKit
