@@ -65,14 +65,19 @@ TEST(BotAiAssetLoader, LoadedGraphsRunOnAFrame) {
     World world;
     std::string error;
     ASSERT_TRUE(BotAiAssetLoader(Registry()).LoadText(kContent, *world.assets, error)) << error;
-    auto frame = world.MakeFrame();
     const auto* g = world.assets->Find<StateMachineGraph>(SimKit::SimAssetId(5001));
     const auto* init = world.assets->Find<BlackboardInitializer>(SimKit::SimAssetId(5002));
-    const SimKit::EntityHandle e = Spawn(*frame, *g, init);
-    frame->Simulate();
-    frame->Simulate();
-    EXPECT_EQ(TraceOf(*frame, e), (std::vector<int32_t>{4, 4}));
-    EXPECT_EQ(frame->GetPointer<AgentBlackboard>(e)->GetInteger(*frame, "IdOrder"), 2);
+    ASSERT_TRUE(g && init);
+    auto run = [&] {
+        auto frame = world.MakeFrame();
+        const SimKit::EntityHandle e = Spawn(*frame, *g, init);
+        frame->Simulate();
+        frame->Simulate();
+        EXPECT_EQ(TraceOf(*frame, e), (std::vector<int32_t>{4, 4}));
+        EXPECT_EQ(frame->GetPointer<AgentBlackboard>(e)->GetInteger(*frame, "IdOrder"), 2);
+        return frame->CalculateChecksum();
+    };
+    EXPECT_EQ(run(), run());
 }
 
 }  // namespace

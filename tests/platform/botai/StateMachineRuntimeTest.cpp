@@ -71,6 +71,14 @@ protected:
     static void SetHasTarget(Frame& frame, EntityHandle e, bool v) {
         frame.GetPointer<AgentBlackboard>(e)->Set(frame, "HasTarget", v);
     }
+    // Runs the scenario on the fixture's frame and again on a fresh one: both must end equal.
+    template <class F>
+    void Twice(F scenario) {
+        scenario(*frame_);
+        std::unique_ptr<Frame> again = world_.MakeFrame();
+        scenario(*again);
+        EXPECT_EQ(again->CalculateChecksum(), frame_->CalculateChecksum());
+    }
 
     World world_;
     const StateMachineGraph* graph_ = nullptr;
@@ -157,36 +165,37 @@ TEST_F(StateMachineRuntimeTest, MachineStateIsInTheChecksum) {
 }
 
 TEST_F(StateMachineRuntimeTest, TimeInStateCountsFromTheLastTransition) {
-    Frame& f = *frame_;
-    const EntityHandle e = Spawn(f, *graph_, init_);
-    Tick(f, e);
-    Tick(f, e);
-    EXPECT_EQ(f.GetPointer<StateMachineAgent>(e)->TimeInState, f.DeltaTime() * 2);
-    SetHasTarget(f, e, true);
-    Tick(f, e);
-    EXPECT_EQ(f.GetPointer<StateMachineAgent>(e)->TimeInState, f.DeltaTime());
+    Twice([&](Frame& f) {
+        const EntityHandle e = Spawn(f, *graph_, init_);
+        Tick(f, e);
+        Tick(f, e);
+        EXPECT_EQ(f.GetPointer<StateMachineAgent>(e)->TimeInState, f.DeltaTime() * 2);
+        SetHasTarget(f, e, true);
+        Tick(f, e);
+        EXPECT_EQ(f.GetPointer<StateMachineAgent>(e)->TimeInState, f.DeltaTime());
+    });
 }
 
 TEST_F(StateMachineRuntimeTest, EventsWaitForTheNextStepAndUnusedOnesAreDropped) {
-    Frame& f = *frame_;
-    const EntityHandle e = Spawn(f, *graph_, init_);
-    StateMachineRuntime::TriggerEvent(f, e, "NoSuchEvent");  // no transition names it
-    EXPECT_EQ(f.GetPointer<StateMachineAgent>(e)->PendingEvents, 0u);
-    // "OnDeathEvent" fired before the first step is seen by that step, after entering.
-    StateMachineRuntime::TriggerEvent(f, e, "OnDeathEvent");
-    EXPECT_EQ(Tick(f, e), (Codes{1, 10, 12, 2, 30, 31}));
+    Twice([&](Frame& f) {
+        const EntityHandle e = Spawn(f, *graph_, init_);
+        StateMachineRuntime::TriggerEvent(f, e, "NoSuchEvent");  // no transition names it
+        EXPECT_EQ(f.GetPointer<StateMachineAgent>(e)->PendingEvents, 0u);
+        // "OnDeathEvent" fired before the first step is seen by that step, after entering.
+        StateMachineRuntime::TriggerEvent(f, e, "OnDeathEvent");
+        EXPECT_EQ(Tick(f, e), (Codes{1, 10, 12, 2, 30, 31}));
 
-    // An event no transition of the active states uses is gone after one step.
-    std::unique_ptr<Frame> g = world_.MakeFrame();
-    const EntityHandle e2 = Spawn(*g, *graph_, init_);
-    Tick(*g, e2);
-    StateMachineRuntime::TriggerEvent(*g, e2, "NewTargetAttackEvent");  // only Moving listens
-    Tick(*g, e2);
-    EXPECT_EQ(g->GetPointer<StateMachineAgent>(e2)->PendingEvents, 0u);
-    SetHasTarget(*g, e2, true);
-    Tick(*g, e2);
-    EXPECT_EQ(Leaf(*g, e2), "Moving");
-    EXPECT_EQ(Tick(*g, e2), (Codes{3, 21}));  // the old event did not carry over
+        // An event no transition of the active states uses is gone after one step.
+        const EntityHandle e2 = Spawn(f, *graph_, init_);
+        Tick(f, e2);
+        StateMachineRuntime::TriggerEvent(f, e2, "NewTargetAttackEvent");  // only Moving listens
+        Tick(f, e2);
+        EXPECT_EQ(f.GetPointer<StateMachineAgent>(e2)->PendingEvents, 0u);
+        SetHasTarget(f, e2, true);
+        Tick(f, e2);
+        EXPECT_EQ(Leaf(f, e2), "Moving");
+        EXPECT_EQ(Tick(f, e2), (Codes{3, 21}));  // the old event did not carry over
+    });
 }
 
 TEST_F(StateMachineRuntimeTest, StartWithoutAgentOrWithAForeignGraphIsRefused) {
@@ -210,17 +219,18 @@ TEST_F(StateMachineRuntimeTest, StartWithoutAgentOrWithAForeignGraphIsRefused) {
 }
 
 TEST_F(StateMachineRuntimeTest, RestartingBeginsAgainWithoutExitActions) {
-    Frame& f = *frame_;
-    const EntityHandle e = Spawn(f, *graph_, init_);
-    SetHasTarget(f, e, true);
-    Tick(f, e);
-    Tick(f, e);
-    ASSERT_EQ(Leaf(f, e), "Moving");
-    StateMachineRuntime::TriggerEvent(f, e, "OnDeathEvent");
-    ASSERT_TRUE(StateMachineRuntime::Start(f, e, *graph_));
-    EXPECT_EQ(Leaf(f, e), "Idle");
-    EXPECT_EQ(f.GetPointer<StateMachineAgent>(e)->PendingEvents, 0u);
-    EXPECT_EQ(Tick(f, e), (Codes{1, 10, 12, 20, 3, 21}));  // entered afresh, then the decision fires
+    Twice([&](Frame& f) {
+        const EntityHandle e = Spawn(f, *graph_, init_);
+        SetHasTarget(f, e, true);
+        Tick(f, e);
+        Tick(f, e);
+        EXPECT_EQ(Leaf(f, e), "Moving");
+        StateMachineRuntime::TriggerEvent(f, e, "OnDeathEvent");
+        EXPECT_TRUE(StateMachineRuntime::Start(f, e, *graph_));
+        EXPECT_EQ(Leaf(f, e), "Idle");
+        EXPECT_EQ(f.GetPointer<StateMachineAgent>(e)->PendingEvents, 0u);
+        EXPECT_EQ(Tick(f, e), (Codes{1, 10, 12, 20, 3, 21}));  // entered afresh, then the decision fires
+    });
 }
 
 // Evaluation order: outer states' transitions before inner ones, file order within a state, decisions
@@ -242,18 +252,20 @@ TEST(StateMachineRuntimeOrder, TransitionsAreAskedOuterFirstInFileOrder) {
                            { "to": "Other", "when": [ { "type": "AskedDecision", "settings": { "Code": 202, "Answer": true } } ] } ] } ] },
       { "name": "Other", "enter": [ { "type": "RecordAction", "settings": { "Code": 9 } } ] } ]})");
     ASSERT_NE(g, nullptr);
-    auto frame = world.MakeFrame();
-    const EntityHandle e = Spawn(*frame, *g, nullptr);
-    frame->Simulate();
-    // 100 not asked (no event); 101 fails so 102 is skipped; 103 passes, 104 fails; then Inner:
-    // 200 fails; 201 answers false, inverted to true: fires; 202 never asked.
-    EXPECT_EQ(TraceOf(*frame, e), (Codes{101, 103, 104, 200, 201, 9}));
-
-    auto frame2 = world.MakeFrame();
-    const EntityHandle e2 = Spawn(*frame2, *g, nullptr);
-    StateMachineRuntime::TriggerEvent(*frame2, e2, "E");
-    frame2->Simulate();
-    EXPECT_EQ(TraceOf(*frame2, e2), (Codes{100, 9}));  // the outer event transition wins at once
+    auto run = [&](bool withEvent) {
+        auto frame = world.MakeFrame();
+        const EntityHandle e = Spawn(*frame, *g, nullptr);
+        if (withEvent) StateMachineRuntime::TriggerEvent(*frame, e, "E");
+        frame->Simulate();
+        frame->Simulate();
+        // Without the event: 100 is not asked; 101 fails so 102 is skipped; 103 passes, 104 fails; then
+        // Inner: 200 fails; 201 answers false, inverted to true: fires; 202 is never asked.
+        // With it, the outer event transition wins at once. Other has no transitions, so step 2 adds nothing.
+        EXPECT_EQ(TraceOf(*frame, e), withEvent ? (Codes{100, 9}) : (Codes{101, 103, 104, 200, 201, 9}));
+        return frame->CalculateChecksum();
+    };
+    EXPECT_EQ(run(false), run(false));
+    EXPECT_EQ(run(true), run(true));
     SimKit::SimLog::SetEnabled(true);
 }
 
@@ -293,15 +305,19 @@ TEST(StateMachineRuntimeOrder, TransitionDomains) {
         {"down", {32, 22, 12, 11, 51, 61}, "F"},  // A's own transition to its child E leaves A too
     };
     for (const Case& c : cases) {
-        auto frame = world.MakeFrame();
-        const EntityHandle e = Spawn(*frame, *g, nullptr);
-        frame->Simulate();
-        ASSERT_EQ(TraceOf(*frame, e), (Codes{11, 21, 31}));
-        ClearTrace(*frame, e);
-        StateMachineRuntime::TriggerEvent(*frame, e, c.event);
-        frame->Simulate();
-        EXPECT_EQ(TraceOf(*frame, e), c.codes) << c.event;
-        EXPECT_EQ(g->State(frame->GetPointer<StateMachineAgent>(e)->CurrentState).Name, c.leaf) << c.event;
+        auto run = [&] {
+            auto frame = world.MakeFrame();
+            const EntityHandle e = Spawn(*frame, *g, nullptr);
+            frame->Simulate();
+            EXPECT_EQ(TraceOf(*frame, e), (Codes{11, 21, 31}));
+            ClearTrace(*frame, e);
+            StateMachineRuntime::TriggerEvent(*frame, e, c.event);
+            frame->Simulate();
+            EXPECT_EQ(TraceOf(*frame, e), c.codes) << c.event;
+            EXPECT_EQ(g->State(frame->GetPointer<StateMachineAgent>(e)->CurrentState).Name, c.leaf) << c.event;
+            return frame->CalculateChecksum();
+        };
+        EXPECT_EQ(run(), run()) << c.event;
     }
     SimKit::SimLog::SetEnabled(true);
 }
@@ -320,24 +336,27 @@ TEST(StateMachineRuntimeSafety, NodesChangingTheirOwnEntity) {
     const StateMachineGraph* remove = world.AddGraph(3, R"({"states":[
       { "name": "S", "update": [ {"type":"RemoveAgentAction"}, {"type":"RecordAction","settings":{"Code":1}} ] } ]})");
     ASSERT_TRUE(fire && destroy && remove);
-    auto frame = world.MakeFrame();
+    auto run = [&] {
+        auto frame = world.MakeFrame();
+        const EntityHandle a = Spawn(*frame, *fire, nullptr);
+        frame->Simulate();
+        EXPECT_EQ(TraceOf(*frame, a), (Codes{1}));  // the event waits for the next step
+        ClearTrace(*frame, a);
+        frame->Simulate();
+        EXPECT_EQ(TraceOf(*frame, a), (Codes{2}));
 
-    const EntityHandle a = Spawn(*frame, *fire, nullptr);
-    frame->Simulate();
-    EXPECT_EQ(TraceOf(*frame, a), (Codes{1}));  // the event waits for the next step
-    ClearTrace(*frame, a);
-    frame->Simulate();
-    EXPECT_EQ(TraceOf(*frame, a), (Codes{2}));
+        const EntityHandle b = Spawn(*frame, *destroy, nullptr);
+        frame->Simulate();
+        EXPECT_FALSE(frame->Exists(b));
 
-    const EntityHandle b = Spawn(*frame, *destroy, nullptr);
-    frame->Simulate();
-    EXPECT_FALSE(frame->Exists(b));
-
-    const EntityHandle c = Spawn(*frame, *remove, nullptr);
-    frame->Simulate();
-    EXPECT_TRUE(frame->Exists(c));
-    EXPECT_FALSE(frame->Has<StateMachineAgent>(c));
-    EXPECT_EQ(TraceOf(*frame, c), Codes{});
+        const EntityHandle c = Spawn(*frame, *remove, nullptr);
+        frame->Simulate();
+        EXPECT_TRUE(frame->Exists(c));
+        EXPECT_FALSE(frame->Has<StateMachineAgent>(c));
+        EXPECT_EQ(TraceOf(*frame, c), Codes{});
+        return frame->CalculateChecksum();
+    };
+    EXPECT_EQ(run(), run());
     SimKit::SimLog::SetEnabled(true);
 }
 
