@@ -390,9 +390,16 @@ void Frame::SerializeEntities(SnapshotSerializer& s) {
         entities_.assign(static_cast<size_t>(count), EntityRecord{});
         masks_.assign(static_cast<size_t>(count) * maskWords_, 0);
     }
-    for (auto& rec : entities_) {
-        s.Serialize(rec.version);
+    for (size_t i = 0; i < entities_.size(); ++i) {
+        EntityRecord& rec = entities_[i];
         bool alive = rec.alive != 0;
+        if (s.Dumping()) {
+            const std::string name = "Entity[" + std::to_string(i) + "]";
+            s.Serialize(name + ".Version", rec.version);
+            s.Serialize(name + ".Alive", alive);
+            continue;
+        }
+        s.Serialize(rec.version);
         s.Serialize(alive);
         if (s.Reading()) {
             if (rec.version <= 0) throw BitBufferError("snapshot entity version out of range");
@@ -403,7 +410,7 @@ void Frame::SerializeEntities(SnapshotSerializer& s) {
     s.SerializeCount(freeCount, 32);
     if (s.Reading()) freeEntities_.assign(static_cast<size_t>(freeCount), 0);
     for (int32_t& index : freeEntities_) {
-        s.Serialize(index);
+        s.Serialize("FreeEntity", index);
         if (s.Reading() && (index < 0 || index >= count || entities_[static_cast<size_t>(index)].alive != 0)) {
             throw BitBufferError("snapshot free-entity list is inconsistent");
         }
@@ -417,18 +424,26 @@ void Frame::SerializeEntities(SnapshotSerializer& s) {
 
 void Frame::SerializeComponents(SnapshotSerializer& s) {
     int32_t types = ComponentRegistry::Count();
-    s.Serialize(types);
+    s.Serialize("ComponentTypes", types);
     if (s.Reading() && types != ComponentRegistry::Count()) throw BitBufferError("snapshot of another component registry");
     for (int32_t id = 1; id <= types; ++id) {
         const ComponentTypeInfo& info = ComponentRegistry::Get(id);
         Detail::ComponentPool* pool = EnsurePool(id);
         int32_t count = pool->count;
+        if (s.Dumping() && count == 0) continue;
         s.SerializeCount(count, 32);
         if (!s.Reading()) {
             for (int32_t e = 0; e < static_cast<int32_t>(pool->sparse.size()); ++e) {
                 const int32_t slot = pool->sparse[static_cast<size_t>(e)];
                 if (slot < 0) continue;
                 int32_t index = e;
+                if (s.Dumping()) {
+                    const std::string name = (info.Name.empty() ? "Component" + std::to_string(id) : std::string(info.Name)) + "@" +
+                                             std::to_string(e);
+                    s.Serialize(name, index);
+                    s.DumpComponent(name, info.Serialize, pool->SlotPtr(slot));
+                    continue;
+                }
                 s.Serialize(index);
                 info.Serialize(s, pool->SlotPtr(slot));
             }
@@ -456,19 +471,19 @@ void Frame::Serialize(SnapshotSerializer& s) {
     int32_t format = 1;
     s.Serialize(format);
     if (s.Reading() && format != 1) throw BitBufferError("unknown snapshot format");
-    s.Serialize(number_);
-    s.Serialize(deltaTime_);
-    s.Serialize(playerCount_);
+    s.Serialize("Number", number_);
+    s.Serialize("DeltaTime", deltaTime_);
+    s.Serialize("PlayerCount", playerCount_);
     int32_t words = static_cast<int32_t>(systemBits_.size());
-    s.Serialize(words);
+    s.Serialize("SystemWords", words);
     if (s.Reading() && words != static_cast<int32_t>(systemBits_.size())) throw BitBufferError("snapshot of another system list");
-    for (uint64_t& w : systemBits_) s.Serialize(w);
+    for (uint64_t& w : systemBits_) s.Serialize("SystemBits", w);
     SerializeEntities(s);
     const GlobalsType& g = context_->Globals();
     int32_t globalsSize = static_cast<int32_t>(g.Size);
-    s.Serialize(globalsSize);
+    s.Serialize("GlobalsSize", globalsSize);
     if (s.Reading() && globalsSize != static_cast<int32_t>(g.Size)) throw BitBufferError("snapshot of another global record");
-    if (g.Size > 0 && g.Serialize != nullptr) g.Serialize(s, globals_.data());
+    if (g.Size > 0 && g.Serialize != nullptr) s.DumpComponent("Globals", g.Serialize, globals_.data());
     SerializeComponents(s);
 }
 
@@ -478,6 +493,14 @@ uint64_t Frame::CalculateChecksum() const {
     SnapshotSerializer s = SnapshotSerializer::ForHashing(hash, self);
     self->Serialize(s);
     return hash.Finish();
+}
+
+std::string Frame::Dump() const {
+    std::string text;
+    auto* self = const_cast<Frame*>(this);  // dumping only reads
+    SnapshotSerializer s = SnapshotSerializer::ForDumping(text, self);
+    self->Serialize(s);
+    return text;
 }
 
 std::vector<uint8_t> Frame::Snapshot() const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -143,6 +144,7 @@ public:
     void SetPlayerCount(int32_t count) { playerCount_ = count; }
     // Input of the tick being simulated (set by the session); without one every player is not present.
     void SetInput(const ISessionInput* input) { input_ = input; }
+    [[nodiscard]] const ISessionInput* Input() const { return input_; }
     [[nodiscard]] uint32_t GetPlayerInputFlags(int32_t player) const;
     [[nodiscard]] const SimulationCommand* GetPlayerCommand(int32_t player) const;
 
@@ -344,6 +346,8 @@ public:
     // 64-bit checksum of the serialised frame: equal frames give equal checksums, any serialised
     // difference changes it.
     [[nodiscard]] uint64_t CalculateChecksum() const;
+    // The serialised state as text, one "path = value" line per value, for diffing frames.
+    [[nodiscard]] std::string Dump() const;
     // Snapshot bytes (BitBuffer) of the frame, and their restore into this frame. Restore returns
     // false and leaves the frame reset when the bytes are not a valid snapshot of this context.
     [[nodiscard]] std::vector<uint8_t> Snapshot() const;

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <map>
 #include <new>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/simkit/BitBuffer.h"
@@ -42,17 +44,24 @@ struct SnapshotTraits;  // specialise: static void Serialize(SnapshotSerializer&
 
 class SnapshotSerializer {
 public:
-    enum class Mode { Write, Read, Hash };
+    enum class Mode { Write, Read, Hash, Dump };
 
     // frame: the frame whose heap the lists live in (needed for lists).
     static SnapshotSerializer ForWriting(BitBuffer& buffer, Frame* frame) { return {Mode::Write, &buffer, nullptr, frame}; }
     static SnapshotSerializer ForReading(BitBuffer& buffer, Frame* frame) { return {Mode::Read, &buffer, nullptr, frame}; }
     static SnapshotSerializer ForHashing(StreamHash64& hash, Frame* frame) { return {Mode::Hash, nullptr, &hash, frame}; }
+    // Human-readable lines "path = value", one per value, for diffing two frames after a desync.
+    static SnapshotSerializer ForDumping(std::string& text, Frame* frame) {
+        SnapshotSerializer s{Mode::Dump, nullptr, nullptr, frame};
+        s.dump_ = &text;
+        return s;
+    }
 
     [[nodiscard]] Mode GetMode() const { return mode_; }
     [[nodiscard]] bool Writing() const { return mode_ != Mode::Read; }
     [[nodiscard]] bool Reading() const { return mode_ == Mode::Read; }
     [[nodiscard]] bool Hashing() const { return mode_ == Mode::Hash; }
+    [[nodiscard]] bool Dumping() const { return mode_ == Mode::Dump; }
     // The snapshot buffer (nullptr while hashing).
     [[nodiscard]] BitBuffer* Buffer() const { return buffer_; }
     [[nodiscard]] Frame* GetFrame() const { return frame_; }
@@ -65,12 +74,16 @@ public:
         } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, FrameBool>) {
             if (mode_ == Mode::Hash) {
                 hash_->AddWord(static_cast<bool>(value) ? 1u : 0u);
+            } else if (mode_ == Mode::Dump) {
+                DumpLine(static_cast<bool>(value) ? "true" : "false");
             } else {
                 buffer_->Serialize(value);
             }
         } else if constexpr (std::is_integral_v<T>) {
             if (mode_ == Mode::Hash) {
                 hash_->AddWord(static_cast<uint64_t>(static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(value)));
+            } else if (mode_ == Mode::Dump) {
+                DumpLine(std::to_string(value));
             } else {
                 buffer_->Serialize(value);
             }
@@ -82,15 +95,15 @@ public:
         } else if constexpr (std::is_same_v<T, FixedPoint>) {
             Serialize(value.RawValue);
         } else if constexpr (std::is_same_v<T, FixedVector2>) {
-            Serialize(value.X.RawValue);
-            Serialize(value.Y.RawValue);
+            Serialize("X", value.X.RawValue);
+            Serialize("Y", value.Y.RawValue);
         } else if constexpr (std::is_same_v<T, FixedVector3>) {
-            Serialize(value.X.RawValue);
-            Serialize(value.Y.RawValue);
-            Serialize(value.Z.RawValue);
+            Serialize("X", value.X.RawValue);
+            Serialize("Y", value.Y.RawValue);
+            Serialize("Z", value.Z.RawValue);
         } else if constexpr (std::is_same_v<T, EntityHandle>) {
-            Serialize(value.Index);
-            Serialize(value.Version);
+            Serialize("Index", value.Index);
+            Serialize("Version", value.Version);
         } else if constexpr (std::is_same_v<T, FrameHeapRef>) {
             // A bare handle says nothing about the list's elements; give the field its element type
             // (FrameListPtr<T>) to have them written.
@@ -100,18 +113,31 @@ public:
         } else if constexpr (requires { typename T::ElementType; value.Ref; }) {
             SerializeList(value);
         } else if constexpr (HasFieldTable<T>) {
-            ForEachFieldOf(value, [this](std::string_view, auto& field) { Serialize(field); });
+            if (mode_ != Mode::Dump) {
+                ForEachFieldOf(value, [this](std::string_view, auto& field) { Serialize(field); });
+            } else {
+                int index = 0;
+                ForEachFieldOf(value, [&](std::string_view name, auto& field) {
+                    Serialize(name.empty() ? "#" + std::to_string(index) : std::string(name), field);
+                    ++index;
+                });
+            }
         } else if constexpr (requires { value.X; value.Y; value.Z; value.W; }) {
-            Serialize(value.X);
-            Serialize(value.Y);
-            Serialize(value.Z);
-            Serialize(value.W);
+            Serialize("X", value.X);
+            Serialize("Y", value.Y);
+            Serialize("Z", value.Z);
+            Serialize("W", value.W);
         } else if constexpr (requires { value.Id.Value; } && sizeof(T) == sizeof(SimAssetId)) {
             Serialize(value.Id);
-        } else if constexpr (std::is_array_v<T>) {
-            for (auto& element : value) Serialize(element);
-        } else if constexpr (requires { std::tuple_size<T>::value; value[0]; }) {
-            for (auto& element : value) Serialize(element);
+        } else if constexpr (std::is_array_v<T> || requires { std::tuple_size<T>::value; value[0]; }) {
+            size_t i = 0;
+            for (auto& element : value) {
+                if (mode_ == Mode::Dump) {
+                    Serialize("[" + std::to_string(i++) + "]", element);
+                } else {
+                    Serialize(element);
+                }
+            }
         } else if constexpr (std::is_empty_v<T>) {
             // a tag: nothing to write
         } else {
@@ -119,11 +145,40 @@ public:
         }
     }
 
+    // A type-erased record (a registered component, the global record) under a name.
+    void DumpComponent(std::string_view name, void (*serialize)(SnapshotSerializer&, void*), void* record) {
+        if (mode_ != Mode::Dump) {
+            serialize(*this, record);
+            return;
+        }
+        const size_t mark = path_.size();
+        if (!path_.empty()) path_ += '.';
+        path_ += name;
+        serialize(*this, record);
+        path_.resize(mark);
+    }
+
+    // The same under a name (the name only shows in dumps).
+    template <class T>
+    void Serialize(std::string_view name, T& value) {
+        if (mode_ != Mode::Dump) {
+            Serialize(value);
+            return;
+        }
+        const size_t mark = path_.size();
+        if (!path_.empty() && name.front() != '[') path_ += '.';
+        path_ += name;
+        Serialize(value);
+        path_.resize(mark);
+    }
+
     // An element count that a list of elements follows; on reading, a count that cannot fit in
     // what is left fails before anything is allocated.
     void SerializeCount(int32_t& count, size_t minBitsPerElement = 1) {
         if (mode_ == Mode::Hash) {
             hash_->AddWord(static_cast<uint64_t>(static_cast<int64_t>(count)));
+        } else if (mode_ == Mode::Dump) {
+            DumpLine("count " + std::to_string(count));
         } else {
             buffer_->SerializeCount(count, minBitsPerElement);
         }
@@ -132,6 +187,16 @@ public:
     // A frame-heap list held by ptr (see the header comment).
     template <class E>
     void SerializeList(FrameListPtr<E>& ptr) {
+        if (mode_ == Mode::Dump) {
+            FrameList<E> list = frame_->ResolveList(ptr);
+            if (!list.IsValid()) {
+                DumpLine(ptr.IsNone() ? "none" : "invalid list handle");
+                return;
+            }
+            DumpLine("list of " + std::to_string(list.Count()));
+            for (int32_t i = 0; i < list.Count(); ++i) Serialize("[" + std::to_string(i) + "]", *list.GetPointer(i));
+            return;
+        }
         if (mode_ == Mode::Hash) {
             FrameList<E> list = frame_->ResolveList(ptr);
             if (!list.IsValid()) {
@@ -184,6 +249,13 @@ public:
     }
 
 private:
+    void DumpLine(const std::string& value) {
+        *dump_ += path_;
+        *dump_ += " = ";
+        *dump_ += value;
+        *dump_ += '\n';
+    }
+
     SnapshotSerializer(Mode mode, BitBuffer* buffer, StreamHash64* hash, Frame* frame)
         : mode_(mode), buffer_(buffer), hash_(hash), frame_(frame) {}
 
@@ -192,6 +264,8 @@ private:
     StreamHash64* hash_;
     Frame* frame_;
     std::map<uint32_t, uint32_t> written_;  // list handle in the stream -> handle in this frame
+    std::string* dump_ = nullptr;
+    std::string path_;
 };
 
 // The random source is its 64-bit state.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "ToySchema.h"
 #include "platform/simkit/SimHash.h"
@@ -195,6 +196,38 @@ TEST_F(SnapshotChecksumTest, RerunGivesTheSameChecksum) {
     };
     const uint64_t first = run();
     EXPECT_EQ(run(), first);
+}
+
+}  // namespace
+}  // namespace Toy
+
+namespace Toy {
+namespace {
+
+TEST(FrameDump, NamesEveryValueAndShowsADifferenceAsOneLine) {
+    SimLog::SetEnabled(false);
+    auto ctx = MakeContext();
+    Frame a(ctx);
+    Populate(a);
+    const std::string text = a.Dump();
+    for (const char* line : {"Number = 0\n", "Globals.#0 = 11\n", "Position@0.Value.X = 65536\n", "Position@0.Speed = 3\n",
+                             "Health@0.#1 = list of 2\n", "Health@0.#1[1].Index = 2\n", "Health@0.#3.Index = 1\n",
+                             "Marker@2.#0 = 3\n", "Entity[1].Alive = true\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    Frame b = a;
+    b.GetPointer<Position>(b.HandleAt(1))->Speed.RawValue = 99;
+    const std::string other = b.Dump();
+    std::istringstream x(text);
+    std::istringstream y(other);
+    std::string lx;
+    std::string ly;
+    std::vector<std::string> differing;
+    while (std::getline(x, lx) && std::getline(y, ly)) {
+        if (lx != ly) differing.push_back(ly);
+    }
+    EXPECT_EQ(differing, (std::vector<std::string>{"Position@1.Speed = 99"}));
+    SimLog::SetEnabled(true);
 }
 
 }  // namespace

@@ -179,3 +179,72 @@ TEST_F(SystemsTest, DestroyRunsRemovalReactionsAndStalesHandles) {
 
 }  // namespace
 }  // namespace Toy
+
+namespace Toy {
+namespace {
+
+// Disables itself after the first entity: the rest of this tick's entities are not visited.
+class OnceSystem : public FilteredSystem<Filter<Position>> {
+public:
+    void Update(Frame& f, Filter<Position>& filter) override {
+        Trace().push_back("once " + std::to_string(filter.Entity.Index));
+        f.SystemDisable<OnceSystem>();
+    }
+};
+
+// Reacts to a Health removal by removing it again and destroying the entity: neither may run the
+// reactions twice or touch freed storage.
+class Meddler : public SignalOnlySystem, public ISignalOnComponentRemoved<Health> {
+public:
+    void OnRemoved(Frame& f, EntityHandle e, Health* h) override {
+        Trace().push_back("meddler sees " + std::to_string(h->Hits));
+        EXPECT_FALSE(f.Remove<Health>(e));
+        f.Destroy(e);
+    }
+};
+
+std::shared_ptr<SimulationContext> ContextOf(std::unique_ptr<SimulationSystem> a, std::unique_ptr<SimulationSystem> b) {
+    RegisterComponents<Components>();
+    std::vector<std::unique_ptr<SimulationSystem>> systems;
+    systems.push_back(std::move(a));
+    systems.push_back(std::move(b));
+    auto ctx = std::make_shared<SimulationContext>(std::move(systems));
+    ctx->SetGlobals<Globals>();
+    return ctx;
+}
+
+TEST(SystemsDispatch, FilteredSystemStopsWhenDisabledMidTick) {
+    Frame f(ContextOf(std::make_unique<OnceSystem>(), std::make_unique<ClockSystem>()));
+    for (int i = 0; i < 3; ++i) f.Add(f.Create(), Position{});
+    Trace().clear();
+    f.Simulate();
+    f.Simulate();
+    EXPECT_EQ(Trace(), (Strings{"once 0", "clock", "clock"}));
+}
+
+TEST(SystemsDispatch, ReentrantRemovalAndDestroyInsideARemovalReaction) {
+    Frame f(ContextOf(std::make_unique<Meddler>(), std::make_unique<DamageSystem>()));
+    const EntityHandle e = f.Create();
+    f.Add(e, Health{4, {}, {}, {}});
+    f.Add(e, Position{});
+    const EntityHandle other = f.Create();
+    f.Add(other, Health{});
+    Trace().clear();
+    EXPECT_TRUE(f.Remove<Health>(e));
+    EXPECT_EQ(Trace(), (Strings{"meddler sees 4", "health removed, attackers 0"}));
+    EXPECT_FALSE(f.Exists(e));
+    EXPECT_EQ(f.ComponentCount<Health>(), 1);
+    EXPECT_EQ(f.ComponentCount<Position>(), 0);
+    // The freed slots are clean for the next entity.
+    const EntityHandle next = f.Create();
+    EXPECT_EQ(next.Index, e.Index);
+    EXPECT_FALSE(f.Has<Health>(next));
+    EXPECT_TRUE(f.Add(next, Health{}));
+    EXPECT_EQ(f.ComponentCount<Health>(), 2);
+    const uint64_t sum = f.CalculateChecksum();
+    Frame copy = f;
+    EXPECT_EQ(copy.CalculateChecksum(), sum);
+}
+
+}  // namespace
+}  // namespace Toy
