@@ -53,10 +53,15 @@ bool Less(i128 n1, i128 d1, i128 n2, i128 d2) { return n1 * d2 < n2 * d1; }  // 
 
 std::optional<int64_t> CastSphere(R3 s, R3 d, R3 c, int64_t r) {
     const R3 m = Sub(s, c);
-    // Quadratic in FixedPoint precision (raw products shifted by 16) to keep b^2 within 128 bits.
-    const i128 a = Dot(d, d) >> 16;
-    const i128 b = Dot(d, m) >> 16;
-    const i128 k = (Dot(m, m) - i128{r} * r) >> 16;
+    // The quadratic in raw-squared units; when that could overflow b^2 (long segments, far spheres),
+    // in FixedPoint precision (shifted by 16) instead.
+    i128 a = Dot(d, d), b = Dot(d, m), k = Dot(m, m) - i128{r} * r;
+    constexpr i128 Exact = i128{1} << 61;
+    if (a >= Exact || Abs(b) >= Exact || Abs(k) >= Exact) {
+        a >>= 16;
+        b >>= 16;
+        k >>= 16;
+    }
     if (k <= 0) return 0;  // starts inside or on the surface
     if (a == 0 || b >= 0) return std::nullopt;  // no length, or moving away
     const i128 disc = b * b - a * k;
@@ -171,7 +176,11 @@ std::optional<int64_t> SimPhysicsGeometry::SegmentCast(const SimShape& shape, co
 
 FixedVector3 SimPhysicsGeometry::PointAt(const FixedVector3& start, const FixedVector3& end, int64_t fraction) {
     const R3 s = ToR(start), e = ToR(end);
-    auto lerp = [&](int64_t a, int64_t b) { return FixedPoint::FromRaw(a + static_cast<int64_t>(i128{b - a} * fraction / FractionOne)); };
+    auto lerp = [&](int64_t a, int64_t b) {
+        const i128 p = i128{b - a} * fraction;
+        const i128 half = FractionOne / 2;
+        return FixedPoint::FromRaw(a + static_cast<int64_t>((p >= 0 ? p + half : p - half) / FractionOne));
+    };
     return {lerp(s.x, e.x), lerp(s.y, e.y), lerp(s.z, e.z)};
 }
 

@@ -31,7 +31,7 @@ struct SimPhysicsGeometry {
     // First point where the segment start-end touches the shape, as a fraction; a segment that starts
     // inside a sphere or box hits at 0. Nothing when it misses or the segment has no length.
     [[nodiscard]] static std::optional<int64_t> SegmentCast(const SimShape& shape, const FixedVector3& start, const FixedVector3& end);
-    // start + (end - start) * fraction, truncated toward zero per component.
+    // start + (end - start) * fraction, rounded to the nearest raw step (halves away from zero).
     [[nodiscard]] static FixedVector3 PointAt(const FixedVector3& start, const FixedVector3& end, int64_t fraction);
     // Whether a sphere touches (or lies in) the shape; touching surfaces count.
     [[nodiscard]] static bool SphereOverlaps(const SimShape& shape, const FixedVector3& center, FixedPoint radius);

@@ -52,7 +52,7 @@ TEST(SimPhysicsSystemTest, DownwardLineCastReturnsTheGroundPointAfterTheStep) {
     hits = SimPhysicsScene::GetLineCastHits(frame, all);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].Entity, ball);
-    EXPECT_NEAR(static_cast<double>(hits[0].Point.Y.RawValue), 65536.0, 2.0);  // the ball's top, to a raw step or two
+    EXPECT_EQ(hits[0].Point, V(3, 1, 4));  // the top of the ball
     EXPECT_TRUE(hits[1].IsStatic);
     EXPECT_EQ(SimPhysicsScene::GetLineCastHits(frame, nearest).size(), 1u);
     EXPECT_TRUE(SimPhysicsScene::GetLineCastHits(frame, water).empty());
