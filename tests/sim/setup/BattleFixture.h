@@ -1,0 +1,149 @@
+#pragma once
+// A local battle on the full system list, stepped directly: every frame verified unless a test says
+// otherwise, every player present, tick length 1/32 s (raw 2048) so the timings come out exact.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/simkit/AssetDatabase.h"
+#include "platform/simkit/Frame.h"
+#include "platform/simkit/ISessionInput.h"
+#include "platform/simkit/RegisterComponents.h"
+#include "platform/simkit/SimLog.h"
+#include "platform/simkit/SnapshotSerializer.h"
+#include "platform/simkit/nav/SimNavComponents.h"
+#include "sim/rules/settings/BattleSettings.h"
+#include "sim/rules/settings/MapSettings.h"
+#include "sim/schema/frame/BattleFrame.h"
+#include "sim/schema/frame/events/EventOnBattleEnded.h"
+#include "sim/setup/SystemSetup.h"
+
+namespace Halvrek::Systems::Test {
+
+inline constexpr int64_t TickRaw = 2048;  // 1/32 s
+inline constexpr SimKit::SimAssetId BattleSettingsId{10};
+inline constexpr SimKit::SimAssetId MapSettingsId{11};
+
+struct BattleOptions {
+    int32_t players = 2;
+    BattleMode mode = BattleMode::WinPoints;
+    HandSystemType hand = HandSystemType::Limited;
+    SquadSpawnType spawn = SquadSpawnType::NearBuilding;
+    int32_t countdown = 3;
+    int32_t length = 4;
+    bool tutorial = false;
+    bool botControlsPlayer = false;
+    std::string scene = "valley";
+};
+
+// Input of a tick in which every player of the session is present.
+class PresentInput : public SimKit::ISessionInput {
+public:
+    uint32_t notPresentMask = 0;  // bit p: player p sent nothing
+    [[nodiscard]] uint32_t GetPlayerInputFlags(int32_t player) const override {
+        return ((notPresentMask >> player) & 1u) != 0 ? static_cast<uint32_t>(SimKit::PlayerInputFlags::PlayerNotPresent) : 0u;
+    }
+    [[nodiscard]] const SimKit::SimulationCommand* GetPlayerCommand(int32_t) const override { return nullptr; }
+};
+
+struct RaisedEvent {
+    int32_t tick = 0;
+    int32_t id = 0;
+};
+
+inline std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOptions& o) {
+    SimKit::RegisterComponents<SimKit::SimNavComponents>();
+    RuntimeConfig config;
+    config.BattleSettings = BattleSettingsId;
+    config.MapSettings = MapSettingsId;
+    config.IsTutorial = o.tutorial;
+    config.BotControlsPlayer = o.botControlsPlayer;
+    SimKit::SimulationConfig sim;
+    sim.DeltaTime = SimKit::FixedPoint::FromRaw(TickRaw);
+    sim.PlayerCount = o.players;
+
+    auto assets = std::make_shared<SimKit::AssetDatabase>();
+    auto battle = std::make_unique<BattleSettings>();
+    battle->Id = BattleSettingsId;
+    battle->BattleMode = o.mode;
+    battle->Container.Main.Countdown = o.countdown;
+    battle->Container.Main.Time = o.length;
+    battle->Container.Hand.HandSystemType = o.hand;
+    battle->Container.Hand.SquadSpawnType = o.spawn;
+    assets->Add(std::move(battle));
+    auto map = std::make_unique<MapSettings>();
+    map->Id = MapSettingsId;
+    map->SceneName = o.scene;
+    assets->Add(std::move(map));
+
+    auto ctx = std::make_shared<SimKit::SimulationContext>(SystemSetup::CreateSystems(config, sim), sim);
+    ctx->SetGlobals<FrameGlobals>();
+    ctx->SetAssets(assets);
+    ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
+    return ctx;
+}
+
+class BattleRun {
+public:
+    explicit BattleRun(const BattleOptions& options = {}) : frame(MakeContext(options)) {}
+
+    // One tick; the frame is verified unless asked otherwise.
+    void Tick(bool verified = true) {
+        frame.SetVerified(verified);
+        frame.SetInput(&input);
+        frame.Simulate();
+        frame.SetInput(nullptr);
+        for (const auto& e : frame.EventList().Events()) {
+            events.push_back({e->Tick, e->Id});
+            if (e->Id == EventOnBattleEnded::ID) ended.push_back(*static_cast<const EventOnBattleEnded*>(e.get()));
+        }
+        frame.EventList().Clear();
+    }
+    void Ticks(int32_t n, bool verified = true) {
+        for (int32_t i = 0; i < n; ++i) Tick(verified);
+    }
+
+    [[nodiscard]] FrameGlobals& G() { return Globals(frame); }
+    [[nodiscard]] BattleController& C() { return Globals(frame).BattleController; }
+    [[nodiscard]] bool Enabled(SystemId id) const { return SystemIsEnabled(frame, id); }
+    [[nodiscard]] int32_t Count(int32_t eventId) const {
+        int32_t n = 0;
+        for (const auto& e : events) n += e.id == eventId ? 1 : 0;
+        return n;
+    }
+    [[nodiscard]] int32_t TickOf(int32_t eventId) const {
+        for (const auto& e : events) {
+            if (e.id == eventId) return e.tick;
+        }
+        return -1;
+    }
+
+    SimKit::Frame frame;
+    PresentInput input;
+    std::vector<RaisedEvent> events;
+    std::vector<EventOnBattleEnded> ended;  // copies of the raised battle-ended events
+};
+
+// Plays the scenario on two fresh battles and checks that they end in the same frame (checksum) with
+// the same events; returns the first for further checks.
+inline std::unique_ptr<BattleRun> Twice(const BattleOptions& options, const std::function<void(BattleRun&)>& scenario) {
+    auto first = std::make_unique<BattleRun>(options);
+    BattleRun second(options);
+    scenario(*first);
+    scenario(second);
+    EXPECT_EQ(first->frame.CalculateChecksum(), second.frame.CalculateChecksum()) << "a second run must give the same frame";
+    EXPECT_EQ(first->events.size(), second.events.size());
+    for (size_t i = 0; i < first->events.size() && i < second.events.size(); ++i) {
+        EXPECT_EQ(first->events[i].tick, second.events[i].tick);
+        EXPECT_EQ(first->events[i].id, second.events[i].id);
+    }
+    return first;
+}
+
+inline SimKit::FixedPoint Ticks(int64_t n) { return SimKit::FixedPoint::FromRaw(n * TickRaw); }
+
+}  // namespace Halvrek::Systems::Test
