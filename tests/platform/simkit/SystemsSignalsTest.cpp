@@ -248,3 +248,26 @@ TEST(SystemsDispatch, ReentrantRemovalAndDestroyInsideARemovalReaction) {
 
 }  // namespace
 }  // namespace Toy
+
+namespace Toy {
+namespace {
+
+TEST(SystemsDispatch, RollbackRestoresTheEnabledSystems) {
+    SimLog::SetEnabled(false);
+    Frame f(MakeContext());
+    f.SystemEnable<AuditSystem>();
+    f.Simulate();
+    const Frame before = f;  // tick 1, audit on
+    f.SystemDisable<AuditSystem>();
+    f.Simulate();
+    f = before;  // roll back
+    EXPECT_TRUE(f.SystemIsEnabledSelf<AuditSystem>());
+    EXPECT_EQ(f.Number(), 1);
+    Trace().clear();
+    f.Simulate();
+    EXPECT_EQ(Trace(), (Strings{"clock", "audit"}));
+    SimLog::SetEnabled(true);
+}
+
+}  // namespace
+}  // namespace Toy
