@@ -33,7 +33,7 @@ public:
     [[nodiscard]] int32_t TotalLoses() const { return TotalBattles - TotalVictories - TotalDraw; }
 
     void IncreaseAdsWatchCount(IPostExecutionEvents& events) {
-        ++AdsWatchCount;
+        AdsWatchCount = static_cast<int32_t>(static_cast<uint32_t>(AdsWatchCount) + 1u);
         events.AddPostExecutionEvents([this] { OnIncreaseAdsWatchCount.Invoke(AdsWatchCount); });
     }
 

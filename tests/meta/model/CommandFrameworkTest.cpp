@@ -14,6 +14,7 @@
 #include "meta/model/hashing/Hashing.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/model/serialization/CommandTransaction.h"
+#include "tests/meta/model/SettingsStandIn.h"
 #include "tests/wire/core/Hex.h"
 #include "wire/core/MessagePackSerializer.h"
 #include "wire/core/SerializerOptions.h"
@@ -148,9 +149,9 @@ CommandTable TestTable() {
     return CommandTable(std::move(entries));
 }
 
+// A new player's model as the server sends it: with a stored generator state.
 MetaModel NewModel() {
-    MetaModel m;
-    m.gameResources = ResourceModel::GameResources(0, 0, 0);
+    MetaModel m{Testing::GameSettingsStandIn{}};
     m.lastRandomState = RandomExtensions::GetState(MetaRandom(10));
     return m;
 }

@@ -5,6 +5,7 @@
 
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
+#include "tests/meta/model/SettingsStandIn.h"
 #include "tests/meta/model/TestQueue.h"
 #include "tests/wire/core/Hex.h"
 #include "wire/core/MessagePackSerializer.h"
@@ -18,26 +19,7 @@ namespace Serializer = Halvrek::Wire::MessagePackSerializer;
 
 namespace {
 
-// A stand-in for the game settings: only the parts a new player's model reads.
-struct ArenaSetting {
-    int32_t Level = 0;
-    RecordArray<int> Rewards = std::vector<Box<int>>{1, 2};
-};
-struct RoadSettings {
-    int32_t TrophyRoadVersion = 5;
-    RecordArray<ArenaSetting> Arenas = std::vector<Box<ArenaSetting>>{ArenaSetting{0}, ArenaSetting{1}};
-};
-struct DeckLayout {
-    int32_t DeckCount = 3;
-    int32_t SlotCount = 4;
-};
-struct EmojiSettings {
-    Box<DeckLayout> DeckSettings = DeckLayout{};
-};
-struct SettingsStandIn {
-    Box<RoadSettings> TrophyRoadSettings = RoadSettings{};
-    Box<EmojiSettings> emojiSystemSettings = EmojiSettings{};
-};
+using SettingsStandIn = Halvrek::SharedLogic::MetaModels::Testing::GameSettingsStandIn;
 
 std::vector<uint8_t> KeyBytes(const std::string& key) {
     std::vector<uint8_t> out{static_cast<uint8_t>(0xA0 | key.size())};

@@ -1,0 +1,32 @@
+#pragma once
+// A stand-in for the game settings: only the parts a new player's model reads, shaped like the
+// settings records (nullable parts, arrays of boxed entries).
+#include <vector>
+
+#include "meta/model/Box.h"
+#include "meta/model/ModelSupport.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Testing {
+
+struct ArenaSettingStandIn {
+    int32_t Level = 0;
+    RecordArray<int> Rewards = std::vector<Box<int>>{1, 2};
+};
+struct TrophyRoadSettingsStandIn {
+    int32_t TrophyRoadVersion = 5;
+    RecordArray<ArenaSettingStandIn> Arenas =
+        std::vector<Box<ArenaSettingStandIn>>{ArenaSettingStandIn{0}, ArenaSettingStandIn{1}};
+};
+struct EmojiDeckSettingsStandIn {
+    int32_t DeckCount = 3;
+    int32_t SlotCount = 4;
+};
+struct EmojiSystemSettingsStandIn {
+    Box<EmojiDeckSettingsStandIn> DeckSettings = EmojiDeckSettingsStandIn{};
+};
+struct GameSettingsStandIn {
+    Box<TrophyRoadSettingsStandIn> TrophyRoadSettings = TrophyRoadSettingsStandIn{};
+    Box<EmojiSystemSettingsStandIn> emojiSystemSettings = EmojiSystemSettingsStandIn{};
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Testing
