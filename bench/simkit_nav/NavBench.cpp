@@ -2,8 +2,9 @@
 // The content has no map yet, so the field is built here: 80 x 60 units in 4 x 4 cells with three
 // walls, two armies of 100 agents each walking through each other to the far side.
 // Figures: one SimNavigationSystem tick with 200 walking agents (with and without avoidance, the
-// latter the baseline), the tick in which all 200 plan their paths, and one physics step with 200
-// ground line casts and 50 trigger spheres.
+// latter the baseline), the tick in which all 200 plan their paths across the field, the tick in which
+// all 200 re-target a little ahead (formation slots), and one physics step with 200 ground line casts
+// and 50 trigger spheres.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -119,6 +120,25 @@ void BM_NavigationTick200PlanningPaths(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 200);
 }
 
+// Units get a new formation-slot target every tick while their squad walks: all 200 re-target to a
+// point close ahead and plan again in the measured tick.
+void BM_NavigationTick200RetargetingNearby(benchmark::State& state) {
+    Frame prepared = Armies(true);
+    for (int i = 0; i < 60; ++i) prepared.Simulate();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Frame f(prepared);
+        for (auto& a : f.Filter<EntityTransform, SimPathAgent>()) {
+            const FixedVector3 p = a.Get<EntityTransform>()->Position;
+            a.Get<SimPathAgent>()->SetTarget({p.X + FixedPoint::FromRaw(98304), p.Y, p.Z + FixedPoint::FromRaw(32768)}, Field);
+        }
+        state.ResumeTiming();
+        f.Simulate();
+        benchmark::DoNotOptimize(f.Number());
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+
 void BM_PhysicsStep200GroundCasts(benchmark::State& state) {
     Frame prepared(Context(true));
     SimPhysicsScene::SetStaticColliders(prepared, Ground);
@@ -149,4 +169,5 @@ void BM_PhysicsStep200GroundCasts(benchmark::State& state) {
 BENCHMARK_CAPTURE(BM_NavigationTick200Walking, WithAvoidance, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_NavigationTick200Walking, BaselineNoAvoidance, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NavigationTick200PlanningPaths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavigationTick200RetargetingNearby)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStep200GroundCasts)->Unit(benchmark::kMicrosecond);

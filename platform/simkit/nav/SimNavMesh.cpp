@@ -358,8 +358,9 @@ SimNavPath SimNavMesh::FindPath(const FixedVector3& start, const FixedVector3& t
     path.Status = SimNavPathStatus::Complete;
 
     std::vector<int32_t> corridor;
-    if (s.Polygon == t.Polygon) {
-        corridor.push_back(s.Polygon);
+    if (s.Polygon == t.Polygon || Walk(s.Polygon, sg, tg, regionMask)) {
+        path.Points = {s.Position, t.Position};
+        return path;
     } else {
         const size_t n = polys_.size();
         constexpr int64_t Inf = std::numeric_limits<int64_t>::max();
@@ -454,6 +455,61 @@ SimNavPath SimNavMesh::FindPath(const FixedVector3& start, const FixedVector3& t
     }
     if (path.Points.size() == 1) path.Points.push_back(t.Position);
     return path;
+}
+
+bool SimNavMesh::Raycast(const FixedVector3& start, const FixedVector3& end, uint32_t regionMask) const {
+    const int32_t from = FindPolygon(start, regionMask);
+    if (from < 0) return false;
+    const Ground s{start.X.RawValue, start.Z.RawValue};
+    const Ground e{NavMath::Bound(end.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(end.Z.RawValue, NavMath::QueryLimitRaw)};
+    return Walk(from, s, e, regionMask);
+}
+
+bool SimNavMesh::Walk(int32_t polygon, Ground from, Ground to, uint32_t regionMask) const {
+    for (int32_t steps = 0; steps <= PolygonCount(); ++steps) {
+        const auto& p = polys_[static_cast<size_t>(polygon)];
+        const size_t n = p.verts.size();
+        // Leave through the edge the segment crosses first (fractions in 2^-32 steps); none: the end
+        // point lies in this polygon.
+        int64_t bestT = 0;
+        int32_t bestEdge = -1;
+        for (size_t e = 0; e < n; ++e) {
+            const Ground a = G(p.verts[e]), b = G(p.verts[(e + 1) % n]);
+            const i128 endSide = Cross(b - a, to - a);
+            if (endSide >= 0) continue;  // the end is on the inner side of this edge
+            const i128 startSide = Cross(b - a, from - a);
+            // Both ends outside one edge: the segment only grazes this polygon (through a vertex).
+            // Leave such cases to A*.
+            if (startSide < 0) return false;
+            // The crossing must lie on the edge itself, not on its line: collinear edges share the line.
+            const Ground dir = to - from;
+            const i128 sa = Cross(dir, a - from), sb = Cross(dir, b - from);
+            if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0)) continue;
+            const i128 den = startSide - endSide;  // > 0
+            i128 num = startSide;
+            i128 d = den;
+            while (num >= (i128{1} << 90) || d >= (i128{1} << 90)) {
+                num >>= 1;
+                d >>= 1;
+            }
+            const int64_t t = d == 0 ? 0 : static_cast<int64_t>((num << 32) / d);
+            if (bestEdge < 0 || t < bestT) {
+                bestT = t;
+                bestEdge = static_cast<int32_t>(e);
+            }
+        }
+        if (bestEdge < 0) {
+            // No way out: the end lies here, unless it is outside some edge whose crossing missed it.
+            for (size_t e = 0; e < n; ++e) {
+                if (Cross(G(p.verts[(e + 1) % n]) - G(p.verts[e]), to - G(p.verts[e])) < 0) return false;
+            }
+            return true;
+        }
+        const int32_t next = p.neighbours[static_cast<size_t>(bestEdge)];
+        if (next < 0 || !InMask(regionMask, polys_[static_cast<size_t>(next)].region)) return false;
+        polygon = next;
+    }
+    return false;
 }
 
 // ---- file format ----------------------------------------------------------------------------

@@ -89,13 +89,20 @@ public:
     // Height of the given polygon's surface at the point (extended past its edges when outside).
     [[nodiscard]] FixedPoint PolygonHeight(int32_t polygon, FixedPoint x, FixedPoint z) const;
 
-    // A* over the polygons followed by string pulling. Start and target are clamped to the mesh first.
+    // A* over the polygons followed by string pulling. Start and target are clamped to the mesh first;
+    // when the straight segment between them stays on the mesh (see Raycast), that segment is the path.
     // maxPoints caps the number of path points (at least 2); a longer path is cut and ends at its
     // maxPoints-th corner (IsCut; Status stays Complete or Partial; the caller plans again from there).
     [[nodiscard]] SimNavPath FindPath(const FixedVector3& start, const FixedVector3& target,
                                       uint32_t regionMask = AllRegions, int32_t maxPoints = 256) const;
 
+    // Whether the straight ground segment from start to end stays on the mesh, walking from the polygon
+    // under start through shared edges (the first exit edge along the segment; the lower edge index when
+    // it leaves through a vertex). False when start is off the mesh or a border or masked polygon is met.
+    [[nodiscard]] bool Raycast(const FixedVector3& start, const FixedVector3& end, uint32_t regionMask = AllRegions) const;
+
 private:
+    [[nodiscard]] bool Walk(int32_t fromPolygon, NavMath::Ground from, NavMath::Ground to, uint32_t regionMask) const;
     struct Poly {
         std::vector<int32_t> verts;    // counter-clockwise in X-Z
         std::vector<int32_t> neighbours;

@@ -188,3 +188,31 @@ TEST(SimNavMeshTest, UnreachableTargetGivesAPartialPathAndAnEmptyMeshFails) {
 
 }  // namespace
 }  // namespace Halvrek::SimKit
+
+namespace Halvrek::SimKit {
+namespace {
+
+using NavTest::V;
+
+TEST(SimNavMeshRaycastTest, StraightSightOnTheMesh) {
+    const SimNavMesh mesh = NavTest::ObstacleField();
+    struct Case {
+        FixedVector3 from, to;
+        bool clear;
+    } cases[] = {
+        {V(1, 0, 1), V(19, 0, 2), true},     // along the bottom passage
+        {V(1, 0, 1), V(19, 0, 19), false},   // through the obstacle
+        {V(2, 0, 10), V(7, 0, 12), true},    // within one polygon
+        {V(2, 0, 18), V(18, 0, 18), true},   // along the top
+        {V(2, 0, 10), V(2, 0, 25), false},   // off the field
+        {V(10, 0, 10), V(2, 0, 2), false},   // starts inside the obstacle
+    };
+    for (const auto& c : cases) EXPECT_EQ(mesh.Raycast(c.from, c.to), c.clear) << c.from << " -> " << c.to;
+    EXPECT_FALSE(mesh.Raycast(V(1, 0, 1), V(19, 0, 2), ~(1u << 1)));  // bottom passage masked out
+    // In straight sight the path is the segment itself, even across several polygons.
+    auto path = mesh.FindPath(V(1, 0, 1), V(19, 0, 2));
+    EXPECT_EQ(path.Points, (std::vector<FixedVector3>{V(1, 0, 1), V(19, 0, 2)}));
+}
+
+}  // namespace
+}  // namespace Halvrek::SimKit
