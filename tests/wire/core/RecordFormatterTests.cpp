@@ -107,6 +107,16 @@ struct LongKey {
     }
 };
 
+struct ExperienceModel {
+    int32_t points = 0;
+    static constexpr auto MessagePackKeys() { return MapRecord(Key<"points">(&ExperienceModel::points)); }
+};
+
+struct Ratio {
+    float value = 0;
+    static constexpr auto MessagePackKeys() { return MapRecord(Key<"value">(&Ratio::value)); }
+};
+
 template <class T>
 std::vector<uint8_t> Bytes(const T& v) {
     return MessagePackSerializer::Serialize(v, SerializerOptions{});
@@ -134,6 +144,22 @@ TEST(RecordFormatter, WritesEveryMemberInTableOrder) {
     d.own = 1;
     d.baseValue = 2;
     EXPECT_EQ(ToHex(Bytes(d)), "82 A3 6F 77 6E 01 A9 62 61 73 65 56 61 6C 75 65 02");
+}
+
+TEST(RecordFormatter, WorkedExamples) {
+    EXPECT_EQ(ToHex(Bytes(ExperienceModel{})), "81 A6 70 6F 69 6E 74 73 00");
+    // A list of 16 records takes the array16 header.
+    const auto list = Bytes(std::vector<ExperienceModel>(16));
+    EXPECT_EQ(ToHex(std::vector<uint8_t>(list.begin(), list.begin() + 4)), "DC 00 10 81");
+    EXPECT_EQ(Read<std::vector<ExperienceModel>>(list).size(), 16u);
+    EXPECT_EQ(ToHex(Bytes(std::optional<std::vector<ExperienceModel>>())), "C0");
+    EXPECT_EQ(ToHex(Bytes(std::vector<ExperienceModel>())), "90");
+    // A float32 member reads a float64 or an integer and is written back as CA.
+    const Ratio fromDouble = Read<Ratio>(Hex("81 A5 76 61 6C 75 65 CB 3F F8 00 00 00 00 00 00"));
+    EXPECT_EQ(fromDouble.value, 1.5f);
+    EXPECT_EQ(ToHex(Bytes(fromDouble)), "81 A5 76 61 6C 75 65 CA 3F C0 00 00");
+    EXPECT_EQ(Read<Ratio>(Hex("81 A5 76 61 6C 75 65 02")).value, 2.0f);
+    EXPECT_EQ(ToHex(Bytes(Ratio{2.0f})), "81 A5 76 61 6C 75 65 CA 40 00 00 00");
 }
 
 TEST(RecordFormatter, NullAndEmptyDiffer) {

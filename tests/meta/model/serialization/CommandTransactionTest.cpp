@@ -4,6 +4,7 @@
 
 #include "meta/model/serialization/CommandTypeName.h"
 #include "tests/wire/core/Hex.h"
+#include "tests/wire/core/MsgpackCxxDump.h"
 #include "wire/core/MessagePackSerializer.h"
 #include "wire/core/TypeNameRegistry.h"
 
@@ -50,6 +51,9 @@ TEST_F(CommandTransactionTest, WholeTransactionBytes) {
     const auto bytes = Write(t);
     EXPECT_EQ(ToHex(bytes), ToHex(expected));
     EXPECT_EQ(Read(bytes), t);
+    // An independent decoder sees the same structure.
+    EXPECT_EQ(Wire::Testing::DumpCxx(bytes), Wire::Testing::DumpOurs(bytes));
+    EXPECT_EQ(Wire::Testing::DumpCxx(bytes), "{s:commandType=s:" + aqn + ",s:args=[1,s:a],s:resultHash=s:" + hash + "}");
     // Nil members, and a null transaction.
     EXPECT_EQ(ToHex(Write(CommandTransaction())),
               ToHex(Concat({Hex("83 AB"), Ascii("commandType"), Hex("C0 A4"), Ascii("args"), Hex("C0 AA"),
