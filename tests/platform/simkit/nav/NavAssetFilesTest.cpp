@@ -57,3 +57,34 @@ TEST(SimNavAgentConfigTest, ReadsValuesAndDefaults) {
 
 }  // namespace
 }  // namespace Halvrek::SimKit
+
+#include "platform/simkit/nav/SimNavAssetLoader.h"
+#include "platform/simkit/nav/SimNavMesh.h"
+
+namespace Halvrek::SimKit {
+namespace {
+
+TEST(SimNavAssetLoaderTest, AddsByFormatAndRefusesBadOrTakenIds) {
+    AssetDatabase db;
+    std::string error;
+    EXPECT_TRUE(SimNavAssetLoader::AddText(db, SimAssetId(7), "maps/field", NavTest::ObstacleFieldJson, &error)) << error;
+    EXPECT_TRUE(SimNavAssetLoader::AddText(db, SimAssetId(8), "agents/unit", R"({"format":"simkit-navagent","version":1})", &error));
+    EXPECT_TRUE(SimNavAssetLoader::AddText(db, SimAssetId(9), "maps/field-colliders", R"({"format":"simkit-colliders","version":1,"colliders":[]})", &error));
+    const SimNavMesh* mesh = db.Find<SimNavMesh>(SimAssetId(7));
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->Path, "maps/field");
+    EXPECT_EQ(mesh->PolygonCount(), 4);
+    EXPECT_NE(db.Find<SimNavAgentConfig>(SimAssetId(8)), nullptr);
+    EXPECT_NE(db.Find<SimStaticColliders>(SimAssetId(9)), nullptr);
+
+    EXPECT_FALSE(SimNavAssetLoader::AddText(db, SimAssetId(7), "again", NavTest::ObstacleFieldJson, &error));
+    EXPECT_NE(error.find("taken"), std::string::npos);
+    EXPECT_FALSE(SimNavAssetLoader::AddText(db, SimAssetId(0), "zero", NavTest::ObstacleFieldJson, &error));
+    EXPECT_FALSE(SimNavAssetLoader::AddText(db, SimAssetId(10), "odd", R"({"format":"simkit-sound","version":1})", &error));
+    EXPECT_NE(error.find("unknown format"), std::string::npos);
+    EXPECT_FALSE(SimNavAssetLoader::AddFile(db, SimAssetId(11), "/nonexistent/mesh.json", &error));
+    EXPECT_EQ(db.Count(), 3u);
+}
+
+}  // namespace
+}  // namespace Halvrek::SimKit
