@@ -224,12 +224,18 @@ public:
         };
     }
 
+    // A reader of the asset's "data" object, for classes that need more than their field table
+    // (for example state-machine graphs, which resolve node types through a registry).
+    using Factory = std::function<std::unique_ptr<SimAsset>(const nlohmann::json&, std::string&)>;
+    void RegisterFactory(std::string className, Factory factory) {
+        factories_[std::move(className)] = std::move(factory);
+    }
+
     // Loads every asset of the text into db; see the header comment for failures.
     bool LoadText(std::string_view json, AssetDatabase& db, std::string& error) const;
     bool LoadFile(const std::filesystem::path& file, AssetDatabase& db, std::string& error) const;
 
 private:
-    using Factory = std::function<std::unique_ptr<SimAsset>(const nlohmann::json&, std::string&)>;
     std::map<std::string, Factory, std::less<>> factories_;
 };
 
