@@ -22,6 +22,13 @@ public:
     [[nodiscard]] virtual uint32_t GetPlayerInputFlags(int32_t player) const = 0;
     // The player's command of this tick, or nullptr.
     [[nodiscard]] virtual const SimulationCommand* GetPlayerCommand(int32_t player) const = 0;
+    // The player's runtime-player data in effect at this tick, as the game's reader decoded it
+    // (typeTag names the decoded type; another type gets nullptr), or nullptr when none arrived yet.
+    [[nodiscard]] virtual const void* GetPlayerData(int32_t player, const void* typeTag) const {
+        (void)player;
+        (void)typeTag;
+        return nullptr;
+    }
 };
 
 }  // namespace Halvrek::SimKit

@@ -19,4 +19,14 @@ void SimEventList::Clear() {
     events_.clear();
 }
 
+std::vector<std::unique_ptr<SimEvent>> SimEventList::TakeAll() {
+    std::vector<std::unique_ptr<SimEvent>> out;
+    out.swap(events_);
+    return out;
+}
+
+void SimEventList::Recycle(std::unique_ptr<SimEvent> event) {
+    if (event) PoolOf(event->Id).push_back(std::move(event));
+}
+
 }  // namespace Halvrek::SimKit

@@ -36,6 +36,11 @@ public:
     [[nodiscard]] const SimEvent* At(size_t i) const { return events_[i].get(); }
     // Returns every event to its pool.
     void Clear();
+    // Moves the raised events out, in raise order (the list is empty afterwards); the session hands
+    // them to the client and gives each back with Recycle when the client is done with it.
+    [[nodiscard]] std::vector<std::unique_ptr<SimEvent>> TakeAll();
+    // Returns one event object to its kind's pool.
+    void Recycle(std::unique_ptr<SimEvent> event);
 
 private:
     std::vector<std::unique_ptr<SimEvent>>& PoolOf(int32_t id);
