@@ -21,6 +21,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -40,6 +41,7 @@ struct FixedString {
 // The complete MessagePack string of a key: shortest str header, then the UTF-8 bytes.
 template <FixedString Name>
 struct EncodedKey {
+    static constexpr auto Text = Name;
     static constexpr size_t Length = Name.size();
     static_assert(Length <= 65535, "key too long");
     static constexpr size_t HeaderSize = Length <= 31 ? 1 : (Length <= 255 ? 2 : 3);
@@ -94,14 +96,46 @@ constexpr auto Index(M C::*member) {
     return IndexField<C, M, F, I>{member};
 }
 
+namespace Detail {
+// No two members of one table may share a key: the second would never be read.
+template <class... Fields>
+constexpr bool UniqueKeys() {
+    constexpr size_t n = sizeof...(Fields);
+    if constexpr (n < 2) {
+        return true;
+    } else {
+        const std::string_view names[n] = {std::string_view(Fields::KeyType::Text.value, Fields::KeyType::Length)...};
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j)
+                if (names[i] == names[j]) return false;
+        return true;
+    }
+}
+template <class... Fields>
+constexpr bool UniqueIndexes() {
+    constexpr size_t n = sizeof...(Fields);
+    if constexpr (n < 2) {
+        return true;
+    } else {
+        const int indexes[n] = {Fields::Index...};
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j)
+                if (indexes[i] == indexes[j]) return false;
+        return true;
+    }
+}
+} // namespace Detail
+
 template <class... Fields>
 struct MapTable {
+    static_assert(Detail::UniqueKeys<Fields...>(), "a key table names one key twice");
     std::tuple<Fields...> fields;
     static constexpr size_t Count = sizeof...(Fields);
 };
 
 template <class... Fields>
 struct ArrayTable {
+    static_assert(Detail::UniqueIndexes<Fields...>(), "an array-form table gives one index twice");
     std::tuple<Fields...> fields;
     static constexpr int Length = [] {
         int m = -1;
