@@ -106,6 +106,15 @@ struct EventIdle : SimEventOf<EventIdle> {
     static constexpr auto Fields = std::tuple{&EventIdle::Player};
 };
 
+// Raised twice with equal fields every tenth tick: two equal events of one tick are both real.
+struct EventEcho : SimEventOf<EventEcho> {
+    static constexpr int32_t ID = 5;
+    static constexpr SimEventFlags Flags = SimEventFlags::Server | SimEventFlags::Client;
+    static constexpr int32_t HashSeed = 59;
+    int32_t Value = 0;
+    static constexpr auto Fields = std::tuple{&EventEcho::Value};
+};
+
 // Runtime-player data of the toy battle.
 struct ToyPlayer {
     std::optional<std::string> Name;
@@ -174,6 +183,10 @@ public:
         if (f.IsVerified()) ++g.VerifiedTicks;
         f.Events().Raise<EventTick>(f.Number());
         f.Events().Raise<EventPing>(f.Number());
+        if (f.Number() % 10 == 0) {
+            f.Events().Raise<EventEcho>(7);
+            f.Events().Raise<EventEcho>(7);
+        }
         if (g.Rng.Next(0, 4) == 0) SpawnSoldier(f, 2, g.Rng.Next(1, 12));
         // Rules may change the tick length; the session carries it with the frame.
         if (f.Number() % 97 == 0) {
