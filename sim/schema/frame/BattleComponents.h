@@ -1,0 +1,119 @@
+#pragma once
+// The battle's component types in their registration order (part of the frame's serialised form:
+// every participant registers the same list in the same order, after the kit's own types).
+//
+// ComponentOrder holds the fixed order of every component type of the battle schema. The registered
+// list holds the types that exist so far, each at its place; a static_assert keeps the list in that
+// order, so a type added later must go to its own place among the others.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "platform/botai/AgentBlackboard.h"
+#include "platform/botai/BehaviourTreeAgent.h"
+#include "platform/botai/GoalPlannerAgent.h"
+#include "platform/botai/StateMachineAgent.h"
+#include "platform/simkit/ComponentRegistry.h"
+#include "platform/simkit/nav/SimNavComponents.h"
+#include "sim/schema/components/Army.h"
+#include "sim/schema/components/Body.h"
+#include "sim/schema/components/Commander.h"
+#include "sim/schema/components/Flag.h"
+#include "sim/schema/components/HeightControl.h"
+#include "sim/schema/components/Portal.h"
+#include "sim/schema/components/SpawnHolder.h"
+#include "sim/schema/components/Squad.h"
+#include "sim/schema/components/SquadAttack.h"
+#include "sim/schema/components/SquadMotor.h"
+#include "sim/schema/components/Team.h"
+#include "sim/schema/components/Tower.h"
+#include "sim/schema/components/Troop.h"
+#include "sim/schema/components/TroopBerserk.h"
+#include "sim/schema/components/TroopHiding.h"
+#include "sim/schema/components/TroopMemory.h"
+#include "sim/schema/components/Tutorial.h"
+#include "sim/schema/components/Unit.h"
+#include "sim/schema/components/UnitAttack.h"
+#include "sim/schema/components/UnitMotor.h"
+
+namespace Halvrek::Systems {
+
+// Every component type of the battle schema, in registration order.
+inline constexpr std::array<std::string_view, 92> ComponentOrder{
+    "AgentBlackboard", "AcceleratedRetreatPerk", "AccelerationAfterTakeDamagePerk", "AccelerationAtStartPerk",
+    "ArmorBoostWhenAuraActivePerk", "Army", "ArrowProof", "ArrowProofDefenseMode", "AttackSpeedAfterDeathAllyPerk",
+    "AuraHolder", "AuraSpawnPerk", "BehaviourTreeAgent", "Body", "BotArmy", "BotArmyEmoji", "ChainLightningSpellHolder",
+    "ChargeFirstStrikePerk", "ChargeFirstStrikePerkDamageMultiplier", "ChargePerk", "CollisionPerk", "Commander",
+    "CriticalHitAura", "DamageGrowthPerk", "DamageIncreaseAfterDeathUnitPerk", "DamageIncreaseAfterDestructionEnemyPerk",
+    "DodgingArrowsPerk", "DoubleShotPerk", "FirstHitKillAfterChargePerk", "FirstHitKillUnit", "FirstStrike",
+    "FirstStrikeAfterChargeMultiplier", "FirstStrikeAfterChargePerk", "Flag", "FlagSpeed", "GoalPlannerAgent",
+    "StateMachineAgent", "HawkEyeAura", "HealAura", "HeightControl", "HidingAura", "HitSpeedAfterBreakingShieldPerk",
+    "IgnoreMagicDamagePerk", "IgnoreSlowdownPerk", "ImmunityToMagic", "IncreasedDamageEachNextAttackPerk",
+    "InstantRechargePerk", "InvisibilityPerk", "LastStrike", "Matryoshka", "MoveAndAttackSpeedChangeAura", "PoisonAura",
+    "Portal", "Projectile", "ProjectileMotor", "RollingProjectile", "Roshambo", "Shield", "ShieldBreakerPerk",
+    "ShieldBreakerProjectile", "ShootingAtDistanceDiscomfortPerk", "ShotThroughPerk", "ShotTroughProjectile",
+    "SlowAndDoTAura", "SlowdownAttackSpeedProjectileMultiplier", "SlowdownMoveSpeedProjectileMultiplier",
+    "SlowdownProjectile", "SlowdownProjectilePerk", "SpawnHolder", "Squad", "SquadAttack", "SquadFearEffect",
+    "SquadMotor", "StraightProjectile", "StraightProjectileMotor", "StunEffect", "StunFirstStrikePerk", "StunPerk",
+    "TagForCollisionEffect", "TagForCollisionPerk", "TagForCollisionProjectile", "Team", "Tower", "Trap", "TrapDamage",
+    "Troop", "TroopBerserk", "TroopHiding", "TroopMemory", "Tutorial", "Unit", "UnitAttack", "UnitMotor"};
+
+// The kit's own component types, registered before the battle's.
+using KitComponents = SimKit::SimNavComponents;
+
+// The battle's component types that exist so far, at their places of ComponentOrder. Still to
+// come, each at its place: the perks, auras, spell holders, traps, projectiles, status effects and
+// the computer opponent's armies.
+using BattleComponents = SimKit::ComponentTypeList<
+    BotAI::AgentBlackboard,     // 1
+    Army,                       // 6
+    BotAI::BehaviourTreeAgent,  // 12
+    Body,                       // 13
+    Commander,                  // 21
+    Flag,                       // 33
+    BotAI::GoalPlannerAgent,    // 35
+    BotAI::StateMachineAgent,   // 36
+    HeightControl,              // 39
+    Portal,                     // 52
+    SpawnHolder,                // 68
+    Squad,                      // 69
+    SquadAttack,                // 70
+    SquadMotor,                 // 72
+    Team,                       // 81
+    Tower,                      // 82
+    Troop,                      // 85
+    TroopBerserk,               // 86
+    TroopHiding,                // 87
+    TroopMemory,                // 88
+    Tutorial,                   // 89
+    Unit,                       // 90
+    UnitAttack,                 // 91
+    UnitMotor                   // 92
+    >;
+
+namespace ComponentOrderDetail {
+constexpr size_t PlaceOf(std::string_view name) {
+    for (size_t i = 0; i < ComponentOrder.size(); ++i) {
+        if (ComponentOrder[i] == name) return i;
+    }
+    return ComponentOrder.size();
+}
+template <class... Ts>
+constexpr bool InOrder(SimKit::ComponentTypeList<Ts...>) {
+    constexpr std::array<size_t, sizeof...(Ts)> places{PlaceOf(Ts::TypeName)...};
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i] >= ComponentOrder.size()) return false;  // a type outside the order
+        if (i > 0 && places[i - 1] >= places[i]) return false;  // out of order, or twice
+    }
+    return true;
+}
+}  // namespace ComponentOrderDetail
+
+static_assert(ComponentOrderDetail::InOrder(BattleComponents{}),
+              "BattleComponents must follow ComponentOrder, each type once, at its own place");
+
+// Registers the kit's component types and then the battle's, once per process, before the first
+// frame. Later calls do nothing.
+void RegisterBattleComponents();
+
+}  // namespace Halvrek::Systems
