@@ -172,7 +172,7 @@ struct Formatter<std::vector<T>> {
         const uint32_t n = r.ReadArrayHeader();
         DepthScope depth(r);
         std::vector<T> out;
-        out.reserve(n);
+        out.reserve(ReserveFor(n));
         for (uint32_t i = 0; i < n; ++i) out.push_back(Formatter<T>::Deserialize(r, o));
         return out;
     }

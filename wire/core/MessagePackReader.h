@@ -105,6 +105,10 @@ private:
     int32_t depthLimit_;
 };
 
+// How many elements to reserve for a count read from input: the header guards bound the count by the
+// remaining bytes, not by memory, so a hostile header must not turn into one huge allocation up front.
+[[nodiscard]] inline size_t ReserveFor(uint32_t count) { return count < 4096 ? count : 4096; }
+
 // Raises the depth on construction and gives it back on every way out.
 class DepthScope {
 public:

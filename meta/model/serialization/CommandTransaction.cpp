@@ -45,7 +45,7 @@ std::optional<std::vector<UntaggedValue>> UntaggedArgsFormatter::Deserialize(Wir
     const uint32_t n = r.ReadArrayHeader();
     Wire::DepthScope depth(r);
     std::vector<UntaggedValue> out;
-    out.reserve(n);
+    out.reserve(Wire::ReserveFor(n));
     for (uint32_t i = 0; i < n; ++i) out.push_back(UntaggedValue::Deserialize(r, o));
     return out;
 }

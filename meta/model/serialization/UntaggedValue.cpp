@@ -73,7 +73,7 @@ UntaggedValue UntaggedValue::Deserialize(Wire::MessagePackReader& r, const Wire:
         const uint32_t n = r.ReadMapHeader();
         Wire::DepthScope depth(r);
         Map map;
-        map.reserve(n);
+        map.reserve(Wire::ReserveFor(n));
         for (uint32_t i = 0; i < n; ++i) {
             UntaggedValue key = Deserialize(r, o);
             UntaggedValue value = Deserialize(r, o);
@@ -85,7 +85,7 @@ UntaggedValue UntaggedValue::Deserialize(Wire::MessagePackReader& r, const Wire:
         const uint32_t n = r.ReadArrayHeader();
         Wire::DepthScope depth(r);
         List list;
-        list.reserve(n);
+        list.reserve(Wire::ReserveFor(n));
         for (uint32_t i = 0; i < n; ++i) list.push_back(Deserialize(r, o));
         return UntaggedValue(std::move(list));
     }
