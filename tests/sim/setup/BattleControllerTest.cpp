@@ -5,6 +5,8 @@
 
 #include "BattleFixture.h"
 #include "sim/rules/battle/BattlePauseSystem.h"
+#include "sim/schema/components/Army.h"
+#include "sim/schema/components/Team.h"
 #include "sim/rules/battle/FrameHelper.h"
 #include "sim/rules/battle/Time.h"
 #include "sim/schema/frame/events/EventOnAllClientsReady.h"
@@ -281,6 +283,30 @@ TEST(BattleController, PlayerStatesFollowDataAndPresence) {
     EXPECT_FALSE(FrameHelper::TryGetPlayerState(run->frame, 4, state));
     EXPECT_EQ(state, PlayerState::None);
     EXPECT_FALSE(FrameHelper::UpdatePlayerState(run->frame, -1, PlayerState::Bot));
+}
+
+TEST(FrameHelper, FindsTheFirstArmyOfAPlayer) {
+    BattleRun run;
+    SimKit::Frame& f = run.frame;
+    const SimKit::EntityHandle teamOnly = f.Create();
+    f.Add(teamOnly, Team{0, 0, SimKit::FrameBool(false)});
+    const SimKit::EntityHandle army1 = f.Create();
+    f.Add(army1, Army{});
+    f.Add(army1, Team{1, 0, SimKit::FrameBool(false)});
+    const SimKit::EntityHandle army0 = f.Create();
+    f.Add(army0, Army{});
+    f.Add(army0, Team{0, 0, SimKit::FrameBool(false)});
+    const SimKit::EntityHandle secondArmy0 = f.Create();
+    f.Add(secondArmy0, Army{});
+    f.Add(secondArmy0, Team{0, 0, SimKit::FrameBool(false)});
+
+    SimKit::EntityHandle found;
+    EXPECT_TRUE(FrameHelper::TryFindArmyOfPlayer(f, 0, found));
+    EXPECT_EQ(found, army0);
+    EXPECT_TRUE(FrameHelper::TryFindArmyOfPlayer(f, 1, found));
+    EXPECT_EQ(found, army1);
+    EXPECT_FALSE(FrameHelper::TryFindArmyOfPlayer(f, 2, found));
+    EXPECT_TRUE(found.IsNone());
 }
 
 // ---- pause and resume ----

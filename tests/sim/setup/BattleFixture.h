@@ -15,9 +15,9 @@
 #include "platform/simkit/RegisterComponents.h"
 #include "platform/simkit/SimLog.h"
 #include "platform/simkit/SnapshotSerializer.h"
-#include "platform/simkit/nav/SimNavComponents.h"
 #include "sim/rules/settings/BattleSettings.h"
 #include "sim/rules/settings/MapSettings.h"
+#include "sim/schema/frame/BattleComponents.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/setup/SystemSetup.h"
@@ -56,7 +56,7 @@ struct RaisedEvent {
 };
 
 inline std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOptions& o) {
-    SimKit::RegisterComponents<SimKit::SimNavComponents>();
+    RegisterBattleComponents();
     RuntimeConfig config;
     config.BattleSettings = BattleSettingsId;
     config.MapSettings = MapSettingsId;
