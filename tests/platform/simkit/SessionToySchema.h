@@ -42,10 +42,11 @@ struct Globals {
     int32_t NotPresentSeen = 0;
     int32_t Noise = 0;          // written only by the non-deterministic system
     int32_t Levels[4] = {};     // runtime-player levels
+    int32_t CommandsSeen[4] = {};
     FrameListPtr<int32_t> Tally;
     static constexpr auto Fields = std::tuple{&Globals::Rng,           &Globals::Spawned, &Globals::Killed,
                                               &Globals::VerifiedTicks, &Globals::NotPresentSeen, &Globals::Noise,
-                                              &Globals::Levels,        &Globals::Tally};
+                                              &Globals::Levels,        &Globals::CommandsSeen, &Globals::Tally};
 };
 
 enum class Mood : int32_t { Calm = 0, Angry = 1 };
@@ -161,6 +162,7 @@ public:
                 f.Events().Raise<EventIdle>(p);
                 continue;
             }
+            ++g.CommandsSeen[p & 3];
             if (auto* s = dynamic_cast<const SpawnCommand*>(c)) {
                 const int32_t n = s->Count < 0 ? 0 : (s->Count > 4 ? 4 : s->Count);
                 for (int32_t i = 0; i < n; ++i) SpawnSoldier(f, p, 5 + static_cast<int32_t>(s->Position.X.RawValue & 7));
