@@ -55,7 +55,9 @@ struct RaisedEvent {
     int32_t id = 0;
 };
 
-inline std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOptions& o) {
+// extra: systems appended after the battle's 120 (test drivers only).
+inline std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOptions& o,
+                                                              std::vector<std::unique_ptr<SimKit::SimulationSystem>> extra = {}) {
     RegisterBattleComponents();
     RuntimeConfig config;
     config.BattleSettings = BattleSettingsId;
@@ -80,7 +82,9 @@ inline std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOption
     map->SceneName = o.scene;
     assets->Add(std::move(map));
 
-    auto ctx = std::make_shared<SimKit::SimulationContext>(SystemSetup::CreateSystems(config, sim), sim);
+    auto systems = SystemSetup::CreateSystems(config, sim);
+    for (auto& e : extra) systems.push_back(std::move(e));
+    auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems), sim);
     ctx->SetGlobals<FrameGlobals>();
     ctx->SetAssets(assets);
     ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
