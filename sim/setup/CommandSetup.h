@@ -4,18 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "platform/simkit/CommandRegistry.h"
 #include "platform/simkit/SimulationConfig.h"
 #include "sim/schema/start/RuntimeConfig.h"
-
-namespace Halvrek::SimKit {
-class SimulationCommand;
-}
 
 namespace Halvrek::Systems {
 
 class CommandSetup {
 public:
-    using CommandFactory = std::unique_ptr<SimKit::SimulationCommand> (*)();
+    using CommandFactory = SimKit::CommandRegistry::Factory;
 
     [[nodiscard]] static std::vector<CommandFactory> CreateCommands(const RuntimeConfig& runtimeConfig,
                                                                     const SimKit::SimulationConfig& simulationConfig);
