@@ -48,7 +48,8 @@ public:
 protected:
     BaseMetaCommand();
 
-    // Hook run at every initialisation; empty by default.
+    // Hook run at every initialisation; empty by default. A command that overrides it and is
+    // initialised through its own type adds `using BaseMetaCommand::Initialize;`.
     virtual void Initialize() {}
     // The command's arguments in transaction order; none by default.
     [[nodiscard]] virtual CommandArgs GetArgs() const { return {}; }

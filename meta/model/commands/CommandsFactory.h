@@ -20,6 +20,7 @@ namespace Halvrek::SharedLogic::MetaModels {
 class CommandsFactory final : public ICommandExecutioner {
 public:
     // Restoring the generator from model.lastRandomState throws when the model holds no valid state.
+    // The model, the settings and the table must outlive the factory.
     CommandsFactory(MetaModel& model, GameSettingsModels::GameSettings* gameSettings, const CommandTable& commands);
     CommandsFactory(const CommandsFactory&) = delete;
     CommandsFactory& operator=(const CommandsFactory&) = delete;
