@@ -25,7 +25,8 @@ public:
             std::vector<uint8_t> bytes;
             std::string error;
             const CommandRegistry none;
-            if (InputMessage::Encode(next_, false, nullptr, nullptr, none, bytes, error)) out.push_back({1, bytes});
+            if (InputMessage::Encode(next_, false, nullptr, nullptr, none, bytes, error))
+                out.push_back({1, bytes});
             ++next_;
         }
     }
@@ -95,7 +96,8 @@ void Run(benchmark::State& state, int32_t syncTest, int32_t latePeer, bool isBas
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double rate = static_cast<double>(steps) / seconds;
-    state.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["ticks_per_s"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     state.counters["entities"] = s.session->VerifiedFrame().EntityCount();
     if (isBaseline) {
         BaselineRate() = rate;
@@ -106,9 +108,15 @@ void Run(benchmark::State& state, int32_t syncTest, int32_t latePeer, bool isBas
     if (s.session->SyncTestResult()) state.SkipWithError("sync test found a mismatch");
 }
 
-void BM_SessionNoRollback(benchmark::State& state) { Run(state, 0, 0, true); }
-void BM_SessionSyncTest8(benchmark::State& state) { Run(state, 8, 0, false); }
-void BM_SessionPredicted8LateTicks(benchmark::State& state) { Run(state, 0, 8, false); }
+void BM_SessionNoRollback(benchmark::State& state) {
+    Run(state, 0, 0, true);
+}
+void BM_SessionSyncTest8(benchmark::State& state) {
+    Run(state, 8, 0, false);
+}
+void BM_SessionPredicted8LateTicks(benchmark::State& state) {
+    Run(state, 0, 8, false);
+}
 
 BENCHMARK(BM_SessionNoRollback)->MinTime(0.5);
 BENCHMARK(BM_SessionSyncTest8)->MinTime(0.5);

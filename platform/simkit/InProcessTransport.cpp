@@ -28,9 +28,9 @@ struct InProcessTransport::State {
         Slot& from = slots[static_cast<size_t>(sender)];
         const int32_t lat = from.Latency >= 0 ? from.Latency : latency;
         if (bytes.size() >= 4) {
-            const int32_t tick = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                                      static_cast<uint32_t>(bytes[2]) << 16 |
-                                                      static_cast<uint32_t>(bytes[3]) << 24);
+            const int32_t tick = static_cast<int32_t>(
+                static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
             from.LastTick = std::max(from.LastTick, tick);
         }
         for (size_t i = 0; i < slots.size(); ++i) {
@@ -87,7 +87,9 @@ void InProcessHub::Advance() {
     }
 }
 
-void InProcessHub::SetLatency(int32_t latencySteps) { state_->latency = std::max(latencySteps, 0); }
+void InProcessHub::SetLatency(int32_t latencySteps) {
+    state_->latency = std::max(latencySteps, 0);
+}
 
 void InProcessHub::SetLatency(int32_t slot, int32_t latencySteps) {
     if (slot < 0 || slot >= static_cast<int32_t>(state_->slots.size())) return;

@@ -19,8 +19,8 @@ bool OnlyPaddingLeft(BitBuffer& buffer) {
 }  // namespace
 
 bool InputMessage::Encode(int32_t tick, bool notPresent, const std::vector<uint8_t>* playerData,
-                          SimulationCommand* command, const CommandRegistry& registry, std::vector<uint8_t>& out,
-                          std::string& error) {
+                          SimulationCommand* command, const CommandRegistry& registry,
+                          std::vector<uint8_t>& out, std::string& error) {
     out.clear();
     int32_t id = 0;
     if (command != nullptr) {

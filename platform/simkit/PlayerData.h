@@ -23,7 +23,8 @@ struct PlayerDataReader {
     // The decoded value, or nullptr when the bytes do not read (may also throw std::exception).
     std::function<std::shared_ptr<const void>(const std::vector<uint8_t>&)> Read;
 
-    // read: T(const std::vector<uint8_t>&) or std::optional<T>(...), throwing or returning nullopt on failure.
+    // read: T(const std::vector<uint8_t>&) or std::optional<T>(...), throwing or returning nullopt on
+    // failure.
     template <class T, class F>
     [[nodiscard]] static PlayerDataReader Of(F read) {
         PlayerDataReader r;

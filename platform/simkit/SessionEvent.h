@@ -18,8 +18,8 @@ class SimulationSession;
 
 class SessionEvent {
 public:
-    SessionEvent(std::unique_ptr<SimEvent> event, std::shared_ptr<const Frame> frame, const SimulationSession* game,
-                 std::weak_ptr<SimEventList> pool)
+    SessionEvent(std::unique_ptr<SimEvent> event, std::shared_ptr<const Frame> frame,
+                 const SimulationSession* game, std::weak_ptr<SimEventList> pool)
         : event_(std::move(event)), frame_(std::move(frame)), game_(game), pool_(std::move(pool)) {}
     SessionEvent(const SessionEvent&) = delete;
     SessionEvent& operator=(const SessionEvent&) = delete;
@@ -50,7 +50,7 @@ public:
         if (!out.empty()) std::memcpy(out.data(), frame_->Heap().Data(list.Ref), out.size() * sizeof(T));
         return out;
     }
-    // The session that simulated the frame.
+    // The session that simulated the frame (not to be used once the session is destroyed).
     [[nodiscard]] const SimulationSession* Game() const { return game_; }
 
 private:

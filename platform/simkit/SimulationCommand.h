@@ -11,8 +11,10 @@
 //         bool HasTargetPosition = false;
 //         FixedVector3 TargetPosition;
 //         EntityHandle TargetSquadEntity;
-//         static constexpr auto Fields = std::tuple{&ApplyCardCommand::SlotID, &ApplyCardCommand::HasTargetPosition,
-//                                                   &ApplyCardCommand::TargetPosition, &ApplyCardCommand::TargetSquadEntity};
+//         static constexpr auto Fields = std::tuple{&ApplyCardCommand::SlotID,
+//         &ApplyCardCommand::HasTargetPosition,
+//                                                   &ApplyCardCommand::TargetPosition,
+//                                                   &ApplyCardCommand::TargetSquadEntity};
 //     };
 //
 // Field forms: bool, FrameBool, integers, enums (32 bits), FixedPoint, FixedVector2/3, EntityHandle,
@@ -67,8 +69,9 @@ class SimulationCommandOf : public SimulationCommand {
 public:
     void Serialize(BitBuffer& buffer) override {
         if constexpr (HasFieldTable<Self>) {
-            ForEachFieldOf(static_cast<Self&>(*this),
-                           [&](std::string_view, auto& value) { Detail::SerializeCommandField(buffer, value); });
+            ForEachFieldOf(static_cast<Self&>(*this), [&](std::string_view, auto& value) {
+                Detail::SerializeCommandField(buffer, value);
+            });
         }
     }
     [[nodiscard]] bool HandlesInRange(int32_t entityCapacity) const override {

@@ -36,7 +36,8 @@ public:
 
 private:
     [[nodiscard]] const SlotInput* Slot(int32_t player) const {
-        if (input_ == nullptr || player < 0 || player >= static_cast<int32_t>(input_->Players.size())) return nullptr;
+        if (input_ == nullptr || player < 0 || player >= static_cast<int32_t>(input_->Players.size()))
+            return nullptr;
         const SlotInput& s = input_->Players[static_cast<size_t>(player)];
         return s.Received ? &s : nullptr;
     }
@@ -50,7 +51,8 @@ SimulationSession::SimulationSession(SessionGame game, SessionSettings settings)
     : game_(std::move(game)), settings_(std::move(settings)), events_(std::make_shared<SimEventList>()) {}
 
 SimulationSession::~SimulationSession() {
-    // Events still held by the client outlive the session; they free themselves instead of returning to the pool.
+    // Events still held by the client outlive the session; they free themselves instead of returning to the
+    // pool.
     pendingVerified_.clear();
     pendingPredicted_.clear();
 }
@@ -123,7 +125,8 @@ bool SimulationSession::Init(std::string& error) {
 }
 
 bool SimulationSession::IsLocalPlayer(int32_t player) const {
-    return std::find(settings_.LocalPlayers.begin(), settings_.LocalPlayers.end(), player) != settings_.LocalPlayers.end();
+    return std::find(settings_.LocalPlayers.begin(), settings_.LocalPlayers.end(), player) !=
+           settings_.LocalPlayers.end();
 }
 
 bool SimulationSession::SendCommand(int32_t player, std::unique_ptr<SimulationCommand> command) {
@@ -176,7 +179,8 @@ void SimulationSession::MakeLocalInput(int32_t tick) {
         std::string error;
         const std::vector<uint8_t>* dataPtr = data ? &*data : nullptr;
         if (!InputMessage::Encode(tick, false, dataPtr, command.get(), game_.Commands, bytes, error)) {
-            SimLog::Error(LogChannel, "input of player {} for tick {}: {}; sent without its command", p, tick, error);
+            SimLog::Error(LogChannel, "input of player {} for tick {}: {}; sent without its command", p, tick,
+                          error);
             if (!InputMessage::Encode(tick, false, dataPtr, nullptr, game_.Commands, bytes, error) &&
                 !InputMessage::Encode(tick, false, nullptr, nullptr, game_.Commands, bytes, error)) {
                 continue;
@@ -196,7 +200,8 @@ void SimulationSession::Accept(int32_t sender, const std::vector<uint8_t>& bytes
     }
     InputMessage message;
     std::string error;
-    const InputMessage::Result result = InputMessage::Decode(bytes, game_.Commands, entityCapacity_, message, error);
+    const InputMessage::Result result =
+        InputMessage::Decode(bytes, game_.Commands, entityCapacity_, message, error);
     if (result == InputMessage::Result::Rejected) {
         ++rejections_.Messages;
         SimLog::Error(LogChannel, "input from player {} refused: {}", sender, error);
@@ -205,8 +210,8 @@ void SimulationSession::Accept(int32_t sender, const std::vector<uint8_t>& bytes
     const int32_t v = VerifiedTick();
     if (message.Tick <= v || message.Tick > v + settings_.MaxInputAheadTicks) {
         ++rejections_.Messages;
-        SimLog::Error(LogChannel, "input from player {} for tick {} refused: outside ticks {}..{}", sender, message.Tick,
-                      v + 1, v + settings_.MaxInputAheadTicks);
+        SimLog::Error(LogChannel, "input from player {} for tick {} refused: outside ticks {}..{}", sender,
+                      message.Tick, v + 1, v + settings_.MaxInputAheadTicks);
         return;
     }
     TickInput& tick = inputs_[message.Tick];
@@ -214,13 +219,15 @@ void SimulationSession::Accept(int32_t sender, const std::vector<uint8_t>& bytes
     SlotInput& slot = tick.Players[static_cast<size_t>(sender)];
     if (slot.Received) {
         ++rejections_.Messages;
-        SimLog::Error(LogChannel, "input from player {} for tick {} refused: the tick's input already arrived", sender,
+        SimLog::Error(LogChannel,
+                      "input from player {} for tick {} refused: the tick's input already arrived", sender,
                       message.Tick);
         return;
     }
     if (result == InputMessage::Result::CommandDropped) {
         ++rejections_.Commands;
-        SimLog::Error(LogChannel, "command of player {} for tick {} dropped: {}", sender, message.Tick, error);
+        SimLog::Error(LogChannel, "command of player {} for tick {} dropped: {}", sender, message.Tick,
+                      error);
     }
     slot.Received = true;
     slot.Flags = message.NotPresent ? NotPresentFlag : 0;
@@ -273,14 +280,17 @@ void SimulationSession::SimulateTick(Frame& frame, int32_t tick, bool verified, 
             if (!slot.Received || !slot.HasPlayerData) continue;
             if (!slot.PlayerDataRead) {
                 // Logged once, when the tick becomes final; re-simulations stay quiet.
-                if (primary) SimLog::Error(LogChannel, "{} player {}: {}", PlayerDataErrorText, p, slot.PlayerDataError);
+                if (primary)
+                    SimLog::Error(LogChannel, "{} player {}: {}", PlayerDataErrorText, p,
+                                  slot.PlayerDataError);
                 continue;
             }
             if (!game_.OnPlayerDataSet) continue;
             try {
                 game_.OnPlayerDataSet(frame, p);
             } catch (const std::exception& e) {
-                if (primary) SimLog::Error(LogChannel, "OnPlayerDataSet of player {} failed: {}", p, e.what());
+                if (primary)
+                    SimLog::Error(LogChannel, "OnPlayerDataSet of player {} failed: {}", p, e.what());
             }
         }
     }
@@ -300,7 +310,8 @@ void SimulationSession::CollectEvents(int32_t tick, const std::shared_ptr<const 
             events_->Recycle(std::move(e));  // already handed out from a prediction of this tick
             continue;
         }
-        into.push_back(PendingEvent{dk, std::make_shared<const SessionEvent>(std::move(e), frame, this, events_)});
+        into.push_back(
+            PendingEvent{dk, std::make_shared<const SessionEvent>(std::move(e), frame, this, events_)});
     }
 }
 
@@ -324,7 +335,8 @@ void SimulationSession::AdvanceVerified() {
         if (n > 0) RunSyncTest(t);
         predictedDirty_ = true;
         inputs_.erase(inputs_.begin(), inputs_.upper_bound(t - n));
-        delivered_.erase(delivered_.begin(), delivered_.lower_bound(DeliveryKey{SimEventKey{t + 1, INT32_MIN, INT32_MIN}, 0}));
+        delivered_.erase(delivered_.begin(),
+                         delivered_.lower_bound(DeliveryKey{SimEventKey{t + 1, INT32_MIN, INT32_MIN}, 0}));
     }
 }
 
@@ -400,7 +412,8 @@ void SimulationSession::RunSyncTest(int32_t tick) {
             if (!syncMismatch_) {
                 syncMismatch_ = SyncTestMismatch{t, *expected, actual};
                 SimLog::Error(LogChannel,
-                              "sync test: tick {} differs after rolling back to tick {} (checksum {:016x}, first run {:016x})",
+                              "sync test: tick {} differs after rolling back to tick {} (checksum {:016x}, "
+                              "first run {:016x})",
                               t, base, actual, *expected);
             }
             return;

@@ -28,7 +28,8 @@ struct SessionGame {
     std::vector<uint8_t> RuntimeConfig;
     // Builds the battle's context (systems, globals, assets, decoded runtime configuration) from the
     // bytes; nullptr when they do not read, and the session does not start.
-    std::function<std::shared_ptr<SimulationContext>(const std::vector<uint8_t>& runtimeConfig)> CreateContext;
+    std::function<std::shared_ptr<SimulationContext>(const std::vector<uint8_t>& runtimeConfig)>
+        CreateContext;
     // The command types in their fixed order.
     CommandRegistry Commands;
     // Reads a participant's runtime-player bytes (optional).
@@ -55,7 +56,8 @@ public:
     // Log channel of the session.
     static constexpr std::string_view LogChannel = "Session";
     // Logged when a participant's runtime-player bytes do not read.
-    static constexpr std::string_view PlayerDataErrorText = "## RuntimePlayer Deserialization Threw Exception ##";
+    static constexpr std::string_view PlayerDataErrorText =
+        "## RuntimePlayer Deserialization Threw Exception ##";
 
     // A started session (frame created, systems' on-init run, input of the delay ticks sent), or
     // nullptr with a logged error when the configuration does not read or the settings are unusable.
@@ -72,7 +74,9 @@ public:
     // Queues a command of a local player; each tick carries at most one per player, so further
     // commands go with the following ticks. False (nothing queued) for a slot that is not local.
     bool SendCommand(int32_t player, std::unique_ptr<SimulationCommand> command);
-    bool SendCommand(std::unique_ptr<SimulationCommand> command) { return SendCommand(settings_.LocalPlayers.front(), std::move(command)); }
+    bool SendCommand(std::unique_ptr<SimulationCommand> command) {
+        return SendCommand(settings_.LocalPlayers.front(), std::move(command));
+    }
     // Queues the runtime-player bytes of a local player for its next input.
     bool SetPlayerData(int32_t player, std::vector<uint8_t> bytes);
 
@@ -95,7 +99,9 @@ public:
     // Checksum of a verified tick still in the history.
     [[nodiscard]] std::optional<uint64_t> VerifiedChecksum(int32_t tick) const;
     // Called with every verified checksum as it is made.
-    void SetChecksumCallback(std::function<void(int32_t tick, uint64_t checksum)> callback) { onChecksum_ = std::move(callback); }
+    void SetChecksumCallback(std::function<void(int32_t tick, uint64_t checksum)> callback) {
+        onChecksum_ = std::move(callback);
+    }
     // The first tick whose re-simulation differed in the sync test.
     [[nodiscard]] const std::optional<SyncTestMismatch>& SyncTestResult() const { return syncMismatch_; }
     [[nodiscard]] const SessionRejections& Rejections() const { return rejections_; }
@@ -138,7 +144,8 @@ private:
     void AdvanceVerified();
     void UpdatePredicted();
     void SimulateTick(Frame& frame, int32_t tick, bool verified, bool primary);
-    void CollectEvents(int32_t tick, const std::shared_ptr<const Frame>& frame, std::vector<PendingEvent>& into);
+    void CollectEvents(int32_t tick, const std::shared_ptr<const Frame>& frame,
+                       std::vector<PendingEvent>& into);
     void DiscardEvents();
     void RecordChecksum(int32_t tick, uint64_t checksum);
     void RunSyncTest(int32_t tick);

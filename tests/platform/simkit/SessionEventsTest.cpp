@@ -86,7 +86,8 @@ TEST(SessionEventsTest, EventsOfCancelledPredictionsAreNotDelivered) {
         for (int i = 0; i < 50; ++i) {
             run.Step();
             for (const auto& e : run.a->TakeEvents()) {
-                if (const auto* idle = e->As<EventIdle>(); idle != nullptr && idle->Player == 1 && e->Tick() > 1) {
+                if (const auto* idle = e->As<EventIdle>();
+                    idle != nullptr && idle->Player == 1 && e->Tick() > 1) {
                     EXPECT_FALSE(e->IsVerified());
                     ++remoteIdle;
                 }

@@ -13,9 +13,12 @@ namespace {
 using namespace Halvrek::SimKit;
 using namespace SessionToy;
 
-CommandRegistry ToyCommands() { return MakeGame().Commands; }
+CommandRegistry ToyCommands() {
+    return MakeGame().Commands;
+}
 
-std::vector<uint8_t> Encoded(int32_t tick, bool notPresent, const std::vector<uint8_t>* data, SimulationCommand* c) {
+std::vector<uint8_t> Encoded(int32_t tick, bool notPresent, const std::vector<uint8_t>* data,
+                             SimulationCommand* c) {
     std::vector<uint8_t> out;
     std::string error;
     EXPECT_TRUE(InputMessage::Encode(tick, notPresent, data, c, ToyCommands(), out, error)) << error;
@@ -25,7 +28,8 @@ std::vector<uint8_t> Encoded(int32_t tick, bool notPresent, const std::vector<ui
 struct LogCapture {
     std::string text;
     LogCapture() {
-        SimLog::SetSink([this](LogLevel, std::string_view, std::string_view m) { text += std::string(m) + "\n"; });
+        SimLog::SetSink(
+            [this](LogLevel, std::string_view, std::string_view m) { text += std::string(m) + "\n"; });
     }
     ~LogCapture() { SimLog::SetSink(nullptr); }
 };
@@ -43,7 +47,9 @@ TEST(SessionInputTest, WireFormOfInputMessages) {
         {"empty", Encoded(5, false, nullptr, nullptr), {0x05, 0, 0, 0, 0x00}},
         {"not present", Encoded(5, true, nullptr, nullptr), {0x05, 0, 0, 0, 0x01}},
         // id 2 from bit 3 of byte 4, then index 3 and version 1, 32 bits each.
-        {"kill", Encoded(5, false, nullptr, &kill), {0x05, 0, 0, 0, 0x14, 0, 0x18, 0, 0, 0, 0x08, 0, 0, 0, 0}},
+        {"kill",
+         Encoded(5, false, nullptr, &kill),
+         {0x05, 0, 0, 0, 0x14, 0, 0x18, 0, 0, 0, 0x08, 0, 0, 0, 0}},
         // count 2 from bit 2 of byte 4, then the two bytes from bit 2 of byte 8.
         {"player data", Encoded(1, false, &data, nullptr), {0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0xAC, 0x36, 0x03}},
     };
@@ -52,7 +58,8 @@ TEST(SessionInputTest, WireFormOfInputMessages) {
         EXPECT_EQ(c.bytes, c.expected) << c.name;
         InputMessage m;
         std::string error;
-        ASSERT_EQ(InputMessage::Decode(c.bytes, registry, 4096, m, error), InputMessage::Result::Ok) << c.name << error;
+        ASSERT_EQ(InputMessage::Decode(c.bytes, registry, 4096, m, error), InputMessage::Result::Ok)
+            << c.name << error;
     }
     InputMessage m;
     std::string error;
@@ -69,7 +76,8 @@ TEST(SessionInputTest, WireFormOfInputMessages) {
     note.Text = std::string("h\xC3\xA9");
     note.Kind = Mood::Angry;
     note.Loud = true;
-    ASSERT_EQ(InputMessage::Decode(Encoded(9, false, nullptr, &note), registry, 4096, m, error), InputMessage::Result::Ok);
+    ASSERT_EQ(InputMessage::Decode(Encoded(9, false, nullptr, &note), registry, 4096, m, error),
+              InputMessage::Result::Ok);
     const auto* back = dynamic_cast<NoteCommand*>(m.Command.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Text, note.Text);
@@ -157,7 +165,8 @@ TEST(SessionInputTest, RandomAndMutatedBytesNeverReachTheRulesUnchecked) {
     KillCommand kill;
     kill.Target = {12, 3};
     const std::vector<uint8_t> data{1, 2, 3};
-    const std::vector<std::vector<uint8_t>> seeds = {Encoded(3, false, nullptr, &note), Encoded(4, false, &data, &spawn),
+    const std::vector<std::vector<uint8_t>> seeds = {Encoded(3, false, nullptr, &note),
+                                                     Encoded(4, false, &data, &spawn),
                                                      Encoded(5, false, nullptr, &kill)};
     int32_t ok = 0, dropped = 0, rejected = 0;
     for (int i = 0; i < 40000; ++i) {
@@ -168,7 +177,8 @@ TEST(SessionInputTest, RandomAndMutatedBytesNeverReachTheRulesUnchecked) {
         } else {
             bytes = seeds[rng() % seeds.size()];
             const int flips = 1 + static_cast<int>(rng() % 4);
-            for (int f = 0; f < flips; ++f) bytes[rng() % bytes.size()] ^= static_cast<uint8_t>(1u << (rng() % 8));
+            for (int f = 0; f < flips; ++f)
+                bytes[rng() % bytes.size()] ^= static_cast<uint8_t>(1u << (rng() % 8));
             if (rng() % 8 == 0) bytes.resize(rng() % (bytes.size() + 4));
         }
         InputMessage m;
@@ -325,11 +335,33 @@ TEST(SessionInputTest, PlayerDataSetsTheFrameAndBadBytesKeepTheOldData) {
     session->SetPlayerData(1, ToyPlayer::ToBytes(ToyPlayer{"bob", 4}));
     session->Step();
     const auto& h = session->VerifiedFrame().Global<Globals>();
-    EXPECT_NE(log.text.find("## RuntimePlayer Deserialization Threw Exception ## player 0"), std::string::npos) << log.text;
+    EXPECT_NE(log.text.find("## RuntimePlayer Deserialization Threw Exception ## player 0"),
+              std::string::npos)
+        << log.text;
     EXPECT_EQ(session->GetPlayerData<ToyPlayer>(0)->Level, 7);
     EXPECT_EQ(h.Levels[0], 7);
     EXPECT_EQ(h.Levels[1], 4);
     EXPECT_EQ(session->GetPlayerData<ToyPlayer>(1)->Name, "bob");
+}
+
+TEST(SessionInputTest, FailingPlayerDataCallbackDoesNotStopTheOthers) {
+    LogCapture log;
+    SessionGame game = MakeGame();
+    auto inner = game.OnPlayerDataSet;
+    game.OnPlayerDataSet = [inner](Frame& f, int32_t player) {
+        if (player == 0) throw std::runtime_error("no army for you");
+        inner(f, player);
+    };
+    SessionSettings s;
+    s.LocalPlayers = {0, 1};
+    auto session = SimulationSession::Start(std::move(game), s);
+    session->SetPlayerData(0, ToyPlayer::ToBytes(ToyPlayer{"a", 5}));
+    session->SetPlayerData(1, ToyPlayer::ToBytes(ToyPlayer{"b", 6}));
+    session->Step();
+    EXPECT_EQ(session->VerifiedFrame().Global<Globals>().Levels[0], 0);
+    EXPECT_EQ(session->VerifiedFrame().Global<Globals>().Levels[1], 6);
+    EXPECT_NE(log.text.find("OnPlayerDataSet of player 0 failed: no army for you"), std::string::npos)
+        << log.text;
 }
 
 }  // namespace

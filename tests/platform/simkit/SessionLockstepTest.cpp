@@ -29,7 +29,8 @@ struct PlayResult {
 PlayResult PlayTwo(int32_t steps, int32_t delayA, int32_t delayB, int32_t latency) {
     SimLog::SetEnabled(false);
     InProcessHub hub(2, latency);
-    Participant p[2] = {{hub.Connect(0), nullptr, {}, Script(7, 0)}, {hub.Connect(1), nullptr, {}, Script(8, 1)}};
+    Participant p[2] = {{hub.Connect(0), nullptr, {}, Script(7, 0)},
+                        {hub.Connect(1), nullptr, {}, Script(8, 1)}};
     const int32_t delays[2] = {delayA, delayB};
     for (int i = 0; i < 2; ++i) {
         SessionSettings s;

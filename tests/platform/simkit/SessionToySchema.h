@@ -40,13 +40,14 @@ struct Globals {
     int32_t Killed = 0;
     int32_t VerifiedTicks = 0;  // advanced on verified frames only
     int32_t NotPresentSeen = 0;
-    int32_t Noise = 0;          // written only by the non-deterministic system
-    int32_t Levels[4] = {};     // runtime-player levels
+    int32_t Noise = 0;       // written only by the non-deterministic system
+    int32_t Levels[4] = {};  // runtime-player levels
     int32_t CommandsSeen[4] = {};
     FrameListPtr<int32_t> Tally;
-    static constexpr auto Fields = std::tuple{&Globals::Rng,           &Globals::Spawned, &Globals::Killed,
-                                              &Globals::VerifiedTicks, &Globals::NotPresentSeen, &Globals::Noise,
-                                              &Globals::Levels,        &Globals::CommandsSeen, &Globals::Tally};
+    static constexpr auto Fields =
+        std::tuple{&Globals::Rng,           &Globals::Spawned,        &Globals::Killed,
+                   &Globals::VerifiedTicks, &Globals::NotPresentSeen, &Globals::Noise,
+                   &Globals::Levels,        &Globals::CommandsSeen,   &Globals::Tally};
 };
 
 enum class Mood : int32_t { Calm = 0, Angry = 1 };
@@ -156,7 +157,8 @@ public:
     void Update(Frame& f) override {
         auto& g = f.Global<Globals>();
         for (int32_t p = 0; p < f.PlayerCount(); ++p) {
-            if (f.GetPlayerInputFlags(p) & static_cast<uint32_t>(PlayerInputFlags::PlayerNotPresent)) ++g.NotPresentSeen;
+            if (f.GetPlayerInputFlags(p) & static_cast<uint32_t>(PlayerInputFlags::PlayerNotPresent))
+                ++g.NotPresentSeen;
             const SimulationCommand* c = f.GetPlayerCommand(p);
             if (c == nullptr) {
                 f.Events().Raise<EventIdle>(p);
@@ -165,7 +167,8 @@ public:
             ++g.CommandsSeen[p & 3];
             if (auto* s = dynamic_cast<const SpawnCommand*>(c)) {
                 const int32_t n = s->Count < 0 ? 0 : (s->Count > 4 ? 4 : s->Count);
-                for (int32_t i = 0; i < n; ++i) SpawnSoldier(f, p, 5 + static_cast<int32_t>(s->Position.X.RawValue & 7));
+                for (int32_t i = 0; i < n; ++i)
+                    SpawnSoldier(f, p, 5 + static_cast<int32_t>(s->Position.X.RawValue & 7));
             } else if (auto* k = dynamic_cast<const KillCommand*>(c)) {
                 if (f.Destroy(k->Target)) {
                     ++g.Killed;
@@ -261,7 +264,8 @@ inline SessionGame MakeGame(Options options = {}) {
         systems.push_back(std::make_unique<CommandSystem>());
         systems.push_back(std::make_unique<LifeSystem>());
         systems.push_back(std::make_unique<SoldierSystem>());
-        if (options.NonDeterministicFrom >= 0) systems.push_back(std::make_unique<NonDeterministicSystem>(options.NonDeterministicFrom));
+        if (options.NonDeterministicFrom >= 0)
+            systems.push_back(std::make_unique<NonDeterministicSystem>(options.NonDeterministicFrom));
         SimulationConfig config;
         config.PlayerCount = options.PlayerCount;
         config.EntityCapacity = 4096;
@@ -292,14 +296,16 @@ public:
         if (r == 0 || r == 1) {
             auto c = std::make_unique<SpawnCommand>();
             c->Count = static_cast<int32_t>(rng_() % 4) + 1;
-            c->Position = FixedVector3{FixedPoint::FromRaw(rng_() % 100), FixedPoint::Zero, FixedPoint::FromInt(player_)};
+            c->Position = FixedVector3{FixedPoint::FromRaw(rng_() % 100), FixedPoint::Zero,
+                                       FixedPoint::FromInt(player_)};
             return c;
         }
         if (r == 2) {
             // Aim at some entity the participant can see; stale or unknown aims are fine.
             auto c = std::make_unique<KillCommand>();
             const int32_t slots = seen.EntitySlotCount();
-            c->Target = slots > 0 ? seen.HandleAt(static_cast<int32_t>(rng_() % static_cast<uint32_t>(slots))) : EntityHandle{};
+            c->Target = slots > 0 ? seen.HandleAt(static_cast<int32_t>(rng_() % static_cast<uint32_t>(slots)))
+                                  : EntityHandle{};
             return c;
         }
         if (r == 3) {
