@@ -16,6 +16,10 @@ public:
 
     [[nodiscard]] static std::vector<CommandFactory> CreateCommands(const RuntimeConfig& runtimeConfig,
                                                                     const SimKit::SimulationConfig& simulationConfig);
+
+    // Registers the 12 player commands after the kit's own, in their fixed order; every participant
+    // calls this once on its session's registry. Returns the id of the first (ApplyCardCommand).
+    static int32_t RegisterPlayerCommands(SimKit::CommandRegistry& registry);
 };
 
 }  // namespace Halvrek::Systems

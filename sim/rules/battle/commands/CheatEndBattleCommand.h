@@ -1,0 +1,20 @@
+#pragma once
+// Development only: ends a running battle at once (LocalIdWinner 0: the sender wins, 1: the other
+// player, else a draw). Does nothing outside a development build or with two or more players.
+#include <cstdint>
+#include <tuple>
+
+#include "platform/simkit/Frame.h"
+#include "platform/simkit/SimulationCommand.h"
+
+namespace Halvrek::Commands {
+
+struct CheatEndBattleCommand : SimKit::SimulationCommandOf<CheatEndBattleCommand> {
+    int32_t LocalIdWinner = 0;
+
+    static constexpr auto Fields = std::tuple{&CheatEndBattleCommand::LocalIdWinner};
+
+    void Execute(SimKit::Frame& frame, int32_t sender) const;
+};
+
+}  // namespace Halvrek::Commands

@@ -1,0 +1,20 @@
+#pragma once
+// Asks for a battle speed; only the speeds the rules know are passed on.
+#include <cstdint>
+#include <tuple>
+
+#include "sim/schema/components/BattleSpeed.h"
+#include "platform/simkit/Frame.h"
+#include "platform/simkit/SimulationCommand.h"
+
+namespace Halvrek::Commands {
+
+struct SetBattleSpeedCommand : SimKit::SimulationCommandOf<SetBattleSpeedCommand> {
+    Systems::BattleSpeed Speed = Systems::BattleSpeed::Normal;
+
+    static constexpr auto Fields = std::tuple{&SetBattleSpeedCommand::Speed};
+
+    void Execute(SimKit::Frame& frame, int32_t sender) const;
+};
+
+}  // namespace Halvrek::Commands

@@ -1,0 +1,26 @@
+#pragma once
+// A tutorial step asks for a card to be played. Raised on verified frames only.
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "platform/simkit/FixedVector3.h"
+#include "platform/simkit/FrameBool.h"
+#include "platform/simkit/SimEvent.h"
+
+namespace Halvrek::Systems {
+
+struct EventApplyCardTutorial : SimKit::SimEventOf<EventApplyCardTutorial> {
+    static constexpr int32_t ID = 29;
+    static constexpr SimKit::SimEventFlags Flags = SimKit::SyncedEventFlags;
+    static constexpr int32_t HashSeed = 179;
+
+    std::string Code{};
+    int32_t SlotID{};
+    SimKit::FixedVector3 TargetPosition{};
+    SimKit::FrameBool IsFreeCard{};
+
+    static constexpr auto Fields = std::tuple{&EventApplyCardTutorial::Code, &EventApplyCardTutorial::SlotID, &EventApplyCardTutorial::TargetPosition, &EventApplyCardTutorial::IsFreeCard};
+};
+
+}  // namespace Halvrek::Systems

@@ -1,0 +1,23 @@
+#pragma once
+// A tutorial step's description. Raised on verified frames only.
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "platform/simkit/SimEvent.h"
+#include "sim/schema/components/TutorialDescriptionType.h"
+
+namespace Halvrek::Systems {
+
+struct EventShowDescriptionTutorial : SimKit::SimEventOf<EventShowDescriptionTutorial> {
+    static constexpr int32_t ID = 30;
+    static constexpr SimKit::SimEventFlags Flags = SimKit::SyncedEventFlags;
+    static constexpr int32_t HashSeed = 181;
+
+    std::string Code{};
+    Systems::TutorialDescriptionType DescriptionType{};
+
+    static constexpr auto Fields = std::tuple{&EventShowDescriptionTutorial::Code, &EventShowDescriptionTutorial::DescriptionType};
+};
+
+}  // namespace Halvrek::Systems
