@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/simkit/ComponentRegistry.h"
+#include "sim/schema/frame/BattleComponents.h"
+#include "tests/sim/schema/BattleSchemaFixture.h"
+
+namespace Halvrek::Systems {
+namespace {
+
+using SimKit::ComponentId;
+using SimKit::ComponentRegistry;
+
+template <class... Ts>
+std::vector<int32_t> IdsOf(SimKit::ComponentTypeList<Ts...>) {
+    return {ComponentId<Ts>::Value...};
+}
+template <class... Ts>
+std::vector<std::string_view> NamesOf(SimKit::ComponentTypeList<Ts...>) {
+    return {Ts::TypeName...};
+}
+
+TEST(BattleComponents, KitTypesFirstThenTheBattleListInOrder) {
+    RegisterBattleComponents();
+    RegisterBattleComponents();  // a second call changes nothing
+    const std::vector<int32_t> kit = IdsOf(KitComponents{});
+    const std::vector<int32_t> battle = IdsOf(BattleComponents{});
+    for (size_t i = 1; i < kit.size(); ++i) EXPECT_EQ(kit[i], kit[i - 1] + 1);
+    EXPECT_EQ(battle.front(), kit.back() + 1);
+    for (size_t i = 1; i < battle.size(); ++i) EXPECT_EQ(battle[i], battle[i - 1] + 1);
+    EXPECT_EQ(ComponentRegistry::Count(), battle.back());
+
+    // The registered names keep the fixed order of the whole schema.
+    const std::vector<std::string_view> names = NamesOf(BattleComponents{});
+    size_t place = 0;
+    for (std::string_view name : names) {
+        while (place < ComponentOrder.size() && ComponentOrder[place] != name) ++place;
+        EXPECT_LT(place, ComponentOrder.size()) << name << " is out of order";
+    }
+    EXPECT_EQ(ComponentOrder.front(), "AgentBlackboard");
+    EXPECT_EQ(ComponentOrder[5], "Army");
+    EXPECT_EQ(ComponentOrder[88], "Tutorial");
+    EXPECT_EQ(ComponentOrder.back(), "UnitMotor");
+}
+
+TEST(BattleComponents, RemovalHandlersExactlyWhereListsLive) {
+    RegisterBattleComponents();
+    const std::vector<int32_t> ids = IdsOf(BattleComponents{});
+    const std::vector<std::string_view> names = NamesOf(BattleComponents{});
+    const std::vector<std::string_view> withHandler = {"AgentBlackboard", "Army", "BehaviourTreeAgent", "SpawnHolder", "Squad",
+                                                        "SquadAttack", "SquadMotor", "TroopMemory", "UnitAttack"};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const bool expected = std::find(withHandler.begin(), withHandler.end(), names[i]) != withHandler.end();
+        const SimKit::ComponentTypeInfo& info = ComponentRegistry::Get(ids[i]);
+        EXPECT_EQ(info.OnRemoved != nullptr, expected) << names[i];
+        EXPECT_EQ(info.OnAdded, nullptr) << names[i];
+        EXPECT_EQ(SimKit::HasFlag(info.Flags, SimKit::ComponentFlags::Singleton), names[i] == "Tutorial") << names[i];
+    }
+}
+
+TEST(BattleComponents, TutorialSingletonIsFoundWhicheverEntityHoldsIt) {
+    SimKit::Frame frame(SchemaTest::MakeBattleContext());
+    frame.Create();
+    const SimKit::EntityHandle holder = frame.Create();
+    Tutorial tutorial;
+    tutorial.StepId = 4;
+    ASSERT_TRUE(frame.Add(holder, tutorial));
+    EXPECT_FALSE(frame.Add(frame.Create(), Tutorial{}));  // at most one per frame
+    const Tutorial* found = frame.TryGetSingletonPointer<Tutorial>();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->StepId, 4);
+    EXPECT_EQ(frame.GetSingletonEntity<Tutorial>(), holder);
+}
+
+}  // namespace
+}  // namespace Halvrek::Systems
