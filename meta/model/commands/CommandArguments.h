@@ -111,7 +111,7 @@ std::optional<T> FromArg(const UntaggedValue& v) {
         if (!v.Is<bool>()) return std::nullopt;
         return v.As<bool>();
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        using I = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         std::optional<int64_t> n;
         try {
             n = v.AsInteger();
