@@ -13,6 +13,23 @@ namespace {
 constexpr int32_t MaxPlayers = 64;
 constexpr auto NotPresentFlag = static_cast<uint32_t>(PlayerInputFlags::PlayerNotPresent);
 constexpr auto RepeatableFlag = static_cast<uint32_t>(PlayerInputFlags::Repeatable);
+
+// The first line where two frame dumps part, as "a | b".
+std::string FirstDifferentLine(const std::string& a, const std::string& b) {
+    size_t i = 0;
+    size_t lineStart = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) {
+        if (a[i] == '\n') lineStart = i + 1;
+        ++i;
+    }
+    if (i == a.size() && i == b.size()) return "the dumps are equal";
+    auto line = [lineStart](const std::string& s) {
+        if (lineStart >= s.size()) return std::string("(end)");
+        const size_t end = s.find('\n', lineStart);
+        return s.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
+    };
+    return line(a) + " | " + line(b);
+}
 }  // namespace
 
 // The input of one tick as the frame sees it while the tick runs. Players whose input has not
@@ -410,11 +427,15 @@ void SimulationSession::RunSyncTest(int32_t tick) {
         const std::optional<uint64_t> expected = VerifiedChecksum(t);
         if (expected && *expected != actual) {
             if (!syncMismatch_) {
-                syncMismatch_ = SyncTestMismatch{t, *expected, actual};
+                syncMismatch_ = SyncTestMismatch{t, *expected, actual, {}};
+                for (const auto& [kept, first] : syncFrames_) {
+                    if (kept == t)
+                        syncMismatch_->FirstDifference = FirstDifferentLine(first.Dump(), frame.Dump());
+                }
                 SimLog::Error(LogChannel,
                               "sync test: tick {} differs after rolling back to tick {} (checksum {:016x}, "
-                              "first run {:016x})",
-                              t, base, actual, *expected);
+                              "first run {:016x}): {}",
+                              t, base, actual, *expected, syncMismatch_->FirstDifference);
             }
             return;
         }

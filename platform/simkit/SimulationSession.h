@@ -43,6 +43,8 @@ struct SyncTestMismatch {
     int32_t Tick = 0;
     uint64_t Expected = 0;  // checksum of the tick as first simulated
     uint64_t Actual = 0;    // checksum after rolling back and re-simulating it
+    // The first line of the two frames' dumps (Frame::Dump) that differs, "first run | re-run".
+    std::string FirstDifference;
 };
 
 // Counts of peer input the session refused.

@@ -59,6 +59,9 @@ TEST_P(SessionSyncTest, StateOutsideTheFrameIsFoundAtItsTick) {
     EXPECT_EQ(session->SyncTestResult()->Tick, 40);
     EXPECT_NE(session->SyncTestResult()->Expected, session->SyncTestResult()->Actual);
     EXPECT_NE(logged.find("sync test: tick 40 differs"), std::string::npos) << logged;
+    // The dump names the value that went astray.
+    EXPECT_NE(session->SyncTestResult()->FirstDifference.find("Noise"), std::string::npos)
+        << session->SyncTestResult()->FirstDifference;
 }
 
 INSTANTIATE_TEST_SUITE_P(RollbackDepths, SessionSyncTest, ::testing::Range(1, 9));

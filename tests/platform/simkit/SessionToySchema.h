@@ -44,10 +44,15 @@ struct Globals {
     int32_t Levels[4] = {};  // runtime-player levels
     int32_t CommandsSeen[4] = {};
     FrameListPtr<int32_t> Tally;
-    static constexpr auto Fields =
-        std::tuple{&Globals::Rng,           &Globals::Spawned,        &Globals::Killed,
-                   &Globals::VerifiedTicks, &Globals::NotPresentSeen, &Globals::Noise,
-                   &Globals::Levels,        &Globals::CommandsSeen,   &Globals::Tally};
+    static constexpr auto Fields = std::tuple{Field{"Rng", &Globals::Rng},
+                                              Field{"Spawned", &Globals::Spawned},
+                                              Field{"Killed", &Globals::Killed},
+                                              Field{"VerifiedTicks", &Globals::VerifiedTicks},
+                                              Field{"NotPresentSeen", &Globals::NotPresentSeen},
+                                              Field{"Noise", &Globals::Noise},
+                                              Field{"Levels", &Globals::Levels},
+                                              Field{"CommandsSeen", &Globals::CommandsSeen},
+                                              Field{"Tally", &Globals::Tally}};
 };
 
 enum class Mood : int32_t { Calm = 0, Angry = 1 };
