@@ -352,6 +352,12 @@ void SimulationSession::AdvanceVerified() {
         if (n > 0) RunSyncTest(t);
         predictedDirty_ = true;
         inputs_.erase(inputs_.begin(), inputs_.upper_bound(t - n));
+        // Runtime-player data older than the entry in effect at the oldest tick still simulated is unreachable.
+        for (auto& history : playerData_) {
+            auto inEffect = std::upper_bound(history.begin(), history.end(), t - n,
+                                             [](int32_t tick, const auto& entry) { return tick < entry.first; });
+            if (inEffect - history.begin() > 1) history.erase(history.begin(), std::prev(inEffect));
+        }
         delivered_.erase(delivered_.begin(),
                          delivered_.lower_bound(DeliveryKey{SimEventKey{t + 1, INT32_MIN, INT32_MIN}, 0}));
     }

@@ -342,6 +342,11 @@ TEST(SessionInputTest, PlayerDataSetsTheFrameAndBadBytesKeepTheOldData) {
     EXPECT_EQ(h.Levels[0], 7);
     EXPECT_EQ(h.Levels[1], 4);
     EXPECT_EQ(session->GetPlayerData<ToyPlayer>(1)->Name, "bob");
+    // Newer data replaces the old for later ticks; the data in effect survives any number of ticks.
+    session->SetPlayerData(0, ToyPlayer::ToBytes(ToyPlayer{"ann", 8}));
+    for (int i = 0; i < 30; ++i) session->Step();
+    EXPECT_EQ(session->GetPlayerData<ToyPlayer>(0)->Level, 8);
+    EXPECT_EQ(session->GetPlayerData<ToyPlayer>(1)->Name, "bob");
 }
 
 TEST(SessionInputTest, FailingPlayerDataCallbackDoesNotStopTheOthers) {
