@@ -381,7 +381,7 @@ TEST(BattleController, WholeBattleEndsByTimeOutWithResultAndStatistics) {
     EXPECT_EQ(e.statistics.BattleMode, BattleMode::WinPoints);
     EXPECT_EQ(e.statistics.Duration, 4);
     EXPECT_EQ(e.statistics.MapCode.ToString(), "valley");
-    EXPECT_EQ(e.statistics.PointsEarnedTeam0, StatisticsProgress(0, 0));
+    EXPECT_EQ(e.statistics.PointsEarnedTeam0, StatisticsProgress(0, 10)) << "no army: 0 of the target";
     // Started at 98; then 128 ticks of battle time (4 s) with 16 paused ticks between.
     EXPECT_EQ(run->TickOf(Started), 98);
     EXPECT_EQ(run->TickOf(Ended), 98 + 128 + 16);

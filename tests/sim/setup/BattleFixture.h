@@ -38,6 +38,7 @@ struct BattleOptions {
     bool tutorial = false;
     bool botControlsPlayer = false;
     std::string scene = "valley";
+    SimKit::FixedPoint targetWinPoints = SimKit::FixedPoint::FromInt(10);
 };
 
 // Input of a tick in which every player of the session is present.
@@ -76,6 +77,7 @@ inline std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOption
     battle->Container.Main.Time = o.length;
     battle->Container.Hand.HandSystemType = o.hand;
     battle->Container.Hand.SquadSpawnType = o.spawn;
+    battle->Container.WinPoints.TargetWinPoints = o.targetWinPoints;
     assets->Add(std::move(battle));
     auto map = std::make_unique<MapSettings>();
     map->Id = MapSettingsId;

@@ -1,0 +1,394 @@
+// The player commands on the full system list, and the command system's dispatch on a small list
+// with a recording system.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "platform/simkit/BitBuffer.h"
+#include "platform/simkit/CommandRegistry.h"
+#include "sim/rules/battle/CommandSystem.h"
+#include "sim/rules/battle/commands/PlayerCommands.h"
+#include "sim/schema/frame/events/EventOnAllClientsReady.h"
+#include "sim/schema/frame/events/EventOnBattleStarted.h"
+#include "sim/schema/frame/events/EventOnSendEmoji.h"
+#include "sim/schema/frame/signals/ISignalActivateArmyBotControl.h"
+#include "sim/schema/frame/signals/ISignalApplyCard.h"
+#include "sim/schema/frame/signals/ISignalOnPlayerSendEmojiSignal.h"
+#include "sim/schema/frame/signals/ISignalSetBattleSpeed.h"
+#include "sim/schema/frame/signals/ISignalSquadSetOrder.h"
+#include "sim/schema/frame/signals/ISignalTapTutorialStep.h"
+#include "sim/setup/CommandSetup.h"
+
+namespace Halvrek::Systems::Test {
+namespace {
+
+using namespace Halvrek::Commands;
+using SimKit::EntityHandle;
+using SimKit::FixedPoint;
+using SimKit::FixedVector3;
+using SimKit::SimulationCommand;
+
+// Input whose players may each carry one command.
+class CommandInput : public PresentInput {
+public:
+    std::array<const SimulationCommand*, 6> commands{};
+    [[nodiscard]] const SimulationCommand* GetPlayerCommand(int32_t player) const override {
+        return player >= 0 && player < 6 ? commands[static_cast<size_t>(player)] : nullptr;
+    }
+};
+
+// One tick of the battle with these commands (player index -> command).
+void TickWith(BattleRun& run, std::vector<std::pair<int32_t, const SimulationCommand*>> commands = {}) {
+    CommandInput input;
+    for (auto [player, command] : commands) input.commands[static_cast<size_t>(player)] = command;
+    run.frame.SetVerified(true);
+    run.frame.SetInput(&input);
+    run.frame.Simulate();
+    run.frame.SetInput(nullptr);
+    for (const auto& e : run.frame.EventList().Events()) {
+        run.events.push_back({e->Tick, e->Id});
+        if (e->Id == EventOnBattleEnded::ID) run.ended.push_back(*static_cast<const EventOnBattleEnded*>(e.get()));
+    }
+    run.frame.EventList().Clear();
+}
+
+// Both players ready through their commands, then ticks until the battle runs.
+void ReadyAndStart(BattleRun& run) {
+    const ClientReadyCommand ready;
+    TickWith(run, {{0, &ready}, {1, &ready}});
+    for (int32_t i = 0; i < 200 && run.C().State != BattleState::Running; ++i) TickWith(run);
+    ASSERT_EQ(run.C().State, BattleState::Running);
+}
+
+TEST(PlayerCommands, RegisteredInTheirFixedOrder) {
+    SimKit::CommandRegistry registry;
+    EXPECT_EQ(CommandSetup::RegisterPlayerCommands(registry), 1);
+    ASSERT_EQ(registry.Count(), 12);
+    EXPECT_EQ(registry.IdOf(ApplyCardCommand{}), 1);
+    EXPECT_EQ(registry.IdOf(SetSquadOrderCommand{}), 2);
+    EXPECT_EQ(registry.IdOf(ChangePlayerToBotCommand{}), 3);
+    EXPECT_EQ(registry.IdOf(ChangeBotToPlayerCommand{}), 4);
+    EXPECT_EQ(registry.IdOf(TapTutorialStepCommand{}), 5);
+    EXPECT_EQ(registry.IdOf(ClientReadyCommand{}), 6);
+    EXPECT_EQ(registry.IdOf(CheatEndBattleCommand{}), 7);
+    EXPECT_EQ(registry.IdOf(ConcedeCommand{}), 8);
+    EXPECT_EQ(registry.IdOf(SendEmojiCommand{}), 9);
+    EXPECT_EQ(registry.IdOf(ActivateArmyBotControlCommand{}), 10);
+    EXPECT_EQ(registry.IdOf(SetBattleSpeedCommand{}), 11);
+    EXPECT_EQ(registry.IdOf(DisableBotControlsPlayerCommand{}), 12);
+    EXPECT_TRUE(CommandSetup::CreateCommands({}, {}).empty());
+}
+
+template <class T>
+std::vector<uint8_t> Bytes(T command) {
+    SimKit::BitBuffer out = SimKit::BitBuffer::ForWriting();
+    command.Serialize(out);
+    return out.ToArray();
+}
+
+TEST(PlayerCommands, BitLayouts) {
+    ApplyCardCommand apply;
+    apply.SlotID = 0x01020304;
+    apply.HasTargetPosition = true;
+    apply.TargetPosition = FixedVector3{FixedPoint::FromRaw(1), FixedPoint::FromRaw(2), FixedPoint::FromRaw(-1)};
+    apply.TargetSquadEntity = EntityHandle{5, 6};
+    SimKit::BitBuffer out = SimKit::BitBuffer::ForWriting();
+    apply.Serialize(out);
+    EXPECT_EQ(out.BitPosition(), 32u + 1 + 192 + 64);
+    EXPECT_EQ(out.Bytes()[0], 0x04);
+    EXPECT_EQ(out.Bytes()[4], 1 | (1 << 1));  // the flag, then bit 0 of X
+    SimKit::BitBuffer in = SimKit::BitBuffer::ForReading(out.ToArray());
+    ApplyCardCommand back;
+    back.Serialize(in);
+    EXPECT_EQ(back.SlotID, apply.SlotID);
+    EXPECT_TRUE(back.HasTargetPosition);
+    EXPECT_EQ(back.TargetPosition.Z.RawValue, -1);
+    EXPECT_EQ(back.TargetSquadEntity, apply.TargetSquadEntity);
+
+    EXPECT_EQ(Bytes(SetSquadOrderCommand{}).size(), (64u + 32 + 192 + 64) / 8);
+    EXPECT_TRUE(Bytes(ConcedeCommand{}).empty());
+    EXPECT_TRUE(Bytes(ClientReadyCommand{}).empty());
+    EXPECT_EQ(Bytes(SendEmojiCommand{}), std::vector<uint8_t>{1});  // absent code: the single bit 1
+    SendEmojiCommand emoji;
+    emoji.Code = "hi";
+    EXPECT_EQ(Bytes(emoji), (std::vector<uint8_t>{0x04, 0x00, 0xD0, 0xD2, 0x00}));  // bit 0, count 2, 'h' 'i'
+    SetBattleSpeedCommand speed;
+    speed.Speed = BattleSpeed::X3;
+    EXPECT_EQ(Bytes(speed), (std::vector<uint8_t>{3, 0, 0, 0}));
+    ActivateArmyBotControlCommand bot;
+    bot.Status = true;
+    EXPECT_EQ(Bytes(bot), std::vector<uint8_t>{1});
+}
+
+TEST(PlayerCommands, ConcedeEndsWithTheOtherPlayerAsWinner) {
+    for (int32_t sender : {0, 1}) {
+        const ConcedeCommand concede;
+        auto run = Twice({}, [&](BattleRun& r) {
+            ReadyAndStart(r);
+            TickWith(r, {{sender, &concede}});
+            TickWith(r, {{sender, &concede}});  // the tick after the end: nothing more
+        });
+        ASSERT_EQ(run->ended.size(), 1u);
+        EXPECT_EQ(run->ended[0].result.FinishType, BattleFinishType::Concede);
+        EXPECT_EQ(run->ended[0].result.IdWinner, sender == 0 ? 1 : 0);
+        EXPECT_FALSE(run->ended[0].result.BattleNotStartedCorrectly);
+        EXPECT_EQ(run->C().State, BattleState::Ended);
+        EXPECT_FALSE(run->Enabled(SystemId::WinPointsBattleModeSystem));
+    }
+}
+
+TEST(PlayerCommands, ConcedeOutsideARunningBattleDoesNothing) {
+    BattleRun run;
+    const ConcedeCommand concede;
+    TickWith(run, {{0, &concede}});
+    EXPECT_TRUE(run.ended.empty());
+    EXPECT_EQ(run.C().State, BattleState::Waiting);
+}
+
+TEST(PlayerCommands, ConcedeDuringTheDeterminingPhaseStopsIt) {
+    BattleRun run;
+    ReadyAndStart(run);
+    SystemEnable(run.frame, SystemId::WinPointsDeterminingWinnerSystem);
+    SystemEnable(run.frame, SystemId::EndlessDeckDeterminingWinnerSystem);
+    const ConcedeCommand concede;
+    TickWith(run, {{1, &concede}});
+    ASSERT_EQ(run.ended.size(), 1u);
+    EXPECT_EQ(run.ended[0].result.FinishType, BattleFinishType::Concede);
+    EXPECT_EQ(run.ended[0].result.IdWinner, 0);
+    EXPECT_FALSE(run.Enabled(SystemId::WinPointsDeterminingWinnerSystem));
+    EXPECT_FALSE(run.Enabled(SystemId::EndlessDeckDeterminingWinnerSystem));
+}
+
+TEST(PlayerCommands, CheatEndActsOnlyInADevelopmentBuildOfOnePlayer) {
+    // Development build, one player: the forced end with its winner rule.
+    const std::vector<std::pair<int32_t, int32_t>> winners{{0, 0}, {1, 1}, {5, 2}, {-1, 2}};
+    for (auto [local, winner] : winners) {
+        BattleOptions one;
+        one.players = 1;
+        BattleRun run(one);
+        ReadyAndStart(run);
+        CheatEndBattleCommand cheat;
+        cheat.LocalIdWinner = local;
+        cheat.Apply(run.frame, 0, PlayerCommands::DevelopmentCommandsAllowed(run.frame, true));
+        ASSERT_EQ(run.C().State, BattleState::Ended) << local;
+        EXPECT_EQ(run.C().BattleResultInfo.FinishType, BattleFinishType::Time);
+        EXPECT_EQ(run.C().BattleResultInfo.IdWinner, winner) << local;
+    }
+    // Two players: never, not even in a development build.
+    BattleRun two;
+    ReadyAndStart(two);
+    EXPECT_FALSE(PlayerCommands::DevelopmentCommandsAllowed(two.frame, true));
+    CheatEndBattleCommand cheat;
+    TickWith(two, {{0, &cheat}});
+    EXPECT_EQ(two.C().State, BattleState::Running);
+    if constexpr (!DevelopmentBuild) {
+        BattleOptions one;
+        one.players = 1;
+        BattleRun single(one);
+        ReadyAndStart(single);
+        TickWith(single, {{0, &cheat}});
+        EXPECT_EQ(single.C().State, BattleState::Running) << "no cheat outside a development build";
+    }
+}
+
+TEST(PlayerCommands, SwapsActOnlyOnTheSender) {
+    BattleOptions one;
+    one.players = 1;
+    BattleRun run(one);
+    ChangePlayerToBotCommand other;
+    other.playerToChange = 1;
+    other.Apply(run.frame, 0, true);
+    PlayerState state{};
+    ASSERT_TRUE(FrameHelper::TryGetPlayerState(run.frame, 1, state));
+    EXPECT_NE(state, PlayerState::Bot) << "another player than the sender";
+    ChangePlayerToBotCommand self;
+    self.playerToChange = 0;
+    self.Apply(run.frame, 0, false);
+    ASSERT_TRUE(FrameHelper::TryGetPlayerState(run.frame, 0, state));
+    EXPECT_NE(state, PlayerState::Bot) << "not a development build";
+    self.Apply(run.frame, 0, true);
+    ASSERT_TRUE(FrameHelper::TryGetPlayerState(run.frame, 0, state));
+    EXPECT_EQ(state, PlayerState::Bot);
+    // Back to the player only when the player has an army (none here).
+    ChangeBotToPlayerCommand back;
+    back.playerIndex = 0;
+    back.Apply(run.frame, 0, true);
+    ASSERT_TRUE(FrameHelper::TryGetPlayerState(run.frame, 0, state));
+    EXPECT_EQ(state, PlayerState::Bot);
+}
+
+TEST(PlayerCommands, SpeedOutsideTheRulesIsIgnored) {
+    BattleOptions one;
+    one.players = 1;
+    BattleRun run(one);
+    ReadyAndStart(run);
+    const FixedPoint normal = run.frame.DeltaTime();
+    for (int32_t raw : {0, -1, 4, 100}) {
+        SetBattleSpeedCommand bad;
+        bad.Speed = static_cast<BattleSpeed>(raw);
+        TickWith(run, {{0, &bad}});
+        EXPECT_EQ(run.frame.DeltaTime(), normal) << raw;
+    }
+    SetBattleSpeedCommand x2;
+    x2.Speed = BattleSpeed::X2;
+    TickWith(run, {{0, &x2}});
+    EXPECT_EQ(run.C().Speed, BattleSpeed::X2);
+    EXPECT_EQ(run.frame.DeltaTime(), normal * 2);
+}
+
+// ---- the command system's dispatch ----
+
+struct Call {
+    std::string what;
+    int32_t player = -1;
+    int32_t value = 0;
+    EntityHandle a, b;
+    std::optional<std::string> text;
+};
+
+class Recorder : public SimKit::FrameSystem,
+                 public ISignalApplyCard,
+                 public ISignalSquadSetOrder,
+                 public ISignalOnClientReady,
+                 public ISignalTapTutorialStep,
+                 public ISignalOnPlayerSendEmojiSignal,
+                 public ISignalActivateArmyBotControl,
+                 public ISignalSetBattleSpeed {
+public:
+    std::vector<Call>* calls = nullptr;
+    void ApplyCard(SimKit::Frame&, int32_t player, int32_t slot, SimKit::FrameBool has, FixedVector3, EntityHandle target) override {
+        calls->push_back({"ApplyCard", player, slot * 10 + (has ? 1 : 0), target, {}, {}});
+    }
+    void SquadSetOrder(SimKit::Frame&, int32_t player, EntityHandle squad, int32_t order, FixedVector3, EntityHandle target) override {
+        calls->push_back({"SquadSetOrder", player, order, squad, target, {}});
+    }
+    void OnClientReady(SimKit::Frame&, int32_t player) override { calls->push_back({"OnClientReady", player, 0, {}, {}, {}}); }
+    void TapTutorialStep(SimKit::Frame&) override { calls->push_back({"TapTutorialStep", -1, 0, {}, {}, {}}); }
+    void OnPlayerSendEmojiSignal(SimKit::Frame&, const std::optional<std::string>& code) override {
+        calls->push_back({"Emoji", -1, 0, {}, {}, code});
+    }
+    void ActivateArmyBotControl(SimKit::Frame&, int32_t player, SimKit::FrameBool status) override {
+        calls->push_back({"ActivateArmyBotControl", player, status ? 1 : 0, {}, {}, {}});
+    }
+    void SetBattleSpeed(SimKit::Frame&, BattleSpeed speed) override {
+        calls->push_back({"SetBattleSpeed", -1, static_cast<int32_t>(speed), {}, {}, {}});
+    }
+};
+
+class CommandDispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<std::unique_ptr<SimKit::SimulationSystem>> list;
+        list.push_back(std::make_unique<CommandSystem>());
+        auto recorder = std::make_unique<Recorder>();
+        recorder->calls = &calls;
+        list.push_back(std::move(recorder));
+        SimKit::SimulationConfig config;
+        config.PlayerCount = 3;
+        auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(list), config);
+        ctx->SetGlobals<FrameGlobals>();
+        frame = std::make_unique<SimKit::Frame>(ctx);
+    }
+    void Tick(std::vector<std::pair<int32_t, const SimulationCommand*>> commands) {
+        CommandInput input;
+        for (auto [player, command] : commands) input.commands[static_cast<size_t>(player)] = command;
+        frame->SetInput(&input);
+        frame->Simulate();
+        frame->SetInput(nullptr);
+    }
+    std::vector<Call> calls;
+    std::unique_ptr<SimKit::Frame> frame;
+};
+
+// A command type outside the player commands.
+struct StrangeCommand : SimKit::SimulationCommandOf<StrangeCommand> {};
+
+TEST_F(CommandDispatch, PlayersInOrderEachWithItsSignal) {
+    const ClientReadyCommand ready;
+    const TapTutorialStepCommand tap;
+    ApplyCardCommand card;
+    card.SlotID = 4;
+    card.HasTargetPosition = true;
+    Tick({{2, &card}, {0, &ready}, {1, &tap}});
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].what, "OnClientReady");
+    EXPECT_EQ(calls[0].player, 0);
+    EXPECT_EQ(calls[1].what, "TapTutorialStep");
+    EXPECT_EQ(calls[2].what, "ApplyCard");
+    EXPECT_EQ(calls[2].player, 2);
+    EXPECT_EQ(calls[2].value, 41);
+
+    calls.clear();
+    const StrangeCommand strange;
+    ActivateArmyBotControlCommand bot;
+    bot.Status = true;
+    Tick({{0, &strange}, {1, &bot}});
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].what, "ActivateArmyBotControl");
+    EXPECT_EQ(calls[0].player, 1);
+    EXPECT_EQ(calls[0].value, 1);
+}
+
+TEST_F(CommandDispatch, EmojiRaisesTheEventThenTheSignalEvenWithoutACode) {
+    const SendEmojiCommand absent;
+    Tick({{1, &absent}});
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(calls[0].text.has_value());
+    ASSERT_EQ(frame->EventList().Events().size(), 1u);
+    const auto* e = dynamic_cast<const EventOnSendEmoji*>(frame->EventList().Events()[0].get());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->PlayerIndex, 1);
+    EXPECT_FALSE(e->Code.has_value());
+}
+
+TEST_F(CommandDispatch, EntityHandlesAreCheckedAgainstTheFrame) {
+    const EntityHandle squad = frame->Create();
+    const EntityHandle target = frame->Create();
+    const EntityHandle dead = frame->Create();
+    frame->Destroy(dead);
+    const EntityHandle forged{squad.Index, squad.Version + 5};
+
+    SetSquadOrderCommand order;
+    order.SquadEntity = squad;
+    order.IdOrder = static_cast<int32_t>(OrderType::Attack);
+    order.TargetSquadEntity = target;
+    Tick({{0, &order}});
+    order.TargetSquadEntity = dead;  // the target is gone: the order goes on without one
+    Tick({{0, &order}});
+    order.SquadEntity = forged;  // no such squad: nothing to order
+    Tick({{0, &order}});
+    order.SquadEntity = dead;
+    Tick({{0, &order}});
+    ApplyCardCommand card;
+    card.TargetSquadEntity = forged;
+    Tick({{1, &card}});
+
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].a, squad);
+    EXPECT_EQ(calls[0].b, target);
+    EXPECT_EQ(calls[0].value, 4);
+    EXPECT_EQ(calls[1].b, EntityHandle::None);
+    EXPECT_EQ(calls[2].what, "ApplyCard");
+    EXPECT_EQ(calls[2].a, EntityHandle::None);
+}
+
+TEST_F(CommandDispatch, OnlyTheRulesSpeedsTravelOn) {
+    for (int32_t raw : {1, 0, 2, 9, 3, -3}) {
+        SetBattleSpeedCommand speed;
+        speed.Speed = static_cast<BattleSpeed>(raw);
+        Tick({{0, &speed}});
+    }
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].value, 1);
+    EXPECT_EQ(calls[1].value, 2);
+    EXPECT_EQ(calls[2].value, 3);
+}
+
+}  // namespace
+}  // namespace Halvrek::Systems::Test
