@@ -1,6 +1,7 @@
 #include "sim/rules/battle/BattleHelper.h"
 
 #include "platform/simkit/SimLog.h"
+#include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/battle/FrameHelper.h"
 #include "sim/rules/settings/SettingsAccess.h"
 #include "sim/schema/components/Army.h"
@@ -41,6 +42,8 @@ BattleStatisticsInfo BattleHelper::GetBattleStatisticsInfo(SimKit::Frame& frame,
     GetFlagsStatistics(frame, info);
     GetPointsStatistics(frame, info);
     GetPortalsStatistics(frame, info);
+    info.CardsLeftTeam0 = ArmyHelper::GetArmyCardsLeft(frame, 0);
+    info.CardsLeftTeam1 = ArmyHelper::GetArmyCardsLeft(frame, 1);
     if (const MapSettings* map = FindMapSettings(frame); map != nullptr) {
         // A name that does not fit must not abort the end of the battle: report its first 31 units.
         if (auto code = FixedString64::TryCreate(map->SceneName); code.has_value()) {

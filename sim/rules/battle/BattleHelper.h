@@ -18,8 +18,8 @@ public:
     static void GetFlagOwnersData(SimKit::Frame& frame, int32_t& amountFlags, int32_t& team0Flags, int32_t& team1Flags,
                                   bool ignoreInvader);
 
-    // The statistics of a battle that ends with this result. The towers destroyed and the cards left
-    // stay 0 out of 0 until the map's tower list and the army queries exist.
+    // The statistics of a battle that ends with this result. The towers destroyed stay 0 out of 0
+    // until the map settings carry the teams' tower lists.
     [[nodiscard]] static BattleStatisticsInfo GetBattleStatisticsInfo(SimKit::Frame& frame, const BattleResultInfo& result);
     static void GetFlagsStatistics(SimKit::Frame& frame, BattleStatisticsInfo& info);
     static void GetPointsStatistics(SimKit::Frame& frame, BattleStatisticsInfo& info);

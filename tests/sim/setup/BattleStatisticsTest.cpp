@@ -8,6 +8,7 @@
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/Flag.h"
 #include "sim/schema/components/Portal.h"
+#include "sim/schema/components/Squad.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/frame/signals/ISignalOnBattleEnded.h"
 #include "sim/schema/frame/signals/ISignalOnClientReady.h"
@@ -51,10 +52,14 @@ TEST(BattleHelper, FlagOwnership) {
     }
 }
 
-EntityHandle AddArmy(SimKit::Frame& f, int32_t team, FixedPoint winPoints) {
+EntityHandle AddArmy(SimKit::Frame& f, int32_t team, FixedPoint winPoints, int32_t slots, int32_t startCards) {
     const EntityHandle e = f.Create();
     Army army;
     army.WinPoints = winPoints;
+    army.StartAmountCards = startCards;
+    SimKit::FrameList<ArmySlot> list = f.AllocateList<ArmySlot>(8);
+    for (int32_t i = 0; i < slots; ++i) list.Add(ArmySlot{});
+    army.SlotsPtr = list.Ptr();
     f.Add(e, army);
     f.Add(e, Team{team, 0, FrameBool(false)});
     return e;
@@ -77,8 +82,13 @@ void PlayTo(BattleRun& r, BattleFinishType finish, int32_t winner) {
     r.frame.Signals().Raise(&ISignalOnClientReady::OnClientReady, 1);
     for (int32_t i = 0; i < 200 && r.C().State == BattleState::Waiting; ++i) r.Tick();
     SimKit::Frame& f = r.frame;
-    AddArmy(f, 1, FixedPoint::FromRaw(3 * 65536 + 65535));  // 3.99...: rounded down
-    AddArmy(f, 0, FixedPoint::FromRaw(7 * 65536 + 32768));
+    AddArmy(f, 1, FixedPoint::FromRaw(3 * 65536 + 65535), 2, 8);  // 3.99...: rounded down
+    AddArmy(f, 0, FixedPoint::FromRaw(7 * 65536 + 32768), 5, 8);
+    for (int32_t team : {0, 0, 1, 2}) {  // squads still on the map count as cards left
+        const EntityHandle squad = f.Create();
+        f.Add(squad, Squad{});
+        f.Add(squad, Team{team, 0, FrameBool(false)});
+    }
     AddFlag(f, MakeFlag(0, 1, FixedPoint::FromRaw(58982), true));  // counts: the invader is ignored
     AddFlag(f, MakeFlag(1, -1, FixedPoint::One, false));
     AddFlag(f, MakeFlag(-1, -1, FixedPoint::Zero, false));
@@ -103,6 +113,8 @@ TEST(BattleStatistics, WinPointsBattleCountsFlagsAndPoints) {
     EXPECT_EQ(s.PointsEarnedTeam0, StatisticsProgress(7, 10));
     EXPECT_EQ(s.PointsEarnedTeam1, StatisticsProgress(3, 10));
     EXPECT_EQ(s.PortalsDestroyedTeam0 + s.PortalsDestroyedTeam1, 0) << "not an endless-deck battle";
+    EXPECT_EQ(s.CardsLeftTeam0, StatisticsProgress(7, 8));
+    EXPECT_EQ(s.CardsLeftTeam1, StatisticsProgress(3, 8));
 }
 
 TEST(BattleStatistics, EndlessDeckBattleCountsDestroyedPortals) {
