@@ -20,7 +20,8 @@ bool OnlyPaddingLeft(BitBuffer& buffer) {
 
 bool InputMessage::Encode(int32_t tick, bool notPresent, const std::vector<uint8_t>* playerData,
                           SimulationCommand* command, const CommandRegistry& registry,
-                          std::vector<uint8_t>& out, std::string& error) {
+                          std::vector<uint8_t>& out, std::string& error,
+                          const std::optional<TickChecksum>& checksum) {
     out.clear();
     int32_t id = 0;
     if (command != nullptr) {
@@ -44,6 +45,14 @@ bool InputMessage::Encode(int32_t tick, bool notPresent, const std::vector<uint8
             auto count = static_cast<int32_t>(playerData->size());
             b.SerializeCount(count, 8);
             for (uint8_t byte : *playerData) b.WriteBits(byte, 8);
+        }
+        bool hasChecksum = checksum.has_value();
+        b.Serialize(hasChecksum);
+        if (hasChecksum) {
+            int32_t t = checksum->Tick;
+            uint64_t v = checksum->Value;
+            b.Serialize(t);
+            b.Serialize(v);
         }
         bool hasCommand = command != nullptr;
         b.Serialize(hasCommand);
@@ -84,6 +93,14 @@ InputMessage::Result InputMessage::Decode(const std::vector<uint8_t>& bytes, con
             std::vector<uint8_t> data(static_cast<size_t>(count));
             for (auto& byte : data) byte = static_cast<uint8_t>(b.ReadBits(8));
             out.PlayerData = std::move(data);
+        }
+        bool hasChecksum = false;
+        b.Serialize(hasChecksum);
+        if (hasChecksum) {
+            TickChecksum c;
+            b.Serialize(c.Tick);
+            b.Serialize(c.Value);
+            out.Checksum = c;
         }
         b.Serialize(hasCommand);
         if (!hasCommand) {

@@ -5,6 +5,7 @@
 //     32 bits   tick
 //      1 bit    1 = the player is not present (sent on a player's behalf by the room's authority)
 //      1 bit    1 = runtime-player bytes follow: a 32-bit count n (at most MaxPlayerDataBytes), n bytes
+//      1 bit    1 = the sender's checksum of one of its verified ticks follows: 32-bit tick, 64-bit checksum
 //      1 bit    1 = a command follows: its 16-bit registration id, then the command's own fields
 //               zero bits up to the next byte boundary, nothing after
 //
@@ -27,13 +28,19 @@ struct InputMessage {
     int32_t Tick = 0;
     bool NotPresent = false;
     std::optional<std::vector<uint8_t>> PlayerData;
+    struct TickChecksum {
+        int32_t Tick = 0;
+        uint64_t Value = 0;
+    };
+    std::optional<TickChecksum> Checksum;
     std::unique_ptr<SimulationCommand> Command;
 
     // Encodes; the command must be registered. Returns false (and leaves out empty) when it is not,
     // or when the player data or the whole message is too large.
     [[nodiscard]] static bool Encode(int32_t tick, bool notPresent, const std::vector<uint8_t>* playerData,
                                      SimulationCommand* command, const CommandRegistry& registry,
-                                     std::vector<uint8_t>& out, std::string& error);
+                                     std::vector<uint8_t>& out, std::string& error,
+                                     const std::optional<TickChecksum>& checksum = std::nullopt);
 
     // Outcome of Decode.
     enum class Result {

@@ -182,6 +182,12 @@ void SimulationSession::Receive() {
 }
 
 void SimulationSession::MakeLocalInput(int32_t tick) {
+    // The latest verified checksum not sent yet goes with the first local player's input.
+    std::optional<InputMessage::TickChecksum> checksum;
+    if (!checksums_.empty() && checksums_.back().first > lastSentChecksumTick_) {
+        checksum = InputMessage::TickChecksum{checksums_.back().first, checksums_.back().second};
+        lastSentChecksumTick_ = checksums_.back().first;
+    }
     for (int32_t p : settings_.LocalPlayers) {
         auto& queue = commandQueue_[static_cast<size_t>(p)];
         std::unique_ptr<SimulationCommand> command;
@@ -195,14 +201,18 @@ void SimulationSession::MakeLocalInput(int32_t tick) {
         std::vector<uint8_t> bytes;
         std::string error;
         const std::vector<uint8_t>* dataPtr = data ? &*data : nullptr;
-        if (!InputMessage::Encode(tick, false, dataPtr, command.get(), game_.Commands, bytes, error)) {
+        if (!InputMessage::Encode(tick, false, dataPtr, command.get(), game_.Commands, bytes, error,
+                                  checksum)) {
             SimLog::Error(LogChannel, "input of player {} for tick {}: {}; sent without its command", p, tick,
                           error);
-            if (!InputMessage::Encode(tick, false, dataPtr, nullptr, game_.Commands, bytes, error) &&
-                !InputMessage::Encode(tick, false, nullptr, nullptr, game_.Commands, bytes, error)) {
+            if (!InputMessage::Encode(tick, false, dataPtr, nullptr, game_.Commands, bytes, error,
+                                      checksum) &&
+                !InputMessage::Encode(tick, false, nullptr, nullptr, game_.Commands, bytes, error,
+                                      checksum)) {
                 continue;
             }
         }
+        checksum.reset();
         if (settings_.Transport != nullptr) settings_.Transport->Send(bytes);
         // The local input takes the same road as a peer's, so every participant applies the same value.
         Accept(p, bytes, true);
@@ -272,6 +282,14 @@ void SimulationSession::Accept(int32_t sender, const std::vector<uint8_t>& bytes
     }
     ++tick.ReceivedCount;
     if (predictedValid_ && message.Tick <= predictedTick_) predictedDirty_ = true;
+    if (message.Checksum && !local) {
+        const auto [at, remote] = *message.Checksum;
+        if (const std::optional<uint64_t> own = VerifiedChecksum(at)) {
+            ComparePeerChecksum(at, sender, *own, remote);
+        } else if (at > v && at <= v + settings_.MaxInputAheadTicks) {
+            peerChecksums_[at].emplace_back(sender, remote);  // compared when this tick is verified here
+        }
+    }
 }
 
 const void* SimulationSession::PlayerDataAt(int32_t player, int32_t tick, const void* tag) const {
@@ -352,10 +370,12 @@ void SimulationSession::AdvanceVerified() {
         if (n > 0) RunSyncTest(t);
         predictedDirty_ = true;
         inputs_.erase(inputs_.begin(), inputs_.upper_bound(t - n));
-        // Runtime-player data older than the entry in effect at the oldest tick still simulated is unreachable.
+        // Runtime-player data older than the entry in effect at the oldest tick still simulated is
+        // unreachable.
         for (auto& history : playerData_) {
-            auto inEffect = std::upper_bound(history.begin(), history.end(), t - n,
-                                             [](int32_t tick, const auto& entry) { return tick < entry.first; });
+            auto inEffect =
+                std::upper_bound(history.begin(), history.end(), t - n,
+                                 [](int32_t tick, const auto& entry) { return tick < entry.first; });
             if (inEffect - history.begin() > 1) history.erase(history.begin(), std::prev(inEffect));
         }
         delivered_.erase(delivered_.begin(),
@@ -409,6 +429,21 @@ void SimulationSession::RecordChecksum(int32_t tick, uint64_t checksum) {
     const auto keep = static_cast<size_t>(std::max(settings_.ChecksumHistory, settings_.SyncTestTicks + 1));
     while (checksums_.size() > keep) checksums_.pop_front();
     if (onChecksum_) onChecksum_(tick, checksum);
+    for (auto it = peerChecksums_.begin(); it != peerChecksums_.end() && it->first <= tick;) {
+        if (it->first == tick) {
+            for (const auto& [player, remote] : it->second)
+                ComparePeerChecksum(tick, player, checksum, remote);
+        }
+        it = peerChecksums_.erase(it);
+    }
+}
+
+void SimulationSession::ComparePeerChecksum(int32_t tick, int32_t player, uint64_t local, uint64_t remote) {
+    ++peerChecksumsCompared_;
+    if (local == remote || desync_) return;
+    desync_ = PeerDesync{tick, player, local, remote};
+    SimLog::Error(LogChannel, "desync: verified tick {} has checksum {:016x} here and {:016x} at player {}",
+                  tick, local, remote, player);
 }
 
 std::optional<uint64_t> SimulationSession::VerifiedChecksum(int32_t tick) const {

@@ -47,6 +47,14 @@ struct SyncTestMismatch {
     std::string FirstDifference;
 };
 
+// A verified tick whose checksum differs between this participant and a peer.
+struct PeerDesync {
+    int32_t Tick = 0;
+    int32_t Player = 0;  // the peer's slot
+    uint64_t Local = 0;
+    uint64_t Remote = 0;
+};
+
 // Counts of peer input the session refused.
 struct SessionRejections {
     int32_t Messages = 0;  // whole messages dropped
@@ -107,6 +115,10 @@ public:
     // The first tick whose re-simulation differed in the sync test.
     [[nodiscard]] const std::optional<SyncTestMismatch>& SyncTestResult() const { return syncMismatch_; }
     [[nodiscard]] const SessionRejections& Rejections() const { return rejections_; }
+    // Peers send their latest verified checksum with their input; the first that differs from
+    // this participant's checksum of the same tick (also logged as "desync: ...").
+    [[nodiscard]] const std::optional<PeerDesync>& DesyncResult() const { return desync_; }
+    [[nodiscard]] int32_t PeerChecksumsCompared() const { return peerChecksumsCompared_; }
 
     // The latest verified runtime-player data of a player.
     template <class T>
@@ -150,6 +162,7 @@ private:
                        std::vector<PendingEvent>& into);
     void DiscardEvents();
     void RecordChecksum(int32_t tick, uint64_t checksum);
+    void ComparePeerChecksum(int32_t tick, int32_t player, uint64_t local, uint64_t remote);
     void RunSyncTest(int32_t tick);
     [[nodiscard]] const void* PlayerDataAt(int32_t player, int32_t tick, const void* tag) const;
 
@@ -182,6 +195,11 @@ private:
     std::function<void(int32_t, uint64_t)> onChecksum_;
     std::deque<std::pair<int32_t, Frame>> syncFrames_;
     std::optional<SyncTestMismatch> syncMismatch_;
+    int32_t lastSentChecksumTick_ = 0;
+    std::map<int32_t, std::vector<std::pair<int32_t, uint64_t>>>
+        peerChecksums_;  // tick -> (player, checksum)
+    std::optional<PeerDesync> desync_;
+    int32_t peerChecksumsCompared_ = 0;
     SessionRejections rejections_;
 };
 

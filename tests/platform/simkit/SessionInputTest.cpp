@@ -18,10 +18,12 @@ CommandRegistry ToyCommands() {
 }
 
 std::vector<uint8_t> Encoded(int32_t tick, bool notPresent, const std::vector<uint8_t>* data,
-                             SimulationCommand* c) {
+                             SimulationCommand* c,
+                             std::optional<InputMessage::TickChecksum> checksum = std::nullopt) {
     std::vector<uint8_t> out;
     std::string error;
-    EXPECT_TRUE(InputMessage::Encode(tick, notPresent, data, c, ToyCommands(), out, error)) << error;
+    EXPECT_TRUE(InputMessage::Encode(tick, notPresent, data, c, ToyCommands(), out, error, checksum))
+        << error;
     return out;
 }
 
@@ -46,11 +48,15 @@ TEST(SessionInputTest, WireFormOfInputMessages) {
     const Case cases[] = {
         {"empty", Encoded(5, false, nullptr, nullptr), {0x05, 0, 0, 0, 0x00}},
         {"not present", Encoded(5, true, nullptr, nullptr), {0x05, 0, 0, 0, 0x01}},
-        // id 2 from bit 3 of byte 4, then index 3 and version 1, 32 bits each.
+        // id 2 from bit 4 of byte 4, then index 3 and version 1, 32 bits each.
         {"kill",
          Encoded(5, false, nullptr, &kill),
-         {0x05, 0, 0, 0, 0x14, 0, 0x18, 0, 0, 0, 0x08, 0, 0, 0, 0}},
+         {0x05, 0, 0, 0, 0x28, 0, 0x30, 0, 0, 0, 0x10, 0, 0, 0, 0}},
         // count 2 from bit 2 of byte 4, then the two bytes from bit 2 of byte 8.
+        // checksum tick 1 from bit 3 of byte 4, then the 64-bit value from bit 3 of byte 8.
+        {"checksum",
+         Encoded(2, false, nullptr, nullptr, InputMessage::TickChecksum{1, 0x0102030405060708ull}),
+         {0x02, 0, 0, 0, 0x0C, 0, 0, 0, 0x40, 0x38, 0x30, 0x28, 0x20, 0x18, 0x10, 0x08, 0x00}},
         {"player data", Encoded(1, false, &data, nullptr), {0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0xAC, 0x36, 0x03}},
     };
     const CommandRegistry registry = ToyCommands();
@@ -67,6 +73,10 @@ TEST(SessionInputTest, WireFormOfInputMessages) {
     ASSERT_NE(dynamic_cast<KillCommand*>(m.Command.get()), nullptr);
     EXPECT_EQ(dynamic_cast<KillCommand*>(m.Command.get())->Target, (EntityHandle{3, 1}));
     ASSERT_EQ(InputMessage::Decode(cases[3].bytes, registry, 4096, m, error), InputMessage::Result::Ok);
+    ASSERT_TRUE(m.Checksum.has_value());
+    EXPECT_EQ(m.Checksum->Tick, 1);
+    EXPECT_EQ(m.Checksum->Value, 0x0102030405060708ull);
+    ASSERT_EQ(InputMessage::Decode(cases[4].bytes, registry, 4096, m, error), InputMessage::Result::Ok);
     EXPECT_EQ(m.Tick, 1);
     EXPECT_EQ(m.PlayerData, data);
     EXPECT_EQ(m.Command, nullptr);
@@ -116,7 +126,7 @@ TEST(SessionInputTest, MalformedMessagesAreRejectedOrLoseTheirCommand) {
     NoteCommand note;
     note.Text = "abc";
     std::vector<uint8_t> longText = Encoded(5, false, nullptr, &note);
-    longText[6] = 0xFF;  // the text's byte count now exceeds what is left
+    longText[7] = 0xFF;  // the text's byte count now exceeds what is left
 
     using R = InputMessage::Result;
     struct Case {
@@ -131,8 +141,8 @@ TEST(SessionInputTest, MalformedMessagesAreRejectedOrLoseTheirCommand) {
         {"padding bits set", padding, R::Rejected},
         {"player data too long", hugeData, R::Rejected},
         {"message too long", std::vector<uint8_t>(InputMessage::MaxMessageBytes + 1, 0), R::Rejected},
-        {"unknown command id", patched(4, 0x04 | (9 << 3)), R::CommandDropped},
-        {"command id 0", patched(4, 0x04), R::CommandDropped},
+        {"unknown command id", patched(4, 0x08 | (9 << 4)), R::CommandDropped},
+        {"command id 0", patched(4, 0x08), R::CommandDropped},
         {"command cut short", truncated, R::CommandDropped},
         {"text longer than the message", longText, R::CommandDropped},
         {"handle index past the capacity", withHandle({4096, 1}), R::CommandDropped},

@@ -23,10 +23,12 @@ struct PlayResult {
     int32_t predictedStepsA = 0, predictedStepsB = 0;
     int32_t spawned = 0, killed = 0;
     int32_t finalTick = 0;
+    int32_t comparedA = 0, comparedB = 0;
+    std::optional<PeerDesync> desyncA, desyncB;
     uint64_t finalChecksum = 0;
 };
 
-PlayResult PlayTwo(int32_t steps, int32_t delayA, int32_t delayB, int32_t latency) {
+PlayResult PlayTwo(int32_t steps, int32_t delayA, int32_t delayB, int32_t latency, Options options = {}) {
     SimLog::SetEnabled(false);
     InProcessHub hub(2, latency);
     Participant p[2] = {{hub.Connect(0), nullptr, {}, Script(7, 0)},
@@ -37,7 +39,7 @@ PlayResult PlayTwo(int32_t steps, int32_t delayA, int32_t delayB, int32_t latenc
         s.LocalPlayers = {i};
         s.InputDelay = delays[i];
         s.Transport = p[i].transport.get();
-        p[i].session = SimulationSession::Start(MakeGame(), s);
+        p[i].session = SimulationSession::Start(MakeGame(options), s);
         EXPECT_NE(p[i].session, nullptr);
         auto* sums = &p[i].checksums;
         p[i].session->SetChecksumCallback([sums](int32_t t, uint64_t c) { (*sums)[t] = c; });
@@ -64,6 +66,10 @@ PlayResult PlayTwo(int32_t steps, int32_t delayA, int32_t delayB, int32_t latenc
     r.spawned = f.Global<Globals>().Spawned;
     r.killed = f.Global<Globals>().Killed;
     r.finalTick = f.Number();
+    r.comparedA = p[0].session->PeerChecksumsCompared();
+    r.comparedB = p[1].session->PeerChecksumsCompared();
+    r.desyncA = p[0].session->DesyncResult();
+    r.desyncB = p[1].session->DesyncResult();
     r.finalChecksum = f.CalculateChecksum();
     EXPECT_EQ(f.Global<Globals>().Levels[0] >= 3, true);
     return r;
@@ -86,6 +92,11 @@ TEST(SessionLockstepTest, DelayedParticipantsAgreeOnEveryVerifiedChecksum) {
     EXPECT_GT(r.killed, 300);
     EXPECT_GT(r.predictedStepsA, 1000);
     EXPECT_GT(r.predictedStepsB, 1000);
+    // Each side also checked the other's checksums as they came with the input.
+    EXPECT_FALSE(r.desyncA.has_value());
+    EXPECT_FALSE(r.desyncB.has_value());
+    EXPECT_GT(r.comparedA, 2900);
+    EXPECT_GT(r.comparedB, 2900);
 
     const PlayResult again = PlayTwo(3000, 0, 2, 4);
     EXPECT_EQ(again.finalTick, r.finalTick);
@@ -98,6 +109,20 @@ TEST(SessionLockstepTest, InputDelayCoveringTheLatencyNeedsNoPrediction) {
     EXPECT_LE(r.predictedStepsA, 2);
     EXPECT_LE(r.predictedStepsB, 2);
     for (const auto& [tick, sum] : r.a) ASSERT_EQ(sum, r.b.at(tick)) << tick;
+}
+
+TEST(SessionLockstepTest, ParticipantsReportTheFirstTickOnWhichTheyDisagree) {
+    // State outside the frame that counts every simulation: the two sides predict differently,
+    // so from tick 40 on their frames part.
+    const PlayResult r = PlayTwo(200, 0, 2, 4, Options{2, 99, 40});
+    ASSERT_TRUE(r.desyncA.has_value());
+    ASSERT_TRUE(r.desyncB.has_value());
+    EXPECT_EQ(r.desyncA->Tick, 40);
+    EXPECT_EQ(r.desyncA->Player, 1);
+    EXPECT_EQ(r.desyncB->Tick, 40);
+    EXPECT_EQ(r.desyncB->Player, 0);
+    EXPECT_EQ(r.desyncA->Local, r.desyncB->Remote);
+    EXPECT_NE(r.desyncA->Local, r.desyncA->Remote);
 }
 
 TEST(SessionLockstepTest, PredictionRunsAheadAndWaitsAtItsLimit) {
