@@ -370,6 +370,8 @@ void SimulationSession::AdvanceVerified() {
         if (n > 0) RunSyncTest(t);
         predictedDirty_ = true;
         inputs_.erase(inputs_.begin(), inputs_.upper_bound(t - n));
+        peerChecksums_.erase(peerChecksums_.begin(),
+                             peerChecksums_.upper_bound(t));  // ticks without a checksum here
         // Runtime-player data older than the entry in effect at the oldest tick still simulated is
         // unreachable.
         for (auto& history : playerData_) {
