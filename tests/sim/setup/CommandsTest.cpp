@@ -13,12 +13,15 @@
 #include "platform/simkit/BitBuffer.h"
 #include "platform/simkit/CommandRegistry.h"
 #include "sim/rules/battle/CommandSystem.h"
+#include "sim/rules/battle/FrameHelper.h"
 #include "sim/rules/battle/commands/PlayerCommands.h"
+#include "sim/schema/components/OrderType.h"
 #include "sim/schema/frame/events/EventOnAllClientsReady.h"
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
 #include "sim/schema/frame/events/EventOnSendEmoji.h"
 #include "sim/schema/frame/signals/ISignalActivateArmyBotControl.h"
 #include "sim/schema/frame/signals/ISignalApplyCard.h"
+#include "sim/schema/frame/signals/ISignalOnClientReady.h"
 #include "sim/schema/frame/signals/ISignalOnPlayerSendEmojiSignal.h"
 #include "sim/schema/frame/signals/ISignalSetBattleSpeed.h"
 #include "sim/schema/frame/signals/ISignalSquadSetOrder.h"
@@ -252,7 +255,7 @@ struct Call {
     std::optional<std::string> text;
 };
 
-class Recorder : public SimKit::FrameSystem,
+class Recorder : public SimKit::SignalOnlySystem,
                  public ISignalApplyCard,
                  public ISignalSquadSetOrder,
                  public ISignalOnClientReady,

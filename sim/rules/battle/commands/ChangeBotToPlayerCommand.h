@@ -15,6 +15,8 @@ struct ChangeBotToPlayerCommand : SimKit::SimulationCommandOf<ChangeBotToPlayerC
     static constexpr auto Fields = std::tuple{&ChangeBotToPlayerCommand::playerIndex};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;
+    // The command's rule; developmentCommands: whether development commands act on this frame.
+    void Apply(SimKit::Frame& frame, int32_t sender, bool developmentCommands) const;
 };
 
 }  // namespace Halvrek::Commands

@@ -73,13 +73,21 @@ void SetSquadOrderCommand::Execute(Frame& frame, int32_t sender) const {
 }
 
 void ChangePlayerToBotCommand::Execute(Frame& frame, int32_t sender) const {
-    if (!PlayerCommands::DevelopmentCommandsAllowed(frame) || playerToChange != sender) return;
+    Apply(frame, sender, PlayerCommands::DevelopmentCommandsAllowed(frame));
+}
+
+void ChangePlayerToBotCommand::Apply(Frame& frame, int32_t sender, bool developmentCommands) const {
+    if (!developmentCommands || playerToChange != sender) return;
     frame.Signals().Raise(&ISignalInitializeBotAgentAdjustPlayerLevel::InitializeBotAgentAdjustPlayerLevel, playerToChange);
     FrameHelper::UpdatePlayerState(frame, playerToChange, PlayerState::Bot);
 }
 
 void ChangeBotToPlayerCommand::Execute(Frame& frame, int32_t sender) const {
-    if (!PlayerCommands::DevelopmentCommandsAllowed(frame) || playerIndex != sender) return;
+    Apply(frame, sender, PlayerCommands::DevelopmentCommandsAllowed(frame));
+}
+
+void ChangeBotToPlayerCommand::Apply(Frame& frame, int32_t sender, bool developmentCommands) const {
+    if (!developmentCommands || playerIndex != sender) return;
     SimKit::EntityHandle army;
     if (!FrameHelper::TryFindArmyOfPlayer(frame, playerIndex, army)) return;
     frame.Signals().Raise(&ISignalRemoveBotAgent::RemoveBotAgent, playerIndex);
@@ -95,7 +103,11 @@ void ClientReadyCommand::Execute(Frame& frame, int32_t sender) const {
 }
 
 void CheatEndBattleCommand::Execute(Frame& frame, int32_t sender) const {
-    if (!PlayerCommands::DevelopmentCommandsAllowed(frame) || !IsRunning(frame)) return;
+    Apply(frame, sender, PlayerCommands::DevelopmentCommandsAllowed(frame));
+}
+
+void CheatEndBattleCommand::Apply(Frame& frame, int32_t sender, bool developmentCommands) const {
+    if (!developmentCommands || !IsRunning(frame)) return;
     const int32_t other = sender == 0 ? 1 : 0;
     const int32_t winner = LocalIdWinner == 0 ? sender : LocalIdWinner == 1 ? other : BattleResultInfo::Draw;
     EndBattle(frame, BattleFinishType::Time, winner);
