@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/simkit/nav/SimNavMesh.h"
 #include "sim/schema/components/AreaDamage.h"
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Body.h"
@@ -45,6 +46,13 @@ protected:
         side->Id = SimAssetId{11};
         side->Settings.AttackLength = Fp(2);
         db->Add(std::move(side));
+        // A 10 x 10 square at height 1.
+        SimKit::SimNavMeshData data;
+        data.Vertices = {{Fp(0), Fp(1), Fp(0)}, {Fp(10), Fp(1), Fp(0)}, {Fp(10), Fp(1), Fp(10)}, {Fp(0), Fp(1), Fp(10)}};
+        data.Polygons = {SimKit::SimNavMeshPolygon{{0, 1, 2, 3}, 0}};
+        auto mesh = std::make_unique<SimKit::SimNavMesh>(*SimKit::SimNavMesh::Create(data));
+        mesh->Id = SimAssetId{20};
+        db->Add(std::move(mesh));
         frame = std::make_unique<SimKit::Frame>(SchemaTest::MakeBattleContext(db));
     }
     void SetTime(FixedPoint t) { Globals(*frame).BattleController.Time = t; }
@@ -269,6 +277,19 @@ TEST_F(ComponentOperationsTest, AttackSpeedFactorsReachAllOrOnlyMainAttacks) {
     EXPECT_EQ(Elements(*frame, Elements(*frame, sideOnly.Attacks())[0].SpeedMultipliers()), (std::vector<FixedPoint>{Fp(2)}));
     sideOnly.AddSpeedMultiplier(*frame, static_cast<UnitAttack::MultiplierApplyType>(7), Fp(3));
     EXPECT_EQ(Elements(*frame, Elements(*frame, sideOnly.Attacks())[0].SpeedMultipliers()), (std::vector<FixedPoint>{Fp(2)}));
+}
+
+TEST_F(ComponentOperationsTest, NewTargetsAreClampedOntoTheMotorsNavMesh) {
+    SquadMotor squad;
+    squad.NavMesh = SimKit::SimNavMeshRef{SimAssetId{20}};
+    squad.SetTargetPosition(*frame, FixedVector3{Fp(15), Fp(0), Fp(5)});
+    EXPECT_EQ(squad.TargetPosition, (FixedVector3{Fp(15), Fp(0), Fp(5)}));
+    EXPECT_EQ(squad.ClampedTargetPosition, (FixedVector3{Fp(10), Fp(1), Fp(5)}));
+
+    UnitMotor unit;
+    unit.NavMesh = SimKit::SimNavMeshRef{SimAssetId{20}};
+    unit.SetTargetPosition(*frame, FixedVector3{Fp(3), Fp(0), Fp(4)});
+    EXPECT_EQ(unit.ClampedTargetPosition, (FixedVector3{Fp(3), Fp(1), Fp(4)}));
 }
 
 TEST(TeamRules, WhoMayAttackWhom) {

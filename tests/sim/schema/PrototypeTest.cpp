@@ -7,6 +7,7 @@
 #include "platform/simkit/EntityTemplate.h"
 #include "platform/simkit/FrameSystem.h"
 #include "platform/simkit/SignalOnlySystem.h"
+#include "sim/schema/components/AreaDamage.h"
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/Commander.h"
@@ -280,6 +281,32 @@ TEST_F(PrototypeTest, SquadRemovalReactionsSeeTheListsThenTheHandlerZeroesOnlyTh
     EXPECT_EQ(cleared.LastOrderTargetPosition, squad.LastOrderTargetPosition);
     EXPECT_TRUE(cleared.Units().IsNone() && cleared.Formations().IsNone() && cleared.PerkGrades().IsNone() &&
                 cleared.OpponentMeleeTargetsOnStartOrder().IsNone());
+}
+
+TEST_F(PrototypeTest, DamageTemplatesMaterializeWrappersModifiersAndOwner) {
+    const EntityHandle owner = frame->Create();
+    const MaterializationContext context({owner});
+    AreaDamage_Prototype proto;
+    proto.Owner = 1;
+    proto.DamageType.Value = 4;
+    proto.KillTypes = {CardType_Prototype{2}, CardType_Prototype{11}};
+    RoshamboModifier_Prototype modifier;
+    modifier.Value = Fp(1.5);
+    modifier.Types = {CardType_Prototype{4}};
+    proto.RoshamboModifiers = {modifier, RoshamboModifier_Prototype{}};
+    proto.Radius = Fp(6);
+
+    AreaDamage damage;
+    proto.Materialize(*frame, damage, context);
+    EXPECT_EQ(damage.Owner, owner);
+    EXPECT_EQ(damage.DamageType, DamageType::Magic);
+    EXPECT_EQ(damage.Radius, Fp(6));
+    EXPECT_EQ(Elements(*frame, damage.KillTypes()), (std::vector<CardType>{CardType::Archer, CardType::Tower}));
+    const std::vector<RoshamboModifier> modifiers = Elements(*frame, damage.RoshamboModifiers());
+    ASSERT_EQ(modifiers.size(), 2u);
+    EXPECT_EQ(modifiers[0].Value, Fp(1.5));
+    EXPECT_EQ(Elements(*frame, modifiers[0].Types()), (std::vector<CardType>{CardType::HorseSpearman}));
+    EXPECT_TRUE(modifiers[1].Types().IsNone());
 }
 
 TEST_F(PrototypeTest, TagTemplateOnlyMarksTheEntity) {
