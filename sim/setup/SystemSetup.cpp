@@ -122,9 +122,9 @@
 #include "sim/rules/squads/UnitHFSMUpdaterSystem.h"
 #include "sim/rules/squads/UnitMotorSystem.h"
 #include "sim/rules/tutorial/TutorialSystem.h"
-#include "sim/setup/StandInEntityTemplateSystem.h"
-#include "sim/setup/StandInSimCullingSystem.h"
 #include "sim/schema/frame/SystemId.h"
+#include "platform/simkit/EntityTemplateSystem.h"
+#include "platform/simkit/SimCullingSystem.h"
 
 namespace Halvrek::Systems {
 
@@ -137,132 +137,46 @@ struct SystemTypeList {
 
 // The list, in order. The static_asserts below tie every class to its SystemId.
 using BattleSystemTypes = SystemTypeList<
-    StandInSimCullingSystem,
-    HeightControlQuerySystem,
-    SimKit::SimPhysicsSystem,
-    SimKit::SimNavigationSystem,
-    StandInEntityTemplateSystem,
-    TimeSystem,
-    BattlePauseSystem,
-    CommandSystem,
-    BotAI::AiAgentSystem,
-    BotAI::AiDebuggerSystem,
-    TutorialSystem,
-    BattleObjectsSpawnSystem,
-    ArmySpawnSystem,
-    FlagSystem,
-    BotSystem,
-    BotEmojiSystem,
-    BotUtilityAISystem,
-    HFSMInitializerSystem,
-    TowerHFSMUpdaterSystem,
-    CommanderHFSMUpdaterSystem,
-    SquadHFSMUpdaterSystem,
-    UnitHFSMUpdaterSystem,
-    BattleControllerSystem,
-    ManaSystem,
-    LimitedHandSystem,
-    EndlessHandSystem,
-    SpellsSystem,
-    PerkSystem,
-    AurasSystem,
-    DamageSystem,
-    HealSystem,
-    SquadSystem,
-    SquadMotorSystem,
-    SquadBlackboardSetterSystem,
-    SquadMovementIntersectionSystem,
-    TroopPositionSystem,
-    TroopMemorySystem,
-    UnitMotorSystem,
-    UnitAttackSystem,
-    UnitBlackboardSetterSystem,
-    UnitFormationSpeedControlSystem,
-    DeathSystem,
-    SquadDeathSystem,
-    CommanderSystem,
-    BodyBlackboardSetterSystem,
-    ArmyDefeatSystem,
-    CardEfficiencySystem,
-    ProjectileSystem,
-    BallisticProjectileMovementSystem,
-    RollingProjectileSystem,
-    StraightProjectileSystem,
-    HeightControlSystem,
-    FlagCaptureBattleModeSystem,
-    WinPointsBattleModeSystem,
-    WinPointsDeterminingWinnerSystem,
-    FlagPointsBattleModeSystem,
-    EndlessDeckBattleModeSystem,
-    EndlessDeckDeterminingWinnerSystem,
-    AutoBattleBattleModeSystem,
-    BerserkSpellSystem,
-    FireballSpellSystem,
-    LightningSpellSystem,
-    MeteorShowerSpellSystem,
-    PoisonSpellSystem,
-    FearSpellSystem,
-    ChainLightningSpellSystem,
-    TrapDamageSpellSystem,
-    TrapsSystem,
-    TrapDamageSystem,
-    ChargePerkSystem,
-    FirstStrikePerkSystem,
-    LastStrikePerkSystem,
-    ImmunityToMagicPerkSystem,
-    LimitedShellsPerkSystem,
-    ArmorPiercingPerkSystem,
-    ShotThroughPerkSystem,
-    ShieldPerkSystem,
-    StunPerkSystem,
-    AuraSpawnPerkSystem,
-    CollisionPerkSystem,
-    ArrowProofPerkSystem,
-    ArrowProofDefenseModePerkSystem,
-    FlagSpeedPerkSystem,
-    DamageGrowthPerkSystem,
-    MatryoshkaPerkSystem,
-    InvisibilityPerkSystem,
-    DoubleShotPerkSystem,
-    RoshamboPerkSystem,
-    HitSpeedPerkSystem,
-    AccelerationAtStartPerkSystem,
-    HitSpeedAfterBreakingShieldPerkSystem,
-    ChargeFirstStrikePerkSystem,
-    DamageIncreaseAfterDeathUnitPerkSystem,
-    FirstStrikeAfterChargePerkSystem,
-    FirstHitKillAfterChargePerkSystem,
-    ShieldBreakerPerkSystem,
-    ShootingAtDistanceDiscomfortPerkSystem,
-    SectorMeleeAttackPerkSystem,
-    ReinforcedArmorPerkSystem,
-    AttackSpeedAfterDeathAllyPerkSystem,
-    SlowdownProjectilePerkSystem,
-    AcceleratedRetreatPerkSystem,
-    InstantRechargePerkSystem,
-    IgnoreMagicDamagePerkSystem,
-    ArmorBoostWhenAuraActivePerkSystem,
-    DodgingArrowsPerkSystem,
-    IncreasedDamageEachNextAttackPerkSystem,
-    AccelerationAfterTakeDamagePerkSystem,
-    IgnoreSlowdownPerkSystem,
-    DamageIncreaseAfterDestructionEnemyPerkSystem,
-    TagForCollisionPerkSystem,
-    StunFirstStrikePerkSystem,
-    CriticalHitAuraSystem,
-    HawkEyeAuraSystem,
-    HealAuraSystem,
-    MoveAndAttackSpeedChangeAuraSystem,
-    PoisonAuraSystem,
-    SlowAndDoTAuraSystem,
-    HidingAuraSystem,
-    TroopHidingSystem>;
+    SimKit::SimCullingSystem, HeightControlQuerySystem, SimKit::SimPhysicsSystem, SimKit::SimNavigationSystem,
+    SimKit::EntityTemplateSystem, TimeSystem, BattlePauseSystem, CommandSystem, BotAI::AiAgentSystem,
+    BotAI::AiDebuggerSystem, TutorialSystem, BattleObjectsSpawnSystem, ArmySpawnSystem, FlagSystem, BotSystem,
+    BotEmojiSystem, BotUtilityAISystem, HFSMInitializerSystem, TowerHFSMUpdaterSystem,
+    CommanderHFSMUpdaterSystem, SquadHFSMUpdaterSystem, UnitHFSMUpdaterSystem, BattleControllerSystem,
+    ManaSystem, LimitedHandSystem, EndlessHandSystem, SpellsSystem, PerkSystem, AurasSystem, DamageSystem,
+    HealSystem, SquadSystem, SquadMotorSystem, SquadBlackboardSetterSystem, SquadMovementIntersectionSystem,
+    TroopPositionSystem, TroopMemorySystem, UnitMotorSystem, UnitAttackSystem, UnitBlackboardSetterSystem,
+    UnitFormationSpeedControlSystem, DeathSystem, SquadDeathSystem, CommanderSystem,
+    BodyBlackboardSetterSystem, ArmyDefeatSystem, CardEfficiencySystem, ProjectileSystem,
+    BallisticProjectileMovementSystem, RollingProjectileSystem, StraightProjectileSystem, HeightControlSystem,
+    FlagCaptureBattleModeSystem, WinPointsBattleModeSystem, WinPointsDeterminingWinnerSystem,
+    FlagPointsBattleModeSystem, EndlessDeckBattleModeSystem, EndlessDeckDeterminingWinnerSystem,
+    AutoBattleBattleModeSystem, BerserkSpellSystem, FireballSpellSystem, LightningSpellSystem,
+    MeteorShowerSpellSystem, PoisonSpellSystem, FearSpellSystem, ChainLightningSpellSystem,
+    TrapDamageSpellSystem, TrapsSystem, TrapDamageSystem, ChargePerkSystem, FirstStrikePerkSystem,
+    LastStrikePerkSystem, ImmunityToMagicPerkSystem, LimitedShellsPerkSystem, ArmorPiercingPerkSystem,
+    ShotThroughPerkSystem, ShieldPerkSystem, StunPerkSystem, AuraSpawnPerkSystem, CollisionPerkSystem,
+    ArrowProofPerkSystem, ArrowProofDefenseModePerkSystem, FlagSpeedPerkSystem, DamageGrowthPerkSystem,
+    MatryoshkaPerkSystem, InvisibilityPerkSystem, DoubleShotPerkSystem, RoshamboPerkSystem,
+    HitSpeedPerkSystem, AccelerationAtStartPerkSystem, HitSpeedAfterBreakingShieldPerkSystem,
+    ChargeFirstStrikePerkSystem, DamageIncreaseAfterDeathUnitPerkSystem, FirstStrikeAfterChargePerkSystem,
+    FirstHitKillAfterChargePerkSystem, ShieldBreakerPerkSystem, ShootingAtDistanceDiscomfortPerkSystem,
+    SectorMeleeAttackPerkSystem, ReinforcedArmorPerkSystem, AttackSpeedAfterDeathAllyPerkSystem,
+    SlowdownProjectilePerkSystem, AcceleratedRetreatPerkSystem, InstantRechargePerkSystem,
+    IgnoreMagicDamagePerkSystem, ArmorBoostWhenAuraActivePerkSystem, DodgingArrowsPerkSystem,
+    IncreasedDamageEachNextAttackPerkSystem, AccelerationAfterTakeDamagePerkSystem, IgnoreSlowdownPerkSystem,
+    DamageIncreaseAfterDestructionEnemyPerkSystem, TagForCollisionPerkSystem, StunFirstStrikePerkSystem,
+    CriticalHitAuraSystem, HawkEyeAuraSystem, HealAuraSystem, MoveAndAttackSpeedChangeAuraSystem,
+    PoisonAuraSystem, SlowAndDoTAuraSystem, HidingAuraSystem, TroopHidingSystem>;
 
 // Id of a system class: its own Id, or the place given to a system of the kit.
 template <class T>
 constexpr SystemId IdOf() {
     if constexpr (requires { T::Id; }) {
         return T::Id;
+    } else if constexpr (std::is_same_v<T, SimKit::SimCullingSystem>) {
+        return SystemId::SimCullingSystem;
+    } else if constexpr (std::is_same_v<T, SimKit::EntityTemplateSystem>) {
+        return SystemId::EntityTemplateSystem;
     } else if constexpr (std::is_same_v<T, SimKit::SimPhysicsSystem>) {
         return SystemId::SimPhysicsSystem;
     } else if constexpr (std::is_same_v<T, SimKit::SimNavigationSystem>) {
@@ -281,7 +195,8 @@ constexpr bool IdsMatchPositions(SystemTypeList<Ts...>, std::index_sequence<I...
     return ((RuntimeIndexOf(IdOf<Ts>()) == static_cast<int32_t>(I)) && ...);
 }
 
-static_assert(BattleSystemTypes::Size == static_cast<size_t>(BattleSystemCount), "the battle has 120 systems");
+static_assert(BattleSystemTypes::Size == static_cast<size_t>(BattleSystemCount),
+              "the battle has 120 systems");
 static_assert(IdsMatchPositions(BattleSystemTypes{}, std::make_index_sequence<BattleSystemTypes::Size>{}),
               "every system stands at the position of its SystemId");
 
@@ -295,8 +210,8 @@ std::vector<std::unique_ptr<SimKit::SimulationSystem>> Make(SystemTypeList<Ts...
 
 }  // namespace
 
-std::vector<std::unique_ptr<SimKit::SimulationSystem>> SystemSetup::CreateSystems(const RuntimeConfig& /*runtimeConfig*/,
-                                                                                 const SimKit::SimulationConfig& /*simulationConfig*/) {
+std::vector<std::unique_ptr<SimKit::SimulationSystem>> SystemSetup::CreateSystems(
+    const RuntimeConfig& /*runtimeConfig*/, const SimKit::SimulationConfig& /*simulationConfig*/) {
     return Make(BattleSystemTypes{});
 }
 
