@@ -13,12 +13,12 @@
 #include "sim/schema/assets/AssetRefs.h"
 #include "sim/schema/components/CardType.h"
 #include "sim/schema/components/ComponentPrototype.h"
+#include "sim/schema/components/Damage.h"
 #include "sim/schema/components/DamageImpulseType.h"
 #include "sim/schema/components/DamageType.h"
 #include "sim/schema/components/ListHandles.h"
 #include "sim/schema/components/RecordHash.h"
 #include "sim/schema/components/RoshamboModifier.h"
-#include "sim/schema/components/Damage.h"
 
 namespace Halvrek::Systems {
 
@@ -45,7 +45,9 @@ struct AreaDamage {
 
     [[nodiscard]] SimKit::FrameListPtr<CardType> KillTypes() const { return KillTypesPtr; }
     void KillTypes(SimKit::FrameListPtr<CardType> list) { KillTypesPtr = list; }
-    [[nodiscard]] SimKit::FrameListPtr<RoshamboModifier> RoshamboModifiers() const { return RoshamboModifiersPtr; }
+    [[nodiscard]] SimKit::FrameListPtr<RoshamboModifier> RoshamboModifiers() const {
+        return RoshamboModifiersPtr;
+    }
     void RoshamboModifiers(SimKit::FrameListPtr<RoshamboModifier> list) { RoshamboModifiersPtr = list; }
 
     // Every field but Radius; the list handles are copied as handles, so the result shares the lists.

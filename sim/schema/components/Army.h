@@ -44,7 +44,9 @@ struct Army {
 
     static constexpr std::string_view TypeName = "Army";
 
-    [[nodiscard]] SimKit::FrameListPtr<CardEfficiency> CardEfficiencies() const { return CardEfficienciesPtr; }
+    [[nodiscard]] SimKit::FrameListPtr<CardEfficiency> CardEfficiencies() const {
+        return CardEfficienciesPtr;
+    }
     void CardEfficiencies(SimKit::FrameListPtr<CardEfficiency> list) { CardEfficienciesPtr = list; }
     [[nodiscard]] SimKit::FrameListPtr<ArmySlot> Slots() const { return SlotsPtr; }
     void Slots(SimKit::FrameListPtr<ArmySlot> list) { SlotsPtr = list; }
@@ -57,7 +59,9 @@ struct Army {
     [[nodiscard]] bool IsTargetWinPointsReached() const { return WinPoints >= TargetWinPoints; }
 
     void ClearPointers(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*entity*/) { ClearListHandles(*this); }
-    static void OnRemoved(SimKit::Frame& frame, SimKit::EntityHandle entity, Army* army) { army->ClearPointers(frame, entity); }
+    static void OnRemoved(SimKit::Frame& frame, SimKit::EntityHandle entity, Army* army) {
+        army->ClearPointers(frame, entity);
+    }
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1321); }
 

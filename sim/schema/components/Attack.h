@@ -24,7 +24,9 @@ struct Attack {
     SimKit::FixedPoint Sector;
     Systems::Cassette Cassette;
 
-    [[nodiscard]] SimKit::FrameListPtr<SimKit::FixedPoint> SpeedMultipliers() const { return SpeedMultipliersPtr; }
+    [[nodiscard]] SimKit::FrameListPtr<SimKit::FixedPoint> SpeedMultipliers() const {
+        return SpeedMultipliersPtr;
+    }
     void SpeedMultipliers(SimKit::FrameListPtr<SimKit::FixedPoint> list) { SpeedMultipliersPtr = list; }
     void ClearPointers() { SpeedMultipliersPtr = {}; }
 

@@ -14,7 +14,7 @@ namespace Halvrek::Systems {
 
 struct Attacker {
     SimKit::EntityHandle Entity;  // the attacking troop
-    SimKit::FixedPoint Time;  // battle time of its hit
+    SimKit::FixedPoint Time;      // battle time of its hit
 
     bool operator==(const Attacker&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1483); }

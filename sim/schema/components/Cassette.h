@@ -12,7 +12,7 @@
 namespace Halvrek::Systems {
 
 struct Cassette {
-    int32_t Amount = 0;  // shots left
+    int32_t Amount = 0;             // shots left
     SimKit::FrameBool AwaitReload;  // when set, the magazine check of the readiness test passes
     SimKit::FixedPoint ReloadTime;  // reload time left; a shot needs Amount >= 1 and ReloadTime <= 0
 

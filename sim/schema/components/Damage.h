@@ -43,13 +43,16 @@ struct Damage {
 
     [[nodiscard]] SimKit::FrameListPtr<CardType> KillTypes() const { return KillTypesPtr; }
     void KillTypes(SimKit::FrameListPtr<CardType> list) { KillTypesPtr = list; }
-    [[nodiscard]] SimKit::FrameListPtr<RoshamboModifier> RoshamboModifiers() const { return RoshamboModifiersPtr; }
+    [[nodiscard]] SimKit::FrameListPtr<RoshamboModifier> RoshamboModifiers() const {
+        return RoshamboModifiersPtr;
+    }
     void RoshamboModifiers(SimKit::FrameListPtr<RoshamboModifier> list) { RoshamboModifiersPtr = list; }
 
     // A copy with a new Value whose two lists are new lists holding copies of the source's
     // elements in order (counter modifiers first, then kill types), each allocated with the source
     // count as capacity, or 8 for an empty source. A copied modifier still shares its card-type list.
-    [[nodiscard]] static Damage CopyWithNewValue(SimKit::Frame& frame, const Damage& damage, SimKit::FixedPoint value);
+    [[nodiscard]] static Damage CopyWithNewValue(SimKit::Frame& frame, const Damage& damage,
+                                                 SimKit::FixedPoint value);
 
     void ClearPointers() { ClearListHandles(*this); }
 

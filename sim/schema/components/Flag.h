@@ -15,11 +15,11 @@ namespace Halvrek::Systems {
 
 struct Flag {
     Systems::FlagPositionType Type{};  // near, middle or far
-    int32_t IdInvader = 0;  // team inside the radius, -1 for none
-    int32_t IdOwner = 0;  // -1 for none
-    int32_t IdOwnerProgress = 0;  // team whose capture Progress measures, -1 for none
-    int32_t TimeLeft = 0;  // whole seconds until the progress reaches its target, for display
-    SimKit::FrameBool IsStruggle;  // more than one team inside: capture is held
+    int32_t IdInvader = 0;             // team inside the radius, -1 for none
+    int32_t IdOwner = 0;               // -1 for none
+    int32_t IdOwnerProgress = 0;       // team whose capture Progress measures, -1 for none
+    int32_t TimeLeft = 0;              // whole seconds until the progress reaches its target, for display
+    SimKit::FrameBool IsStruggle;      // more than one team inside: capture is held
     SimKit::FixedPoint AccumulatedWinPoints;  // earned for the owner, not yet paid out
     SimKit::FixedPoint CaptureVelocity;
     SimKit::FixedPoint CaptureVelocityMultiplier;

@@ -4,7 +4,8 @@
 
 namespace Halvrek::Systems {
 
-SimKit::FixedVector3 ClampToNavMesh(const SimKit::Frame& frame, SimKit::SimNavMeshRef mesh, SimKit::FixedVector3 target) {
+SimKit::FixedVector3 ClampToNavMesh(const SimKit::Frame& frame, SimKit::SimNavMeshRef mesh,
+                                    SimKit::FixedVector3 target) {
     const SimKit::SimNavMesh* navMesh = frame.FindAsset<SimKit::SimNavMesh>(mesh.Id);
     if (navMesh == nullptr) return target;
     const SimKit::SimNavMeshPoint point = navMesh->Clamp(target);

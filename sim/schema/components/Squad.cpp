@@ -5,18 +5,22 @@
 
 namespace Halvrek::Systems {
 
-bool Squad::IsAlive(SimKit::Frame& frame) const { return frame.ResolveList(UnitsPtr).Count() > 0; }
+bool Squad::IsAlive(SimKit::Frame& frame) const {
+    return frame.ResolveList(UnitsPtr).Count() > 0;
+}
 
 void Squad::UpdateCurrentHealth(SimKit::Frame& frame, SimKit::EntityHandle squadEntity) {
     SimKit::FixedPoint sum;
-    for (const SimKit::EntityHandle unit : frame.ResolveList(UnitsPtr)) sum += frame.Get<Body>(unit).CurrentHealth;
+    for (const SimKit::EntityHandle unit : frame.ResolveList(UnitsPtr))
+        sum += frame.Get<Body>(unit).CurrentHealth;
     CurrentHealth = sum;
     frame.Set(squadEntity, *this);
 }
 
 void Squad::UpdateMaxHealth(SimKit::Frame& frame, SimKit::EntityHandle squadEntity) {
     SimKit::FixedPoint sum;
-    for (const SimKit::EntityHandle unit : frame.ResolveList(UnitsPtr)) sum += frame.Get<Body>(unit).MaxHealth;
+    for (const SimKit::EntityHandle unit : frame.ResolveList(UnitsPtr))
+        sum += frame.Get<Body>(unit).MaxHealth;
     MaxHealth = sum;
     frame.Set(squadEntity, *this);
 }

@@ -19,7 +19,7 @@
 namespace Halvrek::Systems {
 
 struct Squad {
-    int32_t LastIdOrder = 0;  // an OrderType value
+    int32_t LastIdOrder = 0;                                   // an OrderType value
     SimKit::FrameListPtr<SimKit::FixedVector2> FormationsPtr;  // offset of each unit slot
     SimKit::FrameListPtr<SimKit::EntityHandle> OpponentMeleeTargetsOnStartOrderPtr;
     SimKit::FrameListPtr<int32_t> PerkGradesPtr;
@@ -58,7 +58,9 @@ struct Squad {
     [[nodiscard]] SimKit::FixedVector3 GetVelocityByUnit(SimKit::Frame& frame) const;
 
     void ClearPointers(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*entity*/) { ClearListHandles(*this); }
-    static void OnRemoved(SimKit::Frame& frame, SimKit::EntityHandle entity, Squad* squad) { squad->ClearPointers(frame, entity); }
+    static void OnRemoved(SimKit::Frame& frame, SimKit::EntityHandle entity, Squad* squad) {
+        squad->ClearPointers(frame, entity);
+    }
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1361); }
 
@@ -83,7 +85,7 @@ public:
     std::vector<SimKit::FixedVector2> Formations;
     std::vector<int32_t> OpponentMeleeTargetsOnStartOrder;  // map entity references
     std::vector<int32_t> PerkGrades;
-    std::vector<int32_t> Units;  // map entity references
+    std::vector<int32_t> Units;         // map entity references
     int32_t LastOrderTargetAttack = 0;  // map entity reference
     SimKit::FixedPoint CurrentHealth;
     SimKit::FixedPoint MaxHealth;

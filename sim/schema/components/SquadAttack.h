@@ -22,8 +22,12 @@ struct SquadAttack {
 
     static constexpr std::string_view TypeName = "SquadAttack";
 
-    [[nodiscard]] SimKit::FrameListPtr<SimKit::FixedPoint> ViewDistanceMultipliers() const { return ViewDistanceMultipliersPtr; }
-    void ViewDistanceMultipliers(SimKit::FrameListPtr<SimKit::FixedPoint> list) { ViewDistanceMultipliersPtr = list; }
+    [[nodiscard]] SimKit::FrameListPtr<SimKit::FixedPoint> ViewDistanceMultipliers() const {
+        return ViewDistanceMultipliersPtr;
+    }
+    void ViewDistanceMultipliers(SimKit::FrameListPtr<SimKit::FixedPoint> list) {
+        ViewDistanceMultipliersPtr = list;
+    }
 
     [[nodiscard]] SimKit::FixedPoint GetViewDistanceMultiplier(SimKit::Frame& frame) const {
         return MultiplierList::Product(frame, ViewDistanceMultipliersPtr);
@@ -42,14 +46,16 @@ struct SquadAttack {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1373); }
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"ViewDistanceMultipliers", &SquadAttack::ViewDistanceMultipliersPtr}};
+    static constexpr auto Fields =
+        std::tuple{SimKit::Field{"ViewDistanceMultipliers", &SquadAttack::ViewDistanceMultipliersPtr}};
 };
 
 class SquadAttack_Prototype : public ComponentPrototype<SquadAttack_Prototype, SquadAttack> {
 public:
     std::vector<SimKit::FixedPoint> ViewDistanceMultipliers;
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"ViewDistanceMultipliers", &SquadAttack_Prototype::ViewDistanceMultipliers}};
+    static constexpr auto Fields =
+        std::tuple{SimKit::Field{"ViewDistanceMultipliers", &SquadAttack_Prototype::ViewDistanceMultipliers}};
 };
 
 }  // namespace Halvrek::Systems

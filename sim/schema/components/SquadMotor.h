@@ -52,7 +52,9 @@ struct SquadMotor {
 
     static constexpr std::string_view TypeName = "SquadMotor";
 
-    [[nodiscard]] SimKit::FrameListPtr<SimKit::FixedPoint> SpeedMultipliers() const { return SpeedMultipliersPtr; }
+    [[nodiscard]] SimKit::FrameListPtr<SimKit::FixedPoint> SpeedMultipliers() const {
+        return SpeedMultipliersPtr;
+    }
     void SpeedMultipliers(SimKit::FrameListPtr<SimKit::FixedPoint> list) { SpeedMultipliersPtr = list; }
 
     // A target that differs from TargetPosition is clamped onto the navigation mesh and restamps

@@ -14,7 +14,7 @@
 namespace Halvrek::Systems {
 
 struct Team {
-    int32_t ID = 0;  // 0 and 1 are the players, 2 is neutral
+    int32_t ID = 0;          // 0 and 1 are the players, 2 is neutral
     int32_t TroopIndex = 0;  // index of the troop entity this entity belongs to
     SimKit::FrameBool IsBerserk;
 
@@ -22,7 +22,9 @@ struct Team {
 
     // True when the other side may be hit: different teams always; the same team only when one of
     // the two is berserk and they belong to different troops.
-    [[nodiscard]] bool CanAttack(const Team& other) const { return CanInteract(other.ID, other.IsBerserk, other.TroopIndex); }
+    [[nodiscard]] bool CanAttack(const Team& other) const {
+        return CanInteract(other.ID, other.IsBerserk, other.TroopIndex);
+    }
     [[nodiscard]] bool CanInteract(int32_t otherID, bool otherIsBerserk, int32_t otherTroopIndex) const {
         if (otherID != ID) return true;
         return (otherIsBerserk || IsBerserk) && otherTroopIndex != TroopIndex;

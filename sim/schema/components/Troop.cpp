@@ -13,7 +13,8 @@ SimKit::FixedPoint GradeMultiplier(int32_t idGrade) {
 }
 
 void SetBerserkOn(SimKit::Frame& frame, SimKit::EntityHandle entity, SimKit::FixedPoint ownFactor,
-                  SimKit::FixedPoint preGradeMultiplier, SimKit::FixedPoint gradeMultiplier, bool isReapply, bool status) {
+                  SimKit::FixedPoint preGradeMultiplier, SimKit::FixedPoint gradeMultiplier, bool isReapply,
+                  bool status) {
     if (Team* team = frame.TryGetPointer<Team>(entity)) team->IsBerserk = status;
     UnitAttack* attack = frame.TryGetPointer<UnitAttack>(entity);
     if (attack == nullptr) return;
@@ -28,8 +29,9 @@ void SetBerserkOn(SimKit::Frame& frame, SimKit::EntityHandle entity, SimKit::Fix
 }
 }  // namespace
 
-void Troop::SetBerserk(SimKit::Frame& frame, SimKit::EntityHandle troopEntity, SimKit::FixedPoint preGradeMultiplier,
-                       SimKit::FixedPoint gradeMultiplier, bool isReapply, bool status) const {
+void Troop::SetBerserk(SimKit::Frame& frame, SimKit::EntityHandle troopEntity,
+                       SimKit::FixedPoint preGradeMultiplier, SimKit::FixedPoint gradeMultiplier,
+                       bool isReapply, bool status) const {
     const Troop* troop = frame.TryGetPointer<Troop>(troopEntity);
     const SimKit::FixedPoint ownFactor = GradeMultiplier(troop != nullptr ? troop->IdGrade : 0);
     if (Team* team = frame.TryGetPointer<Team>(troopEntity)) team->IsBerserk = status;
@@ -41,7 +43,8 @@ void Troop::SetBerserk(SimKit::Frame& frame, SimKit::EntityHandle troopEntity, S
         SimKit::FrameList<SimKit::EntityHandle> units = frame.ResolveList(squad->UnitsPtr);
         const int32_t count = units.Count();
         for (int32_t i = 0; i < count; ++i) {
-            SetBerserkOn(frame, units.Get(i), ownFactor, preGradeMultiplier, gradeMultiplier, isReapply, status);
+            SetBerserkOn(frame, units.Get(i), ownFactor, preGradeMultiplier, gradeMultiplier, isReapply,
+                         status);
         }
     } else {
         SetBerserkOn(frame, troopEntity, ownFactor, preGradeMultiplier, gradeMultiplier, isReapply, status);

@@ -20,9 +20,9 @@ namespace Halvrek::Systems {
 struct Troop {
     int32_t IdGrade = 0;  // grade of the troop's card
     int32_t Priority = 0;
-    SimKit::FrameBool IsCombat;  // counts as a combat troop of its team
-    SimKit::FrameBool IsVisible;  // visible to opponents
-    Systems::TroopType Type{};  // Group: fights through its units; Single: as itself
+    SimKit::FrameBool IsCombat;     // counts as a combat troop of its team
+    SimKit::FrameBool IsVisible;    // visible to opponents
+    Systems::TroopType Type{};      // Group: fights through its units; Single: as itself
     AssetRefCardSettings Settings;  // the troop's card
     SimKit::FixedPoint Radius;
     SimKit::FixedVector3 Direction;
@@ -35,20 +35,17 @@ struct Troop {
     // unit's damage factors the troop's own grade factor (or preGradeMultiplier on a reapplication)
     // gives way to gradeMultiplier, or on switching off gradeMultiplier gives way to the own factor.
     // Works on the components of troopEntity, not on this record.
-    void SetBerserk(SimKit::Frame& frame, SimKit::EntityHandle troopEntity, SimKit::FixedPoint preGradeMultiplier,
-                    SimKit::FixedPoint gradeMultiplier, bool isReapply, bool status) const;
+    void SetBerserk(SimKit::Frame& frame, SimKit::EntityHandle troopEntity,
+                    SimKit::FixedPoint preGradeMultiplier, SimKit::FixedPoint gradeMultiplier, bool isReapply,
+                    bool status) const;
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1459); }
 
     static constexpr auto Fields = std::tuple{
-        SimKit::Field{"IdGrade", &Troop::IdGrade},
-        SimKit::Field{"Priority", &Troop::Priority},
-        SimKit::Field{"IsCombat", &Troop::IsCombat},
-        SimKit::Field{"IsVisible", &Troop::IsVisible},
-        SimKit::Field{"Type", &Troop::Type},
-        SimKit::Field{"Settings", &Troop::Settings},
-        SimKit::Field{"Radius", &Troop::Radius},
-        SimKit::Field{"Direction", &Troop::Direction},
+        SimKit::Field{"IdGrade", &Troop::IdGrade},   SimKit::Field{"Priority", &Troop::Priority},
+        SimKit::Field{"IsCombat", &Troop::IsCombat}, SimKit::Field{"IsVisible", &Troop::IsVisible},
+        SimKit::Field{"Type", &Troop::Type},         SimKit::Field{"Settings", &Troop::Settings},
+        SimKit::Field{"Radius", &Troop::Radius},     SimKit::Field{"Direction", &Troop::Direction},
         SimKit::Field{"Position", &Troop::Position},
     };
 };

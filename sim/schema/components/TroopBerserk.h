@@ -12,9 +12,9 @@
 namespace Halvrek::Systems {
 
 struct TroopBerserk {
-    int32_t IdGrade = 0;  // grade of the spell applied last
+    int32_t IdGrade = 0;                  // grade of the spell applied last
     SimKit::FixedPoint DamageMultiplier;  // the factor the effect put into the units' damage lists
-    SimKit::FixedPoint Duration;  // seconds left
+    SimKit::FixedPoint Duration;          // seconds left
 
     static constexpr std::string_view TypeName = "TroopBerserk";
 

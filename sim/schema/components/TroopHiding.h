@@ -13,8 +13,8 @@
 namespace Halvrek::Systems {
 
 struct TroopHiding {
-    SimKit::FrameBool CanHide;  // hiding allowed now
-    SimKit::FixedPoint DelayHide;  // seconds of allowed hiding before turning invisible
+    SimKit::FrameBool CanHide;             // hiding allowed now
+    SimKit::FixedPoint DelayHide;          // seconds of allowed hiding before turning invisible
     SimKit::FixedPoint TimerInvisibility;  // seconds left until invisible
 
     static constexpr std::string_view TypeName = "TroopHiding";

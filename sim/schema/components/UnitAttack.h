@@ -56,12 +56,16 @@ struct UnitAttack {
 
     [[nodiscard]] SimKit::FrameListPtr<Attack> Attacks() const { return AttacksPtr; }
     void Attacks(SimKit::FrameListPtr<Attack> list) { AttacksPtr = list; }
-    [[nodiscard]] SimKit::FrameListPtr<SimKit::FixedPoint> DamageMultipliers() const { return DamageMultipliersPtr; }
+    [[nodiscard]] SimKit::FrameListPtr<SimKit::FixedPoint> DamageMultipliers() const {
+        return DamageMultipliersPtr;
+    }
     void DamageMultipliers(SimKit::FrameListPtr<SimKit::FixedPoint> list) { DamageMultipliersPtr = list; }
     [[nodiscard]] SimKit::FrameListPtr<SimKit::FixedPoint> RangeMaxDistanceMultipliers() const {
         return RangeMaxDistanceMultipliersPtr;
     }
-    void RangeMaxDistanceMultipliers(SimKit::FrameListPtr<SimKit::FixedPoint> list) { RangeMaxDistanceMultipliersPtr = list; }
+    void RangeMaxDistanceMultipliers(SimKit::FrameListPtr<SimKit::FixedPoint> list) {
+        RangeMaxDistanceMultipliersPtr = list;
+    }
 
     // Battle time since the current attack cycle started.
     [[nodiscard]] SimKit::FixedPoint AttackTime(const SimKit::Frame& frame) const {
@@ -82,14 +86,17 @@ struct UnitAttack {
         ModifySpeedMultiplier<TAttackSettings>(frame, applyType, factor, MultiplierModifyType::Add);
     }
     template <class TAttackSettings = Systems::AttackSettings>
-    void RemoveSpeedMultiplier(SimKit::Frame& frame, MultiplierApplyType applyType, SimKit::FixedPoint factor) {
+    void RemoveSpeedMultiplier(SimKit::Frame& frame, MultiplierApplyType applyType,
+                               SimKit::FixedPoint factor) {
         ModifySpeedMultiplier<TAttackSettings>(frame, applyType, factor, MultiplierModifyType::Remove);
     }
 
     [[nodiscard]] SimKit::FixedPoint GetDamageMultiplier(SimKit::Frame& frame) const {
         return MultiplierList::Product(frame, DamageMultipliersPtr);
     }
-    void AddDamageMultiplier(SimKit::Frame& frame, SimKit::FixedPoint factor) { MultiplierList::Add(frame, DamageMultipliersPtr, factor); }
+    void AddDamageMultiplier(SimKit::Frame& frame, SimKit::FixedPoint factor) {
+        MultiplierList::Add(frame, DamageMultipliersPtr, factor);
+    }
     void RemoveDamageMultiplier(SimKit::Frame& frame, SimKit::FixedPoint factor) {
         MultiplierList::Remove(frame, DamageMultipliersPtr, factor);
     }
@@ -141,14 +148,16 @@ template <class TAttackSettings>
 bool UnitAttack::IsAttackLengthExceeded(SimKit::Frame& frame) const {
     const Attack attack = frame.ResolveList(AttacksPtr).Get(AttackId);
     const TAttackSettings* settings = frame.FindAsset<TAttackSettings>(attack.AttackSettings.Id);
-    const SimKit::FixedPoint length = settings != nullptr ? UnitAttackDetail::ContainerOf(*settings).AttackLength : SimKit::FixedPoint{};
-    const SimKit::FixedPoint threshold = length / GetSpeedMultiplier(frame, attack);  // 0 when the factor is 0
+    const SimKit::FixedPoint length =
+        settings != nullptr ? UnitAttackDetail::ContainerOf(*settings).AttackLength : SimKit::FixedPoint{};
+    const SimKit::FixedPoint threshold =
+        length / GetSpeedMultiplier(frame, attack);  // 0 when the factor is 0
     return AttackTime(frame) >= threshold;
 }
 
 template <class TAttackSettings>
-void UnitAttack::ModifySpeedMultiplier(SimKit::Frame& frame, MultiplierApplyType applyType, SimKit::FixedPoint factor,
-                                       MultiplierModifyType modifyType) {
+void UnitAttack::ModifySpeedMultiplier(SimKit::Frame& frame, MultiplierApplyType applyType,
+                                       SimKit::FixedPoint factor, MultiplierModifyType modifyType) {
     SimKit::FrameList<Attack> attacks = frame.ResolveList(AttacksPtr);
     const int32_t count = attacks.Count();
     if (count == 0) return;

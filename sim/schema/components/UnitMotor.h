@@ -37,7 +37,9 @@ struct UnitMotor {
     static constexpr std::string_view TypeName = "UnitMotor";
 
     // DefaultMaxSpeed * SpeedMultiplier, then * FormationSpeedMultiplier.
-    [[nodiscard]] SimKit::FixedPoint CurrentMaxSpeed() const { return DefaultMaxSpeed * SpeedMultiplier * FormationSpeedMultiplier; }
+    [[nodiscard]] SimKit::FixedPoint CurrentMaxSpeed() const {
+        return DefaultMaxSpeed * SpeedMultiplier * FormationSpeedMultiplier;
+    }
     // A target that differs from TargetPosition is clamped onto the navigation mesh; then, always,
     // the target is set and the unit marked moving. Stamps no time.
     void SetTargetPosition(SimKit::Frame& frame, SimKit::FixedVector3 target);

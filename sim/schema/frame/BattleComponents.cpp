@@ -4,6 +4,8 @@
 
 namespace Halvrek::Systems {
 
-void RegisterBattleComponents() { SimKit::RegisterComponents<KitComponents, BattleComponents>(); }
+void RegisterBattleComponents() {
+    SimKit::RegisterComponents<KitComponents, BattleComponents>();
+}
 
 }  // namespace Halvrek::Systems

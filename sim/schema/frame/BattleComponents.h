@@ -39,6 +39,7 @@
 namespace Halvrek::Systems {
 
 // Every component type of the battle schema, in registration order.
+// clang-format off
 inline constexpr std::array<std::string_view, 92> ComponentOrder{
     "AgentBlackboard", "AcceleratedRetreatPerk", "AccelerationAfterTakeDamagePerk", "AccelerationAtStartPerk",
     "ArmorBoostWhenAuraActivePerk", "Army", "ArrowProof", "ArrowProofDefenseMode", "AttackSpeedAfterDeathAllyPerk",
@@ -57,6 +58,7 @@ inline constexpr std::array<std::string_view, 92> ComponentOrder{
     "SquadMotor", "StraightProjectile", "StraightProjectileMotor", "StunEffect", "StunFirstStrikePerk", "StunPerk",
     "TagForCollisionEffect", "TagForCollisionPerk", "TagForCollisionProjectile", "Team", "Tower", "Trap", "TrapDamage",
     "Troop", "TroopBerserk", "TroopHiding", "TroopMemory", "Tutorial", "Unit", "UnitAttack", "UnitMotor"};
+// clang-format on
 
 // The kit's own component types, registered before the battle's.
 using KitComponents = SimKit::SimNavComponents;
@@ -64,32 +66,31 @@ using KitComponents = SimKit::SimNavComponents;
 // The battle's component types that exist so far, at their places of ComponentOrder. Still to
 // come, each at its place: the perks, auras, spell holders, traps, projectiles, status effects and
 // the computer opponent's armies.
-using BattleComponents = SimKit::ComponentTypeList<
-    BotAI::AgentBlackboard,     // 1
-    Army,                       // 6
-    BotAI::BehaviourTreeAgent,  // 12
-    Body,                       // 13
-    Commander,                  // 21
-    Flag,                       // 33
-    BotAI::GoalPlannerAgent,    // 35
-    BotAI::StateMachineAgent,   // 36
-    HeightControl,              // 39
-    Portal,                     // 52
-    SpawnHolder,                // 68
-    Squad,                      // 69
-    SquadAttack,                // 70
-    SquadMotor,                 // 72
-    Team,                       // 81
-    Tower,                      // 82
-    Troop,                      // 85
-    TroopBerserk,               // 86
-    TroopHiding,                // 87
-    TroopMemory,                // 88
-    Tutorial,                   // 89
-    Unit,                       // 90
-    UnitAttack,                 // 91
-    UnitMotor                   // 92
-    >;
+using BattleComponents = SimKit::ComponentTypeList<BotAI::AgentBlackboard,     // 1
+                                                   Army,                       // 6
+                                                   BotAI::BehaviourTreeAgent,  // 12
+                                                   Body,                       // 13
+                                                   Commander,                  // 21
+                                                   Flag,                       // 33
+                                                   BotAI::GoalPlannerAgent,    // 35
+                                                   BotAI::StateMachineAgent,   // 36
+                                                   HeightControl,              // 39
+                                                   Portal,                     // 52
+                                                   SpawnHolder,                // 68
+                                                   Squad,                      // 69
+                                                   SquadAttack,                // 70
+                                                   SquadMotor,                 // 72
+                                                   Team,                       // 81
+                                                   Tower,                      // 82
+                                                   Troop,                      // 85
+                                                   TroopBerserk,               // 86
+                                                   TroopHiding,                // 87
+                                                   TroopMemory,                // 88
+                                                   Tutorial,                   // 89
+                                                   Unit,                       // 90
+                                                   UnitAttack,                 // 91
+                                                   UnitMotor                   // 92
+                                                   >;
 
 namespace ComponentOrderDetail {
 constexpr size_t PlaceOf(std::string_view name) {
@@ -102,7 +103,7 @@ template <class... Ts>
 constexpr bool InOrder(SimKit::ComponentTypeList<Ts...>) {
     constexpr std::array<size_t, sizeof...(Ts)> places{PlaceOf(Ts::TypeName)...};
     for (size_t i = 0; i < places.size(); ++i) {
-        if (places[i] >= ComponentOrder.size()) return false;  // a type outside the order
+        if (places[i] >= ComponentOrder.size()) return false;   // a type outside the order
         if (i > 0 && places[i - 1] >= places[i]) return false;  // out of order, or twice
     }
     return true;

@@ -30,7 +30,8 @@ TEST(AssetRef, HashFoldsTheTwoHalvesOfTheId) {
     EXPECT_FALSE(minusOne == AssetRefCardSettings{});
     EXPECT_EQ(AssetRefCardSettings{SimAssetId{0x0000000500000003}}.GetHashCode(), 7471 + 6);
     // Wrapping: a large seed times 31 plus a large fold stays in signed 32-bit arithmetic.
-    EXPECT_EQ(AssetRefTutorialSettings{SimAssetId{0x7FFFFFFF}}.GetHashCode(), static_cast<int32_t>(1013u * 31u + 0x7FFFFFFFu));
+    EXPECT_EQ(AssetRefTutorialSettings{SimAssetId{0x7FFFFFFF}}.GetHashCode(),
+              static_cast<int32_t>(1013u * 31u + 0x7FFFFFFFu));
 }
 
 TEST(AssetRef, TextFormIsSixteenUpperCaseHexDigits) {
@@ -51,7 +52,8 @@ TEST(AssetRef, EqualityWithAnyValueNeedsTheSameReferenceType) {
     static_assert(!std::is_convertible_v<AssetRefCardSettings, AssetRefSquadCardSettings>);
     static_assert(sizeof(AssetRefCardSettings) == 8 && std::is_trivially_copyable_v<AssetRefCardSettings>);
 
-    std::unordered_set<AssetRefCardSettings> set{card, AssetRefCardSettings{SimAssetId{42}}, AssetRefCardSettings{}};
+    std::unordered_set<AssetRefCardSettings> set{card, AssetRefCardSettings{SimAssetId{42}},
+                                                 AssetRefCardSettings{}};
     EXPECT_EQ(set.size(), 2u);
 }
 

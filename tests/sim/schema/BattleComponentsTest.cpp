@@ -49,14 +49,17 @@ TEST(BattleComponents, RemovalHandlersExactlyWhereListsLive) {
     RegisterBattleComponents();
     const std::vector<int32_t> ids = IdsOf(BattleComponents{});
     const std::vector<std::string_view> names = NamesOf(BattleComponents{});
-    const std::vector<std::string_view> withHandler = {"AgentBlackboard", "Army", "BehaviourTreeAgent", "SpawnHolder", "Squad",
-                                                        "SquadAttack", "SquadMotor", "TroopMemory", "UnitAttack"};
+    const std::vector<std::string_view> withHandler = {"AgentBlackboard", "Army",        "BehaviourTreeAgent",
+                                                       "SpawnHolder",     "Squad",       "SquadAttack",
+                                                       "SquadMotor",      "TroopMemory", "UnitAttack"};
     for (size_t i = 0; i < ids.size(); ++i) {
-        const bool expected = std::find(withHandler.begin(), withHandler.end(), names[i]) != withHandler.end();
+        const bool expected =
+            std::find(withHandler.begin(), withHandler.end(), names[i]) != withHandler.end();
         const SimKit::ComponentTypeInfo& info = ComponentRegistry::Get(ids[i]);
         EXPECT_EQ(info.OnRemoved != nullptr, expected) << names[i];
         EXPECT_EQ(info.OnAdded, nullptr) << names[i];
-        EXPECT_EQ(SimKit::HasFlag(info.Flags, SimKit::ComponentFlags::Singleton), names[i] == "Tutorial") << names[i];
+        EXPECT_EQ(SimKit::HasFlag(info.Flags, SimKit::ComponentFlags::Singleton), names[i] == "Tutorial")
+            << names[i];
     }
 }
 

@@ -37,14 +37,19 @@ inline std::shared_ptr<const SimKit::SimulationContext> MakeBattleContext(
     std::shared_ptr<const SimKit::AssetDatabase> assets = nullptr,
     std::vector<std::unique_ptr<SimKit::SimulationSystem>> systems = {}) {
     RegisterBattleComponents();
-    auto context = std::make_shared<SimKit::SimulationContext>(std::move(systems), SimKit::SimulationConfig{});
+    auto context =
+        std::make_shared<SimKit::SimulationContext>(std::move(systems), SimKit::SimulationConfig{});
     context->SetGlobals<FrameGlobals>();
     if (assets) context->SetAssets(std::move(assets));
     return context;
 }
 
-inline SimKit::FixedPoint Fp(double v) { return SimKit::FixedPoint::FromRaw(static_cast<int64_t>(v * 65536.0)); }
-inline SimKit::FixedPoint Raw(int64_t raw) { return SimKit::FixedPoint::FromRaw(raw); }
+inline SimKit::FixedPoint Fp(double v) {
+    return SimKit::FixedPoint::FromRaw(static_cast<int64_t>(v * 65536.0));
+}
+inline SimKit::FixedPoint Raw(int64_t raw) {
+    return SimKit::FixedPoint::FromRaw(raw);
+}
 
 template <class T>
 std::vector<T> Elements(SimKit::Frame& frame, SimKit::FrameListPtr<T> list) {

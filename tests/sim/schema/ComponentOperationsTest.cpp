@@ -23,15 +23,15 @@
 namespace Halvrek::Systems {
 namespace {
 
+using SchemaTest::Elements;
+using SchemaTest::Fp;
+using SchemaTest::MakeList;
+using SchemaTest::Raw;
 using SimKit::EntityHandle;
 using SimKit::FixedPoint;
 using SimKit::FixedVector3;
 using SimKit::FrameListPtr;
 using SimKit::SimAssetId;
-using SchemaTest::Elements;
-using SchemaTest::Fp;
-using SchemaTest::MakeList;
-using SchemaTest::Raw;
 
 class ComponentOperationsTest : public ::testing::Test {
 protected:
@@ -48,7 +48,8 @@ protected:
         db->Add(std::move(side));
         // A 10 x 10 square at height 1.
         SimKit::SimNavMeshData data;
-        data.Vertices = {{Fp(0), Fp(1), Fp(0)}, {Fp(10), Fp(1), Fp(0)}, {Fp(10), Fp(1), Fp(10)}, {Fp(0), Fp(1), Fp(10)}};
+        data.Vertices = {
+            {Fp(0), Fp(1), Fp(0)}, {Fp(10), Fp(1), Fp(0)}, {Fp(10), Fp(1), Fp(10)}, {Fp(0), Fp(1), Fp(10)}};
         data.Polygons = {SimKit::SimNavMeshPolygon{{0, 1, 2, 3}, 0}};
         auto mesh = std::make_unique<SimKit::SimNavMesh>(*SimKit::SimNavMesh::Create(data));
         mesh->Id = SimAssetId{20};
@@ -257,7 +258,8 @@ TEST_F(ComponentOperationsTest, AttackLengthIsShortenedByTheAttackSpeedFactor) {
 
 TEST_F(ComponentOperationsTest, AttackSpeedFactorsReachAllOrOnlyMainAttacks) {
     UnitAttack unit;
-    unit.Attacks(MakeList(*frame, std::vector<Attack>{AttackWith(*frame, 11, {}), AttackWith(*frame, 10, {})}));
+    unit.Attacks(
+        MakeList(*frame, std::vector<Attack>{AttackWith(*frame, 11, {}), AttackWith(*frame, 10, {})}));
     unit.AddSpeedMultiplier(*frame, UnitAttack::MultiplierApplyType::OnlyMainAttack, Fp(1.5));
     std::vector<Attack> attacks = Elements(*frame, unit.Attacks());
     EXPECT_TRUE(Elements(*frame, attacks[0].SpeedMultipliers()).empty());
@@ -274,9 +276,11 @@ TEST_F(ComponentOperationsTest, AttackSpeedFactorsReachAllOrOnlyMainAttacks) {
     UnitAttack sideOnly;
     sideOnly.Attacks(MakeList(*frame, std::vector<Attack>{AttackWith(*frame, 11, {Fp(2)})}));
     sideOnly.AddSpeedMultiplier(*frame, UnitAttack::MultiplierApplyType::OnlyMainAttack, Fp(3));
-    EXPECT_EQ(Elements(*frame, Elements(*frame, sideOnly.Attacks())[0].SpeedMultipliers()), (std::vector<FixedPoint>{Fp(2)}));
+    EXPECT_EQ(Elements(*frame, Elements(*frame, sideOnly.Attacks())[0].SpeedMultipliers()),
+              (std::vector<FixedPoint>{Fp(2)}));
     sideOnly.AddSpeedMultiplier(*frame, static_cast<UnitAttack::MultiplierApplyType>(7), Fp(3));
-    EXPECT_EQ(Elements(*frame, Elements(*frame, sideOnly.Attacks())[0].SpeedMultipliers()), (std::vector<FixedPoint>{Fp(2)}));
+    EXPECT_EQ(Elements(*frame, Elements(*frame, sideOnly.Attacks())[0].SpeedMultipliers()),
+              (std::vector<FixedPoint>{Fp(2)}));
 }
 
 TEST_F(ComponentOperationsTest, NewTargetsAreClampedOntoTheMotorsNavMesh) {
@@ -301,12 +305,13 @@ TEST(TeamRules, WhoMayAttackWhom) {
         {{0, 3, false}, {1, 3, false}, true},  // different teams, whatever else
         {{0, 3, true}, {1, 3, true}, true},
         {{0, 3, false}, {0, 4, false}, false},  // same team, nobody berserk
-        {{0, 3, true}, {0, 4, false}, true},   // one berserk: both directions
+        {{0, 3, true}, {0, 4, false}, true},    // one berserk: both directions
         {{0, 3, false}, {0, 4, true}, true},
         {{0, 3, true}, {0, 3, true}, false},  // same troop never
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.a.CanAttack(c.b), c.expected) << c.a.ID << "/" << c.a.TroopIndex << " vs " << c.b.ID << "/" << c.b.TroopIndex;
+        EXPECT_EQ(c.a.CanAttack(c.b), c.expected)
+            << c.a.ID << "/" << c.a.TroopIndex << " vs " << c.b.ID << "/" << c.b.TroopIndex;
         EXPECT_EQ(c.b.CanAttack(c.a), c.expected);
         EXPECT_EQ(c.a.CanInteract(c.b.ID, c.b.IsBerserk, c.b.TroopIndex), c.expected);
     }
@@ -346,7 +351,9 @@ protected:
         frame->Add(u, attack);
         return u;
     }
-    std::vector<FixedPoint> Damage(EntityHandle u) { return Elements(*frame, frame->Get<UnitAttack>(u).DamageMultipliers()); }
+    std::vector<FixedPoint> Damage(EntityHandle u) {
+        return Elements(*frame, frame->Get<UnitAttack>(u).DamageMultipliers());
+    }
 };
 
 TEST_F(BerserkTest, SquadAndEveryUnitSwitchOnAndBack) {
@@ -354,7 +361,8 @@ TEST_F(BerserkTest, SquadAndEveryUnitSwitchOnAndBack) {
     ASSERT_EQ(own.RawValue, 72089);
     const EntityHandle squadEntity = frame->Create();
     std::vector<EntityHandle> units{AddUnit(own), AddUnit(own), AddUnit(own)};
-    frame->ResolveList(frame->Get<UnitAttack>(units[0]).DamageMultipliers()).Add(Fp(1.5));  // another effect's factor
+    frame->ResolveList(frame->Get<UnitAttack>(units[0]).DamageMultipliers())
+        .Add(Fp(1.5));  // another effect's factor
     Squad squad;
     squad.Units(MakeList(*frame, units));
     frame->Add(squadEntity, squad);

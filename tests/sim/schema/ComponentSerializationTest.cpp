@@ -27,7 +27,9 @@ constexpr bool IsList = requires(T v) {
     v.Ref;
 };
 template <class T>
-constexpr bool IsIdRef = requires(T v) { v.Id.Value; };
+constexpr bool IsIdRef = requires(T v) {
+    v.Id.Value;
+};
 
 // Walks every serialised leaf of a value in serialisation order, list elements included (through
 // the frame), and hands each to fn(leaf) with a running index. A list contributes its elements and
@@ -116,7 +118,8 @@ void ChangeLeaf(Frame& /*frame*/, L& leaf) {
 template <class T>
 size_t FieldBytes() {
     size_t bytes = 0;
-    SimKit::ForEachField<T>([&](std::string_view, auto member) { bytes += sizeof(std::declval<T&>().*member); });
+    SimKit::ForEachField<T>(
+        [&](std::string_view, auto member) { bytes += sizeof(std::declval<T&>().*member); });
     return bytes;
 }
 
@@ -159,9 +162,10 @@ void EachComponent(SimKit::ComponentTypeList<Ts...>) {
 }
 
 TEST(ComponentSerialization, EveryLeafOfEveryComponentReachesTheChecksum) {
-    EachComponent(SimKit::ComponentTypeList<Army, Body, Commander, Flag, HeightControl, Portal, SpawnHolder, Squad, SquadAttack,
-                                            SquadMotor, Team, Tower, Troop, TroopBerserk, TroopHiding, TroopMemory, Tutorial, Unit,
-                                            UnitAttack, UnitMotor>{});
+    EachComponent(
+        SimKit::ComponentTypeList<Army, Body, Commander, Flag, HeightControl, Portal, SpawnHolder, Squad,
+                                  SquadAttack, SquadMotor, Team, Tower, Troop, TroopBerserk, TroopHiding,
+                                  TroopMemory, Tutorial, Unit, UnitAttack, UnitMotor>{});
 }
 
 template <class T>

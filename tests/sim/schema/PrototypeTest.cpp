@@ -25,13 +25,13 @@
 namespace Halvrek::Systems {
 namespace {
 
+using SchemaTest::Elements;
+using SchemaTest::Fp;
 using SimKit::EntityHandle;
 using SimKit::EntityTemplate;
 using SimKit::FixedVector2;
 using SimKit::FixedVector3;
 using SimKit::MaterializationContext;
-using SchemaTest::Elements;
-using SchemaTest::Fp;
 
 template <class P>
 P& AddTemplate(EntityTemplate& t) {
@@ -51,9 +51,12 @@ ArmySlot_Prototype Slot(int32_t id, int32_t grade, std::vector<int32_t> perks, i
 }
 
 // Records what a removal reaction saw of the squad's lists.
-class SquadRemovalWatcher final : public SimKit::SignalOnlySystem, public SimKit::ISignalOnComponentRemoved<Squad> {
+class SquadRemovalWatcher final : public SimKit::SignalOnlySystem,
+                                  public SimKit::ISignalOnComponentRemoved<Squad> {
 public:
-    void OnRemoved(SimKit::Frame& /*frame*/, EntityHandle /*entity*/, Squad* squad) override { seenUnits.push_back(squad->UnitsPtr); }
+    void OnRemoved(SimKit::Frame& /*frame*/, EntityHandle /*entity*/, Squad* squad) override {
+        seenUnits.push_back(squad->UnitsPtr);
+    }
     std::vector<SimKit::FrameListPtr<EntityHandle>> seenUnits;
 };
 
@@ -301,7 +304,8 @@ TEST_F(PrototypeTest, DamageTemplatesMaterializeWrappersModifiersAndOwner) {
     EXPECT_EQ(damage.Owner, owner);
     EXPECT_EQ(damage.DamageType, DamageType::Magic);
     EXPECT_EQ(damage.Radius, Fp(6));
-    EXPECT_EQ(Elements(*frame, damage.KillTypes()), (std::vector<CardType>{CardType::Archer, CardType::Tower}));
+    EXPECT_EQ(Elements(*frame, damage.KillTypes()),
+              (std::vector<CardType>{CardType::Archer, CardType::Tower}));
     const std::vector<RoshamboModifier> modifiers = Elements(*frame, damage.RoshamboModifiers());
     ASSERT_EQ(modifiers.size(), 2u);
     EXPECT_EQ(modifiers[0].Value, Fp(1.5));
