@@ -15,7 +15,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@./$(BUILD)/apps/halvrek/halvrek
+	@./$(BUILD)/apps/halvrek/halvrek battle apps/halvrek/default-battle.txt
 
 test: build
 	@ctest --preset $(PRESET)

@@ -20,7 +20,12 @@ struct EventApplyCardTutorial : SimKit::SimEventOf<EventApplyCardTutorial> {
     SimKit::FixedVector3 TargetPosition{};
     SimKit::FrameBool IsFreeCard{};
 
-    static constexpr auto Fields = std::tuple{&EventApplyCardTutorial::Code, &EventApplyCardTutorial::SlotID, &EventApplyCardTutorial::TargetPosition, &EventApplyCardTutorial::IsFreeCard};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventApplyCardTutorial::Code},
+        SimKit::Field{"SlotID", &EventApplyCardTutorial::SlotID},
+        SimKit::Field{"TargetPosition", &EventApplyCardTutorial::TargetPosition},
+        SimKit::Field{"IsFreeCard", &EventApplyCardTutorial::IsFreeCard},
+    };
 };
 
 }  // namespace Halvrek::Systems

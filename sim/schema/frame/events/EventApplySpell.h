@@ -18,7 +18,10 @@ struct EventApplySpell : SimKit::SimEventOf<EventApplySpell> {
     EventAsset<Systems::CardSettings> CardSettings{};
     SimKit::FixedVector3 Position{};
 
-    static constexpr auto Fields = std::tuple{&EventApplySpell::CardSettings, &EventApplySpell::Position};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"CardSettings", &EventApplySpell::CardSettings},
+        SimKit::Field{"Position", &EventApplySpell::Position},
+    };
 };
 
 }  // namespace Halvrek::Systems

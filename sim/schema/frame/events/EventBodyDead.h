@@ -17,7 +17,10 @@ struct EventBodyDead : SimKit::SimEventOf<EventBodyDead> {
     SimKit::EntityHandle EntityRef{};
     Systems::DamageImpulseType LastDamageImpulseType{};
 
-    static constexpr auto Fields = std::tuple{&EventBodyDead::EntityRef, &EventBodyDead::LastDamageImpulseType};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventBodyDead::EntityRef},
+        SimKit::Field{"LastDamageImpulseType", &EventBodyDead::LastDamageImpulseType},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -17,7 +17,10 @@ struct EventBodyHealed : SimKit::SimEventOf<EventBodyHealed> {
     SimKit::EntityHandle Target{};
     SimKit::FixedPoint HealAmount{};
 
-    static constexpr auto Fields = std::tuple{&EventBodyHealed::Target, &EventBodyHealed::HealAmount};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Target", &EventBodyHealed::Target},
+        SimKit::Field{"HealAmount", &EventBodyHealed::HealAmount},
+    };
 };
 
 }  // namespace Halvrek::Systems

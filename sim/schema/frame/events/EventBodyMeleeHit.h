@@ -16,7 +16,10 @@ struct EventBodyMeleeHit : SimKit::SimEventOf<EventBodyMeleeHit> {
     SimKit::EntityHandle Source{};
     SimKit::EntityHandle Target{};
 
-    static constexpr auto Fields = std::tuple{&EventBodyMeleeHit::Source, &EventBodyMeleeHit::Target};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Source", &EventBodyMeleeHit::Source},
+        SimKit::Field{"Target", &EventBodyMeleeHit::Target},
+    };
 };
 
 }  // namespace Halvrek::Systems

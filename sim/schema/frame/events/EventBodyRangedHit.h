@@ -18,7 +18,11 @@ struct EventBodyRangedHit : SimKit::SimEventOf<EventBodyRangedHit> {
     SimKit::EntityHandle Target{};
     SimKit::FixedVector3 Position{};
 
-    static constexpr auto Fields = std::tuple{&EventBodyRangedHit::Source, &EventBodyRangedHit::Target, &EventBodyRangedHit::Position};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Source", &EventBodyRangedHit::Source},
+        SimKit::Field{"Target", &EventBodyRangedHit::Target},
+        SimKit::Field{"Position", &EventBodyRangedHit::Position},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -15,7 +15,9 @@ struct EventBotInitialized : SimKit::SimEventOf<EventBotInitialized> {
 
     std::string Log{};
 
-    static constexpr auto Fields = std::tuple{&EventBotInitialized::Log};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Log", &EventBotInitialized::Log},
+    };
 };
 
 }  // namespace Halvrek::Systems

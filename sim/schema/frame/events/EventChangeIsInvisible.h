@@ -15,7 +15,9 @@ struct EventChangeIsInvisible : SimKit::SimEventOf<EventChangeIsInvisible> {
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{&EventChangeIsInvisible::EntityRef};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventChangeIsInvisible::EntityRef},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -15,7 +15,9 @@ struct EventCompleteStepTutorial : SimKit::SimEventOf<EventCompleteStepTutorial>
 
     std::string Code{};
 
-    static constexpr auto Fields = std::tuple{&EventCompleteStepTutorial::Code};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventCompleteStepTutorial::Code},
+    };
 };
 
 }  // namespace Halvrek::Systems

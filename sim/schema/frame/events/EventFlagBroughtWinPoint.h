@@ -15,7 +15,9 @@ struct EventFlagBroughtWinPoint : SimKit::SimEventOf<EventFlagBroughtWinPoint> {
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{&EventFlagBroughtWinPoint::EntityRef};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventFlagBroughtWinPoint::EntityRef},
+    };
 };
 
 }  // namespace Halvrek::Systems

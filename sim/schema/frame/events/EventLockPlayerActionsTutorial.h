@@ -15,7 +15,9 @@ struct EventLockPlayerActionsTutorial : SimKit::SimEventOf<EventLockPlayerAction
 
     SimKit::FrameBool Status{};
 
-    static constexpr auto Fields = std::tuple{&EventLockPlayerActionsTutorial::Status};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Status", &EventLockPlayerActionsTutorial::Status},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -15,7 +15,9 @@ struct EventLogDecksSetup : SimKit::SimEventOf<EventLogDecksSetup> {
 
     std::string Log{};
 
-    static constexpr auto Fields = std::tuple{&EventLogDecksSetup::Log};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Log", &EventLogDecksSetup::Log},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,9 @@ struct EventOnActivateArmyBotControl : SimKit::SimEventOf<EventOnActivateArmyBot
 
     int32_t PlayerIndex{};
 
-    static constexpr auto Fields = std::tuple{&EventOnActivateArmyBotControl::PlayerIndex};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"PlayerIndex", &EventOnActivateArmyBotControl::PlayerIndex},
+    };
 };
 
 }  // namespace Halvrek::Systems

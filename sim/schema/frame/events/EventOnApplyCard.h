@@ -16,7 +16,10 @@ struct EventOnApplyCard : SimKit::SimEventOf<EventOnApplyCard> {
     std::string Code{};
     int32_t PlayerIndex{};
 
-    static constexpr auto Fields = std::tuple{&EventOnApplyCard::Code, &EventOnApplyCard::PlayerIndex};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventOnApplyCard::Code},
+        SimKit::Field{"PlayerIndex", &EventOnApplyCard::PlayerIndex},
+    };
 };
 
 }  // namespace Halvrek::Systems

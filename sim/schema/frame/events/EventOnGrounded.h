@@ -17,7 +17,10 @@ struct EventOnGrounded : SimKit::SimEventOf<EventOnGrounded> {
     SimKit::EntityHandle EntityRef{};
     SimKit::FrameBool ReleaseBody{};
 
-    static constexpr auto Fields = std::tuple{&EventOnGrounded::EntityRef, &EventOnGrounded::ReleaseBody};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventOnGrounded::EntityRef},
+        SimKit::Field{"ReleaseBody", &EventOnGrounded::ReleaseBody},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -16,7 +16,10 @@ struct EventOnSendEmoji : SimKit::SimEventOf<EventOnSendEmoji> {
     int32_t PlayerIndex{};
     EventText Code{};
 
-    static constexpr auto Fields = std::tuple{&EventOnSendEmoji::PlayerIndex, &EventOnSendEmoji::Code};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"PlayerIndex", &EventOnSendEmoji::PlayerIndex},
+        SimKit::Field{"Code", &EventOnSendEmoji::Code},
+    };
 };
 
 }  // namespace Halvrek::Systems

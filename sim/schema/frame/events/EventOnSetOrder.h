@@ -17,7 +17,11 @@ struct EventOnSetOrder : SimKit::SimEventOf<EventOnSetOrder> {
     int32_t PlayerIndex{};
     int32_t IdOrder{};
 
-    static constexpr auto Fields = std::tuple{&EventOnSetOrder::EntityRef, &EventOnSetOrder::PlayerIndex, &EventOnSetOrder::IdOrder};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventOnSetOrder::EntityRef},
+        SimKit::Field{"PlayerIndex", &EventOnSetOrder::PlayerIndex},
+        SimKit::Field{"IdOrder", &EventOnSetOrder::IdOrder},
+    };
 };
 
 }  // namespace Halvrek::Systems

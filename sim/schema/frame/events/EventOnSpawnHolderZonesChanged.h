@@ -18,7 +18,10 @@ struct EventOnSpawnHolderZonesChanged : SimKit::SimEventOf<EventOnSpawnHolderZon
     SimKit::EntityHandle EntityRef{};
     SimKit::FrameListPtr<BuildingZone> Zones{};
 
-    static constexpr auto Fields = std::tuple{&EventOnSpawnHolderZonesChanged::EntityRef, &EventOnSpawnHolderZonesChanged::Zones};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventOnSpawnHolderZonesChanged::EntityRef},
+        SimKit::Field{"Zones", &EventOnSpawnHolderZonesChanged::Zones},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -16,7 +16,10 @@ struct EventOnSquadDead : SimKit::SimEventOf<EventOnSquadDead> {
     std::string SquadCode{};
     int32_t teamID{};
 
-    static constexpr auto Fields = std::tuple{&EventOnSquadDead::SquadCode, &EventOnSquadDead::teamID};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"SquadCode", &EventOnSquadDead::SquadCode},
+        SimKit::Field{"teamID", &EventOnSquadDead::teamID},
+    };
 };
 
 }  // namespace Halvrek::Systems

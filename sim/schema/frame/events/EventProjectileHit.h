@@ -17,7 +17,10 @@ struct EventProjectileHit : SimKit::SimEventOf<EventProjectileHit> {
     SimKit::EntityHandle Projectile{};
     SimKit::FixedVector3 Position{};
 
-    static constexpr auto Fields = std::tuple{&EventProjectileHit::Projectile, &EventProjectileHit::Position};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Projectile", &EventProjectileHit::Projectile},
+        SimKit::Field{"Position", &EventProjectileHit::Position},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -17,7 +17,10 @@ struct EventSetCardsExperience : SimKit::SimEventOf<EventSetCardsExperience> {
     int32_t PlayerIndex{};
     SimKit::FrameListPtr<CardExperience> Cards{};
 
-    static constexpr auto Fields = std::tuple{&EventSetCardsExperience::PlayerIndex, &EventSetCardsExperience::Cards};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"PlayerIndex", &EventSetCardsExperience::PlayerIndex},
+        SimKit::Field{"Cards", &EventSetCardsExperience::Cards},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -16,7 +16,10 @@ struct EventSetMostEffectiveCards : SimKit::SimEventOf<EventSetMostEffectiveCard
     std::string MostEffectiveCardTeam0{};
     std::string MostEffectiveCardTeam1{};
 
-    static constexpr auto Fields = std::tuple{&EventSetMostEffectiveCards::MostEffectiveCardTeam0, &EventSetMostEffectiveCards::MostEffectiveCardTeam1};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"MostEffectiveCardTeam0", &EventSetMostEffectiveCards::MostEffectiveCardTeam0},
+        SimKit::Field{"MostEffectiveCardTeam1", &EventSetMostEffectiveCards::MostEffectiveCardTeam1},
+    };
 };
 
 }  // namespace Halvrek::Systems

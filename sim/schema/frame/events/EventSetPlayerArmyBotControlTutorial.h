@@ -15,7 +15,9 @@ struct EventSetPlayerArmyBotControlTutorial : SimKit::SimEventOf<EventSetPlayerA
 
     std::string Code{};
 
-    static constexpr auto Fields = std::tuple{&EventSetPlayerArmyBotControlTutorial::Code};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventSetPlayerArmyBotControlTutorial::Code},
+    };
 };
 
 }  // namespace Halvrek::Systems

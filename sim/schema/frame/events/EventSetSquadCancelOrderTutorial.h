@@ -17,7 +17,10 @@ struct EventSetSquadCancelOrderTutorial : SimKit::SimEventOf<EventSetSquadCancel
     std::string Code{};
     SimKit::EntityHandle CardEntity{};
 
-    static constexpr auto Fields = std::tuple{&EventSetSquadCancelOrderTutorial::Code, &EventSetSquadCancelOrderTutorial::CardEntity};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventSetSquadCancelOrderTutorial::Code},
+        SimKit::Field{"CardEntity", &EventSetSquadCancelOrderTutorial::CardEntity},
+    };
 };
 
 }  // namespace Halvrek::Systems

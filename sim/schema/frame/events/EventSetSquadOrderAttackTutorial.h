@@ -18,7 +18,11 @@ struct EventSetSquadOrderAttackTutorial : SimKit::SimEventOf<EventSetSquadOrderA
     SimKit::EntityHandle CardEntity{};
     SimKit::EntityHandle TargetCardEntity{};
 
-    static constexpr auto Fields = std::tuple{&EventSetSquadOrderAttackTutorial::Code, &EventSetSquadOrderAttackTutorial::CardEntity, &EventSetSquadOrderAttackTutorial::TargetCardEntity};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventSetSquadOrderAttackTutorial::Code},
+        SimKit::Field{"CardEntity", &EventSetSquadOrderAttackTutorial::CardEntity},
+        SimKit::Field{"TargetCardEntity", &EventSetSquadOrderAttackTutorial::TargetCardEntity},
+    };
 };
 
 }  // namespace Halvrek::Systems

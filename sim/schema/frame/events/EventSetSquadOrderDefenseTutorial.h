@@ -17,7 +17,10 @@ struct EventSetSquadOrderDefenseTutorial : SimKit::SimEventOf<EventSetSquadOrder
     std::string Code{};
     SimKit::EntityHandle CardEntity{};
 
-    static constexpr auto Fields = std::tuple{&EventSetSquadOrderDefenseTutorial::Code, &EventSetSquadOrderDefenseTutorial::CardEntity};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventSetSquadOrderDefenseTutorial::Code},
+        SimKit::Field{"CardEntity", &EventSetSquadOrderDefenseTutorial::CardEntity},
+    };
 };
 
 }  // namespace Halvrek::Systems

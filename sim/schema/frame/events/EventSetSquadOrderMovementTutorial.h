@@ -19,7 +19,11 @@ struct EventSetSquadOrderMovementTutorial : SimKit::SimEventOf<EventSetSquadOrde
     SimKit::EntityHandle CardEntity{};
     SimKit::FixedVector3 TargetPosition{};
 
-    static constexpr auto Fields = std::tuple{&EventSetSquadOrderMovementTutorial::Code, &EventSetSquadOrderMovementTutorial::CardEntity, &EventSetSquadOrderMovementTutorial::TargetPosition};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventSetSquadOrderMovementTutorial::Code},
+        SimKit::Field{"CardEntity", &EventSetSquadOrderMovementTutorial::CardEntity},
+        SimKit::Field{"TargetPosition", &EventSetSquadOrderMovementTutorial::TargetPosition},
+    };
 };
 
 }  // namespace Halvrek::Systems

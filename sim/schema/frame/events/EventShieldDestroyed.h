@@ -15,7 +15,9 @@ struct EventShieldDestroyed : SimKit::SimEventOf<EventShieldDestroyed> {
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{&EventShieldDestroyed::EntityRef};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventShieldDestroyed::EntityRef},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -19,7 +19,11 @@ struct EventShowChainLightingEffectSpell : SimKit::SimEventOf<EventShowChainLigh
     SimKit::FixedVector3 StartPosition{};
     SimKit::FixedVector3 EndPosition{};
 
-    static constexpr auto Fields = std::tuple{&EventShowChainLightingEffectSpell::CardSettings, &EventShowChainLightingEffectSpell::StartPosition, &EventShowChainLightingEffectSpell::EndPosition};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"CardSettings", &EventShowChainLightingEffectSpell::CardSettings},
+        SimKit::Field{"StartPosition", &EventShowChainLightingEffectSpell::StartPosition},
+        SimKit::Field{"EndPosition", &EventShowChainLightingEffectSpell::EndPosition},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -17,7 +17,10 @@ struct EventShowDescriptionTutorial : SimKit::SimEventOf<EventShowDescriptionTut
     std::string Code{};
     Systems::TutorialDescriptionType DescriptionType{};
 
-    static constexpr auto Fields = std::tuple{&EventShowDescriptionTutorial::Code, &EventShowDescriptionTutorial::DescriptionType};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventShowDescriptionTutorial::Code},
+        SimKit::Field{"DescriptionType", &EventShowDescriptionTutorial::DescriptionType},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -19,7 +19,11 @@ struct EventShowPointInfoTutorial : SimKit::SimEventOf<EventShowPointInfoTutoria
     Systems::TutorialPointInfoType InfoType{};
     SimKit::FixedVector3 Position{};
 
-    static constexpr auto Fields = std::tuple{&EventShowPointInfoTutorial::Code, &EventShowPointInfoTutorial::InfoType, &EventShowPointInfoTutorial::Position};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventShowPointInfoTutorial::Code},
+        SimKit::Field{"InfoType", &EventShowPointInfoTutorial::InfoType},
+        SimKit::Field{"Position", &EventShowPointInfoTutorial::Position},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -20,7 +20,12 @@ struct EventShowSquadInfoTutorial : SimKit::SimEventOf<EventShowSquadInfoTutoria
     int32_t TeamId{};
     Systems::TutorialSquadInfoType InfoType{};
 
-    static constexpr auto Fields = std::tuple{&EventShowSquadInfoTutorial::Code, &EventShowSquadInfoTutorial::CardEntity, &EventShowSquadInfoTutorial::TeamId, &EventShowSquadInfoTutorial::InfoType};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Code", &EventShowSquadInfoTutorial::Code},
+        SimKit::Field{"CardEntity", &EventShowSquadInfoTutorial::CardEntity},
+        SimKit::Field{"TeamId", &EventShowSquadInfoTutorial::TeamId},
+        SimKit::Field{"InfoType", &EventShowSquadInfoTutorial::InfoType},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -15,7 +15,9 @@ struct EventTrapTriggered : SimKit::SimEventOf<EventTrapTriggered> {
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{&EventTrapTriggered::EntityRef};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventTrapTriggered::EntityRef},
+    };
 };
 
 }  // namespace Halvrek::Systems

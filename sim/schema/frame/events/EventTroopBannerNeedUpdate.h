@@ -15,7 +15,9 @@ struct EventTroopBannerNeedUpdate : SimKit::SimEventOf<EventTroopBannerNeedUpdat
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{&EventTroopBannerNeedUpdate::EntityRef};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventTroopBannerNeedUpdate::EntityRef},
+    };
 };
 
 }  // namespace Halvrek::Systems

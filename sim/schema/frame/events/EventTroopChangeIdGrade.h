@@ -16,7 +16,10 @@ struct EventTroopChangeIdGrade : SimKit::SimEventOf<EventTroopChangeIdGrade> {
     SimKit::EntityHandle EntityRef{};
     int32_t IdGrade{};
 
-    static constexpr auto Fields = std::tuple{&EventTroopChangeIdGrade::EntityRef, &EventTroopChangeIdGrade::IdGrade};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventTroopChangeIdGrade::EntityRef},
+        SimKit::Field{"IdGrade", &EventTroopChangeIdGrade::IdGrade},
+    };
 };
 
 }  // namespace Halvrek::Systems

@@ -17,7 +17,10 @@ struct EventTroopTakeDamage : SimKit::SimEventOf<EventTroopTakeDamage> {
     SimKit::EntityHandle EntityRef{};
     DamageView View{};
 
-    static constexpr auto Fields = std::tuple{&EventTroopTakeDamage::EntityRef, &EventTroopTakeDamage::View};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"EntityRef", &EventTroopTakeDamage::EntityRef},
+        SimKit::Field{"View", &EventTroopTakeDamage::View},
+    };
 };
 
 }  // namespace Halvrek::Systems

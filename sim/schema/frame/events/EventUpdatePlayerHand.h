@@ -14,7 +14,9 @@ struct EventUpdatePlayerHand : SimKit::SimEventOf<EventUpdatePlayerHand> {
 
     int32_t playerIndex{};
 
-    static constexpr auto Fields = std::tuple{&EventUpdatePlayerHand::playerIndex};
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"playerIndex", &EventUpdatePlayerHand::playerIndex},
+    };
 };
 
 }  // namespace Halvrek::Systems

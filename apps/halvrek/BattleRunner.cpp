@@ -1,0 +1,135 @@
+#include "BattleRunner.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "DefaultBattle.h"
+#include "EventText.h"
+#include "platform/simkit/InProcessTransport.h"
+#include "platform/simkit/SimulationSession.h"
+#include "sim/schema/frame/events/EventOnBattleEnded.h"
+#include "sim/setup/BattleSession.h"
+
+namespace Halvrek::App {
+
+namespace {
+
+using SimKit::SimulationSession;
+
+std::string_view FinishTypeName(Systems::BattleFinishType type) {
+    constexpr std::array<std::string_view, 8> names{"Error", "Time", "Extermination", "Flags", "Points", "Commander", "Portal", "Concede"};
+    const auto i = static_cast<size_t>(type);
+    return i < names.size() ? names[i] : std::string_view("unknown");
+}
+
+std::string WinnerText(int32_t winner) {
+    if (winner == Systems::BattleResultInfo::Draw) return "draw";
+    if (winner < 0) return "none";
+    return fmt::format("player {}", winner);
+}
+
+struct Participant {
+    std::unique_ptr<SimKit::InProcessTransport> transport;
+    std::unique_ptr<SimulationSession> session;
+    std::vector<std::pair<int32_t, int32_t>> events;  // (tick, id) as delivered
+    std::optional<Systems::BattleResultInfo> result;
+    int32_t endTick = -1;
+};
+
+}  // namespace
+
+int BattleRunner::Run(const Script& script, const std::string& scriptName, std::ostream& out, std::ostream& err) {
+    constexpr int32_t players = BattleScript::Players;
+    std::string error;
+    const std::optional<std::vector<uint8_t>> config = Systems::RuntimeConfig::ToByteArray(DefaultBattle::Config(), &error);
+    if (!config) {
+        err << "halvrek battle: " << error << "\n";
+        return 1;
+    }
+
+    SimKit::InProcessHub hub(players, 1);
+    std::array<Participant, players> parts;
+    // Every endpoint joins before any session starts: a session sends its first input at once.
+    for (int32_t p = 0; p < players; ++p) parts[static_cast<size_t>(p)].transport = hub.Connect(p);
+    for (int32_t p = 0; p < players; ++p) {
+        Participant& part = parts[static_cast<size_t>(p)];
+        SimKit::SessionSettings settings;
+        settings.LocalPlayers = {p};
+        settings.InputDelay = 0;
+        settings.Transport = part.transport.get();
+        part.session = SimulationSession::Start(
+            Systems::BattleSession::CreateGame(*config, DefaultBattle::Assets(), DefaultBattle::Simulation()), settings);
+        if (part.session == nullptr) {
+            err << "halvrek battle: the session of player " << p << " did not start\n";
+            return 1;
+        }
+        Systems::RuntimePlayer player = DefaultBattle::Player(p);
+        part.session->SetPlayerData(p, *Systems::RuntimePlayer::ToByteArray(player));
+    }
+
+    out << fmt::format("battle: {} ({} script lines), {} players, tick 1/15 s\n", scriptName, script.Lines.size(), players);
+    std::vector<bool> sent(script.Lines.size(), false);
+    const int32_t lastTick = script.LastTick() + GraceTicks;
+    int32_t settled = 0;
+    while (parts[0].session->LocalTick() < lastTick && settled < 3) {
+        for (int32_t p = 0; p < players; ++p) {
+            Participant& part = parts[static_cast<size_t>(p)];
+            // The lines due at the tick this step makes input for.
+            const int32_t tick = part.session->LocalTick() + 1;
+            for (size_t i = 0; i < script.Lines.size() && script.Lines[i].Tick <= tick; ++i) {
+                const ScriptLine& line = script.Lines[i];
+                if (line.Player != p || sent[i]) continue;
+                sent[i] = true;
+                out << fmt::format("tick {:5}  player {}  {}\n", tick, p, line.Text);
+                if (line.Deck) {
+                    Systems::RuntimePlayer data = DefaultBattle::Player(p, *line.Deck);
+                    part.session->SetPlayerData(p, *Systems::RuntimePlayer::ToByteArray(data));
+                } else {
+                    // Each participant gets its own copy through the command's own bytes.
+                    SimKit::BitBuffer bytes = SimKit::BitBuffer::ForWriting();
+                    line.Command->Serialize(bytes);
+                    auto copy = part.session->Commands().Create(part.session->Commands().IdOf(*line.Command));
+                    SimKit::BitBuffer in = SimKit::BitBuffer::ForReading(bytes.ToArray());
+                    copy->Serialize(in);
+                    part.session->SendCommand(p, std::move(copy));
+                }
+            }
+            part.session->Step();
+            for (const SimKit::SessionEventPtr& e : part.session->TakeEvents()) {
+                part.events.push_back({e->Tick(), e->Id()});
+                if (const auto* end = e->As<Systems::EventOnBattleEnded>()) {
+                    part.result = end->result;
+                    part.endTick = e->Tick();
+                }
+                if (p == 0) out << fmt::format("tick {:5}  {}\n", e->Tick(), DescribeEvent(e->Event()));
+            }
+        }
+        hub.Advance();
+        if (parts[0].result && parts[1].result) ++settled;
+    }
+
+    if (!parts[0].result || !parts[1].result) {
+        err << fmt::format("halvrek battle: the battle did not end by tick {}\n", parts[0].session->LocalTick());
+        return 1;
+    }
+    const Systems::BattleResultInfo& r = *parts[0].result;
+    out << fmt::format("result: {}, winner {}{}\n", FinishTypeName(r.FinishType), WinnerText(r.IdWinner),
+                       r.BattleNotStartedCorrectly ? " (the battle did not start correctly)" : "");
+
+    const int32_t tick = std::min(parts[0].session->VerifiedTick(), parts[1].session->VerifiedTick());
+    const std::optional<uint64_t> a = parts[0].session->VerifiedChecksum(tick);
+    const std::optional<uint64_t> b = parts[1].session->VerifiedChecksum(tick);
+    if (!a || !b || *a != *b || parts[0].events != parts[1].events || !(*parts[0].result == *parts[1].result)) {
+        err << fmt::format("halvrek battle: the participants disagree at tick {} ({:016x} / {:016x})\n", tick, a.value_or(0),
+                           b.value_or(0));
+        return 1;
+    }
+    out << fmt::format("checksum: tick {} {:016x} (both participants)\n", tick, *a);
+    return 0;
+}
+
+}  // namespace Halvrek::App
