@@ -4,13 +4,17 @@
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/PendingFilter.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalUnitDead.h"
 
 namespace Halvrek::Systems {
 
-class AttackSpeedAfterDeathAllyPerkSystem : public SimKit::FilteredSystem<PendingFilter> {
+class AttackSpeedAfterDeathAllyPerkSystem : public SimKit::FilteredSystem<PendingFilter>,
+                                            public ISignalUnitDead {
 public:
     static constexpr SystemId Id = SystemId::AttackSpeedAfterDeathAllyPerkSystem;
     void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
+    // Its reactions to these signals join with its rules; until then they do nothing.
+    void UnitDead(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*unitEntityRef*/, SimKit::EntityHandle /*squadOwnerEntityRef*/) override {}
 };
 
 }  // namespace Halvrek::Systems

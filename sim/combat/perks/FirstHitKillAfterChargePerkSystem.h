@@ -4,13 +4,17 @@
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/PendingFilter.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalOnSetSquadOrder.h"
 
 namespace Halvrek::Systems {
 
-class FirstHitKillAfterChargePerkSystem : public SimKit::FilteredSystem<PendingFilter> {
+class FirstHitKillAfterChargePerkSystem : public SimKit::FilteredSystem<PendingFilter>,
+                                          public ISignalOnSetSquadOrder {
 public:
     static constexpr SystemId Id = SystemId::FirstHitKillAfterChargePerkSystem;
     void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
+    // Its reactions to these signals join with its rules; until then they do nothing.
+    void OnSetSquadOrder(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*entityRef*/, OrderType /*orderType*/, SimKit::EntityHandle /*targetEntityRef*/) override {}
 };
 
 }  // namespace Halvrek::Systems

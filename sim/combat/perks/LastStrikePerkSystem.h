@@ -3,12 +3,16 @@
 // start state; its rules are not written yet, so it does nothing.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalUnitDead.h"
 
 namespace Halvrek::Systems {
 
-class LastStrikePerkSystem : public SimKit::SignalOnlySystem {
+class LastStrikePerkSystem : public SimKit::SignalOnlySystem,
+                             public ISignalUnitDead {
 public:
     static constexpr SystemId Id = SystemId::LastStrikePerkSystem;
+    // Its reactions to these signals join with its rules; until then they do nothing.
+    void UnitDead(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*unitEntityRef*/, SimKit::EntityHandle /*squadOwnerEntityRef*/) override {}
 };
 
 }  // namespace Halvrek::Systems
