@@ -1,11 +1,12 @@
 #pragma once
 // No stored state: carries the notification of applied rewards.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "meta/model/Event.h"
 #include "meta/model/rewards/RewardGroup.h"
-#include "wire/core/RecordFormatter.h"
+#include "meta/model/serialization/EmptyRecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 
@@ -19,13 +20,15 @@ public:
         OnRewardGroupApplied.Invoke(groups, visualId);
     }
 
-    // The wire members in wire order, under their wire keys.
-    static constexpr auto MessagePackKeys() {
-        using namespace ::Halvrek::Wire;
-        return MapRecord();
-    }
+    // No wire members: written as the empty map, and any value read in its place is skipped
+    // (EmptyRecordFormatter below).
+    static constexpr std::string_view MessagePackTypeName = "Halvrek.SharedLogic.MetaModels.RewardsModel";
 
     friend bool operator==(const RewardsModel&, const RewardsModel&) = default;
 };
 
 }  // namespace Halvrek::SharedLogic::MetaModels
+
+template <>
+struct Halvrek::Wire::Formatter<Halvrek::SharedLogic::MetaModels::RewardsModel>
+    : Halvrek::SharedLogic::EmptyRecordFormatter<Halvrek::SharedLogic::MetaModels::RewardsModel> {};
