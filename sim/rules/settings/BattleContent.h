@@ -1,0 +1,77 @@
+#pragma once
+// Loads the battle's content (the JSON asset files under content/) into a read-only asset database.
+//
+// Every file is in the kit's asset format ({"assets": [{"id", "class", "path", "data"}]}, see
+// AssetLoader.h). Navigation meshes and agent configurations are assets of the classes "SimNavMesh"
+// and "SimNavAgentConfig" whose "data" is the kit's navigation file ("format": "simkit-navmesh" or
+// "simkit-navagent"). Files load in the order given (a directory: by relative path).
+//
+// Loading is all or nothing: a file that is not JSON, an asset with a member of the wrong form, an
+// id used twice, a map scene name too long for the battle's result, or a reference (in any asset,
+// at any depth) that names no asset or an asset of another class refuses the whole content, and the
+// error names the file, the asset and the member. No database is returned then.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/simkit/AssetDatabase.h"
+#include "platform/simkit/AssetLoader.h"
+#include "sim/rules/settings/ContentReferences.h"
+
+namespace Halvrek::Systems {
+
+struct ContentFile {
+    std::string Path;  // relative to the content root, for messages
+    std::string Text;
+};
+
+class BattleContent {
+public:
+    // A loader that knows every settings class of the battle rules and the kit's navigation assets.
+    BattleContent();
+
+    // Makes class T loadable under T::ClassName, with its references checked after loading and
+    // its Validate(error) (when it has one) run as it loads.
+    template <class T>
+    void RegisterClass() {
+        loader_.RegisterFactory(std::string(T::ClassName), [](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
+            auto asset = std::make_unique<T>();
+            if (!SimKit::JsonRead::AssetFields<T>(data, *asset, error)) return nullptr;
+            if constexpr (requires(const T& t, std::string& e) { { t.Validate(e) } -> std::convertible_to<bool>; }) {
+                if (!asset->Validate(error)) return nullptr;
+            }
+            return asset;
+        });
+        checks_[&T::StaticClass()] = [](const SimKit::SimAsset& asset, const SimKit::AssetDatabase& db, std::string& error) {
+            return ContentReferences::CheckAsset(static_cast<const T&>(asset), db, error);
+        };
+    }
+    // A class with its own reader (for example state-machine graphs); its references are not
+    // walked unless a check is given.
+    using ReferenceCheck = std::function<bool(const SimKit::SimAsset&, const SimKit::AssetDatabase&, std::string&)>;
+    void RegisterFactory(std::string className, SimKit::AssetLoader::Factory factory,
+                         const SimKit::AssetClassInfo* cls = nullptr, ReferenceCheck check = {});
+
+    [[nodiscard]] std::shared_ptr<const SimKit::AssetDatabase> Load(const std::vector<ContentFile>& files,
+                                                                    std::string& error) const;
+    // Every *.json file below the directory, in relative-path order.
+    [[nodiscard]] std::shared_ptr<const SimKit::AssetDatabase> LoadDirectory(const std::filesystem::path& directory,
+                                                                             std::string& error) const;
+
+    // The content built into the program (the files of content/ when it was built).
+    [[nodiscard]] static const std::vector<ContentFile>& EmbeddedFiles();
+    [[nodiscard]] static std::shared_ptr<const SimKit::AssetDatabase> LoadDefault(std::string& error);
+
+    // Reads the files of a directory, in relative-path order; false with the reason.
+    static bool ReadDirectory(const std::filesystem::path& directory, std::vector<ContentFile>& files, std::string& error);
+
+private:
+    SimKit::AssetLoader loader_;
+    std::map<const SimKit::AssetClassInfo*, ReferenceCheck> checks_;
+};
+
+}  // namespace Halvrek::Systems

@@ -1,0 +1,26 @@
+#include "sim/rules/settings/SettingsJson.h"
+
+namespace Halvrek::Systems::SettingsJson {
+
+bool ReadFloat(const nlohmann::json& j, float& out, std::string& error) {
+    if (!j.is_number()) {
+        error = "expected a number";
+        return false;
+    }
+    const double number = j.get<double>();
+    // Far beyond the range either way; also keeps the narrowing below defined.
+    if (!std::isfinite(number) || std::fabs(number) > 1e15) {
+        error = "number out of range";
+        return false;
+    }
+    const float value = static_cast<float>(number);
+    const float scaled = value * 65536.0f;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9223372036854775808.0f) {
+        error = "number out of range";
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace Halvrek::Systems::SettingsJson

@@ -1,0 +1,34 @@
+#pragma once
+// A bare battle frame (no systems) over a given asset database, for settings and helper tests.
+#include <memory>
+
+#include "platform/simkit/AssetDatabase.h"
+#include "platform/simkit/Frame.h"
+#include "platform/simkit/SimulationContext.h"
+#include "platform/simkit/SnapshotSerializer.h"
+#include "sim/schema/frame/BattleFrame.h"
+
+namespace Halvrek::Systems::Test {
+
+inline SimKit::Frame MakeFrame(std::shared_ptr<const SimKit::AssetDatabase> assets, RuntimeConfig config = {},
+                               int32_t seed = 7) {
+    auto ctx = std::make_shared<SimKit::SimulationContext>(std::vector<std::unique_ptr<SimKit::SimulationSystem>>{});
+    ctx->SetGlobals<FrameGlobals>();
+    ctx->SetAssets(std::move(assets));
+    ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
+    SimKit::Frame frame(ctx);
+    Globals(frame).RngSession = SimKit::FrameRandom::FromSeed(seed);
+    Globals(frame).IsTutorial = config.IsTutorial;
+    return frame;
+}
+
+template <class T>
+T* AddAsset(SimKit::AssetDatabase& db, int64_t id, std::unique_ptr<T> asset = nullptr) {
+    if (!asset) asset = std::make_unique<T>();
+    asset->Id = SimKit::SimAssetId{id};
+    T* raw = asset.get();
+    db.Add(std::move(asset));
+    return raw;
+}
+
+}  // namespace Halvrek::Systems::Test
