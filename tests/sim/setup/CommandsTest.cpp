@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "BattleFixture.h"
@@ -127,6 +128,51 @@ TEST(PlayerCommands, BitLayouts) {
     ActivateArmyBotControlCommand bot;
     bot.Status = true;
     EXPECT_EQ(Bytes(bot), std::vector<uint8_t>{1});
+}
+
+// Every command type read back from its bytes cut short fails as a whole, never reads outside them.
+template <class T>
+void ExpectTruncationRefused(T command) {
+    SimKit::BitBuffer out = SimKit::BitBuffer::ForWriting();
+    command.Serialize(out);
+    const size_t bits = out.BitPosition();
+    for (size_t keep = 0; keep + 8 <= bits; keep += 8) {
+        std::vector<uint8_t> bytes(out.Bytes().begin(), out.Bytes().begin() + static_cast<long>(keep / 8));
+        SimKit::BitBuffer in = SimKit::BitBuffer::ForReading(bytes);
+        T back;
+        EXPECT_THROW(back.Serialize(in), SimKit::BitBufferError) << typeid(T).name() << " cut to " << keep / 8 << " bytes";
+    }
+}
+
+TEST(PlayerCommands, HostileBytesAreRefused) {
+    ApplyCardCommand apply;
+    apply.TargetSquadEntity = EntityHandle{1, 1};
+    ExpectTruncationRefused(apply);
+    ExpectTruncationRefused(SetSquadOrderCommand{});
+    ExpectTruncationRefused(ChangePlayerToBotCommand{});
+    ExpectTruncationRefused(ChangeBotToPlayerCommand{});
+    ExpectTruncationRefused(CheatEndBattleCommand{});
+    SendEmojiCommand emoji;
+    emoji.Code = "wave";
+    ExpectTruncationRefused(emoji);
+    ExpectTruncationRefused(SetBattleSpeedCommand{});
+
+    // A text whose byte count runs past the message.
+    SendEmojiCommand back;
+    SimKit::BitBuffer longText = SimKit::BitBuffer::ForReading(std::vector<uint8_t>{0xFE, 0xFF, 0x01, 'a'});
+    EXPECT_THROW(back.Serialize(longText), SimKit::BitBufferError);
+
+    // Handles that cannot name an entity of the frame are dropped by the session before the rules.
+    constexpr int32_t capacity = 16384;
+    SetSquadOrderCommand order;
+    order.SquadEntity = EntityHandle{3, 1};
+    EXPECT_TRUE(order.HandlesInRange(capacity));
+    order.TargetSquadEntity = EntityHandle{capacity, 1};
+    EXPECT_FALSE(order.HandlesInRange(capacity));
+    order.TargetSquadEntity = EntityHandle{5, -2};
+    EXPECT_FALSE(order.HandlesInRange(capacity));
+    apply.TargetSquadEntity = EntityHandle{-1, 1};
+    EXPECT_FALSE(apply.HandlesInRange(capacity));
 }
 
 TEST(PlayerCommands, ConcedeEndsWithTheOtherPlayerAsWinner) {
