@@ -1,0 +1,74 @@
+#pragma once
+// Helpers shared by the message tests: bytes of a value, a read that must fail with a given cause,
+// and the top-level keys of written bytes as an independent decoder (msgpack-cxx) sees them.
+#include <msgpack.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/wire/core/Hex.h"
+#include "wire/core/MessagePackSerializationException.h"
+#include "wire/core/MessagePackSerializer.h"
+
+namespace Halvrek::Wire::Testing {
+
+// A fixstr: header byte and the UTF-8 bytes (every key and short text of these messages fits).
+inline std::vector<uint8_t> Str(std::string_view s) {
+    std::vector<uint8_t> out{static_cast<uint8_t>(0xA0 | s.size())};
+    out.insert(out.end(), s.begin(), s.end());
+    return out;
+}
+
+// The zero date-time's timestamp (15 bytes).
+inline std::vector<uint8_t> ZeroTimestamp() { return Hex("C7 0C FF 00 00 00 00 FF FF FF F1 88 6E 09 00"); }
+
+template <class T>
+std::vector<uint8_t> Bytes(const T& value) {
+    return MessagePackSerializer::Serialize(value);
+}
+
+template <class T>
+T Read(const std::vector<uint8_t>& bytes) {
+    return MessagePackSerializer::Deserialize<T>(std::span<const uint8_t>(bytes));
+}
+
+// Reading must fail with the given underlying kind.
+template <class T>
+::testing::AssertionResult ReadFails(const std::vector<uint8_t>& bytes, MessagePackErrorKind kind) {
+    try {
+        (void)Read<T>(bytes);
+    } catch (const MessagePackSerializationException& e) {
+        if (e.InnerKind() == kind) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "failed with another cause: " << e.what() << " / " << e.InnerMessage();
+    }
+    return ::testing::AssertionFailure() << "read succeeded on " << ToHex(bytes);
+}
+
+// Written bytes read back equal to the value, and writing that again gives the same bytes.
+template <class T>
+::testing::AssertionResult RoundTrips(const T& value) {
+    const auto first = Bytes(value);
+    const T back = Read<T>(first);
+    if (!(back == value)) return ::testing::AssertionFailure() << "value changed by a round trip: " << ToHex(first);
+    const auto second = Bytes(back);
+    if (second != first) return ::testing::AssertionFailure() << ToHex(first) << "\n  became " << ToHex(second);
+    return ::testing::AssertionSuccess();
+}
+
+// The keys of a top-level map, in written order, decoded by msgpack-cxx.
+inline std::vector<std::string> MapKeys(const std::vector<uint8_t>& bytes) {
+    msgpack::object_handle h = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const msgpack::object& o = h.get();
+    std::vector<std::string> keys;
+    if (o.type != msgpack::type::MAP) return keys;
+    for (uint32_t i = 0; i < o.via.map.size; ++i) {
+        const msgpack::object& k = o.via.map.ptr[i].key;
+        keys.emplace_back(k.type == msgpack::type::STR ? std::string(k.via.str.ptr, k.via.str.size) : "<not a str>");
+    }
+    return keys;
+}
+
+} // namespace Halvrek::Wire::Testing
