@@ -11,10 +11,12 @@
 //                                    with the array's length as capacity, elements in array order
 //   struct template -> struct        materialised in place
 //   FixedVector3 -> FixedQuaternion  the kit's Euler conversion
+//   text -> fixed-capacity text      the longest prefix that fits; a longer text logs an error
 //
 // Fields are materialised in ordinal order of their names, so lists are allocated in that order.
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -71,17 +73,22 @@ constexpr auto AlphabeticalOrder() {
 }
 
 template <class TSrc, class TDst>
-void MaterializeValue(SimKit::Frame& frame, const TSrc& src, TDst& dst, const SimKit::MaterializationContext& context) {
+void MaterializeValue(SimKit::Frame& frame, const TSrc& src, TDst& dst,
+                      const SimKit::MaterializationContext& context) {
     if constexpr (std::is_same_v<TSrc, TDst>) {
         dst = src;
     } else if constexpr (std::is_same_v<TSrc, int32_t> && std::is_same_v<TDst, SimKit::EntityHandle>) {
         dst = context.ResolveMapEntity(frame, src);
         if (src != 0 && dst.IsNone()) {
-            SimKit::SimLog::Error(SimKit::SimLog::Frame, "map entity reference {} names no entity of this load", src);
+            SimKit::SimLog::Error(SimKit::SimLog::Frame,
+                                  "map entity reference {} names no entity of this load", src);
         }
     } else if constexpr (std::is_enum_v<TDst> && requires { src.Value; }) {
         dst = static_cast<TDst>(src.Value);
-    } else if constexpr (requires { typename TDst::ElementType; dst.Ref; }) {
+    } else if constexpr (requires {
+                             typename TDst::ElementType;
+                             dst.Ref;
+                         }) {
         using E = typename TDst::ElementType;
         if (src.empty()) {
             dst = TDst{};
@@ -94,17 +101,23 @@ void MaterializeValue(SimKit::Frame& frame, const TSrc& src, TDst& dst, const Si
             list.Add(element);
         }
         dst = list.Ptr();
+    } else if constexpr (std::is_same_v<TSrc, std::string> &&
+                         requires { dst.AssignFromTemplate(std::string_view{}); }) {
+        dst.AssignFromTemplate(src);
     } else if constexpr (requires { src.Materialize(frame, dst, context); }) {
         src.Materialize(frame, dst, context);
-    } else if constexpr (std::is_same_v<TSrc, SimKit::FixedVector3> && std::is_same_v<TDst, SimKit::FixedQuaternion>) {
+    } else if constexpr (std::is_same_v<TSrc, SimKit::FixedVector3> &&
+                         std::is_same_v<TDst, SimKit::FixedQuaternion>) {
         dst = SimKit::FixedQuaternion::Euler(src);
     } else {
-        static_assert(sizeof(TSrc) == 0, "no materialisation from this template field kind to this record field kind");
+        static_assert(sizeof(TSrc) == 0,
+                      "no materialisation from this template field kind to this record field kind");
     }
 }
 
 template <size_t K, class P, class T>
-void MaterializeField(SimKit::Frame& frame, const P& prototype, T& record, const SimKit::MaterializationContext& context) {
+void MaterializeField(SimKit::Frame& frame, const P& prototype, T& record,
+                      const SimKit::MaterializationContext& context) {
     constexpr size_t i = AlphabeticalOrder<T>()[K];
     constexpr std::string_view name = SimKit::Detail::NameOf(std::get<i>(T::Fields));
     constexpr size_t j = IndexOfField<P>(name);
@@ -114,8 +127,8 @@ void MaterializeField(SimKit::Frame& frame, const P& prototype, T& record, const
 }
 
 template <class P, class T, size_t... K>
-void MaterializeRecord(SimKit::Frame& frame, const P& prototype, T& record, const SimKit::MaterializationContext& context,
-                       std::index_sequence<K...>) {
+void MaterializeRecord(SimKit::Frame& frame, const P& prototype, T& record,
+                       const SimKit::MaterializationContext& context, std::index_sequence<K...>) {
     (MaterializeField<K>(frame, prototype, record, context), ...);
 }
 
@@ -126,7 +139,8 @@ template <class TSelf, class TRecord>
 struct StructPrototype {
     using RecordType = TRecord;
 
-    void Materialize(SimKit::Frame& frame, TRecord& out, const SimKit::MaterializationContext& context) const {
+    void Materialize(SimKit::Frame& frame, TRecord& out,
+                     const SimKit::MaterializationContext& context) const {
         PrototypeDetail::MaterializeRecord(frame, static_cast<const TSelf&>(*this), out, context,
                                            std::make_index_sequence<SimKit::FieldCount<TRecord>>{});
     }
@@ -143,7 +157,8 @@ class ComponentPrototype : public ComponentPrototypeBase {
 public:
     using ComponentType = TComponent;
 
-    void Materialize(SimKit::Frame& frame, TComponent& out, const SimKit::MaterializationContext& context) const {
+    void Materialize(SimKit::Frame& frame, TComponent& out,
+                     const SimKit::MaterializationContext& context) const {
         PrototypeDetail::MaterializeRecord(frame, static_cast<const TSelf&>(*this), out, context,
                                            std::make_index_sequence<SimKit::FieldCount<TComponent>>{});
     }
@@ -158,7 +173,9 @@ public:
         return frame.Set(entity, component) == SimKit::SetResult::ComponentAdded;
     }
 
-    void Dispatch(ComponentPrototypeVisitor& visitor) const override { visitor.Visit(static_cast<const TSelf&>(*this)); }
+    void Dispatch(ComponentPrototypeVisitor& visitor) const override {
+        visitor.Visit(static_cast<const TSelf&>(*this));
+    }
 };
 
 }  // namespace Halvrek::Systems

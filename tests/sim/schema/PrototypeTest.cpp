@@ -11,6 +11,7 @@
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/Commander.h"
+#include "sim/schema/components/FixedString256.h"
 #include "sim/schema/components/SpawnHolder.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/SquadMotor.h"
@@ -311,6 +312,30 @@ TEST_F(PrototypeTest, DamageTemplatesMaterializeWrappersModifiersAndOwner) {
     EXPECT_EQ(modifiers[0].Value, Fp(1.5));
     EXPECT_EQ(Elements(*frame, modifiers[0].Types()), (std::vector<CardType>{CardType::HorseSpearman}));
     EXPECT_TRUE(modifiers[1].Types().IsNone());
+}
+
+struct Named {
+    FixedString256 Code;
+    static constexpr auto Fields = std::tuple{SimKit::Field{"Code", &Named::Code}};
+};
+struct Named_Prototype : StructPrototype<Named_Prototype, Named> {
+    std::string Code;
+    static constexpr auto Fields = std::tuple{SimKit::Field{"Code", &Named_Prototype::Code}};
+};
+
+TEST_F(PrototypeTest, TextsKeepTheLongestPrefixThatFits) {
+    SchemaTest::LogCapture log;
+    Named_Prototype proto;
+    proto.Code = "knight";
+    Named named;
+    proto.Materialize(*frame, named, {});
+    EXPECT_EQ(named.Code.ToString(), "knight");
+    EXPECT_TRUE(log.errors.empty());
+
+    proto.Code = std::string(130, 'x');
+    proto.Materialize(*frame, named, {});
+    EXPECT_EQ(named.Code.ToString(), std::string(127, 'x'));
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 TEST_F(PrototypeTest, TagTemplateOnlyMarksTheEntity) {
