@@ -9,8 +9,26 @@
 #include "meta/model/Box.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/rewards/BaseReward.h"
+#include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::RewardData {
+
+// The shared reward array on the wire: an array of rewards, nil for none.
+struct SharedRewardArrayFormatter {
+    using Array = std::vector<Box<BaseReward>>;
+    static void Serialize(Wire::MessagePackWriter& w, const std::shared_ptr<Array>& value,
+                          const Wire::SerializerOptions& o) {
+        if (!value) {
+            w.WriteNil();
+            return;
+        }
+        Wire::Formatter<Array>::Serialize(w, *value, o);
+    }
+    static std::shared_ptr<Array> Deserialize(Wire::MessagePackReader& r, const Wire::SerializerOptions& o) {
+        auto read = Wire::Formatter<std::optional<Array>>::Deserialize(r, o);
+        return read ? std::make_shared<Array>(std::move(*read)) : nullptr;
+    }
+};
 
 struct RewardGroup {
     using RewardArray = std::vector<Box<BaseReward>>;
@@ -64,6 +82,13 @@ struct RewardGroup {
                 default: break;
             }
         }
+    }
+
+    // A value type on the wire: always the map (never nil); reading nil fails.
+    static constexpr auto MessagePackKeys() {
+        using namespace ::Halvrek::Wire;
+        return MapRecord(Key<"rewardType">(&RewardGroup::rewardType), Key<"code">(&RewardGroup::code),
+                         Key<"Rewards", SharedRewardArrayFormatter>(&RewardGroup::Rewards));
     }
 
 private:

@@ -1,0 +1,18 @@
+#pragma once
+// The chest kinds that travel in the polymorphic envelope, registered under their fixed ids (the id
+// table of PolymorphicSerialization: WildChestSettings 23 to RandomChestSettings 26). The plain base
+// gets no id, so writing one is an error. The start-up set-up runs this once through
+// MessagePackInit::AddTypes, before the first game settings are read.
+#include "wire/core/PolymorphicTypeRegistry.h"
+
+namespace Halvrek::SharedLogic::GameSettingsModels {
+
+class ChestSettingsTypes {
+public:
+    ChestSettingsTypes() = delete;
+
+    // Registering again changes nothing; an id already taken by another class is an argument error.
+    static void Register(Wire::PolymorphicTypeRegistry& registry);
+};
+
+}  // namespace Halvrek::SharedLogic::GameSettingsModels
