@@ -142,7 +142,7 @@ TEST(BattleContent, DefaultContentLoadsAndEveryReferenceResolves) {
     config.Cards = DefaultContent::Cards;
     SimKit::Frame frame = MakeFrame(db, config);
     const SquadCardSettings* knight = nullptr;
-    EXPECT_TRUE(group->TryGetSquadCardSpec(frame, "swordsmen", knight));
+    EXPECT_TRUE(group->TryGetSquadCardSpec(frame, "knight", knight));
     EXPECT_NE(group->GetPortalCardSpec(frame), nullptr);
     EXPECT_NE(group->GetTowerCardSpec(frame), nullptr);
 }
