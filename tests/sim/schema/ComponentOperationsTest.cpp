@@ -484,5 +484,41 @@ TEST_F(ComponentOperationsTest, CopyWithNewValueCopiesElementsIntoNewLists) {
     EXPECT_EQ(copied[0].Value, Fp(2));
 }
 
+// A record embedding a damage, as projectiles do.
+struct Carrier {
+    int32_t Tag = 0;
+    Systems::Damage Damage;
+    static constexpr auto Fields =
+        std::tuple{SimKit::Field{"Tag", &Carrier::Tag}, SimKit::Field{"Damage", &Carrier::Damage}};
+};
+
+TEST_F(ComponentOperationsTest, PointerClearingZeroesOwnAndEmbeddedHandlesOnly) {
+    Carrier carrier;
+    carrier.Tag = 4;
+    carrier.Damage.Value = Fp(2);
+    carrier.Damage.KillTypes(MakeList(*frame, std::vector<CardType>{CardType::Archer}));
+    carrier.Damage.RoshamboModifiers(MakeList(*frame, std::vector<RoshamboModifier>{}));
+    ClearListHandles(carrier);
+    EXPECT_TRUE(carrier.Damage.KillTypes().IsNone());
+    EXPECT_TRUE(carrier.Damage.RoshamboModifiers().IsNone());
+    EXPECT_EQ(carrier.Damage.Value, Fp(2));
+    EXPECT_EQ(carrier.Tag, 4);
+
+    // The lists inside a removed unit attack's elements are left alone.
+    const EntityHandle e = frame->Create();
+    UnitAttack unit;
+    const Attack attack = AttackWith(*frame, 10, {Fp(2)});
+    unit.Attacks(MakeList(*frame, std::vector<Attack>{attack}));
+    unit.DamageMultipliers(Factors({Fp(1)}));
+    unit.RangeMaxDistanceMultipliers(Factors({Fp(1)}));
+    frame->Add(e, unit);
+    UnitAttack removed = frame->Get<UnitAttack>(e);
+    UnitAttack::OnRemoved(*frame, e, &removed);
+    EXPECT_TRUE(removed.Attacks().IsNone() && removed.DamageMultipliers().IsNone() &&
+                removed.RangeMaxDistanceMultipliers().IsNone());
+    EXPECT_EQ(Elements(*frame, Elements(*frame, unit.Attacks())[0].SpeedMultipliers()),
+              (std::vector<FixedPoint>{Fp(2)}));
+}
+
 }  // namespace
 }  // namespace Halvrek::Systems
