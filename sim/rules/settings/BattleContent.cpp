@@ -7,6 +7,7 @@
 
 #include "platform/simkit/nav/SimNavAgentConfig.h"
 #include "platform/simkit/nav/SimNavMesh.h"
+#include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/BattleSettings.h"
 #include "sim/rules/settings/BerserkSpellCardSettings.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
@@ -52,7 +53,89 @@ std::string Describe(const SimKit::SimAsset& asset) {
            (asset.Path.empty() ? "" : " '" + asset.Path + "'") + ")";
 }
 
+// The parsed file when it is a balance table (an object with a "table" member).
+std::optional<nlohmann::json> AsTable(const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("table")) return std::nullopt;
+    return j;
+}
+
+// The staging database is ours alone until it is published; rows change its assets in place.
+template <class T>
+T* Mutable(const T* asset) {
+    return const_cast<T*>(asset);
+}
+
 }  // namespace
+
+bool BattleContent::ApplyTable(const nlohmann::json& table, SimKit::AssetDatabase& db,
+                               std::string& error) const {
+    const nlohmann::json& kind = table["table"];
+    const std::string name = kind.is_string() ? kind.get<std::string>() : "";
+    if (name == "battle") {
+        if (!table.contains("data")) {
+            error = "a battle table needs \"data\"";
+            return false;
+        }
+        BattleSettings::BattleSettingsAdapter adapter;
+        if (!adapter.Read(table["data"].dump(), error)) return false;
+        for (const SimKit::SimAsset* asset : db.All()) {
+            if (asset->Class().IsA(BattleSettings::StaticClass())) {
+                Mutable(static_cast<const BattleSettings*>(asset))->ImportFrom(adapter);
+            }
+        }
+        return true;
+    }
+    if (name != "cards" && name != "attacks") {
+        error = "\"table\" must be \"cards\", \"attacks\" or \"battle\"";
+        return false;
+    }
+    if (!table.contains("rows") || !table["rows"].is_array()) {
+        error = "a table needs a \"rows\" array";
+        return false;
+    }
+    const bool cards = name == "cards";
+    size_t index = 0;
+    for (const nlohmann::json& row : table["rows"]) {
+        const std::string where = "row #" + std::to_string(index++);
+        const char* key = cards ? "Code" : "Id";
+        if (!row.is_object() || !row.contains(key) || (cards ? !row[key].is_string() : !row[key].is_number_integer())) {
+            error = where + ": needs \"" + key + "\"";
+            return false;
+        }
+        std::string inner;
+        if (cards) {
+            const std::string code = row["Code"].get<std::string>();
+            CardSettings* card = nullptr;
+            for (const SimKit::SimAsset* asset : db.All()) {
+                if (asset->Class().IsA(CardSettings::StaticClass()) && static_cast<const CardSettings*>(asset)->Code == code) {
+                    card = Mutable(static_cast<const CardSettings*>(asset));
+                    break;
+                }
+            }
+            if (card == nullptr) {
+                error = where + " (" + code + "): no card has this code";
+                return false;
+            }
+            if (!card->SetJSONData(row.dump(), inner)) {
+                error = where + " (" + code + "): " + inner;
+                return false;
+            }
+        } else {
+            const int64_t id = row["Id"].get<int64_t>();
+            const SimKit::SimAsset* asset = db.FindAny(SimKit::SimAssetId{id});
+            if (asset == nullptr || !asset->Class().IsA(AttackSettings::StaticClass())) {
+                error = where + " (id " + std::to_string(id) + "): no attack has this id";
+                return false;
+            }
+            if (!Mutable(static_cast<const AttackSettings*>(asset))->SetJSONData(row.dump(), inner)) {
+                error = where + " (id " + std::to_string(id) + "): " + inner;
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 BattleContent::BattleContent() {
     RegisterClass<SquadCardSettings>();
@@ -90,13 +173,25 @@ std::shared_ptr<const SimKit::AssetDatabase> BattleContent::Load(const std::vect
                                                                  std::string& error) const {
     auto db = std::make_shared<SimKit::AssetDatabase>();
     std::map<int64_t, const ContentFile*> fileOf;
+    std::vector<std::pair<const ContentFile*, nlohmann::json>> tables;
     for (const ContentFile& file : files) {
+        if (auto table = AsTable(file.Text); table.has_value()) {
+            tables.emplace_back(&file, std::move(*table));
+            continue;
+        }
         std::string inner;
         if (!loader_.LoadText(file.Text, *db, inner)) {
             error = file.Path + ": " + inner;
             return nullptr;
         }
         for (const SimKit::SimAsset* asset : db->All()) fileOf.emplace(asset->Id.Value, &file);
+    }
+    for (const auto& [file, table] : tables) {
+        std::string inner;
+        if (!ApplyTable(table, *db, inner)) {
+            error = file->Path + ": " + inner;
+            return nullptr;
+        }
     }
     for (const SimKit::SimAsset* asset : db->All()) {
         // Exact class first, then its bases, so a derived class without a check of its own is still walked.

@@ -6,6 +6,13 @@
 // and "SimNavAgentConfig" whose "data" is the kit's navigation file ("format": "simkit-navmesh" or
 // "simkit-navagent"). Files load in the order given (a directory: by relative path).
 //
+// A file may instead be a balance table, applied to the assets already read (whatever their file):
+//   {"table": "cards",   "rows": [{"Code": "knight", "Mana": 3, ...}, ...]}   each row to the card of that code
+//   {"table": "attacks", "rows": [{"Id": 2001, "Damage": 12, ...}, ...]}     each row to the attack of that id
+//   {"table": "battle",  "data": {"ContainerSettingsAdapters": [...]}}      to every BattleSettings of a listed mode
+// through the assets' own row readers (SetJSONData, BattleSettings::ImportFrom). Tables apply after
+// every asset file, in file order.
+//
 // Loading is all or nothing: a file that is not JSON, an asset with a member of the wrong form, an
 // id used twice, a map scene name too long for the battle's result, or a reference (in any asset,
 // at any depth) that names no asset or an asset of another class refuses the whole content, and the
@@ -70,6 +77,8 @@ public:
     static bool ReadDirectory(const std::filesystem::path& directory, std::vector<ContentFile>& files, std::string& error);
 
 private:
+    bool ApplyTable(const nlohmann::json& table, SimKit::AssetDatabase& db, std::string& error) const;
+
     SimKit::AssetLoader loader_;
     std::map<const SimKit::AssetClassInfo*, ReferenceCheck> checks_;
 };

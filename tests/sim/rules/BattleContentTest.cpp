@@ -236,3 +236,61 @@ TEST(BattleContent, AReferenceToALaterFileResolves) {
 
 }  // namespace
 }  // namespace Halvrek::Systems::Test
+
+namespace Halvrek::Systems::Test {
+namespace {
+
+TEST(BattleContent, BalanceTablesApplyToTheirAssets) {
+    auto files = With("tables/balance.json", R"({"table": "cards", "rows": [
+        {"Code": "knight", "Mana": 4, "Rarity": 1, "CardType": 0, "Health": 130.5, "FormationPositions": [{"X": 0, "Y": 0}]},
+        {"Code": "fireball", "Mana": 5, "CardType": 8, "Area": 3, "Parameters": {"Damage": 0.1, "ProjectileVelocity": 25}}]})");
+    files.push_back({"tables/attacks.json", R"({"table": "attacks", "rows": [{"Id": 2007, "Damage": 90, "AttackLength": 1.0}]})"});
+    files.push_back({"tables/battle.json", R"({"table": "battle", "data": {"ContainerSettingsAdapters": [
+        {"BattleMode": 3, "Main": {"Countdown": 9, "Time": 300}, "EndlessDeck": {"PortalHealthPerLevel": [1.5, 2]}}]}})"});
+    std::string error;
+    auto db = BattleContent().Load(files, error);
+    ASSERT_NE(db, nullptr) << error;
+    const auto* knight = db->Find<SquadCardSettings>(SimKit::SimAssetId{1001});
+    EXPECT_EQ(knight->Mana, 4);
+    EXPECT_EQ(knight->Health.RawValue, 8552448);
+    EXPECT_EQ(knight->FormationPositions.size(), 1u);
+    EXPECT_EQ(knight->Attacks.size(), 1u);  // authored data stays
+    const auto* fireball = db->Find<BaseSpellCardSettings>(SimKit::SimAssetId{1304});
+    EXPECT_EQ(fireball->Damage().RawValue, 6553);
+    EXPECT_EQ(fireball->Mana, 5);
+    const auto* cleave = db->Find<AttackSettings>(SimKit::SimAssetId{2007});
+    EXPECT_EQ(cleave->GetSettings().GetDamage().RawValue, 90 * 65536 / 3);
+    const auto* endless = db->Find<BattleSettings>(DefaultContent::BattleSettingsFor(BattleMode::EndlessDeck));
+    EXPECT_EQ(endless->Main().Time, 300);
+    EXPECT_EQ((*endless->EndlessDeck().PortalHealthPerLevel)[0].RawValue, 98304);
+    EXPECT_EQ(db->Find<BattleSettings>(DefaultContent::BattleSettingsFor(BattleMode::WinPoints))->Main().Time, 180);
+}
+
+TEST(BattleContent, DamagedTablesAreRefusedWithFileRowAndMember) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"({"table": "cards", "rows": [{"Code": "knight"}, {"Code": "archer", "Health": "many"}]})",
+         "tables/t.json: row #1 (archer): Health: expected a number"},
+        {R"({"table": "cards", "rows": [{"Code": "fireball", "Parameters": {"Damage": [1]}}]})",
+         "tables/t.json: row #0 (fireball): Parameters: Damage: expected a number"},
+        {R"({"table": "cards", "rows": [{"Code": "dragon"}]})", "tables/t.json: row #0 (dragon): no card has this code"},
+        {R"({"table": "cards", "rows": [{"Mana": 1}]})", "tables/t.json: row #0: needs \"Code\""},
+        {R"({"table": "attacks", "rows": [{"Id": 1001, "Damage": 1}]})", "tables/t.json: row #0 (id 1001): no attack has this id"},
+        {R"({"table": "attacks", "rows": [{"Id": 2003, "CassetteSettingsAdapter": {"AwaitReload": 1}}]})",
+         "tables/t.json: row #0 (id 2003): CassetteSettingsAdapter: AwaitReload: expected true or false"},
+        {R"({"table": "battle", "data": {"ContainerSettingsAdapters": [{"Hand": {"ManaVelocity": "fast"}}]}})",
+         "tables/t.json: ContainerSettingsAdapters[0]: Hand: ManaVelocity: expected a number"},
+        {R"({"table": "perks", "rows": []})", "tables/t.json: \"table\" must be"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(BattleContent().Load(With("tables/t.json", c.text), error), nullptr) << c.text;
+        EXPECT_TRUE(error.starts_with(c.message)) << error;
+    }
+}
+
+}  // namespace
+}  // namespace Halvrek::Systems::Test
