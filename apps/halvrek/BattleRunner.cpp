@@ -21,7 +21,8 @@ namespace {
 using SimKit::SimulationSession;
 
 std::string_view FinishTypeName(Systems::BattleFinishType type) {
-    constexpr std::array<std::string_view, 8> names{"Error", "Time", "Extermination", "Flags", "Points", "Commander", "Portal", "Concede"};
+    constexpr std::array<std::string_view, 8> names{"Error",  "Time",      "Extermination", "Flags",
+                                                    "Points", "Commander", "Portal",        "Concede"};
     const auto i = static_cast<size_t>(type);
     return i < names.size() ? names[i] : std::string_view("unknown");
 }
@@ -42,10 +43,12 @@ struct Participant {
 
 }  // namespace
 
-int BattleRunner::Run(const Script& script, const std::string& scriptName, std::ostream& out, std::ostream& err) {
+int BattleRunner::Run(const Script& script, const std::string& scriptName, std::ostream& out,
+                      std::ostream& err) {
     constexpr int32_t players = BattleScript::Players;
     std::string error;
-    const std::optional<std::vector<uint8_t>> config = Systems::RuntimeConfig::ToByteArray(DefaultBattle::Config(), &error);
+    const std::optional<std::vector<uint8_t>> config =
+        Systems::RuntimeConfig::ToByteArray(DefaultBattle::Config(), &error);
     if (!config) {
         err << "halvrek battle: " << error << "\n";
         return 1;
@@ -62,7 +65,8 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
         settings.InputDelay = 0;
         settings.Transport = part.transport.get();
         part.session = SimulationSession::Start(
-            Systems::BattleSession::CreateGame(*config, DefaultBattle::Assets(), DefaultBattle::Simulation()), settings);
+            Systems::BattleSession::CreateGame(*config, DefaultBattle::Assets(), DefaultBattle::Simulation()),
+            settings);
         if (part.session == nullptr) {
             err << "halvrek battle: the session of player " << p << " did not start\n";
             return 1;
@@ -71,7 +75,8 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
         part.session->SetPlayerData(p, *Systems::RuntimePlayer::ToByteArray(player));
     }
 
-    out << fmt::format("battle: {} ({} script lines), {} players, tick 1/15 s\n", scriptName, script.Lines.size(), players);
+    out << fmt::format("battle: {} ({} script lines), {} players, tick 1/15 s\n", scriptName,
+                       script.Lines.size(), players);
     std::vector<bool> sent(script.Lines.size(), false);
     const int32_t lastTick = script.LastTick() + GraceTicks;
     int32_t settled = 0;
@@ -113,7 +118,8 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
     }
 
     if (!parts[0].result || !parts[1].result) {
-        err << fmt::format("halvrek battle: the battle did not end by tick {}\n", parts[0].session->LocalTick());
+        err << fmt::format("halvrek battle: the battle did not end by tick {}\n",
+                           parts[0].session->LocalTick());
         return 1;
     }
     const Systems::BattleResultInfo& r = *parts[0].result;
@@ -123,9 +129,10 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
     const int32_t tick = std::min(parts[0].session->VerifiedTick(), parts[1].session->VerifiedTick());
     const std::optional<uint64_t> a = parts[0].session->VerifiedChecksum(tick);
     const std::optional<uint64_t> b = parts[1].session->VerifiedChecksum(tick);
-    if (!a || !b || *a != *b || parts[0].events != parts[1].events || !(*parts[0].result == *parts[1].result)) {
-        err << fmt::format("halvrek battle: the participants disagree at tick {} ({:016x} / {:016x})\n", tick, a.value_or(0),
-                           b.value_or(0));
+    if (!a || !b || *a != *b || parts[0].events != parts[1].events ||
+        !(*parts[0].result == *parts[1].result)) {
+        err << fmt::format("halvrek battle: the participants disagree at tick {} ({:016x} / {:016x})\n", tick,
+                           a.value_or(0), b.value_or(0));
         return 1;
     }
     out << fmt::format("checksum: tick {} {:016x} (both participants)\n", tick, *a);

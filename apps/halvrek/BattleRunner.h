@@ -17,7 +17,8 @@ public:
     static constexpr int32_t GraceTicks = 15 * 60;
 
     // 0: the battle ended and both participants agree; 1: it did not end, or they disagree.
-    [[nodiscard]] static int Run(const Script& script, const std::string& scriptName, std::ostream& out, std::ostream& err);
+    [[nodiscard]] static int Run(const Script& script, const std::string& scriptName, std::ostream& out,
+                                 std::ostream& err);
 };
 
 }  // namespace Halvrek::App

@@ -59,10 +59,13 @@ FixedPoint Number(std::string_view word, std::string_view what) {
     if (negative) digits.remove_prefix(1);
     const size_t dot = digits.find('.');
     const std::string_view whole = digits.substr(0, dot);
-    const std::string_view fraction = dot == std::string_view::npos ? std::string_view{} : digits.substr(dot + 1);
-    auto allDigits = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
-    if (whole.empty() || whole.size() > 6 || fraction.size() > 9 || !allDigits(whole) || !allDigits(fraction) ||
-        (dot != std::string_view::npos && fraction.empty())) {
+    const std::string_view fraction =
+        dot == std::string_view::npos ? std::string_view{} : digits.substr(dot + 1);
+    auto allDigits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > 6 || fraction.size() > 9 || !allDigits(whole) ||
+        !allDigits(fraction) || (dot != std::string_view::npos && fraction.empty())) {
         throw LineError{fmt::format("{} '{}' is not a decimal number (at most 6 whole digits)", what, word)};
     }
     int64_t w = 0;
@@ -79,7 +82,8 @@ FixedPoint Number(std::string_view word, std::string_view what) {
 EntityHandle Entity(std::string_view word, std::string_view what) {
     if (word == "none") return EntityHandle::None;
     const size_t colon = word.find(':');
-    if (colon == std::string_view::npos) throw LineError{fmt::format("{} '{}' is not 'index:version' or 'none'", what, word)};
+    if (colon == std::string_view::npos)
+        throw LineError{fmt::format("{} '{}' is not 'index:version' or 'none'", what, word)};
     return EntityHandle{Int(word.substr(0, colon), "entity index", 0, INT32_MAX),
                         Int(word.substr(colon + 1), "entity version", 0, INT32_MAX)};
 }
@@ -93,11 +97,12 @@ void Count(const std::vector<std::string_view>& args, size_t min, size_t max, st
 }
 
 int32_t Order(std::string_view word) {
-    constexpr std::pair<std::string_view, Systems::OrderType> names[]{{"empty", Systems::OrderType::Empty},
-                                                                       {"cancel", Systems::OrderType::Cancel},
-                                                                       {"defense", Systems::OrderType::Defense},
-                                                                       {"movement", Systems::OrderType::Movement},
-                                                                       {"attack", Systems::OrderType::Attack}};
+    constexpr std::pair<std::string_view, Systems::OrderType> names[]{
+        {"empty", Systems::OrderType::Empty},
+        {"cancel", Systems::OrderType::Cancel},
+        {"defense", Systems::OrderType::Defense},
+        {"movement", Systems::OrderType::Movement},
+        {"attack", Systems::OrderType::Attack}};
     for (const auto& [name, type] : names) {
         if (word == name) return static_cast<int32_t>(type);
     }
@@ -117,7 +122,8 @@ void Build(std::string_view name, const std::vector<std::string_view>& args, Scr
         line.Command = std::make_shared<TapTutorialStepCommand>();
     } else if (name == "card") {
         Count(args, 1, 5, "card <slot> [<x> <y> <z> [<squad index:version>]]");
-        if (args.size() == 2 || args.size() == 3) throw LineError{"usage: card <slot> [<x> <y> <z> [<squad index:version>]]"};
+        if (args.size() == 2 || args.size() == 3)
+            throw LineError{"usage: card <slot> [<x> <y> <z> [<squad index:version>]]"};
         auto c = std::make_shared<ApplyCardCommand>();
         c->SlotID = Int(args[0], "slot", 0, INT32_MAX);
         if (args.size() >= 4) {
@@ -146,7 +152,8 @@ void Build(std::string_view name, const std::vector<std::string_view>& args, Scr
         line.Command = c;
     } else if (name == "autobattle") {
         Count(args, 1, 1, "autobattle <on|off>");
-        if (args[0] != "on" && args[0] != "off") throw LineError{fmt::format("autobattle '{}' is not on or off", args[0])};
+        if (args[0] != "on" && args[0] != "off")
+            throw LineError{fmt::format("autobattle '{}' is not on or off", args[0])};
         auto c = std::make_shared<ActivateArmyBotControlCommand>();
         c->Status = args[0] == "on";
         line.Command = c;
@@ -173,13 +180,15 @@ void Build(std::string_view name, const std::vector<std::string_view>& args, Scr
     } else if (name == "deck") {
         Count(args, 1, 1, "deck <deck text>");
         std::string error;
-        if (!Systems::DeckSlot::TryParseText(args[0], false, &error)) throw LineError{"deck text does not read: " + error};
+        if (!Systems::DeckSlot::TryParseText(args[0], false, &error))
+            throw LineError{"deck text does not read: " + error};
         line.Deck = std::string(args[0]);
     } else {
-        throw LineError{fmt::format(
-            "unknown command '{}' (ready, concede, tap, card, order, emoji, speed, autobattle, stop-bot-control, "
-            "cheat-end, to-bot, to-player, deck)",
-            name)};
+        throw LineError{
+            fmt::format("unknown command '{}' (ready, concede, tap, card, order, emoji, speed, autobattle, "
+                        "stop-bot-control, "
+                        "cheat-end, to-bot, to-player, deck)",
+                        name)};
     }
 }
 
@@ -197,7 +206,8 @@ std::optional<Script> BattleScript::Parse(std::string_view text, std::string& er
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         try {
-            if (raw.size() > MaxLineLength) throw LineError{fmt::format("longer than {} characters", MaxLineLength)};
+            if (raw.size() > MaxLineLength)
+                throw LineError{fmt::format("longer than {} characters", MaxLineLength)};
             if (raw.find('\0') != std::string_view::npos) throw LineError{"holds a NUL character"};
             const std::string_view content = raw.substr(0, raw.find('#'));
             const std::vector<std::string_view> words = Words(content);
@@ -219,7 +229,8 @@ std::optional<Script> BattleScript::Parse(std::string_view text, std::string& er
         }
         if (end == text.size()) break;
     }
-    std::stable_sort(script.Lines.begin(), script.Lines.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.Tick < b.Tick; });
+    std::stable_sort(script.Lines.begin(), script.Lines.end(),
+                     [](const ScriptLine& a, const ScriptLine& b) { return a.Tick < b.Tick; });
     return script;
 }
 

@@ -16,10 +16,10 @@
 namespace Halvrek::App {
 
 struct ScriptLine {
-    int32_t Line = 0;      // 1-based line number in the script
-    int32_t Tick = 0;      // frame number the command is meant to run in
-    int32_t Player = 0;    // 0 or 1
-    std::string Text;      // the command and its arguments, for the log
+    int32_t Line = 0;    // 1-based line number in the script
+    int32_t Tick = 0;    // frame number the command is meant to run in
+    int32_t Player = 0;  // 0 or 1
+    std::string Text;    // the command and its arguments, for the log
     // Either a command or (for "deck") new start data of the player.
     std::shared_ptr<SimKit::SimulationCommand> Command;
     std::optional<std::string> Deck;

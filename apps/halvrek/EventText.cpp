@@ -63,7 +63,10 @@ std::string Value(const T& v) {
         return fmt::format("\"{}\"", v);
     } else if constexpr (std::is_same_v<T, Systems::EventText>) {
         return v.has_value() ? fmt::format("\"{}\"", *v) : "absent";
-    } else if constexpr (requires { typename T::ElementType; v.Ref; }) {
+    } else if constexpr (requires {
+                             typename T::ElementType;
+                             v.Ref;
+                         }) {
         return v.IsNone() ? "no list" : fmt::format("list {}", v.Ref.Value);
     } else if constexpr (requires { v.ToString(); }) {
         return fmt::format("\"{}\"", v.ToString());

@@ -24,7 +24,8 @@ void PrintHelp() {
         "script lines: <tick> <player> <command> [arguments]   # comment\n"
         "  ready | concede | tap | emoji [code] | speed <1|2|3> | autobattle <on|off>\n"
         "  card <slot> [<x> <y> <z> [<squad index:version>]]\n"
-        "  order <squad index:version> <empty|cancel|defense|movement|attack> <x> <y> <z> [<target index:version>]\n"
+        "  order <squad index:version> <empty|cancel|defense|movement|attack> <x> <y> <z> [<target "
+        "index:version>]\n"
         "  deck <deck text> | stop-bot-control | cheat-end <0|1|2> | to-bot <player> | to-player <player>\n"
         "\n"
         "exit codes: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input");
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "battle") return Battle(argc, argv);
-    std::fprintf(stderr, "halvrek: unknown command '%.*s' (try --help)\n", static_cast<int>(cmd.size()), cmd.data());
+    std::fprintf(stderr, "halvrek: unknown command '%.*s' (try --help)\n", static_cast<int>(cmd.size()),
+                 cmd.data());
     return 2;
 }

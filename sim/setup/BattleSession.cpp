@@ -15,11 +15,12 @@
 
 namespace Halvrek::Systems {
 
-std::shared_ptr<SimKit::SimulationContext> BattleSession::CreateContext(const RuntimeConfig& config,
-                                                                        std::shared_ptr<const SimKit::AssetDatabase> assets,
-                                                                        const SimKit::SimulationConfig& simulationConfig) {
+std::shared_ptr<SimKit::SimulationContext> BattleSession::CreateContext(
+    const RuntimeConfig& config, std::shared_ptr<const SimKit::AssetDatabase> assets,
+    const SimKit::SimulationConfig& simulationConfig) {
     RegisterBattleComponents();
-    auto context = std::make_shared<SimKit::SimulationContext>(SystemSetup::CreateSystems(config, simulationConfig), simulationConfig);
+    auto context = std::make_shared<SimKit::SimulationContext>(
+        SystemSetup::CreateSystems(config, simulationConfig), simulationConfig);
     context->SetGlobals<FrameGlobals>();
     context->SetAssets(std::move(assets));
     auto shared = std::make_shared<const RuntimeConfig>(config);
@@ -32,12 +33,14 @@ std::shared_ptr<SimKit::SimulationContext> BattleSession::CreateContext(const Ru
     return context;
 }
 
-SimKit::SessionGame BattleSession::CreateGame(std::vector<uint8_t> runtimeConfig, std::shared_ptr<const SimKit::AssetDatabase> assets,
+SimKit::SessionGame BattleSession::CreateGame(std::vector<uint8_t> runtimeConfig,
+                                              std::shared_ptr<const SimKit::AssetDatabase> assets,
                                               const SimKit::SimulationConfig& simulationConfig) {
     SimKit::SessionGame game;
     game.RuntimeConfig = std::move(runtimeConfig);
-    game.CreateContext = [assets = std::move(assets), simulationConfig](const std::vector<uint8_t>& bytes)
-        -> std::shared_ptr<SimKit::SimulationContext> {
+    game.CreateContext =
+        [assets = std::move(assets),
+         simulationConfig](const std::vector<uint8_t>& bytes) -> std::shared_ptr<SimKit::SimulationContext> {
         std::string error;
         std::optional<RuntimeConfig> config = RuntimeConfig::FromByteArray(bytes, &error);
         if (!config) {

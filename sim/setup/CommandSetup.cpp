@@ -7,8 +7,8 @@
 
 namespace Halvrek::Systems {
 
-std::vector<CommandSetup::CommandFactory> CommandSetup::CreateCommands(const RuntimeConfig& /*runtimeConfig*/,
-                                                                       const SimKit::SimulationConfig& /*simulationConfig*/) {
+std::vector<CommandSetup::CommandFactory> CommandSetup::CreateCommands(
+    const RuntimeConfig& /*runtimeConfig*/, const SimKit::SimulationConfig& /*simulationConfig*/) {
     return {};
 }
 
@@ -18,7 +18,8 @@ int32_t CommandSetup::RegisterPlayerCommands(SimKit::CommandRegistry& registry) 
         ((I == 0 ? first = registry.Register<std::tuple_element_t<I, Commands::PlayerCommandTypes>>()
                  : registry.Register<std::tuple_element_t<I, Commands::PlayerCommandTypes>>()),
          ...);
-    }(std::make_index_sequence<Commands::PlayerCommandCount>{});
+    }
+    (std::make_index_sequence<Commands::PlayerCommandCount>{});
     return first;
 }
 

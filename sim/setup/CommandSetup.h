@@ -14,8 +14,8 @@ class CommandSetup {
 public:
     using CommandFactory = SimKit::CommandRegistry::Factory;
 
-    [[nodiscard]] static std::vector<CommandFactory> CreateCommands(const RuntimeConfig& runtimeConfig,
-                                                                    const SimKit::SimulationConfig& simulationConfig);
+    [[nodiscard]] static std::vector<CommandFactory> CreateCommands(
+        const RuntimeConfig& runtimeConfig, const SimKit::SimulationConfig& simulationConfig);
 
     // Registers the 12 player commands after the kit's own, in their fixed order; every participant
     // calls this once on its session's registry. Returns the id of the first (ApplyCardCommand).

@@ -23,9 +23,12 @@ struct DamageView {
     [[nodiscard]] int32_t GetHash() const { return SchemaRecordHash(*this, 1433); }
 
     static constexpr auto Fields = std::tuple{
-        SimKit::Field{"IsCritical", &DamageView::IsCritical}, SimKit::Field{"IsFirstStrike", &DamageView::IsFirstStrike},
-        SimKit::Field{"IsOverTime", &DamageView::IsOverTime}, SimKit::Field{"IsShield", &DamageView::IsShield},
-        SimKit::Field{"EntityId", &DamageView::EntityId},     SimKit::Field{"Value", &DamageView::Value},
+        SimKit::Field{"IsCritical", &DamageView::IsCritical},
+        SimKit::Field{"IsFirstStrike", &DamageView::IsFirstStrike},
+        SimKit::Field{"IsOverTime", &DamageView::IsOverTime},
+        SimKit::Field{"IsShield", &DamageView::IsShield},
+        SimKit::Field{"EntityId", &DamageView::EntityId},
+        SimKit::Field{"Value", &DamageView::Value},
     };
 };
 

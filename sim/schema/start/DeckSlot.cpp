@@ -1,7 +1,7 @@
 #include "sim/schema/start/DeckSlot.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 namespace Halvrek::Systems {
 
@@ -66,7 +66,8 @@ std::optional<std::string> DeckSlot::TryBuildText(const std::vector<DeckSlot>& s
             return std::nullopt;
         }
         if (slot.PerkGrades.size() > static_cast<size_t>(MaxPerkGrades)) {
-            Fail(error, fmt::format("slot {}: {} perk grades (at most {})", i, slot.PerkGrades.size(), MaxPerkGrades));
+            Fail(error, fmt::format("slot {}: {} perk grades (at most {})", i, slot.PerkGrades.size(),
+                                    MaxPerkGrades));
             return std::nullopt;
         }
         for (int32_t grade : slot.PerkGrades) {
@@ -81,7 +82,8 @@ std::optional<std::string> DeckSlot::TryBuildText(const std::vector<DeckSlot>& s
     return text;
 }
 
-std::optional<std::vector<DeckSlot>> DeckSlot::TryParseText(std::string_view text, bool staticDeck, std::string* error) {
+std::optional<std::vector<DeckSlot>> DeckSlot::TryParseText(std::string_view text, bool staticDeck,
+                                                            std::string* error) {
     std::vector<DeckSlot> slots;
     int32_t copies = 0;
     const std::vector<std::string_view> slotTexts = Split(text, ';');
@@ -89,13 +91,15 @@ std::optional<std::vector<DeckSlot>> DeckSlot::TryParseText(std::string_view tex
         const std::vector<std::string_view> parts = Split(slotTexts[i], ',');
         const size_t needed = staticDeck ? 3 : 4;
         if (parts.size() < needed) {
-            Fail(error, fmt::format("slot {} ('{}') has {} parts, needs {}", i, slotTexts[i], parts.size(), needed));
+            Fail(error,
+                 fmt::format("slot {} ('{}') has {} parts, needs {}", i, slotTexts[i], parts.size(), needed));
             return std::nullopt;
         }
         DeckSlot slot;
         slot.Code = std::string(parts[0]);
         if (!ParseInt(parts[1], slot.IdGrade) || !ParseInt(parts[2], slot.Amount)) {
-            Fail(error, fmt::format("slot {} ('{}'): grade or amount is not a decimal integer", i, slotTexts[i]));
+            Fail(error,
+                 fmt::format("slot {} ('{}'): grade or amount is not a decimal integer", i, slotTexts[i]));
             return std::nullopt;
         }
         if (slot.Amount < 0 || slot.Amount > MaxAmount) {
@@ -110,7 +114,8 @@ std::optional<std::vector<DeckSlot>> DeckSlot::TryParseText(std::string_view tex
         if (parts.size() > 3) {
             const std::string_view perks = parts[3];
             if (perks.size() > static_cast<size_t>(MaxPerkGrades)) {
-                Fail(error, fmt::format("slot {}: {} perk grades (at most {})", i, perks.size(), MaxPerkGrades));
+                Fail(error,
+                     fmt::format("slot {}: {} perk grades (at most {})", i, perks.size(), MaxPerkGrades));
                 return std::nullopt;
             }
             for (char c : perks) {
@@ -126,7 +131,8 @@ std::optional<std::vector<DeckSlot>> DeckSlot::TryParseText(std::string_view tex
     return slots;
 }
 
-void DeckSlot::SerializeArray(const std::vector<DeckSlot>& slots, std::optional<std::string>& deck, SimKit::BitBuffer& buffer) {
+void DeckSlot::SerializeArray(const std::vector<DeckSlot>& slots, std::optional<std::string>& deck,
+                              SimKit::BitBuffer& buffer) {
     std::string error;
     std::optional<std::string> text = TryBuildText(slots, &error);
     if (!text) throw SimKit::BitBufferError("deck not written: " + error);
@@ -134,7 +140,8 @@ void DeckSlot::SerializeArray(const std::vector<DeckSlot>& slots, std::optional<
     buffer.Serialize(deck);
 }
 
-void DeckSlot::DeserializeArray(std::optional<std::string>& deck, std::vector<DeckSlot>& slots, SimKit::BitBuffer& buffer) {
+void DeckSlot::DeserializeArray(std::optional<std::string>& deck, std::vector<DeckSlot>& slots,
+                                SimKit::BitBuffer& buffer) {
     buffer.Serialize(deck);
     if (!deck || deck->empty()) throw SimKit::BitBufferError("deck text is empty");
     std::string error;

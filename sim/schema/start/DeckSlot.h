@@ -42,19 +42,23 @@ struct DeckSlot {
     // The deck text of the slots, or nullopt with the reason when the text would not read back as the
     // same slots: an empty deck, a code holding ";" or ",", a perk grade outside 0 to 9, an amount outside
     // 1 to MaxAmount, more than MaxDeckCopies copies or MaxPerkGrades perks.
-    [[nodiscard]] static std::optional<std::string> TryBuildText(const std::vector<DeckSlot>& slots, std::string* error = nullptr);
+    [[nodiscard]] static std::optional<std::string> TryBuildText(const std::vector<DeckSlot>& slots,
+                                                                 std::string* error = nullptr);
 
     // Participant data: every slot needs its four parts (the perk part may be empty).
     // staticDeck: the relaxed form of the configuration's static decks, where the perk part may be
     // left out. Nullopt with the reason when the text does not read or breaks a limit.
-    [[nodiscard]] static std::optional<std::vector<DeckSlot>> TryParseText(std::string_view text, bool staticDeck,
-                                                                          std::string* error = nullptr);
+    [[nodiscard]] static std::optional<std::vector<DeckSlot>> TryParseText(std::string_view text,
+                                                                           bool staticDeck,
+                                                                           std::string* error = nullptr);
 
     // Writing: builds the deck text of slots, stores it in deck and writes it; throws BitBufferError
     // when the deck would not read back. Reading: reads the text into deck and parses it into slots;
     // throws BitBufferError when it does not read.
-    static void SerializeArray(const std::vector<DeckSlot>& slots, std::optional<std::string>& deck, SimKit::BitBuffer& buffer);
-    static void DeserializeArray(std::optional<std::string>& deck, std::vector<DeckSlot>& slots, SimKit::BitBuffer& buffer);
+    static void SerializeArray(const std::vector<DeckSlot>& slots, std::optional<std::string>& deck,
+                               SimKit::BitBuffer& buffer);
+    static void DeserializeArray(std::optional<std::string>& deck, std::vector<DeckSlot>& slots,
+                                 SimKit::BitBuffer& buffer);
 };
 
 }  // namespace Halvrek::Systems

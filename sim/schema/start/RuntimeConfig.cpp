@@ -6,9 +6,10 @@ namespace Halvrek::Systems {
 
 void RuntimeConfig::Serialize(SimKit::BitBuffer& buffer) {
     buffer.Serialize(Seed);
-    for (SimKit::SimAssetId* id : {&Map, &SimulationConfig, &PrototypeAssetRefs, &MapSettings, &BotMapSettings, &BattleSettings,
-                                   &BotBattleSettings, &AiSettings, &Cards, &Perks, &Auras, &Meta, &BotCardsSettings,
-                                   &BotStaticDecksSettings, &BotEmojisSettings, &BotEmojiReactionSettings, &Tutorial}) {
+    for (SimKit::SimAssetId* id :
+         {&Map, &SimulationConfig, &PrototypeAssetRefs, &MapSettings, &BotMapSettings, &BattleSettings,
+          &BotBattleSettings, &AiSettings, &Cards, &Perks, &Auras, &Meta, &BotCardsSettings,
+          &BotStaticDecksSettings, &BotEmojisSettings, &BotEmojiReactionSettings, &Tutorial}) {
         buffer.Serialize(id->Value);
     }
     auto speed = static_cast<int32_t>(BattleSpeed);
@@ -30,21 +31,26 @@ void RuntimeConfig::Serialize(SimKit::BitBuffer& buffer) {
     for (std::string& code : CardsAvailableOnCurrentArena) buffer.Serialize(code);
 }
 
-std::optional<std::vector<uint8_t>> RuntimeConfig::ToByteArray(const RuntimeConfig& config, std::string* error) {
+std::optional<std::vector<uint8_t>> RuntimeConfig::ToByteArray(const RuntimeConfig& config,
+                                                               std::string* error) {
     try {
         RuntimeConfig copy = config;
         SimKit::BitBuffer buffer = SimKit::BitBuffer::ForWriting(MaxBytes);
         copy.Serialize(buffer);
         return buffer.ToArray();
     } catch (const SimKit::BitBufferError& e) {
-        if (error != nullptr) *error = std::string("runtime configuration over ") + std::to_string(MaxBytes) + " bytes: " + e.what();
+        if (error != nullptr)
+            *error =
+                std::string("runtime configuration over ") + std::to_string(MaxBytes) + " bytes: " + e.what();
         return std::nullopt;
     }
 }
 
-std::optional<RuntimeConfig> RuntimeConfig::FromByteArray(const std::vector<uint8_t>& bytes, std::string* error) {
+std::optional<RuntimeConfig> RuntimeConfig::FromByteArray(const std::vector<uint8_t>& bytes,
+                                                          std::string* error) {
     if (bytes.size() > MaxBytes) {
-        if (error != nullptr) *error = "runtime configuration of " + std::to_string(bytes.size()) + " bytes (at most 8192)";
+        if (error != nullptr)
+            *error = "runtime configuration of " + std::to_string(bytes.size()) + " bytes (at most 8192)";
         return std::nullopt;
     }
     try {
@@ -66,7 +72,8 @@ bool RuntimeConfig::TryGetDeckSlots(bool isPlayer, std::vector<DeckSlot>& deckSl
     std::optional<std::vector<DeckSlot>> slots = DeckSlot::TryParseText(*text, true, &error);
     if (!slots) {
         // The client writes these decks itself; a text that does not read leaves the normal decks.
-        SimKit::SimLog::Error("Battle", "static deck of the {} ignored: {}", isPlayer ? "player" : "computer", error);
+        SimKit::SimLog::Error("Battle", "static deck of the {} ignored: {}", isPlayer ? "player" : "computer",
+                              error);
         return false;
     }
     deckSlots = std::move(*slots);

@@ -54,9 +54,11 @@ struct RuntimeConfig {
     void Serialize(SimKit::BitBuffer& buffer);
 
     // The written bytes; nullopt with the reason when the form would pass MaxBytes.
-    [[nodiscard]] static std::optional<std::vector<uint8_t>> ToByteArray(const RuntimeConfig& config, std::string* error = nullptr);
+    [[nodiscard]] static std::optional<std::vector<uint8_t>> ToByteArray(const RuntimeConfig& config,
+                                                                         std::string* error = nullptr);
     // The configuration read from bytes; nullopt with the reason when they do not read.
-    [[nodiscard]] static std::optional<RuntimeConfig> FromByteArray(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    [[nodiscard]] static std::optional<RuntimeConfig> FromByteArray(const std::vector<uint8_t>& bytes,
+                                                                    std::string* error = nullptr);
 
     // The static deck of a player (isPlayer) or of the computer opponent: false and no slots when that
     // text is absent or empty, and when it does not read (logged).

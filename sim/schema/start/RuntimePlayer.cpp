@@ -24,9 +24,11 @@ std::optional<std::vector<uint8_t>> RuntimePlayer::ToByteArray(RuntimePlayer& pl
     }
 }
 
-std::optional<RuntimePlayer> RuntimePlayer::FromByteArray(const std::vector<uint8_t>& bytes, std::string* error) {
+std::optional<RuntimePlayer> RuntimePlayer::FromByteArray(const std::vector<uint8_t>& bytes,
+                                                          std::string* error) {
     if (bytes.size() > MaxBytes) {
-        if (error != nullptr) *error = "player data of " + std::to_string(bytes.size()) + " bytes (at most 8192)";
+        if (error != nullptr)
+            *error = "player data of " + std::to_string(bytes.size()) + " bytes (at most 8192)";
         return std::nullopt;
     }
     try {

@@ -29,8 +29,10 @@ struct RuntimePlayer {
 
     // The written bytes (Deck set to the text written); nullopt with the reason when the deck would not
     // read back or the form would pass MaxBytes.
-    [[nodiscard]] static std::optional<std::vector<uint8_t>> ToByteArray(RuntimePlayer& player, std::string* error = nullptr);
-    [[nodiscard]] static std::optional<RuntimePlayer> FromByteArray(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    [[nodiscard]] static std::optional<std::vector<uint8_t>> ToByteArray(RuntimePlayer& player,
+                                                                         std::string* error = nullptr);
+    [[nodiscard]] static std::optional<RuntimePlayer> FromByteArray(const std::vector<uint8_t>& bytes,
+                                                                    std::string* error = nullptr);
 
     bool operator==(const RuntimePlayer&) const = default;
 };

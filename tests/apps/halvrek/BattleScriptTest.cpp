@@ -130,7 +130,9 @@ TEST(BattleScript, ReadyTimeOutAndABattleThatDoesNotEnd) {
     std::ostringstream out, err;
     // Only player 0 gets ready: the clients' ready time runs out and the battle ends as not started.
     EXPECT_EQ(BattleRunner::Run(Parsed("1 0 ready"), "one ready", out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("result: Error, winner none (the battle did not start correctly)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("result: Error, winner none (the battle did not start correctly)"),
+              std::string::npos)
+        << out.str();
     // Nobody ends a running battle within the script's grace time.
     std::ostringstream out2, err2;
     EXPECT_EQ(BattleRunner::Run(Parsed("1 0 ready\n1 1 ready"), "no end", out2, err2), 1);

@@ -57,7 +57,8 @@ void TickWith(BattleRun& run, std::vector<std::pair<int32_t, const SimulationCom
     run.frame.SetInput(nullptr);
     for (const auto& e : run.frame.EventList().Events()) {
         run.events.push_back({e->Tick, e->Id});
-        if (e->Id == EventOnBattleEnded::ID) run.ended.push_back(*static_cast<const EventOnBattleEnded*>(e.get()));
+        if (e->Id == EventOnBattleEnded::ID)
+            run.ended.push_back(*static_cast<const EventOnBattleEnded*>(e.get()));
     }
     run.frame.EventList().Clear();
 }
@@ -100,7 +101,8 @@ TEST(PlayerCommands, BitLayouts) {
     ApplyCardCommand apply;
     apply.SlotID = 0x01020304;
     apply.HasTargetPosition = true;
-    apply.TargetPosition = FixedVector3{FixedPoint::FromRaw(1), FixedPoint::FromRaw(2), FixedPoint::FromRaw(-1)};
+    apply.TargetPosition =
+        FixedVector3{FixedPoint::FromRaw(1), FixedPoint::FromRaw(2), FixedPoint::FromRaw(-1)};
     apply.TargetSquadEntity = EntityHandle{5, 6};
     SimKit::BitBuffer out = SimKit::BitBuffer::ForWriting();
     apply.Serialize(out);
@@ -140,7 +142,8 @@ void ExpectTruncationRefused(T command) {
         std::vector<uint8_t> bytes(out.Bytes().begin(), out.Bytes().begin() + static_cast<long>(keep / 8));
         SimKit::BitBuffer in = SimKit::BitBuffer::ForReading(bytes);
         T back;
-        EXPECT_THROW(back.Serialize(in), SimKit::BitBufferError) << typeid(T).name() << " cut to " << keep / 8 << " bytes";
+        EXPECT_THROW(back.Serialize(in), SimKit::BitBufferError)
+            << typeid(T).name() << " cut to " << keep / 8 << " bytes";
     }
 }
 
@@ -311,14 +314,20 @@ class Recorder : public SimKit::SignalOnlySystem,
                  public ISignalSetBattleSpeed {
 public:
     std::vector<Call>* calls = nullptr;
-    void ApplyCard(SimKit::Frame&, int32_t player, int32_t slot, SimKit::FrameBool has, FixedVector3, EntityHandle target) override {
+    void ApplyCard(SimKit::Frame&, int32_t player, int32_t slot, SimKit::FrameBool has, FixedVector3,
+                   EntityHandle target) override {
         calls->push_back({"ApplyCard", player, slot * 10 + (has ? 1 : 0), target, {}, {}});
     }
-    void SquadSetOrder(SimKit::Frame&, int32_t player, EntityHandle squad, int32_t order, FixedVector3, EntityHandle target) override {
+    void SquadSetOrder(SimKit::Frame&, int32_t player, EntityHandle squad, int32_t order, FixedVector3,
+                       EntityHandle target) override {
         calls->push_back({"SquadSetOrder", player, order, squad, target, {}});
     }
-    void OnClientReady(SimKit::Frame&, int32_t player) override { calls->push_back({"OnClientReady", player, 0, {}, {}, {}}); }
-    void TapTutorialStep(SimKit::Frame&) override { calls->push_back({"TapTutorialStep", -1, 0, {}, {}, {}}); }
+    void OnClientReady(SimKit::Frame&, int32_t player) override {
+        calls->push_back({"OnClientReady", player, 0, {}, {}, {}});
+    }
+    void TapTutorialStep(SimKit::Frame&) override {
+        calls->push_back({"TapTutorialStep", -1, 0, {}, {}, {}});
+    }
     void OnPlayerSendEmojiSignal(SimKit::Frame&, const std::optional<std::string>& code) override {
         calls->push_back({"Emoji", -1, 0, {}, {}, code});
     }

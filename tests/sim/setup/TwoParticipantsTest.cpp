@@ -83,7 +83,8 @@ public:
             settings.LocalPlayers = {p};
             settings.InputDelay = 1;
             settings.Transport = part.transport.get();
-            part.session = SimulationSession::Start(BattleSession::CreateGame(ConfigBytes(), Assets(), sim), settings);
+            part.session =
+                SimulationSession::Start(BattleSession::CreateGame(ConfigBytes(), Assets(), sim), settings);
         }
     }
 
@@ -93,7 +94,8 @@ public:
     void Run() {
         for (int32_t p = 0; p < 2; ++p) {
             auto& s = *parts[static_cast<size_t>(p)].session;
-            s.SetPlayerData(p, p == 1 && options.badPlayerData ? std::vector<uint8_t>{0x00, 0x01} : PlayerBytes(p));
+            s.SetPlayerData(
+                p, p == 1 && options.badPlayerData ? std::vector<uint8_t>{0x00, 0x01} : PlayerBytes(p));
             s.SendCommand(std::make_unique<ClientReadyCommand>());
         }
         for (int32_t step = 0; step < 2000 && !(Ended(0) && Ended(1) && steps_after_end_ > 5); ++step) {
@@ -125,7 +127,8 @@ public:
     // The checksum both have for their last common verified tick.
     std::pair<uint64_t, uint64_t> CommonChecksums(int32_t& tick) const {
         tick = std::min(parts[0].session->VerifiedTick(), parts[1].session->VerifiedTick());
-        return {parts[0].session->VerifiedChecksum(tick).value_or(0), parts[1].session->VerifiedChecksum(tick).value_or(1)};
+        return {parts[0].session->VerifiedChecksum(tick).value_or(0),
+                parts[1].session->VerifiedChecksum(tick).value_or(1)};
     }
 
     int32_t TickOf(int32_t p, int32_t id) const {
@@ -157,7 +160,8 @@ TEST(TwoParticipants, ReadyStartConcedeAndTheSameEnd) {
             EXPECT_EQ(part.ended[0].result.IdWinner, 1);
             EXPECT_FALSE(part.ended[0].result.BattleNotStartedCorrectly);
             EXPECT_GT(battle.TickOf(p, EventOnAllClientsReady::ID), 0);
-            EXPECT_GT(battle.TickOf(p, EventOnBattleStarted::ID), battle.TickOf(p, EventOnAllClientsReady::ID));
+            EXPECT_GT(battle.TickOf(p, EventOnBattleStarted::ID),
+                      battle.TickOf(p, EventOnAllClientsReady::ID));
             EXPECT_GT(battle.TickOf(p, EventOnBattleEnded::ID), battle.TickOf(p, EventOnBattleStarted::ID));
             EXPECT_EQ(part.emojis, (std::vector<std::optional<std::string>>{"hi"}));
             EXPECT_EQ(Globals(part.session->VerifiedFrame()).BattleController.State, BattleState::Ended);
@@ -178,14 +182,17 @@ TEST(TwoParticipants, ReadyStartConcedeAndTheSameEnd) {
 
 TEST(TwoParticipants, UnreadablePlayerDataIsReportedAndTheBattleStillEnds) {
     std::vector<std::string> log;
-    SimKit::SimLog::SetSink([&](SimKit::LogLevel, std::string_view, std::string_view text) { log.emplace_back(text); });
+    SimKit::SimLog::SetSink(
+        [&](SimKit::LogLevel, std::string_view, std::string_view text) { log.emplace_back(text); });
     TwoParticipants battle({});
     battle.options.badPlayerData = true;
     ASSERT_TRUE(battle.Started());
     battle.Run();
     SimKit::SimLog::SetSink(nullptr);
     bool reported = false;
-    for (const auto& line : log) reported = reported || line.find("## RuntimePlayer Deserialization Threw Exception ##") != std::string::npos;
+    for (const auto& line : log)
+        reported =
+            reported || line.find("## RuntimePlayer Deserialization Threw Exception ##") != std::string::npos;
     EXPECT_TRUE(reported);
     for (const Participant& part : battle.parts) {
         ASSERT_EQ(part.ended.size(), 1u);

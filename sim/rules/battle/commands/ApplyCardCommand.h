@@ -16,7 +16,9 @@ struct ApplyCardCommand : SimKit::SimulationCommandOf<ApplyCardCommand> {
     SimKit::FixedVector3 TargetPosition;
     SimKit::EntityHandle TargetSquadEntity;
 
-    static constexpr auto Fields = std::tuple{&ApplyCardCommand::SlotID, &ApplyCardCommand::HasTargetPosition, &ApplyCardCommand::TargetPosition, &ApplyCardCommand::TargetSquadEntity};
+    static constexpr auto Fields =
+        std::tuple{&ApplyCardCommand::SlotID, &ApplyCardCommand::HasTargetPosition,
+                   &ApplyCardCommand::TargetPosition, &ApplyCardCommand::TargetSquadEntity};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;
 };

@@ -24,7 +24,9 @@ using namespace Halvrek::Systems;
 
 namespace {
 
-bool IsRunning(const Frame& frame) { return Globals(frame).BattleController.State == BattleState::Running; }
+bool IsRunning(const Frame& frame) {
+    return Globals(frame).BattleController.State == BattleState::Running;
+}
 
 // The end of a battle by a command: the mode and the determining-winner phases stop first, so that no
 // mode system raises a second end afterwards.
@@ -61,8 +63,8 @@ bool PlayerCommands::Execute(const SimKit::SimulationCommand& command, Frame& fr
 }
 
 void ApplyCardCommand::Execute(Frame& frame, int32_t sender) const {
-    frame.Signals().Raise(&ISignalApplyCard::ApplyCard, sender, SlotID, SimKit::FrameBool(HasTargetPosition), TargetPosition,
-                          PlayerCommands::LiveOrNone(frame, TargetSquadEntity));
+    frame.Signals().Raise(&ISignalApplyCard::ApplyCard, sender, SlotID, SimKit::FrameBool(HasTargetPosition),
+                          TargetPosition, PlayerCommands::LiveOrNone(frame, TargetSquadEntity));
 }
 
 void SetSquadOrderCommand::Execute(Frame& frame, int32_t sender) const {
@@ -78,7 +80,8 @@ void ChangePlayerToBotCommand::Execute(Frame& frame, int32_t sender) const {
 
 void ChangePlayerToBotCommand::Apply(Frame& frame, int32_t sender, bool developmentCommands) const {
     if (!developmentCommands || playerToChange != sender) return;
-    frame.Signals().Raise(&ISignalInitializeBotAgentAdjustPlayerLevel::InitializeBotAgentAdjustPlayerLevel, playerToChange);
+    frame.Signals().Raise(&ISignalInitializeBotAgentAdjustPlayerLevel::InitializeBotAgentAdjustPlayerLevel,
+                          playerToChange);
     FrameHelper::UpdatePlayerState(frame, playerToChange, PlayerState::Bot);
 }
 
@@ -124,7 +127,8 @@ void SendEmojiCommand::Execute(Frame& frame, int32_t sender) const {
 }
 
 void ActivateArmyBotControlCommand::Execute(Frame& frame, int32_t sender) const {
-    frame.Signals().Raise(&ISignalActivateArmyBotControl::ActivateArmyBotControl, sender, SimKit::FrameBool(Status));
+    frame.Signals().Raise(&ISignalActivateArmyBotControl::ActivateArmyBotControl, sender,
+                          SimKit::FrameBool(Status));
 }
 
 void SetBattleSpeedCommand::Execute(Frame& frame, int32_t /*sender*/) const {

@@ -27,8 +27,9 @@ namespace Halvrek::Commands {
 
 using PlayerCommandTypes =
     std::tuple<ApplyCardCommand, SetSquadOrderCommand, ChangePlayerToBotCommand, ChangeBotToPlayerCommand,
-               TapTutorialStepCommand, ClientReadyCommand, CheatEndBattleCommand, ConcedeCommand, SendEmojiCommand,
-               ActivateArmyBotControlCommand, SetBattleSpeedCommand, DisableBotControlsPlayerCommand>;
+               TapTutorialStepCommand, ClientReadyCommand, CheatEndBattleCommand, ConcedeCommand,
+               SendEmojiCommand, ActivateArmyBotControlCommand, SetBattleSpeedCommand,
+               DisableBotControlsPlayerCommand>;
 
 inline constexpr int32_t PlayerCommandCount = static_cast<int32_t>(std::tuple_size_v<PlayerCommandTypes>);
 static_assert(PlayerCommandCount == 12);
@@ -39,11 +40,13 @@ class PlayerCommands {
 public:
     // Whether the development commands act on this frame: a development build and fewer than two
     // players (a cheat must never decide a battle between people).
-    [[nodiscard]] static bool DevelopmentCommandsAllowed(const SimKit::Frame& frame, bool developmentBuild = DevelopmentBuild) {
+    [[nodiscard]] static bool DevelopmentCommandsAllowed(const SimKit::Frame& frame,
+                                                         bool developmentBuild = DevelopmentBuild) {
         return developmentBuild && frame.PlayerCount() < 2;
     }
     // The entity the handle names, or none when it names no live entity of this frame.
-    [[nodiscard]] static SimKit::EntityHandle LiveOrNone(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
+    [[nodiscard]] static SimKit::EntityHandle LiveOrNone(const SimKit::Frame& frame,
+                                                         SimKit::EntityHandle entity) {
         return frame.Exists(entity) ? entity : SimKit::EntityHandle::None;
     }
     // Runs the command as its type, testing the types in their fixed order; false for a command of

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <tuple>
 
-#include "sim/schema/components/BattleSpeed.h"
 #include "platform/simkit/Frame.h"
 #include "platform/simkit/SimulationCommand.h"
+#include "sim/schema/components/BattleSpeed.h"
 
 namespace Halvrek::Commands {
 

@@ -16,7 +16,9 @@ struct SetSquadOrderCommand : SimKit::SimulationCommandOf<SetSquadOrderCommand> 
     SimKit::FixedVector3 TargetPosition;
     SimKit::EntityHandle TargetSquadEntity;
 
-    static constexpr auto Fields = std::tuple{&SetSquadOrderCommand::SquadEntity, &SetSquadOrderCommand::IdOrder, &SetSquadOrderCommand::TargetPosition, &SetSquadOrderCommand::TargetSquadEntity};
+    static constexpr auto Fields =
+        std::tuple{&SetSquadOrderCommand::SquadEntity, &SetSquadOrderCommand::IdOrder,
+                   &SetSquadOrderCommand::TargetPosition, &SetSquadOrderCommand::TargetSquadEntity};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;
 };

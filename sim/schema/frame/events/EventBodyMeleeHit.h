@@ -10,7 +10,8 @@ namespace Halvrek::Systems {
 
 struct EventBodyMeleeHit : SimKit::SimEventOf<EventBodyMeleeHit> {
     static constexpr int32_t ID = 11;
-    static constexpr SimKit::SimEventFlags Flags = SimKit::SimEventFlags::Server | SimKit::SimEventFlags::Client;
+    static constexpr SimKit::SimEventFlags Flags =
+        SimKit::SimEventFlags::Server | SimKit::SimEventFlags::Client;
     static constexpr int32_t HashSeed = 83;
 
     SimKit::EntityHandle Source{};

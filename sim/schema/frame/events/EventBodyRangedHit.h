@@ -11,7 +11,8 @@ namespace Halvrek::Systems {
 
 struct EventBodyRangedHit : SimKit::SimEventOf<EventBodyRangedHit> {
     static constexpr int32_t ID = 12;
-    static constexpr SimKit::SimEventFlags Flags = SimKit::SimEventFlags::Server | SimKit::SimEventFlags::Client;
+    static constexpr SimKit::SimEventFlags Flags =
+        SimKit::SimEventFlags::Server | SimKit::SimEventFlags::Client;
     static constexpr int32_t HashSeed = 89;
 
     SimKit::EntityHandle Source{};

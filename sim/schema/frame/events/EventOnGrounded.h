@@ -11,7 +11,8 @@ namespace Halvrek::Systems {
 
 struct EventOnGrounded : SimKit::SimEventOf<EventOnGrounded> {
     static constexpr int32_t ID = 16;
-    static constexpr SimKit::SimEventFlags Flags = SimKit::SimEventFlags::Server | SimKit::SimEventFlags::Client;
+    static constexpr SimKit::SimEventFlags Flags =
+        SimKit::SimEventFlags::Server | SimKit::SimEventFlags::Client;
     static constexpr int32_t HashSeed = 107;
 
     SimKit::EntityHandle EntityRef{};

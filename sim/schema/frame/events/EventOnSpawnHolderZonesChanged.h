@@ -1,5 +1,6 @@
 #pragma once
-// A spawn holder's zones after a change; the list lives in the raising frame's heap. Raised on verified frames only.
+// A spawn holder's zones after a change; the list lives in the raising frame's heap. Raised on verified
+// frames only.
 #include <cstdint>
 #include <tuple>
 

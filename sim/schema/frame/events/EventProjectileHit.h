@@ -11,7 +11,8 @@ namespace Halvrek::Systems {
 
 struct EventProjectileHit : SimKit::SimEventOf<EventProjectileHit> {
     static constexpr int32_t ID = 13;
-    static constexpr SimKit::SimEventFlags Flags = SimKit::SimEventFlags::Server | SimKit::SimEventFlags::Client;
+    static constexpr SimKit::SimEventFlags Flags =
+        SimKit::SimEventFlags::Server | SimKit::SimEventFlags::Client;
     static constexpr int32_t HashSeed = 97;
 
     SimKit::EntityHandle Projectile{};

@@ -1,5 +1,6 @@
 #pragma once
-// The experience each card of an army earned; the list lives in the raising frame's heap. Raised on verified frames only.
+// The experience each card of an army earned; the list lives in the raising frame's heap. Raised on verified
+// frames only.
 #include <cstdint>
 #include <tuple>
 

@@ -13,9 +13,12 @@ namespace Halvrek::Systems {
 
 struct EventText : std::optional<std::string> {
     EventText() = default;
-    EventText(std::optional<std::string> text) : std::optional<std::string>(std::move(text)) {}  // NOLINT: implicit
-    EventText(std::string text) : std::optional<std::string>(std::move(text)) {}                 // NOLINT: implicit
-    [[nodiscard]] int32_t GetHash() const { return has_value() ? SimKit::SimHash::Of(std::string_view(**this)) : 0; }
+    EventText(std::optional<std::string> text)
+        : std::optional<std::string>(std::move(text)) {}                          // NOLINT: implicit
+    EventText(std::string text) : std::optional<std::string>(std::move(text)) {}  // NOLINT: implicit
+    [[nodiscard]] int32_t GetHash() const {
+        return has_value() ? SimKit::SimHash::Of(std::string_view(**this)) : 0;
+    }
 };
 
 }  // namespace Halvrek::Systems

@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalActivateArmyBotControl {
 public:
     virtual ~ISignalActivateArmyBotControl() = default;
-    virtual void ActivateArmyBotControl(SimKit::Frame& frame, int32_t playerIndex, SimKit::FrameBool status) = 0;
+    virtual void ActivateArmyBotControl(SimKit::Frame& frame, int32_t playerIndex,
+                                        SimKit::FrameBool status) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct AcceleratedRetreatPerkContainer;
 class ISignalApplyAcceleratedRetreatPerk {
 public:
     virtual ~ISignalApplyAcceleratedRetreatPerk() = default;
-    virtual void ApplyAcceleratedRetreatPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, AcceleratedRetreatPerkContainer container) = 0;
+    virtual void ApplyAcceleratedRetreatPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                             AcceleratedRetreatPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

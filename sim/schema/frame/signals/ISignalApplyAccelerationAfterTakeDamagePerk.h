@@ -14,7 +14,8 @@ struct AccelerationAfterTakeDamagePerkContainer;
 class ISignalApplyAccelerationAfterTakeDamagePerk {
 public:
     virtual ~ISignalApplyAccelerationAfterTakeDamagePerk() = default;
-    virtual void ApplyAccelerationAfterTakeDamagePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, AccelerationAfterTakeDamagePerkContainer container) = 0;
+    virtual void ApplyAccelerationAfterTakeDamagePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                                      AccelerationAfterTakeDamagePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

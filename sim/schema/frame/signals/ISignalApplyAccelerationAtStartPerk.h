@@ -14,7 +14,8 @@ struct AccelerationAtStartPerkContainer;
 class ISignalApplyAccelerationAtStartPerk {
 public:
     virtual ~ISignalApplyAccelerationAtStartPerk() = default;
-    virtual void ApplyAccelerationAtStartPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, AccelerationAtStartPerkContainer container) = 0;
+    virtual void ApplyAccelerationAtStartPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                              AccelerationAtStartPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

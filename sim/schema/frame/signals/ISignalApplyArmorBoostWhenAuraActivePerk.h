@@ -14,7 +14,8 @@ struct ArmorBoostWhenAuraActivePerkContainer;
 class ISignalApplyArmorBoostWhenAuraActivePerk {
 public:
     virtual ~ISignalApplyArmorBoostWhenAuraActivePerk() = default;
-    virtual void ApplyArmorBoostWhenAuraActivePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ArmorBoostWhenAuraActivePerkContainer container) = 0;
+    virtual void ApplyArmorBoostWhenAuraActivePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                                   ArmorBoostWhenAuraActivePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct ArmorPiercingPerkContainer;
 class ISignalApplyArmorPiercingPerk {
 public:
     virtual ~ISignalApplyArmorPiercingPerk() = default;
-    virtual void ApplyArmorPiercingPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ArmorPiercingPerkContainer container) = 0;
+    virtual void ApplyArmorPiercingPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                        ArmorPiercingPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

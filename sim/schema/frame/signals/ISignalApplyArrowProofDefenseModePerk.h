@@ -14,7 +14,8 @@ struct ArrowProofDefenseModePerkContainer;
 class ISignalApplyArrowProofDefenseModePerk {
 public:
     virtual ~ISignalApplyArrowProofDefenseModePerk() = default;
-    virtual void ApplyArrowProofDefenseModePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ArrowProofDefenseModePerkContainer container) = 0;
+    virtual void ApplyArrowProofDefenseModePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                                ArrowProofDefenseModePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

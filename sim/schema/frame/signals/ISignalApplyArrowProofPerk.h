@@ -14,7 +14,8 @@ struct ArrowProofPerkContainer;
 class ISignalApplyArrowProofPerk {
 public:
     virtual ~ISignalApplyArrowProofPerk() = default;
-    virtual void ApplyArrowProofPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ArrowProofPerkContainer container) = 0;
+    virtual void ApplyArrowProofPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                     ArrowProofPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct AttackSpeedAfterDeathAllyPerkContainer;
 class ISignalApplyAttackSpeedAfterDeathAllyPerk {
 public:
     virtual ~ISignalApplyAttackSpeedAfterDeathAllyPerk() = default;
-    virtual void ApplyAttackSpeedAfterDeathAllyPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, AttackSpeedAfterDeathAllyPerkContainer container) = 0;
+    virtual void ApplyAttackSpeedAfterDeathAllyPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                                    AttackSpeedAfterDeathAllyPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

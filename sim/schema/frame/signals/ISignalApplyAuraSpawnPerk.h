@@ -14,7 +14,8 @@ struct AuraSpawnPerkContainer;
 class ISignalApplyAuraSpawnPerk {
 public:
     virtual ~ISignalApplyAuraSpawnPerk() = default;
-    virtual void ApplyAuraSpawnPerk(SimKit::Frame& frame, SimKit::EntityHandle target, AuraSpawnPerkContainer container) = 0;
+    virtual void ApplyAuraSpawnPerk(SimKit::Frame& frame, SimKit::EntityHandle target,
+                                    AuraSpawnPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

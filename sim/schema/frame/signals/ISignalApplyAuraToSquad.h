@@ -13,7 +13,8 @@ namespace Halvrek::Systems {
 class ISignalApplyAuraToSquad {
 public:
     virtual ~ISignalApplyAuraToSquad() = default;
-    virtual void ApplyAuraToSquad(SimKit::Frame& frame, SimKit::EntityHandle entityRef, const std::string& code, int32_t idGrade) = 0;
+    virtual void ApplyAuraToSquad(SimKit::Frame& frame, SimKit::EntityHandle entityRef,
+                                  const std::string& code, int32_t idGrade) = 0;
 };
 
 }  // namespace Halvrek::Systems

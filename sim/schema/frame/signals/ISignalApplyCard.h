@@ -14,7 +14,9 @@ namespace Halvrek::Systems {
 class ISignalApplyCard {
 public:
     virtual ~ISignalApplyCard() = default;
-    virtual void ApplyCard(SimKit::Frame& frame, int32_t playerIndex, int32_t slotID, SimKit::FrameBool hasTargetPosition, SimKit::FixedVector3 targetPosition, SimKit::EntityHandle targetSquadEntity) = 0;
+    virtual void ApplyCard(SimKit::Frame& frame, int32_t playerIndex, int32_t slotID,
+                           SimKit::FrameBool hasTargetPosition, SimKit::FixedVector3 targetPosition,
+                           SimKit::EntityHandle targetSquadEntity) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct ChargeFirstStrikePerkContainer;
 class ISignalApplyChargeFirstStrikePerk {
 public:
     virtual ~ISignalApplyChargeFirstStrikePerk() = default;
-    virtual void ApplyChargeFirstStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ChargeFirstStrikePerkContainer container) = 0;
+    virtual void ApplyChargeFirstStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                            ChargeFirstStrikePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

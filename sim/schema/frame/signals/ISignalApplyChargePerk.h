@@ -14,7 +14,8 @@ struct ChargePerkContainer;
 class ISignalApplyChargePerk {
 public:
     virtual ~ISignalApplyChargePerk() = default;
-    virtual void ApplyChargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ChargePerkContainer container) = 0;
+    virtual void ApplyChargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                 ChargePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct CollisionPerkContainer;
 class ISignalApplyCollisionPerk {
 public:
     virtual ~ISignalApplyCollisionPerk() = default;
-    virtual void ApplyCollisionPerk(SimKit::Frame& frame, SimKit::EntityHandle target, CollisionPerkContainer container) = 0;
+    virtual void ApplyCollisionPerk(SimKit::Frame& frame, SimKit::EntityHandle target,
+                                    CollisionPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct DamageGrowthPerkContainer;
 class ISignalApplyDamageGrowthPerk {
 public:
     virtual ~ISignalApplyDamageGrowthPerk() = default;
-    virtual void ApplyDamageGrowthPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, DamageGrowthPerkContainer container) = 0;
+    virtual void ApplyDamageGrowthPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                       DamageGrowthPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,9 @@ struct DamageIncreaseAfterDeathUnitPerkContainer;
 class ISignalApplyDamageIncreaseAfterDeathUnitPerk {
 public:
     virtual ~ISignalApplyDamageIncreaseAfterDeathUnitPerk() = default;
-    virtual void ApplyDamageIncreaseAfterDeathUnitPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, DamageIncreaseAfterDeathUnitPerkContainer container) = 0;
+    virtual void ApplyDamageIncreaseAfterDeathUnitPerk(
+        SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+        DamageIncreaseAfterDeathUnitPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

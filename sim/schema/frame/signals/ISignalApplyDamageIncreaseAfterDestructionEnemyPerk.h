@@ -1,5 +1,6 @@
 #pragma once
-// Applies the DamageIncreaseAfterDestructionEnemy perk to a squad with the perk's settings for the squad's grade.
+// Applies the DamageIncreaseAfterDestructionEnemy perk to a squad with the perk's settings for the squad's
+// grade.
 #include "platform/simkit/EntityHandle.h"
 
 namespace Halvrek::SimKit {
@@ -14,7 +15,9 @@ struct DamageIncreaseAfterDestructionEnemyPerkContainer;
 class ISignalApplyDamageIncreaseAfterDestructionEnemyPerk {
 public:
     virtual ~ISignalApplyDamageIncreaseAfterDestructionEnemyPerk() = default;
-    virtual void ApplyDamageIncreaseAfterDestructionEnemyPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, DamageIncreaseAfterDestructionEnemyPerkContainer container) = 0;
+    virtual void ApplyDamageIncreaseAfterDestructionEnemyPerk(
+        SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+        DamageIncreaseAfterDestructionEnemyPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct DodgingArrowsPerkContainer;
 class ISignalApplyDodgingArrowsPerk {
 public:
     virtual ~ISignalApplyDodgingArrowsPerk() = default;
-    virtual void ApplyDodgingArrowsPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, DodgingArrowsPerkContainer container) = 0;
+    virtual void ApplyDodgingArrowsPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                        DodgingArrowsPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct DoubleShotPerkContainer;
 class ISignalApplyDoubleShotPerk {
 public:
     virtual ~ISignalApplyDoubleShotPerk() = default;
-    virtual void ApplyDoubleShotPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, DoubleShotPerkContainer container) = 0;
+    virtual void ApplyDoubleShotPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                     DoubleShotPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct FirstHitKillAfterChargePerkContainer;
 class ISignalApplyFirstHitKillAfterChargePerk {
 public:
     virtual ~ISignalApplyFirstHitKillAfterChargePerk() = default;
-    virtual void ApplyFirstHitKillAfterChargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, FirstHitKillAfterChargePerkContainer container) = 0;
+    virtual void ApplyFirstHitKillAfterChargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                                  FirstHitKillAfterChargePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

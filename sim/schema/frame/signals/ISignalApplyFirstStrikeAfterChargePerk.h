@@ -14,7 +14,8 @@ struct FirstStrikeAfterChargePerkContainer;
 class ISignalApplyFirstStrikeAfterChargePerk {
 public:
     virtual ~ISignalApplyFirstStrikeAfterChargePerk() = default;
-    virtual void ApplyFirstStrikeAfterChargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, FirstStrikeAfterChargePerkContainer container) = 0;
+    virtual void ApplyFirstStrikeAfterChargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                                 FirstStrikeAfterChargePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct FirstStrikePerkContainer;
 class ISignalApplyFirstStrikePerk {
 public:
     virtual ~ISignalApplyFirstStrikePerk() = default;
-    virtual void ApplyFirstStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, FirstStrikePerkContainer container) = 0;
+    virtual void ApplyFirstStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                      FirstStrikePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

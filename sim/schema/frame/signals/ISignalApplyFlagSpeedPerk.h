@@ -14,7 +14,8 @@ struct FlagSpeedPerkContainer;
 class ISignalApplyFlagSpeedPerk {
 public:
     virtual ~ISignalApplyFlagSpeedPerk() = default;
-    virtual void ApplyFlagSpeedPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, FlagSpeedPerkContainer container) = 0;
+    virtual void ApplyFlagSpeedPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                    FlagSpeedPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

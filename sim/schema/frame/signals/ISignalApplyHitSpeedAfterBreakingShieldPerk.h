@@ -14,7 +14,8 @@ struct HitSpeedAfterBreakingShieldPerkContainer;
 class ISignalApplyHitSpeedAfterBreakingShieldPerk {
 public:
     virtual ~ISignalApplyHitSpeedAfterBreakingShieldPerk() = default;
-    virtual void ApplyHitSpeedAfterBreakingShieldPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, HitSpeedAfterBreakingShieldPerkContainer container) = 0;
+    virtual void ApplyHitSpeedAfterBreakingShieldPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                                      HitSpeedAfterBreakingShieldPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct HitSpeedPerkContainer;
 class ISignalApplyHitSpeedPerk {
 public:
     virtual ~ISignalApplyHitSpeedPerk() = default;
-    virtual void ApplyHitSpeedPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, HitSpeedPerkContainer container) = 0;
+    virtual void ApplyHitSpeedPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                   HitSpeedPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

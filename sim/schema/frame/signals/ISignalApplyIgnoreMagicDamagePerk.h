@@ -14,7 +14,8 @@ struct IgnoreMagicDamagePerkContainer;
 class ISignalApplyIgnoreMagicDamagePerk {
 public:
     virtual ~ISignalApplyIgnoreMagicDamagePerk() = default;
-    virtual void ApplyIgnoreMagicDamagePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, IgnoreMagicDamagePerkContainer container) = 0;
+    virtual void ApplyIgnoreMagicDamagePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                            IgnoreMagicDamagePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

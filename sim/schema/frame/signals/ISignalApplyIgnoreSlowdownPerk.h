@@ -14,7 +14,8 @@ struct IgnoreSlowdownPerkContainer;
 class ISignalApplyIgnoreSlowdownPerk {
 public:
     virtual ~ISignalApplyIgnoreSlowdownPerk() = default;
-    virtual void ApplyIgnoreSlowdownPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, IgnoreSlowdownPerkContainer container) = 0;
+    virtual void ApplyIgnoreSlowdownPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                         IgnoreSlowdownPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

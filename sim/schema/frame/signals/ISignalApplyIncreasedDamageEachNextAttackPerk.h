@@ -14,7 +14,9 @@ struct IncreasedDamageEachNextAttackPerkContainer;
 class ISignalApplyIncreasedDamageEachNextAttackPerk {
 public:
     virtual ~ISignalApplyIncreasedDamageEachNextAttackPerk() = default;
-    virtual void ApplyIncreasedDamageEachNextAttackPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, IncreasedDamageEachNextAttackPerkContainer container) = 0;
+    virtual void ApplyIncreasedDamageEachNextAttackPerk(
+        SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+        IncreasedDamageEachNextAttackPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

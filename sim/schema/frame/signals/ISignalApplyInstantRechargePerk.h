@@ -14,7 +14,8 @@ struct InstantRechargePerkContainer;
 class ISignalApplyInstantRechargePerk {
 public:
     virtual ~ISignalApplyInstantRechargePerk() = default;
-    virtual void ApplyInstantRechargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, InstantRechargePerkContainer container) = 0;
+    virtual void ApplyInstantRechargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                          InstantRechargePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct InvisibilityPerkContainer;
 class ISignalApplyInvisibilityPerk {
 public:
     virtual ~ISignalApplyInvisibilityPerk() = default;
-    virtual void ApplyInvisibilityPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, InvisibilityPerkContainer container) = 0;
+    virtual void ApplyInvisibilityPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                       InvisibilityPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

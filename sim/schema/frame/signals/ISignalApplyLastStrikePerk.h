@@ -14,7 +14,8 @@ struct LastStrikePerkContainer;
 class ISignalApplyLastStrikePerk {
 public:
     virtual ~ISignalApplyLastStrikePerk() = default;
-    virtual void ApplyLastStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, LastStrikePerkContainer container) = 0;
+    virtual void ApplyLastStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                     LastStrikePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct LimitedShellsContainer;
 class ISignalApplyLimitedShellsPerk {
 public:
     virtual ~ISignalApplyLimitedShellsPerk() = default;
-    virtual void ApplyLimitedShellsPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, LimitedShellsContainer container) = 0;
+    virtual void ApplyLimitedShellsPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                        LimitedShellsContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

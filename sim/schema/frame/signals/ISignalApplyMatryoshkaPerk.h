@@ -14,7 +14,8 @@ struct MatryoshkaPerkContainer;
 class ISignalApplyMatryoshkaPerk {
 public:
     virtual ~ISignalApplyMatryoshkaPerk() = default;
-    virtual void ApplyMatryoshkaPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, MatryoshkaPerkContainer container) = 0;
+    virtual void ApplyMatryoshkaPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                     MatryoshkaPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

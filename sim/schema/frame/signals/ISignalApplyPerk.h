@@ -13,7 +13,8 @@ namespace Halvrek::Systems {
 class ISignalApplyPerk {
 public:
     virtual ~ISignalApplyPerk() = default;
-    virtual void ApplyPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, const std::string& perkCode, int32_t idGrade) = 0;
+    virtual void ApplyPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                           const std::string& perkCode, int32_t idGrade) = 0;
 };
 
 }  // namespace Halvrek::Systems

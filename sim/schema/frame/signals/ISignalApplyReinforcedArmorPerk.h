@@ -14,7 +14,8 @@ struct ReinforcedArmorPerkContainer;
 class ISignalApplyReinforcedArmorPerk {
 public:
     virtual ~ISignalApplyReinforcedArmorPerk() = default;
-    virtual void ApplyReinforcedArmorPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ReinforcedArmorPerkContainer container) = 0;
+    virtual void ApplyReinforcedArmorPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                          ReinforcedArmorPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct RoshamboPerkContainer;
 class ISignalApplyRoshamboPerk {
 public:
     virtual ~ISignalApplyRoshamboPerk() = default;
-    virtual void ApplyRoshamboPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, RoshamboPerkContainer container) = 0;
+    virtual void ApplyRoshamboPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                   RoshamboPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct SectorMeleeAttackPerkContainer;
 class ISignalApplySectorMeleeAttackPerk {
 public:
     virtual ~ISignalApplySectorMeleeAttackPerk() = default;
-    virtual void ApplySectorMeleeAttackPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, SectorMeleeAttackPerkContainer container) = 0;
+    virtual void ApplySectorMeleeAttackPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                            SectorMeleeAttackPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct ShieldBreakerPerkContainer;
 class ISignalApplyShieldBreakerPerk {
 public:
     virtual ~ISignalApplyShieldBreakerPerk() = default;
-    virtual void ApplyShieldBreakerPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ShieldBreakerPerkContainer container) = 0;
+    virtual void ApplyShieldBreakerPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                        ShieldBreakerPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct ShieldPerkContainer;
 class ISignalApplyShieldPerk {
 public:
     virtual ~ISignalApplyShieldPerk() = default;
-    virtual void ApplyShieldPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ShieldPerkContainer container) = 0;
+    virtual void ApplyShieldPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                 ShieldPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

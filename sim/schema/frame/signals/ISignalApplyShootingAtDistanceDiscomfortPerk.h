@@ -14,7 +14,9 @@ struct ShootingAtDistanceDiscomfortPerkContainer;
 class ISignalApplyShootingAtDistanceDiscomfortPerk {
 public:
     virtual ~ISignalApplyShootingAtDistanceDiscomfortPerk() = default;
-    virtual void ApplyShootingAtDistanceDiscomfortPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ShootingAtDistanceDiscomfortPerkContainer container) = 0;
+    virtual void ApplyShootingAtDistanceDiscomfortPerk(
+        SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+        ShootingAtDistanceDiscomfortPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

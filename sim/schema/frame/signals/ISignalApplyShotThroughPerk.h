@@ -14,7 +14,8 @@ struct ShotThroughPerkContainer;
 class ISignalApplyShotThroughPerk {
 public:
     virtual ~ISignalApplyShotThroughPerk() = default;
-    virtual void ApplyShotThroughPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ShotThroughPerkContainer container) = 0;
+    virtual void ApplyShotThroughPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                      ShotThroughPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -14,7 +14,8 @@ struct SlowdownProjectilePerkContainer;
 class ISignalApplySlowdownProjectilePerk {
 public:
     virtual ~ISignalApplySlowdownProjectilePerk() = default;
-    virtual void ApplySlowdownProjectilePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, SlowdownProjectilePerkContainer container) = 0;
+    virtual void ApplySlowdownProjectilePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                             SlowdownProjectilePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

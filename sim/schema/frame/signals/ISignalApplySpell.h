@@ -13,7 +13,8 @@ namespace Halvrek::Systems {
 class ISignalApplySpell {
 public:
     virtual ~ISignalApplySpell() = default;
-    virtual void ApplySpell(SimKit::Frame& frame, int32_t playerIndex, HandCard handCard, SimKit::FixedVector3 targetPosition) = 0;
+    virtual void ApplySpell(SimKit::Frame& frame, int32_t playerIndex, HandCard handCard,
+                            SimKit::FixedVector3 targetPosition) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalApplyStun {
 public:
     virtual ~ISignalApplyStun() = default;
-    virtual void ApplyStun(SimKit::Frame& frame, SimKit::EntityHandle target, SimKit::FixedPoint duration) = 0;
+    virtual void ApplyStun(SimKit::Frame& frame, SimKit::EntityHandle target,
+                           SimKit::FixedPoint duration) = 0;
 };
 
 }  // namespace Halvrek::Systems

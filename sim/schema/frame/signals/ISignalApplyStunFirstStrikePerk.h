@@ -14,7 +14,8 @@ struct StunFirstStrikePerkContainer;
 class ISignalApplyStunFirstStrikePerk {
 public:
     virtual ~ISignalApplyStunFirstStrikePerk() = default;
-    virtual void ApplyStunFirstStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, StunFirstStrikePerkContainer container) = 0;
+    virtual void ApplyStunFirstStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                          StunFirstStrikePerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

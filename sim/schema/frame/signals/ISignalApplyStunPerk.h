@@ -14,7 +14,8 @@ struct StunPerkContainer;
 class ISignalApplyStunPerk {
 public:
     virtual ~ISignalApplyStunPerk() = default;
-    virtual void ApplyStunPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, StunPerkContainer container) = 0;
+    virtual void ApplyStunPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                               StunPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

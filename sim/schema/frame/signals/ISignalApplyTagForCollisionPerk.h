@@ -14,7 +14,8 @@ struct TagForCollisionPerkContainer;
 class ISignalApplyTagForCollisionPerk {
 public:
     virtual ~ISignalApplyTagForCollisionPerk() = default;
-    virtual void ApplyTagForCollisionPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, TagForCollisionPerkContainer container) = 0;
+    virtual void ApplyTagForCollisionPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                          TagForCollisionPerkContainer container) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalBodyHeal {
 public:
     virtual ~ISignalBodyHeal() = default;
-    virtual void BodyHeal(SimKit::Frame& frame, SimKit::EntityHandle source, SimKit::EntityHandle target, SimKit::FixedPoint value) = 0;
+    virtual void BodyHeal(SimKit::Frame& frame, SimKit::EntityHandle source, SimKit::EntityHandle target,
+                          SimKit::FixedPoint value) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalBodySetStunned {
 public:
     virtual ~ISignalBodySetStunned() = default;
-    virtual void BodySetStunned(SimKit::Frame& frame, SimKit::EntityHandle entityRef, SimKit::FrameBool status) = 0;
+    virtual void BodySetStunned(SimKit::Frame& frame, SimKit::EntityHandle entityRef,
+                                SimKit::FrameBool status) = 0;
 };
 
 }  // namespace Halvrek::Systems

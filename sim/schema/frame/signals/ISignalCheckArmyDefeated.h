@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalCheckArmyDefeated {
 public:
     virtual ~ISignalCheckArmyDefeated() = default;
-    virtual void CheckArmyDefeated(SimKit::Frame& frame, int32_t playerIndex, SimKit::FixedPoint delayDefeated) = 0;
+    virtual void CheckArmyDefeated(SimKit::Frame& frame, int32_t playerIndex,
+                                   SimKit::FixedPoint delayDefeated) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -13,7 +13,8 @@ namespace Halvrek::Systems {
 class ISignalInitializeTrapDamage {
 public:
     virtual ~ISignalInitializeTrapDamage() = default;
-    virtual void InitializeTrapDamage(SimKit::Frame& frame, SimKit::EntityHandle entityRef, int32_t idGrade, const TrapDamageSpellCardSettings* settings) = 0;
+    virtual void InitializeTrapDamage(SimKit::Frame& frame, SimKit::EntityHandle entityRef, int32_t idGrade,
+                                      const TrapDamageSpellCardSettings* settings) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -13,7 +13,8 @@ namespace Halvrek::Systems {
 class ISignalLaunchProjectile {
 public:
     virtual ~ISignalLaunchProjectile() = default;
-    virtual void LaunchProjectile(SimKit::Frame& frame, SimKit::EntityHandle owner, SimKit::FixedVector3 targetPoint, Attack attack) = 0;
+    virtual void LaunchProjectile(SimKit::Frame& frame, SimKit::EntityHandle owner,
+                                  SimKit::FixedVector3 targetPoint, Attack attack) = 0;
 };
 
 }  // namespace Halvrek::Systems

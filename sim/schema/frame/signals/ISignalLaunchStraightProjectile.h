@@ -15,7 +15,11 @@ namespace Halvrek::Systems {
 class ISignalLaunchStraightProjectile {
 public:
     virtual ~ISignalLaunchStraightProjectile() = default;
-    virtual void LaunchStraightProjectile(SimKit::Frame& frame, AssetRefEntityTemplate entityPrototype, const CardSettings* settings, SimKit::FixedVector3 startPosition, SimKit::FixedVector3 targetPosition, SimKit::FixedPoint velocity, AreaDamage damage, SimKit::FixedPoint delayStart, SimKit::FixedPoint delayDestroy) = 0;
+    virtual void LaunchStraightProjectile(SimKit::Frame& frame, AssetRefEntityTemplate entityPrototype,
+                                          const CardSettings* settings, SimKit::FixedVector3 startPosition,
+                                          SimKit::FixedVector3 targetPosition, SimKit::FixedPoint velocity,
+                                          AreaDamage damage, SimKit::FixedPoint delayStart,
+                                          SimKit::FixedPoint delayDestroy) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalOnSetSquadOrder {
 public:
     virtual ~ISignalOnSetSquadOrder() = default;
-    virtual void OnSetSquadOrder(SimKit::Frame& frame, SimKit::EntityHandle entityRef, OrderType orderType, SimKit::EntityHandle targetEntityRef) = 0;
+    virtual void OnSetSquadOrder(SimKit::Frame& frame, SimKit::EntityHandle entityRef, OrderType orderType,
+                                 SimKit::EntityHandle targetEntityRef) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -11,7 +11,8 @@ namespace Halvrek::Systems {
 class ISignalOnTakeDamage {
 public:
     virtual ~ISignalOnTakeDamage() = default;
-    virtual void OnTakeDamage(SimKit::Frame& frame, SimKit::EntityHandle entityRef, SimKit::EntityHandle attackerEntityRef) = 0;
+    virtual void OnTakeDamage(SimKit::Frame& frame, SimKit::EntityHandle entityRef,
+                              SimKit::EntityHandle attackerEntityRef) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalReportCardEfficiencyByApply {
 public:
     virtual ~ISignalReportCardEfficiencyByApply() = default;
-    virtual void ReportCardEfficiencyByApply(SimKit::Frame& frame, int32_t playerIndex, AssetRefCardSettings settingsRef) = 0;
+    virtual void ReportCardEfficiencyByApply(SimKit::Frame& frame, int32_t playerIndex,
+                                             AssetRefCardSettings settingsRef) = 0;
 };
 
 }  // namespace Halvrek::Systems

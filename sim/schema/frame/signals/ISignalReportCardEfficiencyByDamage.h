@@ -13,7 +13,8 @@ namespace Halvrek::Systems {
 class ISignalReportCardEfficiencyByDamage {
 public:
     virtual ~ISignalReportCardEfficiencyByDamage() = default;
-    virtual void ReportCardEfficiencyByDamage(SimKit::Frame& frame, int32_t playerIndex, AssetRefCardSettings settingsRef, SimKit::FixedPoint value) = 0;
+    virtual void ReportCardEfficiencyByDamage(SimKit::Frame& frame, int32_t playerIndex,
+                                              AssetRefCardSettings settingsRef, SimKit::FixedPoint value) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -13,7 +13,9 @@ namespace Halvrek::Systems {
 class ISignalReportCardEfficiencyByFlagCapture {
 public:
     virtual ~ISignalReportCardEfficiencyByFlagCapture() = default;
-    virtual void ReportCardEfficiencyByFlagCapture(SimKit::Frame& frame, int32_t playerIndex, AssetRefCardSettings settingsRef, SimKit::FixedPoint value) = 0;
+    virtual void ReportCardEfficiencyByFlagCapture(SimKit::Frame& frame, int32_t playerIndex,
+                                                   AssetRefCardSettings settingsRef,
+                                                   SimKit::FixedPoint value) = 0;
 };
 
 }  // namespace Halvrek::Systems

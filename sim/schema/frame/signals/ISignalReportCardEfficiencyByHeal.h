@@ -13,7 +13,8 @@ namespace Halvrek::Systems {
 class ISignalReportCardEfficiencyByHeal {
 public:
     virtual ~ISignalReportCardEfficiencyByHeal() = default;
-    virtual void ReportCardEfficiencyByHeal(SimKit::Frame& frame, int32_t playerIndex, AssetRefCardSettings settingsRef, SimKit::FixedPoint value) = 0;
+    virtual void ReportCardEfficiencyByHeal(SimKit::Frame& frame, int32_t playerIndex,
+                                            AssetRefCardSettings settingsRef, SimKit::FixedPoint value) = 0;
 };
 
 }  // namespace Halvrek::Systems

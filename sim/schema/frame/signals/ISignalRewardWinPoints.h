@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalRewardWinPoints {
 public:
     virtual ~ISignalRewardWinPoints() = default;
-    virtual void RewardWinPoints(SimKit::Frame& frame, int32_t opponentPlayerIndex, SimKit::FixedPoint value) = 0;
+    virtual void RewardWinPoints(SimKit::Frame& frame, int32_t opponentPlayerIndex,
+                                 SimKit::FixedPoint value) = 0;
 };
 
 }  // namespace Halvrek::Systems

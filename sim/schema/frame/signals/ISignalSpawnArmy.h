@@ -13,7 +13,8 @@ namespace Halvrek::Systems {
 class ISignalSpawnArmy {
 public:
     virtual ~ISignalSpawnArmy() = default;
-    virtual void SpawnArmy(SimKit::Frame& frame, int32_t teamIndex, ArmySlotContainer container, SimKit::FixedPoint manaMultiplier) = 0;
+    virtual void SpawnArmy(SimKit::Frame& frame, int32_t teamIndex, ArmySlotContainer container,
+                           SimKit::FixedPoint manaMultiplier) = 0;
 };
 
 }  // namespace Halvrek::Systems

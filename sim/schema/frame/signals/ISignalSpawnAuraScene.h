@@ -16,7 +16,10 @@ namespace Halvrek::Systems {
 class ISignalSpawnAuraScene {
 public:
     virtual ~ISignalSpawnAuraScene() = default;
-    virtual void SpawnAuraScene(SimKit::Frame& frame, int32_t playerIndex, AssetRefCardSettings fromCardSettingsRef, SimKit::FixedVector3 position, const std::string& code, int32_t idGrade, SimKit::FixedPoint duration, SimKit::FrameBool isStatic) = 0;
+    virtual void SpawnAuraScene(SimKit::Frame& frame, int32_t playerIndex,
+                                AssetRefCardSettings fromCardSettingsRef, SimKit::FixedVector3 position,
+                                const std::string& code, int32_t idGrade, SimKit::FixedPoint duration,
+                                SimKit::FrameBool isStatic) = 0;
 };
 
 }  // namespace Halvrek::Systems

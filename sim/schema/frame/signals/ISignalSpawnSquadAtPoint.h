@@ -14,7 +14,8 @@ namespace Halvrek::Systems {
 class ISignalSpawnSquadAtPoint {
 public:
     virtual ~ISignalSpawnSquadAtPoint() = default;
-    virtual void SpawnSquadAtPoint(SimKit::Frame& frame, int32_t playerIndex, HandCard handCard, SimKit::FixedVector3 position, SimKit::FixedQuaternion rotation) = 0;
+    virtual void SpawnSquadAtPoint(SimKit::Frame& frame, int32_t playerIndex, HandCard handCard,
+                                   SimKit::FixedVector3 position, SimKit::FixedQuaternion rotation) = 0;
 };
 
 }  // namespace Halvrek::Systems

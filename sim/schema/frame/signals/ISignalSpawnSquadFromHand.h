@@ -15,7 +15,9 @@ namespace Halvrek::Systems {
 class ISignalSpawnSquadFromHand {
 public:
     virtual ~ISignalSpawnSquadFromHand() = default;
-    virtual void SpawnSquadFromHand(SimKit::Frame& frame, int32_t playerIndex, HandCard handCard, SimKit::FrameBool hasTargetPosition, SimKit::FixedVector3 targetPosition, SimKit::EntityHandle targetSquadEntity) = 0;
+    virtual void SpawnSquadFromHand(SimKit::Frame& frame, int32_t playerIndex, HandCard handCard,
+                                    SimKit::FrameBool hasTargetPosition, SimKit::FixedVector3 targetPosition,
+                                    SimKit::EntityHandle targetSquadEntity) = 0;
 };
 
 }  // namespace Halvrek::Systems

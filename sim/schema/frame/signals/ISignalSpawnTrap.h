@@ -15,7 +15,9 @@ class BaseSpellCardSettings;
 class ISignalSpawnTrap {
 public:
     virtual ~ISignalSpawnTrap() = default;
-    virtual void SpawnTrap(SimKit::Frame& frame, int32_t playerIndex, const BaseSpellCardSettings* settings, int32_t idGrade, SimKit::FixedVector3 position, SimKit::FixedQuaternion rotation) = 0;
+    virtual void SpawnTrap(SimKit::Frame& frame, int32_t playerIndex, const BaseSpellCardSettings* settings,
+                           int32_t idGrade, SimKit::FixedVector3 position,
+                           SimKit::FixedQuaternion rotation) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalSquadSetCancelOrderIsHasMeleeTarget {
 public:
     virtual ~ISignalSquadSetCancelOrderIsHasMeleeTarget() = default;
-    virtual void SquadSetCancelOrderIsHasMeleeTarget(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, SimKit::FrameBool status) = 0;
+    virtual void SquadSetCancelOrderIsHasMeleeTarget(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                                     SimKit::FrameBool status) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalSquadSetFear {
 public:
     virtual ~ISignalSquadSetFear() = default;
-    virtual void SquadSetFear(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, SimKit::FrameBool status) = 0;
+    virtual void SquadSetFear(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                              SimKit::FrameBool status) = 0;
 };
 
 }  // namespace Halvrek::Systems

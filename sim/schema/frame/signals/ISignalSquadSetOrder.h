@@ -13,7 +13,9 @@ namespace Halvrek::Systems {
 class ISignalSquadSetOrder {
 public:
     virtual ~ISignalSquadSetOrder() = default;
-    virtual void SquadSetOrder(SimKit::Frame& frame, int32_t playerIndex, SimKit::EntityHandle squadEntity, int32_t idOrder, SimKit::FixedVector3 targetPosition, SimKit::EntityHandle targetSquadEntity) = 0;
+    virtual void SquadSetOrder(SimKit::Frame& frame, int32_t playerIndex, SimKit::EntityHandle squadEntity,
+                               int32_t idOrder, SimKit::FixedVector3 targetPosition,
+                               SimKit::EntityHandle targetSquadEntity) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalSquadSetSoftOrder {
 public:
     virtual ~ISignalSquadSetSoftOrder() = default;
-    virtual void SquadSetSoftOrder(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, SimKit::FixedVector3 targetPosition) = 0;
+    virtual void SquadSetSoftOrder(SimKit::Frame& frame, SimKit::EntityHandle squadEntity,
+                                   SimKit::FixedVector3 targetPosition) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -11,7 +11,8 @@ namespace Halvrek::Systems {
 class ISignalUnitDead {
 public:
     virtual ~ISignalUnitDead() = default;
-    virtual void UnitDead(SimKit::Frame& frame, SimKit::EntityHandle unitEntityRef, SimKit::EntityHandle squadOwnerEntityRef) = 0;
+    virtual void UnitDead(SimKit::Frame& frame, SimKit::EntityHandle unitEntityRef,
+                          SimKit::EntityHandle squadOwnerEntityRef) = 0;
 };
 
 }  // namespace Halvrek::Systems

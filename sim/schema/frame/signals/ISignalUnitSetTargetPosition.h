@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalUnitSetTargetPosition {
 public:
     virtual ~ISignalUnitSetTargetPosition() = default;
-    virtual void UnitSetTargetPosition(SimKit::Frame& frame, SimKit::EntityHandle entityRef, SimKit::FixedVector3 targetPosition) = 0;
+    virtual void UnitSetTargetPosition(SimKit::Frame& frame, SimKit::EntityHandle entityRef,
+                                       SimKit::FixedVector3 targetPosition) = 0;
 };
 
 }  // namespace Halvrek::Systems

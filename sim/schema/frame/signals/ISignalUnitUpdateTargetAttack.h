@@ -12,7 +12,8 @@ namespace Halvrek::Systems {
 class ISignalUnitUpdateTargetAttack {
 public:
     virtual ~ISignalUnitUpdateTargetAttack() = default;
-    virtual void UnitUpdateTargetAttack(SimKit::Frame& frame, SimKit::EntityHandle entityRef, SimKit::EntityHandle targetEntityRef, int32_t idAttack) = 0;
+    virtual void UnitUpdateTargetAttack(SimKit::Frame& frame, SimKit::EntityHandle entityRef,
+                                        SimKit::EntityHandle targetEntityRef, int32_t idAttack) = 0;
 };
 
 }  // namespace Halvrek::Systems

@@ -126,7 +126,8 @@ using SimKit::FixedVector3;
 
 template <size_t... I>
 std::vector<std::pair<int32_t, int32_t>> IdsAndSeeds(std::index_sequence<I...>) {
-    return {{std::tuple_element_t<I, BattleEventTypes>::ID, std::tuple_element_t<I, BattleEventTypes>::HashSeed}...};
+    return {{std::tuple_element_t<I, BattleEventTypes>::ID,
+             std::tuple_element_t<I, BattleEventTypes>::HashSeed}...};
 }
 
 TEST(BattleEventKinds, IdsInOrderAndSeedsAreTheConsecutivePrimesFrom37) {
@@ -183,7 +184,8 @@ TEST(BattleEventHash, WorkedExamples) {
     healed.HealAmount = FixedPoint::FromRaw(0x0000000300000005);
     EXPECT_EQ(healed.GetHash(), (EventBodyHealed::HashSeed * 31 + 59210) * 31 + (5 ^ 3));
     EventProjectileHit projectile;
-    projectile.Position = FixedVector3{FixedPoint::FromRaw(1), FixedPoint::FromRaw(2), FixedPoint::FromRaw(3)};
+    projectile.Position =
+        FixedVector3{FixedPoint::FromRaw(1), FixedPoint::FromRaw(2), FixedPoint::FromRaw(3)};
     const int32_t vector = ((17 * 31 + 1) * 31 + 2) * 31 + 3;
     EXPECT_EQ(projectile.GetHash(), (EventProjectileHit::HashSeed * 31 + 0) * 31 + vector);
 
@@ -200,7 +202,8 @@ TEST(BattleEventHash, WorkedExamples) {
 
 // A frame without systems, to raise events on.
 SimKit::Frame BareFrame() {
-    return SimKit::Frame(std::make_shared<SimKit::SimulationContext>(std::vector<std::unique_ptr<SimKit::SimulationSystem>>{}));
+    return SimKit::Frame(std::make_shared<SimKit::SimulationContext>(
+        std::vector<std::unique_ptr<SimKit::SimulationSystem>>{}));
 }
 
 TEST(BattleEventRaise, PredictedFramesRaiseOnlyTheHitKinds) {
@@ -209,7 +212,9 @@ TEST(BattleEventRaise, PredictedFramesRaiseOnlyTheHitKinds) {
     EXPECT_EQ(frame.Events().Raise<EventOnBattleStarted>(), nullptr);
     EXPECT_EQ(frame.Events().Raise<EventTroopBannerNeedUpdate>(EntityHandle{1, 1}), nullptr);
     EXPECT_NE(frame.Events().Raise<EventBodyMeleeHit>(EntityHandle{1, 1}, EntityHandle{2, 1}), nullptr);
-    EXPECT_NE(frame.Events().Raise<EventBodyRangedHit>(EntityHandle{1, 1}, EntityHandle{2, 1}, FixedVector3{}), nullptr);
+    EXPECT_NE(
+        frame.Events().Raise<EventBodyRangedHit>(EntityHandle{1, 1}, EntityHandle{2, 1}, FixedVector3{}),
+        nullptr);
     EXPECT_NE(frame.Events().Raise<EventProjectileHit>(EntityHandle{3, 1}, FixedVector3{}), nullptr);
     EXPECT_NE(frame.Events().Raise<EventOnGrounded>(EntityHandle{3, 1}, SimKit::FrameBool(true)), nullptr);
     EXPECT_EQ(frame.EventList().Events().size(), 4u);

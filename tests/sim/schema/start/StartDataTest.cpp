@@ -51,7 +51,9 @@ TEST(DeckText, WriterRefusesDecksThatWouldNotReadBack) {
         {"negative amount", {{"K", 1, -1, {}}}},
         {"amount over the bound", {{"K", 1, DeckSlot::MaxAmount + 1, {}}}},
         {"too many perk slots", {{"K", 1, 1, std::vector<int32_t>(DeckSlot::MaxPerkGrades + 1, 1)}}},
-        {"copies over the deck bound", std::vector<DeckSlot>(DeckSlot::MaxDeckCopies / DeckSlot::MaxAmount + 1, DeckSlot{"K", 1, DeckSlot::MaxAmount, {}})},
+        {"copies over the deck bound",
+         std::vector<DeckSlot>(DeckSlot::MaxDeckCopies / DeckSlot::MaxAmount + 1,
+                               DeckSlot{"K", 1, DeckSlot::MaxAmount, {}})},
     };
     for (const auto& [what, deck] : cases) {
         std::string error;
@@ -87,7 +89,8 @@ TEST(DeckText, ParticipantTextMustReadWhole) {
 
 TEST(DeckText, CopiesAreBoundedOverTheWholeDeck) {
     std::string text;
-    for (int32_t i = 0; i * DeckSlot::MaxAmount < DeckSlot::MaxDeckCopies; ++i) text += (i ? ";" : "") + std::string("K,1,16,");
+    for (int32_t i = 0; i * DeckSlot::MaxAmount < DeckSlot::MaxDeckCopies; ++i)
+        text += (i ? ";" : "") + std::string("K,1,16,");
     EXPECT_TRUE(DeckSlot::TryParseText(text, false));
     EXPECT_FALSE(DeckSlot::TryParseText(text + ";K,1,1,", false));
 }
@@ -125,11 +128,12 @@ TEST(StaticDecks, PerkPartIsOptionalThere) {
 RuntimeConfig FullConfig() {
     RuntimeConfig c;
     c.Seed = -12345;
-    int64_t id = 0x0102030405060708;
-    for (SimAssetId* a : {&c.Map, &c.SimulationConfig, &c.PrototypeAssetRefs, &c.MapSettings, &c.BotMapSettings, &c.BattleSettings,
-                          &c.BotBattleSettings, &c.AiSettings, &c.Cards, &c.Perks, &c.Auras, &c.Meta, &c.BotCardsSettings,
-                          &c.BotStaticDecksSettings, &c.BotEmojisSettings, &c.BotEmojiReactionSettings, &c.Tutorial}) {
-        *a = SimAssetId{id};
+    uint64_t id = 0x0102030405060708;
+    for (SimAssetId* a : {&c.Map, &c.SimulationConfig, &c.PrototypeAssetRefs, &c.MapSettings,
+                          &c.BotMapSettings, &c.BattleSettings, &c.BotBattleSettings, &c.AiSettings, &c.Cards,
+                          &c.Perks, &c.Auras, &c.Meta, &c.BotCardsSettings, &c.BotStaticDecksSettings,
+                          &c.BotEmojisSettings, &c.BotEmojiReactionSettings, &c.Tutorial}) {
+        *a = SimAssetId{static_cast<int64_t>(id)};
         id = id * 3 + 1;
     }
     c.BattleSpeed = BattleSpeed::X2;
@@ -184,7 +188,8 @@ TEST(RuntimeConfigBytes, OverTheSizeLimitFailsLoudly) {
 TEST(RuntimeConfigBytes, HostileBytesDoNotRead) {
     const auto bytes = *RuntimeConfig::ToByteArray(FullConfig());
     for (size_t n = 0; n < bytes.size(); ++n) {
-        EXPECT_FALSE(RuntimeConfig::FromByteArray(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(n))))
+        EXPECT_FALSE(RuntimeConfig::FromByteArray(
+            std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(n))))
             << "cut at " << n;
     }
     // A card count far beyond what the bytes hold is refused before anything is allocated.
@@ -193,7 +198,8 @@ TEST(RuntimeConfigBytes, HostileBytesDoNotRead) {
     empty.Serialize(w);
     std::vector<uint8_t> hostile = w.ToArray();
     const size_t countBit = w.BitPosition() - 32;
-    for (int b = 0; b < 31; ++b) hostile[(countBit + b) / 8] |= static_cast<uint8_t>(1u << ((countBit + b) % 8));
+    for (int b = 0; b < 31; ++b)
+        hostile[(countBit + b) / 8] |= static_cast<uint8_t>(1u << ((countBit + b) % 8));
     std::string error;
     EXPECT_FALSE(RuntimeConfig::FromByteArray(hostile, &error));
     EXPECT_FALSE(error.empty());
@@ -244,7 +250,8 @@ TEST(RuntimePlayerBytes, UnreadableDataFailsAsAWhole) {
     for (const std::optional<std::string>& deck : std::vector<std::optional<std::string>>{
              std::nullopt, "", "K,8,2", "K,8,x,", "K,8,100000,", "K,8,2,1;"}) {
         std::string error;
-        EXPECT_FALSE(RuntimePlayer::FromByteArray(PlayerBytesWithDeck(deck), &error)) << deck.value_or("<absent>");
+        EXPECT_FALSE(RuntimePlayer::FromByteArray(PlayerBytesWithDeck(deck), &error))
+            << deck.value_or("<absent>");
         EXPECT_FALSE(error.empty());
     }
     const auto good = PlayerBytesWithDeck("K,8,2,1");
