@@ -12,7 +12,6 @@
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/SimAsset.h"
 #include "platform/simkit/SimAssetId.h"
-#include "platform/simkit/SnapshotSerializer.h"
 
 namespace Halvrek::Systems {
 
@@ -28,12 +27,11 @@ struct AssetRef {
     // From the asset itself; no asset gives the none reference. A template so that the asset class
     // may stay incomplete wherever only the reference is used.
     template <class A>
-        requires std::is_base_of_v<TAsset, A>
-    AssetRef(const A* asset)  // NOLINT: implicit on purpose, as a reference stands for its asset
+    requires std::is_base_of_v<TAsset, A> AssetRef(
+        const A* asset)  // NOLINT: implicit on purpose, as a reference stands for its asset
         : Id(asset != nullptr ? static_cast<const SimKit::SimAsset*>(asset)->Id : SimKit::SimAssetId{}) {}
     template <class A>
-        requires std::is_base_of_v<TAsset, A>
-    AssetRef(const A& asset)  // NOLINT
+    requires std::is_base_of_v<TAsset, A> AssetRef(const A& asset)  // NOLINT
         : Id(static_cast<const SimKit::SimAsset&>(asset).Id) {}
 
     [[nodiscard]] constexpr bool Equals(const AssetRef& other) const { return Id == other.Id; }
@@ -60,12 +58,15 @@ struct AssetRef {
     // "Id: [" the id as sixteen upper-case hexadecimal digits of its two's complement "]".
     [[nodiscard]] std::string ToString() const {
         char text[32];
-        std::snprintf(text, sizeof text, "Id: [%016llX]", static_cast<unsigned long long>(static_cast<uint64_t>(Id.Value)));
+        std::snprintf(text, sizeof text, "Id: [%016llX]",
+                      static_cast<unsigned long long>(static_cast<uint64_t>(Id.Value)));
         return text;
     }
 
-    // The id as one signed 64-bit integer (low 32 bits, then high 32 bits), in place.
-    static void Serialize(void* ptr, SimKit::SnapshotSerializer& serializer) {
+    // The id as one signed 64-bit integer (low 32 bits, then high 32 bits), in place, through the
+    // frame serializer (a template so that this header stays free of the frame).
+    template <class TSerializer>
+    static void Serialize(void* ptr, TSerializer& serializer) {
         serializer.Serialize(static_cast<AssetRef*>(ptr)->Id);
     }
 
