@@ -26,7 +26,7 @@ namespace {
 
 std::filesystem::path ContentDir() {
     const char* root = std::getenv("HALVREK_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "content";
+    return std::filesystem::path(root != nullptr ? root : HALVREK_SOURCE_ROOT) / "content";
 }
 
 template <class T>
