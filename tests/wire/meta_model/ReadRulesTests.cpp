@@ -1,0 +1,239 @@
+// Reading the meta-model records: what a missing key leaves (the zero value, not the constructor's
+// default), what is skipped, and what fails.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "meta/model/MetaModel.h"
+#include "meta/model/progression/warpass/RepeatableReward.h"
+#include "tests/wire/core/Hex.h"
+#include "tests/wire/meta_model/Wire.h"
+#include "wire/core/MessagePackSerializer.h"
+
+namespace Halvrek::SharedLogic::MetaModels {
+namespace {
+
+namespace Serializer = Wire::MessagePackSerializer;
+using Wire::DateTime;
+using Wire::DateTimeKind;
+using Wire::MessagePackSerializationException;
+using Wire::Testing::ToHex;
+using Wire::Testing::W;
+using Wire::Testing::ZeroDateHex;
+namespace WP = GameProgressionModel::WarPassModel;
+using ExperienceModelAlias = GameProgressionModel::ExperienceModel::ExperienceModel;
+
+template <class T>
+T Read(std::string_view w) {
+    return Serializer::Deserialize<T>(W(w));
+}
+
+TEST(MetaModelRead, RootWithOnlyASeedHasTheZeroDateAndNullSubModels) {
+    const auto m = Read<MetaModel>("81 AA 'randomSeed' D0 9C");
+    EXPECT_EQ(m.randomSeed, -100);
+    EXPECT_EQ(m.loadTime.Ticks(), 0);
+    EXPECT_FALSE(m.lastRandomState.HasValue());
+    int nulls = 0;
+    for (bool present : {m.gameResources.HasValue(), m.gameProgression.HasValue(), m.collection.HasValue(),
+                         m.nations.HasValue(), m.deckSets.HasValue(), m.battleLocations.HasValue(),
+                         m.battleVariants.HasValue(), m.gameStatistics.HasValue(), m.tutorials.HasValue(),
+                         m.emojiCollection.HasValue(), m.emojiDeckSet.HasValue(), m.shop.HasValue(),
+                         m.metaGameTriggers.HasValue(), m.questsModel.HasValue(), m.questPlannerModel.HasValue(),
+                         m.rewardsModel.HasValue(), m.chestsModel.HasValue(), m.changeLogModel.HasValue(),
+                         m.adsModel.HasValue(), m.autoBattle.HasValue(), m.dailyLogin.HasValue()})
+        nulls += present ? 0 : 1;
+    EXPECT_EQ(nulls, 21);
+}
+
+TEST(MetaModelRead, UnknownKeysAreSkippedWholeAndTheLastOfARepeatedKeyWins) {
+    // A 25th key as a newer server might add, holding a nested map; then "randomSeed" twice.
+    const auto m = Read<MetaModel>(
+        "84 AA 'randomSeed' 01 A6 'future' 82 A1 'a' 91 81 A1 'b' C0 A1 'c' 'x' AA 'randomSeed' CD 01 00 "
+        "AC 'rewardsModel' 80");
+    EXPECT_EQ(m.randomSeed, 256);
+    EXPECT_TRUE(m.rewardsModel.HasValue());
+}
+
+TEST(MetaModelRead, KeysInReverseOrderGiveTheSameRecordAndAreWrittenBackInTableOrder) {
+    const auto card = Read<CardsModel::CollectionModel::CardModel>(
+        "89 A4 'Rank' 02 A9 'PerkSlots' 91 03 A5 'Glory' 04 AA 'Experience' 05 B0 'RecentlyReceived' C3 "
+        "A5 'IsNew' C3 A5 'Grade' 06 A6 'Copies' 07 A4 'Code' A1 'k'");
+    EXPECT_EQ(ToHex(Serializer::Serialize(card)),
+              ToHex(W("89 A4 'Code' A1 'k' A6 'Copies' 07 A5 'Grade' 06 A5 'IsNew' C3 B0 'RecentlyReceived' C3 "
+                      "AA 'Experience' 05 A5 'Glory' 04 A9 'PerkSlots' 91 03 A4 'Rank' 02")));
+}
+
+// Empty records take no entry and no depth: whatever value stands there is skipped whole.
+TEST(MetaModelRead, EmptyRecordsSkipAnyValue) {
+    for (const char* value : {"80", "81 A1 'x' 01", "92 01 81 A1 'y' 90", "A3 'abc'", "05", "C3"}) {
+        const auto bytes = Wire::Testing::Concat({W(value), Wire::Testing::Hex("7B")});
+        Wire::MessagePackReader r(bytes);
+        const auto rewards = Serializer::Deserialize<Box<MetaModels::RewardsModel>>(r);
+        EXPECT_TRUE(rewards.HasValue()) << value;
+        EXPECT_EQ(r.ReadInt32(), 0x7B) << "the reader stops right after the value " << value;
+        Wire::MessagePackReader r2(bytes);
+        EXPECT_TRUE(Serializer::Deserialize<Box<WP::RepeatableReward>>(r2).HasValue()) << value;
+        EXPECT_EQ(r2.ReadInt32(), 0x7B) << value;
+    }
+    EXPECT_FALSE(Read<Box<MetaModels::RewardsModel>>("C0").HasValue());
+    EXPECT_FALSE(Read<Box<WP::RepeatableReward>>("C0").HasValue());
+    // Held by value (not in the model), nil is refused like any value-type record.
+    EXPECT_THROW((void)Read<MetaModels::RewardsModel>("C0"), MessagePackSerializationException);
+}
+
+TEST(MetaModelRead, MissingKeysGiveZeroValuesNotConstructorDefaults) {
+    EXPECT_EQ(Read<ResourceModel::BaseResourceModel>("80").Value, 0);
+
+    const auto warPass = Read<WP::WarPassModel>("81 A7 'Seasons' 91 80");
+    EXPECT_EQ(warPass.CurrenSeasonId, 0);  // the constructor's -1 does not survive
+    EXPECT_FALSE(warPass.TokenPool.HasValue());
+    ASSERT_TRUE(warPass.Seasons.has_value());
+    ASSERT_EQ(warPass.Seasons->size(), 1u);
+    EXPECT_FALSE((*warPass.Seasons)[0]->Tokens.HasValue());
+    EXPECT_FALSE((*warPass.Seasons)[0]->Levels.has_value());
+    const auto level = Read<WP::WarPassLevel>("80");
+    EXPECT_FALSE(level.freeRewardModel.HasValue());
+    EXPECT_FALSE(level.premiumRewardModel.HasValue());
+    EXPECT_EQ(Read<WP::TokenPoolModel>("80").nextPoolRecoveryTime.Ticks(), 0);
+
+    const auto card = Read<CardsModel::CollectionModel::CardModel>("80");
+    EXPECT_FALSE(card.Code.has_value());
+    EXPECT_FALSE(card.PerkSlots.has_value());
+    EXPECT_EQ(card.Grade, 0);
+    EXPECT_EQ(card.Rank, 0);
+    EXPECT_FALSE(card.IsNew || card.RecentlyReceived);
+    EXPECT_EQ(card.Copies + card.Experience + card.Glory, 0);
+    EXPECT_FALSE(Read<CardsModel::CollectionModel::CollectionModel>("80").Cards.has_value());
+    EXPECT_FALSE(Read<Cards::Decks::DeckSetsModel>("80").DeckSets.has_value());
+    EXPECT_FALSE(Read<Cards::Decks::DeckModel>("81 A5 'Slots' 90").CommanderSlot.HasValue());
+    EXPECT_FALSE(Read<Cards::Decks::DeckSlotModel>("80").CardCode.has_value());  // not the empty text of a new deck
+    EXPECT_FALSE(Read<Cards::Decks::DeckCommanderSlotModel>("80").Code.has_value());
+
+    EXPECT_FALSE(Read<Nations::NationsModel>("80").Nations.has_value());
+    EXPECT_FALSE(Read<Battle::BattleLocationsModel>("80").Locations.has_value());
+    const auto variants = Read<Battle::BattleVariantsModel>("80");
+    EXPECT_EQ(variants.SelectedBattleModeId, 0);
+    EXPECT_FALSE(variants.Variants.has_value());
+    EXPECT_FALSE(variants.RewardChest.has_value());
+    EXPECT_FALSE(Read<Battle::BattleVariantModel>("81 AC 'BattleModeId' 02").Statistics.HasValue());
+    EXPECT_EQ(Read<Battle::BattleVariantModel>("81 AA 'Statistics' 81 AC 'TotalBattles' 01").Statistics->BotStrength, 0);
+
+    const auto stats = Read<GameStatisticsModel::GameStatistics>("80");
+    EXPECT_EQ(stats.DynamicsVictories, 0);
+    EXPECT_FALSE(stats.WarPassStatistics.HasValue());
+    EXPECT_FALSE(Read<GameStatisticsModel::WarPassStatistics>("80").WarPassSeasonStatisticses.has_value());
+    EXPECT_EQ(Read<GameStatisticsModel::WarPassSeasonStatistics>("81 B4 'WarTokensFromBattles' 01").SeasonId, 0);
+    EXPECT_EQ(Read<GameStatisticsModel::WarPassSeasonStatistics>("82 B4 'WarTokensFromBattles' 01 A8 'SeasonId' 09").SeasonId, 9);
+
+    const auto shop = Read<MetaModels::Shop::ShopModel>("82 A8 'Products' 80 B3 'currentRandomOffset' 01");
+    EXPECT_FALSE(shop.products.HasValue());  // "Products" is not "products"
+    EXPECT_FALSE(shop.supplyPackStates.has_value());
+    EXPECT_FALSE(shop.purchasedProducts.has_value());
+    EXPECT_EQ(shop.currentRandomOffset, 1);
+    const auto items = Read<MetaModels::Shop::ShopItems>("81 A4 'gold' 90");
+    EXPECT_TRUE(items.gold.has_value());
+    EXPECT_FALSE(items.gems.has_value());
+    EXPECT_FALSE(Read<MetaModels::Shop::SupplyPackState>("80").claimDays.has_value());
+
+    const auto chest = Read<Chests::ChestFine>("81 A4 'Code' A1 'w'");
+    EXPECT_EQ(chest.Code, "w");
+    EXPECT_FALSE(chest.FineTypeGroups.has_value());
+    EXPECT_FALSE(Read<Chests::FineTypeGroup>("81 A6 'TypeId' 02").Fines.has_value());
+    EXPECT_EQ(Read<Chests::FineTypeGroup>("81 A6 'TypeId' 02").TypeId, 2);
+    EXPECT_EQ(Read<Chests::Fine>("81 A5 'Value' 05").TypeId, 0);
+    const auto ads = Read<Ads::AdsModel>("81 A9 'TokenPool' 81 B1 'CountTodayShowAds' 02");
+    EXPECT_FALSE(ads.ShopChest.HasValue());
+    EXPECT_EQ(ads.TokenPool->CountTodayShowAds, 2);
+    EXPECT_EQ(ads.TokenPool->LastDateTimeShowAds.Ticks(), 0);
+    EXPECT_FALSE(Read<Ads::ConstAdsRewardState>("80").ActiveReward.HasValue());
+
+    const auto login = Read<DailyLogins::DailyLoginModel>("80");
+    EXPECT_EQ(login.RewardIteration, 0);
+    EXPECT_FALSE(login.ActiveRewards.has_value());
+    EXPECT_FALSE(Read<Tutorials::TutorialsModel>("81 AF 'BattleTutorials' 90").LobbyTutorials.has_value());
+    EXPECT_FALSE(Read<Emoji::EmojiCollectionModel>("81 A6 'Emojis' 90").Emojies.has_value());
+    const auto decks = Read<Emoji::EmojiDeckSetModel>("82 AB 'IsPresetSet' C3 AD 'CurrentDeckId' 07");
+    EXPECT_FALSE(decks.IsPresetSeted);
+    EXPECT_EQ(decks.CurrentDeckId, 7);
+    EXPECT_FALSE(decks.Decks.has_value());
+
+    const auto autoBattle = Read<AutoBattle::AutoBattleModel>("81 A6 'Tokens' 03");
+    EXPECT_FALSE(autoBattle.ActiveBattleGuid.has_value());
+    EXPECT_EQ(autoBattle.DateLastUpdateDailyTokens.Ticks(), 0);  // not 1970 as in a new model
+    EXPECT_FALSE(Read<Common::ChangeLogModel>("80").LastViewedChangeLog.has_value());
+    EXPECT_FALSE(Read<Common::MetaGameTriggers>("80").values.has_value());
+}
+
+TEST(MetaModelRead, WireContentIsTakenAsItIs) {
+    // A deck set holds exactly the decks of its array; nothing pads it to four.
+    const auto set = Read<Cards::Decks::DeckSetModel>("83 AC 'BattleModeId' 01 AC 'SelectedDeck' 00 A5 'Decks' 92 80 80");
+    ASSERT_TRUE(set.Decks.has_value());
+    EXPECT_EQ(set.Decks->size(), 2u);
+    // Constants on the wire are unknown keys.
+    const auto card = Read<CardsModel::CollectionModel::CardModel>("82 AB 'LockedGrade' FF A5 'Grade' 03");
+    EXPECT_EQ(card.Grade, 3);
+    const auto deckSet = Read<Cards::Decks::DeckSetModel>("81 AB 'AmountDecks' 04");
+    EXPECT_EQ(deckSet.BattleModeId, 0);
+    EXPECT_EQ(Read<Battle::BattleVariantStatisticsModel>("82 AE 'MinBotStrength' FE AB 'BotStrength' 05").BotStrength, 5);
+    // A null element stays null; the empty text and null stay apart.
+    const auto collection = Read<CardsModel::CollectionModel::CollectionModel>("81 A5 'Cards' 92 C0 80");
+    ASSERT_EQ(collection.Cards->size(), 2u);
+    EXPECT_FALSE((*collection.Cards)[0].HasValue());
+    EXPECT_TRUE((*collection.Cards)[1].HasValue());
+    EXPECT_EQ(Read<Battle::BattleVariantsModel>("81 AB 'RewardChest' A0").RewardChest, std::optional<std::string>(""));
+    EXPECT_FALSE(Read<Battle::BattleVariantsModel>("81 AB 'RewardChest' C0").RewardChest.has_value());
+    // Rune types beyond the named values read back unchanged; any integer form that fits 32 bits is taken.
+    EXPECT_EQ(static_cast<int32_t>(Read<ResourceModel::RuneType>("0C")), 12);
+    EXPECT_EQ(static_cast<int32_t>(Read<ResourceModel::RuneType>("D2 00 00 00 03")), 3);
+    EXPECT_EQ(static_cast<int32_t>(Read<ResourceModel::RuneType>("CE 7F FF FF FF")), 2147483647);
+    // The seasons keep their wire order.
+    const auto stats = Read<GameStatisticsModel::WarPassStatistics>(
+        "82 B2 'WarpassBoughtTimes' 01 B9 'WarPassSeasonStatisticses' 93 81 A8 'SeasonId' 07 81 A8 'SeasonId' 03 "
+        "81 A8 'SeasonId' 05");
+    ASSERT_EQ(stats.WarPassSeasonStatisticses->size(), 3u);
+    EXPECT_EQ((*stats.WarPassSeasonStatisticses)[0]->SeasonId, 7);
+    EXPECT_EQ((*stats.WarPassSeasonStatisticses)[1]->SeasonId, 3);
+    EXPECT_EQ((*stats.WarPassSeasonStatisticses)[2]->SeasonId, 5);
+    // Dates come back as UTC, whatever form carried them.
+    const auto daily = Read<MetaModels::Shop::GeneratedDailyProduct>("81 A4 'time' D7 FF 00 00 00 00 64 4F 01 00");
+    EXPECT_EQ(daily.time, DateTime(2023, 5, 1, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(daily.time.Kind(), DateTimeKind::Utc);
+}
+
+struct BadInput {
+    const char* name;
+    std::function<void()> read;
+};
+
+TEST(MetaModelRead, ValuesOfTheWrongKindFailTheWholeRead) {
+    const BadInput cases[] = {
+        {"string under Copies", [] { (void)Read<CardsModel::CollectionModel::CardModel>("81 A6 'Copies' A1 '1'"); }},
+        {"integer under IsNew", [] { (void)Read<CardsModel::CollectionModel::CardModel>("81 A5 'IsNew' 01"); }},
+        {"string under BotStrength", [] { (void)Read<Battle::BattleVariantStatisticsModel>("81 AB 'BotStrength' A1 '7'"); }},
+        {"integer under IsUnlocked", [] { (void)Read<Battle::BattleLocationModel>("81 AA 'IsUnlocked' 00"); }},
+        {"string under AdsWatchCount", [] { (void)Read<GameStatisticsModel::GameStatistics>("81 AD 'AdsWatchCount' A0"); }},
+        {"integer under NoticeTermsOfUseViewed",
+         [] { (void)Read<GameStatisticsModel::GameStatistics>("81 B6 'NoticeTermsOfUseViewed' 01"); }},
+        {"nil under an int key", [] { (void)Read<ExperienceModelAlias>("81 A6 'points' C0"); }},
+        {"nil under a bool key", [] { (void)Read<DailyLogins::DailyLoginRewardModel>("81 AA 'IsObtained' C0"); }},
+        {"nil under a date key", [] { (void)Read<Common::GameTrigger>("81 AE 'activationDate' C0"); }},
+        {"integer beyond 32 bits under an int key", [] { (void)Read<ExperienceModelAlias>("81 A6 'points' CE 80 00 00 00"); }},
+        {"64-bit integer under an int key", [] { (void)Read<ExperienceModelAlias>("81 A6 'points' D3 FF FF FF FF 7F FF FF FF"); }},
+        {"date that is not a timestamp", [] { (void)Read<Common::GameTrigger>("81 AE 'activationDate' D6 01 00 00 00 00"); }},
+        {"timestamp of a wrong length", [] { (void)Read<Common::GameTrigger>("81 AE 'activationDate' D5 FF 00 00"); }},
+        {"integer where a record stands", [] { (void)Read<MetaModel>("81 AD 'gameResources' 01"); }},
+        {"a map header claiming more than can follow", [] { (void)Read<MetaModel>("DE 7F FF AA 'randomSeed' 01"); }},
+        {"input that ends inside a value", [] { (void)Read<MetaModel>("81 AA 'randomSeed' CD 01"); }},
+        {"a key that is neither string nor nil", [] { (void)Read<Common::ChangeLogModel>("81 01 A0"); }},
+        {"a wrong kind deep inside the root",
+         [] { (void)Read<MetaModel>("81 AF 'gameProgression' 81 AC 'WarPassModel' 81 A7 'Seasons' 91 81 A8 'SeasonId' A0"); }},
+    };
+    for (const auto& c : cases) EXPECT_THROW(c.read(), MessagePackSerializationException) << c.name;
+    // A nil key is an unknown key: its value is skipped.
+    EXPECT_EQ(Read<ExperienceModelAlias>("82 C0 01 A6 'points' 02").points, 2);
+}
+
+}  // namespace
+}  // namespace Halvrek::SharedLogic::MetaModels
