@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -196,56 +197,58 @@ TEST(PlayerCommands, ConcedeEndsWithTheOtherPlayerAsWinner) {
 }
 
 TEST(PlayerCommands, ConcedeOutsideARunningBattleDoesNothing) {
-    BattleRun run;
     const ConcedeCommand concede;
-    TickWith(run, {{0, &concede}});
-    EXPECT_TRUE(run.ended.empty());
-    EXPECT_EQ(run.C().State, BattleState::Waiting);
+    auto run = Twice({}, [&](BattleRun& r) { TickWith(r, {{0, &concede}}); });
+    EXPECT_TRUE(run->ended.empty());
+    EXPECT_EQ(run->C().State, BattleState::Waiting);
 }
 
 TEST(PlayerCommands, ConcedeDuringTheDeterminingPhaseStopsIt) {
-    BattleRun run;
-    ReadyAndStart(run);
-    SystemEnable(run.frame, SystemId::WinPointsDeterminingWinnerSystem);
-    SystemEnable(run.frame, SystemId::EndlessDeckDeterminingWinnerSystem);
     const ConcedeCommand concede;
-    TickWith(run, {{1, &concede}});
-    ASSERT_EQ(run.ended.size(), 1u);
-    EXPECT_EQ(run.ended[0].result.FinishType, BattleFinishType::Concede);
-    EXPECT_EQ(run.ended[0].result.IdWinner, 0);
-    EXPECT_FALSE(run.Enabled(SystemId::WinPointsDeterminingWinnerSystem));
-    EXPECT_FALSE(run.Enabled(SystemId::EndlessDeckDeterminingWinnerSystem));
+    auto run = Twice({}, [&](BattleRun& r) {
+        ReadyAndStart(r);
+        SystemEnable(r.frame, SystemId::WinPointsDeterminingWinnerSystem);
+        SystemEnable(r.frame, SystemId::EndlessDeckDeterminingWinnerSystem);
+        TickWith(r, {{1, &concede}});
+    });
+    ASSERT_EQ(run->ended.size(), 1u);
+    EXPECT_EQ(run->ended[0].result.FinishType, BattleFinishType::Concede);
+    EXPECT_EQ(run->ended[0].result.IdWinner, 0);
+    EXPECT_FALSE(run->Enabled(SystemId::WinPointsDeterminingWinnerSystem));
+    EXPECT_FALSE(run->Enabled(SystemId::EndlessDeckDeterminingWinnerSystem));
 }
 
 TEST(PlayerCommands, CheatEndActsOnlyInADevelopmentBuildOfOnePlayer) {
+    BattleOptions one;
+    one.players = 1;
     // Development build, one player: the forced end with its winner rule.
     const std::vector<std::pair<int32_t, int32_t>> winners{{0, 0}, {1, 1}, {5, 2}, {-1, 2}};
     for (auto [local, winner] : winners) {
-        BattleOptions one;
-        one.players = 1;
-        BattleRun run(one);
-        ReadyAndStart(run);
         CheatEndBattleCommand cheat;
         cheat.LocalIdWinner = local;
-        cheat.Apply(run.frame, 0, PlayerCommands::DevelopmentCommandsAllowed(run.frame, true));
-        ASSERT_EQ(run.C().State, BattleState::Ended) << local;
-        EXPECT_EQ(run.C().BattleResultInfo.FinishType, BattleFinishType::Time);
-        EXPECT_EQ(run.C().BattleResultInfo.IdWinner, winner) << local;
+        auto run = Twice(one, [&](BattleRun& r) {
+            ReadyAndStart(r);
+            cheat.Apply(r.frame, 0, PlayerCommands::DevelopmentCommandsAllowed(r.frame, true));
+            TickWith(r);
+        });
+        ASSERT_EQ(run->C().State, BattleState::Ended) << local;
+        EXPECT_EQ(run->C().BattleResultInfo.FinishType, BattleFinishType::Time);
+        EXPECT_EQ(run->C().BattleResultInfo.IdWinner, winner) << local;
     }
     // Two players: never, not even in a development build.
-    BattleRun two;
-    ReadyAndStart(two);
-    EXPECT_FALSE(PlayerCommands::DevelopmentCommandsAllowed(two.frame, true));
-    CheatEndBattleCommand cheat;
-    TickWith(two, {{0, &cheat}});
-    EXPECT_EQ(two.C().State, BattleState::Running);
+    const CheatEndBattleCommand cheat;
+    auto two = Twice({}, [&](BattleRun& r) {
+        ReadyAndStart(r);
+        EXPECT_FALSE(PlayerCommands::DevelopmentCommandsAllowed(r.frame, true));
+        TickWith(r, {{0, &cheat}});
+    });
+    EXPECT_EQ(two->C().State, BattleState::Running);
     if constexpr (!DevelopmentBuild) {
-        BattleOptions one;
-        one.players = 1;
-        BattleRun single(one);
-        ReadyAndStart(single);
-        TickWith(single, {{0, &cheat}});
-        EXPECT_EQ(single.C().State, BattleState::Running) << "no cheat outside a development build";
+        auto single = Twice(one, [&](BattleRun& r) {
+            ReadyAndStart(r);
+            TickWith(r, {{0, &cheat}});
+        });
+        EXPECT_EQ(single->C().State, BattleState::Running) << "no cheat outside a development build";
     }
 }
 
@@ -278,20 +281,21 @@ TEST(PlayerCommands, SwapsActOnlyOnTheSender) {
 TEST(PlayerCommands, SpeedOutsideTheRulesIsIgnored) {
     BattleOptions one;
     one.players = 1;
-    BattleRun run(one);
-    ReadyAndStart(run);
-    const FixedPoint normal = run.frame.DeltaTime();
-    for (int32_t raw : {0, -1, 4, 100}) {
-        SetBattleSpeedCommand bad;
-        bad.Speed = static_cast<BattleSpeed>(raw);
-        TickWith(run, {{0, &bad}});
-        EXPECT_EQ(run.frame.DeltaTime(), normal) << raw;
-    }
-    SetBattleSpeedCommand x2;
-    x2.Speed = BattleSpeed::X2;
-    TickWith(run, {{0, &x2}});
-    EXPECT_EQ(run.C().Speed, BattleSpeed::X2);
-    EXPECT_EQ(run.frame.DeltaTime(), normal * 2);
+    auto run = Twice(one, [&](BattleRun& r) {
+        ReadyAndStart(r);
+        const FixedPoint normal = r.frame.DeltaTime();
+        for (int32_t raw : {0, -1, 4, 100}) {
+            SetBattleSpeedCommand bad;
+            bad.Speed = static_cast<BattleSpeed>(raw);
+            TickWith(r, {{0, &bad}});
+            EXPECT_EQ(r.frame.DeltaTime(), normal) << raw;
+        }
+        SetBattleSpeedCommand x2;
+        x2.Speed = BattleSpeed::X2;
+        TickWith(r, {{0, &x2}});
+        EXPECT_EQ(r.frame.DeltaTime(), normal * 2);
+    });
+    EXPECT_EQ(run->C().Speed, BattleSpeed::X2);
 }
 
 // ---- the command system's dispatch ----
@@ -341,26 +345,53 @@ public:
 
 class CommandDispatch : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { frame = MakeFrame(calls); }
+    // A second frame given the same commands ends with the same checksum.
+    void TearDown() override {
+        std::vector<Call> again;
+        auto second = MakeFrame(again);
+        for (const auto& tick : played) Play(*second, tick);
+        EXPECT_EQ(second->CalculateChecksum(), frame->CalculateChecksum())
+            << "a second run must give the same frame";
+        EXPECT_EQ(again.size(), calls.size());
+    }
+    // Commands stay alive for the second run.
+    template <class T>
+    const SimulationCommand* Keep(T command) {
+        kept.push_back(std::make_shared<T>(std::move(command)));
+        return kept.back().get();
+    }
+    std::unique_ptr<SimKit::Frame> MakeFrame(std::vector<Call>& into) {
         std::vector<std::unique_ptr<SimKit::SimulationSystem>> list;
         list.push_back(std::make_unique<CommandSystem>());
         auto recorder = std::make_unique<Recorder>();
-        recorder->calls = &calls;
+        recorder->calls = &into;
         list.push_back(std::move(recorder));
         SimKit::SimulationConfig config;
         config.PlayerCount = 3;
         auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(list), config);
         ctx->SetGlobals<FrameGlobals>();
-        frame = std::make_unique<SimKit::Frame>(ctx);
+        auto f = std::make_unique<SimKit::Frame>(ctx);
+        if (setup) setup(*f);
+        return f;
     }
-    void Tick(std::vector<std::pair<int32_t, const SimulationCommand*>> commands) {
+    using TickCommands = std::vector<std::pair<int32_t, const SimulationCommand*>>;
+    static void Play(SimKit::Frame& f, const TickCommands& commands) {
         CommandInput input;
         for (auto [player, command] : commands) input.commands[static_cast<size_t>(player)] = command;
-        frame->SetInput(&input);
-        frame->Simulate();
-        frame->SetInput(nullptr);
+        f.SetInput(&input);
+        f.Simulate();
+        f.SetInput(nullptr);
+    }
+    void Tick(TickCommands commands) {
+        Play(*frame, commands);
+        played.push_back(std::move(commands));
     }
     std::vector<Call> calls;
+    std::vector<TickCommands> played;
+    std::vector<std::shared_ptr<SimulationCommand>> kept;
+    std::function<void(SimKit::Frame&)> setup;
+    EntityHandle squad, target, dead;  // made by setup
     std::unique_ptr<SimKit::Frame> frame;
 };
 
@@ -368,12 +399,10 @@ protected:
 struct StrangeCommand : SimKit::SimulationCommandOf<StrangeCommand> {};
 
 TEST_F(CommandDispatch, PlayersInOrderEachWithItsSignal) {
-    const ClientReadyCommand ready;
-    const TapTutorialStepCommand tap;
     ApplyCardCommand card;
     card.SlotID = 4;
     card.HasTargetPosition = true;
-    Tick({{2, &card}, {0, &ready}, {1, &tap}});
+    Tick({{2, Keep(card)}, {0, Keep(ClientReadyCommand{})}, {1, Keep(TapTutorialStepCommand{})}});
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].what, "OnClientReady");
     EXPECT_EQ(calls[0].player, 0);
@@ -382,20 +411,17 @@ TEST_F(CommandDispatch, PlayersInOrderEachWithItsSignal) {
     EXPECT_EQ(calls[2].player, 2);
     EXPECT_EQ(calls[2].value, 41);
 
-    calls.clear();
-    const StrangeCommand strange;
     ActivateArmyBotControlCommand bot;
     bot.Status = true;
-    Tick({{0, &strange}, {1, &bot}});
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].what, "ActivateArmyBotControl");
-    EXPECT_EQ(calls[0].player, 1);
-    EXPECT_EQ(calls[0].value, 1);
+    Tick({{0, Keep(StrangeCommand{})}, {1, Keep(bot)}});
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[3].what, "ActivateArmyBotControl");
+    EXPECT_EQ(calls[3].player, 1);
+    EXPECT_EQ(calls[3].value, 1);
 }
 
 TEST_F(CommandDispatch, EmojiRaisesTheEventThenTheSignalEvenWithoutACode) {
-    const SendEmojiCommand absent;
-    Tick({{1, &absent}});
+    Tick({{1, Keep(SendEmojiCommand{})}});
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_FALSE(calls[0].text.has_value());
     ASSERT_EQ(frame->EventList().Events().size(), 1u);
@@ -406,26 +432,33 @@ TEST_F(CommandDispatch, EmojiRaisesTheEventThenTheSignalEvenWithoutACode) {
 }
 
 TEST_F(CommandDispatch, EntityHandlesAreCheckedAgainstTheFrame) {
-    const EntityHandle squad = frame->Create();
-    const EntityHandle target = frame->Create();
-    const EntityHandle dead = frame->Create();
-    frame->Destroy(dead);
+    // Two living entities and one that has died, alike on both runs.
+    setup = [this](SimKit::Frame& f) {
+        squad = f.Create();
+        target = f.Create();
+        dead = f.Create();
+        f.Destroy(dead);
+    };
+    frame = MakeFrame(calls);
     const EntityHandle forged{squad.Index, squad.Version + 5};
+    ASSERT_TRUE(frame->Exists(squad));
+    ASSERT_TRUE(frame->Exists(target));
+    ASSERT_FALSE(frame->Exists(dead));
 
     SetSquadOrderCommand order;
     order.SquadEntity = squad;
     order.IdOrder = static_cast<int32_t>(OrderType::Attack);
     order.TargetSquadEntity = target;
-    Tick({{0, &order}});
+    Tick({{0, Keep(order)}});
     order.TargetSquadEntity = dead;  // the target is gone: the order goes on without one
-    Tick({{0, &order}});
+    Tick({{0, Keep(order)}});
     order.SquadEntity = forged;  // no such squad: nothing to order
-    Tick({{0, &order}});
+    Tick({{0, Keep(order)}});
     order.SquadEntity = dead;
-    Tick({{0, &order}});
+    Tick({{0, Keep(order)}});
     ApplyCardCommand card;
     card.TargetSquadEntity = forged;
-    Tick({{1, &card}});
+    Tick({{1, Keep(card)}});
 
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].a, squad);
@@ -440,7 +473,7 @@ TEST_F(CommandDispatch, OnlyTheRulesSpeedsTravelOn) {
     for (int32_t raw : {1, 0, 2, 9, 3, -3}) {
         SetBattleSpeedCommand speed;
         speed.Speed = static_cast<BattleSpeed>(raw);
-        Tick({{0, &speed}});
+        Tick({{0, Keep(speed)}});
     }
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].value, 1);
