@@ -264,5 +264,39 @@ TEST(RuntimePlayerBytes, UnreadableDataFailsAsAWhole) {
     EXPECT_FALSE(RuntimePlayer::ToByteArray(p, &error));
 }
 
+TEST(RuntimePlayerBytes, MutatedBytesReadWithinTheBoundsOrNotAtAll) {
+    RuntimePlayer p;
+    p.Name = "Ada";
+    p.DeckSlots = {{"K", 8, 2, {1, 0, 2}}, {"A", 7, 1, {}}, {"B", 3, 9, {9}}};
+    const std::vector<uint8_t> good = *RuntimePlayer::ToByteArray(p);
+    uint32_t state = 12345;
+    auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    int32_t read = 0;
+    for (int32_t round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> bytes = good;
+        const int32_t flips = 1 + static_cast<int32_t>(next() % 4);
+        for (int32_t f = 0; f < flips; ++f)
+            bytes[next() % bytes.size()] ^= static_cast<uint8_t>(1u << (next() % 8));
+        const std::optional<RuntimePlayer> back = RuntimePlayer::FromByteArray(bytes);
+        if (!back) continue;
+        ++read;
+        int32_t copies = 0;
+        for (const DeckSlot& slot : back->DeckSlots) {
+            EXPECT_GE(slot.Amount, 0);
+            EXPECT_LE(slot.Amount, DeckSlot::MaxAmount);
+            EXPECT_LE(slot.PerkGrades.size(), static_cast<size_t>(DeckSlot::MaxPerkGrades));
+            for (int32_t g : slot.PerkGrades) EXPECT_TRUE(g >= 0 && g <= 9);
+            copies += slot.Amount;
+        }
+        EXPECT_LE(copies, DeckSlot::MaxDeckCopies);
+        // What reads also writes back to a form that reads as the same player.
+        RuntimePlayer copy = *back;
+        const auto again = RuntimePlayer::ToByteArray(copy);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(RuntimePlayer::FromByteArray(*again), copy);
+    }
+    EXPECT_GT(read, 0);
+}
+
 }  // namespace
 }  // namespace Halvrek::Systems
