@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "meta/model/serialization/MessagePackInit.h"
 #include "tests/wire/settings/SettingsWireSupport.h"
 
 using namespace Halvrek::SettingsWireTesting;
@@ -185,4 +186,16 @@ TEST(ChestSettingsWireTest, DuplicateCodesSurviveInOrder) {
     EXPECT_EQ(back, settings);
     ASSERT_EQ(back.chestSettings->size(), 2u);
     EXPECT_EQ(back.GetChestSettingsByCode("same")->KindName(), "StaticChestSettings");
+}
+
+// The start-up road: the kinds join the process-wide set-up, after which the default options carry
+// them (the only test of this binary that uses the default options).
+TEST(ChestSettingsWireTest, StartUpSetUpMakesTheDefaultOptionsKnowTheKinds) {
+    GSM::ChestSettingsTypes::AddToSerializerSetUp();
+    Halvrek::SharedLogic::MessagePackInit::Initialize();
+    GSM::WildChestSettings wild;
+    wild.Code = "W";
+    const Bytes bytes = Wire::MessagePackSerializer::Serialize(Holding({wild}));
+    EXPECT_EQ(ToHex(bytes), ToHex(ChestList(Concat({Hex("91"), WildW()}))));
+    EXPECT_EQ(Wire::MessagePackSerializer::Deserialize<GSM::ChestSettings>(bytes), Holding({wild}));
 }

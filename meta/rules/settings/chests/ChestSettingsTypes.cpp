@@ -1,5 +1,6 @@
 #include "meta/rules/settings/chests/ChestSettingsTypes.h"
 
+#include "meta/model/serialization/MessagePackInit.h"
 #include "meta/model/serialization/PolymorphicSerialization.h"
 #include "meta/rules/settings/chests/RandomChestSettings.h"
 #include "meta/rules/settings/chests/StaticCardSettings.h"
@@ -23,6 +24,12 @@ void ChestSettingsTypes::Register(Wire::PolymorphicTypeRegistry& registry) {
     RegisterKind<StaticChestSettings>(registry);
     RegisterKind<StaticCardSettings>(registry);
     RegisterKind<RandomChestSettings>(registry);
+}
+
+void ChestSettingsTypes::AddToSerializerSetUp() {
+    MessagePackInit::AddTypes([](Wire::PolymorphicTypeRegistry& registry, Wire::TypeNameRegistry&) {
+        Register(registry);
+    });
 }
 
 }  // namespace Halvrek::SharedLogic::GameSettingsModels
