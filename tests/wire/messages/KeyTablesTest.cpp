@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/wire/core/MsgpackCxxDump.h"
 #include "tests/wire/messages/AllMessages.h"
 #include "tests/wire/messages/MessageTestSupport.h"
 
@@ -439,7 +440,10 @@ TYPED_TEST_SUITE(EveryRecord, Records);
 TYPED_TEST(EveryRecord, WritesAllKeysInTableOrder) {
     const std::vector<std::string> expected = Spec<TypeParam>::Keys();
     EXPECT_EQ(Wire::Testing::MapKeys(Wire::Testing::Bytes(TypeParam{})), expected);
-    EXPECT_EQ(Wire::Testing::MapKeys(Wire::Testing::Bytes(Spec<TypeParam>::Sample())), expected);
+    const auto bytes = Wire::Testing::Bytes(Spec<TypeParam>::Sample());
+    EXPECT_EQ(Wire::Testing::MapKeys(bytes), expected);
+    // An independent decoder sees the same values as our reader.
+    EXPECT_EQ(Wire::Testing::DumpCxx(bytes), Wire::Testing::DumpOurs(bytes));
 }
 
 // The sample sets every member away from its zero value, so the round trip covers each of them.

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,8 +18,25 @@ namespace Halvrek::Wire::Testing {
 
 // A fixstr: header byte and the UTF-8 bytes (every key and short text of these messages fits).
 inline std::vector<uint8_t> Str(std::string_view s) {
-    std::vector<uint8_t> out{static_cast<uint8_t>(0xA0 | s.size())};
-    out.insert(out.end(), s.begin(), s.end());
+    std::vector<uint8_t> out(s.size() + 1);
+    out[0] = static_cast<uint8_t>(0xA0 | s.size());
+    for (size_t i = 0; i < s.size(); ++i) out[i + 1] = static_cast<uint8_t>(s[i]);
+    return out;
+}
+
+// A map of the given entries, in the given order: fixmap header up to 15 entries, map16 above.
+inline std::vector<uint8_t> MapOf(std::initializer_list<std::pair<std::string_view, std::vector<uint8_t>>> entries) {
+    std::vector<uint8_t> out;
+    if (entries.size() <= 15) {
+        out.push_back(static_cast<uint8_t>(0x80 | entries.size()));
+    } else {
+        out = {0xDE, static_cast<uint8_t>(entries.size() >> 8), static_cast<uint8_t>(entries.size() & 0xFF)};
+    }
+    for (const auto& [key, value] : entries) {
+        const auto k = Str(key);
+        out.insert(out.end(), k.begin(), k.end());
+        out.insert(out.end(), value.begin(), value.end());
+    }
     return out;
 }
 
