@@ -54,6 +54,12 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
         return 1;
     }
 
+    const std::shared_ptr<const SimKit::AssetDatabase> assets = DefaultBattle::Assets(error);
+    if (assets == nullptr) {
+        err << "halvrek battle: the built-in content does not load: " << error << "\n";
+        return 1;
+    }
+
     SimKit::InProcessHub hub(players, 1);
     std::array<Participant, players> parts;
     // Every endpoint joins before any session starts: a session sends its first input at once.
@@ -65,7 +71,7 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
         settings.InputDelay = 0;
         settings.Transport = part.transport.get();
         part.session = SimulationSession::Start(
-            Systems::BattleSession::CreateGame(*config, DefaultBattle::Assets(), DefaultBattle::Simulation()),
+            Systems::BattleSession::CreateGame(*config, assets, DefaultBattle::Simulation()),
             settings);
         if (part.session == nullptr) {
             err << "halvrek battle: the session of player " << p << " did not start\n";

@@ -1,26 +1,21 @@
 #include "DefaultBattle.h"
 
-#include "sim/rules/settings/BattleSettings.h"
+#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/DefaultContent.h"
 
 namespace Halvrek::App {
 
-std::shared_ptr<const SimKit::AssetDatabase> DefaultBattle::Assets() {
-    auto assets = std::make_shared<SimKit::AssetDatabase>();
-    auto battle = std::make_unique<Systems::BattleSettings>();
-    battle->Id = SimKit::SimAssetId{BattleSettingsId};
-    battle->Path = "battle/default";
-    battle->BattleMode = Systems::BattleMode::WinPoints;
-    battle->Container.Main.Countdown = 3;
-    battle->Container.Main.Time = 180;
-    battle->Container.Hand.HandSystemType = Systems::HandSystemType::Limited;
-    assets->Add(std::move(battle));
-    return assets;
+std::shared_ptr<const SimKit::AssetDatabase> DefaultBattle::Assets(std::string& error) {
+    return Systems::BattleContent::LoadDefault(error);
 }
 
 Systems::RuntimeConfig DefaultBattle::Config() {
     Systems::RuntimeConfig config;
     config.Seed = Seed;
-    config.BattleSettings = SimKit::SimAssetId{BattleSettingsId};
+    config.BattleSettings = Systems::DefaultContent::BattleSettingsFor(Mode);
+    config.MapSettings = Systems::DefaultContent::MapSettings;
+    config.Cards = Systems::DefaultContent::Cards;
+    config.Meta = Systems::DefaultContent::Meta;
     config.BattleSpeed = Systems::BattleSpeed::Normal;
     config.BotStaticDeckIndex = -1;
     return config;
