@@ -1,4 +1,5 @@
 // Profiles, battle results and leaderboards.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,14 @@ TEST(LeaderboardEntries, BoardsKeepTheirOrderAndRowsTheirRank) {
 TEST(LeaderboardEntries, ARepeatedBoardNameIsRefused) {
     const auto bytes = Concat({Hex("81"), Str("values"), Hex("82"), Str("EU"), Hex("90"), Str("EU"), Hex("90")});
     EXPECT_TRUE(ReadFails<LeaderboardEntries>(bytes, MessagePackErrorKind::DuplicateKey));
+}
+
+// A message that may be null (a hub reply) is read and written through a nullable holder.
+TEST(PlayerProfileData, ANullReplyIsTheSingleByteNil) {
+    EXPECT_EQ(ToHex(Bytes(std::optional<PlayerProfileData>{})), "C0");
+    EXPECT_FALSE(Read<std::optional<PlayerProfileData>>(Hex("C0")).has_value());
+    EXPECT_FALSE(Read<Box<PlayerProfileData>>(Hex("C0")).HasValue());
+    EXPECT_TRUE(Read<Box<PlayerProfileData>>(Hex("80")).HasValue());
 }
 
 TEST(PlayerProfileData, OnlyUserIdLeavesEverythingElseAtZero) {
