@@ -10,6 +10,14 @@ namespace Wire = Halvrek::Wire;
 
 namespace {
 
+// The int-backed enumerations (the byte-backed three are checked with the ads and emoji records).
+template <class E>
+constexpr bool IntBacked = std::is_same_v<std::underlying_type_t<E>, int32_t>;
+static_assert(IntBacked<Rewards::RewardType> && IntBacked<Cards::Rarity> && IntBacked<Cards::Nation> &&
+              IntBacked<CardData::CardType> && IntBacked<BattleMode> && IntBacked<GSM::BattleVariantType> &&
+              IntBacked<GSM::BattleVariantRewardType> && IntBacked<Tut::BattleTutorialStartType> &&
+              IntBacked<Halvrek::SharedLogic::MetaModels::ResourceModel::RuneType>);
+
 template <class T>
 constexpr bool IsArrayForm() {
     return !Wire::Detail::IsMapTable<std::remove_cvref_t<decltype(Wire::KeyTableOf<T>())>>::value;
