@@ -1,6 +1,8 @@
 # The README's commands. Each installs what is missing, then configures and builds.
 PRESET ?= release
-JOBS   ?= $(shell nproc)
+# One compile job per core, but no more than one per 1.5 GB of free memory: the sanitizer build of the
+# template-heavy code needs about that much per compiler.
+JOBS   ?= $(shell awk -v cores=$$(nproc) '/MemAvailable/ { j = int($$2 / 1500000); if (j < 1) j = 1; if (j > cores) j = cores; print j }' /proc/meminfo)
 BUILD  := build/$(PRESET)
 
 .PHONY: deps configure build run test bench asan-test clean
