@@ -1,6 +1,5 @@
 #pragma once
-// AutoBattleBattleModeSystem: position 59 of the battle's system list, a frame system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// AutoBattleBattleModeSystem: the battle the computer plays for both sides, by the win-points rules.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalRewardWinPoints.h"
@@ -9,16 +8,15 @@
 namespace Halvrek::Systems {
 
 class AutoBattleBattleModeSystem : public SimKit::FrameSystem,
-                                   public ISignalStartSetupBattleMode,
-                                   public ISignalRewardWinPoints {
+                          public ISignalStartSetupBattleMode,
+                          public ISignalRewardWinPoints {
 public:
     static constexpr SystemId Id = SystemId::AutoBattleBattleModeSystem;
-    void Update(SimKit::Frame& /*frame*/) override {}
-    // Starts switched off; the battle rules switch it on when it is needed.
+    void Update(SimKit::Frame& frame) override;
+    // Starts switched off; the battle controller switches on the mode of the battle.
     void OnInit(SimKit::Frame& frame) override { frame.SystemDisable(RuntimeIndex()); }
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void StartSetupBattleMode(SimKit::Frame& /*frame*/) override {}
-    void RewardWinPoints(SimKit::Frame& /*frame*/, int32_t /*opponentPlayerIndex*/, SimKit::FixedPoint /*value*/) override {}
+    void StartSetupBattleMode(SimKit::Frame& frame) override;
+    void RewardWinPoints(SimKit::Frame& frame, int32_t opponentPlayerIndex, SimKit::FixedPoint value) override;
 };
 
 }  // namespace Halvrek::Systems

@@ -8,7 +8,9 @@
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/Portal.h"
 #include "sim/schema/components/Team.h"
+#include "sim/schema/components/Tower.h"
 #include "sim/schema/frame/BattleFrame.h"
+#include "sim/schema/frame/events/EventFlagBroughtWinPoint.h"
 
 namespace Halvrek::Systems {
 
@@ -33,6 +35,153 @@ void BattleHelper::GetFlagOwnersData(SimKit::Frame& frame, int32_t& amountFlags,
     }
 }
 
+bool BattleHelper::IsPointInFlag(const Flag& flag, const SimKit::EntityTransform& flagTransform, SimKit::FixedVector3 point) {
+    // Compared on exact squares, so a point at the radius itself counts as inside.
+    const SimKit::FixedVector3 d = point - flagTransform.Position;
+    const __int128 x = d.X.RawValue;
+    const __int128 y = d.Y.RawValue;
+    const __int128 z = d.Z.RawValue;
+    const __int128 r = flag.Radius.RawValue;
+    if (r < 0) return false;
+    return x * x + y * y + z * z <= r * r;
+}
+
+bool BattleHelper::IsPointInAnyFlag(SimKit::Frame& frame, SimKit::FixedVector3 point) {
+    for (auto& f : frame.Filter<Flag, SimKit::EntityTransform>()) {
+        if (IsPointInFlag(*f.Get<Flag>(), *f.Get<SimKit::EntityTransform>(), point)) return true;
+    }
+    return false;
+}
+
+void BattleHelper::UpdateFlagWinPoints(SimKit::Frame& frame) {
+    const FixedPoint step = GetBattleSettings(frame).Container.WinPoints.FlagWinPointsVelocity * frame.DeltaTime();
+    // Team id -> points of this tick, in the order the teams first appear.
+    int32_t teams[4] = {};
+    FixedPoint points[4] = {};
+    int32_t count = 0;
+    for (auto& f : frame.Filter<Flag>()) {
+        Flag& flag = *f.Get<Flag>();
+        if (flag.IdOwner < 0) {
+            flag.AccumulatedWinPoints = FixedPoint::Zero;
+            continue;
+        }
+        if (flag.IsStruggle || (flag.IdInvader != flag.IdOwner && flag.IdInvader != -1)) continue;
+        int32_t slot = 0;
+        while (slot < count && teams[slot] != flag.IdOwner) ++slot;
+        if (slot == count) {
+            if (count == 4) continue;  // owners are team ids 0 to 2; a fifth distinct one cannot occur
+            teams[count] = flag.IdOwner;
+            points[count] = FixedPoint::Zero;
+            ++count;
+        }
+        points[slot] += step;
+        flag.AccumulatedWinPoints += step;
+        if (flag.AccumulatedWinPoints >= FixedPoint::One) {
+            frame.Events().Raise<EventFlagBroughtWinPoint>(f.Entity);
+            flag.AccumulatedWinPoints -= FixedPoint::One;
+        }
+    }
+    if (count == 0) return;
+    for (auto& f : frame.Filter<Army, Team>()) {
+        const int32_t id = f.Get<Team>()->ID;
+        for (int32_t slot = 0; slot < count; ++slot) {
+            if (teams[slot] != id) continue;
+            Army army = *f.Get<Army>();
+            army.AddWinPoints(frame, f.Entity, points[slot]);
+            break;
+        }
+    }
+}
+
+void BattleHelper::GetTeamPortalHealth(SimKit::Frame& frame, FixedPoint& team0Health, FixedPoint& team1Health) {
+    team0Health = FixedPoint::Zero;
+    team1Health = FixedPoint::Zero;
+    for (auto& f : frame.Filter<Team, Body, Portal>()) {
+        const int32_t id = f.Get<Team>()->ID;
+        if (id == 0) team0Health = f.Get<Body>()->CurrentHealth;
+        if (id == 1) team1Health = f.Get<Body>()->CurrentHealth;
+    }
+}
+
+FixedPoint BattleHelper::GetPortalHealthPercent(SimKit::Frame& frame, int32_t teamId) {
+    for (auto& f : frame.Filter<Team, Body, Portal>()) {
+        if (f.Get<Team>()->ID != teamId) continue;
+        return f.Get<Body>()->HealthPercent();
+    }
+    return FixedPoint::Zero;
+}
+
+void BattleHelper::GetTeamTowerCount(SimKit::Frame& frame, int32_t& team0Count, int32_t& team1Count) {
+    team0Count = 0;
+    team1Count = 0;
+    for (auto& f : frame.Filter<Team, Body, Tower>()) {
+        if (!f.Get<Body>()->IsAlive()) continue;
+        const int32_t id = f.Get<Team>()->ID;
+        if (id == 0) ++team0Count;
+        if (id == 1) ++team1Count;
+    }
+}
+
+bool BattleHelper::TryGetPortal(SimKit::Frame& frame, int32_t teamId, SimKit::EntityHandle& portal) {
+    for (auto& f : frame.Filter<Team, Portal>()) {
+        if (f.Get<Team>()->ID == teamId) {
+            portal = f.Entity;
+            return true;
+        }
+    }
+    portal = SimKit::EntityHandle{};
+    return false;
+}
+
+bool BattleHelper::TryGetOppositePortal(SimKit::Frame& frame, int32_t allyTeamId, SimKit::EntityHandle& portal) {
+    return TryGetPortal(frame, allyTeamId == 0 ? 1 : 0, portal);
+}
+
+int32_t BattleHelper::GetArmyWinnerByPoints(const Army& army0, const Army& army1) {
+    const bool reached0 = army0.IsTargetWinPointsReached();
+    const bool reached1 = army1.IsTargetWinPointsReached();
+    if (reached0 && reached1) return BattleResultInfo::Draw;
+    if (reached0) return 0;
+    if (reached1) return 1;
+    return BattleResultInfo::NoWinner;
+}
+
+int32_t BattleHelper::GetArmyWinnerByDefeat(const Army& army0, const Army& army1) {
+    if (army0.IsDefeated && army1.IsDefeated) {
+        if (army0.IsLastAppliedCardSpell && !army1.IsLastAppliedCardSpell) return 0;
+        if (army1.IsLastAppliedCardSpell && !army0.IsLastAppliedCardSpell) return 1;
+        return BattleResultInfo::Draw;
+    }
+    if (army1.IsDefeatedConfirm && !army0.IsDefeated) return 0;
+    if (army0.IsDefeatedConfirm && !army1.IsDefeated) return 1;
+    return BattleResultInfo::NoWinner;
+}
+
+int32_t BattleHelper::GetArmyWinnerForPointsMode(const Army& army0, const Army& army1, BattleFinishType& finishType) {
+    const int32_t d = GetArmyWinnerByDefeat(army0, army1);
+    const int32_t p = GetArmyWinnerByPoints(army0, army1);
+    if (d == p) {
+        finishType = BattleFinishType::Points;
+        return d;
+    }
+    if (d >= 0 && p == BattleResultInfo::NoWinner) {
+        finishType = BattleFinishType::Extermination;
+        return d;
+    }
+    if (d == 0 || d == 1) {
+        if (p == BattleResultInfo::Draw) {
+            finishType = BattleFinishType::Extermination;
+            return d;
+        }
+        // One side beaten, the other at its target: the two rules cancel out.
+        finishType = BattleFinishType::Points;
+        return BattleResultInfo::Draw;
+    }
+    // d is 2 or -1, and p is a player or a draw other than d.
+    finishType = BattleFinishType::Points;
+    return p;
+}
+
 BattleStatisticsInfo BattleHelper::GetBattleStatisticsInfo(SimKit::Frame& frame, const BattleResultInfo& result) {
     const FrameGlobals& globals = Globals(frame);
     const BattleController& controller = globals.BattleController;
@@ -42,6 +191,7 @@ BattleStatisticsInfo BattleHelper::GetBattleStatisticsInfo(SimKit::Frame& frame,
     GetFlagsStatistics(frame, info);
     GetPointsStatistics(frame, info);
     GetPortalsStatistics(frame, info);
+    GetTowersStatistics(frame, info);
     info.CardsLeftTeam0 = ArmyHelper::GetArmyCardsLeft(frame, 0);
     info.CardsLeftTeam1 = ArmyHelper::GetArmyCardsLeft(frame, 1);
     if (const MapSettings* map = FindMapSettings(frame); map != nullptr) {
@@ -102,6 +252,17 @@ void BattleHelper::GetPortalsStatistics(SimKit::Frame& frame, BattleStatisticsIn
             ++info.PortalsDestroyedTeam0;
         }
     }
+}
+
+void BattleHelper::GetTowersStatistics(SimKit::Frame& frame, BattleStatisticsInfo& info) {
+    if (Globals(frame).BattleMode != BattleMode::EndlessDeck) return;
+    const MapSettings* map = FindMapSettings(frame);
+    const int32_t total = map != nullptr ? static_cast<int32_t>(map->_team0.Towers.size()) : 0;
+    int32_t standing0 = 0;
+    int32_t standing1 = 0;
+    GetTeamTowerCount(frame, standing0, standing1);
+    info.TowersDestroyedTeam0 = StatisticsProgress(total - standing1, total);
+    info.TowersDestroyedTeam1 = StatisticsProgress(total - standing0, total);
 }
 
 }  // namespace Halvrek::Systems

@@ -1,21 +1,20 @@
 #pragma once
-// FlagCaptureBattleModeSystem: position 53 of the battle's system list, a frame system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// FlagCaptureBattleModeSystem: the flag-capture and king-of-the-hill modes. Before the battle's length
+// a side that fully holds every flag wins, or a beaten army loses; at the length the side holding more
+// flags wins.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalStartSetupBattleMode.h"
 
 namespace Halvrek::Systems {
 
-class FlagCaptureBattleModeSystem : public SimKit::FrameSystem,
-                                    public ISignalStartSetupBattleMode {
+class FlagCaptureBattleModeSystem : public SimKit::FrameSystem, public ISignalStartSetupBattleMode {
 public:
     static constexpr SystemId Id = SystemId::FlagCaptureBattleModeSystem;
-    void Update(SimKit::Frame& /*frame*/) override {}
-    // Starts switched off; the battle rules switch it on when it is needed.
+    void Update(SimKit::Frame& frame) override;
+    // Starts switched off; the battle controller switches on the mode of the battle.
     void OnInit(SimKit::Frame& frame) override { frame.SystemDisable(RuntimeIndex()); }
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void StartSetupBattleMode(SimKit::Frame& /*frame*/) override {}
+    void StartSetupBattleMode(SimKit::Frame& frame) override;
 };
 
 }  // namespace Halvrek::Systems

@@ -1,6 +1,7 @@
 #pragma once
-// WinPointsBattleModeSystem: position 54 of the battle's system list, a frame system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// WinPointsBattleModeSystem: the win-points mode. Flags and destroyed cards earn win points; the battle
+// ends at its length (more whole points wins), by defeat or at the target points. A wipe-out first
+// pauses the battle while WinPointsDeterminingWinnerSystem fills the winner's points.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalRewardWinPoints.h"
@@ -9,16 +10,15 @@
 namespace Halvrek::Systems {
 
 class WinPointsBattleModeSystem : public SimKit::FrameSystem,
-                                  public ISignalStartSetupBattleMode,
-                                  public ISignalRewardWinPoints {
+                          public ISignalStartSetupBattleMode,
+                          public ISignalRewardWinPoints {
 public:
     static constexpr SystemId Id = SystemId::WinPointsBattleModeSystem;
-    void Update(SimKit::Frame& /*frame*/) override {}
-    // Starts switched off; the battle rules switch it on when it is needed.
+    void Update(SimKit::Frame& frame) override;
+    // Starts switched off; the battle controller switches on the mode of the battle.
     void OnInit(SimKit::Frame& frame) override { frame.SystemDisable(RuntimeIndex()); }
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void StartSetupBattleMode(SimKit::Frame& /*frame*/) override {}
-    void RewardWinPoints(SimKit::Frame& /*frame*/, int32_t /*opponentPlayerIndex*/, SimKit::FixedPoint /*value*/) override {}
+    void StartSetupBattleMode(SimKit::Frame& frame) override;
+    void RewardWinPoints(SimKit::Frame& frame, int32_t opponentPlayerIndex, SimKit::FixedPoint value) override;
 };
 
 }  // namespace Halvrek::Systems

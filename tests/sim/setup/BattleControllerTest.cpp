@@ -6,6 +6,8 @@
 #include "BattleFixture.h"
 #include "sim/rules/battle/BattlePauseSystem.h"
 #include "sim/schema/components/Army.h"
+#include "sim/schema/components/Body.h"
+#include "sim/schema/components/Portal.h"
 #include "sim/schema/components/Team.h"
 #include "sim/rules/battle/FrameHelper.h"
 #include "sim/rules/battle/Time.h"
@@ -187,7 +189,18 @@ TEST(BattleController, ActivatesTheModeAndHandOfTheSettings) {
         BattleOptions o;
         o.mode = c.mode;
         o.hand = c.hand;
-        auto run = Twice(o, StartBattle);
+        auto run = Twice(o, [](BattleRun& r) {
+            // An endless-deck battle without standing portals would end at its first tick.
+            for (int32_t team : {0, 1}) {
+                const SimKit::EntityHandle portal = r.frame.Create();
+                r.frame.Add(portal, Portal{});
+                r.frame.Add(portal, Team{team, 0, SimKit::FrameBool(false)});
+                Body body;
+                body.CurrentHealth = SimKit::FixedPoint::FromInt(100);
+                r.frame.Add(portal, body);
+            }
+            StartBattle(r);
+        });
         for (SystemId m : modes) EXPECT_EQ(run->Enabled(m), m == c.modeSystem) << static_cast<int>(c.mode);
         EXPECT_TRUE(run->Enabled(c.handSystem));
         EXPECT_EQ(run->G().BattleMode, c.mode);

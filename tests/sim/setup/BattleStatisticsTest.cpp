@@ -57,6 +57,7 @@ EntityHandle AddArmy(SimKit::Frame& f, int32_t team, FixedPoint winPoints, int32
     Army army;
     army.WinPoints = winPoints;
     army.StartAmountCards = startCards;
+    army.TargetWinPoints = FixedPoint::FromInt(10);  // the battle settings' target
     SimKit::FrameList<ArmySlot> list = f.AllocateList<ArmySlot>(8);
     for (int32_t i = 0; i < slots; ++i) list.Add(ArmySlot{});
     army.SlotsPtr = list.Ptr();
@@ -77,10 +78,8 @@ void AddPortal(SimKit::Frame& f, int32_t team, FixedPoint health) {
 }
 
 // Both ready, the battle started, the map objects placed, then the end.
+// The map objects stand before the start, as the battle's set-up places them.
 void PlayTo(BattleRun& r, BattleFinishType finish, int32_t winner) {
-    r.frame.Signals().Raise(&ISignalOnClientReady::OnClientReady, 0);
-    r.frame.Signals().Raise(&ISignalOnClientReady::OnClientReady, 1);
-    for (int32_t i = 0; i < 200 && r.C().State == BattleState::Waiting; ++i) r.Tick();
     SimKit::Frame& f = r.frame;
     AddArmy(f, 1, FixedPoint::FromRaw(3 * 65536 + 65535), 2, 8);  // 3.99...: rounded down
     AddArmy(f, 0, FixedPoint::FromRaw(7 * 65536 + 32768), 5, 8);
@@ -95,6 +94,9 @@ void PlayTo(BattleRun& r, BattleFinishType finish, int32_t winner) {
     AddPortal(f, 0, FixedPoint::Zero);
     AddPortal(f, 1, FixedPoint::FromInt(50));
     AddPortal(f, 2, FixedPoint::FromRaw(-1));
+    r.frame.Signals().Raise(&ISignalOnClientReady::OnClientReady, 0);
+    r.frame.Signals().Raise(&ISignalOnClientReady::OnClientReady, 1);
+    for (int32_t i = 0; i < 200 && r.C().State == BattleState::Waiting; ++i) r.Tick();
     r.Ticks(64);
     r.frame.Signals().Raise(&ISignalOnBattleEnded::OnBattleEnded, BattleResultInfo{finish, winner, FrameBool(false)});
     r.Tick();

@@ -44,6 +44,7 @@ std::shared_ptr<const SimKit::AssetDatabase> Assets() {
     battle->BattleMode = BattleMode::WinPoints;
     battle->Container.Main.Countdown = 1;
     battle->Container.Main.Time = 60;
+    battle->Container.WinPoints.TargetWinPoints = SimKit::FixedPoint::FromInt(100);  // a target no army starts at
     assets->Add(std::move(battle));
     return assets;
 }
