@@ -70,6 +70,11 @@ public:
             OnPerkSlotUnlocked.Invoke(Code, last);
         });
     }
+    // Announces the slot at `slotIndex`, taken now: a check that opens several slots at once
+    // announces each of them, in order.
+    void InvokeOnPerkSlotUnlocked(int32_t slotIndex, IPostExecutionEvents& events) {
+        events.AddPostExecutionEvents([this, slotIndex] { OnPerkSlotUnlocked.Invoke(Code, slotIndex); });
+    }
     // The slot must be unlocked: an index outside PerkSlots throws before anything changes.
     void IncreasePerkGrade(int32_t slotIndex, IPostExecutionEvents& events) {
         if (!PerkSlots) throw NullReferenceError("null perk slot array");
