@@ -1,16 +1,52 @@
 #pragma once
-// FlagSystem: position 14 of the battle's system list, a filtered system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// FlagSystem: capture of the flags. Troops inside a flag's radius move its bar: one side alone fills
+// its own bar (and owns the flag when full) or empties the other side's; both sides inside hold the
+// bar still; nobody inside lets it drift back to full (owned) or empty (not owned). Captures and
+// neutralisations credit the invading troops' cards.
+#include <cstdint>
+#include <vector>
+
+#include "platform/simkit/EntityHandle.h"
+#include "platform/simkit/FilteredSystem.h"
+#include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/Frame.h"
-#include "sim/schema/frame/PendingFilter.h"
+#include "platform/simkit/nav/EntityTransform.h"
+#include "sim/schema/components/Flag.h"
 #include "sim/schema/frame/SystemId.h"
 
 namespace Halvrek::Systems {
 
-class FlagSystem : public SimKit::FilteredSystem<PendingFilter> {
+struct FlagFilter : SimKit::Filter<Flag, SimKit::EntityTransform> {};
+
+class FlagSystem : public SimKit::FilteredSystem<FlagFilter> {
 public:
     static constexpr SystemId Id = SystemId::FlagSystem;
-    void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
+
+    // The troops of one side inside a flag this tick (scratch, never stored in the frame).
+    struct InvaderTeam {
+        std::vector<SimKit::EntityHandle> TroopEntities;  // each troop once
+        SimKit::FixedPoint CaptureVelocityMultiplier;     // the largest of the side's bodies
+    };
+    // Invaders by key (team id, -1 for berserk troops), in the order the keys were met.
+    struct Invaders {
+        std::vector<int32_t> keys;
+        std::vector<InvaderTeam> teams;
+        [[nodiscard]] const InvaderTeam* Find(int32_t key) const;
+    };
+
+    void Update(SimKit::Frame& frame, FlagFilter& filter) override;
+
+    // The invaders of one flag; stops as soon as a second key appears.
+    [[nodiscard]] static Invaders FindInvaders(SimKit::Frame& frame, const Flag& flag, const SimKit::EntityTransform& transform);
+    // Moves the bar toward target at velocity for one tick, within 0 and 1.
+    static void UpdateProgress(SimKit::Frame& frame, Flag& flag, SimKit::FixedPoint target, SimKit::FixedPoint velocity);
+    // Whole seconds to cover distance at velocity (0 without velocity).
+    static void UpdateTimeLeft(Flag& flag, SimKit::FixedPoint distance, SimKit::FixedPoint velocity);
+
+private:
+    static void Capture(SimKit::Frame& frame, Flag& flag, const Invaders& invaders);
+    static void Cooling(SimKit::Frame& frame, Flag& flag);
+    static void ReportCapture(SimKit::Frame& frame, const Flag& flag, const Invaders& invaders);
 };
 
 }  // namespace Halvrek::Systems
