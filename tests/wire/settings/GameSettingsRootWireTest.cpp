@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 
 #include "tests/wire/settings/SettingsWireSupport.h"
 
@@ -139,4 +140,26 @@ TEST(GameSettingsRootWireTest, FilledRootKeepsEveryChestKind) {
     EXPECT_EQ(chests[3]->KindName(), "RandomChestSettings");
     EXPECT_FALSE(chests[4].HasValue());
     EXPECT_EQ(back, root);
+}
+
+// Hostile bodies: every strict prefix of a full root fails cleanly, and so may a body with bytes
+// changed, but neither may crash or hand out a partly read root.
+TEST(GameSettingsRootWireTest, CutAndDamagedBodiesFailCleanly) {
+    Filler filler;
+    const Bytes full = Write(filler.Make<GSM::GameSettings>());
+    for (size_t n = 0; n < full.size(); n += 1 + n / 64) {
+        EXPECT_THROW((void)Read<GSM::GameSettings>(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n))),
+                     Wire::MessagePackSerializationException)
+            << n;
+    }
+    std::mt19937 random(20240601);
+    for (int round = 0; round < 400; ++round) {
+        Bytes damaged = full;
+        for (int k = 0; k < 3; ++k) damaged[random() % damaged.size()] = static_cast<uint8_t>(random());
+        try {
+            const auto read = Read<GSM::GameSettings>(damaged);
+            (void)Write(read);  // whatever was read can be written again
+        } catch (const Wire::MessagePackSerializationException&) {
+        }
+    }
 }
