@@ -3,6 +3,7 @@
 #include "platform/simkit/FixedMath.h"
 #include "sim/rules/battle/BattleHelper.h"
 #include "sim/schema/components/Body.h"
+#include "sim/schema/components/FlagSpeed.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/components/Troop.h"
 #include "sim/schema/components/Unit.h"
@@ -25,9 +26,11 @@ bool TryGetTroopEntity(Frame& frame, EntityHandle entity, EntityHandle& troop) {
     return frame.Has<Troop>(troop);
 }
 
-// The flag-capture factor of one body. The flag-speed perk's component is not part of the battle
-// schema yet, so every body captures at the plain speed.
-FixedPoint BodyCaptureMultiplier(Frame& /*frame*/, EntityHandle /*body*/) { return FixedPoint::One; }
+// The flag-capture factor of one body: the flag-speed perk's, else the plain speed.
+FixedPoint BodyCaptureMultiplier(Frame& frame, EntityHandle body) {
+    const FlagSpeed* speed = frame.TryGetPointer<FlagSpeed>(body);
+    return speed != nullptr ? speed->CaptureVelocityMultiplier : FixedPoint::One;
+}
 
 }  // namespace
 

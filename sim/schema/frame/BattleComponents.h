@@ -19,6 +19,7 @@
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/Commander.h"
 #include "sim/schema/components/Flag.h"
+#include "sim/schema/components/FlagSpeed.h"
 #include "sim/schema/components/HeightControl.h"
 #include "sim/schema/components/Portal.h"
 #include "sim/schema/components/SpawnHolder.h"
@@ -72,6 +73,7 @@ using BattleComponents = SimKit::ComponentTypeList<BotAI::AgentBlackboard,     /
                                                    Body,                       // 13
                                                    Commander,                  // 21
                                                    Flag,                       // 33
+                                                   FlagSpeed,                  // 34
                                                    BotAI::GoalPlannerAgent,    // 35
                                                    BotAI::StateMachineAgent,   // 36
                                                    HeightControl,              // 39

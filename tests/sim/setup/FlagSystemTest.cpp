@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ModesFixture.h"
+#include "sim/schema/components/FlagSpeed.h"
 
 namespace Halvrek::Systems::Test {
 namespace {
@@ -67,6 +68,25 @@ TEST(FlagSystem, OneSideAloneOwnsAnEmptyFlagAfterFourSeconds) {
     EXPECT_EQ(run->rec->credits[0].team, 0);
     EXPECT_EQ(run->rec->credits[0].card, 501);
     EXPECT_EQ(run->rec->credits[0].shareRaw, 65536);
+}
+
+TEST(FlagSystem, LargestFlagSpeedOfTheSideCounts) {
+    int32_t ownedAt = -1;
+    Twice([&](ModesRun& r) {
+        FlagBattle b(r);
+        const EntityHandle fast = r.AddSquad(0, 501, {At(1)});
+        r.AddSquad(0, 502, {At(-1)});
+        for (auto& f : r.frame.Filter<Unit>()) {
+            if (f.Get<Unit>()->SquadOwner == fast) r.frame.Add(f.Entity, FlagSpeed{FixedPoint::FromInt(2)});
+        }
+        ownedAt = -1;
+        for (int32_t tick = 1; tick <= 100 && ownedAt < 0; ++tick) {
+            r.Tick();
+            if (b.F().IdOwner == 0) ownedAt = tick;
+        }
+        EXPECT_EQ(b.F().CaptureVelocityMultiplier, FixedPoint::FromInt(2));
+    });
+    EXPECT_EQ(ownedAt, 64) << "twice the speed: 2 s";
 }
 
 TEST(FlagSystem, BothSidesInsideHoldTheBar) {
