@@ -2,6 +2,7 @@
 
 #include "platform/simkit/ISessionInput.h"
 #include "platform/simkit/SimLog.h"
+#include "sim/rules/armies/PlayerHelper.h"
 #include "sim/rules/battle/BattleHelper.h"
 #include "sim/rules/battle/BattlePauseSystem.h"
 #include "sim/rules/battle/FrameHelper.h"
@@ -12,6 +13,7 @@
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
 #include "sim/schema/frame/signals/ISignalInitializeBotAgentAdjustPlayerLevel.h"
 #include "sim/schema/frame/signals/ISignalPauseBattle.h"
+#include "sim/schema/frame/signals/ISignalSpawnArmy.h"
 #include "sim/schema/frame/signals/ISignalSpawnMapAuras.h"
 #include "sim/schema/frame/signals/ISignalStartSetupBattleMode.h"
 #include "sim/schema/frame/signals/ISignalStartTutorial.h"
@@ -92,8 +94,13 @@ void BattleControllerSystem::InitializeBot(Frame& frame) {
     if (frame.PlayerCount() != 1) return;
     PlayerState state = PlayerState::None;
     if (!FrameHelper::TryGetPlayerState(frame, BotPlayer, state) || state != PlayerState::None) return;
-    // The computer's army (its slots from the tutorial, a static deck or the deck generator, then
-    // SpawnArmy) joins here with the army records; until then only its control is set up.
+    // The computer's deck: the configuration's static bot deck when it has one. Otherwise, until the
+    // tutorial's bot set-up and the deck generators exist, it plays a copy of player 0's deck.
+    std::vector<DeckSlot> deck;
+    const ArmySlotContainer slots = GetRuntimeConfig(frame).TryGetDeckSlots(false, deck)
+                                        ? PlayerHelper::AllocateArmySlots(frame, deck)
+                                        : PlayerHelper::AllocateArmySlots(frame, PlayerHelper::GetDeck(frame, 0));
+    frame.Signals().Raise(&ISignalSpawnArmy::SpawnArmy, BotPlayer, slots, FixedPoint::One);
     if (!Globals(frame).IsTutorial) {
         frame.Signals().Raise(&ISignalInitializeBotAgentAdjustPlayerLevel::InitializeBotAgentAdjustPlayerLevel, BotPlayer);
     }
@@ -118,8 +125,14 @@ void BattleControllerSystem::OnPlayerDataSet(Frame& frame, int32_t player) {
         return;
     }
     if (state == PlayerState::None) {
-        // The player's army (own deck, tutorial deck or static deck, then SpawnArmy) joins here with
-        // the army records. Data sent again after a reconnect never spawns a second army.
+        // The player's own deck, or the configuration's static player deck in its place (a tutorial's
+        // own player deck joins with the tutorial settings). Data sent again after a reconnect never
+        // spawns a second army.
+        std::vector<DeckSlot> deck;
+        const ArmySlotContainer slots = GetRuntimeConfig(frame).TryGetDeckSlots(true, deck)
+                                            ? PlayerHelper::AllocateArmySlots(frame, deck)
+                                            : PlayerHelper::AllocatePlayerArmySlots(frame, player);
+        frame.Signals().Raise(&ISignalSpawnArmy::SpawnArmy, player, slots, FixedPoint::One);
         if (GetRuntimeConfig(frame).BotControlsPlayer) {
             frame.Signals().Raise(&ISignalInitializeBotAgentAdjustPlayerLevel::InitializeBotAgentAdjustPlayerLevel, player);
         }

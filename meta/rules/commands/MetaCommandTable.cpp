@@ -1,0 +1,34 @@
+#include "meta/rules/commands/MetaCommandTable.h"
+
+#include <vector>
+
+#include "meta/model/commands/FrameworkCommandEntries.h"
+#include "meta/rules/commands/resources/ResourceCommandEntries.h"
+#include "meta/rules/commands/rewards/RewardCommandEntries.h"
+#include "meta/rules/commands/cards/CardCommandEntries.h"
+#include "meta/rules/commands/nations/NationCommandEntries.h"
+#include "meta/rules/commands/triggers/NoticeCommandEntries.h"
+
+namespace Halvrek::SharedLogic::MetaModels {
+
+namespace {
+void Append(std::vector<CommandFactoryEntry>& all, const auto& entries) { all.insert(all.end(), entries.begin(), entries.end()); }
+
+CommandTable Build() {
+    std::vector<CommandFactoryEntry> all;
+    Append(all, FrameworkCommandEntries());
+    Append(all, Commands::ResourceCommandEntries());
+    Append(all, Commands::RewardCommandEntries());
+    Append(all, NoticeCommandEntries());
+    Append(all, NationCommandEntries());
+    Append(all, CardCommandEntries());
+    return CommandTable(std::move(all));
+}
+}  // namespace
+
+const CommandTable& MetaCommandTable() {
+    static const CommandTable table = Build();
+    return table;
+}
+
+}  // namespace Halvrek::SharedLogic::MetaModels

@@ -1,0 +1,22 @@
+#pragma once
+// A card reward: Value copies of the card Code.
+#include <cstdint>
+#include <string_view>
+
+#include "meta/rules/commands/rewards/BaseApplyRewardCommand.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Commands {
+
+class ApplyCardRewardCommand final : public BaseApplyRewardCommand {
+public:
+    static constexpr std::string_view CommandTypeName = "Halvrek.SharedLogic.MetaModels.Commands.ApplyCardRewardCommand";
+
+    ApplyCardRewardCommand(Source::RewardData::BaseReward reward, int32_t visualId,
+       ::Halvrek::SharedLogic::MetaModels::Commands::RewardSource rewardSource)
+        : BaseApplyRewardCommand(std::move(reward), visualId, rewardSource) {}
+
+    [[nodiscard]] std::string_view GetCommandType() const override { return CommandTypeName; }
+    void Execute() override;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Commands
