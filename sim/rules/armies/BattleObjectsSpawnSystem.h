@@ -1,7 +1,9 @@
 #pragma once
-// BattleObjectsSpawnSystem: position 12 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// BattleObjectsSpawnSystem: puts the fixed objects of the map into a new battle. The capture flags are
+// placed (one per flag of the map settings, then OnFlagsSpawned); the endless-deck portals and towers
+// and the map's neutral auras are not written yet, so those two signals do nothing.
 #include "platform/simkit/Frame.h"
+#include "sim/rules/settings/MapSettings.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalSpawnEndlessDeckObjects.h"
 #include "sim/schema/frame/signals/ISignalSpawnFlags.h"
@@ -15,10 +17,12 @@ class BattleObjectsSpawnSystem : public SimKit::SignalOnlySystem,
                                  public ISignalSpawnMapAuras {
 public:
     static constexpr SystemId Id = SystemId::BattleObjectsSpawnSystem;
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void SpawnFlags(SimKit::Frame& /*frame*/) override {}
+    void SpawnFlags(SimKit::Frame& frame) override;
     void SpawnEndlessDeckObjects(SimKit::Frame& /*frame*/) override {}
     void SpawnMapAuras(SimKit::Frame& /*frame*/) override {}
+
+    // The entity's EntityTransform: the point's position, its Euler angles as a rotation.
+    static void SetPositionAndRotation(SimKit::Frame& frame, SimKit::EntityHandle entity, const MapSettings::PointWithRotation& point);
 };
 
 }  // namespace Halvrek::Systems

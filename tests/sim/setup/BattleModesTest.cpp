@@ -17,6 +17,13 @@ using SimKit::EntityHandle;
 using SimKit::FixedPoint;
 
 FixedPoint Fp(int64_t v) { return FixedPoint::FromInt(v); }
+
+struct BattleArmiesProbe {
+    explicit BattleArmiesProbe(SimKit::Frame& f) {
+        for (auto& a : f.Filter<Army, Team>()) (a.Get<Team>()->ID == 0 ? points0 : points1) = a.Get<Army>()->WinPoints;
+    }
+    FixedPoint points0, points1;
+};
 FixedPoint Tenths(int64_t v) { return FixedPoint::FromRaw(v * 65536 / 10); }
 
 ModesOptions Mode(BattleMode mode, int32_t length = 4, int32_t target = 100) {
@@ -170,6 +177,70 @@ TEST(BattleModes, MissingArmyPostponesTheEnd) {
     });
     EXPECT_TRUE(run->ended.empty());
     EXPECT_EQ(run->C().State, BattleState::Running);
+}
+
+// ---- flags on the map ----
+
+MapSettings::PointWithRotation Point(int64_t x, int64_t z, int64_t yaw = 0) {
+    MapSettings::PointWithRotation p;
+    p._position = {Fp(x), FixedPoint::Zero, Fp(z)};
+    p._rotation = {FixedPoint::Zero, Fp(yaw), FixedPoint::Zero};
+    return p;
+}
+
+TEST(BattleModes, FlagModesPlaceTheMapsFlagsAtTheStart) {
+    ModesOptions o = Mode(BattleMode::FlagCapture, 60);
+    o.map = [](MapSettings& m) {
+        m.Flags = {{FlagPositionType::Near, Point(-10, 0, 90)}, {FlagPositionType::Far, Point(10, 5)}};
+    };
+    o.battleSettings = [](BattleSettings& s) {
+        s.Container.Flag.Radius = Fp(3);
+        s.Container.Flag.CaptureVelocity = Tenths(5);
+        s.Container.Flag.CoolingVelocity = Tenths(2);
+    };
+    auto run = Twice(o, [](ModesRun& r) { r.Start(); });
+    EXPECT_EQ(run->rec->flagsSpawned, 1);
+    std::vector<EntityHandle> flags;
+    for (auto& f : run->frame.Filter<Flag, SimKit::EntityTransform>()) flags.push_back(f.Entity);
+    ASSERT_EQ(flags.size(), 2u) << "in the map's order";
+    const Flag first = run->frame.Get<Flag>(flags[0]);
+    EXPECT_EQ(first.Type, FlagPositionType::Near);
+    EXPECT_EQ(first.IdOwner, -1);
+    EXPECT_EQ(first.IdInvader, -1);
+    EXPECT_EQ(first.IdOwnerProgress, -1);
+    EXPECT_EQ(first.Radius, Fp(3));
+    EXPECT_EQ(first.CaptureVelocity, Tenths(5));
+    EXPECT_EQ(first.CoolingVelocity, Tenths(2));
+    EXPECT_EQ(run->frame.Get<SimKit::EntityTransform>(flags[0]).Position, Point(-10, 0)._position);
+    EXPECT_EQ(run->frame.Get<SimKit::EntityTransform>(flags[0]).Rotation, SimKit::FixedQuaternion::Euler(FixedPoint::Zero, Fp(90), FixedPoint::Zero));
+    EXPECT_EQ(run->frame.Get<Flag>(flags[1]).Type, FlagPositionType::Far);
+}
+
+TEST(BattleModes, CapturedFlagEarnsTheFlagPointsBattle) {
+    ModesOptions o = Mode(BattleMode::FlagPoints, 4);
+    o.map = [](MapSettings& m) { m.Flags = {{FlagPositionType::Mid, Point(10, 0)}}; };
+    o.battleSettings = [](BattleSettings& s) {
+        s.Container.Flag.Radius = Fp(3);
+        s.Container.Flag.CaptureVelocity = Fp(1);
+        s.Container.WinPoints.FlagWinPointsVelocity = Fp(1);
+    };
+    auto run = Twice(o, [](ModesRun& r) {
+        r.AddArmy(0, FixedPoint::Zero, Fp(100), 2);
+        r.AddArmy(1, FixedPoint::Zero, Fp(100), 2);
+        r.Start();
+        r.AddSquad(0, 501, {SimKit::FixedVector3{Fp(11), FixedPoint::Zero, Fp(1)}});
+        TickUntilEnded(r, 400);
+    });
+    ASSERT_EQ(run->ended.size(), 1u);
+    EXPECT_EQ(run->ended[0].result.FinishType, BattleFinishType::Time);
+    EXPECT_EQ(run->ended[0].result.IdWinner, 0);
+    EXPECT_EQ(run->rec->captured, std::vector<int32_t>{0});
+    // Owned on the 32nd tick (1 a second), then paid 1/32 a tick through the 128th: 97 payments.
+    BattleArmiesProbe armies(run->frame);
+    EXPECT_EQ(armies.points0, FixedPoint::FromRaw(97 * 2048));
+    EXPECT_EQ(run->ended[0].statistics.PointsEarnedTeam0, StatisticsProgress(3, 100));
+    EXPECT_EQ(run->ended[0].statistics.FlagsCapturedTeam0, StatisticsProgress(1, 1));
+    EXPECT_EQ(run->ended[0].statistics.FlagsCapturedTeam1, StatisticsProgress(0, 1));
 }
 
 // ---- flag capture ----

@@ -20,12 +20,14 @@
 #include "sim/schema/frame/signals/ISignalCheckArmyDefeated.h"
 #include "sim/schema/frame/signals/ISignalOnClientReady.h"
 #include "sim/schema/frame/signals/ISignalOnFlagCaptured.h"
+#include "sim/schema/frame/signals/ISignalOnFlagsSpawned.h"
 #include "sim/schema/frame/signals/ISignalReportCardEfficiencyByFlagCapture.h"
 
 namespace Halvrek::Systems::Test {
 
 struct Recorded {
     std::vector<int32_t> captured;  // OnFlagCaptured owners
+    int32_t flagsSpawned = 0;       // OnFlagsSpawned
     struct Credit {
         int32_t team;
         int64_t card;
@@ -37,9 +39,11 @@ struct Recorded {
 // Appended after the battle's systems: records what the rules raise (kept outside the frame).
 class RecorderSystem : public SimKit::SignalOnlySystem,
                        public ISignalOnFlagCaptured,
-                       public ISignalReportCardEfficiencyByFlagCapture {
+                       public ISignalReportCardEfficiencyByFlagCapture,
+                       public ISignalOnFlagsSpawned {
 public:
     explicit RecorderSystem(std::shared_ptr<Recorded> r) : rec(std::move(r)) {}
+    void OnFlagsSpawned(SimKit::Frame&) override { ++rec->flagsSpawned; }
     void OnFlagCaptured(SimKit::Frame&, int32_t idOwner) override { rec->captured.push_back(idOwner); }
     void ReportCardEfficiencyByFlagCapture(SimKit::Frame&, int32_t playerIndex, AssetRefCardSettings settingsRef,
                                            SimKit::FixedPoint value) override {
