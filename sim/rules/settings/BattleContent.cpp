@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/simkit/EntityTemplate.h"
 #include "platform/simkit/nav/SimNavAgentConfig.h"
 #include "platform/simkit/nav/SimNavMesh.h"
 #include "sim/rules/settings/AttackSettings.h"
@@ -13,6 +14,7 @@
 #include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/ChainLightningSpellCardSettings.h"
 #include "sim/rules/settings/CommanderCardSettings.h"
+#include "sim/rules/settings/EntityTemplateReader.h"
 #include "sim/rules/settings/FearSpellCardSettings.h"
 #include "sim/rules/settings/FireballSpellCardSettings.h"
 #include "sim/rules/settings/LightningSpellCardSettings.h"
@@ -23,6 +25,7 @@
 #include "sim/rules/settings/OffsetPerFormationRangeAttackSettings.h"
 #include "sim/rules/settings/PoisonSpellCardSettings.h"
 #include "sim/rules/settings/PortalCardSettings.h"
+#include "sim/rules/settings/PrototypeAssetRefs.h"
 #include "sim/rules/settings/RangeAttackSettings.h"
 #include "sim/rules/settings/SectorAttackSettings.h"
 #include "sim/rules/settings/SectorDamageOverTimeAttackSettings.h"
@@ -159,6 +162,8 @@ BattleContent::BattleContent() {
     RegisterClass<BattleSettings>();
     RegisterClass<MapSettings>();
     RegisterClass<MetaSettings>();
+    RegisterClass<PrototypeAssetRefs>();
+    loader_.RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
     loader_.RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
     loader_.RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());
 }

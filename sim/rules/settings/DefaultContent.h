@@ -11,6 +11,8 @@ namespace Halvrek::Systems::DefaultContent {
 inline constexpr SimKit::SimAssetId Cards{3001};
 inline constexpr SimKit::SimAssetId MapSettings{5001};
 inline constexpr SimKit::SimAssetId Meta{6001};
+// The entity templates of armies, squads and units.
+inline constexpr SimKit::SimAssetId Prototypes{7001};
 // One BattleSettings per battle mode: 4001 + the mode's value.
 inline constexpr int64_t BattleSettingsBase = 4001;
 [[nodiscard]] constexpr SimKit::SimAssetId BattleSettingsFor(BattleMode mode) {

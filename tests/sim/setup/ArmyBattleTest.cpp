@@ -16,7 +16,9 @@
 #include "sim/rules/settings/DefaultContent.h"
 #include "sim/rules/settings/MapSettings.h"
 #include "sim/rules/settings/SquadCardSettings.h"
+#include "sim/schema/components/Body.h"
 #include "sim/schema/components/Squad.h"
+#include "sim/schema/components/Troop.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/components/Unit.h"
 #include "sim/schema/frame/events/EventOnApplyCard.h"
@@ -80,6 +82,7 @@ public:
         config.MapSettings = DefaultContent::MapSettings;
         config.Cards = DefaultContent::Cards;
         config.Meta = DefaultContent::Meta;
+        config.PrototypeAssetRefs = DefaultContent::Prototypes;
         SimKit::SimulationConfig sim;
         sim.PlayerCount = players;
         sim.DeltaTime = FixedPoint::FromRaw(2048);
@@ -183,7 +186,12 @@ TEST(ArmyBattle, PlayedCardsPayManaSpawnSquadsAtTheSpawnPointAndRefillTheHand) {
             ++squads;
             SimKit::FrameList<EntityHandle> units = frame.ResolveList(f.Get<Squad>()->Units());
             EXPECT_EQ(units.Count(), static_cast<int32_t>(squadCard->FormationPositions.size()));
-            for (const EntityHandle u : units) EXPECT_EQ(frame.Get<Unit>(u).SquadOwner, f.Entity);
+            for (const EntityHandle u : units) {
+                EXPECT_EQ(frame.Get<Unit>(u).SquadOwner, f.Entity);
+                EXPECT_EQ(frame.Get<Body>(u).Radius, FixedPoint::FromRaw(32768)) << "from the unit template";
+            }
+            EXPECT_EQ(frame.Get<Troop>(f.Entity).Priority, 1) << "from the squad template";
+            EXPECT_EQ(frame.Get<Troop>(f.Entity).Type, TroopType::Group);
             EXPECT_EQ(frame.Get<SimKit::EntityTransform>(f.Entity).Position,
                       map->GetTeamData(p).StaticSpawnPoints.at(0)._position);
         }
