@@ -6,6 +6,7 @@
 #include "meta/rules/commands/resources/ResourceCommandEntries.h"
 #include "meta/rules/commands/rewards/RewardCommandEntries.h"
 #include "meta/rules/commands/cards/CardCommandEntries.h"
+#include "meta/rules/commands/decks/DeckCommandEntries.h"
 #include "meta/rules/commands/nations/NationCommandEntries.h"
 #include "meta/rules/commands/triggers/NoticeCommandEntries.h"
 
@@ -22,6 +23,7 @@ CommandTable Build() {
     Append(all, NoticeCommandEntries());
     Append(all, NationCommandEntries());
     Append(all, CardCommandEntries());
+    Append(all, DeckCommandEntries());
     return CommandTable(std::move(all));
 }
 }  // namespace
