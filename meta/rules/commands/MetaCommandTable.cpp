@@ -9,6 +9,7 @@
 #include "meta/rules/commands/decks/DeckCommandEntries.h"
 #include "meta/rules/commands/nations/NationCommandEntries.h"
 #include "meta/rules/commands/triggers/NoticeCommandEntries.h"
+#include "meta/rules/commands/tutorials/TutorialCommandEntries.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 
@@ -24,6 +25,7 @@ CommandTable Build() {
     Append(all, NationCommandEntries());
     Append(all, CardCommandEntries());
     Append(all, DeckCommandEntries());
+    Append(all, TutorialCommandEntries());
     return CommandTable(std::move(all));
 }
 }  // namespace
