@@ -1,7 +1,7 @@
 #include "sim/rules/armies/ArmyDefeatSystem.h"
 
+#include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/settings/BaseSpellCardSettings.h"
-#include "sim/schema/components/Troop.h"
 
 namespace Halvrek::Systems {
 
@@ -11,23 +11,15 @@ using SimKit::Frame;
 
 namespace {
 
-// The player's army: the first entity with Army and Team on the player's team.
+// The player's army in place (the first with Army and Team on the player's team), or nullptr.
 Army* FindArmy(Frame& frame, int32_t playerIndex) {
-    for (auto& f : frame.Filter<Army, Team>()) {
-        if (f.Get<Team>()->ID == playerIndex) return f.Get<Army>();
-    }
-    return nullptr;
+    EntityHandle entity;
+    Army copy;
+    if (!ArmyHelper::TryGetArmy(frame, playerIndex, entity, copy)) return nullptr;
+    return frame.TryGetPointer<Army>(entity);
 }
 
 }  // namespace
-
-int32_t ArmyDefeatSystem::CountCombatTroops(Frame& frame, int32_t teamId) {
-    int32_t count = 0;
-    for (auto& f : frame.Filter<Troop, Team>()) {
-        if (f.Get<Team>()->ID == teamId && f.Get<Troop>()->IsCombat) ++count;
-    }
-    return count;
-}
 
 void ArmyDefeatSystem::Update(Frame& frame, ArmyDefeatFilter& filter) {
     Army* army = filter.Get<Army>();
@@ -49,7 +41,7 @@ void ArmyDefeatSystem::Update(Frame& frame, ArmyDefeatFilter& filter) {
 void ArmyDefeatSystem::CheckArmyDefeated(Frame& frame, int32_t playerIndex, FixedPoint delayDefeated) {
     Army* army = FindArmy(frame, playerIndex);
     if (army == nullptr) return;
-    if (CountCombatTroops(frame, playerIndex) != 0) return;
+    if (ArmyHelper::GetTeamCombatTroopsOnMap(frame, playerIndex) != 0) return;
     const auto slots = frame.ResolveList(army->SlotsPtr);
     if (slots.IsValid() && slots.Count() > 0) return;
     if (army->TimeCombatUseSpell > FixedPoint::Zero) return;

@@ -30,9 +30,6 @@ public:
                             SimKit::FixedVector3 targetPosition, SimKit::EntityHandle targetSquadEntity) override;
     void ApplySpell(SimKit::Frame& frame, int32_t playerIndex, HandCard handCard, SimKit::FixedVector3 targetPosition) override;
     void CheckArmyDefeated(SimKit::Frame& frame, int32_t playerIndex, SimKit::FixedPoint delayDefeated) override;
-
-    // Troops of the team whose Troop.IsCombat is set (buildings are not).
-    [[nodiscard]] static int32_t CountCombatTroops(SimKit::Frame& frame, int32_t teamId);
 };
 
 }  // namespace Halvrek::Systems

@@ -1,6 +1,7 @@
 #include "sim/rules/battle/BattleModeRules.h"
 
 #include "platform/simkit/SimLog.h"
+#include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/battle/BattleHelper.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/frame/BattleFrame.h"
@@ -64,13 +65,10 @@ void BattleModeRules::EndBattle(Frame& frame, const BattleResultInfo& result, Sy
 }
 
 void BattleModeRules::RewardWinPoints(Frame& frame, int32_t opponentPlayerIndex, FixedPoint value) {
-    const int32_t player = opponentPlayerIndex == 0 ? 1 : 0;
-    for (auto& f : frame.Filter<Army, Team>()) {
-        if (f.Get<Team>()->ID != player) continue;
-        Army army = *f.Get<Army>();
-        army.AddWinPoints(frame, f.Entity, value);
-        return;
-    }
+    SimKit::EntityHandle entity;
+    Army army;
+    if (!ArmyHelper::TryGetArmy(frame, opponentPlayerIndex == 0 ? 1 : 0, entity, army)) return;
+    army.AddWinPoints(frame, entity, value);
 }
 
 void BattleModeRules::UpdateWinPointsMode(Frame& frame, SystemId modeSystem) {
