@@ -36,7 +36,10 @@ void EndlessDeckDeterminingWinnerSystem::Update(SimKit::Frame& frame) {
         if (first) {
             // The drain follows the first portal's grade; both sides lose the same amount.
             const FixedPoint grade = GradeHelper::GetGradeMultiplier(f.Get<Troop>()->IdGrade);
-            amount = FixedMath::Min(FixedMath::Min(rate * grade, health0), health1);
+            // Without a positive drain rate (no portal health in the settings) the phase would never
+            // end: the whole weaker health goes at once, which decides the same way.
+            const FixedPoint step = rate * grade > FixedPoint::Zero ? rate * grade : FixedMath::Max(health0, health1);
+            amount = FixedMath::Min(FixedMath::Min(step, health0), health1);
             first = false;
         }
         Body* body = frame.TryGetPointer<Body>(f.Entity);

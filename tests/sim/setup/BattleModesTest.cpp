@@ -388,6 +388,19 @@ TEST(BattleModes, EndlessDeckTimeOutWithoutTowersDrainsBothPortalsUntilOneIsDown
     EXPECT_FALSE(run->Enabled(SystemId::EndlessDeckDeterminingWinnerSystem));
 }
 
+TEST(BattleModes, EndlessDeckDrainWithoutPortalHealthSettingsStillEnds) {
+    auto run = Twice(Mode(BattleMode::EndlessDeck, 1), [](ModesRun& r) {
+        r.AddBuilding(0, Fp(300), true);
+        r.AddBuilding(1, Fp(500), true);
+        r.Start();
+        TickUntilEnded(r, 100);
+    });
+    ASSERT_EQ(run->ended.size(), 1u);
+    EXPECT_EQ(run->ended[0].result.FinishType, BattleFinishType::Time);
+    EXPECT_EQ(run->ended[0].result.IdWinner, 1);
+    EXPECT_EQ(run->Count(EventTroopTakeDamage::ID), 2) << "one drain of the whole weaker health";
+}
+
 TEST(BattleModes, DestroyedTowerWidensTheOpposingPortalsZoneOfItsLane) {
     ModesOptions o = Mode(BattleMode::EndlessDeck, 60);
     const SimKit::FixedVector2 baseX{Fp(0), Fp(10)}, baseZ{Fp(0), Fp(5)}, maxZ{Fp(0), Fp(20)}, maxX{Fp(-5), Fp(15)};
