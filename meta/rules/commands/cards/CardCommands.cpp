@@ -113,13 +113,13 @@ bool BaseCardMetaCommand::IsAvailableOnStart(const NullableString& code) const {
 bool BaseCardMetaCommand::TryUnlockPerks(CardModel& cardModel, const CardSettings& cardSettings) {
     const PerkRaritySettings* perks = nullptr;
     if (cardModel.IsLocked() || !TryGetPerkRaritySettings(cardSettings.Rarity, perks)) return false;
-    if (!cardModel.PerkSlots) cardModel.PerkSlots = std::vector<int32_t>{};
-    auto& slots = *cardModel.PerkSlots;
     const int64_t count = Length(perks->UnlockSlotAtCardGrade);
     bool opened = false;
-    for (int64_t i = static_cast<int64_t>(slots.size()); i < count; ++i) {
+    // A card read with no slot array gets one only when a slot opens.
+    for (int64_t i = Length(cardModel.PerkSlots); i < count; ++i) {
         if (cardModel.Grade < (*perks->UnlockSlotAtCardGrade)[static_cast<size_t>(i)]) break;
-        slots.push_back(0);
+        if (!cardModel.PerkSlots) cardModel.PerkSlots = std::vector<int32_t>{};
+        cardModel.PerkSlots->push_back(0);
         cardModel.InvokeOnPerkSlotUnlocked(static_cast<int32_t>(i), *this);
         opened = true;
     }

@@ -124,6 +124,17 @@ TEST(CardCommandsTest, PerkSlotsOpenInOrderAsTheGradeReachesThem) {
     EXPECT_EQ(otherLog.lines, (std::vector<std::string>{"slot 0", "slot 1", "slot 2"})) << "no grade notice";
 }
 
+TEST(CardCommandsTest, ACardReadWithoutASlotArrayGetsOneOnlyWhenASlotOpens) {
+    CardRun run;
+    run.CardOf("archer").PerkSlots = std::nullopt;
+    const std::string hash = run.Hash();
+    run.Run<CheckStateCardsCommand>();
+    EXPECT_EQ(run.Hash(), hash) << "grade 1 opens nothing: the nil array stays";
+    run.CardOf("archer").Grade = 3;
+    run.Run<CheckStateCardsCommand>();
+    EXPECT_EQ(run.Slots("archer"), std::vector<int32_t>{0});
+}
+
 TEST(CardCommandsTest, CheatGradeIsHeldWithinStartAndMaxGrade) {
     const std::pair<int32_t, int32_t> cases[] = {{-4, 1}, {0, 1}, {6, 6}, {10, 10}, {99, 10}};
     for (const auto& [asked, stored] : cases) {
