@@ -19,7 +19,8 @@ public:
     const std::string triggerId;
     const Wire::DateTime time;
 
-    AddGameTriggerCommand(std::string triggerId, Wire::DateTime time) : triggerId(std::move(triggerId)), time(time) {}
+    AddGameTriggerCommand(std::string triggerId, Wire::DateTime time)
+        : triggerId(std::move(triggerId)), time(time) {}
 
     [[nodiscard]] std::string_view GetCommandType() const override { return CommandTypeName; }
     void Execute() override {

@@ -12,11 +12,13 @@ namespace Halvrek::SharedLogic::Commands::Common {
 
 class ChangeLogViewedCommand final : public MetaModels::BaseMetaCommand {
 public:
-    static constexpr std::string_view CommandTypeName = "Halvrek.SharedLogic.Commands.Common.ChangeLogViewedCommand";
+    static constexpr std::string_view CommandTypeName =
+        "Halvrek.SharedLogic.Commands.Common.ChangeLogViewedCommand";
 
     const std::string changeLogVersion;
 
-    explicit ChangeLogViewedCommand(std::string changeLogVersion) : changeLogVersion(std::move(changeLogVersion)) {}
+    explicit ChangeLogViewedCommand(std::string changeLogVersion)
+        : changeLogVersion(std::move(changeLogVersion)) {}
 
     [[nodiscard]] std::string_view GetCommandType() const override { return CommandTypeName; }
     void Execute() override { metaModel().changeLogModel->LastViewedChangeLog = changeLogVersion; }

@@ -9,7 +9,8 @@ namespace Halvrek::SharedLogic::MetaModels::Commands {
 
 class DiscordInvitationViewedCommand final : public BaseMetaCommand {
 public:
-    static constexpr std::string_view CommandTypeName = "Halvrek.SharedLogic.MetaModels.Commands.DiscordInvitationViewedCommand";
+    static constexpr std::string_view CommandTypeName =
+        "Halvrek.SharedLogic.MetaModels.Commands.DiscordInvitationViewedCommand";
 
     DiscordInvitationViewedCommand() = default;
 

@@ -9,7 +9,8 @@ namespace Halvrek::SharedLogic::MetaModels::Commands {
 
 class NoticeChangeNameViewedCommand final : public BaseMetaCommand {
 public:
-    static constexpr std::string_view CommandTypeName = "Halvrek.SharedLogic.MetaModels.Commands.NoticeChangeNameViewedCommand";
+    static constexpr std::string_view CommandTypeName =
+        "Halvrek.SharedLogic.MetaModels.Commands.NoticeChangeNameViewedCommand";
 
     NoticeChangeNameViewedCommand() = default;
 

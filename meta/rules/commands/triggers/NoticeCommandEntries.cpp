@@ -18,7 +18,8 @@ std::vector<CommandFactoryEntry> NoticeCommandEntries() {
         MakeCommandEntry<Commands::NoticeLeaveFeedbackViewedCommand, CommandConstructor<>>(),
         MakeCommandEntry<Commands::NoticeTermsOfUseViewedCommand, CommandConstructor<>>(),
         MakeCommandEntry<Commands::DiscordInvitationViewedCommand, CommandConstructor<>>(),
-        MakeCommandEntry<SharedLogic::Commands::Common::ChangeLogViewedCommand, CommandConstructor<std::string>>(),
+        MakeCommandEntry<SharedLogic::Commands::Common::ChangeLogViewedCommand,
+                         CommandConstructor<std::string>>(),
         MakeCommandEntry<Common::AddGameTriggerCommand, CommandConstructor<std::string, Wire::DateTime>>(),
     };
 }

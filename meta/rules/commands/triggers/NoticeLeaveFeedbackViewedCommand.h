@@ -9,7 +9,8 @@ namespace Halvrek::SharedLogic::MetaModels::Commands {
 
 class NoticeLeaveFeedbackViewedCommand final : public BaseMetaCommand {
 public:
-    static constexpr std::string_view CommandTypeName = "Halvrek.SharedLogic.MetaModels.Commands.NoticeLeaveFeedbackViewedCommand";
+    static constexpr std::string_view CommandTypeName =
+        "Halvrek.SharedLogic.MetaModels.Commands.NoticeLeaveFeedbackViewedCommand";
 
     NoticeLeaveFeedbackViewedCommand() = default;
 

@@ -9,7 +9,8 @@ namespace Halvrek::SharedLogic::MetaModels::Commands {
 
 class NoticeTermsOfUseViewedCommand final : public BaseMetaCommand {
 public:
-    static constexpr std::string_view CommandTypeName = "Halvrek.SharedLogic.MetaModels.Commands.NoticeTermsOfUseViewedCommand";
+    static constexpr std::string_view CommandTypeName =
+        "Halvrek.SharedLogic.MetaModels.Commands.NoticeTermsOfUseViewedCommand";
 
     NoticeTermsOfUseViewedCommand() = default;
 

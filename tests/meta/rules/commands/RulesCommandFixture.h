@@ -74,8 +74,8 @@ public:
         MetaModels::MetaCommandTable().RegisterTypeNames(names);
         Wire::SerializerOptions options = Wire::SerializerOptions::Default();
         options.TypeNames = &names;
-        const auto received =
-            Wire::MessagePackSerializer::Deserialize<MetaModels::CommandTransaction>(sent.Serialize(), options);
+        const auto received = Wire::MessagePackSerializer::Deserialize<MetaModels::CommandTransaction>(
+            sent.Serialize(), options);
         MetaModels::MetaModel server = start;
         GameSettingsModels::GameSettings serverSettings = settings;
         MetaModels::CommandsFactory factory(server, &serverSettings, MetaModels::MetaCommandTable());

@@ -59,7 +59,8 @@ TEST(NationCommandsTest, CheckCreatesSixStatesInNationOrderOnceAndFiresOnce) {
     int updated = 0;
     run.model.nations->OnUpdated.Subscribe([&] { ++updated; });
     const auto t = run.Run<CheckStateNationsMetaCommand>();
-    EXPECT_EQ(t->GetCommandType(), "Halvrek.SharedLogic.MetaModels.Commands.Nations.CheckStateNationsMetaCommand");
+    EXPECT_EQ(t->GetCommandType(),
+              "Halvrek.SharedLogic.MetaModels.Commands.Nations.CheckStateNationsMetaCommand");
     ASSERT_EQ(run.model.nations->Nations->size(), 6u);
     for (int32_t i = 0; i < 6; ++i) {
         const auto& n = *(*run.model.nations->Nations)[static_cast<size_t>(i)];
@@ -100,7 +101,8 @@ TEST(NationCommandsTest, GloryGoesToItsNationAndIsLostWithoutAState) {
     run.Run<AddGloryNationMetaCommand>(7, static_cast<int32_t>(Nation::Celt));
     EXPECT_EQ((*run.model.nations->Nations)[1]->Glory, 12);
     EXPECT_EQ(seen, (std::vector<int32_t>{5, 12})) << "the new total, at once";
-    EXPECT_EQ(*t->GetArgs(), (CommandArgs{UntaggedValue(int32_t{5}), UntaggedValue(int32_t{1})})) << "Glory, NationId";
+    EXPECT_EQ(*t->GetArgs(), (CommandArgs{UntaggedValue(int32_t{5}), UntaggedValue(int32_t{1})}))
+        << "Glory, NationId";
 }
 
 TEST(NationCommandsTest, TrophiesMoveTheRatingOfTheSelectedDecksCommander) {

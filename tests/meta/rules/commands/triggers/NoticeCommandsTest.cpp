@@ -13,10 +13,10 @@
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::MetaModels;
+using GameStatisticsModel::GameStatistics;
 using Halvrek::SharedLogic::Testing::RulesCommandRun;
 using Halvrek::Wire::DateTime;
 using Halvrek::Wire::DateTimeKind;
-using GameStatisticsModel::GameStatistics;
 namespace Notices = Halvrek::SharedLogic::MetaModels::Commands;
 namespace CommonCommands = Halvrek::SharedLogic::Commands::Common;
 
@@ -28,14 +28,17 @@ TEST(NoticeCommandsTest, EachNoticeSetsItsOwnFlagOnlyAndStaysSetWhenRepeated) {
     };
     const Case cases[] = {
         {Notices::NoticeChangeNameViewedCommand::CommandTypeName,
-         [] { return std::make_unique<Notices::NoticeChangeNameViewedCommand>(); }, &GameStatistics::NoticeChangeNameViewed},
+         [] { return std::make_unique<Notices::NoticeChangeNameViewedCommand>(); },
+         &GameStatistics::NoticeChangeNameViewed},
         {Notices::NoticeLeaveFeedbackViewedCommand::CommandTypeName,
          [] { return std::make_unique<Notices::NoticeLeaveFeedbackViewedCommand>(); },
          &GameStatistics::NoticeLeaveFeedbackViewed},
         {Notices::NoticeTermsOfUseViewedCommand::CommandTypeName,
-         [] { return std::make_unique<Notices::NoticeTermsOfUseViewedCommand>(); }, &GameStatistics::NoticeTermsOfUseViewed},
+         [] { return std::make_unique<Notices::NoticeTermsOfUseViewedCommand>(); },
+         &GameStatistics::NoticeTermsOfUseViewed},
         {Notices::DiscordInvitationViewedCommand::CommandTypeName,
-         [] { return std::make_unique<Notices::DiscordInvitationViewedCommand>(); }, &GameStatistics::DiscordInvitationViewed},
+         [] { return std::make_unique<Notices::DiscordInvitationViewedCommand>(); },
+         &GameStatistics::DiscordInvitationViewed},
     };
     for (const auto& c : cases) {
         RulesCommandRun run;
@@ -60,7 +63,8 @@ TEST(NoticeCommandsTest, ChangeLogVersionIsOverwrittenByAnyText) {
     RulesCommandRun run;
     for (const std::string version : {"1.4.0", "1.2.9", ""}) {
         const auto t = run.Run<CommonCommands::ChangeLogViewedCommand>(version);
-        EXPECT_EQ(run.model.changeLogModel->LastViewedChangeLog, version) << "older and empty texts overwrite too";
+        EXPECT_EQ(run.model.changeLogModel->LastViewedChangeLog, version)
+            << "older and empty texts overwrite too";
         EXPECT_EQ(t->GetCommandType(), "Halvrek.SharedLogic.Commands.Common.ChangeLogViewedCommand");
         EXPECT_EQ(*t->GetArgs(), CommandArgs{UntaggedValue(version)});
     }
@@ -70,7 +74,8 @@ TEST(NoticeCommandsTest, TriggersAreAppendedInExecutionOrderKeepingRepeats) {
     RulesCommandRun run;
     const DateTime first(2026, 3, 1, 10, 0, 0, DateTimeKind::Utc);
     const DateTime second(2026, 3, 2, 11, 30, 0, DateTimeKind::Utc);
-    const auto t = run.Run<Common::AddGameTriggerCommand>(Common::GameTrigger::GetArenaUnlockTrigger(2), first);
+    const auto t =
+        run.Run<Common::AddGameTriggerCommand>(Common::GameTrigger::GetArenaUnlockTrigger(2), first);
     run.Run<Common::AddGameTriggerCommand>(Common::GameTrigger::GetArenaUnlockTrigger(2), second);
     run.Run<Common::AddGameTriggerCommand>(Common::GameTrigger::GetNotBoughtProductTrigger("pack"), first);
 
@@ -82,5 +87,6 @@ TEST(NoticeCommandsTest, TriggersAreAppendedInExecutionOrderKeepingRepeats) {
     EXPECT_EQ(values[1]->activationDate, second);
     EXPECT_EQ(values[2]->triggerId, "Shop_pack_NotBought");
     EXPECT_EQ(t->GetCommandType(), "Halvrek.SharedLogic.Common.AddGameTriggerCommand");
-    EXPECT_EQ(*t->GetArgs(), (CommandArgs{UntaggedValue(std::string("Arena2_Unlock")), UntaggedValue(first)}));
+    EXPECT_EQ(*t->GetArgs(),
+              (CommandArgs{UntaggedValue(std::string("Arena2_Unlock")), UntaggedValue(first)}));
 }
