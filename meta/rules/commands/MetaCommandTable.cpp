@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "meta/model/commands/FrameworkCommandEntries.h"
+#include "meta/rules/commands/chests/ChestCommandEntries.h"
 #include "meta/rules/commands/resources/ResourceCommandEntries.h"
 #include "meta/rules/commands/rewards/RewardCommandEntries.h"
 #include "meta/rules/commands/cards/CardCommandEntries.h"
@@ -21,6 +22,7 @@ CommandTable Build() {
     Append(all, FrameworkCommandEntries());
     Append(all, Commands::ResourceCommandEntries());
     Append(all, Commands::RewardCommandEntries());
+    Append(all, Commands::ChestCommandEntries());
     Append(all, NoticeCommandEntries());
     Append(all, NationCommandEntries());
     Append(all, CardCommandEntries());

@@ -218,7 +218,7 @@ TEST(BundleRewardsTest, GroupsComeAsChestsThenWarPassThenSingles) {
 TEST(BundleRewardsTest, ApplyRewardRunsEveryRewardAndReportsAllButTheChests) {
     World w;
     Notices n(w);
-    const std::string text = R"({"gold":"100","gems":"5","warpass":"x","runes":"Celt-4"})";
+    const std::string text = R"({"gold":"100","nochest":"2","gems":"5","warpass":"x","runes":"Celt-4"})";
     w.Run<ApplyRewardCommand>(BaseReward(RewardType::Bundle, text, 0), 9, RewardSource::Shop);
     EXPECT_EQ(w.model.gameResources->Gold->Value, 100);
     EXPECT_EQ(w.model.gameResources->Gems->Value, 5);

@@ -16,6 +16,7 @@
 #include "meta/model/commands/FrameworkCommandEntries.h"
 #include "meta/model/hashing/Hashing.h"
 #include "meta/model/random/RandomExtensions.h"
+#include "meta/rules/commands/chests/ChestCommandEntries.h"
 #include "meta/rules/commands/resources/ResourceCommandEntries.h"
 #include "meta/rules/commands/rewards/RewardCommandEntries.h"
 #include "meta/rules/settings/GameSettings.h"
@@ -75,13 +76,14 @@ inline CommandTable TestTable() {
     std::vector<CommandFactoryEntry> all;
     auto append = [&](const auto& entries) { all.insert(all.end(), entries.begin(), entries.end()); };
     append(FrameworkCommandEntries());
-    append(Commands::ResourceCommandEntries());
-    append(Commands::RewardCommandEntries());
+    append(MetaModels::Commands::ResourceCommandEntries());
+    append(MetaModels::Commands::RewardCommandEntries());
+    append(MetaModels::Commands::ChestCommandEntries());
     all.push_back(MakeCommandEntry<AddCopiesCardStandIn, CommandConstructor<std::string, int32_t>>());
     all.push_back(MakeCommandEntry<UnlockBattleLocationStandIn, CommandConstructor<std::string>>());
     all.push_back(MakeCommandEntry<UnlockBattleVariantStandIn, CommandConstructor<int32_t>>());
     all.push_back(MakeCommandEntry<ActivatePremiumPassStandIn,
-                                   CommandConstructor<Source::RewardData::BaseReward, int32_t, Commands::RewardSource>>());
+                                   CommandConstructor<Source::RewardData::BaseReward, int32_t, MetaModels::Commands::RewardSource>>());
     return CommandTable(std::move(all));
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// A wild-card chest: per entry, one random available card of the entry's rarity, drawn without repeats.
+#include <cstdint>
+#include <string_view>
+
+#include "meta/rules/commands/chests/BaseOpenChestCommand.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Commands {
+
+class OpenWildCardChestCommand final : public BaseOpenChestCommand {
+public:
+    static constexpr std::string_view CommandTypeName = "Halvrek.SharedLogic.MetaModels.Commands.OpenWildCardChestCommand";
+
+    OpenWildCardChestCommand(GameSettingsModels::BaseChestSettings* chestSettings, Source::RewardData::BaseReward reward, int32_t visualId,
+       ::Halvrek::SharedLogic::MetaModels::Commands::RewardSource rewardSource)
+        : BaseOpenChestCommand(chestSettings, std::move(reward), visualId, rewardSource) {}
+
+    [[nodiscard]] std::string_view GetCommandType() const override { return CommandTypeName; }
+    void Execute() override;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Commands
