@@ -243,6 +243,18 @@ TEST(ArmySpawn, TargetBeyondOneFifthGivesAMovementOrAnAttackOrder) {
             EXPECT_EQ(world.orders[0].target, target);
         }
     }
+
+    // A peer's command may name any handle and any position: a forged target is no live squad.
+    ArmyWorld world;
+    SimKit::Frame frame = world.Make();
+    const FixedVector3 far{FixedPoint::FromRaw(INT64_MAX), FixedPoint::FromRaw(INT64_MIN), FixedPoint::FromRaw(INT64_MAX)};
+    ArmySpawnSystem::SpawnSquad(frame, 0, Card(frame, CardB, 8), {}, {}, true, far, EntityHandle{999999, 7});
+    ASSERT_LE(world.orders.size(), 1u);
+    for (const OrderSeen& o : world.orders) EXPECT_EQ(o.order, static_cast<int32_t>(OrderType::Movement));
+    ArmySpawnSystem::SpawnSquad(frame, 0, Card(frame, CardB, 8), {}, {}, true, FixedVector3{FixedPoint::One, {}, {}},
+                                EntityHandle{999999, 7});
+    ASSERT_FALSE(world.orders.empty());
+    EXPECT_EQ(world.orders.back().order, static_cast<int32_t>(OrderType::Movement));
 }
 
 TEST(ArmyHelper, AffordabilityAndSlotLookups) {
