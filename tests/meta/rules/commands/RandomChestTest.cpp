@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "meta/model/chests/ChestsModel.h"
+#include "meta/rules/commands/chests/OpenBattleRewardChestCommand.h"
 #include "meta/rules/commands/rewards/ApplyRewardCommand.h"
 #include "tests/meta/rules/commands/ChestFixture.h"
 
@@ -233,4 +236,47 @@ TEST(RandomChestTest, AChestThatCannotBeOpenedLeavesCountersAndGeneratorAlone) {
         EXPECT_EQ(w.Generator(), generator) << c.what;
         EXPECT_TRUE(StandInCalls().empty());
     }
+}
+
+TEST(RandomChestTest, SplitSlotsComeBackHighestRarityFirstWithEveryCopyKept) {
+    GameSettings settings = ChestWorldSettings();
+    (*settings.TrophyRoadSettings->Arenas)[0]->AvailableCards = std::vector<NullableString>{"c1", "c2", "r1", "r2"};
+    World w(std::move(settings));
+    Own(w, {"c1", "c2", "r1", "r2"});
+    auto chest = EmptyRandomChest("rc");
+    chest._cardsPerArena = std::vector<int32_t>{10};
+    chest._copyCardRarityFactors = RarityList({{Rarity::Rare, 2}});  // 10 / 2: five rare copies, no trial
+    chest._uniqueCards = 4;
+    chest._uniqueCardsByRarity = RarityList({{Rarity::Common, 2}, {Rarity::Rare, 2}});
+    AddChest(w, chest);
+    MetaRandom replica = w.Generator();
+    Open(w, "rc");
+    // gold; two weighted extra slots; three spreading pairs per rarity; four card picks.
+    for (int i = 0; i < 1 + 2 + 12 + 4; ++i) (void)replica.Next(0, 1);
+    EXPECT_EQ(w.Generator(), replica);
+
+    const auto& calls = StandInCalls();
+    ASSERT_EQ(calls.size(), 4u);
+    auto amount = [](const std::string& call) { return std::stoi(call.substr(call.find(", ") + 2)); };
+    EXPECT_EQ(calls[0].substr(0, 15), "AddCopiesCard(r");
+    EXPECT_EQ(calls[1].substr(0, 15), "AddCopiesCard(r");
+    EXPECT_EQ(calls[2].substr(0, 15), "AddCopiesCard(c");
+    EXPECT_EQ(calls[3].substr(0, 15), "AddCopiesCard(c");
+    EXPECT_NE(calls[0], calls[1]);
+    EXPECT_EQ(amount(calls[0]) + amount(calls[1]), 5);
+    EXPECT_EQ(amount(calls[2]) + amount(calls[3]), 5);
+    for (const auto& c : calls) EXPECT_GE(amount(c), 1) << c;
+}
+
+TEST(RandomChestTest, ABattleChestThatFailsToOpenStaysWon) {
+    World w(ChestWorldSettings());
+    auto chest = CopyChest();
+    chest._goldPerArena = std::vector<Box<GameSettingsModels::Range>>{};  // no gold range: cannot open
+    AddChest(w, chest);
+    w.model.battleVariants->RewardChest = "rc";
+    const std::string before = w.Hash();
+    Commands::Battle::OpenBattleRewardChestCommand command;
+    EXPECT_THROW(w.Run(command), std::out_of_range);
+    EXPECT_EQ(w.model.battleVariants->RewardChest, std::optional<std::string>("rc"));
+    EXPECT_EQ(w.Hash(), before);
 }
