@@ -16,6 +16,7 @@ Systems::RuntimeConfig DefaultBattle::Config() {
     config.MapSettings = Systems::DefaultContent::MapSettings;
     config.Cards = Systems::DefaultContent::Cards;
     config.Meta = Systems::DefaultContent::Meta;
+    config.PrototypeAssetRefs = Systems::DefaultContent::Prototypes;
     config.BattleSpeed = Systems::BattleSpeed::Normal;
     config.BotStaticDeckIndex = -1;
     return config;

@@ -1,6 +1,6 @@
 #pragma once
 // The start data `halvrek battle` runs on: the built-in content (content/), a runtime configuration
-// naming its win-points battle settings, map, cards and meta settings, two players' start data and a
+// naming its win-points battle settings, map, cards, meta settings and entity templates, two players' start data and a
 // tick of 1/15 s for two players.
 #include <cstdint>
 #include <memory>
