@@ -9,6 +9,7 @@
 #include "platform/simkit/nav/SimSteering.h"
 #include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/armies/HandHelper.h"
+#include "sim/rules/battle/BattleHelper.h"
 #include "sim/rules/common/FrameListExtensions.h"
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/GradeHelper.h"
@@ -66,18 +67,6 @@ EntityHandle CreateFromTemplate(Frame& frame, AssetRefEntityTemplate PrototypeAs
     return entityTemplate != nullptr ? frame.Create(*entityTemplate) : frame.Create();
 }
 
-// The army's static spawn points of its side: lane none, the map's points in order, room for zones.
-void SetupSpawnHolderPoints(Frame& frame, EntityHandle entity, LaneType lane,
-                            const std::vector<MapSettings::PointWithRotation>& points) {
-    SpawnHolder* holder = frame.TryGetPointer<SpawnHolder>(entity);
-    if (holder == nullptr) return;
-    holder->Lane = lane;
-    SimKit::FrameList<PointWithRotation> list = frame.AllocateList<PointWithRotation>(static_cast<int32_t>(points.size()));
-    for (const MapSettings::PointWithRotation& p : points) list.Add(PointWithRotation{p._position, p._rotation});
-    holder->Points(list.Ptr());
-    holder->Zones(frame.AllocateList<BuildingZone>(8).Ptr());
-}
-
 }  // namespace
 
 const BaseSquadSpawnController& ArmySpawnSystem::GetSpawnController(SquadSpawnType type) const {
@@ -133,7 +122,7 @@ void ArmySpawnSystem::SpawnArmy(Frame& frame, int32_t teamIndex, ArmySlotContain
     team->TroopIndex = entity.Index;
 
     if (const MapSettings* map = FindMapSettings(frame)) {
-        SetupSpawnHolderPoints(frame, entity, LaneType::None, map->GetTeamData(teamIndex).StaticSpawnPoints);
+        BattleHelper::SetupSpawnHolderPoints(frame, entity, LaneType::None, map->GetTeamData(teamIndex).StaticSpawnPoints);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "sim/rules/armies/PlayerHelper.h"
 
+#include <algorithm>
+
 #include "platform/simkit/PlayerData.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
+#include "sim/rules/settings/MetaSettings.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/start/RuntimePlayer.h"
 
@@ -88,6 +91,14 @@ bool PlayerHelper::TryGetLevelIndex(SimKit::Frame& frame, int32_t playerIndex, i
     const RuntimePlayer* player = SimKit::GetPlayerData<RuntimePlayer>(frame, playerIndex);
     levelIndex = player != nullptr ? player->LevelIndex : 0;
     return player != nullptr;
+}
+
+int32_t PlayerHelper::GetBotLevelIndex(SimKit::Frame& frame) {
+    int32_t levelIndex = 0;
+    TryGetLevelIndex(frame, 0, levelIndex);
+    const auto* meta = frame.FindAsset<MetaSettings>(GetRuntimeConfig(frame).Meta);
+    if (meta == nullptr) return std::max(levelIndex, 0);
+    return std::clamp(levelIndex, 0, std::max(meta->MaxPlayerLevelIndex, 0));
 }
 
 }  // namespace Halvrek::Systems

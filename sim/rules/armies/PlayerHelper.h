@@ -37,6 +37,10 @@ public:
 
     // The player's level index; false and 0 without start data.
     static bool TryGetLevelIndex(SimKit::Frame& frame, int32_t playerIndex, int32_t& levelIndex);
+    // The computer opponent's level index: player 0's level index (0 without start data) clamped to
+    // [0, MetaSettings.MaxPlayerLevelIndex]. The bot difficulty's level delta is not applied: the bot
+    // battle settings are not part of the rules yet.
+    [[nodiscard]] static int32_t GetBotLevelIndex(SimKit::Frame& frame);
 };
 
 }  // namespace Halvrek::Systems

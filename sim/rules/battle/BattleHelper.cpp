@@ -6,7 +6,10 @@
 #include "sim/rules/settings/SettingsAccess.h"
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Body.h"
+#include "sim/schema/components/BuildingZone.h"
+#include "sim/schema/components/PointWithRotation.h"
 #include "sim/schema/components/Portal.h"
+#include "sim/schema/components/SpawnHolder.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/components/Tower.h"
 #include "sim/schema/frame/BattleFrame.h"
@@ -135,6 +138,26 @@ bool BattleHelper::TryGetPortal(SimKit::Frame& frame, int32_t teamId, SimKit::En
 
 bool BattleHelper::TryGetOppositePortal(SimKit::Frame& frame, int32_t allyTeamId, SimKit::EntityHandle& portal) {
     return TryGetPortal(frame, allyTeamId == 0 ? 1 : 0, portal);
+}
+
+void BattleHelper::SetupSpawnHolderPoints(SimKit::Frame& frame, SimKit::EntityHandle entity, LaneType lane,
+                                          const std::vector<MapSettings::PointWithRotation>& points) {
+    SpawnHolder* holder = frame.TryGetPointer<SpawnHolder>(entity);
+    if (holder == nullptr) return;
+    holder->Lane = lane;
+    SimKit::FrameList<PointWithRotation> list = frame.AllocateList<PointWithRotation>(static_cast<int32_t>(points.size()));
+    for (const MapSettings::PointWithRotation& p : points) list.Add(PointWithRotation{p._position, p._rotation});
+    holder->Points(list.Ptr());
+    holder->Zones(frame.AllocateList<BuildingZone>(8).Ptr());
+}
+
+void BattleHelper::SetupSpawnHolderZones(SimKit::Frame& frame, SimKit::EntityHandle entity,
+                                         const std::vector<MapSettings::BuildingZones>& zones) {
+    SpawnHolder* holder = frame.TryGetPointer<SpawnHolder>(entity);
+    if (holder == nullptr) return;
+    SimKit::FrameList<BuildingZone> list = frame.AllocateList<BuildingZone>(static_cast<int32_t>(zones.size()));
+    for (const MapSettings::BuildingZones& z : zones) list.Add(BuildingZone{z.Lane, z.BaseZone.XBorder, z.BaseZone.ZBorder});
+    holder->Zones(list.Ptr());
 }
 
 int32_t BattleHelper::GetArmyWinnerByPoints(const Army& army0, const Army& army1) {

@@ -2,6 +2,7 @@
 // Stateless battle queries and rules: flags and their win points, portals and towers, the winner
 // rules of defeat and points, and the end-of-battle statistics.
 #include <cstdint>
+#include <vector>
 
 #include "platform/simkit/FixedVector3.h"
 #include "platform/simkit/nav/EntityTransform.h"
@@ -12,6 +13,8 @@
 #include "sim/schema/components/BattleResultInfo.h"
 #include "sim/schema/components/BattleStatisticsInfo.h"
 #include "sim/schema/components/Flag.h"
+#include "sim/schema/components/LaneType.h"
+#include "sim/rules/settings/MapSettings.h"
 
 namespace Halvrek::Systems {
 
@@ -37,6 +40,15 @@ public:
     static void GetTeamTowerCount(SimKit::Frame& frame, int32_t& team0Count, int32_t& team1Count);
     static bool TryGetPortal(SimKit::Frame& frame, int32_t teamId, SimKit::EntityHandle& portal);
     static bool TryGetOppositePortal(SimKit::Frame& frame, int32_t allyTeamId, SimKit::EntityHandle& portal);
+
+    // When the entity has a SpawnHolder: its lane, a new list with a copy of each point in order and
+    // a new empty zone list with room for 8.
+    static void SetupSpawnHolderPoints(SimKit::Frame& frame, SimKit::EntityHandle entity, LaneType lane,
+                                       const std::vector<MapSettings::PointWithRotation>& points);
+    // When the entity has a SpawnHolder: a new zone list, one zone per map entry in order, each the
+    // entry's lane and the borders of its base zone.
+    static void SetupSpawnHolderZones(SimKit::Frame& frame, SimKit::EntityHandle entity,
+                                      const std::vector<MapSettings::BuildingZones>& zones);
 
     // 2 when both reached their target, else the player who did, else -1.
     [[nodiscard]] static int32_t GetArmyWinnerByPoints(const Army& army0, const Army& army1);

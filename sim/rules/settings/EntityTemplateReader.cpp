@@ -15,11 +15,13 @@
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/HeightControl.h"
+#include "sim/schema/components/Portal.h"
 #include "sim/schema/components/SpawnHolder.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/SquadAttack.h"
 #include "sim/schema/components/SquadMotor.h"
 #include "sim/schema/components/Team.h"
+#include "sim/schema/components/Tower.h"
 #include "sim/schema/components/Troop.h"
 #include "sim/schema/components/TroopMemory.h"
 #include "sim/schema/components/Unit.h"
@@ -69,11 +71,13 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"Army", Prototype<Army_Prototype>()},
         {"Body", Prototype<Body_Prototype>()},
         {"HeightControl", Prototype<HeightControl_Prototype>()},
+        {"Portal", Prototype<Portal_Prototype>()},
         {"SpawnHolder", Prototype<SpawnHolder_Prototype>()},
         {"Squad", Prototype<Squad_Prototype>()},
         {"SquadAttack", Prototype<SquadAttack_Prototype>()},
         {"SquadMotor", Prototype<SquadMotor_Prototype>()},
         {"Team", Prototype<Team_Prototype>()},
+        {"Tower", Prototype<Tower_Prototype>()},
         {"Troop", Prototype<Troop_Prototype>()},
         {"TroopMemory", Prototype<TroopMemory_Prototype>()},
         {"Unit", Prototype<Unit_Prototype>()},

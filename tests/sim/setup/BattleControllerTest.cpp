@@ -190,7 +190,9 @@ TEST(BattleController, ActivatesTheModeAndHandOfTheSettings) {
         o.mode = c.mode;
         o.hand = c.hand;
         auto run = Twice(o, [](BattleRun& r) {
-            // An endless-deck battle without standing portals would end at its first tick.
+            // An endless-deck battle without standing portals would end at its first tick: these
+            // portals stand in for the map's, which the settings here give no health.
+            SystemDisable(r.frame, SystemId::BattleObjectsSpawnSystem);
             for (int32_t team : {0, 1}) {
                 const SimKit::EntityHandle portal = r.frame.Create();
                 r.frame.Add(portal, Portal{});

@@ -123,7 +123,10 @@ TEST(BattleStatistics, EndlessDeckBattleCountsDestroyedPortals) {
     BattleOptions o;
     o.mode = BattleMode::EndlessDeck;
     o.hand = HandSystemType::Endless;
-    auto run = Twice(o, [](BattleRun& r) { PlayTo(r, BattleFinishType::Portal, 1); });
+    auto run = Twice(o, [](BattleRun& r) {
+        SystemDisable(r.frame, SystemId::BattleObjectsSpawnSystem);  // the portals placed here stand alone
+        PlayTo(r, BattleFinishType::Portal, 1);
+    });
     ASSERT_EQ(run->ended.size(), 1u);
     const BattleStatisticsInfo& s = run->ended[0].statistics;
     EXPECT_EQ(s.PortalsDestroyedTeam1, 1) << "team 0's portal counts for player 1";

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BattleFixture.h"
@@ -22,6 +23,7 @@
 #include "sim/schema/frame/signals/ISignalOnFlagCaptured.h"
 #include "sim/schema/frame/signals/ISignalOnFlagsSpawned.h"
 #include "sim/schema/frame/signals/ISignalReportCardEfficiencyByFlagCapture.h"
+#include "sim/schema/frame/signals/ISignalSpawnAuraScene.h"
 
 namespace Halvrek::Systems::Test {
 
@@ -34,16 +36,32 @@ struct Recorded {
         int64_t shareRaw;
     };
     std::vector<Credit> credits;
+    struct Aura {
+        int32_t team;
+        int64_t card;
+        SimKit::FixedVector3 position;
+        std::string code;
+        int32_t grade;
+        int64_t durationRaw;
+        bool isStatic;
+    };
+    std::vector<Aura> auras;  // SpawnAuraScene
 };
 
 // Appended after the battle's systems: records what the rules raise (kept outside the frame).
 class RecorderSystem : public SimKit::SignalOnlySystem,
                        public ISignalOnFlagCaptured,
                        public ISignalReportCardEfficiencyByFlagCapture,
-                       public ISignalOnFlagsSpawned {
+                       public ISignalOnFlagsSpawned,
+                       public ISignalSpawnAuraScene {
 public:
     explicit RecorderSystem(std::shared_ptr<Recorded> r) : rec(std::move(r)) {}
     void OnFlagsSpawned(SimKit::Frame&) override { ++rec->flagsSpawned; }
+    void SpawnAuraScene(SimKit::Frame&, int32_t playerIndex, AssetRefCardSettings card, SimKit::FixedVector3 position,
+                        const std::string& code, int32_t idGrade, SimKit::FixedPoint duration,
+                        SimKit::FrameBool isStatic) override {
+        rec->auras.push_back({playerIndex, card.Id.Value, position, code, idGrade, duration.RawValue, isStatic});
+    }
     void OnFlagCaptured(SimKit::Frame&, int32_t idOwner) override { rec->captured.push_back(idOwner); }
     void ReportCardEfficiencyByFlagCapture(SimKit::Frame&, int32_t playerIndex, AssetRefCardSettings settingsRef,
                                            SimKit::FixedPoint value) override {
@@ -105,7 +123,9 @@ public:
     }
     Army& ArmyOf(SimKit::EntityHandle e) { return *frame.GetPointer<Army>(e); }
 
+    // A test that places its own portals and towers keeps the map's endless-deck buildings out.
     SimKit::EntityHandle AddBuilding(int32_t team, SimKit::FixedPoint health, bool portal, int32_t grade = 8) {
+        SystemDisable(frame, SystemId::BattleObjectsSpawnSystem);
         const SimKit::EntityHandle e = frame.Create();
         if (portal) {
             frame.Add(e, Portal{});
