@@ -96,7 +96,10 @@ void BindAiSettings(TNode& node, const nlohmann::json* settings, const std::stri
         constexpr auto table = TNode::Settings();
         static_assert(AiSettingsDetail::NamesUnique(table, std::make_index_sequence<std::tuple_size_v<decltype(table)>>{}),
                       "setting names of a node must be non-empty and distinct");
-        for (const auto& [name, value] : settings->items()) {
+        for (const auto& item : settings->items()) {
+            // Named copies: lambdas may not capture structured bindings on every compiler.
+            const std::string& name = item.key();
+            const nlohmann::json& value = item.value();
             bool found = false;
             std::apply(
                 [&](const auto&... s) {

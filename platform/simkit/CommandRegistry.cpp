@@ -6,7 +6,8 @@ int32_t CommandRegistry::Register(Factory factory) {
     if (factory == nullptr) return 0;
     const std::unique_ptr<SimulationCommand> sample = factory();
     if (!sample) return 0;
-    const std::type_index type(typeid(*sample));
+    const SimulationCommand& sampleRef = *sample;
+    const std::type_index type(typeid(sampleRef));
     if (auto it = ids_.find(type); it != ids_.end()) return it->second;
     if (Count() >= MaxId) return 0;
     factories_.push_back(factory);

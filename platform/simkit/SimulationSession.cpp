@@ -149,7 +149,8 @@ bool SimulationSession::IsLocalPlayer(int32_t player) const {
 bool SimulationSession::SendCommand(int32_t player, std::unique_ptr<SimulationCommand> command) {
     if (!command || !IsLocalPlayer(player)) return false;
     if (game_.Commands.IdOf(*command) == 0) {
-        SimLog::Error(LogChannel, "command {} is not registered; not sent", typeid(*command).name());
+        const SimulationCommand& unregistered = *command;
+        SimLog::Error(LogChannel, "command {} is not registered; not sent", typeid(unregistered).name());
         return false;
     }
     commandQueue_[static_cast<size_t>(player)].push_back(std::move(command));

@@ -114,7 +114,7 @@ public:
             SerializeList(value);
         } else if constexpr (HasFieldTable<T>) {
             if (mode_ != Mode::Dump) {
-                ForEachFieldOf(value, [this](std::string_view, auto& field) { Serialize(field); });
+                ForEachFieldOf(value, [&](std::string_view, auto& field) { Serialize(field); });
             } else {
                 int index = 0;
                 ForEachFieldOf(value, [&](std::string_view name, auto& field) {

@@ -52,10 +52,15 @@ SimKit::FrameListPtr<T> NewList(Frame& frame) {
     return frame.AllocateList<T>(NewListCapacity).Ptr();
 }
 
+template <class T>
+void EnsureComponent(Frame& frame, EntityHandle entity) {
+    if (!frame.Has<T>(entity)) frame.Add(entity, T{});
+}
+
 // Adds each listed component the entity lacks, with its default values.
 template <class... Ts>
 void EnsureComponents(Frame& frame, EntityHandle entity) {
-    (void)((frame.Has<Ts>(entity) || frame.Add(entity, Ts{})), ...);
+    (EnsureComponent<Ts>(frame, entity), ...);
 }
 
 // An entity from the named template of the battle's PrototypeAssetRefs; a bare entity when the

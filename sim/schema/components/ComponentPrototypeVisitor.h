@@ -7,6 +7,7 @@ class Army_Prototype;
 class Body_Prototype;
 class Commander_Prototype;
 class Flag_Prototype;
+class FlagSpeed_Prototype;
 class HeightControl_Prototype;
 class Portal_Prototype;
 class SpawnHolder_Prototype;
@@ -32,6 +33,7 @@ public:
     virtual void Visit(const Body_Prototype& /*prototype*/) {}
     virtual void Visit(const Commander_Prototype& /*prototype*/) {}
     virtual void Visit(const Flag_Prototype& /*prototype*/) {}
+    virtual void Visit(const FlagSpeed_Prototype& /*prototype*/) {}
     virtual void Visit(const HeightControl_Prototype& /*prototype*/) {}
     virtual void Visit(const Portal_Prototype& /*prototype*/) {}
     virtual void Visit(const SpawnHolder_Prototype& /*prototype*/) {}

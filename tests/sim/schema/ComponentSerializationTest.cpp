@@ -71,7 +71,7 @@ struct LeafWalker {
         } else if constexpr (IsIdRef<T>) {
             fn(index++, v.Id.Value);
         } else if constexpr (SimKit::HasFieldTable<T>) {
-            SimKit::ForEachFieldOf(v, [this](std::string_view, auto& field) { Walk(field); });
+            SimKit::ForEachFieldOf(v, [&](std::string_view, auto& field) { Walk(field); });
         } else {
             fn(index++, v);
         }
