@@ -83,7 +83,9 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
 
     out << fmt::format("battle: {} ({} script lines), {} players, tick 1/15 s\n", scriptName,
                        script.Lines.size(), players);
-    std::vector<bool> sent(script.Lines.size(), false);
+    // Lines are in tick order: each player's cursor passes every line once, so a long script costs
+    // its length, not its length per tick.
+    std::array<size_t, players> next{};
     const int32_t lastTick = script.LastTick() + GraceTicks;
     int32_t settled = 0;
     while (parts[0].session->LocalTick() < lastTick && settled < 3) {
@@ -91,10 +93,9 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
             Participant& part = parts[static_cast<size_t>(p)];
             // The lines due at the tick this step makes input for.
             const int32_t tick = part.session->LocalTick() + 1;
-            for (size_t i = 0; i < script.Lines.size() && script.Lines[i].Tick <= tick; ++i) {
+            for (size_t& i = next[static_cast<size_t>(p)]; i < script.Lines.size() && script.Lines[i].Tick <= tick; ++i) {
                 const ScriptLine& line = script.Lines[i];
-                if (line.Player != p || sent[i]) continue;
-                sent[i] = true;
+                if (line.Player != p) continue;
                 out << fmt::format("tick {:5}  player {}  {}\n", tick, p, line.Text);
                 if (line.Deck) {
                     Systems::RuntimePlayer data = DefaultBattle::Player(p, *line.Deck);

@@ -1,12 +1,15 @@
 #include "BattleScript.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "EventText.h"
 #include "platform/simkit/EntityHandle.h"
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/FixedVector3.h"
@@ -209,6 +212,12 @@ std::optional<Script> BattleScript::Parse(std::string_view text, std::string& er
             if (raw.size() > MaxLineLength)
                 throw LineError{fmt::format("longer than {} characters", MaxLineLength)};
             if (raw.find('\0') != std::string_view::npos) throw LineError{"holds a NUL character"};
+            // Lines are echoed to the terminal: no control characters (a tab separates words).
+            if (std::any_of(raw.begin(), raw.end(), [](char c) {
+                    const auto u = static_cast<unsigned char>(c);
+                    return (u < 0x20 && c != '\t') || u == 0x7f;
+                }))
+                throw LineError{"holds a control character"};
             const std::string_view content = raw.substr(0, raw.find('#'));
             const std::vector<std::string_view> words = Words(content);
             if (words.empty()) {
@@ -235,19 +244,34 @@ std::optional<Script> BattleScript::Parse(std::string_view text, std::string& er
 }
 
 std::optional<Script> BattleScript::Load(const std::string& path, std::string& error) {
+    const std::string shown = Printable(path);
+    std::error_code ec;
+    // A directory opens as a stream that reads nothing, and a device can read forever.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = fmt::format("cannot read the script '{}': {}", shown,
+                            std::filesystem::exists(path, ec) ? "not a regular file" : "no such file");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = fmt::format("cannot read the script '{}'", path);
+        error = fmt::format("cannot read the script '{}'", shown);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    std::array<char, 1 << 16> chunk{};
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+        if (text.size() > MaxScriptBytes) {
+            error = fmt::format("cannot read the script '{}': longer than {} bytes", shown, MaxScriptBytes);
+            return std::nullopt;
+        }
+    }
     if (in.bad()) {
-        error = fmt::format("cannot read the script '{}'", path);
+        error = fmt::format("cannot read the script '{}'", shown);
         return std::nullopt;
     }
-    std::optional<Script> script = Parse(text.str(), error);
-    if (!script) error = fmt::format("{}:{}", path, error.substr(5));  // "path:N: reason"
+    std::optional<Script> script = Parse(text, error);
+    if (!script) error = fmt::format("{}:{}", shown, error.substr(5));  // "path:N: reason"
     return script;
 }
 

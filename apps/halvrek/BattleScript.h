@@ -35,6 +35,7 @@ public:
     static constexpr int32_t Players = 2;
     static constexpr int32_t MaxTick = 1'000'000;
     static constexpr size_t MaxLineLength = 4096;
+    static constexpr size_t MaxScriptBytes = size_t{256} << 20;
 
     // The script, or nullopt with "line N: reason" in error.
     [[nodiscard]] static std::optional<Script> Parse(std::string_view text, std::string& error);

@@ -60,16 +60,16 @@ std::string Value(const T& v) {
     } else if constexpr (std::is_same_v<T, SimKit::EntityHandle>) {
         return v.IsNone() ? "none" : fmt::format("{}:{}", v.Index, v.Version);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return fmt::format("\"{}\"", v);
+        return fmt::format("\"{}\"", Printable(v));
     } else if constexpr (std::is_same_v<T, Systems::EventText>) {
-        return v.has_value() ? fmt::format("\"{}\"", *v) : "absent";
+        return v.has_value() ? fmt::format("\"{}\"", Printable(*v)) : "absent";
     } else if constexpr (requires {
                              typename T::ElementType;
                              v.Ref;
                          }) {
         return v.IsNone() ? "no list" : fmt::format("list {}", v.Ref.Value);
     } else if constexpr (requires { v.ToString(); }) {
-        return fmt::format("\"{}\"", v.ToString());
+        return fmt::format("\"{}\"", Printable(v.ToString()));
     } else if constexpr (SimKit::HasFieldTable<T>) {
         return Record(v);
     } else if constexpr (requires { v.GetHash(); }) {
@@ -98,6 +98,21 @@ std::string Describe(const SimKit::SimEvent& event, std::index_sequence<I...>) {
 }
 
 }  // namespace
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            out += fmt::format("\\x{:02x}", u);
+        } else {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+    }
+    return out;
+}
 
 std::string DescribeEvent(const SimKit::SimEvent& event) {
     return Describe(event, std::make_index_sequence<BattleEventCount>{});

@@ -14,6 +14,12 @@ FixedPoint JsonRead::FixedFromDecimal(double value) {
     return FixedPoint::FromRaw(static_cast<int64_t>(std::trunc(scaled)));
 }
 
+std::optional<FixedPoint> JsonRead::TryFixedFromDecimal(double value) {
+    const float scaled = static_cast<float>(value) * 65536.0f;
+    if (!(scaled == scaled) || scaled >= 9.2233720e18f || scaled <= -9.2233720e18f) return std::nullopt;
+    return FixedPoint::FromRaw(static_cast<int64_t>(std::trunc(scaled)));
+}
+
 bool AssetLoader::LoadText(std::string_view json, AssetDatabase& db, std::string& error) const {
     const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
     if (root.is_discarded()) {

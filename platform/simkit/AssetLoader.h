@@ -51,6 +51,9 @@ namespace JsonRead {
 
 // The settings rule: decimal * 65536 in single precision, truncated toward zero.
 [[nodiscard]] FixedPoint FixedFromDecimal(double value);
+// The same, or nothing for a value that is not a number or does not fit the fixed-point range
+// (content must not load with a silently clamped value).
+[[nodiscard]] std::optional<FixedPoint> TryFixedFromDecimal(double value);
 
 template <class T>
 bool Value(const nlohmann::json& j, T& out, std::string& error);
@@ -135,7 +138,12 @@ bool Value(const nlohmann::json& j, T& out, std::string& error) {
             error = "expected a number";
             return false;
         }
-        out = FixedFromDecimal(j.get<double>());
+        const std::optional<FixedPoint> value = TryFixedFromDecimal(j.get<double>());
+        if (!value) {
+            error = "decimal outside the fixed-point range";
+            return false;
+        }
+        out = *value;
         return true;
     } else if constexpr (std::is_same_v<T, FixedVector2> || std::is_same_v<T, FixedVector3>) {
         constexpr int n = std::is_same_v<T, FixedVector2> ? 2 : 3;

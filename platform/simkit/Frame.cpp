@@ -474,6 +474,10 @@ void Frame::Serialize(SnapshotSerializer& s) {
     s.Serialize("Number", number_);
     s.Serialize("DeltaTime", deltaTime_);
     s.Serialize("PlayerCount", playerCount_);
+    // Peers' bytes: a negative clock or tick, or a player count beyond any session, would reach
+    // every loop and per-player table.
+    if (s.Reading() && (number_ < 0 || deltaTime_.RawValue < 0 || playerCount_ < 0 || playerCount_ > MaxPlayers))
+        throw BitBufferError("snapshot with a negative tick or tick length, or an impossible player count");
     int32_t words = static_cast<int32_t>(systemBits_.size());
     s.Serialize("SystemWords", words);
     if (s.Reading() && words != static_cast<int32_t>(systemBits_.size())) throw BitBufferError("snapshot of another system list");

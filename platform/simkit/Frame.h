@@ -140,6 +140,8 @@ public:
     void SetVerified(bool verified) { verified_ = verified; }
     [[nodiscard]] FixedPoint DeltaTime() const { return deltaTime_; }
     void SetDeltaTime(FixedPoint dt) { deltaTime_ = dt; }
+    // No session has more players (the snapshot reader refuses more).
+    static constexpr int32_t MaxPlayers = 64;
     [[nodiscard]] int32_t PlayerCount() const { return playerCount_; }
     void SetPlayerCount(int32_t count) { playerCount_ = count; }
     // Input of the tick being simulated (set by the session); without one every player is not present.

@@ -10,7 +10,7 @@
 namespace Halvrek::SimKit {
 
 namespace {
-constexpr int32_t MaxPlayers = 64;
+constexpr int32_t MaxPlayers = Frame::MaxPlayers;
 constexpr auto NotPresentFlag = static_cast<uint32_t>(PlayerInputFlags::PlayerNotPresent);
 constexpr auto RepeatableFlag = static_cast<uint32_t>(PlayerInputFlags::Repeatable);
 

@@ -1,6 +1,7 @@
 #include "wire/core/MessagePackReader.h"
 
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
@@ -69,6 +70,16 @@ std::span<const uint8_t> MessagePackReader::ReadRawBytes(size_t count) {
     return out;
 }
 
+void MessagePackReader::Spend(uint64_t elements) {
+    elements_ += elements;
+    if (elements_ > ElementBudget) {
+        throw MessagePackSerializationException(
+            MessagePackErrorKind::InvalidData,
+            fmt::format("This msgpack sequence holds more than the {} arrays and map elements a message may have.",
+                        ElementBudget));
+    }
+}
+
 uint32_t MessagePackReader::ReadMapHeader() {
     const uint8_t code = PeekCode();
     uint64_t count;
@@ -86,6 +97,7 @@ uint32_t MessagePackReader::ReadMapHeader() {
     }
     // Every entry needs at least a key byte and a value byte.
     if (count > Remaining() / 2) ThrowEndOfData();
+    Spend(2 * count);
     return static_cast<uint32_t>(count);
 }
 
@@ -105,6 +117,7 @@ uint32_t MessagePackReader::ReadArrayHeader() {
         ThrowUnexpectedCode(code);
     }
     if (count > Remaining()) ThrowEndOfData();
+    Spend(count);
     return static_cast<uint32_t>(count);
 }
 
@@ -237,7 +250,15 @@ float MessagePackReader::ReadFloat32() {
     }
     if (code == Float64) {
         ++pos_;
-        return static_cast<float>(std::bit_cast<double>(ReadBE(8)));
+        const double d = std::bit_cast<double>(ReadBE(8));
+        // Narrowed as IEEE rounding does (the peers' conversion): beyond the largest float by half a
+        // step or more is infinity, below that the largest float; converting such a value directly is undefined.
+        constexpr double infinityFrom = 0x1.ffffffp+127;
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        constexpr float max = std::numeric_limits<float>::max();
+        if (std::fabs(d) >= infinityFrom) return d < 0 ? -inf : inf;
+        if (std::fabs(d) > max) return d < 0 ? -max : max;
+        return static_cast<float>(d);
     }
     const __int128 v = ReadInteger();
     return v < 0 ? static_cast<float>(static_cast<int64_t>(v)) : static_cast<float>(static_cast<uint64_t>(v));

@@ -7,6 +7,10 @@
 // Depth: DepthStep counts one nesting level of records, lists and maps. Besides the options' limit the
 // reader refuses nesting beyond HardDepthLimit, a bound far above real data (the meta model nests about
 // ten levels) that keeps hostile input from exhausting the stack.
+//
+// Size: the array and map headers of one reader may claim at most ElementBudget elements in all (a map
+// entry counts as two). A decoded element takes many times its one input byte, so without a bound a few
+// megabytes of nils or empty arrays would become gigabytes; real models and settings roots stay far below.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -29,6 +33,7 @@ struct ExtensionHeader {
 class MessagePackReader {
 public:
     static constexpr int32_t HardDepthLimit = 256;
+    static constexpr uint64_t ElementBudget = uint64_t{1} << 21;
 
     explicit MessagePackReader(std::span<const uint8_t> data,
                                int32_t maximumDepth = SerializerOptions::DefaultMaximumObjectGraphDepth)
@@ -98,11 +103,13 @@ private:
     // Any integer form, as a 128-bit value so every range check is exact.
     __int128 ReadInteger();
     uint32_t ReadStrLengthOrThrow(uint8_t code);
+    void Spend(uint64_t elements);
 
     std::span<const uint8_t> data_;
     size_t pos_ = 0;
     int32_t depth_ = 0;
     int32_t depthLimit_;
+    uint64_t elements_ = 0;
 };
 
 // How many elements to reserve for a count read from input: the header guards bound the count by the

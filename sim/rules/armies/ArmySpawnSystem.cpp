@@ -106,6 +106,10 @@ void ArmySpawnSystem::SpawnArmy(Frame& frame, int32_t teamIndex, ArmySlotContain
         }
         slots = graded;
     }
+    if (slots.Count() == 0) {
+        SimKit::SimLog::Warning("Battle", "the army of team {} has no cards: its deck names no known card, or only zero amounts",
+                                teamIndex);
+    }
     SimKit::FrameList<ArmySlot> startSlots = frame.AllocateList<ArmySlot>(slots.Count());
     for (const ArmySlot& slot : slots) startSlots.Add(slot);
 

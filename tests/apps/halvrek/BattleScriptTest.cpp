@@ -99,6 +99,8 @@ TEST(BattleScript, RefusesBadLinesNamingTheLine) {
         {"1 0 deck K,8,99,", "line 1: deck text does not read"},
         {"1 0 emoji " + std::string(5000, 'a'), "line 1: longer than 4096"},
         {std::string("1 0 ready\n1 1 rea\0dy", 20), "line 2: holds a NUL"},
+        {"1 0 emoji \x1b[2Jwiped", "line 1: holds a control character"},
+        {"1 0 ready\n2 0 emoji a\x7f", "line 2: holds a control character"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;
@@ -108,6 +110,18 @@ TEST(BattleScript, RefusesBadLinesNamingTheLine) {
     std::string error;
     EXPECT_FALSE(BattleScript::Load("/nonexistent/battle.txt", error));
     EXPECT_NE(error.find("cannot read the script"), std::string::npos);
+}
+
+TEST(BattleScript, RefusesWhatIsNotARegularFile) {
+    // A directory reads as an empty script and a device never ends: both are refused.
+    for (const char* path : {"/tmp", "/dev/zero"}) {
+        std::string error;
+        EXPECT_FALSE(BattleScript::Load(path, error)) << path;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(BattleScript::Load("/tmp/\x1b]0;title\x07", error));
+    EXPECT_EQ(error.find('\x1b'), std::string::npos) << "a file name reaches the terminal raw";
 }
 
 TEST(BattleScript, DefaultScriptReadsAndEndsTheBattle) {
@@ -148,6 +162,9 @@ TEST(EventText, NamesTheKindAndItsFields) {
     healed.HealAmount = SimKit::FixedPoint::FromRaw(-98304);
     EXPECT_EQ(DescribeEvent(healed), "EventBodyHealed(Target=4:2, HealAmount=-1.5000)");
     EXPECT_EQ(DescribeEvent(Systems::EventOnBattleStarted{}), "EventOnBattleStarted");
+    // A peer chooses the emoji code: it reaches the terminal escaped.
+    emoji.Code = std::string("\x1b[31m\"hi\"\\\n");
+    EXPECT_EQ(DescribeEvent(emoji), "EventOnSendEmoji(PlayerIndex=0, Code=\"\\x1b[31m\\\"hi\\\"\\\\\\x0a\")");
 }
 
 }  // namespace

@@ -155,6 +155,9 @@ TEST_F(AssetsTest, BadFilesAddNothingAndNameTheAsset) {
         {R"({"assets": [{"id": 2, "class": "CardSettings", "data": {"Mana": 5000000000}}]})", "out of range"},
         {R"({"assets": [{"id": 2, "class": "SquadCardSettings", "data": {"Offset": [1, 2]}}]})", "Offset"},
         {R"({"assets": [{"id": 2, "class": "SquadCardSettings", "path": "x", "data": {"Code": 7}}]})", "(id 2, SquadCardSettings 'x'): Code"},
+        // Too large for a fixed-point value: refused, not clamped to the largest one.
+        {R"({"assets": [{"id": 2, "class": "CardSettings", "path": "w", "data": {"Weight": 1e39}}]})", "'w'): Weight: decimal outside"},
+        {R"({"assets": [{"id": 2, "class": "CardSettings", "data": {"Weight": -2e14}}]})", "Weight: decimal outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -176,6 +176,37 @@ TEST_F(SnapshotChecksumTest, DamagedSnapshotsAreRefusedWithoutHarm) {
     EXPECT_EQ(b.CalculateChecksum(), a.CalculateChecksum());
 }
 
+TEST_F(SnapshotChecksumTest, SnapshotClockAndPlayerCountAreChecked) {
+    Frame a(ctx);
+    Populate(a);
+    a.SetPlayerCount(2);
+    const std::vector<uint8_t> bytes = a.Snapshot();
+    // Layout: 32-bit format, 32-bit tick, 64-bit tick length, 32-bit player count (least significant first).
+    auto with = [&](size_t offset, std::vector<uint8_t> value) {
+        std::vector<uint8_t> bad = bytes;
+        std::copy(value.begin(), value.end(), bad.begin() + static_cast<std::ptrdiff_t>(offset));
+        return bad;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"negative tick", with(4, {0xFF, 0xFF, 0xFF, 0xFF})},
+        {"negative tick length", with(8, {0, 0, 0, 0, 0, 0, 0, 0x80})},
+        {"negative player count", with(16, {0xFF, 0xFF, 0xFF, 0xFF})},
+        {"65 players", with(16, {65, 0, 0, 0})},
+    };
+    for (const Case& c : cases) {
+        Frame b(ctx);
+        EXPECT_FALSE(b.RestoreSnapshot(c.bytes)) << c.what;
+        EXPECT_EQ(b.EntityCount(), 0) << c.what;
+    }
+    Frame b(ctx);
+    ASSERT_TRUE(b.RestoreSnapshot(with(16, {64, 0, 0, 0})));
+    EXPECT_EQ(b.PlayerCount(), 64);
+}
+
 TEST_F(SnapshotChecksumTest, RerunGivesTheSameChecksum) {
     auto run = [this] {
         Frame f(ctx);

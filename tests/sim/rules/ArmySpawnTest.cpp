@@ -115,6 +115,29 @@ TEST(ArmySpawn, ArmyTakesTheHandSettingsAndTheSideSpawnPoints) {
     EXPECT_EQ(frame.ResolveList(holder.Zones()).Count(), 0);
 }
 
+TEST(ArmySpawn, AnArmyWithoutCardsIsReported) {
+    std::vector<std::string> warnings;
+    SimKit::SimLog::SetSink([&](SimKit::LogLevel level, std::string_view, std::string_view m) {
+        if (level == SimKit::LogLevel::Warning) warnings.emplace_back(m);
+    });
+    for (const std::vector<DeckSlot>& deck : {std::vector<DeckSlot>{DeckSlot("nope", 8, 2, {}), DeckSlot("x", 1, 1, {})},
+                                              std::vector<DeckSlot>{DeckSlot("A", 8, 0, {}), DeckSlot("B", 8, 0, {})}}) {
+        warnings.clear();
+        ArmyWorld world;
+        SimKit::Frame frame = world.Make();
+        const EntityHandle e = SpawnArmy(frame, 1, deck);
+        EXPECT_EQ(frame.Get<Army>(e).StartAmountCards, 0);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("army of team 1 has no cards"), std::string::npos) << warnings[0];
+    }
+    warnings.clear();
+    ArmyWorld world;
+    SimKit::Frame frame = world.Make();
+    SpawnArmy(frame, 0, {DeckSlot("nope", 8, 2, {}), DeckSlot("A", 8, 1, {})});
+    EXPECT_TRUE(warnings.empty()) << "one known card is an army";
+    SimKit::SimLog::SetSink(nullptr);
+}
+
 TEST(ArmySpawn, SameGradeForAllCardsAndTheStartShuffle) {
     ArmyWorld world;
     world.config.UseSameGradeAllCards = true;

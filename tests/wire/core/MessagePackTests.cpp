@@ -1,8 +1,10 @@
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <limits>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "tests/wire/core/Hex.h"
@@ -307,6 +309,73 @@ TEST(MessagePackReader, DepthStepsAreBoundedEvenWithTheNominalLimit) {
         EXPECT_EQ(e.what(), expected);
         EXPECT_EQ(e.Kind(), MessagePackErrorKind::DepthExceeded);
     }
+}
+
+} // namespace
+} // namespace Halvrek::Wire
+
+namespace Halvrek::Wire {
+namespace {
+
+TEST(MessagePackReader, Float64NarrowsToFloat32AsIeeeRoundingDoes) {
+    struct Case {
+        double in;
+        float out;
+    };
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float max = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {1.5, 1.5f},
+        {1e39, inf},
+        {-1e39, -inf},
+        {std::numeric_limits<double>::max(), inf},
+        {static_cast<double>(max), max},
+        // Within half a step above the largest float: rounds down to it.
+        {0x1.fffffefp+127, max},
+        {-0x1.fffffefp+127, -max},
+        {0x1.ffffffp+127, inf},
+    };
+    for (const Case& c : cases) {
+        MessagePackWriter w;
+        w.WriteFloat64(c.in);
+        MessagePackReader r(w.Bytes());
+        EXPECT_EQ(r.ReadFloat32(), c.out) << c.in;
+    }
+    MessagePackWriter w;
+    w.WriteFloat64(std::numeric_limits<double>::quiet_NaN());
+    MessagePackReader r(w.Bytes());
+    EXPECT_TRUE(std::isnan(r.ReadFloat32()));
+}
+
+TEST(MessagePackReader, ElementsOfOneMessageAreBounded) {
+    // One header over the budget: refused before anything is read.
+    std::vector<uint8_t> nils{0xDD, 0x00, 0x30, 0x00, 0x00};  // array32 of 3 145 728
+    nils.resize(nils.size() + 0x300000, 0xC0);
+    EXPECT_EQ(ErrorOf(nils, [](auto& reader) { (void)reader.ReadArrayHeader(); }),
+              fmt::format("This msgpack sequence holds more than the {} arrays and map elements a message may have.",
+                          MessagePackReader::ElementBudget));
+    // Many small containers add up: 800 000 maps of one entry each inside one array.
+    std::vector<uint8_t> maps{0xDD, 0x00, 0x0C, 0x35, 0x00};  // array32 of 800 000
+    for (int i = 0; i < 800000; ++i) maps.insert(maps.end(), {0x81, 0x00, 0xC0});
+    MessagePackReader r(maps);
+    MessagePackErrorKind kind{};
+    try {
+        const uint32_t n = r.ReadArrayHeader();
+        for (uint32_t i = 0; i < n; ++i) {
+            (void)r.ReadMapHeader();
+            r.Skip();
+            r.Skip();
+        }
+        FAIL() << "read past the budget";
+    } catch (const MessagePackSerializationException& e) {
+        kind = e.Kind();
+    }
+    EXPECT_EQ(kind, MessagePackErrorKind::InvalidData);
+    // Below the budget a large message still reads.
+    std::vector<uint8_t> fine{0xDD, 0x00, 0x10, 0x00, 0x00};  // 1 048 576 nils
+    fine.resize(fine.size() + 0x100000, 0xC0);
+    MessagePackReader ok(fine);
+    EXPECT_EQ(ok.ReadArrayHeader(), 0x100000u);
 }
 
 } // namespace
