@@ -1,11 +1,12 @@
 # The README's commands. Each installs what is missing, then configures and builds.
+SHELL := /bin/bash
 PRESET ?= release
 # One compile job per core, but no more than one per 1.5 GB of free memory: the sanitizer build of the
 # template-heavy code needs about that much per compiler.
 JOBS   ?= $(shell awk -v cores=$$(nproc) '/MemAvailable/ { j = int($$2 / 1500000); if (j < 1) j = 1; if (j > cores) j = cores; print j }' /proc/meminfo)
 BUILD  := build/$(PRESET)
 
-.PHONY: deps configure build run test bench asan-test clean
+.PHONY: deps configure build run test bench asan-test compare-compilers fuzz clean
 
 deps:
 	@./scripts/install-deps
@@ -27,6 +28,28 @@ bench: build
 
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# One recorded battle played by the g++ -O2 (release), clang++ -O2 and g++ -O0 (asan) builds of the
+# battle program: their checksum streams must be equal.
+compare-compilers: deps
+	@for p in release asan clang; do cmake --preset $$p >/dev/null && cmake --build build/$$p -j $(JOBS) --target halvrek || exit 1; done
+	@scripts/compare-checksums apps/halvrek/checksum-battle.txt build/release/apps/halvrek/halvrek \
+		build/clang/apps/halvrek/halvrek build/asan/apps/halvrek/halvrek
+
+# Every fuzz target on its seed corpus (written by fuzz_seeds) for FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+FUZZERS := msgpack_reader random_state session_input start_data content settings_root meta_model
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_seeds $(addprefix fuzz_,$(FUZZERS))
+	@./build/fuzz/fuzz/fuzz_seeds build/fuzz/corpus
+	@for t in $(FUZZERS); do \
+		seeds=; case $$t in msgpack_reader) seeds=fuzz/corpus/msgpack;; random_state) seeds=fuzz/corpus/random_state;; esac; \
+		mkdir -p build/fuzz/corpus/$$t; echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
+		./build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -print_final_stats=1 \
+			build/fuzz/corpus/$$t $$seeds 2>&1 | grep -E '^(#[0-9]+ *DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' ; \
+		[ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
+	done
 
 clean:
 	@rm -rf build

@@ -44,7 +44,7 @@ struct Participant {
 }  // namespace
 
 int BattleRunner::Run(const Script& script, const std::string& scriptName, std::ostream& out,
-                      std::ostream& err) {
+                      std::ostream& err, const RunOptions& options) {
     constexpr int32_t players = BattleScript::Players;
     std::string error;
     const std::optional<std::vector<uint8_t>> config =
@@ -88,6 +88,7 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
     std::array<size_t, players> next{};
     const int32_t lastTick = script.LastTick() + GraceTicks;
     int32_t settled = 0;
+    int32_t reported = 0;  // verified ticks already looked at for the checksum stream and the dump
     while (parts[0].session->LocalTick() < lastTick && settled < 3) {
         for (int32_t p = 0; p < players; ++p) {
             Participant& part = parts[static_cast<size_t>(p)];
@@ -121,6 +122,17 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
             }
         }
         hub.Advance();
+        const SimulationSession& first = *parts[0].session;
+        for (; reported < first.VerifiedTick(); ++reported) {
+            const int32_t tick = reported + 1;
+            if (options.PrintChecksums && tick % RunOptions::ChecksumEvery == 0) {
+                if (const std::optional<uint64_t> sum = first.VerifiedChecksum(tick))
+                    out << fmt::format("checksum {} {:016x}\n", tick, *sum);
+            }
+        }
+        if (options.DumpAtTick >= 0 && first.VerifiedTick() == options.DumpAtTick) {
+            out << "dump of tick " << options.DumpAtTick << "\n" << first.VerifiedFrame().Dump();
+        }
         if (parts[0].result && parts[1].result) ++settled;
     }
 

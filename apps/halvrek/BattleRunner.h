@@ -11,6 +11,17 @@
 
 namespace Halvrek::App {
 
+// What the run prints besides its events and result.
+struct RunOptions {
+    // "checksum <tick> <hex>" for every verified tick that is a multiple of ChecksumEvery: the stream
+    // compared between builds of different compilers and optimisation levels.
+    bool PrintChecksums = false;
+    static constexpr int32_t ChecksumEvery = 15;
+    // The dump of participant 0's verified frame at this tick (none when negative), to find the value
+    // in which two builds differ.
+    int32_t DumpAtTick = -1;
+};
+
 class BattleRunner {
 public:
     // Ticks the battle may run past the script's last line before it counts as not ending.
@@ -18,7 +29,7 @@ public:
 
     // 0: the battle ended and both participants agree; 1: it did not end, or they disagree.
     [[nodiscard]] static int Run(const Script& script, const std::string& scriptName, std::ostream& out,
-                                 std::ostream& err);
+                                 std::ostream& err, const RunOptions& options = {});
 };
 
 }  // namespace Halvrek::App

@@ -1,4 +1,5 @@
 // halvrek: the game client's command-line front end.
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "BattleRunner.h"
 #include "BattleScript.h"
+#include "EventText.h"
 
 namespace {
 
@@ -16,8 +18,11 @@ void PrintHelp() {
         "usage: halvrek <command> [arguments]\n"
         "\n"
         "commands:\n"
-        "  battle [script]   run a local battle of two players from a command script\n"
+        "  battle [options] [script]\n"
+        "                    run a local battle of two players from a command script\n"
         "                    (without a script: both get ready, player 0 concedes)\n"
+        "    --checksums     print the verified checksum of every 15th tick\n"
+        "    --dump-at <tick>  print the verified frame of that tick as text\n"
         "  --help            show this text\n"
         "  --version         show the version\n"
         "\n"
@@ -33,15 +38,31 @@ void PrintHelp() {
 
 int Battle(int argc, char** argv) {
     using Halvrek::App::BattleScript;
-    if (argc > 3) {
-        std::cerr << "halvrek battle: expected at most one script file (try --help)\n";
-        return 2;
+    Halvrek::App::RunOptions options;
+    std::optional<std::string> path;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--checksums") {
+            options.PrintChecksums = true;
+        } else if (arg == "--dump-at" && i + 1 < argc) {
+            const std::string_view tick = argv[++i];
+            const auto [end, ec] = std::from_chars(tick.data(), tick.data() + tick.size(), options.DumpAtTick);
+            if (ec != std::errc{} || end != tick.data() + tick.size() || options.DumpAtTick < 0) {
+                std::cerr << "halvrek battle: --dump-at needs a tick number (try --help)\n";
+                return 2;
+            }
+        } else if (arg.starts_with("--") || path) {
+            std::cerr << "halvrek battle: unexpected argument '" << Halvrek::App::Printable(arg) << "' (try --help)\n";
+            return 2;
+        } else {
+            path = std::string(arg);
+        }
     }
     std::string error;
     std::optional<Halvrek::App::Script> script;
     std::string name = "default script";
-    if (argc == 3) {
-        name = argv[2];
+    if (path) {
+        name = *path;
         script = BattleScript::Load(name, error);
     } else {
         script = BattleScript::Parse(BattleScript::DefaultText, error);
@@ -50,7 +71,7 @@ int Battle(int argc, char** argv) {
         std::cerr << "halvrek battle: " << error << "\n";
         return 2;
     }
-    return Halvrek::App::BattleRunner::Run(*script, name, std::cout, std::cerr);
+    return Halvrek::App::BattleRunner::Run(*script, Halvrek::App::Printable(name), std::cout, std::cerr, options);
 }
 
 }  // namespace
