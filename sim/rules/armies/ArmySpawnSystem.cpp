@@ -165,8 +165,8 @@ EntityHandle ArmySpawnSystem::SpawnSquad(Frame& frame, int32_t playerIndex, cons
         troop.Type = TroopType::Group;
         frame.Add(squadEntity, troop);
     }
-    EnsureComponents<Squad, SquadMotor, SquadAttack, Troop, TroopMemory, Team, SimKit::EntityTransform, SimKit::SimSteering,
-                     SimKit::SimAvoidance>(frame, squadEntity);
+    EnsureComponents<Squad, SquadMotor, SquadAttack, Troop, TroopMemory, Team, SimKit::EntityTransform, SimKit::SimPathAgent,
+                     SimKit::SimSteering, SimKit::SimAvoidance>(frame, squadEntity);
 
     SimKit::EntityHandle armyEntity;
     Army army;
