@@ -185,6 +185,9 @@ void SquadMotorSystem::Update(Frame& frame, SquadMotorFilter& filter) {
     if (MayMove(frame, troop, squad, motor)) {
         if (TryForceRotation(frame, motor, agent, head)) UpdateFormation(frame, troop, squad, head);
     } else {
+        // A head halted on its way takes the path up again by itself as soon as it may move: the
+        // request is renewed, so one order is enough and a caller need not repeat it every tick.
+        if (agent.IsActive()) motor.HasTargetPosition = true;
         agent.Stop(&steering);
     }
     steering.MaxSpeed = motor.DefaultMaxSpeed * motor.GetSpeedMultiplier(frame);

@@ -46,8 +46,9 @@ public:
     void UnitDead(SimKit::Frame& frame, SimKit::EntityHandle unitEntityRef, SimKit::EntityHandle squadOwnerEntityRef) override;
 
     // The entry point of orders and state-machine actions: the squad walks to target (bounded, then
-    // clamped onto its mesh) from the next tick on. False, and nothing changed, for an entity that is
-    // not a squad with a motor.
+    // clamped onto its mesh) from the next tick on; one call is enough (a head that halts to wait for
+    // its units resumes by itself), repeating the same target changes nothing. False, and nothing
+    // changed, for an entity that is not a squad with a motor.
     static bool SetTargetPosition(SimKit::Frame& frame, SimKit::EntityHandle squad, SimKit::FixedVector3 target);
     // Holds the squad (true) or lets it walk again (false); a held squad's head halts at once.
     static bool SetStop(SimKit::Frame& frame, SimKit::EntityHandle squad, bool stop);
