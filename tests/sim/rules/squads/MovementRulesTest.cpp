@@ -43,6 +43,7 @@ F FilterOf(Frame& frame, EntityHandle e) {
 }
 
 Frame BareFrame() {
+    RegisterBattleComponents();
     RuntimeConfig config;
     config.MapSettings = DefaultContent::MapSettings;
     return MakeFrame(EightKnightContent(), config);
