@@ -208,6 +208,10 @@ EntityHandle ArmySpawnSystem::SpawnSquad(Frame& frame, int32_t playerIndex, cons
     SimKit::EntityTransform* transform = frame.GetPointer<SimKit::EntityTransform>(squadEntity);
     transform->Position = position;
     transform->Rotation = rotation;
+    // The motor's last-tick pose starts at the spawn pose, so the first tick measures no jump from the origin.
+    motor = frame.GetPointer<SquadMotor>(squadEntity);
+    motor->LastFramePosition = position;
+    motor->LastFrameRotation = rotation;
 
     SpawnUnits(frame, playerIndex, squadEntity, *card, handCard);
 
