@@ -149,7 +149,6 @@ TEST(SquadMotor, ASpeedFactorReachesTheHeadAndEveryUnit) {
 
 TEST(SquadMotor, AWaypointTurnSnapsTheHeadOnlyBeyondTheResetAngle) {
     Frame frame = BareFrame();
-    const EntityHandle head = frame.Create();
     SimKit::SimPathAgent agent;
     SimKit::FrameList<FixedVector3> wp = frame.AllocateList<FixedVector3>(2);
     wp.Add(FixedVector3::Zero);
@@ -179,7 +178,6 @@ TEST(SquadMotor, AWaypointTurnSnapsTheHeadOnlyBeyondTheResetAngle) {
     EXPECT_EQ(t91.Position, FixedVector3::Zero) << "the position is kept";
     EXPECT_FALSE(turnTo(170, 0).first) << "no waypoint yet: no turn";
     EXPECT_FALSE(turnTo(170, 5).first) << "a waypoint index past the path: no turn";
-    (void)head;
 }
 
 TEST(SquadMotor, SlotsGoToTheNearestUnitAndTiesToTheLaterOne) {
