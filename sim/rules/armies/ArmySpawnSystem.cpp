@@ -174,8 +174,8 @@ EntityHandle ArmySpawnSystem::SpawnSquad(Frame& frame, int32_t playerIndex, cons
         troop.Type = TroopType::Group;
         frame.Add(squadEntity, troop);
     }
-    EnsureComponents<Squad, SquadMotor, SquadAttack, Troop, TroopMemory, Team, SimKit::EntityTransform, SimKit::SimSteering,
-                     SimKit::SimAvoidance>(frame, squadEntity);
+    EnsureComponents<Squad, SquadMotor, SquadAttack, Troop, TroopMemory, Team, SimKit::EntityTransform, SimKit::SimPathAgent,
+                     SimKit::SimSteering, SimKit::SimAvoidance>(frame, squadEntity);
 
     SimKit::EntityHandle armyEntity;
     Army army;
@@ -217,6 +217,10 @@ EntityHandle ArmySpawnSystem::SpawnSquad(Frame& frame, int32_t playerIndex, cons
     SimKit::EntityTransform* transform = frame.GetPointer<SimKit::EntityTransform>(squadEntity);
     transform->Position = position;
     transform->Rotation = rotation;
+    // The motor's last-tick pose starts at the spawn pose, so the first tick measures no jump from the origin.
+    motor = frame.GetPointer<SquadMotor>(squadEntity);
+    motor->LastFramePosition = position;
+    motor->LastFrameRotation = rotation;
 
     SpawnUnits(frame, playerIndex, squadEntity, *card, handCard);
 

@@ -106,6 +106,12 @@ SimKit::SimNavMeshRef PathFindingHelper::FindNavMesh(SimKit::Frame& frame, Fixed
     return records[static_cast<size_t>(id)].NavMesh;
 }
 
+uint8_t PathFindingHelper::AvoidancePriority(FixedPoint speed) {
+    const FixedPoint f = speed / FixedPoint::FromInt(30);
+    const int64_t r = f.RawValue < 0 ? 0 : (f.RawValue > FixedPoint::OneRaw ? FixedPoint::OneRaw : f.RawValue);
+    return static_cast<uint8_t>(99 * r / FixedPoint::OneRaw);
+}
+
 void PathFindingHelper::SetNavMeshSettingsToSquad(SimKit::Frame& frame, SimKit::EntityHandle squad) {
     const Troop* troop = frame.TryGetPointer<Troop>(squad);
     const MapSettings* map = FindMapSettings(frame);

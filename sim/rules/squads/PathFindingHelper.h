@@ -1,6 +1,7 @@
 #pragma once
-// Navigation helpers of squads and units: the squad's radius from its formation, and the map's
-// navigation mesh and agent configuration that fit a squad or a unit.
+// Navigation helpers of squads and units: the squad's radius from its formation, the map's
+// navigation mesh and agent configuration that fit a squad or a unit, slot positions and the
+// avoidance priority of a speed.
 #include <cstdint>
 
 #include "platform/simkit/EntityHandle.h"
@@ -38,6 +39,8 @@ public:
     // The mesh whose minimum agent radius is nearest to radius (the larger from the midpoint on).
     [[nodiscard]] static SimKit::SimNavMeshRef FindNavMesh(SimKit::Frame& frame, SimKit::FixedPoint radius,
                                                            PathFindingType type, int32_t& id);
+    // floor(99 * clamp(speed / 30, 0, 1)): faster squads keep their course against slower ones.
+    [[nodiscard]] static uint8_t AvoidancePriority(SimKit::FixedPoint speed);
 };
 
 }  // namespace Halvrek::Systems

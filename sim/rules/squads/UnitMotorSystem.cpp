@@ -1,0 +1,50 @@
+#include "sim/rules/squads/UnitMotorSystem.h"
+
+#include "platform/simkit/FixedQuaternion.h"
+#include "platform/simkit/FixedVector3.h"
+
+namespace Halvrek::Systems {
+
+using SimKit::FixedPoint;
+using SimKit::FixedQuaternion;
+using SimKit::FixedVector3;
+
+bool UnitMotorSystem::ArrivalTest(const Body& body, const SimKit::SimPathAgent& agent, const SimKit::EntityTransform& transform) {
+    return FixedVector3::GroundDistance(transform.Position, agent.CurrentTarget()) <= ArrivalRadiusFactor * body.Radius;
+}
+
+void UnitMotorSystem::Update(SimKit::Frame& frame, UnitMotorFilter& filter) {
+    UnitMotor& motor = *filter.Get<UnitMotor>();
+    const Body& body = *filter.Get<Body>();
+    SimKit::SimPathAgent& agent = *filter.Get<SimKit::SimPathAgent>();
+    SimKit::SimSteering& steering = *filter.Get<SimKit::SimSteering>();
+    SimKit::EntityTransform& transform = *filter.Get<SimKit::EntityTransform>();
+    const FixedPoint dt = frame.DeltaTime();
+
+    if (motor.HasTargetPosition) {
+        motor.HasTargetPosition = false;
+        if (!(ArrivalTest(body, agent, transform) && motor.LastAgentTargetPosition == motor.ClampedTargetPosition)) {
+            if (!agent.IsActive()) agent.SetTarget(FixedVector3::Zero, motor.NavMesh);
+            agent.SetTarget(motor.ClampedTargetPosition, motor.NavMesh);
+            motor.LastAgentTargetPosition = motor.ClampedTargetPosition;
+        }
+    }
+    if (motor.HasTargetRotation) {
+        motor.HasTargetRotation = false;
+        const FixedVector3 d = (motor.LookAtPointEnemyPosition - transform.Position).Normalized();
+        FixedPoint t = dt * TurnRatePerSecond;
+        if (t < FixedPoint::Zero) t = FixedPoint::Zero;
+        if (t > FixedPoint::One) t = FixedPoint::One;
+        transform.Rotation = FixedQuaternion::SlerpUnclamped(transform.Rotation, FixedQuaternion::LookRotation(d), t);
+    }
+    motor.IsTargetPositionReached = !agent.IsActive() || ArrivalTest(body, agent, transform);
+
+    const FixedVector3 moved = transform.Position - motor.LastFramePosition;
+    motor.Velocity = {moved.X / dt, moved.Y / dt, moved.Z / dt};
+    motor.LastFramePosition = transform.Position;
+
+    steering.MaxSpeed = motor.CurrentMaxSpeed();
+    if (motor.IsStop) agent.Stop(&steering);
+}
+
+}  // namespace Halvrek::Systems
