@@ -11,6 +11,7 @@
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/BattleSettings.h"
 #include "sim/rules/settings/BerserkSpellCardSettings.h"
+#include "sim/rules/settings/BotSettingsClasses.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/ChainLightningSpellCardSettings.h"
 #include "sim/rules/settings/CommanderCardSettings.h"
@@ -163,6 +164,7 @@ BattleContent::BattleContent() {
     RegisterClass<MapSettings>();
     RegisterClass<MetaSettings>();
     RegisterClass<PrototypeAssetRefs>();
+    RegisterBotSettingsClasses(*this);
     loader_.RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
     loader_.RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
     loader_.RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());

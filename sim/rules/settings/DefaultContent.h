@@ -19,4 +19,17 @@ inline constexpr int64_t BattleSettingsBase = 4001;
     return SimKit::SimAssetId{BattleSettingsBase + static_cast<int64_t>(mode)};
 }
 
+// The computer opponent's settings (content/bots): one BotBattleSettings per battle mode (8001 + the
+// mode's value), the meadow map's bot settings and the shared card, deck, emoji and AI assets.
+inline constexpr int64_t BotBattleSettingsBase = 8001;
+[[nodiscard]] constexpr SimKit::SimAssetId BotBattleSettingsFor(BattleMode mode) {
+    return SimKit::SimAssetId{BotBattleSettingsBase + static_cast<int64_t>(mode)};
+}
+inline constexpr SimKit::SimAssetId BotMapSettings{8101};
+inline constexpr SimKit::SimAssetId BotCards{8401};
+inline constexpr SimKit::SimAssetId BotStaticDecks{8501};
+inline constexpr SimKit::SimAssetId BotEmojis{8601};
+inline constexpr SimKit::SimAssetId BotEmojiReactions{8602};
+inline constexpr SimKit::SimAssetId AISettings{8701};
+
 }  // namespace Halvrek::Systems::DefaultContent

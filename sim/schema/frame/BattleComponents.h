@@ -2,9 +2,9 @@
 // The battle's component types in their registration order (part of the frame's serialised form:
 // every participant registers the same list in the same order, after the kit's own types).
 //
-// ComponentOrder holds the fixed order of every component type of the battle schema. The registered
-// list holds the types that exist so far, each at its place; a static_assert keeps the list in that
-// order, so a type added later must go to its own place among the others.
+// ComponentOrder holds the fixed order of every component type of the battle schema. The type list
+// itself (BattleComponentList.h) pulls in every component header, so it is kept out of this header,
+// which many files include; a static_assert there keeps the list in this order.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -64,36 +64,6 @@ inline constexpr std::array<std::string_view, 92> ComponentOrder{
 // The kit's own component types, registered before the battle's.
 using KitComponents = SimKit::SimNavComponents;
 
-// The battle's component types that exist so far, at their places of ComponentOrder. Still to
-// come, each at its place: the perks, auras, spell holders, traps, projectiles, status effects and
-// the computer opponent's armies.
-using BattleComponents = SimKit::ComponentTypeList<BotAI::AgentBlackboard,     // 1
-                                                   Army,                       // 6
-                                                   BotAI::BehaviourTreeAgent,  // 12
-                                                   Body,                       // 13
-                                                   Commander,                  // 21
-                                                   Flag,                       // 33
-                                                   FlagSpeed,                  // 34
-                                                   BotAI::GoalPlannerAgent,    // 35
-                                                   BotAI::StateMachineAgent,   // 36
-                                                   HeightControl,              // 39
-                                                   Portal,                     // 52
-                                                   SpawnHolder,                // 68
-                                                   Squad,                      // 69
-                                                   SquadAttack,                // 70
-                                                   SquadMotor,                 // 72
-                                                   Team,                       // 81
-                                                   Tower,                      // 82
-                                                   Troop,                      // 85
-                                                   TroopBerserk,               // 86
-                                                   TroopHiding,                // 87
-                                                   TroopMemory,                // 88
-                                                   Tutorial,                   // 89
-                                                   Unit,                       // 90
-                                                   UnitAttack,                 // 91
-                                                   UnitMotor                   // 92
-                                                   >;
-
 namespace ComponentOrderDetail {
 constexpr size_t PlaceOf(std::string_view name) {
     for (size_t i = 0; i < ComponentOrder.size(); ++i) {
@@ -111,9 +81,6 @@ constexpr bool InOrder(SimKit::ComponentTypeList<Ts...>) {
     return true;
 }
 }  // namespace ComponentOrderDetail
-
-static_assert(ComponentOrderDetail::InOrder(BattleComponents{}),
-              "BattleComponents must follow ComponentOrder, each type once, at its own place");
 
 // Registers the kit's component types and then the battle's, once per process, before the first
 // frame. Later calls do nothing.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/simkit/ComponentRegistry.h"
-#include "sim/schema/frame/BattleComponents.h"
+#include "sim/schema/frame/BattleComponentList.h"
 #include "tests/sim/schema/BattleSchemaFixture.h"
 
 namespace Halvrek::Systems {
@@ -49,9 +49,15 @@ TEST(BattleComponents, RemovalHandlersExactlyWhereListsLive) {
     RegisterBattleComponents();
     const std::vector<int32_t> ids = IdsOf(BattleComponents{});
     const std::vector<std::string_view> names = NamesOf(BattleComponents{});
-    const std::vector<std::string_view> withHandler = {"AgentBlackboard", "Army",        "BehaviourTreeAgent",
-                                                       "SpawnHolder",     "Squad",       "SquadAttack",
-                                                       "SquadMotor",      "TroopMemory", "UnitAttack"};
+    // The 28 types whose removal zeroes their list handles.
+    const std::vector<std::string_view> withHandler = {
+        "AgentBlackboard", "Army", "BehaviourTreeAgent", "BotArmy", "BotArmyEmoji", "ChainLightningSpellHolder",
+        "CollisionPerk", "CriticalHitAura", "FirstHitKillAfterChargePerk", "FirstHitKillUnit", "HawkEyeAura",
+        "HealAura", "HidingAura", "IgnoreSlowdownPerk", "MoveAndAttackSpeedChangeAura", "Projectile",
+        "RollingProjectile", "Roshambo", "ShotThroughPerk", "ShotTroughProjectile", "SlowAndDoTAura",
+        "SpawnHolder", "Squad", "SquadAttack", "SquadMotor", "StraightProjectile", "TroopMemory", "UnitAttack"};
+    ASSERT_EQ(withHandler.size(), 28u);
+    ASSERT_EQ(ids.size(), ComponentOrder.size());
     for (size_t i = 0; i < ids.size(); ++i) {
         const bool expected =
             std::find(withHandler.begin(), withHandler.end(), names[i]) != withHandler.end();

@@ -12,8 +12,12 @@
 #include "sim/schema/components/CardExperience.h"
 #include "sim/schema/components/Damage.h"
 #include "sim/schema/components/HandCard.h"
-#include "sim/schema/frame/BattleComponents.h"
+#include "sim/schema/components/ListHandles.h"
+#include "sim/schema/components/Attack.h"
+#include "sim/schema/components/Commander.h"
+#include "sim/schema/components/Squad.h"
 #include "tests/sim/schema/BattleSchemaFixture.h"
+#include "tests/sim/schema/ComponentLeaves.h"
 
 namespace Halvrek::Systems {
 namespace {
@@ -21,121 +25,23 @@ namespace {
 using SimKit::FixedPoint;
 using SimKit::Frame;
 
-template <class T>
-constexpr bool IsList = requires(T v) {
-    typename T::ElementType;
-    v.Ref;
-};
-template <class T>
-constexpr bool IsIdRef = requires(T v) {
-    v.Id.Value;
-};
+using SchemaTest::FillLeaf;
+using SchemaTest::WalkLeaves;
 
-// Walks every serialised leaf of a value in serialisation order, list elements included (through
-// the frame), and hands each to fn(leaf) with a running index. A list contributes its elements and
-// one more leaf for its length.
-template <class Fn>
-struct LeafWalker {
-    Frame& frame;
-    Fn fn;
-    int index = 0;
-
-    template <class T>
-    void Walk(T& v) {
-        if constexpr (IsList<T>) {
-            using E = typename T::ElementType;
-            if (v.IsNone()) v = frame.AllocateList<E>(2).Ptr();
-            SimKit::FrameList<E> list = frame.ResolveList(v);
-            if (list.Count() == 0) list.Add(E{});
-            for (int32_t i = 0; i < list.Count(); ++i) {
-                E element = list.Get(i);
-                Walk(element);
-                list.Set(i, element);
-            }
-            fn(index++, list);
-        } else if constexpr (std::is_same_v<T, SimKit::FixedVector2>) {
-            Walk(v.X);
-            Walk(v.Y);
-        } else if constexpr (std::is_same_v<T, SimKit::FixedVector3>) {
-            Walk(v.X);
-            Walk(v.Y);
-            Walk(v.Z);
-        } else if constexpr (std::is_same_v<T, SimKit::FixedQuaternion>) {
-            Walk(v.X);
-            Walk(v.Y);
-            Walk(v.Z);
-            Walk(v.W);
-        } else if constexpr (std::is_same_v<T, SimKit::EntityHandle>) {
-            fn(index++, v.Index);
-            fn(index++, v.Version);
-        } else if constexpr (IsIdRef<T>) {
-            fn(index++, v.Id.Value);
-        } else if constexpr (SimKit::HasFieldTable<T>) {
-            SimKit::ForEachFieldOf(v, [&](std::string_view, auto& field) { Walk(field); });
-        } else {
-            fn(index++, v);
-        }
+// One entity per component type, all 92, each with distinct leaf values.
+void AddOneOfEachType(Frame& frame) {
+    int offset = 0;
+    for (auto* add : {&SchemaTest::AddOneOfEachPart1a, &SchemaTest::AddOneOfEachPart1b, &SchemaTest::AddOneOfEachPart2a,
+                      &SchemaTest::AddOneOfEachPart2b, &SchemaTest::AddOneOfEachPart3a, &SchemaTest::AddOneOfEachPart3b,
+                      &SchemaTest::AddOneOfEachPart4a, &SchemaTest::AddOneOfEachPart4b}) {
+        add(frame, offset);
     }
-};
-template <class T, class Fn>
-int WalkLeaves(Frame& frame, T& value, Fn fn) {
-    LeafWalker<Fn> walker{frame, fn};
-    walker.Walk(value);
-    return walker.index;
+    EXPECT_EQ(frame.EntityCount(), 92);
 }
 
-// A distinct value per leaf.
-template <class L>
-void FillLeaf(int index, L& leaf) {
-    if constexpr (std::is_same_v<L, FixedPoint>) {
-        leaf = FixedPoint::FromRaw(1000 + index);
-    } else if constexpr (std::is_same_v<L, SimKit::FrameBool>) {
-        leaf = index % 2 == 0;
-    } else if constexpr (std::is_enum_v<L>) {
-        leaf = static_cast<L>(index % 3);
-    } else if constexpr (std::is_integral_v<L>) {
-        leaf = static_cast<L>(index + 1);
-    }
-    // lists: already holding one element
-}
-
-template <class L>
-void ChangeLeaf(Frame& /*frame*/, L& leaf) {
-    if constexpr (std::is_same_v<L, FixedPoint>) {
-        leaf.RawValue += 1;
-    } else if constexpr (std::is_same_v<L, SimKit::FrameBool>) {
-        leaf = !leaf;
-    } else if constexpr (std::is_enum_v<L>) {
-        leaf = static_cast<L>(static_cast<int32_t>(leaf) + 1);
-    } else if constexpr (std::is_integral_v<L>) {
-        leaf = static_cast<L>(leaf + 1);
-    } else {
-        using E = std::remove_cvref_t<decltype(*leaf.begin())>;
-        leaf.Add(E{});  // a list: one element more
-    }
-}
-
-template <class T>
-size_t FieldBytes() {
-    size_t bytes = 0;
-    SimKit::ForEachField<T>(
-        [&](std::string_view, auto member) { bytes += sizeof(std::declval<T&>().*member); });
-    return bytes;
-}
-
-template <class T>
-void ChecksumCoversEveryField() {
-    SCOPED_TRACE(std::string(T::TypeName));
+TEST(ComponentSerialization, AFrameWithEveryComponentTypeRestoresAndChecksumsStably) {
     Frame frame(SchemaTest::MakeBattleContext());
-    const SimKit::EntityHandle entity = frame.Create();
-    T component{};
-    const int leaves = WalkLeaves(frame, component, [](int i, auto& leaf) { FillLeaf(i, leaf); });
-    ASSERT_TRUE(frame.Add(entity, component));
-    EXPECT_GE(leaves, static_cast<int>(SimKit::FieldCount<T>));
-    // Every member is in the field table: the listed fields fill the record up to its alignment.
-    EXPECT_LE(FieldBytes<T>(), sizeof(T));
-    EXPECT_TRUE(std::is_empty_v<T> || FieldBytes<T>() + alignof(T) > sizeof(T));
-
+    AddOneOfEachType(frame);
     const uint64_t checksum = frame.CalculateChecksum();
     EXPECT_EQ(frame.CalculateChecksum(), checksum);
     const Frame copy = frame;
@@ -144,28 +50,9 @@ void ChecksumCoversEveryField() {
     ASSERT_TRUE(restored.RestoreSnapshot(frame.Snapshot()));
     EXPECT_EQ(restored.CalculateChecksum(), checksum);
     EXPECT_EQ(restored.Snapshot(), frame.Snapshot());
-
-    for (int target = 0; target < leaves; ++target) {
-        Frame changed = frame;
-        T* stored = changed.GetPointer<T>(entity);
-        ASSERT_NE(stored, nullptr);
-        WalkLeaves(changed, *stored, [&](int i, auto& leaf) {
-            if (i == target) ChangeLeaf(changed, leaf);
-        });
-        EXPECT_NE(changed.CalculateChecksum(), checksum) << "leaf " << target << " of " << leaves;
-    }
-}
-
-template <class... Ts>
-void EachComponent(SimKit::ComponentTypeList<Ts...>) {
-    (ChecksumCoversEveryField<Ts>(), ...);
-}
-
-TEST(ComponentSerialization, EveryLeafOfEveryComponentReachesTheChecksum) {
-    EachComponent(
-        SimKit::ComponentTypeList<Army, Body, Commander, Flag, HeightControl, Portal, SpawnHolder, Squad,
-                                  SquadAttack, SquadMotor, Team, Tower, Troop, TroopBerserk, TroopHiding,
-                                  TroopMemory, Tutorial, Unit, UnitAttack, UnitMotor>{});
+    Frame again(frame.ContextPtr());
+    AddOneOfEachType(again);
+    EXPECT_EQ(again.CalculateChecksum(), checksum);  // the same content, built anew
 }
 
 template <class T>

@@ -1,0 +1,62 @@
+#pragma once
+// Fixed decks of the computer opponent: the battle client picks the first deck of the battle's mode
+// and the player's battle count and passes its index in RuntimeConfig.BotStaticDeckIndex.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/simkit/FieldTable.h"
+#include "platform/simkit/FixedPoint.h"
+#include "platform/simkit/SimAsset.h"
+#include "sim/rules/settings/SettingsJson.h"
+#include "sim/schema/components/BattleMode.h"
+#include "sim/schema/start/DeckSlot.h"
+
+namespace Halvrek::SimKit {
+
+// A deck slot by its keys Code, IdGrade, Amount and PerkGrades, within the limits a start
+// configuration's deck has.
+template <>
+struct JsonTraits<Systems::DeckSlot> {
+    static bool Read(const nlohmann::json& j, Systems::DeckSlot& out, std::string& error);
+};
+
+}  // namespace Halvrek::SimKit
+
+namespace Halvrek::Systems {
+
+class BotStaticDecksSettings : public SimKit::AssetBase<BotStaticDecksSettings> {
+public:
+    static constexpr std::string_view ClassName = "BotStaticDecksSettings";
+
+    struct Deck {
+        Systems::BattleMode BattleMode = Systems::BattleMode::FlagCapture;
+        int32_t BattleCount = 0;
+        SimKit::FixedPoint ManaMultiplier;
+        std::vector<DeckSlot> Slots;
+        static constexpr auto Fields = std::tuple{
+            SimKit::Field{"BattleMode", &Deck::BattleMode},
+            SimKit::Field{"BattleCount", &Deck::BattleCount},
+            SimKit::Field{"ManaMultiplier", &Deck::ManaMultiplier},
+            SimKit::Field{"Slots", &Deck::Slots},
+        };
+    };
+    struct DecksContainer {
+        std::vector<Deck> Decks;
+        static constexpr auto Fields = std::tuple{SimKit::Field{"Decks", &DecksContainer::Decks}};
+    };
+
+    DecksContainer Container;
+
+    // The deck at index; nullptr for a negative index or one not below the number of decks.
+    [[nodiscard]] const Deck* GetDeck(int32_t index) const {
+        if (index < 0 || index >= static_cast<int32_t>(Container.Decks.size())) return nullptr;
+        return &Container.Decks[static_cast<size_t>(index)];
+    }
+
+    static constexpr auto Fields = std::tuple{SimKit::Field{"Container", &BotStaticDecksSettings::Container}};
+};
+
+}  // namespace Halvrek::Systems

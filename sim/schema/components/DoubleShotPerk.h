@@ -1,0 +1,34 @@
+#pragma once
+// Unit perk: projectiles per ranged shot.
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+
+#include "platform/simkit/FieldTable.h"
+#include "sim/schema/components/ComponentPrototype.h"
+#include "sim/schema/components/RecordHash.h"
+
+namespace Halvrek::Systems {
+
+struct DoubleShotPerk {
+    int32_t Amount = 0;
+
+    static constexpr std::string_view TypeName = "DoubleShotPerk";
+
+    [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1669); }
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Amount", &DoubleShotPerk::Amount},
+    };
+};
+
+class DoubleShotPerk_Prototype : public ComponentPrototype<DoubleShotPerk_Prototype, DoubleShotPerk> {
+public:
+    int32_t Amount = 0;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Amount", &DoubleShotPerk_Prototype::Amount},
+    };
+};
+
+}  // namespace Halvrek::Systems

@@ -1,0 +1,41 @@
+// Generic component tests over types 1 to 12 of the registration order; the other types are
+// in the sibling files ComponentsPart*Test.cpp.
+#include <gtest/gtest.h>
+
+#include "platform/botai/AgentBlackboard.h"
+#include "platform/botai/BehaviourTreeAgent.h"
+#include "sim/schema/components/AcceleratedRetreatPerk.h"
+#include "sim/schema/components/AccelerationAfterTakeDamagePerk.h"
+#include "sim/schema/components/AccelerationAtStartPerk.h"
+#include "sim/schema/components/ArmorBoostWhenAuraActivePerk.h"
+#include "sim/schema/components/Army.h"
+#include "sim/schema/components/ArrowProof.h"
+#include "sim/schema/components/ArrowProofDefenseMode.h"
+#include "sim/schema/components/AttackSpeedAfterDeathAllyPerk.h"
+#include "sim/schema/components/AuraHolder.h"
+#include "sim/schema/components/AuraSpawnPerk.h"
+#include "sim/schema/frame/BattleComponentTypes.h"
+#include "tests/sim/schema/ComponentLeaves.h"
+
+namespace Halvrek::Systems {
+namespace SchemaTest {
+
+using Part1a = Slice<0, 12, BattleComponentsPart1>;
+
+void AddOneOfEachPart1a(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Part1a{});
+}
+
+}  // namespace SchemaTest
+namespace {
+
+TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes1To12) {
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part1a{});
+}
+
+TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes1To12) {
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part1a{});
+}
+
+}  // namespace
+}  // namespace Halvrek::Systems

@@ -1,0 +1,41 @@
+// Generic component tests over types 47 to 58 of the registration order; the other types are
+// in the sibling files ComponentsPart*Test.cpp.
+#include <gtest/gtest.h>
+
+#include "sim/schema/components/InvisibilityPerk.h"
+#include "sim/schema/components/LastStrike.h"
+#include "sim/schema/components/Matryoshka.h"
+#include "sim/schema/components/MoveAndAttackSpeedChangeAura.h"
+#include "sim/schema/components/PoisonAura.h"
+#include "sim/schema/components/Portal.h"
+#include "sim/schema/components/Projectile.h"
+#include "sim/schema/components/ProjectileMotor.h"
+#include "sim/schema/components/RollingProjectile.h"
+#include "sim/schema/components/Roshambo.h"
+#include "sim/schema/components/Shield.h"
+#include "sim/schema/components/ShieldBreakerPerk.h"
+#include "sim/schema/frame/BattleComponentTypes.h"
+#include "tests/sim/schema/ComponentLeaves.h"
+
+namespace Halvrek::Systems {
+namespace SchemaTest {
+
+using Part3a = Slice<0, 12, BattleComponentsPart3>;
+
+void AddOneOfEachPart3a(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Part3a{});
+}
+
+}  // namespace SchemaTest
+namespace {
+
+TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes47To58) {
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part3a{});
+}
+
+TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes47To58) {
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part3a{});
+}
+
+}  // namespace
+}  // namespace Halvrek::Systems
