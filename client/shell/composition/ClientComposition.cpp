@@ -1,0 +1,60 @@
+#include "client/shell/composition/ClientComposition.h"
+
+#include "client/shell/util/PlayerPrefsHelper.h"
+
+namespace Halvrek::Client {
+
+ClientComposition::ClientComposition(Tasks::FrameLoop& loop, Configuration configuration)
+    : loop_(&loop), configuration_(std::move(configuration)) {
+    prefs_ = std::make_unique<Prefs::PrefsStore>(configuration_.prefsPath);
+    PlayerPrefsHelper::SetStore(prefs_.get());
+    applicationRoutines_ = std::make_shared<Tasks::StepRoutines>(loop);
+}
+
+ClientComposition::~ClientComposition() {
+    UnloadScene();
+    application_.reset();
+    PlayerPrefsHelper::SetStore(nullptr);
+}
+
+std::vector<std::string> ClientComposition::StartApplication() {
+    application_ = std::make_unique<DI::DiContainer>(*loop_, "ProjectContext");
+    application_->AddInstaller(
+        std::make_shared<ProjectInstaller>(SceneTransform{"ProjectContext"}, applicationRoutines_, configuration_.currentScreen));
+    application_->AddInstaller(std::make_shared<GameSettingsInstaller>(configuration_.settings));
+    return application_->Start();
+}
+
+void ClientComposition::UnloadScene() {
+    if (!scene_) return;
+    auto scene = std::move(scene_);
+    // The scene's objects go first (their routines with them), then its scope is disposed.
+    scene->objectRoutines.reset();
+    scene->container->End();
+    if (scene->lobbyInstaller) scene->lobbyInstaller->OnDestroy(*scene->container);
+}
+
+void ClientComposition::LoadStartScene() {
+    UnloadScene();
+    scene_ = std::make_unique<LoadedSceneState>();
+    scene_->kind = Scene::Start;
+    scene_->container = std::make_unique<DI::DiContainer>(*loop_, "StartScene", application_.get());
+    scene_->objectRoutines = std::make_unique<Tasks::StepRoutines>(*loop_);
+    scene_->startInstaller = std::make_shared<StartSceneInstaller>(*scene_->container, *scene_->objectRoutines);
+    scene_->container->AddInstaller(scene_->startInstaller);
+    scene_->startInstaller->OnStart();
+}
+
+std::vector<std::string> ClientComposition::LoadLobbyScene(std::shared_ptr<LobbyCameraDirector> sceneCamera) {
+    UnloadScene();
+    scene_ = std::make_unique<LoadedSceneState>();
+    scene_->kind = Scene::Lobby;
+    scene_->container = std::make_unique<DI::DiContainer>(*loop_, "Lobby", application_.get());
+    scene_->objectRoutines = std::make_unique<Tasks::StepRoutines>(*loop_);
+    if (!sceneCamera) sceneCamera = std::make_shared<LobbyCameraDirector>();
+    scene_->lobbyInstaller = std::make_shared<LobbyInstaller>(SceneTransform{"Lobby"}, std::move(sceneCamera));
+    scene_->container->AddInstaller(scene_->lobbyInstaller);
+    return scene_->container->Start();
+}
+
+} // namespace Halvrek::Client

@@ -1,0 +1,65 @@
+#pragma once
+// The composition root: opens the preferences store at its configured path, builds the application
+// scope (ProjectInstaller, then the settings-asset installer) and then one scene scope at a time, a
+// child of the application scope. The start scene's scope starts late (its installer waits ten frames);
+// the lobby's starts when the scene loads. Unloading a scene disposes its scope.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/shell/composition/Installers.h"
+#include "platform/di/DiContainer.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/tasks/FrameLoop.h"
+#include "platform/tasks/StepRoutines.h"
+
+namespace Halvrek::Client {
+
+class ClientComposition {
+public:
+    struct Configuration {
+        std::filesystem::path prefsPath;
+        GameSettingsInstaller::Objects settings;
+        std::function<ScreenResolution()> currentScreen = [] { return ScreenResolution{1920, 1080}; };
+    };
+    enum class Scene { None, Start, Lobby };
+
+    ClientComposition(Tasks::FrameLoop& loop, Configuration configuration);
+    ~ClientComposition();
+    ClientComposition(const ClientComposition&) = delete;
+    ClientComposition& operator=(const ClientComposition&) = delete;
+
+    // Builds and starts the application scope; the errors of its dependency check, if any.
+    [[nodiscard]] std::vector<std::string> StartApplication();
+    // Replaces the loaded scene by the start scene; its scope starts ten frames later.
+    void LoadStartScene();
+    // Replaces the loaded scene by the lobby and starts its scope at once; its errors, if any.
+    [[nodiscard]] std::vector<std::string> LoadLobbyScene(std::shared_ptr<LobbyCameraDirector> sceneCamera = nullptr);
+    void UnloadScene();
+
+    [[nodiscard]] DI::DiContainer& Application() { return *application_; }
+    [[nodiscard]] DI::DiContainer* SceneScope() { return scene_ ? scene_->container.get() : nullptr; }
+    [[nodiscard]] Scene LoadedScene() const { return scene_ ? scene_->kind : Scene::None; }
+    [[nodiscard]] Prefs::PrefsStore& PrefsStore() { return *prefs_; }
+    [[nodiscard]] Tasks::StepRoutines& ApplicationRoutines() { return *applicationRoutines_; }
+
+private:
+    struct LoadedSceneState {
+        Scene kind = Scene::None;
+        std::unique_ptr<DI::DiContainer> container;
+        std::unique_ptr<Tasks::StepRoutines> objectRoutines;
+        std::shared_ptr<StartSceneInstaller> startInstaller;
+        std::shared_ptr<LobbyInstaller> lobbyInstaller;
+    };
+
+    Tasks::FrameLoop* loop_;
+    Configuration configuration_;
+    std::unique_ptr<Prefs::PrefsStore> prefs_;
+    std::shared_ptr<Tasks::StepRoutines> applicationRoutines_;
+    std::unique_ptr<DI::DiContainer> application_;
+    std::unique_ptr<LoadedSceneState> scene_;
+};
+
+} // namespace Halvrek::Client

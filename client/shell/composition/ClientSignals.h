@@ -1,0 +1,160 @@
+#pragma once
+// The signal types the installers declare. Their fields belong to the subsystems that fire them; until
+// those are built they are empty records, except the start scene's loading-progress record.
+#include <cstdint>
+
+namespace Halvrek::Client {
+
+enum class LoadingStep : int32_t { ConnectingToServer = 0, LoadingGameData = 1, LoadingLobby = 2 };
+// Which loading panel the start scene shows; fired as a value signal with the id "LoadingStage".
+enum class LoadingStage : int32_t { DownloadingContent = 0, Loading = 1 };
+
+// The start scene's loading progress, delivered asynchronously.
+struct StartSceneLoadingDataSignal {
+    bool Pending = true; // no real progress figure known yet
+    float ProgressPercent = 0;
+    Client::LoadingStep LoadingStep = Client::LoadingStep::ConnectingToServer;
+    int32_t ContentSizeMB = 0;
+    int32_t DownloadedContentMB = 0;
+    float DownloadingSpeedMB = 0;
+};
+
+struct OpenChestSignal {};
+struct OpenBundleRewardSignal {};
+struct ShowIssueCardAnimationSignal {};
+struct ShowIssueEmojiAnimationSignal {};
+struct ShowIssueRuneAnimationSignal {};
+struct ShowIssueAccessMapAnimationSignal {};
+struct ShowIssueAccessToQuestsAnimationSignal {};
+struct ChestOpenCompleteSignal {};
+struct NavigationButtonClickSignal {};
+struct OpenCardInfoSignal {};
+struct CurrentBattleVariantChangedSignal {};
+struct BattleVariantUnlockedSignal {};
+struct LowPerformanceDetectedSignal {};
+struct AutoLevelGraphicsQualitySetSignal {};
+struct ManuallyLevelGraphicsQualitySetSignal {};
+struct BattleRewardReleaseSignal {};
+struct ChangeConnectionStateSignal {};
+struct WipePlayerPrefsRequired {};
+struct WipeQuestsSignal {};
+struct QuestsUnlockedSignal {};
+struct ActiveQuestsUpdateSignal {};
+struct OnCurrencyAccrualSignal {};
+struct GameRestartedSignal {};
+struct GameConnectionErrorSignal {};
+struct CommandsApprovedRequestProblemSignal {};
+struct OnClientSettingsLoad {};
+struct TrophyRoadLevelUpSignal {};
+struct TrophyRoadStepReachedSignal {};
+struct TrophyRoadRewardUnlockSignal {};
+struct OnSeasonStartedSignal {};
+struct OnWarPassLevelUnlockSignal {};
+struct OnTokensAddedSignal {};
+struct OpenInformerPanelSignal {};
+struct StartSceneLogPlayerInfoSignal {};
+struct PlayerEmojiSignal {};
+struct StartCardUpgradeSignal {};
+struct HighlightPlayButton {};
+struct OnVirtualCurrencyPaymentSignal {};
+struct FinishBattleAnalyticsSignal {};
+struct StartBattleAnalyticsSignal {};
+struct RequestFriendArrivedSignal {};
+struct FriendRequestAcceptedSignal {};
+struct FriendlyBattleInvite {};
+struct FriendlyBattleRequestArrivedSignal {};
+struct OpenFriendlyBattleRequestPopupFromNotification {};
+struct OpenFriendlyInvitesFromNotification {};
+struct OpenFriendlyBattleNetworkPanelSignal {};
+struct CancelBattleInviteSignal {};
+struct RevokeBattleInviteSignal {};
+struct RefreshFriendsListSignal {};
+struct ConnectionStatusInfoCollectorSignal {};
+struct AllClientsReadySignal {};
+struct OnAdsStatusChangeSignal {};
+struct WatchAdsCompleteSignal {};
+struct OnBuyAutoBattlesInBattles {};
+struct FriendsCountChangedSignal {};
+struct PlayCurrencyGainAnimationSignal {};
+struct PlayCurrencySpendAnimationSignal {};
+struct GoldSpendedSignal {};
+struct GemsSpendedSignal {};
+struct PlayerDataUpdatedSignal {};
+struct NeedUploadDecksStateSnapshotSignal {};
+struct OnFlagCapturedSignal {};
+struct CardUpgradeSignal {};
+struct WatchAdsSignal {};
+struct QuestsProceedSignal {};
+struct OnSquadDefeatSignal {};
+struct OnLocalPlayerInitSignal {};
+struct OnUnitDefeatSignal {};
+struct StartBattleSignal {};
+struct FinishBattleSignal {};
+struct OnApplyCardLocalPlayerSignal {};
+struct UserAuthenticationChangedSignal {};
+struct ProductBoughtSignal {};
+struct StartStepLobbyTutorialSignal {};
+struct FinishStepLobbyTutorialSignal {};
+struct OnTapLobbyTutorialSignal {};
+struct OnClickButtonLobbyTutorialSignal {};
+struct HighlightElementsLobbyTutorialSignal {};
+struct GetCollectionCardSignal {};
+struct LockCollectionGridSignal {};
+struct LockCollectionActionsSignal {};
+struct CollectionCardSelectedSignal {};
+struct CollectionCardPutInDeckSignal {};
+struct GetDeckPositionSignal {};
+struct GetDeckCardSignal {};
+struct DeckCardSelectedSignal {};
+struct LockDeckActionsSignal {};
+struct LockCollectionHorizontalLayoutGroupSignal {};
+struct OnClickOpenCollectionSignal {};
+struct OnClickPathToOptionsSignal {};
+struct OnClickPlaySignal {};
+struct OnClickProfileSignal {};
+struct OnClickOpenBattlePassSignal {};
+struct PlayButtonAnimationSignal {};
+struct NeedUpdateSoftTipsSignal {};
+struct OnClickOpenFriendsSignal {};
+struct OnClickCardPerkSignal {};
+struct OnClickDailyRewardSignal {};
+struct OnQuestStateChangedSignal {};
+struct OnAddCardCopiesSignal {};
+struct AnalyticSignal {};
+struct CustomAnalyticSignal {};
+struct CardUpgradeAnalyticSignal {};
+struct CardUnlockAnalyticSignal {};
+struct ClaimRewardAnalyticSignal {};
+struct CardAddCopiesSignal {};
+struct LocationUnlockedSignal {};
+struct MatchSearchFailSignal {};
+struct RewardForCompleteTutorialReceivedSignal {};
+struct TutorialStepCompletedSignal {};
+struct RewardForDataWipeReceivedSignal {};
+struct BattleSceneLoadedSignal {};
+struct UpdateActivePanelUISignal {};
+struct BeforeSceneLoadSignal {};
+struct SceneLoadedSignal {};
+struct OpenNetworkPanelSignal {};
+struct CloseResultsBattlePanelSignal {};
+struct OnLobbyMainPanelLoadedSignal {};
+struct OnBattleResultsPanelLoadedSignal {};
+struct ToLobbySignal {};
+struct UpdateArmyBotControlSignal {};
+struct UpdateBattleSpeedSignal {};
+struct GameSettingsUpdatedSignal {};
+struct MetaModelReloadedSignal {};
+struct MetaModelUpdatedSignal {};
+struct RestoreNotApprovedTransactionListSignal {};
+struct DisconnectMetaHubSignal {};
+struct FakeReloadMetaModel {};
+struct CloseWarPassPanelSignal {};
+struct CloseTrophyRoadPanelSignal {};
+struct ShowCard3DModelSignal {};
+struct HideCard3DModelSignal {};
+struct Show3DCardUpgradeSignal {};
+struct Change3DModelPositionSignal {};
+struct ShowPerkUpgradeSignal {};
+struct BuyProductClickedSignal {};
+
+} // namespace Halvrek::Client

@@ -1,0 +1,125 @@
+#pragma once
+// The installers that compose the client: the application scope (ProjectInstaller with
+// CommonInstaller and SharedLogicInstaller, plus the settings-asset installer) and the scene scopes
+// of the start scene and the lobby.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "client/shell/composition/StandInServices.h"
+#include "platform/di/DiContainer.h"
+#include "platform/signals/SignalHub.h"
+#include "platform/tasks/StepRoutines.h"
+#include "platform/tasks/Task.h"
+
+namespace Halvrek::Client {
+
+class CommonInstaller final : public DI::IInstaller {
+public:
+    explicit CommonInstaller(std::function<ScreenResolution()> currentScreen) : currentScreen_(std::move(currentScreen)) {}
+    void InstallBindings(DI::DiContainer& container) override;
+
+private:
+    void BindQuestUIFactory(DI::DiContainer& container);
+    void BindRewardProcessors(DI::DiContainer& container);
+    void BindAudio(DI::DiContainer& container);
+    void BindFactories(DI::DiContainer& container);
+    void BindProviders(DI::DiContainer& container);
+    void BindInstances(DI::DiContainer& container);
+    void BindAnalytics(DI::DiContainer& container);
+    static void DeclareAnalyticsSignals(Signals::SignalHub& hub);
+    static void DeclareSignals(Signals::SignalHub& hub);
+    // Developer tools stay unbound in the running client.
+    void DeclareCheats(DI::DiContainer&) {}
+    void DeclareCheatsSignals(DI::DiContainer&) {}
+
+    std::function<ScreenResolution()> currentScreen_;
+};
+
+class SharedLogicInstaller final : public DI::IInstaller {
+public:
+    void InstallBindings(DI::DiContainer& container) override;
+
+private:
+    static void DeclareSignals(Signals::SignalHub& hub);
+    // Declares every meta signal (plain) and records its command type in the binder.
+    static void BindSignalsAndCommands(Signals::SignalHub& hub, SignalsCommandsBinder& binder);
+    void BindCheatSignals(DI::DiContainer&) {}
+};
+
+// The application scope's root object: its transform ("TopUI") and its step-routines component.
+class ProjectInstaller final : public DI::IInstaller {
+public:
+    ProjectInstaller(SceneTransform topUI, std::shared_ptr<Tasks::StepRoutines> stepRoutinesHolder,
+                     std::function<ScreenResolution()> currentScreen)
+        : topUI_(std::move(topUI)), stepRoutinesHolder_(std::move(stepRoutinesHolder)),
+          currentScreen_(std::move(currentScreen)) {}
+    void InstallBindings(DI::DiContainer& container) override;
+
+private:
+    void BindQuestProcessors(DI::DiContainer& container);
+    void BindFromUserInfo(DI::DiContainer& container);
+    static void DeclareSignals(Signals::SignalHub& hub);
+    static void DeclareNetworkedSignals(Signals::SignalHub& hub);
+    static void DeclareStatisticSignals(Signals::SignalHub& hub);
+    static void DeclareTutorialSignals(Signals::SignalHub& hub);
+    static void DeclareSoftTipSignals(Signals::SignalHub& hub);
+
+    SceneTransform topUI_;
+    std::shared_ptr<Tasks::StepRoutines> stepRoutinesHolder_;
+    std::function<ScreenResolution()> currentScreen_;
+};
+
+// The six settings objects set when the client is authored, each bound as an instance of its type.
+class GameSettingsInstaller final : public DI::IInstaller {
+public:
+    struct Objects {
+        std::shared_ptr<BattleLocationsSO> battleLocations = std::make_shared<BattleLocationsSO>();
+        std::shared_ptr<RoomServiceSettings> roomService = std::make_shared<RoomServiceSettings>();
+        std::shared_ptr<SessionSettings> session = std::make_shared<SessionSettings>();
+        std::shared_ptr<RuntimeConfig> runtimeConfig = std::make_shared<RuntimeConfig>();
+        std::shared_ptr<OstrelSettings> ostrel = std::make_shared<OstrelSettings>();
+        std::shared_ptr<AmplitudeSettings> amplitude = std::make_shared<AmplitudeSettings>();
+    };
+    explicit GameSettingsInstaller(Objects objects) : objects_(std::move(objects)) {}
+    void InstallBindings(DI::DiContainer& container) override;
+
+private:
+    Objects objects_;
+};
+
+// The start scene's installer starts its scope late: its start hook yields to the frame loop ten
+// times, then starts the scene's container.
+class StartSceneInstaller final : public DI::IInstaller {
+public:
+    StartSceneInstaller(DI::DiContainer& sceneContainer, Tasks::StepRoutines& objectRoutines)
+        : container_(&sceneContainer), routines_(&objectRoutines) {}
+    void InstallBindings(DI::DiContainer& container) override;
+    // The scene object's start hook.
+    void OnStart();
+    [[nodiscard]] const std::vector<std::string>& StartErrors() const { return startErrors_; }
+
+    static constexpr int StartDelayFrames = 10;
+
+private:
+    Tasks::Task<void> Initialize();
+    DI::DiContainer* container_;
+    Tasks::StepRoutines* routines_;
+    std::vector<std::string> startErrors_;
+};
+
+class LobbyInstaller final : public DI::IInstaller {
+public:
+    LobbyInstaller(SceneTransform lobby, std::shared_ptr<LobbyCameraDirector> sceneCamera)
+        : lobby_(std::move(lobby)), sceneCamera_(std::move(sceneCamera)) {}
+    void InstallBindings(DI::DiContainer& container) override;
+    // The installer object is destroyed with its scene: release the destroy-on-clear assets.
+    void OnDestroy(DI::DiContainer& container);
+
+private:
+    static void DeclareSignals(Signals::SignalHub& hub);
+    SceneTransform lobby_;
+    std::shared_ptr<LobbyCameraDirector> sceneCamera_;
+};
+
+} // namespace Halvrek::Client

@@ -1,0 +1,69 @@
+#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/composition/Installers.h"
+#include "client/shell/util/Logger.h"
+
+namespace Halvrek::Client {
+
+void GameSettingsInstaller::InstallBindings(DI::DiContainer& container) {
+    container.BindInstances(objects_.battleLocations, objects_.roomService, objects_.session, objects_.runtimeConfig,
+                            objects_.ostrel, objects_.amplitude);
+}
+
+void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {
+    Signals::SignalHub& hub = container.InstallSignalHub();
+    container.BindInterfacesAndSelfTo<StartSceneDirector, IGameRestartBlocker, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
+    container.Bind<ContentDeliveryDirector>().AsSingle().NonLazy();
+    hub.DeclareSignalWithId<LoadingStage>("LoadingStage").RunAsync();
+}
+
+void StartSceneInstaller::OnStart() { routines_->Start(Initialize()); }
+
+Tasks::Task<void> StartSceneInstaller::Initialize() {
+    for (int i = 0; i < StartDelayFrames; ++i) co_await container_->Loop().Yield();
+    startErrors_ = container_->Start();
+    for (const auto& error : startErrors_) Logger::LogError(error);
+}
+
+void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
+    Signals::SignalHub& hub = container.InstallSignalHub();
+    DeclareSignals(hub);
+    container.BindInstance(std::make_shared<SceneTransform>(lobby_)).WithId("Lobby").AsSingle();
+    container.BindInstance(sceneCamera_).AsSingle();
+    container.BindInterfacesAndSelfTo<DragController>().AsCached();
+    container.BindInterfacesAndSelfTo<EmojiDragController>().AsCached();
+    container.Bind<DirectorUI>().AsSingle();
+    container.Bind<UIFactory>().AsSingle();
+    container.BindInterfacesAndSelfTo<LobbyConductorUI, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<TopLobbyConductorUI, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<UINotificationDirector, DI::IDisposable>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GooglePlayReviewDirector, DI::IInitializable>().AsSingle();
+    container.BindInterfacesAndSelfTo<NotificationDirector, DI::IInitializable>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<LobbyEntryDirector>().AsSingle();
+    container.BindInterfacesAndSelfTo<LobbyTutorialManager, DI::IDisposable>().AsSingle();
+    container.Bind<LobbyTutorialStepProcessorsFactory>().AsSingle();
+    container.Bind<LobbySoftTipsFactory>().AsSingle();
+    container.Bind<LobbyResourceWarmer>().AsSingle().NonLazy().WithArguments<DI::All<ILobbyWarmer>, LobbyWarmerProxy>();
+    container.Bind<LobbyUITemplatesProvider>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<LobbyPool, DI::IDisposable>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<LobbySettingsProvider, ILobbyWarmer>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<LobbySpritesProvider, ILobbyWarmer>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<LobbyFriendsProvider, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<UICardFactory, ILobbyWarmer>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<LobbyUIEmojiFactory, ILobbyWarmer>().AsSingle().NonLazy();
+}
+
+void LobbyInstaller::OnDestroy(DI::DiContainer& container) { container.Resolve<RemoteAssetProvider>()->ClearMemory(); }
+
+void LobbyInstaller::DeclareSignals(Signals::SignalHub& hub) {
+    hub.DeclareSignal<CloseWarPassPanelSignal>().OptionalSubscriber();
+    hub.DeclareSignal<CloseTrophyRoadPanelSignal>().OptionalSubscriber();
+    hub.DeclareSignal<ShowCard3DModelSignal>();
+    hub.DeclareSignal<HideCard3DModelSignal>();
+    hub.DeclareSignal<Show3DCardUpgradeSignal>();
+    hub.DeclareSignal<Change3DModelPositionSignal>();
+    hub.DeclareSignal<ShowPerkUpgradeSignal>();
+    hub.DeclareSignal<BuyProductClickedSignal>().OptionalSubscriber();
+}
+
+} // namespace Halvrek::Client

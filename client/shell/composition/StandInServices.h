@@ -1,0 +1,577 @@
+#pragma once
+// Stand-ins for the long-lived services of the client's other subsystems, so that the installers bind
+// every service in its real scope, form and creation mode now. Each records its creation and the
+// lifecycle calls it receives in the composition journal; the subsystems' own work replaces them.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/di/Lifecycle.h"
+
+namespace Halvrek::Client {
+
+// What the stand-ins did, in order ("TopUIConductor created", "TopUIConductor.Initialize", ...).
+class CompositionJournal {
+public:
+    static void Add(std::string entry) { Entries().push_back(std::move(entry)); }
+    static std::vector<std::string>& Entries() {
+        static std::vector<std::string> entries;
+        return entries;
+    }
+    static void Clear() { Entries().clear(); }
+};
+
+template <class D>
+struct StandIn {
+    StandIn() { CompositionJournal::Add(std::string(D::Name) + " created"); }
+};
+template <class D>
+struct Initializes : DI::IInitializable {
+    void Initialize() override { CompositionJournal::Add(std::string(D::Name) + ".Initialize"); }
+};
+template <class D>
+struct Ticks : DI::ITickable {
+    void Tick() override { CompositionJournal::Add(std::string(D::Name) + ".Tick"); }
+};
+template <class D>
+struct LateTicks : DI::ILateTickable {
+    void LateTick() override { CompositionJournal::Add(std::string(D::Name) + ".LateTick"); }
+};
+template <class D>
+struct Disposes : DI::IDisposable {
+    void Dispose() override { CompositionJournal::Add(std::string(D::Name) + ".Dispose"); }
+};
+
+// Interfaces some services are reached by.
+struct IAnalyticsReceiver {
+    virtual ~IAnalyticsReceiver() = default;
+};
+struct IQuestProcessor {
+    virtual ~IQuestProcessor() = default;
+};
+struct IQuestUIAdapter {
+    virtual ~IQuestUIAdapter() = default;
+};
+struct ILobbyWarmer {
+    virtual ~ILobbyWarmer() = default;
+};
+struct IGameRestartBlocker {
+    virtual ~IGameRestartBlocker() = default;
+};
+struct IMetaGameHubReceiver {
+    virtual ~IMetaGameHubReceiver() = default;
+};
+struct IRoomServiceCallbacks {
+    virtual ~IRoomServiceCallbacks() = default;
+};
+
+// Engine objects the installers bind: a scene object's transform, the screen resolution.
+struct SceneTransform {
+    std::string objectName;
+};
+struct ScreenResolution {
+    int32_t width = 0;
+    int32_t height = 0;
+    friend bool operator==(const ScreenResolution&, const ScreenResolution&) = default;
+};
+
+// The six settings objects of the settings-asset installer (authoring data).
+struct BattleLocationsSO {
+    std::vector<std::string> locations;
+};
+struct RoomServiceSettings {
+    std::string host = "127.0.0.1";
+    int32_t port = 0;
+};
+struct SessionSettings {
+    int32_t tickRate = 15;
+};
+struct RuntimeConfig {
+    std::string serverUrl;
+};
+struct OstrelSettings {
+    std::string appId;
+};
+struct AmplitudeSettings {
+    std::string apiKey;
+};
+
+// ---- services with more than a stand-in's behaviour ----
+
+struct RemoteAssetProvider final : StandIn<RemoteAssetProvider>, Disposes<RemoteAssetProvider> {
+    static constexpr std::string_view Name = "RemoteAssetProvider";
+    // Releases the assets kept with the destroy-on-clear keep type.
+    void ClearMemory() { CompositionJournal::Add("RemoteAssetProvider.ClearMemory"); }
+};
+
+struct UserInfoDirector final : StandIn<UserInfoDirector>, Ticks<UserInfoDirector> {
+    static constexpr std::string_view Name = "UserInfoDirector";
+    std::string UserId;
+    bool IsFirstSession = true;
+    bool IsFirstDay = true;
+    bool ClientVersionWasUpdated = false;
+};
+
+struct AmplitudeDirector final : StandIn<AmplitudeDirector>, IAnalyticsReceiver {
+    static constexpr std::string_view Name = "AmplitudeDirector";
+    explicit AmplitudeDirector(std::shared_ptr<AmplitudeSettings> settings) : settings(std::move(settings)) {}
+    std::shared_ptr<AmplitudeSettings> settings;
+};
+
+struct RoomDirector final : StandIn<RoomDirector>, IRoomServiceCallbacks, Initializes<RoomDirector>, Ticks<RoomDirector> {
+    static constexpr std::string_view Name = "RoomDirector";
+    explicit RoomDirector(std::shared_ptr<RoomServiceSettings> settings) : settings(std::move(settings)) {}
+    std::shared_ptr<RoomServiceSettings> settings;
+};
+
+struct GameDirector final : StandIn<GameDirector>, Initializes<GameDirector>, Disposes<GameDirector> {
+    static constexpr std::string_view Name = "GameDirector";
+    GameDirector(std::shared_ptr<SessionSettings> session, std::shared_ptr<RuntimeConfig> config)
+        : session(std::move(session)), config(std::move(config)) {}
+    std::shared_ptr<SessionSettings> session;
+    std::shared_ptr<RuntimeConfig> config;
+};
+
+// Implements Dispose but is bound as itself: the container never calls it.
+struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Disposes<PlayerExperienceDirector> {
+    static constexpr std::string_view Name = "PlayerExperienceDirector";
+};
+
+struct LobbyResourceWarmer;
+struct LobbyWarmerProxy final : StandIn<LobbyWarmerProxy> {
+    static constexpr std::string_view Name = "LobbyWarmerProxy";
+    void Register(LobbyResourceWarmer* warmer) { this->warmer = warmer; }
+    LobbyResourceWarmer* warmer = nullptr;
+};
+
+struct LobbyResourceWarmer final : StandIn<LobbyResourceWarmer> {
+    static constexpr std::string_view Name = "LobbyResourceWarmer";
+    LobbyResourceWarmer(std::vector<std::shared_ptr<ILobbyWarmer>> warmers, std::shared_ptr<LobbyWarmerProxy> proxy)
+        : warmers(std::move(warmers)), proxy(std::move(proxy)) {
+        this->proxy->Register(this);
+    }
+    ~LobbyResourceWarmer() {
+        if (proxy && proxy->warmer == this) proxy->Register(nullptr);
+    }
+    std::vector<std::shared_ptr<ILobbyWarmer>> warmers;
+    std::shared_ptr<LobbyWarmerProxy> proxy;
+};
+
+struct QuestDirector final : StandIn<QuestDirector> {
+    static constexpr std::string_view Name = "QuestDirector";
+    explicit QuestDirector(std::vector<std::shared_ptr<IQuestProcessor>> processors) : processors(std::move(processors)) {}
+    std::vector<std::shared_ptr<IQuestProcessor>> processors;
+};
+
+struct UIQuestFactory final : StandIn<UIQuestFactory> {
+    static constexpr std::string_view Name = "UIQuestFactory";
+    explicit UIQuestFactory(std::vector<std::shared_ptr<IQuestUIAdapter>> adapters) : adapters(std::move(adapters)) {}
+    std::vector<std::shared_ptr<IQuestUIAdapter>> adapters;
+};
+
+struct AnalyticsDirector final : StandIn<AnalyticsDirector>, Initializes<AnalyticsDirector> {
+    static constexpr std::string_view Name = "AnalyticsDirector";
+    explicit AnalyticsDirector(std::vector<std::shared_ptr<IAnalyticsReceiver>> receivers) : receivers(std::move(receivers)) {}
+    std::vector<std::shared_ptr<IAnalyticsReceiver>> receivers;
+};
+
+struct AppsFlyerAnalyticsReceiver final : StandIn<AppsFlyerAnalyticsReceiver>, IAnalyticsReceiver {
+    static constexpr std::string_view Name = "AppsFlyerAnalyticsReceiver";
+};
+
+// Records which command type each meta signal stands for (the shared-logic side fills it).
+struct SignalsCommandsBinder {
+    std::vector<std::string> boundCommandTypes;
+};
+
+// Found in the loaded lobby scene and bound from that instance.
+struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
+    static constexpr std::string_view Name = "LobbyCameraDirector";
+};
+
+// ---- plain stand-ins ----
+
+struct TopUIConductor final : StandIn<TopUIConductor>, Initializes<TopUIConductor>, Ticks<TopUIConductor>, Disposes<TopUIConductor> {
+    static constexpr std::string_view Name = "TopUIConductor";
+};
+struct AuthDirector final : StandIn<AuthDirector> {
+    static constexpr std::string_view Name = "AuthDirector";
+};
+struct SentryDirector final : StandIn<SentryDirector> {
+    static constexpr std::string_view Name = "SentryDirector";
+};
+struct PlayerDataLoader final : StandIn<PlayerDataLoader>, Initializes<PlayerDataLoader> {
+    static constexpr std::string_view Name = "PlayerDataLoader";
+};
+struct PlayerData final : StandIn<PlayerData> {
+    static constexpr std::string_view Name = "PlayerData";
+};
+struct PlayerResourceDirector final : StandIn<PlayerResourceDirector> {
+    static constexpr std::string_view Name = "PlayerResourceDirector";
+};
+struct BackendDirector final : StandIn<BackendDirector> {
+    static constexpr std::string_view Name = "BackendDirector";
+};
+struct SettingsProvider final : StandIn<SettingsProvider> {
+    static constexpr std::string_view Name = "SettingsProvider";
+};
+struct CardsFactory final : StandIn<CardsFactory> {
+    static constexpr std::string_view Name = "CardsFactory";
+};
+struct ObjectsFactory final : StandIn<ObjectsFactory> {
+    static constexpr std::string_view Name = "ObjectsFactory";
+};
+struct DecksFactory final : StandIn<DecksFactory> {
+    static constexpr std::string_view Name = "DecksFactory";
+};
+struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
+    static constexpr std::string_view Name = "MetaCommandFactory";
+};
+struct WarPassSystem final : StandIn<WarPassSystem> {
+    static constexpr std::string_view Name = "WarPassSystem";
+};
+struct TrophyRoadSystem final : StandIn<TrophyRoadSystem> {
+    static constexpr std::string_view Name = "TrophyRoadSystem";
+};
+struct BattleVariantsDirector final : StandIn<BattleVariantsDirector>, Disposes<BattleVariantsDirector> {
+    static constexpr std::string_view Name = "BattleVariantsDirector";
+};
+struct RewardDirector final : StandIn<RewardDirector> {
+    static constexpr std::string_view Name = "RewardDirector";
+};
+struct SpecialEventsManager final : StandIn<SpecialEventsManager> {
+    static constexpr std::string_view Name = "SpecialEventsManager";
+};
+struct BotClientData final : StandIn<BotClientData> {
+    static constexpr std::string_view Name = "BotClientData";
+};
+struct TimeDirector final : StandIn<TimeDirector> {
+    static constexpr std::string_view Name = "TimeDirector";
+};
+struct ConnectionStatusInfoCollector final : StandIn<ConnectionStatusInfoCollector> {
+    static constexpr std::string_view Name = "ConnectionStatusInfoCollector";
+};
+struct LeaderboardDirector final : StandIn<LeaderboardDirector> {
+    static constexpr std::string_view Name = "LeaderboardDirector";
+};
+struct FriendsDirector final : StandIn<FriendsDirector> {
+    static constexpr std::string_view Name = "FriendsDirector";
+};
+struct GameStateDirector final : StandIn<GameStateDirector> {
+    static constexpr std::string_view Name = "GameStateDirector";
+};
+struct AdsDirector final : StandIn<AdsDirector> {
+    static constexpr std::string_view Name = "AdsDirector";
+};
+struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
+    static constexpr std::string_view Name = "AdsRewardsDirector";
+};
+struct AutoBattleDirector final : StandIn<AutoBattleDirector>, Initializes<AutoBattleDirector>, Disposes<AutoBattleDirector> {
+    static constexpr std::string_view Name = "AutoBattleDirector";
+};
+struct DailyLoginDirector final : StandIn<DailyLoginDirector>, Initializes<DailyLoginDirector> {
+    static constexpr std::string_view Name = "DailyLoginDirector";
+};
+struct DevToDevDirector final : StandIn<DevToDevDirector>, IAnalyticsReceiver {
+    static constexpr std::string_view Name = "DevToDevDirector";
+};
+struct FirebaseDirector final : StandIn<FirebaseDirector>, IAnalyticsReceiver {
+    static constexpr std::string_view Name = "FirebaseDirector";
+};
+struct DebugAnalyticsReceiver final : StandIn<DebugAnalyticsReceiver>, IAnalyticsReceiver {
+    static constexpr std::string_view Name = "DebugAnalyticsReceiver";
+};
+struct GraphicsQualityDirector final : StandIn<GraphicsQualityDirector> {
+    static constexpr std::string_view Name = "GraphicsQualityDirector";
+};
+struct UserActionsCollector final : StandIn<UserActionsCollector>, Initializes<UserActionsCollector>, Disposes<UserActionsCollector> {
+    static constexpr std::string_view Name = "UserActionsCollector";
+};
+struct DirectorUI final : StandIn<DirectorUI> {
+    static constexpr std::string_view Name = "DirectorUI";
+};
+struct LocationsDirector final : StandIn<LocationsDirector> {
+    static constexpr std::string_view Name = "LocationsDirector";
+};
+struct GameEntryDirector final : StandIn<GameEntryDirector> {
+    static constexpr std::string_view Name = "GameEntryDirector";
+};
+struct ScenesDirector final : StandIn<ScenesDirector> {
+    static constexpr std::string_view Name = "ScenesDirector";
+};
+struct PlayerDecks final : StandIn<PlayerDecks> {
+    static constexpr std::string_view Name = "PlayerDecks";
+};
+struct EmojiPlayerDecks final : StandIn<EmojiPlayerDecks> {
+    static constexpr std::string_view Name = "EmojiPlayerDecks";
+};
+struct CardsDirector final : StandIn<CardsDirector> {
+    static constexpr std::string_view Name = "CardsDirector";
+};
+struct AndroidPerformanceTunerWrapper final : StandIn<AndroidPerformanceTunerWrapper> {
+    static constexpr std::string_view Name = "AndroidPerformanceTunerWrapper";
+};
+struct FPSCounter final : StandIn<FPSCounter>, LateTicks<FPSCounter> {
+    static constexpr std::string_view Name = "FPSCounter";
+};
+struct ShopDirector final : StandIn<ShopDirector>, ILobbyWarmer {
+    static constexpr std::string_view Name = "ShopDirector";
+};
+struct ConnectionDirector final : StandIn<ConnectionDirector> {
+    static constexpr std::string_view Name = "ConnectionDirector";
+};
+struct GameRestartDirector final : StandIn<GameRestartDirector> {
+    static constexpr std::string_view Name = "GameRestartDirector";
+};
+struct ChestDataProvider final : StandIn<ChestDataProvider> {
+    static constexpr std::string_view Name = "ChestDataProvider";
+};
+struct TutorialDirector final : StandIn<TutorialDirector>, Initializes<TutorialDirector> {
+    static constexpr std::string_view Name = "TutorialDirector";
+};
+struct EmojiDirector final : StandIn<EmojiDirector> {
+    static constexpr std::string_view Name = "EmojiDirector";
+};
+struct UIDataProvider final : StandIn<UIDataProvider> {
+    static constexpr std::string_view Name = "UIDataProvider";
+};
+struct AudioDirector final : StandIn<AudioDirector> {
+    static constexpr std::string_view Name = "AudioDirector";
+};
+struct BattleAudioController final : StandIn<BattleAudioController> {
+    static constexpr std::string_view Name = "BattleAudioController";
+};
+struct UIAudioController final : StandIn<UIAudioController> {
+    static constexpr std::string_view Name = "UIAudioController";
+};
+struct BackgroundAudioController final : StandIn<BackgroundAudioController> {
+    static constexpr std::string_view Name = "BackgroundAudioController";
+};
+struct EffectsAudioController final : StandIn<EffectsAudioController> {
+    static constexpr std::string_view Name = "EffectsAudioController";
+};
+struct TemplatesFactory final : StandIn<TemplatesFactory> {
+    static constexpr std::string_view Name = "TemplatesFactory";
+};
+struct UIFactory final : StandIn<UIFactory> {
+    static constexpr std::string_view Name = "UIFactory";
+};
+struct TemplatesProvider final : StandIn<TemplatesProvider> {
+    static constexpr std::string_view Name = "TemplatesProvider";
+};
+struct CommonSpritesProvider final : StandIn<CommonSpritesProvider> {
+    static constexpr std::string_view Name = "CommonSpritesProvider";
+};
+struct HubsDirector final : StandIn<HubsDirector>, IMetaGameHubReceiver, Disposes<HubsDirector> {
+    static constexpr std::string_view Name = "HubsDirector";
+};
+struct MetaModelDirector final : StandIn<MetaModelDirector> {
+    static constexpr std::string_view Name = "MetaModelDirector";
+};
+struct SignalCommandsExecutioner final : StandIn<SignalCommandsExecutioner>, Initializes<SignalCommandsExecutioner>, Disposes<SignalCommandsExecutioner> {
+    static constexpr std::string_view Name = "SignalCommandsExecutioner";
+};
+struct StartSceneDirector final : StandIn<StartSceneDirector>, IGameRestartBlocker, Initializes<StartSceneDirector>, Disposes<StartSceneDirector> {
+    static constexpr std::string_view Name = "StartSceneDirector";
+};
+struct ContentDeliveryDirector final : StandIn<ContentDeliveryDirector> {
+    static constexpr std::string_view Name = "ContentDeliveryDirector";
+};
+struct DragController final : StandIn<DragController> {
+    static constexpr std::string_view Name = "DragController";
+};
+struct EmojiDragController final : StandIn<EmojiDragController> {
+    static constexpr std::string_view Name = "EmojiDragController";
+};
+struct LobbyConductorUI final : StandIn<LobbyConductorUI>, Initializes<LobbyConductorUI>, Disposes<LobbyConductorUI> {
+    static constexpr std::string_view Name = "LobbyConductorUI";
+};
+struct TopLobbyConductorUI final : StandIn<TopLobbyConductorUI>, Initializes<TopLobbyConductorUI>, Disposes<TopLobbyConductorUI> {
+    static constexpr std::string_view Name = "TopLobbyConductorUI";
+};
+struct UINotificationDirector final : StandIn<UINotificationDirector>, Disposes<UINotificationDirector> {
+    static constexpr std::string_view Name = "UINotificationDirector";
+};
+struct GooglePlayReviewDirector final : StandIn<GooglePlayReviewDirector>, Initializes<GooglePlayReviewDirector> {
+    static constexpr std::string_view Name = "GooglePlayReviewDirector";
+};
+struct NotificationDirector final : StandIn<NotificationDirector>, Initializes<NotificationDirector> {
+    static constexpr std::string_view Name = "NotificationDirector";
+};
+struct LobbyEntryDirector final : StandIn<LobbyEntryDirector> {
+    static constexpr std::string_view Name = "LobbyEntryDirector";
+};
+struct LobbyTutorialManager final : StandIn<LobbyTutorialManager>, Disposes<LobbyTutorialManager> {
+    static constexpr std::string_view Name = "LobbyTutorialManager";
+};
+struct LobbyTutorialStepProcessorsFactory final : StandIn<LobbyTutorialStepProcessorsFactory> {
+    static constexpr std::string_view Name = "LobbyTutorialStepProcessorsFactory";
+};
+struct LobbySoftTipsFactory final : StandIn<LobbySoftTipsFactory> {
+    static constexpr std::string_view Name = "LobbySoftTipsFactory";
+};
+struct LobbyUITemplatesProvider final : StandIn<LobbyUITemplatesProvider> {
+    static constexpr std::string_view Name = "LobbyUITemplatesProvider";
+};
+struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
+    static constexpr std::string_view Name = "UIRewardFactory";
+};
+struct LobbyPool final : StandIn<LobbyPool>, Disposes<LobbyPool> {
+    static constexpr std::string_view Name = "LobbyPool";
+};
+struct LobbySettingsProvider final : StandIn<LobbySettingsProvider>, ILobbyWarmer {
+    static constexpr std::string_view Name = "LobbySettingsProvider";
+};
+struct LobbySpritesProvider final : StandIn<LobbySpritesProvider>, ILobbyWarmer {
+    static constexpr std::string_view Name = "LobbySpritesProvider";
+};
+struct LobbyFriendsProvider final : StandIn<LobbyFriendsProvider>, Initializes<LobbyFriendsProvider>, Disposes<LobbyFriendsProvider> {
+    static constexpr std::string_view Name = "LobbyFriendsProvider";
+};
+struct UICardFactory final : StandIn<UICardFactory>, ILobbyWarmer {
+    static constexpr std::string_view Name = "UICardFactory";
+};
+struct LobbyUIEmojiFactory final : StandIn<LobbyUIEmojiFactory>, ILobbyWarmer {
+    static constexpr std::string_view Name = "LobbyUIEmojiFactory";
+};
+struct FlagCaptureQuestProcessor final : StandIn<FlagCaptureQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "FlagCaptureQuestProcessor";
+};
+struct MakeCardUpgradeQuestProcessor final : StandIn<MakeCardUpgradeQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "MakeCardUpgradeQuestProcessor";
+};
+struct DefeatAnyUnitsQuestProcessor final : StandIn<DefeatAnyUnitsQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "DefeatAnyUnitsQuestProcessor";
+};
+struct DefeatUnitsWhitCardTypeQuestProcessor final : StandIn<DefeatUnitsWhitCardTypeQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "DefeatUnitsWhitCardTypeQuestProcessor";
+};
+struct WinInBattleLocationQuestProcessor final : StandIn<WinInBattleLocationQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "WinInBattleLocationQuestProcessor";
+};
+struct PlayCardWithCardTypeQuestProcessor final : StandIn<PlayCardWithCardTypeQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "PlayCardWithCardTypeQuestProcessor";
+};
+struct WinByEarningPointsQuestProcessor final : StandIn<WinByEarningPointsQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "WinByEarningPointsQuestProcessor";
+};
+struct DefeatSquadQuestProcessor final : StandIn<DefeatSquadQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "DefeatSquadQuestProcessor";
+};
+struct WinByCapturingAllFlagsQuestProcessor final : StandIn<WinByCapturingAllFlagsQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "WinByCapturingAllFlagsQuestProcessor";
+};
+struct CaptureOpponentsFlagQuestProcessor final : StandIn<CaptureOpponentsFlagQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "CaptureOpponentsFlagQuestProcessor";
+};
+struct WinByDefeatingAllEnemySquadsQuestProcessor final : StandIn<WinByDefeatingAllEnemySquadsQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "WinByDefeatingAllEnemySquadsQuestProcessor";
+};
+struct WinBeforeTimeRunsOutQuestProcessor final : StandIn<WinBeforeTimeRunsOutQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "WinBeforeTimeRunsOutQuestProcessor";
+};
+struct WinBattleWithCardQuestProcessor final : StandIn<WinBattleWithCardQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "WinBattleWithCardQuestProcessor";
+};
+struct PlaySquadQuestProcessor final : StandIn<PlaySquadQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "PlaySquadQuestProcessor";
+};
+struct PlayInBattleModeQuestProcessor final : StandIn<PlayInBattleModeQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "PlayInBattleModeQuestProcessor";
+};
+struct WinInBattleModeQuestProcessor final : StandIn<WinInBattleModeQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "WinInBattleModeQuestProcessor";
+};
+struct WatchAdsQuestProcessor final : StandIn<WatchAdsQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "WatchAdsQuestProcessor";
+};
+struct AddFriendQuestProcessor final : StandIn<AddFriendQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "AddFriendQuestProcessor";
+};
+struct WinBattleQuestProcessor final : StandIn<WinBattleQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "WinBattleQuestProcessor";
+};
+struct PlayBattleQuestProcessor final : StandIn<PlayBattleQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "PlayBattleQuestProcessor";
+};
+struct SpendGoldQuestProcessor final : StandIn<SpendGoldQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "SpendGoldQuestProcessor";
+};
+struct SpendGemsQuestProcessor final : StandIn<SpendGemsQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "SpendGemsQuestProcessor";
+};
+struct OpenChestQuestProcessor final : StandIn<OpenChestQuestProcessor>, IQuestProcessor {
+    static constexpr std::string_view Name = "OpenChestQuestProcessor";
+};
+struct FlagCaptureQuestUIAdapter final : StandIn<FlagCaptureQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "FlagCaptureQuestUIAdapter";
+};
+struct MakeCardUpgradeQuestUIAdapter final : StandIn<MakeCardUpgradeQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "MakeCardUpgradeQuestUIAdapter";
+};
+struct DefeatSquadsUIAdapter final : StandIn<DefeatSquadsUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "DefeatSquadsUIAdapter";
+};
+struct DefeatUnitsWhitCardTypeQuestUIAdapter final : StandIn<DefeatUnitsWhitCardTypeQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "DefeatUnitsWhitCardTypeQuestUIAdapter";
+};
+struct WinInBattleLocationQuestUIAdapter final : StandIn<WinInBattleLocationQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "WinInBattleLocationQuestUIAdapter";
+};
+struct WinByCapturingAllFlagsQuestUIAdapter final : StandIn<WinByCapturingAllFlagsQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "WinByCapturingAllFlagsQuestUIAdapter";
+};
+struct PlayCardWithCardTypeQuestUIAdapter final : StandIn<PlayCardWithCardTypeQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "PlayCardWithCardTypeQuestUIAdapter";
+};
+struct WinByEarningPointsQuestUIAdapter final : StandIn<WinByEarningPointsQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "WinByEarningPointsQuestUIAdapter";
+};
+struct DefeatSquadsQuestUIAdapter final : StandIn<DefeatSquadsQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "DefeatSquadsQuestUIAdapter";
+};
+struct WinByDefeatingAllEnemySquadsQuestUIAdapter final : StandIn<WinByDefeatingAllEnemySquadsQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "WinByDefeatingAllEnemySquadsQuestUIAdapter";
+};
+struct WinBeforeTimeRunsOutQuestUIAdapter final : StandIn<WinBeforeTimeRunsOutQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "WinBeforeTimeRunsOutQuestUIAdapter";
+};
+struct CaptureOpponentsFlagQuestUIAdapter final : StandIn<CaptureOpponentsFlagQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "CaptureOpponentsFlagQuestUIAdapter";
+};
+struct WinBattleWithCardQuestUIAdapter final : StandIn<WinBattleWithCardQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "WinBattleWithCardQuestUIAdapter";
+};
+struct PlaySquadQuestUIAdapter final : StandIn<PlaySquadQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "PlaySquadQuestUIAdapter";
+};
+struct PlayInBattleModeQuestUIAdapter final : StandIn<PlayInBattleModeQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "PlayInBattleModeQuestUIAdapter";
+};
+struct WinInBattleModeQuestUIAdapter final : StandIn<WinInBattleModeQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "WinInBattleModeQuestUIAdapter";
+};
+struct WatchAdsQuestUIAdapter final : StandIn<WatchAdsQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "WatchAdsQuestUIAdapter";
+};
+struct AddFriendQuestUIAdapter final : StandIn<AddFriendQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "AddFriendQuestUIAdapter";
+};
+struct OpenChestQuestUIAdapter final : StandIn<OpenChestQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "OpenChestQuestUIAdapter";
+};
+struct SpendGemsQuestUIAdapter final : StandIn<SpendGemsQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "SpendGemsQuestUIAdapter";
+};
+struct SpendGoldQuestUIAdapter final : StandIn<SpendGoldQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "SpendGoldQuestUIAdapter";
+};
+struct WinBattleQuestUIAdapter final : StandIn<WinBattleQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "WinBattleQuestUIAdapter";
+};
+struct PlayBattleQuestUIAdapter final : StandIn<PlayBattleQuestUIAdapter>, IQuestUIAdapter {
+    static constexpr std::string_view Name = "PlayBattleQuestUIAdapter";
+};
+
+} // namespace Halvrek::Client

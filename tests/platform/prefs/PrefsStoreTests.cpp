@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/prefs/PrefsStore.h"
+
+namespace Halvrek::Prefs {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PrefsStoreTest : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        char pattern[] = "/tmp/halvrek-prefs-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path File() const { return dir / "prefs.db"; }
+};
+
+TEST_F(PrefsStoreTest, ValuesRoundTripThroughTheFileByKind) {
+    {
+        PrefsStore store(File());
+        store.SetString("name", "O'Brien; DROP TABLE prefs; --");
+        store.SetString("empty", "");
+        store.SetInt("level", -7);
+        store.SetFloat("volume", 0.1f);
+        store.SetInt("switch", 1);
+        store.SetString("switch", "now text"); // one value per key: the last kind wins
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.Save();
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    PrefsStore store(File());
+    EXPECT_EQ(store.GetString("name"), "O'Brien; DROP TABLE prefs; --");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "dflt"), "");
+    EXPECT_EQ(store.GetInt("level"), -7);
+    EXPECT_EQ(store.GetFloat("volume"), 0.1f); // exactly
+    EXPECT_EQ(store.KindOf("switch"), PrefKind::Text);
+    EXPECT_EQ(store.GetInt("switch", 42), 42); // another kind: the default
+    EXPECT_EQ(store.GetInt("level", 5), -7);
+    EXPECT_EQ(store.GetFloat("level", 2.5f), 2.5f);
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_EQ(store.GetString("missing", "d"), "d");
+}
+
+TEST_F(PrefsStoreTest, DeletesAndClosingSaves) {
+    {
+        PrefsStore store(File());
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetInt("c", 3);
+        store.Save();
+        store.DeleteKey("b");
+        store.DeleteKey("never");
+        EXPECT_FALSE(store.HasKey("b"));
+        store.SetInt("d", 4); // saved when the store closes
+    }
+    {
+        PrefsStore store(File());
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_EQ(store.GetInt("d"), 4);
+        store.DeleteAll();
+        store.SetInt("e", 5);
+        store.Save();
+    }
+    PrefsStore store(File());
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("e"), 5);
+}
+
+TEST_F(PrefsStoreTest, AStoreThatCannotBeOpenedIsAnError) {
+    EXPECT_THROW(PrefsStore(dir / "no-such-folder" / "prefs.db"), PrefsStoreException);
+}
+
+// A child process writes and saves in a loop, reporting each finished save through a pipe; it is
+// killed with SIGKILL in the middle of its loop. Every value it reported as saved must be there.
+TEST_F(PrefsStoreTest, AKilledWriterLosesNoSavedValue) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        try {
+            PrefsStore store(File());
+            for (int32_t i = 0; i < 1'000'000; ++i) {
+                store.SetInt("count", i);
+                store.SetString("text" + std::to_string(i % 50), std::string(100 + i % 100, 'x') + std::to_string(i));
+                store.SetFloat("f" + std::to_string(i), static_cast<float>(i) * 0.5f);
+                store.Save();
+                if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
+                store.SetInt("unsaved", i); // set but never saved before the next round
+            }
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int32_t lastSaved = -1;
+    for (int n = 0; n < 300; ++n) ASSERT_EQ(read(pipeFds[0], &lastSaved, sizeof lastSaved), static_cast<ssize_t>(sizeof lastSaved));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    // Acknowledgements that were already in the pipe are saved values too.
+    int32_t more;
+    while (read(pipeFds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more)) lastSaved = more;
+    close(pipeFds[0]);
+
+    PrefsStore store(File());
+    ASSERT_GE(lastSaved, 299);
+    EXPECT_GE(store.GetInt("count", -1), lastSaved);
+    for (int32_t i = 0; i <= lastSaved; ++i) {
+        ASSERT_TRUE(store.HasKey("f" + std::to_string(i))) << i;
+        EXPECT_EQ(store.GetFloat("f" + std::to_string(i)), static_cast<float>(i) * 0.5f);
+    }
+    // The newest saved round is whole: its text was written in the same transaction as its count.
+    const int32_t i = store.GetInt("count");
+    EXPECT_EQ(store.GetString("text" + std::to_string(i % 50)), std::string(100 + i % 100, 'x') + std::to_string(i));
+}
+
+} // namespace
+} // namespace Halvrek::Prefs
