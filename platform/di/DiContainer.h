@@ -311,6 +311,7 @@ private:
     Tasks::FrameHook tickHook_, lateTickHook_;
     bool started_ = false;
     bool ended_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // ---- templates ----
