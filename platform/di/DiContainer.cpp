@@ -130,13 +130,22 @@ std::vector<std::string> DiContainer::Start() {
     }
     for (auto* p : lifecycle)
         if (p->asInitializable) p->asInitializable(p->instance.get())->Initialize();
+    // A Tick may end (or destroy) this scope: iterate a copy and stop once the scope is gone.
     if (!tickables_.empty())
-        tickHook_ = loop_->AddHook(Tasks::FrameStage::Update, [this] {
-            for (auto* t : tickables_) t->Tick();
+        tickHook_ = loop_->AddHook(Tasks::FrameStage::Update, [this, alive = alive_] {
+            const auto list = tickables_;
+            for (auto* t : list) {
+                if (!*alive) return;
+                t->Tick();
+            }
         });
     if (!lateTickables_.empty())
-        lateTickHook_ = loop_->AddHook(Tasks::FrameStage::LateUpdate, [this] {
-            for (auto* t : lateTickables_) t->LateTick();
+        lateTickHook_ = loop_->AddHook(Tasks::FrameStage::LateUpdate, [this, alive = alive_] {
+            const auto list = lateTickables_;
+            for (auto* t : list) {
+                if (!*alive) return;
+                t->LateTick();
+            }
         });
     return errors;
 }
@@ -144,6 +153,7 @@ std::vector<std::string> DiContainer::Start() {
 void DiContainer::End() {
     if (ended_) return;
     ended_ = true;
+    *alive_ = false;
     tickHook_.Reset();
     lateTickHook_.Reset();
     tickables_.clear();

@@ -61,10 +61,11 @@ struct Provider {
     bool lifecycle = false; // bound under its interfaces and implementing a lifecycle operation
     bool creating = false;
     std::shared_ptr<void> instance;
-    std::function<IInitializable*(void*)> asInitializable;
-    std::function<ITickable*(void*)> asTickable;
-    std::function<ILateTickable*(void*)> asLateTickable;
-    std::function<IDisposable*(void*)> asDisposable;
+    // Plain function pointers keep each bound type's cost low at compile time.
+    IInitializable* (*asInitializable)(void*) = nullptr;
+    ITickable* (*asTickable)(void*) = nullptr;
+    ILateTickable* (*asLateTickable)(void*) = nullptr;
+    IDisposable* (*asDisposable)(void*) = nullptr;
     // Declared dependencies: (type, id, name), or a list (never missing).
     struct Dependency {
         std::type_index type;
@@ -78,8 +79,24 @@ struct Binding {
     std::type_index contract;
     std::string id;
     std::shared_ptr<Provider> provider;
-    std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)> upcast; // concrete -> contract
+    std::shared_ptr<void> (*upcast)(const std::shared_ptr<void>&); // concrete -> contract
 };
+
+template <class T>
+std::shared_ptr<void> MakeDefault(DiContainer&) {
+    return std::make_shared<T>();
+}
+template <class T, class Contract>
+std::shared_ptr<void> Upcast(const std::shared_ptr<void>& p) {
+    if constexpr (std::is_same_v<T, Contract>)
+        return p;
+    else
+        return std::static_pointer_cast<Contract>(std::static_pointer_cast<T>(p));
+}
+template <class T, class To>
+To* CastTo(void* p) {
+    return static_cast<To*>(static_cast<T*>(p));
+}
 
 template <class D>
 struct DependencyTraits {
@@ -104,6 +121,9 @@ struct DependencyTraits<Id<T, Name>> {
                                     Wire::DottedTypeName(typeid(T)) + " \"" + std::string(Name.View()) + "\""};
     }
 };
+
+template <class T, class... Deps>
+std::shared_ptr<void> MakeWith(DiContainer& c);
 
 } // namespace Detail
 
@@ -139,9 +159,7 @@ public:
     // Constructor injection: T(Arguments of Deps...), each dependency resolved in this scope.
     template <class... Deps>
     BindingBuilder& WithArguments() {
-        provider_->create = [](DiContainer& c) {
-            return std::shared_ptr<void>(std::make_shared<T>(Detail::DependencyTraits<Deps>::Resolve(c)...));
-        };
+        provider_->create = &Detail::MakeWith<T, Deps...>;
         provider_->dependencies.clear();
         (AddDependency(Detail::DependencyTraits<Deps>::Describe()), ...);
         return *this;
@@ -293,6 +311,7 @@ private:
     Tasks::FrameHook tickHook_, lateTickHook_;
     bool started_ = false;
     bool ended_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // ---- templates ----
@@ -302,34 +321,29 @@ BindingBuilder<T> DiContainer::BindContracts(bool interfaces) {
     auto provider = std::make_shared<Detail::Provider>();
     provider->concreteName = Wire::DottedTypeName(typeid(T));
     if constexpr (std::is_default_constructible_v<T>)
-        provider->create = [](DiContainer&) { return std::shared_ptr<void>(std::make_shared<T>()); };
+        provider->create = &Detail::MakeDefault<T>;
     if (interfaces) {
         if constexpr (std::is_base_of_v<IInitializable, T>) {
-            provider->asInitializable = [](void* p) { return static_cast<IInitializable*>(static_cast<T*>(p)); };
+            provider->asInitializable = &Detail::CastTo<T, IInitializable>;
             provider->lifecycle = true;
         }
         if constexpr (std::is_base_of_v<ITickable, T>) {
-            provider->asTickable = [](void* p) { return static_cast<ITickable*>(static_cast<T*>(p)); };
+            provider->asTickable = &Detail::CastTo<T, ITickable>;
             provider->lifecycle = true;
         }
         if constexpr (std::is_base_of_v<ILateTickable, T>) {
-            provider->asLateTickable = [](void* p) { return static_cast<ILateTickable*>(static_cast<T*>(p)); };
+            provider->asLateTickable = &Detail::CastTo<T, ILateTickable>;
             provider->lifecycle = true;
         }
         if constexpr (std::is_base_of_v<IDisposable, T>) {
-            provider->asDisposable = [](void* p) { return static_cast<IDisposable*>(static_cast<T*>(p)); };
+            provider->asDisposable = &Detail::CastTo<T, IDisposable>;
             provider->lifecycle = true;
         }
     }
     const size_t first = bindings_.size();
-    (bindings_.push_back(Detail::Binding{
-         typeid(Contracts), "", provider,
-         [](const std::shared_ptr<void>& p) {
-             static_assert(std::is_base_of_v<Contracts, T> || std::is_same_v<Contracts, T>,
-                           "a service can be bound only under its own type and its bases");
-             return std::shared_ptr<void>(std::static_pointer_cast<Contracts>(std::static_pointer_cast<T>(p)));
-         }}),
-     ...);
+    static_assert(((std::is_base_of_v<Contracts, T> || std::is_same_v<Contracts, T>) && ...),
+                  "a service can be bound only under its own type and its bases");
+    (bindings_.push_back(Detail::Binding{typeid(Contracts), "", provider, &Detail::Upcast<T, Contracts>}), ...);
     return BindingBuilder<T>(*this, provider, first, sizeof...(Contracts));
 }
 
@@ -379,6 +393,10 @@ typename DependencyTraits<All<I>>::Argument DependencyTraits<All<I>>::Resolve(Di
 template <class T, FixedString Name>
 typename DependencyTraits<Id<T, Name>>::Argument DependencyTraits<Id<T, Name>>::Resolve(DiContainer& c) {
     return c.ResolveValue<T>(Name.View());
+}
+template <class T, class... Deps>
+std::shared_ptr<void> MakeWith(DiContainer& c) {
+    return std::make_shared<T>(DependencyTraits<Deps>::Resolve(c)...);
 }
 } // namespace Detail
 

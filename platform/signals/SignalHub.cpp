@@ -10,6 +10,7 @@ SignalHub::SignalHub(Tasks::FrameLoop& loop, std::string scopeName, SignalHub* p
 }
 
 SignalHub::~SignalHub() {
+    *alive_ = false;
     for (auto& weak : ownSubscriptions_)
         if (auto s = weak.lock()) s->alive = false;
 }
@@ -92,8 +93,10 @@ void SignalHub::Deliver(Detail::Declaration& declaration, const void* signal) {
 
 void SignalHub::DeliverQueued() {
     // Only signals fired in an earlier frame; those fired while delivering wait for the next frame.
+    // A subscriber may end this hub's scope: stop once it is gone.
     const int64_t frame = loop_->FrameCount();
-    while (!queue_.empty() && queue_.front().firedInFrame < frame) {
+    const auto alive = alive_;
+    while (*alive && !queue_.empty() && queue_.front().firedInFrame < frame) {
         Queued item = std::move(queue_.front());
         queue_.pop_front();
         if (auto declaration = item.declaration.lock()) Deliver(*declaration, item.signal.get());

@@ -184,6 +184,7 @@ private:
     std::vector<std::weak_ptr<Detail::Subscriber>> ownSubscriptions_;
     std::deque<Queued> queue_;
     Tasks::FrameHook delivery_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace Halvrek::Signals

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,31 @@ TEST_F(DiTest, SinglesShareAnInstanceAcrossBindingsFactoriesBuildAndInject) {
     auto made = app.Instantiate<Consumer, Plain, All<IReceiver>, Id<bool, "flag">>();
     EXPECT_FALSE(made->activate);
     EXPECT_EQ(made->plain, a->plain);
+}
+
+} // namespace
+} // namespace Halvrek::DI
+
+namespace Halvrek::DI {
+namespace {
+
+// Ends its whole scope from inside its Tick, as a scene change started by a service would.
+struct SceneEnder : ITickable {
+    std::function<void()> endScene;
+    void Tick() override { endScene(); }
+};
+
+TEST_F(DiTest, ATickThatEndsItsOwnScopeStopsTheRemainingTicks) {
+    auto scope = std::make_unique<DiContainer>(loop, "Battle");
+    scope->BindInterfacesAndSelfTo<SceneEnder>().AsSingle();
+    scope->BindInterfacesAndSelfTo<Service<1>, IReceiver>().AsSingle();
+    ASSERT_TRUE(scope->Start().empty());
+    scope->Resolve<SceneEnder>()->endScene = [&] { scope.reset(); };
+    journal.clear();
+    loop.RunFrame(0.1); // the sanitizers catch a Tick on a destroyed service
+    EXPECT_EQ(scope, nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"S1 Dispose", "S1 destroyed"}));
+    loop.RunFrame(0.1);
 }
 
 } // namespace

@@ -146,3 +146,25 @@ TEST_F(SignalHubTest, ASceneHubSeesApplicationDeclarationsAndItsSubscriptionsEnd
 
 } // namespace
 } // namespace Halvrek::Signals
+
+namespace Halvrek::Signals {
+namespace {
+
+TEST_F(SignalHubTest, ASubscriberThatEndsItsSceneDuringAsyncDeliveryStopsTheQueue) {
+    auto scene = std::make_unique<SignalHub>(loop, "StartScene", &app);
+    scene->DeclareSignal<LoadingDataSignal>().RunAsync();
+    int delivered = 0;
+    auto sub = scene->Subscribe<LoadingDataSignal>([&](const LoadingDataSignal&) {
+        ++delivered;
+        scene.reset();
+    });
+    scene->Fire(LoadingDataSignal{1});
+    scene->Fire(LoadingDataSignal{2});
+    loop.RunFrame(0.1);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_EQ(scene, nullptr);
+    loop.RunFrame(0.1);
+}
+
+} // namespace
+} // namespace Halvrek::Signals
