@@ -5,9 +5,12 @@
 #include <set>
 #include <sstream>
 
+#include "platform/botai/BlackboardInitializer.h"
+#include "platform/botai/StateMachineGraph.h"
 #include "platform/simkit/EntityTemplate.h"
 #include "platform/simkit/nav/SimNavAgentConfig.h"
 #include "platform/simkit/nav/SimNavMesh.h"
+#include "sim/rules/settings/AISettings.h"
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/BattleSettings.h"
 #include "sim/rules/settings/BerserkSpellCardSettings.h"
@@ -163,6 +166,7 @@ BattleContent::BattleContent() {
     RegisterClass<MapSettings>();
     RegisterClass<MetaSettings>();
     RegisterClass<PrototypeAssetRefs>();
+    RegisterClass<AISettings>();
     loader_.RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
     loader_.RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
     loader_.RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());
