@@ -2,6 +2,8 @@
 // HFSMInitializerSystem: position 18 of the battle's system list, a signal-only system. Gives every
 // commander, squad, unit and tower its state machine and blackboard when its kind's component is
 // added, from the graph and initializer that the battle's AISettings names for the kind.
+#include <string_view>
+
 #include "platform/simkit/ComponentSignals.h"
 #include "platform/simkit/Frame.h"
 #include "sim/rules/settings/AISettings.h"
@@ -20,6 +22,9 @@ class HFSMInitializerSystem : public SimKit::SignalOnlySystem,
                               public SimKit::ISignalOnComponentAdded<Tower> {
 public:
     static constexpr SystemId Id = SystemId::HFSMInitializerSystem;
+    // The events the battle fires into the machines: a body died; a squad picked a new attack target.
+    static constexpr std::string_view OnDeathEvent = "OnDeathEvent";
+    static constexpr std::string_view NewTargetAttackEvent = "NewTargetAttackEvent";
 
     void OnAdded(SimKit::Frame& frame, SimKit::EntityHandle entity, Commander* component) override;
     void OnAdded(SimKit::Frame& frame, SimKit::EntityHandle entity, Squad* component) override;
