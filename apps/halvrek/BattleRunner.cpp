@@ -11,7 +11,11 @@
 #include "EventText.h"
 #include "platform/simkit/InProcessTransport.h"
 #include "platform/simkit/SimulationSession.h"
+#include "sim/rules/armies/ArmyHelper.h"
+#include "sim/rules/settings/CardSettings.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
+#include "sim/schema/frame/events/EventSetCardsExperience.h"
+#include "sim/schema/frame/events/EventSetMostEffectiveCards.h"
 #include "sim/setup/BattleSession.h"
 
 namespace Halvrek::App {
@@ -33,12 +37,38 @@ std::string WinnerText(int32_t winner) {
     return fmt::format("player {}", winner);
 }
 
+// The end-of-battle card report of one side: each card of the deck with its plays, efficiency and
+// experience, read from the frame the experience event was raised on.
+std::string CardReport(const SimKit::SessionEvent& e, const Systems::EventSetCardsExperience& experience,
+                       const std::string& mostEffective) {
+    if (e.RaisedFrame() == nullptr) return {};
+    SimKit::Frame frame = *e.RaisedFrame();
+    SimKit::EntityHandle armyEntity;
+    Systems::Army army;
+    Systems::ArmyHelper::TryGetArmy(frame, experience.PlayerIndex, armyEntity, army);
+    std::string text = fmt::format("cards of player {} (most effective: {}):\n", experience.PlayerIndex,
+                                   mostEffective.empty() ? "none" : mostEffective);
+    for (const Systems::CardExperience& card : e.ReadList(experience.Cards)) {
+        SimKit::FixedPoint efficiency;
+        for (const Systems::CardEfficiency& entry : frame.ResolveList(army.CardEfficiencies())) {
+            if (entry.Card == card.Card) efficiency = entry.Value;
+        }
+        const auto* settings = frame.FindAsset<Systems::CardSettings>(card.Card.Id);
+        text += fmt::format("  {:<14} played {}  efficiency {}  experience {}\n",
+                            settings != nullptr ? settings->Code : std::string("?"), card.AmountApplied,
+                            Decimal(efficiency), Decimal(card.Value));
+    }
+    return text;
+}
+
 struct Participant {
     std::unique_ptr<SimKit::InProcessTransport> transport;
     std::unique_ptr<SimulationSession> session;
     std::vector<std::pair<int32_t, int32_t>> events;  // (tick, id) as delivered
     std::optional<Systems::BattleResultInfo> result;
     int32_t endTick = -1;
+    std::array<std::string, 2> mostEffective;
+    std::string cardReport;
 };
 
 }  // namespace
@@ -118,6 +148,13 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
                     part.result = end->result;
                     part.endTick = e->Tick();
                 }
+                if (const auto* best = e->As<Systems::EventSetMostEffectiveCards>()) {
+                    part.mostEffective = {best->MostEffectiveCardTeam0, best->MostEffectiveCardTeam1};
+                }
+                if (const auto* cards = e->As<Systems::EventSetCardsExperience>()) {
+                    const size_t side = cards->PlayerIndex == 1 ? 1 : 0;
+                    part.cardReport += CardReport(*e, *cards, part.mostEffective[side]);
+                }
                 if (p == 0) out << fmt::format("tick {:5}  {}\n", e->Tick(), DescribeEvent(e->Event()));
             }
         }
@@ -144,11 +181,12 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
     const Systems::BattleResultInfo& r = *parts[0].result;
     out << fmt::format("result: {}, winner {}{}\n", FinishTypeName(r.FinishType), WinnerText(r.IdWinner),
                        r.BattleNotStartedCorrectly ? " (the battle did not start correctly)" : "");
+    out << parts[0].cardReport;
 
     const int32_t tick = std::min(parts[0].session->VerifiedTick(), parts[1].session->VerifiedTick());
     const std::optional<uint64_t> a = parts[0].session->VerifiedChecksum(tick);
     const std::optional<uint64_t> b = parts[1].session->VerifiedChecksum(tick);
-    if (!a || !b || *a != *b || parts[0].events != parts[1].events ||
+    if (!a || !b || *a != *b || parts[0].events != parts[1].events || parts[0].cardReport != parts[1].cardReport ||
         !(*parts[0].result == *parts[1].result)) {
         err << fmt::format("halvrek battle: the participants disagree at tick {} ({:016x} / {:016x})\n", tick,
                            a.value_or(0), b.value_or(0));

@@ -22,7 +22,8 @@ namespace {
 
 using namespace Halvrek::Systems;
 
-// A fixed-point value in decimal, four places, without floating point.
+}  // namespace
+
 std::string Decimal(SimKit::FixedPoint v) {
     const bool negative = v.RawValue < 0;
     const uint64_t raw = negative ? 0 - static_cast<uint64_t>(v.RawValue) : static_cast<uint64_t>(v.RawValue);
@@ -30,6 +31,8 @@ std::string Decimal(SimKit::FixedPoint v) {
     const uint64_t fraction = ((raw & 0xFFFF) * 10000) >> 16;
     return fmt::format("{}{}.{:04}", negative ? "-" : "", whole, fraction);
 }
+
+namespace {
 
 template <class T>
 std::string Value(const T& v);

@@ -160,8 +160,23 @@ EntityHandle Frame::Create(const EntityTemplate& entityTemplate, const Materiali
     if (e.IsNone()) return e;
     static const MaterializationContext empty;
     const MaterializationContext& ctx = context != nullptr ? *context : empty;
+    std::vector<int32_t> added;
+    const int32_t outerEntity = materializingEntity_;
+    std::vector<int32_t>* outerTypes = materializedTypes_;
+    materializingEntity_ = e.Index;
+    materializedTypes_ = &added;
     for (const auto& component : entityTemplate.Components) {
         if (component) component->AddToEntity(*this, e, ctx);
+    }
+    materializingEntity_ = outerEntity;
+    materializedTypes_ = outerTypes;
+    std::sort(added.begin(), added.end());
+    for (const int32_t typeId : added) {
+        void* p = FindRaw(typeId, e);
+        if (p == nullptr) continue;  // an earlier reaction removed it, or destroyed the entity
+        const ComponentTypeInfo* info = ComponentRegistry::Find(typeId);
+        if (info->OnAdded != nullptr) info->OnAdded(*this, e, p);
+        if (info->RaiseAdded != nullptr && FindRaw(typeId, e) == p) info->RaiseAdded(*this, e, p);
     }
     return e;
 }
@@ -277,6 +292,10 @@ SetResult Frame::AddRaw(int32_t typeId, EntityHandle entity, const void* value, 
     std::byte* p = pool->Insert(entity.Index);
     std::memcpy(p, value, info->Size);
     SetMaskBit(entity.Index, typeId, true);
+    if (materializedTypes_ != nullptr && entity.Index == materializingEntity_) {
+        materializedTypes_->push_back(typeId);
+        return SetResult::ComponentAdded;
+    }
     if (info->OnAdded != nullptr) info->OnAdded(*this, entity, p);
     if (info->RaiseAdded != nullptr && FindRaw(typeId, entity) == p) info->RaiseAdded(*this, entity, p);
     return SetResult::ComponentAdded;

@@ -170,7 +170,10 @@ public:
     // ---- entities ----
     // A new entity; the none handle (and a logged error) when the entity capacity is reached.
     EntityHandle Create();
-    // A new entity with the template's components (each added by its ComponentTemplate).
+    // A new entity with the template's components (each added by its ComponentTemplate). Every
+    // component is stored first; then, by ascending type id, each added component's OnAdded and
+    // added reactions run, so a reaction sees the whole entity and a component it adds itself is
+    // never replaced by a later template value.
     EntityHandle Create(const EntityTemplate& entityTemplate, const MaterializationContext* context = nullptr);
     // Removes every component (reactions and handlers run as for Remove, by ascending type id),
     // then frees the slot; the slot's version moves on, so old handles go stale.
@@ -411,6 +414,10 @@ private:
     // Removals in progress (type id, entity index), so a reaction removing the same component again
     // does not run the reactions twice.
     std::vector<std::pair<int32_t, int32_t>> removing_;
+    // While a template materialises: its entity's index and the type ids added so far, whose
+    // handlers and added reactions run once every component is in place.
+    int32_t materializingEntity_ = -1;
+    std::vector<int32_t>* materializedTypes_ = nullptr;
 };
 
 // Iteration of a filter: ascending entity index over the slots that existed when it was made.

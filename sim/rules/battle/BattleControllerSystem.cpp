@@ -6,6 +6,7 @@
 #include "sim/rules/battle/BattleHelper.h"
 #include "sim/rules/battle/BattlePauseSystem.h"
 #include "sim/rules/battle/FrameHelper.h"
+#include "sim/rules/battle/LogUtils.h"
 #include "sim/rules/settings/SettingsAccess.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventOnAllClientsReady.h"
@@ -161,7 +162,7 @@ void BattleControllerSystem::StartBattle(Frame& frame) {
         SystemEnable(frame, SystemId::TutorialSystem);
         frame.Signals().Raise(&ISignalStartTutorial::StartTutorial);
     }
-    // The one-line log of both decks joins here with the army records.
+    LogUtils::LogDecksSetup(frame);
 }
 
 void BattleControllerSystem::ActivateGameMode(Frame& frame) {

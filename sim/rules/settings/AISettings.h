@@ -1,13 +1,12 @@
 #pragma once
-// The state machines of squads, units, commanders and towers: for each, the machine's graph and the
-// blackboard initializer used when such an entity gets its state machine.
+// The state machines of commanders, squads, units and towers: for each kind the graph a new entity
+// runs and the initializer of its blackboard. Named by RuntimeConfig.AiSettings.
 #include <string_view>
 #include <tuple>
 
 #include "platform/botai/AssetRefStateMachineGraph.h"
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/SimAsset.h"
-#include "sim/rules/settings/SettingsJson.h"
 
 namespace Halvrek::Systems {
 
@@ -18,8 +17,10 @@ public:
     struct HFSMAssets {
         BotAI::AssetRefStateMachineGraph Root;
         BotAI::AssetRefBlackboardInitializer Initializer;
-        static constexpr auto Fields =
-            std::tuple{SimKit::Field{"Root", &HFSMAssets::Root}, SimKit::Field{"Initializer", &HFSMAssets::Initializer}};
+        static constexpr auto Fields = std::tuple{
+            SimKit::Field{"Root", &HFSMAssets::Root},
+            SimKit::Field{"Initializer", &HFSMAssets::Initializer},
+        };
     };
 
     HFSMAssets CommanderAssets;

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/botai/BlackboardInitializer.h"
+#include "platform/botai/StateMachineGraph.h"
 #include "platform/simkit/EntityTemplate.h"
 #include "platform/simkit/nav/SimNavAgentConfig.h"
 #include "platform/simkit/nav/SimNavMesh.h"
@@ -164,7 +166,7 @@ BattleContent::BattleContent() {
     RegisterClass<MapSettings>();
     RegisterClass<MetaSettings>();
     RegisterClass<PrototypeAssetRefs>();
-    RegisterBotSettingsClasses(*this);
+    RegisterBotSettingsClasses(*this);  // AISettings among them
     loader_.RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
     loader_.RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
     loader_.RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());

@@ -1,6 +1,7 @@
 #pragma once
-// CommanderSystem: position 44 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// CommanderSystem: position 44 of the battle's system list, a signal-only system. Unlike a squad, a
+// commander keeps its orders and its state machine when berserk is applied to it, so its reaction to
+// the berserk signal deliberately changes nothing.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalOnApplyBerserk.h"
@@ -11,7 +12,6 @@ class CommanderSystem : public SimKit::SignalOnlySystem,
                         public ISignalOnApplyBerserk {
 public:
     static constexpr SystemId Id = SystemId::CommanderSystem;
-    // Its reactions to these signals join with its rules; until then they do nothing.
     void OnApplyBerserk(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*entityRef*/) override {}
 };
 

@@ -1,16 +1,22 @@
 #pragma once
-// SquadDeathSystem: position 43 of the battle's system list, a filtered system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// SquadDeathSystem: position 43 of the battle's system list, a filtered system. Removes a squad whose
+// last unit has died, after paying out its win points and raising the death signals and event.
 #include "platform/simkit/Frame.h"
-#include "sim/schema/frame/PendingFilter.h"
+#include "sim/schema/components/Squad.h"
+#include "sim/schema/components/Team.h"
 #include "sim/schema/frame/SystemId.h"
 
 namespace Halvrek::Systems {
 
-class SquadDeathSystem : public SimKit::FilteredSystem<PendingFilter> {
+using SquadDeathFilter = SimKit::Filter<Squad, Team>;
+
+class SquadDeathSystem : public SimKit::FilteredSystem<SquadDeathFilter> {
 public:
     static constexpr SystemId Id = SystemId::SquadDeathSystem;
-    void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
+    // The delay before the army's defeat is checked after one of its squads died.
+    static constexpr SimKit::FixedPoint DelayDefeated = SimKit::FixedPoint::FromRaw(32768);  // 0.5 s
+
+    void Update(SimKit::Frame& frame, SquadDeathFilter& filter) override;
 };
 
 }  // namespace Halvrek::Systems

@@ -1,6 +1,6 @@
 #pragma once
-// SquadSystem: position 32 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// SquadSystem: position 32 of the battle's system list, a signal-only system. A squad that turns
+// berserk or falls under fear loses its hard and its soft order at once.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalOnApplyBerserk.h"
@@ -13,9 +13,11 @@ class SquadSystem : public SimKit::SignalOnlySystem,
                     public ISignalOnApplyFear {
 public:
     static constexpr SystemId Id = SystemId::SquadSystem;
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void OnApplyBerserk(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*entityRef*/) override {}
-    void OnApplyFear(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*entityRef*/) override {}
+    void OnApplyBerserk(SimKit::Frame& frame, SimKit::EntityHandle entityRef) override { ResetOrder(frame, entityRef); }
+    void OnApplyFear(SimKit::Frame& frame, SimKit::EntityHandle entityRef) override { ResetOrder(frame, entityRef); }
+
+    // For a squad: SquadCancelOrder, then SquadCancelSoftOrder.
+    static void ResetOrder(SimKit::Frame& frame, SimKit::EntityHandle entityRef);
 };
 
 }  // namespace Halvrek::Systems

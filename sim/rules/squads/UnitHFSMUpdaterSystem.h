@@ -1,16 +1,22 @@
 #pragma once
-// UnitHFSMUpdaterSystem: position 22 of the battle's system list, a filtered system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// UnitHFSMUpdaterSystem: position 22 of the battle's system list, a filtered system. Advances the state
+// machine of every unit by one step per tick; a pause switches it off.
+#include "platform/botai/StateMachineAgent.h"
+#include "platform/botai/StateMachineRuntime.h"
 #include "platform/simkit/Frame.h"
-#include "sim/schema/frame/PendingFilter.h"
+#include "sim/schema/components/Unit.h"
 #include "sim/schema/frame/SystemId.h"
 
 namespace Halvrek::Systems {
 
-class UnitHFSMUpdaterSystem : public SimKit::FilteredSystem<PendingFilter> {
+using UnitHFSMFilter = SimKit::Filter<Unit, BotAI::StateMachineAgent>;
+
+class UnitHFSMUpdaterSystem : public SimKit::FilteredSystem<UnitHFSMFilter> {
 public:
     static constexpr SystemId Id = SystemId::UnitHFSMUpdaterSystem;
-    void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
+    void Update(SimKit::Frame& frame, UnitHFSMFilter& filter) override {
+        BotAI::StateMachineRuntime::Update(frame, frame.DeltaTime(), filter.Entity);
+    }
 };
 
 }  // namespace Halvrek::Systems

@@ -134,10 +134,33 @@ TEST(BattleScript, DefaultScriptReadsAndEndsTheBattle) {
     EXPECT_NE(text.find("EventOnSendEmoji(PlayerIndex=1, Code=\"hello\")"), std::string::npos);
     EXPECT_NE(text.find("result: Concede, winner player 1"), std::string::npos);
     EXPECT_NE(text.find("(both participants)"), std::string::npos);
+    // Nobody played a card: every card of both decks is reported with nothing earned.
+    EXPECT_NE(text.find("cards of player 0 (most effective: none):\n  knight         played 0  efficiency 0.0000  experience 0.0000"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("cards of player 1 (most effective: none):"), std::string::npos) << text;
     // A second run shows the same battle, checksum included.
     std::ostringstream again;
     EXPECT_EQ(BattleRunner::Run(s, "default", again, err), 0);
     EXPECT_EQ(again.str(), text);
+}
+
+TEST(BattleScript, TheEndReportsEachSidesCardEfficiencyAndExperience) {
+    const Script s = Parsed("1 0 ready\n1 1 ready\n50 0 card 0\n50 1 card 2\n120 0 concede\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(BattleRunner::Run(s, "cards", out, err), 0) << err.str();
+    const std::string text = out.str();
+    // One play is worth 100 efficiency; at mana 3 and grade 1 (factor 1.1 to the -7) about 0.13 experience.
+    EXPECT_NE(text.find("cards of player 0 (most effective: knight):\n"
+                        "  knight         played 1  efficiency 100.0000  experience 0.1299\n"
+                        "  archer         played 0  efficiency 0.0000  experience 0.0000\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("cards of player 1 (most effective: archer):\n"
+                        "  knight         played 0  efficiency 0.0000  experience 0.0000\n"
+                        "  archer         played 1  efficiency 100.0000  experience 0.1299\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST(BattleScript, ReadyTimeOutAndABattleThatDoesNotEnd) {

@@ -171,6 +171,40 @@ TEST_F(FrameTest, EntityTemplateAddsItsComponents) {
     EXPECT_FALSE(t.Components[0]->AddToEntity(f, EntityHandle{}, MaterializationContext{}));
 }
 
+// Reacts to an added Marker by giving the entity a Position (when missing) and speeding it up by 9.
+class MarkerFiller final : public SignalOnlySystem, public ISignalOnComponentAdded<Marker> {
+public:
+    void OnAdded(Frame& f, EntityHandle e, Marker*) override {
+        Trace().push_back("marker added");
+        if (!f.Has<Position>(e)) f.Add(e, Position{});
+        f.GetPointer<Position>(e)->Speed += FixedPoint::FromInt(9);
+    }
+};
+
+TEST(FrameTemplates, ReactionsRunOnceEveryComponentIsStoredByAscendingTypeId) {
+    RegisterComponents<Components>();
+    std::vector<std::unique_ptr<SimulationSystem>> systems;
+    systems.push_back(std::make_unique<MarkerFiller>());
+    systems.push_back(std::make_unique<DamageSystem>());
+    auto ctx = std::make_shared<SimulationContext>(std::move(systems));
+    ctx->SetGlobals<Globals>();
+    Frame f(ctx);
+    // The Marker comes first in the template; the Position it fills comes after it.
+    EntityTemplate t;
+    t.Components.push_back(std::make_unique<ValueComponentTemplate<Marker>>());
+    t.Components.push_back(std::make_unique<ValueComponentTemplate<Position>>(Position{{}, FixedPoint::FromInt(4)}));
+    t.Components.push_back(std::make_unique<ValueComponentTemplate<Health>>());
+    Trace().clear();
+    const EntityHandle e = f.Create(t);
+    EXPECT_EQ(f.Get<Position>(e).Speed, FixedPoint::FromInt(13)) << "the template's value, then the reaction's change";
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"health added", "marker added"})) << "Health is registered before Marker";
+    // Outside a template an add still reacts at once (Marker is a singleton: the first one goes).
+    f.Destroy(e);
+    const EntityHandle plain = f.Create();
+    f.Add(plain, Marker{});
+    EXPECT_EQ(f.Get<Position>(plain).Speed, FixedPoint::FromInt(9));
+}
+
 TEST_F(FrameTest, MapEntityReferences) {
     Frame& f = *frame;
     const EntityHandle a = f.Create();

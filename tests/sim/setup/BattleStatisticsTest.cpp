@@ -85,7 +85,11 @@ void PlayTo(BattleRun& r, BattleFinishType finish, int32_t winner) {
     AddArmy(f, 0, FixedPoint::FromRaw(7 * 65536 + 32768), 5, 8);
     for (int32_t team : {0, 0, 1, 2}) {  // squads still on the map count as cards left
         const EntityHandle squad = f.Create();
-        f.Add(squad, Squad{});
+        Squad alive;  // a squad without units would be taken off the map
+        SimKit::FrameList<EntityHandle> units = f.AllocateList<EntityHandle>(1);
+        units.Add(f.Create());
+        alive.Units(units.Ptr());
+        f.Add(squad, alive);
         f.Add(squad, Team{team, 0, FrameBool(false)});
     }
     AddFlag(f, MakeFlag(0, 1, FixedPoint::FromRaw(58982), true));  // counts: the invader is ignored

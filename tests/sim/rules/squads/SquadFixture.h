@@ -1,0 +1,220 @@
+#pragma once
+// A frame with the built-in content, test AI settings (one small graph and a squad and a unit
+// blackboard initializer) and the squad systems in list order, plus a recorder of the signals they
+// raise. The graph forwards a squad's attack target to its units' blackboards and counts its steps;
+// "OnDeathEvent" ends it, "NewTargetAttackEvent" moves it from Idle to Chasing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/botai/AgentBlackboard.h"
+#include "platform/botai/AiActionNode.h"
+#include "platform/botai/AiAgentSystem.h"
+#include "platform/botai/AiNodeRegistry.h"
+#include "platform/botai/AiNodeSettings.h"
+#include "platform/botai/BlackboardInitializer.h"
+#include "platform/botai/StateMachineAgent.h"
+#include "platform/botai/StateMachineGraph.h"
+#include "platform/simkit/Frame.h"
+#include "platform/simkit/SimulationContext.h"
+#include "sim/rules/armies/ArmySpawnSystem.h"
+#include "sim/rules/armies/CardEfficiencySystem.h"
+#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/DefaultContent.h"
+#include "sim/rules/squads/CommanderHFSMUpdaterSystem.h"
+#include "sim/rules/squads/CommanderSystem.h"
+#include "sim/rules/squads/HFSMInitializerSystem.h"
+#include "sim/rules/squads/SquadBlackboardSetterSystem.h"
+#include "sim/rules/squads/SquadDeathSystem.h"
+#include "sim/rules/squads/SquadHFSMUpdaterSystem.h"
+#include "sim/rules/squads/SquadSystem.h"
+#include "sim/rules/squads/TowerHFSMUpdaterSystem.h"
+#include "sim/rules/squads/TroopHidingSystem.h"
+#include "sim/rules/squads/TroopMemorySystem.h"
+#include "sim/rules/squads/TroopPositionSystem.h"
+#include "sim/rules/squads/UnitHFSMUpdaterSystem.h"
+#include "sim/schema/frame/BattleComponents.h"
+#include "sim/schema/frame/BattleFrame.h"
+#include "sim/schema/frame/signals/ISignalCheckArmyDefeated.h"
+#include "sim/schema/frame/signals/ISignalOnSetSquadOrder.h"
+#include "sim/schema/frame/signals/ISignalOnSquadDead.h"
+#include "sim/schema/frame/signals/ISignalRewardWinPoints.h"
+
+namespace Halvrek::Systems::Test {
+
+inline constexpr int64_t KnightId = 1001;  // melee, 6 units, mana 3
+inline constexpr int64_t ArcherId = 1003;  // ranged 3..16 and a dagger, 5 units
+inline constexpr int64_t TestAiSettingsId = 9001;
+inline constexpr int64_t TestGraphId = 9010;
+
+// Squad: writes its "TargetAttack" into every unit's "TargetAttack".
+class ForwardTargetAttackAction final : public BotAI::AiActionNode {
+public:
+    void Update(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
+        const Squad* squad = frame.TryGetPointer<Squad>(e);
+        const auto* board = frame.TryGetPointer<BotAI::AgentBlackboard>(e);
+        if (squad == nullptr || board == nullptr) return;
+        const SimKit::EntityHandle target = board->GetEntity(frame, "TargetAttack");
+        for (const SimKit::EntityHandle unit : frame.ResolveList(squad->Units())) {
+            if (auto* unitBoard = frame.TryGetPointer<BotAI::AgentBlackboard>(unit)) unitBoard->SetEntity(frame, "TargetAttack", target);
+        }
+    }
+};
+
+// "Steps" += 1.
+class CountStepAction final : public BotAI::AiActionNode {
+public:
+    void Update(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
+        if (auto* board = frame.TryGetPointer<BotAI::AgentBlackboard>(e)) board->SetInteger(frame, "Steps", board->GetInteger(frame, "Steps") + 1);
+    }
+};
+
+inline const BotAI::AiNodeRegistry& TestNodes() {
+    static const BotAI::AiNodeRegistry registry = [] {
+        BotAI::AiNodeRegistry r;
+        r.Register<ForwardTargetAttackAction>("ForwardTargetAttackAction");
+        r.Register<CountStepAction>("CountStepAction");
+        return r;
+    }();
+    return registry;
+}
+
+inline const char* TestAiContent() {
+    return R"({ "assets": [
+  { "id": 9001, "class": "AISettings", "path": "test/ai", "data": {
+      "CommanderAssets": {"Root": {"Id": 9010}, "Initializer": {"Id": 9012}}, "SquadAssets": {"Root": {"Id": 9010}, "Initializer": {"Id": 9011}},
+      "UnitAssets": {"Root": {"Id": 9010}, "Initializer": {"Id": 9012}}, "TowerAssets": {"Root": {"Id": 9010}, "Initializer": {"Id": 9012}} } },
+  { "id": 9010, "class": "StateMachineGraph", "path": "test/graph", "data": {
+      "initial": "Alive",
+      "states": [
+        { "name": "Alive",
+          "update": [ {"type": "ForwardTargetAttackAction"}, {"type": "CountStepAction"} ],
+          "transitions": [ {"to": "Dead", "event": "OnDeathEvent"} ],
+          "states": [ { "name": "Idle", "transitions": [ {"to": "Chasing", "event": "NewTargetAttackEvent"} ] },
+                      { "name": "Chasing" } ] },
+        { "name": "Dead" } ] } },
+  { "id": 9011, "class": "BlackboardInitializer", "path": "test/squad-board", "data": { "entries": [
+      {"key": "IdOrder", "type": "Integer", "value": 0}, {"key": "OrderTargetPosition", "type": "Vector3"},
+      {"key": "TargetAttack", "type": "Entity"}, {"key": "HasSoftOrder", "type": "Boolean"},
+      {"key": "SoftOrderTargetPosition", "type": "Vector3"}, {"key": "IsFear", "type": "Boolean"},
+      {"key": "CancelOrderIsHasMeleeTarget", "type": "Boolean"}, {"key": "Steps", "type": "Integer"} ] } },
+  { "id": 9012, "class": "BlackboardInitializer", "path": "test/unit-board", "data": { "entries": [
+      {"key": "TargetAttack", "type": "Entity"}, {"key": "TargetPosition", "type": "Vector3"},
+      {"key": "HasTargetPosition", "type": "Boolean"}, {"key": "IsStunned", "type": "Boolean"},
+      {"key": "Steps", "type": "Integer"} ] } } ] })";
+}
+
+// The built-in content plus the test AI assets.
+inline std::shared_ptr<const SimKit::AssetDatabase> LoadContentWithTestAi() {
+    BattleContent content;
+    content.RegisterFactory("StateMachineGraph", [](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
+        return BotAI::StateMachineGraph::Load(data, TestNodes(), error);
+    });
+    content.RegisterFactory("BlackboardInitializer", [](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
+        return BotAI::BlackboardInitializer::Load(data, error);
+    });
+    std::vector<ContentFile> files = BattleContent::EmbeddedFiles();
+    files.push_back(ContentFile{"test/ai.json", TestAiContent()});
+    std::string error;
+    auto db = content.Load(files, error);
+    EXPECT_NE(db, nullptr) << error;
+    return db;
+}
+
+struct SignalSeen {
+    std::string name;
+    SimKit::EntityHandle entity;
+    int32_t value = 0;
+    SimKit::FixedPoint amount;
+};
+
+class SquadSignalRecorder : public SimKit::SignalOnlySystem, public ISignalOnSetSquadOrder, public ISignalRewardWinPoints,
+                            public ISignalOnSquadDead, public ISignalCheckArmyDefeated {
+public:
+    std::vector<SignalSeen>* seen = nullptr;
+    void OnSetSquadOrder(SimKit::Frame&, SimKit::EntityHandle e, OrderType order, SimKit::EntityHandle) override {
+        seen->push_back({"OnSetSquadOrder", e, static_cast<int32_t>(order), {}});
+    }
+    void RewardWinPoints(SimKit::Frame&, int32_t player, SimKit::FixedPoint value) override {
+        seen->push_back({"RewardWinPoints", {}, player, value});
+    }
+    void OnSquadDead(SimKit::Frame& frame, SimKit::EntityHandle e) override {
+        seen->push_back({"OnSquadDead", e, frame.Exists(e) ? 1 : 0, {}});
+    }
+    void CheckArmyDefeated(SimKit::Frame&, int32_t player, SimKit::FixedPoint delay) override {
+        seen->push_back({"CheckArmyDefeated", {}, player, delay});
+    }
+};
+
+struct SquadWorld {
+    std::shared_ptr<const SimKit::AssetDatabase> db;
+    RuntimeConfig config;
+    std::vector<SignalSeen> seen;
+
+    explicit SquadWorld(bool withAi = true) {
+        RegisterBattleComponents();
+        db = LoadContentWithTestAi();
+        config.Cards = DefaultContent::Cards;
+        config.MapSettings = DefaultContent::MapSettings;
+        config.BattleSettings = DefaultContent::BattleSettingsFor(BattleMode::WinPoints);
+        config.PrototypeAssetRefs = DefaultContent::Prototypes;
+        if (withAi) config.AiSettings = SimKit::SimAssetId{TestAiSettingsId};
+    }
+
+    std::unique_ptr<SimKit::Frame> Make() {
+        std::vector<std::unique_ptr<SimKit::SimulationSystem>> systems;
+        systems.push_back(std::make_unique<BotAI::AiAgentSystem>());
+        systems.push_back(std::make_unique<ArmySpawnSystem>());
+        systems.push_back(std::make_unique<HFSMInitializerSystem>());
+        systems.push_back(std::make_unique<TowerHFSMUpdaterSystem>());
+        systems.push_back(std::make_unique<CommanderHFSMUpdaterSystem>());
+        systems.push_back(std::make_unique<SquadHFSMUpdaterSystem>());
+        systems.push_back(std::make_unique<UnitHFSMUpdaterSystem>());
+        systems.push_back(std::make_unique<SquadSystem>());
+        systems.push_back(std::make_unique<SquadBlackboardSetterSystem>());
+        systems.push_back(std::make_unique<TroopPositionSystem>());
+        systems.push_back(std::make_unique<TroopMemorySystem>());
+        systems.push_back(std::make_unique<SquadDeathSystem>());
+        systems.push_back(std::make_unique<CommanderSystem>());
+        systems.push_back(std::make_unique<CardEfficiencySystem>());
+        systems.push_back(std::make_unique<TroopHidingSystem>());
+        auto recorder = std::make_unique<SquadSignalRecorder>();
+        recorder->seen = &seen;
+        systems.push_back(std::move(recorder));
+        SimKit::SimulationConfig sim;
+        sim.DeltaTime = SimKit::FixedPoint::FromRaw(2048);
+        auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems), sim);
+        ctx->SetGlobals<FrameGlobals>();
+        ctx->SetAssets(db);
+        ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
+        auto frame = std::make_unique<SimKit::Frame>(ctx);
+        Globals(*frame).RngSession = SimKit::FrameRandom::FromSeed(5);
+        return frame;
+    }
+
+    static SimKit::EntityHandle Spawn(SimKit::Frame& frame, int32_t player, int64_t card, SimKit::FixedVector3 position,
+                                      int32_t grade = 8) {
+        HandCard hand;
+        hand.Card = AssetRefCardSettings{SimKit::SimAssetId{card}};
+        hand.CardGrade = grade;
+        return ArmySpawnSystem::SpawnSquad(frame, player, hand, position, SimKit::FixedQuaternion::Identity, false,
+                                           SimKit::FixedVector3{}, SimKit::EntityHandle{});
+    }
+    static void Tick(SimKit::Frame& frame, int32_t n = 1) {
+        for (int32_t i = 0; i < n; ++i) {
+            frame.Simulate();
+            frame.EventList().Clear();
+        }
+    }
+};
+
+inline SimKit::FixedVector3 V(int64_t x, int64_t z) {
+    return SimKit::FixedVector3{SimKit::FixedPoint::FromInt(x), SimKit::FixedPoint::Zero, SimKit::FixedPoint::FromInt(z)};
+}
+
+inline BotAI::AgentBlackboard Board(SimKit::Frame& frame, SimKit::EntityHandle e) { return frame.Get<BotAI::AgentBlackboard>(e); }
+
+}  // namespace Halvrek::Systems::Test
