@@ -49,13 +49,12 @@ void ActivateAutoBattleMetaCommand::Execute() {
 void CheckStateAutoBattleMetaCommand::Execute() {
     const auto& settings = SettingsOf(gameSettings());
     auto& model = metaModel();
-    // Read before the state is created, so that a model without a war pass fails unchanged.
-    auto& warPass = *model.gameProgression->WarPassModel;
+    // Read before the state is created, so that a model without a war pass fails unchanged. Before
+    // the first season has started there is no premium share.
+    const auto* season = model.gameProgression->WarPassModel->GetCurrentSeason();
     auto& autoBattle = AutoBattleOf(model);
     const Wire::DateTime day = Time.Date();
     if ((day - autoBattle.DateLastUpdateDailyTokens).Days() < 1) return;
-    // Before the first season has started there is no premium share.
-    const auto* season = warPass.GetCurrentSeason();
     int32_t refill = settings.TokensDaily;
     if (season && season->PremiumPassIsActive)
         refill = SettingsLookup::WrappingAdd(refill, settings.TokensForWarPass);

@@ -135,8 +135,13 @@ TEST(AutoBattleCommandsTest, AMissingStateIsCreatedAndMissingSettingsFailWithNoC
     EXPECT_EQ(run.model.autoBattle->Tokens, 0);
 
     run.model.autoBattle = nullptr;
+    run.model.gameProgression->WarPassModel->Seasons = std::nullopt;
+    std::string hash = run.Hash();
+    EXPECT_THROW(run.Run<CheckStateAutoBattleMetaCommand>(DateTime(2026, 1, 1)), NullReferenceError);
+    EXPECT_EQ(run.Hash(), hash) << "a war pass without its season list fails before the state is created";
+
     run.settings.AutoBattleSettings = nullptr;
-    const std::string hash = run.Hash();
+    hash = run.Hash();
     EXPECT_THROW(run.Run<CheckStateAutoBattleMetaCommand>(DateTime(2026, 1, 1)), NullReferenceError);
     EXPECT_THROW(run.Run<AddAutoBattlesInBattlesCommand>(), NullReferenceError);
     EXPECT_THROW(run.Run<AddAutoBattleTokensForActivatePremiumWarPassMetaCommand>(), NullReferenceError);
