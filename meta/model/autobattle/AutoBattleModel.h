@@ -31,10 +31,10 @@ public:
         Tokens = static_cast<int32_t>(static_cast<uint32_t>(Tokens) + static_cast<uint32_t>(value));
         QueueUpdatedTokens(events);
     }
-    // No check against 0: a battle with no token left leaves -1.
+    // Never below 0: a battle taken with no token left costs nothing rather than leaving -1.
     void UseTokenForBattle(NullableString battleGuid, IPostExecutionEvents& events) {
         ActiveBattleGuid = std::move(battleGuid);
-        Tokens = static_cast<int32_t>(static_cast<uint32_t>(Tokens) - 1u);
+        if (Tokens > 0) --Tokens;
         QueueUpdatedTokens(events);
         CanActivate(true, events);
     }

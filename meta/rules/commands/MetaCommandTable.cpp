@@ -11,6 +11,11 @@
 #include "meta/rules/commands/nations/NationCommandEntries.h"
 #include "meta/rules/commands/triggers/NoticeCommandEntries.h"
 #include "meta/rules/commands/tutorials/TutorialCommandEntries.h"
+#include "meta/rules/commands/battle/BattleCommandEntries.h"
+#include "meta/rules/commands/autobattle/AutoBattleCommandEntries.h"
+#include "meta/rules/commands/trophyroad/TrophyRoadCommandEntries.h"
+#include "meta/rules/commands/warpass/WarPassCommandEntries.h"
+#include "meta/rules/commands/ads/AdsCommandEntries.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 
@@ -28,6 +33,11 @@ CommandTable Build() {
     Append(all, CardCommandEntries());
     Append(all, DeckCommandEntries());
     Append(all, TutorialCommandEntries());
+    Append(all, BattleCommandEntries());
+    Append(all, AutoBattleCommandEntries());
+    Append(all, TrophyRoadCommandEntries());
+    Append(all, WarPassCommandEntries());
+    Append(all, AdsCommandEntries());
     return CommandTable(std::move(all));
 }
 }  // namespace

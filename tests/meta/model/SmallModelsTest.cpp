@@ -164,10 +164,13 @@ TEST(AutoBattleModelTest, TokensAndTheSubscribersOfTheMoment) {
     m.Tokens = 0;
     m.UseTokenForBattle("battle-1", q);
     m.OnUpdatedTokens.Subscribe([&] { log.push_back("late"); });  // after the call: not told
-    EXPECT_EQ(m.Tokens, -1);
+    EXPECT_EQ(m.Tokens, 0) << "no token left: the counter stays at 0 instead of reaching -1";
     EXPECT_EQ(m.ActiveBattleGuid, "battle-1");
     q.InvokePostExecutionEvents();
     EXPECT_EQ(log, (std::vector<std::string>{"tokens", "can"}));
+    m.Tokens = 2;
+    m.UseTokenForBattle("battle-2", q);
+    EXPECT_EQ(m.Tokens, 1);
 }
 
 TEST(DailyLoginModelTest, CyclesStartAtMidnightOfTheCreationDay) {

@@ -1,7 +1,8 @@
 #pragma once
 // A new player's model on settings built in code, and a runner that executes one outermost
 // command the way the client does (the notification queue runs when it has finished) and replays
-// its transaction on a copy of the model through the wire, the way the server approves it.
+// its transaction on a copy of the model through the wire, the way the server approves it. The
+// runner's bodies (model serialisation, transaction reading) compile once, in the .cpp.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,17 +12,11 @@
 
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/BaseMetaCommand.h"
-#include "meta/model/commands/CommandExecutionerProvider.h"
-#include "meta/model/commands/CommandsFactory.h"
-#include "meta/model/hashing/Hashing.h"
+#include "meta/model/serialization/ICommandTransaction.h"
 #include "meta/model/random/MetaRandom.h"
 #include "meta/model/random/RandomExtensions.h"
-#include "meta/model/serialization/CommandTransaction.h"
 #include "meta/rules/commands/MetaCommandTable.h"
 #include "meta/rules/settings/GameSettings.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/SerializerOptions.h"
-#include "wire/core/TypeNameRegistry.h"
 
 namespace Halvrek::SharedLogic::Testing {
 
@@ -39,28 +34,12 @@ inline GameSettingsModels::GameSettings NewPlayerSettings() {
 
 class RulesCommandRun {
 public:
-    explicit RulesCommandRun(GameSettingsModels::GameSettings gameSettings = NewPlayerSettings())
-        : settings(std::move(gameSettings)), model(settings) {
-        model.lastRandomState = RandomExtensions::GetState(MetaRandom(77));
-    }
+    explicit RulesCommandRun(GameSettingsModels::GameSettings gameSettings = NewPlayerSettings());
 
     // Executes the command as the outermost one, runs the queue, and checks that the server,
     // replaying the transaction on the model as it was, reaches the same hash. Returns the
     // transaction.
-    std::unique_ptr<MetaModels::ICommandTransaction> Execute(MetaModels::BaseMetaCommand& command) {
-        const MetaModels::MetaModel before = model;
-        MetaModels::PostExecuteActions queue;
-        {
-            MetaModels::CommandsFactory factory(model, &settings, MetaModels::MetaCommandTable());
-            MetaModels::CommandExecutionerProvider provider(factory, queue);
-            factory.ExecuteCommand(command, provider);
-        }
-        queuedCount = queue.size();
-        command.InvokePostExecutionEvents();
-        auto transaction = command.CreateTransaction();
-        EXPECT_EQ(ServerHash(before, *transaction), transaction->GetResultHash()) << command.GetCommandType();
-        return transaction;
-    }
+    std::unique_ptr<MetaModels::ICommandTransaction> Execute(MetaModels::BaseMetaCommand& command);
     template <class Command, class... Args>
     std::unique_ptr<MetaModels::ICommandTransaction> Run(Args&&... args) {
         Command command(std::forward<Args>(args)...);
@@ -68,21 +47,9 @@ public:
     }
 
     // The hash the server computes for the transaction read back from its bytes.
-    std::optional<std::string> ServerHash(const MetaModels::MetaModel& start,
-                                          const MetaModels::ICommandTransaction& sent) {
-        Wire::TypeNameRegistry names;
-        MetaModels::MetaCommandTable().RegisterTypeNames(names);
-        Wire::SerializerOptions options = Wire::SerializerOptions::Default();
-        options.TypeNames = &names;
-        const auto received = Wire::MessagePackSerializer::Deserialize<MetaModels::CommandTransaction>(
-            sent.Serialize(), options);
-        MetaModels::MetaModel server = start;
-        GameSettingsModels::GameSettings serverSettings = settings;
-        MetaModels::CommandsFactory factory(server, &serverSettings, MetaModels::MetaCommandTable());
-        return factory.ExecuteCommand(received, false);
-    }
+    std::optional<std::string> ServerHash(const MetaModels::MetaModel& start, const MetaModels::ICommandTransaction& sent);
 
-    [[nodiscard]] std::string Hash() const { return Hashing::GenerateHash(model); }
+    [[nodiscard]] std::string Hash() const;
 
     GameSettingsModels::GameSettings settings;
     MetaModels::MetaModel model;

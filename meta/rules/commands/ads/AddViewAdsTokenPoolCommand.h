@@ -1,0 +1,23 @@
+#pragma once
+// Counts one ad watched for the war-pass token pool.
+#include <cstdint>
+#include <string_view>
+
+#include "meta/rules/commands/ads/BaseAddViewAdCommand.h"
+#include "wire/core/DateTime.h"
+
+namespace Halvrek::SharedLogic::MetaModels::Commands::Ads {
+
+class AddViewAdsTokenPoolCommand final : public BaseAddViewAdCommand {
+public:
+    static constexpr std::string_view CommandTypeName =
+        "Halvrek.SharedLogic.MetaModels.Commands.Ads.AddViewAdsTokenPoolCommand";
+
+    explicit AddViewAdsTokenPoolCommand(Wire::DateTime viewingDate_)
+        : BaseAddViewAdCommand(viewingDate_) {}
+
+    [[nodiscard]] std::string_view GetCommandType() const override { return CommandTypeName; }
+    void Execute() override;
+};
+
+}  // namespace Halvrek::SharedLogic::MetaModels::Commands::Ads
