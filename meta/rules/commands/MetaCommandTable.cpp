@@ -11,6 +11,9 @@
 #include "meta/rules/commands/nations/NationCommandEntries.h"
 #include "meta/rules/commands/triggers/NoticeCommandEntries.h"
 #include "meta/rules/commands/tutorials/TutorialCommandEntries.h"
+#include "meta/rules/commands/shop/ShopCommandEntries.h"
+#include "meta/rules/commands/dailylogin/DailyLoginCommandEntries.h"
+#include "meta/rules/commands/emoji/EmojiCommandEntries.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 
@@ -28,6 +31,9 @@ CommandTable Build() {
     Append(all, CardCommandEntries());
     Append(all, DeckCommandEntries());
     Append(all, TutorialCommandEntries());
+    Append(all, Commands::ShopCommandEntries());
+    Append(all, Commands::DailyLoginCommandEntries());
+    Append(all, Commands::EmojiCommandEntries());
     return CommandTable(std::move(all));
 }
 }  // namespace
