@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "meta/model/commands/CommandExecutionerProvider.h"
+#include "meta/model/commands/CommandsFactory.h"
 #include "meta/model/helpers/IListExtensions.h"
 #include "meta/rules/commands/shop/BuyProductCommand.h"
 #include "meta/rules/commands/shop/UpdateDailyDealsByRewardCommand.h"

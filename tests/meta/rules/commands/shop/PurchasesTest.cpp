@@ -297,3 +297,24 @@ TEST(PurchasesTest, ASupplyPackPastItsLastDayIsDroppedByTheNextShopUpdate) {
     run.Run<UpdateShopStateCommand>(DaysLater(8));
     EXPECT_EQ(Ids(run.Items().specialOffers), Strings{"pack"}) << "then judged by its trigger and duration";
 }
+
+TEST(PurchasesTest, ACardOfferIsBoughtByItsGeneratedIdAndAddsItsCopies) {
+    ShopRun run;
+    auto card_template = Product("cards", ShopItemCategory::DailyOffers, CurrencyType::Gold, "3",
+                                 BaseReward(RewardType::RandomCardByRarity, std::string("Rare"), 0));
+    card_template.reward->MinValue = 10;
+    card_template.reward->MaxValue = 11;  // always 10
+    card_template.ftpBonusMultiplier = 2.0f;
+    run.Add(card_template);
+    run.model.gameResources->Gold->Value = 100;
+    run.Run<UpdateShopStateCommand>(Day);
+    ASSERT_EQ(Ids(run.Items().dailyOffers), Strings{"cards_knight"});
+    EXPECT_EQ(Find(run, "cards_knight")->reward->Value, 10) << "generated card offers never get the bonus";
+
+    run.Run<BuyProductCommand>(std::string("cards_knight"), Day, 1);
+    EXPECT_EQ(run.model.gameResources->Gold->Value, 70) << "3 per card";
+    EXPECT_EQ((*run.model.collection->Cards)[1]->Copies, 10);
+    EXPECT_EQ((*run.ShopState().purchasedProducts)[0]->productId, "cards_knight");
+    EXPECT_TRUE(Find(run, "cards_knight")->isBought);
+    EXPECT_EQ(Find(run, "cards_knight")->reward->Value, 10) << "the template's bonus reset finds no product of its id";
+}

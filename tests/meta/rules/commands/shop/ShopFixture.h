@@ -17,18 +17,12 @@
 
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/BaseMetaCommand.h"
-#include "meta/model/commands/CommandExecutionerProvider.h"
-#include "meta/model/commands/CommandsFactory.h"
-#include "meta/model/hashing/Hashing.h"
+#include "meta/model/commands/CommandTable.h"
+#include "meta/model/serialization/ICommandTransaction.h"
 #include "meta/model/random/MetaRandom.h"
 #include "meta/model/random/RandomExtensions.h"
-#include "meta/model/serialization/CommandTransaction.h"
-#include "meta/rules/commands/MetaCommandTable.h"
 #include "meta/rules/commands/shop/UpdateShopStateCommand.h"
 #include "meta/rules/settings/GameSettings.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/SerializerOptions.h"
-#include "wire/core/TypeNameRegistry.h"
 
 namespace Halvrek::SharedLogic::ShopTesting {
 
@@ -48,16 +42,8 @@ struct ArenaCheckStandIn final : MetaModels::BaseMetaCommand {
     void Execute() override {}
 };
 
-inline const MetaModels::CommandTable& ShopTable() {
-    static const MetaModels::CommandTable table = [] {
-        const auto& production = MetaModels::MetaCommandTable();
-        std::vector<MetaModels::CommandFactoryEntry> all(production.Entries().begin(), production.Entries().end());
-        if (!production.Contains(ArenaCheckStandIn::CommandTypeName))
-            all.push_back(MetaModels::MakeCommandEntry<ArenaCheckStandIn, MetaModels::CommandConstructor<DateTime>>());
-        return MetaModels::CommandTable(std::move(all));
-    }();
-    return table;
-}
+// The production table, with the stand-in where the arena check is missing.
+const MetaModels::CommandTable& ShopTable();
 
 // Arenas 0 (from 0 trophies: archer, knight), 1 (from 100: mage, archer) and 2 (from 200: none);
 // archer is Common, knight Rare, mage Epic; one emoji deck; an empty catalogue.
@@ -140,39 +126,16 @@ public:
     }
 
     // Executes the command as the outermost one, runs the queue, and checks the server's replay.
-    std::unique_ptr<MetaModels::ICommandTransaction> Execute(MetaModels::BaseMetaCommand& command) {
-        const MetaModels::MetaModel before = model;
-        MetaModels::PostExecuteActions queue;
-        {
-            MetaModels::CommandsFactory factory(model, &settings, ShopTable());
-            MetaModels::CommandExecutionerProvider provider(factory, queue);
-            factory.ExecuteCommand(command, provider);
-        }
-        command.InvokePostExecutionEvents();
-        auto transaction = command.CreateTransaction();
-        EXPECT_EQ(ServerHash(before, *transaction), transaction->GetResultHash()) << command.GetCommandType();
-        return transaction;
-    }
+    std::unique_ptr<MetaModels::ICommandTransaction> Execute(MetaModels::BaseMetaCommand& command);
     template <class Command, class... Args>
     std::unique_ptr<MetaModels::ICommandTransaction> Run(Args&&... args) {
         Command command(std::forward<Args>(args)...);
         return Execute(command);
     }
+    // The hash the server computes for the transaction read back from its bytes.
+    std::optional<std::string> ServerHash(const MetaModels::MetaModel& start, const MetaModels::ICommandTransaction& sent);
 
-    std::optional<std::string> ServerHash(const MetaModels::MetaModel& start, const MetaModels::ICommandTransaction& sent) {
-        Wire::TypeNameRegistry names;
-        ShopTable().RegisterTypeNames(names);
-        Wire::SerializerOptions options = Wire::SerializerOptions::Default();
-        options.TypeNames = &names;
-        const auto received =
-            Wire::MessagePackSerializer::Deserialize<MetaModels::CommandTransaction>(sent.Serialize(), options);
-        MetaModels::MetaModel server = start;
-        GameSettings serverSettings = settings;
-        MetaModels::CommandsFactory factory(server, &serverSettings, ShopTable());
-        return factory.ExecuteCommand(received, false);
-    }
-
-    [[nodiscard]] std::string Hash() const { return Hashing::GenerateHash(model); }
+    [[nodiscard]] std::string Hash() const;
     [[nodiscard]] MetaModels::Shop::ShopItems& Items() { return *model.shop->products; }
     [[nodiscard]] MetaModels::Shop::ShopModel& ShopState() { return *model.shop; }
 
