@@ -85,6 +85,11 @@ int32_t UpdateShopStateCommand::GetArenaLevel() const {
     return model->Level;
 }
 
+int32_t UpdateShopStateCommand::GetRandomRewardAmountFromRange(int32_t min, int32_t max,
+                                                              const NullableString& /*productId*/) const {
+    return random().Next(min, max);
+}
+
 void UpdateShopStateCommand::SetRandomAmountRewardFor(PurchasableProduct& product, int32_t arenaLevel) const {
     auto& reward = *product.reward;
     const int32_t drawn = random().Next(reward.MinValue, reward.MaxValue);

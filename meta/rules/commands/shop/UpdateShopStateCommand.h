@@ -76,10 +76,7 @@ protected:
     // The level of the arena of the best trophy count ever reached.
     [[nodiscard]] int32_t GetArenaLevel() const;
     // One draw in [min, max); the product id plays no part.
-    [[nodiscard]] int32_t GetRandomRewardAmountFromRange(int32_t min, int32_t max, const NullableString& productId) const {
-        (void)productId;
-        return random().Next(min, max);
-    }
+    [[nodiscard]] int32_t GetRandomRewardAmountFromRange(int32_t min, int32_t max, const NullableString& productId) const;
     // One draw in [MinValue, MaxValue), plus the arena bonus.
     void SetRandomAmountRewardFor(PurchasableProduct& product, int32_t arenaLevel) const;
     // One card offer per available, unlocked card of each template's rarity.
