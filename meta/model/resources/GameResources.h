@@ -21,10 +21,10 @@ namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 
 class GameResources {
 public:
-    using CurrencyType = Shop::CurrencyType;
+    using CurrencyType = ::Halvrek::SharedLogic::Shop::CurrencyType;
     using RewardSource = Commands::RewardSource;
 
-    Event<Shop::PaymentData> OnCurrencyPayment;
+    Event<::Halvrek::SharedLogic::Shop::PaymentData> OnCurrencyPayment;
     Event<RuneType, int32_t> OnRunesChange;
     Event<BookType, int32_t> OnBooksChange;
     Event<CurrencyType, int32_t, RewardSource> OnCurrencyAccrual;
@@ -54,7 +54,7 @@ public:
         }
     }
 
-    void InvokeOnCurrencyPaymentEvent(const Shop::PaymentData& paymentData) { OnCurrencyPayment.Invoke(paymentData); }
+    void InvokeOnCurrencyPaymentEvent(const ::Halvrek::SharedLogic::Shop::PaymentData& paymentData) { OnCurrencyPayment.Invoke(paymentData); }
     void InvokeOnCurrencyAccrual(CurrencyType currency, int32_t amount, RewardSource source) {
         OnCurrencyAccrual.Invoke(currency, amount, source);
     }

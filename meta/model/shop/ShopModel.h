@@ -8,6 +8,7 @@
 #include "meta/model/rewards/BaseReward.h"
 #include "meta/model/shop/GeneratedDailyProduct.h"
 #include "meta/model/shop/PurchasableProduct.h"
+#include "meta/model/shop/PurchaseRefusal.h"
 #include "meta/model/shop/PurchaseResult.h"
 #include "meta/model/shop/PurchasedProduct.h"
 #include "meta/model/shop/ShopItems.h"
@@ -24,6 +25,7 @@ public:
 
     Event<const BaseReward*, const PurchasableProduct*, int32_t> OnBuyProductEvent;  // reward, product, visual id
     Event<PurchaseResult> OnProductStateUpdated;
+    Event<PurchaseRefusal> OnPurchaseRefused;
 
     // Wire members, in order.
     Box<ShopItems> products = ShopItems{};
@@ -35,6 +37,9 @@ public:
 
     void InvokeOnProductStateUpdated(NullableString productId, bool isSuccess) {
         OnProductStateUpdated.Invoke(PurchaseResult{std::move(productId), isSuccess});
+    }
+    void InvokeOnPurchaseRefused(NullableString productId, PurchaseRefusalReason reason) {
+        OnPurchaseRefused.Invoke(PurchaseRefusal{std::move(productId), reason});
     }
     void OnBuyProduct(const BaseReward* reward, const PurchasableProduct* product, int32_t visualId) {
         OnBuyProductEvent.Invoke(reward, product, visualId);

@@ -16,6 +16,9 @@
 #include "meta/rules/commands/trophyroad/TrophyRoadCommandEntries.h"
 #include "meta/rules/commands/warpass/WarPassCommandEntries.h"
 #include "meta/rules/commands/ads/AdsCommandEntries.h"
+#include "meta/rules/commands/shop/ShopCommandEntries.h"
+#include "meta/rules/commands/dailylogin/DailyLoginCommandEntries.h"
+#include "meta/rules/commands/emoji/EmojiCommandEntries.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 
@@ -38,6 +41,9 @@ CommandTable Build() {
     Append(all, TrophyRoadCommandEntries());
     Append(all, WarPassCommandEntries());
     Append(all, AdsCommandEntries());
+    Append(all, Commands::ShopCommandEntries());
+    Append(all, Commands::DailyLoginCommandEntries());
+    Append(all, Commands::EmojiCommandEntries());
     return CommandTable(std::move(all));
 }
 }  // namespace
