@@ -9,7 +9,8 @@
 #include "client/hub/HubArguments.h"
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubMethodId.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "client/hub/HubPayloads.h"
+#include "wire/core/MessagePackReader.h"
 
 namespace Halvrek::SharedLogic::Hub {
 
@@ -25,13 +26,13 @@ R ReadResult(std::span<const uint8_t> payload) {
         r.Skip();
         return Nil{};
     } else {
-        return Wire::MessagePackSerializer::Deserialize<R>(payload);
+        return ReadPayload<R>(payload);
     }
 }
 
 template <class T>
 std::vector<uint8_t> Arg(const T& value) {
-    return HubArguments::Write(value);
+    return WritePayload<T>(value);
 }
 
 }  // namespace
@@ -235,21 +236,21 @@ void MetaGameHubClient::OnBroadcastEvent(int32_t methodId, std::span<const uint8
     namespace R = ReceiverMethods;
     try {
         if (methodId == R::OnModelUpdated) {
-            receiver_.OnModelUpdated(Wire::MessagePackSerializer::Deserialize<MetaModels::MetaModel>(payload));
+            receiver_.OnModelUpdated(ReadPayload<MetaModels::MetaModel>(payload));
         } else if (methodId == R::OnRequestAddFriend) {
-            receiver_.OnRequestAddFriend(Wire::MessagePackSerializer::Deserialize<Messages::FriendInvite>(payload));
+            receiver_.OnRequestAddFriend(ReadPayload<Messages::FriendInvite>(payload));
         } else if (methodId == R::OnFriendRequestAccepted) {
             receiver_.OnFriendRequestAccepted(
-                Wire::MessagePackSerializer::Deserialize<std::optional<std::string>>(payload));
+                ReadPayload<std::optional<std::string>>(payload));
         } else if (methodId == R::OnFriendlyBattleInviteArrived) {
             receiver_.OnFriendlyBattleInviteArrived(
-                Wire::MessagePackSerializer::Deserialize<Messages::FriendlyBattleInvite>(payload));
+                ReadPayload<Messages::FriendlyBattleInvite>(payload));
         } else if (methodId == R::OnFriendlyBattleCancelled) {
             receiver_.OnFriendlyBattleCancelled(
-                Wire::MessagePackSerializer::Deserialize<Messages::CancelBattleInviteSignal>(payload));
+                ReadPayload<Messages::CancelBattleInviteSignal>(payload));
         } else if (methodId == R::OnFriendlyBattleRevoked) {
             receiver_.OnFriendlyBattleRevoked(
-                Wire::MessagePackSerializer::Deserialize<Messages::RevokeBattleInviteSignal>(payload));
+                ReadPayload<Messages::RevokeBattleInviteSignal>(payload));
         } else {
             log_.Write(LogChannel::Network, fmt::format("Dropped a callback with an unknown method id {}", methodId));
         }

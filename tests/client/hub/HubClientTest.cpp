@@ -8,7 +8,7 @@
 #include "client/hub/HubMethodId.h"
 #include "tests/client/hub/support/HubTestSupport.h"
 #include "tests/wire/core/Hex.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "client/hub/HubPayloads.h"
 
 namespace Halvrek::Testing {
 namespace {
@@ -35,7 +35,7 @@ class HubClientTest : public HubServerFixture {};
 TEST_F(HubClientTest, ConnectsWithItsHeadersAndAnswersReachTheMainThread) {
     SharedLogic::MetaModels::MetaModel model;
     model.randomSeed = 42;
-    server.SetModelBytes(Wire::MessagePackSerializer::Serialize(model));
+    server.SetModelBytes(WritePayload(model));
     auto client = Connect();
     ASSERT_FALSE(client->Connected().HasError());
     EXPECT_EQ(channel->State(), Rpc::ConnectivityState::Ready);
@@ -73,7 +73,7 @@ TEST_F(HubClientTest, AnswersAreMatchedByMessageIdNotByOrder) {
     auto answer = [&](const HubCall& call) {
         SharedLogic::Messages::PlayerProfileData profile;
         profile.userId = std::get<0>(HubArguments::Read<std::optional<std::string>>(call.argument));
-        server.Push(WriteAnswer(*call.messageId, call.methodId, Wire::MessagePackSerializer::Serialize(profile)));
+        server.Push(WriteAnswer(*call.messageId, call.methodId, WritePayload(profile)));
     };
     answer(calls[1]);
     ASSERT_TRUE(Await(second));
@@ -155,7 +155,7 @@ TEST_F(HubClientTest, CallbacksReachTheReceiverOnTheMainThreadAndUnknownOnesAreD
     server.Push(WriteCallback(HubMethodId("OnSomethingNew"), Hex("C0")));
     server.Push(WriteCallback(ReceiverMethods::OnFriendRequestAccepted, Hex("92 01 02")));  // not a text
     server.Push(WriteCallback(ReceiverMethods::OnFriendRequestAccepted, HubArguments::Write(std::optional<std::string>("u7"))));
-    server.Push(WriteCallback(ReceiverMethods::OnFriendlyBattleCancelled, Wire::MessagePackSerializer::Serialize(cancelled)));
+    server.Push(WriteCallback(ReceiverMethods::OnFriendlyBattleCancelled, WritePayload(cancelled)));
     ASSERT_TRUE(PumpUntil(queue, [&] { return receiver.events.size() == 2; }));
     EXPECT_EQ(receiver.events[0], "OnFriendRequestAccepted:u7");
     EXPECT_EQ(receiver.events[1], "OnFriendlyBattleCancelled:rival");

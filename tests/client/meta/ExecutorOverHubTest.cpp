@@ -7,7 +7,7 @@
 #include "meta/model/commands/CommandsFactory.h"
 #include "meta/model/hashing/Hashing.h"
 #include "tests/client/meta/ExecutorTestSupport.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "client/hub/HubPayloads.h"
 
 namespace Halvrek::Testing {
 namespace {
@@ -44,7 +44,7 @@ public:
     }
     [[nodiscard]] std::vector<uint8_t> ModelBytes() const {
         std::lock_guard lock(mutex_);
-        return Wire::MessagePackSerializer::Serialize(world_.model);
+        return SharedLogic::Hub::WritePayload(world_.model);
     }
     [[nodiscard]] int32_t Gold() const {
         std::lock_guard lock(mutex_);
@@ -147,7 +147,7 @@ TEST_F(ExecutorOverHubTest, TheServerReplaysTheBatchAndApprovesMatchingHashes) {
     EXPECT_EQ(Saved(), 3u);
     ASSERT_TRUE(RunUntil([&] { return book.ApprovedBatches() == 1 && Saved() == 0; }));
     EXPECT_EQ(book.Gold(), gold + 60);
-    EXPECT_EQ(SharedLogic::Hashing::GenerateHash(book.ModelBytes()), SharedLogic::Hashing::GenerateHash(models.model));
+    EXPECT_EQ(SharedLogic::Hashing::GenerateHash(book.ModelBytes()), SharedLogic::Hashing::GenerateHash(SharedLogic::Hub::WritePayload(models.model)));
     EXPECT_EQ(connection.restarts, 0);
 }
 

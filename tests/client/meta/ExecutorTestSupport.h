@@ -17,11 +17,23 @@
 #include "meta/rules/commands/MetaCommandTable.h"
 #include "meta/rules/commands/resources/AddGoldCommand.h"
 #include "tests/client/hub/support/HubTestSupport.h"
-#include "tests/meta/rules/commands/RulesCommandFixture.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Testing {
 
 using SharedLogic::MetaModels::CommandTransaction;
+
+// Only the parts a new player's model reads: an empty trophy road and one emoji deck.
+inline SharedLogic::GameSettingsModels::GameSettings NewPlayerSettings() {
+    SharedLogic::GameSettingsModels::GameSettings settings;
+    SharedLogic::GameSettingsModels::TrophyRoadSettings road;
+    road.Arenas.emplace();
+    settings.TrophyRoadSettings = road;
+    SharedLogics::EmojiSystemSettings emoji;
+    emoji.DeckSettings = SharedLogics::EmojiDeckSettings{1, 2};
+    settings.emojiSystemSettings = emoji;
+    return settings;
+}
 
 // Gold for the player: bound to AddGoldCommand (amount, reward source).
 struct AddGoldSignal final : Meta::IMetaSignal {
@@ -35,7 +47,7 @@ struct AddGoldSignal final : Meta::IMetaSignal {
 
 class TestModels final : public Meta::IMetaModelAccess {
 public:
-    TestModels() : settings(SharedLogic::Testing::NewPlayerSettings()), model(settings), random(77) {
+    TestModels() : settings(NewPlayerSettings()), model(settings), random(77) {
         model.lastRandomState = SharedLogic::RandomExtensions::GetState(random);
     }
     SharedLogic::MetaModels::MetaModel& MetaModel() override { return model; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "client/hub/HubPayloads.h"
 #include "meta/model/hashing/Hashing.h"
 #include "tests/client/meta/ExecutorTestSupport.h"
 #include "tests/client/meta/FakeHub.h"
@@ -166,7 +167,7 @@ TEST_F(ExecutorTest, ARejectedBatchRestartsOnceAndIsReplayedOnTheNextModel) {
     ASSERT_EQ(E().TransactionList().size(), 1u);
     const auto saved = SavedList(store, E());
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0].resultHash, SharedLogic::Hashing::GenerateHash(server.model));
+    EXPECT_EQ(saved[0].resultHash, SharedLogic::Hashing::GenerateHash(SharedLogic::Hub::WritePayload(server.model)));
 
     ASSERT_TRUE(RunUntilRequest());
     hub.requests[1].answer.SetValue(true);
