@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto server = Hub::ReadServerMessage(bytes);
     if (const auto* answer = std::get_if<Hub::HubAnswer>(&server)) Payload(answer->result);
     if (const auto* callback = std::get_if<Hub::HubCallback>(&server)) Payload(callback->argument);
-    if (const auto* refused = std::get_if<Hub::HubRefused>(&server); refused && refused->reason.empty()) std::abort();
+    if (const auto* refused = std::get_if<Hub::HubRefused>(&server); refused && refused->reason.empty())
+        std::abort();
     const auto client = Hub::ReadClientMessage(bytes);
     if (const auto* call = std::get_if<Hub::HubCall>(&client)) Payload(call->argument);
     return 0;

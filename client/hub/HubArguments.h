@@ -34,20 +34,24 @@ template <class... T>
 
 // Throws Wire::MessagePackSerializationException (or the reader's error) on bytes that do not read.
 template <class... T>
-[[nodiscard]] std::tuple<T...> Read(std::span<const uint8_t> bytes,
-                                    const Wire::SerializerOptions& options = Wire::SerializerOptions::Default()) {
+[[nodiscard]] std::tuple<T...> Read(std::span<const uint8_t> bytes, const Wire::SerializerOptions& options =
+                                                                        Wire::SerializerOptions::Default()) {
     Wire::MessagePackReader r(bytes, options.MaximumObjectGraphDepth);
     std::tuple<T...> out{};
     if constexpr (sizeof...(T) == 0) {
         r.Skip();
     } else if constexpr (sizeof...(T) == 1) {
-        std::get<0>(out) = Wire::MessagePackSerializer::Deserialize<std::tuple_element_t<0, std::tuple<T...>>>(r, options);
+        std::get<0>(out) =
+            Wire::MessagePackSerializer::Deserialize<std::tuple_element_t<0, std::tuple<T...>>>(r, options);
     } else {
         Wire::DepthScope depth(r);
         const uint32_t n = r.ReadArrayHeader();
         [&]<size_t... I>(std::index_sequence<I...>) {
-            ((I < n ? void(std::get<I>(out) = Wire::MessagePackSerializer::Deserialize<T>(r, options)) : void()), ...);
-        }(std::index_sequence_for<T...>{});
+            ((I < n ? void(std::get<I>(out) = Wire::MessagePackSerializer::Deserialize<T>(r, options))
+                    : void()),
+             ...);
+        }
+        (std::index_sequence_for<T...>{});
         for (uint32_t i = sizeof...(T); i < n; ++i) r.Skip();
     }
     if (!r.End()) throw std::runtime_error("bytes after the argument");

@@ -98,8 +98,10 @@ ClientMessage ReadClientMessage(std::span<const uint8_t> bytes) {
         MessagePackReader r(bytes);
         const uint32_t n = r.ReadArrayHeader();
         HubCall c;
-        if (n == 3) c.messageId = r.ReadInt32();
-        else if (n != 2) return HubRefused{"a client message of " + std::to_string(n) + " elements"};
+        if (n == 3)
+            c.messageId = r.ReadInt32();
+        else if (n != 2)
+            return HubRefused{"a client message of " + std::to_string(n) + " elements"};
         c.methodId = r.ReadInt32();
         c.argument = Raw(r);
         EndOfMessage(r);

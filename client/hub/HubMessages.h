@@ -44,11 +44,13 @@ using ServerMessage = std::variant<HubAnswer, HubErrorAnswer, HubCallback, HubRe
 using ClientMessage = std::variant<HubCall, HubRefused>;
 
 // `argument` is one whole MessagePack value (see HubArguments).
-[[nodiscard]] std::vector<uint8_t> WriteCall(int32_t messageId, int32_t methodId, std::span<const uint8_t> argument);
+[[nodiscard]] std::vector<uint8_t> WriteCall(int32_t messageId, int32_t methodId,
+                                             std::span<const uint8_t> argument);
 [[nodiscard]] std::vector<uint8_t> WriteFireAndForget(int32_t methodId, std::span<const uint8_t> argument);
-[[nodiscard]] std::vector<uint8_t> WriteAnswer(int32_t messageId, int32_t methodId, std::span<const uint8_t> result);
-[[nodiscard]] std::vector<uint8_t> WriteErrorAnswer(int32_t messageId, int32_t statusCode, std::string_view detail,
-                                                    std::string_view error);
+[[nodiscard]] std::vector<uint8_t> WriteAnswer(int32_t messageId, int32_t methodId,
+                                               std::span<const uint8_t> result);
+[[nodiscard]] std::vector<uint8_t> WriteErrorAnswer(int32_t messageId, int32_t statusCode,
+                                                    std::string_view detail, std::string_view error);
 [[nodiscard]] std::vector<uint8_t> WriteCallback(int32_t methodId, std::span<const uint8_t> argument);
 
 [[nodiscard]] ServerMessage ReadServerMessage(std::span<const uint8_t> bytes);

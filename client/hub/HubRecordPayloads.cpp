@@ -21,7 +21,7 @@ std::vector<uint8_t> WritePayload(const T& value) {
     return Wire::MessagePackSerializer::Serialize(value);
 }
 
-#define HALVREK_HUB_PAYLOAD(T)                                 \
+#define HALVREK_HUB_PAYLOAD(T)                           \
     template T ReadPayload<T>(std::span<const uint8_t>); \
     template std::vector<uint8_t> WritePayload<T>(const T&);
 

@@ -5,11 +5,11 @@
 #include "client/hub/HubPayloads.h"
 #include "meta/model/serialization/CommandTransaction.h"
 #include "wire/core/MessagePackSerializer.h"
+#include "wire/messages/account/PlayerGameStatus.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
 #include "wire/messages/friends/FriendInviteResult.h"
 #include "wire/messages/friends/FriendlyBattleInvite.h"
 #include "wire/messages/friends/RevokeBattleInviteSignal.h"
-#include "wire/messages/account/PlayerGameStatus.h"
 
 namespace Halvrek::SharedLogic::Hub {
 
@@ -22,7 +22,7 @@ std::vector<uint8_t> WritePayload(const T& value) {
     return Wire::MessagePackSerializer::Serialize(value);
 }
 
-#define HALVREK_HUB_PAYLOAD(T)                                 \
+#define HALVREK_HUB_PAYLOAD(T)                           \
     template T ReadPayload<T>(std::span<const uint8_t>); \
     template std::vector<uint8_t> WritePayload<T>(const T&);
 

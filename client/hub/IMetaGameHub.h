@@ -33,7 +33,8 @@ public:
 
     virtual Pending<MetaModels::MetaModel> LoadMetaModel() = 0;
     virtual Pending<bool> ApproveCommand(const MetaModels::CommandTransaction& commandTransaction) = 0;
-    virtual Pending<bool> ApproveCommands(const std::vector<MetaModels::CommandTransaction>& commandTransactions) = 0;
+    virtual Pending<bool> ApproveCommands(
+        const std::vector<MetaModels::CommandTransaction>& commandTransactions) = 0;
     virtual Pending<Messages::LeaderboardEntries> GetLeaderboards(const Text& region) = 0;
     virtual Pending<bool> AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) = 0;
     virtual Pending<Messages::PlayerProfileData> LoadProfile(const Text& userId) = 0;
@@ -48,7 +49,8 @@ public:
     virtual Pending<bool> InviteFriendlyBattle(const Text& userId, const Text& roomId, int32_t timeout,
                                                PlayerData::CardsData::BattleMode battleMode,
                                                const Text& locationCode) = 0;
-    virtual Pending<Nil> CancelFriendlyBattle(const Text& toUserId, Messages::CancelFriendlyBattleReason reason) = 0;
+    virtual Pending<Nil> CancelFriendlyBattle(const Text& toUserId,
+                                              Messages::CancelFriendlyBattleReason reason) = 0;
     virtual Pending<Nil> RevokeFriendlyBattle(const Text& userId) = 0;
     virtual Pending<Nil> UpdateGameStatus(Messages::PlayerGameStatus gameStatus) = 0;
     virtual Pending<bool> Keepalive() = 0;

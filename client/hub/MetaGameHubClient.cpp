@@ -40,7 +40,8 @@ std::vector<uint8_t> Arg(const T& value) {
 MetaGameHubClient::MetaGameHubClient(std::string accessToken, IMetaGameHubReceiver& receiver, IClientLog& log)
     : accessToken_(std::move(accessToken)), receiver_(receiver), log_(log) {}
 
-Rpc::Metadata MetaGameHubClient::ConnectHeaders(std::string_view accessToken, const VersionFormatter& version) {
+Rpc::Metadata MetaGameHubClient::ConnectHeaders(std::string_view accessToken,
+                                                const VersionFormatter& version) {
     return {{"authorization", "Bearer " + std::string(accessToken)},
             {"versionbalancer", fmt::format("{}.{}", version.FirstPart, version.SecondPart)}};
 }
@@ -48,14 +49,15 @@ Rpc::Metadata MetaGameHubClient::ConnectHeaders(std::string_view accessToken, co
 std::shared_ptr<MetaGameHubClient> MetaGameHubClient::Open(Rpc::RpcChannel& channel, std::string accessToken,
                                                            const VersionFormatter& version,
                                                            IMetaGameHubReceiver& receiver,
-                                                           Rpc::IMainThreadDispatcher& dispatcher, IClientLog& log) {
+                                                           Rpc::IMainThreadDispatcher& dispatcher,
+                                                           IClientLog& log) {
     auto client = std::make_shared<MetaGameHubClient>(accessToken, receiver, log);
     std::weak_ptr<MetaGameHubClient> weak = client;
-    client->stream_ = Rpc::DuplexStream::Open(channel, std::string(HubConnectMethod),
-                                              ConnectHeaders(accessToken, version), dispatcher,
-                                              [weak](std::vector<uint8_t> message) {
-                                                  if (auto c = weak.lock()) c->OnMessage(std::move(message));
-                                              });
+    client->stream_ =
+        Rpc::DuplexStream::Open(channel, std::string(HubConnectMethod), ConnectHeaders(accessToken, version),
+                                dispatcher, [weak](std::vector<uint8_t> message) {
+                                    if (auto c = weak.lock()) c->OnMessage(std::move(message));
+                                });
     client->stream_->Connected().Then([weak](const Pending<Nil>& done) {
         auto c = weak.lock();
         if (!c) return;
@@ -77,12 +79,9 @@ std::shared_ptr<MetaGameHubClient> MetaGameHubClient::Open(Rpc::RpcChannel& chan
     return client;
 }
 
-Pending<std::shared_ptr<MetaGameHubClient>> MetaGameHubClient::ConnectAsync(Rpc::RpcChannel& channel,
-                                                                            std::string accessToken,
-                                                                            const VersionFormatter& version,
-                                                                            IMetaGameHubReceiver& receiver,
-                                                                            Rpc::IMainThreadDispatcher& dispatcher,
-                                                                            IClientLog& log) {
+Pending<std::shared_ptr<MetaGameHubClient>> MetaGameHubClient::ConnectAsync(
+    Rpc::RpcChannel& channel, std::string accessToken, const VersionFormatter& version,
+    IMetaGameHubReceiver& receiver, Rpc::IMainThreadDispatcher& dispatcher, IClientLog& log) {
     Rpc::Promise<std::shared_ptr<MetaGameHubClient>> result;
     std::shared_ptr<MetaGameHubClient> client;
     try {
@@ -92,8 +91,10 @@ Pending<std::shared_ptr<MetaGameHubClient>> MetaGameHubClient::ConnectAsync(Rpc:
         return result.GetPending();
     }
     client->Connected().Then([result, client](const Pending<Nil>& done) mutable {
-        if (done.HasError()) result.SetError(done.Error());
-        else result.SetValue(client);
+        if (done.HasError())
+            result.SetError(done.Error());
+        else
+            result.SetValue(client);
     });
     return result.GetPending();
 }
@@ -170,15 +171,16 @@ void MetaGameHubClient::OnDisconnected(const Rpc::RpcStatus& status) {
 void MetaGameHubClient::OnMessage(std::vector<uint8_t> message) {
     ServerMessage m = ReadServerMessage(message);
     if (auto* refused = std::get_if<HubRefused>(&m)) {
-        log_.Write(LogChannel::Network,
-                   fmt::format("Dropped a hub message of {} bytes: {}", message.size(), Scrub(refused->reason)));
+        log_.Write(LogChannel::Network, fmt::format("Dropped a hub message of {} bytes: {}", message.size(),
+                                                    Scrub(refused->reason)));
         return;
     }
     if (auto* answer = std::get_if<HubAnswer>(&m)) {
         auto it = pending_.find(answer->messageId);
         if (it == pending_.end()) {
-            log_.Write(LogChannel::Network, fmt::format("Dropped an answer to no pending call (message id {}, method id {})",
-                                                        answer->messageId, answer->methodId));
+            log_.Write(LogChannel::Network,
+                       fmt::format("Dropped an answer to no pending call (message id {}, method id {})",
+                                   answer->messageId, answer->methodId));
             return;
         }
         OnResponseEvent(answer->methodId, it->second, answer->result);
@@ -186,32 +188,48 @@ void MetaGameHubClient::OnMessage(std::vector<uint8_t> message) {
     }
     if (auto* error = std::get_if<HubErrorAnswer>(&m)) {
         if (!pending_.contains(error->messageId)) {
-            log_.Write(LogChannel::Network,
-                       fmt::format("Dropped an error answer to no pending call (message id {})", error->messageId));
+            log_.Write(
+                LogChannel::Network,
+                fmt::format("Dropped an error answer to no pending call (message id {})", error->messageId));
             return;
         }
-        FailCall(error->messageId, std::make_exception_ptr(RpcException(static_cast<StatusCode>(error->statusCode),
-                                                                        Scrub(error->detail.value_or("")))));
+        FailCall(error->messageId,
+                 std::make_exception_ptr(RpcException(static_cast<StatusCode>(error->statusCode),
+                                                      Scrub(error->detail.value_or("")))));
         return;
     }
     const auto& callback = std::get<HubCallback>(m);
     OnBroadcastEvent(callback.methodId, callback.argument);
 }
 
-void MetaGameHubClient::OnResponseEvent(int32_t methodId, PendingCall& call, std::span<const uint8_t> payload) {
+void MetaGameHubClient::OnResponseEvent(int32_t methodId, PendingCall& call,
+                                        std::span<const uint8_t> payload) {
     namespace M = HubMethods;
-    static constexpr int32_t known[] = {M::LoadMetaModel,        M::ApproveCommand,      M::ApproveCommands,
-                                        M::GetLeaderboards,      M::AddLeaderboardEntry, M::LoadProfile,
-                                        M::SaveBattleResult,     M::LoadBattleResults,   M::ConfirmPurchase,
-                                        M::GetFriends,           M::GetFriendInvites,    M::InviteFriend,
-                                        M::RemoveFriend,         M::AcceptFriend,        M::InviteFriendlyBattle,
-                                        M::CancelFriendlyBattle, M::RevokeFriendlyBattle, M::UpdateGameStatus,
+    static constexpr int32_t known[] = {M::LoadMetaModel,
+                                        M::ApproveCommand,
+                                        M::ApproveCommands,
+                                        M::GetLeaderboards,
+                                        M::AddLeaderboardEntry,
+                                        M::LoadProfile,
+                                        M::SaveBattleResult,
+                                        M::LoadBattleResults,
+                                        M::ConfirmPurchase,
+                                        M::GetFriends,
+                                        M::GetFriendInvites,
+                                        M::InviteFriend,
+                                        M::RemoveFriend,
+                                        M::AcceptFriend,
+                                        M::InviteFriendlyBattle,
+                                        M::CancelFriendlyBattle,
+                                        M::RevokeFriendlyBattle,
+                                        M::UpdateGameStatus,
                                         M::Keepalive};
     bool isKnown = false;
     for (int32_t k : known) isKnown = isKnown || k == methodId;
     if (!isKnown) {
         // The call stays pending: an answer it cannot be matched to does not complete it.
-        log_.Write(LogChannel::Network, fmt::format("Dropped an answer with an unknown method id {}", methodId));
+        log_.Write(LogChannel::Network,
+                   fmt::format("Dropped an answer with an unknown method id {}", methodId));
         return;
     }
     // Find the call again by identity: completing it removes it first, so a continuation that makes
@@ -222,7 +240,8 @@ void MetaGameHubClient::OnResponseEvent(int32_t methodId, PendingCall& call, std
         pending_.erase(it);
         if (done.methodId != methodId) {
             log_.Write(LogChannel::Network,
-                       fmt::format("An answer of method id {} came for a call of method id {}", methodId, done.methodId));
+                       fmt::format("An answer of method id {} came for a call of method id {}", methodId,
+                                   done.methodId));
             done.fail(std::make_exception_ptr(
                 RpcException(StatusCode::Internal, "the answer names another method than the call")));
             return;
@@ -240,23 +259,21 @@ void MetaGameHubClient::OnBroadcastEvent(int32_t methodId, std::span<const uint8
         } else if (methodId == R::OnRequestAddFriend) {
             receiver_.OnRequestAddFriend(ReadPayload<Messages::FriendInvite>(payload));
         } else if (methodId == R::OnFriendRequestAccepted) {
-            receiver_.OnFriendRequestAccepted(
-                ReadPayload<std::optional<std::string>>(payload));
+            receiver_.OnFriendRequestAccepted(ReadPayload<std::optional<std::string>>(payload));
         } else if (methodId == R::OnFriendlyBattleInviteArrived) {
-            receiver_.OnFriendlyBattleInviteArrived(
-                ReadPayload<Messages::FriendlyBattleInvite>(payload));
+            receiver_.OnFriendlyBattleInviteArrived(ReadPayload<Messages::FriendlyBattleInvite>(payload));
         } else if (methodId == R::OnFriendlyBattleCancelled) {
-            receiver_.OnFriendlyBattleCancelled(
-                ReadPayload<Messages::CancelBattleInviteSignal>(payload));
+            receiver_.OnFriendlyBattleCancelled(ReadPayload<Messages::CancelBattleInviteSignal>(payload));
         } else if (methodId == R::OnFriendlyBattleRevoked) {
-            receiver_.OnFriendlyBattleRevoked(
-                ReadPayload<Messages::RevokeBattleInviteSignal>(payload));
+            receiver_.OnFriendlyBattleRevoked(ReadPayload<Messages::RevokeBattleInviteSignal>(payload));
         } else {
-            log_.Write(LogChannel::Network, fmt::format("Dropped a callback with an unknown method id {}", methodId));
+            log_.Write(LogChannel::Network,
+                       fmt::format("Dropped a callback with an unknown method id {}", methodId));
         }
     } catch (const Wire::MessagePackSerializationException& e) {
-        log_.Write(LogChannel::Network, fmt::format("Dropped an unreadable callback (method id {}): {} {}", methodId,
-                                                    Scrub(e.what()), Scrub(std::string(e.InnerMessage()))));
+        log_.Write(LogChannel::Network,
+                   fmt::format("Dropped an unreadable callback (method id {}): {} {}", methodId,
+                               Scrub(e.what()), Scrub(std::string(e.InnerMessage()))));
     }
 }
 
@@ -310,7 +327,8 @@ Pending<bool> MetaGameHubClient::InviteFriendlyBattle(const Text& userId, const 
     return Call<bool>(HubMethods::InviteFriendlyBattle,
                       HubArguments::Write(userId, roomId, timeout, battleMode, locationCode));
 }
-Pending<Nil> MetaGameHubClient::CancelFriendlyBattle(const Text& toUserId, Messages::CancelFriendlyBattleReason reason) {
+Pending<Nil> MetaGameHubClient::CancelFriendlyBattle(const Text& toUserId,
+                                                     Messages::CancelFriendlyBattleReason reason) {
     return Call<Nil>(HubMethods::CancelFriendlyBattle, HubArguments::Write(toUserId, reason));
 }
 Pending<Nil> MetaGameHubClient::RevokeFriendlyBattle(const Text& userId) {
@@ -319,17 +337,22 @@ Pending<Nil> MetaGameHubClient::RevokeFriendlyBattle(const Text& userId) {
 Pending<Nil> MetaGameHubClient::UpdateGameStatus(Messages::PlayerGameStatus gameStatus) {
     return Call<Nil>(HubMethods::UpdateGameStatus, Arg(gameStatus));
 }
-Pending<bool> MetaGameHubClient::Keepalive() { return Call<bool>(HubMethods::Keepalive, HubArguments::Write()); }
+Pending<bool> MetaGameHubClient::Keepalive() {
+    return Call<bool>(HubMethods::Keepalive, HubArguments::Write());
+}
 
 // Calls without an awaited answer.
 
 template <class R>
 Pending<R> MetaGameHubClient::FireAndForgetClient::Send(int32_t methodId, std::vector<uint8_t> argument) {
     Rpc::Promise<R> result;
-    parent.WriteMessage(WriteFireAndForget(methodId, argument)).Then([result](const Pending<Nil>& written) mutable {
-        if (written.HasError()) result.SetError(written.Error());
-        else result.SetValue(R{});
-    });
+    parent.WriteMessage(WriteFireAndForget(methodId, argument))
+        .Then([result](const Pending<Nil>& written) mutable {
+            if (written.HasError())
+                result.SetError(written.Error());
+            else
+                result.SetValue(R{});
+        });
     return result.GetPending();
 }
 
@@ -377,13 +400,15 @@ Pending<bool> FireAndForgetClient::RemoveFriend(const Text& userId) {
 Pending<Nil> FireAndForgetClient::AcceptFriend(const Text& userId, bool isAccepted) {
     return Send<Nil>(HubMethods::AcceptFriend, HubArguments::Write(userId, isAccepted));
 }
-Pending<bool> FireAndForgetClient::InviteFriendlyBattle(const Text& userId, const Text& roomId, int32_t timeout,
+Pending<bool> FireAndForgetClient::InviteFriendlyBattle(const Text& userId, const Text& roomId,
+                                                        int32_t timeout,
                                                         PlayerData::CardsData::BattleMode battleMode,
                                                         const Text& locationCode) {
     return Send<bool>(HubMethods::InviteFriendlyBattle,
                       HubArguments::Write(userId, roomId, timeout, battleMode, locationCode));
 }
-Pending<Nil> FireAndForgetClient::CancelFriendlyBattle(const Text& toUserId, Messages::CancelFriendlyBattleReason reason) {
+Pending<Nil> FireAndForgetClient::CancelFriendlyBattle(const Text& toUserId,
+                                                       Messages::CancelFriendlyBattleReason reason) {
     return Send<Nil>(HubMethods::CancelFriendlyBattle, HubArguments::Write(toUserId, reason));
 }
 Pending<Nil> FireAndForgetClient::RevokeFriendlyBattle(const Text& userId) {
@@ -392,7 +417,9 @@ Pending<Nil> FireAndForgetClient::RevokeFriendlyBattle(const Text& userId) {
 Pending<Nil> FireAndForgetClient::UpdateGameStatus(Messages::PlayerGameStatus gameStatus) {
     return Send<Nil>(HubMethods::UpdateGameStatus, Arg(gameStatus));
 }
-Pending<bool> FireAndForgetClient::Keepalive() { return Send<bool>(HubMethods::Keepalive, HubArguments::Write()); }
+Pending<bool> FireAndForgetClient::Keepalive() {
+    return Send<bool>(HubMethods::Keepalive, HubArguments::Write());
+}
 
 IMetaGameHub& FireAndForgetClient::FireAndForget() {
     throw std::logic_error("the fire-and-forget client has no fire-and-forget variant");

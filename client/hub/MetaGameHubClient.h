@@ -40,7 +40,8 @@ public:
 
         Pending<MetaModels::MetaModel> LoadMetaModel() override;
         Pending<bool> ApproveCommand(const MetaModels::CommandTransaction& commandTransaction) override;
-        Pending<bool> ApproveCommands(const std::vector<MetaModels::CommandTransaction>& commandTransactions) override;
+        Pending<bool> ApproveCommands(
+            const std::vector<MetaModels::CommandTransaction>& commandTransactions) override;
         Pending<Messages::LeaderboardEntries> GetLeaderboards(const Text& region) override;
         Pending<bool> AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) override;
         Pending<Messages::PlayerProfileData> LoadProfile(const Text& userId) override;
@@ -55,7 +56,8 @@ public:
         Pending<bool> InviteFriendlyBattle(const Text& userId, const Text& roomId, int32_t timeout,
                                            PlayerData::CardsData::BattleMode battleMode,
                                            const Text& locationCode) override;
-        Pending<Nil> CancelFriendlyBattle(const Text& toUserId, Messages::CancelFriendlyBattleReason reason) override;
+        Pending<Nil> CancelFriendlyBattle(const Text& toUserId,
+                                          Messages::CancelFriendlyBattleReason reason) override;
         Pending<Nil> RevokeFriendlyBattle(const Text& userId) override;
         Pending<Nil> UpdateGameStatus(Messages::PlayerGameStatus gameStatus) override;
         Pending<bool> Keepalive() override;
@@ -72,15 +74,14 @@ public:
 
     // The request headers of the connection: "authorization" = "Bearer " + token and
     // "versionbalancer" = "<first>.<second>" of the application version.
-    [[nodiscard]] static Rpc::Metadata ConnectHeaders(std::string_view accessToken, const VersionFormatter& version);
+    [[nodiscard]] static Rpc::Metadata ConnectHeaders(std::string_view accessToken,
+                                                      const VersionFormatter& version);
 
     // Starts the duplex call on the channel; the client takes calls once `Connected()` completes.
     // The receiver, the dispatcher and the log must outlive the client.
-    [[nodiscard]] static std::shared_ptr<MetaGameHubClient> Open(Rpc::RpcChannel& channel, std::string accessToken,
-                                                                 const VersionFormatter& version,
-                                                                 IMetaGameHubReceiver& receiver,
-                                                                 Rpc::IMainThreadDispatcher& dispatcher,
-                                                                 IClientLog& log);
+    [[nodiscard]] static std::shared_ptr<MetaGameHubClient> Open(
+        Rpc::RpcChannel& channel, std::string accessToken, const VersionFormatter& version,
+        IMetaGameHubReceiver& receiver, Rpc::IMainThreadDispatcher& dispatcher, IClientLog& log);
     // Open, then the connected client; fails with the transport's RpcException (scrubbed).
     [[nodiscard]] static Pending<std::shared_ptr<MetaGameHubClient>> ConnectAsync(
         Rpc::RpcChannel& channel, std::string accessToken, const VersionFormatter& version,
@@ -96,7 +97,8 @@ public:
 
     Pending<MetaModels::MetaModel> LoadMetaModel() override;
     Pending<bool> ApproveCommand(const MetaModels::CommandTransaction& commandTransaction) override;
-    Pending<bool> ApproveCommands(const std::vector<MetaModels::CommandTransaction>& commandTransactions) override;
+    Pending<bool> ApproveCommands(
+        const std::vector<MetaModels::CommandTransaction>& commandTransactions) override;
     Pending<Messages::LeaderboardEntries> GetLeaderboards(const Text& region) override;
     Pending<bool> AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) override;
     Pending<Messages::PlayerProfileData> LoadProfile(const Text& userId) override;
@@ -111,7 +113,8 @@ public:
     Pending<bool> InviteFriendlyBattle(const Text& userId, const Text& roomId, int32_t timeout,
                                        PlayerData::CardsData::BattleMode battleMode,
                                        const Text& locationCode) override;
-    Pending<Nil> CancelFriendlyBattle(const Text& toUserId, Messages::CancelFriendlyBattleReason reason) override;
+    Pending<Nil> CancelFriendlyBattle(const Text& toUserId,
+                                      Messages::CancelFriendlyBattleReason reason) override;
     Pending<Nil> RevokeFriendlyBattle(const Text& userId) override;
     Pending<Nil> UpdateGameStatus(Messages::PlayerGameStatus gameStatus) override;
     Pending<bool> Keepalive() override;

@@ -14,7 +14,9 @@ public:
         if (it == values_.end()) return std::nullopt;
         return it->second;
     }
-    void SetString(std::string_view key, std::string value) override { values_[std::string(key)] = std::move(value); }
+    void SetString(std::string_view key, std::string value) override {
+        values_[std::string(key)] = std::move(value);
+    }
     void DeleteKey(std::string_view key) override { values_.erase(std::string(key)); }
     void Save() override {
         saved_ = values_;

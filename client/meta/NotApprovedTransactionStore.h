@@ -20,7 +20,8 @@ namespace Halvrek::Meta::NotApprovedTransactionStore {
 
 inline constexpr std::string_view NotApprovedTransactionsSaveKey = "notApprovedTransactionsSavekey";
 inline constexpr std::string_view NotApprovedTransactionsTimeSaveKey = "notApprovedTransactionsTimeSavekey";
-inline constexpr std::string_view NotApprovedTransactionsVersionSaveKey = "notApprovedTransactionsVersionSaveKey";
+inline constexpr std::string_view NotApprovedTransactionsVersionSaveKey =
+    "notApprovedTransactionsVersionSaveKey";
 inline constexpr std::string_view RejectedBatchSaveKey = "notApprovedTransactionsRejectedSaveKey";
 
 // Writes list, time and version, in that order, then saves the store.

@@ -17,8 +17,8 @@ namespace Halvrek::Meta {
 
 namespace Store = NotApprovedTransactionStore;
 using namespace SharedLogic::MetaModels;
-using SharedLogic::Hub::LogChannel;
 using SharedLogic::MetaRandom;
+using SharedLogic::Hub::LogChannel;
 namespace RandomExtensions = SharedLogic::RandomExtensions;
 
 namespace {
@@ -54,11 +54,10 @@ std::string BatchSignature(const std::vector<SignalCommandsExecutioner::Transact
 
 }  // namespace
 
-SignalCommandsExecutioner::SignalCommandsExecutioner(const CommandTable& commands, const SignalsCommandsBinder& binder,
-                                                     IMetaModelAccess& models, IHubAccess& hubs,
-                                                     IConnectionEvents& connection, IKeyValueStore& preferences,
-                                                     FrameTimers& timers, Clock utcNow, std::string applicationVersion,
-                                                     SharedLogic::Hub::IClientLog& log)
+SignalCommandsExecutioner::SignalCommandsExecutioner(
+    const CommandTable& commands, const SignalsCommandsBinder& binder, IMetaModelAccess& models,
+    IHubAccess& hubs, IConnectionEvents& connection, IKeyValueStore& preferences, FrameTimers& timers,
+    Clock utcNow, std::string applicationVersion, SharedLogic::Hub::IClientLog& log)
     : commands_(commands),
       binder_(binder),
       models_(models),
@@ -81,7 +80,9 @@ SignalCommandsExecutioner::~SignalCommandsExecutioner() {
     alive_.reset();
 }
 
-void SignalCommandsExecutioner::Initialize() { ScheduleSendLoop(); }
+void SignalCommandsExecutioner::Initialize() {
+    ScheduleSendLoop();
+}
 
 void SignalCommandsExecutioner::Dispose() {
     if (retrySend_) timers_.Cancel(*retrySend_);
@@ -93,11 +94,12 @@ void SignalCommandsExecutioner::Dispose() {
 void SignalCommandsExecutioner::OnSignal(const IMetaSignal& signal) {
     const std::string* commandType = binder_.Find(signal);
     if (!commandType) return;
-    ExecuteCommandAddTransactionToList(*commandType, signal.GetArgs(), ArgumentOrder::Constructor, models_.MetaModel(),
-                                       models_.Random());
+    ExecuteCommandAddTransactionToList(*commandType, signal.GetArgs(), ArgumentOrder::Constructor,
+                                       models_.MetaModel(), models_.Random());
 }
 
-void SignalCommandsExecutioner::ExecuteCommand(IMetaCommand& metaCommand, ICommandExecutionerProvider& provider) {
+void SignalCommandsExecutioner::ExecuteCommand(IMetaCommand& metaCommand,
+                                               ICommandExecutionerProvider& provider) {
     RunCommand(metaCommand, *currentMetaModel_, models_.Random(), provider);
 }
 
@@ -107,8 +109,9 @@ void SignalCommandsExecutioner::ExecuteCommand(std::string_view commandType, con
 }
 
 void SignalCommandsExecutioner::ExecuteCommandAddTransactionToList(std::string_view commandType,
-                                                                   const CommandArgs& args, ArgumentOrder order,
-                                                                   MetaModel& model, MetaRandom& generator) {
+                                                                   const CommandArgs& args,
+                                                                   ArgumentOrder order, MetaModel& model,
+                                                                   MetaRandom& generator) {
     currentMetaModel_ = &model;
     auto command = commands_.Create(commandType, args, order);
     PostExecuteActions queue;
@@ -131,9 +134,9 @@ void SignalCommandsExecutioner::RunCommand(IMetaCommand& command, MetaModel& mod
     } catch (const std::exception& e) {
         connection_.RestartGameAfterModelDesync();
         const std::string_view type = command.GetCommandType();
-        connection_.SendProblemInfo(ConnectionProblem::ExecuteCommandException,
-                                    fmt::format("{} : Source: {} Message: {} StackTrace: ", ShortName(type), type,
-                                                e.what()));
+        connection_.SendProblemInfo(
+            ConnectionProblem::ExecuteCommandException,
+            fmt::format("{} : Source: {} Message: {} StackTrace: ", ShortName(type), type, e.what()));
         log_.Write(LogChannel::Error, fmt::format("{} failed: {}", type, e.what()));
         throw;
     }
@@ -237,7 +240,8 @@ void SignalCommandsExecutioner::OnApproveResult(const std::vector<Transaction>& 
                                                 const std::string* failure) {
     const std::string_view state = Rpc::ConnectivityStateName(hubs_.ChannelState());
     if (failure) {
-        log_.Write(LogChannel::Network, fmt::format("Request approve command failed. ChannelState: {}\n{}", state, *failure));
+        log_.Write(LogChannel::Network,
+                   fmt::format("Request approve command failed. ChannelState: {}\n{}", state, *failure));
         connection_.SendProblemInfo(ConnectionProblem::CommandsApprovedRequestProblem,
                                     fmt::format("ChannelState: {} Exception: {}", state, *failure));
         connection_.CommandsApprovedRequestProblem();
@@ -245,8 +249,9 @@ void SignalCommandsExecutioner::OnApproveResult(const std::vector<Transaction>& 
         const std::string names = ClassNames(batch);
         log_.Write(LogChannel::ApprovedCommands, fmt::format("Commands: {} Approved: False", names));
         const bool dropped = DropIfRejectedBefore(batch);
-        connection_.SendProblemInfo(ConnectionProblem::CommandsNotApproved,
-                                    dropped ? names + " (rejected again: dropped from the saved commands)" : names);
+        connection_.SendProblemInfo(
+            ConnectionProblem::CommandsNotApproved,
+            dropped ? names + " (rejected again: dropped from the saved commands)" : names);
         connection_.RestartGameAfterModelDesync();
     }
     if (approved) {
@@ -271,7 +276,8 @@ bool SignalCommandsExecutioner::DropIfRejectedBefore(const std::vector<Transacti
     });
     preferences_.DeleteKey(Store::RejectedBatchSaveKey);
     SaveNotApprovedTransactionList();
-    log_.Write(LogChannel::Error, fmt::format("Dropped commands the server rejected twice: {}", ClassNames(batch)));
+    log_.Write(LogChannel::Error,
+               fmt::format("Dropped commands the server rejected twice: {}", ClassNames(batch)));
     return true;
 }
 
@@ -297,7 +303,8 @@ void SignalCommandsExecutioner::RestoreNotApprovedTransactionList(MetaModel& met
         saved = Store::LoadList(preferences_, readOptions_);
     } catch (const std::exception& e) {
         // Left in place it would fail every model installation from now on.
-        log_.Write(LogChannel::Error, fmt::format("Dropped the saved unapproved commands, they do not read: {}", e.what()));
+        log_.Write(LogChannel::Error,
+                   fmt::format("Dropped the saved unapproved commands, they do not read: {}", e.what()));
         preferences_.DeleteKey(Store::NotApprovedTransactionsSaveKey);
         preferences_.Save();
     }
@@ -311,6 +318,8 @@ void SignalCommandsExecutioner::RestoreNotApprovedTransactionList(MetaModel& met
                                            ArgumentOrder::Transaction, metaModel, models_.Random());
 }
 
-void SignalCommandsExecutioner::OnGameRestarted() { transactionList_.clear(); }
+void SignalCommandsExecutioner::OnGameRestarted() {
+    transactionList_.clear();
+}
 
 }  // namespace Halvrek::Meta

@@ -43,10 +43,11 @@ public:
     using Clock = std::function<Wire::DateTime()>;
 
     // Every collaborator must outlive the executor.
-    SignalCommandsExecutioner(const SharedLogic::MetaModels::CommandTable& commands, const SignalsCommandsBinder& binder,
-                              IMetaModelAccess& models, IHubAccess& hubs, IConnectionEvents& connection,
-                              IKeyValueStore& preferences, FrameTimers& timers, Clock utcNow,
-                              std::string applicationVersion, SharedLogic::Hub::IClientLog& log);
+    SignalCommandsExecutioner(const SharedLogic::MetaModels::CommandTable& commands,
+                              const SignalsCommandsBinder& binder, IMetaModelAccess& models, IHubAccess& hubs,
+                              IConnectionEvents& connection, IKeyValueStore& preferences, FrameTimers& timers,
+                              Clock utcNow, std::string applicationVersion,
+                              SharedLogic::Hub::IClientLog& log);
     ~SignalCommandsExecutioner() override;
     SignalCommandsExecutioner(const SignalCommandsExecutioner&) = delete;
     SignalCommandsExecutioner& operator=(const SignalCommandsExecutioner&) = delete;

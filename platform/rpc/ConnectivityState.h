@@ -15,11 +15,16 @@ enum class ConnectivityState : int32_t {
 
 [[nodiscard]] constexpr std::string_view ConnectivityStateName(ConnectivityState state) {
     switch (state) {
-        case ConnectivityState::Idle: return "Idle";
-        case ConnectivityState::Connecting: return "Connecting";
-        case ConnectivityState::Ready: return "Ready";
-        case ConnectivityState::TransientFailure: return "TransientFailure";
-        case ConnectivityState::Shutdown: return "Shutdown";
+        case ConnectivityState::Idle:
+            return "Idle";
+        case ConnectivityState::Connecting:
+            return "Connecting";
+        case ConnectivityState::Ready:
+            return "Ready";
+        case ConnectivityState::TransientFailure:
+            return "TransientFailure";
+        case ConnectivityState::Shutdown:
+            return "Shutdown";
     }
     return "";
 }

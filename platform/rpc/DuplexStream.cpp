@@ -118,8 +118,10 @@ public:
                 if (it == s.writes.end()) return;
                 Promise<Nil> p = it->second;
                 s.writes.erase(it);
-                if (written) p.SetValue(Nil{});
-                else p.Fail(RpcException(StatusCode::Unavailable, "the call has ended"));
+                if (written)
+                    p.SetValue(Nil{});
+                else
+                    p.Fail(RpcException(StatusCode::Unavailable, "the call has ended"));
             };
             finish(done, ok);
             for (uint64_t t : dropped) finish(t, false);
@@ -194,10 +196,13 @@ DuplexStream::~DuplexStream() {
     reactor_->WaitDone();
 }
 
-Pending<Nil> DuplexStream::Connected() const { return shared_->connected.GetPending(); }
+Pending<Nil> DuplexStream::Connected() const {
+    return shared_->connected.GetPending();
+}
 
 Pending<Nil> DuplexStream::Write(std::vector<uint8_t> message) {
-    if (shared_->ended) return Pending<Nil>::FromError(RpcException(StatusCode::Unavailable, "the call has ended"));
+    if (shared_->ended)
+        return Pending<Nil>::FromError(RpcException(StatusCode::Unavailable, "the call has ended"));
     const uint64_t ticket = shared_->nextTicket++;
     Promise<Nil> p;
     shared_->writes.emplace(ticket, p);
@@ -207,12 +212,15 @@ Pending<Nil> DuplexStream::Write(std::vector<uint8_t> message) {
     return p.GetPending();
 }
 
-Pending<RpcStatus> DuplexStream::WaitForDisconnect() const { return shared_->disconnected.GetPending(); }
+Pending<RpcStatus> DuplexStream::WaitForDisconnect() const {
+    return shared_->disconnected.GetPending();
+}
 
 Pending<Nil> DuplexStream::DisposeAsync() {
     reactor_->Cancel();
     Promise<Nil> done;
-    shared_->disconnected.GetPending().Then([done](const Pending<RpcStatus>&) mutable { done.SetValue(Nil{}); });
+    shared_->disconnected.GetPending().Then(
+        [done](const Pending<RpcStatus>&) mutable { done.SetValue(Nil{}); });
     return done.GetPending();
 }
 

@@ -25,6 +25,8 @@ ConnectivityState RpcChannel::State() const {
     return static_cast<ConnectivityState>(channel_->GetState(false));
 }
 
-void RpcChannel::Dispose() { channel_.reset(); }
+void RpcChannel::Dispose() {
+    channel_.reset();
+}
 
 }  // namespace Halvrek::Rpc

@@ -34,8 +34,8 @@ struct RpcStatus {
 class RpcException : public std::runtime_error {
 public:
     RpcException(StatusCode code, std::string detail)
-        : std::runtime_error("Status(StatusCode=\"" + std::to_string(static_cast<int32_t>(code)) + "\", Detail=\"" +
-                             detail + "\")"),
+        : std::runtime_error("Status(StatusCode=\"" + std::to_string(static_cast<int32_t>(code)) +
+                             "\", Detail=\"" + detail + "\")"),
           code_(code),
           detail_(std::move(detail)) {}
     explicit RpcException(const RpcStatus& status) : RpcException(status.code, status.detail) {}

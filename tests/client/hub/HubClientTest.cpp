@@ -6,9 +6,9 @@
 #include "client/hub/HubArguments.h"
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubMethodId.h"
+#include "client/hub/HubPayloads.h"
 #include "tests/client/hub/support/HubTestSupport.h"
 #include "tests/wire/core/Hex.h"
-#include "client/hub/HubPayloads.h"
 
 namespace Halvrek::Testing {
 namespace {
@@ -64,7 +64,8 @@ TEST_F(HubClientTest, ConnectsWithItsHeadersAndAnswersReachTheMainThread) {
 }
 
 TEST_F(HubClientTest, AnswersAreMatchedByMessageIdNotByOrder) {
-    server.SetHandler(HubMethods::LoadProfile, [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
+    server.SetHandler(HubMethods::LoadProfile,
+                      [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
     auto client = Connect();
     auto first = client->LoadProfile("a");
     auto second = client->LoadProfile("b");
@@ -85,8 +86,10 @@ TEST_F(HubClientTest, AnswersAreMatchedByMessageIdNotByOrder) {
 }
 
 TEST_F(HubClientTest, ArgumentsTravelInTheirContractForms) {
-    server.SetHandler(HubMethods::AcceptFriend, [](const HubCall&) { return TestHubServer::Reply::Answer({0xC0}); });
-    server.SetHandler(HubMethods::UpdateGameStatus, [](const HubCall&) { return TestHubServer::Reply::Answer({0xC0}); });
+    server.SetHandler(HubMethods::AcceptFriend,
+                      [](const HubCall&) { return TestHubServer::Reply::Answer({0xC0}); });
+    server.SetHandler(HubMethods::UpdateGameStatus,
+                      [](const HubCall&) { return TestHubServer::Reply::Answer({0xC0}); });
     auto client = Connect();
     auto accepted = client->AcceptFriend("u1", true);
     auto status = client->UpdateGameStatus(SharedLogic::Messages::PlayerGameStatus::GameHidden);
@@ -102,9 +105,8 @@ TEST_F(HubClientTest, ArgumentsTravelInTheirContractForms) {
 }
 
 TEST_F(HubClientTest, AnErrorAnswerFailsTheCallWithItsStatusAndDetail) {
-    server.SetHandler(HubMethods::ConfirmPurchase, [](const HubCall&) {
-        return TestHubServer::Reply::Error(7, "purchase denied");
-    });
+    server.SetHandler(HubMethods::ConfirmPurchase,
+                      [](const HubCall&) { return TestHubServer::Reply::Error(7, "purchase denied"); });
     auto client = Connect();
     auto confirmed = client->ConfirmPurchase("gems_100");
     ASSERT_TRUE(Await(confirmed));
@@ -115,8 +117,10 @@ TEST_F(HubClientTest, AnErrorAnswerFailsTheCallWithItsStatusAndDetail) {
 }
 
 TEST_F(HubClientTest, HostileAnswersAreDroppedWithALogLineAndTheConnectionGoesOn) {
-    server.SetHandler(HubMethods::GetFriends, [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
-    server.SetHandler(HubMethods::RemoveFriend, [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
+    server.SetHandler(HubMethods::GetFriends,
+                      [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
+    server.SetHandler(HubMethods::RemoveFriend,
+                      [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
     auto client = Connect();
     auto friends = client->GetFriends();
     auto removed = client->RemoveFriend("x");
@@ -128,7 +132,8 @@ TEST_F(HubClientTest, HostileAnswersAreDroppedWithALogLineAndTheConnectionGoesOn
     server.Push(Hex("93 01 02"));                                                           // cut
     server.Push(Hex("95 01 02 03 04 05"));                                                  // wrong arity
     server.Push(Hex("DD FF FF FF FF 00"));                                                  // huge length
-    server.Push(WriteAnswer(*calls[1].messageId, HubMethods::RemoveFriend, Hex("A3 79 65 73")));  // not a bool
+    server.Push(
+        WriteAnswer(*calls[1].messageId, HubMethods::RemoveFriend, Hex("A3 79 65 73")));  // not a bool
     ASSERT_TRUE(Await(removed));
     auto alive = client->Keepalive();
     ASSERT_TRUE(Await(alive));
@@ -138,8 +143,9 @@ TEST_F(HubClientTest, HostileAnswersAreDroppedWithALogLineAndTheConnectionGoesOn
     EXPECT_TRUE(removed.HasError());
     EXPECT_TRUE(log.Contains("unknown method id"));
     EXPECT_TRUE(log.Contains("no pending call (message id 999"));
-    EXPECT_GE(std::count_if(log.lines.begin(), log.lines.end(),
-                            [](const auto& l) { return l.second.find("Dropped a hub message") != std::string::npos; }),
+    EXPECT_GE(std::count_if(
+                  log.lines.begin(), log.lines.end(),
+                  [](const auto& l) { return l.second.find("Dropped a hub message") != std::string::npos; }),
               3);
 
     // An answer naming another method than the call fails the call.
@@ -154,7 +160,8 @@ TEST_F(HubClientTest, CallbacksReachTheReceiverOnTheMainThreadAndUnknownOnesAreD
     cancelled.cancelledUserId = "rival";
     server.Push(WriteCallback(HubMethodId("OnSomethingNew"), Hex("C0")));
     server.Push(WriteCallback(ReceiverMethods::OnFriendRequestAccepted, Hex("92 01 02")));  // not a text
-    server.Push(WriteCallback(ReceiverMethods::OnFriendRequestAccepted, HubArguments::Write(std::optional<std::string>("u7"))));
+    server.Push(WriteCallback(ReceiverMethods::OnFriendRequestAccepted,
+                              HubArguments::Write(std::optional<std::string>("u7"))));
     server.Push(WriteCallback(ReceiverMethods::OnFriendlyBattleCancelled, WritePayload(cancelled)));
     ASSERT_TRUE(PumpUntil(queue, [&] { return receiver.events.size() == 2; }));
     EXPECT_EQ(receiver.events[0], "OnFriendRequestAccepted:u7");
@@ -186,8 +193,8 @@ TEST_F(HubClientTest, ARefusedTokenFailsTheConnectWithoutTheTokenInAnyText) {
 TEST_F(HubClientTest, AServerCertificateFromAnotherAuthorityIsRefused) {
     const auto other = TestCertificates::Generate("Another CA");
     channel = NewChannel(other.caPem);
-    auto client = MetaGameHubClient::Open(*channel, TestToken, SharedLogic::VersionFormatter("1.4.120"), receiver,
-                                          queue, log);
+    auto client = MetaGameHubClient::Open(*channel, TestToken, SharedLogic::VersionFormatter("1.4.120"),
+                                          receiver, queue, log);
     auto connected = client->Connected();
     ASSERT_TRUE(Await(connected));
     EXPECT_EQ(ErrorOf(connected).Code(), StatusCode::Unavailable);
@@ -198,7 +205,8 @@ TEST_F(HubClientTest, AServerCertificateFromAnotherAuthorityIsRefused) {
 }
 
 TEST_F(HubClientTest, ADroppedStreamFailsPendingCallsAndEndsTheConnection) {
-    server.SetHandler(HubMethods::LoadBattleResults, [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
+    server.SetHandler(HubMethods::LoadBattleResults,
+                      [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
     auto client = Connect();
     auto results = client->LoadBattleResults();
     ASSERT_TRUE(server.WaitUntil([&] { return server.Calls().size() == 1; }, TestTimeout));
@@ -212,7 +220,8 @@ TEST_F(HubClientTest, ADroppedStreamFailsPendingCallsAndEndsTheConnection) {
 }
 
 TEST_F(HubClientTest, AStalledCallStaysPendingWhileOtherCallsAreAnswered) {
-    server.SetHandler(HubMethods::SaveBattleResult, [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
+    server.SetHandler(HubMethods::SaveBattleResult,
+                      [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
     auto client = Connect();
     auto saved = client->SaveBattleResult(SharedLogic::Messages::BattleResultData{});
     for (int i = 0; i < 3; ++i) {

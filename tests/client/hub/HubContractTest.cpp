@@ -23,17 +23,28 @@ struct IdCase {
 
 TEST(HubMethodIdTest, EveryIdOfTheContractIsTheFnv1aOfItsName) {
     const IdCase cases[] = {
-        {"LoadMetaModel", 0x9DA44D71, -1650176655},       {"ApproveCommand", 0x1F70E84B, 527493195},
-        {"ApproveCommands", 0xB6BD9028, -1229090776},     {"GetLeaderboards", 0xB1915083, -1315876733},
-        {"AddLeaderboardEntry", 0x56009955, 1442879829},  {"LoadProfile", 0xAE85DBDA, -1366959142},
-        {"SaveBattleResult", 0xB840932B, -1203727573},    {"LoadBattleResults", 0xD1B29F83, -776822909},
-        {"ConfirmPurchase", 0x57BD9770, 1472042864},      {"GetFriends", 0x0448BD18, 71875864},
-        {"GetFriendInvites", 0xB504BDEF, -1257980433},    {"InviteFriend", 0x6B6A3A88, 1802123912},
-        {"RemoveFriend", 0x39D8AD45, 970501445},          {"AcceptFriend", 0x05B10C11, 95489041},
-        {"InviteFriendlyBattle", 0x30EB7FBD, 820740029},  {"CancelFriendlyBattle", 0xA243918A, -1572630134},
-        {"RevokeFriendlyBattle", 0x26D196B2, 651269810},  {"UpdateGameStatus", 0xA5F53C80, -1510654848},
-        {"Keepalive", 0x3D5B35A9, 1029387689},            {"OnModelUpdated", 0xC8F90E18, -923202024},
-        {"OnRequestAddFriend", 0x4809DAE0, 1208605408},   {"OnFriendRequestAccepted", 0xF721B624, -148785628},
+        {"LoadMetaModel", 0x9DA44D71, -1650176655},
+        {"ApproveCommand", 0x1F70E84B, 527493195},
+        {"ApproveCommands", 0xB6BD9028, -1229090776},
+        {"GetLeaderboards", 0xB1915083, -1315876733},
+        {"AddLeaderboardEntry", 0x56009955, 1442879829},
+        {"LoadProfile", 0xAE85DBDA, -1366959142},
+        {"SaveBattleResult", 0xB840932B, -1203727573},
+        {"LoadBattleResults", 0xD1B29F83, -776822909},
+        {"ConfirmPurchase", 0x57BD9770, 1472042864},
+        {"GetFriends", 0x0448BD18, 71875864},
+        {"GetFriendInvites", 0xB504BDEF, -1257980433},
+        {"InviteFriend", 0x6B6A3A88, 1802123912},
+        {"RemoveFriend", 0x39D8AD45, 970501445},
+        {"AcceptFriend", 0x05B10C11, 95489041},
+        {"InviteFriendlyBattle", 0x30EB7FBD, 820740029},
+        {"CancelFriendlyBattle", 0xA243918A, -1572630134},
+        {"RevokeFriendlyBattle", 0x26D196B2, 651269810},
+        {"UpdateGameStatus", 0xA5F53C80, -1510654848},
+        {"Keepalive", 0x3D5B35A9, 1029387689},
+        {"OnModelUpdated", 0xC8F90E18, -923202024},
+        {"OnRequestAddFriend", 0x4809DAE0, 1208605408},
+        {"OnFriendRequestAccepted", 0xF721B624, -148785628},
         {"OnFriendlyBattleInviteArrived", 0xF429A8A1, -198596447},
         {"OnFriendlyBattleCancelled", 0x5E5C3DB4, 1583103412},
         {"OnFriendlyBattleRevoked", 0xA9A7227D, -1448664451},
@@ -59,13 +70,15 @@ TEST(HubArgumentsTest, NoneOneOrATupleOfArguments) {
 TEST(HubArgumentsTest, ReadingKeepsDefaultsForMissingItemsAndSkipsExtraOnes) {
     using Read2 = std::tuple<std::optional<std::string>, bool>;
     EXPECT_EQ((HubArguments::Read<std::optional<std::string>, bool>(Hex("91 A2 75 31"))), Read2("u1", false));
-    EXPECT_EQ((HubArguments::Read<std::optional<std::string>, bool>(Hex("92 A2 75 31 C3"))), Read2("u1", true));
+    EXPECT_EQ((HubArguments::Read<std::optional<std::string>, bool>(Hex("92 A2 75 31 C3"))),
+              Read2("u1", true));
     EXPECT_EQ((HubArguments::Read<std::optional<std::string>, bool>(Hex("90"))), Read2(std::nullopt, false));
     EXPECT_EQ((HubArguments::Read<std::optional<std::string>, bool>(Hex("93 A2 75 31 C3 92 01 02"))),
               Read2("u1", true));
     EXPECT_EQ(std::get<0>(HubArguments::Read<int32_t>(Hex("CD 01 2C"))), 300);
     EXPECT_ANY_THROW((HubArguments::Read<std::optional<std::string>, bool>(Hex("92 A2 75"))));  // cut
-    EXPECT_ANY_THROW((HubArguments::Read<std::optional<std::string>, bool>(Hex("92 C3 A2 75 31"))));  // wrong types
+    EXPECT_ANY_THROW(
+        (HubArguments::Read<std::optional<std::string>, bool>(Hex("92 C3 A2 75 31"))));  // wrong types
 }
 
 TEST(HubMessagesTest, ClientFramesCarryTheMessageIdOnlyWhenAnAnswerIsAwaited) {
@@ -74,15 +87,18 @@ TEST(HubMessagesTest, ClientFramesCarryTheMessageIdOnlyWhenAnAnswerIsAwaited) {
     EXPECT_EQ(WriteCall(1, HubMethods::LoadMetaModel, nil), Hex("93 01 D2 9D A4 4D 71 C0"));
     EXPECT_EQ(WriteFireAndForget(HubMethods::Keepalive, nil), Hex("92 CE 3D 5B 35 A9 C0"));
 
-    const auto call = std::get<HubCall>(ReadClientMessage(WriteCall(7, HubMethods::AcceptFriend, Hex("92 A2 75 31 C3"))));
+    const auto call =
+        std::get<HubCall>(ReadClientMessage(WriteCall(7, HubMethods::AcceptFriend, Hex("92 A2 75 31 C3"))));
     EXPECT_EQ(call.messageId, 7);
     EXPECT_EQ(call.methodId, HubMethods::AcceptFriend);
     EXPECT_EQ(call.argument, Hex("92 A2 75 31 C3"));
-    EXPECT_FALSE(std::get<HubCall>(ReadClientMessage(WriteFireAndForget(HubMethods::Keepalive, nil))).messageId);
+    EXPECT_FALSE(
+        std::get<HubCall>(ReadClientMessage(WriteFireAndForget(HubMethods::Keepalive, nil))).messageId);
 }
 
 TEST(HubMessagesTest, ServerFramesByArity) {
-    const auto answer = std::get<HubAnswer>(ReadServerMessage(WriteAnswer(5, HubMethods::Keepalive, Hex("C3"))));
+    const auto answer =
+        std::get<HubAnswer>(ReadServerMessage(WriteAnswer(5, HubMethods::Keepalive, Hex("C3"))));
     EXPECT_EQ(answer.messageId, 5);
     EXPECT_EQ(answer.methodId, HubMethods::Keepalive);
     EXPECT_EQ(answer.result, Hex("C3"));
@@ -93,8 +109,8 @@ TEST(HubMessagesTest, ServerFramesByArity) {
     EXPECT_EQ(error.detail, "boom");
     EXPECT_EQ(error.error, "trace");
 
-    const auto callback =
-        std::get<HubCallback>(ReadServerMessage(WriteCallback(ReceiverMethods::OnFriendRequestAccepted, Hex("A2 75 31"))));
+    const auto callback = std::get<HubCallback>(
+        ReadServerMessage(WriteCallback(ReceiverMethods::OnFriendRequestAccepted, Hex("A2 75 31"))));
     EXPECT_EQ(callback.methodId, ReceiverMethods::OnFriendRequestAccepted);
     EXPECT_EQ(callback.argument, Hex("A2 75 31"));
 }

@@ -4,10 +4,10 @@
 
 #include "client/hub/HubArguments.h"
 #include "client/hub/HubMethodId.h"
+#include "client/hub/HubPayloads.h"
 #include "meta/model/commands/CommandsFactory.h"
 #include "meta/model/hashing/Hashing.h"
 #include "tests/client/meta/ExecutorTestSupport.h"
-#include "client/hub/HubPayloads.h"
 
 namespace Halvrek::Testing {
 namespace {
@@ -26,11 +26,13 @@ public:
     bool Approve(std::span<const uint8_t> argument) {
         Wire::SerializerOptions options = Wire::SerializerOptions::Default();
         options.TypeNames = &names_;
-        const auto batch = std::get<0>(SharedLogic::Hub::HubArguments::Read<std::vector<CommandTransaction>>(argument, options));
+        const auto batch = std::get<0>(
+            SharedLogic::Hub::HubArguments::Read<std::vector<CommandTransaction>>(argument, options));
         std::lock_guard lock(mutex_);
         SharedLogic::MetaModels::MetaModel copy = world_.model;
         for (const auto& t : batch) {
-            SharedLogic::MetaModels::CommandsFactory factory(copy, &world_.settings, SharedLogic::MetaModels::MetaCommandTable());
+            SharedLogic::MetaModels::CommandsFactory factory(copy, &world_.settings,
+                                                             SharedLogic::MetaModels::MetaCommandTable());
             if (factory.ExecuteCommand(t, false) != t.resultHash) return false;
         }
         world_.model = copy;
@@ -77,13 +79,15 @@ protected:
     ExecutorOverHubTest() {
         book.Reset(models.model);
         binder.Bind<AddGoldSignal, AddGoldCommand>();
-        server.SetHandler(SharedLogic::Hub::HubMethods::ApproveCommands, [this](const SharedLogic::Hub::HubCall& call) {
-            return Reply::Answer({static_cast<uint8_t>(book.Approve(call.argument) ? 0xC3 : 0xC2)});
-        });
-        server.SetHandler(SharedLogic::Hub::HubMethods::LoadMetaModel,
-                          [this](const SharedLogic::Hub::HubCall&) { return Reply::Answer(book.ModelBytes()); });
-        executor = std::make_unique<SignalCommandsExecutioner>(SharedLogic::MetaModels::MetaCommandTable(), binder,
-                                                               models, hub, connection, store, timers,
+        server.SetHandler(
+            SharedLogic::Hub::HubMethods::ApproveCommands, [this](const SharedLogic::Hub::HubCall& call) {
+                return Reply::Answer({static_cast<uint8_t>(book.Approve(call.argument) ? 0xC3 : 0xC2)});
+            });
+        server.SetHandler(
+            SharedLogic::Hub::HubMethods::LoadMetaModel,
+            [this](const SharedLogic::Hub::HubCall&) { return Reply::Answer(book.ModelBytes()); });
+        executor = std::make_unique<SignalCommandsExecutioner>(SharedLogic::MetaModels::MetaCommandTable(),
+                                                               binder, models, hub, connection, store, timers,
                                                                clock.Function(), "1.4.120", log);
         executor->Initialize();
     }
@@ -147,7 +151,8 @@ TEST_F(ExecutorOverHubTest, TheServerReplaysTheBatchAndApprovesMatchingHashes) {
     EXPECT_EQ(Saved(), 3u);
     ASSERT_TRUE(RunUntil([&] { return book.ApprovedBatches() == 1 && Saved() == 0; }));
     EXPECT_EQ(book.Gold(), gold + 60);
-    EXPECT_EQ(SharedLogic::Hashing::GenerateHash(book.ModelBytes()), SharedLogic::Hashing::GenerateHash(SharedLogic::Hub::WritePayload(models.model)));
+    EXPECT_EQ(SharedLogic::Hashing::GenerateHash(book.ModelBytes()),
+              SharedLogic::Hashing::GenerateHash(SharedLogic::Hub::WritePayload(models.model)));
     EXPECT_EQ(connection.restarts, 0);
 }
 
@@ -169,10 +174,10 @@ TEST_F(ExecutorOverHubTest, ADivergedModelIsRejectedThenReplayedOnTheServersMode
 
 // Where the connection dies during one send.
 enum class Kill {
-    BeforeTheSend,     // the stream ends while the transaction waits for its batch
-    OnReceipt,         // the server drops the stream when the approve call arrives
-    WhileStalled,      // the server holds the call, then drops the stream
-    AfterTheAnswer,    // the approval is written, then the stream ends
+    BeforeTheSend,   // the stream ends while the transaction waits for its batch
+    OnReceipt,       // the server drops the stream when the approve call arrives
+    WhileStalled,    // the server holds the call, then drops the stream
+    AfterTheAnswer,  // the approval is written, then the stream ends
 };
 
 class ExecutorKillTest : public ExecutorOverHubTest, public ::testing::WithParamInterface<Kill> {};
@@ -180,16 +185,17 @@ class ExecutorKillTest : public ExecutorOverHubTest, public ::testing::WithParam
 TEST_P(ExecutorKillTest, NoTransactionIsLostWhereverTheConnectionDies) {
     const Kill kill = GetParam();
     std::atomic<bool> armed = true;
-    server.SetHandler(SharedLogic::Hub::HubMethods::ApproveCommands, [&](const SharedLogic::Hub::HubCall& call) {
-        if (armed.exchange(false)) {
-            if (kill == Kill::OnReceipt) return Reply::With(Action::DropStream);
-            if (kill == Kill::WhileStalled) return Reply::With(Action::Stall);
-            if (kill == Kill::AfterTheAnswer)
-                return Reply::Answer({static_cast<uint8_t>(book.Approve(call.argument) ? 0xC3 : 0xC2)},
-                                     Action::AnswerThenDrop);
-        }
-        return Reply::Answer({static_cast<uint8_t>(book.Approve(call.argument) ? 0xC3 : 0xC2)});
-    });
+    server.SetHandler(
+        SharedLogic::Hub::HubMethods::ApproveCommands, [&](const SharedLogic::Hub::HubCall& call) {
+            if (armed.exchange(false)) {
+                if (kill == Kill::OnReceipt) return Reply::With(Action::DropStream);
+                if (kill == Kill::WhileStalled) return Reply::With(Action::Stall);
+                if (kill == Kill::AfterTheAnswer)
+                    return Reply::Answer({static_cast<uint8_t>(book.Approve(call.argument) ? 0xC3 : 0xC2)},
+                                         Action::AnswerThenDrop);
+            }
+            return Reply::Answer({static_cast<uint8_t>(book.Approve(call.argument) ? 0xC3 : 0xC2)});
+        });
     ConnectHub();
     const int32_t gold = models.Gold();
     executor->OnSignal(AddGoldSignal(25));
@@ -200,8 +206,10 @@ TEST_P(ExecutorKillTest, NoTransactionIsLostWhereverTheConnectionDies) {
         ASSERT_TRUE(Await(hub.client->WaitForDisconnect()));
     }
     if (kill == Kill::WhileStalled) {
-        ASSERT_TRUE(RunUntil([&] { return !server.Calls().empty() && server.Calls().back().methodId ==
-                                                                      SharedLogic::Hub::HubMethods::ApproveCommands; }));
+        ASSERT_TRUE(RunUntil([&] {
+            return !server.Calls().empty() &&
+                   server.Calls().back().methodId == SharedLogic::Hub::HubMethods::ApproveCommands;
+        }));
         RunFrames(150);  // three seconds of frames with the call held
         EXPECT_TRUE(executor->IsSendState());
         EXPECT_EQ(Saved(), 1u);
@@ -235,10 +243,14 @@ INSTANTIATE_TEST_SUITE_P(EverySendStep, ExecutorKillTest,
                                            Kill::AfterTheAnswer),
                          [](const ::testing::TestParamInfo<Kill>& info) {
                              switch (info.param) {
-                                 case Kill::BeforeTheSend: return std::string("BeforeTheSend");
-                                 case Kill::OnReceipt: return std::string("OnReceipt");
-                                 case Kill::WhileStalled: return std::string("WhileStalled");
-                                 case Kill::AfterTheAnswer: return std::string("AfterTheAnswer");
+                                 case Kill::BeforeTheSend:
+                                     return std::string("BeforeTheSend");
+                                 case Kill::OnReceipt:
+                                     return std::string("OnReceipt");
+                                 case Kill::WhileStalled:
+                                     return std::string("WhileStalled");
+                                 case Kill::AfterTheAnswer:
+                                     return std::string("AfterTheAnswer");
                              }
                              return std::string("Unknown");
                          });
@@ -251,7 +263,8 @@ TEST_F(ExecutorOverHubTest, ARefusedTokenLeavesTheTransactionsSavedAndNoTokenInA
     executor->OnSignal(AddGoldSignal(8));
     ASSERT_TRUE(RunUntil([&] { return connection.requestProblemSignals == 1; }));
     EXPECT_EQ(Saved(), 1u);
-    for (const auto& [p, text] : connection.problems) EXPECT_EQ(text.find("tok-refused-77aa"), std::string::npos);
+    for (const auto& [p, text] : connection.problems)
+        EXPECT_EQ(text.find("tok-refused-77aa"), std::string::npos);
     EXPECT_EQ(log.All().find("tok-refused-77aa"), std::string::npos);
 }
 

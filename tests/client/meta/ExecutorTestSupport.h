@@ -16,8 +16,8 @@
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/commands/MetaCommandTable.h"
 #include "meta/rules/commands/resources/AddGoldCommand.h"
-#include "tests/client/hub/support/HubTestSupport.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "tests/client/hub/support/HubTestSupport.h"
 
 namespace Halvrek::Testing {
 
@@ -86,8 +86,8 @@ public:
     }
 };
 
-[[nodiscard]] inline std::vector<CommandTransaction> SavedList(const Meta::InMemoryKeyValueStore& store,
-                                                               const Meta::SignalCommandsExecutioner& executor) {
+[[nodiscard]] inline std::vector<CommandTransaction> SavedList(
+    const Meta::InMemoryKeyValueStore& store, const Meta::SignalCommandsExecutioner& executor) {
     Meta::InMemoryKeyValueStore copy = store;
     copy.Restart();
     return Meta::NotApprovedTransactionStore::LoadList(copy, executor.ReadOptions());

@@ -25,26 +25,37 @@ public:
     SharedLogic::Hub::IMetaGameHub* MetaGameHub() override { return present ? this : nullptr; }
     Rpc::ConnectivityState ChannelState() override { return state; }
 
-    Pending<bool> ApproveCommands(const std::vector<SharedLogic::MetaModels::CommandTransaction>& batch) override {
+    Pending<bool> ApproveCommands(
+        const std::vector<SharedLogic::MetaModels::CommandTransaction>& batch) override {
         requests.push_back(Request{batch, Rpc::Promise<bool>(), now ? *now : 0});
         return requests.back().answer.GetPending();
     }
 
-    Pending<SharedLogic::MetaModels::MetaModel> LoadMetaModel() override { return No<SharedLogic::MetaModels::MetaModel>(); }
-    Pending<bool> ApproveCommand(const SharedLogic::MetaModels::CommandTransaction&) override { return No<bool>(); }
+    Pending<SharedLogic::MetaModels::MetaModel> LoadMetaModel() override {
+        return No<SharedLogic::MetaModels::MetaModel>();
+    }
+    Pending<bool> ApproveCommand(const SharedLogic::MetaModels::CommandTransaction&) override {
+        return No<bool>();
+    }
     Pending<SharedLogic::Messages::LeaderboardEntries> GetLeaderboards(const Text&) override {
         return No<SharedLogic::Messages::LeaderboardEntries>();
     }
-    Pending<bool> AddLeaderboardEntry(const SharedLogic::Messages::LeaderboardEntry&) override { return No<bool>(); }
+    Pending<bool> AddLeaderboardEntry(const SharedLogic::Messages::LeaderboardEntry&) override {
+        return No<bool>();
+    }
     Pending<SharedLogic::Messages::PlayerProfileData> LoadProfile(const Text&) override {
         return No<SharedLogic::Messages::PlayerProfileData>();
     }
-    Pending<bool> SaveBattleResult(const SharedLogic::Messages::BattleResultData&) override { return No<bool>(); }
+    Pending<bool> SaveBattleResult(const SharedLogic::Messages::BattleResultData&) override {
+        return No<bool>();
+    }
     Pending<SharedLogic::Messages::BattleResults> LoadBattleResults() override {
         return No<SharedLogic::Messages::BattleResults>();
     }
     Pending<bool> ConfirmPurchase(const Text&) override { return No<bool>(); }
-    Pending<SharedLogic::Messages::FriendStates> GetFriends() override { return No<SharedLogic::Messages::FriendStates>(); }
+    Pending<SharedLogic::Messages::FriendStates> GetFriends() override {
+        return No<SharedLogic::Messages::FriendStates>();
+    }
     Pending<SharedLogic::Messages::FriendInvites> GetFriendInvites() override {
         return No<SharedLogic::Messages::FriendInvites>();
     }
@@ -53,11 +64,12 @@ public:
     }
     Pending<bool> RemoveFriend(const Text&) override { return No<bool>(); }
     Pending<Nil> AcceptFriend(const Text&, bool) override { return No<Nil>(); }
-    Pending<bool> InviteFriendlyBattle(const Text&, const Text&, int32_t, SharedLogic::PlayerData::CardsData::BattleMode,
-                                       const Text&) override {
+    Pending<bool> InviteFriendlyBattle(const Text&, const Text&, int32_t,
+                                       SharedLogic::PlayerData::CardsData::BattleMode, const Text&) override {
         return No<bool>();
     }
-    Pending<Nil> CancelFriendlyBattle(const Text&, SharedLogic::Messages::CancelFriendlyBattleReason) override {
+    Pending<Nil> CancelFriendlyBattle(const Text&,
+                                      SharedLogic::Messages::CancelFriendlyBattleReason) override {
         return No<Nil>();
     }
     Pending<Nil> RevokeFriendlyBattle(const Text&) override { return No<Nil>(); }

@@ -36,8 +36,9 @@ const SharedLogic::MetaModels::CommandTable& TestTable() {
         auto entries = std::vector<SharedLogic::MetaModels::CommandFactoryEntry>(
             SharedLogic::MetaModels::MetaCommandTable().Entries().begin(),
             SharedLogic::MetaModels::MetaCommandTable().Entries().end());
-        entries.push_back(SharedLogic::MetaModels::MakeCommandEntry<
-                          ThrowingCommand, SharedLogic::MetaModels::CommandConstructor<>>());
+        entries.push_back(
+            SharedLogic::MetaModels::MakeCommandEntry<ThrowingCommand,
+                                                      SharedLogic::MetaModels::CommandConstructor<>>());
         return SharedLogic::MetaModels::CommandTable(std::move(entries));
     }();
     return table;
@@ -54,8 +55,8 @@ protected:
     }
 
     std::unique_ptr<SignalCommandsExecutioner> Make(const std::string& version) {
-        return std::make_unique<SignalCommandsExecutioner>(TestTable(), binder, models, hub, connection, store, timers,
-                                                           clock.Function(), version, log);
+        return std::make_unique<SignalCommandsExecutioner>(TestTable(), binder, models, hub, connection,
+                                                           store, timers, clock.Function(), version, log);
     }
     void Frame(double dt = Step) {
         clock.Advance(dt);
@@ -95,8 +96,8 @@ TEST_F(ExecutorTest, TenCommandsInOneFrameGiveOneSendAboutOneSecondLater) {
     const double fired = timers.Now();
     const int32_t gold = models.Gold();
     for (int i = 0; i < 10; ++i) Fire(10 + i);
-    EXPECT_EQ(models.Gold(), gold + 145);                      // the commands ran at once...
-    EXPECT_EQ(SavedList(store, E()).size(), 10u);              // ...and are saved before any send
+    EXPECT_EQ(models.Gold(), gold + 145);          // the commands ran at once...
+    EXPECT_EQ(SavedList(store, E()).size(), 10u);  // ...and are saved before any send
     EXPECT_TRUE(hub.requests.empty());
 
     const auto sentAt = RunUntilRequest();
@@ -167,7 +168,8 @@ TEST_F(ExecutorTest, ARejectedBatchRestartsOnceAndIsReplayedOnTheNextModel) {
     ASSERT_EQ(E().TransactionList().size(), 1u);
     const auto saved = SavedList(store, E());
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0].resultHash, SharedLogic::Hashing::GenerateHash(SharedLogic::Hub::WritePayload(server.model)));
+    EXPECT_EQ(saved[0].resultHash,
+              SharedLogic::Hashing::GenerateHash(SharedLogic::Hub::WritePayload(server.model)));
 
     ASSERT_TRUE(RunUntilRequest());
     hub.requests[1].answer.SetValue(true);
@@ -262,7 +264,8 @@ TEST_F(ExecutorTest, TheStoredFormIsJsonTextUnderTheThreeKeys) {
     EXPECT_TRUE(list.is_string());
     EXPECT_EQ(nlohmann::json::parse(saved.at("notApprovedTransactionsTimeSavekey")).get<std::string>(),
               clock.now.ToString());
-    EXPECT_EQ(nlohmann::json::parse(saved.at("notApprovedTransactionsVersionSaveKey")).get<std::string>(), "1.2.1");
+    EXPECT_EQ(nlohmann::json::parse(saved.at("notApprovedTransactionsVersionSaveKey")).get<std::string>(),
+              "1.2.1");
     EXPECT_EQ(Store::LoadTime(store), clock.now);
 }
 

@@ -42,7 +42,9 @@ public:
 
 class RecordingReceiver final : public SharedLogic::Hub::IMetaGameHubReceiver {
 public:
-    void OnModelUpdated(const SharedLogic::MetaModels::MetaModel& m) override { Record("OnModelUpdated"), models.push_back(m); }
+    void OnModelUpdated(const SharedLogic::MetaModels::MetaModel& m) override {
+        Record("OnModelUpdated"), models.push_back(m);
+    }
     void OnRequestAddFriend(const SharedLogic::Messages::FriendInvite& i) override {
         Record("OnRequestAddFriend");
         invites.push_back(i);
@@ -105,8 +107,8 @@ protected:
     // A connected client; fails the test when it does not connect in time.
     std::shared_ptr<SharedLogic::Hub::MetaGameHubClient> Connect(const std::string& token = TestToken) {
         if (!channel) channel = NewChannel(SharedCertificates().caPem);
-        auto client = SharedLogic::Hub::MetaGameHubClient::Open(*channel, token, SharedLogic::VersionFormatter("1.4.120"),
-                                                                receiver, queue, log);
+        auto client = SharedLogic::Hub::MetaGameHubClient::Open(
+            *channel, token, SharedLogic::VersionFormatter("1.4.120"), receiver, queue, log);
         auto connected = client->Connected();
         EXPECT_TRUE(PumpUntil(queue, [&] { return connected.IsDone(); }));
         return client;

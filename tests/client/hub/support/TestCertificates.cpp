@@ -49,7 +49,8 @@ Cert NewCertificate(EVP_PKEY* subjectKey, const char* commonName, long serial) {
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 2 * 86400);
     X509_set_pubkey(cert.get(), subjectKey);
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName),
+                               -1, -1, 0);
     return cert;
 }
 

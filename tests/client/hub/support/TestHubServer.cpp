@@ -26,7 +26,8 @@ std::vector<uint8_t> ToBytes(const grpc::ByteBuffer& buffer) {
 
 }  // namespace
 
-class TestHubServer::StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer> {
+class TestHubServer::StreamReactor final
+    : public grpc::ServerBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer> {
 public:
     StreamReactor(TestHubServer& server, grpc::GenericCallbackServerContext* context) : server_(server) {
         Headers headers;
@@ -82,11 +83,14 @@ public:
                         Enqueue(Hub::WriteAnswer(*call->messageId, call->methodId, reply.payload));
                         break;
                     case Action::ErrorAnswer:
-                        Enqueue(Hub::WriteErrorAnswer(*call->messageId, reply.status, reply.detail, "server error"));
+                        Enqueue(Hub::WriteErrorAnswer(*call->messageId, reply.status, reply.detail,
+                                                      "server error"));
                         break;
-                    case Action::Stall: break;
+                    case Action::Stall:
+                        break;
                     case Action::DropStream:
-                        FinishOnce(grpc::Status(grpc::StatusCode::UNAVAILABLE, "stream dropped by the test server"));
+                        FinishOnce(
+                            grpc::Status(grpc::StatusCode::UNAVAILABLE, "stream dropped by the test server"));
                         return;
                     case Action::AnswerThenDrop:
                         Enqueue(Hub::WriteAnswer(*call->messageId, call->methodId, reply.payload), true);
@@ -105,8 +109,10 @@ public:
             FinishLocked(grpc::Status::OK);
             return;
         }
-        if (!queue_.empty()) StartNextLocked();
-        else if (dropAfterWrites_) FinishLocked(grpc::Status(grpc::StatusCode::UNAVAILABLE, "stream dropped after the answer"));
+        if (!queue_.empty())
+            StartNextLocked();
+        else if (dropAfterWrites_)
+            FinishLocked(grpc::Status(grpc::StatusCode::UNAVAILABLE, "stream dropped after the answer"));
     }
 
     void OnCancel() override { FinishOnce(grpc::Status::CANCELLED); }
@@ -231,7 +237,8 @@ void TestHubServer::Push(const std::vector<uint8_t>& bytes) {
 
 void TestHubServer::DropAll() {
     std::lock_guard lock(mutex_);
-    for (auto* s : streams_) s->FinishOnce(grpc::Status(grpc::StatusCode::UNAVAILABLE, "stream dropped by the test server"));
+    for (auto* s : streams_)
+        s->FinishOnce(grpc::Status(grpc::StatusCode::UNAVAILABLE, "stream dropped by the test server"));
 }
 
 std::vector<HubCall> TestHubServer::Calls() const {
