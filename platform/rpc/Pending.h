@@ -98,8 +98,11 @@ public:
             then(*this);
             return;
         }
-        Pending self = *this;
-        state_->continuations.push_back([self, then = std::move(then)] { then(self); });
+        // The state must not hold itself: a promise dropped without completing frees everything.
+        std::weak_ptr<Detail::PendingState<T>> weak = state_;
+        state_->continuations.push_back([weak, then = std::move(then)] {
+            if (auto s = weak.lock()) then(Pending(s));
+        });
     }
 
     [[nodiscard]] bool await_ready() const { return IsDone(); }
