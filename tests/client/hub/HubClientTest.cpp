@@ -36,9 +36,12 @@ TEST_F(HubClientTest, ConnectsWithItsHeadersAndAnswersReachTheMainThread) {
     SharedLogic::MetaModels::MetaModel model;
     model.randomSeed = 42;
     server.SetModelBytes(WritePayload(model));
+    channel = NewChannel(SharedCertificates().caPem);
+    EXPECT_EQ(channel->State(), Rpc::ConnectivityState::Idle);  // making a channel does not connect
     auto client = Connect();
     ASSERT_FALSE(client->Connected().HasError());
     EXPECT_EQ(channel->State(), Rpc::ConnectivityState::Ready);
+    EXPECT_EQ(static_cast<int>(Rpc::ConnectivityState::Ready), 2);
 
     const auto headers = server.Connections().at(0);
     EXPECT_EQ(headers.find("authorization")->second, std::string("Bearer ") + TestToken);
@@ -61,6 +64,11 @@ TEST_F(HubClientTest, ConnectsWithItsHeadersAndAnswersReachTheMainThread) {
     EXPECT_EQ(calls[1].messageId, 2);
     EXPECT_EQ(calls[0].argument, Hex("C0"));
     EXPECT_EQ(client->PendingCallCount(), 0u);
+
+    auto disposed = client->DisposeAsync();
+    ASSERT_TRUE(Await(disposed));
+    channel->Dispose();
+    EXPECT_EQ(channel->State(), Rpc::ConnectivityState::Shutdown);
 }
 
 TEST_F(HubClientTest, AnswersAreMatchedByMessageIdNotByOrder) {
