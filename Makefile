@@ -38,13 +38,13 @@ compare-compilers: deps
 
 # Every fuzz target on its seed corpus (written by fuzz_seeds) for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
-FUZZERS := msgpack_reader random_state session_input start_data content settings_root meta_model
+FUZZERS := msgpack_reader random_state session_input start_data content settings_root meta_model hub_messages
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzz_seeds $(addprefix fuzz_,$(FUZZERS))
 	@./build/fuzz/fuzz/fuzz_seeds build/fuzz/corpus
 	@for t in $(FUZZERS); do \
-		seeds=; case $$t in msgpack_reader) seeds=fuzz/corpus/msgpack;; random_state) seeds=fuzz/corpus/random_state;; esac; \
+		seeds=; case $$t in msgpack_reader) seeds=fuzz/corpus/msgpack;; random_state) seeds=fuzz/corpus/random_state;; hub_messages) seeds=fuzz/corpus/hub;; esac; \
 		mkdir -p build/fuzz/corpus/$$t; echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
 		./build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -print_final_stats=1 \
 			build/fuzz/corpus/$$t $$seeds 2>&1 | grep -E '^(#[0-9]+ *DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' ; \

@@ -1,0 +1,434 @@
+#include "client/hub/MetaGameHubClient.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <type_traits>
+#include <variant>
+
+#include "client/hub/HubArguments.h"
+#include "client/hub/HubMessages.h"
+#include "client/hub/HubMethodId.h"
+#include "client/hub/HubPayloads.h"
+#include "wire/core/MessagePackReader.h"
+
+namespace Halvrek::SharedLogic::Hub {
+
+namespace {
+
+using Rpc::RpcException;
+using Rpc::StatusCode;
+
+template <class R>
+R ReadResult(std::span<const uint8_t> payload) {
+    if constexpr (std::is_same_v<R, Nil>) {
+        Wire::MessagePackReader r(payload);
+        r.Skip();
+        return Nil{};
+    } else {
+        return ReadPayload<R>(payload);
+    }
+}
+
+template <class T>
+std::vector<uint8_t> Arg(const T& value) {
+    return WritePayload<T>(value);
+}
+
+}  // namespace
+
+MetaGameHubClient::MetaGameHubClient(std::string accessToken, IMetaGameHubReceiver& receiver, IClientLog& log)
+    : accessToken_(std::move(accessToken)), receiver_(receiver), log_(log) {}
+
+Rpc::Metadata MetaGameHubClient::ConnectHeaders(std::string_view accessToken,
+                                                const VersionFormatter& version) {
+    return {{"authorization", "Bearer " + std::string(accessToken)},
+            {"versionbalancer", fmt::format("{}.{}", version.FirstPart, version.SecondPart)}};
+}
+
+std::shared_ptr<MetaGameHubClient> MetaGameHubClient::Open(Rpc::RpcChannel& channel, std::string accessToken,
+                                                           const VersionFormatter& version,
+                                                           IMetaGameHubReceiver& receiver,
+                                                           Rpc::IMainThreadDispatcher& dispatcher,
+                                                           IClientLog& log) {
+    auto client = std::make_shared<MetaGameHubClient>(accessToken, receiver, log);
+    std::weak_ptr<MetaGameHubClient> weak = client;
+    client->stream_ =
+        Rpc::DuplexStream::Open(channel, std::string(HubConnectMethod), ConnectHeaders(accessToken, version),
+                                dispatcher, [weak](std::vector<uint8_t> message) {
+                                    if (auto c = weak.lock()) c->OnMessage(std::move(message));
+                                });
+    client->stream_->Connected().Then([weak](const Pending<Nil>& done) {
+        auto c = weak.lock();
+        if (!c) return;
+        if (!done.HasError()) {
+            c->connected_.SetValue(Nil{});
+            return;
+        }
+        try {
+            std::rethrow_exception(done.Error());
+        } catch (const RpcException& e) {
+            c->connected_.Fail(RpcException(e.Code(), c->Scrub(e.Detail())));
+        } catch (...) {
+            c->connected_.SetError(std::current_exception());
+        }
+    });
+    client->stream_->WaitForDisconnect().Then([weak](const Pending<Rpc::RpcStatus>& status) {
+        if (auto c = weak.lock()) c->OnDisconnected(status.Get());
+    });
+    return client;
+}
+
+Pending<std::shared_ptr<MetaGameHubClient>> MetaGameHubClient::ConnectAsync(
+    Rpc::RpcChannel& channel, std::string accessToken, const VersionFormatter& version,
+    IMetaGameHubReceiver& receiver, Rpc::IMainThreadDispatcher& dispatcher, IClientLog& log) {
+    Rpc::Promise<std::shared_ptr<MetaGameHubClient>> result;
+    std::shared_ptr<MetaGameHubClient> client;
+    try {
+        client = Open(channel, std::move(accessToken), version, receiver, dispatcher, log);
+    } catch (...) {
+        result.SetError(std::current_exception());
+        return result.GetPending();
+    }
+    client->Connected().Then([result, client](const Pending<Nil>& done) mutable {
+        if (done.HasError())
+            result.SetError(done.Error());
+        else
+            result.SetValue(client);
+    });
+    return result.GetPending();
+}
+
+std::string MetaGameHubClient::Scrub(std::string text) const {
+    if (accessToken_.empty()) return text;
+    for (size_t at = text.find(accessToken_); at != std::string::npos; at = text.find(accessToken_, at))
+        text.replace(at, accessToken_.size(), "***");
+    return text;
+}
+
+Pending<Nil> MetaGameHubClient::DisposeAsync() {
+    if (!stream_) return Pending<Nil>::FromValue(Nil{});
+    return stream_->DisposeAsync();
+}
+
+int32_t MetaGameHubClient::NextMessageId() {
+    // Ids only need to be unique among the calls pending on this connection.
+    while (pending_.contains(nextMessageId_)) ++nextMessageId_;
+    const int32_t id = nextMessageId_;
+    nextMessageId_ = nextMessageId_ == INT32_MAX ? 1 : nextMessageId_ + 1;
+    return id;
+}
+
+Pending<Nil> MetaGameHubClient::WriteMessage(std::vector<uint8_t> message) {
+    if (!stream_ || !stream_->IsOpen())
+        return Pending<Nil>::FromError(RpcException(StatusCode::Unavailable, "the hub is not connected"));
+    return stream_->Write(std::move(message));
+}
+
+template <class R>
+Pending<R> MetaGameHubClient::Call(int32_t methodId, std::vector<uint8_t> argument) {
+    Rpc::Promise<R> result;
+    if (!stream_ || !stream_->IsOpen()) {
+        result.Fail(RpcException(StatusCode::Unavailable, "the hub is not connected"));
+        return result.GetPending();
+    }
+    const int32_t id = NextMessageId();
+    PendingCall call;
+    call.methodId = methodId;
+    call.complete = [result](std::span<const uint8_t> payload) mutable {
+        try {
+            result.SetValue(ReadResult<R>(payload));
+        } catch (...) {
+            result.SetError(std::current_exception());
+        }
+    };
+    call.fail = [result](std::exception_ptr e) mutable { result.SetError(std::move(e)); };
+    pending_.emplace(id, std::move(call));
+    std::weak_ptr<MetaGameHubClient> weak = weak_from_this();
+    stream_->Write(WriteCall(id, methodId, argument)).Then([weak, id](const Pending<Nil>& written) {
+        if (!written.HasError()) return;
+        if (auto c = weak.lock()) c->FailCall(id, written.Error());
+    });
+    return result.GetPending();
+}
+
+void MetaGameHubClient::FailCall(int32_t messageId, std::exception_ptr error) {
+    auto it = pending_.find(messageId);
+    if (it == pending_.end()) return;
+    PendingCall call = std::move(it->second);
+    pending_.erase(it);
+    call.fail(std::move(error));
+}
+
+void MetaGameHubClient::OnDisconnected(const Rpc::RpcStatus& status) {
+    const Rpc::RpcStatus clean{status.code, Scrub(status.detail)};
+    auto calls = std::move(pending_);
+    pending_.clear();
+    for (auto& [id, call] : calls) call.fail(std::make_exception_ptr(RpcException(clean)));
+    disconnected_.SetValue(clean);
+}
+
+void MetaGameHubClient::OnMessage(std::vector<uint8_t> message) {
+    ServerMessage m = ReadServerMessage(message);
+    if (auto* refused = std::get_if<HubRefused>(&m)) {
+        log_.Write(LogChannel::Network, fmt::format("Dropped a hub message of {} bytes: {}", message.size(),
+                                                    Scrub(refused->reason)));
+        return;
+    }
+    if (auto* answer = std::get_if<HubAnswer>(&m)) {
+        auto it = pending_.find(answer->messageId);
+        if (it == pending_.end()) {
+            log_.Write(LogChannel::Network,
+                       fmt::format("Dropped an answer to no pending call (message id {}, method id {})",
+                                   answer->messageId, answer->methodId));
+            return;
+        }
+        OnResponseEvent(answer->methodId, it->second, answer->result);
+        return;
+    }
+    if (auto* error = std::get_if<HubErrorAnswer>(&m)) {
+        if (!pending_.contains(error->messageId)) {
+            log_.Write(
+                LogChannel::Network,
+                fmt::format("Dropped an error answer to no pending call (message id {})", error->messageId));
+            return;
+        }
+        FailCall(error->messageId,
+                 std::make_exception_ptr(RpcException(static_cast<StatusCode>(error->statusCode),
+                                                      Scrub(error->detail.value_or("")))));
+        return;
+    }
+    const auto& callback = std::get<HubCallback>(m);
+    OnBroadcastEvent(callback.methodId, callback.argument);
+}
+
+void MetaGameHubClient::OnResponseEvent(int32_t methodId, PendingCall& call,
+                                        std::span<const uint8_t> payload) {
+    namespace M = HubMethods;
+    static constexpr int32_t known[] = {M::LoadMetaModel,
+                                        M::ApproveCommand,
+                                        M::ApproveCommands,
+                                        M::GetLeaderboards,
+                                        M::AddLeaderboardEntry,
+                                        M::LoadProfile,
+                                        M::SaveBattleResult,
+                                        M::LoadBattleResults,
+                                        M::ConfirmPurchase,
+                                        M::GetFriends,
+                                        M::GetFriendInvites,
+                                        M::InviteFriend,
+                                        M::RemoveFriend,
+                                        M::AcceptFriend,
+                                        M::InviteFriendlyBattle,
+                                        M::CancelFriendlyBattle,
+                                        M::RevokeFriendlyBattle,
+                                        M::UpdateGameStatus,
+                                        M::Keepalive};
+    bool isKnown = false;
+    for (int32_t k : known) isKnown = isKnown || k == methodId;
+    if (!isKnown) {
+        // The call stays pending: an answer it cannot be matched to does not complete it.
+        log_.Write(LogChannel::Network,
+                   fmt::format("Dropped an answer with an unknown method id {}", methodId));
+        return;
+    }
+    // Find the call again by identity: completing it removes it first, so a continuation that makes
+    // a new call sees a consistent table.
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (&it->second != &call) continue;
+        PendingCall done = std::move(it->second);
+        pending_.erase(it);
+        if (done.methodId != methodId) {
+            log_.Write(LogChannel::Network,
+                       fmt::format("An answer of method id {} came for a call of method id {}", methodId,
+                                   done.methodId));
+            done.fail(std::make_exception_ptr(
+                RpcException(StatusCode::Internal, "the answer names another method than the call")));
+            return;
+        }
+        done.complete(payload);
+        return;
+    }
+}
+
+void MetaGameHubClient::OnBroadcastEvent(int32_t methodId, std::span<const uint8_t> payload) {
+    namespace R = ReceiverMethods;
+    try {
+        if (methodId == R::OnModelUpdated) {
+            receiver_.OnModelUpdated(ReadPayload<MetaModels::MetaModel>(payload));
+        } else if (methodId == R::OnRequestAddFriend) {
+            receiver_.OnRequestAddFriend(ReadPayload<Messages::FriendInvite>(payload));
+        } else if (methodId == R::OnFriendRequestAccepted) {
+            receiver_.OnFriendRequestAccepted(ReadPayload<std::optional<std::string>>(payload));
+        } else if (methodId == R::OnFriendlyBattleInviteArrived) {
+            receiver_.OnFriendlyBattleInviteArrived(ReadPayload<Messages::FriendlyBattleInvite>(payload));
+        } else if (methodId == R::OnFriendlyBattleCancelled) {
+            receiver_.OnFriendlyBattleCancelled(ReadPayload<Messages::CancelBattleInviteSignal>(payload));
+        } else if (methodId == R::OnFriendlyBattleRevoked) {
+            receiver_.OnFriendlyBattleRevoked(ReadPayload<Messages::RevokeBattleInviteSignal>(payload));
+        } else {
+            log_.Write(LogChannel::Network,
+                       fmt::format("Dropped a callback with an unknown method id {}", methodId));
+        }
+    } catch (const Wire::MessagePackSerializationException& e) {
+        log_.Write(LogChannel::Network,
+                   fmt::format("Dropped an unreadable callback (method id {}): {} {}", methodId,
+                               Scrub(e.what()), Scrub(std::string(e.InnerMessage()))));
+    }
+}
+
+// Calls awaiting an answer.
+
+Pending<MetaModels::MetaModel> MetaGameHubClient::LoadMetaModel() {
+    return Call<MetaModels::MetaModel>(HubMethods::LoadMetaModel, HubArguments::Write());
+}
+Pending<bool> MetaGameHubClient::ApproveCommand(const MetaModels::CommandTransaction& t) {
+    return Call<bool>(HubMethods::ApproveCommand, Arg(t));
+}
+Pending<bool> MetaGameHubClient::ApproveCommands(const std::vector<MetaModels::CommandTransaction>& t) {
+    return Call<bool>(HubMethods::ApproveCommands, Arg(t));
+}
+Pending<Messages::LeaderboardEntries> MetaGameHubClient::GetLeaderboards(const Text& region) {
+    return Call<Messages::LeaderboardEntries>(HubMethods::GetLeaderboards, Arg(region));
+}
+Pending<bool> MetaGameHubClient::AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) {
+    return Call<bool>(HubMethods::AddLeaderboardEntry, Arg(entry));
+}
+Pending<Messages::PlayerProfileData> MetaGameHubClient::LoadProfile(const Text& userId) {
+    return Call<Messages::PlayerProfileData>(HubMethods::LoadProfile, Arg(userId));
+}
+Pending<bool> MetaGameHubClient::SaveBattleResult(const Messages::BattleResultData& result) {
+    return Call<bool>(HubMethods::SaveBattleResult, Arg(result));
+}
+Pending<Messages::BattleResults> MetaGameHubClient::LoadBattleResults() {
+    return Call<Messages::BattleResults>(HubMethods::LoadBattleResults, HubArguments::Write());
+}
+Pending<bool> MetaGameHubClient::ConfirmPurchase(const Text& productId) {
+    return Call<bool>(HubMethods::ConfirmPurchase, Arg(productId));
+}
+Pending<Messages::FriendStates> MetaGameHubClient::GetFriends() {
+    return Call<Messages::FriendStates>(HubMethods::GetFriends, HubArguments::Write());
+}
+Pending<Messages::FriendInvites> MetaGameHubClient::GetFriendInvites() {
+    return Call<Messages::FriendInvites>(HubMethods::GetFriendInvites, HubArguments::Write());
+}
+Pending<Messages::FriendInviteResult> MetaGameHubClient::InviteFriend(const Text& userId) {
+    return Call<Messages::FriendInviteResult>(HubMethods::InviteFriend, Arg(userId));
+}
+Pending<bool> MetaGameHubClient::RemoveFriend(const Text& userId) {
+    return Call<bool>(HubMethods::RemoveFriend, Arg(userId));
+}
+Pending<Nil> MetaGameHubClient::AcceptFriend(const Text& userId, bool isAccepted) {
+    return Call<Nil>(HubMethods::AcceptFriend, HubArguments::Write(userId, isAccepted));
+}
+Pending<bool> MetaGameHubClient::InviteFriendlyBattle(const Text& userId, const Text& roomId, int32_t timeout,
+                                                      PlayerData::CardsData::BattleMode battleMode,
+                                                      const Text& locationCode) {
+    return Call<bool>(HubMethods::InviteFriendlyBattle,
+                      HubArguments::Write(userId, roomId, timeout, battleMode, locationCode));
+}
+Pending<Nil> MetaGameHubClient::CancelFriendlyBattle(const Text& toUserId,
+                                                     Messages::CancelFriendlyBattleReason reason) {
+    return Call<Nil>(HubMethods::CancelFriendlyBattle, HubArguments::Write(toUserId, reason));
+}
+Pending<Nil> MetaGameHubClient::RevokeFriendlyBattle(const Text& userId) {
+    return Call<Nil>(HubMethods::RevokeFriendlyBattle, Arg(userId));
+}
+Pending<Nil> MetaGameHubClient::UpdateGameStatus(Messages::PlayerGameStatus gameStatus) {
+    return Call<Nil>(HubMethods::UpdateGameStatus, Arg(gameStatus));
+}
+Pending<bool> MetaGameHubClient::Keepalive() {
+    return Call<bool>(HubMethods::Keepalive, HubArguments::Write());
+}
+
+// Calls without an awaited answer.
+
+template <class R>
+Pending<R> MetaGameHubClient::FireAndForgetClient::Send(int32_t methodId, std::vector<uint8_t> argument) {
+    Rpc::Promise<R> result;
+    parent.WriteMessage(WriteFireAndForget(methodId, argument))
+        .Then([result](const Pending<Nil>& written) mutable {
+            if (written.HasError())
+                result.SetError(written.Error());
+            else
+                result.SetValue(R{});
+        });
+    return result.GetPending();
+}
+
+using FireAndForgetClient = MetaGameHubClient::FireAndForgetClient;
+
+Pending<MetaModels::MetaModel> FireAndForgetClient::LoadMetaModel() {
+    return Send<MetaModels::MetaModel>(HubMethods::LoadMetaModel, HubArguments::Write());
+}
+Pending<bool> FireAndForgetClient::ApproveCommand(const MetaModels::CommandTransaction& t) {
+    return Send<bool>(HubMethods::ApproveCommand, Arg(t));
+}
+Pending<bool> FireAndForgetClient::ApproveCommands(const std::vector<MetaModels::CommandTransaction>& t) {
+    return Send<bool>(HubMethods::ApproveCommands, Arg(t));
+}
+Pending<Messages::LeaderboardEntries> FireAndForgetClient::GetLeaderboards(const Text& region) {
+    return Send<Messages::LeaderboardEntries>(HubMethods::GetLeaderboards, Arg(region));
+}
+Pending<bool> FireAndForgetClient::AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) {
+    return Send<bool>(HubMethods::AddLeaderboardEntry, Arg(entry));
+}
+Pending<Messages::PlayerProfileData> FireAndForgetClient::LoadProfile(const Text& userId) {
+    return Send<Messages::PlayerProfileData>(HubMethods::LoadProfile, Arg(userId));
+}
+Pending<bool> FireAndForgetClient::SaveBattleResult(const Messages::BattleResultData& result) {
+    return Send<bool>(HubMethods::SaveBattleResult, Arg(result));
+}
+Pending<Messages::BattleResults> FireAndForgetClient::LoadBattleResults() {
+    return Send<Messages::BattleResults>(HubMethods::LoadBattleResults, HubArguments::Write());
+}
+Pending<bool> FireAndForgetClient::ConfirmPurchase(const Text& productId) {
+    return Send<bool>(HubMethods::ConfirmPurchase, Arg(productId));
+}
+Pending<Messages::FriendStates> FireAndForgetClient::GetFriends() {
+    return Send<Messages::FriendStates>(HubMethods::GetFriends, HubArguments::Write());
+}
+Pending<Messages::FriendInvites> FireAndForgetClient::GetFriendInvites() {
+    return Send<Messages::FriendInvites>(HubMethods::GetFriendInvites, HubArguments::Write());
+}
+Pending<Messages::FriendInviteResult> FireAndForgetClient::InviteFriend(const Text& userId) {
+    return Send<Messages::FriendInviteResult>(HubMethods::InviteFriend, Arg(userId));
+}
+Pending<bool> FireAndForgetClient::RemoveFriend(const Text& userId) {
+    return Send<bool>(HubMethods::RemoveFriend, Arg(userId));
+}
+Pending<Nil> FireAndForgetClient::AcceptFriend(const Text& userId, bool isAccepted) {
+    return Send<Nil>(HubMethods::AcceptFriend, HubArguments::Write(userId, isAccepted));
+}
+Pending<bool> FireAndForgetClient::InviteFriendlyBattle(const Text& userId, const Text& roomId,
+                                                        int32_t timeout,
+                                                        PlayerData::CardsData::BattleMode battleMode,
+                                                        const Text& locationCode) {
+    return Send<bool>(HubMethods::InviteFriendlyBattle,
+                      HubArguments::Write(userId, roomId, timeout, battleMode, locationCode));
+}
+Pending<Nil> FireAndForgetClient::CancelFriendlyBattle(const Text& toUserId,
+                                                       Messages::CancelFriendlyBattleReason reason) {
+    return Send<Nil>(HubMethods::CancelFriendlyBattle, HubArguments::Write(toUserId, reason));
+}
+Pending<Nil> FireAndForgetClient::RevokeFriendlyBattle(const Text& userId) {
+    return Send<Nil>(HubMethods::RevokeFriendlyBattle, Arg(userId));
+}
+Pending<Nil> FireAndForgetClient::UpdateGameStatus(Messages::PlayerGameStatus gameStatus) {
+    return Send<Nil>(HubMethods::UpdateGameStatus, Arg(gameStatus));
+}
+Pending<bool> FireAndForgetClient::Keepalive() {
+    return Send<bool>(HubMethods::Keepalive, HubArguments::Write());
+}
+
+IMetaGameHub& FireAndForgetClient::FireAndForget() {
+    throw std::logic_error("the fire-and-forget client has no fire-and-forget variant");
+}
+Pending<Nil> FireAndForgetClient::DisposeAsync() {
+    throw std::logic_error("the fire-and-forget client does not own the connection");
+}
+Pending<Rpc::RpcStatus> FireAndForgetClient::WaitForDisconnect() {
+    throw std::logic_error("the fire-and-forget client does not own the connection");
+}
+
+}  // namespace Halvrek::SharedLogic::Hub

@@ -1,0 +1,325 @@
+#include "client/meta/SignalCommandsExecutioner.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "client/meta/NotApprovedTransactionStore.h"
+#include "meta/model/IPostExecutionEvents.h"
+#include "meta/model/commands/CommandExecutionerProvider.h"
+#include "meta/model/commands/IMetaCommand.h"
+#include "meta/model/hashing/Hashing.h"
+#include "meta/model/random/RandomExtensions.h"
+#include "wire/core/TimeSpan.h"
+
+namespace Halvrek::Meta {
+
+namespace Store = NotApprovedTransactionStore;
+using namespace SharedLogic::MetaModels;
+using SharedLogic::MetaRandom;
+using SharedLogic::Hub::LogChannel;
+namespace RandomExtensions = SharedLogic::RandomExtensions;
+
+namespace {
+
+std::string_view ShortName(std::string_view fullName) {
+    const size_t dot = fullName.rfind('.');
+    return dot == std::string_view::npos ? fullName : fullName.substr(dot + 1);
+}
+
+std::string Describe(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        return x.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+std::vector<CommandTransaction> Values(const std::vector<SignalCommandsExecutioner::Transaction>& list) {
+    std::vector<CommandTransaction> out;
+    out.reserve(list.size());
+    for (const auto& t : list) out.push_back(*t);
+    return out;
+}
+
+// What a batch asks for, whatever model it ran on: the commands and their arguments.
+std::string BatchSignature(const std::vector<SignalCommandsExecutioner::Transaction>& batch) {
+    std::vector<CommandTransaction> requests;
+    for (const auto& t : batch) requests.emplace_back(t->commandType, t->args, std::nullopt);
+    return SharedLogic::Hashing::GenerateHash(Wire::MessagePackSerializer::Serialize(requests));
+}
+
+}  // namespace
+
+SignalCommandsExecutioner::SignalCommandsExecutioner(
+    const CommandTable& commands, const SignalsCommandsBinder& binder, IMetaModelAccess& models,
+    IHubAccess& hubs, IConnectionEvents& connection, IKeyValueStore& preferences, FrameTimers& timers,
+    Clock utcNow, std::string applicationVersion, SharedLogic::Hub::IClientLog& log)
+    : commands_(commands),
+      binder_(binder),
+      models_(models),
+      hubs_(hubs),
+      connection_(connection),
+      preferences_(preferences),
+      timers_(timers),
+      utcNow_(std::move(utcNow)),
+      applicationVersion_(std::move(applicationVersion)),
+      log_(log),
+      readOptions_(Wire::SerializerOptions::Default()) {
+    commands_.RegisterTypeNames(typeNames_);
+    readOptions_.TypeNames = &typeNames_;
+    transactionList_.reserve(CommandTransactionMaxCount);
+    notApprovedTransactionList_.reserve(CommandTransactionMaxCount);
+}
+
+SignalCommandsExecutioner::~SignalCommandsExecutioner() {
+    Dispose();
+    alive_.reset();
+}
+
+void SignalCommandsExecutioner::Initialize() {
+    ScheduleSendLoop();
+}
+
+void SignalCommandsExecutioner::Dispose() {
+    if (retrySend_) timers_.Cancel(*retrySend_);
+    if (sendLoop_) timers_.Cancel(*sendLoop_);
+    retrySend_.reset();
+    sendLoop_.reset();
+}
+
+void SignalCommandsExecutioner::OnSignal(const IMetaSignal& signal) {
+    const std::string* commandType = binder_.Find(signal);
+    if (!commandType) return;
+    ExecuteCommandAddTransactionToList(*commandType, signal.GetArgs(), ArgumentOrder::Constructor,
+                                       models_.MetaModel(), models_.Random());
+}
+
+void SignalCommandsExecutioner::ExecuteCommand(IMetaCommand& metaCommand,
+                                               ICommandExecutionerProvider& provider) {
+    RunCommand(metaCommand, *currentMetaModel_, models_.Random(), provider);
+}
+
+void SignalCommandsExecutioner::ExecuteCommand(std::string_view commandType, const CommandArgs& args,
+                                               ICommandExecutionerProvider& provider) {
+    provider.ExecuteCommand(commands_.Create(commandType, args));
+}
+
+void SignalCommandsExecutioner::ExecuteCommandAddTransactionToList(std::string_view commandType,
+                                                                   const CommandArgs& args,
+                                                                   ArgumentOrder order, MetaModel& model,
+                                                                   MetaRandom& generator) {
+    currentMetaModel_ = &model;
+    auto command = commands_.Create(commandType, args, order);
+    PostExecuteActions queue;
+    CommandExecutionerProvider provider(*this, queue);
+    RunCommand(*command, model, generator, provider);
+    const auto made = command->CreateTransaction();
+    AddTransactionToList(std::make_shared<const CommandTransaction>(made->GetCommandType(), made->GetArgs(),
+                                                                    made->GetResultHash()));
+    // The screens see the change only now, after the transaction is queued and saved.
+    if (auto* events = dynamic_cast<IPostExecutionEvents*>(command.get()))
+        events->InvokePostExecutionEvents();
+}
+
+void SignalCommandsExecutioner::RunCommand(IMetaCommand& command, MetaModel& model, MetaRandom& generator,
+                                           ICommandExecutionerProvider& provider) {
+    currentMetaModel_ = &model;
+    command.Initialize(model, models_.GameSettings(), generator, provider, provider.GetPostExecuteActions());
+    try {
+        command.Execute();
+    } catch (const std::exception& e) {
+        connection_.RestartGameAfterModelDesync();
+        const std::string_view type = command.GetCommandType();
+        connection_.SendProblemInfo(
+            ConnectionProblem::ExecuteCommandException,
+            fmt::format("{} : Source: {} Message: {} StackTrace: ", ShortName(type), type, e.what()));
+        log_.Write(LogChannel::Error, fmt::format("{} failed: {}", type, e.what()));
+        throw;
+    }
+    model.lastRandomState = RandomExtensions::GetState(generator);
+}
+
+void SignalCommandsExecutioner::AddTransactionToList(Transaction transaction) {
+    const Wire::DateTime now = utcNow_();
+    lastTrySendTime_ = now;
+    transactionList_.push_back(transaction);
+    // Saved before any send attempt, so that nothing is ever sent that a restart would not find.
+    notApprovedTransactionList_.push_back(std::move(transaction));
+    notApprovedTransactionsSaveTime_ = now;
+    SaveNotApprovedTransactionList();
+    if (transactionList_.size() >= CommandTransactionMaxCount) TrySendTransactionsWithDelay();
+}
+
+void SignalCommandsExecutioner::SaveNotApprovedTransactionList() {
+    Store::Save(preferences_, Values(notApprovedTransactionList_), notApprovedTransactionsSaveTime_,
+                applicationVersion_);
+}
+
+void SignalCommandsExecutioner::ScheduleSendLoop() {
+    sendLoop_ = timers_.After(CommandTransactionSendTimer, [this] {
+        sendLoop_.reset();
+        ScheduleSendLoop();
+        TrySendTransactionsWithDelay();
+    });
+}
+
+void SignalCommandsExecutioner::TrySendTransactionsWithDelay() {
+    if (transactionList_.empty()) return;
+    const Wire::DateTime now = utcNow_();
+    if (isSendState_) {
+        lastTrySendTime_ = now;
+        SendTransactions();
+        return;
+    }
+    if (!(now > lastTrySendTime_ + Wire::TimeSpan::FromSeconds(CommandTransactionMaxCountSendDelay))) {
+        RetrySend();
+        return;
+    }
+    SendTransactions();
+}
+
+void SignalCommandsExecutioner::RetrySend() {
+    if (retrySend_) timers_.Cancel(*retrySend_);
+    retrySend_ = timers_.After(CommandTransactionMaxCountSendDelay, [this] {
+        retrySend_.reset();
+        TrySendTransactionsWithDelay();
+    });
+}
+
+void SignalCommandsExecutioner::SendTransactions() {
+    if (!hubs_.MetaGameHub()) return;
+    std::vector<Transaction> batch = transactionList_;
+    transactionList_.clear();
+    isSendState_ = true;
+    WaitReadyThenApprove(std::move(batch));
+}
+
+void SignalCommandsExecutioner::WaitReadyThenApprove(std::vector<Transaction> batch) {
+    if (hubs_.ChannelState() == Rpc::ConnectivityState::Ready) {
+        Approve(std::move(batch));
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    timers_.After(0, [this, alive, batch = std::move(batch)]() mutable {
+        if (alive.lock()) WaitReadyThenApprove(std::move(batch));
+    });
+}
+
+void SignalCommandsExecutioner::Approve(std::vector<Transaction> batch) {
+    SharedLogic::Hub::IMetaGameHub* hub = hubs_.MetaGameHub();
+    if (!hub) {
+        const std::string failure = "no hub client";
+        OnApproveResult(batch, false, &failure);
+        return;
+    }
+    Rpc::Pending<bool> answer;
+    try {
+        answer = hub->ApproveCommands(Values(batch));
+    } catch (const std::exception& e) {
+        const std::string failure = e.what();
+        OnApproveResult(batch, false, &failure);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    answer.Then([this, alive, batch = std::move(batch)](const Rpc::Pending<bool>& result) {
+        if (!alive.lock()) return;
+        if (result.HasError()) {
+            const std::string failure = Describe(result.Error());
+            OnApproveResult(batch, false, &failure);
+        } else {
+            OnApproveResult(batch, result.Get(), nullptr);
+        }
+    });
+}
+
+void SignalCommandsExecutioner::OnApproveResult(const std::vector<Transaction>& batch, bool approved,
+                                                const std::string* failure) {
+    const std::string_view state = Rpc::ConnectivityStateName(hubs_.ChannelState());
+    if (failure) {
+        log_.Write(LogChannel::Network,
+                   fmt::format("Request approve command failed. ChannelState: {}\n{}", state, *failure));
+        connection_.SendProblemInfo(ConnectionProblem::CommandsApprovedRequestProblem,
+                                    fmt::format("ChannelState: {} Exception: {}", state, *failure));
+        connection_.CommandsApprovedRequestProblem();
+    } else if (!approved) {
+        const std::string names = ClassNames(batch);
+        log_.Write(LogChannel::ApprovedCommands, fmt::format("Commands: {} Approved: False", names));
+        const bool dropped = DropIfRejectedBefore(batch);
+        connection_.SendProblemInfo(
+            ConnectionProblem::CommandsNotApproved,
+            dropped ? names + " (rejected again: dropped from the saved commands)" : names);
+        connection_.RestartGameAfterModelDesync();
+    }
+    if (approved) {
+        std::erase_if(notApprovedTransactionList_, [&](const Transaction& t) {
+            return std::find(batch.begin(), batch.end(), t) != batch.end();
+        });
+        preferences_.DeleteKey(Store::RejectedBatchSaveKey);
+        SaveNotApprovedTransactionList();
+    }
+    isSendState_ = false;
+}
+
+bool SignalCommandsExecutioner::DropIfRejectedBefore(const std::vector<Transaction>& batch) {
+    const std::string signature = BatchSignature(batch);
+    if (Store::LoadText(preferences_, Store::RejectedBatchSaveKey) != signature) {
+        Store::SaveText(preferences_, Store::RejectedBatchSaveKey, signature);
+        preferences_.Save();
+        return false;
+    }
+    std::erase_if(notApprovedTransactionList_, [&](const Transaction& t) {
+        return std::find(batch.begin(), batch.end(), t) != batch.end();
+    });
+    preferences_.DeleteKey(Store::RejectedBatchSaveKey);
+    SaveNotApprovedTransactionList();
+    log_.Write(LogChannel::Error,
+               fmt::format("Dropped commands the server rejected twice: {}", ClassNames(batch)));
+    return true;
+}
+
+std::string SignalCommandsExecutioner::ClassNames(const std::vector<Transaction>& batch) const {
+    std::string out;
+    for (const auto& t : batch) {
+        if (!out.empty()) out += ", ";
+        out += ShortName(t->commandType.value_or(""));
+    }
+    return out;
+}
+
+void SignalCommandsExecutioner::RestoreNotApprovedTransactionList(MetaModel& metaModel) {
+    transactionList_.clear();
+    const Wire::DateTime now = utcNow_();
+    notApprovedTransactionsVersion_ = Store::LoadVersion(preferences_).value_or(applicationVersion_);
+    const bool otherVersion = notApprovedTransactionsVersion_ != applicationVersion_;
+    if (otherVersion) preferences_.DeleteKey(Store::NotApprovedTransactionsSaveKey);
+
+    const Wire::DateTime saveTime = Store::LoadTime(preferences_).value_or(now);
+    std::vector<CommandTransaction> saved;
+    try {
+        saved = Store::LoadList(preferences_, readOptions_);
+    } catch (const std::exception& e) {
+        // Left in place it would fail every model installation from now on.
+        log_.Write(LogChannel::Error,
+                   fmt::format("Dropped the saved unapproved commands, they do not read: {}", e.what()));
+        preferences_.DeleteKey(Store::NotApprovedTransactionsSaveKey);
+        preferences_.Save();
+    }
+    if (now - saveTime >= Wire::TimeSpan::FromDays(1)) saved.clear();
+    if (otherVersion || saved.empty()) preferences_.DeleteKey(Store::RejectedBatchSaveKey);
+
+    notApprovedTransactionList_.clear();
+    static const CommandArgs none;
+    for (const auto& t : saved)
+        ExecuteCommandAddTransactionToList(t.commandType.value_or(""), t.args ? *t.args : none,
+                                           ArgumentOrder::Transaction, metaModel, models_.Random());
+}
+
+void SignalCommandsExecutioner::OnGameRestarted() {
+    transactionList_.clear();
+}
+
+}  // namespace Halvrek::Meta

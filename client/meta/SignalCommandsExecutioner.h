@@ -1,0 +1,127 @@
+#pragma once
+// The client's only writer of the meta model. A fired meta signal runs its bound command at once on
+// the client's model; the command's transaction is queued, saved in the preferences store, and sent
+// with others in one ApproveCommands batch once additions have been quiet for a second (the send
+// loop tries every 5 s, and from the 10th pending transaction every addition tries). Only an approval
+// removes transactions from the saved list; after every model installation the saved list is
+// executed again on the new model, unless it is a day old or was saved by another version.
+//
+// Everything runs on the main thread: the waits count the engine's scaled frame time (FrameTimers),
+// the comparisons use the injected UTC clock.
+//
+// Two faults of the plain flow are mended: a saved list that cannot be read is removed (with a log
+// line) instead of failing every model installation, and a batch rejected a second time in a row is
+// dropped from the saved list and reported instead of restarting the client again and again.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/hub/ClientLog.h"
+#include "client/meta/ExecutorServices.h"
+#include "client/meta/FrameTimers.h"
+#include "client/meta/IKeyValueStore.h"
+#include "client/meta/IMetaSignal.h"
+#include "client/meta/SignalsCommandsBinder.h"
+#include "meta/model/commands/CommandTable.h"
+#include "meta/model/commands/ICommandExecutioner.h"
+#include "meta/model/serialization/CommandTransaction.h"
+#include "wire/core/DateTime.h"
+#include "wire/core/TypeNameRegistry.h"
+
+namespace Halvrek::Meta {
+
+class SignalCommandsExecutioner final : public SharedLogic::MetaModels::ICommandExecutioner {
+public:
+    static constexpr size_t CommandTransactionMaxCount = 10;
+    static constexpr double CommandTransactionMaxCountSendDelay = 1.0;
+    static constexpr double CommandTransactionSendTimer = 5.0;
+
+    using Transaction = std::shared_ptr<const SharedLogic::MetaModels::CommandTransaction>;
+    using Clock = std::function<Wire::DateTime()>;
+
+    // Every collaborator must outlive the executor.
+    SignalCommandsExecutioner(const SharedLogic::MetaModels::CommandTable& commands,
+                              const SignalsCommandsBinder& binder, IMetaModelAccess& models, IHubAccess& hubs,
+                              IConnectionEvents& connection, IKeyValueStore& preferences, FrameTimers& timers,
+                              Clock utcNow, std::string applicationVersion,
+                              SharedLogic::Hub::IClientLog& log);
+    ~SignalCommandsExecutioner() override;
+    SignalCommandsExecutioner(const SignalCommandsExecutioner&) = delete;
+    SignalCommandsExecutioner& operator=(const SignalCommandsExecutioner&) = delete;
+
+    // Starts the send loop.
+    void Initialize();
+    // Runs the command bound to the signal's type; nothing for an unbound type. A command that throws
+    // is reported and rethrown.
+    void OnSignal(const IMetaSignal& signal);
+    // On RestoreNotApprovedTransactionListSignal: executes the saved list again on the new model.
+    void RestoreNotApprovedTransactionList(SharedLogic::MetaModels::MetaModel& metaModel);
+    // On GameRestartedSignal: the pending queue empties, the saved list stays.
+    void OnGameRestarted();
+    // Stops the send loop and the pending retry.
+    void Dispose();
+
+    void ExecuteCommand(SharedLogic::MetaModels::IMetaCommand& metaCommand,
+                        SharedLogic::MetaModels::ICommandExecutionerProvider& provider) override;
+    void ExecuteCommand(std::string_view commandType, const SharedLogic::MetaModels::CommandArgs& args,
+                        SharedLogic::MetaModels::ICommandExecutionerProvider& provider) override;
+
+    [[nodiscard]] const std::vector<Transaction>& TransactionList() const { return transactionList_; }
+    [[nodiscard]] const std::vector<Transaction>& NotApprovedTransactionList() const {
+        return notApprovedTransactionList_;
+    }
+    [[nodiscard]] bool IsSendState() const { return isSendState_; }
+    // The options the saved list is read with (they know the table's command names).
+    [[nodiscard]] const Wire::SerializerOptions& ReadOptions() const { return readOptions_; }
+
+private:
+    void ExecuteCommandAddTransactionToList(std::string_view commandType,
+                                            const SharedLogic::MetaModels::CommandArgs& args,
+                                            SharedLogic::MetaModels::ArgumentOrder order,
+                                            SharedLogic::MetaModels::MetaModel& model,
+                                            SharedLogic::MetaRandom& generator);
+    void RunCommand(SharedLogic::MetaModels::IMetaCommand& command, SharedLogic::MetaModels::MetaModel& model,
+                    SharedLogic::MetaRandom& generator,
+                    SharedLogic::MetaModels::ICommandExecutionerProvider& provider);
+    void AddTransactionToList(Transaction transaction);
+    void SaveNotApprovedTransactionList();
+    void ScheduleSendLoop();
+    void TrySendTransactionsWithDelay();
+    void RetrySend();
+    void SendTransactions();
+    void WaitReadyThenApprove(std::vector<Transaction> batch);
+    void Approve(std::vector<Transaction> batch);
+    void OnApproveResult(const std::vector<Transaction>& batch, bool approved, const std::string* failure);
+    bool DropIfRejectedBefore(const std::vector<Transaction>& batch);
+    [[nodiscard]] std::string ClassNames(const std::vector<Transaction>& batch) const;
+
+    const SharedLogic::MetaModels::CommandTable& commands_;
+    const SignalsCommandsBinder& binder_;
+    IMetaModelAccess& models_;
+    IHubAccess& hubs_;
+    IConnectionEvents& connection_;
+    IKeyValueStore& preferences_;
+    FrameTimers& timers_;
+    Clock utcNow_;
+    std::string applicationVersion_;
+    SharedLogic::Hub::IClientLog& log_;
+    Wire::TypeNameRegistry typeNames_;
+    Wire::SerializerOptions readOptions_;
+
+    std::vector<Transaction> transactionList_;
+    std::vector<Transaction> notApprovedTransactionList_;
+    Wire::DateTime lastTrySendTime_;
+    Wire::DateTime notApprovedTransactionsSaveTime_;
+    std::string notApprovedTransactionsVersion_;
+    std::optional<FrameTimers::TimerId> retrySend_;
+    std::optional<FrameTimers::TimerId> sendLoop_;
+    bool isSendState_ = false;
+    SharedLogic::MetaModels::MetaModel* currentMetaModel_ = nullptr;
+    // Continuations of sends in flight check it: the executor may be gone when an answer arrives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Halvrek::Meta
