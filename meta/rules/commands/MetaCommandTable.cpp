@@ -9,6 +9,7 @@
 #include "meta/rules/commands/cards/CardCommandEntries.h"
 #include "meta/rules/commands/decks/DeckCommandEntries.h"
 #include "meta/rules/commands/nations/NationCommandEntries.h"
+#include "meta/rules/commands/quests/QuestCommandEntries.h"
 #include "meta/rules/commands/triggers/NoticeCommandEntries.h"
 #include "meta/rules/commands/tutorials/TutorialCommandEntries.h"
 
@@ -28,6 +29,7 @@ CommandTable Build() {
     Append(all, CardCommandEntries());
     Append(all, DeckCommandEntries());
     Append(all, TutorialCommandEntries());
+    Append(all, Commands::Quests::QuestCommandEntries());
     return CommandTable(std::move(all));
 }
 }  // namespace
