@@ -47,20 +47,8 @@ public:
     // Executes the command as the outermost one, runs the queue, and checks that the server,
     // replaying the transaction on the model as it was, reaches the same hash. Returns the
     // transaction.
-    std::unique_ptr<MetaModels::ICommandTransaction> Execute(MetaModels::BaseMetaCommand& command) {
-        const MetaModels::MetaModel before = model;
-        MetaModels::PostExecuteActions queue;
-        {
-            MetaModels::CommandsFactory factory(model, &settings, MetaModels::MetaCommandTable());
-            MetaModels::CommandExecutionerProvider provider(factory, queue);
-            factory.ExecuteCommand(command, provider);
-        }
-        queuedCount = queue.size();
-        command.InvokePostExecutionEvents();
-        auto transaction = command.CreateTransaction();
-        EXPECT_EQ(ServerHash(before, *transaction), transaction->GetResultHash()) << command.GetCommandType();
-        return transaction;
-    }
+    // (Defined in RulesCommandFixture.cpp, so the serializer is instantiated once.)
+    std::unique_ptr<MetaModels::ICommandTransaction> Execute(MetaModels::BaseMetaCommand& command);
     template <class Command, class... Args>
     std::unique_ptr<MetaModels::ICommandTransaction> Run(Args&&... args) {
         Command command(std::forward<Args>(args)...);
@@ -69,20 +57,9 @@ public:
 
     // The hash the server computes for the transaction read back from its bytes.
     std::optional<std::string> ServerHash(const MetaModels::MetaModel& start,
-                                          const MetaModels::ICommandTransaction& sent) {
-        Wire::TypeNameRegistry names;
-        MetaModels::MetaCommandTable().RegisterTypeNames(names);
-        Wire::SerializerOptions options = Wire::SerializerOptions::Default();
-        options.TypeNames = &names;
-        const auto received = Wire::MessagePackSerializer::Deserialize<MetaModels::CommandTransaction>(
-            sent.Serialize(), options);
-        MetaModels::MetaModel server = start;
-        GameSettingsModels::GameSettings serverSettings = settings;
-        MetaModels::CommandsFactory factory(server, &serverSettings, MetaModels::MetaCommandTable());
-        return factory.ExecuteCommand(received, false);
-    }
+                                          const MetaModels::ICommandTransaction& sent);
 
-    [[nodiscard]] std::string Hash() const { return Hashing::GenerateHash(model); }
+    [[nodiscard]] std::string Hash() const;
 
     GameSettingsModels::GameSettings settings;
     MetaModels::MetaModel model;
