@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "meta/model/ModelSupport.h"
@@ -50,6 +51,14 @@ public:
             return MapRecord(Key<"questPools">(&QuestPoolContainer::questPools));
         }
 
+        // The first pool record of that type; null when there is none.
+        [[nodiscard]] QuestPoolData* GetQuestPoolOfType(QuestPoolType type) {
+            if (!questPools) return nullptr;
+            for (auto& p : *questPools)
+                if (p.HasValue() && p->questPoolType == type) return &*p;
+            return nullptr;
+        }
+
         friend bool operator==(const QuestPoolContainer&, const QuestPoolContainer&) = default;
     };
 
@@ -66,6 +75,20 @@ public:
     GeneratedQuestList specialQuests = std::vector<GeneratedQuestRef>{};
     GeneratedQuestList eventQuests = std::vector<GeneratedQuestRef>{};
     std::optional<std::vector<NullableString>> usedDisposableQuests = std::vector<NullableString>{};
+
+    // True when the list holds an entry with this code.
+    [[nodiscard]] static bool QuestDataListContainsQuest(std::string_view code, const GeneratedQuestList& questData) {
+        if (!questData) return false;
+        for (const auto& q : *questData)
+            if (q && q->code && *q->code == code) return true;
+        return false;
+    }
+    // True when a current list (daily, season, special, event) holds the code; planned lists are not
+    // looked at.
+    [[nodiscard]] bool ContainsQuest(std::string_view code) const {
+        return QuestDataListContainsQuest(code, dailyQuests) || QuestDataListContainsQuest(code, seasonQuests) ||
+               QuestDataListContainsQuest(code, specialQuests) || QuestDataListContainsQuest(code, eventQuests);
+    }
 
     static constexpr auto MessagePackKeys() {
         using namespace ::Halvrek::Wire;

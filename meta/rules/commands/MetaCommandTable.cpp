@@ -9,6 +9,7 @@
 #include "meta/rules/commands/cards/CardCommandEntries.h"
 #include "meta/rules/commands/decks/DeckCommandEntries.h"
 #include "meta/rules/commands/nations/NationCommandEntries.h"
+#include "meta/rules/commands/quests/QuestCommandEntries.h"
 #include "meta/rules/commands/triggers/NoticeCommandEntries.h"
 #include "meta/rules/commands/tutorials/TutorialCommandEntries.h"
 #include "meta/rules/commands/battle/BattleCommandEntries.h"
@@ -44,6 +45,7 @@ CommandTable Build() {
     Append(all, Commands::ShopCommandEntries());
     Append(all, Commands::DailyLoginCommandEntries());
     Append(all, Commands::EmojiCommandEntries());
+    Append(all, Commands::Quests::QuestCommandEntries());
     return CommandTable(std::move(all));
 }
 }  // namespace

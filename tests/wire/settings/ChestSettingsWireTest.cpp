@@ -100,8 +100,8 @@ TEST(ChestSettingsWireTest, MalformedEnvelopesFailTheRead) {
                 HasSubstr("Unexpected msgpack code 129"));
     // Three entries.
     EXPECT_EQ(ReadError<GSM::ChestSettings>(ChestList(Hex("91 93 17 80 C0"))), "Invalid polymorphic array count");
-    // Unknown ids: a quest-settings id while only chests are registered, and one nobody has.
-    EXPECT_THAT(ReadError<GSM::ChestSettings>(ChestList(Hex("91 92 1B 80"))), HasSubstr("27"));
+    // Ids that are no chest: a quest-settings kind, and one nobody has.
+    EXPECT_THAT(ReadError<GSM::ChestSettings>(ChestList(Hex("91 92 1B 80"))), HasSubstr("AddFriendQuestSettings"));
     EXPECT_THAT(ReadError<GSM::ChestSettings>(ChestList(Hex("91 92 CD 03 E7 80"))), HasSubstr("999"));
 }
 

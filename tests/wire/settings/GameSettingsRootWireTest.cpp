@@ -118,13 +118,59 @@ TEST(GameSettingsRootWireTest, AReadErrorYieldsNoSettings) {
     EXPECT_NE(ReadError<GSM::GameSettings>(Bytes(full.begin(), full.end() - 1)), "no error");
 }
 
-// The quest catalogue part is still a placeholder without members: a present one is an empty map.
-TEST(GameSettingsRootWireTest, QuestPlaceholderWritesAnEmptyMap) {
+// The quest catalogue part: one quest, presets with an empty season list, a daily count rule.
+TEST(GameSettingsRootWireTest, QuestPartRoundTripsToTheSameBytes) {
+    namespace Q = Halvrek::SharedLogic::GameSettingsModels::Quest;
+    namespace QS = Halvrek::SharedLogic::Source::GameSettings::QuestsSettings;
+    Q::AddFriendQuestSettings friendQuest;
+    friendQuest.Count = 3;
+    friendQuest.Code = "Q7";
+    friendQuest.CanBeWarpass = true;
+    friendQuest.PoolType = 2;
+    friendQuest.Tokens = 150;
     GSM::GameSettings root;
-    root.QuestsSettings.Emplace();
-    EXPECT_EQ(ToHex(Write(root)), ToHex(Root({{"QuestsSettings", Hex("80")}})));
-    EXPECT_TRUE(Read<GSM::GameSettings>(Root({{"QuestsSettings", Hex("83 A1 61 00 A1 62 00 A1 63 00")}}))
-                    .QuestsSettings.HasValue());
+    auto& quests = root.QuestsSettings.Emplace();
+    quests.Quests.emplace().push_back(Q::QuestSettingsRef(friendQuest));
+    quests.PresetQuests.Emplace().FirstSeasonQuests.emplace();
+    auto& daily = quests.QuestsCountSettings.Emplace().dailyQuestsCount.Emplace();
+    daily.freeQuestsPoolTypes = std::vector<int32_t>{1, 2};
+    daily.warpassQuestsPoolTypes = std::vector<int32_t>{3};
+
+    const Bytes element = Concat({Hex("92 D2 00 00 00 1B 88"), K("Count"), Hex("03"), K("Code"), Hex("A2 51 37"),
+                                  K("QuestType"), Hex("00"), K("CanBeWarpass"), Hex("C3"), K("Guaranteed"),
+                                  Hex("C2"), K("Disposable"), Hex("C2"), K("PoolType"), Hex("02"), K("Tokens"),
+                                  Hex("CC 96")});
+    ASSERT_EQ(element.size(), 90u);
+    const Bytes part = Concat({Hex("83"), K("Quests"), Hex("91"), element, K("PresetQuests"), Hex("82"),
+                               K("FirstSeasonQuests"), Hex("90"), K("FirstDailyQuests"), Hex("C0"),
+                               K("QuestsCountSettings"), Hex("83"), K("dailyQuestsCount"), Hex("82"),
+                               K("freeQuestsPoolTypes"), Hex("92 01 02"), K("warpassQuestsPoolTypes"), Hex("91 03"),
+                               K("specialQuestsCount"), Hex("C0"), K("seasonQuestsCount"), Hex("C0")});
+    ASSERT_EQ(part.size(), 276u);
+    const Bytes expected = Root({{"QuestsSettings", part}});
+    EXPECT_EQ(ToHex(Write(root)), ToHex(expected));
+    const auto back = Read<GSM::GameSettings>(expected);
+    EXPECT_EQ(back, root);
+    EXPECT_EQ(Write(back), expected);
+    const auto* read = (*back.QuestsSettings->Quests)[0].As<Q::AddFriendQuestSettings>();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Tokens, 150);
+    EXPECT_FALSE(back.QuestsSettings->PresetQuests->FirstDailyQuests.has_value());
+    EXPECT_FALSE(back.QuestsSettings->QuestsCountSettings->seasonQuestsCount.HasValue());
+}
+
+// Every quest kind, filled, keeps its kind and its members through the root.
+TEST(GameSettingsRootWireTest, FilledRootKeepsEveryQuestKind) {
+    Filler filler;
+    const auto root = filler.Make<GSM::GameSettings>();
+    EXPECT_TRUE(RoundTrips(root));
+    const auto back = Read<GSM::GameSettings>(Write(root));
+    const auto& quests = *back.QuestsSettings->Quests;
+    ASSERT_EQ(quests.size(), 24u);
+    EXPECT_EQ(quests[0]->KindName(), "AddFriendQuestSettings");
+    EXPECT_EQ(quests[22]->KindName(), "WinInBattleModeQuestSettings");
+    EXPECT_FALSE(quests[23].HasValue());
+    EXPECT_EQ(back.QuestsSettings->PresetQuests->FirstSeasonQuests->size(), 2u);
 }
 
 TEST(GameSettingsRootWireTest, FilledRootKeepsEveryChestKind) {

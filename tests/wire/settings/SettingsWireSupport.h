@@ -9,11 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "meta/model/Box.h"
 #include "meta/model/rewards/RewardGroup.h"
+#include "meta/rules/quests/QuestSettingsKinds.h"
+#include "meta/rules/quests/QuestSettingsTypes.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/chests/ChestSettingsTypes.h"
 #include "meta/rules/settings/common/SerializableDate.h"
@@ -54,11 +57,12 @@ using Wire::Testing::Hex;
 using Wire::Testing::ToHex;
 using Bytes = std::vector<uint8_t>;
 
-// The polymorphic options as the start-up set-up makes them, with only the chest kinds registered.
+// The polymorphic options as the start-up set-up makes them, with the chest and quest settings kinds registered.
 inline const Wire::PolymorphicTypeRegistry& ChestRegistry() {
     static const Wire::PolymorphicTypeRegistry registry = [] {
         Wire::PolymorphicTypeRegistry r;
         SharedLogic::GameSettingsModels::ChestSettingsTypes::Register(r);
+        SharedLogic::GameSettingsModels::Quest::QuestSettingsTypes::Register(r);
         return r;
     }();
     return registry;
@@ -179,7 +183,9 @@ private:
         } else if constexpr (IsOptionalVector<M>::value) {
             using E = typename M::value_type::value_type;
             m.emplace();
-            if constexpr (IsPolymorphic<E>::value) {
+            if constexpr (std::is_same_v<E, Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>) {
+                FillQuests(*m);
+            } else if constexpr (IsPolymorphic<E>::value) {
                 for (int kind = 0; kind < 4; ++kind) m->push_back(MakeChest(kind));
             } else {
                 m->push_back(Element<E>());
@@ -188,6 +194,8 @@ private:
             if constexpr (IsBox<E>::value || IsPolymorphic<E>::value || IsOptional<E>::value) m->emplace_back();
         } else if constexpr (IsBox<M>::value) {
             m = Make<std::remove_cvref_t<decltype(*m)>>();
+        } else if constexpr (IsShared<M>::value && Wire::Record<std::remove_const_t<typename M::element_type>>) {
+            m = std::make_shared<typename M::element_type>(Make<std::remove_const_t<typename M::element_type>>());
         } else if constexpr (IsShared<M>::value) {
             using A = typename M::element_type;
             m = std::make_shared<A>();
@@ -208,6 +216,22 @@ private:
 
     // An element of a chest list, of kind 0 (wild) to 3 (random).
     Wire::Polymorphic<SharedLogic::GameSettingsModels::BaseChestSettings> MakeChest(int kind);
+    // One filled entry of every quest kind, in id order (the caller adds an empty slot).
+    void FillQuests(std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list) {
+        namespace Q = SharedLogic::GameSettingsModels::Quest;
+        [&]<class... K>(std::tuple<K...>*) { (list.push_back(Make<K>()), ...); }(
+            static_cast<std::tuple<Q::AddFriendQuestSettings, Q::CaptureOpponentsFlagQuestSettings,
+                                   Q::DefeatAnyUnitsQuestSettings, Q::DefeatSquadQuestSettings,
+                                   Q::DefeatUnitsWhitCardTypeQuestSettings, Q::FlagCaptureQuestSettings,
+                                   Q::MakeCardUpgradeQuestSettings, Q::OpenChestQuestSettings,
+                                   Q::PlayBattleQuestSettings, Q::PlayCardWithCardTypeQuestSettings,
+                                   Q::PlayInBattleModeQuestSettings, Q::PlaySquadQuestSettings,
+                                   Q::SpendGemsQuestSettings, Q::SpendGoldQuestSettings, Q::WatchAdsQuestSettings,
+                                   Q::WinBattleQuestSettings, Q::WinBattleWithCardQuestSettings,
+                                   Q::WinBeforeTimeRunsOutQuestSettings, Q::WinByCapturingAllFlagsQuestSettings,
+                                   Q::WinByDefeatingAllEnemySquadsQuestSettings, Q::WinByEarningPointsQuestSettings,
+                                   Q::WinInBattleLocationQuestSettings, Q::WinInBattleModeQuestSettings>*>(nullptr));
+    }
 };
 
 inline Wire::Polymorphic<GSM::BaseChestSettings> Filler::MakeChest(int kind) {

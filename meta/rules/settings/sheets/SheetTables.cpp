@@ -1,0 +1,221 @@
+#include "meta/rules/settings/sheets/SheetTables.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+namespace Halvrek::SharedLogic::Utils::Sheets {
+
+namespace {
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Quoted fields: a quote, then characters other than quotes and doubled quotes, then a quote. A
+// quote followed by another is a doubled quote; the first single quote closes the field. When the
+// text ends before a closing quote, the last doubled quote's first half closes it; with none, the
+// opening quote stands alone. Line feeds inside a field become backslash-n.
+std::string ProtectLineBreaks(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] != '"') {
+            out += s[i++];
+            continue;
+        }
+        size_t j = i + 1;
+        std::optional<size_t> lastPair;
+        while (j < s.size()) {
+            if (s[j] != '"') {
+                ++j;
+            } else if (j + 1 < s.size() && s[j + 1] == '"') {
+                lastPair = j;
+                j += 2;
+            } else {
+                break;
+            }
+        }
+        size_t end = 0;
+        if (j < s.size()) {
+            end = j;
+        } else if (lastPair) {
+            end = *lastPair;
+        } else {
+            out += s[i++];
+            continue;
+        }
+        for (size_t k = i; k <= end; ++k) {
+            if (s[k] == '\n') out += "\\n";
+            else out += s[k];
+        }
+        i = end + 1;
+    }
+    return out;
+}
+
+// Splits at every comma followed, up to the end of the line, by an even number of quotes.
+Row SplitLine(std::string_view line) {
+    std::vector<size_t> quotesAfter(line.size() + 1, 0);
+    for (size_t k = line.size(); k-- > 0;) quotesAfter[k] = quotesAfter[k + 1] + (line[k] == '"' ? 1 : 0);
+    Row cells;
+    size_t start = 0;
+    for (size_t k = 0; k < line.size(); ++k) {
+        if (line[k] == ',' && quotesAfter[k + 1] % 2 == 0) {
+            cells.emplace_back(line.substr(start, k - start));
+            start = k + 1;
+        }
+    }
+    cells.emplace_back(line.substr(start));
+    return cells;
+}
+}  // namespace
+
+std::string SheetTables::CsvExportUrl(std::string_view url) {
+    std::string s(url);
+    ReplaceAll(s, "/edit#", "/export?format=csv&");
+    return s;
+}
+
+Table SheetTables::GetTableFromCsv(std::string_view csv) {
+    const std::string text = ProtectLineBreaks(csv);
+    Table table;
+    size_t start = 0;
+    for (size_t k = 0; k <= text.size(); ++k) {
+        if (k == text.size() || text[k] == '\n') {
+            table.push_back(SplitLine(std::string_view(text).substr(start, k - start)));
+            start = k + 1;
+        }
+    }
+    return table;
+}
+
+bool SheetTables::TryGetDataTable(std::string_view csv, Table& table) {
+    table = GetTableFromCsv(csv);
+    return !table.empty();
+}
+
+std::string SheetTables::GetCleanJSON(std::string_view json) {
+    std::string s(json);
+    ReplaceAll(s, "\"\"", "\"");
+    ReplaceAll(s, "\"{", "{");
+    ReplaceAll(s, "}\"", "}");
+    ReplaceAll(s, "\\n", "");
+    std::erase(s, ' ');
+    std::erase(s, '\r');
+    ReplaceAll(s, "FALSE", "false");
+    ReplaceAll(s, "TRUE", "true");
+    return s;
+}
+
+std::optional<std::string> SheetTables::GetJsonFromTable(const Table& table, size_t row, size_t column) {
+    if (row >= table.size() || column >= table[row].size()) return std::nullopt;
+    return GetCleanJSON(table[row][column]);
+}
+
+std::vector<int32_t> SheetTables::LoadIntArrayFromTable(const Table& table, size_t row, size_t column) {
+    if (row >= table.size() || column >= table[row].size())
+        throw SheetTableError("no cell at row " + std::to_string(row) + ", column " + std::to_string(column));
+    std::string cell = table[row][column];
+    std::erase(cell, '"');
+    return SplitInt(cell, ',');
+}
+
+std::vector<int32_t> SheetTables::SplitInt(std::string_view s, char separator) {
+    std::vector<int32_t> out;
+    size_t start = 0;
+    for (size_t k = 0; k <= s.size(); ++k) {
+        if (k == s.size() || s[k] == separator) {
+            const std::string_view piece = s.substr(start, k - start);
+            int32_t v = 0;
+            if (!piece.empty() && TryParseInt(piece, v)) out.push_back(v);
+            start = k + 1;
+        }
+    }
+    return out;
+}
+
+bool SheetTables::TryParseInt(std::string_view s, int32_t& value) {
+    s = Trim(s);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '-' || s.front() == '+')) return false;
+    }
+    if (s.empty()) return false;
+    int64_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || end != s.data() + s.size()) return false;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+TableWithHeaders::TableWithHeaders(const Row& headers, const Row& columns) {
+    if (columns.size() < headers.size())
+        throw SheetTableError("row has " + std::to_string(columns.size()) + " cells for " +
+                              std::to_string(headers.size()) + " headers");
+    for (size_t k = 0; k < headers.size(); ++k)
+        if (!data.emplace(headers[k], columns[k]).second) throw SheetTableError("header given twice: " + headers[k]);
+}
+
+std::vector<TableWithHeaders> TableWithHeaders::ConvertDataToTables(const Table& rawTable) {
+    std::vector<TableWithHeaders> out;
+    for (size_t r = 1; r < rawTable.size(); ++r) out.emplace_back(rawTable[0], rawTable[r]);
+    return out;
+}
+
+std::string_view TableWithHeaders::Cell(std::string_view key) const {
+    const auto it = data.find(key);
+    return it == data.end() ? std::string_view{} : std::string_view(it->second);
+}
+
+std::string TableWithHeaders::GetText(std::string_view key, std::string fallback) const {
+    const std::string_view c = Cell(key);
+    return c.empty() ? fallback : std::string(c);
+}
+
+int32_t TableWithHeaders::GetInt(std::string_view key, int32_t fallback) const {
+    int32_t v = 0;
+    return SheetTables::TryParseInt(Cell(key), v) ? v : fallback;
+}
+
+float TableWithHeaders::GetFloat(std::string_view key, float fallback) const {
+    std::string_view s = Trim(Cell(key));
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    float v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return s.empty() || ec != std::errc{} || end != s.data() + s.size() ? fallback : v;
+}
+
+Wire::DateTime TableWithHeaders::GetDate(std::string_view key, Wire::DateTime fallback) const {
+    const auto parsed = Wire::DateTime::TryParse(Trim(Cell(key)));
+    return parsed ? *parsed : fallback;
+}
+
+int32_t TableWithHeaders::EnumValue(std::string_view key, std::span<const std::string_view> names) const {
+    const std::string_view cell = Trim(Cell(key));
+    int32_t number = 0;
+    if (SheetTables::TryParseInt(cell, number)) return number;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string_view n = names[i];
+        if (n.size() == cell.size() &&
+            std::equal(n.begin(), n.end(), cell.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return static_cast<int32_t>(i);
+    }
+    throw SheetTableError("'" + std::string(cell) + "' names no member under header " + std::string(key));
+}
+
+}  // namespace Halvrek::SharedLogic::Utils::Sheets

@@ -1,0 +1,147 @@
+// The quest planning commands on a new player, through the production table, each replayed the
+// way the server approves it (same hash).
+#include <gmock/gmock.h>
+
+#include "tests/meta/rules/commands/quests/QuestCommandKit.h"
+
+using namespace Halvrek::SharedLogic;
+using namespace Halvrek::SharedLogic::QuestCommandTesting;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+TEST(QuestCalendarTest, SlotsEveryTwoDaysRoundedHalfToEven) {
+    const DateTime f = Utc(2024, 3, 1, 6);
+    EXPECT_EQ(QC::QuestCalendar::SlotCount(f, f.AddDays(28)), 14);
+    EXPECT_EQ(QC::QuestCalendar::SlotCount(f, f.AddDays(26.5)), 13);
+    EXPECT_EQ(QC::QuestCalendar::SlotCount(f, f.AddDays(27.5)), 14);
+    EXPECT_EQ(QC::QuestCalendar::SlotCount(f, f.AddDays(-3)), 1);  // ended season
+    EXPECT_EQ(QC::QuestCalendar::SlotCount(f, f.AddDays(1.5)), 1);
+    EXPECT_EQ(QC::QuestCalendar::SlotCount(f, f.AddDays(2.5)), 1);
+    EXPECT_EQ(QC::QuestCalendar::SlotCount(f, f.AddDays(3.5)), 2);
+}
+
+TEST(InitQuestsCommandTest, BuildsCalendarPoolsAndTheFirstQuests) {
+    QuestPlayer p;
+    const DateTime now = Utc(2024, 3, 1, 10);  // 28 days before the season's end less 10 hours
+    p.Run<QC::InitQuestsCommand>(now);
+    const auto& planner = p.Planner();
+    ASSERT_EQ(planner.seasonQuestCalendar->size(), 14u);
+    EXPECT_EQ((*planner.seasonQuestCalendar)[0]->Date, now);
+    EXPECT_EQ((*planner.seasonQuestCalendar)[13]->Date, now.AddDays(26));
+    ASSERT_EQ(planner.questPoolContainer->questPools->size(), 2u);
+    EXPECT_EQ((*planner.questPoolContainer->questPools)[0]->questPoolType, Quests::QuestPoolType::Daily);
+    EXPECT_EQ((*planner.questPoolContainer->questPools)[1]->questType, QuestType::Season);
+
+    // Presets of the season: only the drawable daily one ("s1" is a season quest), given as it is.
+    EXPECT_THAT(Listed(planner.dailyQuests), ElementsAre("d2*"));
+    EXPECT_EQ((*planner.dailyQuests)[0], (*p.settings.QuestsSettings->PresetQuests->FirstDailyQuests)[0]);
+    EXPECT_THAT(*planner.releasedPresetDailyQuestForSeason, ElementsAre(3));
+    EXPECT_EQ(planner.dailyQuestStartDate, now);
+    // Tomorrow's plan: two free slots and one war-pass slot, none of them in use today.
+    EXPECT_EQ(planner.plannedDailyQuests->Date, now.AddDays(1));
+    const auto tomorrow = Listed(planner.plannedDailyQuests->PlannedQuests);
+    ASSERT_EQ(tomorrow.size(), 3u);
+    EXPECT_THAT(tomorrow, Not(Contains("d2")));
+    EXPECT_THAT(tomorrow, Not(Contains("d2*")));
+    EXPECT_EQ(tomorrow[2].back(), '*');
+
+    // Specials: the guaranteed one, then one war-pass and two free draws among x1..x3.
+    const auto special = Listed(planner.specialQuests);
+    ASSERT_EQ(special.size(), 4u);
+    EXPECT_EQ(special[0], "g1");
+    EXPECT_TRUE(special[1] == "x1*" || special[1] == "x3*") << special[1];
+    EXPECT_THAT(*planner.usedDisposableQuests, ElementsAre("g1"));
+
+    // King of the Hill waits on 1 March: its quests are planned for 2 March, war pass first.
+    EXPECT_TRUE(planner.eventQuests->empty());
+    EXPECT_EQ(planner.plannedEventQuests->Date, Utc(2024, 3, 2));
+    EXPECT_THAT(Listed(planner.plannedEventQuests->PlannedQuests), ElementsAre("e1*", "e2", "e3*"));
+
+    // One state per current quest.
+    EXPECT_EQ(p.States().size(), 5u);
+    EXPECT_NE(p.model.questsModel->GetQuestState<Quests::PlayBattleQuestState>("d2"), nullptr);
+    EXPECT_TRUE(p.model.questsModel->GetQuestState<Quests::PlayBattleQuestState>("d2")->IsWarpass);
+}
+
+TEST(InitQuestsCommandTest, SecondRunOnTheSameDayDrawsNoDailyQuests) {
+    QuestPlayer p;
+    p.Run<QC::InitQuestsCommand>(Utc(2024, 3, 2, 9));
+    const auto daily = Listed(p.Planner().dailyQuests);
+    const auto special = Listed(p.Planner().specialQuests);
+    const auto planned = Listed(p.Planner().plannedDailyQuests->PlannedQuests);
+    // The event runs on 2 March: its quests are current and alternate within the group.
+    const auto events = Listed(p.Planner().eventQuests);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_NE(events[0].back() == '*', events[1].back() == '*');
+    EXPECT_EQ(events[0].back() == '*', events[2].back() == '*');
+
+    p.Run<QC::InitQuestsCommand>(Utc(2024, 3, 2, 20));
+    EXPECT_EQ(Listed(p.Planner().dailyQuests), daily);
+    EXPECT_EQ(Listed(p.Planner().specialQuests), special);
+    EXPECT_EQ(Listed(p.Planner().plannedDailyQuests->PlannedQuests), planned);
+    EXPECT_EQ(p.Planner().dailyQuestStartDate, Utc(2024, 3, 2, 9));
+    EXPECT_EQ(p.Planner().questPoolContainer->questPools->size(), 2u);
+}
+
+TEST(UpdateActiveQuestsCommandTest, ReleasesDueSeasonSlotsOnceAndUsesAMidnightPlan) {
+    QuestPlayer p;
+    p.Run<QC::QuestsGeneratedForNewUserCommand>();
+    p.Run<QC::InitQuestsCommand>(Utc(2024, 3, 3, 0));
+    // A player generated as new: the calendar starts at the season start, no presets.
+    EXPECT_EQ((*p.Planner().seasonQuestCalendar)[0]->Date, Utc(2024, 3, 1));
+    EXPECT_TRUE(p.Planner().releasedPresetDailyQuestForSeason->empty());
+    EXPECT_EQ(p.Planner().dailyQuests->size(), 3u);
+    const auto plan = *p.Planner().plannedDailyQuests->PlannedQuests;
+
+    p.Run<QC::UpdateActiveQuestsCommand>(Utc(2024, 3, 4, 8));
+    const auto& calendar = *p.Planner().seasonQuestCalendar;
+    // 1 and 3 March are due: both released, the second with the list planned while releasing the first.
+    EXPECT_TRUE(calendar[0]->IsRelease);
+    EXPECT_TRUE(calendar[1]->IsRelease);
+    EXPECT_TRUE(calendar[2]->PlannedQuests->size() <= 2u);
+    EXPECT_FALSE(calendar[2]->IsRelease);
+    EXPECT_EQ(p.Planner().seasonQuests->size(), 4u);
+    // Yesterday's plan was made at midnight, so today's daily quests are exactly that plan.
+    ASSERT_EQ(p.Planner().dailyQuests->size(), plan.size());
+    for (size_t i = 0; i < plan.size(); ++i) EXPECT_EQ((*p.Planner().dailyQuests)[i], plan[i]);
+
+    const auto seasonBefore = Listed(p.Planner().seasonQuests);
+    p.Run<QC::UpdateActiveQuestsCommand>(Utc(2024, 3, 4, 20));
+    EXPECT_EQ(Listed(p.Planner().seasonQuests), seasonBefore);
+    for (const auto& q : *p.Planner().seasonQuests) EXPECT_TRUE(p.model.questsModel->ContainsQuestState(*q->code));
+}
+
+TEST(GenerateDailyQuestsCommandTest, WithoutTimeItRedrawsAndCreatesNoStates) {
+    QuestPlayer p;
+    p.Run<QC::InitQuestsCommand>(Utc(2024, 3, 1, 10));
+    const size_t states = p.States().size();
+    p.Run<QC::GenerateDailyQuestsCommand>(Utc(2024, 3, 1), false);
+    EXPECT_EQ(p.Planner().dailyQuestStartDate, Utc(2024, 3, 1));
+    EXPECT_EQ(p.Planner().dailyQuests->size(), 3u);
+    EXPECT_EQ(p.States().size(), states);
+    p.Run<QC::GenerateDailyQuestsCommand>(Utc(2024, 3, 1, 12), true);  // same day: nothing
+    EXPECT_EQ(p.Planner().dailyQuestStartDate, Utc(2024, 3, 1));
+}
+
+TEST(WipeQuestStatesCommandTest, WipesAllButTheEventPlanAndGivenDisposables) {
+    QuestPlayer p;
+    p.Run<QC::ProvideAccessToQuestsCommand>();
+    p.Run<QC::InitQuestsCommand>(Utc(2024, 3, 1, 10));
+    p.Run<QC::WipeQuestStatesCommand>();
+    auto& planner = p.Planner();
+    EXPECT_TRUE(p.States().empty());
+    EXPECT_TRUE(planner.questPoolContainer->questPools->empty());
+    EXPECT_TRUE(planner.seasonQuestCalendar->empty());
+    EXPECT_TRUE(planner.dailyQuests->empty() && planner.specialQuests->empty());
+    EXPECT_EQ(planner.dailyQuestStartDate, DateTime::MinValue);
+    EXPECT_EQ(planner.plannedEventQuests->PlannedQuests->size(), 3u);
+    EXPECT_TRUE(p.model.questsModel->questsEnabled);
+
+    p.Run<QC::InitQuestsCommand>(Utc(2024, 3, 3, 10));
+    EXPECT_EQ(planner.seasonQuestCalendar->size(), 13u);
+    EXPECT_EQ(planner.questPoolContainer->questPools->size(), 2u);
+    // g1 was given and is disposable: not given again.
+    EXPECT_THAT(Listed(planner.specialQuests), Not(Contains("g1")));
+    EXPECT_EQ(planner.specialQuests->size(), 3u);
+}
