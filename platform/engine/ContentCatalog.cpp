@@ -9,6 +9,8 @@
 namespace Halvrek::Engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string Empty;
 const CatalogError NoError;
 
@@ -119,7 +121,13 @@ int64_t ContentCatalog::GetDownloadSize(std::string_view label) const {
 std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std::string* bytes) {
     const std::string what = "Loading '" + entry.key + "' failed";
     if (!entry.problem.empty()) return Fail(CatalogErrorKind::Protocol, what, entry.problem);
-    std::ifstream in(root_ / entry.file, std::ios::binary);
+    // A link inside the directory must not lead out of it either.
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(root_, ec);
+    const fs::path target = fs::weakly_canonical(root_ / entry.file, ec);
+    const auto [baseEnd, targetAt] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+    if (ec || baseEnd != base.end()) return Fail(CatalogErrorKind::Protocol, what, "The entry's file lies outside the content directory");
+    std::ifstream in(target, std::ios::binary);
     if (!in) return Fail(CatalogErrorKind::Connection, what, "The file could not be read");
     std::ostringstream content;
     content << in.rdbuf();
@@ -146,7 +154,6 @@ CatalogHandle ContentCatalog::LoadAssetAsync(std::string key) {
     if (!entry) {
         state->error = Fail(CatalogErrorKind::Protocol, "Loading '" + key + "' failed",
                             initialized_ ? "No entry has this key" : "The content index is not loaded");
-        state->label = key; // marks a failure decided up front
     } else {
         state->work.push_back(entry);
     }

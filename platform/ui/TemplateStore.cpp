@@ -17,6 +17,7 @@ bool TemplateStore::Add(const std::string& key, TemplateSource source,
     if (auto it = templates_.find(key); it != templates_.end()) {
         store_->Destroy(*it->second.root);
         templates_.erase(it);
+        store_->FreeDestroyed();
     }
     const auto slash = key.find_last_of('/');
     std::string name = slash == std::string::npos ? key : key.substr(slash + 1);

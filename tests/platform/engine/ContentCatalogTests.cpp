@@ -31,6 +31,8 @@ struct CatalogRig : Testing::Rig {
         Write(root / "bundles/damaged.bin", "hellO");
         Write(root / "bundles/short.bin", "hel");
         Write(outside / "secret.txt", "do not serve");
+        std::error_code ignored;
+        fs::create_symlink(outside / "secret.txt", root / "bundles/link.txt", ignored);
         Write(root / "catalog.json", R"({"entries": [
             {"key": "Hello", "file": "bundles/hello.bin", "labels": ["preload"], "size": 5, "sha256": ")" +
                                         std::string(HelloSha) + R"("},
@@ -41,6 +43,7 @@ struct CatalogRig : Testing::Rig {
             {"key": "Short", "file": "bundles/short.bin", "size": 5},
             {"key": "Escaping", "file": "../secret.txt", "size": 12},
             {"key": "Absolute", "file": "/etc/hostname", "size": 1},
+            {"key": "Linked", "file": "bundles/link.txt", "size": 12},
             {"key": 42, "file": "bundles/hello.bin"}
         ]})");
     }
@@ -99,6 +102,7 @@ TEST(ContentCatalog, FailuresAreClassified) {
         {"Short", CatalogErrorKind::DataProcessing},    // size differs
         {"Escaping", CatalogErrorKind::Protocol},       // the index points outside the directory
         {"Absolute", CatalogErrorKind::Protocol},
+        {"Linked", CatalogErrorKind::Protocol},         // a link out of the directory
         {"../secret.txt", CatalogErrorKind::Protocol},  // outside keys are only looked up
         {"../content/bundles/hello.bin", CatalogErrorKind::Protocol},
         {"bundles/hello.bin", CatalogErrorKind::Protocol},
