@@ -54,7 +54,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 
 Tasks::Task<void> SceneManager::LoadSceneTask(std::string name, Tasks::CancellationToken token) {
     auto op = LoadSceneAsync(name);
-    co_await world_->loop().WaitUntil([op] { return op->isDone(); }, Tasks::FrameStage::Update, token);
+    // The condition holds a plain pointer: op lives in this frame for the whole wait.
+    const AsyncOperation* raw = op.get();
+    co_await world_->loop().WaitUntil([raw] { return raw->isDone(); }, Tasks::FrameStage::Update, token);
     if (op->failed()) throw std::runtime_error(op->error());
 }
 
