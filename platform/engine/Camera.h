@@ -1,0 +1,28 @@
+#pragma once
+// A camera as plain state: a perspective (vertical field of view) or orthographic projection over the
+// screen's size, and world-to-screen conversion (pixels from the bottom-left, z = depth along forward).
+#include "platform/engine/GameObject.h"
+
+namespace Halvrek::Engine {
+
+class Camera : public Cloneable<Camera> {
+public:
+    float fieldOfView = 60;   // vertical, degrees
+    bool orthographic = false;
+    float orthographicSize = 5; // half the view's height in world units
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    // 0 takes the screen's size.
+    int pixelWidthOverride = 0;
+    int pixelHeightOverride = 0;
+
+    [[nodiscard]] int pixelWidth() const;
+    [[nodiscard]] int pixelHeight() const;
+    [[nodiscard]] float aspect() const;
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
+    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // The vertical angle in degrees that shows a horizontal angle at an aspect: 2 atan(tan(h/2) / a).
+    [[nodiscard]] static float VerticalFovFor(float horizontalDegrees, float aspect);
+};
+
+} // namespace Halvrek::Engine

@@ -1,0 +1,222 @@
+#include "platform/engine/ContentCatalog.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <sstream>
+
+namespace Halvrek::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Empty;
+const CatalogError NoError;
+
+CatalogError Fail(CatalogErrorKind kind, std::string outer, std::string inner = {}) {
+    CatalogError e{kind, {std::move(outer)}};
+    if (!inner.empty()) e.chain.push_back(std::move(inner));
+    return e;
+}
+
+// A plain relative path with no parent steps, no root and no drive or backslash.
+bool SafeRelative(const std::string& file) {
+    if (file.empty() || file.front() == '/' || file.find('\\') != std::string::npos || file.find(':') != std::string::npos ||
+        file.find('\0') != std::string::npos)
+        return false;
+    for (const auto& part : std::filesystem::path(file))
+        if (part == ".." || part == ".") return false;
+    return true;
+}
+
+std::string Sha256Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+} // namespace
+
+const std::string& CatalogHandle::Result() const { return state_ ? state_->result : Empty; }
+const CatalogError& CatalogHandle::Error() const { return state_ ? state_->error : NoError; }
+
+void CatalogHandle::Completed(std::function<void(const CatalogHandle&)> callback) {
+    if (!state_) return;
+    if (state_->done) {
+        callback(*this);
+        return;
+    }
+    state_->completed.push_back(std::move(callback));
+}
+
+void CatalogHandle::WaitForCompletion() {
+    if (!state_ || state_->done) return;
+    while (!state_->catalog->Step(*state_)) {
+    }
+    state_->catalog->Complete(state_);
+}
+
+ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root) : loop_(&loop), root_(std::move(root)) {
+    hook_ = loop.AddHook(Tasks::FrameStage::Update, [this] { Pump(); });
+}
+
+CatalogError ContentCatalog::Initialize() {
+    entries_.clear();
+    initialized_ = false;
+    std::ifstream in(root_ / "catalog.json", std::ios::binary);
+    if (!in) return Fail(CatalogErrorKind::Connection, "The content index could not be read");
+    nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+    if (index.is_discarded() || !index.is_object() || !index.contains("entries") || !index["entries"].is_array())
+        return Fail(CatalogErrorKind::Protocol, "The content index is malformed");
+    for (const auto& item : index["entries"]) {
+        CatalogEntry entry;
+        if (!item.is_object() || !item.contains("key") || !item["key"].is_string()) continue; // nothing to find it by
+        entry.key = item["key"].get<std::string>();
+        if (item.contains("file") && item["file"].is_string()) entry.file = item["file"].get<std::string>();
+        if (item.contains("labels") && item["labels"].is_array())
+            for (const auto& label : item["labels"])
+                if (label.is_string()) entry.labels.push_back(label.get<std::string>());
+        if (item.contains("size") && item["size"].is_number_integer()) entry.size = item["size"].get<int64_t>();
+        if (item.contains("sha256") && item["sha256"].is_string()) entry.sha256 = item["sha256"].get<std::string>();
+        if (!SafeRelative(entry.file)) entry.problem = "The entry's file name is not a path inside the content directory";
+        else if (entry.size < 0) entry.problem = "The entry's size is negative";
+        entries_.push_back(std::move(entry));
+    }
+    initialized_ = true;
+    return {};
+}
+
+const CatalogEntry* ContentCatalog::Locate(std::string_view key) const {
+    for (const auto& e : entries_)
+        if (e.key == key) return &e;
+    return nullptr;
+}
+
+std::vector<const CatalogEntry*> ContentCatalog::WithLabel(std::string_view label) const {
+    std::vector<const CatalogEntry*> out;
+    for (const auto& e : entries_)
+        if (std::find(e.labels.begin(), e.labels.end(), label) != e.labels.end()) out.push_back(&e);
+    return out;
+}
+
+bool ContentCatalog::IsCached(std::string_view key) const {
+    return std::find(cached_.begin(), cached_.end(), key) != cached_.end();
+}
+
+int64_t ContentCatalog::GetDownloadSize(std::string_view label) const {
+    int64_t total = 0;
+    for (const auto* e : WithLabel(label))
+        if (!IsCached(e->key)) total += e->size;
+    return total;
+}
+
+std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std::string* bytes) {
+    const std::string what = "Loading '" + entry.key + "' failed";
+    if (!entry.problem.empty()) return Fail(CatalogErrorKind::Protocol, what, entry.problem);
+    // A link inside the directory must not lead out of it either.
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(root_, ec);
+    const fs::path target = fs::weakly_canonical(root_ / entry.file, ec);
+    const auto [baseEnd, targetAt] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+    if (ec || baseEnd != base.end()) return Fail(CatalogErrorKind::Protocol, what, "The entry's file lies outside the content directory");
+    std::ifstream in(target, std::ios::binary);
+    if (!in) return Fail(CatalogErrorKind::Connection, what, "The file could not be read");
+    std::ostringstream content;
+    content << in.rdbuf();
+    std::string data = std::move(content).str();
+    if (static_cast<int64_t>(data.size()) != entry.size)
+        return Fail(CatalogErrorKind::DataProcessing, what,
+                    "Size " + std::to_string(data.size()) + " differs from the index's " + std::to_string(entry.size));
+    if (!entry.sha256.empty() && Sha256Hex(data) != entry.sha256)
+        return Fail(CatalogErrorKind::DataProcessing, what, "The content hash differs from the index's");
+    if (!IsCached(entry.key)) cached_.push_back(entry.key);
+    if (bytes) *bytes = std::move(data);
+    return std::nullopt;
+}
+
+CatalogHandle ContentCatalog::Begin(std::shared_ptr<State> state) {
+    state->catalog = this;
+    pending_.push_back(state);
+    return CatalogHandle(state);
+}
+
+CatalogHandle ContentCatalog::LoadAssetAsync(std::string key) {
+    auto state = std::make_shared<State>();
+    const CatalogEntry* entry = initialized_ ? Locate(key) : nullptr;
+    if (!entry) {
+        state->error = Fail(CatalogErrorKind::Protocol, "Loading '" + key + "' failed",
+                            initialized_ ? "No entry has this key" : "The content index is not loaded");
+    } else {
+        state->work.push_back(entry);
+    }
+    return Begin(state);
+}
+
+CatalogHandle ContentCatalog::DownloadDependenciesAsync(std::string label) {
+    auto state = std::make_shared<State>();
+    state->keepBytes = false;
+    state->label = label;
+    for (const auto* e : WithLabel(label))
+        if (!IsCached(e->key)) {
+            state->work.push_back(e);
+            state->download.totalBytes += e->size;
+        }
+    return Begin(state);
+}
+
+std::vector<CatalogHandle> ContentCatalog::LoadAssetsAsync(std::string_view label,
+                                                           std::function<void(const std::string&, const std::string&)> each) {
+    std::vector<CatalogHandle> handles;
+    for (const auto* e : WithLabel(label)) {
+        CatalogHandle h = LoadAssetAsync(e->key);
+        const std::string key = e->key;
+        h.Completed([each, key](const CatalogHandle& done) {
+            if (each && done.Status() == HandleStatus::Succeeded) each(key, done.Result());
+        });
+        handles.push_back(std::move(h));
+    }
+    return handles;
+}
+
+bool ContentCatalog::Step(State& state) {
+    if (state.error.kind != CatalogErrorKind::None) return true;
+    if (state.work.empty()) return true;
+    const CatalogEntry* entry = state.work.front();
+    state.work.erase(state.work.begin());
+    std::string bytes;
+    if (auto error = Fetch(*entry, state.keepBytes ? &bytes : nullptr)) {
+        state.error = std::move(*error);
+        if (!state.keepBytes) state.error.chain.insert(state.error.chain.begin(), "Downloading label '" + state.label + "' failed");
+        return true;
+    }
+    if (state.keepBytes) state.result = std::move(bytes);
+    state.download.downloadedBytes += entry->size;
+    return state.work.empty();
+}
+
+void ContentCatalog::Complete(const std::shared_ptr<State>& state) {
+    if (state->done) return;
+    std::erase(pending_, state);
+    state->done = true;
+    state->status = state->error.kind == CatalogErrorKind::None ? HandleStatus::Succeeded : HandleStatus::Failed;
+    auto callbacks = std::move(state->completed);
+    CatalogHandle handle(state);
+    for (auto& callback : callbacks) callback(handle);
+}
+
+void ContentCatalog::Pump() {
+    // One step per pending handle per frame; handles started during this pass wait for the next frame.
+    auto pending = std::vector<std::shared_ptr<State>>(pending_.begin(), pending_.end());
+    for (auto& state : pending)
+        if (!state->done && Step(*state)) Complete(state);
+}
+
+} // namespace Halvrek::Engine

@@ -1,0 +1,126 @@
+#pragma once
+// Downloadable content over a local directory with an index ("catalog.json"):
+//   {"entries": [{"key": "...", "file": "relative/path", "labels": ["..."], "size": 123, "sha256": "hex"}]}
+// Keys (location codes and the like come from outside) are only ever looked up in the index; the index's
+// file names must be plain relative paths inside the directory. Loads complete on the frame loop's Update.
+// Failures are classified: Connection (the file or directory cannot be read), Protocol (the index or an
+// entry of it is malformed, or the key is unknown), DataProcessing (the bytes fail their size or hash check).
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/tasks/FrameLoop.h"
+
+namespace Halvrek::Engine {
+
+enum class CatalogErrorKind : uint8_t { None, Connection, Protocol, DataProcessing };
+
+struct CatalogError {
+    CatalogErrorKind kind = CatalogErrorKind::None;
+    // Outermost first: what failed, then why.
+    std::vector<std::string> chain;
+};
+
+struct CatalogEntry {
+    std::string key;
+    std::string file;
+    std::vector<std::string> labels;
+    int64_t size = 0;
+    std::string sha256;
+    std::string problem; // set when the entry is malformed: loads of it fail with Protocol
+};
+
+enum class HandleStatus : uint8_t { None, Succeeded, Failed };
+
+struct DownloadStatus {
+    int64_t totalBytes = 0;
+    int64_t downloadedBytes = 0;
+    [[nodiscard]] float percent() const {
+        return totalBytes > 0 ? static_cast<float>(downloadedBytes) / static_cast<float>(totalBytes) : 1.0f;
+    }
+};
+
+class ContentCatalog;
+
+class CatalogHandle {
+public:
+    CatalogHandle() = default;
+    [[nodiscard]] bool IsValid() const { return state_ != nullptr; }
+    [[nodiscard]] bool IsDone() const { return state_ && state_->done; }
+    [[nodiscard]] HandleStatus Status() const { return state_ ? state_->status : HandleStatus::None; }
+    // The loaded bytes (empty for downloads and failures).
+    [[nodiscard]] const std::string& Result() const;
+    [[nodiscard]] const CatalogError& Error() const;
+    [[nodiscard]] DownloadStatus GetDownloadStatus() const { return state_ ? state_->download : DownloadStatus{}; }
+    // Called once the handle is done (at once when it is already).
+    void Completed(std::function<void(const CatalogHandle&)> callback);
+    // Finishes the work now instead of on the frame loop.
+    void WaitForCompletion();
+    // Drops this reference; the handle becomes invalid.
+    void Release() { state_.reset(); }
+
+private:
+    friend class ContentCatalog;
+    struct State {
+        ContentCatalog* catalog = nullptr;
+        bool done = false;
+        HandleStatus status = HandleStatus::None;
+        std::string result;
+        CatalogError error;
+        DownloadStatus download;
+        std::vector<const CatalogEntry*> work; // entries still to fetch
+        bool keepBytes = true;
+        std::string label;
+        std::vector<std::function<void(const CatalogHandle&)>> completed;
+    };
+    explicit CatalogHandle(std::shared_ptr<State> s) : state_(std::move(s)) {}
+    std::shared_ptr<State> state_;
+};
+
+class ContentCatalog {
+public:
+    ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root);
+
+    // Reads the index; a missing directory or index is a Connection failure, a malformed one Protocol.
+    CatalogError Initialize();
+    [[nodiscard]] bool initialized() const { return initialized_; }
+
+    [[nodiscard]] const CatalogEntry* Locate(std::string_view key) const;
+    [[nodiscard]] std::vector<const CatalogEntry*> WithLabel(std::string_view label) const;
+
+    // Bytes of the entries with the label that are not fetched yet.
+    [[nodiscard]] int64_t GetDownloadSize(std::string_view label) const;
+    // Fetches and checks every entry with the label, one per frame.
+    CatalogHandle DownloadDependenciesAsync(std::string label);
+    CatalogHandle LoadAssetAsync(std::string key);
+    // One load per entry with the label; the callback runs for each loaded element, in index order.
+    std::vector<CatalogHandle> LoadAssetsAsync(std::string_view label, std::function<void(const std::string& key, const std::string& bytes)> each);
+
+    [[nodiscard]] bool IsCached(std::string_view key) const;
+
+private:
+    friend class CatalogHandle;
+    using State = CatalogHandle::State;
+    CatalogHandle Begin(std::shared_ptr<State> state);
+    // One step of a handle's work; true when it finished.
+    bool Step(State& state);
+    void Complete(const std::shared_ptr<State>& state);
+    void Pump();
+    // Reads and checks one entry's file.
+    std::optional<CatalogError> Fetch(const CatalogEntry& entry, std::string* bytes);
+
+    Tasks::FrameLoop* loop_;
+    std::filesystem::path root_;
+    std::vector<CatalogEntry> entries_;
+    std::vector<std::string> cached_;
+    std::deque<std::shared_ptr<State>> pending_;
+    bool initialized_ = false;
+    Tasks::FrameHook hook_;
+};
+
+} // namespace Halvrek::Engine

@@ -1,0 +1,205 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+
+#include "platform/engine/AudioOutput.h"
+#include "platform/engine/Camera.h"
+#include "platform/log/EngineLog.h"
+
+namespace Halvrek::Engine {
+namespace {
+template <class F>
+void Guarded(F&& hook) {
+    try {
+        hook();
+    } catch (...) {
+        // A failing hook is logged; the other objects still run, as each is independent.
+        Log::EngineLog::Exception(std::current_exception());
+    }
+}
+} // namespace
+
+World::World(Tasks::FrameLoop& loop) : loop_(&loop), audio_(std::make_unique<AudioOutput>()) {
+    scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
+    persistent_ = scenes_.back().get();
+    scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+    activeScene_ = scenes_.back().get();
+    updateHook_ = loop.AddHook(Tasks::FrameStage::Update, [this] { RunUpdate(); });
+    lateHook_ = loop.AddHook(Tasks::FrameStage::LateUpdate, [this] { RunLateUpdate(); });
+    endHook_ = loop.AddHook(Tasks::FrameStage::EndOfFrame, [this] {
+        FreeDestroyed();
+        input.EndFrame();
+    });
+}
+
+World::~World() {
+    // Components may reach other objects from OnDestroy: mark all first, then free.
+    for (auto& o : objects_) *o->life_ = false;
+    objects_.clear();
+}
+
+GameObject& World::Create(std::string name, bool rect) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), rect));
+    GameObject& o = *objects_.back();
+    o.scene_ = activeScene_;
+    return o;
+}
+
+GameObject& World::CreateGameObject(std::string name) { return Create(std::move(name), false); }
+GameObject& World::CreateUIObject(std::string name) { return Create(std::move(name), true); }
+
+GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
+    struct Cloner {
+        World& world;
+        GameObject& Copy(const GameObject& from, Transform* parent, std::string name) {
+            const bool rect = dynamic_cast<const RectTransform*>(&from.transform()) != nullptr;
+            GameObject& to = world.Create(std::move(name), rect);
+            to.tag = from.tag;
+            to.activeSelf_ = from.activeSelf_;
+            Transform& t = to.transform();
+            t.localPosition_ = from.transform().localPosition_;
+            t.localRotation_ = from.transform().localRotation_;
+            t.localScale_ = from.transform().localScale_;
+            if (rect) {
+                auto& dst = static_cast<RectTransform&>(t);
+                const auto& src = static_cast<const RectTransform&>(from.transform());
+                dst.sizeDelta = src.sizeDelta;
+                dst.pivot = src.pivot;
+            }
+            if (parent) t.SetParent(parent);
+            for (size_t i = 1; i < from.components_.size(); ++i)
+                if (auto copy = from.components_[i]->Clone()) to.Attach(std::move(copy));
+            for (Transform* child : from.transform().children_)
+                Copy(child->gameObject(), &t, child->gameObject().name());
+            return to;
+        }
+    };
+    return Cloner{*this}.Copy(original, parent, original.name() + "(Clone)");
+}
+
+void World::DestroyTree(GameObject& o) {
+    o.destroyed_ = true;
+    *o.life_ = false;
+    ++destroyedCount_;
+    for (auto& c : o.components_) {
+        if (c->live_) {
+            c->live_ = false;
+            Guarded([&] { c->OnDisable(); });
+        }
+    }
+    for (auto& c : o.components_) Guarded([&] { c->OnDestroy(); });
+    for (Transform* child : o.transform_->children_)
+        if (!child->gameObject().destroyed_) DestroyTree(child->gameObject());
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    DestroyTree(object);
+    Transform& t = object.transform();
+    if (t.parent_) {
+        auto& siblings = t.parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+        t.parent_ = nullptr;
+    }
+}
+
+void World::SetScene(GameObject& root, Scene* scene) {
+    root.scene_ = scene;
+    for (Transform* child : root.transform_->children_) SetScene(child->gameObject(), scene);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->transform_->parent_) root = &root->transform_->parent_->gameObject();
+    SetScene(*root, persistent_);
+}
+
+std::vector<GameObject*> World::Objects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (const auto& o : objects_)
+        if (!o->destroyed_) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->activeInHierarchy() && o->name() == name) return o.get();
+    return nullptr;
+}
+
+size_t World::ObjectCount() const { return objects_.size() - destroyedCount_; }
+
+Camera* World::MainCamera() const {
+    for (const auto& o : objects_) {
+        if (o->destroyed_ || o->tag != "MainCamera" || !o->activeInHierarchy()) continue;
+        if (auto* camera = o->GetComponent<Camera>(); camera && camera->enabled()) return camera;
+    }
+    return nullptr;
+}
+
+void World::SetApplicationFocus(bool hasFocus) {
+    focused_ = hasFocus;
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* o = objects_[i].get();
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->live_) Guarded([&] { c->OnApplicationFocus(hasFocus); });
+        }
+    }
+}
+
+void World::RunUpdate() {
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* o = objects_[i].get();
+        for (size_t k = 1; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (!c->live_) continue;
+            if (!c->started_) {
+                c->started_ = true;
+                Guarded([&] { c->Start(); });
+                if (!c->live_) continue;
+            }
+            if (c->WantsUpdate()) Guarded([&] { c->Update(); });
+        }
+    }
+}
+
+void World::RunLateUpdate() {
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* o = objects_[i].get();
+        for (size_t k = 1; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->live_ && c->started_ && c->WantsUpdate()) Guarded([&] { c->LateUpdate(); });
+        }
+    }
+}
+
+void World::FreeDestroyed() {
+    if (destroyedCount_ == 0) return;
+    // Unlink survivors from freed parents is not needed: a destroyed parent destroys its children.
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    auto keep = std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return !o->destroyed_; });
+    std::move(keep, objects_.end(), std::back_inserter(doomed));
+    objects_.erase(keep, objects_.end());
+    destroyedCount_ = 0;
+    doomed.clear();
+}
+
+Scene& World::ReplaceActiveScene(std::string name, int buildIndex) {
+    Scene* old = activeScene_;
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o->destroyed_ && o->scene_ == old && !o->transform_->parent_) Destroy(*o);
+    }
+    old->loaded_ = false;
+    scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+    activeScene_ = scenes_.back().get();
+    return *activeScene_;
+}
+
+} // namespace Halvrek::Engine

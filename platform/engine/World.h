@@ -1,0 +1,108 @@
+#pragma once
+// The engine's state: scene objects, the scenes they belong to, the devices (screen, input, render
+// settings, device facts, audio output) and the per-frame hooks of the components, run by the frame loop:
+// Start and Update in Update, LateUpdate in LateUpdate, freeing destroyed objects at the end of the frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Devices.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/tasks/FrameLoop.h"
+
+namespace Halvrek::Engine {
+
+class Camera;
+class AudioOutput;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    [[nodiscard]] const std::string& name() const { return name_; }
+    // -1 for the scene of the objects that survive scene loads.
+    [[nodiscard]] int buildIndex() const { return buildIndex_; }
+    [[nodiscard]] bool isLoaded() const { return loaded_; }
+
+private:
+    friend class World;
+    friend class SceneManager;
+    std::string name_;
+    int buildIndex_;
+    bool loaded_ = true;
+};
+
+class World {
+public:
+    explicit World(Tasks::FrameLoop& loop);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    [[nodiscard]] Tasks::FrameLoop& loop() const { return *loop_; }
+
+    // A new active root object in the active scene.
+    GameObject& CreateGameObject(std::string name = "New Game Object");
+    // The same with a rectangle transform (UI objects).
+    GameObject& CreateUIObject(std::string name = "New Game Object");
+    // A copy of the object and its descendants with every cloneable component, named "<name>(Clone)";
+    // under the parent when given, else a root of the active scene.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+    // Destroys the object and its descendants: OnDisable and OnDestroy run now, the memory goes at the end
+    // of the frame. Destroying twice does nothing.
+    void Destroy(GameObject& object);
+    // Moves a root object (the root of the given one) into the scene that survives scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Live (not destroyed) objects, in creation order.
+    [[nodiscard]] std::vector<GameObject*> Objects() const;
+    [[nodiscard]] GameObject* Find(std::string_view name) const;
+    [[nodiscard]] size_t ObjectCount() const;
+
+    // The first enabled camera on an active object tagged "MainCamera".
+    [[nodiscard]] Camera* MainCamera() const;
+
+    // Runs OnApplicationFocus on every live behaviour.
+    void SetApplicationFocus(bool hasFocus);
+    [[nodiscard]] bool applicationFocused() const { return focused_; }
+
+    [[nodiscard]] Scene& activeScene() const { return *activeScene_; }
+    [[nodiscard]] Scene& persistentScene() const { return *persistent_; }
+
+    ScreenState screen;
+    InputState input;
+    RenderSettings renderSettings;
+    DeviceInfo device;
+    [[nodiscard]] AudioOutput& audio() const { return *audio_; }
+
+    // Runs one pass of the hooks (the frame loop calls these).
+    void RunUpdate();
+    void RunLateUpdate();
+    void FreeDestroyed();
+
+private:
+    friend class SceneManager;
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+    GameObject& Create(std::string name, bool rect);
+    void DestroyTree(GameObject& object);
+    void SetScene(GameObject& root, Scene* scene);
+    // Unloads the active scene's objects and makes a new active scene.
+    Scene& ReplaceActiveScene(std::string name, int buildIndex);
+
+    Tasks::FrameLoop* loop_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene* persistent_ = nullptr;
+    std::unique_ptr<AudioOutput> audio_;
+    bool focused_ = true;
+    bool freeing_ = false;
+    size_t destroyedCount_ = 0;
+    Tasks::FrameHook updateHook_, lateHook_, endHook_;
+};
+
+} // namespace Halvrek::Engine

@@ -1,0 +1,149 @@
+#pragma once
+// The UI widgets as plain state. Interaction (Press, SetValue...) runs the listeners the way a pointer
+// or keyboard would, and only when the widget is interactable: active, enabled, its own flag set and no
+// canvas group above it that turns interaction off.
+#include <string>
+
+#include "platform/engine/RectTransform.h"
+#include "platform/mathf/Vector.h"
+#include "platform/ui/UIEvent.h"
+
+namespace Halvrek::UI {
+
+using Engine::Rect;
+using Engine::RectTransform;
+using Engine::Vector2;
+using Mathf::Color;
+
+class Graphic : public Engine::Component {
+public:
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+    [[nodiscard]] RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+};
+
+class Text : public Engine::Cloneable<Text, Graphic> {
+public:
+    std::string text;
+    float fontSize = 36;
+    bool richText = true;
+    // The text without rich-text tags ("<b>", "<color=#fff>", "</b>"...).
+    [[nodiscard]] std::string PlainText() const;
+};
+
+enum class ImageType : uint8_t { Simple, Sliced, Filled };
+
+class Image : public Engine::Cloneable<Image, Graphic> {
+public:
+    std::string sprite;
+    ImageType type = ImageType::Simple;
+    float fillAmount = 1;
+    void SetFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
+};
+
+class Selectable : public Engine::Component {
+public:
+    bool interactable = true;
+    [[nodiscard]] bool IsInteractable() const;
+};
+
+class Button : public Engine::Cloneable<Button, Selectable> {
+public:
+    UIEvent<> onClick;
+    // A click: the listeners run when the button is interactable; returns whether they ran.
+    bool Press();
+};
+
+class Toggle : public Engine::Cloneable<Toggle, Selectable> {
+public:
+    UIEvent<bool> onValueChanged;
+    [[nodiscard]] bool isOn() const { return isOn_; }
+    // Sets the state; listeners run when it changes.
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+    // A click flips it when interactable.
+    bool Press();
+
+private:
+    bool isOn_ = false;
+};
+
+class Slider : public Engine::Cloneable<Slider, Selectable> {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    UIEvent<float> onValueChanged;
+    [[nodiscard]] float value() const { return value_; }
+    // Clamped to the range (and rounded when whole numbers); listeners run when it changes.
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v) { value_ = Clamp(v); }
+    [[nodiscard]] float normalizedValue() const;
+    void SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * t); }
+
+private:
+    [[nodiscard]] float Clamp(float v) const;
+    float value_ = 0;
+};
+
+class InputField : public Engine::Cloneable<InputField, Selectable> {
+public:
+    int characterLimit = 0; // 0: none
+    UIEvent<const std::string&> onValueChanged;
+    UIEvent<const std::string&> onEndEdit;
+    [[nodiscard]] const std::string& text() const { return text_; }
+    // Cut to the limit (in UTF-8 characters); listeners run when it changes.
+    void SetText(std::string text);
+    void SetTextWithoutNotify(std::string text);
+    // What typing does: ignored when not interactable.
+    bool Type(const std::string& typed);
+    void EndEdit() { onEndEdit.Invoke(text_); }
+
+private:
+    std::string text_;
+};
+
+// Scrolls its content inside its own rectangle (the viewport). Normalised 0 is the left/bottom end, 1 the
+// right/top; the content is taken as pivoted at its top-left corner.
+class ScrollRect : public Engine::Cloneable<ScrollRect> {
+public:
+    RectTransform* content = nullptr;
+    bool horizontal = false;
+    bool vertical = true;
+    Vector2 velocity;
+    UIEvent<Vector2> onValueChanged;
+    [[nodiscard]] Vector2 normalizedPosition() const;
+    void SetNormalizedPosition(Vector2 p);
+    [[nodiscard]] float verticalNormalizedPosition() const { return normalizedPosition().y; }
+    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+    void StopMovement() { velocity = {}; }
+
+private:
+    [[nodiscard]] Vector2 Range() const;
+};
+
+struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// Stacks the active children from the top (vertical) or the left (horizontal) on a rebuild; with
+// fitContent it also sizes its own rectangle along the stacking axis to what the children need.
+class LayoutGroup : public Engine::Cloneable<LayoutGroup> {
+public:
+    bool verticalStack = true;
+    float spacing = 0;
+    Padding padding;
+    bool fitContent = false;
+    [[nodiscard]] int rebuilds() const { return rebuilds_; }
+    void Rebuild();
+
+private:
+    int rebuilds_ = 0;
+};
+
+// Lays out the rectangle's layout groups now, innermost first.
+struct LayoutRebuilder {
+    static void ForceRebuildLayoutImmediate(RectTransform& rect);
+};
+
+} // namespace Halvrek::UI

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/engine/ContentCatalog.h"
+#include "tests/platform/engine/EngineTestSupport.h"
+
+namespace Halvrek::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* HelloSha = "2cf24dba5fb0a30e26e83b2ac5b9e29e1b161e5c1fa7425e73043362938b9824";
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct CatalogRig : Testing::Rig {
+    fs::path root;
+    fs::path outside;
+    CatalogRig() {
+        std::random_device rd;
+        const fs::path base = fs::temp_directory_path() / ("halvrek-catalog-" + std::to_string(rd()));
+        root = base / "content";
+        outside = base;
+        Write(root / "bundles/hello.bin", "hello");
+        Write(root / "bundles/world.bin", "world!");
+        Write(root / "bundles/damaged.bin", "hellO");
+        Write(root / "bundles/short.bin", "hel");
+        Write(outside / "secret.txt", "do not serve");
+        std::error_code ignored;
+        fs::create_symlink(outside / "secret.txt", root / "bundles/link.txt", ignored);
+        Write(root / "catalog.json", R"({"entries": [
+            {"key": "Hello", "file": "bundles/hello.bin", "labels": ["preload"], "size": 5, "sha256": ")" +
+                                        std::string(HelloSha) + R"("},
+            {"key": "World", "file": "bundles/world.bin", "labels": ["preload", "lobby"], "size": 6},
+            {"key": "Loc_1", "file": "bundles/missing.bin", "labels": ["battle"], "size": 10},
+            {"key": "Damaged", "file": "bundles/damaged.bin", "labels": ["broken"], "size": 5, "sha256": ")" +
+                                        std::string(HelloSha) + R"("},
+            {"key": "Short", "file": "bundles/short.bin", "size": 5},
+            {"key": "Escaping", "file": "../secret.txt", "size": 12},
+            {"key": "Absolute", "file": "/etc/hostname", "size": 1},
+            {"key": "Linked", "file": "bundles/link.txt", "size": 12},
+            {"key": 42, "file": "bundles/hello.bin"}
+        ]})");
+    }
+    ~CatalogRig() {
+        std::error_code ignored;
+        fs::remove_all(outside, ignored);
+    }
+};
+
+TEST(ContentCatalog, LooksUpKeysAndLabelsInTheIndex) {
+    CatalogRig rig;
+    ContentCatalog catalog(rig.loop, rig.root);
+    ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
+    ASSERT_NE(catalog.Locate("Hello"), nullptr);
+    EXPECT_EQ(catalog.Locate("Hello")->file, "bundles/hello.bin");
+    EXPECT_EQ(catalog.Locate("bundles/hello.bin"), nullptr); // a file name is not a key
+    EXPECT_EQ(catalog.WithLabel("preload").size(), 2u);
+    EXPECT_EQ(catalog.GetDownloadSize("preload"), 11);
+    EXPECT_EQ(catalog.GetDownloadSize("nothing"), 0);
+}
+
+TEST(ContentCatalog, AsyncLoadCompletesOnTheFrameLoop) {
+    CatalogRig rig;
+    ContentCatalog catalog(rig.loop, rig.root);
+    ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
+    CatalogHandle h = catalog.LoadAssetAsync("Hello");
+    std::string seen;
+    h.Completed([&](const CatalogHandle& done) { seen = done.Result(); });
+    EXPECT_TRUE(h.IsValid());
+    EXPECT_FALSE(h.IsDone());
+    rig.Frame();
+    EXPECT_TRUE(h.IsDone());
+    EXPECT_EQ(h.Status(), HandleStatus::Succeeded);
+    EXPECT_EQ(h.Result(), "hello");
+    EXPECT_EQ(seen, "hello");
+    int late = 0;
+    h.Completed([&](const CatalogHandle&) { ++late; }); // already done: at once
+    EXPECT_EQ(late, 1);
+
+    CatalogHandle blocking = catalog.LoadAssetAsync("World");
+    blocking.WaitForCompletion();
+    EXPECT_EQ(blocking.Result(), "world!");
+    blocking.Release();
+    EXPECT_FALSE(blocking.IsValid());
+    EXPECT_EQ(blocking.Status(), HandleStatus::None);
+    EXPECT_EQ(blocking.Result(), "");
+}
+
+TEST(ContentCatalog, FailuresAreClassified) {
+    CatalogRig rig;
+    ContentCatalog catalog(rig.loop, rig.root);
+    ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
+    const std::pair<const char*, CatalogErrorKind> cases[] = {
+        {"Loc_1", CatalogErrorKind::Connection},        // the index names a file that is not there
+        {"Damaged", CatalogErrorKind::DataProcessing},  // hash differs
+        {"Short", CatalogErrorKind::DataProcessing},    // size differs
+        {"Escaping", CatalogErrorKind::Protocol},       // the index points outside the directory
+        {"Absolute", CatalogErrorKind::Protocol},
+        {"Linked", CatalogErrorKind::Protocol},         // a link out of the directory
+        {"../secret.txt", CatalogErrorKind::Protocol},  // outside keys are only looked up
+        {"../content/bundles/hello.bin", CatalogErrorKind::Protocol},
+        {"bundles/hello.bin", CatalogErrorKind::Protocol},
+        {"", CatalogErrorKind::Protocol},
+    };
+    for (const auto& [key, kind] : cases) {
+        CatalogHandle h = catalog.LoadAssetAsync(key);
+        h.WaitForCompletion();
+        EXPECT_EQ(h.Status(), HandleStatus::Failed) << key;
+        EXPECT_EQ(h.Error().kind, kind) << key;
+        EXPECT_FALSE(h.Error().chain.empty()) << key;
+        EXPECT_TRUE(h.Result().empty()) << key;
+    }
+    // The same through the frame loop.
+    CatalogHandle viaLoop = catalog.LoadAssetAsync("Damaged");
+    rig.Frame();
+    EXPECT_EQ(viaLoop.Error().kind, CatalogErrorKind::DataProcessing);
+}
+
+TEST(ContentCatalog, DownloadingALabelReportsProgressAndCaches) {
+    CatalogRig rig;
+    ContentCatalog catalog(rig.loop, rig.root);
+    ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
+    CatalogHandle d = catalog.DownloadDependenciesAsync("preload");
+    EXPECT_EQ(d.GetDownloadStatus().totalBytes, 11);
+    EXPECT_EQ(d.GetDownloadStatus().downloadedBytes, 0);
+    rig.Frame();
+    EXPECT_FALSE(d.IsDone());
+    EXPECT_EQ(d.GetDownloadStatus().downloadedBytes, 5);
+    EXPECT_NEAR(d.GetDownloadStatus().percent(), 5.0f / 11.0f, 1e-6f);
+    rig.Frame();
+    EXPECT_TRUE(d.IsDone());
+    EXPECT_EQ(d.Status(), HandleStatus::Succeeded);
+    EXPECT_EQ(d.GetDownloadStatus().percent(), 1.0f);
+    EXPECT_EQ(catalog.GetDownloadSize("preload"), 0);
+    EXPECT_EQ(catalog.GetDownloadSize("lobby"), 0); // World came with the preload label
+
+    CatalogHandle broken = catalog.DownloadDependenciesAsync("battle");
+    rig.Frame();
+    EXPECT_EQ(broken.Status(), HandleStatus::Failed);
+    EXPECT_EQ(broken.Error().kind, CatalogErrorKind::Connection);
+    ASSERT_GE(broken.Error().chain.size(), 2u);
+    EXPECT_EQ(broken.Error().chain[0], "Downloading label 'battle' failed");
+    EXPECT_EQ(catalog.GetDownloadSize("battle"), 10);
+}
+
+TEST(ContentCatalog, LoadEveryAssetOfALabel) {
+    CatalogRig rig;
+    ContentCatalog catalog(rig.loop, rig.root);
+    ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
+    std::vector<std::string> got;
+    auto handles = catalog.LoadAssetsAsync("preload", [&](const std::string& key, const std::string& bytes) {
+        got.push_back(key + "=" + bytes);
+    });
+    EXPECT_EQ(handles.size(), 2u);
+    rig.Frame();
+    EXPECT_EQ(got, (std::vector<std::string>{"Hello=hello", "World=world!"}));
+}
+
+TEST(ContentCatalog, AMissingOrMalformedIndex) {
+    CatalogRig rig;
+    {
+        ContentCatalog catalog(rig.loop, rig.root / "nowhere");
+        EXPECT_EQ(catalog.Initialize().kind, CatalogErrorKind::Connection);
+        CatalogHandle h = catalog.LoadAssetAsync("Hello");
+        rig.Frame();
+        EXPECT_EQ(h.Error().kind, CatalogErrorKind::Protocol);
+    }
+    const char* bad[] = {"{not json", "[]", R"({"entries": 3})", ""};
+    for (const char* index : bad) {
+        Write(rig.root / "catalog.json", index);
+        ContentCatalog catalog(rig.loop, rig.root);
+        EXPECT_EQ(catalog.Initialize().kind, CatalogErrorKind::Protocol) << index;
+        EXPECT_FALSE(catalog.initialized());
+    }
+}
+
+} // namespace
+} // namespace Halvrek::Engine

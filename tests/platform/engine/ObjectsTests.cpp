@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/log/EngineLog.h"
+#include "tests/platform/engine/EngineTestSupport.h"
+
+namespace Halvrek::Engine {
+namespace {
+
+using Testing::Recorder;
+using Testing::Rig;
+using Journal = std::vector<std::string>;
+
+TEST(Objects, HooksRunInOrderFromTheFrameLoop) {
+    Rig rig;
+    Journal j;
+    GameObject& o = rig.world.CreateGameObject("A");
+    o.AddComponent<Recorder>(&j, "a");
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));
+    j.clear();
+    rig.Frame();
+    rig.Frame();
+    EXPECT_EQ(j, (Journal{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(Objects, ActivationFollowsTheHierarchy) {
+    Rig rig;
+    Journal j;
+    GameObject& parent = rig.world.CreateGameObject("P");
+    GameObject& child = rig.world.CreateGameObject("C");
+    child.transform().SetParent(&parent.transform());
+    auto& rec = child.AddComponent<Recorder>(&j, "c");
+    j.clear();
+
+    parent.SetActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_FALSE(rec.isActiveAndEnabled());
+    rig.Frame();
+    EXPECT_EQ(j, (Journal{"c.OnDisable"})); // an inactive object gets no Start or Update
+    j.clear();
+
+    parent.SetActive(true);
+    rec.SetEnabled(false);
+    rec.SetEnabled(false);
+    rig.Frame();
+    EXPECT_EQ(j, (Journal{"c.OnEnable", "c.OnDisable"}));
+    j.clear();
+
+    // Moving under an inactive parent disables; back to the root enables.
+    rec.SetEnabled(true);
+    parent.SetActive(false);
+    j.clear();
+    child.transform().SetParent(nullptr);
+    EXPECT_EQ(j, (Journal{"c.OnEnable"}));
+}
+
+TEST(Objects, DestroyRunsHooksAtOnceAndFreesAtTheEndOfTheFrame) {
+    Rig rig;
+    Journal j;
+    GameObject& root = rig.world.CreateGameObject("Root");
+    GameObject& leaf = rig.world.CreateGameObject("Leaf");
+    leaf.transform().SetParent(&root.transform());
+    root.AddComponent<Recorder>(&j, "root");
+    leaf.AddComponent<Recorder>(&j, "leaf");
+    Ref<GameObject> rootRef(&root);
+    Ref<Recorder> leafRef(leaf.GetComponent<Recorder>());
+    j.clear();
+
+    rig.world.Destroy(root);
+    rig.world.Destroy(root);
+    EXPECT_EQ(j, (Journal{"root.OnDisable", "root.OnDestroy", "leaf.OnDisable", "leaf.OnDestroy"}));
+    EXPECT_TRUE(rootRef.IsDestroyed());
+    EXPECT_TRUE(leafRef.IsDestroyed());
+    EXPECT_EQ(leafRef.Get(), nullptr);
+    EXPECT_EQ(rig.world.ObjectCount(), 0u);
+    EXPECT_EQ(rig.world.Find("Leaf"), nullptr);
+    rig.Frame();
+    EXPECT_TRUE(rig.world.Objects().empty());
+    EXPECT_EQ(j.size(), 4u); // no Update after destruction
+}
+
+TEST(Objects, ParentingRefusesCycles) {
+    Rig rig;
+    GameObject& a = rig.world.CreateGameObject("A");
+    GameObject& b = rig.world.CreateGameObject("B");
+    ASSERT_TRUE(b.transform().SetParent(&a.transform()));
+    EXPECT_FALSE(a.transform().SetParent(&b.transform()));
+    EXPECT_FALSE(a.transform().SetParent(&a.transform()));
+    EXPECT_EQ(a.transform().parent(), nullptr);
+    EXPECT_EQ(a.transform().Find("B"), &b.transform());
+    EXPECT_EQ(a.transform().GetChild(1), nullptr);
+}
+
+class Counter : public Behaviour<Counter> {
+public:
+    int value = 0;
+    void Update() override { ++value; }
+};
+
+TEST(Objects, InstantiateCopiesTheTreeWithCloneName) {
+    Rig rig;
+    GameObject& original = rig.world.CreateGameObject("Panel");
+    original.tag = "Popup";
+    original.transform().SetLocalPosition({1, 2, 3});
+    original.AddComponent<Counter>().value = 7;
+    GameObject& child = rig.world.CreateUIObject("Label");
+    child.transform().SetParent(&original.transform());
+    child.SetActive(false);
+
+    GameObject& copy = rig.world.Instantiate(original);
+    EXPECT_EQ(copy.name(), "Panel(Clone)");
+    EXPECT_EQ(copy.tag, "Popup");
+    EXPECT_EQ(copy.transform().localPosition(), (Vector3{1, 2, 3}));
+    ASSERT_NE(copy.GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<Counter>()->value, 7);
+    ASSERT_EQ(copy.transform().childCount(), 1u);
+    GameObject& copiedChild = copy.transform().GetChild(0)->gameObject();
+    EXPECT_EQ(copiedChild.name(), "Label");
+    EXPECT_FALSE(copiedChild.activeSelf());
+    EXPECT_NE(dynamic_cast<RectTransform*>(&copiedChild.transform()), nullptr);
+    rig.Frame();
+    EXPECT_EQ(copy.GetComponent<Counter>()->value, 8);
+    EXPECT_EQ(original.GetComponent<Counter>()->value, 8);
+}
+
+TEST(Objects, GetOrAddAndGetInChildren) {
+    Rig rig;
+    GameObject& a = rig.world.CreateGameObject();
+    EXPECT_EQ(a.name(), "New Game Object");
+    EXPECT_EQ(a.GetComponent<Counter>(), nullptr);
+    Counter& c = a.GetOrAddComponent<Counter>();
+    EXPECT_EQ(&a.GetOrAddComponent<Counter>(), &c);
+    GameObject& b = rig.world.CreateGameObject("B");
+    b.transform().SetParent(&a.transform());
+    Counter& deep = b.AddComponent<Counter>();
+    EXPECT_EQ(a.GetComponentInChildren<Counter>(), &c);
+    EXPECT_EQ(b.GetComponentInChildren<Counter>(), &deep);
+    EXPECT_NE(a.GetComponent<Transform>(), nullptr);
+}
+
+class Thrower : public Behaviour<Thrower> {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST(Objects, AFailingHookIsLoggedAndOthersStillRun) {
+    Rig rig;
+    Log::ScopedLogCapture capture;
+    rig.world.CreateGameObject("Bad").AddComponent<Thrower>();
+    Counter& c = rig.world.CreateGameObject("Good").AddComponent<Counter>();
+    rig.Frame();
+    EXPECT_EQ(c.value, 1);
+    bool logged = false;
+    for (const auto& entry : capture.Entries()) logged = logged || entry.text.find("boom") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST(Objects, ApplicationFocusReachesLiveBehavioursOnly) {
+    Rig rig;
+    Journal j;
+    rig.world.CreateGameObject("A").AddComponent<Recorder>(&j, "a");
+    GameObject& b = rig.world.CreateGameObject("B");
+    b.AddComponent<Recorder>(&j, "b");
+    b.SetActive(false);
+    j.clear();
+    rig.world.SetApplicationFocus(false);
+    rig.world.SetApplicationFocus(true);
+    EXPECT_EQ(j, (Journal{"a.Blur", "a.Focus"}));
+    EXPECT_TRUE(rig.world.applicationFocused());
+}
+
+class Spawner : public Behaviour<Spawner> {
+public:
+    int spawned = 0;
+    void Update() override {
+        ++spawned;
+        world().CreateGameObject("Spawned").AddComponent<Counter>();
+    }
+};
+
+TEST(Objects, ObjectsCreatedDuringUpdateStartNextFrame) {
+    Rig rig;
+    rig.world.CreateGameObject("S").AddComponent<Spawner>();
+    rig.Frame();
+    GameObject* first = rig.world.Find("Spawned");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetComponent<Counter>()->value, 0);
+    rig.Frame();
+    EXPECT_EQ(first->GetComponent<Counter>()->value, 1);
+}
+
+} // namespace
+} // namespace Halvrek::Engine

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenRect.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace Halvrek::UI {
+namespace {
+
+TEST(CanvasScalerTest, MatchModeFollowsTheAspectBand) {
+    struct Case {
+        int w, h;
+        ScreenMatchMode expected;
+    };
+    const Case cases[] = {
+        {1920, 1080, ScreenMatchMode::MatchWidthOrHeight}, // about 1.78
+        {2340, 1080, ScreenMatchMode::Expand},             // 19.5:9
+        {1024, 768, ScreenMatchMode::Expand},              // 4:3
+        {1700, 1000, ScreenMatchMode::MatchWidthOrHeight}, // exactly 1.7
+        {1800, 1000, ScreenMatchMode::MatchWidthOrHeight}, // exactly 1.8
+        {1600, 1000, ScreenMatchMode::Expand},
+        {1900, 1000, ScreenMatchMode::Expand},
+    };
+    for (const auto& c : cases) {
+        CanvasScaler scaler;
+        scaler.matchWidthOrHeight = 0;
+        scaler.AdaptToAspect(static_cast<float>(c.w) / static_cast<float>(c.h));
+        EXPECT_EQ(scaler.screenMatchMode, c.expected) << c.w << "x" << c.h;
+        if (c.expected == ScreenMatchMode::MatchWidthOrHeight) {
+            EXPECT_EQ(scaler.matchWidthOrHeight, 0.5f);
+        }
+    }
+}
+
+TEST(CanvasScalerTest, ScaleFactorPerMode) {
+    CanvasScaler s;
+    s.referenceResolution = {1920, 1080};
+    s.screenMatchMode = ScreenMatchMode::Expand;
+    EXPECT_FLOAT_EQ(s.ScaleFactor(2400, 1440), 1.25f);
+    EXPECT_NEAR(s.CanvasSize(2400, 1440).y, 1152, 1e-3f);
+    s.screenMatchMode = ScreenMatchMode::Shrink;
+    EXPECT_NEAR(s.ScaleFactor(2400, 1440), 1.3333333f, 1e-5f);
+    s.screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    s.matchWidthOrHeight = 0.5f;
+    EXPECT_NEAR(s.ScaleFactor(2400, 1440), 1.2909944f, 1e-5f); // sqrt(1.25 * 4 / 3)
+    EXPECT_NEAR(s.ScaleFactor(3840, 540), 1.0f, 1e-5f);        // twice as wide, half as tall
+    s.matchWidthOrHeight = 1;
+    EXPECT_NEAR(s.ScaleFactor(2400, 1440), 1.3333333f, 1e-5f);
+}
+
+TEST(CanvasTest, NestedSortOrderAndGroups) {
+    Testing::Rig rig;
+    auto& root = rig.Ui("Root");
+    auto& rootCanvas = root.AddComponent<Canvas>();
+    rootCanvas.sortingOrder = 5;
+    auto& panel = rig.Ui("Panel", &root);
+    auto& nested = panel.AddComponent<Canvas>();
+    nested.sortingOrder = 40;
+    auto& button = rig.Ui("Button", &panel);
+    EXPECT_EQ(Canvas::Of(button), &nested);
+    EXPECT_EQ(nested.EffectiveSortingOrder(), 5);
+    nested.overrideSorting = true;
+    EXPECT_EQ(nested.EffectiveSortingOrder(), 40);
+
+    auto& outer = root.AddComponent<CanvasGroup>();
+    auto& inner = panel.AddComponent<CanvasGroup>();
+    outer.alpha = 0.5f;
+    inner.alpha = 0.5f;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(button), 0.25f);
+    outer.interactable = false;
+    EXPECT_FALSE(CanvasGroup::EffectiveInteractable(button));
+    inner.ignoreParentGroups = true;
+    EXPECT_TRUE(CanvasGroup::EffectiveInteractable(button));
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(button), 0.5f);
+    inner.blocksRaycasts = false;
+    EXPECT_FALSE(CanvasGroup::EffectiveBlocksRaycasts(button));
+    inner.SetEnabled(false);
+    EXPECT_FALSE(CanvasGroup::EffectiveInteractable(button));
+}
+
+TEST(ScreenRectTest, OverlayAndThroughTheMainCamera) {
+    Testing::Rig rig;
+    rig.world.screen.SetResolution(1920, 1080, true);
+    auto& rect = Testing::Rig::RectOf(rig.Ui("Badge"));
+    rect.sizeDelta = {200, 100};
+    rect.SetAnchoredPosition({960, 540});
+    EXPECT_EQ(ScreenRectOf(rect, nullptr), (Engine::Rect{860, 490, 200, 100}));
+
+    auto& cam = rig.world.CreateGameObject("Camera");
+    cam.tag = "MainCamera";
+    auto& camera = cam.AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 540; // one world unit per pixel, centred on the origin
+    rect.SetLocalPosition({0, 0, 10});
+    const Engine::Rect r = ScreenRectOf(rect, rig.world.MainCamera());
+    EXPECT_NEAR(r.x, 860, 1e-2f);
+    EXPECT_NEAR(r.y, 490, 1e-2f);
+    EXPECT_NEAR(r.width, 200, 1e-2f);
+    EXPECT_NEAR(r.height, 100, 1e-2f);
+    rect.SetLocalScale({2, 2, 1});
+    EXPECT_NEAR(ScreenRectOf(rect, &camera).width, 400, 1e-2f);
+}
+
+} // namespace
+} // namespace Halvrek::UI

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UITweens.h"
+#include "platform/ui/Widgets.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace Halvrek::UI {
+namespace {
+
+TEST(ButtonTest, ListenersRunOnlyWhenInteractable) {
+    Testing::Rig rig;
+    auto& root = rig.Ui("Root");
+    auto& group = root.AddComponent<CanvasGroup>();
+    auto& o = rig.Ui("Button", &root);
+    auto& button = o.AddComponent<Button>();
+    std::vector<int> calls;
+    const int first = button.onClick.AddListener([&] { calls.push_back(1); });
+    button.onClick.AddListener([&] { calls.push_back(2); });
+    EXPECT_TRUE(button.Press());
+    button.onClick.RemoveListener(first);
+    EXPECT_TRUE(button.Press());
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+
+    struct Block {
+        const char* why;
+        std::function<void()> apply, undo;
+    };
+    const Block blocks[] = {
+        {"flag", [&] { button.interactable = false; }, [&] { button.interactable = true; }},
+        {"group", [&] { group.interactable = false; }, [&] { group.interactable = true; }},
+        {"inactive parent", [&] { root.SetActive(false); }, [&] { root.SetActive(true); }},
+        {"disabled", [&] { button.SetEnabled(false); }, [&] { button.SetEnabled(true); }},
+    };
+    for (const auto& b : blocks) {
+        b.apply();
+        EXPECT_FALSE(button.Press()) << b.why;
+        b.undo();
+        EXPECT_TRUE(button.IsInteractable()) << b.why;
+    }
+    EXPECT_EQ(calls.size(), 3u);
+    button.onClick.RemoveAllListeners();
+    EXPECT_EQ(button.onClick.GetListenerCount(), 0u);
+}
+
+TEST(ToggleSliderInput, ValuesAndNotifications) {
+    Testing::Rig rig;
+    auto& o = rig.Ui("Controls");
+    auto& toggle = o.AddComponent<Toggle>();
+    std::vector<bool> flips;
+    toggle.onValueChanged.AddListener([&](bool on) { flips.push_back(on); });
+    toggle.SetIsOn(true);
+    toggle.SetIsOn(true);
+    toggle.Press();
+    toggle.SetIsOnWithoutNotify(true);
+    EXPECT_EQ(flips, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(toggle.isOn());
+
+    auto& slider = o.AddComponent<Slider>();
+    slider.minValue = 0;
+    slider.maxValue = 10;
+    std::vector<float> values;
+    slider.onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    slider.SetValue(4.5f);
+    slider.SetValue(42);
+    slider.SetValue(11);
+    slider.wholeNumbers = true;
+    slider.SetValue(2.6f);
+    EXPECT_EQ(values, (std::vector<float>{4.5f, 10, 3}));
+    EXPECT_FLOAT_EQ(slider.normalizedValue(), 0.3f);
+    slider.SetNormalizedValue(0.5f);
+    EXPECT_EQ(slider.value(), 5);
+
+    auto& input = o.AddComponent<InputField>();
+    input.characterLimit = 4;
+    std::vector<std::string> texts;
+    input.onValueChanged.AddListener([&](const std::string& t) { texts.push_back(t); });
+    std::string ended;
+    input.onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    input.Type("ab");
+    input.Type("c\xC3\xA9xyz"); // é counts as one character
+    input.EndEdit();
+    EXPECT_EQ(texts, (std::vector<std::string>{"ab", "abc\xC3\xA9"}));
+    EXPECT_EQ(ended, "abc\xC3\xA9");
+    input.interactable = false;
+    EXPECT_FALSE(input.Type("q"));
+}
+
+TEST(TextImage, RichTextAndFill) {
+    Testing::Rig rig;
+    auto& o = rig.Ui("Label");
+    auto& text = o.AddComponent<Text>();
+    text.text = "<b>Win</b> <color=#ff0>+30</color>";
+    EXPECT_EQ(text.PlainText(), "Win +30");
+    text.richText = false;
+    EXPECT_EQ(text.PlainText(), text.text);
+    auto& image = rig.Ui("Bar").AddComponent<Image>();
+    image.SetFillAmount(1.5f);
+    EXPECT_EQ(image.fillAmount, 1.0f);
+    image.SetFillAmount(-1);
+    EXPECT_EQ(image.fillAmount, 0.0f);
+}
+
+TEST(ScrollRectTest, NormalisedPositionMovesTheContent) {
+    Testing::Rig rig;
+    auto& view = rig.Ui("View");
+    Testing::Rig::RectOf(view).sizeDelta = {300, 400};
+    auto& content = rig.Ui("Content", &view);
+    Testing::Rig::RectOf(content).sizeDelta = {300, 1400};
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &Testing::Rig::RectOf(content);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f); // at the top
+    scroll.SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(Testing::Rig::RectOf(content).anchoredPosition().y, 1000);
+    scroll.SetVerticalNormalizedPosition(0.25f);
+    EXPECT_FLOAT_EQ(Testing::Rig::RectOf(content).anchoredPosition().y, 750);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.25f);
+    scroll.SetVerticalNormalizedPosition(7);
+    EXPECT_FLOAT_EQ(Testing::Rig::RectOf(content).anchoredPosition().y, 0);
+}
+
+TEST(LayoutTest, RebuildStacksActiveChildrenAndFitsTheContent) {
+    Testing::Rig rig;
+    auto& list = rig.Ui("List");
+    auto& rect = Testing::Rig::RectOf(list);
+    rect.pivot = {0.5f, 1};
+    rect.sizeDelta = {200, 10};
+    auto& layout = list.AddComponent<LayoutGroup>();
+    layout.spacing = 10;
+    layout.padding = {5, 5, 20, 30};
+    layout.fitContent = true;
+    const float heights[] = {50, 100, 70};
+    std::vector<Engine::RectTransform*> rows;
+    for (float h : heights) {
+        auto& row = rig.Ui("Row", &list);
+        Testing::Rig::RectOf(row).sizeDelta = {100, h};
+        rows.push_back(&Testing::Rig::RectOf(row));
+    }
+    rows[1]->gameObject().SetActive(false);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    EXPECT_EQ(layout.rebuilds(), 1);
+    EXPECT_FLOAT_EQ(rect.sizeDelta.y, 20 + 50 + 10 + 70 + 30);
+    EXPECT_FLOAT_EQ(rows[0]->anchoredPosition().y, -45);  // top 0, padding 20, half of 50
+    EXPECT_FLOAT_EQ(rows[2]->anchoredPosition().y, -115); // 20 + 50 + 10 + 35
+    EXPECT_FLOAT_EQ(rows[0]->anchoredPosition().x, -100 + 5 + 50);
+}
+
+TEST(UiTweens, FadeAndSize) {
+    Testing::Rig rig;
+    Engine::TweenManager tweens(rig.loop);
+    auto& o = rig.Ui("Panel");
+    auto& group = o.AddComponent<CanvasGroup>();
+    auto& image = o.AddComponent<Image>();
+    auto fade = DOFade(tweens, group, 0, 1);
+    fade->ease = Engine::Ease::Linear;
+    auto imageFade = DOFade(tweens, image, 0.5f, 1);
+    imageFade->ease = Engine::Ease::InOutCubic;
+    auto size = DOSizeDelta(tweens, Testing::Rig::RectOf(o), {300, 200}, 2);
+    size->ease = Engine::Ease::Linear;
+    rig.loop.RunFrame(0.25);
+    EXPECT_NEAR(group.alpha, 0.75f, 1e-5f);
+    EXPECT_NEAR(image.color.a, 1 - 0.5f * 0.0625f, 1e-5f);
+    EXPECT_NEAR(Testing::Rig::RectOf(o).sizeDelta.x, 125, 1e-3f);
+    EXPECT_EQ(tweens.KillTweensOf(&group), 1);
+    rig.loop.RunFrame(0.25);
+    EXPECT_NEAR(group.alpha, 0.75f, 1e-5f);
+}
+
+} // namespace
+} // namespace Halvrek::UI
