@@ -2,7 +2,7 @@
 // The battle's component types in registration order, as declarations only: the list can be named
 // without the component headers. It comes in four parts, each registered by a file of its own
 // (RegisterBattleComponentsPartN.cpp) so that no one file instantiates the serialisers of all 92
-// types; BattleComponentList.h checks the whole list against ComponentOrder.
+// types, and each is checked there against its stretch of ComponentOrder.
 #include <tuple>
 
 #include "platform/simkit/ComponentRegistry.h"
@@ -217,6 +217,10 @@ auto Join(SimKit::ComponentTypeList<A...>, SimKit::ComponentTypeList<B...>, SimK
 // Every component type of the battle schema, in registration order.
 using BattleComponents = decltype(ComponentListDetail::Join(BattleComponentsPart1{}, BattleComponentsPart2{},
                                                             BattleComponentsPart3{}, BattleComponentsPart4{}));
+
+static_assert(BattleComponentsPart1::Size + BattleComponentsPart2::Size + BattleComponentsPart3::Size +
+                      BattleComponentsPart4::Size == 92,
+              "the four parts hold all 92 component types");
 
 // Each part registers its types in list order; RegisterBattleComponents calls them in part order.
 void RegisterBattleComponentsPart1();

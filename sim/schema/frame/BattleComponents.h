@@ -3,8 +3,8 @@
 // every participant registers the same list in the same order, after the kit's own types).
 //
 // ComponentOrder holds the fixed order of every component type of the battle schema. The type list
-// itself (BattleComponentList.h) pulls in every component header, so it is kept out of this header,
-// which many files include; a static_assert there keeps the list in this order.
+// (BattleComponentTypes.h) names the types without their headers; each of its four parts is checked
+// against its stretch of this order where it is registered (RegisterBattleComponentsPartN.cpp).
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -77,6 +77,16 @@ constexpr bool InOrder(SimKit::ComponentTypeList<Ts...>) {
     for (size_t i = 0; i < places.size(); ++i) {
         if (places[i] >= ComponentOrder.size()) return false;   // a type outside the order
         if (i > 0 && places[i - 1] >= places[i]) return false;  // out of order, or twice
+    }
+    return true;
+}
+// The types are exactly ComponentOrder[first], ComponentOrder[first + 1], ... in that order.
+template <class... Ts>
+constexpr bool IsPlaceRange(SimKit::ComponentTypeList<Ts...>, size_t first) {
+    constexpr std::array<std::string_view, sizeof...(Ts)> names{Ts::TypeName...};
+    if (first + names.size() > ComponentOrder.size()) return false;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != ComponentOrder[first + i]) return false;
     }
     return true;
 }

@@ -24,8 +24,12 @@
 #include "sim/schema/components/CriticalHitAura.h"
 #include "sim/schema/components/DamageGrowthPerk.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
+#include "sim/schema/frame/BattleComponents.h"
 
 namespace Halvrek::Systems {
+
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart1{}, 0),
+              "part 1 must hold its types of ComponentOrder, in order, each once");
 
 void RegisterBattleComponentsPart1() {
     SimKit::RegisterComponents<BattleComponentsPart1>();

@@ -24,8 +24,12 @@
 #include "sim/schema/components/IncreasedDamageEachNextAttackPerk.h"
 #include "sim/schema/components/InstantRechargePerk.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
+#include "sim/schema/frame/BattleComponents.h"
 
 namespace Halvrek::Systems {
+
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart2{}, 23),
+              "part 2 must hold its types of ComponentOrder, in order, each once");
 
 void RegisterBattleComponentsPart2() {
     SimKit::RegisterComponents<BattleComponentsPart2>();

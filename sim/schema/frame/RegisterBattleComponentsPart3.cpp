@@ -24,8 +24,12 @@
 #include "sim/schema/components/SpawnHolder.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
+#include "sim/schema/frame/BattleComponents.h"
 
 namespace Halvrek::Systems {
+
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart3{}, 46),
+              "part 3 must hold its types of ComponentOrder, in order, each once");
 
 void RegisterBattleComponentsPart3() {
     SimKit::RegisterComponents<BattleComponentsPart3>();

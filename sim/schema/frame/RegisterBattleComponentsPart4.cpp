@@ -24,8 +24,12 @@
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/components/UnitMotor.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
+#include "sim/schema/frame/BattleComponents.h"
 
 namespace Halvrek::Systems {
+
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart4{}, 69),
+              "part 4 must hold its types of ComponentOrder, in order, each once");
 
 void RegisterBattleComponentsPart4() {
     SimKit::RegisterComponents<BattleComponentsPart4>();

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "platform/simkit/ComponentRegistry.h"
-#include "sim/schema/frame/BattleComponentList.h"
+#include "sim/schema/frame/BattleComponentTypes.h"
+#include "sim/schema/frame/BattleComponents.h"
 #include "tests/sim/schema/BattleSchemaFixture.h"
 
 namespace Halvrek::Systems {
@@ -17,9 +18,11 @@ template <class... Ts>
 std::vector<int32_t> IdsOf(SimKit::ComponentTypeList<Ts...>) {
     return {ComponentId<Ts>::Value...};
 }
-template <class... Ts>
-std::vector<std::string_view> NamesOf(SimKit::ComponentTypeList<Ts...>) {
-    return {Ts::TypeName...};
+// The registered names (the list itself names its types only by declaration here).
+std::vector<std::string_view> NamesOf(const std::vector<int32_t>& ids) {
+    std::vector<std::string_view> names;
+    for (int32_t id : ids) names.push_back(ComponentRegistry::Get(id).Name);
+    return names;
 }
 
 TEST(BattleComponents, KitTypesFirstThenTheBattleListInOrder) {
@@ -32,13 +35,8 @@ TEST(BattleComponents, KitTypesFirstThenTheBattleListInOrder) {
     for (size_t i = 1; i < battle.size(); ++i) EXPECT_EQ(battle[i], battle[i - 1] + 1);
     EXPECT_EQ(ComponentRegistry::Count(), battle.back());
 
-    // The registered names keep the fixed order of the whole schema.
-    const std::vector<std::string_view> names = NamesOf(BattleComponents{});
-    size_t place = 0;
-    for (std::string_view name : names) {
-        while (place < ComponentOrder.size() && ComponentOrder[place] != name) ++place;
-        EXPECT_LT(place, ComponentOrder.size()) << name << " is out of order";
-    }
+    // Every type of the schema is registered, in the fixed order.
+    EXPECT_EQ(NamesOf(battle), std::vector<std::string_view>(ComponentOrder.begin(), ComponentOrder.end()));
     EXPECT_EQ(ComponentOrder.front(), "AgentBlackboard");
     EXPECT_EQ(ComponentOrder[5], "Army");
     EXPECT_EQ(ComponentOrder[88], "Tutorial");
@@ -48,7 +46,7 @@ TEST(BattleComponents, KitTypesFirstThenTheBattleListInOrder) {
 TEST(BattleComponents, RemovalHandlersExactlyWhereListsLive) {
     RegisterBattleComponents();
     const std::vector<int32_t> ids = IdsOf(BattleComponents{});
-    const std::vector<std::string_view> names = NamesOf(BattleComponents{});
+    const std::vector<std::string_view> names = NamesOf(ids);
     // The 28 types whose removal zeroes their list handles.
     const std::vector<std::string_view> withHandler = {
         "AgentBlackboard", "Army", "BehaviourTreeAgent", "BotArmy", "BotArmyEmoji", "ChainLightningSpellHolder",

@@ -174,12 +174,16 @@ void AddOneOfEachOf(SimKit::Frame& frame, int& offset, SimKit::ComponentTypeList
 // Each adds one entity per type of its part of the registration order (ComponentsPart*Test.cpp).
 void AddOneOfEachPart1a(SimKit::Frame& frame, int& leafOffset);
 void AddOneOfEachPart1b(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEachPart1c(SimKit::Frame& frame, int& leafOffset);
 void AddOneOfEachPart2a(SimKit::Frame& frame, int& leafOffset);
 void AddOneOfEachPart2b(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEachPart2c(SimKit::Frame& frame, int& leafOffset);
 void AddOneOfEachPart3a(SimKit::Frame& frame, int& leafOffset);
 void AddOneOfEachPart3b(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEachPart3c(SimKit::Frame& frame, int& leafOffset);
 void AddOneOfEachPart4a(SimKit::Frame& frame, int& leafOffset);
 void AddOneOfEachPart4b(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEachPart4c(SimKit::Frame& frame, int& leafOffset);
 
 // The removal handler of a list holder zeroes every list handle of the removed value, those of its
 // embedded damage record included, and leaves every other leaf as it was.

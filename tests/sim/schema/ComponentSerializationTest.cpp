@@ -31,9 +31,7 @@ using SchemaTest::WalkLeaves;
 // One entity per component type, all 92, each with distinct leaf values.
 void AddOneOfEachType(Frame& frame) {
     int offset = 0;
-    for (auto* add : {&SchemaTest::AddOneOfEachPart1a, &SchemaTest::AddOneOfEachPart1b, &SchemaTest::AddOneOfEachPart2a,
-                      &SchemaTest::AddOneOfEachPart2b, &SchemaTest::AddOneOfEachPart3a, &SchemaTest::AddOneOfEachPart3b,
-                      &SchemaTest::AddOneOfEachPart4a, &SchemaTest::AddOneOfEachPart4b}) {
+    for (auto* add : {&SchemaTest::AddOneOfEachPart1a, &SchemaTest::AddOneOfEachPart1b, &SchemaTest::AddOneOfEachPart1c, &SchemaTest::AddOneOfEachPart2a, &SchemaTest::AddOneOfEachPart2b, &SchemaTest::AddOneOfEachPart2c, &SchemaTest::AddOneOfEachPart3a, &SchemaTest::AddOneOfEachPart3b, &SchemaTest::AddOneOfEachPart3c, &SchemaTest::AddOneOfEachPart4a, &SchemaTest::AddOneOfEachPart4b, &SchemaTest::AddOneOfEachPart4c}) {
         add(frame, offset);
     }
     EXPECT_EQ(frame.EntityCount(), 92);

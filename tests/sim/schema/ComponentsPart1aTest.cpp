@@ -1,9 +1,8 @@
-// Generic component tests over types 1 to 12 of the registration order; the other types are
-// in the sibling files ComponentsPart*Test.cpp.
+// Generic component tests over types 1 to 8 of the registration order; the other types are
+// in the sibling files ComponentsPart*Test.cpp (split so that no file instantiates too many).
 #include <gtest/gtest.h>
 
 #include "platform/botai/AgentBlackboard.h"
-#include "platform/botai/BehaviourTreeAgent.h"
 #include "sim/schema/components/AcceleratedRetreatPerk.h"
 #include "sim/schema/components/AccelerationAfterTakeDamagePerk.h"
 #include "sim/schema/components/AccelerationAtStartPerk.h"
@@ -11,16 +10,13 @@
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/ArrowProof.h"
 #include "sim/schema/components/ArrowProofDefenseMode.h"
-#include "sim/schema/components/AttackSpeedAfterDeathAllyPerk.h"
-#include "sim/schema/components/AuraHolder.h"
-#include "sim/schema/components/AuraSpawnPerk.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
 #include "tests/sim/schema/ComponentLeaves.h"
 
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part1a = Slice<0, 12, BattleComponentsPart1>;
+using Part1a = Slice<0, 8, BattleComponentsPart1>;
 
 void AddOneOfEachPart1a(SimKit::Frame& frame, int& leafOffset) {
     AddOneOfEachOf(frame, leafOffset, Part1a{});
@@ -29,11 +25,11 @@ void AddOneOfEachPart1a(SimKit::Frame& frame, int& leafOffset) {
 }  // namespace SchemaTest
 namespace {
 
-TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes1To12) {
+TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes1To8) {
     SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part1a{});
 }
 
-TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes1To12) {
+TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes1To8) {
     SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part1a{});
 }
 

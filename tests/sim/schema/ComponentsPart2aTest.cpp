@@ -1,8 +1,7 @@
-// Generic component tests over types 24 to 35 of the registration order; the other types are
-// in the sibling files ComponentsPart*Test.cpp.
+// Generic component tests over types 24 to 31 of the registration order; the other types are
+// in the sibling files ComponentsPart*Test.cpp (split so that no file instantiates too many).
 #include <gtest/gtest.h>
 
-#include "platform/botai/GoalPlannerAgent.h"
 #include "sim/schema/components/DamageIncreaseAfterDeathUnitPerk.h"
 #include "sim/schema/components/DamageIncreaseAfterDestructionEnemyPerk.h"
 #include "sim/schema/components/DodgingArrowsPerk.h"
@@ -11,16 +10,13 @@
 #include "sim/schema/components/FirstHitKillUnit.h"
 #include "sim/schema/components/FirstStrike.h"
 #include "sim/schema/components/FirstStrikeAfterChargeMultiplier.h"
-#include "sim/schema/components/FirstStrikeAfterChargePerk.h"
-#include "sim/schema/components/Flag.h"
-#include "sim/schema/components/FlagSpeed.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
 #include "tests/sim/schema/ComponentLeaves.h"
 
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part2a = Slice<0, 12, BattleComponentsPart2>;
+using Part2a = Slice<0, 8, BattleComponentsPart2>;
 
 void AddOneOfEachPart2a(SimKit::Frame& frame, int& leafOffset) {
     AddOneOfEachOf(frame, leafOffset, Part2a{});
@@ -29,11 +25,11 @@ void AddOneOfEachPart2a(SimKit::Frame& frame, int& leafOffset) {
 }  // namespace SchemaTest
 namespace {
 
-TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes24To35) {
+TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes24To31) {
     SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part2a{});
 }
 
-TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes24To35) {
+TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes24To31) {
     SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part2a{});
 }
 

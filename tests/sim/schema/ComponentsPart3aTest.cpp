@@ -1,5 +1,5 @@
-// Generic component tests over types 47 to 58 of the registration order; the other types are
-// in the sibling files ComponentsPart*Test.cpp.
+// Generic component tests over types 47 to 54 of the registration order; the other types are
+// in the sibling files ComponentsPart*Test.cpp (split so that no file instantiates too many).
 #include <gtest/gtest.h>
 
 #include "sim/schema/components/InvisibilityPerk.h"
@@ -10,17 +10,13 @@
 #include "sim/schema/components/Portal.h"
 #include "sim/schema/components/Projectile.h"
 #include "sim/schema/components/ProjectileMotor.h"
-#include "sim/schema/components/RollingProjectile.h"
-#include "sim/schema/components/Roshambo.h"
-#include "sim/schema/components/Shield.h"
-#include "sim/schema/components/ShieldBreakerPerk.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
 #include "tests/sim/schema/ComponentLeaves.h"
 
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part3a = Slice<0, 12, BattleComponentsPart3>;
+using Part3a = Slice<0, 8, BattleComponentsPart3>;
 
 void AddOneOfEachPart3a(SimKit::Frame& frame, int& leafOffset) {
     AddOneOfEachOf(frame, leafOffset, Part3a{});
@@ -29,11 +25,11 @@ void AddOneOfEachPart3a(SimKit::Frame& frame, int& leafOffset) {
 }  // namespace SchemaTest
 namespace {
 
-TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes47To58) {
+TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes47To54) {
     SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part3a{});
 }
 
-TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes47To58) {
+TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes47To54) {
     SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part3a{});
 }
 

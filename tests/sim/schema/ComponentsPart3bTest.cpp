@@ -1,25 +1,22 @@
-// Generic component tests over types 59 to 69 of the registration order; the other types are
-// in the sibling files ComponentsPart*Test.cpp.
+// Generic component tests over types 55 to 62 of the registration order; the other types are
+// in the sibling files ComponentsPart*Test.cpp (split so that no file instantiates too many).
 #include <gtest/gtest.h>
 
+#include "sim/schema/components/RollingProjectile.h"
+#include "sim/schema/components/Roshambo.h"
+#include "sim/schema/components/Shield.h"
+#include "sim/schema/components/ShieldBreakerPerk.h"
 #include "sim/schema/components/ShieldBreakerProjectile.h"
 #include "sim/schema/components/ShootingAtDistanceDiscomfortPerk.h"
 #include "sim/schema/components/ShotThroughPerk.h"
 #include "sim/schema/components/ShotTroughProjectile.h"
-#include "sim/schema/components/SlowAndDoTAura.h"
-#include "sim/schema/components/SlowdownAttackSpeedProjectileMultiplier.h"
-#include "sim/schema/components/SlowdownMoveSpeedProjectileMultiplier.h"
-#include "sim/schema/components/SlowdownProjectile.h"
-#include "sim/schema/components/SlowdownProjectilePerk.h"
-#include "sim/schema/components/SpawnHolder.h"
-#include "sim/schema/components/Squad.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
 #include "tests/sim/schema/ComponentLeaves.h"
 
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part3b = Slice<12, 23, BattleComponentsPart3>;
+using Part3b = Slice<8, 16, BattleComponentsPart3>;
 
 void AddOneOfEachPart3b(SimKit::Frame& frame, int& leafOffset) {
     AddOneOfEachOf(frame, leafOffset, Part3b{});
@@ -28,11 +25,11 @@ void AddOneOfEachPart3b(SimKit::Frame& frame, int& leafOffset) {
 }  // namespace SchemaTest
 namespace {
 
-TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes59To69) {
+TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes55To62) {
     SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part3b{});
 }
 
-TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes59To69) {
+TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes55To62) {
     SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part3b{});
 }
 

@@ -1,5 +1,5 @@
-// Generic component tests over types 70 to 81 of the registration order; the other types are
-// in the sibling files ComponentsPart*Test.cpp.
+// Generic component tests over types 70 to 77 of the registration order; the other types are
+// in the sibling files ComponentsPart*Test.cpp (split so that no file instantiates too many).
 #include <gtest/gtest.h>
 
 #include "sim/schema/components/SquadAttack.h"
@@ -10,17 +10,13 @@
 #include "sim/schema/components/StunEffect.h"
 #include "sim/schema/components/StunFirstStrikePerk.h"
 #include "sim/schema/components/StunPerk.h"
-#include "sim/schema/components/TagForCollisionEffect.h"
-#include "sim/schema/components/TagForCollisionPerk.h"
-#include "sim/schema/components/TagForCollisionProjectile.h"
-#include "sim/schema/components/Team.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
 #include "tests/sim/schema/ComponentLeaves.h"
 
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part4a = Slice<0, 12, BattleComponentsPart4>;
+using Part4a = Slice<0, 8, BattleComponentsPart4>;
 
 void AddOneOfEachPart4a(SimKit::Frame& frame, int& leafOffset) {
     AddOneOfEachOf(frame, leafOffset, Part4a{});
@@ -29,11 +25,11 @@ void AddOneOfEachPart4a(SimKit::Frame& frame, int& leafOffset) {
 }  // namespace SchemaTest
 namespace {
 
-TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes70To81) {
+TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes70To77) {
     SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part4a{});
 }
 
-TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes70To81) {
+TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes70To77) {
     SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part4a{});
 }
 

@@ -1,25 +1,22 @@
-// Generic component tests over types 82 to 92 of the registration order; the other types are
-// in the sibling files ComponentsPart*Test.cpp.
+// Generic component tests over types 78 to 85 of the registration order; the other types are
+// in the sibling files ComponentsPart*Test.cpp (split so that no file instantiates too many).
 #include <gtest/gtest.h>
 
+#include "sim/schema/components/TagForCollisionEffect.h"
+#include "sim/schema/components/TagForCollisionPerk.h"
+#include "sim/schema/components/TagForCollisionProjectile.h"
+#include "sim/schema/components/Team.h"
 #include "sim/schema/components/Tower.h"
 #include "sim/schema/components/Trap.h"
 #include "sim/schema/components/TrapDamage.h"
 #include "sim/schema/components/Troop.h"
-#include "sim/schema/components/TroopBerserk.h"
-#include "sim/schema/components/TroopHiding.h"
-#include "sim/schema/components/TroopMemory.h"
-#include "sim/schema/components/Tutorial.h"
-#include "sim/schema/components/Unit.h"
-#include "sim/schema/components/UnitAttack.h"
-#include "sim/schema/components/UnitMotor.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
 #include "tests/sim/schema/ComponentLeaves.h"
 
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part4b = Slice<12, 23, BattleComponentsPart4>;
+using Part4b = Slice<8, 16, BattleComponentsPart4>;
 
 void AddOneOfEachPart4b(SimKit::Frame& frame, int& leafOffset) {
     AddOneOfEachOf(frame, leafOffset, Part4b{});
@@ -28,11 +25,11 @@ void AddOneOfEachPart4b(SimKit::Frame& frame, int& leafOffset) {
 }  // namespace SchemaTest
 namespace {
 
-TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes82To92) {
+TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes78To85) {
     SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part4b{});
 }
 
-TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes82To92) {
+TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes78To85) {
     SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part4b{});
 }
 

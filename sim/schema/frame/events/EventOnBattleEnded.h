@@ -17,7 +17,8 @@ struct EventOnBattleEnded : SimKit::SimEventOf<EventOnBattleEnded> {
     BattleResultInfo result;
     BattleStatisticsInfo statistics;
 
-    static constexpr auto Fields = std::tuple{&EventOnBattleEnded::result, &EventOnBattleEnded::statistics};
+    static constexpr auto Fields = std::tuple{SimKit::Field{"result", &EventOnBattleEnded::result},
+                                              SimKit::Field{"statistics", &EventOnBattleEnded::statistics}};
 };
 
 }  // namespace Halvrek::Systems

@@ -190,6 +190,11 @@ TEST(RandomChestTest, ANewCardSlotOfAnUnownedRarityIsNewEvenWhenItsRollFails) {
 }
 
 TEST(RandomChestTest, ThreeChestsDrawInTurnAndTwoRunsAgree) {
+    // Each chest draws, in turn: its gold in [10, 20), the rare copy roll, one card pick per slot,
+    // then the Celt rune roll (and, on a hit, the rune amount). With this seed: chest 1 misses the
+    // copy (counter -5) and the rune; chest 2 hits the copy (any roll but 0 after a miss, counter
+    // back to 0) and misses the rune (N = 2); chest 3 hits both (rune N = 1), 3 runes of the
+    // [1, 4) amount range, amount counter 4 + 1 - 2 * 3 = -1.
     auto run = [] {
         World w(ChestWorldSettings());
         Own(w, {"c1", "r1"});
@@ -198,8 +203,36 @@ TEST(RandomChestTest, ThreeChestsDrawInTurnAndTwoRunsAgree) {
         chest._maxRuneSlots = 2;
         AddChest(w, chest);
         ChestNotices n(w);
+        MetaRandom replica = w.Generator();
         Open(w, "rc", 3);
-        EXPECT_EQ(n.applied.size(), 3u) << "one notice per chest";
+        int32_t copyFine = 0;
+        int32_t dropFine = 0;
+        int32_t gold = 0;
+        std::vector<int32_t> draws;
+        for (int chest = 0; chest < 3; ++chest) {
+            gold += replica.Next(10, 20);
+            const int32_t copyN = 10 + copyFine;
+            const bool copyHit = replica.Next(0, Accuracy) > Accuracy - 5 * Accuracy / copyN;
+            copyFine = copyFine - 5 + (copyHit ? 10 : 0);
+            for (int pick = 0; pick < (copyHit ? 2 : 1); ++pick) (void)replica.Next(0, 1);
+            const int32_t runeN = 3 + dropFine;
+            const bool runeHit = replica.Next(0, Accuracy) > Accuracy - (runeN > 0 ? Accuracy / runeN : Accuracy);
+            dropFine = dropFine - 1 + (runeHit ? 3 : 0);
+            if (runeHit) draws.push_back(replica.Next(1, 4));
+            draws.push_back(copyHit ? 1 : 0);
+            draws.push_back(runeHit ? 1 : 0);
+        }
+        EXPECT_EQ(w.Generator(), replica) << "the draws above, in this order, and no others";
+        EXPECT_EQ(draws, (std::vector<int32_t>{0, 0, 1, 0, 3, 1, 1}));
+        EXPECT_EQ(n.applied, (std::vector<std::string>{"applied 8: [1 rc 3/c1/5 2/null/16]",
+                                                      "applied 8: [1 rc 3/r1/1 3/c1/4 2/null/12]",
+                                                      "applied 8: [1 rc 3/r1/1 3/c1/4 14/Celt/3 2/null/19]"}));
+        EXPECT_EQ(gold, 16 + 12 + 19);
+        EXPECT_EQ(w.model.gameResources->Gold->Value, 47);
+        EXPECT_EQ(w.model.gameResources->GetRunes(RuneType::Celt), 3);
+        EXPECT_EQ(Fine(w, FineType::CopyCard, 1), 5);
+        EXPECT_EQ(Fine(w, FineType::RuneDrop, 7), 0);
+        EXPECT_EQ(Fine(w, FineType::RuneAmount, 7), -1);
         return std::pair{w.Hash(), n.applied};
     };
     EXPECT_EQ(run(), run());

@@ -1,2 +1,0 @@
-// Holds the compile-time check that the registered list is the whole ComponentOrder, in order.
-#include "sim/schema/frame/BattleComponentList.h"
