@@ -1,16 +1,18 @@
 #pragma once
-// UnitAttackSystem: position 39 of the battle's system list, a filtered system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// UnitAttackSystem: position 39 of the battle's system list, a filtered system. Counts the magazine
+// reloads of every attack down by the tick length.
 #include "platform/simkit/Frame.h"
-#include "sim/schema/frame/PendingFilter.h"
+#include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/frame/SystemId.h"
 
 namespace Halvrek::Systems {
 
-class UnitAttackSystem : public SimKit::FilteredSystem<PendingFilter> {
+using UnitAttackFilter = SimKit::Filter<UnitAttack>;
+
+class UnitAttackSystem : public SimKit::FilteredSystem<UnitAttackFilter> {
 public:
     static constexpr SystemId Id = SystemId::UnitAttackSystem;
-    void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
+    void Update(SimKit::Frame& frame, UnitAttackFilter& filter) override;
 };
 
 }  // namespace Halvrek::Systems

@@ -1,0 +1,78 @@
+#include "sim/combat/damage/DamageHelper.h"
+
+#include "sim/rules/settings/AttackSettings.h"
+#include "sim/rules/settings/RangeAttackSettingsContainer.h"
+#include "sim/rules/squads/TroopHelper.h"
+#include "sim/schema/components/Team.h"
+#include "sim/schema/components/Troop.h"
+#include "sim/schema/components/UnitAttack.h"
+
+namespace Halvrek::Systems {
+
+using SimKit::EntityHandle;
+using SimKit::FixedPoint;
+using SimKit::Frame;
+
+void DamageHelper::GetTroopDataByUnit(Frame& frame, EntityHandle unit, EntityHandle& troopEntity, Team& team,
+                                      AssetRefCardSettings& settings, int32_t& entityIndex) {
+    team = Team{};
+    (void)frame.TryGet(unit, team);
+    troopEntity = TroopHelper::GetTroopEntity(frame, unit);
+    settings = AssetRefCardSettings{};
+    entityIndex = 0;
+    if (const Troop* troop = frame.TryGetPointer<Troop>(troopEntity); troop != nullptr && frame.Exists(troopEntity)) {
+        settings = troop->Settings;
+        entityIndex = troopEntity.Index;
+    }
+}
+
+UnitPerkModifiers DamageHelper::GetUnitPerkModifiers(Frame& frame, EntityHandle unit, const AttackSettings& /*settings*/,
+                                                     bool /*isLastStrike*/) {
+    UnitPerkModifiers modifiers;
+    if (const UnitAttack* attack = frame.TryGetPointer<UnitAttack>(unit); attack != nullptr)
+        modifiers.DamageValueModifier = attack->GetDamageMultiplier(frame);
+    return modifiers;
+}
+
+FixedPoint DamageHelper::GetProjectileSpeed(const AttackSettings& settings) {
+    const auto* range = dynamic_cast<const RangeAttackSettingsContainer*>(&settings.GetSettings());
+    return range != nullptr ? range->ProjectileSpeed : FixedPoint::Zero;
+}
+
+DamageView DamageHelper::GetDamageView(FixedPoint value, bool isShield, bool isCritical, bool isFirstStrike, bool isOverTime,
+                                       int32_t entityId) {
+    DamageView view;
+    view.IsCritical = isCritical;
+    view.IsFirstStrike = isFirstStrike;
+    view.IsOverTime = isOverTime;
+    view.IsShield = isShield;
+    view.EntityId = FixedPoint::FromInt(entityId);
+    view.Value = value;
+    return view;
+}
+
+Damage DamageHelper::GetUnitDamage(Frame& frame, EntityHandle unit, const AttackSettings& settings, const Attack& attack,
+                                   DamageType damageType, bool isLastStrike) {
+    Damage damage;
+    Team team;
+    EntityHandle troop;
+    GetTroopDataByUnit(frame, unit, troop, team, damage.SourceCard, damage.SourceTroopEntityIndex);
+    const UnitPerkModifiers modifiers = GetUnitPerkModifiers(frame, unit, settings, isLastStrike);
+    damage.ImpulseType = settings.GetSettings().ImpulseType;
+    damage.DamageType = damageType;
+    damage.IdTeamOwner = team.ID;
+    damage.IsBerserk = team.IsBerserk;
+    damage.Owner = troop;
+    damage.IsCritical = modifiers.IsCritical;
+    damage.IsFirstStrike = modifiers.IsFirstStrike;
+    damage.Value = settings.GetSettings().GetDamage();
+    damage.ValueModifier = modifiers.DamageValueModifier;
+    damage.ArmorPiercingPercent = attack.ArmorPiercingPercent;
+    damage.ProjectileSpeed = GetProjectileSpeed(settings);
+    damage.StunDuration = modifiers.StunDuration;
+    damage.KillTypesPtr = frame.AllocateList<CardType>(8).Ptr();
+    damage.RoshamboModifiersPtr = frame.AllocateList<RoshamboModifier>(8).Ptr();
+    return damage;
+}
+
+}  // namespace Halvrek::Systems

@@ -1,0 +1,35 @@
+#pragma once
+// Builders of the damage records of each source, so that every source fills a record the same way.
+#include "platform/simkit/Frame.h"
+#include "sim/schema/components/Attack.h"
+#include "sim/schema/components/Damage.h"
+#include "sim/schema/components/DamageView.h"
+#include "sim/schema/components/Team.h"
+
+namespace Halvrek::Systems {
+
+class AttackSettings;
+
+// What the attacker's perks add to one hit. The perk framework computes it; until it lands the
+// neutral record below is used (no flags, no stun, factor = the unit's damage multipliers).
+struct UnitPerkModifiers {
+    SimKit::FixedPoint DamageValueModifier = SimKit::FixedPoint::One;
+    SimKit::FixedPoint StunDuration;
+    bool IsCritical = false;
+    bool IsFirstStrike = false;
+};
+
+class DamageHelper {
+public:
+    [[nodiscard]] static Damage GetUnitDamage(SimKit::Frame& frame, SimKit::EntityHandle unit, const AttackSettings& settings,
+                                              const Attack& attack, DamageType damageType, bool isLastStrike);
+    [[nodiscard]] static UnitPerkModifiers GetUnitPerkModifiers(SimKit::Frame& frame, SimKit::EntityHandle unit,
+                                                                const AttackSettings& settings, bool isLastStrike);
+    [[nodiscard]] static SimKit::FixedPoint GetProjectileSpeed(const AttackSettings& settings);
+    [[nodiscard]] static DamageView GetDamageView(SimKit::FixedPoint value, bool isShield, bool isCritical, bool isFirstStrike,
+                                                  bool isOverTime, int32_t entityId);
+    static void GetTroopDataByUnit(SimKit::Frame& frame, SimKit::EntityHandle unit, SimKit::EntityHandle& troopEntity,
+                                   Team& team, AssetRefCardSettings& settings, int32_t& entityIndex);
+};
+
+}  // namespace Halvrek::Systems
