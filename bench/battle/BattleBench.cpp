@@ -177,7 +177,11 @@ void Run(benchmark::State& state, int32_t syncTest, int32_t latency, bool walk, 
     state.counters["entities"] = entities;
     state.counters["units"] = battle->Units();
     char label[64];
-    std::snprintf(label, sizeof label, "goal >= %.0fx real time", goal);
+    if (goal > 0) {
+        std::snprintf(label, sizeof label, "goal >= %.0fx real time", goal);
+    } else {
+        std::snprintf(label, sizeof label, "no goal of its own");
+    }
     state.SetLabel(label);
 }
 

@@ -411,6 +411,8 @@ private:
     // Removals in progress (type id, entity index), so a reaction removing the same component again
     // does not run the reactions twice.
     std::vector<std::pair<int32_t, int32_t>> removing_;
+    // Scratch of CalculateChecksum (no state: neither copied nor serialised).
+    mutable std::vector<std::byte> checksumBuffer_;
 };
 
 // Iteration of a filter: ascending entity index over the slots that existed when it was made.

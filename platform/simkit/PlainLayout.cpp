@@ -1,0 +1,28 @@
+#include "platform/simkit/PlainLayout.h"
+
+#include <algorithm>
+
+namespace Halvrek::SimKit {
+
+void PlainLayout::Finish() {
+    if (!Plain) {
+        Segments.clear();
+        Lists.clear();
+        return;
+    }
+    // A value serialised twice is hashed once: the set of bytes is what matters, not the walk.
+    std::sort(Segments.begin(), Segments.end(), [](const Segment& a, const Segment& b) { return a.Offset < b.Offset; });
+    std::vector<Segment> merged;
+    for (const Segment& s : Segments) {
+        if (!merged.empty() && s.Offset <= merged.back().Offset + merged.back().Size) {
+            Segment& last = merged.back();
+            last.Size = std::max(last.Offset + last.Size, s.Offset + s.Size) - last.Offset;
+        } else {
+            merged.push_back(s);
+        }
+    }
+    Segments = std::move(merged);
+    Dense = Lists.empty() && Segments.size() == 1 && Segments[0].Offset == 0 && Segments[0].Size == Size;
+}
+
+}  // namespace Halvrek::SimKit
