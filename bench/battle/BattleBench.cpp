@@ -191,8 +191,28 @@ void BM_BattleTwoParticipantsLatency(benchmark::State& state) {
     Run(state, 0, static_cast<int32_t>(state.range(0)), state.range(1) != 0, state.range(0) >= 8 ? 1000 : 0);
 }
 
+// The parts of a default tick measured alone on the walking battle's frame: its checksum and its copy.
+void BM_BattleFrameChecksum(benchmark::State& state) {
+    Battle battle(0, -1, true);
+    for (int32_t i = 0; i < 60; ++i) battle.Step();
+    const SimKit::Frame& frame = battle.parts[0].session->VerifiedFrame();
+    for (auto _ : state) benchmark::DoNotOptimize(frame.CalculateChecksum());
+}
+void BM_BattleFrameCopy(benchmark::State& state) {
+    Battle battle(0, -1, true);
+    for (int32_t i = 0; i < 60; ++i) battle.Step();
+    const SimKit::Frame& frame = battle.parts[0].session->VerifiedFrame();
+    SimKit::Frame copy = frame;
+    for (auto _ : state) {
+        copy = frame;
+        benchmark::ClobberMemory();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_BattleFrameChecksum)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleDefault)->ArgName("walking")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSyncTest8)->ArgName("walking")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleTwoParticipantsLatency)

@@ -500,7 +500,20 @@ public:
         if (buffer_.size() < 4096) buffer_.resize(4096);
     }
     void Add(const void* data, size_t size) {
-        std::memcpy(Room(size), data, size);
+        std::byte* to = Room(size);
+        const auto* from = static_cast<const std::byte*>(data);
+        if (size > 64) {
+            std::memcpy(to, from, size);
+        } else {
+            // Short values (most segments): fixed-size copies the compiler inlines.
+            size_t i = 0;
+            for (; i + 8 <= size; i += 8) std::memcpy(to + i, from + i, 8);
+            if (i + 4 <= size) {
+                std::memcpy(to + i, from + i, 4);
+                i += 4;
+            }
+            for (; i < size; ++i) to[i] = from[i];
+        }
         used_ += size;
     }
     template <class T>
@@ -509,6 +522,22 @@ public:
         used_ += sizeof(T);
     }
     void AddWord(uint64_t w) { AddValue(w); }
+    // The record's bytes with everything outside the layout's mask zeroed.
+    void AddMasked(const std::byte* record, const PlainLayout& layout) {
+        const size_t words = layout.Size / 8;
+        std::byte* to = Room(static_cast<size_t>(layout.Size));
+        for (size_t i = 0; i < words; ++i) {
+            uint64_t w;
+            std::memcpy(&w, record + 8 * i, 8);
+            w &= layout.Mask[i];
+            std::memcpy(to + 8 * i, &w, 8);
+        }
+        for (size_t b = words * 8; b < layout.Size; ++b) {
+            const auto m = static_cast<uint8_t>(layout.Mask[b / 8] >> (8 * (b % 8)));
+            to[b] = record[b] & std::byte{m};
+        }
+        used_ += layout.Size;
+    }
     // Hashes what was gathered and empties the buffer.
     void FlushTo(LaneHash64& hash) {
         hash.Add(buffer_.data(), used_);
@@ -532,7 +561,7 @@ void HashRecord(Gather& hash, const FrameHeap& heap, const std::byte* record, co
         hash.Add(record, layout.Size);
         return;
     }
-    for (const PlainLayout::Segment& s : layout.Segments) hash.Add(record + s.Offset, s.Size);
+    hash.AddMasked(record, layout);
     for (const PlainLayout::List& l : layout.Lists) {
         FrameHeapRef ref;
         std::memcpy(&ref, record + l.Offset, sizeof ref);

@@ -22,6 +22,10 @@ void PlainLayout::Finish() {
         }
     }
     Segments = std::move(merged);
+    Mask.assign((Size + 7) / 8, 0);
+    for (const Segment& s : Segments) {
+        for (uint32_t b = s.Offset; b < s.Offset + s.Size; ++b) Mask[b / 8] |= uint64_t{0xFF} << (8 * (b % 8));
+    }
     Dense = Lists.empty() && Segments.size() == 1 && Segments[0].Offset == 0 && Segments[0].Size == Size;
 }
 

@@ -28,6 +28,9 @@ struct PlainLayout {
     bool Dense = false;
     std::vector<Segment> Segments;  // ascending, disjoint
     std::vector<List> Lists;        // in serialisation order
+    // The segments as a byte mask of the record (all-ones bytes where a serialised value lies), one
+    // 64-bit word per 8 bytes: the record is hashed as (its words AND the mask), padding as zeros.
+    std::vector<uint64_t> Mask;
 
     // Sorts and merges the recorded segments.
     void Finish();

@@ -33,15 +33,17 @@ private:
     uint64_t words_ = 0;
 };
 
-// The frame checksum's hash: bytes in 32-byte stripes over four independent lanes (one 64-bit
-// little-endian word each), so the multiplies of the lanes overlap. Each lane step
-// acc = rotl(acc + w * P2, 31) * P1 is a bijection of acc and of w, so two byte streams of equal
-// length that differ in one word give different lane states; the lanes and the length are folded
-// by bijective steps at the end.
+// The frame checksum's hash: bytes in 64-byte stripes over eight independent lanes (one 64-bit
+// little-endian word each), so the lanes' multiplies overlap. Each lane step
+// acc = rotl(acc + w, 29) * P1 is a bijection of acc and of w, so two byte streams of equal length
+// that differ in one word give different lane states; the lanes and the length are folded by
+// bijective steps at the end.
 class LaneHash64 {
 public:
     static constexpr uint64_t P1 = 0x9E3779B185EBCA87ull;
     static constexpr uint64_t P2 = 0xC2B2AE3D27D4EB4Full;
+    static constexpr size_t Lanes = 8;
+    static constexpr size_t Stripe = 8 * Lanes;
 
     void Add(const void* data, size_t size) {
         const auto* p = static_cast<const std::byte*>(data);
@@ -70,29 +72,23 @@ public:
     [[nodiscard]] uint64_t Finish() const;
 
 private:
-    static constexpr size_t Stripe = 32;
     static uint64_t Round(uint64_t acc, uint64_t w) {
-        acc += w * P2;
-        acc = (acc << 31) | (acc >> 33);
+        acc += w;
+        acc = (acc << 29) | (acc >> 35);
         return acc * P1;
     }
     void Stripes(const std::byte* p, size_t n) {
-        uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+        uint64_t acc[Lanes];
+        std::memcpy(acc, lanes_, sizeof acc);
         for (size_t i = 0; i < n; ++i, p += Stripe) {
-            uint64_t w[4];
+            uint64_t w[Lanes];
             std::memcpy(w, p, Stripe);
-            a = Round(a, w[0]);
-            b = Round(b, w[1]);
-            c = Round(c, w[2]);
-            d = Round(d, w[3]);
+            for (size_t l = 0; l < Lanes; ++l) acc[l] = Round(acc[l], w[l]);
         }
-        lanes_[0] = a;
-        lanes_[1] = b;
-        lanes_[2] = c;
-        lanes_[3] = d;
+        std::memcpy(lanes_, acc, sizeof acc);
     }
 
-    uint64_t lanes_[4] = {P1 + P2, P2, 0, 0 - P1};
+    uint64_t lanes_[Lanes] = {P1, P2, P1 + P2, P1 ^ P2, 0 - P1, 0 - P2, P1 * 3, P2 * 5};
     std::byte buffer_[Stripe] = {};
     size_t used_ = 0;
     uint64_t total_ = 0;

@@ -138,7 +138,7 @@ TEST_F(FrameChecksumTest, SlotAndHeapLayoutDoNotMatterOnlyTheValues) {
 TEST_F(FrameChecksumTest, PinnedValue) {
     Frame a(ctx);
     Populate(a);
-    EXPECT_EQ(a.CalculateChecksum(), 0x917d474d790abb93ull);
+    EXPECT_EQ(a.CalculateChecksum(), 0xc672d70228a90bceull);
 }
 
 }  // namespace
