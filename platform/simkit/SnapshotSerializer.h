@@ -224,7 +224,8 @@ public:
     void SerializeList(FrameListPtr<E>& ptr) {
         if (mode_ == Mode::Layout) {
             const auto at = reinterpret_cast<const std::byte*>(&ptr);
-            if (at < base_ || at + sizeof ptr > base_ + layout_->Size) {
+            // Elements with a variable form make the holder go through the serializer too.
+            if (at < base_ || at + sizeof ptr > base_ + layout_->Size || !LayoutOf<E>().Plain) {
                 layout_->Plain = false;
                 return;
             }
