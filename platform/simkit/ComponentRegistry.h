@@ -12,6 +12,7 @@ namespace Halvrek::SimKit {
 
 class Frame;
 class SnapshotSerializer;
+struct PlainLayout;
 
 enum class ComponentFlags : uint32_t {
     None = 0,
@@ -35,6 +36,8 @@ struct ComponentTypeInfo {
     ComponentFlags Flags = ComponentFlags::None;
     // Writes or reads the component's fields in serialisation order.
     void (*Serialize)(SnapshotSerializer& serializer, void* component) = nullptr;
+    // Where its serialised values lie, for the checksum (PlainLayout.h).
+    const PlainLayout* Layout = nullptr;
     // Runs the systems reacting to the addition (ISignalOnComponentAdded<T>), then nothing else.
     void (*RaiseAdded)(Frame& frame, EntityHandle entity, void* component) = nullptr;
     // Runs the systems reacting to the removal (ISignalOnComponentRemoved<T>).

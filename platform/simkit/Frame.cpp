@@ -510,12 +510,149 @@ void Frame::Serialize(SnapshotSerializer& s) {
     SerializeComponents(s);
 }
 
+namespace {
+
+// The bytes to hash, gathered in one buffer so the hash runs over long stretches.
+class Gather {
+public:
+    explicit Gather(std::vector<std::byte>& buffer) : buffer_(buffer) {
+        if (buffer_.size() < 4096) buffer_.resize(4096);
+    }
+    void Add(const void* data, size_t size) {
+        std::byte* to = Room(size);
+        const auto* from = static_cast<const std::byte*>(data);
+        if (size > 64) {
+            std::memcpy(to, from, size);
+        } else {
+            // Short values (most segments): fixed-size copies the compiler inlines.
+            size_t i = 0;
+            for (; i + 8 <= size; i += 8) std::memcpy(to + i, from + i, 8);
+            if (i + 4 <= size) {
+                std::memcpy(to + i, from + i, 4);
+                i += 4;
+            }
+            for (; i < size; ++i) to[i] = from[i];
+        }
+        used_ += size;
+    }
+    template <class T>
+    void AddValue(const T& value) {
+        std::memcpy(Room(sizeof(T)), &value, sizeof(T));
+        used_ += sizeof(T);
+    }
+    void AddWord(uint64_t w) { AddValue(w); }
+    // The record's bytes with everything outside the layout's mask zeroed.
+    void AddMasked(const std::byte* record, const PlainLayout& layout) {
+        const size_t words = layout.Size / 8;
+        std::byte* to = Room(static_cast<size_t>(layout.Size));
+        for (size_t i = 0; i < words; ++i) {
+            uint64_t w;
+            std::memcpy(&w, record + 8 * i, 8);
+            w &= layout.Mask[i];
+            std::memcpy(to + 8 * i, &w, 8);
+        }
+        for (size_t b = words * 8; b < layout.Size; ++b) {
+            const auto m = static_cast<uint8_t>(layout.Mask[b / 8] >> (8 * (b % 8)));
+            to[b] = record[b] & std::byte{m};
+        }
+        used_ += layout.Size;
+    }
+    // Hashes what was gathered and empties the buffer.
+    void FlushTo(LaneHash64& hash) {
+        hash.Add(buffer_.data(), used_);
+        used_ = 0;
+    }
+
+private:
+    std::byte* Room(size_t size) {
+        if (used_ + size > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + size));
+        return buffer_.data() + used_;
+    }
+
+    std::vector<std::byte>& buffer_;
+    size_t used_ = 0;
+};
+
+// Gathers one record by its plain-value layout: its bytes as they lie, each list it holds as its
+// count and elements (a list that does not resolve as all-ones), never padding or list handles.
+void HashRecord(Gather& hash, const FrameHeap& heap, const std::byte* record, const PlainLayout& layout) {
+    if (layout.Dense) {
+        hash.Add(record, layout.Size);
+        return;
+    }
+    hash.AddMasked(record, layout);
+    for (const PlainLayout::List& l : layout.Lists) {
+        FrameHeapRef ref;
+        std::memcpy(&ref, record + l.Offset, sizeof ref);
+        if (!heap.IsValid(ref, l.ElementSize)) {
+            hash.AddWord(0xFFFFFFFFFFFFFFFFull);
+            continue;
+        }
+        const uint32_t count = heap.Count(ref);
+        hash.AddWord(count);
+        const std::byte* data = heap.Data(ref);
+        if (l.Element->Dense) {
+            hash.Add(data, static_cast<size_t>(count) * l.ElementSize);
+        } else {
+            for (uint32_t i = 0; i < count; ++i) HashRecord(hash, heap, data + static_cast<size_t>(i) * l.ElementSize, *l.Element);
+        }
+    }
+}
+
+}  // namespace
+
 uint64_t Frame::CalculateChecksum() const {
-    StreamHash64 hash;
+    // The serialised state, hashed from where it lies: kit state, entity records, the global record,
+    // then every component type in id order with its components by ascending entity index. Records
+    // whose layout is not plain go through the serializer.
+    static_assert(sizeof(EntityRecord) == 8, "entity records are hashed as they lie");
+    LaneHash64 lanes;
+    Gather hash(checksumBuffer_);
     auto* self = const_cast<Frame*>(this);  // hashing only reads
-    SnapshotSerializer s = SnapshotSerializer::ForHashing(hash, self);
-    self->Serialize(s);
-    return hash.Finish();
+    SnapshotSerializer slow = SnapshotSerializer::ForHashing(lanes, self);
+    const int64_t head[] = {1, number_, deltaTime_.RawValue, playerCount_, static_cast<int64_t>(systemBits_.size()),
+                            static_cast<int64_t>(entities_.size()), static_cast<int64_t>(freeEntities_.size())};
+    hash.Add(head, sizeof head);
+    hash.Add(systemBits_.data(), systemBits_.size() * sizeof(uint64_t));
+    hash.Add(entities_.data(), entities_.size() * sizeof(EntityRecord));
+    hash.Add(freeEntities_.data(), freeEntities_.size() * sizeof(int32_t));
+    const GlobalsType& g = context_->Globals();
+    hash.AddWord(g.Size);
+    if (g.Size > 0 && g.Serialize != nullptr) {
+        if (g.Layout != nullptr && g.Layout->Plain) {
+            HashRecord(hash, heap_, reinterpret_cast<const std::byte*>(globals_.data()), *g.Layout);
+        } else {
+            hash.FlushTo(lanes);
+            g.Serialize(slow, self->globals_.data());
+        }
+    }
+    const int32_t types = ComponentRegistry::Count();
+    hash.AddValue(static_cast<uint64_t>(types));
+    for (int32_t id = 1; id <= types; ++id) {
+        if (static_cast<size_t>(id) >= pools_.size()) {
+            hash.AddWord(0);  // a type registered after this frame was made: none of it here
+            continue;
+        }
+        const Detail::ComponentPool& pool = pools_[static_cast<size_t>(id)];
+        hash.AddWord(static_cast<uint64_t>(pool.count));
+        if (pool.count == 0) continue;
+        const ComponentTypeInfo& info = ComponentRegistry::Get(id);
+        const bool plain = info.Layout != nullptr && info.Layout->Plain;
+        auto& mutablePool = const_cast<Detail::ComponentPool&>(pool);
+        for (int32_t e = 0; e < static_cast<int32_t>(pool.sparse.size()); ++e) {
+            const int32_t slot = pool.sparse[static_cast<size_t>(e)];
+            if (slot < 0) continue;
+            hash.AddValue(e);
+            if (plain) {
+                HashRecord(hash, heap_, mutablePool.SlotPtr(slot), *info.Layout);
+            } else {
+                hash.FlushTo(lanes);
+                info.Serialize(slow, mutablePool.SlotPtr(slot));
+            }
+        }
+    }
+    hash.FlushTo(lanes);
+    return lanes.Finish();
 }
 
 std::string Frame::Dump() const {

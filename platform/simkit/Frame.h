@@ -418,6 +418,8 @@ private:
     // handlers and added reactions run once every component is in place.
     int32_t materializingEntity_ = -1;
     std::vector<int32_t>* materializedTypes_ = nullptr;
+    // Scratch of CalculateChecksum (no state: neither copied nor serialised).
+    mutable std::vector<std::byte> checksumBuffer_;
 };
 
 // Iteration of a filter: ascending entity index over the slots that existed when it was made.

@@ -33,6 +33,7 @@ int32_t RegisterComponent() {
     info.Size = sizeof(T);
     if constexpr (requires { { T::RegistrationFlags } -> std::convertible_to<ComponentFlags>; }) info.Flags = T::RegistrationFlags;
     info.Serialize = [](SnapshotSerializer& s, void* c) { s.Serialize(*static_cast<T*>(c)); };
+    info.Layout = &SnapshotSerializer::LayoutOf<T>();
     info.RaiseAdded = [](Frame& f, EntityHandle e, void* c) {
         f.Signals().Raise(&ISignalOnComponentAdded<T>::OnAdded, e, static_cast<T*>(c));
     };

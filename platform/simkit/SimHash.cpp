@@ -30,4 +30,23 @@ uint64_t StreamHash64::Finish() const {
     return h;
 }
 
+uint64_t LaneHash64::Finish() const {
+    // The tail: whole words, then the last bytes zero-padded (the length tells them apart).
+    uint64_t lanes[Lanes];
+    std::memcpy(lanes, lanes_, sizeof lanes);
+    for (size_t i = 0; i < used_; i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, buffer_ + i, used_ - i < 8 ? used_ - i : 8);
+        lanes[i / 8] = Round(lanes[i / 8], w);
+    }
+    uint64_t h = static_cast<uint64_t>(total_) * P1;
+    for (const uint64_t lane : lanes) h = Round(h, lane) ^ P2;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return h;
+}
+
 }  // namespace Halvrek::SimKit

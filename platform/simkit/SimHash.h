@@ -3,6 +3,7 @@
 // event hashes fold (h = h * 31 + field hash, wrapping).
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/simkit/EntityHandle.h"
@@ -30,6 +31,67 @@ public:
 private:
     uint64_t h_ = Offset;
     uint64_t words_ = 0;
+};
+
+// The frame checksum's hash: bytes in 64-byte stripes over eight independent lanes (one 64-bit
+// little-endian word each), so the lanes' multiplies overlap. Each lane step
+// acc = rotl(acc + w, 29) * P1 is a bijection of acc and of w, so two byte streams of equal length
+// that differ in one word give different lane states; the lanes and the length are folded by
+// bijective steps at the end.
+class LaneHash64 {
+public:
+    static constexpr uint64_t P1 = 0x9E3779B185EBCA87ull;
+    static constexpr uint64_t P2 = 0xC2B2AE3D27D4EB4Full;
+    static constexpr size_t Lanes = 8;
+    static constexpr size_t Stripe = 8 * Lanes;
+
+    void Add(const void* data, size_t size) {
+        const auto* p = static_cast<const std::byte*>(data);
+        total_ += size;
+        if (used_ != 0) {
+            const size_t take = size < Stripe - used_ ? size : Stripe - used_;
+            std::memcpy(buffer_ + used_, p, take);
+            used_ += take;
+            p += take;
+            size -= take;
+            if (used_ < Stripe) return;
+            Stripes(buffer_, 1);
+            used_ = 0;
+        }
+        if (size >= Stripe) {
+            Stripes(p, size / Stripe);
+            p += size / Stripe * Stripe;
+            size %= Stripe;
+        }
+        if (size > 0) {
+            std::memcpy(buffer_, p, size);
+            used_ = size;
+        }
+    }
+    void AddWord(uint64_t w) { Add(&w, sizeof w); }
+    [[nodiscard]] uint64_t Finish() const;
+
+private:
+    static uint64_t Round(uint64_t acc, uint64_t w) {
+        acc += w;
+        acc = (acc << 29) | (acc >> 35);
+        return acc * P1;
+    }
+    void Stripes(const std::byte* p, size_t n) {
+        uint64_t acc[Lanes];
+        std::memcpy(acc, lanes_, sizeof acc);
+        for (size_t i = 0; i < n; ++i, p += Stripe) {
+            uint64_t w[Lanes];
+            std::memcpy(w, p, Stripe);
+            for (size_t l = 0; l < Lanes; ++l) acc[l] = Round(acc[l], w[l]);
+        }
+        std::memcpy(lanes_, acc, sizeof acc);
+    }
+
+    uint64_t lanes_[Lanes] = {P1, P2, P1 + P2, P1 ^ P2, 0 - P1, 0 - P2, P1 * 3, P2 * 5};
+    std::byte buffer_[Stripe] = {};
+    size_t used_ = 0;
+    uint64_t total_ = 0;
 };
 
 // Plain byte-wise FNV-1a 64 (standard test vectors apply), for texts and small keys.

@@ -18,6 +18,7 @@ namespace Halvrek::SimKit {
 
 class Frame;
 class SnapshotSerializer;
+struct PlainLayout;
 
 namespace Detail {
 template <class T>
@@ -33,6 +34,7 @@ struct GlobalsType {
     const void* Tag = nullptr;
     void (*Construct)(void* at) = nullptr;
     void (*Serialize)(SnapshotSerializer& serializer, void* globals) = nullptr;
+    const PlainLayout* Layout = nullptr;  // of its serialised values, for the checksum
 };
 
 class SimulationContext {

@@ -33,6 +33,7 @@
 #include "platform/simkit/FrameBool.h"
 #include "platform/simkit/FrameHeapRef.h"
 #include "platform/simkit/FrameRandom.h"
+#include "platform/simkit/PlainLayout.h"
 #include "platform/simkit/SimAssetId.h"
 #include "platform/simkit/SimHash.h"
 #include "platform/simkit/SimulationContext.h"
@@ -44,17 +45,35 @@ struct SnapshotTraits;  // specialise: static void Serialize(SnapshotSerializer&
 
 class SnapshotSerializer {
 public:
-    enum class Mode { Write, Read, Hash, Dump };
+    enum class Mode { Write, Read, Hash, Dump, Layout };
 
     // frame: the frame whose heap the lists live in (needed for lists).
     static SnapshotSerializer ForWriting(BitBuffer& buffer, Frame* frame) { return {Mode::Write, &buffer, nullptr, frame}; }
     static SnapshotSerializer ForReading(BitBuffer& buffer, Frame* frame) { return {Mode::Read, &buffer, nullptr, frame}; }
-    static SnapshotSerializer ForHashing(StreamHash64& hash, Frame* frame) { return {Mode::Hash, nullptr, &hash, frame}; }
+    static SnapshotSerializer ForHashing(LaneHash64& hash, Frame* frame) { return {Mode::Hash, nullptr, &hash, frame}; }
     // Human-readable lines "path = value", one per value, for diffing two frames after a desync.
     static SnapshotSerializer ForDumping(std::string& text, Frame* frame) {
         SnapshotSerializer s{Mode::Dump, nullptr, nullptr, frame};
         s.dump_ = &text;
         return s;
+    }
+
+    // The plain-value layout of T (built on first use; see PlainLayout.h).
+    template <class T>
+    [[nodiscard]] static const PlainLayout& LayoutOf() {
+        static const PlainLayout layout = [] {
+            PlainLayout l;
+            alignas(T) std::byte storage[sizeof(T)] = {};
+            T* object = ::new (storage) T{};
+            SnapshotSerializer s{Mode::Layout, nullptr, nullptr, nullptr};
+            s.layout_ = &l;
+            s.base_ = storage;
+            l.Size = sizeof(T);
+            s.Serialize(*object);
+            l.Finish();
+            return l;
+        }();
+        return layout;
     }
 
     [[nodiscard]] Mode GetMode() const { return mode_; }
@@ -70,9 +89,17 @@ public:
     template <class T>
     void Serialize(T& value) {
         if constexpr (requires { SnapshotTraits<T>::Serialize(*this, value); }) {
+            if constexpr (!requires { SnapshotTraits<T>::PlainLayout; }) {
+                if (mode_ == Mode::Layout) {
+                    layout_->Plain = false;
+                    return;
+                }
+            }
             SnapshotTraits<T>::Serialize(*this, value);
         } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, FrameBool>) {
-            if (mode_ == Mode::Hash) {
+            if (mode_ == Mode::Layout) {
+                Record(&value, sizeof value);
+            } else if (mode_ == Mode::Hash) {
                 hash_->AddWord(static_cast<bool>(value) ? 1u : 0u);
             } else if (mode_ == Mode::Dump) {
                 DumpLine(static_cast<bool>(value) ? "true" : "false");
@@ -80,7 +107,9 @@ public:
                 buffer_->Serialize(value);
             }
         } else if constexpr (std::is_integral_v<T>) {
-            if (mode_ == Mode::Hash) {
+            if (mode_ == Mode::Layout) {
+                Record(&value, sizeof value);
+            } else if (mode_ == Mode::Hash) {
                 hash_->AddWord(static_cast<uint64_t>(static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(value)));
             } else if (mode_ == Mode::Dump) {
                 DumpLine(std::to_string(value));
@@ -89,6 +118,10 @@ public:
             }
         } else if constexpr (std::is_enum_v<T>) {
             static_assert(sizeof(T) <= 4, "enumerations are written as 32-bit integers");
+            if (mode_ == Mode::Layout) {
+                Record(&value, sizeof value);
+                return;
+            }
             auto v = static_cast<int32_t>(value);
             Serialize(v);
             if (mode_ == Mode::Read) value = static_cast<T>(v);
@@ -175,7 +208,9 @@ public:
     // An element count that a list of elements follows; on reading, a count that cannot fit in
     // what is left fails before anything is allocated.
     void SerializeCount(int32_t& count, size_t minBitsPerElement = 1) {
-        if (mode_ == Mode::Hash) {
+        if (mode_ == Mode::Layout) {
+            layout_->Plain = false;  // a variable part
+        } else if (mode_ == Mode::Hash) {
             hash_->AddWord(static_cast<uint64_t>(static_cast<int64_t>(count)));
         } else if (mode_ == Mode::Dump) {
             DumpLine("count " + std::to_string(count));
@@ -187,6 +222,16 @@ public:
     // A frame-heap list held by ptr (see the header comment).
     template <class E>
     void SerializeList(FrameListPtr<E>& ptr) {
+        if (mode_ == Mode::Layout) {
+            const auto at = reinterpret_cast<const std::byte*>(&ptr);
+            // Elements with a variable form make the holder go through the serializer too.
+            if (at < base_ || at + sizeof ptr > base_ + layout_->Size || !LayoutOf<E>().Plain) {
+                layout_->Plain = false;
+                return;
+            }
+            layout_->Lists.push_back({static_cast<uint32_t>(at - base_), static_cast<uint32_t>(sizeof(E)), &LayoutOf<E>()});
+            return;
+        }
         if (mode_ == Mode::Dump) {
             FrameList<E> list = frame_->ResolveList(ptr);
             if (!list.IsValid()) {
@@ -249,6 +294,17 @@ public:
     }
 
 private:
+    // A value at this address: inside the record, a segment; anywhere else (a copy made by a
+    // custom form) the record is not plain.
+    void Record(const void* value, size_t size) {
+        const auto at = static_cast<const std::byte*>(value);
+        if (at < base_ || at + size > base_ + layout_->Size) {
+            layout_->Plain = false;
+            return;
+        }
+        layout_->Segments.push_back({static_cast<uint32_t>(at - base_), static_cast<uint32_t>(size)});
+    }
+
     void DumpLine(const std::string& value) {
         *dump_ += path_;
         *dump_ += " = ";
@@ -256,13 +312,15 @@ private:
         *dump_ += '\n';
     }
 
-    SnapshotSerializer(Mode mode, BitBuffer* buffer, StreamHash64* hash, Frame* frame)
+    SnapshotSerializer(Mode mode, BitBuffer* buffer, LaneHash64* hash, Frame* frame)
         : mode_(mode), buffer_(buffer), hash_(hash), frame_(frame) {}
 
     Mode mode_;
     BitBuffer* buffer_;
-    StreamHash64* hash_;
+    LaneHash64* hash_;
     Frame* frame_;
+    PlainLayout* layout_ = nullptr;
+    const std::byte* base_ = nullptr;
     std::map<uint32_t, uint32_t> written_;  // list handle in the stream -> handle in this frame
     std::string* dump_ = nullptr;
     std::string path_;
@@ -271,6 +329,7 @@ private:
 // The random source is its 64-bit state.
 template <>
 struct SnapshotTraits<FrameRandom> {
+    static constexpr bool PlainLayout = true;
     static void Serialize(SnapshotSerializer& s, FrameRandom& r) { s.Serialize(r.State); }
 };
 
@@ -282,6 +341,7 @@ void SimulationContext::SetGlobals() {
     globals_.Tag = &Detail::TypeTag<G>::Tag;
     globals_.Construct = [](void* at) { ::new (at) G{}; };
     globals_.Serialize = [](SnapshotSerializer& s, void* g) { s.Serialize(*static_cast<G*>(g)); };
+    globals_.Layout = &SnapshotSerializer::LayoutOf<G>();
 }
 
 }  // namespace Halvrek::SimKit

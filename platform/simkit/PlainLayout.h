@@ -1,0 +1,39 @@
+#pragma once
+// Where a record's serialised values lie in its memory, for the frame checksum: the byte ranges of
+// its plain values (integers, bools, fixed-point raw values, handles; never padding), merged where
+// they touch, and the frame-heap lists it holds. Built once per type by walking a record with the
+// serializer (SnapshotSerializer::LayoutOf), so the checksum covers exactly what a snapshot writes
+// and hashes it as bytes, with no per-value dispatch. A type whose serialised form is not a fixed
+// set of its own bytes (a custom SnapshotTraits with a variable part) is marked not plain and is
+// hashed through the serializer instead.
+#include <cstdint>
+#include <vector>
+
+namespace Halvrek::SimKit {
+
+struct PlainLayout {
+    struct Segment {
+        uint32_t Offset = 0;
+        uint32_t Size = 0;
+    };
+    struct List {
+        uint32_t Offset = 0;  // of the FrameListPtr
+        uint32_t ElementSize = 0;
+        const PlainLayout* Element = nullptr;
+    };
+
+    uint32_t Size = 0;  // of the record
+    bool Plain = true;
+    // One segment covering the whole record and no lists: the record is hashed as it lies.
+    bool Dense = false;
+    std::vector<Segment> Segments;  // ascending, disjoint
+    std::vector<List> Lists;        // in serialisation order
+    // The segments as a byte mask of the record (all-ones bytes where a serialised value lies), one
+    // 64-bit word per 8 bytes: the record is hashed as (its words AND the mask), padding as zeros.
+    std::vector<uint64_t> Mask;
+
+    // Sorts and merges the recorded segments.
+    void Finish();
+};
+
+}  // namespace Halvrek::SimKit

@@ -1,0 +1,145 @@
+// The frame checksum's own form: the lane hash, the plain-value layouts it hashes by, and one
+// pinned checksum, so that a change of the checksum function (which breaks lockstep with every
+// build that has the old one) shows up as a failing test rather than as desyncs.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ToySchema.h"
+#include "platform/simkit/SimHash.h"
+#include "platform/simkit/SnapshotSerializer.h"
+
+namespace Toy {
+namespace {
+
+struct Padded {
+    int32_t A = 0;  // 4 bytes of padding follow
+    int64_t B = 0;
+    bool C = false;  // 7 bytes of padding follow
+    FrameListPtr<EntityHandle> List;
+    static constexpr auto Fields = std::tuple{&Padded::C, &Padded::A, &Padded::B, &Padded::List};
+};
+
+struct Varying {
+    int32_t Count = 0;
+    int32_t Values[4] = {};
+};
+
+}  // namespace
+}  // namespace Toy
+
+namespace Halvrek::SimKit {
+// A form with a variable part: only Count values are written.
+template <>
+struct SnapshotTraits<Toy::Varying> {
+    static void Serialize(SnapshotSerializer& s, Toy::Varying& v) {
+        s.Serialize(v.Count);
+        for (int32_t i = 0; i < v.Count && i < 4; ++i) s.Serialize(v.Values[i]);
+    }
+};
+}  // namespace Halvrek::SimKit
+
+namespace Toy {
+namespace {
+
+TEST(LaneHash, SplitsDoNotMatterAndEveryWordCounts) {
+    std::vector<uint8_t> bytes(301);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    LaneHash64 whole;
+    whole.Add(bytes.data(), bytes.size());
+    LaneHash64 pieces;
+    for (size_t at = 0, step = 1; at < bytes.size(); at += step, step = step % 40 + 3)
+        pieces.Add(bytes.data() + at, std::min(step, bytes.size() - at));
+    EXPECT_EQ(pieces.Finish(), whole.Finish());
+    for (size_t i : {size_t{0}, size_t{7}, size_t{31}, size_t{32}, size_t{200}, size_t{300}}) {
+        for (uint8_t bit : {uint8_t{1}, uint8_t{0x80}}) {
+            std::vector<uint8_t> changed = bytes;
+            changed[i] ^= bit;
+            LaneHash64 h;
+            h.Add(changed.data(), changed.size());
+            EXPECT_NE(h.Finish(), whole.Finish()) << i;
+        }
+    }
+    // A trailing zero byte is not the same stream.
+    LaneHash64 longer;
+    longer.Add(bytes.data(), bytes.size());
+    const uint8_t zero = 0;
+    longer.Add(&zero, 1);
+    EXPECT_NE(longer.Finish(), whole.Finish());
+}
+
+TEST(PlainLayout, CoversTheSerialisedValuesAndNeitherPaddingNorListHandles) {
+    const PlainLayout& l = SnapshotSerializer::LayoutOf<Padded>();
+    ASSERT_TRUE(l.Plain);
+    EXPECT_FALSE(l.Dense);
+    ASSERT_EQ(l.Segments.size(), 2u);
+    EXPECT_EQ(l.Segments[0].Offset, offsetof(Padded, A));
+    EXPECT_EQ(l.Segments[0].Size, 4u);
+    EXPECT_EQ(l.Segments[1].Offset, offsetof(Padded, B));
+    EXPECT_EQ(l.Segments[1].Size, 9u);  // B and C touch
+    ASSERT_EQ(l.Lists.size(), 1u);
+    EXPECT_EQ(l.Lists[0].Offset, offsetof(Padded, List));
+    EXPECT_EQ(l.Lists[0].ElementSize, sizeof(EntityHandle));
+    EXPECT_TRUE(l.Lists[0].Element->Dense);
+    // A record with a variable form is hashed through its form.
+    EXPECT_FALSE(SnapshotSerializer::LayoutOf<Varying>().Plain);
+    // Records with no padding are hashed as they lie.
+    EXPECT_TRUE(SnapshotSerializer::LayoutOf<Position>().Dense);
+}
+
+class FrameChecksumTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SimLog::SetEnabled(false);
+        ctx = MakeContext();
+    }
+    void TearDown() override { SimLog::SetEnabled(true); }
+    std::shared_ptr<SimulationContext> ctx;
+};
+
+void Populate(Frame& f) {
+    const EntityHandle a = f.Create();
+    const EntityHandle b = f.Create();
+    const EntityHandle c = f.Create();
+    f.Add(a, Position{{FixedPoint::FromInt(1), FixedPoint::Zero, FixedPoint::FromInt(2)}, FixedPoint::FromRaw(3)});
+    f.Add(b, Position{{}, FixedPoint::FromRaw(-5)});
+    f.Add(a, Health{2, {}, FixedPoint::FromInt(10), b});
+    f.Add(c, Health{0, {}, FixedPoint::FromInt(4), {}});
+    f.ResolveList(f.Get<Health>(a).Attackers).Add(b);
+    f.ResolveList(f.Get<Health>(a).Attackers).Add(c);
+    f.Add(c, Marker{3});
+    f.Global<Globals>().Ticks = 11;
+}
+
+TEST_F(FrameChecksumTest, SlotAndHeapLayoutDoNotMatterOnlyTheValues) {
+    Frame a(ctx);
+    Populate(a);
+    // The same state reached another way: components in other slots, the list in another block.
+    Frame b(ctx);
+    const EntityHandle a0 = b.Create();
+    const EntityHandle b0 = b.Create();
+    const EntityHandle c0 = b.Create();
+    b.Add(b0, Position{{}, FixedPoint::FromRaw(-5)});
+    b.Add(a0, Position{{FixedPoint::FromInt(1), FixedPoint::Zero, FixedPoint::FromInt(2)}, FixedPoint::FromRaw(3)});
+    b.Add(c0, Health{0, {}, FixedPoint::FromInt(4), {}});
+    (void)b.AllocateList<int64_t>(8);
+    b.Add(a0, Health{2, {}, FixedPoint::FromInt(10), b0});
+    b.ResolveList(b.Get<Health>(a0).Attackers).Add(b0);
+    b.ResolveList(b.Get<Health>(a0).Attackers).Add(c0);
+    b.Add(c0, Marker{3});
+    b.Global<Globals>().Ticks = 11;
+    EXPECT_NE(b.Get<Health>(a0).Attackers, a.Get<Health>(a.HandleAt(0)).Attackers);
+    // The extra list is held by nothing, so it is not state either.
+    EXPECT_EQ(b.CalculateChecksum(), a.CalculateChecksum());
+}
+
+// A change of the checksum function splits builds that have it from builds that do not: change
+// this value only together with a deliberate change of the function.
+TEST_F(FrameChecksumTest, PinnedValue) {
+    Frame a(ctx);
+    Populate(a);
+    EXPECT_EQ(a.CalculateChecksum(), 0xc672d70228a90bceull);
+}
+
+}  // namespace
+}  // namespace Toy
