@@ -58,6 +58,8 @@ public:
     [[nodiscard]] Engine::AudioSource& audioSource() const { return *source_; }
     [[nodiscard]] float disableFadeLength() const { return disableFadeLength_; }
     [[nodiscard]] bool IsTaken() const { return object_->activeSelf(); }
+    // Counts the sounds started on this source: tells a holder whether the source still plays its sound.
+    [[nodiscard]] uint64_t playId() const { return play_; }
     // Stops at once and frees the source.
     void Disable();
     // Fades out over the length of the sound last started, then frees the source; nothing when free.
