@@ -14,6 +14,7 @@
 #include "sim/rules/settings/DefaultContent.h"
 #include "sim/rules/squads/TroopHelper.h"
 #include "sim/rules/armies/ArmyHelper.h"
+#include "sim/rules/settings/CardSettings.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/components/OrderType.h"
 #include "sim/schema/components/Tutorial.h"
@@ -129,6 +130,7 @@ public:
             // A tap while the first step still waits for its delay.
             if (wrongFirst_ && i == 110) Tap();
             if (wrongFirst_ && i == 118) stepAfterEarlyTap = StepId();
+            if (i == 110 || i == 120) running.push_back(session->VerifiedFrame());
             if (!pending_) continue;
             if (pendingWrong_) {
                 pendingWrong_ = false;
@@ -169,6 +171,7 @@ public:
     std::vector<std::string> completed;
     std::vector<std::string> wrongCompleted;
     int32_t stepAfterEarlyTap = -2;
+    std::vector<SimKit::Frame> running;  // two verified frames after the start, before the first prompt
 
 private:
     bool wrongFirst_ = false;
@@ -189,9 +192,43 @@ TEST(TutorialBattle, ScriptedTutorialRunsEveryPlayerStepInOrderAndHandsTheOppone
     EXPECT_EQ(first.session->VerifiedFrame().CalculateChecksum(), second.session->VerifiedFrame().CalculateChecksum());
 }
 
+Army ArmyOf(SimKit::Frame& frame, int32_t player) {
+    EntityHandle entity;
+    Army army;
+    EXPECT_TRUE(ArmyHelper::TryGetArmy(frame, player, entity, army));
+    return army;
+}
+
+TEST(TutorialBattle, TutorialArmiesKeepTheirDealtOrderAndTheOpponentRefillsAtItsRate) {
+    TutorialBattle battle(false);
+    TutorialBattle again(false);
+    battle.Run(125);
+    again.Run(125);
+    EXPECT_EQ(battle.session->VerifiedFrame().CalculateChecksum(), again.session->VerifiedFrame().CalculateChecksum());
+    ASSERT_EQ(battle.running.size(), 2u);
+    SimKit::Frame& early = battle.running[0];
+    SimKit::Frame& late = battle.running[1];
+    ASSERT_EQ(Globals(late).BattleController.State, BattleState::Running);
+    ASSERT_FALSE(Globals(late).IsPaused);
+    std::vector<std::string> codes;
+    for (const ArmySlot& slot : late.ResolveList(ArmyOf(late, 0).Slots())) {
+        const CardSettings* card = late.FindAsset<CardSettings>(slot.Card.Id);
+        codes.push_back(card != nullptr ? card->Code : "?");
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"knight", "knight", "archer"})) << "the tutorial's player set-up, unshuffled";
+    EXPECT_EQ(late.ResolveList(ArmyOf(late, 1).Slots()).Count(), 2) << "the tutorial's bot set-up";
+    const int64_t human = (ArmyOf(late, 0).Mana - ArmyOf(early, 0).Mana).RawValue;
+    const int64_t bot = (ArmyOf(late, 1).Mana - ArmyOf(early, 1).Mana).RawValue;
+    EXPECT_GT(human, 0);
+    EXPECT_NEAR(static_cast<double>(bot), static_cast<double>(human) / 2, 10.0) << "the opponent refills at half rate";
+}
+
 TEST(TutorialBattle, WrongActionsDoNotCompleteAStep) {
     TutorialBattle battle(true);
+    TutorialBattle again(true);
     battle.Run(1200);
+    again.Run(1200);
+    EXPECT_EQ(battle.session->VerifiedFrame().CalculateChecksum(), again.session->VerifiedFrame().CalculateChecksum());
     EXPECT_EQ(battle.stepAfterEarlyTap, 0) << "a tap before the first step is shown does not complete it";
     EXPECT_TRUE(battle.wrongCompleted.empty()) << battle.wrongCompleted.front();
     const std::vector<std::string> expected{"welcome", "play_knight", "enemy_banner", "move_knight",
