@@ -31,6 +31,7 @@
 #include "sim/schema/components/Unit.h"
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/components/UnitMotor.h"
+#include "sim/rules/settings/TutorialSettings.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/signals/ISignalSquadSetCancelOrderIsHasMeleeTarget.h"
 #include "sim/schema/frame/signals/ISignalSquadSetOrder.h"
@@ -123,8 +124,10 @@ void ArmySpawnSystem::SpawnArmy(Frame& frame, int32_t teamIndex, ArmySlotContain
     army->CardWinPointsCoefficient = ArmyHelper::GetArmyCardWinPointsCoefficient(frame, *army);
     army->CardEfficiencies(NewList<CardEfficiency>(frame));
     army->StartAmountCards = slots.Count();
-    // A tutorial that keeps its dealt order switches the shuffle off once tutorial settings exist.
-    if (settings.Container.Hand.ShuffleOnStart) HandHelper::ShuffleSlots(frame, *army);
+    // A tutorial may keep the dealt order so its steps find the cards where the script expects them.
+    const TutorialSettings* tutorial = FindTutorialSettings(frame);
+    const bool keepOrder = tutorial != nullptr && tutorial->DisableShuffleHand;
+    if (!keepOrder && settings.Container.Hand.ShuffleOnStart) HandHelper::ShuffleSlots(frame, *army);
 
     Team* team = frame.GetPointer<Team>(entity);
     team->ID = teamIndex;

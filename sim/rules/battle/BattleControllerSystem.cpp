@@ -8,6 +8,7 @@
 #include "sim/rules/battle/FrameHelper.h"
 #include "sim/rules/battle/LogUtils.h"
 #include "sim/rules/settings/SettingsAccess.h"
+#include "sim/rules/settings/TutorialSettings.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventOnAllClientsReady.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
@@ -95,10 +96,12 @@ void BattleControllerSystem::InitializeBot(Frame& frame) {
     if (frame.PlayerCount() != 1) return;
     PlayerState state = PlayerState::None;
     if (!FrameHelper::TryGetPlayerState(frame, BotPlayer, state) || state != PlayerState::None) return;
-    // The computer's deck: the configuration's static bot deck when it has one. Otherwise, until the
-    // tutorial's bot set-up and the deck generators exist, it plays a copy of player 0's deck.
+    // The computer's deck: the tutorial's bot set-up in a tutorial, else the configuration's static bot
+    // deck when it has one. Otherwise, until the deck generators exist, a copy of player 0's deck.
     std::vector<DeckSlot> deck;
-    const ArmySlotContainer slots = GetRuntimeConfig(frame).TryGetDeckSlots(false, deck)
+    const TutorialSettings* tutorial = FindTutorialSettings(frame);
+    const ArmySlotContainer slots = tutorial != nullptr ? PlayerHelper::AllocateArmySlots(frame, tutorial->GetBotSetup())
+                                    : GetRuntimeConfig(frame).TryGetDeckSlots(false, deck)
                                         ? PlayerHelper::AllocateArmySlots(frame, deck)
                                         : PlayerHelper::AllocateArmySlots(frame, PlayerHelper::GetDeck(frame, 0));
     frame.Signals().Raise(&ISignalSpawnArmy::SpawnArmy, BotPlayer, slots, FixedPoint::One);
@@ -126,11 +129,14 @@ void BattleControllerSystem::OnPlayerDataSet(Frame& frame, int32_t player) {
         return;
     }
     if (state == PlayerState::None) {
-        // The player's own deck, or the configuration's static player deck in its place (a tutorial's
-        // own player deck joins with the tutorial settings). Data sent again after a reconnect never
-        // spawns a second army.
+        // The tutorial's player set-up (unless it plays the lobby deck), else the configuration's static
+        // player deck, else the player's own deck. Data sent again after a reconnect never spawns a
+        // second army.
         std::vector<DeckSlot> deck;
-        const ArmySlotContainer slots = GetRuntimeConfig(frame).TryGetDeckSlots(true, deck)
+        const TutorialSettings* tutorial = FindTutorialSettings(frame);
+        const bool tutorialArmy = tutorial != nullptr && !tutorial->UsePlayerLobbyDeckAndRealCards;
+        const ArmySlotContainer slots = tutorialArmy ? PlayerHelper::AllocateArmySlots(frame, tutorial->GetPlayerSetup())
+                                        : GetRuntimeConfig(frame).TryGetDeckSlots(true, deck)
                                             ? PlayerHelper::AllocateArmySlots(frame, deck)
                                             : PlayerHelper::AllocatePlayerArmySlots(frame, player);
         frame.Signals().Raise(&ISignalSpawnArmy::SpawnArmy, player, slots, FixedPoint::One);

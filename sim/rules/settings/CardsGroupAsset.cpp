@@ -4,24 +4,15 @@
 #include "sim/rules/settings/SquadCardSettings.h"
 #include "sim/schema/frame/BattleFrame.h"
 
-#if __has_include("sim/rules/tutorial/TutorialSettings.h")
-#include "sim/rules/tutorial/TutorialSettings.h"
-#define HALVREK_HAS_TUTORIAL_SETTINGS 1
-#endif
+#include "sim/rules/settings/TutorialSettings.h"
 
 namespace Halvrek::Systems {
 
 namespace {
 
 bool PlaysWithRealCards(const SimKit::Frame& frame) {
-#ifdef HALVREK_HAS_TUTORIAL_SETTINGS
     const TutorialSettings* tutorial = frame.FindAsset<TutorialSettings>(GetRuntimeConfig(frame).Tutorial);
     return tutorial != nullptr && tutorial->UsePlayerLobbyDeckAndRealCards;
-#else
-    // Until tutorial settings exist, every tutorial battle plays with the tutorial list.
-    (void)frame;
-    return false;
-#endif
 }
 
 }  // namespace

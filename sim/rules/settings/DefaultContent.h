@@ -31,5 +31,7 @@ inline constexpr SimKit::SimAssetId BotStaticDecks{8501};
 inline constexpr SimKit::SimAssetId BotEmojis{8601};
 inline constexpr SimKit::SimAssetId BotEmojiReactions{8602};
 inline constexpr SimKit::SimAssetId AISettings{8701};
+// The scripted tutorial battle (content/tutorial).
+inline constexpr SimKit::SimAssetId Tutorial{12001};
 
 }  // namespace Halvrek::Systems::DefaultContent

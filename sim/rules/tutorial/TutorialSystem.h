@@ -1,8 +1,10 @@
 #pragma once
-// TutorialSystem: position 11 of the battle's system list, a filtered system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// TutorialSystem: walks the steps of the battle's tutorial settings. It starts each step once its delay
+// has passed and it can start, pauses the battle while a step waits for the human, lets the opponent's
+// steps play themselves, completes steps on the matching card play, tap, order or bot-control switch,
+// and at the end hands the opponent to its AI. All its state is the Tutorial singleton.
 #include "platform/simkit/Frame.h"
-#include "sim/schema/frame/PendingFilter.h"
+#include "sim/schema/components/Tutorial.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalActivateArmyBotControl.h"
 #include "sim/schema/frame/signals/ISignalOnCardApplied.h"
@@ -13,7 +15,12 @@
 
 namespace Halvrek::Systems {
 
-class TutorialSystem : public SimKit::FilteredSystem<PendingFilter>,
+class BaseTutorialStep;
+class TutorialSettings;
+
+using TutorialFilter = SimKit::Filter<Tutorial>;
+
+class TutorialSystem : public SimKit::FilteredSystem<TutorialFilter>,
                        public ISignalStartTutorial,
                        public ISignalTapTutorialStep,
                        public ISignalOnCardApplied,
@@ -22,14 +29,24 @@ class TutorialSystem : public SimKit::FilteredSystem<PendingFilter>,
                        public ISignalOnSquadDead {
 public:
     static constexpr SystemId Id = SystemId::TutorialSystem;
-    void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void StartTutorial(SimKit::Frame& /*frame*/) override {}
-    void TapTutorialStep(SimKit::Frame& /*frame*/) override {}
-    void OnCardApplied(SimKit::Frame& /*frame*/, int32_t /*playerIndex*/, const std::string& /*code*/) override {}
-    void ActivateArmyBotControl(SimKit::Frame& /*frame*/, int32_t /*playerIndex*/, SimKit::FrameBool /*status*/) override {}
-    void OnSetSquadOrder(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*entityRef*/, OrderType /*orderType*/, SimKit::EntityHandle /*targetEntityRef*/) override {}
-    void OnSquadDead(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*squadEntity*/) override {}
+    void Update(SimKit::Frame& frame, TutorialFilter& filter) override;
+    void StartTutorial(SimKit::Frame& frame) override;
+    void TapTutorialStep(SimKit::Frame& frame) override;
+    void OnCardApplied(SimKit::Frame& frame, int32_t playerIndex, const std::string& code) override;
+    void ActivateArmyBotControl(SimKit::Frame& frame, int32_t playerIndex, SimKit::FrameBool status) override;
+    void OnSetSquadOrder(SimKit::Frame& frame, SimKit::EntityHandle entityRef, OrderType orderType,
+                         SimKit::EntityHandle targetEntityRef) override;
+    void OnSquadDead(SimKit::Frame& frame, SimKit::EntityHandle squadEntity) override;
+
+private:
+    static bool TryGetCurrentStep(SimKit::Frame& frame, const BaseTutorialStep*& step);
+    static bool TryGetActiveStep(SimKit::Frame& frame, const BaseTutorialStep*& step);
+    static void StartStep(SimKit::Frame& frame, Tutorial& tutorial, const BaseTutorialStep& step);
+    static void CompleteStep(SimKit::Frame& frame, const BaseTutorialStep& step, bool isAutomaticExecute);
+    // Skips disabled steps and finishes the tutorial when none is left.
+    static void SkipDisabledStepsOrFinish(SimKit::Frame& frame, Tutorial& tutorial);
+    static bool IsAutomaticExecuteCurrentStep(SimKit::Frame& frame, const Tutorial& tutorial);
+    static void FinishTutorial(SimKit::Frame& frame);
 };
 
 }  // namespace Halvrek::Systems

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BattleFixture.h"
+#include "sim/schema/components/Tutorial.h"
 #include "sim/rules/battle/BattlePauseSystem.h"
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Body.h"
@@ -217,7 +218,9 @@ TEST(BattleController, TutorialBattleStartsTheTutorial) {
         EXPECT_FALSE(r.Enabled(SystemId::TutorialSystem));
         StartBattle(r);
     });
-    EXPECT_TRUE(run->Enabled(SystemId::TutorialSystem));
+    // Without tutorial settings there is no step: the tutorial starts and finishes in the same tick.
+    EXPECT_FALSE(run->Enabled(SystemId::TutorialSystem));
+    EXPECT_TRUE(run->frame.GetSingletonEntity<Tutorial>().IsNone()) << "the tutorial entity is destroyed";
     EXPECT_EQ(run->C().players.Get(1), PlayerState::Bot);
 }
 
