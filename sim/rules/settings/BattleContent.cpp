@@ -14,6 +14,7 @@
 #include "sim/rules/settings/BattleSettings.h"
 #include "sim/rules/settings/BerserkSpellCardSettings.h"
 #include "sim/rules/settings/BotSettingsClasses.h"
+#include "sim/rules/settings/EffectSettingsClasses.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/ChainLightningSpellCardSettings.h"
 #include "sim/rules/settings/CommanderCardSettings.h"
@@ -167,6 +168,7 @@ BattleContent::BattleContent() {
     RegisterClass<MetaSettings>();
     RegisterClass<PrototypeAssetRefs>();
     RegisterBotSettingsClasses(*this);  // AISettings among them
+    RegisterEffectSettingsClasses(*this);
     loader_.RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
     loader_.RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
     loader_.RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());
