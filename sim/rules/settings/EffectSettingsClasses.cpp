@@ -9,6 +9,7 @@
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/ContentReferences.h"
 #include "sim/rules/settings/PerkSettings.h"
+#include "sim/rules/settings/PerkGroupAsset.h"
 
 namespace Halvrek::Systems {
 namespace {
@@ -45,6 +46,7 @@ void Register(BattleContent& content) {
 }  // namespace
 
 void RegisterEffectSettingsClasses(BattleContent& content) {
+    content.RegisterClass<PerkGroupAsset>();
     Register<BlankPerkSettings>(content);
     Register<ImmunityToMagicPerkSettings>(content);
     Register<AcceleratedRetreatPerkSettings>(content);

@@ -112,6 +112,11 @@ struct ArmorPiercingPerkGrade {
 struct ArmorPiercingPerkContainer {
     bool ForRandedAttack = false;  // from the asset
     SimKit::FixedPoint IgnorePercent;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"ForRandedAttack", &ArmorPiercingPerkContainer::ForRandedAttack},
+        SimKit::Field{"IgnorePercent", &ArmorPiercingPerkContainer::IgnorePercent},
+    };
 };
 class ArmorPiercingPerkSettings : public GradedEffectSettings<ArmorPiercingPerkSettings, ArmorPiercingPerkGrade, ArmorPiercingPerkContainer> {
 public:
@@ -190,6 +195,12 @@ struct AuraSpawnPerkContainer {
     int32_t IdGrade = 0;  // the grade asked for, not clamped
     SimKit::FixedPoint Duration;
     std::string AuraCode;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"IdGrade", &AuraSpawnPerkContainer::IdGrade},
+        SimKit::Field{"Duration", &AuraSpawnPerkContainer::Duration},
+        SimKit::Field{"AuraCode", &AuraSpawnPerkContainer::AuraCode},
+    };
 };
 class AuraSpawnPerkSettings : public GradedEffectSettings<AuraSpawnPerkSettings, AuraSpawnPerkGrade, AuraSpawnPerkContainer> {
 public:
@@ -494,6 +505,11 @@ struct LimitedShellsPerkGrade {
 struct LimitedShellsContainer {
     AssetRefAttackSettings Attack;  // from the asset
     int32_t Count = 0;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Attack", &LimitedShellsContainer::Attack},
+        SimKit::Field{"Count", &LimitedShellsContainer::Count},
+    };
 };
 class LimitedShellsPerkSettings : public GradedEffectSettings<LimitedShellsPerkSettings, LimitedShellsPerkGrade, LimitedShellsContainer> {
 public:
