@@ -1,14 +1,18 @@
 #pragma once
 // ArmorPiercingPerkSystem: position 75 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// start state. It puts its perk on a spawned squad; its rules over
+// time are not written yet.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalApplyArmorPiercingPerk.h"
 
 namespace Halvrek::Systems {
 
-class ArmorPiercingPerkSystem : public SimKit::SignalOnlySystem {
+class ArmorPiercingPerkSystem : public SimKit::SignalOnlySystem,
+                                public ISignalApplyArmorPiercingPerk {
 public:
     static constexpr SystemId Id = SystemId::ArmorPiercingPerkSystem;
+    void ApplyArmorPiercingPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, ArmorPiercingPerkContainer container) override;
 };
 
 }  // namespace Halvrek::Systems

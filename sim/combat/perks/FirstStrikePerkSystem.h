@@ -1,14 +1,18 @@
 #pragma once
 // FirstStrikePerkSystem: position 71 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// start state. It puts its perk on a spawned squad; its rules over
+// time are not written yet.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalApplyFirstStrikePerk.h"
 
 namespace Halvrek::Systems {
 
-class FirstStrikePerkSystem : public SimKit::SignalOnlySystem {
+class FirstStrikePerkSystem : public SimKit::SignalOnlySystem,
+                              public ISignalApplyFirstStrikePerk {
 public:
     static constexpr SystemId Id = SystemId::FirstStrikePerkSystem;
+    void ApplyFirstStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, FirstStrikePerkContainer container) override;
 };
 
 }  // namespace Halvrek::Systems

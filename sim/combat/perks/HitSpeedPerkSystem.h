@@ -1,14 +1,18 @@
 #pragma once
 // HitSpeedPerkSystem: position 89 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// start state. It puts its perk on a spawned squad; its rules over
+// time are not written yet.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalApplyHitSpeedPerk.h"
 
 namespace Halvrek::Systems {
 
-class HitSpeedPerkSystem : public SimKit::SignalOnlySystem {
+class HitSpeedPerkSystem : public SimKit::SignalOnlySystem,
+                           public ISignalApplyHitSpeedPerk {
 public:
     static constexpr SystemId Id = SystemId::HitSpeedPerkSystem;
+    void ApplyHitSpeedPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, HitSpeedPerkContainer container) override;
 };
 
 }  // namespace Halvrek::Systems

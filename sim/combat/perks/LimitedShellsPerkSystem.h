@@ -1,14 +1,18 @@
 #pragma once
 // LimitedShellsPerkSystem: position 74 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// start state. It puts its perk on a spawned squad; its rules over
+// time are not written yet.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalApplyLimitedShellsPerk.h"
 
 namespace Halvrek::Systems {
 
-class LimitedShellsPerkSystem : public SimKit::SignalOnlySystem {
+class LimitedShellsPerkSystem : public SimKit::SignalOnlySystem,
+                                public ISignalApplyLimitedShellsPerk {
 public:
     static constexpr SystemId Id = SystemId::LimitedShellsPerkSystem;
+    void ApplyLimitedShellsPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, LimitedShellsContainer container) override;
 };
 
 }  // namespace Halvrek::Systems

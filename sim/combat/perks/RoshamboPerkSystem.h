@@ -1,14 +1,18 @@
 #pragma once
 // RoshamboPerkSystem: position 88 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// start state. It puts its perk on a spawned squad; its rules over
+// time are not written yet.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalApplyRoshamboPerk.h"
 
 namespace Halvrek::Systems {
 
-class RoshamboPerkSystem : public SimKit::SignalOnlySystem {
+class RoshamboPerkSystem : public SimKit::SignalOnlySystem,
+                           public ISignalApplyRoshamboPerk {
 public:
     static constexpr SystemId Id = SystemId::RoshamboPerkSystem;
+    void ApplyRoshamboPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, RoshamboPerkContainer container) override;
 };
 
 }  // namespace Halvrek::Systems

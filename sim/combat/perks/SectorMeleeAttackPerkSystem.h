@@ -1,14 +1,18 @@
 #pragma once
 // SectorMeleeAttackPerkSystem: position 98 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// start state. It puts its perk on a spawned squad; its rules over
+// time are not written yet.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalApplySectorMeleeAttackPerk.h"
 
 namespace Halvrek::Systems {
 
-class SectorMeleeAttackPerkSystem : public SimKit::SignalOnlySystem {
+class SectorMeleeAttackPerkSystem : public SimKit::SignalOnlySystem,
+                                    public ISignalApplySectorMeleeAttackPerk {
 public:
     static constexpr SystemId Id = SystemId::SectorMeleeAttackPerkSystem;
+    void ApplySectorMeleeAttackPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, SectorMeleeAttackPerkContainer container) override;
 };
 
 }  // namespace Halvrek::Systems

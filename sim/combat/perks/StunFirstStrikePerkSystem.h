@@ -1,14 +1,18 @@
 #pragma once
 // StunFirstStrikePerkSystem: position 112 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// start state. It puts its perk on a spawned squad; its rules over
+// time are not written yet.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/frame/signals/ISignalApplyStunFirstStrikePerk.h"
 
 namespace Halvrek::Systems {
 
-class StunFirstStrikePerkSystem : public SimKit::SignalOnlySystem {
+class StunFirstStrikePerkSystem : public SimKit::SignalOnlySystem,
+                                  public ISignalApplyStunFirstStrikePerk {
 public:
     static constexpr SystemId Id = SystemId::StunFirstStrikePerkSystem;
+    void ApplyStunFirstStrikePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, StunFirstStrikePerkContainer container) override;
 };
 
 }  // namespace Halvrek::Systems

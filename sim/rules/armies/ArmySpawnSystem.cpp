@@ -8,6 +8,7 @@
 #include "platform/simkit/nav/SimPathAgent.h"
 #include "platform/simkit/nav/SimSteering.h"
 #include "sim/rules/armies/ArmyHelper.h"
+#include "sim/rules/armies/SquadEffects.h"
 #include "sim/rules/armies/HandHelper.h"
 #include "sim/rules/battle/BattleHelper.h"
 #include "sim/rules/common/FrameListExtensions.h"
@@ -242,8 +243,7 @@ EntityHandle ArmySpawnSystem::SpawnSquad(Frame& frame, int32_t playerIndex, cons
                               targetPosition, targetSquadEntity);
     }
 
-    // The card's static effect and perk effects, and its shield, are applied through the aura and
-    // perk groups, which join with the combat content.
+    SquadEffects::ApplyEffectsToSquad(frame, squadEntity, *card, handCard);
 
     if (Squad* s = frame.TryGetPointer<Squad>(squadEntity)) {
         s->UpdateCurrentHealth(frame, squadEntity);

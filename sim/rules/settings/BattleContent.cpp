@@ -15,6 +15,7 @@
 #include "sim/rules/settings/BerserkSpellCardSettings.h"
 #include "sim/rules/settings/BotSettingsClasses.h"
 #include "sim/rules/settings/TutorialSettingsClasses.h"
+#include "sim/rules/settings/EffectSettingsClasses.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/ChainLightningSpellCardSettings.h"
 #include "sim/rules/settings/CommanderCardSettings.h"
@@ -169,6 +170,7 @@ BattleContent::BattleContent() {
     RegisterClass<PrototypeAssetRefs>();
     RegisterBotSettingsClasses(*this);  // AISettings among them
     RegisterTutorialSettingsClasses(*this);
+    RegisterEffectSettingsClasses(*this);
     loader_.RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
     loader_.RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
     loader_.RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());

@@ -13,6 +13,7 @@ inline constexpr SimKit::SimAssetId MapSettings{5001};
 inline constexpr SimKit::SimAssetId Meta{6001};
 // The entity templates of armies, squads and units.
 inline constexpr SimKit::SimAssetId Prototypes{7001};
+inline constexpr SimKit::SimAssetId Perks{9301};  // the perk group of the built-in cards
 // One BattleSettings per battle mode: 4001 + the mode's value.
 inline constexpr int64_t BattleSettingsBase = 4001;
 [[nodiscard]] constexpr SimKit::SimAssetId BattleSettingsFor(BattleMode mode) {

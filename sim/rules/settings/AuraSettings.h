@@ -1,0 +1,157 @@
+#pragma once
+// The aura settings kinds. Every aura grade starts with its Radius (the reach of the aura), shown
+// first; the health and damage values are unscaled (the grade factor applies when an aura is placed).
+#include <string_view>
+#include <tuple>
+
+#include "platform/simkit/FieldTable.h"
+#include "platform/simkit/FixedPoint.h"
+#include "sim/rules/settings/EffectSettings.h"
+
+namespace Halvrek::Systems {
+
+struct CriticalHitAuraGrade {
+    SimKit::FixedPoint Radius;
+    SimKit::FixedPoint Chance;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Radius", &CriticalHitAuraGrade::Radius},
+        SimKit::Field{"Chance", &CriticalHitAuraGrade::Chance},
+    };
+    static constexpr auto Views = std::tuple{
+        EffectView::Plain(&CriticalHitAuraGrade::Radius),
+        EffectView::Percent(&CriticalHitAuraGrade::Chance),
+    };
+};
+class CriticalHitAuraSettings : public GradedEffectSettings<CriticalHitAuraSettings, CriticalHitAuraGrade> {
+public:
+    static constexpr std::string_view ClassName = "CriticalHitAuraSettings";
+};
+
+struct HawkEyeAuraGrade {
+    SimKit::FixedPoint Radius;
+    SimKit::FixedPoint MaxDistanceMultiplier;
+    SimKit::FixedPoint DamageMultiplier;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Radius", &HawkEyeAuraGrade::Radius},
+        SimKit::Field{"MaxDistanceMultiplier", &HawkEyeAuraGrade::MaxDistanceMultiplier},
+        SimKit::Field{"DamageMultiplier", &HawkEyeAuraGrade::DamageMultiplier},
+    };
+    static constexpr auto Views = std::tuple{
+        EffectView::Plain(&HawkEyeAuraGrade::Radius),
+        EffectView::AddedPercent(&HawkEyeAuraGrade::MaxDistanceMultiplier),
+        EffectView::AddedPercent(&HawkEyeAuraGrade::DamageMultiplier),
+    };
+};
+class HawkEyeAuraSettings : public GradedEffectSettings<HawkEyeAuraSettings, HawkEyeAuraGrade> {
+public:
+    static constexpr std::string_view ClassName = "HawkEyeAuraSettings";
+};
+
+struct HealAuraGrade {
+    SimKit::FixedPoint Radius;
+    SimKit::FixedPoint HP;
+    SimKit::FixedPoint HitSpeed;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Radius", &HealAuraGrade::Radius},
+        SimKit::Field{"HP", &HealAuraGrade::HP},
+        SimKit::Field{"HitSpeed", &HealAuraGrade::HitSpeed},
+    };
+    static constexpr auto Views = std::tuple{
+        EffectView::Plain(&HealAuraGrade::Radius),
+        EffectView::Plain(&HealAuraGrade::HP),
+        EffectView::Plain(&HealAuraGrade::HitSpeed),
+    };
+};
+class HealAuraSettings : public GradedEffectSettings<HealAuraSettings, HealAuraGrade> {
+public:
+    static constexpr std::string_view ClassName = "HealAuraSettings";
+};
+
+struct HidingAuraGrade {
+    SimKit::FixedPoint Radius;
+    SimKit::FixedPoint DelayHide;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Radius", &HidingAuraGrade::Radius},
+        SimKit::Field{"DelayHide", &HidingAuraGrade::DelayHide},
+    };
+    static constexpr auto Views = std::tuple{
+        EffectView::Plain(&HidingAuraGrade::Radius),
+        EffectView::Plain(&HidingAuraGrade::DelayHide),
+    };
+};
+class HidingAuraSettings : public GradedEffectSettings<HidingAuraSettings, HidingAuraGrade> {
+public:
+    static constexpr std::string_view ClassName = "HidingAuraSettings";
+};
+
+struct MoveAndAttackSpeedChangeAuraGrade {
+    SimKit::FixedPoint Radius;
+    SimKit::FixedPoint AttackSpeedMultiplier;
+    SimKit::FixedPoint MoveSpeedMultiplier;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Radius", &MoveAndAttackSpeedChangeAuraGrade::Radius},
+        SimKit::Field{"AttackSpeedMultiplier", &MoveAndAttackSpeedChangeAuraGrade::AttackSpeedMultiplier},
+        SimKit::Field{"MoveSpeedMultiplier", &MoveAndAttackSpeedChangeAuraGrade::MoveSpeedMultiplier},
+    };
+    static constexpr auto Views = std::tuple{
+        EffectView::Plain(&MoveAndAttackSpeedChangeAuraGrade::Radius),
+        EffectView::Plain(&MoveAndAttackSpeedChangeAuraGrade::AttackSpeedMultiplier),
+        EffectView::Plain(&MoveAndAttackSpeedChangeAuraGrade::MoveSpeedMultiplier),
+    };
+};
+class MoveAndAttackSpeedChangeAuraSettings : public GradedEffectSettings<MoveAndAttackSpeedChangeAuraSettings, MoveAndAttackSpeedChangeAuraGrade> {
+public:
+    static constexpr std::string_view ClassName = "MoveAndAttackSpeedChangeAuraSettings";
+};
+
+struct PoisonAuraGrade {
+    SimKit::FixedPoint Radius;
+    SimKit::FixedPoint Damage;
+    SimKit::FixedPoint HitSpeed;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Radius", &PoisonAuraGrade::Radius},
+        SimKit::Field{"Damage", &PoisonAuraGrade::Damage},
+        SimKit::Field{"HitSpeed", &PoisonAuraGrade::HitSpeed},
+    };
+    static constexpr auto Views = std::tuple{
+        EffectView::Plain(&PoisonAuraGrade::Radius),
+        EffectView::Plain(&PoisonAuraGrade::Damage),
+        EffectView::Plain(&PoisonAuraGrade::HitSpeed),
+    };
+};
+class PoisonAuraSettings : public GradedEffectSettings<PoisonAuraSettings, PoisonAuraGrade> {
+public:
+    static constexpr std::string_view ClassName = "PoisonAuraSettings";
+};
+
+struct SlowAndDoTAuraGrade {
+    SimKit::FixedPoint Radius;
+    SimKit::FixedPoint MoveSpeedMultiplier;
+    SimKit::FixedPoint Damage;
+    SimKit::FixedPoint HitSpeed;
+
+    static constexpr auto Fields = std::tuple{
+        SimKit::Field{"Radius", &SlowAndDoTAuraGrade::Radius},
+        SimKit::Field{"MoveSpeedMultiplier", &SlowAndDoTAuraGrade::MoveSpeedMultiplier},
+        SimKit::Field{"Damage", &SlowAndDoTAuraGrade::Damage},
+        SimKit::Field{"HitSpeed", &SlowAndDoTAuraGrade::HitSpeed},
+    };
+    static constexpr auto Views = std::tuple{
+        EffectView::Plain(&SlowAndDoTAuraGrade::Radius),
+        EffectView::Plain(&SlowAndDoTAuraGrade::MoveSpeedMultiplier),
+        EffectView::Plain(&SlowAndDoTAuraGrade::Damage),
+        EffectView::Plain(&SlowAndDoTAuraGrade::HitSpeed),
+    };
+};
+class SlowAndDoTAuraSettings : public GradedEffectSettings<SlowAndDoTAuraSettings, SlowAndDoTAuraGrade> {
+public:
+    static constexpr std::string_view ClassName = "SlowAndDoTAuraSettings";
+};
+
+}  // namespace Halvrek::Systems
