@@ -1,10 +1,63 @@
 #include "wire/core/MessagePackWriter.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Halvrek::Wire {
 
 using namespace MessagePackCode;
+
+void MessagePackWriter::Trim() const {
+    if (sink_ || buffer_.empty()) return;
+    const size_t written = static_cast<size_t>(cur_ - begin_);
+    buffer_.resize(written);  // shrinking keeps the storage
+    begin_ = buffer_.data();
+    cur_ = end_ = begin_ + written;  // the next write widens it again
+}
+
+void MessagePackWriter::Grow(size_t total) {
+    const size_t written = static_cast<size_t>(cur_ - begin_);
+    if (total <= buffer_.size()) return;
+    // Zero-fills once per growth, not once per value.
+    buffer_.resize(std::max({total, buffer_.size() * 2, size_t{256}}));
+    begin_ = buffer_.data();
+    cur_ = begin_ + written;
+    end_ = begin_ + buffer_.size();
+}
+
+void MessagePackWriter::Flush() {
+    if (!sink_) return;
+    const size_t n = static_cast<size_t>(cur_ - begin_);
+    if (n) sink_->Consume(std::span<const uint8_t>(begin_, n));
+    handed_ += n;
+    cur_ = begin_;
+}
+
+void MessagePackWriter::MakeRoom(size_t n) {
+    if (sink_) {
+        Flush();
+        if (static_cast<size_t>(end_ - cur_) >= n) return;
+        buffer_.resize(n);  // a single item larger than the block
+        Reset();
+        return;
+    }
+    Grow(static_cast<size_t>(cur_ - begin_) + n);
+}
+
+void MessagePackWriter::WriteRawSlow(std::span<const uint8_t> bytes) {
+    if (sink_) {
+        Flush();
+        if (bytes.size() >= StreamBlockSize) {
+            sink_->Consume(bytes);
+            handed_ += bytes.size();
+            return;
+        }
+    } else {
+        Grow(static_cast<size_t>(cur_ - begin_) + bytes.size());
+    }
+    std::memcpy(cur_, bytes.data(), bytes.size());
+    cur_ += bytes.size();
+}
 
 void MessagePackWriter::WriteInt64(int64_t v) {
     if (v >= 0) {

@@ -17,10 +17,30 @@
 
 namespace Halvrek::Wire {
 
+// Where a streaming writer hands its bytes, a block at a time and in order.
+class MessagePackSink {
+public:
+    virtual void Consume(std::span<const uint8_t> bytes) = 0;
+
+protected:
+    ~MessagePackSink() = default;
+};
+
+// Buffered: the bytes build up in a vector, grown in steps without zero-filling each value.
+// Streaming (given a sink): the bytes pass through a fixed block to the sink; Flush() hands over
+// the rest. Bytes()/TakeBytes() belong to the buffered form only.
 class MessagePackWriter {
 public:
+    static constexpr size_t StreamBlockSize = 4096;
+
     MessagePackWriter() = default;
-    explicit MessagePackWriter(size_t reserve) { buffer_.reserve(reserve); }
+    explicit MessagePackWriter(size_t reserve) { Grow(reserve); }
+    explicit MessagePackWriter(MessagePackSink& sink) : sink_(&sink) {
+        buffer_.resize(StreamBlockSize);
+        Reset();
+    }
+    MessagePackWriter(const MessagePackWriter&) = delete;
+    MessagePackWriter& operator=(const MessagePackWriter&) = delete;
 
     void WriteNil() { Put(MessagePackCode::Nil); }
     void WriteBool(bool value) { Put(value ? MessagePackCode::True : MessagePackCode::False); }
@@ -74,37 +94,76 @@ public:
     // Bytes copied unchanged: pre-encoded keys, or a value encoded elsewhere.
     void WriteRaw(std::span<const uint8_t> bytes) {
         if (bytes.empty()) return;
-        const size_t at = buffer_.size();
-        buffer_.resize(at + bytes.size());
-        std::memcpy(buffer_.data() + at, bytes.data(), bytes.size());
+        if (static_cast<size_t>(end_ - cur_) < bytes.size()) {
+            WriteRawSlow(bytes);
+            return;
+        }
+        std::memcpy(cur_, bytes.data(), bytes.size());
+        cur_ += bytes.size();
     }
 
-    [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return buffer_; }
-    [[nodiscard]] std::vector<uint8_t> TakeBytes() { return std::move(buffer_); }
-    [[nodiscard]] size_t Size() const { return buffer_.size(); }
-    void Clear() { buffer_.clear(); }
+    [[nodiscard]] const std::vector<uint8_t>& Bytes() const {
+        Trim();
+        return buffer_;
+    }
+    [[nodiscard]] std::vector<uint8_t> TakeBytes() {
+        Trim();
+        std::vector<uint8_t> out = std::move(buffer_);
+        buffer_.clear();
+        Reset();
+        return out;
+    }
+    // Bytes written so far (in the streaming form, including those already handed to the sink).
+    [[nodiscard]] size_t Size() const { return handed_ + static_cast<size_t>(cur_ - begin_); }
+    void Clear() {
+        handed_ = 0;
+        cur_ = begin_;
+    }
+    // Hands the block's bytes to the sink (streaming form; nothing otherwise).
+    void Flush();
 
 private:
-    void Put(uint8_t b) { buffer_.push_back(b); }
+    // Room for n more bytes at cur_.
+    uint8_t* Room(size_t n) {
+        if (static_cast<size_t>(end_ - cur_) < n) [[unlikely]] MakeRoom(n);
+        uint8_t* p = cur_;
+        cur_ += n;
+        return p;
+    }
+    void Put(uint8_t b) { *Room(1) = b; }
     void Put2(uint8_t a, uint8_t b) {
-        buffer_.push_back(a);
-        buffer_.push_back(b);
+        uint8_t* p = Room(2);
+        p[0] = a;
+        p[1] = b;
     }
     void PutBE(uint8_t code, uint64_t v, int width) {
-        const size_t at = buffer_.size();
-        buffer_.resize(at + 1 + width);
-        uint8_t* p = buffer_.data() + at;
+        uint8_t* p = Room(1 + static_cast<size_t>(width));
         p[0] = code;
         for (int i = 0; i < width; ++i) p[1 + i] = static_cast<uint8_t>(v >> (8 * (width - 1 - i)));
     }
     void PutBEOnly(uint64_t v, int width) {
-        const size_t at = buffer_.size();
-        buffer_.resize(at + width);
-        uint8_t* p = buffer_.data() + at;
+        uint8_t* p = Room(static_cast<size_t>(width));
         for (int i = 0; i < width; ++i) p[i] = static_cast<uint8_t>(v >> (8 * (width - 1 - i)));
     }
 
-    std::vector<uint8_t> buffer_;
+    void MakeRoom(size_t n);
+    void WriteRawSlow(std::span<const uint8_t> bytes);
+    // Buffered form: capacity for at least `total` bytes, keeping those written.
+    void Grow(size_t total);
+    // Cuts the vector to the bytes written (the buffered form keeps it at full capacity while writing).
+    void Trim() const;
+    void Reset() {
+        begin_ = cur_ = buffer_.data();
+        end_ = begin_ + buffer_.size();
+    }
+
+    // Buffered form: bytes [begin_, cur_) of buffer_ are written, buffer_.size() is the room.
+    mutable std::vector<uint8_t> buffer_;
+    mutable uint8_t* begin_ = nullptr;
+    mutable uint8_t* cur_ = nullptr;
+    mutable uint8_t* end_ = nullptr;
+    MessagePackSink* sink_ = nullptr;
+    size_t handed_ = 0;
 };
 
 } // namespace Halvrek::Wire

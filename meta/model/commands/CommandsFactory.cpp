@@ -55,6 +55,14 @@ void CommandsFactory::ExecuteCommand(std::string_view commandType, const Command
     provider.ExecuteCommand(std::move(command));
 }
 
-void CommandsFactory::StoreRandomState() { model_.lastRandomState = RandomExtensions::GetState(random_); }
+void CommandsFactory::StoreRandomState() {
+    // The bytes GetState would give again; skipped only while the model still holds them.
+    if (storedRandom_ && *storedRandom_ == random_ && model_.lastRandomState.HasValue() &&
+        *model_.lastRandomState == *storedState_)
+        return;
+    storedState_ = RandomExtensions::GetState(random_);
+    model_.lastRandomState = *storedState_;
+    storedRandom_ = random_;
+}
 
 }  // namespace Halvrek::SharedLogic::MetaModels

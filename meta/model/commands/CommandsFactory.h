@@ -13,6 +13,7 @@
 #include "meta/model/commands/CommandTable.h"
 #include "meta/model/commands/ICommandExecutioner.h"
 #include "meta/model/random/MetaRandom.h"
+#include "meta/model/random/RandomState.h"
 #include "meta/model/serialization/ICommandTransaction.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
@@ -46,6 +47,10 @@ private:
     GameSettingsModels::GameSettings* gameSettings_;
     const CommandTable& commands_;
     MetaRandom random_;
+    // The generator as last written into the model, and what was written: a command that draws
+    // nothing leaves both alone, so the state is not encoded again.
+    std::optional<MetaRandom> storedRandom_;
+    std::optional<RandomState> storedState_;
     // Queues and providers of commands made by CreateCommand, alive as long as the factory.
     std::list<PostExecuteActions> createdQueues_;
     std::list<CommandExecutionerProvider> createdProviders_;

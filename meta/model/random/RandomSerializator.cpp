@@ -30,6 +30,7 @@ constexpr size_t InnerStreamSize = 252;
 
 class Out {
 public:
+    explicit Out(size_t reserve) { bytes.reserve(reserve); }
     void Byte(uint8_t b) { bytes.push_back(b); }
     void Int32(int32_t v) {
         const auto u = static_cast<uint32_t>(v);
@@ -105,22 +106,24 @@ public:
     size_t pos = 0;
 };
 
-void AppendUtf8(std::string& out, uint32_t cp) {
+// Writes at p (room for 4 bytes), returns the end.
+char* AppendUtf8(char* p, uint32_t cp) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *p++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *p++ = static_cast<char>(0xC0 | (cp >> 6));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *p++ = static_cast<char>(0xE0 | (cp >> 12));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *p++ = static_cast<char>(0xF0 | (cp >> 18));
+        *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return p;
 }
 
 bool IsHigh(uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -129,7 +132,7 @@ bool IsLow(uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 } // namespace
 
 std::vector<uint8_t> RandomSerializator::InnerStream(const std::array<int32_t, 56>& seedArray) {
-    Out o;
+    Out o(InnerStreamSize);
     o.Header();
     o.Byte(ArraySinglePrimitive);
     o.Int32(1);  // object id
@@ -155,21 +158,25 @@ std::array<int32_t, 56> RandomSerializator::ParseInnerStream(std::span<const uin
 }
 
 std::string RandomSerializator::BytesToText(std::span<const uint8_t> bytes) {
-    std::string out;
     const size_t units = bytes.size() / 2;
+    // At most 3 bytes a unit (a pair of units takes 4), and 3 for an odd trailing byte.
+    std::string out(3 * units + 3, '\0');
+    char* const begin = out.data();
+    char* p = begin;
     auto unit = [&](size_t i) { return uint32_t{bytes[2 * i]} << 8 | bytes[2 * i + 1]; };
     for (size_t i = 0; i < units; ++i) {
         const uint32_t u = unit(i);
         if (IsHigh(u) && i + 1 < units && IsLow(unit(i + 1))) {
-            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+            p = AppendUtf8(p, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
             ++i;
         } else if (IsHigh(u) || IsLow(u)) {
-            AppendUtf8(out, 0xFFFD);
+            p = AppendUtf8(p, 0xFFFD);
         } else {
-            AppendUtf8(out, u);
+            p = AppendUtf8(p, u);
         }
     }
-    if (bytes.size() % 2) AppendUtf8(out, 0xFFFD); // an odd trailing byte; the inner stream is always even
+    if (bytes.size() % 2) p = AppendUtf8(p, 0xFFFD); // an odd trailing byte; the inner stream is always even
+    out.resize(static_cast<size_t>(p - begin));
     return out;
 }
 
@@ -212,7 +219,7 @@ std::vector<uint8_t> RandomSerializator::TextToBytes(std::string_view text) {
 
 std::vector<uint8_t> RandomSerializator::Write(const MetaRandom& random) {
     const std::string text = BytesToText(InnerStream(random.SeedArray));
-    Out o;
+    Out o(512 + text.size());  // the fixed records are under 300 bytes
     o.Header();
     o.Byte(BinaryLibrary);
     o.Int32(LibraryId);

@@ -29,5 +29,16 @@ TEST(Hashing, ObjectsHashTheirMessagePackBytes) {
     EXPECT_FALSE(Hashing::CompareObjects(&a, static_cast<const RandomState*>(nullptr)));
 }
 
+// Many blocks of the streaming writer: the hash is still that of the whole serialised bytes.
+TEST(Hashing, LargeObjectsHashTheirWholeBytes) {
+    std::vector<RandomState> states;
+    for (int i = 0; i < 40; ++i) states.push_back(RandomExtensions::GetState(MetaRandom(i)));
+    const auto bytes = Hashing::SerializeObject(states);
+    ASSERT_GT(bytes.size(), 3 * Wire::MessagePackWriter::StreamBlockSize);
+    EXPECT_EQ(Hashing::GenerateHash(states), Hashing::GenerateHash(bytes));
+    states.back() = RandomExtensions::GetState(MetaRandom(1000));
+    EXPECT_NE(Hashing::GenerateHash(states), Hashing::GenerateHash(bytes));
+}
+
 } // namespace
 } // namespace Halvrek::SharedLogic

@@ -1,0 +1,150 @@
+// One AddGold command with its result hash against SHA-1 over the model's bytes, for a new player's
+// model (about 3 KB) and the same model grown with triggers to about 15 KB and 50 KB.
+//   BM_Sha1ModelBytes: SHA-1 of the model's serialised bytes (the baseline).
+//   BM_ModelHash:      the model hash alone (serialise + SHA-1 + Base64).
+//   BM_AddGoldClient:  execute, run the notices, build the transaction (which hashes the model).
+//   BM_AddGoldServer:  rebuild the command from a transaction, execute, hash.
+// The counter x_sha1 is the iteration's time divided by SHA-1's time over the same bytes, measured
+// in the same process just before the loop.
+#include <openssl/sha.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandExecutionerProvider.h"
+#include "meta/model/commands/CommandsFactory.h"
+#include "meta/model/hashing/Hashing.h"
+#include "meta/model/random/MetaRandom.h"
+#include "meta/model/random/RandomExtensions.h"
+#include "meta/model/serialization/CommandTransaction.h"
+#include "meta/rules/commands/MetaCommandTable.h"
+#include "meta/rules/commands/resources/AddGoldCommand.h"
+#include "meta/rules/settings/GameSettings.h"
+#include "wire/core/MessagePackSerializer.h"
+
+namespace {
+
+using namespace Halvrek;
+using namespace Halvrek::SharedLogic;
+using MetaModels::MetaModel;
+
+GameSettingsModels::GameSettings NewPlayerSettings() {
+    GameSettingsModels::GameSettings settings;
+    GameSettingsModels::TrophyRoadSettings road;
+    road.Arenas.emplace();
+    settings.TrophyRoadSettings = road;
+    SharedLogics::EmojiSystemSettings emoji;
+    emoji.DeckSettings = SharedLogics::EmojiDeckSettings{1, 2};
+    settings.emojiSystemSettings = emoji;
+    return settings;
+}
+
+// Settings and a model of at least `targetBytes` (a new player's when 0).
+struct World {
+    GameSettingsModels::GameSettings settings = NewPlayerSettings();
+    MetaModel model{settings};
+
+    explicit World(size_t targetBytes) {
+        model.lastRandomState = RandomExtensions::GetState(MetaRandom(77));
+        auto& triggers = *model.metaGameTriggers->values;
+        for (int i = 0; Bytes().size() < targetBytes; ++i) {
+            for (int k = 0; k < 16; ++k, ++i) {
+                Common::GameTrigger t;
+                t.triggerId = Common::GameTrigger::GetNotBoughtProductTrigger("offer_" + std::to_string(i));
+                t.activationDate = Wire::DateTime(2024, 1, 1).AddSeconds(i * 61.25);
+                triggers.emplace_back(std::move(t));
+            }
+        }
+    }
+    [[nodiscard]] std::vector<uint8_t> Bytes() const { return Wire::MessagePackSerializer::Serialize(model); }
+};
+
+// Seconds per SHA-1 of the model's current bytes.
+double Sha1Seconds(const std::vector<uint8_t>& bytes) {
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    const int reps = static_cast<int>(20'000'000 / (bytes.size() + 64)) + 50;
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < reps; ++i) {
+            SHA1(bytes.data(), bytes.size(), digest);
+            benchmark::DoNotOptimize(digest[0]);
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count() / reps);
+    }
+    return best;
+}
+
+void Report(benchmark::State& state, const World& world, double sha1Seconds) {
+    const double bytes = static_cast<double>(world.Bytes().size());
+    state.counters["model_bytes"] = bytes;
+    state.counters["x_sha1"] = benchmark::Counter(sha1Seconds * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_Sha1ModelBytes(benchmark::State& state) {
+    const World world(static_cast<size_t>(state.range(0)));
+    const auto bytes = world.Bytes();
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    for (auto _ : state) {
+        SHA1(bytes.data(), bytes.size(), digest);
+        benchmark::DoNotOptimize(digest[0]);
+    }
+    Report(state, world, Sha1Seconds(bytes));
+}
+
+void BM_ModelHash(benchmark::State& state) {
+    const World world(static_cast<size_t>(state.range(0)));
+    const double sha1 = Sha1Seconds(world.Bytes());
+    for (auto _ : state) {
+        std::string h = Hashing::GenerateHash(world.model);
+        benchmark::DoNotOptimize(h.data());
+    }
+    Report(state, world, sha1);
+}
+
+void BM_AddGoldClient(benchmark::State& state) {
+    World world(static_cast<size_t>(state.range(0)));
+    const double sha1 = Sha1Seconds(world.Bytes());
+    MetaModels::CommandsFactory factory(world.model, &world.settings, MetaModels::MetaCommandTable());
+    for (auto _ : state) {
+        MetaModels::Commands::AddGoldCommand command(1, MetaModels::Commands::RewardSource::Shop);
+        MetaModels::PostExecuteActions queue;
+        MetaModels::CommandExecutionerProvider provider(factory, queue);
+        factory.ExecuteCommand(command, provider);
+        command.InvokePostExecutionEvents();
+        auto transaction = command.CreateTransaction();
+        benchmark::DoNotOptimize(transaction->GetResultHash()->data());
+    }
+    Report(state, world, sha1);
+}
+
+void BM_AddGoldServer(benchmark::State& state) {
+    World world(static_cast<size_t>(state.range(0)));
+    const double sha1 = Sha1Seconds(world.Bytes());
+    MetaModels::CommandsFactory factory(world.model, &world.settings, MetaModels::MetaCommandTable());
+    const MetaModels::CommandTransaction sent(
+        std::string(MetaModels::Commands::AddGoldCommand::CommandTypeName),
+        MetaModels::CommandArgs{MetaModels::CommandArguments::ToArg(MetaModels::Commands::RewardSource::Shop),
+                                MetaModels::CommandArguments::ToArg(int32_t{1})},
+        std::nullopt);
+    for (auto _ : state) {
+        auto hash = factory.ExecuteCommand(sent, false);
+        benchmark::DoNotOptimize(hash->data());
+    }
+    Report(state, world, sha1);
+}
+
+#define MODEL_SIZES Arg(0)->Arg(15'000)->Arg(50'000)
+BENCHMARK(BM_Sha1ModelBytes)->MODEL_SIZES;
+BENCHMARK(BM_ModelHash)->MODEL_SIZES;
+BENCHMARK(BM_AddGoldClient)->MODEL_SIZES;
+BENCHMARK(BM_AddGoldServer)->MODEL_SIZES;
+
+}  // namespace
