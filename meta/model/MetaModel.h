@@ -119,3 +119,28 @@ public:
 };
 
 }  // namespace Halvrek::SharedLogic::MetaModels
+
+// The formatters of the model and of its member records are compiled once, in MetaModel.cpp and
+// MetaModelFormatters*.cpp: every file that hashes or sends the model would otherwise compile them all.
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::MetaModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::RandomState>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::ResourceModel::GameResources>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::GameProgression>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::CardsModel::CollectionModel::CollectionModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Nations::NationsModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Cards::Decks::DeckSetsModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Battle::BattleLocationsModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Battle::BattleVariantsModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::GameStatisticsModel::GameStatistics>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Tutorials::TutorialsModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Emoji::EmojiCollectionModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Emoji::EmojiDeckSetModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Shop::ShopModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::Common::MetaGameTriggers>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::Quests::QuestsModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::Quests::QuestPlannerModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Chests::ChestsModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::Common::ChangeLogModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::Ads::AdsModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::AutoBattle::AutoBattleModel>;
+extern template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::DailyLogins::DailyLoginModel>;

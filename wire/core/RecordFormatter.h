@@ -290,28 +290,39 @@ struct IsMapTable<MapTable<F...>> : std::true_type {};
 } // namespace Detail
 
 // The record formatter. Nullable holders (std::optional, Box) deal with nil before calling it.
-template <Record T>
-struct Formatter<T> {
+// Its members are defined out of the class (so not inline): a big record can be compiled once in its
+// own .cpp (`template struct RecordFormatter<X>;`) and declared `extern template struct
+// RecordFormatter<X>;` in its header, and no other file then compiles the formatters below it again.
+template <class T>
+struct RecordFormatter {
     static constexpr auto Table = KeyTableOf<T>();
 
-    static void Serialize(MessagePackWriter& w, const T& value, const SerializerOptions& o) {
-        if constexpr (Detail::IsMapTable<std::remove_cvref_t<decltype(Table)>>::value) Detail::WriteMap(w, value, o, Table);
-        else Detail::WriteArray(w, value, o, Table);
-    }
-
-    static T Deserialize(MessagePackReader& r, const SerializerOptions& o) {
-        if (r.NextIsNil()) {
-            r.Advance();
-            throw MessagePackSerializationException(MessagePackErrorKind::NilForValueRecord,
-                                                    "typecode is null, struct not supported");
-        }
-        DepthScope depth(r);
-        T obj = RecordFactory<T>::Create();
-        ZeroMembers(obj);
-        if constexpr (Detail::IsMapTable<std::remove_cvref_t<decltype(Table)>>::value) Detail::ReadMapInto(r, obj, o, Table);
-        else Detail::ReadArrayInto(r, obj, o, Table);
-        return obj;
-    }
+    static void Serialize(MessagePackWriter& w, const T& value, const SerializerOptions& o);
+    static T Deserialize(MessagePackReader& r, const SerializerOptions& o);
 };
+
+template <class T>
+void RecordFormatter<T>::Serialize(MessagePackWriter& w, const T& value, const SerializerOptions& o) {
+    if constexpr (Detail::IsMapTable<std::remove_cvref_t<decltype(Table)>>::value) Detail::WriteMap(w, value, o, Table);
+    else Detail::WriteArray(w, value, o, Table);
+}
+
+template <class T>
+T RecordFormatter<T>::Deserialize(MessagePackReader& r, const SerializerOptions& o) {
+    if (r.NextIsNil()) {
+        r.Advance();
+        throw MessagePackSerializationException(MessagePackErrorKind::NilForValueRecord,
+                                                "typecode is null, struct not supported");
+    }
+    DepthScope depth(r);
+    T obj = RecordFactory<T>::Create();
+    ZeroMembers(obj);
+    if constexpr (Detail::IsMapTable<std::remove_cvref_t<decltype(Table)>>::value) Detail::ReadMapInto(r, obj, o, Table);
+    else Detail::ReadArrayInto(r, obj, o, Table);
+    return obj;
+}
+
+template <Record T>
+struct Formatter<T> : RecordFormatter<T> {};
 
 } // namespace Halvrek::Wire

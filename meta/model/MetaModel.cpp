@@ -1,0 +1,5 @@
+// The one instantiation of the model's formatter (declared extern in the header): every file that
+// hashes or sends the model would otherwise compile the formatters of all its records again.
+#include "meta/model/MetaModel.h"
+
+template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::MetaModel>;
