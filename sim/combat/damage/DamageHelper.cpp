@@ -1,5 +1,6 @@
 #include "sim/combat/damage/DamageHelper.h"
 
+#include "sim/combat/perks/PerkHelper.h"
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/RangeAttackSettingsContainer.h"
 #include "sim/rules/squads/TroopHelper.h"
@@ -27,11 +28,8 @@ void DamageHelper::GetTroopDataByUnit(Frame& frame, EntityHandle unit, EntityHan
 }
 
 UnitPerkModifiers DamageHelper::GetUnitPerkModifiers(Frame& frame, EntityHandle unit, const AttackSettings& /*settings*/,
-                                                     bool /*isLastStrike*/) {
-    UnitPerkModifiers modifiers;
-    if (const UnitAttack* attack = frame.TryGetPointer<UnitAttack>(unit); attack != nullptr)
-        modifiers.DamageValueModifier = attack->GetDamageMultiplier(frame);
-    return modifiers;
+                                                     bool isLastStrike) {
+    return PerkHelper::GetUnitPerkModifiers(frame, unit, true, isLastStrike);
 }
 
 FixedPoint DamageHelper::GetProjectileSpeed(const AttackSettings& settings) {

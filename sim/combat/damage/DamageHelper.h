@@ -1,6 +1,7 @@
 #pragma once
 // Builders of the damage records of each source, so that every source fills a record the same way.
 #include "platform/simkit/Frame.h"
+#include "sim/combat/perks/PerkHelper.h"
 #include "sim/schema/components/Attack.h"
 #include "sim/schema/components/Damage.h"
 #include "sim/schema/components/DamageView.h"
@@ -12,12 +13,8 @@ class AttackSettings;
 
 // What the attacker's perks add to one hit. The perk framework computes it; until it lands the
 // neutral record below is used (no flags, no stun, factor = the unit's damage multipliers).
-struct UnitPerkModifiers {
-    SimKit::FixedPoint DamageValueModifier = SimKit::FixedPoint::One;
-    SimKit::FixedPoint StunDuration;
-    bool IsCritical = false;
-    bool IsFirstStrike = false;
-};
+// What the attacking unit's perks make of a hit (damage factor, stun, flags).
+using UnitPerkModifiers = PerkModifiers;
 
 class DamageHelper {
 public:

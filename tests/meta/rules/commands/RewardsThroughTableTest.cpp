@@ -68,9 +68,12 @@ struct UnlockRun : RulesCommandRun {
 
 }  // namespace
 
-TEST(RewardsThroughTableTest, TheUnlockAndPremiumCommandsRunByNameAreInTheTable) {
+TEST(RewardsThroughTableTest, EveryCommandThatRewardsAndChestsRunByNameIsInTheTable) {
+    // A reward of any type reaches a real command: none fails with an unknown command type.
     for (const auto name :
-         {Names::UnlockBattleLocationCommand, Names::UnlockBattleVariantCommand, Names::ActivatePremiumPassWarPassCommandRewardCommand})
+         {Names::OpenChestCommand, Names::AddCopiesCardCommand, Names::UnlockBattleLocationCommand,
+          Names::UnlockBattleVariantCommand, Names::EmojiRewardCommand, Names::AccessToQuestsRewardCommand,
+          Names::ActivatePremiumPassWarPassCommandRewardCommand})
         EXPECT_TRUE(MetaModels::MetaCommandTable().Contains(name)) << name;
 }
 
