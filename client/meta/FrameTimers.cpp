@@ -25,7 +25,8 @@ void FrameTimers::Advance(double scaledDeltaSeconds) {
     for (const auto& t : timers_)
         if (t.id < firstNew && t.due <= now_) due.emplace_back(t.due, t.id);
     std::sort(due.begin(), due.end());
-    for (const auto& [when, id] : due) {
+    for (const auto& entry : due) {
+        const TimerId id = entry.second;
         auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.id == id; });
         if (it == timers_.end()) continue;  // cancelled by an earlier one
         auto action = std::move(it->action);

@@ -76,7 +76,7 @@ struct LeafWalker {
         } else if constexpr (std::is_same_v<T, BotAI::BlackboardEntry>) {
             fn(index++, v.Key);  // an entry of no type: only its key is written
         } else if constexpr (SimKit::HasFieldTable<T>) {
-            SimKit::ForEachFieldOf(v, [this](std::string_view, auto& field) { Walk(field); });
+            SimKit::ForEachFieldOf(v, [&](std::string_view, auto& field) { Walk(field); });
         } else {
             fn(index++, v);
         }
