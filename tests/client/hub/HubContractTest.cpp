@@ -76,9 +76,9 @@ TEST(HubArgumentsTest, ReadingKeepsDefaultsForMissingItemsAndSkipsExtraOnes) {
     EXPECT_EQ((HubArguments::Read<std::optional<std::string>, bool>(Hex("93 A2 75 31 C3 92 01 02"))),
               Read2("u1", true));
     EXPECT_EQ(std::get<0>(HubArguments::Read<int32_t>(Hex("CD 01 2C"))), 300);
-    EXPECT_ANY_THROW((HubArguments::Read<std::optional<std::string>, bool>(Hex("92 A2 75"))));  // cut
+    EXPECT_ANY_THROW((void)(HubArguments::Read<std::optional<std::string>, bool>(Hex("92 A2 75"))));  // cut
     EXPECT_ANY_THROW(
-        (HubArguments::Read<std::optional<std::string>, bool>(Hex("92 C3 A2 75 31"))));  // wrong types
+        (void)(HubArguments::Read<std::optional<std::string>, bool>(Hex("92 C3 A2 75 31"))));  // wrong types
 }
 
 TEST(HubMessagesTest, ClientFramesCarryTheMessageIdOnlyWhenAnAnswerIsAwaited) {
