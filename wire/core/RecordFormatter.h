@@ -23,6 +23,7 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <type_traits>
 
 #include "wire/core/Formatter.h"
@@ -63,6 +64,28 @@ struct EncodedKey {
     // The key's UTF-8 bytes without the header, as the reader hands keys over.
     [[nodiscard]] static constexpr std::span<const uint8_t> Name_() { return {Bytes.data() + HeaderSize, Length}; }
 };
+
+// The fields of a table: a plain aggregate rather than std::tuple, whose converting constructors
+// cost a trait check per field per candidate, and key tables hold long types. Visit with ApplyFields.
+namespace Detail {
+template <size_t I, class F>
+struct FieldSlot {
+    F value;
+};
+template <class Seq, class... F>
+struct FieldListOf;
+template <size_t... I, class... F>
+struct FieldListOf<std::index_sequence<I...>, F...> : FieldSlot<I, F>... {};
+} // namespace Detail
+
+template <class... F>
+using FieldList = Detail::FieldListOf<std::index_sequence_for<F...>, F...>;
+
+// fn(field0, field1, ...) over a table's fields.
+template <class Fn, size_t... I, class... F>
+constexpr decltype(auto) ApplyFields(Fn&& fn, const Detail::FieldListOf<std::index_sequence<I...>, F...>& list) {
+    return fn(static_cast<const Detail::FieldSlot<I, F>&>(list).value...);
+}
 
 template <class C, class M, class Fmt, class KeyT>
 struct MapField {
@@ -129,14 +152,14 @@ constexpr bool UniqueIndexes() {
 template <class... Fields>
 struct MapTable {
     static_assert(Detail::UniqueKeys<Fields...>(), "a key table names one key twice");
-    std::tuple<Fields...> fields;
+    FieldList<Fields...> fields;
     static constexpr size_t Count = sizeof...(Fields);
 };
 
 template <class... Fields>
 struct ArrayTable {
     static_assert(Detail::UniqueIndexes<Fields...>(), "an array-form table gives one index twice");
-    std::tuple<Fields...> fields;
+    FieldList<Fields...> fields;
     static constexpr int Length = [] {
         int m = -1;
         ((m = Fields::Index > m ? Fields::Index : m), ...);
@@ -146,18 +169,19 @@ struct ArrayTable {
 
 template <class... Fields>
 constexpr MapTable<Fields...> MapRecord(Fields... fields) {
-    return {{fields...}};
+    return {{{fields}...}};
 }
 
 // A derived record: its own members first, then its base's table.
 template <class... Base, class... Own>
 constexpr MapTable<Own..., Base...> ExtendMapRecord(const MapTable<Base...>& base, Own... own) {
-    return {std::tuple_cat(std::tuple<Own...>{own...}, base.fields)};
+    return ApplyFields([&](const Base&... inherited) { return MapTable<Own..., Base...>{{{own}..., {inherited}...}}; },
+                       base.fields);
 }
 
 template <class... Fields>
 constexpr ArrayTable<Fields...> ArrayRecord(Fields... fields) {
-    return {{fields...}};
+    return {{{fields}...}};
 }
 
 // External key table, for types that cannot carry MessagePackKeys() themselves.
@@ -190,7 +214,7 @@ M ZeroValueOf();
 template <class T>
 void ZeroMembers(T& obj) {
     static constexpr auto table = KeyTableOf<T>();
-    std::apply([&](const auto&... f) { ((obj.*(f.member) = ZeroValueOf<typename std::remove_cvref_t<decltype(f)>::Member>()), ...); },
+    ApplyFields([&](const auto&... f) { ((obj.*(f.member) = ZeroValueOf<typename std::remove_cvref_t<decltype(f)>::Member>()), ...); },
                table.fields);
 }
 
@@ -240,7 +264,7 @@ inline bool TryWriteIndexed(const F& f, int index, MessagePackWriter& w, const T
 template <class T, class... Fields>
 void WriteMap(MessagePackWriter& w, const T& value, const SerializerOptions& o, const MapTable<Fields...>& table) {
     w.WriteMapHeader(static_cast<uint32_t>(sizeof...(Fields)));
-    std::apply(
+    ApplyFields(
         [&](const auto&... f) {
             ((w.WriteRaw(std::span<const uint8_t>(std::remove_cvref_t<decltype(f)>::KeyType::Bytes)),
               std::remove_cvref_t<decltype(f)>::FormatterType::Serialize(w, value.*(f.member), o)),
@@ -254,7 +278,7 @@ void WriteArray(MessagePackWriter& w, const T& value, const SerializerOptions& o
     constexpr int length = ArrayTable<Fields...>::Length;
     w.WriteArrayHeader(static_cast<uint32_t>(length));
     for (int i = 0; i < length; ++i) {
-        const bool wrote = std::apply([&](const auto&... f) { return (TryWriteIndexed(f, i, w, value, o) || ...); },
+        const bool wrote = ApplyFields([&](const auto&... f) { return (TryWriteIndexed(f, i, w, value, o) || ...); },
                                       table.fields);
         if (!wrote) w.WriteNil();
     }
@@ -266,7 +290,7 @@ void ReadMapInto(MessagePackReader& r, T& obj, const SerializerOptions& o, const
     for (uint32_t i = 0; i < n; ++i) {
         const auto key = r.ReadKey();
         const bool matched =
-            std::apply([&](const auto&... f) { return (TryReadKeyed(f, key, r, obj, o) || ...); }, table.fields);
+            ApplyFields([&](const auto&... f) { return (TryReadKeyed(f, key, r, obj, o) || ...); }, table.fields);
         if (!matched) r.Skip();
     }
 }
@@ -277,7 +301,7 @@ void ReadArrayInto(MessagePackReader& r, T& obj, const SerializerOptions& o, con
     for (uint32_t i = 0; i < n; ++i) {
         const int index = i > 0x7fffffffu ? -1 : static_cast<int>(i);
         const bool matched =
-            std::apply([&](const auto&... f) { return (TryReadIndexed(f, index, r, obj, o) || ...); }, table.fields);
+            ApplyFields([&](const auto&... f) { return (TryReadIndexed(f, index, r, obj, o) || ...); }, table.fields);
         if (!matched) r.Skip();
     }
 }

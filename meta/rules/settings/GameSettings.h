@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "meta/model/ModelSupport.h"
+#include "meta/model/rewards/RewardGroup.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "meta/rules/quests/QuestsSettings.h"
 #include "meta/rules/settings/ApplicationSettings.h"
@@ -22,9 +23,12 @@
 #include "meta/rules/settings/cards/CommandersMetaSettings.h"
 #include "meta/rules/settings/cards/PerksMetaSettings.h"
 #include "meta/rules/settings/chests/ChestSettings.h"
+#include "meta/rules/settings/common/SerializableDate.h"
+#include "meta/rules/settings/common/SerializableTimeSpan.h"
 #include "meta/rules/settings/dailylogin/DailyLoginSettings.h"
 #include "meta/rules/settings/decks/DeckBuildingsSettings.h"
 #include "meta/rules/settings/emoji/EmojiSystemSettings.h"
+#include "meta/rules/settings/progression/BattleReward.h"
 #include "meta/rules/settings/progression/BattleRewardSettings.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
 #include "meta/rules/settings/progression/TrophyRoadSettings.h"
@@ -94,3 +98,81 @@ public:
 };
 
 }  // namespace Halvrek::SharedLogic::GameSettingsModels
+
+// The formatters of the settings records, compiled once in GameSettingsFormatters*.cpp: every file that
+// reads or writes settings otherwise compiles the whole record tree again.
+#define HALVREK_GAME_SETTINGS_RECORDS_1(X) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::Ads::AdsRewardSettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::CardsSettings::CardRaritySettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::CardsSettings::CardsSettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::CardsSettings::CommandersMetaSettings) \
+    X(::Halvrek::SharedLogic::Common::DateSettings) \
+    X(::Halvrek::SharedLogic::Common::TimeSpanSettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings::DeckBuildingSettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings::DeckSlotSettings) \
+    X(::Halvrek::SharedLogics::EmojiSystemSettings) \
+    X(::Halvrek::SharedLogic::SpecialEvents::SpecialEventsSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::AutoBattleSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::BattleRewardSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::ChestSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::GameSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::PlayerLevel) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::RarityData) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::StaticCardsData) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::TrophyRoadRewardSettings) \
+    X(::Halvrek::SharedLogic::Battle::BattleLocationSettings) \
+    X(::Halvrek::SharedLogic::Source::RewardData::RewardGroup) \
+    X(::Halvrek::SharedLogic::Tutorials::LobbyTutorialSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::WarPass::SeasonSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::WarPass::WarPassSettings)
+#define HALVREK_GAME_SETTINGS_RECORDS_2(X) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::Ads::BaseSettingsForAdsReward) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::CardsSettings::CardSettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::CardsSettings::CollectionSettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::CardsSettings::PerkRaritySettings) \
+    X(::Halvrek::SharedLogic::Common::SerializableDate) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::DailyLogins::DailyLoginRewardSettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings::DeckBuildingsSettings) \
+    X(::Halvrek::SharedLogics::EmojiDeckSettings) \
+    X(::Halvrek::SharedLogic::SpecialEvents::BaseSpecialEventSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::ApplicationSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::BaseChestSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::BattleVariantSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::EndlessSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::LocationWithProbability) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::RandomChestSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::RuneTypeSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::StaticChestSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::TrophyRoadSettings) \
+    X(::Halvrek::SharedLogic::Battle::BattleLocationsSettings) \
+    X(::Halvrek::SharedLogic::Tutorials::BaseTutorialSettings) \
+    X(::Halvrek::SharedLogic::Tutorials::TutorialSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::WarPass::TokenPoolSettings)
+#define HALVREK_GAME_SETTINGS_RECORDS_3(X) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::Ads::ConstBaseSettingsForAdsReward) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::CardsSettings::CardsMetaSettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::CardsSettings::CommanderRaritySettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::CardsSettings::PerksMetaSettings) \
+    X(::Halvrek::SharedLogic::Common::SerializableTimeSpan) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::DailyLogins::DailyLoginSettings) \
+    X(::Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings::DeckCommanderSlotSettings) \
+    X(::Halvrek::SharedLogics::EmojiSettings) \
+    X(::Halvrek::SharedLogic::SpecialEvents::RepeatableSpecialEventSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::ArenaSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::BattleReward) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::BattleVariantsSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::ExperienceSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::MatchmakingSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::Range) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::StaticCardSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::TrophyRewardForBattleSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::WildChestSettings) \
+    X(::Halvrek::SharedLogic::Source::RewardData::BaseReward) \
+    X(::Halvrek::SharedLogic::Tutorials::BattleTutorialSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::WarPass::RepeatableRewardSettings) \
+    X(::Halvrek::SharedLogic::GameSettingsModels::WarPass::WarPassLevelSettings)
+#define HALVREK_EXTERN_RECORD_FORMATTER(T) extern template struct ::Halvrek::Wire::RecordFormatter<T>;
+HALVREK_GAME_SETTINGS_RECORDS_1(HALVREK_EXTERN_RECORD_FORMATTER)
+HALVREK_GAME_SETTINGS_RECORDS_2(HALVREK_EXTERN_RECORD_FORMATTER)
+HALVREK_GAME_SETTINGS_RECORDS_3(HALVREK_EXTERN_RECORD_FORMATTER)
+#undef HALVREK_EXTERN_RECORD_FORMATTER

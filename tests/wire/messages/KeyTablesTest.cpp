@@ -451,7 +451,7 @@ TYPED_TEST(EveryRecord, SampleRoundTripsWithEveryMemberSet) {
     const TypeParam sample = Spec<TypeParam>::Sample();
     static constexpr auto table = Wire::KeyTableOf<TypeParam>();
     size_t index = 0;
-    std::apply(
+    Wire::ApplyFields(
         [&](const auto&... f) {
             (([&] {
                  using M = typename std::remove_cvref_t<decltype(f)>::Member;

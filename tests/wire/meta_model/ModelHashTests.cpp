@@ -2,7 +2,6 @@
 // a new player's model hashes the same wherever and however often it is built and re-read.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -28,14 +27,6 @@ using Wire::Testing::ToHex;
 
 // --- one change per stored member, found through the key tables --------------------------------
 
-template <class M>
-using Path = std::function<M&(MetaModel&)>;
-
-struct Mutation {
-    std::string path;
-    std::function<void(MetaModel&)> apply;
-};
-
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
@@ -45,75 +36,90 @@ struct IsOrderedMap : std::false_type {};
 template <class K, class V>
 struct IsOrderedMap<Wire::OrderedMap<K, V>> : std::true_type {};
 
+// Walks a model in key-table order and numbers every place where one change can be made. With no
+// target it only lists the places; with a target it makes that one change and stops. The same walk
+// over an equal model reaches the same places in the same order, so no path to a member is stored.
 struct Walker {
-    std::vector<Mutation> mutations;
+    static constexpr size_t kList = static_cast<size_t>(-1);
+    size_t target = kList;
+    size_t next = 0;
+    bool applied = false;
+    std::vector<std::string> places;
     std::set<std::string> records;
     std::set<std::string> notWalked;
 
-    void Add(std::string path, std::function<void(MetaModel&)> f) { mutations.push_back({std::move(path), std::move(f)}); }
+    // One more place: true when it is the one to change.
+    bool Take(std::string name) {
+        if (target == kList) {
+            places.push_back(std::move(name));
+            ++next;
+            return false;
+        }
+        if (next++ != target) return false;
+        applied = true;
+        return true;
+    }
 
     template <class M>
-    void Walk(const M& now, Path<M> at, const std::string& name) {
+    void Walk(M& now, const std::string& name) {
+        if (applied) return;
         if constexpr (std::is_same_v<M, bool>) {
-            Add(name, [at](MetaModel& m) { at(m) = !at(m); });
+            if (Take(name)) now = !now;
         } else if constexpr (std::is_integral_v<M>) {
-            Add(name, [at](MetaModel& m) { at(m) = static_cast<M>(static_cast<std::make_unsigned_t<M>>(at(m)) + 1u); });
+            if (Take(name)) now = static_cast<M>(static_cast<std::make_unsigned_t<M>>(now) + 1u);
         } else if constexpr (std::is_floating_point_v<M>) {
-            Add(name, [at](MetaModel& m) { at(m) += 1; });
+            if (Take(name)) now += 1;
         } else if constexpr (std::is_enum_v<M>) {
             using U = std::underlying_type_t<M>;
-            Add(name, [at](MetaModel& m) { at(m) = static_cast<M>(static_cast<U>(static_cast<U>(at(m)) + 1)); });
+            if (Take(name)) now = static_cast<M>(static_cast<U>(static_cast<U>(now) + 1));
         } else if constexpr (std::is_same_v<M, DateTime>) {
-            Add(name, [at](MetaModel& m) { at(m) = at(m).AddTicks(1); });  // 100 ns
+            if (Take(name)) now = now.AddTicks(1);  // 100 ns
         } else if constexpr (std::is_same_v<M, std::string>) {
-            Add(name, [at](MetaModel& m) { at(m) += "x"; });
+            if (Take(name)) now += "x";
         } else if constexpr (std::is_same_v<M, std::vector<uint8_t>>) {
-            Add(name, [at](MetaModel& m) { at(m).push_back(1); });
+            if (Take(name)) now.push_back(1);
         } else if constexpr (Wire::IsStdOptional<M>::value) {
             using T = typename M::value_type;
             if (now) {
-                Add(name + " = null", [at](MetaModel& m) { at(m).reset(); });
-                Walk<T>(*now, [at](MetaModel& m) -> T& { return *at(m); }, name);
+                if (Take(name + " = null")) return now.reset();
+                Walk<T>(*now, name);
             } else if constexpr (std::is_default_constructible_v<T>) {
-                Add(name + " = value", [at](MetaModel& m) { at(m).emplace(); });
+                if (Take(name + " = value")) now.emplace();
             }
         } else if constexpr (Wire::BoxLike<M>) {
             using T = std::remove_cvref_t<decltype(*now)>;
             if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
                 notWalked.insert(Wire::TypeNameOf<M>());
             } else if (now.HasValue()) {
-                Add(name + " = null", [at](MetaModel& m) { at(m).Reset(); });
-                Walk<T>(*now, [at](MetaModel& m) -> T& { return *at(m); }, name);
+                if (Take(name + " = null")) return now.Reset();
+                Walk<T>(*now, name);
             } else {
-                Add(name + " = record", [at](MetaModel& m) { at(m).Emplace(T{}); });
+                if (Take(name + " = record")) now.Emplace(T{});
             }
         } else if constexpr (IsVector<M>::value) {
             using T = typename M::value_type;
-            if constexpr (std::is_default_constructible_v<T>) Add(name + " + element", [at](MetaModel& m) { at(m).push_back(T{}); });
-            for (size_t i = 0; i < now.size(); ++i)
-                Walk<T>(now[i], [at, i](MetaModel& m) -> T& { return at(m)[i]; }, name + "[" + std::to_string(i) + "]");
+            if constexpr (std::is_default_constructible_v<T>) {
+                if (Take(name + " + element")) return now.push_back(T{});
+            }
+            for (size_t i = 0; i < now.size(); ++i) Walk<T>(now[i], name + "[" + std::to_string(i) + "]");
         } else if constexpr (IsOrderedMap<M>::value) {
             using K = std::remove_cvref_t<decltype(now.begin()->first)>;
             using V = std::remove_cvref_t<decltype(now.begin()->second)>;
-            size_t i = 0;
-            for (const auto& [key, value] : now) {
-                const K k = key;
-                Walk<V>(value, [at, k](MetaModel& m) -> V& { return *at(m).TryGet(k); }, name + "{" + std::to_string(i++) + "}");
-            }
-            if (now.size() >= 2) {
-                Add(name + " reordered", [at](MetaModel& m) {
-                    M moved;
-                    auto it = at(m).begin();
-                    const auto first = *it;
-                    for (++it; it != at(m).end(); ++it) moved.InsertOrAssign(it->first, it->second);
-                    moved.InsertOrAssign(first.first, first.second);
-                    at(m) = std::move(moved);
-                });
+            std::vector<K> keys;
+            for (const auto& entry : now) keys.push_back(entry.first);
+            for (size_t i = 0; i < keys.size(); ++i) Walk<V>(*now.TryGet(keys[i]), name + "{" + std::to_string(i) + "}");
+            if (now.size() >= 2 && Take(name + " reordered")) {
+                M moved;
+                auto it = now.begin();
+                const auto first = *it;
+                for (++it; it != now.end(); ++it) moved.InsertOrAssign(it->first, it->second);
+                moved.InsertOrAssign(first.first, first.second);
+                now = std::move(moved);
             }
         } else if constexpr (Wire::Record<M>) {
             records.insert(Wire::TypeNameOf<M>());
             static constexpr auto table = Wire::KeyTableOf<M>();
-            std::apply([&](const auto&... f) { (WalkField(now, at, name, f), ...); }, table.fields);
+            Wire::ApplyFields([&](const auto&... f) { (WalkField(now, name, f), ...); }, table.fields);
         } else if constexpr (std::is_class_v<M> && requires { M::MessagePackTypeName; }) {
             records.insert(Wire::TypeNameOf<M>());  // a record with nothing stored
         } else {
@@ -122,12 +128,10 @@ struct Walker {
     }
 
     template <class C, class F>
-    void WalkField(const C& now, const Path<C>& at, const std::string& name, const F& f) {
+    void WalkField(C& now, const std::string& name, const F& f) {
         using Field = std::remove_cvref_t<F>;
-        using Mem = typename Field::Member;
-        auto member = f.member;
         const std::string key(Field::KeyType::Text.value, Field::KeyType::Length);
-        Walk<Mem>(now.*member, [at, member](MetaModel& m) -> Mem& { return at(m).*member; }, name + "." + key);
+        Walk<typename Field::Member>(now.*(f.member), name + "." + key);
     }
 };
 
@@ -136,15 +140,21 @@ TEST(MetaModelHash, EveryStoredMemberOfEveryRecordMovesTheHash) {
     const auto baseBytes = Serializer::Serialize(base);
     const std::string baseHash = Hashing::GenerateHash(base);
     Walker walker;
-    walker.Walk<MetaModel>(base, [](MetaModel& m) -> MetaModel& { return m; }, "model");
+    MetaModel listed = base;
+    walker.Walk<MetaModel>(listed, "model");
+    EXPECT_EQ(Serializer::Serialize(listed), baseBytes) << "listing the places changed the model";
 
-    for (const auto& mutation : walker.mutations) {
+    for (size_t i = 0; i < walker.places.size(); ++i) {
+        const std::string& place = walker.places[i];
         MetaModel changed = base;
-        mutation.apply(changed);
+        Walker change;
+        change.target = i;
+        change.Walk<MetaModel>(changed, "model");
+        ASSERT_TRUE(change.applied) << place;
         const auto bytes = Serializer::Serialize(changed);
-        EXPECT_NE(Hashing::GenerateHash(changed), baseHash) << mutation.path;
+        EXPECT_NE(Hashing::GenerateHash(changed), baseHash) << place;
         // The change survives a read, so the server's re-hash of what it received agrees.
-        EXPECT_EQ(Serializer::Serialize(Serializer::Deserialize<MetaModel>(bytes)), bytes) << mutation.path;
+        EXPECT_EQ(Serializer::Serialize(Serializer::Deserialize<MetaModel>(bytes)), bytes) << place;
     }
     EXPECT_EQ(Serializer::Serialize(base), baseBytes) << "a change to a copy reached the original";
 
@@ -210,7 +220,7 @@ TEST(MetaModelHash, EveryStoredMemberOfEveryRecordMovesTheHash) {
         "Halvrek.SharedLogic.MetaModels.AutoBattle.AutoBattleModel",
     };
     for (const auto& name : expected) EXPECT_TRUE(walker.records.count(name)) << "not reached: " << name;
-    EXPECT_GT(walker.mutations.size(), 250u);
+    EXPECT_GT(walker.places.size(), 250u);
 }
 
 // --- a new player's model ------------------------------------------------------------------------

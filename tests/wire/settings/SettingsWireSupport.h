@@ -150,7 +150,7 @@ public:
     template <class T>
     void FillRecord(T& obj) {
         static constexpr auto table = Wire::KeyTableOf<T>();
-        std::apply([&](const auto&... f) { (Fill(obj.*(f.member)), ...); }, table.fields);
+        Wire::ApplyFields([&](const auto&... f) { (Fill(obj.*(f.member)), ...); }, table.fields);
     }
 
 private:

@@ -1,0 +1,31 @@
+#pragma once
+// Round trips of settings records with every member set, as a typed test instantiated over thirds of
+// the records in SettingsRoundTrip*Test.cpp (one file for all of them compiles too long).
+#include "tests/wire/settings/SettingsWireSupport.h"
+
+namespace Halvrek::SettingsWireTesting {
+
+template <class T>
+constexpr bool IsArrayForm() {
+    return !Wire::Detail::IsMapTable<std::remove_cvref_t<decltype(Wire::KeyTableOf<T>())>>::value;
+}
+
+template <class T>
+class SettingsRoundTripTest : public ::testing::Test {};
+TYPED_TEST_SUITE_P(SettingsRoundTripTest);
+
+TYPED_TEST_P(SettingsRoundTripTest, FilledRecordComesBackEqualAndRewritesTheSameBytes) {
+    Filler filler;
+    const TypeParam value = filler.Make<TypeParam>();
+    const Bytes bytes = Write(value);
+    // Filled: no member is left at its zero value, so the bytes differ from the zero record's.
+    const TypeParam zero = Read<TypeParam>(Bytes{static_cast<uint8_t>(IsArrayForm<TypeParam>() ? 0x90 : 0x80)});
+    EXPECT_NE(bytes, Write(zero));
+    EXPECT_TRUE(RoundTrips(value));
+    // The independent decoder reads the same bytes whole.
+    EXPECT_EQ(Decoded(bytes).rfind("trailing", 0), std::string::npos);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(SettingsRoundTripTest, FilledRecordComesBackEqualAndRewritesTheSameBytes);
+
+}  // namespace Halvrek::SettingsWireTesting

@@ -1,0 +1,15 @@
+// Settings round trips, part 1 of 3.
+#include "tests/wire/settings/SettingsRoundTrip.h"
+
+namespace Halvrek::SettingsWireTesting {
+
+using RoundTripRecords1 = ::testing::Types<
+    GSM::GameSettings, Rewards::BaseReward, Rewards::RewardGroup, GSM::BattleReward, GSM::BattleRewardSettings,
+    Cards::CollectionSettings, Cards::CommandersMetaSettings, Cards::CommanderRaritySettings, Cards::CardsSettings,
+    Cards::CardSettings, Cards::CardsMetaSettings, Cards::CardRaritySettings, Cards::PerksMetaSettings,
+    Cards::PerkRaritySettings, GSM::ChestSettings, GSM::BaseChestSettings, GSM::WildChestSettings,
+    GSM::StaticChestSettings, GSM::StaticCardSettings, GSM::RandomChestSettings, GSM::StaticCardsData, GSM::Range,
+    GSM::RarityData>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Part1, SettingsRoundTripTest, RoundTripRecords1);
+
+}  // namespace Halvrek::SettingsWireTesting
