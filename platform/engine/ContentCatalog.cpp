@@ -14,9 +14,25 @@ namespace fs = std::filesystem;
 const std::string Empty;
 const CatalogError NoError;
 
+constexpr const char* Source = "ContentCatalog";
+
 CatalogError Fail(CatalogErrorKind kind, std::string outer, std::string inner = {}) {
-    CatalogError e{kind, {std::move(outer)}};
-    if (!inner.empty()) e.chain.push_back(std::move(inner));
+    CatalogError e{kind, {outer}, {}};
+    e.exceptions.push_back({CatalogException::Kind::Operation, Source, std::move(outer), {}, WebRequestResult::Success});
+    if (!inner.empty()) {
+        e.chain.push_back(inner);
+        e.exceptions.push_back({CatalogException::Kind::Operation, Source, std::move(inner), {}, WebRequestResult::Success});
+    }
+    return e;
+}
+
+// A failed fetch of one file: what failed, then the fetch itself with the web request's result kind.
+CatalogError FetchFail(CatalogErrorKind kind, std::string outer, std::string inner, WebRequestResult result,
+                       std::string webRequestError = {}) {
+    CatalogError e = Fail(kind, std::move(outer));
+    e.chain.push_back(inner);
+    if (webRequestError.empty()) webRequestError = inner;
+    e.exceptions.push_back({CatalogException::Kind::RemoteFetch, Source, std::move(inner), std::move(webRequestError), result});
     return e;
 }
 
@@ -64,7 +80,10 @@ void CatalogHandle::WaitForCompletion() {
     state_->catalog->Complete(state_);
 }
 
-ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root) : loop_(&loop), root_(std::move(root)) {
+ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root) : ContentCatalog(loop, std::move(root), {}) {}
+
+ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root, std::filesystem::path storage)
+    : loop_(&loop), root_(std::move(root)), storage_(std::move(storage)) {
     hook_ = loop.AddHook(Tasks::FrameStage::Update, [this] { Pump(); });
 }
 
@@ -108,7 +127,16 @@ std::vector<const CatalogEntry*> ContentCatalog::WithLabel(std::string_view labe
 }
 
 bool ContentCatalog::IsCached(std::string_view key) const {
-    return std::find(cached_.begin(), cached_.end(), key) != cached_.end();
+    if (std::find(cached_.begin(), cached_.end(), key) != cached_.end()) return true;
+    const CatalogEntry* entry = storage_.empty() ? nullptr : Locate(key);
+    return entry && InStorage(*entry);
+}
+
+bool ContentCatalog::InStorage(const CatalogEntry& entry) const {
+    if (storage_.empty() || !entry.problem.empty()) return false;
+    std::error_code ec;
+    const fs::path path = storage_ / entry.file;
+    return fs::is_regular_file(path, ec) && static_cast<int64_t>(fs::file_size(path, ec)) == entry.size && !ec;
 }
 
 int64_t ContentCatalog::GetDownloadSize(std::string_view label) const {
@@ -120,24 +148,48 @@ int64_t ContentCatalog::GetDownloadSize(std::string_view label) const {
 
 std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std::string* bytes) {
     const std::string what = "Loading '" + entry.key + "' failed";
-    if (!entry.problem.empty()) return Fail(CatalogErrorKind::Protocol, what, entry.problem);
+    if (!entry.problem.empty()) return FetchFail(CatalogErrorKind::Protocol, what, entry.problem, WebRequestResult::ProtocolError);
+    const bool stored = InStorage(entry);
+    const fs::path& from = stored ? storage_ : root_;
     // A link inside the directory must not lead out of it either.
     std::error_code ec;
-    const fs::path base = fs::weakly_canonical(root_, ec);
-    const fs::path target = fs::weakly_canonical(root_ / entry.file, ec);
+    const fs::path base = fs::weakly_canonical(from, ec);
+    const fs::path target = fs::weakly_canonical(from / entry.file, ec);
     const auto [baseEnd, targetAt] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
-    if (ec || baseEnd != base.end()) return Fail(CatalogErrorKind::Protocol, what, "The entry's file lies outside the content directory");
+    if (ec || baseEnd != base.end())
+        return FetchFail(CatalogErrorKind::Protocol, what, "The entry's file lies outside the content directory", WebRequestResult::ProtocolError);
     std::ifstream in(target, std::ios::binary);
-    if (!in) return Fail(CatalogErrorKind::Connection, what, "The file could not be read");
+    if (!in) return FetchFail(CatalogErrorKind::Connection, what, "The file could not be read", WebRequestResult::ConnectionError);
     std::ostringstream content;
     content << in.rdbuf();
     std::string data = std::move(content).str();
     if (static_cast<int64_t>(data.size()) != entry.size)
-        return Fail(CatalogErrorKind::DataProcessing, what,
-                    "Size " + std::to_string(data.size()) + " differs from the index's " + std::to_string(entry.size));
+        return FetchFail(CatalogErrorKind::DataProcessing, what,
+                         "Size " + std::to_string(data.size()) + " differs from the index's " + std::to_string(entry.size),
+                         WebRequestResult::DataProcessingError);
     if (!entry.sha256.empty() && Sha256Hex(data) != entry.sha256)
-        return Fail(CatalogErrorKind::DataProcessing, what, "The content hash differs from the index's");
-    if (!IsCached(entry.key)) cached_.push_back(entry.key);
+        return FetchFail(CatalogErrorKind::DataProcessing, what, "The content hash differs from the index's",
+                         WebRequestResult::DataProcessingError);
+    if (!storage_.empty() && !stored) {
+        // Written beside and renamed, so a failed write never leaves a partial file that counts as stored.
+        const fs::path path = storage_ / entry.file;
+        const fs::path partial = path.string() + ".part";
+        fs::create_directories(path.parent_path(), ec);
+        bool written = !ec;
+        if (written) {
+            std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+            out.write(data.data(), static_cast<std::streamsize>(data.size()));
+            out.close();
+            written = static_cast<bool>(out);
+        }
+        if (written) fs::rename(partial, path, ec);
+        if (!written || ec) {
+            fs::remove(partial, ec);
+            return FetchFail(CatalogErrorKind::Storage, what, "The fetched file could not be stored on the device",
+                             WebRequestResult::ConnectionError, UnableToWriteData);
+        }
+    }
+    if (std::find(cached_.begin(), cached_.end(), entry.key) == cached_.end()) cached_.push_back(entry.key);
     if (bytes) *bytes = std::move(data);
     return std::nullopt;
 }
@@ -194,7 +246,12 @@ bool ContentCatalog::Step(State& state) {
     std::string bytes;
     if (auto error = Fetch(*entry, state.keepBytes ? &bytes : nullptr)) {
         state.error = std::move(*error);
-        if (!state.keepBytes) state.error.chain.insert(state.error.chain.begin(), "Downloading label '" + state.label + "' failed");
+        if (!state.keepBytes) {
+            std::string what = "Downloading label '" + state.label + "' failed";
+            state.error.chain.insert(state.error.chain.begin(), what);
+            state.error.exceptions.insert(state.error.exceptions.begin(),
+                                          {CatalogException::Kind::Operation, Source, std::move(what), {}, WebRequestResult::Success});
+        }
         return true;
     }
     if (state.keepBytes) state.result = std::move(bytes);
