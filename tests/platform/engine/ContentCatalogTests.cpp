@@ -180,5 +180,57 @@ TEST(ContentCatalog, AMissingOrMalformedIndex) {
     }
 }
 
+TEST(ContentCatalog, FetchedFilesStayInStorageAndFailuresCarryTheirFetch) {
+    CatalogRig rig;
+    const fs::path storage = rig.outside / "device";
+    {
+        ContentCatalog catalog(rig.loop, rig.root, storage);
+        ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
+        CatalogHandle d = catalog.DownloadDependenciesAsync("preload");
+        d.WaitForCompletion();
+        ASSERT_EQ(d.Status(), HandleStatus::Succeeded);
+        EXPECT_TRUE(fs::exists(storage / "bundles/hello.bin"));
+        EXPECT_FALSE(fs::exists(storage / "bundles/hello.bin.part"));
+    }
+    // A later catalog over the same storage finds the files there, even with the source gone.
+    fs::remove(rig.root / "bundles/hello.bin");
+    ContentCatalog later(rig.loop, rig.root, storage);
+    ASSERT_EQ(later.Initialize().kind, CatalogErrorKind::None);
+    EXPECT_EQ(later.GetDownloadSize("preload"), 0);
+    CatalogHandle hello = later.LoadAssetAsync("Hello");
+    hello.WaitForCompletion();
+    EXPECT_EQ(hello.Result(), "hello");
+
+    // Each failed fetch names its web request result; a download puts its own link in front.
+    const std::pair<const char*, WebRequestResult> fetches[] = {
+        {"Loc_1", WebRequestResult::ConnectionError},
+        {"Damaged", WebRequestResult::DataProcessingError},
+        {"Escaping", WebRequestResult::ProtocolError},
+    };
+    for (const auto& [key, result] : fetches) {
+        CatalogHandle h = later.LoadAssetAsync(key);
+        h.WaitForCompletion();
+        ASSERT_EQ(h.Error().exceptions.size(), 2u) << key;
+        EXPECT_EQ(h.Error().exceptions[0].kind, CatalogException::Kind::Operation) << key;
+        EXPECT_EQ(h.Error().exceptions[1].kind, CatalogException::Kind::RemoteFetch) << key;
+        EXPECT_EQ(h.Error().exceptions[1].webRequestResult, result) << key;
+    }
+    CatalogHandle unknown = later.LoadAssetAsync("NoSuchKey");
+    unknown.WaitForCompletion();
+    for (const auto& link : unknown.Error().exceptions) EXPECT_EQ(link.kind, CatalogException::Kind::Operation);
+
+    // Storage that cannot take the file: the fetch reports that it could not write its data.
+    ContentCatalog blocked(rig.loop, rig.root, rig.outside / "secret.txt");
+    ASSERT_EQ(blocked.Initialize().kind, CatalogErrorKind::None);
+    CatalogHandle d = blocked.DownloadDependenciesAsync("lobby");
+    d.WaitForCompletion();
+    ASSERT_EQ(d.Status(), HandleStatus::Failed);
+    EXPECT_EQ(d.Error().kind, CatalogErrorKind::Storage);
+    ASSERT_EQ(d.Error().exceptions.size(), 3u);
+    EXPECT_EQ(d.Error().exceptions[0].message, "Downloading label 'lobby' failed");
+    EXPECT_EQ(d.Error().exceptions[2].webRequestError, UnableToWriteData);
+    EXPECT_EQ(blocked.GetDownloadSize("lobby"), 6);
+}
+
 } // namespace
 } // namespace Halvrek::Engine
