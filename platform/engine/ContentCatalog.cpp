@@ -1,9 +1,12 @@
 #include "platform/engine/ContentCatalog.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
+#include <cctype>
 #include <sstream>
 
 namespace Halvrek::Engine {
@@ -59,6 +62,69 @@ std::string Sha256Hex(const std::string& bytes) {
     return out;
 }
 
+// One blocking GET. Only http and https, no redirects, certificates checked.
+struct HttpReply {
+    bool transported = false;
+    long status = 0;
+    std::string body;
+    std::string error;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* out) {
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+}
+
+HttpReply HttpGet(const std::string& url, long timeoutSeconds) {
+    HttpReply reply;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        reply.error = "The web request could not be created";
+        return reply;
+    }
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+    const CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        reply.transported = true;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    } else {
+        reply.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    }
+    curl_easy_cleanup(curl);
+    return reply;
+}
+
+// The file's path in a URL: every byte outside the unreserved set and '/' percent-encoded.
+std::string UrlPath(const std::string& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : file) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string JoinUrl(const std::string& base, const std::string& path) {
+    return (!base.empty() && base.back() == '/' ? base : base + "/") + path;
+}
+
 } // namespace
 
 const std::string& CatalogHandle::Result() const { return state_ ? state_->result : Empty; }
@@ -87,12 +153,30 @@ ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path roo
     hook_ = loop.AddHook(Tasks::FrameStage::Update, [this] { Pump(); });
 }
 
+ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, RemoteHost host, std::filesystem::path storage)
+    : ContentCatalog(loop, std::filesystem::path{}, std::move(storage)) {
+    remote_ = std::move(host);
+}
+
 CatalogError ContentCatalog::Initialize() {
     entries_.clear();
     initialized_ = false;
+    if (remote_) {
+        HttpReply reply = HttpGet(JoinUrl(remote_->baseUrl, "catalog.json"), remote_->timeoutSeconds);
+        if (!reply.transported) return Fail(CatalogErrorKind::Connection, "The content index could not be fetched", reply.error);
+        if (reply.status < 200 || reply.status >= 300)
+            return Fail(CatalogErrorKind::Protocol, "The content index could not be fetched", "HTTP status " + std::to_string(reply.status));
+        return ReadIndex(reply.body);
+    }
     std::ifstream in(root_ / "catalog.json", std::ios::binary);
     if (!in) return Fail(CatalogErrorKind::Connection, "The content index could not be read");
-    nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ReadIndex(std::move(text).str());
+}
+
+CatalogError ContentCatalog::ReadIndex(const std::string& text) {
+    nlohmann::json index = nlohmann::json::parse(text, nullptr, false);
     if (index.is_discarded() || !index.is_object() || !index.contains("entries") || !index["entries"].is_array())
         return Fail(CatalogErrorKind::Protocol, "The content index is malformed");
     for (const auto& item : index["entries"]) {
@@ -150,19 +234,32 @@ std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std
     const std::string what = "Loading '" + entry.key + "' failed";
     if (!entry.problem.empty()) return FetchFail(CatalogErrorKind::Protocol, what, entry.problem, WebRequestResult::ProtocolError);
     const bool stored = InStorage(entry);
-    const fs::path& from = stored ? storage_ : root_;
-    // A link inside the directory must not lead out of it either.
     std::error_code ec;
-    const fs::path base = fs::weakly_canonical(from, ec);
-    const fs::path target = fs::weakly_canonical(from / entry.file, ec);
-    const auto [baseEnd, targetAt] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
-    if (ec || baseEnd != base.end())
-        return FetchFail(CatalogErrorKind::Protocol, what, "The entry's file lies outside the content directory", WebRequestResult::ProtocolError);
-    std::ifstream in(target, std::ios::binary);
-    if (!in) return FetchFail(CatalogErrorKind::Connection, what, "The file could not be read", WebRequestResult::ConnectionError);
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string data = std::move(content).str();
+    std::string data;
+    if (remote_ && !stored) {
+        HttpReply reply = HttpGet(JoinUrl(remote_->baseUrl, UrlPath(entry.file)), remote_->timeoutSeconds);
+        if (!reply.transported)
+            return FetchFail(CatalogErrorKind::Connection, what, "The request failed: " + reply.error, WebRequestResult::ConnectionError,
+                             reply.error);
+        if (reply.status < 200 || reply.status >= 300)
+            return FetchFail(CatalogErrorKind::Protocol, what, "HTTP status " + std::to_string(reply.status),
+                             WebRequestResult::ProtocolError, "HTTP/1.1 " + std::to_string(reply.status));
+        data = std::move(reply.body);
+    } else {
+        const fs::path& from = stored ? storage_ : root_;
+        // A link inside the directory must not lead out of it either.
+        const fs::path base = fs::weakly_canonical(from, ec);
+        const fs::path target = fs::weakly_canonical(from / entry.file, ec);
+        const auto [baseEnd, targetAt] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+        if (ec || baseEnd != base.end())
+            return FetchFail(CatalogErrorKind::Protocol, what, "The entry's file lies outside the content directory",
+                             WebRequestResult::ProtocolError);
+        std::ifstream in(target, std::ios::binary);
+        if (!in) return FetchFail(CatalogErrorKind::Connection, what, "The file could not be read", WebRequestResult::ConnectionError);
+        std::ostringstream content;
+        content << in.rdbuf();
+        data = std::move(content).str();
+    }
     if (static_cast<int64_t>(data.size()) != entry.size)
         return FetchFail(CatalogErrorKind::DataProcessing, what,
                          "Size " + std::to_string(data.size()) + " differs from the index's " + std::to_string(entry.size),

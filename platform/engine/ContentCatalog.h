@@ -8,6 +8,9 @@
 // Storage (the fetched bytes cannot be written to the device's storage).
 // With a storage directory, the content directory stands for the remote host: fetched files are kept in
 // storage and count as on the device from then on, also for a later catalog over the same storage.
+// Over a remote host (an http or https base address; certificates are checked) the index and the files
+// are fetched with one blocking GET each, one file per frame; an HTTP status of 400 or more is a
+// Protocol failure, a transport failure a Connection failure.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -109,6 +112,11 @@ public:
     ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root);
     // The same with the device's storage for fetched files.
     ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root, std::filesystem::path storage);
+    struct RemoteHost {
+        std::string baseUrl; // the index is baseUrl + "/catalog.json"
+        long timeoutSeconds = 60;
+    };
+    ContentCatalog(Tasks::FrameLoop& loop, RemoteHost host, std::filesystem::path storage);
 
     // Reads the index; a missing directory or index is a Connection failure, a malformed one Protocol.
     CatalogError Initialize();
@@ -140,10 +148,12 @@ private:
     // Reads and checks one entry's file.
     std::optional<CatalogError> Fetch(const CatalogEntry& entry, std::string* bytes);
     [[nodiscard]] bool InStorage(const CatalogEntry& entry) const;
+    CatalogError ReadIndex(const std::string& text);
 
     Tasks::FrameLoop* loop_;
     std::filesystem::path root_;
     std::filesystem::path storage_;
+    std::optional<RemoteHost> remote_;
     std::vector<CatalogEntry> entries_;
     std::vector<std::string> cached_;
     std::deque<std::shared_ptr<State>> pending_;

@@ -7,6 +7,7 @@
 #include "client/shell/assets/ContentDeliveryDirector.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/shell/assets/ContentFixture.h"
+#include "tests/platform/engine/HttpTestServer.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -269,6 +270,42 @@ TEST(ContentDelivery, AnUnexpectedFailureEndsAsUnknownWithItsReport) {
     ContentDeliveryDirector unreported{bare, rig.loop, catalog, [] { return int64_t{100}; }};
     auto failing = unreported.DownloadBundles({});
     EXPECT_TRUE(failing.IsFaulted());
+}
+
+TEST(ContentDelivery, OverAWebHostTheRequestsResultDecides) {
+    enum class Host { Answers, Missing, Gone };
+    const std::pair<Host, R> cases[] = {{Host::Answers, R::Ok}, {Host::Missing, R::ServerNotAvailable}, {Host::Gone, R::InternetNotAvailable}};
+    for (const auto& [host, expected] : cases) {
+        Engine::Testing::HttpTestServer server;
+        server.Set("catalog.json", {200, R"({"entries": [{"key": "A", "file": "a.bin", "labels": ["preload"], "size": 4},
+                                                          {"key": "B", "file": "b.bin", "labels": ["preload"], "size": 2}]})"});
+        server.Set("a.bin", {200, "aaaa"});
+        if (host != Host::Missing) server.Set("b.bin", {200, "bb"});
+        ContentFolder device({});
+        Testing::LoopRig rig;
+        Engine::ContentCatalog catalog{rig.loop, Engine::ContentCatalog::RemoteHost{server.BaseUrl()}, device.storage};
+        ASSERT_EQ(catalog.Initialize().kind, Engine::CatalogErrorKind::None);
+        if (host == Host::Gone) server.Stop();
+        Signals::SignalHub hub{rig.loop, "StartScene"};
+        hub.DeclareSignal<AnalyticSignal>();
+        hub.DeclareSignal<StartSceneLoadingDataSignal>().RunAsync();
+        std::vector<Report> reports;
+        auto sub = hub.Subscribe<AnalyticSignal>(std::function<void(const AnalyticSignal&)>(
+            [&](const AnalyticSignal& a) { reports.push_back({a.Parameters.at("State"), a.Parameters.at("Message")}); }));
+        ContentDeliveryDirector director{hub, rig.loop, catalog, [] { return int64_t{100}; }};
+        auto task = director.DownloadBundles({});
+        for (int i = 0; i < 10 && !task.IsCompleted(); ++i) rig.Frame();
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+        EXPECT_EQ(task.GetResult(), expected);
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back().state, expected == R::Ok ? "DownloadCompleted" : "DownloadFailed: exception");
+        if (host == Host::Missing) {
+            EXPECT_EQ(reports.back().message, "Source:ContentCatalog Message:HTTP status 404");
+        }
+        if (expected == R::Ok) {
+            EXPECT_EQ(server.Requests("b.bin"), 1);
+        }
+    }
 }
 
 } // namespace
