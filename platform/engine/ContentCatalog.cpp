@@ -1,9 +1,12 @@
 #include "platform/engine/ContentCatalog.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
+#include <cctype>
 #include <sstream>
 
 namespace Halvrek::Engine {
@@ -14,9 +17,25 @@ namespace fs = std::filesystem;
 const std::string Empty;
 const CatalogError NoError;
 
+constexpr const char* Source = "ContentCatalog";
+
 CatalogError Fail(CatalogErrorKind kind, std::string outer, std::string inner = {}) {
-    CatalogError e{kind, {std::move(outer)}};
-    if (!inner.empty()) e.chain.push_back(std::move(inner));
+    CatalogError e{kind, {outer}, {}};
+    e.exceptions.push_back({CatalogException::Kind::Operation, Source, std::move(outer), {}, WebRequestResult::Success});
+    if (!inner.empty()) {
+        e.chain.push_back(inner);
+        e.exceptions.push_back({CatalogException::Kind::Operation, Source, std::move(inner), {}, WebRequestResult::Success});
+    }
+    return e;
+}
+
+// A failed fetch of one file: what failed, then the fetch itself with the web request's result kind.
+CatalogError FetchFail(CatalogErrorKind kind, std::string outer, std::string inner, WebRequestResult result,
+                       std::string webRequestError = {}) {
+    CatalogError e = Fail(kind, std::move(outer));
+    e.chain.push_back(inner);
+    if (webRequestError.empty()) webRequestError = inner;
+    e.exceptions.push_back({CatalogException::Kind::RemoteFetch, Source, std::move(inner), std::move(webRequestError), result});
     return e;
 }
 
@@ -43,6 +62,69 @@ std::string Sha256Hex(const std::string& bytes) {
     return out;
 }
 
+// One blocking GET. Only http and https, no redirects, certificates checked.
+struct HttpReply {
+    bool transported = false;
+    long status = 0;
+    std::string body;
+    std::string error;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* out) {
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+}
+
+HttpReply HttpGet(const std::string& url, long timeoutSeconds) {
+    HttpReply reply;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        reply.error = "The web request could not be created";
+        return reply;
+    }
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+    const CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        reply.transported = true;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    } else {
+        reply.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    }
+    curl_easy_cleanup(curl);
+    return reply;
+}
+
+// The file's path in a URL: every byte outside the unreserved set and '/' percent-encoded.
+std::string UrlPath(const std::string& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : file) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string JoinUrl(const std::string& base, const std::string& path) {
+    return (!base.empty() && base.back() == '/' ? base : base + "/") + path;
+}
+
 } // namespace
 
 const std::string& CatalogHandle::Result() const { return state_ ? state_->result : Empty; }
@@ -64,16 +146,37 @@ void CatalogHandle::WaitForCompletion() {
     state_->catalog->Complete(state_);
 }
 
-ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root) : loop_(&loop), root_(std::move(root)) {
+ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root) : ContentCatalog(loop, std::move(root), {}) {}
+
+ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root, std::filesystem::path storage)
+    : loop_(&loop), root_(std::move(root)), storage_(std::move(storage)) {
     hook_ = loop.AddHook(Tasks::FrameStage::Update, [this] { Pump(); });
+}
+
+ContentCatalog::ContentCatalog(Tasks::FrameLoop& loop, RemoteHost host, std::filesystem::path storage)
+    : ContentCatalog(loop, std::filesystem::path{}, std::move(storage)) {
+    remote_ = std::move(host);
 }
 
 CatalogError ContentCatalog::Initialize() {
     entries_.clear();
     initialized_ = false;
+    if (remote_) {
+        HttpReply reply = HttpGet(JoinUrl(remote_->baseUrl, "catalog.json"), remote_->timeoutSeconds);
+        if (!reply.transported) return Fail(CatalogErrorKind::Connection, "The content index could not be fetched", reply.error);
+        if (reply.status < 200 || reply.status >= 300)
+            return Fail(CatalogErrorKind::Protocol, "The content index could not be fetched", "HTTP status " + std::to_string(reply.status));
+        return ReadIndex(reply.body);
+    }
     std::ifstream in(root_ / "catalog.json", std::ios::binary);
     if (!in) return Fail(CatalogErrorKind::Connection, "The content index could not be read");
-    nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ReadIndex(std::move(text).str());
+}
+
+CatalogError ContentCatalog::ReadIndex(const std::string& text) {
+    nlohmann::json index = nlohmann::json::parse(text, nullptr, false);
     if (index.is_discarded() || !index.is_object() || !index.contains("entries") || !index["entries"].is_array())
         return Fail(CatalogErrorKind::Protocol, "The content index is malformed");
     for (const auto& item : index["entries"]) {
@@ -108,7 +211,16 @@ std::vector<const CatalogEntry*> ContentCatalog::WithLabel(std::string_view labe
 }
 
 bool ContentCatalog::IsCached(std::string_view key) const {
-    return std::find(cached_.begin(), cached_.end(), key) != cached_.end();
+    if (std::find(cached_.begin(), cached_.end(), key) != cached_.end()) return true;
+    const CatalogEntry* entry = storage_.empty() ? nullptr : Locate(key);
+    return entry && InStorage(*entry);
+}
+
+bool ContentCatalog::InStorage(const CatalogEntry& entry) const {
+    if (storage_.empty() || !entry.problem.empty()) return false;
+    std::error_code ec;
+    const fs::path path = storage_ / entry.file;
+    return fs::is_regular_file(path, ec) && static_cast<int64_t>(fs::file_size(path, ec)) == entry.size && !ec;
 }
 
 int64_t ContentCatalog::GetDownloadSize(std::string_view label) const {
@@ -120,24 +232,61 @@ int64_t ContentCatalog::GetDownloadSize(std::string_view label) const {
 
 std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std::string* bytes) {
     const std::string what = "Loading '" + entry.key + "' failed";
-    if (!entry.problem.empty()) return Fail(CatalogErrorKind::Protocol, what, entry.problem);
-    // A link inside the directory must not lead out of it either.
+    if (!entry.problem.empty()) return FetchFail(CatalogErrorKind::Protocol, what, entry.problem, WebRequestResult::ProtocolError);
+    const bool stored = InStorage(entry);
     std::error_code ec;
-    const fs::path base = fs::weakly_canonical(root_, ec);
-    const fs::path target = fs::weakly_canonical(root_ / entry.file, ec);
-    const auto [baseEnd, targetAt] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
-    if (ec || baseEnd != base.end()) return Fail(CatalogErrorKind::Protocol, what, "The entry's file lies outside the content directory");
-    std::ifstream in(target, std::ios::binary);
-    if (!in) return Fail(CatalogErrorKind::Connection, what, "The file could not be read");
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string data = std::move(content).str();
+    std::string data;
+    if (remote_ && !stored) {
+        HttpReply reply = HttpGet(JoinUrl(remote_->baseUrl, UrlPath(entry.file)), remote_->timeoutSeconds);
+        if (!reply.transported)
+            return FetchFail(CatalogErrorKind::Connection, what, "The request failed: " + reply.error, WebRequestResult::ConnectionError,
+                             reply.error);
+        if (reply.status < 200 || reply.status >= 300)
+            return FetchFail(CatalogErrorKind::Protocol, what, "HTTP status " + std::to_string(reply.status),
+                             WebRequestResult::ProtocolError, "HTTP/1.1 " + std::to_string(reply.status));
+        data = std::move(reply.body);
+    } else {
+        const fs::path& from = stored ? storage_ : root_;
+        // A link inside the directory must not lead out of it either.
+        const fs::path base = fs::weakly_canonical(from, ec);
+        const fs::path target = fs::weakly_canonical(from / entry.file, ec);
+        const auto [baseEnd, targetAt] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+        if (ec || baseEnd != base.end())
+            return FetchFail(CatalogErrorKind::Protocol, what, "The entry's file lies outside the content directory",
+                             WebRequestResult::ProtocolError);
+        std::ifstream in(target, std::ios::binary);
+        if (!in) return FetchFail(CatalogErrorKind::Connection, what, "The file could not be read", WebRequestResult::ConnectionError);
+        std::ostringstream content;
+        content << in.rdbuf();
+        data = std::move(content).str();
+    }
     if (static_cast<int64_t>(data.size()) != entry.size)
-        return Fail(CatalogErrorKind::DataProcessing, what,
-                    "Size " + std::to_string(data.size()) + " differs from the index's " + std::to_string(entry.size));
+        return FetchFail(CatalogErrorKind::DataProcessing, what,
+                         "Size " + std::to_string(data.size()) + " differs from the index's " + std::to_string(entry.size),
+                         WebRequestResult::DataProcessingError);
     if (!entry.sha256.empty() && Sha256Hex(data) != entry.sha256)
-        return Fail(CatalogErrorKind::DataProcessing, what, "The content hash differs from the index's");
-    if (!IsCached(entry.key)) cached_.push_back(entry.key);
+        return FetchFail(CatalogErrorKind::DataProcessing, what, "The content hash differs from the index's",
+                         WebRequestResult::DataProcessingError);
+    if (!storage_.empty() && !stored) {
+        // Written beside and renamed, so a failed write never leaves a partial file that counts as stored.
+        const fs::path path = storage_ / entry.file;
+        const fs::path partial = path.string() + ".part";
+        fs::create_directories(path.parent_path(), ec);
+        bool written = !ec;
+        if (written) {
+            std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+            out.write(data.data(), static_cast<std::streamsize>(data.size()));
+            out.close();
+            written = static_cast<bool>(out);
+        }
+        if (written) fs::rename(partial, path, ec);
+        if (!written || ec) {
+            fs::remove(partial, ec);
+            return FetchFail(CatalogErrorKind::Storage, what, "The fetched file could not be stored on the device",
+                             WebRequestResult::ConnectionError, UnableToWriteData);
+        }
+    }
+    if (std::find(cached_.begin(), cached_.end(), entry.key) == cached_.end()) cached_.push_back(entry.key);
     if (bytes) *bytes = std::move(data);
     return std::nullopt;
 }
@@ -194,7 +343,12 @@ bool ContentCatalog::Step(State& state) {
     std::string bytes;
     if (auto error = Fetch(*entry, state.keepBytes ? &bytes : nullptr)) {
         state.error = std::move(*error);
-        if (!state.keepBytes) state.error.chain.insert(state.error.chain.begin(), "Downloading label '" + state.label + "' failed");
+        if (!state.keepBytes) {
+            std::string what = "Downloading label '" + state.label + "' failed";
+            state.error.chain.insert(state.error.chain.begin(), what);
+            state.error.exceptions.insert(state.error.exceptions.begin(),
+                                          {CatalogException::Kind::Operation, Source, std::move(what), {}, WebRequestResult::Success});
+        }
         return true;
     }
     if (state.keepBytes) state.result = std::move(bytes);

@@ -4,7 +4,13 @@
 // Keys (location codes and the like come from outside) are only ever looked up in the index; the index's
 // file names must be plain relative paths inside the directory. Loads complete on the frame loop's Update.
 // Failures are classified: Connection (the file or directory cannot be read), Protocol (the index or an
-// entry of it is malformed, or the key is unknown), DataProcessing (the bytes fail their size or hash check).
+// entry of it is malformed, or the key is unknown), DataProcessing (the bytes fail their size or hash check),
+// Storage (the fetched bytes cannot be written to the device's storage).
+// With a storage directory, the content directory stands for the remote host: fetched files are kept in
+// storage and count as on the device from then on, also for a later catalog over the same storage.
+// Over a remote host (an http or https base address; certificates are checked) the index and the files
+// are fetched with one blocking GET each, one file per frame; an HTTP status of 400 or more is a
+// Protocol failure, a transport failure a Connection failure.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -18,12 +24,31 @@
 
 namespace Halvrek::Engine {
 
-enum class CatalogErrorKind : uint8_t { None, Connection, Protocol, DataProcessing };
+enum class CatalogErrorKind : uint8_t { None, Connection, Protocol, DataProcessing, Storage };
+
+// The result kind of a remote fetch, as the web request reports it.
+enum class WebRequestResult : uint8_t { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+// One link of a failure's exception chain: the operation that failed, or the fetch of one remote file,
+// which carries the web request's error text and result kind.
+struct CatalogException {
+    enum class Kind : uint8_t { Operation, RemoteFetch };
+    Kind kind = Kind::Operation;
+    std::string source;
+    std::string message;
+    std::string webRequestError;
+    WebRequestResult webRequestResult = WebRequestResult::Success;
+};
+
+// The web request's error text of a fetch whose bytes could not be written to storage.
+inline constexpr const char* UnableToWriteData = "Unable to write data";
 
 struct CatalogError {
     CatalogErrorKind kind = CatalogErrorKind::None;
     // Outermost first: what failed, then why.
     std::vector<std::string> chain;
+    // The same as an exception chain, outermost first.
+    std::vector<CatalogException> exceptions;
 };
 
 struct CatalogEntry {
@@ -85,6 +110,13 @@ private:
 class ContentCatalog {
 public:
     ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root);
+    // The same with the device's storage for fetched files.
+    ContentCatalog(Tasks::FrameLoop& loop, std::filesystem::path root, std::filesystem::path storage);
+    struct RemoteHost {
+        std::string baseUrl; // the index is baseUrl + "/catalog.json"
+        long timeoutSeconds = 60;
+    };
+    ContentCatalog(Tasks::FrameLoop& loop, RemoteHost host, std::filesystem::path storage);
 
     // Reads the index; a missing directory or index is a Connection failure, a malformed one Protocol.
     CatalogError Initialize();
@@ -102,6 +134,8 @@ public:
     std::vector<CatalogHandle> LoadAssetsAsync(std::string_view label, std::function<void(const std::string& key, const std::string& bytes)> each);
 
     [[nodiscard]] bool IsCached(std::string_view key) const;
+    // The device's storage directory; empty when fetched files are only remembered in memory.
+    [[nodiscard]] const std::filesystem::path& storage() const { return storage_; }
 
 private:
     friend class CatalogHandle;
@@ -113,9 +147,13 @@ private:
     void Pump();
     // Reads and checks one entry's file.
     std::optional<CatalogError> Fetch(const CatalogEntry& entry, std::string* bytes);
+    [[nodiscard]] bool InStorage(const CatalogEntry& entry) const;
+    CatalogError ReadIndex(const std::string& text);
 
     Tasks::FrameLoop* loop_;
     std::filesystem::path root_;
+    std::filesystem::path storage_;
+    std::optional<RemoteHost> remote_;
     std::vector<CatalogEntry> entries_;
     std::vector<std::string> cached_;
     std::deque<std::shared_ptr<State>> pending_;

@@ -52,6 +52,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     return Start(buildIndex, "#" + std::to_string(buildIndex));
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name, SceneBuilder builder, LoadSceneMode) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName_ = std::move(name);
+    op->builder_ = std::move(builder);
+    pending_.push_back(op);
+    return op;
+}
+
 Tasks::Task<void> SceneManager::LoadSceneTask(std::string name, Tasks::CancellationToken token) {
     auto op = LoadSceneAsync(name);
     // The condition holds a plain pointer: op lives in this frame for the whole wait.
@@ -79,7 +87,7 @@ void SceneManager::Step() {
         std::erase(pending_, op);
         op->progress_ = 0.9f;
         Scene& scene = world_->ReplaceActiveScene(op->sceneName_, op->buildIndex_);
-        const auto& builder = installed_[static_cast<size_t>(op->buildIndex_)].builder;
+        const auto& builder = op->buildIndex_ >= 0 ? installed_[static_cast<size_t>(op->buildIndex_)].builder : op->builder_;
         if (builder) builder(*world_, scene);
         auto listeners = loaded_;
         for (auto& [id, listener] : listeners) listener(scene, LoadSceneMode::Single);

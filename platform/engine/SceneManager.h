@@ -27,6 +27,7 @@ private:
     void Finish();
     std::string sceneName_;
     int buildIndex_ = -1;
+    std::function<void(World&, Scene&)> builder_; // a scene outside the installed list
     int framesDone_ = 0;
     float progress_ = 0;
     bool done_ = false;
@@ -50,6 +51,8 @@ public:
 
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // A scene that is not installed (one from downloadable content), made by the builder; build index -1.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name, SceneBuilder builder, LoadSceneMode mode);
     // Awaits a load; a failed load throws std::runtime_error with its text.
     Tasks::Task<void> LoadSceneTask(std::string name, Tasks::CancellationToken token = {});
 

@@ -21,7 +21,7 @@ class Scene {
 public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     [[nodiscard]] const std::string& name() const { return name_; }
-    // -1 for the scene of the objects that survive scene loads.
+    // -1 for scenes outside the installed list: the one of the objects that survive scene loads, downloaded ones.
     [[nodiscard]] int buildIndex() const { return buildIndex_; }
     [[nodiscard]] bool isLoaded() const { return loaded_; }
 

@@ -3,21 +3,13 @@
 // those are built they are empty records, except the start scene's loading-progress record.
 #include <cstdint>
 
+#include "client/shell/util/ShellSignals.h"
+
 namespace Halvrek::Client {
 
-enum class LoadingStep : int32_t { ConnectingToServer = 0, LoadingGameData = 1, LoadingLobby = 2 };
 // Which loading panel the start scene shows; fired as a value signal with the id "LoadingStage".
 enum class LoadingStage : int32_t { DownloadingContent = 0, Loading = 1 };
 
-// The start scene's loading progress, delivered asynchronously.
-struct StartSceneLoadingDataSignal {
-    bool Pending = true; // no real progress figure known yet
-    float ProgressPercent = 0;
-    Client::LoadingStep LoadingStep = Client::LoadingStep::ConnectingToServer;
-    int32_t ContentSizeMB = 0;
-    int32_t DownloadedContentMB = 0;
-    float DownloadingSpeedMB = 0;
-};
 
 struct OpenChestSignal {};
 struct OpenBundleRewardSignal {};
@@ -41,7 +33,6 @@ struct WipeQuestsSignal {};
 struct QuestsUnlockedSignal {};
 struct ActiveQuestsUpdateSignal {};
 struct OnCurrencyAccrualSignal {};
-struct GameRestartedSignal {};
 struct GameConnectionErrorSignal {};
 struct CommandsApprovedRequestProblemSignal {};
 struct OnClientSettingsLoad {};
@@ -120,7 +111,6 @@ struct OnClickCardPerkSignal {};
 struct OnClickDailyRewardSignal {};
 struct OnQuestStateChangedSignal {};
 struct OnAddCardCopiesSignal {};
-struct AnalyticSignal {};
 struct CustomAnalyticSignal {};
 struct CardUpgradeAnalyticSignal {};
 struct CardUnlockAnalyticSignal {};
@@ -131,10 +121,7 @@ struct MatchSearchFailSignal {};
 struct RewardForCompleteTutorialReceivedSignal {};
 struct TutorialStepCompletedSignal {};
 struct RewardForDataWipeReceivedSignal {};
-struct BattleSceneLoadedSignal {};
 struct UpdateActivePanelUISignal {};
-struct BeforeSceneLoadSignal {};
-struct SceneLoadedSignal {};
 struct OpenNetworkPanelSignal {};
 struct CloseResultsBattlePanelSignal {};
 struct OnLobbyMainPanelLoadedSignal {};

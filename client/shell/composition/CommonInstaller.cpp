@@ -19,7 +19,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<GameDirector, DI::IInitializable, DI::IDisposable>()
         .AsSingle()
         .WithArguments<SessionSettings, RuntimeConfig>();
-    container.BindInterfacesAndSelfTo<ScenesDirector>().AsSingle();
+    container.BindInterfacesAndSelfTo<ScenesDirectorStandIn>().AsSingle();
     container.BindInterfacesAndSelfTo<PlayerDecks>().AsSingle();
     container.BindInterfacesAndSelfTo<EmojiPlayerDecks>().AsSingle();
     container.Bind<CardsDirector>().AsSingle();
@@ -27,7 +27,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<FPSCounter, DI::ILateTickable>().AsSingle();
     container.BindInterfacesAndSelfTo<ShopDirector, ILobbyWarmer>().AsSingle();
     container.BindInterfacesAndSelfTo<ConnectionDirector>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<GameRestartDirector>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GameRestartDirectorStandIn>().AsSingle().NonLazy();
     container.Bind<ChestDataProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialDirector, DI::IInitializable>().AsSingle().NonLazy();
     container.Bind<EmojiDirector>().AsSingle().NonLazy();

@@ -15,7 +15,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PlayerDataLoader, DI::IInitializable>().AsSingle();
     container.BindInterfacesAndSelfTo<PlayerData>().AsSingle();
     container.Bind<PlayerResourceDirector>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<RemoteAssetProvider, DI::IDisposable>().AsSingle();
+    container.BindInterfacesAndSelfTo<RemoteAssetProviderStandIn, DI::IDisposable>().AsSingle();
     container.BindInterfacesAndSelfTo<BackendDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<SettingsProvider>().AsSingle().NonLazy();
     container.Bind<CardsFactory>().AsSingle();

@@ -12,7 +12,7 @@ void GameSettingsInstaller::InstallBindings(DI::DiContainer& container) {
 void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {
     Signals::SignalHub& hub = container.InstallSignalHub();
     container.BindInterfacesAndSelfTo<StartSceneDirector, IGameRestartBlocker, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
-    container.Bind<ContentDeliveryDirector>().AsSingle().NonLazy();
+    container.Bind<ContentDeliveryDirectorStandIn>().AsSingle().NonLazy();
     hub.DeclareSignalWithId<LoadingStage>("LoadingStage").RunAsync();
 }
 
@@ -53,7 +53,7 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<LobbyUIEmojiFactory, ILobbyWarmer>().AsSingle().NonLazy();
 }
 
-void LobbyInstaller::OnDestroy(DI::DiContainer& container) { container.Resolve<RemoteAssetProvider>()->ClearMemory(); }
+void LobbyInstaller::OnDestroy(DI::DiContainer& container) { container.Resolve<RemoteAssetProviderStandIn>()->ClearMemory(); }
 
 void LobbyInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<CloseWarPassPanelSignal>().OptionalSubscriber();

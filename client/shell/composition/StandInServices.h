@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/shell/scenes/GameRestartDirector.h"
 #include "platform/di/Lifecycle.h"
 
 namespace Halvrek::Client {
@@ -56,9 +57,6 @@ struct IQuestUIAdapter {
 struct ILobbyWarmer {
     virtual ~ILobbyWarmer() = default;
 };
-struct IGameRestartBlocker {
-    virtual ~IGameRestartBlocker() = default;
-};
 struct IMetaGameHubReceiver {
     virtual ~IMetaGameHubReceiver() = default;
 };
@@ -99,7 +97,7 @@ struct AmplitudeSettings {
 
 // ---- services with more than a stand-in's behaviour ----
 
-struct RemoteAssetProvider final : StandIn<RemoteAssetProvider>, Disposes<RemoteAssetProvider> {
+struct RemoteAssetProviderStandIn final : StandIn<RemoteAssetProviderStandIn>, Disposes<RemoteAssetProviderStandIn> {
     static constexpr std::string_view Name = "RemoteAssetProvider";
     // Releases the assets kept with the destroy-on-clear keep type.
     void ClearMemory() { CompositionJournal::Add("RemoteAssetProvider.ClearMemory"); }
@@ -297,7 +295,7 @@ struct LocationsDirector final : StandIn<LocationsDirector> {
 struct GameEntryDirector final : StandIn<GameEntryDirector> {
     static constexpr std::string_view Name = "GameEntryDirector";
 };
-struct ScenesDirector final : StandIn<ScenesDirector> {
+struct ScenesDirectorStandIn final : StandIn<ScenesDirectorStandIn> {
     static constexpr std::string_view Name = "ScenesDirector";
 };
 struct PlayerDecks final : StandIn<PlayerDecks> {
@@ -321,7 +319,7 @@ struct ShopDirector final : StandIn<ShopDirector>, ILobbyWarmer {
 struct ConnectionDirector final : StandIn<ConnectionDirector> {
     static constexpr std::string_view Name = "ConnectionDirector";
 };
-struct GameRestartDirector final : StandIn<GameRestartDirector> {
+struct GameRestartDirectorStandIn final : StandIn<GameRestartDirectorStandIn> {
     static constexpr std::string_view Name = "GameRestartDirector";
 };
 struct ChestDataProvider final : StandIn<ChestDataProvider> {
@@ -374,8 +372,10 @@ struct SignalCommandsExecutioner final : StandIn<SignalCommandsExecutioner>, Ini
 };
 struct StartSceneDirector final : StandIn<StartSceneDirector>, IGameRestartBlocker, Initializes<StartSceneDirector>, Disposes<StartSceneDirector> {
     static constexpr std::string_view Name = "StartSceneDirector";
+    void PrepareToRestart() override { CompositionJournal::Add("StartSceneDirector.PrepareToRestart"); }
+    bool ReadyToRestart() override { return true; }
 };
-struct ContentDeliveryDirector final : StandIn<ContentDeliveryDirector> {
+struct ContentDeliveryDirectorStandIn final : StandIn<ContentDeliveryDirectorStandIn> {
     static constexpr std::string_view Name = "ContentDeliveryDirector";
 };
 struct DragController final : StandIn<DragController> {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/ContentCatalog.h"
 #include "tests/platform/engine/EngineTestSupport.h"
+#include "tests/platform/engine/HttpTestServer.h"
 
 namespace Halvrek::Engine {
 namespace {
@@ -178,6 +179,110 @@ TEST(ContentCatalog, AMissingOrMalformedIndex) {
         EXPECT_EQ(catalog.Initialize().kind, CatalogErrorKind::Protocol) << index;
         EXPECT_FALSE(catalog.initialized());
     }
+}
+
+TEST(ContentCatalog, FetchedFilesStayInStorageAndFailuresCarryTheirFetch) {
+    CatalogRig rig;
+    const fs::path storage = rig.outside / "device";
+    {
+        ContentCatalog catalog(rig.loop, rig.root, storage);
+        ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
+        CatalogHandle d = catalog.DownloadDependenciesAsync("preload");
+        d.WaitForCompletion();
+        ASSERT_EQ(d.Status(), HandleStatus::Succeeded);
+        EXPECT_TRUE(fs::exists(storage / "bundles/hello.bin"));
+        EXPECT_FALSE(fs::exists(storage / "bundles/hello.bin.part"));
+    }
+    // A later catalog over the same storage finds the files there, even with the source gone.
+    fs::remove(rig.root / "bundles/hello.bin");
+    ContentCatalog later(rig.loop, rig.root, storage);
+    ASSERT_EQ(later.Initialize().kind, CatalogErrorKind::None);
+    EXPECT_EQ(later.GetDownloadSize("preload"), 0);
+    CatalogHandle hello = later.LoadAssetAsync("Hello");
+    hello.WaitForCompletion();
+    EXPECT_EQ(hello.Result(), "hello");
+
+    // Each failed fetch names its web request result; a download puts its own link in front.
+    const std::pair<const char*, WebRequestResult> fetches[] = {
+        {"Loc_1", WebRequestResult::ConnectionError},
+        {"Damaged", WebRequestResult::DataProcessingError},
+        {"Escaping", WebRequestResult::ProtocolError},
+    };
+    for (const auto& [key, result] : fetches) {
+        CatalogHandle h = later.LoadAssetAsync(key);
+        h.WaitForCompletion();
+        ASSERT_EQ(h.Error().exceptions.size(), 2u) << key;
+        EXPECT_EQ(h.Error().exceptions[0].kind, CatalogException::Kind::Operation) << key;
+        EXPECT_EQ(h.Error().exceptions[1].kind, CatalogException::Kind::RemoteFetch) << key;
+        EXPECT_EQ(h.Error().exceptions[1].webRequestResult, result) << key;
+    }
+    CatalogHandle unknown = later.LoadAssetAsync("NoSuchKey");
+    unknown.WaitForCompletion();
+    for (const auto& link : unknown.Error().exceptions) EXPECT_EQ(link.kind, CatalogException::Kind::Operation);
+
+    // Storage that cannot take the file: the fetch reports that it could not write its data.
+    ContentCatalog blocked(rig.loop, rig.root, rig.outside / "secret.txt");
+    ASSERT_EQ(blocked.Initialize().kind, CatalogErrorKind::None);
+    CatalogHandle d = blocked.DownloadDependenciesAsync("lobby");
+    d.WaitForCompletion();
+    ASSERT_EQ(d.Status(), HandleStatus::Failed);
+    EXPECT_EQ(d.Error().kind, CatalogErrorKind::Storage);
+    ASSERT_EQ(d.Error().exceptions.size(), 3u);
+    EXPECT_EQ(d.Error().exceptions[0].message, "Downloading label 'lobby' failed");
+    EXPECT_EQ(d.Error().exceptions[2].webRequestError, UnableToWriteData);
+    EXPECT_EQ(blocked.GetDownloadSize("lobby"), 6);
+}
+
+TEST(ContentCatalog, FetchesFromARemoteHostIntoStorage) {
+    CatalogRig rig;
+    Testing::HttpTestServer server;
+    server.Set("catalog.json", {200, R"({"entries": [
+        {"key": "Hello", "file": "bundles/hello bin", "labels": ["preload"], "size": 5, "sha256": ")" + std::string(HelloSha) + R"("},
+        {"key": "World", "file": "bundles/world.bin", "labels": ["preload"], "size": 6},
+        {"key": "Gone", "file": "bundles/gone.bin", "size": 4},
+        {"key": "Short", "file": "bundles/short.bin", "size": 5}
+    ]})"});
+    server.Set("bundles/hello%20bin", {200, "hello"});
+    server.Set("bundles/world.bin", {200, "world!"});
+    server.Set("bundles/short.bin", {200, "hel"});
+    const fs::path storage = rig.outside / "device";
+    ContentCatalog catalog(rig.loop, ContentCatalog::RemoteHost{server.BaseUrl()}, storage);
+    ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
+    EXPECT_EQ(catalog.GetDownloadSize("preload"), 11);
+    CatalogHandle d = catalog.DownloadDependenciesAsync("preload");
+    rig.Frame();
+    EXPECT_EQ(d.GetDownloadStatus().downloadedBytes, 5);
+    rig.Frame();
+    ASSERT_EQ(d.Status(), HandleStatus::Succeeded);
+    EXPECT_EQ(catalog.GetDownloadSize("preload"), 0);
+    CatalogHandle hello = catalog.LoadAssetAsync("Hello");
+    hello.WaitForCompletion();
+    EXPECT_EQ(hello.Result(), "hello");
+    EXPECT_EQ(server.Requests("bundles/hello%20bin"), 1); // the second load came from storage
+
+    const std::pair<const char*, CatalogErrorKind> failures[] = {{"Gone", CatalogErrorKind::Protocol}, {"Short", CatalogErrorKind::DataProcessing}};
+    for (const auto& [key, kind] : failures) {
+        CatalogHandle h = catalog.LoadAssetAsync(key);
+        h.WaitForCompletion();
+        EXPECT_EQ(h.Error().kind, kind) << key;
+    }
+    CatalogHandle gone = catalog.LoadAssetAsync("Gone");
+    gone.WaitForCompletion();
+    ASSERT_EQ(gone.Error().exceptions.size(), 2u);
+    EXPECT_EQ(gone.Error().exceptions[1].webRequestResult, WebRequestResult::ProtocolError);
+    EXPECT_EQ(gone.Error().exceptions[1].webRequestError, "HTTP/1.1 404");
+
+    // The host goes away: a fetch fails on the connection, and so does a new catalog's index.
+    server.Stop();
+    ContentCatalog offline(rig.loop, ContentCatalog::RemoteHost{server.BaseUrl()}, rig.outside / "other");
+    const CatalogError index = offline.Initialize();
+    EXPECT_EQ(index.kind, CatalogErrorKind::Connection);
+    CatalogHandle unreachable = catalog.LoadAssetAsync("Short");
+    unreachable.WaitForCompletion();
+    EXPECT_EQ(unreachable.Error().kind, CatalogErrorKind::Connection);
+    ASSERT_EQ(unreachable.Error().exceptions.size(), 2u);
+    EXPECT_EQ(unreachable.Error().exceptions[1].webRequestResult, WebRequestResult::ConnectionError);
+    EXPECT_FALSE(unreachable.Error().exceptions[1].webRequestError.empty());
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The signal records and outcomes that the shell's own services fire and return, below the composition
+// root that declares them: scene flow, soft restart, content delivery and the start scene's progress.
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Halvrek::Client {
+
+enum class LoadingStep : int32_t { ConnectingToServer = 0, LoadingGameData = 1, LoadingLobby = 2 };
+
+// The start scene's loading progress, delivered asynchronously.
+struct StartSceneLoadingDataSignal {
+    bool Pending = true; // no real progress figure known yet
+    float ProgressPercent = 0;
+    Client::LoadingStep LoadingStep = Client::LoadingStep::ConnectingToServer;
+    int32_t ContentSizeMB = 0;
+    int32_t DownloadedContentMB = 0;
+    float DownloadingSpeedMB = 0;
+};
+
+// Every service that holds state derived from the server's data drops it.
+struct GameRestartedSignal {};
+
+struct BeforeSceneLoadSignal {
+    std::string SceneName;
+};
+struct SceneLoadedSignal {
+    std::string SceneName;
+};
+struct BattleSceneLoadedSignal {};
+
+enum class AnalyticEvents : int32_t { LoadBundles = 35 };
+
+// An analytics event with its text parameters, for the analytics front end.
+struct AnalyticSignal {
+    AnalyticEvents Event = AnalyticEvents::LoadBundles;
+    std::map<std::string, std::string> Parameters;
+};
+
+// The outcome of a server or content exchange.
+enum class ServerCommunicationResult : int32_t {
+    Ok = 0,
+    ServerNotAvailable = 1,
+    WrongVersion = 2,
+    InternetNotAvailable = 3,
+    NotEnoughSpaceOnDisk = 4,
+    ServerOnMaintenance = 5,
+    Unknown = 6,
+};
+
+} // namespace Halvrek::Client
