@@ -60,8 +60,9 @@ struct Walker {
         return true;
     }
 
+    // Not inlined: inlining the whole recursion into one function costs the optimiser most of this file.
     template <class M>
-    void Walk(M& now, const std::string& name) {
+    [[gnu::noinline]] void Walk(M& now, const std::string& name) {
         if (applied) return;
         if constexpr (std::is_same_v<M, bool>) {
             if (Take(name)) now = !now;
@@ -128,7 +129,7 @@ struct Walker {
     }
 
     template <class C, class F>
-    void WalkField(C& now, const std::string& name, const F& f) {
+    [[gnu::noinline]] void WalkField(C& now, const std::string& name, const F& f) {
         using Field = std::remove_cvref_t<F>;
         const std::string key(Field::KeyType::Text.value, Field::KeyType::Length);
         Walk<typename Field::Member>(now.*(f.member), name + "." + key);
