@@ -3,8 +3,10 @@
 // ally's death. Every scenario runs twice to the same frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/simkit/nav/SimSteering.h"
 #include "sim/combat/damage/MultipliersHelper.h"
 #include "sim/combat/perks/AcceleratedRetreatPerkSystem.h"
 #include "sim/combat/perks/IgnoreSlowdownPerkSystem.h"
@@ -19,9 +21,9 @@
 #include "sim/schema/frame/signals/ISignalApplyAccelerationAfterTakeDamagePerk.h"
 #include "sim/schema/frame/signals/ISignalApplyAccelerationAtStartPerk.h"
 #include "sim/schema/frame/signals/ISignalApplyAttackSpeedAfterDeathAllyPerk.h"
+#include "sim/schema/frame/signals/ISignalApplyHitSpeedPerk.h"
 #include "sim/schema/frame/signals/ISignalApplyIgnoreSlowdownPerk.h"
 #include "sim/schema/frame/signals/ISignalApplyShieldPerk.h"
-#include "platform/simkit/nav/SimSteering.h"
 #include "tests/sim/setup/PerkWorld.h"
 
 namespace Halvrek::Systems::Test {
@@ -289,6 +291,33 @@ TEST(IgnoreSlowdown, OneDrawPerSlowdownSourceDecidesAndHoldsUntilTheSourceLetsGo
         EXPECT_EQ(r.afterAdd, Only(half));
         EXPECT_EQ(r.drawsOnAdd, 0);
         EXPECT_TRUE(r.stunIgnored);
+    }
+}
+
+TEST(HitSpeed, EachApplyAddsAFactorToTheMainAttackOfEveryUnitForGood) {
+    // The archer's first attack is its main (ranged) one, the second its melee one.
+    std::vector<std::vector<std::vector<FixedPoint>>> perUnit;
+    PerkTwice([&](PerkWorld& w) {
+        perUnit.clear();
+        const EntityHandle squad = w.Spawn(0, Ground(0, -30), 1003);
+        for (int32_t i = 0; i < 2; ++i)
+            w.frame.Signals().Raise(&ISignalApplyHitSpeedPerk::ApplyHitSpeedPerk, squad, HitSpeedPerkContainer{Fx(1.2)});
+        w.Tick(Settle);
+        for (const EntityHandle u : w.Units(squad)) {
+            std::vector<std::vector<FixedPoint>> attacks;
+            for (const Attack& a : w.frame.ResolveList(w.frame.Get<UnitAttack>(u).Attacks())) {
+                std::vector<FixedPoint> f;
+                for (const FixedPoint x : w.frame.ResolveList(a.SpeedMultipliersPtr)) f.push_back(x);
+                attacks.push_back(f);
+            }
+            perUnit.push_back(attacks);
+        }
+    });
+    ASSERT_FALSE(perUnit.empty());
+    for (const auto& attacks : perUnit) {
+        ASSERT_EQ(attacks.size(), 2u);
+        EXPECT_EQ(attacks[0], (std::vector<FixedPoint>{Fx(1.2), Fx(1.2)}));
+        EXPECT_TRUE(attacks[1].empty());
     }
 }
 
