@@ -5,6 +5,8 @@
 #include "platform/simkit/SimLog.h"
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/combat/damage/DamageHelper.h"
+#include "sim/combat/perks/AccelerationAfterTakeDamagePerkSystem.h"
+#include "sim/combat/perks/DodgingArrowsPerkSystem.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/squads/TroopHelper.h"
 #include "sim/schema/components/ArrowProof.h"
@@ -55,9 +57,11 @@ bool ListHas(Frame& frame, SimKit::FrameListPtr<CardType> list, CardType type) {
 
 }  // namespace
 
-bool DamagePerkHook::BeforeHit(Frame& /*frame*/, EntityHandle /*target*/, EntityHandle /*troop*/, const Damage& /*damage*/) {
-    return true;
+bool DamagePerkHook::BeforeHit(Frame& frame, EntityHandle target, EntityHandle /*troop*/, const Damage& damage) {
+    return !DodgingArrowsPerkSystem::IsProceed(frame, target, damage);
 }
+
+void DamagePerkHook::AfterKillTypes(Frame& frame, EntityHandle troop) { AccelerationAfterTakeDamagePerkSystem::Proceed(frame, troop); }
 
 void DamageSystem::TakeDamage(Frame& frame, EntityHandle target, Damage damage) { Apply(frame, target, damage); }
 
@@ -161,6 +165,7 @@ void DamageSystem::Apply(Frame& frame, EntityHandle target, Damage damage) {
     if (!frame.Has<Body>(target)) return;
 
     ProceedFirstHitKill(frame, troop, damage);
+    DamagePerkHook::AfterKillTypes(frame, troop);
     if (damage.ValueModifier <= FixedPoint::Zero) SimKit::SimLog::Warning("Battle", "Damage value modifier <= 0!");
     const FixedPoint nominal = damage.Value * damage.ValueModifier;
     FixedPoint current = nominal * GetTutorialDamageMultiplier(frame, damage);

@@ -39,11 +39,12 @@ public:
                                                          const Damage& damage, SimKit::FixedPoint current);
 };
 
-// The perks' say in a hit (dodging, the speed-up after a hit). Until the perk systems land this lets
-// every hit through and changes nothing; it is the one place they join the pipeline.
+// The perks' say in a hit (dodging, the speed-up after a hit): the places where they join the pipeline.
 struct DamagePerkHook {
-    // False when a perk makes the hit miss.
+    // False when a perk makes the hit miss (a dodged arrow).
     static bool BeforeHit(SimKit::Frame& frame, SimKit::EntityHandle target, SimKit::EntityHandle troop, const Damage& damage);
+    // Every hit that lands, absorbed or not, once the kill types are settled.
+    static void AfterKillTypes(SimKit::Frame& frame, SimKit::EntityHandle troop);
 };
 
 }  // namespace Halvrek::Systems

@@ -1,7 +1,7 @@
 #pragma once
-// MatryoshkaPerkSystem: position 85 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// MatryoshkaPerkSystem: position 85 of the battle's system list, a signal-only system. When a squad
+// with the perk dies, the stored squad card is spawned where it died, at the dead squad's grade and
+// perk grades.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyMatryoshkaPerk.h"
@@ -15,8 +15,7 @@ class MatryoshkaPerkSystem : public SimKit::SignalOnlySystem,
 public:
     static constexpr SystemId Id = SystemId::MatryoshkaPerkSystem;
     void ApplyMatryoshkaPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, MatryoshkaPerkContainer container) override;
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void OnSquadDead(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*squadEntity*/) override {}
+    void OnSquadDead(SimKit::Frame& frame, SimKit::EntityHandle squadEntity) override;
 };
 
 }  // namespace Halvrek::Systems

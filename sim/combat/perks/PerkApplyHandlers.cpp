@@ -248,6 +248,7 @@ void MatryoshkaPerkSystem::ApplyMatryoshkaPerk(Frame& frame, EntityHandle squadE
 void InvisibilityPerkSystem::ApplyInvisibilityPerk(Frame& frame, EntityHandle squadEntity, InvisibilityPerkContainer container) {
     InvisibilityPerk perk;
     PerkHelper::CopySameNamed(container, perk);
+    perk.TimerInvisibility = container.Delay;
     frame.Add(squadEntity, perk);
 }
 

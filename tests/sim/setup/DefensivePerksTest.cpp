@@ -1,0 +1,470 @@
+// Defensive perks over battle ticks: the shield and its removal at the shield system's turn (with the
+// arrow protections it carries and the hit speed it leaves), invisibility, the hits that are dropped
+// before they land, armour boosts and the squad that rises from a fallen one. Every scenario runs
+// twice to the same frame.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/simkit/nav/EntityTransform.h"
+#include "sim/combat/perks/InvisibilityPerkSystem.h"
+#include "sim/rules/settings/PerkSettings.h"
+#include "sim/rules/squads/SquadHelper.h"
+#include "sim/schema/components/ArmorBoostWhenAuraActivePerk.h"
+#include "sim/schema/components/ArrowProof.h"
+#include "sim/schema/components/ArrowProofDefenseMode.h"
+#include "sim/schema/components/Flag.h"
+#include "sim/schema/components/HawkEyeAura.h"
+#include "sim/schema/components/ImmunityToMagic.h"
+#include "sim/schema/components/InvisibilityPerk.h"
+#include "sim/schema/components/Shield.h"
+#include "sim/schema/components/UnitAttack.h"
+#include "sim/schema/frame/signals/ISignalApplyAccelerationAfterTakeDamagePerk.h"
+#include "sim/schema/frame/signals/ISignalApplyArrowProofDefenseModePerk.h"
+#include "sim/schema/frame/signals/ISignalApplyArrowProofPerk.h"
+#include "sim/schema/frame/signals/ISignalApplyDodgingArrowsPerk.h"
+#include "sim/schema/frame/signals/ISignalApplyHitSpeedAfterBreakingShieldPerk.h"
+#include "sim/schema/frame/signals/ISignalApplyIgnoreMagicDamagePerk.h"
+#include "sim/schema/frame/signals/ISignalApplyImmunityToMagicPerk.h"
+#include "sim/schema/frame/signals/ISignalApplyInvisibilityPerk.h"
+#include "sim/schema/frame/signals/ISignalApplyMatryoshkaPerk.h"
+#include "sim/schema/frame/signals/ISignalApplyReinforcedArmorPerk.h"
+#include "sim/schema/frame/signals/ISignalApplyShieldPerk.h"
+#include "tests/sim/setup/PerkWorld.h"
+
+namespace Halvrek::Systems::Test {
+namespace {
+
+using SimKit::EntityHandle;
+using SimKit::FixedPoint;
+using SimKit::FixedVector3;
+using SimKit::Frame;
+
+constexpr int32_t Settle = 32;
+
+FixedPoint Int(int64_t v) { return FixedPoint::FromInt(v); }
+
+// The speed factors of every attack of the unit.
+std::vector<std::vector<FixedPoint>> AttackFactors(Frame& frame, EntityHandle unit) {
+    std::vector<std::vector<FixedPoint>> out;
+    for (const Attack& a : frame.ResolveList(frame.Get<UnitAttack>(unit).Attacks())) {
+        std::vector<FixedPoint> f;
+        for (const FixedPoint x : frame.ResolveList(a.SpeedMultipliersPtr)) f.push_back(x);
+        out.push_back(f);
+    }
+    return out;
+}
+
+struct ShieldRun {
+    int32_t spendTick = 0;
+    FixedPoint shieldAfterFirst;
+    FixedPoint healthLostAfterFirst;
+    FixedPoint healthLostAfterSecond;
+    std::optional<FixedPoint> shieldAfterSecond;  // none once removed
+    std::vector<PerkEvent> destroyed;
+    bool proofKept = false;
+    bool defenseProofKept = false;
+    bool othersKeepProof = false;
+    std::vector<std::vector<FixedPoint>> brokenAttackFactors;
+    std::vector<std::vector<FixedPoint>> otherAttackFactors;
+    EntityHandle unit;
+};
+
+// A 100-point shield hit for 30 and then for second, both hits dealt by the hook given (early: before
+// the shield system's turn in the tick, late: after every system).
+ShieldRun RunShield(bool early, int64_t second) {
+    ShieldRun r;
+    PerkTwice([&](PerkWorld& w) {
+        r = {};
+        const EntityHandle squad = w.Spawn(0, Ground(0, -30));
+        auto s = w.frame.Signals();
+        s.Raise(&ISignalApplyShieldPerk::ApplyShieldPerk, squad, ShieldPerkContainer{Int(100)});
+        s.Raise(&ISignalApplyArrowProofPerk::ApplyArrowProofPerk, squad, ArrowProofPerkContainer{Fx(0.5)});
+        s.Raise(&ISignalApplyArrowProofDefenseModePerk::ApplyArrowProofDefenseModePerk, squad, ArrowProofDefenseModePerkContainer{Fx(0.5)});
+        s.Raise(&ISignalApplyHitSpeedAfterBreakingShieldPerk::ApplyHitSpeedAfterBreakingShieldPerk, squad,
+                HitSpeedAfterBreakingShieldPerkContainer{Fx(1.3)});
+        w.Tick(Settle);
+        const std::vector<EntityHandle> units = w.Units(squad);
+        r.unit = units[1];
+        const EntityHandle other = units[0];
+        const FixedPoint full = w.frame.Get<Body>(r.unit).CurrentHealth;
+        const int32_t first = w.Now() + 1;
+        r.spendTick = first + 1;
+        auto deal = [&, first](Frame& f) {
+            if (f.Number() == first) PerkWorld::Hit(f, r.unit, Int(30));
+            if (f.Number() == first + 1) PerkWorld::Hit(f, r.unit, Int(second));
+        };
+        (early ? w.early : w.late) = deal;
+        w.Tick();
+        r.shieldAfterFirst = w.frame.Get<Shield>(r.unit).CurrentHealth;
+        r.healthLostAfterFirst = full - w.frame.Get<Body>(r.unit).CurrentHealth;
+        w.Tick();
+        r.healthLostAfterSecond = full - w.frame.Get<Body>(r.unit).CurrentHealth;
+        if (const Shield* shield = w.frame.TryGetPointer<Shield>(r.unit)) r.shieldAfterSecond = shield->CurrentHealth;
+        w.Tick(2);
+        w.early = nullptr;
+        w.late = nullptr;
+        r.destroyed = w.EventsOf(EventShieldDestroyed::ID);
+        r.proofKept = w.frame.Has<ArrowProof>(r.unit);
+        r.defenseProofKept = w.frame.Has<ArrowProofDefenseMode>(r.unit);
+        r.othersKeepProof = w.frame.Has<ArrowProof>(other) && w.frame.Has<ArrowProofDefenseMode>(other) && w.frame.Has<Shield>(other);
+        r.brokenAttackFactors = AttackFactors(w.frame, r.unit);
+        r.otherAttackFactors = AttackFactors(w.frame, other);
+    });
+    return r;
+}
+
+TEST(Shield, PointsStopHitsFirstAndASpentShieldGoesAtTheShieldSystemsTurn) {
+    struct Case {
+        const char* name;
+        bool early;
+        int64_t second;
+        int64_t passed;        // by the second hit
+        int32_t removalDelay;  // ticks after the spending hit
+    };
+    const Case cases[] = {
+        {"spent to -20 by a system before the shield's (attacks)", true, 90, 20, 0},
+        {"spent to -20 by a system after the shield's (auras)", false, 90, 20, 1},
+        {"spent to exactly 0 after the shield's", false, 70, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShieldRun r = RunShield(c.early, c.second);
+        EXPECT_EQ(r.shieldAfterFirst, Int(70));
+        EXPECT_EQ(r.healthLostAfterFirst, FixedPoint::Zero);
+        EXPECT_EQ(r.healthLostAfterSecond, Int(c.passed));
+        if (c.removalDelay == 0) {
+            EXPECT_FALSE(r.shieldAfterSecond.has_value());
+        } else {
+            ASSERT_TRUE(r.shieldAfterSecond.has_value()) << "still there at the end of the spending tick";
+            EXPECT_EQ(*r.shieldAfterSecond, Int(100 - 30 - c.second));
+        }
+        EXPECT_EQ(r.destroyed, (std::vector<PerkEvent>{{r.spendTick + c.removalDelay, EventShieldDestroyed::ID, r.unit}}));
+        EXPECT_FALSE(r.proofKept) << "arrow protection ends with the shield";
+        EXPECT_FALSE(r.defenseProofKept);
+        EXPECT_TRUE(r.othersKeepProof) << "the other units keep theirs";
+        for (const auto& attack : r.brokenAttackFactors) EXPECT_EQ(attack, std::vector<FixedPoint>{Fx(1.3)}) << "every attack of the unit";
+        for (const auto& attack : r.otherAttackFactors) EXPECT_TRUE(attack.empty());
+    }
+}
+
+struct DropCase {
+    const char* name;
+    bool immune;
+    FixedPoint ignoreMagic;  // below 0: no perk
+    FixedPoint dodgeMaxSpeed;  // below 0: no perk
+    DamageType type;
+    FixedPoint speed;
+    bool dropped;
+    int32_t draws;
+};
+
+TEST(DefensivePerks, ImmunityIgnoredMagicAndDodgedArrowsDropTheHitWithTheirOwnDraws) {
+    const FixedPoint none = Int(-1);
+    const DropCase cases[] = {
+        {"immune and ignoring: dropped without a draw", true, FixedPoint::One, none, DamageType::Magic, {}, true, 0},
+        {"ignoring magic", false, FixedPoint::One, none, DamageType::Magic, {}, true, 1},
+        {"ignoring magic, a melee hit", false, FixedPoint::One, none, DamageType::Melee, {}, false, 0},
+        {"immune, an arrow", true, none, none, DamageType::Arrow, {}, false, 0},
+        {"an arrow at exactly the dodge speed", false, none, Int(20), DamageType::Arrow, Int(20), true, 1},
+        {"an arrow faster than the dodge speed", false, none, Int(20), DamageType::Arrow, Int(20) + FixedPoint::FromRaw(1), false, 0},
+        {"dodging, a magic hit", false, none, Int(20), DamageType::Magic, {}, false, 0},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedPoint lost;
+        int32_t draws = -1;
+        bool sped = false;
+        PerkTwice([&](PerkWorld& w) {
+            const EntityHandle squad = w.Spawn(0, Ground(0, -30));
+            auto s = w.frame.Signals();
+            if (c.immune) s.Raise(&ISignalApplyImmunityToMagicPerk::ApplyImmunityToMagicPerk, squad);
+            if (c.ignoreMagic >= FixedPoint::Zero)
+                s.Raise(&ISignalApplyIgnoreMagicDamagePerk::ApplyIgnoreMagicDamagePerk, squad, IgnoreMagicDamagePerkContainer{c.ignoreMagic});
+            if (c.dodgeMaxSpeed >= FixedPoint::Zero)
+                s.Raise(&ISignalApplyDodgingArrowsPerk::ApplyDodgingArrowsPerk, squad, DodgingArrowsPerkContainer{FixedPoint::One, c.dodgeMaxSpeed});
+            s.Raise(&ISignalApplyAccelerationAfterTakeDamagePerk::ApplyAccelerationAfterTakeDamagePerk, squad,
+                    AccelerationAfterTakeDamagePerkContainer{Fx(1.5), Int(2)});
+            w.Tick(Settle);
+            const EntityHandle unit = w.Units(squad).front();
+            const FixedPoint full = w.frame.Get<Body>(unit).CurrentHealth;
+            w.late = [&, unit](Frame& f) {
+                const SimKit::FrameRandom before = Globals(f).RngSession;
+                PerkWorld::Hit(f, unit, Int(10), c.type, {}, c.speed);
+                SimKit::FrameRandom replay = before;
+                for (draws = 0; draws < 3 && !(replay == Globals(f).RngSession); ++draws) replay.NextFixed();
+            };
+            w.Tick();
+            w.late = nullptr;
+            lost = full - w.frame.Get<Body>(unit).CurrentHealth;
+            sped = !w.MoveFactors(squad).empty();
+        });
+        EXPECT_EQ(lost, c.dropped ? FixedPoint::Zero : Int(10));
+        EXPECT_EQ(draws, c.draws);
+        EXPECT_EQ(sped, !c.dropped) << "a dropped hit does not count as taken";
+    }
+}
+
+TEST(DefensivePerks, ArrowProofStopsArrowsOnlyWhileTheUnitIsNotAttacking) {
+    struct Case {
+        const char* name;
+        bool attacking;
+        DamageType type;
+        FixedPoint lost;
+    };
+    const Case cases[] = {
+        {"an arrow on a unit that is not attacking, percent 1.5", false, DamageType::Arrow, FixedPoint::Zero},
+        {"an arrow on an attacking unit", true, DamageType::Arrow, Int(40)},
+        {"a melee hit", false, DamageType::Melee, Int(40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedPoint lost;
+        PerkTwice([&](PerkWorld& w) {
+            const EntityHandle squad = w.Spawn(0, Ground(0, -30));
+            w.frame.Signals().Raise(&ISignalApplyArrowProofPerk::ApplyArrowProofPerk, squad, ArrowProofPerkContainer{Fx(1.5)});
+            w.Tick(Settle);
+            const EntityHandle unit = w.Units(squad).front();
+            const FixedPoint full = w.frame.Get<Body>(unit).CurrentHealth;
+            w.late = [&, unit](Frame& f) {
+                f.GetPointer<UnitAttack>(unit)->IsAttack = c.attacking;
+                PerkWorld::Hit(f, unit, Int(40), c.type);
+            };
+            w.Tick();
+            w.late = nullptr;
+            lost = full - w.frame.Get<Body>(unit).CurrentHealth;
+        });
+        EXPECT_EQ(lost, c.lost);
+    }
+}
+
+struct InvisibilityRun {
+    std::vector<int32_t> checkTicks;
+    std::vector<FixedPoint> timers;  // after each check
+    std::vector<PerkEvent> changes;
+    bool visibleAtEnd = true;
+};
+
+// A squad with Delay 1 s from tick 0, left alone until it hides; then what the scenario adds.
+InvisibilityRun RunInvisibility(const std::function<void(PerkWorld&, EntityHandle)>& after) {
+    InvisibilityRun r;
+    PerkTwice([&](PerkWorld& w) {
+        r = {};
+        const EntityHandle squad = w.Spawn(0, Ground(0, -30));
+        w.frame.Signals().Raise(&ISignalApplyInvisibilityPerk::ApplyInvisibilityPerk, squad, InvisibilityPerkContainer{FixedPoint::One});
+        FixedPoint lastCheck = w.frame.Get<InvisibilityPerk>(squad).TimeLastCheckInvisibility;
+        for (int32_t i = 0; i < 50; ++i) {
+            w.Tick();
+            const InvisibilityPerk perk = w.frame.Get<InvisibilityPerk>(squad);
+            if (perk.TimeLastCheckInvisibility != lastCheck) {
+                r.checkTicks.push_back(w.Now());
+                r.timers.push_back(perk.TimerInvisibility);
+                lastCheck = perk.TimeLastCheckInvisibility;
+            }
+        }
+        if (after) after(w, squad);
+        r.changes = w.EventsOf(EventChangeIsInvisible::ID);
+        r.visibleAtEnd = w.frame.Get<Troop>(squad).IsVisible;
+    });
+    return r;
+}
+
+TEST(Invisibility, WithDelayOneASquadLeftAloneHidesOnTheSixthCheck) {
+    const InvisibilityRun r = RunInvisibility(nullptr);
+    // Checks come when more than 0.2 s passed: every 7 ticks of 1/32 s.
+    ASSERT_GE(r.checkTicks.size(), 6u);
+    EXPECT_EQ(std::vector<int32_t>(r.checkTicks.begin(), r.checkTicks.begin() + 6), (std::vector<int32_t>{7, 14, 21, 28, 35, 42}));
+    // Five fixed steps of 0.19999695 s leave a positive remainder (one raw unit).
+    EXPECT_EQ(r.timers[4].RawValue, 1);
+    EXPECT_EQ(r.timers[5], FixedPoint::One) << "hiding restarts the timer";
+    ASSERT_EQ(r.changes.size(), 1u);
+    EXPECT_EQ(r.changes[0].tick, 42);
+    EXPECT_FALSE(r.visibleAtEnd);
+}
+
+TEST(Invisibility, AFlagOrAnyHitShowsTheSquadAndOpponentsNearbyOnlyKeepItFromHiding) {
+    {
+        SCOPED_TRACE("a flag shows it within 0.2 s");
+        int32_t placed = 0;
+        const InvisibilityRun r = RunInvisibility([&](PerkWorld& w, EntityHandle squad) {
+            const EntityHandle flag = w.frame.Create();
+            Flag f;
+            f.Radius = Int(6);
+            w.frame.Add(flag, f);
+            SimKit::EntityTransform t;
+            t.Position = w.frame.Get<Troop>(squad).Position;
+            w.frame.Add(flag, t);
+            placed = w.Now();
+            w.Tick(7);
+        });
+        ASSERT_EQ(r.changes.size(), 2u);
+        EXPECT_GT(r.changes[1].tick, placed);
+        EXPECT_LE(r.changes[1].tick, placed + 7);
+        EXPECT_TRUE(r.visibleAtEnd);
+    }
+    {
+        SCOPED_TRACE("a hit fully absorbed by a shield shows it at once");
+        int32_t hit = 0;
+        FixedPoint timer;
+        const InvisibilityRun r = RunInvisibility([&](PerkWorld& w, EntityHandle squad) {
+            w.frame.Signals().Raise(&ISignalApplyShieldPerk::ApplyShieldPerk, squad, ShieldPerkContainer{Int(50)});
+            const EntityHandle unit = w.Units(squad).front();
+            hit = w.Now() + 1;
+            w.late = [unit, hit](Frame& f) {
+                if (f.Number() == hit) PerkWorld::Hit(f, unit, Int(5));
+            };
+            w.Tick();
+            w.late = nullptr;
+            timer = w.frame.Get<InvisibilityPerk>(squad).TimerInvisibility;
+        });
+        ASSERT_EQ(r.changes.size(), 2u);
+        EXPECT_EQ(r.changes[1].tick, hit);
+        EXPECT_TRUE(r.visibleAtEnd);
+        EXPECT_EQ(timer, FixedPoint::One);
+    }
+    {
+        SCOPED_TRACE("dealing a hit shows the attacker");
+        int32_t hit = 0;
+        const InvisibilityRun r = RunInvisibility([&](PerkWorld& w, EntityHandle squad) {
+            const EntityHandle enemy = w.Spawn(1, Ground(0, 30));
+            const EntityHandle target = w.Units(enemy).front();
+            hit = w.Now() + 1;
+            w.late = [=](Frame& f) {
+                if (f.Number() == hit) PerkWorld::Hit(f, target, Int(5), DamageType::Melee, squad);
+            };
+            w.Tick();
+            w.late = nullptr;
+        });
+        ASSERT_EQ(r.changes.size(), 2u);
+        EXPECT_EQ(r.changes[1].tick, hit);
+        EXPECT_TRUE(r.visibleAtEnd);
+    }
+    {
+        SCOPED_TRACE("a hidden squad stays hidden next to an opponent");
+        bool near = false;
+        const InvisibilityRun r = RunInvisibility([&](PerkWorld& w, EntityHandle squad) {
+            w.Spawn(1, w.frame.Get<Troop>(squad).Position + Ground(0, 0.5));
+            w.Tick(30);
+            near = SquadHelper::IsSquadInDiscomfortRadiusOfAnyOpponentSquad(w.frame, squad);
+        });
+        EXPECT_TRUE(near);
+        EXPECT_EQ(r.changes.size(), 1u);
+        EXPECT_FALSE(r.visibleAtEnd);
+    }
+}
+
+TEST(Invisibility, AVisibleSquadNextToAnOpponentNeverHides) {
+    bool near = false;
+    bool visible = false;
+    FixedPoint timer;
+    PerkTwice([&](PerkWorld& w) {
+        const EntityHandle squad = w.Spawn(0, Ground(0, -30));
+        w.Spawn(1, Ground(0, -30.5));
+        w.frame.Signals().Raise(&ISignalApplyInvisibilityPerk::ApplyInvisibilityPerk, squad, InvisibilityPerkContainer{FixedPoint::One});
+        w.Tick(80);
+        near = SquadHelper::IsSquadInDiscomfortRadiusOfAnyOpponentSquad(w.frame, squad);
+        visible = w.frame.Get<Troop>(squad).IsVisible;
+        timer = w.frame.Get<InvisibilityPerk>(squad).TimerInvisibility;
+    });
+    EXPECT_TRUE(near);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(timer, FixedPoint::One);
+}
+
+TEST(DefensivePerks, ReinforcedArmorAddsToEveryUnitOnceAndAHawkEyeBoostFollowsItsAura) {
+    std::vector<FixedPoint> before;
+    std::vector<FixedPoint> reinforced;
+    std::vector<FixedPoint> boosted;
+    std::vector<FixedPoint> dropped;
+    FixedPoint joinerBefore;
+    FixedPoint joinerAfter;
+    PerkTwice([&](PerkWorld& w) {
+        const EntityHandle squad = w.Spawn(0, Ground(0, -30));
+        auto armors = [&] {
+            std::vector<FixedPoint> out;
+            for (const EntityHandle u : w.Units(squad)) out.push_back(w.frame.Get<Body>(u).Armor);
+            return out;
+        };
+        before = armors();
+        w.frame.Signals().Raise(&ISignalApplyReinforcedArmorPerk::ApplyReinforcedArmorPerk, squad, ReinforcedArmorPerkContainer{Fx(0.1)});
+        w.Tick(Settle);
+        reinforced = armors();
+        // The squad's own hawk-eye aura (content asset 9321); no one in reach yet.
+        ArmorBoostWhenAuraActivePerk boost;
+        boost.AuraSettings = AssetRefEffectSettings{SimKit::SimAssetId{9321}};
+        boost.Percent = Fx(0.25);
+        w.frame.Add(squad, boost);
+        HawkEyeAura aura;
+        aura.AffectedEntitiesPtr = w.frame.AllocateList<EntityHandle>(4).Ptr();
+        w.frame.Add(squad, aura);
+        w.Tick();
+        EXPECT_EQ(armors(), reinforced) << "an aura that reaches no one gives nothing";
+        const EntityHandle ally = w.frame.Create();
+        w.frame.ResolveList(w.frame.Get<HawkEyeAura>(squad).AffectedEntities()).Add(ally);
+        w.Tick();
+        boosted = armors();
+        // A unit joining while the boost is on never got it, and loses it anyway when it ends.
+        const EntityHandle joiner = w.frame.Create();
+        Body body;
+        body.Armor = Fx(0.5);
+        w.frame.Add(joiner, body);
+        w.frame.ResolveList(w.frame.Get<Squad>(squad).Units()).Add(joiner);
+        joinerBefore = w.frame.Get<Body>(joiner).Armor;
+        w.frame.ResolveList(w.frame.Get<HawkEyeAura>(squad).AffectedEntities()).Clear();
+        w.Tick();
+        joinerAfter = w.frame.Get<Body>(joiner).Armor;
+        dropped = armors();
+        dropped.pop_back();  // the joiner
+    });
+    ASSERT_FALSE(before.empty());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(reinforced[i], before[i] + Fx(0.1));
+        EXPECT_EQ(boosted[i], reinforced[i] + Fx(0.25));
+        EXPECT_EQ(dropped[i], reinforced[i]);
+    }
+    EXPECT_EQ(joinerAfter, joinerBefore - Fx(0.25));
+}
+
+TEST(Matryoshka, AFallenSquadLeavesItsStoredSquadWhereItDiedWithItsGrades) {
+    struct Case {
+        const char* name;
+        const char* code;
+        bool spawns;
+    };
+    const Case cases[] = {{"a known squad card", "archer", true}, {"an unknown code", "nosuchsquad", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedVector3 diedAt;
+        auto w = PerkTwice([&](PerkWorld& world) {
+            const EntityHandle squad = world.Spawn(0, Ground(0, -30), 1001, 9, {1, 2});
+            world.frame.Signals().Raise(&ISignalApplyMatryoshkaPerk::ApplyMatryoshkaPerk, squad, MatryoshkaPerkContainer{c.code});
+            world.Tick(Settle);
+            const std::vector<EntityHandle> units = world.Units(squad);
+            world.late = [units](Frame& f) {
+                for (const EntityHandle u : units) PerkWorld::Hit(f, u, Int(100000));
+            };
+            world.Tick();
+            world.late = nullptr;
+            diedAt = world.frame.Get<Troop>(squad).Position;
+            world.Tick(2);
+        });
+        const EntityHandle risen = SquadOfTeam(w->frame, 0);
+        if (!c.spawns) {
+            EXPECT_TRUE(risen.IsNone());
+            continue;
+        }
+        ASSERT_FALSE(risen.IsNone());
+        const Troop troop = w->frame.Get<Troop>(risen);
+        EXPECT_EQ(troop.Settings.Id, SimKit::SimAssetId{1003});
+        EXPECT_EQ(troop.IdGrade, 9);
+        std::vector<int32_t> grades;
+        for (const int32_t g : w->frame.ResolveList(w->frame.Get<Squad>(risen).PerkGrades())) grades.push_back(g);
+        EXPECT_EQ(grades, (std::vector<int32_t>{1, 2}));
+        EXPECT_LE(FixedVector3::GroundDistance(troop.Position, diedAt), Int(1)) << "it rises where the squad died";
+    }
+}
+
+}  // namespace
+}  // namespace Halvrek::Systems::Test
