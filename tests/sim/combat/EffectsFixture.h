@@ -37,6 +37,7 @@
 #include "sim/rules/settings/AuraGroupAsset.h"
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Squad.h"
+#include "sim/schema/components/SquadMotor.h"
 #include "sim/schema/components/Unit.h"
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/frame/BattleComponents.h"
@@ -154,6 +155,9 @@ private:
             SimKit::EntityTransform transform;
             transform.Position = s.units.front();
             (void)frame.Add(squadEntity, transform);
+            SquadMotor motor;
+            motor.SpeedMultipliersPtr = frame.AllocateList<FixedPoint>(4).Ptr();
+            (void)frame.Add(squadEntity, motor);
             for (const FixedVector3& at : s.units) {
                 const EntityHandle e = frame.Create();
                 Body body;
@@ -169,6 +173,9 @@ private:
                 (void)frame.Add(e, unit);
                 UnitAttack attack;
                 attack.AttacksPtr = frame.AllocateList<Attack>(1).Ptr();
+                Attack main;
+                main.SpeedMultipliersPtr = frame.AllocateList<FixedPoint>(4).Ptr();
+                frame.ResolveList(attack.AttacksPtr).Add(main);
                 attack.DamageMultipliersPtr = frame.AllocateList<FixedPoint>(4).Ptr();
                 // The unit's own grade factor, as the spawn rules put it.
                 frame.ResolveList(attack.DamageMultipliersPtr).Add(FixedPoint::PowInt(FixedPoint::FromRaw(72089), s.grade - 8));

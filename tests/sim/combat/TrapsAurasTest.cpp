@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "EffectsFixture.h"
+#include "sim/combat/perks/ArmorBoostWhenAuraActivePerkSystem.h"
+#include "sim/rules/armies/SquadEffects.h"
 #include "sim/rules/settings/LightningSpellCardSettings.h"
+#include "sim/rules/settings/PerkSettings.h"
+#include "sim/schema/components/ArmorBoostWhenAuraActivePerk.h"
+#include "sim/schema/components/CriticalHitAura.h"
 #include "sim/rules/settings/TrapDamageSpellCardSettings.h"
 #include "sim/schema/components/HealAura.h"
 #include "sim/schema/components/PoisonAura.h"
@@ -234,6 +239,93 @@ TEST(Auras, ASquadsHealAuraReachesAlliesButNeverItsOwnUnits) {
         run.frame.Remove<HealAura>(carrier);
         EXPECT_EQ(run.frame.Get<Unit>(run.Units(1)[0]).AuraEffectType, AuraEffectType::Empty);
     });
+}
+
+}  // namespace
+}  // namespace Halvrek::Systems::Test
+
+namespace Halvrek::Systems::Test {
+namespace {
+
+void PlaceAura(EffectsRun& run, int32_t player, const char* code, FixedVector3 at = Point(0, 0)) {
+    run.frame.Signals().Raise(&ISignalSpawnAuraScene::SpawnAuraScene, player, AssetRefCardSettings{}, at, std::string(code), 8,
+                              FixedPoint::Zero, SimKit::FrameBool(false));
+}
+
+EntityHandle AuraWith(EffectsRun& run, FixedPoint chance) {
+    for (auto& f : run.frame.Filter<CriticalHitAura>()) {
+        if (f.Get<CriticalHitAura>()->Chance == chance) return f.Entity;
+    }
+    return {};
+}
+
+TEST(Auras, CriticalHitAurasGiveTheHighestChanceAndTakeOnlyTheirOwnBack) {
+    EffectsContent content;
+    content.AddAura<CriticalHitAuraSettings>(671, "keen", AuraTarget::Ally, {{Fx(3), FxRaw(6553)}});
+    content.AddAura<CriticalHitAuraSettings>(672, "keener", AuraTarget::Ally, {{Fx(3), FxRaw(19660)}});
+    Twice(content, {{0, {Point(1, 0)}}}, [&](EffectsRun& run) {
+        const EntityHandle unit = run.Units(0)[0];
+        PlaceAura(run, 0, "keen");
+        PlaceAura(run, 0, "keener");
+        run.Ticks(2);
+        EXPECT_EQ(run.frame.Get<UnitAttack>(unit).CriticalHitChance, FxRaw(19660)) << "the higher, not the sum";
+        EXPECT_EQ(run.frame.Get<Unit>(unit).AuraEffectType, AuraEffectType::CriticalHit);
+        run.frame.Destroy(AuraWith(run, FxRaw(19660)));
+        EXPECT_EQ(run.frame.Get<UnitAttack>(unit).CriticalHitChance, FixedPoint::Zero) << "until the other aura's next update";
+        EXPECT_EQ(run.frame.Get<Unit>(unit).AuraEffectType, AuraEffectType::Empty);
+        run.Ticks(1);
+        EXPECT_EQ(run.frame.Get<UnitAttack>(unit).CriticalHitChance, FxRaw(6553));
+    });
+}
+
+TEST(Auras, ASpeedChangeAuraSetsItsFactorsOnEntryAndTakesThemOnLeavingAtItsChecks) {
+    EffectsContent content;
+    content.AddAura<MoveAndAttackSpeedChangeAuraSettings>(673, "mire", AuraTarget::Enemy, {{Fx(3), FxRaw(49152), FxRaw(32768)}});
+    Twice(content, {{1, {Point(1, 0), Point(2, 0)}}}, [&](EffectsRun& run) {
+        const EntityHandle squad = run.Squads()[0];
+        const std::vector<EntityHandle> units = run.Units(0);
+        auto move = [&] { return run.frame.Get<SquadMotor>(squad).GetSpeedMultiplier(run.frame); };
+        auto attack = [&] { return UnitAttack::GetSpeedMultiplier(run.frame, run.frame.ResolveList(run.frame.Get<UnitAttack>(units[1]).AttacksPtr).Get(0)); };
+        PlaceAura(run, 0, "mire");
+        run.Ticks(5);
+        EXPECT_EQ(move(), FixedPoint::One) << "the first check comes at 0.2 s of battle time";
+        run.Ticks(1);
+        EXPECT_EQ(move(), FxRaw(32768));
+        EXPECT_EQ(attack(), FxRaw(49152)) << "every unit's attacks";
+        run.Ticks(20);
+        EXPECT_EQ(move(), FxRaw(32768)) << "entered once, factor once";
+        // The squad walks out: its factors go at the first check 0.2 s after the last one.
+        for (const EntityHandle u : units) run.frame.TryGetPointer<SimKit::EntityTransform>(u)->Position = Point(9, 0);
+        int32_t ticks = 0;
+        while (move() != FixedPoint::One && ticks < 10) {
+            run.Ticks(1);
+            ++ticks;
+        }
+        EXPECT_EQ(move(), FixedPoint::One);
+        EXPECT_EQ(attack(), FixedPoint::One);
+        EXPECT_LE(ticks, 7) << "checks are 0.2 s apart: 7 ticks of 1/32 s";
+    });
+}
+
+TEST(Auras, AnEffectKeyIsTriedAsAnAuraFirstAndTheArmourBoostFindsItsAura) {
+    EffectsContent content;
+    content.AddAura<HealAuraSettings>(661, "heal", AuraTarget::Ally, {{Fx(3), Fx(10), Fx(1)}});
+    EffectsRun run(content, {{0, {Point(0, 0)}}, {0, {Point(5, 5)}}});
+    const EntityHandle squad = run.Squads()[0];
+    SquadEffects::ApplyEffectToSquad(run.frame, squad, "heal_default", 1);
+    ASSERT_TRUE(run.frame.Has<HealAura>(squad));
+    EXPECT_EQ(run.frame.Get<HealAura>(squad).HP, Fx(10) * FixedPoint::PowInt(FxRaw(72089), -7)) << "scaled by the slot's grade";
+    SquadEffects::ApplyEffectToSquad(run.frame, run.Squads()[1], "fog", 1);
+    EXPECT_FALSE(run.frame.Has<AuraHolder>(run.Squads()[1]));
+
+    ArmorBoostWhenAuraActivePerkSystem boost;
+    ArmorBoostWhenAuraActivePerkContainer known{FxRaw(13107), "heal_default"};
+    ArmorBoostWhenAuraActivePerkContainer unknown{FxRaw(13107), "fog"};
+    boost.ApplyArmorBoostWhenAuraActivePerk(run.frame, squad, known);
+    boost.ApplyArmorBoostWhenAuraActivePerk(run.frame, run.Squads()[1], unknown);
+    ASSERT_TRUE(run.frame.Has<ArmorBoostWhenAuraActivePerk>(squad));
+    EXPECT_EQ(run.frame.Get<ArmorBoostWhenAuraActivePerk>(squad).AuraSettings.Id.Value, 661);
+    EXPECT_FALSE(run.frame.Has<ArmorBoostWhenAuraActivePerk>(run.Squads()[1])) << "an aura code the group does not know";
 }
 
 }  // namespace
