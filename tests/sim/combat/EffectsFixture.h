@@ -35,6 +35,7 @@
 #include "sim/combat/traps/TrapDamageSystem.h"
 #include "sim/combat/traps/TrapsSystem.h"
 #include "sim/rules/settings/AuraGroupAsset.h"
+#include "sim/rules/squads/TroopHidingSystem.h"
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/SquadMotor.h"
@@ -243,6 +244,7 @@ inline std::shared_ptr<SimKit::SimulationContext> EffectsContext(EffectsContent&
     systems.push_back(std::make_unique<PoisonAuraSystem>());
     systems.push_back(std::make_unique<SlowAndDoTAuraSystem>());
     systems.push_back(std::make_unique<HidingAuraSystem>());
+    systems.push_back(std::make_unique<TroopHidingSystem>());
     auto recorder = std::make_unique<EffectsRecorder>();
     recorder->log = log;
     systems.push_back(std::move(recorder));

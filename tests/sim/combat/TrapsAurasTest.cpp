@@ -11,6 +11,8 @@
 #include "sim/rules/settings/PerkSettings.h"
 #include "sim/schema/components/ArmorBoostWhenAuraActivePerk.h"
 #include "sim/schema/components/CriticalHitAura.h"
+#include "sim/schema/components/HidingAura.h"
+#include "sim/schema/components/TroopHiding.h"
 #include "sim/rules/settings/TrapDamageSpellCardSettings.h"
 #include "sim/schema/components/HealAura.h"
 #include "sim/schema/components/PoisonAura.h"
@@ -304,6 +306,35 @@ TEST(Auras, ASpeedChangeAuraSetsItsFactorsOnEntryAndTakesThemOnLeavingAtItsCheck
         EXPECT_EQ(move(), FixedPoint::One);
         EXPECT_EQ(attack(), FixedPoint::One);
         EXPECT_LE(ticks, 7) << "checks are 0.2 s apart: 7 ticks of 1/32 s";
+    });
+}
+
+TEST(Auras, AHidingAuraLetsTroopsHideOnlyWhileOneSideIsInside) {
+    EffectsContent content;
+    content.AddAura<HidingAuraSettings>(674, "cover", AuraTarget::Any, {{Fx(3), FxRaw(16384)}});  // hide after 0.25 s
+    Twice(content, {{0, {Point(1, 0)}}, {1, {Point(-1, 0)}}}, [&](EffectsRun& run) {
+        const EntityHandle mine = run.Squads()[0];
+        const EntityHandle theirs = run.Squads()[1];
+        auto visible = [&](EntityHandle squad) { return static_cast<bool>(run.frame.Get<Troop>(squad).IsVisible); };
+        PlaceAura(run, 0, "cover");
+        run.Ticks(20);
+        ASSERT_TRUE(run.frame.Has<TroopHiding>(mine));
+        EXPECT_FALSE(run.frame.Get<TroopHiding>(mine).CanHide) << "both players inside";
+        EXPECT_TRUE(visible(mine));
+        EXPECT_TRUE(visible(theirs));
+        // The other side leaves: it loses its hiding, this side hides after the delay.
+        for (const EntityHandle u : run.Units(1)) run.frame.TryGetPointer<SimKit::EntityTransform>(u)->Position = Point(9, 0);
+        run.Ticks(1);
+        EXPECT_FALSE(run.frame.Has<TroopHiding>(theirs));
+        EXPECT_TRUE(run.frame.Get<TroopHiding>(mine).CanHide);
+        run.Ticks(6);
+        EXPECT_TRUE(visible(mine));
+        run.Ticks(1);
+        EXPECT_FALSE(visible(mine)) << "hidden 0.25 s (8 ticks) after it may hide";
+        // The aura ends: the troop it hid shows again.
+        for (auto& f : run.frame.Filter<HidingAura>()) run.frame.Destroy(f.Entity);
+        EXPECT_FALSE(run.frame.Has<TroopHiding>(mine));
+        EXPECT_TRUE(visible(mine));
     });
 }
 
