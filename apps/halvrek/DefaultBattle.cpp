@@ -17,6 +17,7 @@ Systems::RuntimeConfig DefaultBattle::Config() {
     config.Cards = Systems::DefaultContent::Cards;
     config.Meta = Systems::DefaultContent::Meta;
     config.PrototypeAssetRefs = Systems::DefaultContent::Prototypes;
+    config.Auras = Systems::DefaultContent::Auras;
     config.BattleSpeed = Systems::BattleSpeed::Normal;
     config.BotStaticDeckIndex = -1;
     return config;

@@ -1,16 +1,29 @@
 #pragma once
-// CriticalHitAuraSystem: position 113 of the battle's system list, a filtered system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// CriticalHitAuraSystem: position 113 of the battle's system list, a filtered system.
+// Units inside attack with at least the aura's critical-hit chance; the highest chance of several auras wins.
+#include <string_view>
+
+#include "platform/simkit/ComponentSignals.h"
 #include "platform/simkit/Frame.h"
-#include "sim/schema/frame/PendingFilter.h"
+#include "platform/simkit/nav/EntityTransform.h"
+#include "sim/rules/settings/AuraSettings.h"
+#include "sim/schema/components/AuraHolder.h"
+#include "sim/schema/components/CriticalHitAura.h"
 #include "sim/schema/frame/SystemId.h"
 
 namespace Halvrek::Systems {
 
-class CriticalHitAuraSystem : public SimKit::FilteredSystem<PendingFilter> {
+using CriticalHitAuraFilter = SimKit::Filter<CriticalHitAura, AuraHolder, SimKit::EntityTransform>;
+
+class CriticalHitAuraSystem : public SimKit::FilteredSystem<CriticalHitAuraFilter>,
+                             public SimKit::ISignalOnComponentRemoved<CriticalHitAura> {
 public:
     static constexpr SystemId Id = SystemId::CriticalHitAuraSystem;
-    void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
+    void Update(SimKit::Frame& frame, CriticalHitAuraFilter& filter) override;
+    void OnRemoved(SimKit::Frame& frame, SimKit::EntityHandle entity, CriticalHitAura* component) override;
+    // Sets (replacing any) the aura component on entity from the key's grade; false without that grade.
+    static bool TryApply(SimKit::Frame& frame, SimKit::EntityHandle entity, AssetRefCardSettings cardSettings, const CriticalHitAuraSettings& settings,
+                         std::string_view code, int32_t idGrade, SimKit::FixedPoint& radius);
 };
 
 }  // namespace Halvrek::Systems

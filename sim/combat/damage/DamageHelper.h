@@ -2,6 +2,7 @@
 // Builders of the damage records of each source, so that every source fills a record the same way.
 #include "platform/simkit/Frame.h"
 #include "sim/combat/perks/PerkHelper.h"
+#include "sim/schema/components/AreaDamage.h"
 #include "sim/schema/components/Attack.h"
 #include "sim/schema/components/Damage.h"
 #include "sim/schema/components/DamageView.h"
@@ -10,6 +11,7 @@
 namespace Halvrek::Systems {
 
 class AttackSettings;
+class CardSettings;
 
 // What the attacker's perks add to one hit. The perk framework computes it; until it lands the
 // neutral record below is used (no flags, no stun, factor = the unit's damage multipliers).
@@ -20,6 +22,15 @@ class DamageHelper {
 public:
     [[nodiscard]] static Damage GetUnitDamage(SimKit::Frame& frame, SimKit::EntityHandle unit, const AttackSettings& settings,
                                               const Attack& attack, DamageType damageType, bool isLastStrike);
+    // Spells, traps and auras (DamageHelperEffects.cpp): no perks, value factor 1.0.
+    [[nodiscard]] static Damage GetSpellDamage(SimKit::Frame& frame, int32_t playerIndex, const CardSettings& settings,
+                                               SimKit::FixedPoint value);
+    [[nodiscard]] static AreaDamage GetSpellAreaDamage(SimKit::Frame& frame, int32_t playerIndex, const CardSettings& settings,
+                                                       SimKit::FixedPoint value, SimKit::FixedPoint radius);
+    [[nodiscard]] static AreaDamage GetTrapAreaDamage(SimKit::Frame& frame, SimKit::EntityHandle trapEntity, SimKit::FixedPoint value,
+                                                      SimKit::FixedPoint radius);
+    [[nodiscard]] static Damage GetAuraDamage(SimKit::Frame& frame, SimKit::EntityHandle entity, AssetRefCardSettings settings,
+                                              SimKit::FixedPoint value);
     [[nodiscard]] static UnitPerkModifiers GetUnitPerkModifiers(SimKit::Frame& frame, SimKit::EntityHandle unit,
                                                                 const AttackSettings& settings, bool isLastStrike);
     [[nodiscard]] static SimKit::FixedPoint GetProjectileSpeed(const AttackSettings& settings);

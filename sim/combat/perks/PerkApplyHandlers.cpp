@@ -49,6 +49,7 @@
 #include "sim/combat/perks/StunPerkSystem.h"
 #include "sim/combat/perks/TagForCollisionPerkSystem.h"
 #include "sim/rules/settings/AttackSettings.h"
+#include "sim/rules/settings/AuraGroupAsset.h"
 #include "sim/rules/settings/PerkSettings.h"
 #include "sim/schema/components/AcceleratedRetreatPerk.h"
 #include "sim/schema/components/AccelerationAfterTakeDamagePerk.h"
@@ -370,10 +371,14 @@ void IgnoreMagicDamagePerkSystem::ApplyIgnoreMagicDamagePerk(Frame& frame, Entit
 }
 
 void ArmorBoostWhenAuraActivePerkSystem::ApplyArmorBoostWhenAuraActivePerk(Frame& frame, EntityHandle squadEntity, ArmorBoostWhenAuraActivePerkContainer container) {
-    // The boost waits for an aura of the battle's aura group; a battle without one has no such aura.
-    (void)frame;
-    (void)squadEntity;
-    (void)container;
+    // Only an aura the battle's aura group knows can switch the boost on.
+    AssetRefEffectSettings aura;
+    if (AuraGroupAsset::TryGetAura(frame, container.AuraCode, aura) == nullptr) return;
+    ArmorBoostWhenAuraActivePerk perk;
+    perk.AuraSettings = aura;
+    perk.Percent = container.Percent;
+    perk.IsApplied = false;
+    (void)frame.Add(squadEntity, perk);
 }
 
 void DodgingArrowsPerkSystem::ApplyDodgingArrowsPerk(Frame& frame, EntityHandle squadEntity, DodgingArrowsPerkContainer container) {

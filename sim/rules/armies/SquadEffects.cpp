@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "sim/rules/settings/AuraGroupAsset.h"
 #include "sim/rules/settings/GradeHelper.h"
 #include "sim/rules/settings/PerkGroupAsset.h"
 #include "sim/rules/settings/PerkSettings.h"
 #include "sim/rules/settings/SquadCardSettings.h"
 #include "sim/schema/components/HandCard.h"
+#include "sim/schema/frame/signals/ISignalApplyAuraToSquad.h"
 #include "sim/schema/frame/signals/ISignalApplyPerk.h"
 #include "sim/schema/frame/signals/ISignalApplyShieldPerk.h"
 
@@ -26,6 +28,11 @@ void SquadEffects::ApplyEffectsToSquad(SimKit::Frame& frame, SimKit::EntityHandl
 }
 
 void SquadEffects::ApplyEffectToSquad(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, std::string_view code, int32_t idGrade) {
+    // A key is an aura first, a perk only when the aura group does not know it.
+    if (const AuraGroupAsset* auras = AuraGroupAsset::Of(frame); auras != nullptr && auras->TryGetAura(frame, code) != nullptr) {
+        frame.Signals().Raise(&ISignalApplyAuraToSquad::ApplyAuraToSquad, squadEntity, std::string(code), idGrade);
+        return;
+    }
     const PerkGroupAsset* perks = PerkGroupAsset::Of(frame);
     if (perks == nullptr || perks->TryGetPerk(frame, code) == nullptr) return;
     frame.Signals().Raise(&ISignalApplyPerk::ApplyPerk, squadEntity, std::string(code), idGrade);

@@ -14,6 +14,7 @@ inline constexpr SimKit::SimAssetId Meta{6001};
 // The entity templates of armies, squads and units.
 inline constexpr SimKit::SimAssetId Prototypes{7001};
 inline constexpr SimKit::SimAssetId Perks{9301};  // the perk group of the built-in cards
+inline constexpr SimKit::SimAssetId Auras{9401};  // the aura group: the spells' and the map's auras
 // One BattleSettings per battle mode: 4001 + the mode's value.
 inline constexpr int64_t BattleSettingsBase = 4001;
 [[nodiscard]] constexpr SimKit::SimAssetId BattleSettingsFor(BattleMode mode) {

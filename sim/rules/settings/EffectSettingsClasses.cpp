@@ -9,6 +9,7 @@
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/ContentReferences.h"
 #include "sim/rules/settings/PerkSettings.h"
+#include "sim/rules/settings/AuraGroupAsset.h"
 #include "sim/rules/settings/PerkGroupAsset.h"
 
 namespace Halvrek::Systems {
@@ -47,6 +48,7 @@ void Register(BattleContent& content) {
 
 void RegisterEffectSettingsClasses(BattleContent& content) {
     content.RegisterClass<PerkGroupAsset>();
+    content.RegisterClass<AuraGroupAsset>();
     Register<BlankPerkSettings>(content);
     Register<ImmunityToMagicPerkSettings>(content);
     Register<AcceleratedRetreatPerkSettings>(content);

@@ -1,0 +1,148 @@
+// The eight built-in spells cast in a battle on the built-in content: every cast takes effect, a
+// re-simulated stretch of 8 ticks gives the same frames, and a second run ends in the same frame.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/simkit/SimulationSession.h"
+#include "sim/rules/armies/ArmyHelper.h"
+#include "sim/rules/armies/HandHelper.h"
+#include "sim/rules/battle/commands/ApplyCardCommand.h"
+#include "sim/rules/battle/commands/ClientReadyCommand.h"
+#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/CardSettings.h"
+#include "sim/rules/settings/DefaultContent.h"
+#include "sim/schema/components/Squad.h"
+#include "sim/schema/components/Team.h"
+#include "sim/schema/components/Troop.h"
+#include "sim/schema/frame/BattleFrame.h"
+#include "sim/schema/frame/events/EventApplySpell.h"
+#include "sim/schema/frame/events/EventOnBattleStarted.h"
+#include "sim/schema/frame/events/EventTrapTriggered.h"
+#include "sim/schema/frame/events/EventTroopChangeIdGrade.h"
+#include "sim/schema/frame/events/EventTroopTakeDamage.h"
+#include "sim/schema/start/RuntimePlayer.h"
+#include "sim/setup/BattleSession.h"
+
+namespace Halvrek::Systems::Test {
+namespace {
+
+using SimKit::EntityHandle;
+using SimKit::FixedPoint;
+using SimKit::Frame;
+
+std::shared_ptr<const SimKit::AssetDatabase> Content() {
+    static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
+        std::string error;
+        auto loaded = BattleContent::LoadDefault(error);
+        EXPECT_NE(loaded, nullptr) << error;
+        return loaded;
+    }();
+    return db;
+}
+
+struct Outcome {
+    uint64_t checksum = 0;
+    int32_t tick = 0;
+    bool syncAgreed = false;
+    std::set<int64_t> cast;           // card ids of the cast events
+    std::map<int32_t, int32_t> seen;  // event id -> count
+};
+
+// Player 1 plays archers; player 0 casts the first card of its hand at them whenever it can pay.
+Outcome CastEverySpell() {
+    RuntimeConfig config;
+    config.Seed = 4242;
+    config.BattleSettings = DefaultContent::BattleSettingsFor(BattleMode::WinPoints);
+    config.MapSettings = DefaultContent::MapSettings;
+    config.Cards = DefaultContent::Cards;
+    config.Meta = DefaultContent::Meta;
+    config.PrototypeAssetRefs = DefaultContent::Prototypes;
+    config.Perks = DefaultContent::Perks;
+    config.Auras = DefaultContent::Auras;
+    SimKit::SimulationConfig sim;
+    sim.PlayerCount = 2;
+    SimKit::SessionSettings settings;
+    settings.LocalPlayers = {0, 1};
+    settings.SyncTestTicks = 8;
+    auto session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Content(), sim),
+                                                    settings);
+    EXPECT_NE(session, nullptr);
+    const char* decks[2] = {"lightning,8,1,;chain-lightning,8,1,;fear,8,1,;berserk,8,1,;fireball,8,1,;meteor-shower,8,1,;poison,8,1,;trap,8,1,",
+                            "archer,1,4,"};
+    for (int32_t p = 0; p < 2; ++p) {
+        RuntimePlayer player;
+        player.Name = "P" + std::to_string(p);
+        player.LevelIndex = 1;
+        player.DeckSlots = *DeckSlot::TryParseText(decks[p], false);
+        session->SetPlayerData(p, *RuntimePlayer::ToByteArray(player));
+        session->SendCommand(p, std::make_unique<Commands::ClientReadyCommand>());
+    }
+    Outcome out;
+    bool started = false;
+    int32_t archers = 0;
+    int32_t lastCast = -100;
+    for (int32_t i = 0; i < 2400; ++i) {
+        session->Step();
+        for (const SimKit::SessionEventPtr& e : session->TakeEvents()) {
+            const int32_t id = e->Id();
+            started = started || id == EventOnBattleStarted::ID;
+            ++out.seen[id];
+            if (id == EventApplySpell::ID) out.cast.insert(static_cast<const EventApplySpell&>(e->Event()).CardSettings->Id.Value);
+        }
+        if (!started || out.cast.size() == 8) continue;
+        Frame frame = session->VerifiedFrame();
+        EntityHandle entity;
+        Army army;
+        if (archers < 4 && ArmyHelper::TryGetArmy(frame, 1, entity, army) && army.Mana >= FixedPoint::FromInt(3)) {
+            auto command = std::make_unique<Commands::ApplyCardCommand>();
+            command->SlotID = HandHelper::GetVisibleArmySlots(frame, army).Entries().front().first;
+            session->SendCommand(1, std::move(command));
+            ++archers;
+            continue;
+        }
+        SimKit::FixedVector3 target;
+        bool haveTarget = false;
+        for (auto& f : frame.Filter<Squad, Team, Troop>()) {
+            if (f.Get<Team>()->ID != 1) continue;
+            target = f.Get<Troop>()->Position;
+            haveTarget = true;
+            break;
+        }
+        if (!haveTarget || i - lastCast < 30 || !ArmyHelper::TryGetArmy(frame, 0, entity, army)) continue;
+        const auto visible = HandHelper::GetVisibleArmySlots(frame, army).Entries();
+        if (visible.empty()) continue;
+        const auto* card = frame.FindAsset<CardSettings>(visible.front().second.Card.Id);
+        if (card == nullptr || army.Mana < FixedPoint::FromInt(card->Mana)) continue;
+        auto command = std::make_unique<Commands::ApplyCardCommand>();
+        command->SlotID = visible.front().first;
+        command->HasTargetPosition = true;
+        command->TargetPosition = target;
+        session->SendCommand(0, std::move(command));
+        lastCast = i;
+    }
+    for (int32_t i = 0; i < 60; ++i) session->Step();
+    out.checksum = session->VerifiedFrame().CalculateChecksum();
+    out.tick = session->VerifiedTick();
+    out.syncAgreed = !session->SyncTestResult().has_value();
+    return out;
+}
+
+TEST(SpellBattle, EachBuiltInSpellTakesEffectTheSameOnEveryRun) {
+    const Outcome first = CastEverySpell();
+    const Outcome second = CastEverySpell();
+    EXPECT_TRUE(first.syncAgreed) << "every tick re-simulated over 8 ticks gives the same frame";
+    EXPECT_EQ(first.tick, second.tick);
+    EXPECT_EQ(first.checksum, second.checksum) << "a second run must give the same frame";
+    EXPECT_EQ(first.cast, (std::set<int64_t>{1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308})) << "all eight spells cast";
+    auto seen = [&](int32_t id) { return first.seen.count(id) != 0 ? first.seen.at(id) : 0; };
+    EXPECT_GE(seen(EventTroopChangeIdGrade::ID), 2) << "berserk on and off";
+    EXPECT_GE(seen(EventTrapTriggered::ID), 1) << "the trap fired";
+    EXPECT_GE(seen(EventTroopTakeDamage::ID), 4) << "lightning, chain, trap, poison and fear auras hurt";
+}
+
+}  // namespace
+}  // namespace Halvrek::Systems::Test
