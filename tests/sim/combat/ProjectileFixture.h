@@ -10,13 +10,25 @@
 #include "CombatFixture.h"
 #include "platform/simkit/nav/SimPhysicsScene.h"
 #include "platform/simkit/nav/SimStaticColliders.h"
+#include "sim/combat/perks/ChargeFirstStrikePerkSystem.h"
+#include "sim/combat/perks/ChargePerkSystem.h"
+#include "sim/combat/perks/CollisionPerkSystem.h"
+#include "sim/combat/perks/DamageGrowthPerkSystem.h"
+#include "sim/combat/perks/DamageIncreaseAfterDeathUnitPerkSystem.h"
+#include "sim/combat/perks/DamageIncreaseAfterDestructionEnemyPerkSystem.h"
+#include "sim/combat/perks/FirstStrikeAfterChargePerkSystem.h"
+#include "sim/combat/perks/LastStrikePerkSystem.h"
 #include "sim/combat/perks/SlowdownProjectilePerkSystem.h"
 #include "sim/combat/perks/StunPerkSystem.h"
 #include "sim/combat/perks/TagForCollisionPerkSystem.h"
 #include "sim/combat/projectiles/StraightProjectileSystem.h"
+#include "platform/botai/AgentBlackboard.h"
 #include "sim/rules/settings/MapSettings.h"
+#include "sim/schema/components/SquadMotor.h"
+#include "sim/schema/components/UnitMotor.h"
 #include "sim/schema/components/Projectile.h"
 #include "sim/schema/components/RollingProjectile.h"
+#include "sim/schema/frame/signals/ISignalBodySetStunned.h"
 #include "sim/schema/frame/signals/ISignalTakeDamageArea.h"
 
 namespace Halvrek::Systems::Test {
@@ -76,12 +88,16 @@ public:
 
 struct AreaLog {
     std::vector<std::pair<int32_t, FixedVector3>> areas;  // (tick, position)
+    std::vector<std::pair<EntityHandle, bool>> stunned;   // BodySetStunned in order
 };
 
-class AreaRecorder : public SimKit::SignalOnlySystem, public ISignalTakeDamageArea {
+class AreaRecorder : public SimKit::SignalOnlySystem, public ISignalTakeDamageArea, public ISignalBodySetStunned {
 public:
     AreaLog* log = nullptr;
     void TakeDamageArea(SimKit::Frame& frame, FixedVector3 position, AreaDamage) override { log->areas.emplace_back(frame.Number(), position); }
+    void BodySetStunned(SimKit::Frame&, EntityHandle entity, SimKit::FrameBool status) override {
+        log->stunned.emplace_back(entity, static_cast<bool>(status));
+    }
 };
 
 struct Field {
@@ -105,8 +121,16 @@ struct Field {
         systems.push_back(std::make_unique<BallisticProjectileMovementSystem>());
         systems.push_back(std::make_unique<RollingProjectileSystem>());
         systems.push_back(std::make_unique<StraightProjectileSystem>());
+        systems.push_back(std::make_unique<ChargePerkSystem>());
+        systems.push_back(std::make_unique<LastStrikePerkSystem>());
         systems.push_back(std::make_unique<StunPerkSystem>());
+        systems.push_back(std::make_unique<CollisionPerkSystem>());
+        systems.push_back(std::make_unique<DamageGrowthPerkSystem>());
+        systems.push_back(std::make_unique<ChargeFirstStrikePerkSystem>());
+        systems.push_back(std::make_unique<DamageIncreaseAfterDeathUnitPerkSystem>());
+        systems.push_back(std::make_unique<FirstStrikeAfterChargePerkSystem>());
         systems.push_back(std::make_unique<SlowdownProjectilePerkSystem>());
+        systems.push_back(std::make_unique<DamageIncreaseAfterDestructionEnemyPerkSystem>());
         systems.push_back(std::make_unique<TagForCollisionPerkSystem>());
         auto recorder = std::make_unique<AreaRecorder>();
         recorder->log = log;
@@ -141,6 +165,48 @@ struct Field {
         (void)frame.Add(e, sphere);
         return e;
     }
+
+    // A squad of the team with one unit per position (bodies with a UnitAttack holding one melee attack).
+    EntityHandle Squad_(int32_t team, const std::vector<FixedVector3>& positions, std::vector<EntityHandle>* units = nullptr) {
+        const EntityHandle squad = frame.Create();
+        Squad s;
+        s.UnitsPtr = frame.AllocateList<EntityHandle>(8).Ptr();
+        s.UnitRadius = Raw(32768);
+        (void)frame.Add(squad, s);
+        Troop troop;
+        troop.Position = positions.empty() ? FixedVector3{} : positions[0];
+        (void)frame.Add(squad, troop);
+        Team t;
+        t.ID = team;
+        t.TroopIndex = squad.Index;
+        (void)frame.Add(squad, t);
+        SquadMotor motor;
+        motor.SpeedMultipliersPtr = frame.AllocateList<FixedPoint>(8).Ptr();
+        motor.DefaultMaxSpeed = F(2);
+        (void)frame.Add(squad, motor);
+        (void)frame.Add(squad, BotAI::AgentBlackboard{});
+        for (const FixedVector3& p : positions) {
+            const EntityHandle u = Body_(team, p, F(100));
+            frame.TryGetPointer<Team>(u)->TroopIndex = squad.Index;
+            Unit unit;
+            unit.SquadOwner = squad;
+            (void)frame.Add(u, unit);
+            UnitAttack attack;
+            attack.AttacksPtr = frame.AllocateList<Attack>(4).Ptr();
+            const auto* settings = frame.FindAsset<AttackSettings>(SimKit::SimAssetId{ArrowShotId});
+            frame.ResolveList(attack.AttacksPtr).Add(settings->GetAttack(frame, AssetRefAttackSettings{SimKit::SimAssetId{ArrowShotId}}));
+            attack.DamageMultipliersPtr = frame.AllocateList<FixedPoint>(8).Ptr();
+            (void)frame.Add(u, attack);
+            UnitMotor unitMotor;
+            unitMotor.Radius = F(1);
+            (void)frame.Add(u, unitMotor);
+            (void)frame.Add(u, BotAI::AgentBlackboard{});
+            frame.ResolveList(frame.Get<Squad>(squad).UnitsPtr).Add(u);
+            if (units != nullptr) units->push_back(u);
+        }
+        return squad;
+    }
+    [[nodiscard]] FixedPoint DamageFactor(EntityHandle unit) { return frame.Get<UnitAttack>(unit).GetDamageMultiplier(frame); }
 
     void Launch(EntityHandle shooter, FixedVector3 aim, int64_t attackId = ArrowShotId) {
         const auto* settings = frame.FindAsset<AttackSettings>(SimKit::SimAssetId{attackId});
