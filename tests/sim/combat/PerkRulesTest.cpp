@@ -13,7 +13,10 @@
 #include "sim/schema/components/DamageIncreaseAfterDeathUnitPerk.h"
 #include "sim/schema/components/DamageIncreaseAfterDestructionEnemyPerk.h"
 #include "sim/schema/components/DoubleShotPerk.h"
+#include "sim/schema/components/AuraSpawnPerk.h"
 #include "sim/schema/components/FirstHitKillUnit.h"
+#include "sim/schema/components/LastStrike.h"
+#include "sim/schema/components/ShootingAtDistanceDiscomfortPerk.h"
 #include "sim/schema/components/FirstStrikeAfterChargeMultiplier.h"
 #include "sim/schema/components/FirstStrikeAfterChargePerk.h"
 #include "sim/schema/components/Roshambo.h"
@@ -339,6 +342,80 @@ TEST(PerkHelpers, ArmourPiercingCounterModifiersKillTypes) {
         EXPECT_EQ(out.Count(), probability == FixedPoint::One ? 1 : 0);
         EXPECT_FALSE(f.frame.Has<FirstHitKillUnit>(units[1]));
     }
+}
+
+TEST(LastStrike, ADyingUnitStrikesItsTargetOnceMoreWithinItsFirstAttacksReach) {
+    struct Case {
+        int64_t targetX;
+        std::vector<FixedPoint> taken;
+    };
+    const Case cases[] = {{10, {F(150)}}, {30, {}}};  // the first attack reaches 20
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetX);
+        Twice([&](Field& f) {
+            std::vector<EntityHandle> units;
+            (void)f.Squad_(0, {P(0, 0, 0)}, &units);
+            (void)f.frame.Add(units[0], LastStrike{Raw(98304)});
+            const EntityHandle target = f.Body_(1, P(c.targetX, 0, 0));
+            (void)f.frame.TryGetPointer<BotAI::AgentBlackboard>(units[0])->SetEntity(f.frame, "TargetAttack", target);
+            f.frame.TryGetPointer<Body>(units[0])->CurrentHealth = FixedPoint::Zero;
+            f.Ticks(1);
+            EXPECT_EQ(f.TakenBy(target), c.taken) << "100 times 1.5";
+        });
+    }
+}
+
+TEST(AuraSpawn, ALandingShellOfTheSquadLeavesItsAuraWhereItLanded) {
+    Field f(true);
+    std::vector<EntityHandle> units;
+    const EntityHandle squad = f.Squad_(0, {P(0, 0, 0)}, &units);
+    AuraSpawnPerk perk;
+    perk.IdGrade = 2;
+    perk.Duration = F(4);
+    perk.AuraCode = "poison_default";
+    (void)f.frame.Add(squad, perk);
+    f.Ticks(1);
+    f.Launch(units[0], P(6, 0, 0), ShellShotId);
+    const EntityHandle shell = f.Projectiles().at(0);
+    f.Launch(units[0], P(6, 1, 0), ArrowShotId);
+    FixedVector3 last;
+    for (int32_t i = 0; i < 60 && f.areaLog.auras.empty(); ++i) {
+        if (f.frame.Has<ProjectileMotor>(shell)) last = f.frame.Get<ProjectileMotor>(shell).LastFramePosition;
+        f.Ticks(1);
+    }
+    f.Ticks(40);
+    ASSERT_EQ(f.areaLog.auras.size(), 1u) << "the shell only: arrows raise no landing aura";
+    const AreaLog::Aura& a = f.areaLog.auras[0];
+    EXPECT_EQ(a.player, 0);
+    EXPECT_EQ(a.card.Id.Value, FieldCardId);
+    EXPECT_EQ(a.code, "poison_default");
+    EXPECT_EQ(a.grade, 2);
+    EXPECT_EQ(a.duration, F(4));
+    EXPECT_EQ(a.position, last) << "the motor's position before its latest move";
+}
+
+TEST(ShootingAtDistanceDiscomfort, AppliesAtTheRadiusAndChecksEveryHalfSecond) {
+    Twice([](Field& f) {
+        std::vector<EntityHandle> units;
+        const EntityHandle squad = f.Squad_(0, {P(0, 0, 0)}, &units);
+        const EntityHandle target = f.Squad_(1, {P(0, 0, 5)});
+        ShootingAtDistanceDiscomfortPerk perk;
+        perk.DamageMultiplier = Raw(32768);
+        (void)f.frame.Add(squad, perk);
+        (void)f.frame.TryGetPointer<BotAI::AgentBlackboard>(squad)->SetEntity(f.frame, "TargetAttack", target);
+        f.Ticks(16);
+        EXPECT_EQ(f.DamageFactor(units[0]), Raw(32768)) << "a target exactly at the radius";
+        f.frame.TryGetPointer<Troop>(target)->Position = P(0, 0, 6);
+        f.Ticks(15);
+        EXPECT_EQ(f.DamageFactor(units[0]), Raw(32768)) << "not checked again before 0.5 s";
+        f.Ticks(1);
+        EXPECT_EQ(f.DamageFactor(units[0]), FixedPoint::One);
+        f.frame.TryGetPointer<Troop>(target)->Position = P(0, 0, 2);
+        f.Ticks(16);
+        EXPECT_EQ(f.DamageFactor(units[0]), Raw(32768));
+        f.frame.Remove<ShootingAtDistanceDiscomfortPerk>(squad);
+        EXPECT_EQ(f.DamageFactor(units[0]), FixedPoint::One) << "taken back with the component";
+    });
 }
 
 // Limited shells and double shots on the attack processors' road: a shell per hit, however many

@@ -18,6 +18,8 @@
 #include "sim/combat/perks/DamageIncreaseAfterDestructionEnemyPerkSystem.h"
 #include "sim/combat/perks/FirstStrikeAfterChargePerkSystem.h"
 #include "sim/combat/perks/LastStrikePerkSystem.h"
+#include "sim/combat/perks/AuraSpawnPerkSystem.h"
+#include "sim/combat/perks/ShootingAtDistanceDiscomfortPerkSystem.h"
 #include "sim/combat/perks/SlowdownProjectilePerkSystem.h"
 #include "sim/combat/perks/StunPerkSystem.h"
 #include "sim/combat/perks/TagForCollisionPerkSystem.h"
@@ -28,7 +30,9 @@
 #include "sim/schema/components/UnitMotor.h"
 #include "sim/schema/components/Projectile.h"
 #include "sim/schema/components/RollingProjectile.h"
+#include "sim/rules/settings/SquadCardSettings.h"
 #include "sim/schema/frame/signals/ISignalBodySetStunned.h"
+#include "sim/schema/frame/signals/ISignalSpawnAuraScene.h"
 #include "sim/schema/frame/signals/ISignalTakeDamageArea.h"
 
 namespace Halvrek::Systems::Test {
@@ -39,6 +43,7 @@ inline constexpr int64_t ScatterShotId = 603;  // the arrow shot with scatter 1 
 inline constexpr int64_t ShellTemplateId = 591;
 inline constexpr int64_t GroundId = 592;
 inline constexpr int64_t FieldMapId = 593;
+inline constexpr int64_t FieldCardId = 594;  // a squad card with a discomfort radius of 5
 
 inline std::shared_ptr<const SimKit::AssetDatabase> FieldAssets() {
     auto db = std::make_shared<SimKit::AssetDatabase>();
@@ -74,6 +79,10 @@ inline std::shared_ptr<const SimKit::AssetDatabase> FieldAssets() {
     auto colliders = std::make_unique<SimKit::SimStaticColliders>(std::move(*ground));
     colliders->Id = SimKit::SimAssetId{GroundId};
     db->Add(std::move(colliders));
+    auto card = std::make_unique<SquadCardSettings>();
+    card->Id = SimKit::SimAssetId{FieldCardId};
+    card->DiscomfortRadius = F(5);
+    db->Add(std::move(card));
     auto map = std::make_unique<MapSettings>();
     map->Id = SimKit::SimAssetId{FieldMapId};
     map->GroundLayerMask = 1;
@@ -89,10 +98,23 @@ public:
 struct AreaLog {
     std::vector<std::pair<int32_t, FixedVector3>> areas;  // (tick, position)
     std::vector<std::pair<EntityHandle, bool>> stunned;   // BodySetStunned in order
+    struct Aura {
+        int32_t player = -1;
+        AssetRefCardSettings card;
+        FixedVector3 position;
+        std::string code;
+        int32_t grade = 0;
+        FixedPoint duration;
+    };
+    std::vector<Aura> auras;
 };
 
-class AreaRecorder : public SimKit::SignalOnlySystem, public ISignalTakeDamageArea, public ISignalBodySetStunned {
+class AreaRecorder : public SimKit::SignalOnlySystem, public ISignalTakeDamageArea, public ISignalBodySetStunned, public ISignalSpawnAuraScene {
 public:
+    void SpawnAuraScene(SimKit::Frame&, int32_t player, AssetRefCardSettings card, FixedVector3 position, const std::string& code, int32_t grade,
+                        FixedPoint duration, SimKit::FrameBool) override {
+        log->auras.push_back({player, card, position, code, grade, duration});
+    }
     AreaLog* log = nullptr;
     void TakeDamageArea(SimKit::Frame& frame, FixedVector3 position, AreaDamage) override { log->areas.emplace_back(frame.Number(), position); }
     void BodySetStunned(SimKit::Frame&, EntityHandle entity, SimKit::FrameBool status) override {
@@ -129,6 +151,8 @@ struct Field {
         systems.push_back(std::make_unique<ChargeFirstStrikePerkSystem>());
         systems.push_back(std::make_unique<DamageIncreaseAfterDeathUnitPerkSystem>());
         systems.push_back(std::make_unique<FirstStrikeAfterChargePerkSystem>());
+        systems.push_back(std::make_unique<AuraSpawnPerkSystem>());
+        systems.push_back(std::make_unique<ShootingAtDistanceDiscomfortPerkSystem>());
         systems.push_back(std::make_unique<SlowdownProjectilePerkSystem>());
         systems.push_back(std::make_unique<DamageIncreaseAfterDestructionEnemyPerkSystem>());
         systems.push_back(std::make_unique<TagForCollisionPerkSystem>());
@@ -175,7 +199,9 @@ struct Field {
         (void)frame.Add(squad, s);
         Troop troop;
         troop.Position = positions.empty() ? FixedVector3{} : positions[0];
+        troop.Settings.Id = SimKit::SimAssetId{FieldCardId};
         (void)frame.Add(squad, troop);
+        (void)frame.Add(squad, SquadAttack{});
         Team t;
         t.ID = team;
         t.TroopIndex = squad.Index;
