@@ -18,9 +18,11 @@
 #include "sim/schema/components/ChargeFirstStrikePerkDamageMultiplier.h"
 #include "sim/schema/components/FirstHitKillUnit.h"
 #include "sim/schema/components/FirstStrikeAfterChargeMultiplier.h"
+#include "sim/schema/components/IgnoreSlowdownPerk.h"
 #include "sim/schema/components/LastStrike.h"
 #include "sim/schema/components/Unit.h"
 #include "sim/schema/components/UnitAttack.h"
+#include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventBodyMeleeHit.h"
 #include "sim/schema/frame/signals/ISignalBodySetStunned.h"
 #include "sim/schema/frame/signals/ISignalTakeDamage.h"
@@ -180,6 +182,11 @@ void FirstHitKillAfterChargePerkSystem::OnSetSquadOrder(Frame& frame, EntityHand
 
 void StunPerkSystem::ApplyStun(Frame& frame, EntityHandle target, FixedPoint duration) {
     if (!frame.Exists(target)) return;
+    // A troop that shrugs off slowdowns may shrug off the stun too: one draw, only when it has the perk.
+    if (const IgnoreSlowdownPerk* ignore = frame.TryGetPointer<IgnoreSlowdownPerk>(TroopHelper::GetTroopEntity(frame, target))) {
+        const FixedPoint probability = ignore->Probability;
+        if (probability >= Globals(frame).RngSession.NextFixed()) return;
+    }
     if (StunEffect* effect = frame.TryGetPointer<StunEffect>(target)) {
         if (duration > effect->Duration) effect->Duration = duration;
         return;

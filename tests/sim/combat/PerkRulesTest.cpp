@@ -7,6 +7,8 @@
 #include "sim/combat/damage/DamageHelper.h"
 #include "sim/combat/perks/PerkHelper.h"
 #include "sim/rules/settings/PerkSettings.h"
+#include "sim/schema/components/ChargeFirstStrikePerk.h"
+#include "sim/schema/components/ChargeFirstStrikePerkDamageMultiplier.h"
 #include "sim/schema/components/ChargePerk.h"
 #include "sim/schema/components/CollisionPerk.h"
 #include "sim/schema/components/DamageGrowthPerk.h"
@@ -15,6 +17,7 @@
 #include "sim/schema/components/DoubleShotPerk.h"
 #include "sim/schema/components/AuraSpawnPerk.h"
 #include "sim/schema/components/FirstHitKillUnit.h"
+#include "sim/schema/components/IgnoreSlowdownPerk.h"
 #include "sim/schema/components/LastStrike.h"
 #include "sim/schema/components/ShootingAtDistanceDiscomfortPerk.h"
 #include "sim/schema/components/FirstStrikeAfterChargeMultiplier.h"
@@ -159,6 +162,18 @@ TEST(Stun, TheLongerRemainingDurationWinsAndTheStunEndsOnce) {
     });
 }
 
+TEST(Stun, ATroopThatIgnoresSlowdownsMayIgnoreTheStun) {
+    Field f;
+    std::vector<EntityHandle> units;
+    const EntityHandle squad = f.Squad_(1, {P(0, 0, 0)}, &units);
+    IgnoreSlowdownPerk ignore;
+    ignore.Probability = FixedPoint::One;
+    (void)f.frame.Add(squad, ignore);
+    f.frame.Signals().Raise(&ISignalApplyStun::ApplyStun, units[0], F(1));
+    EXPECT_FALSE(f.frame.Has<StunEffect>(units[0]));
+    EXPECT_TRUE(f.areaLog.stunned.empty());
+}
+
 TEST(Charge, SpeedsUpWithinReachUntilEngagedAndAfterChargeBonusNeedsAFarStart) {
     Twice([](Field& f) {
         std::vector<EntityHandle> units;
@@ -201,6 +216,31 @@ TEST(Charge, SpeedsUpWithinReachUntilEngagedAndAfterChargeBonusNeedsAFarStart) {
         f.frame.TryGetPointer<UnitAttack>(units[0])->IsAttack = true;
         f.Ticks(2);
         EXPECT_FALSE(f.frame.Has<FirstStrikeAfterChargeMultiplier>(units[0]));
+    });
+}
+
+TEST(ChargeFirstStrike, OneChargePerSquadWhoseStartArmsEveryUnit) {
+    Twice([](Field& f) {
+        std::vector<EntityHandle> units;
+        const EntityHandle squad = f.Squad_(0, {P(0, 0, 0), P(1, 0, 0)}, &units);
+        const EntityHandle target = f.Squad_(1, {P(0, 0, 6)});
+        ChargeFirstStrikePerk perk;
+        perk.MoveSpeedMultiplier = F(2);
+        perk.SpeedUpDistance = F(10);
+        perk.DamageMultiplier = F(3);
+        (void)f.frame.Add(squad, perk);
+        Squad* s = f.frame.TryGetPointer<Squad>(squad);
+        s->LastOrderTargetAttack = target;
+        s->LastIdOrder = static_cast<int32_t>(OrderType::Attack);
+        (void)f.frame.TryGetPointer<BotAI::AgentBlackboard>(squad)->SetInteger(f.frame, "IdOrder", static_cast<int32_t>(OrderType::Attack));
+        f.Ticks(1);
+        EXPECT_EQ(f.frame.Get<SquadMotor>(squad).GetSpeedMultiplier(f.frame), F(2));
+        for (const EntityHandle u : units) EXPECT_EQ(f.frame.Get<ChargeFirstStrikePerkDamageMultiplier>(u).Value, F(3));
+        f.frame.TryGetPointer<UnitAttack>(units[1])->IsAttack = true;
+        f.Ticks(1);
+        EXPECT_EQ(f.frame.Get<SquadMotor>(squad).GetSpeedMultiplier(f.frame), FixedPoint::One);
+        EXPECT_FALSE(f.frame.Has<ChargeFirstStrikePerk>(squad)) << "the perk is over for this squad";
+        EXPECT_TRUE(f.frame.Has<ChargeFirstStrikePerkDamageMultiplier>(units[0])) << "an unspent factor stays";
     });
 }
 
