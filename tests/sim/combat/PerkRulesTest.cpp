@@ -16,6 +16,7 @@
 #include "sim/schema/components/DamageIncreaseAfterDestructionEnemyPerk.h"
 #include "sim/schema/components/DoubleShotPerk.h"
 #include "sim/schema/components/AuraSpawnPerk.h"
+#include "sim/schema/components/FirstHitKillAfterChargePerk.h"
 #include "sim/schema/components/FirstHitKillUnit.h"
 #include "sim/schema/components/IgnoreSlowdownPerk.h"
 #include "sim/schema/components/LastStrike.h"
@@ -31,6 +32,7 @@
 #include "sim/schema/components/TagForCollisionProjectile.h"
 #include "sim/schema/frame/signals/ISignalApplyCollisionPerk.h"
 #include "sim/schema/frame/signals/ISignalApplyStun.h"
+#include "sim/schema/frame/signals/ISignalOnSetSquadOrder.h"
 #include "sim/schema/frame/signals/ISignalUnitOnEnterAttackState.h"
 #include "sim/schema/frame/signals/ISignalUnitOnExitAttackState.h"
 
@@ -216,6 +218,48 @@ TEST(Charge, SpeedsUpWithinReachUntilEngagedAndAfterChargeBonusNeedsAFarStart) {
         f.frame.TryGetPointer<UnitAttack>(units[0])->IsAttack = true;
         f.Ticks(2);
         EXPECT_FALSE(f.frame.Has<FirstStrikeAfterChargeMultiplier>(units[0]));
+    });
+}
+
+TEST(FirstHitKillAfterCharge, APaidOutChargeKeepsItsBonusForTheSameTargetOnlyAndAMovementOrderPaysNothing) {
+    Twice([](Field& f) {
+        std::vector<EntityHandle> units;
+        const EntityHandle squad = f.Squad_(0, {P(0, 0, 0)}, &units);
+        const EntityHandle target = f.Squad_(1, {P(0, 0, 9)});
+        const EntityHandle other = f.Squad_(1, {P(5, 0, 9)});
+        ChargePerk charge;
+        charge.MoveSpeedMultiplier = F(2);
+        charge.SpeedUpDistance = F(10);
+        (void)f.frame.Add(squad, charge);
+        FirstHitKillAfterChargePerk kill;
+        kill.Probability = FixedPoint::One;
+        kill.MinDistance = F(8);
+        SimKit::FrameList<CardType> types = f.frame.AllocateList<CardType>(2);
+        types.Add(CardType::Archer);
+        kill.TypesPtr = types.Ptr();
+        (void)f.frame.Add(squad, kill);
+        Squad* s = f.frame.TryGetPointer<Squad>(squad);
+        s->LastOrderTargetAttack = target;
+        s->LastIdOrder = static_cast<int32_t>(OrderType::Attack);
+        auto* board = f.frame.TryGetPointer<BotAI::AgentBlackboard>(squad);
+        (void)board->SetInteger(f.frame, "IdOrder", static_cast<int32_t>(OrderType::Attack));
+        f.Ticks(1);
+        f.frame.TryGetPointer<UnitAttack>(units[0])->IsAttack = true;
+        f.Ticks(1);
+        ASSERT_TRUE(f.frame.Has<FirstHitKillUnit>(units[0])) << "a charge begun 9 away qualifies";
+        f.frame.Signals().Raise(&ISignalOnSetSquadOrder::OnSetSquadOrder, squad, OrderType::Attack, target);
+        EXPECT_TRUE(f.frame.Has<FirstHitKillUnit>(units[0])) << "the same target keeps it";
+        f.frame.Signals().Raise(&ISignalOnSetSquadOrder::OnSetSquadOrder, squad, OrderType::Attack, other);
+        EXPECT_FALSE(f.frame.Has<FirstHitKillUnit>(units[0])) << "another target takes it back";
+
+        // A charge ended by a Movement order pays nothing.
+        f.frame.TryGetPointer<UnitAttack>(units[0])->IsAttack = false;
+        f.Ticks(1);
+        EXPECT_TRUE(f.frame.Get<ChargePerk>(squad).IsApplied);
+        (void)f.frame.TryGetPointer<BotAI::AgentBlackboard>(squad)->SetInteger(f.frame, "IdOrder", static_cast<int32_t>(OrderType::Movement));
+        f.Ticks(2);
+        EXPECT_TRUE(f.frame.Get<ChargePerk>(squad).IsStopByOtherOrder);
+        EXPECT_FALSE(f.frame.Has<FirstHitKillUnit>(units[0]));
     });
 }
 

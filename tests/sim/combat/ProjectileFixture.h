@@ -16,6 +16,7 @@
 #include "sim/combat/perks/DamageGrowthPerkSystem.h"
 #include "sim/combat/perks/DamageIncreaseAfterDeathUnitPerkSystem.h"
 #include "sim/combat/perks/DamageIncreaseAfterDestructionEnemyPerkSystem.h"
+#include "sim/combat/perks/FirstHitKillAfterChargePerkSystem.h"
 #include "sim/combat/perks/FirstStrikeAfterChargePerkSystem.h"
 #include "sim/combat/perks/LastStrikePerkSystem.h"
 #include "sim/combat/perks/AuraSpawnPerkSystem.h"
@@ -151,6 +152,7 @@ struct Field {
         systems.push_back(std::make_unique<ChargeFirstStrikePerkSystem>());
         systems.push_back(std::make_unique<DamageIncreaseAfterDeathUnitPerkSystem>());
         systems.push_back(std::make_unique<FirstStrikeAfterChargePerkSystem>());
+        systems.push_back(std::make_unique<FirstHitKillAfterChargePerkSystem>());
         systems.push_back(std::make_unique<AuraSpawnPerkSystem>());
         systems.push_back(std::make_unique<ShootingAtDistanceDiscomfortPerkSystem>());
         systems.push_back(std::make_unique<SlowdownProjectilePerkSystem>());
