@@ -173,13 +173,6 @@ FixedVector3 OffsetPerFormationRangeAttackProcessor::CalculateProjectileEstimate
     return aimed.Position + r * o + v * (d / settings.ProjectileSpeed);
 }
 
-void RangeAttackProcessor::DeliverShotDamage(Frame& frame, EntityHandle attacker, EntityHandle target, const AttackSettings& settings,
-                                             const Attack& attack) {
-    const Damage damage = DamageHelper::GetUnitDamage(frame, attacker, settings, attack, DamageType::Arrow, false);
-    frame.Signals().Raise(&ISignalTakeDamage::TakeDamage, target, damage);
-    FreeDamageLists(frame, damage);
-}
-
 void RangeAttackProcessor::Hit(HitInfo& info) {
     Frame& frame = *info.f;
     const auto* range = dynamic_cast<const RangeAttackSettingsContainer*>(&info.attackSettings->GetSettings());
@@ -189,7 +182,6 @@ void RangeAttackProcessor::Hit(HitInfo& info) {
     const int32_t shots = doubleShot != nullptr ? doubleShot->Amount : 1;
     for (int32_t i = 0; i < shots; ++i) {
         frame.Signals().Raise(&ISignalLaunchProjectile::LaunchProjectile, info.e, aim, info.attack);
-        DeliverShotDamage(frame, info.e, info.targetAttack, *info.attackSettings, info.attack);
     }
     Attack entry = info.attacks.Get(info.attackId);
     if (entry.isLimitedShell) entry.ShellCount -= 1;

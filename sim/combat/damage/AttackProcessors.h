@@ -74,10 +74,6 @@ public:
                                                                                  SimKit::EntityHandle target,
                                                                                  const RangeAttackSettingsContainer& settings);
     static bool ProceedCassette(AttackInfo& info, const RangeAttackSettingsContainer& settings, Attack& attack);
-    // The damage of one shot, made when the shot leaves. Projectiles take this over once they fly:
-    // then the hit comes from the projectile and this call goes.
-    static void DeliverShotDamage(SimKit::Frame& frame, SimKit::EntityHandle attacker, SimKit::EntityHandle target,
-                                  const AttackSettings& settings, const Attack& attack);
 };
 
 class OffsetPerFormationRangeAttackProcessor : public RangeAttackProcessor {

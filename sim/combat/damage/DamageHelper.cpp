@@ -4,6 +4,7 @@
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/RangeAttackSettingsContainer.h"
 #include "sim/rules/squads/TroopHelper.h"
+#include "sim/schema/components/Roshambo.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/components/Troop.h"
 #include "sim/schema/components/UnitAttack.h"
@@ -65,12 +66,40 @@ Damage DamageHelper::GetUnitDamage(Frame& frame, EntityHandle unit, const Attack
     damage.IsFirstStrike = modifiers.IsFirstStrike;
     damage.Value = settings.GetSettings().GetDamage();
     damage.ValueModifier = modifiers.DamageValueModifier;
-    damage.ArmorPiercingPercent = attack.ArmorPiercingPercent;
+    damage.ArmorPiercingPercent = PerkHelper::GetArmorPiercingPercent(frame, unit, attack);
     damage.ProjectileSpeed = GetProjectileSpeed(settings);
     damage.StunDuration = modifiers.StunDuration;
+    // The unit's counter list is shared by its squad: the record holds its own copy, so that freeing
+    // a delivered record never touches the perk's list.
+    const SimKit::FrameListPtr<RoshamboModifier> roshambo = PerkHelper::GetRoshamboModifiers(frame, unit, settings);
+    const Roshambo* shared = frame.TryGetPointer<Roshambo>(unit);
+    damage.RoshamboModifiersPtr =
+        shared != nullptr && shared->ModifiersPtr == roshambo ? frame.CopyList<RoshamboModifier>(roshambo.Ref).Ptr() : roshambo;
+    damage.KillTypesPtr = PerkHelper::GetUnitKillTypes(frame, unit);
+    return damage;
+}
+
+Damage DamageHelper::GetCollisionDamage(Frame& frame, EntityHandle unit, EntityHandle target, FixedPoint value) {
+    Damage damage;
+    Team team;
+    EntityHandle troop;
+    GetTroopDataByUnit(frame, unit, troop, team, damage.SourceCard, damage.SourceTroopEntityIndex);
+    damage.ImpulseType = DamageImpulseType::Collision;
+    damage.DamageType = DamageType::Melee;
+    damage.IdTeamOwner = team.ID;
+    damage.IsBerserk = team.IsBerserk;
+    damage.Owner = troop;
+    damage.IsCritical = true;
+    damage.Value = value;
+    damage.ValueModifier = PerkHelper::GetCollisionValueModifier(frame, target);
     damage.KillTypesPtr = frame.AllocateList<CardType>(8).Ptr();
     damage.RoshamboModifiersPtr = frame.AllocateList<RoshamboModifier>(8).Ptr();
     return damage;
+}
+
+void DamageHelper::FreeDamageLists(Frame& frame, const Damage& damage) {
+    frame.FreeList(damage.KillTypesPtr.Ref);
+    frame.FreeList(damage.RoshamboModifiersPtr.Ref);
 }
 
 }  // namespace Halvrek::Systems

@@ -13,8 +13,6 @@ namespace Halvrek::Systems {
 class AttackSettings;
 class CardSettings;
 
-// What the attacker's perks add to one hit. The perk framework computes it; until it lands the
-// neutral record below is used (no flags, no stun, factor = the unit's damage multipliers).
 // What the attacking unit's perks make of a hit (damage factor, stun, flags).
 using UnitPerkModifiers = PerkModifiers;
 
@@ -33,6 +31,11 @@ public:
                                               SimKit::FixedPoint value);
     [[nodiscard]] static UnitPerkModifiers GetUnitPerkModifiers(SimKit::Frame& frame, SimKit::EntityHandle unit,
                                                                 const AttackSettings& settings, bool isLastStrike);
+    // The hit of a ramming unit on a body it touches.
+    [[nodiscard]] static Damage GetCollisionDamage(SimKit::Frame& frame, SimKit::EntityHandle unit, SimKit::EntityHandle target,
+                                                   SimKit::FixedPoint damage);
+    // A record built here owns its two lists; a source that delivers it at once frees them after.
+    static void FreeDamageLists(SimKit::Frame& frame, const Damage& damage);
     [[nodiscard]] static SimKit::FixedPoint GetProjectileSpeed(const AttackSettings& settings);
     [[nodiscard]] static DamageView GetDamageView(SimKit::FixedPoint value, bool isShield, bool isCritical, bool isFirstStrike,
                                                   bool isOverTime, int32_t entityId);

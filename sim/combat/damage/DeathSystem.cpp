@@ -2,6 +2,7 @@
 
 #include "platform/botai/StateMachineAgent.h"
 #include "platform/botai/StateMachineRuntime.h"
+#include "sim/combat/perks/DamageIncreaseAfterDestructionEnemyPerkSystem.h"
 #include "sim/schema/components/HeightControl.h"
 #include "sim/schema/components/Portal.h"
 #include "sim/schema/components/SpawnHolder.h"
@@ -42,8 +43,10 @@ void DeathSystem::Update(SimKit::Frame& frame, DeathFilter& filter) {
     frame.Events().Raise<EventBodyDead>(entity, frame.Get<Body>(entity).LastDamageImpulseType);
     if (frame.Has<BotAI::StateMachineAgent>(entity)) BotAI::StateMachineRuntime::TriggerEvent(frame, entity, "OnDeathEvent");
     if (frame.Has<HeightControl>(entity)) frame.Remove<HeightControl>(entity);
-    // The killer's perk reaction (damage after destroying an enemy) joins with the perk systems.
-    if (Body* body = frame.TryGetPointer<Body>(entity); body != nullptr) body->IsDeath = true;
+    if (Body* body = frame.TryGetPointer<Body>(entity); body != nullptr) {
+        body->IsDeath = true;
+        DamageIncreaseAfterDestructionEnemyPerkSystem::Proceed(frame, body->LastDamager);
+    }
 }
 
 }  // namespace Halvrek::Systems

@@ -1,7 +1,6 @@
 #pragma once
-// ArmorPiercingPerkSystem: position 75 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// ArmorPiercingPerkSystem: position 75 of the battle's system list, a signal-only system. It puts its perk on a
+// spawned squad; the damage record of those attacks carries the share of armour they ignore.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyArmorPiercingPerk.h"

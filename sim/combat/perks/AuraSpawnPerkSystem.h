@@ -1,7 +1,6 @@
 #pragma once
-// AuraSpawnPerkSystem: position 79 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// AuraSpawnPerkSystem: position 79 of the battle's system list. The squad's shells leave a timed aura
+// where they land.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyAuraSpawnPerk.h"
@@ -15,8 +14,7 @@ class AuraSpawnPerkSystem : public SimKit::SignalOnlySystem,
 public:
     static constexpr SystemId Id = SystemId::AuraSpawnPerkSystem;
     void ApplyAuraSpawnPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, AuraSpawnPerkContainer container) override;
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void ProjectileOnGround(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*projectile*/) override {}
+    void ProjectileOnGround(SimKit::Frame& frame, SimKit::EntityHandle projectile) override;
 };
 
 }  // namespace Halvrek::Systems

@@ -1,9 +1,9 @@
 #pragma once
-// DamageGrowthPerkSystem: position 84 of the battle's system list, a filtered system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// DamageGrowthPerkSystem: position 84 of the battle's system list. A unit's damage factor grows
+// while it stays in its attack state and is taken away 0.25 s after it leaves.
 #include "platform/simkit/Frame.h"
-#include "sim/schema/frame/PendingFilter.h"
+#include "sim/schema/components/DamageGrowthPerk.h"
+#include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyDamageGrowthPerk.h"
 #include "sim/schema/frame/signals/ISignalUnitOnEnterAttackState.h"
@@ -11,17 +11,18 @@
 
 namespace Halvrek::Systems {
 
-class DamageGrowthPerkSystem : public SimKit::FilteredSystem<PendingFilter>,
+using DamageGrowthPerkFilter = SimKit::Filter<DamageGrowthPerk, UnitAttack>;
+
+class DamageGrowthPerkSystem : public SimKit::FilteredSystem<DamageGrowthPerkFilter>,
                                public ISignalUnitOnEnterAttackState,
                                public ISignalUnitOnExitAttackState,
                                public ISignalApplyDamageGrowthPerk {
 public:
     static constexpr SystemId Id = SystemId::DamageGrowthPerkSystem;
     void ApplyDamageGrowthPerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, DamageGrowthPerkContainer container) override;
-    void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void UnitOnEnterAttackState(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*unitEntityRef*/) override {}
-    void UnitOnExitAttackState(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*unitEntityRef*/) override {}
+    void Update(SimKit::Frame& frame, DamageGrowthPerkFilter& filter) override;
+    void UnitOnEnterAttackState(SimKit::Frame& frame, SimKit::EntityHandle unitEntityRef) override;
+    void UnitOnExitAttackState(SimKit::Frame& frame, SimKit::EntityHandle unitEntityRef) override;
 };
 
 }  // namespace Halvrek::Systems

@@ -1,7 +1,6 @@
 #pragma once
-// DoubleShotPerkSystem: position 87 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// DoubleShotPerkSystem: position 87 of the battle's system list, a signal-only system. It puts its perk on a
+// spawned squad; the ranged hit reads it and launches that many projectiles.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyDoubleShotPerk.h"

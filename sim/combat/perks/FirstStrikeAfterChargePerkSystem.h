@@ -1,24 +1,27 @@
 #pragma once
-// FirstStrikeAfterChargePerkSystem: position 94 of the battle's system list, a filtered system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// FirstStrikeAfterChargePerkSystem: position 94 of the battle's system list. A charge begun far
+// enough from its target gives every unit a damage factor for its next hit, once the charge ends.
 #include "platform/simkit/Frame.h"
-#include "sim/schema/frame/PendingFilter.h"
+#include "sim/schema/components/ChargePerk.h"
+#include "sim/schema/components/FirstStrikeAfterChargePerk.h"
+#include "sim/schema/components/Squad.h"
+#include "sim/schema/components/Troop.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyFirstStrikeAfterChargePerk.h"
 #include "sim/schema/frame/signals/ISignalOnSetSquadOrder.h"
 
 namespace Halvrek::Systems {
 
-class FirstStrikeAfterChargePerkSystem : public SimKit::FilteredSystem<PendingFilter>,
+using FirstStrikeAfterChargePerkFilter = SimKit::Filter<FirstStrikeAfterChargePerk, ChargePerk, Squad, Troop>;
+
+class FirstStrikeAfterChargePerkSystem : public SimKit::FilteredSystem<FirstStrikeAfterChargePerkFilter>,
                                          public ISignalOnSetSquadOrder,
                                          public ISignalApplyFirstStrikeAfterChargePerk {
 public:
     static constexpr SystemId Id = SystemId::FirstStrikeAfterChargePerkSystem;
     void ApplyFirstStrikeAfterChargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, FirstStrikeAfterChargePerkContainer container) override;
-    void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void OnSetSquadOrder(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*entityRef*/, OrderType /*orderType*/, SimKit::EntityHandle /*targetEntityRef*/) override {}
+    void Update(SimKit::Frame& frame, FirstStrikeAfterChargePerkFilter& filter) override;
+    void OnSetSquadOrder(SimKit::Frame& frame, SimKit::EntityHandle entityRef, OrderType orderType, SimKit::EntityHandle targetEntityRef) override;
 };
 
 }  // namespace Halvrek::Systems

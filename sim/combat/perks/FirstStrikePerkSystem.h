@@ -1,7 +1,6 @@
 #pragma once
-// FirstStrikePerkSystem: position 71 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// FirstStrikePerkSystem: position 71 of the battle's system list, a signal-only system. It puts its perk on a
+// spawned squad; the unit's first damage record spends it.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyFirstStrikePerk.h"

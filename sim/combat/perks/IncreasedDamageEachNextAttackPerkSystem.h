@@ -1,7 +1,6 @@
 #pragma once
-// IncreasedDamageEachNextAttackPerkSystem: position 107 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// IncreasedDamageEachNextAttackPerkSystem: position 107 of the battle's system list, a signal-only system. It puts its perk on a
+// spawned squad; the perk modifiers of every hit count the attacks of its kind.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyIncreasedDamageEachNextAttackPerk.h"

@@ -1,7 +1,6 @@
 #pragma once
-// LimitedShellsPerkSystem: position 74 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// LimitedShellsPerkSystem: position 74 of the battle's system list, a signal-only system. It puts its perk on a
+// spawned squad; the attack rules spend one shell per ranged hit of the added attack.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyLimitedShellsPerk.h"

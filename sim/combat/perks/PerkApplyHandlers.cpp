@@ -91,6 +91,7 @@
 #include "sim/schema/components/StunFirstStrikePerk.h"
 #include "sim/schema/components/StunPerk.h"
 #include "sim/schema/components/TagForCollisionPerk.h"
+#include "sim/schema/components/SquadMotor.h"
 #include "sim/schema/components/UnitAttack.h"
 
 namespace Halvrek::Systems {
@@ -206,6 +207,12 @@ void CollisionPerkSystem::ApplyCollisionPerk(Frame& frame, EntityHandle squadEnt
     CollisionPerk perk;
     PerkHelper::CopySameNamed(container, perk);
     perk.TargetsPtr = frame.AllocateList<EntityHandle>(NewListCapacity).Ptr();  // one list shared by the units
+    // The time to cover half a unit radius at the squad's default speed; every tick without a speed.
+    const Squad* squad = frame.TryGetPointer<Squad>(squadEntity);
+    const SquadMotor* motor = frame.TryGetPointer<SquadMotor>(squadEntity);
+    const FixedPoint speed = motor != nullptr ? motor->DefaultMaxSpeed : FixedPoint::Zero;
+    perk.CheckDelay = squad != nullptr && speed != FixedPoint::Zero ? squad->UnitRadius / (speed * 2) : FixedPoint::Zero;
+    perk.CheckTimer = FixedPoint::Zero;
     PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
     // Ramming troops push through the others instead of steering around them.
     if (auto* avoidance = frame.TryGetPointer<SimKit::SimAvoidance>(squadEntity)) avoidance->Mask = 0;

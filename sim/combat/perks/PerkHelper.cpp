@@ -1,7 +1,13 @@
 #include "sim/combat/perks/PerkHelper.h"
 
+#include <algorithm>
+
+#include "sim/combat/perks/ShotThroughPerkSystem.h"
+#include "sim/combat/perks/TagForCollisionPerkSystem.h"
 #include "sim/rules/settings/AttackSettings.h"
+#include "sim/schema/components/Roshambo.h"
 #include "sim/schema/components/ChargeFirstStrikePerkDamageMultiplier.h"
+#include "sim/schema/components/FirstHitKillUnit.h"
 #include "sim/schema/components/FirstStrike.h"
 #include "sim/schema/components/FirstStrikeAfterChargeMultiplier.h"
 #include "sim/schema/components/IncreasedDamageEachNextAttackPerk.h"
@@ -86,6 +92,33 @@ PerkModifiers PerkHelper::GetUnitPerkModifiers(Frame& frame, EntityHandle unitEn
     }
     out.StunDuration = stun + sfsStun;
     return out;
+}
+
+SimKit::FrameListPtr<RoshamboModifier> PerkHelper::GetRoshamboModifiers(Frame& frame, EntityHandle unitEntity,
+                                                                      const AttackSettings& attackSettings) {
+    const Roshambo* roshambo = frame.TryGetPointer<Roshambo>(unitEntity);
+    if (attackSettings.GetSettings().IsMain && roshambo != nullptr) return roshambo->ModifiersPtr;
+    return frame.AllocateList<RoshamboModifier>(8).Ptr();
+}
+
+SimKit::FrameListPtr<CardType> PerkHelper::GetUnitKillTypes(Frame& frame, EntityHandle unitEntity) {
+    const FirstHitKillUnit* kill = frame.TryGetPointer<FirstHitKillUnit>(unitEntity);
+    if (kill == nullptr) return frame.AllocateList<CardType>(8).Ptr();
+    const FirstHitKillUnit values = *kill;
+    const FixedPoint r = Globals(frame).RngSession.NextFixed();
+    SimKit::FrameListPtr<CardType> out =
+        values.Probability < r ? frame.AllocateList<CardType>(8).Ptr() : frame.CopyList<CardType>(values.TypesPtr.Ref).Ptr();
+    frame.Remove<FirstHitKillUnit>(unitEntity);
+    return out;
+}
+
+FixedPoint PerkHelper::GetArmorPiercingPercent(Frame& frame, EntityHandle unitEntity, const Attack& attack) {
+    const FixedPoint percent = ShotThroughPerkSystem::IsArmorPiercing(frame, unitEntity) ? FixedPoint::One : attack.ArmorPiercingPercent;
+    return std::clamp(percent, FixedPoint::Zero, FixedPoint::One);
+}
+
+FixedPoint PerkHelper::GetCollisionValueModifier(Frame& frame, EntityHandle targetEntity) {
+    return TagForCollisionPerkSystem::ProceedDamageMultiplier(frame, targetEntity);
 }
 
 }  // namespace Halvrek::Systems

@@ -8,9 +8,14 @@
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/Frame.h"
+#include "sim/schema/components/Attack.h"
+#include "sim/schema/components/CardType.h"
+#include "sim/schema/components/RoshamboModifier.h"
 #include "sim/schema/components/Squad.h"
 
 namespace Halvrek::Systems {
+
+class AttackSettings;
 
 // The strike modifiers of one hit of one unit, built fresh for every evaluation.
 struct PerkModifiers {
@@ -60,6 +65,15 @@ struct PerkHelper {
                                                             bool isMainDamage, bool isLastStrike);
     // 2.0 on a successful critical draw, else 1.0; no draw when the unit has no critical chance.
     [[nodiscard]] static SimKit::FixedPoint GetAttackCriticalHitDamageModifier(SimKit::Frame& frame, SimKit::EntityHandle unitEntity);
+    // The unit's shared counter modifiers for a main attack; a new empty list otherwise.
+    [[nodiscard]] static SimKit::FrameListPtr<RoshamboModifier> GetRoshamboModifiers(SimKit::Frame& frame, SimKit::EntityHandle unitEntity,
+                                                                                    const AttackSettings& attackSettings);
+    // The card types the unit's next hit kills outright: one draw and the kill component spent when it has one.
+    [[nodiscard]] static SimKit::FrameListPtr<CardType> GetUnitKillTypes(SimKit::Frame& frame, SimKit::EntityHandle unitEntity);
+    // The share of armour the hit ignores, in [0, 1].
+    [[nodiscard]] static SimKit::FixedPoint GetArmorPiercingPercent(SimKit::Frame& frame, SimKit::EntityHandle unitEntity, const Attack& attack);
+    // The factor of a collision hit on the target: its troop's collision tag, else 1.0.
+    [[nodiscard]] static SimKit::FixedPoint GetCollisionValueModifier(SimKit::Frame& frame, SimKit::EntityHandle targetEntity);
 };
 
 }  // namespace Halvrek::Systems

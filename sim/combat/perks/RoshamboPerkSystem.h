@@ -1,7 +1,6 @@
 #pragma once
-// RoshamboPerkSystem: position 88 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// RoshamboPerkSystem: position 88 of the battle's system list, a signal-only system. It puts its perk on a
+// spawned squad; the damage record of a main attack carries the counter list.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyRoshamboPerk.h"

@@ -1,7 +1,6 @@
 #pragma once
-// SectorMeleeAttackPerkSystem: position 98 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// SectorMeleeAttackPerkSystem: position 98 of the battle's system list, a signal-only system. It puts its perk on a
+// spawned squad; the sector attacks then hit within that angle.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplySectorMeleeAttackPerk.h"

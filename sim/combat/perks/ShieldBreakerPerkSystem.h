@@ -1,7 +1,6 @@
 #pragma once
-// ShieldBreakerPerkSystem: position 96 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// ShieldBreakerPerkSystem: position 96 of the battle's system list, a signal-only system. It puts its perk on a
+// spawned squad; the unit's projectiles carry the chance to break a shield.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyShieldBreakerPerk.h"

@@ -1,7 +1,7 @@
 #pragma once
-// SlowdownProjectilePerkSystem: position 101 of the battle's system list, a frame system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// SlowdownProjectilePerkSystem: position 101 of the battle's system list. The squad's projectiles
+// slow the squads they hit (move speed) and the bodies they hit (attack speed) for a while; the
+// strongest slowdown in force holds.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplySlowdownProjectilePerk.h"
@@ -13,7 +13,9 @@ class SlowdownProjectilePerkSystem : public SimKit::FrameSystem,
 public:
     static constexpr SystemId Id = SystemId::SlowdownProjectilePerkSystem;
     void ApplySlowdownProjectilePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, SlowdownProjectilePerkContainer container) override;
-    void Update(SimKit::Frame& /*frame*/) override {}
+    void Update(SimKit::Frame& frame) override;
+    static void ProceedProjectile(SimKit::Frame& frame, SimKit::EntityHandle owner, SimKit::EntityHandle projectile);
+    static void OnHitProjectile(SimKit::Frame& frame, SimKit::EntityHandle projectile, SimKit::EntityHandle target);
 };
 
 }  // namespace Halvrek::Systems

@@ -1,20 +1,23 @@
 #pragma once
-// RollingProjectileSystem: position 50 of the battle's system list, a filtered system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// RollingProjectileSystem: position 50 of the battle's system list. A shell that rolls on after
+// touchdown slows to a stop, damages every body it newly touches, and goes 5 s after touchdown.
 #include "platform/simkit/Frame.h"
+#include "platform/simkit/nav/EntityTransform.h"
 #include "platform/simkit/nav/SimTriggerInfo.h"
-#include "sim/schema/frame/PendingFilter.h"
+#include "sim/schema/components/RollingProjectile.h"
 #include "sim/schema/frame/SystemId.h"
 
 namespace Halvrek::Systems {
 
-class RollingProjectileSystem : public SimKit::FilteredSystem<PendingFilter>,
+using RollingProjectileFilter = SimKit::Filter<RollingProjectile, SimKit::EntityTransform>;
+
+class RollingProjectileSystem : public SimKit::FilteredSystem<RollingProjectileFilter>,
                                 public SimKit::ISignalTriggerEntered {
 public:
     static constexpr SystemId Id = SystemId::RollingProjectileSystem;
-    void Update(SimKit::Frame& /*frame*/, PendingFilter& /*filter*/) override {}
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void TriggerEntered(SimKit::Frame& /*frame*/, const SimKit::SimTriggerInfo& /*info*/) override {}
+    static constexpr SimKit::FixedPoint Lifetime = SimKit::FixedPoint::FromRaw(5 * 65536);
+    void Update(SimKit::Frame& frame, RollingProjectileFilter& filter) override;
+    void TriggerEntered(SimKit::Frame& frame, const SimKit::SimTriggerInfo& info) override;
 };
 
 }  // namespace Halvrek::Systems

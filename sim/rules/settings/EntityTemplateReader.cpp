@@ -11,6 +11,7 @@
 #include "platform/simkit/nav/EntityTransform.h"
 #include "platform/simkit/nav/SimAvoidance.h"
 #include "platform/simkit/nav/SimPathAgent.h"
+#include "platform/simkit/nav/SimSphereCollider.h"
 #include "platform/simkit/nav/SimSteering.h"
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Body.h"
@@ -66,6 +67,16 @@ Reader KitDefault() {
     };
 }
 
+// A kit component whose fields are read by name from its own field table.
+template <class T>
+Reader KitFields() {
+    return [](const nlohmann::json& j, std::string& error) -> std::unique_ptr<SimKit::ComponentTemplate> {
+        auto p = std::make_unique<SimKit::ValueComponentTemplate<T>>();
+        if (!SimKit::JsonRead::Fields(j, p->Value, error)) return nullptr;
+        return p;
+    };
+}
+
 const std::map<std::string, Reader, std::less<>>& Readers() {
     static const std::map<std::string, Reader, std::less<>> readers = {
         {"Army", Prototype<Army_Prototype>()},
@@ -87,6 +98,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"EntityTransform", KitDefault<SimKit::EntityTransform>()},
         {"SimAvoidance", KitDefault<SimKit::SimAvoidance>()},
         {"SimPathAgent", KitDefault<SimKit::SimPathAgent>()},
+        {"SimSphereCollider", KitFields<SimKit::SimSphereCollider>()},
         {"SimSteering", KitDefault<SimKit::SimSteering>()},
     };
     return readers;

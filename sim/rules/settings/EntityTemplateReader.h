@@ -5,7 +5,8 @@
 //
 // Each member names a component; its object holds the fields of the component's template by name
 // (missing ones zero, lists as arrays). The kit's components (EntityTransform, SimPathAgent,
-// SimSteering, SimAvoidance, AgentBlackboard) take their default values: their object must be empty.
+// SimSteering, SimAvoidance, AgentBlackboard) take their default values: their object must be empty;
+// SimSphereCollider reads its Layer, IsTrigger and Radius.
 // Components are added in member order. An unknown component name refuses the template.
 #include <memory>
 #include <string>

@@ -10,13 +10,19 @@
 
 #include "platform/simkit/AssetDatabase.h"
 #include "platform/simkit/Frame.h"
+#include "platform/simkit/EntityTemplate.h"
 #include "platform/simkit/SimulationContext.h"
 #include "platform/simkit/nav/EntityTransform.h"
+#include "platform/simkit/nav/SimPhysicsSystem.h"
+#include "platform/simkit/nav/SimSphereCollider.h"
 #include "sim/combat/damage/AttackProcessors.h"
 #include "sim/combat/damage/DamageSystem.h"
 #include "sim/combat/damage/DeathSystem.h"
 #include "sim/combat/damage/HealSystem.h"
 #include "sim/combat/damage/UnitAttackSystem.h"
+#include "sim/combat/projectiles/BallisticProjectileMovementSystem.h"
+#include "sim/combat/projectiles/ProjectileSystem.h"
+#include "sim/combat/projectiles/RollingProjectileSystem.h"
 #include "sim/rules/settings/MeleeAttackSettings.h"
 #include "sim/rules/settings/RangeAttackSettings.h"
 #include "sim/rules/settings/SectorAttackSettings.h"
@@ -47,11 +53,25 @@ inline constexpr int64_t TickRaw = 2048;  // 1/32 s
 inline constexpr int64_t MeleeId = 501;   // 50 damage, 1 s, hit at 0.5, reach 2
 inline constexpr int64_t SectorId = 502;  // 40 damage, 1 s, 45 degrees, reach 3
 inline constexpr int64_t DotId = 503;     // 100 damage in 4 hits over 2 s, 45 degrees, reach 3
-inline constexpr int64_t TowerShotId = 504;  // ranged, 30 damage, 1 s, reach 10
+inline constexpr int64_t TowerShotId = 504;  // ranged, 30 damage, 1 s, reach 10, an arrow at speed 15
+inline constexpr int64_t ArrowTemplateId = 590;  // a trigger sphere of radius 0.6
 
 inline FixedPoint F(int64_t v) { return FixedPoint::FromInt(v); }
 inline FixedPoint Raw(int64_t r) { return FixedPoint::FromRaw(r); }
 inline FixedVector3 At(int64_t x, int64_t z) { return FixedVector3{F(x), FixedPoint::Zero, F(z)}; }
+
+// A flying projectile: a transform and a trigger sphere that reports the bodies it touches.
+inline std::unique_ptr<SimKit::EntityTemplate> ArrowTemplate(int64_t id = ArrowTemplateId, FixedPoint radius = Raw(39321)) {
+    auto arrow = std::make_unique<SimKit::EntityTemplate>();
+    arrow->Id = SimKit::SimAssetId{id};
+    arrow->Components.push_back(std::make_unique<SimKit::ValueComponentTemplate<SimKit::EntityTransform>>());
+    SimKit::SimSphereCollider sphere;
+    sphere.Layer = 4;
+    sphere.IsTrigger = true;
+    sphere.Radius = radius;
+    arrow->Components.push_back(std::make_unique<SimKit::ValueComponentTemplate<SimKit::SimSphereCollider>>(sphere));
+    return arrow;
+}
 
 inline std::shared_ptr<const SimKit::AssetDatabase> CombatAssets() {
     auto db = std::make_shared<SimKit::AssetDatabase>();
@@ -81,7 +101,9 @@ inline std::shared_ptr<const SimKit::AssetDatabase> CombatAssets() {
     shot->Container.Damage = F(30);
     shot->Container.AttackLength = F(1);
     shot->Container.MaxDistance = F(10);
+    shot->Container.Projectile.Id = SimKit::SimAssetId{ArrowTemplateId};
     db->Add(std::move(shot));
+    db->Add(ArrowTemplate());
     return db;
 }
 
@@ -111,7 +133,7 @@ class CombatDriver : public SimKit::FrameSystem {
 public:
     explicit CombatDriver(Scenario s) : scenario_(std::move(s)) {}
     void Update(SimKit::Frame& frame) override {
-        if (frame.EntityCount() == 0) Spawn(frame);
+        if (Bodies(frame).empty()) Spawn(frame);  // the physics scene may already exist
         Globals(frame).BattleController.Time += frame.DeltaTime();
         const std::vector<EntityHandle> bodies = Bodies(frame);
         for (size_t i = 0; i < scenario_.bodies.size() && i < bodies.size(); ++i) {
@@ -163,6 +185,9 @@ private:
             SimKit::EntityTransform transform;
             transform.Position = b.position;
             (void)frame.Add(e, transform);
+            SimKit::SimSphereCollider sphere;
+            sphere.Layer = 3;
+            (void)frame.Add(e, sphere);
             if (b.shield) {
                 Shield shield;
                 shield.CurrentHealth = *b.shield;
@@ -225,11 +250,15 @@ inline std::shared_ptr<SimKit::SimulationContext> CombatContext(const Scenario& 
     RegisterBattleComponents();
     std::vector<std::unique_ptr<SimKit::SimulationSystem>> systems;
     systems.push_back(std::make_unique<CombatDriver>(scenario));
+    systems.push_back(std::make_unique<SimKit::SimPhysicsSystem>());
     systems.push_back(std::make_unique<DamageSystem>());
     systems.push_back(std::make_unique<HealSystem>());
     systems.push_back(std::make_unique<UnitAttackSystem>());
     systems.push_back(std::make_unique<DeathSystem>());
     systems.push_back(std::make_unique<SquadDeathSystem>());
+    systems.push_back(std::make_unique<ProjectileSystem>());
+    systems.push_back(std::make_unique<BallisticProjectileMovementSystem>());
+    systems.push_back(std::make_unique<RollingProjectileSystem>());
     auto recorder = std::make_unique<CombatRecorder>();
     recorder->log = log;
     systems.push_back(std::move(recorder));
