@@ -8,6 +8,7 @@
 #include "sim/combat/perks/ChargePerkSystem.h"
 #include "sim/combat/perks/FirstHitKillAfterChargePerkSystem.h"
 #include "sim/combat/perks/FirstStrikeAfterChargePerkSystem.h"
+#include "sim/combat/perks/IgnoreSlowdownPerkSystem.h"
 #include "sim/combat/perks/LastStrikePerkSystem.h"
 #include "sim/combat/perks/PerkHelper.h"
 #include "sim/combat/perks/PerkTroops.h"
@@ -183,10 +184,7 @@ void FirstHitKillAfterChargePerkSystem::OnSetSquadOrder(Frame& frame, EntityHand
 void StunPerkSystem::ApplyStun(Frame& frame, EntityHandle target, FixedPoint duration) {
     if (!frame.Exists(target)) return;
     // A troop that shrugs off slowdowns may shrug off the stun too: one draw, only when it has the perk.
-    if (const IgnoreSlowdownPerk* ignore = frame.TryGetPointer<IgnoreSlowdownPerk>(TroopHelper::GetTroopEntity(frame, target))) {
-        const FixedPoint probability = ignore->Probability;
-        if (probability >= Globals(frame).RngSession.NextFixed()) return;
-    }
+    if (IgnoreSlowdownPerkSystem::IsIgnoreStun(frame, TroopHelper::GetTroopEntity(frame, target))) return;
     if (StunEffect* effect = frame.TryGetPointer<StunEffect>(target)) {
         if (duration > effect->Duration) effect->Duration = duration;
         return;
