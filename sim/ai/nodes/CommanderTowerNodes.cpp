@@ -229,10 +229,13 @@ void TowerFindTargetAttackAction::Update(Frame& frame, EntityHandle entity) cons
 void TowerAttackAction::Update(Frame& frame, EntityHandle entity) const {
     if (!BodyAlive(frame, entity)) return;
     const EntityHandle target = Nodes::Read<EntityHandle>(frame, entity, TargetBodyAttackKey);
-    const UnitAttack* attack = frame.TryGetPointer<UnitAttack>(entity);
+    UnitAttack* attack = frame.TryGetPointer<UnitAttack>(entity);
     if (!IsValid(frame, target) || attack == nullptr) return;
     const auto attacks = frame.ResolveList(attack->Attacks());
     if (!attacks.IsValid() || attacks.Count() == 0) return;
+    // The processor times the attack by the one at AttackId: it must be the one that runs, or an
+    // attack whose length reads as 0 would start and hit again on every tick.
+    attack->AttackId = 0;
     AttackProcessor::Run(frame, entity, target, 0);
 }
 

@@ -222,9 +222,30 @@ TEST(TowerNodes, HoldsItsTroopWhileInReachAndRetargetsBodiesOfTheSameTroop) {
     std::tie(troop, body) = step(5);
     EXPECT_NE(troop, closer) << "an invisible troop is let go";
 
-    w.Board(tower).SetEntity(w.f(), "Body", w.Units(first)[1]);
-    Act("TowerAttackAction", R"({"TargetBodyAttackKey": "Body"})", w.f(), tower);
-    EXPECT_TRUE(w.f().GetPointer<UnitAttack>(tower)->IsHitProceed) << "the tower's first attack runs";
+}
+
+TEST(TowerNodes, AttackRunsTheFirstAttackOncePerItsLength) {
+    NodeWorld w;
+    const EntityHandle tower = w.Single(0, TowerCard, At(0, 0));
+    const EntityHandle squad = w.Squad1(1, Knight, At(0, 5), 1);
+    w.f().GetPointer<UnitAttack>(tower)->AttackId = -1;  // as a tower starts: no attack chosen by anyone
+    w.Board(tower).SetEntity(w.f(), "TargetBodyAttack", w.Units(squad)[0]);
+    int32_t starts = 0;
+    FixedPoint lastStart = F(-1);
+    for (int32_t tick = 0; tick < 30; ++tick) {  // 2 s of 1/15 s; the shot lasts 1 s
+        w.SetTime(FixedPoint::FromRaw(4369 * tick));
+        Act("TowerAttackAction", R"({"TargetBodyAttackKey": "TargetBodyAttack"})", w.f(), tower);
+        const UnitAttack* a = w.f().GetPointer<UnitAttack>(tower);
+        if (a->TimeStartAttack != lastStart) {
+            ++starts;
+            lastStart = a->TimeStartAttack;
+        }
+    }
+    EXPECT_EQ(starts, 2);
+    w.Kill(tower);
+    w.SetTime(F(10));
+    Act("TowerAttackAction", R"({"TargetBodyAttackKey": "TargetBodyAttack"})", w.f(), tower);
+    EXPECT_EQ(w.f().GetPointer<UnitAttack>(tower)->TimeStartAttack, lastStart) << "a dead tower does not shoot";
 }
 
 TEST(CommonNodes, ActionsAndDecisionsOnTheBlackboard) {

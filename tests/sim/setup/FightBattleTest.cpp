@@ -22,6 +22,10 @@
 #include "sim/schema/frame/events/EventBodyMeleeHit.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/schema/start/RuntimePlayer.h"
+#include "sim/rules/armies/ArmyHelper.h"
+#include "sim/rules/armies/HandHelper.h"
+#include "sim/schema/components/Tower.h"
+#include "sim/schema/components/UnitAttack.h"
 #include "sim/setup/BattleSession.h"
 
 
@@ -181,6 +185,58 @@ TEST(FightBattle, SquadsWithoutOrdersFightToTheModesEnd) {
             EXPECT_EQ(it->second, sum) << "tick " << tick;
         }
     }
+}
+
+// Endless deck: the squads march on the enemy's side and its towers pick them in reach and shoot.
+TEST(FightBattle, TowersShootAtSquadsInReach) {
+    RuntimeConfig config;
+    config.Seed = 91;
+    config.BattleSettings = DefaultContent::BattleSettingsFor(BattleMode::EndlessDeck);
+    config.MapSettings = DefaultContent::MapSettings;
+    config.Cards = DefaultContent::Cards;
+    config.Meta = DefaultContent::Meta;
+    config.PrototypeAssetRefs = DefaultContent::Prototypes;
+    config.AiSettings = DefaultContent::AISettings;
+    SimKit::SimulationConfig sim;
+    sim.PlayerCount = 2;
+    SimKit::SessionSettings settings;
+    settings.LocalPlayers = {0, 1};
+    settings.SyncTestTicks = 2;
+    auto session = SimKit::SimulationSession::Start(
+        BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Content(), sim), settings);
+    ASSERT_NE(session, nullptr);
+    for (const int32_t player : {0, 1}) {
+        RuntimePlayer data;
+        data.Name = "P" + std::to_string(player);
+        data.LevelIndex = 1;
+        data.DeckSlots = *DeckSlot::TryParseText("knight,8,2,;archer,8,2,", false);
+        session->SetPlayerData(player, *RuntimePlayer::ToByteArray(data));
+        session->SendCommand(player, std::make_unique<Commands::ClientReadyCommand>());
+    }
+    std::set<int32_t> shootingTeams;
+    for (int32_t tick = 1; tick <= 15 * 400 && shootingTeams.empty(); ++tick) {
+        if (tick >= 60 && tick % 45 == 0) {
+            for (const int32_t player : {0, 1}) {
+                auto& frame = const_cast<SimKit::Frame&>(session->VerifiedFrame());
+                EntityHandle armyEntity;
+                Army army;
+                if (!ArmyHelper::TryGetArmy(frame, player, armyEntity, army)) continue;
+                const VisibleArmySlots visible = HandHelper::GetVisibleArmySlots(frame, army);
+                if (visible.Entries().empty()) continue;
+                auto c = std::make_unique<Commands::ApplyCardCommand>();
+                c->SlotID = visible.Entries().front().first;
+                session->SendCommand(player, std::move(c));
+            }
+        }
+        session->Step();
+        (void)session->TakeEvents();
+        auto& frame = const_cast<SimKit::Frame&>(session->VerifiedFrame());
+        for (const auto& t : frame.Filter<Tower, UnitAttack, Team>()) {
+            if (t.Get<UnitAttack>()->IsHit) shootingTeams.insert(t.Get<Team>()->ID);
+        }
+    }
+    EXPECT_FALSE(shootingTeams.empty()) << "no tower landed a shot";
+    EXPECT_FALSE(session->SyncTestResult().has_value());
 }
 
 }  // namespace
