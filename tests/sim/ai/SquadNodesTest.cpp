@@ -217,7 +217,7 @@ TEST(SquadNodes, OrderMovementStopsBesideAnAllyHoldingTheOrderPoint) {
 TEST(SquadNodes, DecisionsOnTheTarget) {
     NodeWorld w;
     const EntityHandle archers = w.Squad1(0, Archer, At(0, 0));
-    const EntityHandle nearEnemy = w.Squad1(1, Knight, At(0, 2), 1);  // inside the bow's minimum, in dagger reach? no: 2 - 2 radii = 0
+    const EntityHandle nearEnemy = w.Squad1(1, Knight, At(0, 2), 1);  // inside the bow's minimum, within the dagger's reach
     const EntityHandle farEnemy = w.Squad1(1, Knight, At(0, 10), 1);
     const EntityHandle outOfRange = w.Squad1(1, Knight, At(0, 30), 1);
     const char* key = R"({"TargetAttackKey": "TargetAttack"})";
