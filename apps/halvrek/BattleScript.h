@@ -42,13 +42,21 @@ public:
     // The script of a file; a file that cannot be read is an error too.
     [[nodiscard]] static std::optional<Script> Load(const std::string& path, std::string& error);
 
-    // The script `make run` plays: both clients get ready, player 0 concedes once the battle runs.
+    // The script the program plays without one: both clients get ready, each side plays its first
+    // three cards at its spawn point, and the squads fight until the mode's rules end the battle.
     static constexpr std::string_view DefaultText =
-        "# Both clients report ready; after the countdown the battle runs; player 0 gives up.\n"
+        "# Both clients report ready; each side plays three troop cards; the squads seek each other out.\n"
         "1 0 ready\n"
         "1 1 ready\n"
+        "50 0 card 0\n"
+        "50 1 card 0\n"
         "60 1 emoji hello\n"
-        "75 0 concede\n";
+        "110 0 card 1\n"
+        "110 1 card 1\n"
+        "170 0 card 2\n"
+        "170 1 card 2\n"
+        "# A last line late enough for the battle to end by itself first.\n"
+        "4000 0 emoji gg\n";
 };
 
 }  // namespace Halvrek::App

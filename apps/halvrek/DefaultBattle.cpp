@@ -1,3 +1,4 @@
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "DefaultBattle.h"
 
 #include "sim/rules/settings/BattleContent.h"
@@ -6,7 +7,7 @@
 namespace Halvrek::App {
 
 std::shared_ptr<const SimKit::AssetDatabase> DefaultBattle::Assets(std::string& error) {
-    return Systems::BattleContent::LoadDefault(error);
+    return Systems::BattleContent::LoadDefault(Systems::BattleAiNodes::Registry(), error);
 }
 
 Systems::RuntimeConfig DefaultBattle::Config() {
@@ -18,6 +19,7 @@ Systems::RuntimeConfig DefaultBattle::Config() {
     config.Meta = Systems::DefaultContent::Meta;
     config.PrototypeAssetRefs = Systems::DefaultContent::Prototypes;
     config.Auras = Systems::DefaultContent::Auras;
+    config.AiSettings = Systems::DefaultContent::AISettings;
     config.BattleSpeed = Systems::BattleSpeed::Normal;
     config.BotStaticDeckIndex = -1;
     return config;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/FixedQuaternion.h"
 #include "platform/simkit/Frame.h"
 #include "platform/simkit/SimulationContext.h"
@@ -56,7 +57,7 @@ std::shared_ptr<const SimKit::AssetDatabase> Content() {
             if (at != std::string::npos) f.Text.replace(at, six.size(), eight);
         }
         std::string error;
-        auto loaded = BattleContent().Load(files, error);
+        auto loaded = BattleContent(&BattleAiNodes::Registry()).Load(files, error);
         if (!loaded) std::fprintf(stderr, "content: %s\n", error.c_str());
         return loaded;
     }();

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/botai/AiNodeRegistry.h"
 #include "platform/botai/BlackboardInitializer.h"
 #include "platform/botai/StateMachineGraph.h"
 #include "platform/simkit/EntityTemplate.h"
@@ -145,7 +146,7 @@ bool BattleContent::ApplyTable(const nlohmann::json& table, SimKit::AssetDatabas
     return true;
 }
 
-BattleContent::BattleContent() {
+BattleContent::BattleContent(const BotAI::AiNodeRegistry* nodes) {
     RegisterClass<SquadCardSettings>();
     RegisterClass<CommanderCardSettings>();
     RegisterClass<TowerCardSettings>();
@@ -174,6 +175,17 @@ BattleContent::BattleContent() {
     loader_.RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
     loader_.RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
     loader_.RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());
+    loader_.RegisterFactory("BlackboardInitializer", [](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
+        return BotAI::BlackboardInitializer::Load(data, error);
+    });
+    // Graphs name their nodes; without the battle's node table every graph is refused.
+    loader_.RegisterFactory("StateMachineGraph", [nodes](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
+        if (nodes == nullptr) {
+            error = "a state-machine graph needs the battle's node table (load this content with the AI nodes)";
+            return nullptr;
+        }
+        return BotAI::StateMachineGraph::Load(data, *nodes, error);
+    });
 }
 
 void BattleContent::RegisterFactory(std::string className, SimKit::AssetLoader::Factory factory,
@@ -261,8 +273,8 @@ std::shared_ptr<const SimKit::AssetDatabase> BattleContent::LoadDirectory(const 
     return Load(files, error);
 }
 
-std::shared_ptr<const SimKit::AssetDatabase> BattleContent::LoadDefault(std::string& error) {
-    return BattleContent().Load(EmbeddedFiles(), error);
+std::shared_ptr<const SimKit::AssetDatabase> BattleContent::LoadDefault(const BotAI::AiNodeRegistry& nodes, std::string& error) {
+    return BattleContent(&nodes).Load(EmbeddedFiles(), error);
 }
 
 }  // namespace Halvrek::Systems

@@ -29,6 +29,10 @@
 #include "platform/simkit/AssetLoader.h"
 #include "sim/rules/settings/ContentReferences.h"
 
+namespace Halvrek::BotAI {
+class AiNodeRegistry;
+}
+
 namespace Halvrek::Systems {
 
 struct ContentFile {
@@ -38,8 +42,10 @@ struct ContentFile {
 
 class BattleContent {
 public:
-    // A loader that knows every settings class of the battle rules and the kit's navigation assets.
-    BattleContent();
+    // A loader that knows every settings class of the battle rules, the kit's navigation assets,
+    // blackboard initializers and, with a node table (the battle's: BattleAiNodes), state-machine
+    // graphs. Without one a graph refuses the content.
+    explicit BattleContent(const BotAI::AiNodeRegistry* nodes = nullptr);
 
     // Makes class T loadable under T::ClassName, with its references checked after loading and
     // its Validate(error) (when it has one) run as it loads.
@@ -71,7 +77,9 @@ public:
 
     // The content built into the program (the files of content/ when it was built).
     [[nodiscard]] static const std::vector<ContentFile>& EmbeddedFiles();
-    [[nodiscard]] static std::shared_ptr<const SimKit::AssetDatabase> LoadDefault(std::string& error);
+    // The built-in content holds the battle's graphs, so it loads only with the node table.
+    [[nodiscard]] static std::shared_ptr<const SimKit::AssetDatabase> LoadDefault(const BotAI::AiNodeRegistry& nodes,
+                                                                                  std::string& error);
 
     // Reads the files of a directory, in relative-path order; false with the reason.
     static bool ReadDirectory(const std::filesystem::path& directory, std::vector<ContentFile>& files, std::string& error);

@@ -132,13 +132,12 @@ TEST(BattleScript, DefaultScriptReadsAndEndsTheBattle) {
     EXPECT_NE(text.find("EventOnAllClientsReady"), std::string::npos);
     EXPECT_NE(text.find("EventOnBattleStarted"), std::string::npos);
     EXPECT_NE(text.find("EventOnSendEmoji(PlayerIndex=1, Code=\"hello\")"), std::string::npos);
-    EXPECT_NE(text.find("result: Concede, winner player 1"), std::string::npos);
+    // The squads fight it out: units die on both sides and the mode's rules, not a concession, end it.
+    EXPECT_NE(text.find("result: Points, winner player 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("EventOnSquadDead(SquadCode=\"knight\", teamID=0)"), std::string::npos) << text;
+    EXPECT_NE(text.find("EventOnSquadDead(SquadCode=\"knight\", teamID=1)"), std::string::npos) << text;
     EXPECT_NE(text.find("(both participants)"), std::string::npos);
-    // Nobody played a card: every card of both decks is reported with nothing earned.
-    EXPECT_NE(text.find("cards of player 0 (most effective: none):\n  knight         played 0  efficiency 0.0000  experience 0.0000"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("cards of player 1 (most effective: none):"), std::string::npos) << text;
+    EXPECT_NE(text.find("cards of player 0 (most effective: knight):\n  knight         played 2"), std::string::npos) << text;
     // A second run shows the same battle, checksum included.
     std::ostringstream again;
     EXPECT_EQ(BattleRunner::Run(s, "default", again, err), 0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/SimLog.h"
 #include "platform/simkit/nav/SimNavAgentConfig.h"
 #include "platform/simkit/nav/SimNavMesh.h"
@@ -51,7 +52,7 @@ private:
 
 TEST(BattleContent, DefaultContentLoadsAndEveryReferenceResolves) {
     std::string error;
-    auto db = BattleContent::LoadDefault(error);
+    auto db = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
     ASSERT_NE(db, nullptr) << error;
     Resolver r(*db);
 
@@ -157,9 +158,9 @@ TEST(BattleContent, BuiltInContentIsTheContentDirectory) {
         EXPECT_EQ(files[i].Path, embedded[i].Path);
         EXPECT_EQ(files[i].Text, embedded[i].Text) << files[i].Path << " changed since the build";
     }
-    auto db = BattleContent().LoadDirectory(ContentDir(), error);
+    auto db = BattleContent(&BattleAiNodes::Registry()).LoadDirectory(ContentDir(), error);
     ASSERT_NE(db, nullptr) << error;
-    EXPECT_EQ(db->Count(), BattleContent::LoadDefault(error)->Count());
+    EXPECT_EQ(db->Count(), BattleContent::LoadDefault(BattleAiNodes::Registry(), error)->Count());
 }
 
 // The default content with one file replaced or added.
@@ -214,12 +215,12 @@ TEST(BattleContent, DamagedContentIsRefusedWithWhereAndWhy) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(BattleContent().Load(With(c.path, c.text), error), nullptr) << c.name;
+        EXPECT_EQ(BattleContent(&BattleAiNodes::Registry()).Load(With(c.path, c.text), error), nullptr) << c.name;
         EXPECT_TRUE(error.starts_with(c.message)) << c.name << ": " << error;
     }
     // A damaged built-in file is named by its own path.
     std::string error;
-    EXPECT_EQ(BattleContent().Load(With("cards/spells.json", "{"), error), nullptr);
+    EXPECT_EQ(BattleContent(&BattleAiNodes::Registry()).Load(With("cards/spells.json", "{"), error), nullptr);
     EXPECT_EQ(error, "cards/spells.json: not valid JSON");
 }
 
@@ -229,7 +230,7 @@ TEST(BattleContent, AReferenceToALaterFileResolves) {
         {"a.json", R"({"assets": [{"id": 1, "class": "TowerCardSettings", "data": {"Code": "tower", "Attack": 2}}]})"},
         {"b.json", R"({"assets": [{"id": 2, "class": "RangeAttackSettings", "data": {"Container": {"Damage": 1.5}}}]})"}};
     std::string error;
-    auto db = BattleContent().Load(files, error);
+    auto db = BattleContent(&BattleAiNodes::Registry()).Load(files, error);
     ASSERT_NE(db, nullptr) << error;
     EXPECT_EQ(db->Find<AttackSettings>(SimKit::SimAssetId{2})->GetSettings().Damage.RawValue, 98304);
 }
@@ -248,7 +249,7 @@ TEST(BattleContent, BalanceTablesApplyToTheirAssets) {
     files.push_back({"tables/battle.json", R"({"table": "battle", "data": {"ContainerSettingsAdapters": [
         {"BattleMode": 3, "Main": {"Countdown": 9, "Time": 300}, "EndlessDeck": {"PortalHealthPerLevel": [1.5, 2]}}]}})"});
     std::string error;
-    auto db = BattleContent().Load(files, error);
+    auto db = BattleContent(&BattleAiNodes::Registry()).Load(files, error);
     ASSERT_NE(db, nullptr) << error;
     const auto* knight = db->Find<SquadCardSettings>(SimKit::SimAssetId{1001});
     EXPECT_EQ(knight->Mana, 4);
@@ -287,7 +288,7 @@ TEST(BattleContent, DamagedTablesAreRefusedWithFileRowAndMember) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(BattleContent().Load(With("tables/t.json", c.text), error), nullptr) << c.text;
+        EXPECT_EQ(BattleContent(&BattleAiNodes::Registry()).Load(With("tables/t.json", c.text), error), nullptr) << c.text;
         EXPECT_TRUE(error.starts_with(c.message)) << error;
     }
 }

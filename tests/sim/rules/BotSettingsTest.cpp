@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/BotActionsPreset.h"
@@ -266,7 +267,7 @@ TEST(BotCardsSettings, CounterCardsByLevel) {
 
 TEST(BotSettingsContent, TheBuiltInBotSettingsLoadAndAnswer) {
     std::string error;
-    auto db = BattleContent::LoadDefault(error);
+    auto db = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
     ASSERT_NE(db, nullptr) << error;
     for (int32_t mode = 0; mode <= 5; ++mode) {
         const auto* settings =
@@ -339,7 +340,7 @@ TEST(BotSettingsContent, DamagedBotSettingsAreRefusedWholeWithFileAssetAndMember
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(BattleContent().Load(WithFile("extra/bots.json", c.text), error), nullptr) << c.text;
+        EXPECT_EQ(BattleContent(&BattleAiNodes::Registry()).Load(WithFile("extra/bots.json", c.text), error), nullptr) << c.text;
         EXPECT_TRUE(error.starts_with(c.message)) << error;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/settings/AuraSettings.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/PerkSettings.h"
@@ -273,7 +274,7 @@ std::string EffectFile(const KindRow& k, const char* grade) {
 
 TEST(EffectSettings, EveryKindLoadsFromContentAndRefusesADamagedRow) {
     ASSERT_EQ(std::size(kKinds), 51u);  // 44 perk kinds and 7 aura kinds
-    BattleContent content;
+    BattleContent content(&BattleAiNodes::Registry());
     for (const KindRow& k : kKinds) {
         SCOPED_TRACE(k.className);
         std::string error;

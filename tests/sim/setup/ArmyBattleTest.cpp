@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/SimulationSession.h"
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/rules/armies/ArmyHelper.h"
@@ -38,7 +39,7 @@ constexpr const char* Deck = "knight,8,2,;archer,9,2,;spearman,8,1,";
 std::shared_ptr<const SimKit::AssetDatabase> Content() {
     static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
         std::string error;
-        auto loaded = BattleContent::LoadDefault(error);
+        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
         EXPECT_NE(loaded, nullptr) << error;
         return loaded;
     }();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/SimulationSession.h"
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
@@ -41,7 +42,7 @@ constexpr int64_t TowerAttackId = 2009;
 std::shared_ptr<const SimKit::AssetDatabase> Content() {
     static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
         std::string error;
-        auto loaded = BattleContent::LoadDefault(error);
+        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
         EXPECT_NE(loaded, nullptr) << error;
         return loaded;
     }();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/combat/perks/PerkHelper.h"
 #include "sim/rules/armies/ArmyHelper.h"
@@ -35,7 +36,7 @@ using SimKit::Frame;
 std::shared_ptr<const SimKit::AssetDatabase> Content() {
     static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
         std::string error;
-        auto loaded = BattleContent::LoadDefault(error);
+        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
         EXPECT_NE(loaded, nullptr) << error;
         return loaded;
     }();

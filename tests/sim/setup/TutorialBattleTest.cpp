@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
@@ -37,7 +38,7 @@ using SimKit::FixedPoint;
 std::shared_ptr<const SimKit::AssetDatabase> Content() {
     static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
         std::string error;
-        auto loaded = BattleContent::LoadDefault(error);
+        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
         EXPECT_NE(loaded, nullptr) << error;
         return loaded;
     }();

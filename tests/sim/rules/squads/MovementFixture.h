@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "platform/simkit/FixedQuaternion.h"
 #include "platform/simkit/Frame.h"
@@ -55,7 +56,7 @@ inline std::shared_ptr<const SimKit::AssetDatabase> EightKnightContent() {
         }
         EXPECT_TRUE(replaced) << "the knight's formation was found in the built-in cards";
         std::string error;
-        auto loaded = BattleContent().Load(files, error);
+        auto loaded = BattleContent(&BattleAiNodes::Registry()).Load(files, error);
         EXPECT_NE(loaded, nullptr) << error;
         return loaded;
     }();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/botai/AgentBlackboard.h"
 #include "platform/botai/AiActionNode.h"
 #include "platform/botai/AiAgentSystem.h"
@@ -75,6 +76,7 @@ public:
 inline const BotAI::AiNodeRegistry& TestNodes() {
     static const BotAI::AiNodeRegistry registry = [] {
         BotAI::AiNodeRegistry r;
+        BattleAiNodes::RegisterAll(r);  // the built-in graphs load next to the test graph
         r.Register<ForwardTargetAttackAction>("ForwardTargetAttackAction");
         r.Register<CountStepAction>("CountStepAction");
         return r;
@@ -109,7 +111,7 @@ inline const char* TestAiContent() {
 
 // The built-in content plus the test AI assets.
 inline std::shared_ptr<const SimKit::AssetDatabase> LoadContentWithTestAi() {
-    BattleContent content;
+    BattleContent content(&BattleAiNodes::Registry());
     content.RegisterFactory("StateMachineGraph", [](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
         return BotAI::StateMachineGraph::Load(data, TestNodes(), error);
     });
