@@ -1,6 +1,6 @@
 #pragma once
-// BodyBlackboardSetterSystem: position 45 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state; its rules are not written yet, so it does nothing.
+// BodyBlackboardSetterSystem: position 45 of the battle's system list, a signal-only system. It writes a
+// unit's stunned state into its blackboard, which the unit graph reads.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalBodySetStunned.h"
@@ -11,8 +11,8 @@ class BodyBlackboardSetterSystem : public SimKit::SignalOnlySystem,
                                    public ISignalBodySetStunned {
 public:
     static constexpr SystemId Id = SystemId::BodyBlackboardSetterSystem;
-    // Its reactions to these signals join with its rules; until then they do nothing.
-    void BodySetStunned(SimKit::Frame& /*frame*/, SimKit::EntityHandle /*entityRef*/, SimKit::FrameBool /*status*/) override {}
+    // Only for a unit's body with a blackboard: "IsStunned" = status.
+    void BodySetStunned(SimKit::Frame& frame, SimKit::EntityHandle entityRef, SimKit::FrameBool status) override;
 };
 
 }  // namespace Halvrek::Systems

@@ -26,6 +26,7 @@
 #include "sim/rules/settings/SquadCardSettings.h"
 #include "sim/rules/settings/TowerCardSettings.h"
 #include "sim/rules/squads/SquadBlackboardSetterSystem.h"
+#include "sim/rules/squads/BodyBlackboardSetterSystem.h"
 #include "sim/rules/squads/UnitBlackboardSetterSystem.h"
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/Squad.h"
@@ -83,6 +84,7 @@ struct NodeWorld {
         systems.push_back(std::make_unique<BotAI::AiAgentSystem>());
         systems.push_back(std::make_unique<SquadBlackboardSetterSystem>());
         systems.push_back(std::make_unique<UnitBlackboardSetterSystem>());
+        systems.push_back(std::make_unique<BodyBlackboardSetterSystem>());
         SimKit::SimulationConfig sim;
         sim.DeltaTime = FixedPoint::FromRaw(4369);  // 1/15 s
         auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems), sim);

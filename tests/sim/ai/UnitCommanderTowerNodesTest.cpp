@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/simkit/FixedQuaternion.h"
+#include "sim/schema/frame/signals/ISignalBodySetStunned.h"
 #include "sim/schema/frame/signals/ISignalUnitSetTargetPosition.h"
 #include "tests/sim/ai/NodeFixture.h"
 
@@ -34,6 +35,23 @@ TEST(UnitNodes, TargetInMaxDistanceFollowsTheAttackRingAndTheRangeFactor) {
         const std::string settings = R"({"TargetAttackKey": "TargetAttack", "ApproachDistance": )" + std::to_string(c.approach) + "}";
         EXPECT_EQ(Ask("UnitTargetAttackInMaxDistanceDecision", settings, w.f(), unit), c.expected)
             << "attack " << c.attackId << " approach " << c.approach << " gap " << c.gap << " factor " << c.rangeFactor;
+    }
+}
+
+// A stun's start and end reach the unit graph's "IsStunned"; a squad's own board is left alone.
+TEST(UnitNodes, TheStunSignalWritesTheUnitsBoard) {
+    NodeWorld w;
+    const EntityHandle squad = w.Squad1(0, Archer, At(0, 0), 1);
+    const EntityHandle unit = w.Units(squad)[0];
+    w.f().Signals().Raise(&ISignalBodySetStunned::BodySetStunned, unit, SimKit::FrameBool{true});
+    EXPECT_TRUE(w.Board(unit).GetBoolean(w.f(), "IsStunned"));
+    w.f().Signals().Raise(&ISignalBodySetStunned::BodySetStunned, unit, SimKit::FrameBool{false});
+    EXPECT_FALSE(w.Board(unit).GetBoolean(w.f(), "IsStunned"));
+    const bool squadHadIt = w.Board(squad).Has(w.f(), "IsStunned");
+    w.f().Signals().Raise(&ISignalBodySetStunned::BodySetStunned, squad, SimKit::FrameBool{true});
+    EXPECT_EQ(w.Board(squad).Has(w.f(), "IsStunned"), squadHadIt);
+    if (squadHadIt) {
+        EXPECT_FALSE(w.Board(squad).GetBoolean(w.f(), "IsStunned"));
     }
 }
 

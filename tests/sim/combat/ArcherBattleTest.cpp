@@ -8,6 +8,7 @@
 #include "CombatFixture.h"
 #include "platform/simkit/InProcessTransport.h"
 #include "platform/simkit/SimulationSession.h"
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/armies/ArmySpawnSystem.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
@@ -25,7 +26,7 @@ constexpr int64_t ArcherCard = 1003;
 std::shared_ptr<const SimKit::AssetDatabase> Content() {
     static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
         std::string error;
-        auto loaded = BattleContent::LoadDefault(error);
+        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
         EXPECT_NE(loaded, nullptr) << error;
         return loaded;
     }();

@@ -17,6 +17,7 @@
 #include "platform/simkit/FixedQuaternion.h"
 #include "platform/simkit/Frame.h"
 #include "platform/simkit/SimulationContext.h"
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/armies/ArmySpawnSystem.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
@@ -71,7 +72,7 @@ public:
     static std::shared_ptr<const SimKit::AssetDatabase> Content() {
         static const std::shared_ptr<const SimKit::AssetDatabase> db = [] {
             std::string error;
-            auto loaded = BattleContent::LoadDefault(error);
+            auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
             EXPECT_NE(loaded, nullptr) << error;
             return loaded;
         }();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/simkit/SimulationSession.h"
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/armies/HandHelper.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
@@ -37,7 +38,7 @@ using SimKit::Frame;
 std::shared_ptr<const SimKit::AssetDatabase> Content() {
     static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
         std::string error;
-        auto loaded = BattleContent::LoadDefault(error);
+        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
         EXPECT_NE(loaded, nullptr) << error;
         return loaded;
     }();
