@@ -1,0 +1,73 @@
+#include "meta/rules/loader/JsonBinder.h"
+
+#include <cctype>
+
+#include "meta/rules/settings/sheets/SheetTables.h"
+
+namespace Halvrek::SharedLogic::Utils::Json::Detail {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+const char* KindOf(const nlohmann::json& j) {
+    return j.type_name();
+}
+
+void Fail(const std::string& path, std::string_view what, const nlohmann::json& j) {
+    std::string shown = j.dump();
+    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    throw JsonBindError(path + ": expected " + std::string(what) + ", found " + KindOf(j) + " " + shown);
+}
+
+int64_t ReadInteger(const nlohmann::json& j, const std::string& path, int64_t min, int64_t max) {
+    int64_t v = 0;
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(max)) Fail(path, "a whole number in range", j);
+        v = static_cast<int64_t>(u);
+    } else if (j.is_number_integer()) {
+        v = j.get<int64_t>();
+    } else {
+        Fail(path, "a whole number", j);
+    }
+    if (v < min || v > max) Fail(path, "a whole number in range", j);
+    return v;
+}
+
+int64_t ReadEnum(const nlohmann::json& j, const std::string& path, std::span<const EnumMember> members) {
+    if (j.is_number_integer() || j.is_number_unsigned())
+        return ReadInteger(j, path, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+    if (j.is_string()) {
+        const std::string& text = j.get_ref<const std::string&>();
+        for (const EnumMember& m : members)
+            if (m.Name == text) return m.Value;
+        for (const EnumMember& m : members)
+            if (EqualsIgnoreCase(m.Name, text)) return m.Value;
+        int32_t number = 0;
+        if (Sheets::SheetTables::TryParseInt(text, number)) return number;
+    }
+    Fail(path, "a member of the enumeration", j);
+}
+
+Wire::DateTime ReadDate(const nlohmann::json& j, const std::string& path) {
+    if (j.is_string()) {
+        if (const auto d = Wire::DateTime::TryParse(j.get_ref<const std::string&>())) return *d;
+    }
+    Fail(path, "an ISO 8601 date and time", j);
+}
+
+std::vector<uint8_t> ReadBytes(const nlohmann::json& j, const std::string& path) {
+    if (!j.is_array()) Fail(path, "an array of bytes", j);
+    std::vector<uint8_t> out;
+    out.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i)
+        out.push_back(static_cast<uint8_t>(ReadInteger(j[i], path + "[" + std::to_string(i) + "]", 0, 255)));
+    return out;
+}
+
+}  // namespace Halvrek::SharedLogic::Utils::Json::Detail
