@@ -49,6 +49,7 @@ std::string CurlHttpClient::GetText(std::string_view url) {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (options_.CaBundlePath) curl_easy_setopt(c, CURLOPT_CAINFO, options_.CaBundlePath->c_str());
+    if (options_.NoProxy) curl_easy_setopt(c, CURLOPT_NOPROXY, options_.NoProxy->c_str());
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.ConnectTimeout.count()));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.TotalTimeout.count()));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);

@@ -15,6 +15,8 @@ struct CurlHttpClientOptions {
     std::chrono::milliseconds TotalTimeout{60'000};
     // A PEM bundle of trusted roots instead of the system's.
     std::optional<std::string> CaBundlePath;
+    // Hosts reached without the environment's proxy (CURLOPT_NOPROXY form), e.g. "127.0.0.1".
+    std::optional<std::string> NoProxy;
     // Largest body accepted; a larger one is an error.
     size_t MaxBodyBytes = 64u << 20;
 };

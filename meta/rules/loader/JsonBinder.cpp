@@ -14,17 +14,17 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-const char* KindOf(const nlohmann::json& j) {
+const char* KindOf(const nlohmann::ordered_json& j) {
     return j.type_name();
 }
 
-void Fail(const std::string& path, std::string_view what, const nlohmann::json& j) {
+void Fail(const std::string& path, std::string_view what, const nlohmann::ordered_json& j) {
     std::string shown = j.dump();
     if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
     throw JsonBindError(path + ": expected " + std::string(what) + ", found " + KindOf(j) + " " + shown);
 }
 
-int64_t ReadInteger(const nlohmann::json& j, const std::string& path, int64_t min, int64_t max) {
+int64_t ReadInteger(const nlohmann::ordered_json& j, const std::string& path, int64_t min, int64_t max) {
     int64_t v = 0;
     if (j.is_number_unsigned()) {
         const uint64_t u = j.get<uint64_t>();
@@ -39,7 +39,7 @@ int64_t ReadInteger(const nlohmann::json& j, const std::string& path, int64_t mi
     return v;
 }
 
-int64_t ReadEnum(const nlohmann::json& j, const std::string& path, std::span<const EnumMember> members) {
+int64_t ReadEnum(const nlohmann::ordered_json& j, const std::string& path, std::span<const EnumMember> members) {
     if (j.is_number_integer() || j.is_number_unsigned())
         return ReadInteger(j, path, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     if (j.is_string()) {
@@ -54,14 +54,14 @@ int64_t ReadEnum(const nlohmann::json& j, const std::string& path, std::span<con
     Fail(path, "a member of the enumeration", j);
 }
 
-Wire::DateTime ReadDate(const nlohmann::json& j, const std::string& path) {
+Wire::DateTime ReadDate(const nlohmann::ordered_json& j, const std::string& path) {
     if (j.is_string()) {
         if (const auto d = Wire::DateTime::TryParse(j.get_ref<const std::string&>())) return *d;
     }
     Fail(path, "an ISO 8601 date and time", j);
 }
 
-std::vector<uint8_t> ReadBytes(const nlohmann::json& j, const std::string& path) {
+std::vector<uint8_t> ReadBytes(const nlohmann::ordered_json& j, const std::string& path) {
     if (!j.is_array()) Fail(path, "an array of bytes", j);
     std::vector<uint8_t> out;
     out.reserve(j.size());

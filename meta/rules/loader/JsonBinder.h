@@ -78,18 +78,18 @@ template <class T>
 struct IsSharedConst<std::shared_ptr<const T>> : std::true_type {};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-const char* KindOf(const nlohmann::json& j);
-[[noreturn]] void Fail(const std::string& path, std::string_view what, const nlohmann::json& j);
-int64_t ReadInteger(const nlohmann::json& j, const std::string& path, int64_t min, int64_t max);
-int64_t ReadEnum(const nlohmann::json& j, const std::string& path, std::span<const EnumMember> members);
-Wire::DateTime ReadDate(const nlohmann::json& j, const std::string& path);
-std::vector<uint8_t> ReadBytes(const nlohmann::json& j, const std::string& path);
+const char* KindOf(const nlohmann::ordered_json& j);
+[[noreturn]] void Fail(const std::string& path, std::string_view what, const nlohmann::ordered_json& j);
+int64_t ReadInteger(const nlohmann::ordered_json& j, const std::string& path, int64_t min, int64_t max);
+int64_t ReadEnum(const nlohmann::ordered_json& j, const std::string& path, std::span<const EnumMember> members);
+Wire::DateTime ReadDate(const nlohmann::ordered_json& j, const std::string& path);
+std::vector<uint8_t> ReadBytes(const nlohmann::ordered_json& j, const std::string& path);
 
 template <class M>
-void Bind(const nlohmann::json& j, M& out, const std::string& path);
+void Bind(const nlohmann::ordered_json& j, M& out, const std::string& path);
 
 template <class T>
-void BindRecord(const nlohmann::json& j, T& obj, const std::string& path) {
+void BindRecord(const nlohmann::ordered_json& j, T& obj, const std::string& path) {
     if (!j.is_object()) Fail(path, "an object", j);
     static constexpr auto table = JsonTableOf<T>();
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -117,7 +117,7 @@ void BindRecord(const nlohmann::json& j, T& obj, const std::string& path) {
 }
 
 template <class M>
-void Bind(const nlohmann::json& j, M& out, const std::string& path) {
+void Bind(const nlohmann::ordered_json& j, M& out, const std::string& path) {
     if constexpr (std::is_same_v<M, bool>) {
         if (!j.is_boolean()) Fail(path, "true or false", j);
         out = j.get<bool>();
@@ -191,9 +191,9 @@ void Bind(const nlohmann::json& j, M& out, const std::string& path) {
 // none. Broken JSON or a member of the wrong form throws JsonBindError.
 template <class T>
 [[nodiscard]] std::optional<T> ReadRecord(std::string_view json) {
-    nlohmann::json j;
+    nlohmann::ordered_json j;
     try {
-        j = nlohmann::json::parse(json);
+        j = nlohmann::ordered_json::parse(json);
     } catch (const nlohmann::json::parse_error& e) {
         if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
         throw JsonBindError(std::string("not JSON: ") + e.what());
