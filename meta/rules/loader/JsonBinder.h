@@ -77,19 +77,27 @@ struct IsSharedConst : std::false_type {};
 template <class T>
 struct IsSharedConst<std::shared_ptr<const T>> : std::true_type {};
 
+// Where a value sits, built into text only when reading it fails.
+struct Path {
+    const Path* parent = nullptr;
+    std::string_view name;  // a member name, or empty for an array element
+    size_t index = 0;
+    [[nodiscard]] std::string ToString() const;
+};
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 const char* KindOf(const nlohmann::ordered_json& j);
-[[noreturn]] void Fail(const std::string& path, std::string_view what, const nlohmann::ordered_json& j);
-int64_t ReadInteger(const nlohmann::ordered_json& j, const std::string& path, int64_t min, int64_t max);
-int64_t ReadEnum(const nlohmann::ordered_json& j, const std::string& path, std::span<const EnumMember> members);
-Wire::DateTime ReadDate(const nlohmann::ordered_json& j, const std::string& path);
-std::vector<uint8_t> ReadBytes(const nlohmann::ordered_json& j, const std::string& path);
+[[noreturn]] void Fail(const Path& path, std::string_view what, const nlohmann::ordered_json& j);
+int64_t ReadInteger(const nlohmann::ordered_json& j, const Path& path, int64_t min, int64_t max);
+int64_t ReadEnum(const nlohmann::ordered_json& j, const Path& path, std::span<const EnumMember> members);
+Wire::DateTime ReadDate(const nlohmann::ordered_json& j, const Path& path);
+std::vector<uint8_t> ReadBytes(const nlohmann::ordered_json& j, const Path& path);
 
 template <class M>
-void Bind(const nlohmann::ordered_json& j, M& out, const std::string& path);
+void Bind(const nlohmann::ordered_json& j, M& out, const Path& path);
 
 template <class T>
-void BindRecord(const nlohmann::ordered_json& j, T& obj, const std::string& path) {
+void BindRecord(const nlohmann::ordered_json& j, T& obj, const Path& path) {
     if (!j.is_object()) Fail(path, "an object", j);
     static constexpr auto table = JsonTableOf<T>();
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -99,7 +107,7 @@ void BindRecord(const nlohmann::ordered_json& j, T& obj, const std::string& path
             [&](const auto&... f) {
                 return ((std::string_view(std::remove_cvref_t<decltype(f)>::KeyType::Text.value,
                                           std::remove_cvref_t<decltype(f)>::KeyType::Length) == name &&
-                         (Bind(it.value(), obj.*(f.member), path + "." + name), true)) ||
+                         (Bind(it.value(), obj.*(f.member), Path{&path, name}), true)) ||
                         ...);
             },
             table.fields);
@@ -109,7 +117,7 @@ void BindRecord(const nlohmann::ordered_json& j, T& obj, const std::string& path
                     return ((EqualsIgnoreCase(std::string_view(std::remove_cvref_t<decltype(f)>::KeyType::Text.value,
                                                                std::remove_cvref_t<decltype(f)>::KeyType::Length),
                                               name) &&
-                             (Bind(it.value(), obj.*(f.member), path + "." + name), true)) ||
+                             (Bind(it.value(), obj.*(f.member), Path{&path, name}), true)) ||
                             ...);
                 },
                 table.fields);
@@ -117,7 +125,7 @@ void BindRecord(const nlohmann::ordered_json& j, T& obj, const std::string& path
 }
 
 template <class M>
-void Bind(const nlohmann::ordered_json& j, M& out, const std::string& path) {
+void Bind(const nlohmann::ordered_json& j, M& out, const Path& path) {
     if constexpr (std::is_same_v<M, bool>) {
         if (!j.is_boolean()) Fail(path, "true or false", j);
         out = j.get<bool>();
@@ -174,7 +182,7 @@ void Bind(const nlohmann::ordered_json& j, M& out, const std::string& path) {
         v.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             typename M::value_type e{};
-            Bind(j[i], e, path + "[" + std::to_string(i) + "]");
+            Bind(j[i], e, Path{&path, {}, i});
             v.push_back(std::move(e));
         }
         out = std::move(v);
@@ -200,7 +208,7 @@ template <class T>
     }
     if (j.is_null()) return std::nullopt;
     T value{};
-    Detail::Bind(j, value, "$");
+    Detail::Bind(j, value, Detail::Path{});
     return value;
 }
 
