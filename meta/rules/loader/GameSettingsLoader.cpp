@@ -51,7 +51,7 @@ RecordArray<T> Boxed(std::vector<T> items) {
 Wire::Polymorphic<GameSettingsModels::BaseChestSettings> ReadChest(std::string_view kind, const std::string& json) {
     using namespace GameSettingsModels;
     const auto read = [&]<class K>() -> Wire::Polymorphic<BaseChestSettings> {
-        auto value = Utils::Json::ReadRecord<K>(json);
+        auto value = ReadSettingsJson<K>(json);
         return value ? Wire::Polymorphic<BaseChestSettings>(std::move(*value)) : Wire::Polymorphic<BaseChestSettings>(K{});
     };
     if (kind == StaticChestSettings::Kind) return read.operator()<StaticChestSettings>();
@@ -285,7 +285,7 @@ RecordArray<Shop::PurchasableProduct> GameSettingsLoader::LoadShopSettings(std::
             const std::string days = row.GetText("DaysInterval", "");
             if (!days.empty()) {
                 try {
-                    p.daysInterval = Utils::Json::ReadRecord<std::vector<uint8_t>>(TrimQuotes(days));
+                    p.daysInterval = ReadSettingsJson<std::vector<uint8_t>>(TrimQuotes(days));
                 } catch (const Utils::Json::JsonBindError& e) {
                     throw SheetTableError(std::string("DaysInterval: ") + e.what());
                 }

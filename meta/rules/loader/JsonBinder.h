@@ -22,15 +22,11 @@
 #include <nlohmann/json.hpp>
 
 #include "meta/model/Box.h"
+#include "meta/rules/loader/JsonBindError.h"
 #include "wire/core/DateTime.h"
 #include "wire/core/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Utils::Json {
-
-class JsonBindError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct EnumMember {
     std::string_view Name;

@@ -1,15 +1,22 @@
 #pragma once
-// Settings records read from the cells of a design table. Heavy (JSON binding): include only in the
-// loader's .cpp files and tests.
+// Settings records read from the cells of a design table. ReadSettingsJson<T> is compiled once per
+// settings record in the library (SettingsJson*.cpp); code that reads other types includes
+// meta/rules/loader/ReadSettingsJson.h, which holds its definition.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "meta/rules/loader/JsonBinder.h"
-#include "meta/rules/loader/SettingsJsonNames.h"
+#include "meta/rules/loader/JsonBindError.h"
 #include "meta/rules/settings/sheets/SheetTables.h"
 
 namespace Halvrek::SharedLogic::Utils::Sheets {
+
+// The record filled from `json` (Json::ReadRecord); none for JSON null or an empty text; throws
+// Json::JsonBindError.
+template <class T>
+[[nodiscard]] std::optional<T> ReadSettingsJson(std::string_view json);
 
 // The cleaned cell read as a T; none when there is no such cell, the cell is empty or JSON null, or
 // its text is not a T. `error` (when given) receives why.
@@ -21,7 +28,7 @@ template <class T>
         return std::nullopt;
     }
     try {
-        auto value = Json::ReadRecord<T>(SheetTables::GetCleanJSON(table[row][column]));
+        auto value = ReadSettingsJson<T>(SheetTables::GetCleanJSON(table[row][column]));
         if (!value && error) *error = "the cell is empty";
         return value;
     } catch (const Json::JsonBindError& e) {
@@ -50,7 +57,7 @@ template <class T>
             throw SheetTableError(where() + ": no such cell");
         }
         try {
-            auto value = Json::ReadRecord<T>(SheetTables::GetCleanJSON(table[r][column]));
+            auto value = ReadSettingsJson<T>(SheetTables::GetCleanJSON(table[r][column]));
             if (value) out.push_back(std::move(*value));
         } catch (const Json::JsonBindError& e) {
             throw SheetTableError(where() + ": " + e.what());

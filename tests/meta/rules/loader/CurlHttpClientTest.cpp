@@ -16,7 +16,6 @@
 #include "BuiltInSettingsInCode.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "meta/rules/loader/CurlHttpClient.h"
-#include "wire/core/MessagePackSerializer.h"
 
 using namespace Halvrek::SharedLogic::Settings;
 using namespace Halvrek::SharedLogic::Utils::Sheets;
@@ -136,7 +135,7 @@ TEST(CurlHttpClientTest, LoadsTheWholeSettingsOverHttp) {
     CurlHttpClient client(Quick());
     const GameSettingsLoadResult r = GameSettingsLoader(urls, client).LoadGameSettings();
     ASSERT_TRUE(r.Settings.has_value()) << r.Error->ToString();
-    EXPECT_EQ(Halvrek::Wire::MessagePackSerializer::Serialize(*r.Settings),
-              Halvrek::Wire::MessagePackSerializer::Serialize(LoaderTests::BuiltInSettingsInCode()));
+    EXPECT_EQ(LoaderTests::Bytes(*r.Settings),
+              LoaderTests::Bytes(LoaderTests::BuiltInSettingsInCode()));
     EXPECT_EQ(server.Paths().size(), 22u);
 }

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "meta/rules/loader/QuestSettingsReader.h"
-#include "meta/rules/loader/SheetRecords.h"
+#include "meta/rules/loader/ReadSettingsJson.h"
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/settings/battle/BattleVariantSettings.h"
 #include "meta/rules/settings/emoji/EmojiSettings.h"

@@ -4,7 +4,6 @@
 
 #include "BuiltInSettingsInCode.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
-#include "wire/core/MessagePackSerializer.h"
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::Settings;
@@ -29,7 +28,7 @@ public:
 };
 
 GameSettingsLoadResult Load(Tabs& tabs) { return GameSettingsLoader(BuiltInGameSettings::URLs(), tabs).LoadGameSettings(); }
-std::vector<uint8_t> Bytes(const GameSettings& s) { return Halvrek::Wire::MessagePackSerializer::Serialize(s); }
+using LoaderTests::Bytes;
 }  // namespace
 
 TEST(GameSettingsLoaderTest, ABrokenCellLeavesItsPartNullAndTheRestLoaded) {

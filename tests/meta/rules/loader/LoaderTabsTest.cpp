@@ -1,7 +1,6 @@
 // The settings loader over canned tabs: the built-in tables, edge-case tabs from the test folder,
 // broken cells and broken layouts.
 #include <cstdlib>
-#include <functional>
 #include <gmock/gmock.h>
 
 #include "BuiltInSettingsInCode.h"
@@ -9,7 +8,6 @@
 #include "meta/rules/loader/SheetFilesClient.h"
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/settings/chests/RandomChestSettings.h"
-#include "wire/core/MessagePackSerializer.h"
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::Settings;
@@ -22,7 +20,9 @@ std::string SourceDir() {
     return dir ? dir : ".";
 }
 
-std::vector<uint8_t> Bytes(const GameSettings& s) { return Halvrek::Wire::MessagePackSerializer::Serialize(s); }
+using LoaderTests::Bytes;
+
+std::string Str(const NullableString& v) { return v.value_or("<null>"); }
 
 // The built-in tabs with some replaced; counts the requests.
 class CannedTabs final : public IHttpClient {
@@ -76,40 +76,39 @@ TEST(GameSettingsLoaderTest, EachTabFillsItsPartFromTheRowsItReads) {
         const char* tab;
         int row;
         std::string expected;
-        std::function<std::string(const GameSettings&)> actual;
+        std::string (*actual)(const GameSettings&);
     };
-    const auto str = [](const NullableString& v) { return v.value_or("<null>"); };
     const std::vector<Case> cases{
-        {"Collection", 0, "commander", [&](const GameSettings& g) { return str((*g.CollectionSettings->AvailableOnStart)[3]); }},
+        {"Collection", 0, "commander", [](const GameSettings& g) { return Str((*g.CollectionSettings->AvailableOnStart)[3]); }},
         {"CommandersMeta", 0, "500", [](const GameSettings& g) { return std::to_string((*g.CommandersMetaSettings->CommandersRarities)[0]->CommandersExpForRank->back()); }},
-        {"Cards", 0, "ballista/5/3/6", [&](const GameSettings& g) {
+        {"Cards", 0, "ballista/5/3/6", [](const GameSettings& g) {
              const auto& c = *(*g.CardsSettings->Cards)[4];
-             return str(c.Code) + "/" + std::to_string(c.Cost) + "/" + std::to_string(int(c.Nation)) + "/" + std::to_string(int(c.Type));
+             return Str(c.Code) + "/" + std::to_string(c.Cost) + "/" + std::to_string(int(c.Nation)) + "/" + std::to_string(int(c.Type));
          }},
         {"CardsMeta", 0, "6", [](const GameSettings& g) { return std::to_string((*g.CardsMetaSettings->CardRarities)[4]->StartGrade); }},
         {"PerksMeta", 0, "10", [](const GameSettings& g) { return std::to_string((*g.PerksMetaSettings->PerkRarities)[0]->UnlockSlotAtCardGrade->back()); }},
-        {"DeckBuilding", 0, "commander/null", [&](const GameSettings& g) {
+        {"DeckBuilding", 0, "commander/null", [](const GameSettings& g) {
              const auto& d = *(*g.DeckBuildingsSettings->DeckBuildings)[0];
-             return str(d.CommanderSlot0->Code) + (d.CommanderSlot1.HasValue() ? "/set" : "/null");
+             return Str(d.CommanderSlot0->Code) + (d.CommanderSlot1.HasValue() ? "/set" : "/null");
          }},
         {"BattleLocations", 0, "10", [](const GameSettings& g) {  // TRUE and FALSE cleaned to booleans
              const auto& l = *g.BattleLocations->Locations;
              return std::to_string(l[0]->AvailableOnStart) + std::to_string(l[1]->AvailableOnStart);
          }},
-        {"BattleVariants", 0, "hill_weekend/2", [&](const GameSettings& g) {
+        {"BattleVariants", 0, "hill_weekend/2", [](const GameSettings& g) {
              const auto& v = *(*g.BattleVariants->Variants)[1];
-             return str(v.SpecialEventCode) + "/" + std::to_string(int(v.RewardType));
+             return Str(v.SpecialEventCode) + "/" + std::to_string(int(v.RewardType));
          }},
         {"SpecialEvents", 0, "2027-01-03T10:00:00.0000000", [](const GameSettings& g) { return (*g.SpecialEvents->Repeatable)[0]->FirstStartDate->DateTime().ToString(); }},
         {"AutoBattle", 0, "10", [](const GameSettings& g) { return std::to_string(g.AutoBattleSettings->TokenPrice); }},
-        {"Tutorial", 0, "upgrade_card", [&](const GameSettings& g) { return str((*g.Tutorial->LobbyTutorials)[1]->Code); }},
+        {"Tutorial", 0, "upgrade_card", [](const GameSettings& g) { return Str((*g.Tutorial->LobbyTutorials)[1]->Code); }},
         {"MetaBattleReward", 0, "100", [](const GameSettings& g) { return std::to_string(g.battleRewardSettings->_minRatingForLose); }},
         {"MetaExperience", 0, "80", [](const GameSettings& g) { return std::to_string(g.experienceSettings->_experiencePerCardUpgradeLevel->back()); }},
-        {"MetaExperience", 21, "20000/general", [&](const GameSettings& g) {
+        {"MetaExperience", 21, "20000/general", [](const GameSettings& g) {
              const auto& l = *g.experienceSettings->_levels->back();
-             return std::to_string(l.MinExperience) + "/" + str(l.LevelRank);
+             return std::to_string(l.MinExperience) + "/" + Str(l.LevelRank);
          }},
-        {"Shop", 3, "gold_pack", [&](const GameSettings& g) { return str((*g.shopProducts)[1]->productId); }},  // row 3 inactive
+        {"Shop", 3, "gold_pack", [](const GameSettings& g) { return Str((*g.shopProducts)[1]->productId); }},  // row 3 inactive
         {"Shop", 4, "1,15", [](const GameSettings& g) {
              const auto& d = *(*g.shopProducts)[2]->daysInterval;
              return std::to_string(d[0]) + "," + std::to_string(d[1]);
@@ -124,22 +123,22 @@ TEST(GameSettingsLoaderTest, EachTabFillsItsPartFromTheRowsItReads) {
          }},
         {"WarPass", 2, "2", [](const GameSettings& g) { return std::to_string((*g.WarPassSettings->Seasons)[1]->SeasonId); }},
         {"TrophyRoad", 0, "1000", [](const GameSettings& g) { return std::to_string(g.TrophyRoadSettings->Endless->MinTrophies); }},
-        {"Emoji", 0, "angry/1", [&](const GameSettings& g) {
+        {"Emoji", 0, "angry/1", [](const GameSettings& g) {
              const auto& e = *(*g.emojiSystemSettings->Emojies)[2];
-             return str(e.Code) + "/" + std::to_string(int(e.emojiGroup));
+             return Str(e.Code) + "/" + std::to_string(int(e.emojiGroup));
          }},
         {"Quests", 3, "WinBattleWithCardQuestSettings/knight", [](const GameSettings& g) {
              const auto& q = (*g.QuestsSettings->Quests)[3];
              return std::string(q->KindName()) + "/" + *q.As<GameSettingsModels::Quest::WinBattleWithCardQuestSettings>()->CardCode;
          }},
         {"Quests", 2, "-1", [](const GameSettings& g) { return std::to_string(g.QuestsSettings->QuestsCountSettings->dailyQuestsCount->warpassQuestsPoolTypes->at(0)); }},
-        {"Application", 0, "https://community.example.org/halvrek", [&](const GameSettings& g) { return str(g.ApplicationSettings->DiscordLink); }},
-        {"ChestSettings", 3, "WildChestSettings/chest_wild", [&](const GameSettings& g) {
+        {"Application", 0, "https://community.example.org/halvrek", [](const GameSettings& g) { return Str(g.ApplicationSettings->DiscordLink); }},
+        {"ChestSettings", 3, "WildChestSettings/chest_wild", [](const GameSettings& g) {
              const auto& c = (*g.ChestSettings->chestSettings)[2];
-             return std::string(c->KindName()) + "/" + str(c->Code);
+             return std::string(c->KindName()) + "/" + Str(c->Code);
          }},
         {"AdsRewardSettings", 1, "0.25", [](const GameSettings& g) { return std::to_string(g.adsRewardSettings->VictoryChestSettings->QuantitativeMeasureOfRemuneration).substr(0, 4); }},
-        {"DailyLogin", 0, "chest_01", [&](const GameSettings& g) { return str((*g.dailyLoginSettings->FirstDailyRewards->Rewards)[2]->Code); }},
+        {"DailyLogin", 0, "chest_01", [](const GameSettings& g) { return Str((*g.dailyLoginSettings->FirstDailyRewards->Rewards)[2]->Code); }},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual(s), c.expected) << c.tab << ", row " << c.row;
 }
