@@ -56,7 +56,7 @@ void RefreshZone() {
                             std::chrono::steady_clock::now().time_since_epoch())
                             .count();
     int64_t last = lastRefresh.load(std::memory_order_relaxed);
-    if (now - last < 1000 && last != std::numeric_limits<int64_t>::min()) return;
+    if (last != std::numeric_limits<int64_t>::min() && now - last < 1000) return;
     if (lastRefresh.compare_exchange_strong(last, now, std::memory_order_relaxed)) tzset();
 }
 
