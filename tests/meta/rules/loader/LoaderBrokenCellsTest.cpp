@@ -87,7 +87,7 @@ TEST(GameSettingsLoaderTest, ABrokenLayoutEndsTheLoadWhereItLies) {
         {"Quests", "q1,,\"{\"\"Count\"\": 1}\",WinBattle,,,", -1, 6, "three rows"},
         {"ChestSettings", "Kind,Code,Data\nRandomChestSettings,chest_01", 1, 2, "three cells"},
         {"ChestSettings", "RandomChestSettings,c,\"{\"\"_maxNewCards\"\": \"\"many\"\"}\"", 0, 2, "$._maxNewCards"},
-        {"Application", "DiscordLink", 0, 1, "no cell"},
+        {"Application", "Community link", 0, 1, "no cell"},
         {"Shop", "IsActive,Price,Price\nTRUE,1,2", -1, -1, "header given twice: Price"},
         {"Shop", "IsActive,Price\nTRUE", -1, -1, "1 cells for 2 headers"},
     };
