@@ -1,13 +1,18 @@
 // halvrek: the game client's command-line front end.
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "BattleRunner.h"
 #include "BattleScript.h"
 #include "EventText.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
+#include "meta/rules/loader/CurlHttpClient.h"
+#include "meta/rules/loader/SheetFilesClient.h"
 
 namespace {
 
@@ -23,6 +28,10 @@ void PrintHelp() {
         "                    (without a script: both get ready, player 0 concedes)\n"
         "    --checksums     print the verified checksum of every 15th tick\n"
         "    --dump-at <tick>  print the verified frame of that tick as text\n"
+        "  settings [--from <folder> | --urls <file>]\n"
+        "                    load the game settings (built in, a folder of <Tab>.csv files, or the\n"
+        "                    tabs named in a file of <Tab>=<address> lines, fetched over HTTPS)\n"
+        "                    and print what was loaded and every cell left out\n"
         "  --help            show this text\n"
         "  --version         show the version\n"
         "\n"
@@ -33,7 +42,8 @@ void PrintHelp() {
         "index:version>]\n"
         "  deck <deck text> | stop-bot-control | cheat-end <0|1|2> | to-bot <player> | to-player <player>\n"
         "\n"
-        "exit codes: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input");
+        "exit codes: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input;\n"
+        "  settings: 0 loaded, 1 loaded with cells left out, 2 the load failed or bad input");
 }
 
 int Battle(int argc, char** argv) {
@@ -74,6 +84,76 @@ int Battle(int argc, char** argv) {
     return Halvrek::App::BattleRunner::Run(*script, Halvrek::App::Printable(name), std::cout, std::cerr, options);
 }
 
+// Reads <Tab>=<address> lines ('#' comments, blank lines allowed) into the tab addresses.
+bool ReadUrls(const std::string& path, Halvrek::SharedLogic::Settings::GameSettingsURLs& urls, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const size_t eq = line.find('=');
+        std::string* slot = eq == std::string::npos ? nullptr : urls.ByName(line.substr(0, eq));
+        if (!slot) {
+            error = path + ":" + std::to_string(n) + ": expected <Tab>=<address> with a tab name";
+            return false;
+        }
+        *slot = line.substr(eq + 1);
+    }
+    return true;
+}
+
+int Settings(int argc, char** argv) {
+    using namespace Halvrek::SharedLogic::Settings;
+    using namespace Halvrek::SharedLogic::Utils::Sheets;
+    GameSettingsLoadResult result;
+    if (argc == 2) {
+        result = BuiltInGameSettings::Load();
+    } else if (argc == 4 && std::string_view(argv[2]) == "--from") {
+        SheetFilesClient files(argv[3]);
+        result = GameSettingsLoader(GameSettingsURLs::Named(), files).LoadGameSettings();
+    } else if (argc == 4 && std::string_view(argv[2]) == "--urls") {
+        GameSettingsURLs urls;
+        std::string error;
+        if (!ReadUrls(argv[3], urls, error)) {
+            std::cerr << "halvrek settings: " << Halvrek::App::Printable(error) << "\n";
+            return 2;
+        }
+        CurlHttpClient client;
+        result = GameSettingsLoader(urls, client).LoadGameSettings();
+    } else {
+        std::cerr << "halvrek settings: usage: settings [--from <folder> | --urls <file>] (try --help)\n";
+        return 2;
+    }
+    for (const SheetProblem& p : result.Problems) std::cout << "left out: " << Halvrek::App::Printable(p.ToString()) << "\n";
+    if (!result.Settings) {
+        std::cerr << "halvrek settings: " << Halvrek::App::Printable(result.Error->ToString()) << "\n";
+        return 2;
+    }
+    const auto& s = *result.Settings;
+    const bool parts[] = {s.CollectionSettings.HasValue(), s.CommandersMetaSettings.HasValue(), s.CardsSettings.HasValue(),
+                          s.CardsMetaSettings.HasValue(), s.PerksMetaSettings.HasValue(), s.DeckBuildingsSettings.HasValue(),
+                          s.BattleLocations.HasValue(), s.BattleVariants.HasValue(), s.SpecialEvents.HasValue(),
+                          s.AutoBattleSettings.HasValue(), s.Tutorial.HasValue(), s.ApplicationSettings.HasValue(),
+                          s.WarPassSettings.HasValue(), s.TrophyRoadSettings.HasValue(), s.battleRewardSettings.HasValue(),
+                          s.experienceSettings.HasValue(), s.QuestsSettings.HasValue(), s.ChestSettings.HasValue(),
+                          s.emojiSystemSettings.HasValue(), s.adsRewardSettings.HasValue(), s.dailyLoginSettings.HasValue(),
+                          s.shopProducts.has_value()};
+    int loaded = 0;
+    for (bool p : parts) loaded += p ? 1 : 0;
+    const auto count = [](const auto& list) { return list ? list->size() : size_t{0}; };
+    std::cout << loaded << " of 22 parts loaded: " << (s.CardsSettings ? count(s.CardsSettings->Cards) : 0) << " cards, "
+              << (s.experienceSettings ? count(s.experienceSettings->_levels) : 0) << " player levels, "
+              << count(s.shopProducts) << " shop products, "
+              << (s.QuestsSettings ? count(s.QuestsSettings->Quests) : 0) << " quests, "
+              << (s.ChestSettings ? count(s.ChestSettings->chestSettings) : 0) << " chests, "
+              << (s.WarPassSettings ? count(s.WarPassSettings->Seasons) : 0) << " war-pass seasons\n";
+    return result.Problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +167,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "battle") return Battle(argc, argv);
+    if (cmd == "settings") return Settings(argc, argv);
     std::fprintf(stderr, "halvrek: unknown command '%.*s' (try --help)\n", static_cast<int>(cmd.size()),
                  cmd.data());
     return 2;

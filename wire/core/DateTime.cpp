@@ -1,6 +1,8 @@
 #include "wire/core/DateTime.h"
 
+#include <atomic>
 #include <chrono>
+#include <limits>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
@@ -45,22 +47,46 @@ int64_t TicksOf(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t 
 
 int64_t ClampTicks(int64_t t) { return t < 0 ? 0 : (t > DateTime::MaxTicks ? DateTime::MaxTicks : t); }
 
-// Offset of device local time from UTC at the UTC instant given in Unix seconds.
-int64_t LocalOffsetSecondsAtUtc(int64_t unixSeconds) {
+// The device zone is read again (tzset: a stat of the zone file) at most once a second. localtime_r
+// never reads it by itself, so local times and their conversions back use the same zone data; a zone
+// change on the device shows within a second.
+void RefreshZone() {
+    static std::atomic<int64_t> lastRefresh{std::numeric_limits<int64_t>::min()};
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    int64_t last = lastRefresh.load(std::memory_order_relaxed);
+    if (last != std::numeric_limits<int64_t>::min() && now - last < 1000) return;
+    if (lastRefresh.compare_exchange_strong(last, now, std::memory_order_relaxed)) tzset();
+}
+
+int64_t OffsetAt(int64_t unixSeconds) {
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm tm{};
     if (localtime_r(&t, &tm) == nullptr) return 0;
     return tm.tm_gmtoff;
 }
 
-// Unix seconds of the UTC instant that the device's clock shows as the given local wall time.
+// Offset of device local time from UTC at the UTC instant given in Unix seconds.
+int64_t LocalOffsetSecondsAtUtc(int64_t unixSeconds) {
+    RefreshZone();
+    return OffsetAt(unixSeconds);
+}
+
+// Unix seconds of the UTC instant that the device's clock shows as the given local wall time. Where
+// the zone's offset is the same for a day on either side, that instant is wall - offset; near a
+// change of offset (a wall time that occurs twice or never) mktime decides.
 int64_t UtcSecondsOfLocalWall(int64_t wallSeconds) {
+    constexpr int64_t Day = 86'400;
+    RefreshZone();
+    const int64_t offset = OffsetAt(wallSeconds - OffsetAt(wallSeconds));
+    const int64_t utc = wallSeconds - offset;
+    if (OffsetAt(utc) == offset && OffsetAt(utc - Day) == offset && OffsetAt(utc + Day) == offset) return utc;
     const std::time_t wall = static_cast<std::time_t>(wallSeconds);
     std::tm tm{};
     if (gmtime_r(&wall, &tm) == nullptr) return wallSeconds;
     tm.tm_isdst = -1;
-    const std::time_t utc = std::mktime(&tm);
-    return static_cast<int64_t>(utc);
+    return static_cast<int64_t>(std::mktime(&tm));
 }
 
 [[noreturn]] void ThrowRange(const char* what) { throw std::out_of_range(what); }

@@ -131,6 +131,28 @@ TEST(DateTime, LocalAndUtcFollowTheDeviceZone) {
     EXPECT_EQ(DateTime(2021, 1, 1, 1, 0, 0).ToLocalTime(), DateTime(2021, 1, 1, 2, 0, 0));
 }
 
+// Local to UTC gives what the C library's mktime gives for every wall time, the hours that occur twice
+// or never at the changes of offset included, in zones with and without summer time.
+TEST(DateTime, LocalToUtcAgreesWithTheCLibrary) {
+    for (const char* zone : {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Asia/Kolkata", "UTC"}) {
+        ScopedTz tz(zone);
+        const DateTime start(2023, 1, 1, 0, 0, 0, DateTimeKind::Local);
+        for (int64_t step = 0; step < 366 * 24 * 4; ++step) {
+            const DateTime local = DateTime::SpecifyKind(start.AddMinutes(static_cast<double>(step * 15)), DateTimeKind::Local);
+            std::tm tm{};
+            tm.tm_year = local.Year() - 1900;
+            tm.tm_mon = local.Month() - 1;
+            tm.tm_mday = local.Day();
+            tm.tm_hour = local.Hour();
+            tm.tm_min = local.Minute();
+            tm.tm_isdst = -1;
+            const int64_t expected = static_cast<int64_t>(std::mktime(&tm));
+            const int64_t actual = local.ToUniversalTime().Ticks() / TimeSpan::TicksPerSecond - DateTime::UnixEpochSeconds;
+            ASSERT_EQ(actual, expected) << zone << " " << local.ToString();
+        }
+    }
+}
+
 TEST(DateTime, ParsesIsoText) {
     EXPECT_EQ(DateTime::TryParse("2023-03-01T10:00:00"), DateTime(2023, 3, 1, 10, 0, 0));
     EXPECT_EQ(DateTime::TryParse("2023-03-01T10:00:00")->Kind(), DateTimeKind::Unspecified);

@@ -106,13 +106,15 @@ bool SheetTables::TryGetDataTable(std::string_view csv, Table& table) {
     return !table.empty();
 }
 
-std::string SheetTables::GetCleanJSON(std::string_view json) {
+std::string SheetTables::GetCleanJSON(std::string_view json) { return GetCleanJSON(json, false); }
+
+std::string SheetTables::GetCleanJSON(std::string_view json, bool keepSpaces) {
     std::string s(json);
     ReplaceAll(s, "\"\"", "\"");
     ReplaceAll(s, "\"{", "{");
     ReplaceAll(s, "}\"", "}");
     ReplaceAll(s, "\\n", "");
-    std::erase(s, ' ');
+    if (!keepSpaces) std::erase(s, ' ');
     std::erase(s, '\r');
     ReplaceAll(s, "FALSE", "false");
     ReplaceAll(s, "TRUE", "true");
@@ -122,6 +124,25 @@ std::string SheetTables::GetCleanJSON(std::string_view json) {
 std::optional<std::string> SheetTables::GetJsonFromTable(const Table& table, size_t row, size_t column) {
     if (row >= table.size() || column >= table[row].size()) return std::nullopt;
     return GetCleanJSON(table[row][column]);
+}
+
+bool SheetTables::TryLoadDataVariants(const Table& settingsTable, std::string_view code, std::string_view jsonDataKey,
+                                      std::vector<std::string>& dataArray) {
+    dataArray.clear();
+    for (size_t r = 0; r < settingsTable.size(); ++r) {
+        const Row& row = settingsTable[r];
+        const std::string_view first = row.empty() ? std::string_view{} : std::string_view(row[0]);
+        const size_t cut = first.find('_');
+        if (first.substr(0, cut) != code) continue;
+        if (cut == std::string_view::npos)
+            throw SheetTableError("row " + std::to_string(r) + ": '" + std::string(first) + "' has no variant after '_'");
+        if (row.size() < 2) throw SheetTableError("row " + std::to_string(r) + " has no data cell");
+        const std::string_view rest = first.substr(cut + 1);
+        const std::string_view variant = rest.substr(0, rest.find('_'));
+        dataArray.push_back("{\"Key\":\"" + std::string(variant) + "\",\"" + std::string(jsonDataKey) +
+                            "\":" + GetCleanJSON(row[1]) + "}");
+    }
+    return !dataArray.empty();
 }
 
 std::vector<int32_t> SheetTables::LoadIntArrayFromTable(const Table& table, size_t row, size_t column) {

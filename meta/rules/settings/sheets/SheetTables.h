@@ -41,6 +41,8 @@ public:
     // Undoes the CSV quoting of a JSON cell and the spreadsheet's booleans: "" to ", "{ to {, }" to },
     // backslash-n, spaces and carriage returns removed, FALSE/TRUE to false/true, in that order.
     [[nodiscard]] static std::string GetCleanJSON(std::string_view json);
+    // The same, keeping spaces (for JSON whose texts hold names with blanks).
+    [[nodiscard]] static std::string GetCleanJSON(std::string_view json, bool keepSpaces);
     // The cleaned cell; none when the row or column does not exist.
     [[nodiscard]] static std::optional<std::string> GetJsonFromTable(const Table& table, size_t row, size_t column);
 
@@ -49,6 +51,12 @@ public:
     [[nodiscard]] static std::vector<int32_t> SplitInt(std::string_view s, char separator);
     // A decimal 32-bit integer with an optional sign and surrounding white space.
     [[nodiscard]] static bool TryParseInt(std::string_view s, int32_t& value);
+    // The rows whose first cell, cut at its first "_", starts with `code`, each as the JSON text
+    // {"Key":"<text between the first and second _>","<jsonDataKey>":<cleaned cell 1>}, in row order.
+    // False and an empty list when no row is selected. Errors: a selected first cell without "_",
+    // a selected row without a cell 1.
+    [[nodiscard]] static bool TryLoadDataVariants(const Table& settingsTable, std::string_view code,
+                                                  std::string_view jsonDataKey, std::vector<std::string>& dataArray);
     // "x" or "X" exactly.
     [[nodiscard]] static bool IsCellDisabled(std::string_view s) { return s == "x" || s == "X"; }
 };

@@ -1,0 +1,11 @@
+// The settings' MessagePack bytes, compiled once for the loader tests.
+#include "BuiltInSettingsInCode.h"
+#include "wire/core/MessagePackSerializer.h"
+
+namespace LoaderTests {
+
+std::vector<uint8_t> Bytes(const Halvrek::SharedLogic::GameSettingsModels::GameSettings& settings) {
+    return Halvrek::Wire::MessagePackSerializer::Serialize(settings);
+}
+
+}  // namespace LoaderTests
