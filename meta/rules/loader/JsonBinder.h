@@ -99,7 +99,7 @@ void BindRecord(const nlohmann::ordered_json& j, T& obj, const Path& path) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& name = it.key();
         // An exact name wins over one that differs in letter case only.
-        bool bound = std::apply(
+        bool bound = Wire::ApplyFields(
             [&](const auto&... f) {
                 return ((std::string_view(std::remove_cvref_t<decltype(f)>::KeyType::Text.value,
                                           std::remove_cvref_t<decltype(f)>::KeyType::Length) == name &&
@@ -108,7 +108,7 @@ void BindRecord(const nlohmann::ordered_json& j, T& obj, const Path& path) {
             },
             table.fields);
         if (!bound)
-            std::apply(
+            Wire::ApplyFields(
                 [&](const auto&... f) {
                     return ((EqualsIgnoreCase(std::string_view(std::remove_cvref_t<decltype(f)>::KeyType::Text.value,
                                                                std::remove_cvref_t<decltype(f)>::KeyType::Length),
