@@ -1,0 +1,385 @@
+#include "client/shell/settings/ClientSettingsJson.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "client/shell/settings/SimAssetHolders.h"
+
+namespace Halvrek::Client {
+namespace {
+
+using Json = nlohmann::json;
+
+// A member that does not read; the message names the member path.
+struct ReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(std::string_view member, std::string_view expected) {
+    throw ReadError(std::string(member) + ": expected " + std::string(expected));
+}
+
+void Read(const Json& j, std::string_view at, std::string& out) {
+    if (!j.is_string()) Fail(at, "a text");
+    out = j.get<std::string>();
+}
+void Read(const Json& j, std::string_view at, bool& out) {
+    if (!j.is_boolean()) Fail(at, "true or false");
+    out = j.get<bool>();
+}
+void Read(const Json& j, std::string_view at, float& out) {
+    if (!j.is_number()) Fail(at, "a number");
+    out = j.get<float>();
+}
+void Read(const Json& j, std::string_view at, int32_t& out) {
+    if (!j.is_number_integer()) Fail(at, "an integer");
+    const int64_t v = j.get<int64_t>();
+    if (v < INT32_MIN || v > INT32_MAX) Fail(at, "a 32-bit integer");
+    out = static_cast<int32_t>(v);
+}
+void Read(const Json& j, std::string_view at, SimKit::SimAssetId& out) {
+    if (!j.is_number_integer()) Fail(at, "an asset id");
+    out = SimKit::SimAssetId{j.get<int64_t>()};
+}
+template <class E>
+    requires std::is_enum_v<E>
+void Read(const Json& j, std::string_view at, E& out) {
+    int32_t v = 0;
+    Read(j, at, v);
+    out = static_cast<E>(v);
+}
+void Read(const Json& j, std::string_view at, Mathf::Color& out) {
+    if (!j.is_array() || j.size() != 4) Fail(at, "[r, g, b, a]");
+    float c[4];
+    for (size_t i = 0; i < 4; ++i) Read(j[i], at, c[i]);
+    out = {c[0], c[1], c[2], c[3]};
+}
+
+template <class T>
+void Read(const Json& j, std::string_view at, std::vector<T>& out);
+template <class T>
+void Read(const Json& j, std::string_view at, std::shared_ptr<const T>& out);
+template <class T>
+void Read(const Json& j, std::string_view at, std::optional<T>& out) {
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
+    out.emplace();
+    Read(j, at, *out);
+}
+
+// Every reader, declared before the member walker that calls them.
+void Read(const Json& j, std::string_view at, std::string& out);
+void Read(const Json& j, std::string_view at, bool& out);
+void Read(const Json& j, std::string_view at, float& out);
+void Read(const Json& j, std::string_view at, int32_t& out);
+void Read(const Json& j, std::string_view at, SimKit::SimAssetId& out);
+void Read(const Json& j, std::string_view at, Mathf::Color& out);
+void Read(const Json& j, std::string_view at, Sound::FadeSettings& s);
+void Read(const Json& j, std::string_view at, Sound& s);
+void Read(const Json& j, std::string_view at, SceneBackgroundSound& s);
+void Read(const Json& j, std::string_view at, KeyValueSounds& s);
+void Read(const Json& j, std::string_view at, BackgroundAudioDataSO& s);
+void Read(const Json& j, std::string_view at, UIAudioDataSO::CommonSounds& s);
+void Read(const Json& j, std::string_view at, UIAudioDataSO& s);
+void Read(const Json& j, std::string_view at, SquadAudioDataSO& s);
+void Read(const Json& j, std::string_view at, EffectsAudioDataSO& s);
+void Read(const Json& j, std::string_view at, AudioMixerSettings& s);
+void Read(const Json& j, std::string_view at, AudioSettingsSO& s);
+void Read(const Json& j, std::string_view at, ChestViewSO& s);
+void Read(const Json& j, std::string_view at, AuraViewSO& s);
+void Read(const Json& j, std::string_view at, PerkViewSO& s);
+void Read(const Json& j, std::string_view at, EmojiViewSO& s);
+void Read(const Json& j, std::string_view at, CardViewSO& s);
+void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s);
+void Read(const Json& j, std::string_view at, UnitEffectsData& s);
+void Read(const Json& j, std::string_view at, UnitEffectsDataSO& s);
+void Read(const Json& j, std::string_view at, DebugColorsSO& s);
+void Read(const Json& j, std::string_view at, PlayerNamesSO& s);
+void Read(const Json& j, std::string_view at, BattleLocationsSO::View& s);
+void Read(const Json& j, std::string_view at, BattleLocationsSO& s);
+void Read(const Json& j, std::string_view at, RoomServiceSettings& s);
+void Read(const Json& j, std::string_view at, OstrelSettings& s);
+void Read(const Json& j, std::string_view at, AmplitudeSettings& s);
+void Read(const Json& j, std::string_view at, SettingsLoadSO& s);
+void Read(const Json& j, std::string_view at, ReleaseVersionSO& s);
+void Read(const Json& j, std::string_view at, ClientSettingsSO::Control& s);
+void Read(const Json& j, std::string_view at, ClientSettingsSO::Container& s);
+void Read(const Json& j, std::string_view at, ClientSettingsSO& s);
+void Read(const Json& j, std::string_view at, SimKit::SessionSettings& s);
+void Read(const Json& j, std::string_view at, SessionSettingsSO& s);
+void Read(const Json& j, std::string_view at, Systems::RuntimeConfig& c);
+void Read(const Json& j, std::string_view at, RuntimeConfigSO& s);
+void Read(const Json& j, std::string_view at, ShopProductsSO& s);
+template <class T>
+    requires std::is_base_of_v<SO, T> && (sizeof(T) == sizeof(SO))
+void Read(const Json& j, std::string_view at, T&);
+
+// An object's members: each present one read into its field, the others left alone.
+class Members {
+public:
+    Members(const Json& j, std::string_view at) : j_(j), at_(at) {
+        if (!j.is_object()) Fail(at, "an object");
+    }
+    template <class T>
+    Members& operator()(const char* name, T& field) {
+        auto it = j_.find(name);
+        if (it != j_.end()) Read(*it, at_.empty() ? std::string(name) : at_ + "." + name, field);
+        return *this;
+    }
+
+private:
+    const Json& j_;
+    std::string at_;
+};
+
+void Read(const Json& j, std::string_view at, Sound::FadeSettings& s) {
+    Members(j, at)("enableFade", s.enableFade)("disableFade", s.disableFade);
+}
+void Read(const Json& j, std::string_view at, Sound& s) {
+    Members(j, at)("_clip", s._clip)("_clipLength", s._clipLength)("_mixerGroup", s._mixerGroup)("_volume", s._volume)(
+        "_priority", s._priority)("_minDistance", s._minDistance)("_maxDistance", s._maxDistance)("_chance", s._chance)(
+        "_fadeSettings", s._fadeSettings);
+}
+void Read(const Json& j, std::string_view at, SceneBackgroundSound& s) {
+    Members(j, at)("_sceneName", s._sceneName)("_sound", s._sound);
+}
+void Read(const Json& j, std::string_view at, KeyValueSounds& s) { Members(j, at)("key", s.key)("sounds", s.sounds); }
+void Read(const Json& j, std::string_view at, BackgroundAudioDataSO& s) {
+    Members(j, at)("_lobbyBackgroundSound", s._lobbyBackgroundSound)("_battleBackgroundSounds", s._battleBackgroundSounds)(
+        "_networkPanelBackgroundSound", s._networkPanelBackgroundSound)("_battlePassPanelBackgroundSound",
+                                                                       s._battlePassPanelBackgroundSound)(
+        "_questPanelBackgroundSound", s._questPanelBackgroundSound)("_trophyRoadPanelBackgroundSound",
+                                                                   s._trophyRoadPanelBackgroundSound)(
+        "_manaBoostBackgroundSound", s._manaBoostBackgroundSound)("_startBattleSound", s._startBattleSound)(
+        "_finishBattleVictorySound", s._finishBattleVictorySound)("_finishBattleDefeatSound", s._finishBattleDefeatSound);
+}
+void Read(const Json& j, std::string_view at, UIAudioDataSO::CommonSounds& s) {
+    Members(j, at)("_standardButtonSound", s._standardButtonSound)("_loadButtonSound", s._loadButtonSound)(
+        "_buyButtonSound", s._buyButtonSound);
+}
+void Read(const Json& j, std::string_view at, UIAudioDataSO& s) { Members(j, at)("_commonSounds", s._commonSounds); }
+void Read(const Json& j, std::string_view at, SquadAudioDataSO& s) {
+    Members(j, at)("_squadSpawnReserveSound", s._squadSpawnReserveSound)("_unitMovementSound", s._unitMovementSound)(
+        "_horseMovementSound", s._horseMovementSound)("_squadSwordSound", s._squadSwordSound)(
+        "_squadMeleeElephantSound", s._squadMeleeElephantSound)("_squadHorseSound", s._squadHorseSound)(
+        "_squadElephantSound", s._squadElephantSound)("_squadCrySound", s._squadCrySound)("_squadSounds", s._squadSounds);
+}
+void Read(const Json& j, std::string_view at, EffectsAudioDataSO& s) { Members(j, at)("EffectSounds", s.EffectSounds); }
+void Read(const Json& j, std::string_view at, AudioMixerSettings& s) {
+    Members(j, at)("_mixerGroup", s._mixerGroup)("_volume", s._volume)("_type", s._type);
+}
+void Read(const Json& j, std::string_view at, AudioSettingsSO& s) {
+    Members(j, at)("_audioMixers", s._audioMixers)("_velocityVolume", s._velocityVolume);
+}
+
+void Read(const Json& j, std::string_view at, ChestViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, AuraViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, PerkViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, EmojiViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, CardViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, UnitEffectsData& s) {
+    Members(j, at)("unitKey", s.unitKey)("effectKeys", s.effectKeys);
+}
+void Read(const Json& j, std::string_view at, UnitEffectsDataSO& s) { Members(j, at)("unitEffectsData", s.unitEffectsData); }
+void Read(const Json& j, std::string_view at, DebugColorsSO& s) {
+    Members(j, at)("squadRadiusColor", s.squadRadiusColor)("unitRadiusColor", s.unitRadiusColor);
+}
+void Read(const Json& j, std::string_view at, PlayerNamesSO& s) {
+    Members(j, at)("_maleNames", s._maleNames)("_familiaNames", s._familiaNames)("_realNames", s._realNames);
+}
+void Read(const Json& j, std::string_view at, BattleLocationsSO::View& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, BattleLocationsSO& s) { Members(j, at)("_views", s._views); }
+void Read(const Json& j, std::string_view at, RoomServiceSettings& s) { Members(j, at)("host", s.host)("port", s.port); }
+void Read(const Json& j, std::string_view at, OstrelSettings& s) { Members(j, at)("appId", s.appId); }
+void Read(const Json& j, std::string_view at, AmplitudeSettings& s) { Members(j, at)("apiKey", s.apiKey); }
+void Read(const Json& j, std::string_view at, SettingsLoadSO& s) { Members(j, at)("urls", s.urls); }
+void Read(const Json& j, std::string_view at, ReleaseVersionSO& s) { Members(j, at)("releaseVersion", s.releaseVersion); }
+void Read(const Json& j, std::string_view at, ClientSettingsSO::Control& s) {
+    Members(j, at)("_radiusFindAllySquad", s._radiusFindAllySquad)("_radiusFindOpponentSquad", s._radiusFindOpponentSquad);
+}
+void Read(const Json& j, std::string_view at, ClientSettingsSO::Container& s) { Members(j, at)("_control", s._control); }
+void Read(const Json& j, std::string_view at, ClientSettingsSO& s) { Members(j, at)("_container", s._container); }
+void Read(const Json& j, std::string_view at, SimKit::SessionSettings& s) {
+    Members(j, at)("LocalPlayers", s.LocalPlayers)("InputDelay", s.InputDelay)("MaxPredictionTicks", s.MaxPredictionTicks)(
+        "MaxInputAheadTicks", s.MaxInputAheadTicks)("ChecksumInterval", s.ChecksumInterval)("ChecksumHistory", s.ChecksumHistory)(
+        "SyncTestTicks", s.SyncTestTicks);
+}
+void Read(const Json& j, std::string_view at, SessionSettingsSO& s) { Members(j, at)("Config", s.Config); }
+void Read(const Json& j, std::string_view at, Systems::RuntimeConfig& c) {
+    Members(j, at)("Seed", c.Seed)("Map", c.Map)("SimulationConfig", c.SimulationConfig)("PrototypeAssetRefs", c.PrototypeAssetRefs)(
+        "MapSettings", c.MapSettings)("BotMapSettings", c.BotMapSettings)("BattleSettings", c.BattleSettings)(
+        "BotBattleSettings", c.BotBattleSettings)("AiSettings", c.AiSettings)("Cards", c.Cards)("Perks", c.Perks)(
+        "Auras", c.Auras)("Meta", c.Meta)("BotCardsSettings", c.BotCardsSettings)("BotStaticDecksSettings", c.BotStaticDecksSettings)(
+        "BotEmojisSettings", c.BotEmojisSettings)("BotEmojiReactionSettings", c.BotEmojiReactionSettings)("Tutorial", c.Tutorial)(
+        "BattleSpeed", c.BattleSpeed)("AutoBattleAvailable", c.AutoBattleAvailable)("BotStaticDeckIndex", c.BotStaticDeckIndex)(
+        "IsTutorial", c.IsTutorial)("UseSameGradeAllCards", c.UseSameGradeAllCards)("GradeAllCards", c.GradeAllCards)(
+        "DisableBotActions", c.DisableBotActions)("BotControlsPlayer", c.BotControlsPlayer)("PlayerStaticDeck", c.PlayerStaticDeck)(
+        "BotStaticDeck", c.BotStaticDeck)("CardsAvailableOnCurrentArena", c.CardsAvailableOnCurrentArena);
+}
+void Read(const Json& j, std::string_view at, RuntimeConfigSO& s) { Members(j, at)("Config", s.Config); }
+// Held-only assets: an object, nothing read.
+template <class T>
+    requires std::is_base_of_v<SO, T> && (sizeof(T) == sizeof(SO))
+void Read(const Json& j, std::string_view at, T&) {
+    (void)Members(j, at);
+}
+// The shop catalogue ships empty: the server's list replaces it at start.
+void Read(const Json& j, std::string_view at, ShopProductsSO& s) {
+    (void)Members(j, at);
+    s.SetContainer(std::make_shared<ShopProductList>(std::vector<SharedLogic::Box<SharedLogic::Shop::PurchasableProduct>>{}));
+}
+
+template <class T>
+void Read(const Json& j, std::string_view at, std::vector<T>& out) {
+    if (!j.is_array()) Fail(at, "an array");
+    out.clear();
+    out.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        out.emplace_back();
+        Read(j[i], std::string(at) + "[" + std::to_string(i) + "]", out.back());
+    }
+}
+template <class T>
+void Read(const Json& j, std::string_view at, std::shared_ptr<const T>& out) {
+    if (j.is_null()) {
+        out = nullptr;
+        return;
+    }
+    auto value = std::make_shared<T>();
+    Read(j, at, *value);
+    out = std::move(value);
+}
+
+using Registrar = std::function<void(Engine::Resources&, const std::string& path, const Json& data)>;
+
+template <class T>
+Registrar As() {
+    return [](Engine::Resources& resources, const std::string& path, const Json& data) {
+        auto asset = std::make_shared<T>();
+        Read(data, "", *asset);
+        resources.Register<T>(path, std::move(asset));
+    };
+}
+
+const std::map<std::string, Registrar, std::less<>>& Classes() {
+    static const std::map<std::string, Registrar, std::less<>> classes{
+        {"ShopProductsSO", As<ShopProductsSO>()},
+        {"BattleMarksSettings", As<BattleMarksSettings>()},
+        {"BattleSceneUISO", As<BattleSceneUISO>()},
+        {"LobbyTutorialSettingsSO", As<LobbyTutorialSettingsSO>()},
+        {"LobbySoftTipsSettingsSO", As<LobbySoftTipsSettingsSO>()},
+        {"LobbyRewardSO", As<LobbyRewardSO>()},
+        {"ClientSettingsSO", As<ClientSettingsSO>()},
+        {"AmbientSettingsSO", As<AmbientSettingsSO>()},
+        {"RoomServiceSettings", As<RoomServiceSettings>()},
+        {"RuntimeConfigSO", As<RuntimeConfigSO>()},
+        {"SessionSettingsSO", As<SessionSettingsSO>()},
+        {"OstrelSettings", As<OstrelSettings>()},
+        {"AmplitudeSettings", As<AmplitudeSettings>()},
+        {"ReleaseVersionSO", As<ReleaseVersionSO>()},
+        {"PlayerNamesSO", As<PlayerNamesSO>()},
+        {"BattleVariantsSO", As<BattleVariantsSO>()},
+        {"BattleLocationsSO", As<BattleLocationsSO>()},
+        {"CardViewSO", As<CardViewSO>()},
+        {"EmojiViewSO", As<EmojiViewSO>()},
+        {"EmojiSettingsSO", As<EmojiSettingsSO>()},
+        {"BattleAnimalsSO", As<BattleAnimalsSO>()},
+        {"GroundTypeSettings", As<GroundTypeSettings>()},
+        {"AudioSettingsSO", As<AudioSettingsSO>()},
+        {"SettingsLoadSO", As<SettingsLoadSO>()},
+    };
+    return classes;
+}
+
+} // namespace
+
+bool RegisterClientResources(Engine::Resources& resources, const Systems::ContentFile& file, std::string& error) {
+    const Json root = Json::parse(file.Text, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("resources") || !root["resources"].is_array()) {
+        error = file.Path + ": expected an object with a \"resources\" array";
+        return false;
+    }
+    // Read everything first so that a refused file registers nothing.
+    Engine::Resources staged;
+    std::vector<std::pair<const Registrar*, std::pair<std::string, const Json*>>> entries;
+    std::set<std::string> paths;
+    size_t index = 0;
+    for (const Json& entry : root["resources"]) {
+        const std::string where = file.Path + ": resource #" + std::to_string(index++);
+        if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string() || !entry.contains("class") ||
+            !entry["class"].is_string()) {
+            error = where + ": expected \"path\" and \"class\" texts";
+            return false;
+        }
+        const std::string path = entry["path"].get<std::string>();
+        const std::string cls = entry["class"].get<std::string>();
+        auto it = Classes().find(cls);
+        if (it == Classes().end()) {
+            error = where + " (" + path + "): unknown class " + cls;
+            return false;
+        }
+        if (!paths.insert(path).second) {
+            error = where + ": path " + path + " used twice";
+            return false;
+        }
+        static const Json empty = Json::object();
+        const Json& data = entry.contains("data") ? entry["data"] : empty;
+        try {
+            it->second(staged, path, data);
+        } catch (const std::exception& e) {
+            error = where + " (" + cls + " '" + path + "'): " + e.what();
+            return false;
+        }
+        entries.push_back({&it->second, {path, &data}});
+    }
+    for (const auto& [registrar, item] : entries) (*registrar)(resources, item.first, *item.second);
+    return true;
+}
+
+std::shared_ptr<const ClientSettingsDatabase> ReadClientSettingsDatabase(std::string_view text) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("database"))
+        throw std::runtime_error("ClientSettingsDatabase: expected an object with a \"database\" member");
+    auto db = std::make_shared<ClientSettingsDatabase>();
+    try {
+        Members(root["database"], "database")("chests", db->chests)("uiAudio", db->uiAudio)("squadAudio", db->squadAudio)(
+            "backgroundAudio", db->backgroundAudio)("effectsAudio", db->effectsAudio)("emojiView", db->emojiView)(
+            "auraViews", db->auraViews)("perkViews", db->perkViews)("unitEffects", db->unitEffects)("debugColorsSo",
+                                                                                                  db->debugColorsSo);
+    } catch (const ReadError& e) {
+        throw std::runtime_error(std::string("ClientSettingsDatabase: ") + e.what());
+    }
+    return db;
+}
+
+bool RegisterBuiltInResources(Engine::Resources& resources, const std::vector<Systems::ContentFile>& files,
+                              std::string& error) {
+    Systems::BattleContent content;
+    auto db = content.Load(files, error);
+    if (!db) return false;
+    Engine::Resources staged;
+    for (const Systems::ContentFile& file : files) {
+        if (!file.Path.starts_with("client/") || file.Path.starts_with("client/downloadable/")) continue;
+        if (!RegisterClientResources(staged, file, error)) return false;
+    }
+    RegisterSimAssets(resources, db);
+    for (const Systems::ContentFile& file : files) {
+        if (!file.Path.starts_with("client/") || file.Path.starts_with("client/downloadable/")) continue;
+        RegisterClientResources(resources, file, error);
+    }
+    return true;
+}
+
+bool RegisterDefaultBuiltInResources(Engine::Resources& resources, std::string& error) {
+    return RegisterBuiltInResources(resources, Systems::BattleContent::EmbeddedFiles(), error);
+}
+
+} // namespace Halvrek::Client
