@@ -75,6 +75,13 @@ void Read(const Json& j, std::string_view at, std::optional<T>& out) {
 }
 
 // Every reader, declared before the member walker that calls them.
+void Read(const Json& j, std::string_view at, UIAudioDataSO::RewardSound& s);
+void Read(const Json& j, std::string_view at, UIAudioDataSO::CollectionSounds& s);
+void Read(const Json& j, std::string_view at, UIAudioDataSO::CardInfoSounds& s);
+void Read(const Json& j, std::string_view at, UIAudioDataSO::OpenChestSounds& s);
+void Read(const Json& j, std::string_view at, UIAudioDataSO::NetworkSounds& s);
+void Read(const Json& j, std::string_view at, UIAudioDataSO::ShopSounds& s);
+void Read(const Json& j, std::string_view at, UIAudioDataSO::BattlePassSounds& s);
 void Read(const Json& j, std::string_view at, std::string& out);
 void Read(const Json& j, std::string_view at, bool& out);
 void Read(const Json& j, std::string_view at, float& out);
@@ -160,11 +167,40 @@ void Read(const Json& j, std::string_view at, BackgroundAudioDataSO& s) {
         "_manaBoostBackgroundSound", s._manaBoostBackgroundSound)("_startBattleSound", s._startBattleSound)(
         "_finishBattleVictorySound", s._finishBattleVictorySound)("_finishBattleDefeatSound", s._finishBattleDefeatSound);
 }
+void Read(const Json& j, std::string_view at, UIAudioDataSO::RewardSound& s) {
+    Members(j, at)("_rewardType", s._rewardType)("_sound", s._sound);
+}
 void Read(const Json& j, std::string_view at, UIAudioDataSO::CommonSounds& s) {
     Members(j, at)("_standardButtonSound", s._standardButtonSound)("_loadButtonSound", s._loadButtonSound)(
-        "_buyButtonSound", s._buyButtonSound);
+        "_buyButtonSound", s._buyButtonSound)("_openNotificationSound", s._openNotificationSound)("_goldRewardSound",
+                                                                                               s._goldRewardSound)(
+        "_gemRewardSound", s._gemRewardSound)("_tokensRewardSound", s._tokensRewardSound)("_clickRewardSounds",
+                                                                                         s._clickRewardSounds);
 }
-void Read(const Json& j, std::string_view at, UIAudioDataSO& s) { Members(j, at)("_commonSounds", s._commonSounds); }
+void Read(const Json& j, std::string_view at, UIAudioDataSO::CollectionSounds& s) {
+    Members(j, at)("_cardClickSound", s._cardClickSound)("_cardDragSound", s._cardDragSound)("_cardPutSound", s._cardPutSound)(
+        "_copiesLimitSound", s._copiesLimitSound)("_manaLimitSound", s._manaLimitSound)("_failAddCardSound", s._failAddCardSound);
+}
+void Read(const Json& j, std::string_view at, UIAudioDataSO::CardInfoSounds& s) { Members(j, at)("_upgradeSound", s._upgradeSound); }
+void Read(const Json& j, std::string_view at, UIAudioDataSO::OpenChestSounds& s) {
+    Members(j, at)("_openSound", s._openSound)("_goldItemSound", s._goldItemSound)("_cardItemSound", s._cardItemSound)(
+        "_newCardItemSound", s._newCardItemSound);
+}
+void Read(const Json& j, std::string_view at, UIAudioDataSO::NetworkSounds& s) {
+    Members(j, at)("_opponentFoundSound", s._opponentFoundSound);
+}
+void Read(const Json& j, std::string_view at, UIAudioDataSO::ShopSounds& s) {
+    Members(j, at)("_purchaseForGemsSound", s._purchaseForGemsSound)("_purchaseForGoldSound", s._purchaseForGoldSound)(
+        "_purchaseForFreeSound", s._purchaseForFreeSound);
+}
+void Read(const Json& j, std::string_view at, UIAudioDataSO::BattlePassSounds& s) {
+    Members(j, at)("_buySound", s._buySound)("_clickReceivedSound", s._clickReceivedSound);
+}
+void Read(const Json& j, std::string_view at, UIAudioDataSO& s) {
+    Members(j, at)("_commonSounds", s._commonSounds)("_collectionSounds", s._collectionSounds)("_cardInfoSounds", s._cardInfoSounds)(
+        "_openChestSounds", s._openChestSounds)("_networkSounds", s._networkSounds)("_shopSounds", s._shopSounds)(
+        "_battlePassSounds", s._battlePassSounds)("_uiManaFullSound", s._uiManaFullSound)("_doubleManaSound", s._doubleManaSound);
+}
 void Read(const Json& j, std::string_view at, SquadAudioDataSO& s) {
     Members(j, at)("_squadSpawnReserveSound", s._squadSpawnReserveSound)("_unitMovementSound", s._unitMovementSound)(
         "_horseMovementSound", s._horseMovementSound)("_squadSwordSound", s._squadSwordSound)(
