@@ -75,6 +75,7 @@ void Read(const Json& j, std::string_view at, std::optional<T>& out) {
 }
 
 // Every reader, declared before the member walker that calls them.
+void Read(const Json& j, std::string_view at, GraphicsQualitySettingsSO& s);
 void Read(const Json& j, std::string_view at, UIAudioDataSO::RewardSound& s);
 void Read(const Json& j, std::string_view at, UIAudioDataSO::CollectionSounds& s);
 void Read(const Json& j, std::string_view at, UIAudioDataSO::CardInfoSounds& s);
@@ -261,6 +262,63 @@ void Read(const Json& j, std::string_view at, Systems::RuntimeConfig& c) {
         "BotStaticDeck", c.BotStaticDeck)("CardsAvailableOnCurrentArena", c.CardsAvailableOnCurrentArena);
 }
 void Read(const Json& j, std::string_view at, RuntimeConfigSO& s) { Members(j, at)("Config", s.Config); }
+// An interval or a height range as {"x": low, "y": high}.
+void ReadRange(const Json& j, std::string_view at, float& x, float& y) { Members(j, at)("x", x)("y", y); }
+
+void Read(const Json& j, std::string_view at, GraphicsQualitySettingsSO& s) {
+    using G = GraphicsQualitySettingsSO;
+    auto rows = [](const Json& list, std::string_view where, auto& out, auto readOne) {
+        if (!list.is_array()) Fail(where, "an array");
+        out.clear();
+        for (size_t i = 0; i < list.size(); ++i) {
+            out.emplace_back();
+            readOne(list[i], std::string(where) + "[" + std::to_string(i) + "]", out.back());
+        }
+    };
+    auto fpsRow = [](const Json& r, const std::string& where, G::LevelByFPS& row) {
+        Members(r, where)("_level", row._level);
+        if (r.contains("_intervalFPS")) ReadRange(r["_intervalFPS"], where + "._intervalFPS", row.x, row.y);
+    };
+    auto sceneSettings = [&rows](const Json& r, const std::string& where, G::SceneSettings& scene) {
+        Members(r, where)("_targetFrameRate", scene._targetFrameRate)("_skinWeights", scene._skinWeights)("_fog", scene._fog);
+        if (r.contains("_resolutionFactors"))
+            rows(r["_resolutionFactors"], where + "._resolutionFactors", scene._resolutionFactors,
+                 [](const Json& f, const std::string& w, G::ResolutionFactor& factor) {
+                     Members(f, w)("_value", factor._value);
+                     if (f.contains("_screenHeight")) ReadRange(f["_screenHeight"], w + "._screenHeight", factor.minHeight, factor.maxHeight);
+                 });
+    };
+    (void)Members(j, at);
+    if (j.contains("_defaultLevelSettings")) {
+        const Json& d = j["_defaultLevelSettings"];
+        const std::string where = std::string(at) + "_defaultLevelSettings";
+        Members(d, where)("_default", s._defaultLevelSettings._default);
+        if (d.contains("_levelByGraphicsDeviceNames"))
+            rows(d["_levelByGraphicsDeviceNames"], where + "._levelByGraphicsDeviceNames", s._defaultLevelSettings._levelByGraphicsDeviceNames,
+                 [](const Json& r, const std::string& w, G::LevelBySystemInfo& row) { Members(r, w)("_level", row._level)("_info", row._info); });
+    }
+    if (j.contains("_autoLevelSettings")) {
+        const Json& a = j["_autoLevelSettings"];
+        const std::string where = std::string(at) + "_autoLevelSettings";
+        Members(a, where)("_enabled", s._autoLevelSettings._enabled)("_skipTime", s._autoLevelSettings._skipTime)(
+            "_measurementTime", s._autoLevelSettings._measurementTime);
+        if (a.contains("_levelsByCurrentLevels"))
+            rows(a["_levelsByCurrentLevels"], where + "._levelsByCurrentLevels", s._autoLevelSettings._levelsByCurrentLevels,
+                 [&rows, &fpsRow](const Json& r, const std::string& w, G::LevelsByCurrentLevel& row) {
+                     Members(r, w)("_level", row._level);
+                     if (r.contains("_levelsFPS")) rows(r["_levelsFPS"], w + "._levelsFPS", row._levelsFPS, fpsRow);
+                 });
+    }
+    if (j.contains("_levelSettings"))
+        rows(j["_levelSettings"], std::string(at) + "_levelSettings", s._levelSettings,
+             [&sceneSettings](const Json& r, const std::string& w, G::GraphicsQualityLevelSettings& row) {
+                 Members(r, w)("_level", row._level)("_availableGraphicsDeviceTypes", row._availableGraphicsDeviceTypes)(
+                     "_textureQuality", row._textureQuality)("_disableShadows", row._disableShadows)("_antiAliasing", row._antiAliasing)(
+                     "_disableAdditionalUIEffects", row._disableAdditionalUIEffects);
+                 if (r.contains("_lobbySettings")) sceneSettings(r["_lobbySettings"], w + "._lobbySettings", row._lobbySettings);
+                 if (r.contains("_battleSettings")) sceneSettings(r["_battleSettings"], w + "._battleSettings", row._battleSettings);
+             });
+}
 // Held-only assets: an object, nothing read.
 template <class T>
     requires std::is_base_of_v<SO, T> && (sizeof(T) == sizeof(SO))
@@ -331,6 +389,7 @@ const std::map<std::string, Registrar, std::less<>>& Classes() {
         {"GroundTypeSettings", As<GroundTypeSettings>()},
         {"AudioSettingsSO", As<AudioSettingsSO>()},
         {"SettingsLoadSO", As<SettingsLoadSO>()},
+        {"GraphicsQualitySettingsSO", As<GraphicsQualitySettingsSO>()},
     };
     return classes;
 }

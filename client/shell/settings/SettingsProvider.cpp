@@ -112,7 +112,11 @@ void SettingsProvider::SetShopSettings(std::shared_ptr<ShopProductList> products
 Tasks::Task<void> SettingsProvider::LoadDatabase() {
     Engine::CatalogHandle handle = catalog_->LoadAssetAsync(std::string(ClientSettingsDatabaseKey));
     databaseHandles_.push_back(handle);
-    if (!handle.IsDone()) co_await loop_->WaitUntil([handle] { return handle.IsDone(); });
+    if (!handle.IsDone()) {
+        // A named condition: g++ 12 mishandles the lifetime of capturing temporaries in a co_await operand.
+        std::function<bool()> done = [&handle] { return handle.IsDone(); };
+        co_await loop_->WaitUntil(done);
+    }
     if (handle.Status() != Engine::HandleStatus::Succeeded) throw std::runtime_error(CatalogFailure(handle));
     auto database = ReadClientSettingsDatabase(handle.Result());
 

@@ -115,7 +115,15 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
     EXPECT_EQ(SettingsProvider::LoadBotEmojisSettingsAsset(r)->Settings->Id.Value, 8601);
     EXPECT_EQ(SettingsProvider::LoadAttackSettingsAssets(r).size(), 9u);
     EXPECT_EQ(SettingsProvider::LoadBattleTutorialSettings(r).size(), 2u);
-    EXPECT_FALSE(SettingsProvider::LoadAndroidGraphicsQualitySettings(r)); // not authored yet
+    auto graphics = SettingsProvider::LoadAndroidGraphicsQualitySettings(r);
+    ASSERT_TRUE(graphics);
+    EXPECT_EQ(graphics->_defaultLevelSettings._default, GraphicsQualityLevel::Medium);
+    ASSERT_EQ(graphics->_autoLevelSettings._levelsByCurrentLevels.size(), 2u);
+    EXPECT_FLOAT_EQ(graphics->_autoLevelSettings._levelsByCurrentLevels[0]._levelsFPS[1].y, 14.99f);
+    ASSERT_EQ(graphics->_levelSettings.size(), 4u);
+    EXPECT_EQ(graphics->_levelSettings[2]._textureQuality, TextureQuality::Quarter);
+    EXPECT_FLOAT_EQ(graphics->_levelSettings[1]._battleSettings._resolutionFactors[1].minHeight, 1080);
+    EXPECT_FALSE(SettingsProvider::LoadIOSGraphicsQualitySettings(r)); // this client ships for one platform
 }
 
 TEST(SettingsProvider, AMissingAssetLeavesOnlyItsPropertyEmpty) {
