@@ -41,25 +41,31 @@ public:
     std::shared_ptr<const TSettings> Settings;
 };
 
-// A holder of one fixed kind.
-#define HALVREK_SIM_ASSET_HOLDER(Holder, Held)                                              \
-    class Holder final : public SimAssetHolderOf<Systems::Held> {                           \
-    public:                                                                                 \
-        static constexpr std::string_view ClassName = #Holder;                              \
-        [[nodiscard]] std::string_view HolderClassName() const override { return ClassName; } \
-    };
+// A holder of one fixed kind, named by its class name.
+template <size_t N>
+struct HolderName {
+    char value[N]{};
+    constexpr HolderName(const char (&s)[N]) {
+        for (size_t i = 0; i < N; ++i) value[i] = s[i];
+    }
+};
+template <class TSettings, HolderName Name>
+class NamedHolder final : public SimAssetHolderOf<TSettings> {
+public:
+    static constexpr std::string_view ClassName{Name.value};
+    [[nodiscard]] std::string_view HolderClassName() const override { return ClassName; }
+};
 
-HALVREK_SIM_ASSET_HOLDER(BattleSettingsAsset, BattleSettings)
-HALVREK_SIM_ASSET_HOLDER(BotBattleSettingsAsset, BotBattleSettings)
-HALVREK_SIM_ASSET_HOLDER(BotStaticDecksSettingsAsset, BotStaticDecksSettings)
-HALVREK_SIM_ASSET_HOLDER(BotCardsSettingsAsset, BotCardsSettings)
-HALVREK_SIM_ASSET_HOLDER(BotEmojisSettingsAsset, BotEmojisSettings)
-HALVREK_SIM_ASSET_HOLDER(BotEmojiReactionSettingsAsset, BotEmojiReactionSettings)
-HALVREK_SIM_ASSET_HOLDER(TutorialSettingsAsset, TutorialSettings)
-HALVREK_SIM_ASSET_HOLDER(MapSettingsAsset, MapSettings)
-HALVREK_SIM_ASSET_HOLDER(BotMapSettingsAsset, BotMapSettings)
-HALVREK_SIM_ASSET_HOLDER(MetaSettingsAsset, MetaSettings)
-#undef HALVREK_SIM_ASSET_HOLDER
+using BattleSettingsAsset = NamedHolder<Systems::BattleSettings, "BattleSettingsAsset">;
+using BotBattleSettingsAsset = NamedHolder<Systems::BotBattleSettings, "BotBattleSettingsAsset">;
+using BotStaticDecksSettingsAsset = NamedHolder<Systems::BotStaticDecksSettings, "BotStaticDecksSettingsAsset">;
+using BotCardsSettingsAsset = NamedHolder<Systems::BotCardsSettings, "BotCardsSettingsAsset">;
+using BotEmojisSettingsAsset = NamedHolder<Systems::BotEmojisSettings, "BotEmojisSettingsAsset">;
+using BotEmojiReactionSettingsAsset = NamedHolder<Systems::BotEmojiReactionSettings, "BotEmojiReactionSettingsAsset">;
+using TutorialSettingsAsset = NamedHolder<Systems::TutorialSettings, "TutorialSettingsAsset">;
+using MapSettingsAsset = NamedHolder<Systems::MapSettings, "MapSettingsAsset">;
+using BotMapSettingsAsset = NamedHolder<Systems::BotMapSettings, "BotMapSettingsAsset">;
+using MetaSettingsAsset = NamedHolder<Systems::MetaSettings, "MetaSettingsAsset">;
 
 // The map a battle scene plays on: the scene's name and its navigation mesh.
 struct SimMapAsset {
@@ -67,11 +73,7 @@ struct SimMapAsset {
     std::string SceneName;
     SimKit::SimAssetId NavMesh;
 };
-class MapAsset final : public SimAssetHolderOf<SimMapAsset> {
-public:
-    static constexpr std::string_view ClassName = "MapAsset";
-    [[nodiscard]] std::string_view HolderClassName() const override { return ClassName; }
-};
+using MapAsset = NamedHolder<SimMapAsset, "MapAsset">;
 
 // Holders of several kinds under one base: the kind is named when the holder is made.
 template <class TSettings>
