@@ -455,17 +455,22 @@ std::shared_ptr<const ClientSettingsDatabase> ReadClientSettingsDatabase(std::st
     return db;
 }
 
-bool RegisterBuiltInResources(Engine::Resources& resources, const std::vector<Systems::ContentFile>& files,
-                              std::string& error) {
-    Systems::BattleContent content;
-    auto db = content.Load(files, error);
-    if (!db) return false;
+std::shared_ptr<const SimKit::AssetDatabase> LoadDefaultBattleContent(std::string& error) {
+    return Systems::BattleContent::LoadDefault(error);
+}
+
+bool RegisterBuiltInResources(Engine::Resources& resources, const std::shared_ptr<const SimKit::AssetDatabase>& battle,
+                              const std::vector<Systems::ContentFile>& files, std::string& error) {
+    if (!battle) {
+        if (error.empty()) error = "no battle content";
+        return false;
+    }
     Engine::Resources staged;
     for (const Systems::ContentFile& file : files) {
         if (!file.Path.starts_with("client/") || file.Path.starts_with("client/downloadable/")) continue;
         if (!RegisterClientResources(staged, file, error)) return false;
     }
-    RegisterSimAssets(resources, db);
+    RegisterSimAssets(resources, battle);
     for (const Systems::ContentFile& file : files) {
         if (!file.Path.starts_with("client/") || file.Path.starts_with("client/downloadable/")) continue;
         RegisterClientResources(resources, file, error);
@@ -474,7 +479,7 @@ bool RegisterBuiltInResources(Engine::Resources& resources, const std::vector<Sy
 }
 
 bool RegisterDefaultBuiltInResources(Engine::Resources& resources, std::string& error) {
-    return RegisterBuiltInResources(resources, Systems::BattleContent::EmbeddedFiles(), error);
+    return RegisterBuiltInResources(resources, LoadDefaultBattleContent(error), Systems::BattleContent::EmbeddedFiles(), error);
 }
 
 } // namespace Halvrek::Client

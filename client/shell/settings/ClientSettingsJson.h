@@ -27,10 +27,13 @@ bool RegisterClientResources(Engine::Resources& resources, const Systems::Conten
 // Throws std::runtime_error naming the member that does not read.
 [[nodiscard]] std::shared_ptr<const ClientSettingsDatabase> ReadClientSettingsDatabase(std::string_view text);
 
+// The battle's content database of the embedded content, loaded as the battle loads it; none with
+// the reason.
+[[nodiscard]] std::shared_ptr<const SimKit::AssetDatabase> LoadDefaultBattleContent(std::string& error);
 // The built-in content: the battle's settings in their holders and the client's assets (the files
-// under client/); false with the reason.
-bool RegisterBuiltInResources(Engine::Resources& resources, const std::vector<Systems::ContentFile>& files,
-                              std::string& error);
+// under client/); false with the reason, nothing registered then.
+bool RegisterBuiltInResources(Engine::Resources& resources, const std::shared_ptr<const SimKit::AssetDatabase>& battle,
+                              const std::vector<Systems::ContentFile>& files, std::string& error);
 bool RegisterDefaultBuiltInResources(Engine::Resources& resources, std::string& error);
 
 } // namespace Halvrek::Client

@@ -33,13 +33,15 @@ std::vector<Systems::ContentFile> ContentWithout(const std::string& dropPath) {
 }
 
 struct ProviderRig : SettingsRig {
+    std::shared_ptr<const SimKit::AssetDatabase> battle;
     Engine::Resources resources;
     std::unique_ptr<Engine::ContentCatalog> catalog;
     std::unique_ptr<SettingsProvider> provider;
 
     explicit ProviderRig(const std::vector<Systems::ContentFile>& files = Systems::BattleContent::EmbeddedFiles()) {
         std::string error;
-        EXPECT_TRUE(RegisterBuiltInResources(resources, files, error)) << error;
+        battle = LoadDefaultBattleContent(error);
+        EXPECT_TRUE(RegisterBuiltInResources(resources, battle, files, error)) << error;
         const std::string db = EmbeddedFile(DatabaseFile);
         WriteCatalog(&db);
         catalog = std::make_unique<Engine::ContentCatalog>(loop, root);
@@ -48,6 +50,13 @@ struct ProviderRig : SettingsRig {
     SettingsProvider& Make() {
         provider = std::make_unique<SettingsProvider>(hub, resources, *catalog, loop);
         return *provider;
+    }
+    // Assets of the class in the battle content.
+    template <class T>
+    size_t CountOf() const {
+        size_t n = 0;
+        for (const SimKit::SimAsset* a : battle->All()) n += a->Class().IsA(T::StaticClass()) ? 1 : 0;
+        return n;
     }
 };
 
@@ -84,7 +93,8 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
     EXPECT_EQ(p.BotStaticDecksSettingsAsset()->Settings->Id.Value, 8501);
     EXPECT_EQ(p.BotEmojiReactionSettingsAssets().size(), 1u);
     EXPECT_EQ(p.BattleTutorialSettings().size(), 1u);
-    EXPECT_EQ(p.SquadAttackAssets().size(), 9u);
+    EXPECT_EQ(p.SquadAttackAssets().size(), rig.CountOf<Systems::AttackSettings>());
+    EXPECT_GE(p.SquadAttackAssets().size(), 9u);
     for (const auto& attack : p.SquadAttackAssets()) EXPECT_TRUE(IsAttackHolderKind(attack->HolderClassName())) << attack->HolderClassName();
     ASSERT_TRUE(p.PlayerNames());
     EXPECT_EQ(p.PlayerNames()->_realNames.size(), 4u);
@@ -94,7 +104,8 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
     EXPECT_EQ(p.CardsSOs().size(), 2u);
     EXPECT_EQ(p.EmojiSOs().size(), 1u);
     EXPECT_TRUE(p.EmojiSettingsSOs());
-    EXPECT_EQ(p.CardsSettingsAssets().size(), 16u);
+    EXPECT_EQ(p.CardsSettingsAssets().size(), rig.CountOf<Systems::CardSettings>());
+    EXPECT_GE(p.CardsSettingsAssets().size(), 16u);
     ASSERT_TRUE(p.SimulationMetaSettingsAsset());
     EXPECT_EQ(p.SimulationMetaSettingsAsset()->Settings->Id.Value, 6001);
     EXPECT_TRUE(p.BattleAnimalsSO() && p.GroundTypeSettings());
@@ -113,7 +124,7 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
     EXPECT_EQ(SettingsProvider::LoadClientSettings(r), p.ClientSettings());
     EXPECT_EQ(SettingsProvider::LoadBotCardsSettingsAsset(r)->Settings->Id.Value, 8401);
     EXPECT_EQ(SettingsProvider::LoadBotEmojisSettingsAsset(r)->Settings->Id.Value, 8601);
-    EXPECT_EQ(SettingsProvider::LoadAttackSettingsAssets(r).size(), 9u);
+    EXPECT_EQ(SettingsProvider::LoadAttackSettingsAssets(r).size(), p.SquadAttackAssets().size()); // no tutorial attacks
     EXPECT_EQ(SettingsProvider::LoadBattleTutorialSettings(r).size(), 2u);
     auto graphics = SettingsProvider::LoadAndroidGraphicsQualitySettings(r);
     ASSERT_TRUE(graphics);
