@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 
 namespace Halvrek::Client {
@@ -166,7 +167,36 @@ void GraphicsQualityDirector::OnLowPerformanceDetected(double averageFps) {
     const GraphicsQualityLevel old = level_;
     SetLevel(next);
     if (hooks_.stopWatch) hooks_.stopWatch();
+    if (hub_) hub_->Fire(AutoLevelGraphicsQualitySetSignal{});
     if (hooks_.onChangeQualityInBattle) hooks_.onChangeQualityInBattle(old, next);
+}
+
+bool GraphicsQualityDirector::NeedShowCompensationChangingGraphics() {
+    const bool received = hooks_.compensationReceived && hooks_.compensationReceived();
+    return IsAutoLevelApplied() && !received;
+}
+
+void GraphicsQualityDirector::SetLevelFromOptions(GraphicsQualityLevel level) {
+    const bool received = hooks_.compensationReceived && hooks_.compensationReceived();
+    if (!IsAutoLevelApplied() && !received && hooks_.claimCompensation) hooks_.claimCompensation(false);
+    SetLevel(level);
+    if (hub_) hub_->Fire(ManuallyLevelGraphicsQualitySetSignal{});
+}
+
+void GraphicsQualityDirector::ConnectSignals(Signals::SignalHub& hub, Engine::SceneManager* scenes) {
+    hub_ = &hub;
+    subscriptions_.push_back(hub.Subscribe<StartBattleSignal>(std::function<void()>([this] { OnBattleStarted(); })));
+    subscriptions_.push_back(hub.Subscribe<FinishBattleSignal>(std::function<void()>([this] { OnBattleFinished(); })));
+    subscriptions_.push_back(hub.Subscribe<LowPerformanceDetectedSignal>(std::function<void(const LowPerformanceDetectedSignal&)>(
+        [this](const LowPerformanceDetectedSignal& s) { OnLowPerformanceDetected(s.AverageFPS); })));
+    if (scenes) {
+        scenes_ = scenes;
+        sceneListener_ = scenes->AddSceneLoaded([this](Engine::Scene&, Engine::LoadSceneMode) { OnSceneLoaded(); });
+    }
+}
+
+GraphicsQualityDirector::~GraphicsQualityDirector() {
+    if (scenes_) scenes_->RemoveSceneLoaded(sceneListener_);
 }
 
 void FPSDisplay::Update(float unscaledDeltaTime, double unscaledTime, int64_t allocatedBytes, int64_t reservedBytes) {

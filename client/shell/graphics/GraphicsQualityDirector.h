@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/signals/SignalHub.h"
 
 namespace Halvrek::Client {
 
@@ -82,9 +84,20 @@ public:
         std::function<void()> stopWatch;
         std::function<void(GraphicsQualityLevel)> levelChanged;
         std::function<void(GraphicsQualityLevel, GraphicsQualityLevel)> onChangeQualityInBattle;
+        // The meta model's game statistics show the graphics-change compensation as recorded.
+        std::function<bool()> compensationReceived;
+        // Fires the meta signal that records the compensation (with or without the award).
+        std::function<void(bool isIssueAward)> claimCompensation;
     };
 
     GraphicsQualityDirector(Engine::World& world, GraphicsQualitySettingsSO settings, Hooks hooks = {});
+    ~GraphicsQualityDirector();
+    GraphicsQualityDirector(const GraphicsQualityDirector&) = delete;
+    GraphicsQualityDirector& operator=(const GraphicsQualityDirector&) = delete;
+
+    // Listens to the battle start and end and to slow measuring windows on the hub, fires the level-set
+    // signals there, and applies the scene settings after every scene load.
+    void ConnectSignals(Signals::SignalHub& hub, Engine::SceneManager* scenes = nullptr);
 
     [[nodiscard]] GraphicsQualityLevel CurrentLevel() const { return level_; }
     [[nodiscard]] float CurrentResolutionFactor() const { return resolutionFactor_; }
@@ -92,6 +105,11 @@ public:
     [[nodiscard]] bool IsAutoLevelApplied();
     [[nodiscard]] std::vector<GraphicsQualityLevel> GetAvailableLevelsForCurrentGraphicsDeviceType() const;
     void SetLevel(GraphicsQualityLevel level);
+    // The player's choice: one picked before any automatic change gives up the compensation.
+    void SetLevelFromOptions(GraphicsQualityLevel level);
+    // A level was set after the first start and the compensation is not recorded yet.
+    [[nodiscard]] bool NeedShowCompensationChangingGraphics();
+    [[nodiscard]] const GraphicsQualitySettingsSO& GetPlatformSettings() const { return settings_; }
     [[nodiscard]] bool IsVSyncActive() const;
     void SetVSyncActive(bool on);
     [[nodiscard]] const GraphicsQualitySettingsSO::GraphicsQualityLevelSettings& GetCurrentLevelSettings() const;
@@ -115,6 +133,10 @@ private:
     float resolutionFactor_ = 1;
     bool disableUIEffects_ = false;
     GraphicsQualitySettingsSO::GraphicsQualityLevelSettings empty_;
+    Signals::SignalHub* hub_ = nullptr;
+    std::vector<Signals::SignalSubscription> subscriptions_;
+    Engine::SceneManager* scenes_ = nullptr;
+    int sceneListener_ = 0;
 };
 
 // The debug overlay's numbers: smoothed frame time, running average frame rate, memory in megabytes.

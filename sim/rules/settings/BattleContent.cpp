@@ -200,6 +200,8 @@ std::shared_ptr<const SimKit::AssetDatabase> BattleContent::Load(const std::vect
     std::map<int64_t, const ContentFile*> fileOf;
     std::vector<std::pair<const ContentFile*, nlohmann::json>> tables;
     for (const ContentFile& file : files) {
+        // The client's own built-in settings share the content folder; they are not battle assets.
+        if (file.Path.starts_with("client/")) continue;
         if (auto table = AsTable(file.Text); table.has_value()) {
             tables.emplace_back(&file, std::move(*table));
             continue;

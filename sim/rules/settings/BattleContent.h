@@ -5,6 +5,7 @@
 // AssetLoader.h). Navigation meshes and agent configurations are assets of the classes "SimNavMesh"
 // and "SimNavAgentConfig" whose "data" is the kit's navigation file ("format": "simkit-navmesh" or
 // "simkit-navagent"). Files load in the order given (a directory: by relative path).
+// Files under client/ are the client's own settings and are skipped here.
 //
 // A file may instead be a balance table, applied to the assets already read (whatever their file):
 //   {"table": "cards",   "rows": [{"Code": "knight", "Mana": 3, ...}, ...]}   each row to the card of that code

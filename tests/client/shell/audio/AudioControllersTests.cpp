@@ -100,7 +100,9 @@ TEST_F(AudioControllersTest, AStaleTrackHandleDoesNotStopTheSoundThatReusedItsSo
 TEST_F(AudioControllersTest, ButtonClickPlaysTheTypeSoundOrTheCustomOne) {
     UIAudioController ui(*director);
     UIAudioDataSO uiData;
-    uiData._commonSounds = {Music("standard", 1), Music("load", 1), Music("buy", 1)};
+    uiData._commonSounds._standardButtonSound = Music("standard", 1);
+    uiData._commonSounds._loadButtonSound = Music("load", 1);
+    uiData._commonSounds._buyButtonSound = Music("buy", 1);
     ui.OnClientSettingsLoad(uiData);
 
     Engine::GameObject& buyObject = world.CreateUIObject("buy");

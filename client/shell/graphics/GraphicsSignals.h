@@ -1,0 +1,16 @@
+#pragma once
+// The signals the graphics quality service listens to and fires.
+namespace Halvrek::Client {
+
+// Fired by the battle's frame-rate counter: a measuring window was too slow.
+struct LowPerformanceDetectedSignal {
+    double AverageFPS = 0;
+};
+// Fired after an automatic lowering, and after the player set a level.
+struct AutoLevelGraphicsQualitySetSignal {};
+struct ManuallyLevelGraphicsQualitySetSignal {};
+// The battle manager's start and end of a battle (the fields are the battle client's; none read here).
+struct StartBattleSignal {};
+struct FinishBattleSignal {};
+
+} // namespace Halvrek::Client

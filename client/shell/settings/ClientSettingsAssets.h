@@ -1,0 +1,156 @@
+#pragma once
+// The client's own settings assets: the built-in ones (authored as content/client/*.json) and the
+// client settings database of the downloadable content. Assets that belong to screens not built yet
+// carry the members this shell reads (codes, names); their screens add the rest.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/shell/audio/AudioControllers.h"
+#include "client/shell/audio/AudioDirector.h"
+#include "client/shell/audio/SoundTables.h"
+#include "client/shell/graphics/GraphicsQualityDirector.h"
+#include "meta/model/ModelSupport.h"
+#include "meta/model/shop/PurchasableProduct.h"
+#include "platform/mathf/Vector.h"
+#include "platform/simkit/SessionSettings.h"
+#include "sim/schema/start/RuntimeConfig.h"
+
+namespace Halvrek::Client {
+
+// Base of nearly every client settings asset.
+struct SO {
+    virtual ~SO() = default;
+};
+
+// An asset with one data container that code may replace at run time. The built-in assets are
+// shared read-only objects, yet their container is meant to be swapped in place, hence mutable.
+template <class TContainer>
+struct SharedSO : SO {
+    mutable std::shared_ptr<TContainer> _container = std::make_shared<TContainer>();
+    [[nodiscard]] const std::shared_ptr<TContainer>& Container() const { return _container; }
+    void SetContainer(std::shared_ptr<TContainer> container) const { _container = std::move(container); }
+};
+
+struct RuntimeConfigSO : SO {
+    Systems::RuntimeConfig Config;
+};
+// The simulation session settings' holder ("DeterministicConfig").
+struct SessionSettingsSO : SO {
+    SimKit::SessionSettings Config;
+};
+
+struct ReleaseVersionSO : SO {
+    std::string releaseVersion;
+    [[nodiscard]] const std::string& ReleaseVersion() const { return releaseVersion; }
+};
+
+struct ClientSettingsSO : SO {
+    struct Control {
+        float _radiusFindAllySquad = 0;
+        float _radiusFindOpponentSquad = 0;
+    };
+    struct Container {
+        Control _control;
+    };
+    Container _container;
+};
+
+using ShopProductList = SharedLogic::RecordArray<SharedLogic::Shop::PurchasableProduct>;
+struct ShopProductsSO : SharedSO<ShopProductList> {};
+
+struct PlayerNamesSO : SO {
+    std::vector<std::string> _maleNames, _familiaNames, _realNames;
+};
+struct CardViewSO : SO {
+    std::string _code;
+};
+struct EmojiViewSO : SO {
+    std::string _code;
+};
+struct LobbyTutorialSettingsSO : SO {
+    std::string _code;
+};
+struct BattleLocationsSO : SO {
+    struct View {
+        std::string _code;
+    };
+    std::vector<View> _views;
+};
+// Connection settings of the room service.
+struct RoomServiceSettings : SO {
+    std::string host;
+    int32_t port = 0;
+};
+struct OstrelSettings : SO {
+    std::string appId;
+};
+struct AmplitudeSettings : SO {
+    std::string apiKey;
+};
+// Spreadsheet addresses of the developers' settings loader, one per table.
+struct SettingsLoadSO : SO {
+    std::vector<std::string> urls;
+};
+// Held for their screens; nothing here reads their members.
+struct BattleMarksSettings : SO {};
+struct BattleSceneUISO : SO {};
+struct LobbySoftTipsSettingsSO : SO {};
+struct LobbyRewardSO : SO {};
+struct AmbientSettingsSO : SO {};
+struct BattleVariantsSO : SO {};
+struct EmojiSettingsSO : SO {};
+struct BattleAnimalsSO : SO {};
+struct GroundTypeSettings : SO {};
+
+// ---- the client settings database ----
+
+struct ChestViewSO : SO {
+    std::string _code;
+};
+struct BaseEffectViewSO : SO {
+    std::string _code;
+};
+struct AuraViewSO : BaseEffectViewSO {};
+struct PerkViewSO : BaseEffectViewSO {};
+struct UnitEffectsData {
+    std::string unitKey;
+    std::vector<std::string> effectKeys;
+};
+struct UnitEffectsDataSO : SO {
+    UnitEffectsData unitEffectsData;
+};
+struct DebugColorsSO : SO {
+    Mathf::Color squadRadiusColor{1, 1, 1, 1};
+    Mathf::Color unitRadiusColor{1, 1, 1, 1};
+    [[nodiscard]] Mathf::Color SquadRadiusColor() const { return squadRadiusColor; }
+    [[nodiscard]] Mathf::Color UnitRadiusColor() const { return unitRadiusColor; }
+};
+
+class ClientSettingsDatabase {
+public:
+    std::vector<std::shared_ptr<const ChestViewSO>> chests;
+    std::shared_ptr<const UIAudioDataSO> uiAudio;
+    std::shared_ptr<const SquadAudioDataSO> squadAudio;
+    std::shared_ptr<const BackgroundAudioDataSO> backgroundAudio;
+    std::shared_ptr<const EffectsAudioDataSO> effectsAudio;
+    std::shared_ptr<const EmojiViewSO> emojiView;
+    std::vector<std::shared_ptr<const AuraViewSO>> auraViews;
+    std::vector<std::shared_ptr<const PerkViewSO>> perkViews;
+    std::vector<std::shared_ptr<const UnitEffectsDataSO>> unitEffects;
+    std::shared_ptr<const DebugColorsSO> debugColorsSo;
+
+    [[nodiscard]] const auto& Chests() const { return chests; }
+    [[nodiscard]] const auto& UIAudio() const { return uiAudio; }
+    [[nodiscard]] const auto& SquadAudio() const { return squadAudio; }
+    [[nodiscard]] const auto& BackgroundAudio() const { return backgroundAudio; }
+    [[nodiscard]] const auto& EffectsAudio() const { return effectsAudio; }
+    [[nodiscard]] const auto& EmojiView() const { return emojiView; }
+    [[nodiscard]] const auto& AuraViews() const { return auraViews; }
+    [[nodiscard]] const auto& PerkViews() const { return perkViews; }
+    [[nodiscard]] const auto& UnitEffects() const { return unitEffects; }
+    [[nodiscard]] const auto& DebugColorsSo() const { return debugColorsSo; }
+};
+
+} // namespace Halvrek::Client
