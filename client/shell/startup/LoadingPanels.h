@@ -89,6 +89,8 @@ public:
     DownloadContentPanel* downloadContentPanel = nullptr;
 
     LoadingProgressDisplayer() = default;
+    LoadingProgressDisplayer(LoadingProgressPanel* loading, DownloadContentPanel* download)
+        : loadingProgressPanel(loading), downloadContentPanel(download) {}
     // A copy keeps the authored panel references, not the subscriptions.
     LoadingProgressDisplayer(const LoadingProgressDisplayer& other)
         : Behaviour(other), loadingProgressPanel(other.loadingProgressPanel), downloadContentPanel(other.downloadContentPanel) {}
