@@ -82,7 +82,9 @@ Tasks::Task<void> TemplatesProvider::WarmTemplateAsync(std::string mediatorTypeN
     AssetHandle handle = remoteAssetProvider->LoadAssetByKeyAsyncNotSafe(PanelKey(mediatorTypeName), memoryType);
     auto finished = std::make_shared<bool>(false);
     handle.Completed([finished](const AssetHandle&) { *finished = true; });
-    if (!*finished) co_await loop_->WaitUntil([finished] { return *finished; });
+    // The condition holds a plain pointer: the flag lives in this frame for the whole wait.
+    const bool* done = finished.get();
+    if (!*done) co_await loop_->WaitUntil([done] { return *done; });
     activeLinksToTemplates[mediatorTypeName] = TemplateOf(handle.Result());
 }
 

@@ -209,6 +209,10 @@ TEST_F(PanelsTest, TheWholeSequenceEndsWithTheLobbyStepAndTheUserIdOnTheProgress
         const auto* call = rig.script.Find("CheckAllConnections");
         return call && rig.loop.FrameCount() > call->frame;
     };
+    // The lobby replaces the start scene: keep the panels to read them afterwards.
+    for (Engine::Component* root : {static_cast<Engine::Component*>(panels.progress), static_cast<Engine::Component*>(panels.download),
+                                    static_cast<Engine::Component*>(panels.displayer)})
+        rig.world.DontDestroyOnLoad(root->gameObject());
     auto director = rig.Make();
     director->Initialize();
     rig.Frame();

@@ -43,8 +43,9 @@ struct Script {
         Note(name);
         auto it = holds.find(name);
         if (it != holds.end()) {
-            auto until = it->second;
-            co_await loop->WaitUntil([until] { return until(); });
+            // A plain pointer in the condition: the map's node outlives the wait.
+            const std::function<bool()>* until = &it->second;
+            co_await loop->WaitUntil([until] { return (*until)(); });
         }
     }
     [[nodiscard]] std::vector<std::string> Names() const {
