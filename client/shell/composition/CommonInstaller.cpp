@@ -91,7 +91,7 @@ void CommonInstaller::BindFactories(DI::DiContainer& container) {
 
 void CommonInstaller::BindProviders(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<TemplatesProviderStandIn>().AsSingle();
-    container.BindInterfacesAndSelfTo<CommonSpritesProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<CommonSpritesProviderStandIn>().AsSingle();
 }
 
 void CommonInstaller::BindInstances(DI::DiContainer& container) {

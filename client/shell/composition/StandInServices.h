@@ -358,7 +358,7 @@ struct UIFactory final : StandIn<UIFactory> {
 struct TemplatesProviderStandIn final : StandIn<TemplatesProviderStandIn> {
     static constexpr std::string_view Name = "TemplatesProvider";
 };
-struct CommonSpritesProvider final : StandIn<CommonSpritesProvider> {
+struct CommonSpritesProviderStandIn final : StandIn<CommonSpritesProviderStandIn> {
     static constexpr std::string_view Name = "CommonSpritesProvider";
 };
 struct HubsDirector final : StandIn<HubsDirector>, IMetaGameHubReceiver, Disposes<HubsDirector> {
