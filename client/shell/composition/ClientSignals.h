@@ -7,8 +7,6 @@
 
 namespace Halvrek::Client {
 
-// Which loading panel the start scene shows; fired as a value signal with the id "LoadingStage".
-enum class LoadingStage : int32_t { DownloadingContent = 0, Loading = 1 };
 
 
 struct OpenChestSignal {};
@@ -43,7 +41,6 @@ struct OnSeasonStartedSignal {};
 struct OnWarPassLevelUnlockSignal {};
 struct OnTokensAddedSignal {};
 struct OpenInformerPanelSignal {};
-struct StartSceneLogPlayerInfoSignal {};
 struct PlayerEmojiSignal {};
 struct StartCardUpgradeSignal {};
 struct HighlightPlayButton {};

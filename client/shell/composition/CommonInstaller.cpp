@@ -85,13 +85,13 @@ void CommonInstaller::BindAudio(DI::DiContainer& container) {
 }
 
 void CommonInstaller::BindFactories(DI::DiContainer& container) {
-    container.Bind<TemplatesFactory>().AsSingle();
+    container.Bind<TemplatesFactoryStandIn>().AsSingle();
     container.Bind<UIFactory>().AsSingle();
 }
 
 void CommonInstaller::BindProviders(DI::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<TemplatesProvider>().AsSingle();
-    container.BindInterfacesAndSelfTo<CommonSpritesProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<TemplatesProviderStandIn>().AsSingle();
+    container.BindInterfacesAndSelfTo<CommonSpritesProviderStandIn>().AsSingle();
 }
 
 void CommonInstaller::BindInstances(DI::DiContainer& container) {

@@ -19,7 +19,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<BackendDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<SettingsProvider>().AsSingle().NonLazy();
     container.Bind<CardsFactory>().AsSingle();
-    container.Bind<ObjectsFactory>().AsSingle();
+    container.Bind<ObjectsFactoryStandIn>().AsSingle();
     container.Bind<DecksFactory>().AsSingle();
     container.Bind<MetaCommandFactory>().AsSingle();
     container.BindInterfacesAndSelfTo<UserInfoDirector, DI::ITickable>().AsSingle();

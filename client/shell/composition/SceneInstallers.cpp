@@ -11,7 +11,7 @@ void GameSettingsInstaller::InstallBindings(DI::DiContainer& container) {
 
 void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {
     Signals::SignalHub& hub = container.InstallSignalHub();
-    container.BindInterfacesAndSelfTo<StartSceneDirector, IGameRestartBlocker, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<StartSceneDirectorStandIn, IGameRestartBlocker, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
     container.Bind<ContentDeliveryDirectorStandIn>().AsSingle().NonLazy();
     hub.DeclareSignalWithId<LoadingStage>("LoadingStage").RunAsync();
 }

@@ -217,7 +217,7 @@ struct SettingsProvider final : StandIn<SettingsProvider> {
 struct CardsFactory final : StandIn<CardsFactory> {
     static constexpr std::string_view Name = "CardsFactory";
 };
-struct ObjectsFactory final : StandIn<ObjectsFactory> {
+struct ObjectsFactoryStandIn final : StandIn<ObjectsFactoryStandIn> {
     static constexpr std::string_view Name = "ObjectsFactory";
 };
 struct DecksFactory final : StandIn<DecksFactory> {
@@ -349,16 +349,16 @@ struct BackgroundAudioController final : StandIn<BackgroundAudioController> {
 struct EffectsAudioController final : StandIn<EffectsAudioController> {
     static constexpr std::string_view Name = "EffectsAudioController";
 };
-struct TemplatesFactory final : StandIn<TemplatesFactory> {
+struct TemplatesFactoryStandIn final : StandIn<TemplatesFactoryStandIn> {
     static constexpr std::string_view Name = "TemplatesFactory";
 };
 struct UIFactory final : StandIn<UIFactory> {
     static constexpr std::string_view Name = "UIFactory";
 };
-struct TemplatesProvider final : StandIn<TemplatesProvider> {
+struct TemplatesProviderStandIn final : StandIn<TemplatesProviderStandIn> {
     static constexpr std::string_view Name = "TemplatesProvider";
 };
-struct CommonSpritesProvider final : StandIn<CommonSpritesProvider> {
+struct CommonSpritesProviderStandIn final : StandIn<CommonSpritesProviderStandIn> {
     static constexpr std::string_view Name = "CommonSpritesProvider";
 };
 struct HubsDirector final : StandIn<HubsDirector>, IMetaGameHubReceiver, Disposes<HubsDirector> {
@@ -370,7 +370,7 @@ struct MetaModelDirector final : StandIn<MetaModelDirector> {
 struct SignalCommandsExecutioner final : StandIn<SignalCommandsExecutioner>, Initializes<SignalCommandsExecutioner>, Disposes<SignalCommandsExecutioner> {
     static constexpr std::string_view Name = "SignalCommandsExecutioner";
 };
-struct StartSceneDirector final : StandIn<StartSceneDirector>, IGameRestartBlocker, Initializes<StartSceneDirector>, Disposes<StartSceneDirector> {
+struct StartSceneDirectorStandIn final : StandIn<StartSceneDirectorStandIn>, IGameRestartBlocker, Initializes<StartSceneDirectorStandIn>, Disposes<StartSceneDirectorStandIn> {
     static constexpr std::string_view Name = "StartSceneDirector";
     void PrepareToRestart() override { CompositionJournal::Add("StartSceneDirector.PrepareToRestart"); }
     bool ReadyToRestart() override { return true; }

@@ -21,6 +21,8 @@ public:
         tokens_.clear();
     }
 
+    // Ready once a source has filled the current language's texts.
+    [[nodiscard]] bool IsReady() const { return !texts_.empty(); }
     // The text for the key with its tokens substituted; none when the key is missing.
     [[nodiscard]] std::optional<std::string> Text(std::string_view key) const;
     // The text (or, when missing, the key itself) as a format whose {0}, {1}, ... are the arguments.

@@ -19,6 +19,14 @@ struct StartSceneLoadingDataSignal {
     float DownloadingSpeedMB = 0;
 };
 
+// Which loading panel the start scene shows; fired as a value signal with the id "LoadingStage".
+enum class LoadingStage : int32_t { DownloadingContent = 0, Loading = 1 };
+
+// The identity the start scene's loading panels show.
+struct StartSceneLogPlayerInfoSignal {
+    std::string Text;
+};
+
 // Every service that holds state derived from the server's data drops it.
 struct GameRestartedSignal {};
 

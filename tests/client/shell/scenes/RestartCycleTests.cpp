@@ -75,7 +75,7 @@ struct RestartCycle : ::testing::Test {
     void RegisterStartSceneDirector() {
         for (int i = 0; i < 20 && !client->SceneScope()->Started(); ++i) rig.Frame();
         ASSERT_TRUE(client->SceneScope()->Started());
-        restart->RegisterBlocker(client->SceneScope()->Resolve<StartSceneDirector>());
+        restart->RegisterBlocker(client->SceneScope()->Resolve<StartSceneDirectorStandIn>());
     }
     size_t Journal(const std::string& entry) const {
         size_t n = 0;
@@ -86,7 +86,7 @@ struct RestartCycle : ::testing::Test {
 
 TEST_F(RestartCycle, TwoRequestsRestartOnceAndLoadTheStartSceneOnce) {
     CompositionJournal::Clear();
-    std::weak_ptr<StartSceneDirector> before = client->SceneScope()->Resolve<StartSceneDirector>();
+    std::weak_ptr<StartSceneDirectorStandIn> before = client->SceneScope()->Resolve<StartSceneDirectorStandIn>();
     restart->RestartGame();
     rig.Frames(3);
     restart->RestartGame();
