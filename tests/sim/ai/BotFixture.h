@@ -88,9 +88,10 @@ inline RuntimeConfig BotConfig() {
     return config;
 }
 
-inline std::unique_ptr<SimKit::Frame> MakeBotFrame(const RuntimeConfig& config = BotConfig(), int32_t seed = 11) {
+inline std::unique_ptr<SimKit::Frame> MakeBotFrame(const RuntimeConfig& config = BotConfig(), int32_t seed = 11,
+                                                   std::vector<std::unique_ptr<SimKit::SimulationSystem>> systems = {}) {
     RegisterBattleComponents();
-    auto ctx = std::make_shared<SimKit::SimulationContext>(std::vector<std::unique_ptr<SimKit::SimulationSystem>>{});
+    auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems));
     ctx->SetGlobals<FrameGlobals>();
     ctx->SetAssets(LoadBotContent());
     ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
