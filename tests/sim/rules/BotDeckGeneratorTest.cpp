@@ -244,3 +244,26 @@ TEST(BotDeck, TheSameSeedGivesTheSameDeck) {
 
 }  // namespace
 }  // namespace Halvrek::Systems::Test
+
+namespace Halvrek::Systems::Test {
+namespace {
+
+TEST(BotLevelIndex, ThePlayersLevelIndexMovesByTheDifficultysDeltaWithinTheMetaRange) {
+    DeckWorld w;
+    const auto* bot = w.frame.FindAsset<BotBattleSettings>(DefaultContent::BotBattleSettingsFor(BattleMode::WinPoints));
+    const auto* meta = w.frame.FindAsset<MetaSettings>(DefaultContent::Meta);  // highest level index 20
+    ASSERT_NE(bot, nullptr);
+    struct Case {
+        int32_t playerLevel;
+        int32_t botLevel;
+        int32_t expected;
+    };
+    // Level 0 moves by -2, level 7 by +5; level 9 is not in the table and finds the level-0 entry.
+    for (const Case c : {Case{1, 0, 0}, Case{5, 0, 3}, Case{18, 7, 20}, Case{5, 9, 3}, Case{5, -2, 1}}) {
+        EXPECT_EQ(PlayerHelper::GetBotLevelIndex(c.playerLevel, c.botLevel, meta, bot), c.expected) << c.playerLevel << " " << c.botLevel;
+    }
+    EXPECT_EQ(PlayerHelper::GetBotLevelIndex(5, 7, meta, nullptr), 5) << "no bot settings: no delta";
+}
+
+}  // namespace
+}  // namespace Halvrek::Systems::Test
