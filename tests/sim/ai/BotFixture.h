@@ -28,6 +28,8 @@ namespace Halvrek::Systems::Test {
 
 inline constexpr int64_t TestBotBattle = 9801;
 inline constexpr int64_t TestBotCards = 9802;
+inline constexpr int64_t TestEmojis = 9803;
+inline constexpr int64_t TestEmojiReactions = 9804;
 inline constexpr int64_t KnightCard = 1001, SpearmanCard = 1002, ArcherCard = 1003, HorsemanCard = 1004;
 
 // Level 0: never saves mana, 2 cancellations force; level 3: always saves up to 8 mana, 5
@@ -49,7 +51,15 @@ inline const char* TestBotContent() {
       { "Code": "knight", "EffectiveAgainstCards": [ {"Code": "spearman", "VisibleOnLevels": [0]} ] },
       { "Code": "poison", "EffectiveAgainstCards": [ {"Code": "knight", "DontUse": true, "VisibleOnLevels": [0, 7]},
                                                       {"Code": "horseman", "VisibleOnLevels": [0, 7]} ] },
-      { "Code": "berserk", "EffectiveAgainstCards": [ {"Code": "knight", "VisibleOnLevels": [0, 7]} ] } ] } } ] })";
+      { "Code": "berserk", "EffectiveAgainstCards": [ {"Code": "knight", "VisibleOnLevels": [0, 7]} ] } ] } },
+  { "id": 9803, "class": "BotEmojisSettings", "path": "test/emojis", "data": { "Container": { "Emojis": [
+      {"Code": "laugh", "Type": 0}, {"Code": "angry", "Type": 1}, {"Code": "grr", "Type": 1}, {"Code": "wink", "Type": 5} ] } } },
+  { "id": 9804, "class": "BotEmojiReactionSettings", "path": "test/emoji-reactions", "data": {
+      "DelaySend": [1, 2],
+      "ReplySettings": [ {"SuitableSendTypes": [0], "Probability": 1, "SuitableIncomingTypes": [1]} ],
+      "OnSquadDeadSettings": [ {"SuitableSendTypes": [5], "Probability": 0, "PlayerIndex": 0} ],
+      "OnSquadGroupDeadSettings": [ {"SuitableSendTypes": [0], "Probability": 1, "PlayerIndex": 0} ],
+      "ByTimeSettings": [ {"SuitableSendTypes": [6], "Probability": 1, "Time": 0}, {"SuitableSendTypes": [6], "Probability": 1, "Time": 0} ] } } ] })";
 }
 
 inline std::shared_ptr<const SimKit::AssetDatabase> LoadBotContent() {
