@@ -59,7 +59,16 @@ inline const char* TestBotContent() {
       "ReplySettings": [ {"SuitableSendTypes": [0], "Probability": 1, "SuitableIncomingTypes": [1]} ],
       "OnSquadDeadSettings": [ {"SuitableSendTypes": [5], "Probability": 0, "PlayerIndex": 0} ],
       "OnSquadGroupDeadSettings": [ {"SuitableSendTypes": [0], "Probability": 1, "PlayerIndex": 0} ],
-      "ByTimeSettings": [ {"SuitableSendTypes": [6], "Probability": 1, "Time": 0}, {"SuitableSendTypes": [6], "Probability": 1, "Time": 0} ] } } ] })";
+      "ByTimeSettings": [ {"SuitableSendTypes": [6], "Probability": 1, "Time": 0}, {"SuitableSendTypes": [6], "Probability": 1, "Time": 0} ] } },
+  { "id": 9810, "class": "BotActionsPreset", "path": "test/preset", "data": { "Name": "test", "MultiplierAccumulationMana": 0.8,
+      "ControlPointActions": [9811, 9812, 9813] } },
+  { "id": 9811, "class": "ControlPointBotActionSettings", "path": "test/hold", "data": { "Name": "hold", "OrderType": 0,
+      "TargetAssigners": 2, "MaxAssigners": 4, "Position": [10, 0, 20], "Radius": 3, "Link": 0, "SimpleScoreActive": 50 } },
+  { "id": 9812, "class": "ControlPointBotActionSettings", "path": "test/clear", "data": { "Name": "clear", "OrderType": 1,
+      "TargetAssigners": 1, "MaxAssigners": 1, "Position": [0, 0, 5], "Radius": 3, "Link": 0, "ConditionActivation": 7,
+      "SimpleScoreActive": 80, "ScoreNotActive": 0 } },
+  { "id": 9813, "class": "ControlPointBotActionSettings", "path": "test/never", "data": { "Name": "never", "OrderType": 0,
+      "TargetAssigners": 0, "MaxAssigners": 0, "Position": [0, 0, 0], "Radius": 3, "Link": 0, "SimpleScoreActive": 90 } } ] })";
 }
 
 inline std::shared_ptr<const SimKit::AssetDatabase> LoadBotContent() {
