@@ -35,6 +35,7 @@ Systems::RuntimeConfig DefaultBattle::VsComputerConfig(Systems::BattleMode mode)
     config.BotEmojisSettings = Systems::DefaultContent::BotEmojis;
     config.BotEmojiReactionSettings = Systems::DefaultContent::BotEmojiReactions;
     config.BotStaticDeckIndex = -1;
+    config.AutoBattleAvailable = true;  // "autobattle on" hands player 0's army to the computer too
     std::string error;
     if (const auto assets = Assets(error)) config.CardsAvailableOnCurrentArena = ArenaCards(*assets);
     return config;

@@ -11,6 +11,7 @@
 #include "sim/rules/battle/commands/ActivateArmyBotControlCommand.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
+#include "sim/rules/battle/commands/SendEmojiCommand.h"
 #include "sim/rules/battle/commands/SetBattleSpeedCommand.h"
 #include "sim/rules/battle/FrameHelper.h"
 #include "sim/rules/settings/CardSettings.h"
@@ -20,6 +21,7 @@
 #include "sim/schema/frame/events/EventOnApplyCard.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
+#include "sim/schema/frame/events/EventOnSendEmoji.h"
 #include "sim/setup/BattleSession.h"
 #include "tests/sim/ai/BotFixture.h"
 
@@ -64,7 +66,10 @@ public:
             if (const auto* switched = e->As<EventOnActivateArmyBotControl>()) switches.push_back(switched->PlayerIndex);
             if (const auto* card = e->As<EventOnApplyCard>()) {
                 if (card->PlayerIndex == 1) botPlays.push_back(e->Tick());
+                // Player 0's plays after the first are the computer's in auto-battle.
+                if (card->PlayerIndex == 0 && ++playerPlays > 1) ++autoPlays;
             }
+            if (const auto* emoji = e->As<EventOnSendEmoji>()) botEmojis += emoji->PlayerIndex == 1 ? 1 : 0;
         }
     }
     void RunUntilEnd(int32_t maxTicks) {
@@ -80,6 +85,9 @@ public:
     std::vector<std::string> botLogs;
     std::vector<int32_t> switches;
     std::vector<int32_t> botPlays;
+    int32_t playerPlays = 0;
+    int32_t autoPlays = 0;
+    int32_t botEmojis = 0;
 };
 
 RuntimeConfig StaticDeckConfig() {
@@ -139,6 +147,8 @@ TEST(ComputerOpponent, WithoutAStaticDeckTheBotGetsAGeneratedDeckAndReportsIt) {
     EXPECT_LE(cost, 16);
 }
 
+// Player 0 plays a card, then hands its army to the computer (auto-battle) and now and then sends an
+// angry emoji: the computer plays both sides, and the opponent answers some emojis.
 TEST(ComputerOpponent, EveryModeOfTheContentEndsTheSameUnderASyncTestAndOnARerun) {
     for (int32_t mode = 0; mode <= 5; ++mode) {
         RuntimeConfig config = BotConfig();
@@ -146,25 +156,34 @@ TEST(ComputerOpponent, EveryModeOfTheContentEndsTheSameUnderASyncTestAndOnARerun
         config.BattleSettings = DefaultContent::BattleSettingsFor(static_cast<BattleMode>(mode));
         config.BotBattleSettings = DefaultContent::BotBattleSettingsFor(static_cast<BattleMode>(mode));
         config.BotCardsSettings = DefaultContent::BotCards;
+        config.BotMapSettings = DefaultContent::BotMapSettings;
+        config.BotEmojisSettings = DefaultContent::BotEmojis;
+        config.BotEmojiReactionSettings = DefaultContent::BotEmojiReactions;
+        config.AutoBattleAvailable = true;
         config.CardsAvailableOnCurrentArena = ArenaCards();
         ComputerBattle synced(config, 8, FixedPoint::OneRaw / 15);
         ComputerBattle plain(config, 0, FixedPoint::OneRaw / 15);
         for (ComputerBattle* b : {&synced, &plain}) {
-            // Player 0 plays its first hand card now and then, so the computer has targets.
-            for (int32_t i = 0; i < 15 * 30; ++i) {
-                if (i % 150 == 100) {
+            for (int32_t i = 0; i < 15 * 200; ++i) {
+                if (i == 100) {
                     auto card = std::make_unique<Commands::ApplyCardCommand>();
                     SimKit::Frame frame = b->Verified();
                     EntityHandle army;
-                    if (FrameHelper::TryFindArmyOfPlayer(frame, 0, army)) {
-                        const auto slots = frame.ResolveList(frame.Get<Army>(army).Slots());
-                        if (slots.Count() > 0) card->SlotID = slots.Get(0).ID;
-                    }
+                    if (FrameHelper::TryFindArmyOfPlayer(frame, 0, army)) card->SlotID = frame.ResolveList(frame.Get<Army>(army).Slots()).Get(0).ID;
                     card->HasTargetPosition = true;
                     card->TargetPosition = At(0, -12);
                     b->session->SendCommand(0, std::move(card));
+                } else if (i == 130) {
+                    auto on = std::make_unique<Commands::ActivateArmyBotControlCommand>();
+                    on->Status = true;
+                    b->session->SendCommand(0, std::move(on));
+                } else if (i % 150 == 140) {
+                    auto emoji = std::make_unique<Commands::SendEmojiCommand>();
+                    emoji->Code = "angry";
+                    b->session->SendCommand(0, std::move(emoji));
                 }
                 b->Step();
+                if (b->result) break;
             }
             b->RunUntilEnd(15 * 60 * 6);
         }
@@ -172,7 +191,10 @@ TEST(ComputerOpponent, EveryModeOfTheContentEndsTheSameUnderASyncTestAndOnARerun
         ASSERT_TRUE(plain.result.has_value()) << "mode " << mode;
         EXPECT_EQ(*synced.result, *plain.result) << "mode " << mode;
         EXPECT_FALSE(synced.botPlays.empty()) << "mode " << mode;
+        EXPECT_GT(synced.autoPlays, 0) << "mode " << mode << ": the computer plays player 0's cards too";
+        EXPECT_GT(synced.botEmojis, 0) << "mode " << mode;
         EXPECT_EQ(synced.botPlays, plain.botPlays) << "mode " << mode;
+        EXPECT_EQ(synced.botEmojis, plain.botEmojis) << "mode " << mode;
         const int32_t tick = std::min(synced.session->VerifiedTick(), plain.session->VerifiedTick());
         EXPECT_EQ(synced.session->VerifiedChecksum(tick), plain.session->VerifiedChecksum(tick)) << "mode " << mode;
     }
