@@ -16,6 +16,7 @@
 #include "sim/rules/battle/FrameHelper.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/schema/components/BotArmy.h"
+#include "sim/schema/components/BotArmyEmoji.h"
 #include "sim/schema/frame/events/EventBotInitialized.h"
 #include "sim/schema/frame/events/EventOnActivateArmyBotControl.h"
 #include "sim/schema/frame/events/EventOnApplyCard.h"
@@ -150,6 +151,7 @@ TEST(ComputerOpponent, WithoutAStaticDeckTheBotGetsAGeneratedDeckAndReportsIt) {
 // Player 0 plays a card, then hands its army to the computer (auto-battle) and now and then sends an
 // angry emoji: the computer plays both sides, and the opponent answers some emojis.
 TEST(ComputerOpponent, EveryModeOfTheContentEndsTheSameUnderASyncTestAndOnARerun) {
+    int32_t answering = 0;
     for (int32_t mode = 0; mode <= 5; ++mode) {
         RuntimeConfig config = BotConfig();
         config.Seed = 40 + mode;
@@ -161,6 +163,7 @@ TEST(ComputerOpponent, EveryModeOfTheContentEndsTheSameUnderASyncTestAndOnARerun
         config.BotEmojiReactionSettings = DefaultContent::BotEmojiReactions;
         config.AutoBattleAvailable = true;
         config.CardsAvailableOnCurrentArena = ArenaCards();
+        config.BattleSpeed = BattleSpeed::X3;  // a third of the ticks for the whole battle
         ComputerBattle synced(config, 8, FixedPoint::OneRaw / 15);
         ComputerBattle plain(config, 0, FixedPoint::OneRaw / 15);
         for (ComputerBattle* b : {&synced, &plain}) {
@@ -177,7 +180,7 @@ TEST(ComputerOpponent, EveryModeOfTheContentEndsTheSameUnderASyncTestAndOnARerun
                     auto on = std::make_unique<Commands::ActivateArmyBotControlCommand>();
                     on->Status = true;
                     b->session->SendCommand(0, std::move(on));
-                } else if (i % 150 == 140) {
+                } else if (i % 50 == 40) {
                     auto emoji = std::make_unique<Commands::SendEmojiCommand>();
                     emoji->Code = "angry";
                     b->session->SendCommand(0, std::move(emoji));
@@ -192,12 +195,24 @@ TEST(ComputerOpponent, EveryModeOfTheContentEndsTheSameUnderASyncTestAndOnARerun
         EXPECT_EQ(*synced.result, *plain.result) << "mode " << mode;
         EXPECT_FALSE(synced.botPlays.empty()) << "mode " << mode;
         EXPECT_GT(synced.autoPlays, 0) << "mode " << mode << ": the computer plays player 0's cards too";
-        EXPECT_GT(synced.botEmojis, 0) << "mode " << mode;
+        // The answers to angry emojis are laughs and winks: a deck that holds one of them answers some.
+        SimKit::Frame end = synced.Verified();
+        EntityHandle bot;
+        ASSERT_TRUE(FrameHelper::TryFindArmyOfPlayer(end, 1, bot));
+        bool canAnswer = false;
+        for (const EmojiWithType& e : end.ResolveList(end.Get<BotArmyEmoji>(bot).Emojis())) {
+            canAnswer = canAnswer || e.Type == EmojiType::LaughPositive || e.Type == EmojiType::WinkSmirk;
+        }
+        if (canAnswer) {
+            ++answering;
+            EXPECT_GT(synced.botEmojis, 0) << "mode " << mode;
+        }
         EXPECT_EQ(synced.botPlays, plain.botPlays) << "mode " << mode;
         EXPECT_EQ(synced.botEmojis, plain.botEmojis) << "mode " << mode;
         const int32_t tick = std::min(synced.session->VerifiedTick(), plain.session->VerifiedTick());
         EXPECT_EQ(synced.session->VerifiedChecksum(tick), plain.session->VerifiedChecksum(tick)) << "mode " << mode;
     }
+    EXPECT_GE(answering, 4) << "most emoji decks hold a laugh or a wink";
 }
 
 TEST(ComputerOpponent, AutoBattleHandsThePlayersArmyToTheComputerAndBack) {
