@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,6 +15,16 @@
 #include "platform/simkit/InProcessTransport.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/rules/armies/ArmyHelper.h"
+#include "sim/rules/battle/commands/ApplyCardCommand.h"
+#include "sim/rules/battle/commands/SetSquadOrderCommand.h"
+#include "sim/rules/battle/commands/TapTutorialStepCommand.h"
+#include "sim/schema/components/OrderType.h"
+#include "sim/schema/frame/events/EventApplyCardTutorial.h"
+#include "sim/schema/frame/events/EventSetSquadCancelOrderTutorial.h"
+#include "sim/schema/frame/events/EventSetSquadOrderAttackTutorial.h"
+#include "sim/schema/frame/events/EventSetSquadOrderMovementTutorial.h"
+#include "sim/schema/frame/events/EventShowDescriptionTutorial.h"
+#include "sim/schema/frame/events/EventShowSquadInfoTutorial.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/schema/frame/events/EventSetCardsExperience.h"
@@ -71,10 +84,206 @@ struct Participant {
     std::string cardReport;
 };
 
+// Sends the command to the session through its own bytes, so each session gets its own copy.
+void SendCopy(SimulationSession& session, int32_t player, const SimKit::SimulationCommand& command) {
+    SimKit::BitBuffer bytes = SimKit::BitBuffer::ForWriting();
+    const_cast<SimKit::SimulationCommand&>(command).Serialize(bytes);
+    auto copy = session.Commands().Create(session.Commands().IdOf(command));
+    SimKit::BitBuffer in = SimKit::BitBuffer::ForReading(bytes.ToArray());
+    copy->Serialize(in);
+    session.SendCommand(player, std::move(copy));
+}
+
+std::string EntityText(SimKit::EntityHandle e) { return fmt::format("{}:{}", e.Index, e.Version); }
+
+// Player 0's answers to the tutorial's prompts: each prompt (by its step code) is answered once,
+// on the tick after it came.
+class TutorialAnswers {
+public:
+    void See(const SimKit::SimEvent& event) {
+        using namespace Systems;
+        if (const auto* a = dynamic_cast<const EventApplyCardTutorial*>(&event)) {
+            Prompt(a->Code, fmt::format("card {} 0 0 -10", a->SlotID), [slot = a->SlotID] {
+                auto c = std::make_shared<Commands::ApplyCardCommand>();
+                c->SlotID = slot;
+                c->HasTargetPosition = true;
+                c->TargetPosition = SimKit::FixedVector3{SimKit::FixedPoint::Zero, SimKit::FixedPoint::Zero, SimKit::FixedPoint::FromInt(-10)};
+                return std::shared_ptr<SimKit::SimulationCommand>(c);
+            });
+        } else if (const auto* d = dynamic_cast<const EventShowDescriptionTutorial*>(&event)) {
+            Prompt(d->Code, "tap", Tap);
+        } else if (const auto* i = dynamic_cast<const EventShowSquadInfoTutorial*>(&event)) {
+            Prompt(i->Code, "tap", Tap);
+        } else if (const auto* m = dynamic_cast<const EventSetSquadOrderMovementTutorial*>(&event)) {
+            Prompt(m->Code, fmt::format("order {} movement {} {} {}", EntityText(m->CardEntity), Decimal(m->TargetPosition.X),
+                                        Decimal(m->TargetPosition.Y), Decimal(m->TargetPosition.Z)),
+                   [e = m->CardEntity, p = m->TargetPosition] { return Order(e, OrderType::Movement, p, {}); });
+        } else if (const auto* k = dynamic_cast<const EventSetSquadOrderAttackTutorial*>(&event)) {
+            Prompt(k->Code, fmt::format("order {} attack 0 0 0 {}", EntityText(k->CardEntity), EntityText(k->TargetCardEntity)),
+                   [e = k->CardEntity, t = k->TargetCardEntity] { return Order(e, OrderType::Attack, {}, t); });
+        } else if (const auto* c = dynamic_cast<const EventSetSquadCancelOrderTutorial*>(&event)) {
+            Prompt(c->Code, fmt::format("order {} cancel 0 0 0", EntityText(c->CardEntity)),
+                   [e = c->CardEntity] { return Order(e, OrderType::Cancel, {}, {}); });
+        }
+    }
+    // The answer due now, if any.
+    std::optional<std::pair<std::string, std::shared_ptr<SimKit::SimulationCommand>>> Take() {
+        if (!pending_) return std::nullopt;
+        auto answer = std::move(pending_);
+        pending_.reset();
+        return answer;
+    }
+
+private:
+    template <class Make>
+    void Prompt(const std::string& code, std::string text, Make make) {
+        if (std::find(answered_.begin(), answered_.end(), code) != answered_.end()) return;
+        answered_.push_back(code);
+        pending_ = std::make_pair(std::move(text), make());
+    }
+    static std::shared_ptr<SimKit::SimulationCommand> Tap() { return std::make_shared<Commands::TapTutorialStepCommand>(); }
+    static std::shared_ptr<SimKit::SimulationCommand> Order(SimKit::EntityHandle squad, Systems::OrderType order,
+                                                            SimKit::FixedVector3 position, SimKit::EntityHandle target) {
+        auto c = std::make_shared<Commands::SetSquadOrderCommand>();
+        c->SquadEntity = squad;
+        c->IdOrder = static_cast<int32_t>(order);
+        c->TargetPosition = position;
+        c->TargetSquadEntity = target;
+        return c;
+    }
+
+    std::vector<std::string> answered_;
+    std::optional<std::pair<std::string, std::shared_ptr<SimKit::SimulationCommand>>> pending_;
+};
+
+// Player 0 against the computer: one player, played by two independent sessions with a sync test.
+int RunAgainstComputer(const Script& script, const std::string& scriptName, std::ostream& out, std::ostream& err,
+                       const RunOptions& options) {
+    for (const ScriptLine& line : script.Lines) {
+        if (line.Player != 0) {
+            err << fmt::format("halvrek battle: {}:{}: player 1 is the computer in this battle\n", scriptName, line.Line);
+            return 2;
+        }
+    }
+    const bool tutorial = options.Against == RunOptions::Opponent::Tutorial;
+    std::string error;
+    const Systems::RuntimeConfig runtime = tutorial ? DefaultBattle::TutorialConfig() : DefaultBattle::VsComputerConfig(options.Mode);
+    const std::optional<std::vector<uint8_t>> config = Systems::RuntimeConfig::ToByteArray(runtime, &error);
+    if (!config) {
+        err << "halvrek battle: " << error << "\n";
+        return 1;
+    }
+    const std::shared_ptr<const SimKit::AssetDatabase> assets = DefaultBattle::Assets(error);
+    if (assets == nullptr) {
+        err << "halvrek battle: the built-in content does not load: " << error << "\n";
+        return 1;
+    }
+    std::array<Participant, 2> runs;
+    for (Participant& run : runs) {
+        SimKit::SessionSettings settings;
+        settings.LocalPlayers = {0};
+        settings.InputDelay = 0;
+        settings.SyncTestTicks = BattleRunner::SyncTestTicks;
+        SimKit::SimulationConfig sim = DefaultBattle::Simulation();
+        sim.PlayerCount = 1;
+        run.session = SimulationSession::Start(Systems::BattleSession::CreateGame(*config, assets, sim), settings);
+        if (run.session == nullptr) {
+            err << "halvrek battle: the session did not start\n";
+            return 1;
+        }
+        Systems::RuntimePlayer player = DefaultBattle::Player(0);
+        run.session->SetPlayerData(0, *Systems::RuntimePlayer::ToByteArray(player));
+    }
+    out << fmt::format("battle: {} ({} script lines), player 0 against the computer{}, tick 1/15 s, sync test {} ticks\n",
+                       scriptName, script.Lines.size(), tutorial ? " in the tutorial" : "", BattleRunner::SyncTestTicks);
+
+    TutorialAnswers answers;
+    size_t next = 0;
+    const int32_t lastTick = std::max(script.LastTick() + BattleRunner::GraceTicks, BattleRunner::ComputerBattleTicks);
+    int32_t reported = 0;
+    int32_t settled = 0;
+    while (runs[0].session->LocalTick() < lastTick && settled < 3) {
+        const int32_t tick = runs[0].session->LocalTick() + 1;
+        std::vector<std::pair<std::string, std::shared_ptr<SimKit::SimulationCommand>>> due;
+        for (; next < script.Lines.size() && script.Lines[next].Tick <= tick; ++next) {
+            const ScriptLine& line = script.Lines[next];
+            if (line.Deck) {
+                out << fmt::format("tick {:5}  player 0  {}\n", tick, line.Text);
+                for (Participant& run : runs) {
+                    Systems::RuntimePlayer data = DefaultBattle::Player(0, *line.Deck);
+                    run.session->SetPlayerData(0, *Systems::RuntimePlayer::ToByteArray(data));
+                }
+            } else {
+                due.emplace_back(line.Text, line.Command);
+            }
+        }
+        if (options.AnswerTutorial) {
+            if (auto answer = answers.Take()) due.push_back(std::move(*answer));
+        }
+        for (const auto& [text, command] : due) {
+            out << fmt::format("tick {:5}  player 0  {}\n", tick, text);
+            for (Participant& run : runs) SendCopy(*run.session, 0, *command);
+        }
+        for (size_t r = 0; r < runs.size(); ++r) {
+            Participant& run = runs[r];
+            run.session->Step();
+            for (const SimKit::SessionEventPtr& e : run.session->TakeEvents()) {
+                run.events.push_back({e->Tick(), e->Id()});
+                if (const auto* end = e->As<Systems::EventOnBattleEnded>()) {
+                    run.result = end->result;
+                    run.endTick = e->Tick();
+                }
+                if (const auto* best = e->As<Systems::EventSetMostEffectiveCards>()) {
+                    run.mostEffective = {best->MostEffectiveCardTeam0, best->MostEffectiveCardTeam1};
+                }
+                if (const auto* cards = e->As<Systems::EventSetCardsExperience>()) {
+                    const size_t side = cards->PlayerIndex == 1 ? 1 : 0;
+                    run.cardReport += CardReport(*e, *cards, run.mostEffective[side]);
+                }
+                if (r == 0) {
+                    out << fmt::format("tick {:5}  {}\n", e->Tick(), DescribeEvent(e->Event()));
+                    answers.See(e->Event());
+                }
+            }
+        }
+        const SimulationSession& first = *runs[0].session;
+        for (; reported < first.VerifiedTick(); ++reported) {
+            const int32_t verified = reported + 1;
+            if (options.PrintChecksums && verified % RunOptions::ChecksumEvery == 0) {
+                if (const std::optional<uint64_t> sum = first.VerifiedChecksum(verified))
+                    out << fmt::format("checksum {} {:016x}\n", verified, *sum);
+            }
+        }
+        if (options.DumpAtTick >= 0 && first.VerifiedTick() == options.DumpAtTick) {
+            out << "dump of tick " << options.DumpAtTick << "\n" << first.VerifiedFrame().Dump();
+        }
+        if (runs[0].result && runs[1].result) ++settled;
+    }
+    if (!runs[0].result || !runs[1].result) {
+        err << fmt::format("halvrek battle: the battle did not end by tick {}\n", runs[0].session->LocalTick());
+        return 1;
+    }
+    const Systems::BattleResultInfo& r = *runs[0].result;
+    out << fmt::format("result: {}, winner {}{}\n", FinishTypeName(r.FinishType), WinnerText(r.IdWinner),
+                       r.BattleNotStartedCorrectly ? " (the battle did not start correctly)" : "");
+    out << runs[0].cardReport;
+    const int32_t tick = std::min(runs[0].session->VerifiedTick(), runs[1].session->VerifiedTick());
+    const std::optional<uint64_t> a = runs[0].session->VerifiedChecksum(tick);
+    const std::optional<uint64_t> b = runs[1].session->VerifiedChecksum(tick);
+    if (!a || !b || *a != *b || runs[0].events != runs[1].events || runs[0].cardReport != runs[1].cardReport ||
+        !(*runs[0].result == *runs[1].result)) {
+        err << fmt::format("halvrek battle: the two runs disagree at tick {} ({:016x} / {:016x})\n", tick, a.value_or(0), b.value_or(0));
+        return 1;
+    }
+    out << fmt::format("checksum: tick {} {:016x} (both runs)\n", tick, *a);
+    return 0;
+}
+
 }  // namespace
 
 int BattleRunner::Run(const Script& script, const std::string& scriptName, std::ostream& out,
                       std::ostream& err, const RunOptions& options) {
+    if (options.Against != RunOptions::Opponent::Player) return RunAgainstComputer(script, scriptName, out, err, options);
     constexpr int32_t players = BattleScript::Players;
     std::string error;
     const std::optional<std::vector<uint8_t>> config =

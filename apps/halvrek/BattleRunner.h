@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BattleScript.h"
+#include "sim/schema/components/BattleMode.h"
 
 namespace Halvrek::App {
 
@@ -20,12 +21,27 @@ struct RunOptions {
     // The dump of participant 0's verified frame at this tick (none when negative), to find the value
     // in which two builds differ.
     int32_t DumpAtTick = -1;
+    // Who plays against player 0: the second player of the script, the computer, or the computer in
+    // the built-in tutorial. Against the computer the battle has one player; it is played twice, by
+    // two independent sessions that each re-simulate the last 8 ticks every tick (a sync test), and
+    // they must agree.
+    enum class Opponent { Player, Computer, Tutorial };
+    Opponent Against = Opponent::Player;
+    // The battle mode of a battle against the computer (the tutorial has its own).
+    Systems::BattleMode Mode = Systems::BattleMode::WinPoints;
+    // In the tutorial without a script, player 0 answers every prompt of the tutorial as it comes.
+    bool AnswerTutorial = false;
 };
 
 class BattleRunner {
 public:
     // Ticks the battle may run past the script's last line before it counts as not ending.
     static constexpr int32_t GraceTicks = 15 * 60;
+    // A battle against the computer may run this long before it counts as not ending: every mode of
+    // the content ends on time well before.
+    static constexpr int32_t ComputerBattleTicks = 15 * 60 * 6;
+    // Sync-test length of the sessions of a battle against the computer.
+    static constexpr int32_t SyncTestTicks = 8;
 
     // 0: the battle ended and both participants agree; 1: it did not end, or they disagree.
     [[nodiscard]] static int Run(const Script& script, const std::string& scriptName, std::ostream& out,

@@ -1,7 +1,10 @@
 #include "sim/ai/nodes/BattleAiNodes.h"
 #include "DefaultBattle.h"
 
+#include "sim/rules/settings/BaseSpellCardSettings.h"
 #include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/CardSettings.h"
+#include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/DefaultContent.h"
 
 namespace Halvrek::App {
@@ -23,6 +26,41 @@ Systems::RuntimeConfig DefaultBattle::Config() {
     config.BattleSpeed = Systems::BattleSpeed::Normal;
     config.BotStaticDeckIndex = -1;
     return config;
+}
+
+Systems::RuntimeConfig DefaultBattle::VsComputerConfig(Systems::BattleMode mode) {
+    Systems::RuntimeConfig config = Config();
+    config.BattleSettings = Systems::DefaultContent::BattleSettingsFor(mode);
+    config.BotBattleSettings = Systems::DefaultContent::BotBattleSettingsFor(mode);
+    config.BotMapSettings = Systems::DefaultContent::BotMapSettings;
+    config.BotCardsSettings = Systems::DefaultContent::BotCards;
+    config.BotStaticDecksSettings = Systems::DefaultContent::BotStaticDecks;
+    config.BotEmojisSettings = Systems::DefaultContent::BotEmojis;
+    config.BotEmojiReactionSettings = Systems::DefaultContent::BotEmojiReactions;
+    config.BotStaticDeckIndex = -1;
+    config.AutoBattleAvailable = true;  // "autobattle on" hands player 0's army to the computer too
+    std::string error;
+    if (const auto assets = Assets(error)) config.CardsAvailableOnCurrentArena = ArenaCards(*assets);
+    return config;
+}
+
+Systems::RuntimeConfig DefaultBattle::TutorialConfig() {
+    Systems::RuntimeConfig config = VsComputerConfig(Systems::BattleMode::WinPoints);
+    config.IsTutorial = true;
+    config.Tutorial = Systems::DefaultContent::Tutorial;
+    return config;
+}
+
+std::vector<std::string> DefaultBattle::ArenaCards(const SimKit::AssetDatabase& assets) {
+    std::vector<std::string> codes;
+    const auto* group = assets.Find<Systems::CardsGroupAsset>(Systems::DefaultContent::Cards);
+    if (group == nullptr) return codes;
+    for (const auto& ref : group->Cards) {
+        const auto* card = assets.Find<Systems::CardSettings>(ref.Id);
+        if (card == nullptr) continue;
+        if (card->IsSquad() || dynamic_cast<const Systems::BaseSpellCardSettings*>(card) != nullptr) codes.push_back(card->Code);
+    }
+    return codes;
 }
 
 SimKit::SimulationConfig DefaultBattle::Simulation() {

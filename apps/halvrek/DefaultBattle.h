@@ -23,6 +23,13 @@ struct DefaultBattle {
     // The built-in content; null with the reason when it does not load.
     [[nodiscard]] static std::shared_ptr<const SimKit::AssetDatabase> Assets(std::string& error);
     [[nodiscard]] static Systems::RuntimeConfig Config();
+    // Player 0 against the computer in the given mode: the bot settings of that mode, the built-in
+    // counter cards and emoji reactions, every squad and spell card on the arena, a generated bot deck.
+    [[nodiscard]] static Systems::RuntimeConfig VsComputerConfig(Systems::BattleMode mode);
+    // The built-in tutorial battle against the computer.
+    [[nodiscard]] static Systems::RuntimeConfig TutorialConfig();
+    // Every squad and spell card of the built-in cards group, by code.
+    [[nodiscard]] static std::vector<std::string> ArenaCards(const SimKit::AssetDatabase& assets);
     [[nodiscard]] static SimKit::SimulationConfig Simulation();
     // The start data of a player with the given deck text (the default deck when empty).
     [[nodiscard]] static Systems::RuntimePlayer Player(int32_t player, const std::string& deck = {});

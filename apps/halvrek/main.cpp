@@ -28,6 +28,12 @@ void PrintHelp() {
         "                    (without a script: both get ready, player 0 concedes)\n"
         "    --checksums     print the verified checksum of every 15th tick\n"
         "    --dump-at <tick>  print the verified frame of that tick as text\n"
+        "    --vs-computer   player 0 against the computer (the script has player 0 only;\n"
+        "                    without a script player 0 gets ready and leaves the battle to the computer)\n"
+        "    --mode <0-5>    battle mode against the computer: 0 flag capture, 1 win points (default),\n"
+        "                    2 flag points, 3 endless deck, 4 king of the hill, 5 auto-battle\n"
+        "    --tutorial      the built-in tutorial against the computer (without a script player 0\n"
+        "                    answers every prompt)\n"
         "  settings [--from <folder> | --urls <file>]\n"
         "                    load the game settings (built in, a folder of <Tab>.csv files, or the\n"
         "                    tabs named in a file of <Tab>=<address> lines, fetched over HTTPS)\n"
@@ -61,6 +67,19 @@ int Battle(int argc, char** argv) {
                 std::cerr << "halvrek battle: --dump-at needs a tick number (try --help)\n";
                 return 2;
             }
+        } else if (arg == "--vs-computer") {
+            options.Against = Halvrek::App::RunOptions::Opponent::Computer;
+        } else if (arg == "--tutorial") {
+            options.Against = Halvrek::App::RunOptions::Opponent::Tutorial;
+        } else if (arg == "--mode" && i + 1 < argc) {
+            const std::string_view mode = argv[++i];
+            int32_t value = -1;
+            const auto [end, ec] = std::from_chars(mode.data(), mode.data() + mode.size(), value);
+            if (ec != std::errc{} || end != mode.data() + mode.size() || value < 0 || value > 5) {
+                std::cerr << "halvrek battle: --mode needs a battle mode from 0 to 5 (try --help)\n";
+                return 2;
+            }
+            options.Mode = static_cast<Halvrek::Systems::BattleMode>(value);
         } else if (arg.starts_with("--") || path) {
             std::cerr << "halvrek battle: unexpected argument '" << Halvrek::App::Printable(arg) << "' (try --help)\n";
             return 2;
@@ -74,8 +93,13 @@ int Battle(int argc, char** argv) {
     if (path) {
         name = *path;
         script = BattleScript::Load(name, error);
-    } else {
+    } else if (options.Against == Halvrek::App::RunOptions::Opponent::Player) {
         script = BattleScript::Parse(BattleScript::DefaultText, error);
+    } else {
+        // Against the computer without a script: player 0 gets ready; in the tutorial it answers every prompt.
+        name = options.Against == Halvrek::App::RunOptions::Opponent::Tutorial ? "tutorial answers" : "ready only";
+        script = BattleScript::Parse("1 0 ready\n", error);
+        options.AnswerTutorial = options.Against == Halvrek::App::RunOptions::Opponent::Tutorial;
     }
     if (!script) {
         std::cerr << "halvrek battle: " << error << "\n";

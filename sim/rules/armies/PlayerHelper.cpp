@@ -1,8 +1,10 @@
 #include "sim/rules/armies/PlayerHelper.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/simkit/PlayerData.h"
+#include "sim/rules/settings/BotBattleSettings.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/MetaSettings.h"
@@ -96,9 +98,19 @@ bool PlayerHelper::TryGetLevelIndex(SimKit::Frame& frame, int32_t playerIndex, i
 int32_t PlayerHelper::GetBotLevelIndex(SimKit::Frame& frame) {
     int32_t levelIndex = 0;
     TryGetLevelIndex(frame, 0, levelIndex);
+    const RuntimePlayer* player = SimKit::GetPlayerData<RuntimePlayer>(frame, 0);
     const auto* meta = frame.FindAsset<MetaSettings>(GetRuntimeConfig(frame).Meta);
-    if (meta == nullptr) return std::max(levelIndex, 0);
-    return std::clamp(levelIndex, 0, std::max(meta->MaxPlayerLevelIndex, 0));
+    const auto* bot = frame.FindAsset<BotBattleSettings>(GetRuntimeConfig(frame).BotBattleSettings);
+    return GetBotLevelIndex(levelIndex, player != nullptr ? player->BotLevel : 0, meta, bot);
+}
+
+int32_t PlayerHelper::GetBotLevelIndex(int32_t playerLevelIndex, int32_t botLevel, const MetaSettings* metaSettings,
+                                       const BotBattleSettings* botBattleSettings) {
+    const BotBattleSettings::DifficultySettings* difficulty =
+        botBattleSettings != nullptr ? botBattleSettings->GetDifficulty(botLevel) : nullptr;
+    const int64_t level = static_cast<int64_t>(playerLevelIndex) + (difficulty != nullptr ? difficulty->PlayerLevelDelta : 0);
+    const int64_t max = metaSettings != nullptr ? std::max(metaSettings->MaxPlayerLevelIndex, 0) : std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp<int64_t>(level, 0, max));
 }
 
 }  // namespace Halvrek::Systems

@@ -13,6 +13,9 @@
 
 namespace Halvrek::Systems {
 
+class BotBattleSettings;
+class MetaSettings;
+
 class PlayerHelper {
 public:
     // The slots of the player's own deck (its RuntimePlayer of this tick); an empty list when the
@@ -37,10 +40,13 @@ public:
 
     // The player's level index; false and 0 without start data.
     static bool TryGetLevelIndex(SimKit::Frame& frame, int32_t playerIndex, int32_t& levelIndex);
-    // The computer opponent's level index: player 0's level index (0 without start data) clamped to
-    // [0, MetaSettings.MaxPlayerLevelIndex]. The bot difficulty's level delta is not applied: the bot
-    // battle settings are not part of the rules yet.
+    // The computer opponent's level index from player 0's start data (0 without it) and the bot
+    // battle settings of the configuration.
     [[nodiscard]] static int32_t GetBotLevelIndex(SimKit::Frame& frame);
+    // clamp(player level index + the bot level's PlayerLevelDelta, 0, MaxPlayerLevelIndex); no delta
+    // without bot settings or a difficulty entry, no upper bound without meta settings.
+    [[nodiscard]] static int32_t GetBotLevelIndex(int32_t playerLevelIndex, int32_t botLevel, const MetaSettings* metaSettings,
+                                                  const BotBattleSettings* botBattleSettings);
 };
 
 }  // namespace Halvrek::Systems

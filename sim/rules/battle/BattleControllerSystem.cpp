@@ -3,6 +3,9 @@
 #include "platform/simkit/ISessionInput.h"
 #include "platform/simkit/SimLog.h"
 #include "sim/rules/armies/PlayerHelper.h"
+#include "sim/rules/bots/BaseDeckGenerator.h"
+#include "sim/rules/settings/BotStaticDecksSettings.h"
+#include "sim/schema/components/BotArmy.h"
 #include "sim/rules/battle/BattleHelper.h"
 #include "sim/rules/battle/BattlePauseSystem.h"
 #include "sim/rules/battle/FrameHelper.h"
@@ -13,7 +16,10 @@
 #include "sim/schema/frame/events/EventOnAllClientsReady.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
+#include "sim/schema/frame/events/EventOnActivateArmyBotControl.h"
 #include "sim/schema/frame/signals/ISignalInitializeBotAgentAdjustPlayerLevel.h"
+#include "sim/schema/frame/signals/ISignalInitializeBotAgentWithMaxLevel.h"
+#include "sim/schema/frame/signals/ISignalRemoveBotAgent.h"
 #include "sim/schema/frame/signals/ISignalPauseBattle.h"
 #include "sim/schema/frame/signals/ISignalSpawnArmy.h"
 #include "sim/schema/frame/signals/ISignalSpawnMapAuras.h"
@@ -96,19 +102,52 @@ void BattleControllerSystem::InitializeBot(Frame& frame) {
     if (frame.PlayerCount() != 1) return;
     PlayerState state = PlayerState::None;
     if (!FrameHelper::TryGetPlayerState(frame, BotPlayer, state) || state != PlayerState::None) return;
-    // The computer's deck: the tutorial's bot set-up in a tutorial, else the configuration's static bot
-    // deck when it has one. Otherwise, until the deck generators exist, a copy of player 0's deck.
+    // The computer's deck: the tutorial's bot set-up in a tutorial, else the bot deck rule; the
+    // configuration's static bot deck text replaces either.
+    FixedPoint manaMultiplier = FixedPoint::One;
     std::vector<DeckSlot> deck;
     const TutorialSettings* tutorial = FindTutorialSettings(frame);
-    const ArmySlotContainer slots = tutorial != nullptr ? PlayerHelper::AllocateArmySlots(frame, tutorial->GetBotSetup())
-                                    : GetRuntimeConfig(frame).TryGetDeckSlots(false, deck)
-                                        ? PlayerHelper::AllocateArmySlots(frame, deck)
-                                        : PlayerHelper::AllocateArmySlots(frame, PlayerHelper::GetDeck(frame, 0));
-    frame.Signals().Raise(&ISignalSpawnArmy::SpawnArmy, BotPlayer, slots, FixedPoint::One);
+    ArmySlotContainer slots = tutorial != nullptr ? PlayerHelper::AllocateArmySlots(frame, tutorial->GetBotSetup())
+                                                  : GetBotArmySlotContainer(frame, manaMultiplier);
+    if (GetRuntimeConfig(frame).TryGetDeckSlots(false, deck)) slots = PlayerHelper::AllocateArmySlots(frame, deck);
+    frame.Signals().Raise(&ISignalSpawnArmy::SpawnArmy, BotPlayer, slots, manaMultiplier);
     if (!Globals(frame).IsTutorial) {
         frame.Signals().Raise(&ISignalInitializeBotAgentAdjustPlayerLevel::InitializeBotAgentAdjustPlayerLevel, BotPlayer);
     }
     FrameHelper::UpdatePlayerState(frame, BotPlayer, PlayerState::Bot);
+}
+
+ArmySlotContainer BattleControllerSystem::GetBotArmySlotContainer(Frame& frame, FixedPoint& manaMultiplier) {
+    manaMultiplier = FixedPoint::One;
+    const RuntimeConfig& config = GetRuntimeConfig(frame);
+    const auto* statics = frame.FindAsset<BotStaticDecksSettings>(config.BotStaticDecksSettings);
+    if (const BotStaticDecksSettings::Deck* fixed = statics != nullptr ? statics->GetDeck(config.BotStaticDeckIndex) : nullptr) {
+        manaMultiplier = fixed->ManaMultiplier;
+        return PlayerHelper::AllocateArmySlots(frame, fixed->Slots);
+    }
+    // Without bot battle settings there is nothing to generate from: the computer mirrors player 0.
+    if (frame.FindAsset<BotBattleSettings>(config.BotBattleSettings) == nullptr) {
+        return PlayerHelper::AllocateArmySlots(frame, PlayerHelper::GetDeck(frame, 0));
+    }
+    const std::vector<ArmySlot> playerDeck = PlayerHelper::GetDeck(frame, 0);
+    if (GetBattleSettings(frame).Container.Hand.HandSystemType == HandSystemType::Limited) {
+        return PlayerHelper::AllocateArmySlots(frame, LimitedDeckGenerator().GetBestGeneratedEquivalentSetup(frame, playerDeck));
+    }
+    return PlayerHelper::AllocateArmySlots(frame, EndlessDeckGenerator().GetBestGeneratedEquivalentSetup(frame, playerDeck));
+}
+
+void BattleControllerSystem::ActivateArmyBotControl(Frame& frame, int32_t player, SimKit::FrameBool status) {
+    SimKit::EntityHandle army;
+    if (!GetRuntimeConfig(frame).AutoBattleAvailable || !FrameHelper::TryFindArmyOfPlayer(frame, player, army)) return;
+    const bool on = static_cast<bool>(status);
+    const bool controlled = frame.Has<BotArmy>(army);
+    if (on && !controlled) {
+        frame.Signals().Raise(&ISignalInitializeBotAgentWithMaxLevel::InitializeBotAgentWithMaxLevel, player);
+    } else if (!on && controlled) {
+        frame.Signals().Raise(&ISignalRemoveBotAgent::RemoveBotAgent, player);
+    }
+    if (!on) frame.Signals().Raise(&ISignalSetBattleSpeed::SetBattleSpeed, BattleSpeed::Normal);
+    frame.Events().Raise<EventOnActivateArmyBotControl>(player);
 }
 
 void BattleControllerSystem::UpdatePlayersConnection(Frame& frame) {

@@ -8,6 +8,8 @@
 #include "platform/simkit/Frame.h"
 #include "sim/schema/components/BattleSpeed.h"
 #include "sim/schema/frame/SystemId.h"
+#include "sim/schema/components/ArmySlotContainer.h"
+#include "sim/schema/frame/signals/ISignalActivateArmyBotControl.h"
 #include "sim/schema/frame/signals/ISignalOnBattleEnded.h"
 #include "sim/schema/frame/signals/ISignalOnClientReady.h"
 #include "sim/schema/frame/signals/ISignalOnPlayerDataSet.h"
@@ -21,7 +23,8 @@ class BattleControllerSystem : public SimKit::FrameSystem,
                                public ISignalOnBattleEnded,
                                public ISignalStartBattle,
                                public ISignalOnClientReady,
-                               public ISignalSetBattleSpeed {
+                               public ISignalSetBattleSpeed,
+                               public ISignalActivateArmyBotControl {
 public:
     static constexpr SystemId Id = SystemId::BattleControllerSystem;
     // Time the clients have to report ready (raw 655360).
@@ -37,6 +40,13 @@ public:
     void StartBattle(SimKit::Frame& frame) override;
     void OnClientReady(SimKit::Frame& frame, int32_t playerIndex) override;
     void SetBattleSpeed(SimKit::Frame& frame, BattleSpeed speed) override;
+    // Auto-battle on or off (when the configuration allows it): hands the army to the computer or
+    // takes it back, returns to normal speed when switched off, and reports the switch.
+    void ActivateArmyBotControl(SimKit::Frame& frame, int32_t player, SimKit::FrameBool status) override;
+
+    // The computer opponent's slots outside a tutorial: the static bot deck the configuration picks
+    // (with its mana multiplier), else a deck generated to match player 0's.
+    [[nodiscard]] static ArmySlotContainer GetBotArmySlotContainer(SimKit::Frame& frame, SimKit::FixedPoint& manaMultiplier);
 
     // Tick length = the normal tick length × the speed's value.
     static void SetSpeed(SimKit::Frame& frame, BattleSpeed speed);

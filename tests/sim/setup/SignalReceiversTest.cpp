@@ -90,9 +90,7 @@ struct Receivers {
 TEST(SignalReceivers, EverySignalReachesItsSystemsInListOrder) {
     const auto systems = SystemSetup::CreateSystems({}, {});
     ASSERT_EQ(systems.size(), 120u);
-    // ActivateArmyBotControl also reaches BattleControllerSystem (23) once the computer opponent's
-    // army components exist; the perk signals reach their perk systems (70 to 112) with the perk
-    // components.
+    // The perk signals reach their perk systems (70 to 112) with the perk components.
     const std::vector<Receivers> table{
         {"OnBattleEnded", {16, 23, 47}, &Implements<ISignalOnBattleEnded>},
         {"StartBattle", {16, 23}, &Implements<ISignalStartBattle>},
@@ -122,7 +120,7 @@ TEST(SignalReceivers, EverySignalReachesItsSystemsInListOrder) {
         {"ReportCardEfficiencyByApply", {47}, &Implements<ISignalReportCardEfficiencyByApply>},
         {"ReportCardEfficiencyByHeal", {47}, &Implements<ISignalReportCardEfficiencyByHeal>},
         {"ReportCardEfficiencyByFlagCapture", {47}, &Implements<ISignalReportCardEfficiencyByFlagCapture>},
-        {"ActivateArmyBotControl", {11}, &Implements<ISignalActivateArmyBotControl>},
+        {"ActivateArmyBotControl", {11, 23}, &Implements<ISignalActivateArmyBotControl>},
         {"InitializeBotAgentWithMaxLevel", {15}, &Implements<ISignalInitializeBotAgentWithMaxLevel>},
         {"InitializeBotAgentAdjustPlayerLevel",
          {15},
