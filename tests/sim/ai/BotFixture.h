@@ -12,6 +12,7 @@
 #include "platform/simkit/ISessionInput.h"
 #include "platform/simkit/PlayerData.h"
 #include "platform/simkit/SimulationContext.h"
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/armies/ArmySpawnSystem.h"
 #include "sim/rules/armies/PlayerHelper.h"
 #include "sim/rules/settings/BattleContent.h"
@@ -73,7 +74,7 @@ inline const char* TestBotContent() {
 
 inline std::shared_ptr<const SimKit::AssetDatabase> LoadBotContent() {
     static const std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        BattleContent content;
+        BattleContent content(&BattleAiNodes::Registry());
         std::vector<ContentFile> files = BattleContent::EmbeddedFiles();
         files.push_back(ContentFile{"test/bots.json", TestBotContent()});
         std::string error;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/armies/PlayerHelper.h"
 #include "sim/rules/bots/BaseDeckGenerator.h"
 #include "sim/rules/settings/BattleContent.h"
@@ -37,7 +38,7 @@ std::shared_ptr<const SimKit::AssetDatabase> DeckDb() {
         std::vector<ContentFile> files = BattleContent::EmbeddedFiles();
         files.push_back(ContentFile{"test/deck.json", DeckContent()});
         std::string error;
-        auto loaded = BattleContent().Load(files, error);
+        auto loaded = BattleContent(&BattleAiNodes::Registry()).Load(files, error);
         EXPECT_NE(loaded, nullptr) << error;
         return loaded;
     }();
