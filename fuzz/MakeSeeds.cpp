@@ -19,7 +19,7 @@
 #include "sim/schema/start/RuntimeConfig.h"
 #include "sim/schema/start/RuntimePlayer.h"
 #include "sim/setup/CommandSetup.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace {
 

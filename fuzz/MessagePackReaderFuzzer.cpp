@@ -5,10 +5,10 @@
 #include "meta/model/random/RandomState.h"
 #include "meta/model/serialization/CommandTransaction.h"
 #include "meta/model/serialization/CommandTypeName.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/PolymorphicEnvelope.h"
-#include "wire/core/RecordFormatter.h"
-#include "wire/core/TypeNameRegistry.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
+#include "platform/msgpack/RecordFormatter.h"
+#include "platform/msgpack/TypeNameRegistry.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "FuzzCheck.h"
 #include "meta/model/MetaModel.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Halvrek;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "meta/model/random/RandomExtensions.h"
-#include "wire/core/MessagePackSerializationException.h"
+#include "platform/msgpack/MessagePackSerializationException.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Halvrek::SharedLogic;

@@ -6,7 +6,7 @@
 #include "FuzzCheck.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/chests/ChestSettingsTypes.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Halvrek;

@@ -6,8 +6,8 @@
 
 #include "meta/model/hashing/Hashing.h"
 #include "meta/model/random/RandomExtensions.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "meta/rules/commands/MetaCommandTable.h"
 #include "meta/rules/commands/resources/AddGoldCommand.h"
 #include "meta/rules/settings/GameSettings.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "wire/core/Formatter.h"
-#include "wire/core/MessagePackReader.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/MessagePackWriter.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/Formatter.h"
+#include "platform/msgpack/MessagePackReader.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackWriter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Hub::HubArguments {
 

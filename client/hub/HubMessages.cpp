@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "wire/core/MessagePackReader.h"
-#include "wire/core/MessagePackWriter.h"
+#include "platform/msgpack/MessagePackReader.h"
+#include "platform/msgpack/MessagePackWriter.h"
 
 namespace Halvrek::SharedLogic::Hub {
 

@@ -1,7 +1,7 @@
 // The meta model's payload on its own: its formatter is by far the largest instantiation.
 #include "client/hub/HubPayloads.h"
 #include "meta/model/MetaModel.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::SharedLogic::Hub {
 

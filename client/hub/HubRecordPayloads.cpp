@@ -1,6 +1,6 @@
 // Profiles, friends, leaderboards and battle results.
 #include "client/hub/HubPayloads.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 #include "wire/messages/friends/FriendInvite.h"
 #include "wire/messages/friends/FriendInvites.h"
 #include "wire/messages/friends/FriendStates.h"

@@ -4,7 +4,7 @@
 
 #include "client/hub/HubPayloads.h"
 #include "meta/model/serialization/CommandTransaction.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 #include "wire/messages/account/PlayerGameStatus.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
 #include "wire/messages/friends/FriendInviteResult.h"

@@ -10,7 +10,7 @@
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
-#include "wire/core/MessagePackReader.h"
+#include "platform/msgpack/MessagePackReader.h"
 
 namespace Halvrek::SharedLogic::Hub {
 

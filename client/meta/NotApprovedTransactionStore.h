@@ -13,8 +13,8 @@
 
 #include "client/meta/IKeyValueStore.h"
 #include "meta/model/serialization/CommandTransaction.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/SerializerOptions.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/SerializerOptions.h"
 
 namespace Halvrek::Meta::NotApprovedTransactionStore {
 

@@ -11,7 +11,7 @@
 #include "meta/model/commands/IMetaCommand.h"
 #include "meta/model/hashing/Hashing.h"
 #include "meta/model/random/RandomExtensions.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::Meta {
 

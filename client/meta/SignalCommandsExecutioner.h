@@ -28,8 +28,8 @@
 #include "meta/model/commands/CommandTable.h"
 #include "meta/model/commands/ICommandExecutioner.h"
 #include "meta/model/serialization/CommandTransaction.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/TypeNameRegistry.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/TypeNameRegistry.h"
 
 namespace Halvrek::Meta {
 

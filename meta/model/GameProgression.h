@@ -4,7 +4,7 @@
 #include "meta/model/progression/ExperienceModel.h"
 #include "meta/model/progression/TrophyRoadModel.h"
 #include "meta/model/progression/warpass/WarPassModel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 

@@ -30,8 +30,8 @@
 #include "meta/model/shop/ShopModel.h"
 #include "meta/model/statistics/GameStatistics.h"
 #include "meta/model/tutorials/TutorialsModel.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 

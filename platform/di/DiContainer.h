@@ -21,7 +21,7 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/FrameLoop.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::DI {
 

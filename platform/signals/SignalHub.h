@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/tasks/FrameLoop.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::Signals {
 

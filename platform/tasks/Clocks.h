@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::Tasks {
 

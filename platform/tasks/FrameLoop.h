@@ -20,7 +20,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Clocks.h"
 #include "platform/tasks/IntrusiveList.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::Tasks {
 

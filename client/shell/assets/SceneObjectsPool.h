@@ -15,7 +15,7 @@
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/util/Logger.h"
 #include "platform/engine/GameObject.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::Client {
 

@@ -13,7 +13,7 @@
 #include "client/shell/assets/TemplatesFactory.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/TemplateStore.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::Client {
 

@@ -13,7 +13,7 @@
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/FrameLoop.h"
 #include "platform/tasks/Task.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::Client {
 

@@ -21,7 +21,7 @@
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/FrameLoop.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::Client {
 

@@ -7,7 +7,7 @@
 
 #include "client/shell/util/AsyncAwaitTask.h"
 #include "platform/tasks/FrameLoop.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::Client {
 

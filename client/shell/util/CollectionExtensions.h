@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "wire/core/OrderedMap.h"
+#include "platform/msgpack/OrderedMap.h"
 
 namespace Halvrek::Client {
 

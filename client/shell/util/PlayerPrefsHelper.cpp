@@ -4,7 +4,7 @@
 
 #include "client/shell/util/Base64.h"
 #include "platform/log/EngineLog.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::Client {
 

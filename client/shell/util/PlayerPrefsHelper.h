@@ -13,7 +13,7 @@
 
 #include "meta/model/serialization/CommandTransaction.h"
 #include "platform/prefs/PrefsStore.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::Client {
 

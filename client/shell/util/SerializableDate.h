@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "wire/core/DateTime.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::Client::Common {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::Client::Extensions::StringExtensions {
 

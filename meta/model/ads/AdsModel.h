@@ -5,7 +5,7 @@
 #include "meta/model/Box.h"
 #include "meta/model/ads/BaseAdsRewardState.h"
 #include "meta/model/ads/ConstAdsRewardState.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Ads {
 

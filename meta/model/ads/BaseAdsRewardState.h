@@ -2,8 +2,8 @@
 // Rewarded-ad views at one place of the game.
 #include <cstdint>
 
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Ads {
 

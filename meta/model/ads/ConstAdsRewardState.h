@@ -2,8 +2,8 @@
 // The victory-chest ad offer.
 #include "meta/model/Box.h"
 #include "meta/model/rewards/BaseReward.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Ads {
 

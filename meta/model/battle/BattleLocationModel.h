@@ -1,7 +1,7 @@
 #pragma once
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Battle {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Per battle mode: battle counters and the strength of the computer opponent.
 #include <cstdint>
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Battle {
 

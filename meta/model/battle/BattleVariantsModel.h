@@ -7,7 +7,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/battle/BattleVariantModel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Battle {
 

@@ -3,7 +3,7 @@
 
 #include "meta/model/Event.h"
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
 

@@ -8,7 +8,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/cards/DeckCommanderSlotModel.h"
 #include "meta/model/cards/DeckSlotModel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
 

@@ -6,7 +6,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/cards/DeckModel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
 

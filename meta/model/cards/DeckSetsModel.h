@@ -8,7 +8,7 @@
 #include "meta/model/cards/AddCardResultType.h"
 #include "meta/model/cards/DeckSetModel.h"
 #include "meta/model/cards/SetCommanderResultType.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Cards::Decks {
 

@@ -8,7 +8,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/chests/ChestFine.h"
 #include "meta/model/chests/FineType.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Chests {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Chests {
 

@@ -19,12 +19,12 @@
 
 #include "meta/model/Box.h"
 #include "meta/model/serialization/UntaggedValue.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/MessagePackWriter.h"
-#include "wire/core/Polymorphic.h"
-#include "wire/core/PolymorphicEnvelope.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackWriter.h"
+#include "platform/msgpack/Polymorphic.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 

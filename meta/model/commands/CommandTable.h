@@ -26,7 +26,7 @@
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/model/commands/IMetaCommand.h"
 #include "meta/model/serialization/CommandTypeName.h"
-#include "wire/core/TypeNameRegistry.h"
+#include "platform/msgpack/TypeNameRegistry.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "meta/model/ModelSupport.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Common {
 

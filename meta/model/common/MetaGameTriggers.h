@@ -3,7 +3,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/common/GameTrigger.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Common {
 

@@ -4,7 +4,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/emoji/EmojiDeckSlot.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Emoji {
 

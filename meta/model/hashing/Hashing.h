@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::SharedLogic::Hashing {
 

@@ -2,8 +2,8 @@
 // Weekday and date arithmetic of the meta rules. Weekdays: Sunday 0 .. Saturday 6.
 #include <vector>
 
-#include "wire/core/DateTime.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::SharedLogic::DateTimeHelper {
 

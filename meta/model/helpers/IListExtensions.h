@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "meta/model/random/MetaRandom.h"
-#include "wire/core/Formatter.h"
+#include "platform/msgpack/Formatter.h"
 
 namespace Halvrek::SharedLogic::IListExtensions {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "meta/model/Event.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Nations {
 

@@ -3,7 +3,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/progression/TrophyRoadRewardModel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel {
 

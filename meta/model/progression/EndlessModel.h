@@ -1,7 +1,7 @@
 #pragma once
 // Trophy-road rewards past the last arena.
 #include <cstdint>
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel {
 

@@ -9,8 +9,8 @@
 #include "meta/model/progression/ArenaModel.h"
 #include "meta/model/progression/EndlessModel.h"
 #include "meta/model/resources/BaseResourceModel.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "meta/model/quests/GeneratedQuest.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Quests {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "meta/model/ModelSupport.h"
-#include "wire/core/OrderedMap.h"
+#include "platform/msgpack/OrderedMap.h"
 #include "meta/model/quests/GeneratedQuest.h"
 #include "meta/model/quests/QuestDate.h"
 #include "meta/model/quests/QuestPoolType.h"
 #include "meta/model/quests/QuestType.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Quests {
 

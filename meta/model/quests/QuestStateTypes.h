@@ -2,7 +2,7 @@
 // The 23 quest state kinds in the polymorphic envelope, under their fixed ids (AddFriendQuestState 0
 // to WinInBattleModeQuestState 22, the id table of PolymorphicSerialization). The start-up calls
 // AddToSerializerSetUp before MessagePackInit::Initialize, so a model holding quest states can be read.
-#include "wire/core/PolymorphicTypeRegistry.h"
+#include "platform/msgpack/PolymorphicTypeRegistry.h"
 
 namespace Halvrek::SharedLogic::Quests {
 

@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 #include "meta/model/quests/BaseQuestState.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Quests {
 

@@ -8,8 +8,8 @@
 
 #include "meta/model/Event.h"
 #include "meta/model/quests/BaseQuestState.h"
-#include "wire/core/PolymorphicEnvelope.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Quests {
 

@@ -1,7 +1,7 @@
 #include "meta/model/random/RandomExtensions.h"
 
 #include "meta/model/random/RandomSerializator.h"
-#include "wire/core/MessagePackSerializationException.h"
+#include "platform/msgpack/MessagePackSerializationException.h"
 
 namespace Halvrek::SharedLogic::RandomExtensions {
 

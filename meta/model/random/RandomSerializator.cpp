@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "wire/core/MessagePackSerializationException.h"
-#include "wire/core/Utf8.h"
+#include "platform/msgpack/MessagePackSerializationException.h"
+#include "platform/msgpack/Utf8.h"
 
 namespace Halvrek::SharedLogic {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic {
 

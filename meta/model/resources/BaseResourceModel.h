@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "meta/model/resources/IResourceModel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 

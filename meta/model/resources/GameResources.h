@@ -15,7 +15,7 @@
 #include "meta/model/resources/TypeRuneModel.h"
 #include "meta/model/shop/CurrencyType.h"
 #include "meta/model/shop/PaymentData.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 

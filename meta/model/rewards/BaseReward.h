@@ -6,7 +6,7 @@
 #include <string>
 
 #include "meta/model/rewards/RewardType.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::RewardData {
 

@@ -9,7 +9,7 @@
 #include "meta/model/Box.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/rewards/BaseReward.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::RewardData {
 

@@ -1,8 +1,8 @@
 #include "meta/model/serialization/CommandTransaction.h"
 
 #include "meta/model/serialization/CommandTypeName.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/TypeNameRegistry.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/TypeNameRegistry.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 

@@ -12,7 +12,7 @@
 
 #include "meta/model/serialization/ICommandTransaction.h"
 #include "meta/model/serialization/UntaggedValue.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 

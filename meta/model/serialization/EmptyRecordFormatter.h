@@ -6,8 +6,8 @@
 // it like every other value-type record.
 //
 //   template <> struct Halvrek::Wire::Formatter<X> : Halvrek::SharedLogic::EmptyRecordFormatter<X> {};
-#include "wire/core/Formatter.h"
-#include "wire/core/MessagePackSerializationException.h"
+#include "platform/msgpack/Formatter.h"
+#include "platform/msgpack/MessagePackSerializationException.h"
 
 namespace Halvrek::SharedLogic {
 

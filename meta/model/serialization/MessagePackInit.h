@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "wire/core/PolymorphicTypeRegistry.h"
-#include "wire/core/SerializerOptions.h"
-#include "wire/core/TypeNameRegistry.h"
+#include "platform/msgpack/PolymorphicTypeRegistry.h"
+#include "platform/msgpack/SerializerOptions.h"
+#include "platform/msgpack/TypeNameRegistry.h"
 
 namespace Halvrek::SharedLogic {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "wire/core/PolymorphicTypeRegistry.h"
+#include "platform/msgpack/PolymorphicTypeRegistry.h"
 
 namespace Halvrek::SharedLogic {
 

@@ -16,10 +16,10 @@
 #include <variant>
 #include <vector>
 
-#include "wire/core/DateTime.h"
-#include "wire/core/MessagePackReader.h"
-#include "wire/core/MessagePackWriter.h"
-#include "wire/core/SerializerOptions.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/MessagePackReader.h"
+#include "platform/msgpack/MessagePackWriter.h"
+#include "platform/msgpack/SerializerOptions.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 

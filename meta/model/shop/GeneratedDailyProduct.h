@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "meta/model/ModelSupport.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Shop {
 

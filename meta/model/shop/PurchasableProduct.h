@@ -13,8 +13,8 @@
 #include "meta/model/shop/OfferType.h"
 #include "meta/model/shop/RealCurrencyType.h"
 #include "meta/model/shop/ShopItemCategory.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Shop {
 

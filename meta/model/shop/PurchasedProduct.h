@@ -4,8 +4,8 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchaseStatus.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Shop {
 

@@ -13,7 +13,7 @@
 #include "meta/model/shop/PurchasedProduct.h"
 #include "meta/model/shop/ShopItems.h"
 #include "meta/model/shop/SupplyPackState.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Shop {
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "meta/model/ModelSupport.h"
-#include "wire/core/OrderedMap.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/TimeSpan.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/OrderedMap.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/TimeSpan.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Shop {
 

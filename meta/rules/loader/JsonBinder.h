@@ -23,8 +23,8 @@
 
 #include "meta/model/Box.h"
 #include "meta/rules/loader/JsonBindError.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Utils::Json {
 

@@ -10,8 +10,8 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/quests/BaseQuestState.h"
 #include "meta/model/quests/QuestType.h"
-#include "wire/core/Polymorphic.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/Polymorphic.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels::Quest {
 

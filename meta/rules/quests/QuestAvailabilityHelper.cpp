@@ -2,7 +2,7 @@
 
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/quests/QuestUtils.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::SharedLogic::Quests {
 

@@ -11,7 +11,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/rules/quests/BaseQuestSettings.h"
 #include "meta/rules/settings/GameSettings.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::Quests {
 

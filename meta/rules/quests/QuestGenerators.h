@@ -12,7 +12,7 @@
 #include "meta/model/quests/QuestPoolType.h"
 #include "meta/rules/quests/IQuestRandom.h"
 #include "meta/rules/settings/GameSettings.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::Utils::Quests {
 

@@ -3,8 +3,8 @@
 #include "meta/model/serialization/MessagePackInit.h"
 #include "meta/model/serialization/PolymorphicSerialization.h"
 #include "meta/rules/quests/QuestSettingsKinds.h"
-#include "wire/core/PolymorphicEnvelope.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels::Quest {
 

@@ -3,7 +3,7 @@
 // (AddFriendQuestSettings 27 to WinInBattleModeQuestSettings 49, the id table of
 // PolymorphicSerialization). The plain base gets no id, so writing one is an error. The start-up calls
 // AddToSerializerSetUp before MessagePackInit::Initialize.
-#include "wire/core/PolymorphicTypeRegistry.h"
+#include "platform/msgpack/PolymorphicTypeRegistry.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels::Quest {
 

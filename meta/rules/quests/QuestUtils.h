@@ -15,7 +15,7 @@
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "meta/rules/settings/cards/CardType.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::Quests {
 

@@ -9,8 +9,8 @@
 #include "meta/model/Box.h"
 #include "meta/model/quests/GeneratedQuest.h"
 #include "meta/rules/quests/BaseQuestSettings.h"
-#include "wire/core/PolymorphicEnvelope.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::QuestsSettings {
 

@@ -35,7 +35,7 @@
 #include "meta/rules/settings/specialevents/SpecialEventsSettings.h"
 #include "meta/rules/settings/tutorials/TutorialSettings.h"
 #include "meta/rules/settings/warpass/WarPassSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

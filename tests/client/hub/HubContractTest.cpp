@@ -7,7 +7,7 @@
 #include "client/hub/HubArguments.h"
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubMethodId.h"
-#include "tests/wire/core/Hex.h"
+#include "tests/platform/msgpack/Hex.h"
 #include "wire/messages/account/PlayerGameStatus.h"
 
 namespace Halvrek::SharedLogic::Hub {

@@ -15,10 +15,10 @@
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/model/serialization/CommandTransaction.h"
 #include "tests/meta/model/SettingsStandIn.h"
-#include "tests/wire/core/Hex.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/SerializerOptions.h"
-#include "wire/core/TypeNameRegistry.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/SerializerOptions.h"
+#include "platform/msgpack/TypeNameRegistry.h"
 
 // A game settings type is never complete here: the framework only passes it along.
 namespace Halvrek::SharedLogic::GameSettingsModels {

@@ -7,8 +7,8 @@
 #include "meta/model/hashing/Hashing.h"
 #include "tests/meta/model/SettingsStandIn.h"
 #include "tests/meta/model/TestQueue.h"
-#include "tests/wire/core/Hex.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::MetaModels;

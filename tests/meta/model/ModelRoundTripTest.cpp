@@ -5,7 +5,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
 #include "tests/meta/model/SettingsStandIn.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::MetaModels;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/wire/core/MsgpackCxxDump.h"
+#include "tests/platform/msgpack/MsgpackCxxDump.h"
 #include "tests/wire/messages/AllMessages.h"
 #include "tests/wire/messages/MessageTestSupport.h"
 

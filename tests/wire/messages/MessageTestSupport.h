@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/wire/core/Hex.h"
-#include "wire/core/MessagePackSerializationException.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "platform/msgpack/MessagePackSerializationException.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::Wire::Testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/wire/core/Hex.h"
+#include "tests/platform/msgpack/Hex.h"
 #include "tests/wire/meta_model/Samples.h"
 
 namespace Halvrek::SharedLogic::MetaModels {

@@ -9,11 +9,11 @@
 
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
-#include "tests/wire/core/Hex.h"
+#include "tests/platform/msgpack/Hex.h"
 #include "tests/wire/meta_model/Samples.h"
 #include "tests/wire/meta_model/Wire.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 namespace {

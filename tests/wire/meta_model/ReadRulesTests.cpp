@@ -8,9 +8,9 @@
 
 #include "meta/model/MetaModel.h"
 #include "meta/model/progression/warpass/RepeatableReward.h"
-#include "tests/wire/core/Hex.h"
+#include "tests/platform/msgpack/Hex.h"
 #include "tests/wire/meta_model/Wire.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 namespace {

@@ -11,7 +11,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/progression/warpass/RepeatableReward.h"
 #include "tests/wire/meta_model/Expect.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::SharedLogic::MetaModels::WireSamples {
 

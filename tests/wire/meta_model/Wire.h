@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/wire/core/Hex.h"
+#include "tests/platform/msgpack/Hex.h"
 
 namespace Halvrek::Wire::Testing {
 

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "meta/model/quests/QuestStates.h"
-#include "wire/core/PolymorphicEnvelope.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
 #include "tests/wire/quests/QuestWireSupport.h"
 
 using namespace Halvrek::QuestWireTesting;

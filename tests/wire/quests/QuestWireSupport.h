@@ -12,11 +12,11 @@
 #include "meta/model/serialization/MessagePackInit.h"
 #include "meta/rules/quests/QuestSettingsTypes.h"
 #include "meta/rules/settings/chests/ChestSettingsTypes.h"
-#include "tests/wire/core/Hex.h"
-#include "tests/wire/core/MsgpackCxxDump.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "tests/platform/msgpack/MsgpackCxxDump.h"
 #include "tests/wire/meta_model/Wire.h"
-#include "wire/core/MessagePackSerializationException.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializationException.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::QuestWireTesting {
 

@@ -24,14 +24,14 @@
 #include "meta/rules/settings/progression/BattleReward.h"
 #include "meta/rules/settings/specialevents/BaseSpecialEventSettings.h"
 #include "meta/rules/settings/tutorials/BaseTutorialSettings.h"
-#include "tests/wire/core/Hex.h"
-#include "tests/wire/core/MsgpackCxxDump.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/Polymorphic.h"
-#include "wire/core/PolymorphicEnvelope.h"
-#include "wire/core/PolymorphicTypeRegistry.h"
-#include "wire/core/RecordFormatter.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "tests/platform/msgpack/MsgpackCxxDump.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/Polymorphic.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
+#include "platform/msgpack/PolymorphicTypeRegistry.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SettingsWireTesting {
 

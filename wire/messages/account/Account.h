@@ -3,7 +3,7 @@
 #include "meta/model/Box.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/account/UserData.h"
 
 namespace Halvrek::SharedLogic::Messages {

@@ -1,7 +1,7 @@
 #pragma once
 // The game accounts linked to the player's sign-in.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/account/Account.h"
 
 namespace Halvrek::SharedLogic::Messages {

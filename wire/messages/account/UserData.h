@@ -2,8 +2,8 @@
 // A player's user record as the web API gives it.
 #include "meta/model/Box.h"
 #include "meta/model/ModelSupport.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/account/PlayerGameStatus.h"
 #include "wire/messages/account/SharedPlayerData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A friendly-battle invitation was cancelled (hub callback OnFriendlyBattleCancelled).
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/friends/CancelFriendlyBattleReason.h"
 
 namespace Halvrek::SharedLogic::Messages {

@@ -2,8 +2,8 @@
 // A friend request from another player (hub callback OnRequestAddFriend; elements of FriendInvites).
 #include "meta/model/Box.h"
 #include "meta/model/ModelSupport.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/profile/PlayerProfileData.h"
 
 namespace Halvrek::SharedLogic::Messages {

@@ -1,7 +1,7 @@
 #pragma once
 // The pending friend requests (hub call GetFriendInvites).
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/friends/FriendInvite.h"
 
 namespace Halvrek::SharedLogic::Messages {

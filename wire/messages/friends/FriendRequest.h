@@ -1,7 +1,7 @@
 #pragma once
 // A friend request about one user.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Messages {
 

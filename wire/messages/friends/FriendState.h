@@ -3,8 +3,8 @@
 // the profile are separate copies; nothing ties them together.
 #include "meta/model/Box.h"
 #include "meta/model/ModelSupport.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/account/PlayerGameStatus.h"
 #include "wire/messages/profile/PlayerProfileData.h"
 

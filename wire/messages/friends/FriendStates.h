@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/friends/FriendState.h"
 
 namespace Halvrek::SharedLogic::Messages {

@@ -1,7 +1,7 @@
 #pragma once
 // A list of friends.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/friends/Friend.h"
 
 namespace Halvrek::SharedLogic::Messages {

@@ -1,7 +1,7 @@
 #pragma once
 // A friendly-battle invitation was withdrawn by its inviter (hub callback).
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Messages {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One level of the war pass.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::PlayerData {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A card collection: the cards opened so far.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/playerdata/CardState.h"
 
 namespace Halvrek::SharedLogic::PlayerData {

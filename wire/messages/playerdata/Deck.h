@@ -1,7 +1,7 @@
 #pragma once
 // A deck: its slots in order.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/playerdata/DeckSlot.h"
 
 namespace Halvrek::SharedLogic::PlayerData::CardsData {

@@ -4,7 +4,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/battle/BattleMode.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/playerdata/Deck.h"
 
 namespace Halvrek::SharedLogic::PlayerData {

@@ -1,7 +1,7 @@
 #pragma once
 // The deck setups of every battle mode.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/playerdata/DecksSetup.h"
 
 namespace Halvrek::SharedLogic::PlayerData {

@@ -2,7 +2,7 @@
 // One arena of the trophy road with its unlock reward.
 #include "meta/model/Box.h"
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/playerdata/TrophyRoadRewardState.h"
 
 namespace Halvrek::SharedLogic::PlayerData {

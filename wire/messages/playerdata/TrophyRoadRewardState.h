@@ -1,7 +1,7 @@
 #pragma once
 // One reward of the trophy road and whether it is unlocked and claimed.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::PlayerData {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One reward of the war pass and whether it is claimed.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::PlayerData {
 

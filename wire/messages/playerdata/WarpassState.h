@@ -4,7 +4,7 @@
 
 #include "meta/model/Box.h"
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/playerdata/BattlePassLevelState.h"
 #include "wire/messages/playerdata/WarpassRewardState.h"
 

@@ -4,9 +4,9 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/battle/BattleMode.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
+#include "platform/msgpack/TimeSpan.h"
 #include "wire/messages/profile/PlayerBattleData.h"
 
 namespace Halvrek::SharedLogic::Messages {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's battle history, in the order received.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/profile/BattleResultData.h"
 
 namespace Halvrek::SharedLogic::Messages {

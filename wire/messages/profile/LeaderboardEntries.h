@@ -4,8 +4,8 @@
 #include <string>
 
 #include "meta/model/ModelSupport.h"
-#include "wire/core/OrderedMap.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/OrderedMap.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/profile/LeaderboardEntry.h"
 
 namespace Halvrek::SharedLogic::Messages {

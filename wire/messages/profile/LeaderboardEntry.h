@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Messages {
 

@@ -8,8 +8,8 @@
 #include "meta/model/cards/DeckSetModel.h"
 #include "meta/model/progression/ArenaModel.h"
 #include "meta/model/statistics/GameStatistics.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 #include "wire/messages/account/PlayerGameStatus.h"
 
 namespace Halvrek::SharedLogic::Messages {

@@ -4,7 +4,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/progression/warpass/WarPassLevel.h"
 #include "meta/model/resources/BaseResourceModel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel::WarPassModel {
 

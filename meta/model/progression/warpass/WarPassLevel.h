@@ -1,7 +1,7 @@
 #pragma once
 #include "meta/model/ModelSupport.h"
 #include "meta/model/progression/warpass/WarPassRewardModel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel::WarPassModel {
 

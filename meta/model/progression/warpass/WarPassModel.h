@@ -8,7 +8,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/progression/warpass/SeasonModel.h"
 #include "meta/model/progression/warpass/TokenPoolModel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel::WarPassModel {
 

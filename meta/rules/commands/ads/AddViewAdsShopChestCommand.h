@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "meta/rules/commands/ads/BaseAddViewAdCommand.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands::Ads {
 

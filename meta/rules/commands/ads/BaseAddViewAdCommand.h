@@ -3,7 +3,7 @@
 // The per-day limits are the client's to check.
 #include "meta/model/ads/AdsModel.h"
 #include "meta/model/commands/BaseMetaCommand.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands::Ads {
 

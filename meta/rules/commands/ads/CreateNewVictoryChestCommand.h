@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "meta/model/commands/BaseMetaCommand.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands::Ads {
 

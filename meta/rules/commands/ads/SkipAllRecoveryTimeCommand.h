@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "meta/model/commands/BaseMetaCommand.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands::Ads {
 

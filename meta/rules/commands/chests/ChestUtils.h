@@ -8,7 +8,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/cards/Rarity.h"
 #include "meta/rules/settings/chests/BaseChestSettings.h"
-#include "wire/core/Polymorphic.h"
+#include "platform/msgpack/Polymorphic.h"
 
 namespace Halvrek::SharedLogic {
 class MetaRandom;

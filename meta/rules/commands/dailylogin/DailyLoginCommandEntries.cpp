@@ -8,7 +8,7 @@
 #include "meta/rules/commands/dailylogin/ResetActiveDailyLoginRewardCommand.h"
 #include "meta/rules/commands/dailylogin/UnlockDailyLoginRewardCommand.h"
 #include "meta/rules/commands/dailylogin/ViewDailyLoginRewardsCommand.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands {
 

@@ -7,7 +7,7 @@
 #include "meta/rules/commands/quests/QuestProgressCommands.h"
 #include "meta/model/common/RewardSource.h"
 #include "meta/model/rewards/BaseReward.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands::Quests {
 

@@ -12,7 +12,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/BaseMetaCommand.h"
 #include "meta/model/quests/QuestStates.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands::Quests {
 

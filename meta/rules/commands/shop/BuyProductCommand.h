@@ -17,7 +17,7 @@
 #include "meta/model/shop/CurrencyType.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "meta/model/shop/PurchaseRefusal.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands::Shop {
 

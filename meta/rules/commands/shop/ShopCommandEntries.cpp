@@ -7,7 +7,7 @@
 #include "meta/rules/commands/shop/UpdateDailyDealsByRewardCommand.h"
 #include "meta/rules/commands/shop/UpdateProductStateCommand.h"
 #include "meta/rules/commands/shop/UpdateShopStateCommand.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands {
 

@@ -15,7 +15,7 @@
 #include "meta/rules/commands/shop/ShopPrices.h"
 #include "meta/rules/commands/triggers/AddGameTriggerCommand.h"
 #include "meta/rules/settings/GameSettings.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands::Shop {
 

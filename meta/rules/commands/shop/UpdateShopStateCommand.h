@@ -23,7 +23,7 @@
 #include "meta/model/shop/ShopItemCategory.h"
 #include "meta/model/shop/ShopItems.h"
 #include "meta/rules/settings/cards/Rarity.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Commands::Shop {
 

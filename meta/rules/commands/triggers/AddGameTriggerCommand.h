@@ -8,7 +8,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/BaseMetaCommand.h"
 #include "meta/model/common/GameTrigger.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::Common {
 

@@ -8,7 +8,7 @@
 #include "meta/rules/commands/triggers/NoticeChangeNameViewedCommand.h"
 #include "meta/rules/commands/triggers/NoticeLeaveFeedbackViewedCommand.h"
 #include "meta/rules/commands/triggers/NoticeTermsOfUseViewedCommand.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 

@@ -6,7 +6,7 @@
 
 #include "meta/model/commands/BaseMetaCommand.h"
 #include "meta/rules/settings/battle/BattleMode.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::Commands::TrophyRoad {
 

@@ -8,7 +8,7 @@
 
 #include "meta/model/commands/BaseMetaCommand.h"
 #include "meta/model/rewards/RewardType.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::Commands::TrophyRoad {
 

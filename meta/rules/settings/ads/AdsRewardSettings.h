@@ -3,7 +3,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/ads/BaseSettingsForAdsReward.h"
 #include "meta/rules/settings/ads/ConstBaseSettingsForAdsReward.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::Ads {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "meta/rules/settings/ads/AdsType.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::Ads {
 

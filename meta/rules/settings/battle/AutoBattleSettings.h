@@ -2,7 +2,7 @@
 // Auto-battle token rules.
 #include <cstdint>
 
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

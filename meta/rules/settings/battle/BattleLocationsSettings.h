@@ -2,7 +2,7 @@
 // The battle locations.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/battle/BattleLocationSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Battle {
 

@@ -8,7 +8,7 @@
 #include "meta/rules/settings/battle/BattleVariantType.h"
 #include "meta/rules/settings/battle/LocationWithProbability.h"
 #include "meta/rules/settings/battle/MatchmakingSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -2,7 +2,7 @@
 // The battle variants; readers take the first entry of a mode.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/battle/BattleVariantSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -3,7 +3,7 @@
 // [MinSpread, MaxSpread].
 #include <cstdint>
 
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -6,7 +6,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/cards/CardRaritySettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 

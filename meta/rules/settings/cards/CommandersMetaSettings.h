@@ -2,7 +2,7 @@
 // Commander upgrade rules, one entry per rarity (the first entry of a rarity wins).
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/cards/CommanderRaritySettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "meta/rules/settings/cards/Rarity.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::CardsSettings {
 

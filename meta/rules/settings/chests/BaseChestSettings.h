@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "meta/model/ModelSupport.h"
-#include "wire/core/Polymorphic.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/Polymorphic.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -10,9 +10,9 @@
 #include "meta/rules/settings/chests/StaticCardSettings.h"
 #include "meta/rules/settings/chests/StaticChestSettings.h"
 #include "meta/rules/settings/chests/WildChestSettings.h"
-#include "wire/core/Polymorphic.h"
-#include "wire/core/PolymorphicEnvelope.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/Polymorphic.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

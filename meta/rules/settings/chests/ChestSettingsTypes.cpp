@@ -6,7 +6,7 @@
 #include "meta/rules/settings/chests/StaticCardSettings.h"
 #include "meta/rules/settings/chests/StaticChestSettings.h"
 #include "meta/rules/settings/chests/WildChestSettings.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

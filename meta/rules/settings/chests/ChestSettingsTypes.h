@@ -4,7 +4,7 @@
 // gets no id, so writing one is an error. The start-up calls AddToSerializerSetUp before
 // MessagePackInit::Initialize, so the default options know the kinds before the first settings
 // are read.
-#include "wire/core/PolymorphicTypeRegistry.h"
+#include "platform/msgpack/PolymorphicTypeRegistry.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -11,7 +11,7 @@
 #include "meta/rules/settings/chests/Range.h"
 #include "meta/rules/settings/chests/RarityData.h"
 #include "meta/rules/settings/chests/RuneTypeSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

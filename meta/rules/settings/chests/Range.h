@@ -2,7 +2,7 @@
 // A whole-number range [_min, _max) drawn by the chest rules.
 #include <cstdint>
 
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "meta/model/resources/RuneType.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

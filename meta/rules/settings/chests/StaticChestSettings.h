@@ -8,7 +8,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/chests/BaseChestSettings.h"
 #include "meta/rules/settings/chests/StaticCardsData.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::Common::CalendarFields {
 

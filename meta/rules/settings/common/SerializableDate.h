@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Common {
 

@@ -2,8 +2,8 @@
 // TimeSpanSettings under underscore names; only its own wire form uses it.
 #include <cstdint>
 
-#include "wire/core/RecordFormatter.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/RecordFormatter.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::SharedLogic::Common {
 

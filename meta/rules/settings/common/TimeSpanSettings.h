@@ -3,8 +3,8 @@
 // is the sum).
 #include <cstdint>
 
-#include "wire/core/RecordFormatter.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/RecordFormatter.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::SharedLogic::Common {
 

@@ -2,7 +2,7 @@
 // One daily-login cycle: a reward per day, in day order. Made with an empty array.
 #include "meta/model/ModelSupport.h"
 #include "meta/model/rewards/BaseReward.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DailyLogins {
 

@@ -2,7 +2,7 @@
 // The daily-login calendar. Made with an empty first cycle and no later cycles.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/dailylogin/DailyLoginRewardSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DailyLogins {
 

@@ -8,7 +8,7 @@
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "meta/rules/settings/decks/DeckCommanderSlotSettings.h"
 #include "meta/rules/settings/decks/DeckSlotSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings {
 

@@ -2,7 +2,7 @@
 // Deck rules, one entry per battle mode.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/decks/DeckBuildingSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The preset commander of a deck.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Source::GameSettings::DeckBuildingsSettings {
 

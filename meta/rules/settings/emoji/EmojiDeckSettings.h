@@ -2,7 +2,7 @@
 // Layout of the emoji decks.
 #include <cstdint>
 
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogics {
 

@@ -4,7 +4,7 @@
 #include "meta/rules/settings/cards/Rarity.h"
 #include "meta/rules/settings/emoji/EmojiGroup.h"
 #include "meta/rules/settings/emoji/EmojiType.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogics {
 

@@ -6,7 +6,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/emoji/EmojiDeckSettings.h"
 #include "meta/rules/settings/emoji/EmojiSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogics {
 

@@ -7,7 +7,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/model/rewards/BaseReward.h"
 #include "meta/rules/settings/progression/TrophyRoadRewardSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -11,7 +11,7 @@
 
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/progression/PlayerLevel.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -2,7 +2,7 @@
 // Trophy factors of a battle; carried and transmitted, read by no rule.
 #include <cstdint>
 
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

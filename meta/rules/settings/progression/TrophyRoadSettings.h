@@ -14,7 +14,7 @@
 #include "meta/rules/settings/progression/EndlessSettings.h"
 #include "meta/rules/settings/progression/ProgressRewardState.h"
 #include "meta/rules/settings/progression/TrophyRewardForBattleSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::Utils::Sheets {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What every special event carries: the code battle variants and quests refer to.
 #include "meta/model/ModelSupport.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::SpecialEvents {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "meta/rules/settings/specialevents/RepeatableSpecialEventSettings.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::SpecialEvents {
 

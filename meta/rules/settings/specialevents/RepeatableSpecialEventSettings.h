@@ -5,7 +5,7 @@
 #include "meta/rules/settings/common/DateSettings.h"
 #include "meta/rules/settings/common/TimeSpanSettings.h"
 #include "meta/rules/settings/specialevents/BaseSpecialEventSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::SpecialEvents {
 

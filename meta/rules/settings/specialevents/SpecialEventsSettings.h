@@ -2,7 +2,7 @@
 // The repeating special events.
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/specialevents/RepeatableSpecialEventSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::SpecialEvents {
 

@@ -2,7 +2,7 @@
 // A battle tutorial: its base plus how the tutorial battle starts.
 #include "meta/rules/settings/tutorials/BaseTutorialSettings.h"
 #include "meta/rules/settings/tutorials/BattleTutorialStartType.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Tutorials {
 

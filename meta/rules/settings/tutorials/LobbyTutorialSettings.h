@@ -1,7 +1,7 @@
 #pragma once
 // A lobby tutorial; adds nothing to its base.
 #include "meta/rules/settings/tutorials/BaseTutorialSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Tutorials {
 

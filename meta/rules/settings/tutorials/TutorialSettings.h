@@ -5,7 +5,7 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/tutorials/BattleTutorialSettings.h"
 #include "meta/rules/settings/tutorials/LobbyTutorialSettings.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Tutorials {
 

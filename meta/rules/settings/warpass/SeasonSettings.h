@@ -5,8 +5,8 @@
 #include "meta/model/ModelSupport.h"
 #include "meta/rules/settings/warpass/RepeatableRewardSettings.h"
 #include "meta/rules/settings/warpass/WarPassLevelSettings.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels::WarPass {
 

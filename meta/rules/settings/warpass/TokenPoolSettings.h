@@ -3,7 +3,7 @@
 // the defaults below; the wire reader sets every member, so an absent one reads as 0.
 #include <cstdint>
 
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::GameSettingsModels::WarPass {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/model/random/RandomExtensions.h"
-#include "wire/core/MessagePackSerializationException.h"
+#include "platform/msgpack/MessagePackSerializationException.h"
 
 namespace Halvrek::SharedLogic {
 namespace {

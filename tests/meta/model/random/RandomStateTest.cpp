@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "meta/model/random/RandomSerializator.h"
-#include "tests/wire/core/Hex.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::SharedLogic {
 namespace {

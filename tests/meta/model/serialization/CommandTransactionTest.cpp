@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "meta/model/serialization/CommandTypeName.h"
-#include "tests/wire/core/Hex.h"
-#include "tests/wire/core/MsgpackCxxDump.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/TypeNameRegistry.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "tests/platform/msgpack/MsgpackCxxDump.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/TypeNameRegistry.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "meta/model/serialization/CommandTransaction.h"
 #include "meta/model/serialization/CommandTypeName.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::SharedLogic {
 namespace {

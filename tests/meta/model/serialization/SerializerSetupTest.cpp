@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic {
 namespace {

@@ -1,6 +1,6 @@
 // The settings' MessagePack bytes, compiled once for the loader tests.
 #include "BuiltInSettingsInCode.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace LoaderTests {
 

@@ -9,9 +9,9 @@
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/quests/QuestSettingsTypes.h"
 #include "meta/rules/settings/chests/ChestSettingsTypes.h"
-#include "tests/wire/core/Hex.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/PolymorphicEnvelope.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
 
 using namespace Halvrek::SharedLogic;
 using Halvrek::Wire::Polymorphic;

@@ -18,7 +18,7 @@
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/common/DateSettings.h"
 #include "meta/rules/settings/common/TimeSpanSettings.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::SharedLogic::QuestTesting {
 

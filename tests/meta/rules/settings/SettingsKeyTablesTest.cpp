@@ -12,7 +12,7 @@
 #include "meta/rules/settings/specialevents/SpecialEventsSettings.h"
 #include "meta/rules/settings/tutorials/TutorialSettings.h"
 #include "meta/rules/settings/warpass/TokenPoolSettings.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 using namespace Halvrek::SharedLogic;
 namespace Wire = Halvrek::Wire;

@@ -6,9 +6,9 @@
 #include "meta/model/hashing/Hashing.h"
 #include "meta/model/serialization/CommandTransaction.h"
 #include "meta/rules/commands/MetaCommandTable.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/SerializerOptions.h"
-#include "wire/core/TypeNameRegistry.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/SerializerOptions.h"
+#include "platform/msgpack/TypeNameRegistry.h"
 
 namespace Halvrek::SharedLogic::ShopTesting {
 

@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "wire/core/Formatter.h"
-#include "wire/core/MessagePackReader.h"
-#include "wire/core/MessagePackWriter.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/Formatter.h"
+#include "platform/msgpack/MessagePackReader.h"
+#include "platform/msgpack/MessagePackWriter.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::Wire::MessagePackSerializer {
 

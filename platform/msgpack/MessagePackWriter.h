@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "wire/core/DateTime.h"
-#include "wire/core/MessagePackCode.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/MessagePackCode.h"
 
 namespace Halvrek::Wire {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "wire/core/MessagePackWriter.h"
+#include "platform/msgpack/MessagePackWriter.h"
 
 namespace Halvrek::Wire {
 namespace {

@@ -1,4 +1,4 @@
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "wire/core/DateTime.h"
-#include "wire/core/MessagePackCode.h"
-#include "wire/core/MessagePackSerializationException.h"
-#include "wire/core/SerializerOptions.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/MessagePackCode.h"
+#include "platform/msgpack/MessagePackSerializationException.h"
+#include "platform/msgpack/SerializerOptions.h"
 
 namespace Halvrek::Wire {
 

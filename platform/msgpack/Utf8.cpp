@@ -1,4 +1,4 @@
-#include "wire/core/Utf8.h"
+#include "platform/msgpack/Utf8.h"
 
 namespace Halvrek::Wire::Utf8 {
 namespace {

@@ -2,8 +2,8 @@
 // in bench_meta_model.
 #include <benchmark/benchmark.h>
 
-#include "wire/core/MessagePackReader.h"
-#include "wire/core/MessagePackWriter.h"
+#include "platform/msgpack/MessagePackReader.h"
+#include "platform/msgpack/MessagePackWriter.h"
 
 namespace {
 

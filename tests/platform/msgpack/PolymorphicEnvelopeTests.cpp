@@ -1,10 +1,10 @@
-#include "wire/core/PolymorphicEnvelope.h"
+#include "platform/msgpack/PolymorphicEnvelope.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/wire/core/Hex.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/RecordFormatter.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::Wire {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/wire/core/Hex.h"
-#include "tests/wire/core/MsgpackCxxDump.h"
-#include "wire/core/MessagePackSerializer.h"
-#include "wire/core/MessagePackWriter.h"
-#include "wire/core/RecordFormatter.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "tests/platform/msgpack/MsgpackCxxDump.h"
+#include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackWriter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::Wire {
 namespace {

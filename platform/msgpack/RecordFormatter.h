@@ -17,7 +17,7 @@
 // unknown keys are skipped with their whole value, a repeated key keeps the last value. A record held
 // by value is a value-type record: writing never emits nil and reading nil fails with
 // "typecode is null, struct not supported". Nullable records are held in std::optional or a Box.
-// See wire/core/FORMATTERS.md.
+// See platform/msgpack/FORMATTERS.md.
 #include <array>
 #include <cstring>
 #include <span>
@@ -26,7 +26,7 @@
 #include <utility>
 #include <type_traits>
 
-#include "wire/core/Formatter.h"
+#include "platform/msgpack/Formatter.h"
 
 namespace Halvrek::Wire {
 

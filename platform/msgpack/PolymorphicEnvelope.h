@@ -10,10 +10,10 @@
 
 #include <fmt/format.h>
 
-#include "wire/core/Formatter.h"
-#include "wire/core/Polymorphic.h"
-#include "wire/core/PolymorphicTypeRegistry.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/Formatter.h"
+#include "platform/msgpack/Polymorphic.h"
+#include "platform/msgpack/PolymorphicTypeRegistry.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::Wire {
 

@@ -1,4 +1,4 @@
-#include "wire/core/SerializerOptions.h"
+#include "platform/msgpack/SerializerOptions.h"
 
 namespace Halvrek::Wire {
 namespace {

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "tests/wire/core/Hex.h"
-#include "wire/core/MessagePackReader.h"
-#include "wire/core/MessagePackWriter.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "platform/msgpack/MessagePackReader.h"
+#include "platform/msgpack/MessagePackWriter.h"
 
 namespace Halvrek::Wire {
 namespace {

@@ -1,4 +1,4 @@
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/TypeName.h"
 
 #include <cstdlib>
 #include <memory>

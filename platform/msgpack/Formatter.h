@@ -16,12 +16,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "wire/core/DateTime.h"
-#include "wire/core/MessagePackReader.h"
-#include "wire/core/MessagePackWriter.h"
-#include "wire/core/OrderedMap.h"
-#include "wire/core/SerializerOptions.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/MessagePackReader.h"
+#include "platform/msgpack/MessagePackWriter.h"
+#include "platform/msgpack/OrderedMap.h"
+#include "platform/msgpack/SerializerOptions.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::Wire {
 

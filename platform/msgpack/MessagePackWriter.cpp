@@ -1,4 +1,4 @@
-#include "wire/core/MessagePackWriter.h"
+#include "platform/msgpack/MessagePackWriter.h"
 
 #include <algorithm>
 #include <bit>

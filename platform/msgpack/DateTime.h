@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::Wire {
 

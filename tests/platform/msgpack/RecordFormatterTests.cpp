@@ -1,9 +1,9 @@
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/wire/core/Hex.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::Wire {
 namespace {

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "wire/core/Formatter.h"
-#include "wire/core/Polymorphic.h"
+#include "platform/msgpack/Formatter.h"
+#include "platform/msgpack/Polymorphic.h"
 
 namespace Halvrek::Wire {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "wire/core/MessagePackReader.h"
+#include "platform/msgpack/MessagePackReader.h"
 
 namespace Halvrek::Wire::Testing {
 

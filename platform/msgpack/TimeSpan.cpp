@@ -1,4 +1,4 @@
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/TimeSpan.h"
 
 #include <cmath>
 #include <stdexcept>

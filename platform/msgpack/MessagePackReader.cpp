@@ -1,4 +1,4 @@
-#include "wire/core/MessagePackReader.h"
+#include "platform/msgpack/MessagePackReader.h"
 
 #include <bit>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "wire/core/Utf8.h"
+#include "platform/msgpack/Utf8.h"
 
 namespace Halvrek::Wire {
 
