@@ -4,6 +4,7 @@
 
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/combat/damage/DamageHelper.h"
+#include "sim/combat/perks/InstantRechargePerkSystem.h"
 #include "sim/rules/common/FPExtension.h"
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/OffsetPerFormationRangeAttackSettingsContainer.h"
@@ -112,9 +113,9 @@ bool RangeAttackProcessor::ProceedCassette(AttackInfo& info, const RangeAttackSe
     bool allowed = true;
     if (attack.Cassette.ReloadTime > FixedPoint::Zero || attack.Cassette.Amount < 1) {
         if (attack.Cassette.Amount < 1) {
-            // The instant-recharge perk joins here with the perk systems; until then it never fires.
+            const bool instant = InstantRechargePerkSystem::ProceedInstantRechargePerk(*info.f, info.e);
             attack.Cassette.Amount = settings.cassetteSettings.Amount;
-            attack.Cassette.ReloadTime = settings.cassetteSettings.ReloadTime;
+            attack.Cassette.ReloadTime = instant ? FixedPoint::Zero : settings.cassetteSettings.ReloadTime;
             info.unitAttack->IsAwaitReload = true;
         }
         allowed = false;

@@ -1,7 +1,6 @@
 #pragma once
-// InstantRechargePerkSystem: position 103 of the battle's system list, a signal-only system. It holds its place, kind and
-// start state. It puts its perk on a spawned squad; its rules over
-// time are not written yet.
+// InstantRechargePerkSystem: position 103 of the battle's system list, a signal-only system. It puts its perk on a
+// spawned squad's units; the ranged attack asks it when a magazine has run empty.
 #include "platform/simkit/Frame.h"
 #include "sim/schema/frame/SystemId.h"
 #include "sim/schema/frame/signals/ISignalApplyInstantRechargePerk.h"
@@ -13,6 +12,8 @@ class InstantRechargePerkSystem : public SimKit::SignalOnlySystem,
 public:
     static constexpr SystemId Id = SystemId::InstantRechargePerkSystem;
     void ApplyInstantRechargePerk(SimKit::Frame& frame, SimKit::EntityHandle squadEntity, InstantRechargePerkContainer container) override;
+    // True when the unit's magazine refills at once: one draw, only for a unit with the perk.
+    static bool ProceedInstantRechargePerk(SimKit::Frame& frame, SimKit::EntityHandle unit);
 };
 
 }  // namespace Halvrek::Systems

@@ -1,6 +1,7 @@
 // The ranged-attack perks over time: projectile slowdowns, the discomfort factor at short range, the
 // aura left by landing shells, and the armour-piercing shot.
 #include "platform/simkit/nav/EntityTransform.h"
+#include "sim/combat/damage/MultipliersHelper.h"
 #include "sim/combat/perks/AuraSpawnPerkSystem.h"
 #include "sim/combat/perks/PerkTroops.h"
 #include "sim/combat/perks/ShootingAtDistanceDiscomfortPerkSystem.h"
@@ -82,8 +83,10 @@ void SlowdownProjectilePerkSystem::OnHitProjectile(Frame& frame, EntityHandle pr
         EntityHandle troop;
         if (TroopHelper::TryGetTroopEntity(frame, target, troop) && frame.Has<SquadMotor>(troop)) {
             Slow<SlowdownMoveSpeedProjectileMultiplier>(
-                frame, troop, values.MoveSpeedMultiplier, stop, [&](FixedPoint f) { PerkTroops::AddMoveFactor(frame, troop, f); },
-                [&](FixedPoint f) { PerkTroops::RemoveMoveFactor(frame, troop, f); });
+                frame, troop, values.MoveSpeedMultiplier, stop,
+                // The troop owns its slowdown, so its ignore-slowdown perk may ignore it.
+                [&](FixedPoint f) { MultipliersHelper::ApplyMoveSpeedMultiplierToTroop(frame, troop, troop, f, false); },
+                [&](FixedPoint f) { MultipliersHelper::ApplyMoveSpeedMultiplierToTroop(frame, troop, troop, f, true); });
         }
     }
     if (values.AttackSpeedMultiplier < FixedPoint::One && frame.Has<UnitAttack>(target)) {
@@ -101,7 +104,7 @@ void SlowdownProjectilePerkSystem::Update(Frame& frame) {
     for (auto& f : frame.Filter<SquadMotor, SlowdownMoveSpeedProjectileMultiplier>()) {
         const SlowdownMoveSpeedProjectileMultiplier effect = *f.Get<SlowdownMoveSpeedProjectileMultiplier>();
         if (effect.TimeStop > now) continue;
-        PerkTroops::RemoveMoveFactor(frame, f.Entity, effect.Multiplier);
+        MultipliersHelper::ApplyMoveSpeedMultiplierToTroop(frame, f.Entity, f.Entity, effect.Multiplier, true);
         frame.Remove<SlowdownMoveSpeedProjectileMultiplier>(f.Entity);
     }
     for (auto& f : frame.Filter<UnitAttack, SlowdownAttackSpeedProjectileMultiplier>()) {

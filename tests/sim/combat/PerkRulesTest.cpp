@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ProjectileFixture.h"
+#include "sim/combat/damage/AttackProcessors.h"
 #include "sim/combat/damage/DamageHelper.h"
 #include "sim/combat/perks/PerkHelper.h"
 #include "sim/rules/settings/PerkSettings.h"
+#include "sim/rules/settings/RangeAttackSettingsContainer.h"
 #include "sim/schema/components/ChargeFirstStrikePerk.h"
 #include "sim/schema/components/ChargeFirstStrikePerkDamageMultiplier.h"
 #include "sim/schema/components/ChargePerk.h"
@@ -19,6 +21,7 @@
 #include "sim/schema/components/FirstHitKillAfterChargePerk.h"
 #include "sim/schema/components/FirstHitKillUnit.h"
 #include "sim/schema/components/IgnoreSlowdownPerk.h"
+#include "sim/schema/components/InstantRechargePerk.h"
 #include "sim/schema/components/LastStrike.h"
 #include "sim/schema/components/ShootingAtDistanceDiscomfortPerk.h"
 #include "sim/schema/components/FirstStrikeAfterChargeMultiplier.h"
@@ -376,6 +379,66 @@ TEST(SlowdownProjectile, TheStrongestSlowdownHoldsAndAnEqualOneRenewsItsTime) {
         EXPECT_EQ(speed(), FixedPoint::One);
         EXPECT_FALSE(f.frame.Has<SlowdownMoveSpeedProjectileMultiplier>(squad));
     });
+}
+
+// The slowed troop owns its move slowdown, so a squad that ignores slowdowns keeps its speed, and the
+// slowdown's end removes nothing from it.
+TEST(SlowdownProjectile, ASquadThatIgnoresSlowdownsKeepsItsSpeed) {
+    Twice([](Field& f) {
+        std::vector<EntityHandle> units;
+        const EntityHandle squad = f.Squad_(1, {P(0, 0, 0)}, &units);
+        IgnoreSlowdownPerk ignore;
+        ignore.Probability = FixedPoint::One;
+        ignore.IsForMoveSpeed = true;
+        (void)f.frame.Add(squad, ignore);
+        const EntityHandle e = f.frame.Create();
+        SlowdownProjectile rider;
+        rider.MoveSpeedMultiplier = Raw(32768);
+        rider.Duration = F(1);
+        (void)f.frame.Add(e, rider);
+        SlowdownProjectilePerkSystem::OnHitProjectile(f.frame, e, units[0]);
+        EXPECT_EQ(f.frame.Get<SquadMotor>(squad).GetSpeedMultiplier(f.frame), FixedPoint::One);
+        f.Ticks(33);  // past its end, as the strongest-slowdown case counts
+        EXPECT_EQ(f.frame.Get<SquadMotor>(squad).GetSpeedMultiplier(f.frame), FixedPoint::One);
+        EXPECT_FALSE(f.frame.Has<SlowdownMoveSpeedProjectileMultiplier>(squad));
+    });
+}
+
+// An emptied magazine refills; the perk's draw (made only when the unit has it) decides whether the
+// reload is skipped.
+TEST(InstantRecharge, AnEmptyMagazineRefillsWithoutItsReloadWhenTheDrawAllows) {
+    struct Case {
+        bool perk;
+        int32_t probabilityRaw;
+        bool drawMade;
+        bool instant;
+    };
+    const Case cases[] = {{false, 0, false, false}, {true, 65536, true, true}, {true, 0, true, false}};
+    for (const Case& c : cases) {
+        Twice([&](Field& f) {
+            std::vector<EntityHandle> units;
+            (void)f.Squad_(0, {P(0, 0, 0)}, &units);
+            if (c.perk) (void)f.frame.Add(units[0], InstantRechargePerk{Raw(c.probabilityRaw)});
+            RangeAttackSettingsContainer range;
+            range.cassetteSettings.Amount = 3;
+            range.cassetteSettings.ReloadTime = F(2);
+            UnitAttack* unitAttack = f.frame.TryGetPointer<UnitAttack>(units[0]);
+            AttackProcessor::AttackInfo info;
+            info.f = &f.frame;
+            info.e = units[0];
+            info.unitAttack = unitAttack;
+            info.attacks = f.frame.ResolveList(unitAttack->AttacksPtr);
+            info.idAttack = 0;
+            Attack attack = info.attacks.Get(0);
+            attack.Cassette.Amount = 0;
+            const auto before = Globals(f.frame).RngSession;
+            EXPECT_FALSE(RangeAttackProcessor::ProceedCassette(info, range, attack));
+            const Attack stored = info.attacks.Get(0);
+            EXPECT_EQ(stored.Cassette.Amount, 3);
+            EXPECT_EQ(stored.Cassette.ReloadTime, c.instant ? FixedPoint::Zero : F(2)) << "perk " << c.perk << " raw " << c.probabilityRaw;
+            EXPECT_EQ(!(Globals(f.frame).RngSession == before), c.drawMade);
+        });
+    }
 }
 
 TEST(PerkHelpers, ArmourPiercingCounterModifiersKillTypes) {
