@@ -35,6 +35,20 @@ namespace Halvrek::App {
 
 namespace {
 
+// The checksums and the dump that the options ask for, for every tick verified since the last call.
+void ReportVerified(const SimKit::SimulationSession& session, const RunOptions& options, int32_t& reported, std::ostream& out) {
+    for (; reported < session.VerifiedTick(); ++reported) {
+        const int32_t tick = reported + 1;
+        if (options.PrintChecksums && tick % RunOptions::ChecksumEvery == 0) {
+            if (const std::optional<uint64_t> sum = session.VerifiedChecksum(tick))
+                out << fmt::format("checksum {} {:016x}\n", tick, *sum);
+        }
+    }
+    if (options.DumpAtTick >= 0 && session.VerifiedTick() == options.DumpAtTick) {
+        out << "dump of tick " << options.DumpAtTick << "\n" << session.VerifiedFrame().Dump();
+    }
+}
+
 using SimKit::SimulationSession;
 
 std::string_view FinishTypeName(Systems::BattleFinishType type) {
@@ -246,17 +260,7 @@ int RunAgainstComputer(const Script& script, const std::string& scriptName, std:
                 }
             }
         }
-        const SimulationSession& first = *runs[0].session;
-        for (; reported < first.VerifiedTick(); ++reported) {
-            const int32_t verified = reported + 1;
-            if (options.PrintChecksums && verified % RunOptions::ChecksumEvery == 0) {
-                if (const std::optional<uint64_t> sum = first.VerifiedChecksum(verified))
-                    out << fmt::format("checksum {} {:016x}\n", verified, *sum);
-            }
-        }
-        if (options.DumpAtTick >= 0 && first.VerifiedTick() == options.DumpAtTick) {
-            out << "dump of tick " << options.DumpAtTick << "\n" << first.VerifiedFrame().Dump();
-        }
+        ReportVerified(*runs[0].session, options, reported, out);
         if (runs[0].result && runs[1].result) ++settled;
     }
     if (!runs[0].result || !runs[1].result) {
@@ -368,17 +372,7 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
             }
         }
         hub.Advance();
-        const SimulationSession& first = *parts[0].session;
-        for (; reported < first.VerifiedTick(); ++reported) {
-            const int32_t tick = reported + 1;
-            if (options.PrintChecksums && tick % RunOptions::ChecksumEvery == 0) {
-                if (const std::optional<uint64_t> sum = first.VerifiedChecksum(tick))
-                    out << fmt::format("checksum {} {:016x}\n", tick, *sum);
-            }
-        }
-        if (options.DumpAtTick >= 0 && first.VerifiedTick() == options.DumpAtTick) {
-            out << "dump of tick " << options.DumpAtTick << "\n" << first.VerifiedFrame().Dump();
-        }
+        ReportVerified(*parts[0].session, options, reported, out);
         if (parts[0].result && parts[1].result) ++settled;
     }
 
