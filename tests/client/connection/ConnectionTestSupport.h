@@ -202,3 +202,54 @@ protected:
 };
 
 }  // namespace Halvrek::Testing
+
+namespace Halvrek::Testing {
+
+// The fixture above with a running hub server and the hub service pointed at it.
+class HubFixture : public ConnectionFixture {
+protected:
+    HubFixture() : server(SharedCertificates(), TestToken) { hubs = MakeHubs(server.Target()); }
+    ~HubFixture() override {
+        if (hubs) {
+            auto disposed = hubs->Dispose();
+            PumpUntil([&] { return disposed.IsCompleted(); });
+        }
+    }
+
+    std::unique_ptr<Net::HubsDirector> MakeHubs(const std::string& target) {
+        Rpc::RpcChannelConfig config;
+        config.target = target;
+        config.pemRootCertificates = SharedCertificates().caPem;
+        return std::make_unique<Net::HubsDirector>(loop, dispatcher, config, "1.4.120", tokens, signals, connection,
+                                                   scenes, collector, background, log);
+    }
+    // Connects and pumps until the connect has ended.
+    Net::HubsDirector::HubClient Connect(bool isReconnect = false) {
+        auto connecting = hubs->ConnectToMetaGameHub(isReconnect);
+        EXPECT_TRUE(PumpUntil([&] { return connecting.IsCompleted(); }));
+        return connecting.IsCompleted() ? connecting.GetResult() : nullptr;
+    }
+    [[nodiscard]] std::vector<SharedLogic::Hub::HubCall> CallsOf(int32_t methodId) const {
+        std::vector<SharedLogic::Hub::HubCall> out;
+        for (const auto& c : server.Calls())
+            if (c.methodId == methodId) out.push_back(c);
+        return out;
+    }
+    bool WaitForCalls(int32_t methodId, size_t count) {
+        return PumpUntil([&] { return CallsOf(methodId).size() >= count; });
+    }
+    [[nodiscard]] size_t LogCount(std::string_view part) const {
+        size_t n = 0;
+        for (const auto& [c, l] : log.lines)
+            if (l.find(part) != std::string::npos) ++n;
+        return n;
+    }
+
+    ScriptedTokens tokens;
+    ScriptedScenes scenes;
+    ScriptedBackgroundTasks background;
+    TestHubServer server;
+    std::unique_ptr<Net::HubsDirector> hubs;
+};
+
+}  // namespace Halvrek::Testing
