@@ -287,110 +287,104 @@ void HubsDirector::BackgroundTaskExpired(int32_t taskId) {
 
 // ---- hub calls ----
 
-template <class T, class Call>
-Tasks::Task<T> HubsDirector::Guarded(Call call, T onFailure, const char* failureLine) {
+namespace {
+
+// The call on the hub, or a failed result when there is none or the call cannot start.
+template <class Call>
+auto StartCall(const HubsDirector::HubClient& hub, Call call) -> decltype(call(*hub)) {
+    using P = decltype(call(*hub));
+    if (!hub) return P::FromError(NoHub());
+    try {
+        return call(*hub);
+    } catch (...) {
+        return P::FromError(std::runtime_error(Describe(std::current_exception())));
+    }
+}
+
+}  // namespace
+
+template <class T, class R>
+Tasks::Task<T> HubsDirector::Guarded(Rpc::Pending<R> pending, T onFailure, const char* failureLine) {
+    std::optional<T> value;
     std::exception_ptr failure;
     try {
-        if (!metaGameHub_) throw NoHub();
-        HubClient hub = metaGameHub_;
-        T value = co_await call(*hub);
-        co_return value;
+        value.emplace(co_await pending);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (value) co_return std::move(*value);
     Log(fmt::format(fmt::runtime(failureLine), Describe(failure)));
     co_return onFailure;
 }
 
+// The call is started in a statement of its own: a temporary with a destructor inside a co_await
+// expression is destroyed twice by this compiler.
 Tasks::Task<std::optional<Messages::LeaderboardEntries::Boards>> HubsDirector::LoadLeaderboards(Text region) {
-    auto answer = co_await Guarded<std::optional<Messages::LeaderboardEntries>>(
-        [region](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<std::optional<Messages::LeaderboardEntries>> {
-            co_return co_await hub.GetLeaderboards(region);
-        },
-        std::nullopt, "Load leaderboard fail: {}");
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.GetLeaderboards(region); });
+    auto answer = co_await Guarded<std::optional<Messages::LeaderboardEntries>>(std::move(pending), std::nullopt,
+                                                                               "Load leaderboard fail: {}");
     if (!answer) co_return std::nullopt;
-    co_return answer->values;
+    co_return std::move(answer->values);
 }
 
 Tasks::Task<bool> HubsDirector::AddLeaderboardEntry(Messages::LeaderboardEntry entry) {
-    co_return co_await Guarded<bool>(
-        [entry](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<bool> {
-            co_return co_await hub.AddLeaderboardEntry(entry);
-        },
-        false, "Add leaderboard entry fail: {}");
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.AddLeaderboardEntry(entry); });
+    co_return co_await Guarded<bool>(std::move(pending), false, "Add leaderboard entry fail: {}");
 }
 
 Tasks::Task<std::optional<Messages::PlayerProfileData>> HubsDirector::LoadRemotePlayerProfile(Text userId) {
-    co_return co_await Guarded<std::optional<Messages::PlayerProfileData>>(
-        [userId](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<std::optional<Messages::PlayerProfileData>> {
-            co_return co_await hub.LoadProfile(userId);
-        },
-        std::nullopt, "Load remote player profile fail: {}");
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.LoadProfile(userId); });
+    co_return co_await Guarded<std::optional<Messages::PlayerProfileData>>(std::move(pending), std::nullopt,
+                                                                          "Load remote player profile fail: {}");
 }
 
 void HubsDirector::SaveBattleResult(Messages::BattleResultData battleResultData) {
-    Guarded<bool>(
-        [data = std::move(battleResultData)](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<bool> {
-            co_return co_await hub.SaveBattleResult(data);
-        },
-        false, "Save battle result fail: {}")
-        .Forget();
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.SaveBattleResult(battleResultData); });
+    Guarded<bool>(std::move(pending), false, "Save battle result fail: {}").Forget();
 }
 
 Tasks::Task<std::optional<Messages::BattleResults>> HubsDirector::LoadBattleResults() {
-    co_return co_await Guarded<std::optional<Messages::BattleResults>>(
-        [](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<std::optional<Messages::BattleResults>> {
-            co_return co_await hub.LoadBattleResults();
-        },
-        std::nullopt, "Load battle results fail: {}");
+    auto pending = StartCall(metaGameHub_, [](auto& hub) { return hub.LoadBattleResults(); });
+    co_return co_await Guarded<std::optional<Messages::BattleResults>>(std::move(pending), std::nullopt,
+                                                                      "Load battle results fail: {}");
 }
 
 Tasks::Task<std::optional<Messages::FriendStates>> HubsDirector::GetFriends() {
-    co_return co_await Guarded<std::optional<Messages::FriendStates>>(
-        [](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<std::optional<Messages::FriendStates>> {
-            co_return co_await hub.GetFriends();
-        },
-        std::nullopt, "Load friends fail: {}");
+    auto pending = StartCall(metaGameHub_, [](auto& hub) { return hub.GetFriends(); });
+    co_return co_await Guarded<std::optional<Messages::FriendStates>>(std::move(pending), std::nullopt,
+                                                                     "Load friends fail: {}");
 }
 
 Tasks::Task<std::optional<Messages::FriendInvites>> HubsDirector::GetFriendInvites() {
-    co_return co_await Guarded<std::optional<Messages::FriendInvites>>(
-        [](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<std::optional<Messages::FriendInvites>> {
-            co_return co_await hub.GetFriendInvites();
-        },
-        std::nullopt, "Get friend invites fail: {}");
+    auto pending = StartCall(metaGameHub_, [](auto& hub) { return hub.GetFriendInvites(); });
+    co_return co_await Guarded<std::optional<Messages::FriendInvites>>(std::move(pending), std::nullopt,
+                                                                      "Get friend invites fail: {}");
 }
 
 Tasks::Task<Messages::FriendInviteResult> HubsDirector::InviteFriend(Text userId) {
-    co_return co_await Guarded<Messages::FriendInviteResult>(
-        [userId](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<Messages::FriendInviteResult> {
-            co_return co_await hub.InviteFriend(userId);
-        },
-        Messages::FriendInviteResult::Unknown, "invite friend fail: {}");
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.InviteFriend(userId); });
+    co_return co_await Guarded<Messages::FriendInviteResult>(std::move(pending), Messages::FriendInviteResult::Unknown,
+                                                            "invite friend fail: {}");
 }
 
 Tasks::Task<bool> HubsDirector::RemoveFriend(Text userId) {
-    co_return co_await Guarded<bool>(
-        [userId](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<bool> { co_return co_await hub.RemoveFriend(userId); },
-        false, "remove friend fail: {}");
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.RemoveFriend(userId); });
+    co_return co_await Guarded<bool>(std::move(pending), false, "remove friend fail: {}");
 }
 
 Tasks::Task<void> HubsDirector::AcceptFriend(Text userId, bool isAccepted) {
-    (void)co_await Guarded<bool>(
-        [userId, isAccepted](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<bool> {
-            (void)co_await hub.AcceptFriend(userId, isAccepted);
-            co_return true;
-        },
-        false, "accept friend fail: {}");
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.AcceptFriend(userId, isAccepted); });
+    (void)co_await Guarded<std::optional<Rpc::Nil>>(std::move(pending), std::nullopt, "accept friend fail: {}");
 }
 
-Tasks::Task<bool> HubsDirector::InviteFriendlyBattle(Text userId, Text roomId, SharedLogic::PlayerData::CardsData::BattleMode battleMode,
+Tasks::Task<bool> HubsDirector::InviteFriendlyBattle(Text userId, Text roomId,
+                                                     SharedLogic::PlayerData::CardsData::BattleMode battleMode,
                                                      Text locationCode, int32_t timeout) {
-    co_return co_await Guarded<bool>(
-        [=](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<bool> {
-            co_return co_await hub.InviteFriendlyBattle(userId, roomId, timeout, battleMode, locationCode);
-        },
-        false, "InviteFriendlyBattle fail: {}");
+    // The hub call takes the timeout before the mode and the location.
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) {
+        return hub.InviteFriendlyBattle(userId, roomId, timeout, battleMode, locationCode);
+    });
+    co_return co_await Guarded<bool>(std::move(pending), false, "InviteFriendlyBattle fail: {}");
 }
 
 void HubsDirector::CancelFriendlyBattle(const Text& userId, Messages::CancelFriendlyBattleReason reason) {
@@ -412,12 +406,8 @@ void HubsDirector::RevokeFriendlyBattle(const Text& userId) {
 }
 
 void HubsDirector::ConfirmPurchase(Text productId) {
-    Guarded<bool>(
-        [productId](SharedLogic::Hub::IMetaGameHub& hub) -> Tasks::Task<bool> {
-            co_return co_await hub.ConfirmPurchase(productId);
-        },
-        false, "Confirm purchase save fail: {}")
-        .Forget();
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.ConfirmPurchase(productId); });
+    Guarded<bool>(std::move(pending), false, "Confirm purchase save fail: {}").Forget();
 }
 
 // ---- server callbacks ----

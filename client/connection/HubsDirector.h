@@ -113,8 +113,8 @@ private:
     Tasks::Task<void> RegisterDisconnectEvent(HubClient streamingClient, Tasks::CancellationToken cancel);
     Tasks::Task<void> TryReconnectServerAsync(Tasks::CancellationToken cancel);
     Tasks::Task<void> SendGameStatus(SharedLogic::Messages::PlayerGameStatus gameStatus);
-    template <class T, class Call>
-    Tasks::Task<T> Guarded(Call call, T onFailure, const char* failureLine);
+    template <class T, class R>
+    Tasks::Task<T> Guarded(Rpc::Pending<R> pending, T onFailure, const char* failureLine);
     void Log(std::string_view line);
 
     Tasks::FrameLoop& loop_;
