@@ -133,11 +133,14 @@ Tasks::Task<HubsDirector::HubClient> HubsDirector::ConnectToMetaGameHub(bool isR
         }
         if (IsRefusedToken(failure)) {
             lastException = Describe(failure);
+            std::exception_ptr refreshFailure;
             try {
                 co_await authDirector_.RefreshToken();
             } catch (...) {
-                failure = std::current_exception();
+                refreshFailure = std::current_exception();
             }
+            // The sign-in service handles its own failure; the next try uses whatever token it holds.
+            if (refreshFailure) Log("Token refresh failed: " + Describe(refreshFailure));
             ++tryCount;
             continue;
         }

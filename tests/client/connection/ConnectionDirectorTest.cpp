@@ -6,7 +6,7 @@ namespace {
 
 using Client::ServerCommunicationResult;
 using Outcome = Net::ServerResponse::Outcome;
-using R = ServerCommunicationResult;
+using R = Client::ServerCommunicationResult;
 
 class ConnectionDirectorTest : public ConnectionFixture {};
 
@@ -137,6 +137,34 @@ TEST_F(ConnectionDirectorTest, WaitForGameRestartPollsTheFlagEveryHundredMillise
     EXPECT_FALSE(waiting.IsCompleted());
     Advance(0.01);
     EXPECT_TRUE(waiting.IsCompleted());
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing
+
+#include "client/connection/ExecutorBindings.h"
+#include "client/connection/StartSceneBindings.h"
+
+namespace Halvrek::Testing {
+namespace {
+
+TEST_F(ConnectionFixture, TheStartSceneAndTheExecutorReachTheRealServices) {
+    Client::IConnectionDirector& startScene = connection;
+    restarter.proceeding = true;
+    auto waiting = startScene.WaitForGameRestart();
+    EXPECT_FALSE(waiting.IsCompleted());
+    restarter.proceeding = false;
+    Advance(0.1);
+    EXPECT_TRUE(waiting.IsCompleted());
+
+    Net::StartSceneInfoCollector startSceneCollector(collector);
+    startSceneCollector.SendProblemInfo(Client::ConnectionProblem::BundleDownloadError, R::NotEnoughSpaceOnDisk);
+    Net::ExecutorConnectionEvents executor(signals, connection, collector);
+    executor.SendProblemInfo(Meta::ConnectionProblem::CommandsNotApproved, "batch 3");
+    EXPECT_EQ(ProblemTexts(), (std::vector<std::string>{"BundleDownloadError: NotEnoughSpaceOnDisk",
+                                                          "CommandsNotApproved: batch 3"}));
+    executor.RestartGameAfterModelDesync();
+    EXPECT_EQ(dialog.shown, std::vector<R>{R::InternetNotAvailable});
 }
 
 }  // namespace
