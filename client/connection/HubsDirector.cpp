@@ -1,0 +1,450 @@
+#include "client/connection/HubsDirector.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "client/shell/composition/ClientSignals.h"
+#include "platform/rpc/RpcException.h"
+
+namespace Halvrek::Client::Network {
+
+using SharedLogic::Hub::LogChannel;
+using SharedLogic::Messages::PlayerGameStatus;
+namespace Messages = SharedLogic::Messages;
+
+namespace {
+
+constexpr const char* Bool(bool value) { return value ? "True" : "False"; }
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown failure";
+    }
+}
+
+// The server refused the token: our transport reports Unauthenticated; a proxy in front of the hub
+// answers the stream with HTTP 401, which arrives as Cancelled with this detail.
+bool IsRefusedToken(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Rpc::RpcException& e) {
+        return e.Code() == Rpc::StatusCode::Unauthenticated ||
+               (e.Code() == Rpc::StatusCode::Cancelled && e.Detail() == "Received http2 header with status: 401");
+    } catch (...) {
+        return false;
+    }
+}
+
+std::runtime_error NoHub() { return std::runtime_error("metaGameHub is null"); }
+
+}  // namespace
+
+HubsDirector::HubsDirector(Tasks::FrameLoop& loop, Rpc::IMainThreadDispatcher& dispatcher,
+                           Rpc::RpcChannelConfig endpoint, std::string applicationVersion,
+                           IAccessTokenSource& authDirector, Signals::SignalHub& signalBus,
+                           ConnectionDirector& connectionDirector, IBattleSceneState& scenesDirector,
+                           ConnectionStatusInfoCollector& infoCollector, IBackgroundTaskService& backgroundTasks,
+                           SharedLogic::Hub::IClientLog& log)
+    : loop_(loop),
+      dispatcher_(dispatcher),
+      endpoint_(std::move(endpoint)),
+      version_(applicationVersion),
+      authDirector_(authDirector),
+      signalBus_(signalBus),
+      connectionDirector_(connectionDirector),
+      scenesDirector_(scenesDirector),
+      infoCollector_(infoCollector),
+      backgroundTasks_(backgroundTasks),
+      log_(log) {
+    endpoint_.keepaliveTimeMs = 5000;
+    endpoint_.keepaliveTimeoutMs = 5000;
+    CreateChannel();
+    subscriptions_.push_back(signalBus_.Subscribe<DisconnectMetaHubSignal>(std::function<void()>([this] {
+        Dispose().Forget();
+    })));
+    subscriptions_.push_back(signalBus_.Subscribe<GameConnectionErrorSignal>(std::function<void()>([this] {
+        Dispose().Forget();
+    })));
+    subscriptions_.push_back(signalBus_.Subscribe<CommandsApprovedRequestProblemSignal>(
+        std::function<void()>([this] { OnCommandsApprovedRequestProblemSignal(); })));
+    subscriptions_.push_back(signalBus_.SubscribeId<bool>(
+        "OnApplicationFocus", [this](const bool& isFocus) { OnApplicationFocusChanged(isFocus); }));
+    subscriptions_.push_back(signalBus_.Subscribe<SceneLoadedSignal>(
+        std::function<void(const SceneLoadedSignal&)>([this](const SceneLoadedSignal& s) { OnSceneLoaded(s.SceneName); })));
+}
+
+HubsDirector::~HubsDirector() {
+    subscriptions_.clear();
+    if (shutdownCancellation_) shutdownCancellation_->Cancel();
+}
+
+void HubsDirector::Log(std::string_view line) { log_.Write(LogChannel::Network, line); }
+
+void HubsDirector::CreateChannel() { channel_ = std::make_unique<Rpc::RpcChannel>(endpoint_); }
+
+Rpc::ConnectivityState HubsDirector::ChannelState() {
+    return channel_ ? channel_->State() : Rpc::ConnectivityState::Shutdown;
+}
+
+Tasks::Task<HubsDirector::HubClient> HubsDirector::ConnectOnce(Tasks::CancellationToken token) {
+    Rpc::Promise<HubClient> result;
+    auto connecting = SharedLogic::Hub::MetaGameHubClient::ConnectAsync(*channel_, authDirector_.AccessToken(),
+                                                                        version_, *this, dispatcher_, log_);
+    connecting.Then([result](const Rpc::Pending<HubClient>& done) mutable {
+        if (done.HasError()) {
+            result.SetError(done.Error());
+        } else if (result.IsDone()) {
+            done.Get()->DisposeAsync();  // connected after the shutdown: nobody will use it
+        } else {
+            result.SetValue(done.Get());
+        }
+    });
+    auto registration = token.Register([result]() mutable { result.Fail(Tasks::OperationCanceledException()); });
+    co_return co_await result.GetPending();
+}
+
+Tasks::Task<HubsDirector::HubClient> HubsDirector::ConnectToMetaGameHub(bool isReconnect) {
+    shutdownCancellation_ = std::make_shared<Tasks::CancellationTokenSource>();
+    const Tasks::CancellationToken token = shutdownCancellation_->Token();
+    if (!channel_) CreateChannel();
+    std::string lastException;
+    int32_t tryCount = 0;
+    while (!token.IsCancellationRequested() && tryCount < MAX_RETRIES) {
+        Log("Connecting to the server...");
+        if (!channel_) CreateChannel();
+        HubClient client;
+        std::exception_ptr failure;
+        try {
+            client = co_await ConnectOnce(token);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure) {
+            metaGameHub_ = client;
+            RegisterDisconnectEvent(client, token).Forget();
+            Log("Connection is established.");
+            Heartbeat(token).Forget();
+            co_return client;
+        }
+        if (IsRefusedToken(failure)) {
+            lastException = Describe(failure);
+            std::exception_ptr refreshFailure;
+            try {
+                co_await authDirector_.RefreshToken();
+            } catch (...) {
+                refreshFailure = std::current_exception();
+            }
+            // The sign-in service handles its own failure; the next try uses whatever token it holds.
+            if (refreshFailure) Log("Token refresh failed: " + Describe(refreshFailure));
+            ++tryCount;
+            continue;
+        }
+        if (token.IsCancellationRequested()) {
+            lastException = Describe(failure);
+            Log("Skip retry");
+            break;
+        }
+        Log(Describe(failure));
+        Log(fmt::format("Failed to connect to the server. Retry after {} seconds...", DELAY_RETRY / 1000));
+        ++tryCount;
+        co_await loop_.DelayMilliseconds(DELAY_RETRY, Tasks::DelayType::UnscaledDeltaTime);
+    }
+    infoCollector_.SendProblemInfo(isReconnect ? Problems::ReconnectToMetaHubFailed : Problems::ConnectToMetaHubFailed,
+                                   fmt::format("{}; \n tryCount: {}", lastException, tryCount));
+    connectionDirector_.RestartGameAfterModelDesync();
+    metaGameHub_.reset();
+    co_return nullptr;
+}
+
+Tasks::Task<void> HubsDirector::Heartbeat(Tasks::CancellationToken cancel) {
+    try {
+        while (ChannelState() == Rpc::ConnectivityState::Ready && !cancel.IsCancellationRequested()) {
+            if (!metaGameHub_) throw NoHub();
+            HubClient hub = metaGameHub_;
+            const auto noted = static_cast<float>(loop_.RealtimeSinceStartup());
+            const bool alive = co_await hub->Keepalive();
+            const float ms = (static_cast<float>(loop_.RealtimeSinceStartup()) - noted) * 1000.0f;
+            Log(fmt::format("IsAlive: {} ms: {}", Bool(alive), ms));
+            co_await loop_.DelayMilliseconds(HEARTBEAT_INTERVAL, Tasks::DelayType::UnscaledDeltaTime, cancel);
+        }
+    } catch (const Tasks::OperationCanceledException&) {
+        // the connection was shut down during the pause
+    } catch (...) {
+        Log("Skip keep alive\n" + Describe(std::current_exception()));
+    }
+}
+
+Tasks::Task<void> HubsDirector::RegisterDisconnectEvent(HubClient streamingClient, Tasks::CancellationToken cancel) {
+    try {
+        if (!streamingClient) throw NoHub();
+        (void)co_await streamingClient->WaitForDisconnect();
+    } catch (...) {
+        Log(Describe(std::current_exception()));
+    }
+    streamingClient.reset();
+    co_await loop_.DelayMilliseconds(1000, Tasks::DelayType::UnscaledDeltaTime);
+    Log(fmt::format("Disconnected from the server. Canceled: {}", Bool(cancel.IsCancellationRequested())));
+    if (cancel.IsCancellationRequested()) co_return;
+    co_await Dispose();
+    co_await TryReconnectServerAsync(cancel);
+}
+
+Tasks::Task<void> HubsDirector::TryReconnectServerAsync(Tasks::CancellationToken) {
+    Log("Reconnecting to the server...");
+    HubClient hub = co_await ConnectToMetaGameHub(true);
+    if (!hub) {
+        Log("Fail reconnect.");
+        co_return;
+    }
+    auto model = std::make_shared<SharedLogic::MetaModels::MetaModel>(co_await hub->LoadMetaModel());
+    signalBus_.Fire(Meta::MetaModelReloadedSignal{std::move(model)});
+    Log("Reconnected.");
+}
+
+Tasks::Task<void> HubsDirector::Dispose() {
+    if (shutdownCancellation_) shutdownCancellation_->Cancel();
+    if (metaGameHub_) {
+        HubClient hub = std::move(metaGameHub_);
+        metaGameHub_.reset();
+        co_await hub->DisposeAsync();
+    }
+    if (channel_) {
+        channel_->Dispose();
+        channel_.reset();
+    }
+}
+
+void HubsDirector::OnCommandsApprovedRequestProblemSignal() {
+    const Tasks::CancellationToken token =
+        shutdownCancellation_ ? shutdownCancellation_->Token() : Tasks::CancellationToken::None();
+    RegisterDisconnectEvent(metaGameHub_, token).Forget();
+}
+
+Tasks::Task<void> HubsDirector::SendGameStatus(PlayerGameStatus gameStatus) {
+    try {
+        if (!metaGameHub_) throw NoHub();
+        HubClient hub = metaGameHub_;
+        (void)co_await hub->UpdateGameStatus(gameStatus);
+    } catch (...) {
+        Log("Skip update status\n" + Describe(std::current_exception()));
+    }
+}
+
+void HubsDirector::UpdatePlayerGameStatus(PlayerGameStatus gameStatus) { SendGameStatus(gameStatus).Forget(); }
+
+void HubsDirector::OnSceneLoaded(const std::string& sceneName) {
+    if (sceneName == "Lobby")
+        UpdatePlayerGameStatus(PlayerGameStatus::InLobby);
+    else if (sceneName != "StartScene")
+        UpdatePlayerGameStatus(PlayerGameStatus::InBattle);
+}
+
+void HubsDirector::OnApplicationFocusChanged(bool isFocus) {
+    focused_ = isFocus;
+    if (isFocus) {
+        if (backgroundTaskId_ != -1) backgroundTasks_.StopTask(backgroundTaskId_);
+        UpdatePlayerGameStatus(scenesDirector_.IsBattleSceneLoaded() ? PlayerGameStatus::InBattle
+                                                                     : PlayerGameStatus::InLobby);
+        return;
+    }
+    UpdatePlayerGameStatus(PlayerGameStatus::GameHidden);
+    backgroundTaskId_ = backgroundTasks_.StartTask(
+        5000, [this](int32_t id) { BackgroundTask(id); }, [this](int32_t id) { BackgroundTaskExpired(id); });
+    Log("Unfocused. Start Task: " + std::to_string(backgroundTaskId_));
+}
+
+void HubsDirector::BackgroundTask(int32_t taskId) {
+    if (focused_) return;
+    if (channel_ && channel_->State() == Rpc::ConnectivityState::Ready && metaGameHub_) {
+        // The answer comes back through the main-thread queue, so the callback does not block on it.
+        Rpc::Pending<bool> alive;
+        try {
+            alive = metaGameHub_->Keepalive();
+        } catch (...) {
+            alive = Rpc::Pending<bool>::FromError(std::current_exception());
+        }
+        alive.Then([this, taskId](const Rpc::Pending<bool>& done) {
+            if (done.HasError()) {
+                Log("Error: " + Describe(done.Error()));
+                backgroundTasks_.StopTask(taskId);
+                return;
+            }
+            Log(fmt::format("Background IsAlive: {}", Bool(done.Get())));
+        });
+        return;
+    }
+    Log("Skip Background IsAlive. Channel: " +
+        (channel_ ? std::string(Rpc::ConnectivityStateName(channel_->State())) : std::string()));
+    backgroundTasks_.StopTask(taskId);
+}
+
+void HubsDirector::BackgroundTaskExpired(int32_t taskId) {
+    Log("Background task expired. TaskID: " + std::to_string(taskId));
+    backgroundTaskId_ = -1;
+}
+
+// ---- hub calls ----
+
+namespace {
+
+// The call on the hub, or a failed result when there is none or the call cannot start.
+template <class Call>
+auto StartCall(const HubsDirector::HubClient& hub, Call call) -> decltype(call(*hub)) {
+    using P = decltype(call(*hub));
+    if (!hub) return P::FromError(NoHub());
+    try {
+        return call(*hub);
+    } catch (...) {
+        return P::FromError(std::runtime_error(Describe(std::current_exception())));
+    }
+}
+
+}  // namespace
+
+template <class T, class R>
+Tasks::Task<T> HubsDirector::Guarded(Rpc::Pending<R> pending, T onFailure, const char* failureLine) {
+    std::optional<T> value;
+    std::exception_ptr failure;
+    try {
+        value.emplace(co_await pending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (value) co_return std::move(*value);
+    Log(fmt::format(fmt::runtime(failureLine), Describe(failure)));
+    co_return onFailure;
+}
+
+// The call is started in a statement of its own: a temporary with a destructor inside a co_await
+// expression is destroyed twice by this compiler.
+Tasks::Task<std::optional<Messages::LeaderboardEntries::Boards>> HubsDirector::LoadLeaderboards(Text region) {
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.GetLeaderboards(region); });
+    auto answer = co_await Guarded<std::optional<Messages::LeaderboardEntries>>(std::move(pending), std::nullopt,
+                                                                               "Load leaderboard fail: {}");
+    if (!answer) co_return std::nullopt;
+    co_return std::move(answer->values);
+}
+
+Tasks::Task<bool> HubsDirector::AddLeaderboardEntry(Messages::LeaderboardEntry entry) {
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.AddLeaderboardEntry(entry); });
+    co_return co_await Guarded<bool>(std::move(pending), false, "Add leaderboard entry fail: {}");
+}
+
+Tasks::Task<std::optional<Messages::PlayerProfileData>> HubsDirector::LoadRemotePlayerProfile(Text userId) {
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.LoadProfile(userId); });
+    co_return co_await Guarded<std::optional<Messages::PlayerProfileData>>(std::move(pending), std::nullopt,
+                                                                          "Load remote player profile fail: {}");
+}
+
+void HubsDirector::SaveBattleResult(Messages::BattleResultData battleResultData) {
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.SaveBattleResult(battleResultData); });
+    Guarded<bool>(std::move(pending), false, "Save battle result fail: {}").Forget();
+}
+
+Tasks::Task<std::optional<Messages::BattleResults>> HubsDirector::LoadBattleResults() {
+    auto pending = StartCall(metaGameHub_, [](auto& hub) { return hub.LoadBattleResults(); });
+    co_return co_await Guarded<std::optional<Messages::BattleResults>>(std::move(pending), std::nullopt,
+                                                                      "Load battle results fail: {}");
+}
+
+Tasks::Task<std::optional<Messages::FriendStates>> HubsDirector::GetFriends() {
+    auto pending = StartCall(metaGameHub_, [](auto& hub) { return hub.GetFriends(); });
+    co_return co_await Guarded<std::optional<Messages::FriendStates>>(std::move(pending), std::nullopt,
+                                                                     "Load friends fail: {}");
+}
+
+Tasks::Task<std::optional<Messages::FriendInvites>> HubsDirector::GetFriendInvites() {
+    auto pending = StartCall(metaGameHub_, [](auto& hub) { return hub.GetFriendInvites(); });
+    co_return co_await Guarded<std::optional<Messages::FriendInvites>>(std::move(pending), std::nullopt,
+                                                                      "Get friend invites fail: {}");
+}
+
+Tasks::Task<Messages::FriendInviteResult> HubsDirector::InviteFriend(Text userId) {
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.InviteFriend(userId); });
+    co_return co_await Guarded<Messages::FriendInviteResult>(std::move(pending), Messages::FriendInviteResult::Unknown,
+                                                            "invite friend fail: {}");
+}
+
+Tasks::Task<bool> HubsDirector::RemoveFriend(Text userId) {
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.RemoveFriend(userId); });
+    co_return co_await Guarded<bool>(std::move(pending), false, "remove friend fail: {}");
+}
+
+Tasks::Task<void> HubsDirector::AcceptFriend(Text userId, bool isAccepted) {
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.AcceptFriend(userId, isAccepted); });
+    (void)co_await Guarded<std::optional<Rpc::Nil>>(std::move(pending), std::nullopt, "accept friend fail: {}");
+}
+
+Tasks::Task<bool> HubsDirector::InviteFriendlyBattle(Text userId, Text roomId,
+                                                     SharedLogic::PlayerData::CardsData::BattleMode battleMode,
+                                                     Text locationCode, int32_t timeout) {
+    // The hub call takes the timeout before the mode and the location.
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) {
+        return hub.InviteFriendlyBattle(userId, roomId, timeout, battleMode, locationCode);
+    });
+    co_return co_await Guarded<bool>(std::move(pending), false, "InviteFriendlyBattle fail: {}");
+}
+
+void HubsDirector::CancelFriendlyBattle(const Text& userId, Messages::CancelFriendlyBattleReason reason) {
+    try {
+        if (!metaGameHub_) throw NoHub();
+        (void)metaGameHub_->CancelFriendlyBattle(userId, reason);
+    } catch (...) {
+        Log("Cancel friendly battle fail: " + Describe(std::current_exception()));
+    }
+}
+
+void HubsDirector::RevokeFriendlyBattle(const Text& userId) {
+    try {
+        if (!metaGameHub_) throw NoHub();
+        (void)metaGameHub_->RevokeFriendlyBattle(userId);
+    } catch (...) {
+        Log("Revoke friendly battle fail: " + Describe(std::current_exception()));
+    }
+}
+
+void HubsDirector::ConfirmPurchase(Text productId) {
+    auto pending = StartCall(metaGameHub_, [&](auto& hub) { return hub.ConfirmPurchase(productId); });
+    Guarded<bool>(std::move(pending), false, "Confirm purchase save fail: {}").Forget();
+}
+
+// ---- server callbacks ----
+
+void HubsDirector::OnModelUpdated(const SharedLogic::MetaModels::MetaModel& metaModel) {
+    signalBus_.Fire(Meta::MetaModelReloadedSignal{std::make_shared<SharedLogic::MetaModels::MetaModel>(metaModel)});
+}
+
+void HubsDirector::OnRequestAddFriend(const Messages::FriendInvite& friendInvite) {
+    if (scenesDirector_.IsBattleSceneLoaded()) return;
+    signalBus_.Fire(RequestFriendArrivedSignal{friendInvite});
+}
+
+void HubsDirector::OnFriendRequestAccepted(const std::optional<std::string>& userIdAccepted) {
+    if (scenesDirector_.IsBattleSceneLoaded()) return;
+    signalBus_.Fire(FriendRequestAcceptedSignal{userIdAccepted});
+}
+
+void HubsDirector::OnFriendlyBattleInviteArrived(const Messages::FriendlyBattleInvite& inviteToBattle) {
+    if (scenesDirector_.IsBattleSceneLoaded()) {
+        CancelFriendlyBattle(inviteToBattle.sourceUserId, Messages::CancelFriendlyBattleReason::InBattle);
+        return;
+    }
+    signalBus_.Fire(FriendlyBattleRequestArrivedSignal{inviteToBattle});
+}
+
+void HubsDirector::OnFriendlyBattleCancelled(const Messages::CancelBattleInviteSignal& signal) {
+    Log("Cancel friendly battle arrived!");
+    signalBus_.Fire(signal);
+}
+
+void HubsDirector::OnFriendlyBattleRevoked(const Messages::RevokeBattleInviteSignal& signal) {
+    Log("Friendly battle revoked!");
+    signalBus_.Fire(signal);
+}
+
+}  // namespace Halvrek::Client::Network

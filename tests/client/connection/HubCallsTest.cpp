@@ -1,0 +1,143 @@
+// The hub call wrappers and the server's callbacks, over a real hub server.
+#include "client/hub/HubArguments.h"
+#include "client/hub/HubMessages.h"
+#include "client/hub/HubMethodId.h"
+#include "client/hub/HubPayloads.h"
+#include "tests/client/connection/ConnectionTestSupport.h"
+#include "tests/wire/core/Hex.h"
+
+namespace Halvrek::Testing {
+namespace {
+
+using namespace SharedLogic::Hub;
+namespace Msg = SharedLogic::Messages;
+using Halvrek::Wire::Testing::Hex;
+using SharedLogic::PlayerData::CardsData::BattleMode;
+using Text = std::optional<std::string>;
+using Reply = TestHubServer::Reply;
+
+class HubCallsTest : public HubFixture {
+protected:
+    template <class T>
+    T Run(Tasks::Task<T> task) {
+        EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
+        return task.GetResult();
+    }
+};
+
+TEST_F(HubCallsTest, WithoutAHubEveryWrapperGivesItsFailureResultAndOneLogLine) {
+    EXPECT_EQ(Run(hubs->LoadLeaderboards("eu")), std::nullopt);
+    EXPECT_FALSE(Run(hubs->AddLeaderboardEntry({})));
+    EXPECT_EQ(Run(hubs->LoadRemotePlayerProfile("u")), std::nullopt);
+    EXPECT_EQ(Run(hubs->LoadBattleResults()), std::nullopt);
+    EXPECT_EQ(Run(hubs->GetFriends()), std::nullopt);
+    EXPECT_EQ(Run(hubs->GetFriendInvites()), std::nullopt);
+    EXPECT_EQ(Run(hubs->InviteFriend("u")), Msg::FriendInviteResult::Unknown);
+    EXPECT_FALSE(Run(hubs->RemoveFriend("u")));
+    auto accepted = hubs->AcceptFriend("u", true);
+    ASSERT_TRUE(PumpUntil([&] { return accepted.IsCompleted(); }));
+    EXPECT_TRUE(accepted.IsCompletedSuccessfully());
+    EXPECT_FALSE(Run(hubs->InviteFriendlyBattle("u", "r", BattleMode::WinPoints, "loc", 30)));
+    hubs->SaveBattleResult({});
+    hubs->ConfirmPurchase("gems");
+    hubs->CancelFriendlyBattle("u", Msg::CancelFriendlyBattleReason::UserCancelled);
+    hubs->RevokeFriendlyBattle("u");
+    for (const char* line : {"Load leaderboard fail: metaGameHub is null", "Add leaderboard entry fail: ",
+                             "Load remote player profile fail: ", "Load battle results fail: ", "Load friends fail: ",
+                             "Get friend invites fail: ", "invite friend fail: ", "remove friend fail: ",
+                             "accept friend fail: ", "InviteFriendlyBattle fail: ", "Save battle result fail: ",
+                             "Confirm purchase save fail: ", "Cancel friendly battle fail: ",
+                             "Revoke friendly battle fail: "})
+        EXPECT_EQ(LogCount(line), 1u) << line;
+}
+
+TEST_F(HubCallsTest, AnswersReachTheCallerAndErrorAnswersBecomeFailureResults) {
+    server.SetHandler(HubMethods::InviteFriendlyBattle, [](const HubCall&) { return Reply::Answer(Hex("C3")); });
+    server.SetHandler(HubMethods::GetLeaderboards, [](const HubCall& call) {
+        const auto region = std::get<0>(HubArguments::Read<Text>(call.argument));
+        if (region == "none") return Reply::Answer(Hex("80"));  // a record without its dictionary
+        Msg::LeaderboardEntries entries;
+        Msg::LeaderboardEntry entry;
+        entry.nickname = "ada";
+        (*entries.values)["season"] = std::vector<SharedLogic::Box<Msg::LeaderboardEntry>>{entry};
+        return Reply::Answer(WritePayload(entries));
+    });
+    server.SetHandler(HubMethods::InviteFriend, [](const HubCall&) { return Reply::Answer(Hex("01")); });
+    server.SetHandler(HubMethods::RemoveFriend, [](const HubCall&) { return Reply::Error(7, "not a friend"); });
+    ASSERT_NE(Connect(), nullptr);
+
+    // The wrapper takes mode and location before the timeout; the hub call wants the timeout first.
+    EXPECT_TRUE(Run(hubs->InviteFriendlyBattle("u", "r", BattleMode::FlagPoints, "loc", 30)));
+    const auto invite = CallsOf(HubMethods::InviteFriendlyBattle).at(0);
+    const auto sentArguments = HubArguments::Read<Text, Text, int32_t, BattleMode, Text>(invite.argument);
+    EXPECT_EQ(sentArguments, std::make_tuple(Text("u"), Text("r"), int32_t{30}, BattleMode::FlagPoints, Text("loc")));
+
+    const auto boards = Run(hubs->LoadLeaderboards("eu"));
+    ASSERT_TRUE(boards.has_value());
+    EXPECT_EQ(boards->At("season")->at(0)->nickname, "ada");
+    EXPECT_EQ(Run(hubs->LoadLeaderboards("none")), std::nullopt);
+    EXPECT_FALSE(log.Contains("Load leaderboard fail"));  // an empty answer is not a failure
+
+    EXPECT_EQ(Run(hubs->InviteFriend("u")), Msg::FriendInviteResult::AlreadySent);
+    EXPECT_FALSE(Run(hubs->RemoveFriend("u")));
+    EXPECT_TRUE(log.Contains("remove friend fail: ") && log.Contains("not a friend"));
+}
+
+TEST_F(HubCallsTest, CallbacksBecomeSignalsAndABattleChangesWhatTheyDo) {
+    server.SetHandler(HubMethods::CancelFriendlyBattle, [](const HubCall&) { return Reply::Answer(Hex("C0")); });
+    std::vector<std::string> fired;
+    std::vector<Signals::SignalSubscription> subs;
+    subs.push_back(signals.Subscribe<Net::RequestFriendArrivedSignal>(std::function<void(const Net::RequestFriendArrivedSignal&)>(
+        [&](const Net::RequestFriendArrivedSignal& s) { fired.push_back("friend:" + s.invite.requestUserId.value_or("")); })));
+    subs.push_back(signals.Subscribe<Net::FriendRequestAcceptedSignal>(std::function<void(const Net::FriendRequestAcceptedSignal&)>(
+        [&](const Net::FriendRequestAcceptedSignal& s) { fired.push_back("accepted:" + s.userIdAccepted.value_or("")); })));
+    subs.push_back(signals.Subscribe<Net::FriendlyBattleRequestArrivedSignal>(
+        std::function<void(const Net::FriendlyBattleRequestArrivedSignal&)>(
+            [&](const Net::FriendlyBattleRequestArrivedSignal& s) { fired.push_back("battle:" + s.invite.sourceUserId.value_or("")); })));
+    subs.push_back(signals.Subscribe<Msg::CancelBattleInviteSignal>(std::function<void(const Msg::CancelBattleInviteSignal&)>(
+        [&](const Msg::CancelBattleInviteSignal& s) { fired.push_back("cancelled:" + s.cancelledUserId.value_or("")); })));
+    subs.push_back(signals.Subscribe<Msg::RevokeBattleInviteSignal>(std::function<void(const Msg::RevokeBattleInviteSignal&)>(
+        [&](const Msg::RevokeBattleInviteSignal& s) { fired.push_back("revoked:" + s.requestUserId.value_or("")); })));
+    subs.push_back(signals.Subscribe<Meta::MetaModelReloadedSignal>(std::function<void(const Meta::MetaModelReloadedSignal&)>(
+        [&](const Meta::MetaModelReloadedSignal& s) { fired.push_back("model:" + std::to_string(s.metaModel->randomSeed)); })));
+    ASSERT_NE(Connect(), nullptr);
+
+    Msg::FriendInvite friendInvite;
+    friendInvite.requestUserId = "f1";
+    Msg::FriendlyBattleInvite battleInvite;
+    battleInvite.sourceUserId = "b1";
+    Msg::CancelBattleInviteSignal cancelled;
+    cancelled.cancelledUserId = "c1";
+    Msg::RevokeBattleInviteSignal revoked;
+    revoked.requestUserId = "r1";
+    SharedLogic::MetaModels::MetaModel pushed;
+    pushed.randomSeed = 9;
+    auto pushAll = [&] {
+        server.Push(WriteCallback(ReceiverMethods::OnRequestAddFriend, WritePayload(friendInvite)));
+        server.Push(WriteCallback(ReceiverMethods::OnFriendRequestAccepted, HubArguments::Write(Text("a1"))));
+        server.Push(WriteCallback(ReceiverMethods::OnFriendlyBattleInviteArrived, WritePayload(battleInvite)));
+        server.Push(WriteCallback(ReceiverMethods::OnFriendlyBattleCancelled, WritePayload(cancelled)));
+        server.Push(WriteCallback(ReceiverMethods::OnFriendlyBattleRevoked, WritePayload(revoked)));
+        server.Push(WriteCallback(ReceiverMethods::OnModelUpdated, WritePayload(pushed)));
+    };
+    pushAll();
+    ASSERT_TRUE(PumpUntil([&] { return fired.size() == 6; }));
+    EXPECT_EQ(fired, (std::vector<std::string>{"friend:f1", "accepted:a1", "battle:b1", "cancelled:c1", "revoked:r1",
+                                                "model:9"}));
+    EXPECT_TRUE(log.Contains("Cancel friendly battle arrived!"));
+    EXPECT_TRUE(log.Contains("Friendly battle revoked!"));
+
+    // In a battle: friend news is dropped, a battle invitation is answered "busy" at once.
+    fired.clear();
+    scenes.battle = true;
+    pushAll();
+    ASSERT_TRUE(PumpUntil([&] { return fired.size() == 3; }));
+    EXPECT_EQ(fired, (std::vector<std::string>{"cancelled:c1", "revoked:r1", "model:9"}));
+    ASSERT_TRUE(WaitForCalls(HubMethods::CancelFriendlyBattle, 1));
+    const auto cancel =
+        HubArguments::Read<Text, Msg::CancelFriendlyBattleReason>(CallsOf(HubMethods::CancelFriendlyBattle)[0].argument);
+    EXPECT_EQ(cancel, std::make_tuple(Text("b1"), Msg::CancelFriendlyBattleReason::InBattle));
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing
