@@ -11,8 +11,8 @@
 #include "client/shell/startup/StartSceneServices.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/FrameLoop.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::Client::Network {
 

@@ -4,7 +4,7 @@
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "tests/client/connection/ConnectionTestSupport.h"
-#include "tests/wire/core/Hex.h"
+#include "tests/platform/msgpack/Hex.h"
 
 namespace Halvrek::Testing {
 namespace {
