@@ -38,6 +38,13 @@ void SetAuthData(AuthData& data, AuthTypes type, std::optional<std::string> id) 
     }
 }
 
+namespace {
+struct SignInCompletion {
+    bool done = false;
+    std::optional<std::string> error, token;
+};
+} // namespace
+
 AuthDirector::AuthDirector(AuthDirectorServices services, std::unique_ptr<IAuthenticationService> googleAuthService)
     : services_(services), googleAuthService_(std::move(googleAuthService)) {
     if (!services_.loop || !services_.session || !services_.backend || !services_.topUI || !services_.signals ||
@@ -99,22 +106,17 @@ Tasks::Task<AuthResult> AuthDirector::TryLoginWith(AuthTypes authServiceType) {
         result.error = "Auth service is null!";
         co_return result;
     }
-    struct Completion {
-        bool done = false;
-        std::optional<std::string> error, token;
-    };
-    auto completion = std::make_shared<Completion>();
+    auto completion = std::make_shared<SignInCompletion>();
+    SignInCompletion* state = completion.get();
     service->LoginWithCompletionHandler([completion](std::optional<std::string> error, std::optional<std::string> token) {
         if (completion->done) return;
         completion->error = std::move(error);
         completion->token = std::move(token);
         completion->done = true;
     });
-    co_await services_.loop->WaitUntil([completion] { return completion->done; });
-    Logger::Log("Sign-in completed: " + completion->error.value_or("no error"));
-    result.accessToken = std::move(completion->token);
-    result.error = std::move(completion->error);
-    co_return result;
+    co_await services_.loop->WaitUntil([state] { return state->done; });
+    Logger::Log("Sign-in completed: " + state->error.value_or("no error"));
+    co_return AuthResult{state->token, std::nullopt, authServiceType, state->error};
 }
 
 Tasks::Task<void> AuthDirector::LoginProcess() {
