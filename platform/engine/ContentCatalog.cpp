@@ -1,6 +1,6 @@
 #include "platform/engine/ContentCatalog.h"
 
-#include <curl/curl.h>
+#include "platform/http/HttpTransfer.h"
 
 #include <algorithm>
 #include <fstream>
@@ -62,7 +62,7 @@ std::string Sha256Hex(const std::string& bytes) {
     return out;
 }
 
-// One blocking GET. Only http and https, no redirects, certificates checked.
+// One blocking GET over the shared transport. Only http and https, no redirects, certificates checked.
 struct HttpReply {
     bool transported = false;
     long status = 0;
@@ -70,38 +70,29 @@ struct HttpReply {
     std::string error;
 };
 
-size_t AppendBody(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
-    return size * count;
-}
+constexpr size_t MaxContentFileBytes = size_t{512} << 20;
 
 HttpReply HttpGet(const std::string& url, long timeoutSeconds) {
     HttpReply reply;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
+    Http::HttpRequest request;
+    request.Url = url;
+    request.Timeout = std::chrono::seconds(timeoutSeconds);
+    Http::TransportOptions options;
+    options.MaxBodyBytes = MaxContentFileBytes;
+    Http::HttpTransfer transfer(std::move(request), options);
+    try {
+        transfer.Perform();
+    } catch (const std::exception&) {
         reply.error = "The web request could not be created";
         return reply;
     }
-    char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
-    const CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK) {
+    if (transfer.Outcome() == Http::TransferOutcome::Success || transfer.Outcome() == Http::TransferOutcome::ProtocolError) {
         reply.transported = true;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+        reply.status = transfer.Status();
+        reply.body = transfer.Body();
     } else {
-        reply.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        reply.error = transfer.Error();
     }
-    curl_easy_cleanup(curl);
     return reply;
 }
 
