@@ -11,7 +11,7 @@
 
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/web/BackendDirector.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 #include "wire/messages/account/AccountsList.h"
 #include "wire/messages/account/AuthData.h"
 

@@ -1,7 +1,7 @@
 // The MessagePack bodies of the HTTP API, instantiated here so that no caller compiles the key tables.
 #include "client/web/AsyncWebRequest.h"
 #include "meta/rules/settings/GameSettings.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 #include "wire/messages/account/AccountsList.h"
 #include "wire/messages/account/AuthData.h"
 #include "wire/messages/account/SharedPlayerData.h"

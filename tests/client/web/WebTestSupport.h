@@ -8,7 +8,7 @@
 #include "platform/engine/Devices.h"
 #include "platform/tasks/FrameLoop.h"
 #include "tests/client/web/WebTestServer.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::Testing {
 
