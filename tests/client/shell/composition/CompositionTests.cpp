@@ -270,13 +270,16 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
     auto& start = *client->SceneScope();
     struct Row {
         const char* service;
-        std::function<std::shared_ptr<void>()> resolve; // the object as its dynamic type, or none
-        std::type_index dynamic;                         // of the object resolved
+        std::function<std::shared_ptr<void>()> resolve;
+        std::function<std::type_index()> dynamic; // of a fresh resolution
         std::type_index expected;
     };
     auto row = [](const char* service, auto resolve, std::type_index expected) {
-        auto object = resolve();
-        return Row{service, [object] { return std::shared_ptr<void>(object); }, object ? std::type_index(typeid(*object)) : typeid(void),
+        return Row{service, [resolve] { return std::shared_ptr<void>(resolve()); },
+                   [resolve] {
+                       auto object = resolve();
+                       return object ? std::type_index(typeid(*object)) : std::type_index(typeid(void));
+                   },
                    expected};
     };
     const std::vector<Row> table{
@@ -314,7 +317,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("RoomServiceSettings", [&] { return app.Resolve<RoomServiceSettings>(); }, typeid(RoomServiceSettings)),
         row("BattleLocationsSO", [&] { return app.Resolve<BattleLocationsSO>(); }, typeid(BattleLocationsSO)),
     };
-    for (const auto& r : table) EXPECT_EQ(r.dynamic, r.expected) << r.service;
+    for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
     // Single: every request gives the one instance.
     for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
     EXPECT_EQ(app.Resolve<IRestartGamePanel>().get(), static_cast<IRestartGamePanel*>(app.Resolve<TopUIConductor>().get()));
