@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/hub/IMetaGameHub.h"
+#include "client/shell/util/ConnectionProblem.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/random/MetaRandom.h"
 #include "platform/rpc/ConnectivityState.h"
@@ -15,12 +16,8 @@ class GameSettings;
 
 namespace Halvrek::Meta {
 
-enum class ConnectionProblem : int32_t {
-    ReloadModelProblem = 3,
-    ExecuteCommandException = 7,
-    CommandsNotApproved = 8,
-    CommandsApprovedRequestProblem = 9,
-};
+// One list of problems with the start scene's reports.
+using Client::ConnectionProblem;
 
 // The client's model, its live generator and the current settings.
 class IMetaModelAccess {

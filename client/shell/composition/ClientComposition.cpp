@@ -1,5 +1,6 @@
 #include "client/shell/composition/ClientComposition.h"
 
+#include "client/shell/composition/Keeping.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 
 namespace Halvrek::Client {
@@ -18,7 +19,22 @@ ClientComposition::~ClientComposition() {
 }
 
 std::vector<std::string> ClientComposition::StartApplication() {
+    const EngineServices& engine = configuration_.engine;
+    std::vector<std::string> missing;
+    if (!engine.world) missing.push_back("no engine world configured");
+    if (!engine.scenes) missing.push_back("no scene manager configured");
+    if (!engine.catalog) missing.push_back("no content catalog configured");
+    if (!engine.resources) missing.push_back("no built-in resources configured");
+    if (!engine.templates) missing.push_back("no template store configured");
+    if (!missing.empty()) return missing;
     application_ = std::make_unique<DI::DiContainer>(*loop_, "ProjectContext");
+    application_->BindInstance(Borrowed(engine.world));
+    application_->BindInstance(Borrowed(engine.scenes));
+    application_->BindInstance(Borrowed(engine.catalog));
+    application_->BindInstance(Borrowed(engine.resources));
+    application_->BindInstance(Borrowed(engine.templates));
+    if (engine.tweens) application_->BindInstance(Borrowed(engine.tweens));
+    if (engine.templateReader) application_->BindInstance(std::make_shared<TemplatesProvider::TemplateReader>(engine.templateReader));
     application_->AddInstaller(
         std::make_shared<ProjectInstaller>(SceneTransform{"ProjectContext"}, applicationRoutines_, configuration_.currentScreen));
     application_->AddInstaller(std::make_shared<GameSettingsInstaller>(configuration_.settings));

@@ -9,7 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/composition/Installers.h"
+#include "platform/engine/ContentCatalog.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Tweens.h"
+#include "platform/engine/World.h"
+#include "platform/ui/TemplateStore.h"
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/tasks/FrameLoop.h"
@@ -19,8 +26,20 @@ namespace Halvrek::Client {
 
 class ClientComposition {
 public:
+    // The engine objects the shell's services run on; they outlive the composition. The tween manager
+    // and the template reader may be left out.
+    struct EngineServices {
+        Engine::World* world = nullptr;
+        Engine::SceneManager* scenes = nullptr;
+        Engine::ContentCatalog* catalog = nullptr;
+        Engine::Resources* resources = nullptr;
+        UI::TemplateStore* templates = nullptr;
+        Engine::TweenManager* tweens = nullptr;
+        TemplatesProvider::TemplateReader templateReader;
+    };
     struct Configuration {
         std::filesystem::path prefsPath;
+        EngineServices engine;
         GameSettingsInstaller::Objects settings;
         std::function<ScreenResolution()> currentScreen = [] { return ScreenResolution{1920, 1080}; };
     };
@@ -31,7 +50,8 @@ public:
     ClientComposition(const ClientComposition&) = delete;
     ClientComposition& operator=(const ClientComposition&) = delete;
 
-    // Builds and starts the application scope; the errors of its dependency check, if any.
+    // Builds and starts the application scope; the errors of its dependency check (or a missing engine
+    // object), if any.
     [[nodiscard]] std::vector<std::string> StartApplication();
     // Replaces the loaded scene by the start scene; its scope starts ten frames later.
     void LoadStartScene();

@@ -1,13 +1,14 @@
 #pragma once
 // The signal types the installers declare. Their fields belong to the subsystems that fire them; until
-// those are built they are empty records, except the start scene's loading-progress record.
+// those are built they are empty records. The shell's own records (scene flow, loading, settings,
+// graphics) come from their services' headers.
 #include <cstdint>
 
+#include "client/shell/graphics/GraphicsSignals.h"
+#include "client/shell/settings/SettingsSignals.h"
 #include "client/shell/util/ShellSignals.h"
 
 namespace Halvrek::Client {
-
-
 
 struct OpenChestSignal {};
 struct OpenBundleRewardSignal {};
@@ -21,9 +22,6 @@ struct NavigationButtonClickSignal {};
 struct OpenCardInfoSignal {};
 struct CurrentBattleVariantChangedSignal {};
 struct BattleVariantUnlockedSignal {};
-struct LowPerformanceDetectedSignal {};
-struct AutoLevelGraphicsQualitySetSignal {};
-struct ManuallyLevelGraphicsQualitySetSignal {};
 struct BattleRewardReleaseSignal {};
 struct ChangeConnectionStateSignal {};
 struct WipePlayerPrefsRequired {};
@@ -33,7 +31,6 @@ struct ActiveQuestsUpdateSignal {};
 struct OnCurrencyAccrualSignal {};
 struct GameConnectionErrorSignal {};
 struct CommandsApprovedRequestProblemSignal {};
-struct OnClientSettingsLoad {};
 struct TrophyRoadLevelUpSignal {};
 struct TrophyRoadStepReachedSignal {};
 struct TrophyRoadRewardUnlockSignal {};
@@ -76,8 +73,6 @@ struct QuestsProceedSignal {};
 struct OnSquadDefeatSignal {};
 struct OnLocalPlayerInitSignal {};
 struct OnUnitDefeatSignal {};
-struct StartBattleSignal {};
-struct FinishBattleSignal {};
 struct OnApplyCardLocalPlayerSignal {};
 struct UserAuthenticationChangedSignal {};
 struct ProductBoughtSignal {};
@@ -126,7 +121,6 @@ struct OnBattleResultsPanelLoadedSignal {};
 struct ToLobbySignal {};
 struct UpdateArmyBotControlSignal {};
 struct UpdateBattleSpeedSignal {};
-struct GameSettingsUpdatedSignal {};
 struct MetaModelReloadedSignal {};
 struct MetaModelUpdatedSignal {};
 struct RestoreNotApprovedTransactionListSignal {};

@@ -1,33 +1,74 @@
+#include "client/shell/assets/CommonSpritesProvider.h"
+#include "client/shell/assets/TemplatesFactory.h"
+#include "client/shell/assets/TemplatesProvider.h"
+#include "client/shell/audio/AudioControllers.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/shell/graphics/GraphicsQualityDirector.h"
+#include "client/shell/scenes/GameRestartDirector.h"
+#include "client/shell/scenes/ScenesDirector.h"
+#include "client/shell/settings/AudioTablesFeed.h"
+#include "client/shell/settings/SettingsProvider.h"
 
 namespace Halvrek::Client {
+namespace {
+
+// An audio controller with its own feed of the settings provider's sound tables; the feed ends first.
+template <class Controller, class... Keep>
+std::shared_ptr<Controller> Fed(DI::DiContainer& c, std::unique_ptr<Controller> controller, std::shared_ptr<Keep>... keep) {
+    auto provider = c.Resolve<SettingsProvider>();
+    auto feed = std::make_shared<AudioTablesFeed>(*c.Hub(), *provider);
+    feed->Connect(*controller);
+    return std::shared_ptr<Controller>(controller.release(),
+                                       [feed, kept = std::make_tuple(provider, std::move(keep)...)](Controller* p) mutable {
+                                           feed.reset();
+                                           delete p;
+                                       });
+}
+
+} // namespace
 
 void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<AmplitudeDirector, IAnalyticsReceiver>().AsSingle().NonLazy().WithArguments<AmplitudeSettings>();
     container.BindInterfacesAndSelfTo<DevToDevDirector, IAnalyticsReceiver>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<FirebaseDirector, IAnalyticsReceiver>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<DebugAnalyticsReceiver, IAnalyticsReceiver>().AsSingle().NonLazy();
-    container.Bind<GraphicsQualityDirector>().AsSingle().NonLazy();
+    container.Bind<GraphicsQualityDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto world = c.Resolve<Engine::World>();
+        auto scenes = c.Resolve<Engine::SceneManager>();
+        auto settings = SettingsProvider::LoadAndroidGraphicsQualitySettings(*c.Resolve<Engine::Resources>());
+        auto director = Keeping(std::make_unique<GraphicsQualityDirector>(*world, settings ? *settings : GraphicsQualitySettingsSO{}),
+                                world, scenes);
+        director->ConnectSignals(*c.Hub(), scenes.get());
+        return director;
+    });
     container.BindInterfacesAndSelfTo<UserActionsCollector, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
     container.Bind<DirectorUI>().AsSingle();
     container.BindInterfacesAndSelfTo<LocationsDirector>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<RoomDirector, IRoomServiceCallbacks, DI::IInitializable, DI::ITickable>()
+    container.BindInterfacesAndSelfTo<RoomDirector, IRoomServiceCallbacks, IRoomDirector, DI::IInitializable, DI::ITickable>()
         .AsSingle()
         .WithArguments<RoomServiceSettings>();
     container.BindInterfacesAndSelfTo<GameEntryDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<GameDirector, DI::IInitializable, DI::IDisposable>()
         .AsSingle()
         .WithArguments<SessionSettings, RuntimeConfig>();
-    container.BindInterfacesAndSelfTo<ScenesDirectorStandIn>().AsSingle();
+    container.BindInterfacesAndSelfTo<ScenesDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto assets = c.Resolve<RemoteAssetProvider>();
+        return Keeping(std::make_unique<ScenesDirector>(c.Loop(), *c.Resolve<Engine::SceneManager>(), *assets, *c.Hub()), assets);
+    });
     container.BindInterfacesAndSelfTo<PlayerDecks>().AsSingle();
     container.BindInterfacesAndSelfTo<EmojiPlayerDecks>().AsSingle();
     container.Bind<CardsDirector>().AsSingle();
     container.Bind<AndroidPerformanceTunerWrapper>().AsSingle();
     container.BindInterfacesAndSelfTo<FPSCounter, DI::ILateTickable>().AsSingle();
     container.BindInterfacesAndSelfTo<ShopDirector, ILobbyWarmer>().AsSingle();
-    container.BindInterfacesAndSelfTo<ConnectionDirector>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<GameRestartDirectorStandIn>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ConnectionDirector, IConnectionDirector>().AsSingle().NonLazy().WithArguments<GameRestartDirector>();
+    container.BindInterfacesAndSelfTo<GameRestartDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto panel = c.Resolve<IRestartGamePanel>();
+        auto scenes = c.Resolve<ScenesDirector>();
+        return Keeping(std::make_unique<GameRestartDirector>(c.Loop(), *c.Hub(), *panel, *scenes), panel, scenes);
+    });
     container.Bind<ChestDataProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialDirector, DI::IInitializable>().AsSingle().NonLazy();
     container.Bind<EmojiDirector>().AsSingle().NonLazy();
@@ -77,21 +118,51 @@ void CommonInstaller::BindRewardProcessors(DI::DiContainer& container) {
 }
 
 void CommonInstaller::BindAudio(DI::DiContainer& container) {
-    container.Bind<AudioDirector>().AsSingle().NonLazy();
-    container.Bind<BattleAudioController>().AsSingle();
-    container.Bind<UIAudioController>().AsSingle();
-    container.Bind<BackgroundAudioController>().AsSingle().NonLazy();
-    container.Bind<EffectsAudioController>().AsSingle();
+    container.Bind<AudioDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto world = c.Resolve<Engine::World>();
+        const auto& settings = c.Resolve<SettingsProvider>()->AudioSettingsSO();
+        return Keeping(std::make_unique<AudioDirector>(*world, settings ? *settings : AudioSettingsSO{}), world);
+    });
+    container.Bind<BattleAudioController>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto director = c.Resolve<AudioDirector>();
+        auto provider = c.Resolve<SettingsProvider>();
+        return Keeping(AudioTablesFeed::MakeBattleAudio(*director, *provider), director, provider);
+    });
+    container.Bind<UIAudioController>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto director = c.Resolve<AudioDirector>();
+        return Fed(c, std::make_unique<UIAudioController>(*director), director);
+    });
+    container.Bind<BackgroundAudioController>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto director = c.Resolve<AudioDirector>();
+        auto scenes = c.Resolve<Engine::SceneManager>();
+        return Fed(c, std::make_unique<BackgroundAudioController>(*director, *c.Resolve<Engine::World>(), *scenes), director, scenes);
+    });
+    container.Bind<EffectsAudioController>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto director = c.Resolve<AudioDirector>();
+        return Fed(c, std::make_unique<EffectsAudioController>(*director), director);
+    });
 }
 
 void CommonInstaller::BindFactories(DI::DiContainer& container) {
-    container.Bind<TemplatesFactoryStandIn>().AsSingle();
+    container.Bind<TemplatesFactory>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto templates = c.Resolve<UI::TemplateStore>();
+        return Keeping(std::make_unique<TemplatesFactory>(c, *c.Resolve<Engine::World>(), *templates), templates);
+    });
     container.Bind<UIFactory>().AsSingle();
 }
 
 void CommonInstaller::BindProviders(DI::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<TemplatesProviderStandIn>().AsSingle();
-    container.BindInterfacesAndSelfTo<CommonSpritesProviderStandIn>().AsSingle();
+    container.BindInterfacesAndSelfTo<TemplatesProvider>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto assets = c.Resolve<RemoteAssetProvider>();
+        auto reader = c.TryResolve<TemplatesProvider::TemplateReader>();
+        return Keeping(std::make_unique<TemplatesProvider>(c.Loop(), *assets, *c.Resolve<UI::TemplateStore>(),
+                                                           reader ? *reader : TemplatesProvider::TemplateReader{}),
+                       assets);
+    });
+    container.BindInterfacesAndSelfTo<CommonSpritesProvider>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto assets = c.Resolve<RemoteAssetProvider>();
+        return Keeping(std::make_unique<CommonSpritesProvider>(*assets), assets);
+    });
 }
 
 void CommonInstaller::BindInstances(DI::DiContainer& container) {

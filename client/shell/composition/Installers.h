@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/shell/composition/StandInServices.h"
+#include "client/shell/settings/ClientSettingsAssets.h"
 #include "platform/di/DiContainer.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/StepRoutines.h"

@@ -1,5 +1,10 @@
+#include "client/shell/assets/ObjectsFactory.h"
+#include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/ShellAdapters.h"
+#include "client/shell/settings/SettingsProvider.h"
 
 namespace Halvrek::Client {
 
@@ -8,21 +13,43 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.Install<CommonInstaller>(currentScreen_);
     container.Install<SharedLogicInstaller>();
     container.BindInstance(std::make_shared<SceneTransform>(topUI_)).WithId("TopUI");
-    container.BindInterfacesAndSelfTo<TopUIConductor, DI::IInitializable, DI::ITickable, DI::IDisposable>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<AuthDirector>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<TopUIConductor, ITopUIConductor, IRestartGamePanel, DI::IInitializable, DI::ITickable, DI::IDisposable>()
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<AuthDirector, IAuthDirector>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<SentryDirector>().AsSingle().NonLazy();
     container.BindInstance(stepRoutinesHolder_);
     container.BindInterfacesAndSelfTo<PlayerDataLoader, DI::IInitializable>().AsSingle();
-    container.BindInterfacesAndSelfTo<PlayerData>().AsSingle();
+    container.BindInterfacesAndSelfTo<PlayerData, IPlayerData>().AsSingle();
     container.Bind<PlayerResourceDirector>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<RemoteAssetProviderStandIn, DI::IDisposable>().AsSingle();
-    container.BindInterfacesAndSelfTo<BackendDirector>().AsSingle();
-    container.BindInterfacesAndSelfTo<SettingsProvider>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<RemoteAssetProvider, DI::IDisposable>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto catalog = c.Resolve<Engine::ContentCatalog>();
+        auto scenes = c.Resolve<Engine::SceneManager>();
+        return Keeping(std::make_unique<RemoteAssetProvider>(c.Loop(), *catalog, *scenes), catalog, scenes);
+    });
+    container.BindInterfacesAndSelfTo<BackendDirector, IBackendDirector>().AsSingle();
+    container.BindInterfacesAndSelfTo<SettingsProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto resources = c.Resolve<Engine::Resources>();
+        auto catalog = c.Resolve<Engine::ContentCatalog>();
+        return Keeping(std::make_unique<SettingsProvider>(*c.Hub(), *resources, *catalog, c.Loop()), resources, catalog);
+    });
+    // The start scene's view of the provider, and the migration step whose count outlasts the start
+    // scene's reloads.
+    container.BindInterfacesTo<StartSceneSettings, ISettingsProvider>().AsSingle().WithArguments<SettingsProvider>();
+    container.BindInterfacesTo<MigrationSceneFlow, IMigrationSceneFlow>().AsSingle().WithArguments<ScenesDirector>();
+    container.Bind<ClientDataMigrationStep>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto flow = c.Resolve<IMigrationSceneFlow>();
+        return Keeping(std::make_unique<ClientDataMigrationStep>(*flow, c.Resolve<SettingsProvider>()->ReleaseVersion()), flow);
+    });
     container.Bind<CardsFactory>().AsSingle();
-    container.Bind<ObjectsFactoryStandIn>().AsSingle();
+    container.Bind<ObjectsFactory>().AsSingle().FromMethod([](DI::DiContainer& c) { return std::make_shared<ObjectsFactory>(c); });
     container.Bind<DecksFactory>().AsSingle();
     container.Bind<MetaCommandFactory>().AsSingle();
-    container.BindInterfacesAndSelfTo<UserInfoDirector, DI::ITickable>().AsSingle();
+    container.BindInterfacesAndSelfTo<UserInfoDirector, IUserInfoDirector, DI::ITickable>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto userInfo = std::make_shared<UserInfoDirector>();
+        userInfo->runningVersion = c.Resolve<SettingsProvider>()->ReleaseVersion();
+        return userInfo;
+    });
     container.BindInterfacesAndSelfTo<WarPassSystem>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<TrophyRoadSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<BattleVariantsDirector, DI::IDisposable>().AsSingle();

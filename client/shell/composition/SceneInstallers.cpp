@@ -1,5 +1,12 @@
+#include "client/shell/assets/ContentDeliveryDirector.h"
+#include "client/shell/assets/RemoteAssetProvider.h"
+#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/ShellAdapters.h"
+#include "client/shell/scenes/GameRestartDirector.h"
+#include "client/shell/startup/StartSceneDirector.h"
 #include "client/shell/util/Logger.h"
 
 namespace Halvrek::Client {
@@ -11,8 +18,39 @@ void GameSettingsInstaller::InstallBindings(DI::DiContainer& container) {
 
 void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {
     Signals::SignalHub& hub = container.InstallSignalHub();
-    container.BindInterfacesAndSelfTo<StartSceneDirectorStandIn, IGameRestartBlocker, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
-    container.Bind<ContentDeliveryDirectorStandIn>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<StartSceneDirector, IGameRestartBlocker, DI::IInitializable, DI::IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .FromMethod([](DI::DiContainer& c) {
+            DI::DiContainer& application = *c.Parent();
+            StartSceneCollaborators s;
+            s.hub = c.Hub();
+            s.loop = &c.Loop();
+            s.sceneManager = c.Resolve<Engine::SceneManager>().get();
+            s.tweens = c.TryResolve<Engine::TweenManager>().get();
+            s.playerData = c.Resolve<IPlayerData>();
+            s.backendDirector = c.Resolve<IBackendDirector>();
+            s.remoteAssetProvider = c.Resolve<RemoteAssetProvider>();
+            s.settingsProvider = c.Resolve<ISettingsProvider>();
+            s.templatesProvider = c.Resolve<TemplatesProvider>();
+            s.authDirector = c.Resolve<IAuthDirector>();
+            s.connectionDirector = c.Resolve<IConnectionDirector>();
+            s.migrations = [step = c.Resolve<ClientDataMigrationStep>(), &application] {
+                return std::make_shared<StartSceneMigrations>(step, application);
+            };
+            s.topUIConductor = c.Resolve<ITopUIConductor>();
+            s.metaModelDirector = c.Resolve<IMetaModelDirector>();
+            s.roomDirector = c.Resolve<IRoomDirector>();
+            s.contentDeliveryDirector = c.Resolve<ContentDeliveryDirector>();
+            s.connectionStatusInfoCollector = c.Resolve<ConnectionStatusInfoCollector>();
+            s.adsDirector = c.Resolve<AdsDirector>();
+            s.lobbyWarmerProxy = c.Resolve<LobbyWarmerProxy>();
+            return StartSceneDirector::Create(std::move(s), *c.Resolve<GameRestartDirector>());
+        });
+    container.Bind<ContentDeliveryDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto catalog = c.Resolve<Engine::ContentCatalog>();
+        return Keeping(std::make_unique<ContentDeliveryDirector>(*c.Hub(), c.Loop(), *catalog), catalog);
+    });
     hub.DeclareSignalWithId<LoadingStage>("LoadingStage").RunAsync();
 }
 
@@ -53,7 +91,7 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<LobbyUIEmojiFactory, ILobbyWarmer>().AsSingle().NonLazy();
 }
 
-void LobbyInstaller::OnDestroy(DI::DiContainer& container) { container.Resolve<RemoteAssetProviderStandIn>()->ClearMemory(); }
+void LobbyInstaller::OnDestroy(DI::DiContainer& container) { container.Resolve<RemoteAssetProvider>()->ClearMemory(); }
 
 void LobbyInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<CloseWarPassPanelSignal>().OptionalSubscriber();

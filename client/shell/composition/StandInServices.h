@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "client/shell/scenes/GameRestartDirector.h"
+#include "client/shell/settings/ClientSettingsAssets.h"
+#include "client/shell/settings/MigrationServices.h"
+#include "client/shell/startup/StartSceneServices.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/simkit/SessionSettings.h"
+#include "sim/schema/start/RuntimeConfig.h"
 
 namespace Halvrek::Client {
 
@@ -74,42 +79,131 @@ struct ScreenResolution {
     friend bool operator==(const ScreenResolution&, const ScreenResolution&) = default;
 };
 
-// The six settings objects of the settings-asset installer (authoring data).
-struct BattleLocationsSO {
-    std::vector<std::string> locations;
-};
-struct RoomServiceSettings {
-    std::string host = "127.0.0.1";
-    int32_t port = 0;
-};
-struct SessionSettings {
-    int32_t tickRate = 15;
-};
-struct RuntimeConfig {
-    std::string serverUrl;
-};
-struct OstrelSettings {
-    std::string appId;
-};
-struct AmplitudeSettings {
-    std::string apiKey;
-};
+// The six settings objects of the settings-asset installer are the settings provider's asset types
+// (ClientSettingsAssets.h) and the simulation's session settings and runtime configuration.
+using SimKit::SessionSettings;
+using Systems::RuntimeConfig;
 
 // ---- services with more than a stand-in's behaviour ----
 
-struct RemoteAssetProviderStandIn final : StandIn<RemoteAssetProviderStandIn>, Disposes<RemoteAssetProviderStandIn> {
-    static constexpr std::string_view Name = "RemoteAssetProvider";
-    // Releases the assets kept with the destroy-on-clear keep type.
-    void ClearMemory() { CompositionJournal::Add("RemoteAssetProvider.ClearMemory"); }
+// The stand-ins the start scene's sequence and the migrations reach: each answers at once, as a
+// reachable server with a signed-in guest and no saved battle would.
+struct AuthDirector final : StandIn<AuthDirector>, IAuthDirector {
+    static constexpr std::string_view Name = "AuthDirector";
+    Tasks::Task<void> LoginProcess() override {
+        CompositionJournal::Add("AuthDirector.LoginProcess");
+        co_return;
+    }
+    Tasks::Task<void> GetGuestAuthenticationAccessToken() override {
+        CompositionJournal::Add("AuthDirector.GetGuestAuthenticationAccessToken");
+        co_return;
+    }
+    Tasks::Task<bool> TryLoginWithLastAuthService() override {
+        CompositionJournal::Add("AuthDirector.TryLoginWithLastAuthService");
+        co_return true;
+    }
+    std::string GetGuestId() override { return {}; }
 };
 
-struct UserInfoDirector final : StandIn<UserInfoDirector>, Ticks<UserInfoDirector> {
+struct PlayerData final : StandIn<PlayerData>, IPlayerData {
+    static constexpr std::string_view Name = "PlayerData";
+    std::string GetUserId() override { return userId; }
+    Tasks::Task<void> RequestPlayerDataUpdate() override {
+        CompositionJournal::Add("PlayerData.RequestPlayerDataUpdate");
+        co_return;
+    }
+    void UploadPlayerDataSnapshot() override { CompositionJournal::Add("PlayerData.UploadPlayerDataSnapshot"); }
+    std::string userId;
+};
+
+// Answers with the settings it was given (none by default).
+struct BackendDirector final : StandIn<BackendDirector>, IBackendDirector {
+    static constexpr std::string_view Name = "BackendDirector";
+    Tasks::Task<GameSettingsRef> GetGameSettings() override {
+        CompositionJournal::Add("BackendDirector.GetGameSettings");
+        co_return gameSettings;
+    }
+    GameSettingsRef gameSettings;
+};
+
+// The server checks pass at once; the restart parts go to the real soft restart.
+struct ConnectionDirector final : StandIn<ConnectionDirector>, IConnectionDirector {
+    static constexpr std::string_view Name = "ConnectionDirector";
+    explicit ConnectionDirector(std::shared_ptr<GameRestartDirector> restart) : restart(std::move(restart)) {}
+    Tasks::Task<ServerCommunicationResult> CheckAllConnections() override {
+        CompositionJournal::Add("ConnectionDirector.CheckAllConnections");
+        co_return ServerCommunicationResult::Ok;
+    }
+    Tasks::Task<void> WaitForGameRestart() override { return restart->WaitForRestart(); }
+    void RestartGameAfterError(ServerCommunicationResult result) override {
+        CompositionJournal::Add(std::string("ConnectionDirector.RestartGameAfterError:") + ToString(result));
+        restart->RestartGame();
+    }
+    std::shared_ptr<GameRestartDirector> restart;
+};
+
+struct ConnectionStatusInfoCollector final : StandIn<ConnectionStatusInfoCollector>, IConnectionStatusInfoCollector {
+    static constexpr std::string_view Name = "ConnectionStatusInfoCollector";
+    void SendProblemInfo(ConnectionProblem problem, ServerCommunicationResult result) override {
+        CompositionJournal::Add("ConnectionStatusInfoCollector.SendProblemInfo:" + std::to_string(static_cast<int>(problem)) + ":" +
+                                ToString(result));
+    }
+};
+
+struct MetaModelDirector final : StandIn<MetaModelDirector>, IMetaModelDirector {
+    static constexpr std::string_view Name = "MetaModelDirector";
+    Tasks::Task<bool> LoadMetaModel() override {
+        CompositionJournal::Add("MetaModelDirector.LoadMetaModel");
+        co_return true;
+    }
+};
+
+struct AdsDirector final : StandIn<AdsDirector>, IAdsDirector {
+    static constexpr std::string_view Name = "AdsDirector";
+    void SetUserId(const std::string&) override { CompositionJournal::Add("AdsDirector.SetUserId"); }
+};
+
+// The top UI layer: closes its panels and opens the restart panel.
+struct TopUIConductor final : StandIn<TopUIConductor>, ITopUIConductor, IRestartGamePanel, Initializes<TopUIConductor>,
+                              Ticks<TopUIConductor>, Disposes<TopUIConductor> {
+    static constexpr std::string_view Name = "TopUIConductor";
+    void CloseAllPanels() override { CompositionJournal::Add("TopUIConductor.CloseAllPanels"); }
+    void OpenRestartGamePanel() override { CompositionJournal::Add("TopUIConductor.OpenRestartGamePanel"); }
+};
+
+// The stored user info; with none stored, the recorded client version is the running one.
+struct UserInfoDirector final : StandIn<UserInfoDirector>, IUserInfoDirector, Ticks<UserInfoDirector> {
     static constexpr std::string_view Name = "UserInfoDirector";
+    std::string OldVersion() const override { return runningVersion; }
     std::string UserId;
     bool IsFirstSession = true;
     bool IsFirstDay = true;
     bool ClientVersionWasUpdated = false;
+    std::string runningVersion;
 };
+
+// No battle was interrupted: there is never a room to rejoin.
+struct RoomDirector final : StandIn<RoomDirector>, IRoomServiceCallbacks, IRoomDirector, Initializes<RoomDirector>,
+                            Ticks<RoomDirector> {
+    static constexpr std::string_view Name = "RoomDirector";
+    explicit RoomDirector(std::shared_ptr<RoomServiceSettings> settings) : settings(std::move(settings)) {}
+    bool HaveActiveGame() override { return false; }
+    bool TryHardReconnect() override { return false; }
+    ServiceEvent& OnJoinedRoomEvent() override { return joined; }
+    ServiceEvent& OnJoinRoomFailedEvent() override { return failed; }
+    std::shared_ptr<RoomServiceSettings> settings;
+    ServiceEvent joined, failed;
+};
+
+struct LobbyResourceWarmer;
+struct LobbyWarmerProxy final : StandIn<LobbyWarmerProxy>, ILobbyWarmerProxy {
+    static constexpr std::string_view Name = "LobbyWarmerProxy";
+    void Register(LobbyResourceWarmer* warmer) { this->warmer = warmer; }
+    void Warm() override { CompositionJournal::Add("LobbyWarmerProxy.Warm"); }
+    LobbyResourceWarmer* warmer = nullptr;
+};
+
+
 
 struct AmplitudeDirector final : StandIn<AmplitudeDirector>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "AmplitudeDirector";
@@ -117,11 +211,6 @@ struct AmplitudeDirector final : StandIn<AmplitudeDirector>, IAnalyticsReceiver 
     std::shared_ptr<AmplitudeSettings> settings;
 };
 
-struct RoomDirector final : StandIn<RoomDirector>, IRoomServiceCallbacks, Initializes<RoomDirector>, Ticks<RoomDirector> {
-    static constexpr std::string_view Name = "RoomDirector";
-    explicit RoomDirector(std::shared_ptr<RoomServiceSettings> settings) : settings(std::move(settings)) {}
-    std::shared_ptr<RoomServiceSettings> settings;
-};
 
 struct GameDirector final : StandIn<GameDirector>, Initializes<GameDirector>, Disposes<GameDirector> {
     static constexpr std::string_view Name = "GameDirector";
@@ -134,13 +223,6 @@ struct GameDirector final : StandIn<GameDirector>, Initializes<GameDirector>, Di
 // Implements Dispose but is bound as itself: the container never calls it.
 struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Disposes<PlayerExperienceDirector> {
     static constexpr std::string_view Name = "PlayerExperienceDirector";
-};
-
-struct LobbyResourceWarmer;
-struct LobbyWarmerProxy final : StandIn<LobbyWarmerProxy> {
-    static constexpr std::string_view Name = "LobbyWarmerProxy";
-    void Register(LobbyResourceWarmer* warmer) { this->warmer = warmer; }
-    LobbyResourceWarmer* warmer = nullptr;
 };
 
 struct LobbyResourceWarmer final : StandIn<LobbyResourceWarmer> {
@@ -190,35 +272,17 @@ struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
 
 // ---- plain stand-ins ----
 
-struct TopUIConductor final : StandIn<TopUIConductor>, Initializes<TopUIConductor>, Ticks<TopUIConductor>, Disposes<TopUIConductor> {
-    static constexpr std::string_view Name = "TopUIConductor";
-};
-struct AuthDirector final : StandIn<AuthDirector> {
-    static constexpr std::string_view Name = "AuthDirector";
-};
 struct SentryDirector final : StandIn<SentryDirector> {
     static constexpr std::string_view Name = "SentryDirector";
 };
 struct PlayerDataLoader final : StandIn<PlayerDataLoader>, Initializes<PlayerDataLoader> {
     static constexpr std::string_view Name = "PlayerDataLoader";
 };
-struct PlayerData final : StandIn<PlayerData> {
-    static constexpr std::string_view Name = "PlayerData";
-};
 struct PlayerResourceDirector final : StandIn<PlayerResourceDirector> {
     static constexpr std::string_view Name = "PlayerResourceDirector";
 };
-struct BackendDirector final : StandIn<BackendDirector> {
-    static constexpr std::string_view Name = "BackendDirector";
-};
-struct SettingsProvider final : StandIn<SettingsProvider> {
-    static constexpr std::string_view Name = "SettingsProvider";
-};
 struct CardsFactory final : StandIn<CardsFactory> {
     static constexpr std::string_view Name = "CardsFactory";
-};
-struct ObjectsFactoryStandIn final : StandIn<ObjectsFactoryStandIn> {
-    static constexpr std::string_view Name = "ObjectsFactory";
 };
 struct DecksFactory final : StandIn<DecksFactory> {
     static constexpr std::string_view Name = "DecksFactory";
@@ -247,9 +311,6 @@ struct BotClientData final : StandIn<BotClientData> {
 struct TimeDirector final : StandIn<TimeDirector> {
     static constexpr std::string_view Name = "TimeDirector";
 };
-struct ConnectionStatusInfoCollector final : StandIn<ConnectionStatusInfoCollector> {
-    static constexpr std::string_view Name = "ConnectionStatusInfoCollector";
-};
 struct LeaderboardDirector final : StandIn<LeaderboardDirector> {
     static constexpr std::string_view Name = "LeaderboardDirector";
 };
@@ -258,9 +319,6 @@ struct FriendsDirector final : StandIn<FriendsDirector> {
 };
 struct GameStateDirector final : StandIn<GameStateDirector> {
     static constexpr std::string_view Name = "GameStateDirector";
-};
-struct AdsDirector final : StandIn<AdsDirector> {
-    static constexpr std::string_view Name = "AdsDirector";
 };
 struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
     static constexpr std::string_view Name = "AdsRewardsDirector";
@@ -280,9 +338,6 @@ struct FirebaseDirector final : StandIn<FirebaseDirector>, IAnalyticsReceiver {
 struct DebugAnalyticsReceiver final : StandIn<DebugAnalyticsReceiver>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "DebugAnalyticsReceiver";
 };
-struct GraphicsQualityDirector final : StandIn<GraphicsQualityDirector> {
-    static constexpr std::string_view Name = "GraphicsQualityDirector";
-};
 struct UserActionsCollector final : StandIn<UserActionsCollector>, Initializes<UserActionsCollector>, Disposes<UserActionsCollector> {
     static constexpr std::string_view Name = "UserActionsCollector";
 };
@@ -294,9 +349,6 @@ struct LocationsDirector final : StandIn<LocationsDirector> {
 };
 struct GameEntryDirector final : StandIn<GameEntryDirector> {
     static constexpr std::string_view Name = "GameEntryDirector";
-};
-struct ScenesDirectorStandIn final : StandIn<ScenesDirectorStandIn> {
-    static constexpr std::string_view Name = "ScenesDirector";
 };
 struct PlayerDecks final : StandIn<PlayerDecks> {
     static constexpr std::string_view Name = "PlayerDecks";
@@ -316,12 +368,6 @@ struct FPSCounter final : StandIn<FPSCounter>, LateTicks<FPSCounter> {
 struct ShopDirector final : StandIn<ShopDirector>, ILobbyWarmer {
     static constexpr std::string_view Name = "ShopDirector";
 };
-struct ConnectionDirector final : StandIn<ConnectionDirector> {
-    static constexpr std::string_view Name = "ConnectionDirector";
-};
-struct GameRestartDirectorStandIn final : StandIn<GameRestartDirectorStandIn> {
-    static constexpr std::string_view Name = "GameRestartDirector";
-};
 struct ChestDataProvider final : StandIn<ChestDataProvider> {
     static constexpr std::string_view Name = "ChestDataProvider";
 };
@@ -334,49 +380,14 @@ struct EmojiDirector final : StandIn<EmojiDirector> {
 struct UIDataProvider final : StandIn<UIDataProvider> {
     static constexpr std::string_view Name = "UIDataProvider";
 };
-struct AudioDirector final : StandIn<AudioDirector> {
-    static constexpr std::string_view Name = "AudioDirector";
-};
-struct BattleAudioController final : StandIn<BattleAudioController> {
-    static constexpr std::string_view Name = "BattleAudioController";
-};
-struct UIAudioController final : StandIn<UIAudioController> {
-    static constexpr std::string_view Name = "UIAudioController";
-};
-struct BackgroundAudioController final : StandIn<BackgroundAudioController> {
-    static constexpr std::string_view Name = "BackgroundAudioController";
-};
-struct EffectsAudioController final : StandIn<EffectsAudioController> {
-    static constexpr std::string_view Name = "EffectsAudioController";
-};
-struct TemplatesFactoryStandIn final : StandIn<TemplatesFactoryStandIn> {
-    static constexpr std::string_view Name = "TemplatesFactory";
-};
 struct UIFactory final : StandIn<UIFactory> {
     static constexpr std::string_view Name = "UIFactory";
-};
-struct TemplatesProviderStandIn final : StandIn<TemplatesProviderStandIn> {
-    static constexpr std::string_view Name = "TemplatesProvider";
-};
-struct CommonSpritesProviderStandIn final : StandIn<CommonSpritesProviderStandIn> {
-    static constexpr std::string_view Name = "CommonSpritesProvider";
 };
 struct HubsDirector final : StandIn<HubsDirector>, IMetaGameHubReceiver, Disposes<HubsDirector> {
     static constexpr std::string_view Name = "HubsDirector";
 };
-struct MetaModelDirector final : StandIn<MetaModelDirector> {
-    static constexpr std::string_view Name = "MetaModelDirector";
-};
 struct SignalCommandsExecutioner final : StandIn<SignalCommandsExecutioner>, Initializes<SignalCommandsExecutioner>, Disposes<SignalCommandsExecutioner> {
     static constexpr std::string_view Name = "SignalCommandsExecutioner";
-};
-struct StartSceneDirectorStandIn final : StandIn<StartSceneDirectorStandIn>, IGameRestartBlocker, Initializes<StartSceneDirectorStandIn>, Disposes<StartSceneDirectorStandIn> {
-    static constexpr std::string_view Name = "StartSceneDirector";
-    void PrepareToRestart() override { CompositionJournal::Add("StartSceneDirector.PrepareToRestart"); }
-    bool ReadyToRestart() override { return true; }
-};
-struct ContentDeliveryDirectorStandIn final : StandIn<ContentDeliveryDirectorStandIn> {
-    static constexpr std::string_view Name = "ContentDeliveryDirector";
 };
 struct DragController final : StandIn<DragController> {
     static constexpr std::string_view Name = "DragController";

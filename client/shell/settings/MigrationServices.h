@@ -6,19 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/shell/util/ShellServices.h"
 #include "platform/tasks/Task.h"
 
 namespace Halvrek::Client {
-
-// The sign-in service.
-class IAuthDirector {
-public:
-    virtual ~IAuthDirector() = default;
-    [[nodiscard]] virtual std::string GetGuestId() = 0;
-    // The results are not looked at by the migrations; only a raised failure stops them.
-    virtual Tasks::Task<bool> TryLoginWithLastAuthService() = 0;
-    virtual Tasks::Task<void> GetGuestAuthenticationAccessToken() = 0;
-};
 
 // The HTTP request layer towards the meta server's API.
 class IWebRequestLayer {
@@ -27,13 +18,6 @@ public:
     virtual ~IWebRequestLayer() = default;
     // A GET of the path relative to the API; completes when the answer (success or failure) is in.
     virtual Tasks::Task<void> Get(std::string relativePath, Headers headers) = 0;
-};
-
-class IPlayerData {
-public:
-    virtual ~IPlayerData() = default;
-    // Fire and forget.
-    virtual void UploadPlayerDataSnapshot() = 0;
 };
 
 // The compensation for a server-side data wipe.

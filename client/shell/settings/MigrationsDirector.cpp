@@ -163,9 +163,22 @@ void MigrationsDirector::Dispose() { Logger::LogMigration("Dispose migration dir
 
 Tasks::Task<bool> ClientDataMigrationStep::ProceedMigration(DI::DiContainer& sceneContainer) {
     std::exception_ptr failure;
+    try {
+        co_await Run(sceneContainer);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return true;
+    Log::EngineLog::Exception(failure);
+    flow_->LoadStartScene();
+    co_return false;
+}
+
+Tasks::Task<void> ClientDataMigrationStep::Run(DI::DiContainer& container) {
+    std::exception_ptr failure;
     std::unique_ptr<MigrationsDirector> director;
     try {
-        director = std::make_unique<MigrationsDirector>(sceneContainer, applicationVersion_);
+        director = std::make_unique<MigrationsDirector>(container, applicationVersion_);
         co_await director->Run();
     } catch (...) {
         failure = std::current_exception();
@@ -173,15 +186,11 @@ Tasks::Task<bool> ClientDataMigrationStep::ProceedMigration(DI::DiContainer& sce
     if (director) director->Dispose();
     if (!failure) {
         consecutiveFailures_ = 0;
-        co_return true;
+        co_return;
     }
+    if (++consecutiveFailures_ < 2) std::rethrow_exception(failure);
     Log::EngineLog::Exception(failure);
-    if (++consecutiveFailures_ >= 2) {
-        flow_->ShowMigrationError(Log::EngineLog::ExceptionText(failure));
-        co_return true;
-    }
-    flow_->LoadStartScene();
-    co_return false;
+    flow_->ShowMigrationError(Log::EngineLog::ExceptionText(failure));
 }
 
 } // namespace Halvrek::Client

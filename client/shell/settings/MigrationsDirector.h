@@ -126,8 +126,11 @@ class ClientDataMigrationStep {
 public:
     ClientDataMigrationStep(IMigrationSceneFlow& flow, std::string applicationVersion)
         : flow_(&flow), applicationVersion_(std::move(applicationVersion)) {}
-    // True when the sequence may go on.
+    // True when the sequence may go on; after a first failure the start scene is reloaded.
     Tasks::Task<bool> ProceedMigration(DI::DiContainer& sceneContainer);
+    // The same count for a sequence that reloads the start scene itself: a failure is rethrown (the
+    // first in a row) or, from the second in a row, shown and let go.
+    Tasks::Task<void> Run(DI::DiContainer& container);
     [[nodiscard]] int ConsecutiveFailures() const { return consecutiveFailures_; }
 
 private:

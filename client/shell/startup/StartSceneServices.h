@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "client/shell/util/ConnectionProblem.h"
+#include "client/shell/util/ShellServices.h"
 #include "client/shell/util/ShellSignals.h"
 #include "platform/tasks/Task.h"
 
@@ -19,21 +21,8 @@ class GameSettings;
 
 namespace Halvrek::Client {
 
-using GameSettingsRef = std::shared_ptr<const SharedLogic::GameSettingsModels::GameSettings>;
-
-// Connection problems reported to the connection-status collector.
-enum class ConnectionProblem : int32_t {
-    BundleDownloadError = 0,
-    CheckConnectionFailed = 1,
-    LoadModelError = 2,
-    ReloadModelProblem = 3,
-    ConnectToMetaHubFailed = 4,
-    TryReconnectToMetaHubError = 5,
-    ReconnectToMetaHubFailed = 6,
-    ExecuteCommandException = 7,
-    CommandsNotApproved = 8,
-    CommandsApprovedRequestProblem = 9,
-};
+// Not const: the settings provider takes the object over and shares its shop list with the shop asset.
+using GameSettingsRef = std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings>;
 
 [[nodiscard]] const char* ToString(ServerCommunicationResult result);
 
@@ -54,17 +43,6 @@ public:
 private:
     std::vector<std::pair<int, std::function<void()>>> handlers_;
     int next_ = 1;
-};
-
-class IAuthDirector {
-public:
-    virtual ~IAuthDirector() = default;
-    // Completes only after a successful sign-in (each failure is shown and tried again).
-    virtual Tasks::Task<void> LoginProcess() = 0;
-    // Authenticates the guest identity and stores the account data; a failed exchange fails the task.
-    virtual Tasks::Task<void> GetGuestAuthenticationAccessToken() = 0;
-    // The guest identity. It works as a credential: never shown, never logged.
-    [[nodiscard]] virtual std::string GetGuestId() = 0;
 };
 
 class IConnectionDirector {
@@ -96,14 +74,6 @@ public:
     virtual ~IMetaModelDirector() = default;
     // False when the model could not be loaded (the problem is reported and the restart started).
     virtual Tasks::Task<bool> LoadMetaModel() = 0;
-};
-
-class IPlayerData {
-public:
-    virtual ~IPlayerData() = default;
-    // The server's user id of the signed-in player.
-    [[nodiscard]] virtual std::string GetUserId() = 0;
-    virtual Tasks::Task<void> RequestPlayerDataUpdate() = 0;
 };
 
 class IAdsDirector {

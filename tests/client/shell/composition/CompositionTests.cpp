@@ -5,14 +5,23 @@
 #include <unistd.h>
 
 #include "client/shell/composition/ClientComposition.h"
+#include "client/shell/assets/CommonSpritesProvider.h"
+#include "client/shell/assets/ObjectsFactory.h"
+#include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/composition/ClientSignals.h"
+#include "client/shell/composition/ShellAdapters.h"
+#include "client/shell/graphics/GraphicsQualityDirector.h"
+#include "client/shell/startup/StartSceneDirector.h"
+#include <typeindex>
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "platform/log/EngineLog.h"
+#include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Client {
 namespace {
 
 namespace fs = std::filesystem;
+using Tasks::FrameLoop;
 
 std::vector<std::string> Only(const std::string& suffix) {
     std::vector<std::string> out;
@@ -27,45 +36,32 @@ bool Has(const std::string& entry) {
     return std::find(e.begin(), e.end(), entry) != e.end();
 }
 
-struct CompositionTest : ::testing::Test {
-    Tasks::ManualRealtimeClock realtime;
-    Tasks::ManualWallClock wall;
-    Tasks::FrameLoop loop{realtime, wall};
-    fs::path dir;
+struct CompositionTest : Testing::CompositionRig, ::testing::Test {
     ScreenResolution screen{1280, 720};
-    std::unique_ptr<ClientComposition> client;
 
     void SetUp() override {
         CompositionJournal::Clear();
-        char pattern[] = "/tmp/halvrek-composition-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        ClientComposition::Configuration configuration;
-        configuration.prefsPath = dir / "player.prefs";
+        auto configuration = Configuration();
         configuration.currentScreen = [this] { return screen; };
-        client = std::make_unique<ClientComposition>(loop, std::move(configuration));
-    }
-    void TearDown() override {
-        client.reset();
-        fs::remove_all(dir);
+        Make(std::move(configuration));
     }
 };
 
 TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTablesSay) {
     ASSERT_EQ(client->StartApplication(), std::vector<std::string>{});
     const std::vector<std::string> created{
-        // CommonInstaller, table B, then the audio and analytics steps
-        "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver", "GraphicsQualityDirector",
-        "UserActionsCollector", "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "ConnectionDirector",
-        "GameRestartDirector", "TutorialDirector", "EmojiDirector", "UIDataProvider", "LobbyWarmerProxy", "AudioDirector",
-        "BackgroundAudioController", "AppsFlyerAnalyticsReceiver", "AnalyticsDirector",
+        // CommonInstaller, table B (the restart director brings the top UI's restart panel in early),
+        // then the audio and analytics steps; the shell's real services keep no journal
+        "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver", "UserActionsCollector",
+        "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor", "ConnectionDirector",
+        "TutorialDirector", "EmojiDirector", "UIDataProvider", "LobbyWarmerProxy", "AppsFlyerAnalyticsReceiver",
+        "AnalyticsDirector",
         // SharedLogicInstaller
         "HubsDirector", "SignalCommandsExecutioner",
         // ProjectInstaller, table A
-        "TopUIConductor", "AuthDirector", "SentryDirector", "PlayerDataLoader", "PlayerResourceDirector",
-        "RemoteAssetProvider", "SettingsProvider", "UserInfoDirector", "WarPassSystem", "BattleVariantsDirector",
-        "SpecialEventsManager", "TimeDirector", "GameStateDirector", "AdsRewardsDirector", "AutoBattleDirector",
-        "DailyLoginDirector",
+        "AuthDirector", "SentryDirector", "PlayerDataLoader", "PlayerResourceDirector", "UserInfoDirector", "WarPassSystem",
+        "BattleVariantsDirector", "SpecialEventsManager", "TimeDirector", "GameStateDirector", "AdsRewardsDirector",
+        "AutoBattleDirector", "DailyLoginDirector",
         // the quest director takes its 23 processors as a list, so they come into being with it
         "FlagCaptureQuestProcessor", "MakeCardUpgradeQuestProcessor", "DefeatAnyUnitsQuestProcessor",
         "DefeatUnitsWhitCardTypeQuestProcessor", "WinInBattleLocationQuestProcessor", "PlayCardWithCardTypeQuestProcessor",
@@ -97,12 +93,17 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     auto experience = app.Resolve<PlayerExperienceDirector>();
     EXPECT_TRUE(Has("PlayerExperienceDirector created"));
     experience.reset();
+    // The asset provider is started for its Dispose, which lets go of every kept asset.
+    auto assets = app.Resolve<RemoteAssetProvider>();
+    auto initialised = assets->Initialize();
+    ASSERT_TRUE(RunUntil([&] { return initialised.IsCompleted(); }, 20));
+    ASSERT_TRUE(assets->LoadAssetByKey("Boot/A", KeepObjectsType::KeepInMemory));
     CompositionJournal::Clear();
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
-              (std::vector<std::string>{"AutoBattleDirector", "BattleVariantsDirector", "RemoteAssetProvider",
-                                        "TopUIConductor", "SignalCommandsExecutioner", "HubsDirector", "GameDirector",
-                                        "UserActionsCollector"}));
+              (std::vector<std::string>{"AutoBattleDirector", "BattleVariantsDirector", "TopUIConductor",
+                                        "SignalCommandsExecutioner", "HubsDirector", "GameDirector", "UserActionsCollector"}));
+    EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 
 TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
@@ -144,54 +145,68 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
     ASSERT_TRUE(client->StartApplication().empty());
     auto& appHub = *client->Application().Hub();
     std::vector<std::string> received;
+    // Marked values keep the test's own records apart from the running sequence's.
+    constexpr float mark = 33.25f;
+    constexpr auto first = static_cast<LoadingStage>(7), second = static_cast<LoadingStage>(8);
     auto loading = appHub.Subscribe<StartSceneLoadingDataSignal>([&](const StartSceneLoadingDataSignal& s) {
-        received.push_back("data " + std::to_string(static_cast<int>(s.ProgressPercent)) + "@" +
-                           std::to_string(loop.FrameCount()));
+        if (s.ProgressPercent == mark) received.push_back("data@" + std::to_string(loop.FrameCount()));
     });
-    loop.RunFrame(0.1);
+    Frame();
     client->LoadStartScene();
     for (int frame = 1; frame < 10; ++frame) {
-        loop.RunFrame(0.1);
-        EXPECT_FALSE(Has("StartSceneDirector created")) << frame;
+        Frame();
+        EXPECT_FALSE(client->SceneScope()->Started()) << frame;
+        EXPECT_FALSE(Has("TopUIConductor.CloseAllPanels")) << frame;
         EXPECT_FALSE(client->SceneScope()->Hub()->IsDeclaredWithId<LoadingStage>("LoadingStage")) << frame;
     }
-    loop.RunFrame(0.1);
-    ASSERT_TRUE(Has("StartSceneDirector created"));
-    EXPECT_TRUE(Has("StartSceneDirector.Initialize"));
-    EXPECT_TRUE(Has("ContentDeliveryDirector created"));
+    Frame();
     auto* scene = client->SceneScope();
-    EXPECT_EQ(scene->ResolveAll<IGameRestartBlocker>().size(), 1u);
+    ASSERT_TRUE(scene->Started());
+    EXPECT_TRUE(Has("TopUIConductor.CloseAllPanels")); // the director's Initialize began the sequence
+    EXPECT_NE(scene->TryResolve<ContentDeliveryDirector>(), nullptr);
+    {
+        const auto blockers = scene->ResolveAll<IGameRestartBlocker>();
+        ASSERT_EQ(blockers.size(), 1u);
+        EXPECT_EQ(blockers[0].get(), scene->Resolve<StartSceneDirector>().get());
+    }
 
     // The scene's value signal and the application's loading record both arrive a frame later, in order.
     auto& sceneHub = *scene->Hub();
     auto stage = sceneHub.SubscribeId<LoadingStage>("LoadingStage", [&](const LoadingStage& s) {
-        received.push_back("stage " + std::to_string(static_cast<int>(s)) + "@" + std::to_string(loop.FrameCount()));
+        if (s == first || s == second)
+            received.push_back("stage " + std::to_string(static_cast<int>(s)) + "@" + std::to_string(loop.FrameCount()));
     });
     const int64_t fired = loop.FrameCount();
-    sceneHub.FireId("LoadingStage", LoadingStage::DownloadingContent);
+    sceneHub.FireId("LoadingStage", first);
     StartSceneLoadingDataSignal data;
-    data.ProgressPercent = 10;
+    data.ProgressPercent = mark;
     sceneHub.Fire(data);
-    sceneHub.FireId("LoadingStage", LoadingStage::Loading);
+    sceneHub.FireId("LoadingStage", second);
     EXPECT_TRUE(received.empty());
-    loop.RunFrame(0.1);
+    Frame();
     const std::string at = "@" + std::to_string(fired + 1);
-    EXPECT_EQ(received, (std::vector<std::string>{"data 10" + at, "stage 0" + at, "stage 1" + at}));
+    EXPECT_EQ(received, (std::vector<std::string>{"data" + at, "stage 7" + at, "stage 8" + at}));
 
-    // Loading the lobby ends the start scene: its Dispose runs and its signals are gone.
+    // Loading the lobby ends the start scene: its Dispose cancels the sequence, which then lets its
+    // director go without loading the lobby a second time; the scene's signals are gone.
+    std::weak_ptr<StartSceneDirector> director = scene->Resolve<StartSceneDirector>();
     CompositionJournal::Clear();
     ASSERT_TRUE(client->LoadLobbyScene().empty());
-    EXPECT_TRUE(Has("StartSceneDirector.Dispose"));
     EXPECT_THROW(client->SceneScope()->Hub()->FireId("LoadingStage", LoadingStage::Loading), Signals::SignalException);
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_TRUE(director.expired());
+    EXPECT_EQ(std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(), "LobbyConductorUI created"), 1);
+    EXPECT_FALSE(Has("LobbyWarmerProxy.Warm"));
 }
 
 TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
     ASSERT_TRUE(client->StartApplication().empty());
     client->LoadStartScene();
-    for (int i = 0; i < 5; ++i) loop.RunFrame(0.1);
+    for (int i = 0; i < 5; ++i) Frame();
     client->UnloadScene();
-    for (int i = 0; i < 20; ++i) loop.RunFrame(0.1);
-    EXPECT_FALSE(Has("StartSceneDirector created"));
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_FALSE(Has("TopUIConductor.CloseAllPanels"));
+    EXPECT_EQ(client->SceneScope(), nullptr);
 }
 
 TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds) {
@@ -226,17 +241,160 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     app.Hub()->Fire(GameRestartedSignal{});
     EXPECT_EQ(seen, (std::vector<std::string>{"card", "lobby"}));
 
+    // One asset released when the lobby ends, one kept until the process ends.
+    auto assets = app.Resolve<RemoteAssetProvider>();
+    auto initialised = assets->Initialize();
+    ASSERT_TRUE(RunUntil([&] { return initialised.IsCompleted(); }, 20));
+    ASSERT_TRUE(assets->LoadAssetByKey("UI/MainLobbyPanel", KeepObjectsType::DestroyOnClear));
+    ASSERT_TRUE(assets->LoadAssetByKey("Boot/A", KeepObjectsType::KeepInMemory));
     CompositionJournal::Clear();
     client->UnloadScene();
     EXPECT_EQ(Only(".Dispose"), (std::vector<std::string>{"LobbyFriendsProvider", "LobbyPool", "LobbyTutorialManager",
                                                           "UINotificationDirector", "TopLobbyConductorUI",
                                                           "LobbyConductorUI"}));
-    EXPECT_TRUE(Has("RemoteAssetProvider.ClearMemory"));
+    EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::DestroyOnClear).empty());
+    EXPECT_EQ(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).size(), 1u);
     EXPECT_EQ(app.Resolve<LobbyWarmerProxy>()->warmer, nullptr);
     seen.clear();
     app.Hub()->Fire(GameRestartedSignal{}); // the lobby's subscription ended with its scope
     EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(restarted.Active());
+}
+
+// What each binding of the real shell services resolves to, in the scope that binds it.
+TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
+    ASSERT_TRUE(client->StartApplication().empty());
+    auto& app = client->Application();
+    client->LoadStartScene();
+    ASSERT_TRUE(RunUntil([&] { return client->SceneScope()->Started(); }, 20));
+    auto& start = *client->SceneScope();
+    struct Row {
+        const char* service;
+        std::function<std::shared_ptr<void>()> resolve;
+        std::function<std::type_index()> dynamic; // of a fresh resolution
+        std::type_index expected;
+    };
+    auto row = [](const char* service, auto resolve, std::type_index expected) {
+        return Row{service, [resolve] { return std::shared_ptr<void>(resolve()); },
+                   [resolve] {
+                       auto object = resolve();
+                       return object ? std::type_index(typeid(*object)) : std::type_index(typeid(void));
+                   },
+                   expected};
+    };
+    const std::vector<Row> table{
+        row("SettingsProvider", [&] { return app.Resolve<SettingsProvider>(); }, typeid(SettingsProvider)),
+        row("ISettingsProvider", [&] { return app.Resolve<ISettingsProvider>(); }, typeid(StartSceneSettings)),
+        row("IMigrationSceneFlow", [&] { return app.Resolve<IMigrationSceneFlow>(); }, typeid(MigrationSceneFlow)),
+        row("ClientDataMigrationStep", [&] { return app.Resolve<ClientDataMigrationStep>(); }, typeid(ClientDataMigrationStep)),
+        row("RemoteAssetProvider", [&] { return app.Resolve<RemoteAssetProvider>(); }, typeid(RemoteAssetProvider)),
+        row("ObjectsFactory", [&] { return app.Resolve<ObjectsFactory>(); }, typeid(ObjectsFactory)),
+        row("GraphicsQualityDirector", [&] { return app.Resolve<GraphicsQualityDirector>(); }, typeid(GraphicsQualityDirector)),
+        row("ScenesDirector", [&] { return app.Resolve<ScenesDirector>(); }, typeid(ScenesDirector)),
+        row("GameRestartDirector", [&] { return app.Resolve<GameRestartDirector>(); }, typeid(GameRestartDirector)),
+        row("IRestartGamePanel", [&] { return app.Resolve<IRestartGamePanel>(); }, typeid(TopUIConductor)),
+        row("AudioDirector", [&] { return app.Resolve<AudioDirector>(); }, typeid(AudioDirector)),
+        row("BattleAudioController", [&] { return app.Resolve<BattleAudioController>(); }, typeid(BattleAudioController)),
+        row("UIAudioController", [&] { return app.Resolve<UIAudioController>(); }, typeid(UIAudioController)),
+        row("BackgroundAudioController", [&] { return app.Resolve<BackgroundAudioController>(); }, typeid(BackgroundAudioController)),
+        row("EffectsAudioController", [&] { return app.Resolve<EffectsAudioController>(); }, typeid(EffectsAudioController)),
+        row("TemplatesFactory", [&] { return app.Resolve<TemplatesFactory>(); }, typeid(TemplatesFactory)),
+        row("TemplatesProvider", [&] { return app.Resolve<TemplatesProvider>(); }, typeid(TemplatesProvider)),
+        row("CommonSpritesProvider", [&] { return app.Resolve<CommonSpritesProvider>(); }, typeid(CommonSpritesProvider)),
+        row("StartSceneDirector", [&] { return start.Resolve<StartSceneDirector>(); }, typeid(StartSceneDirector)),
+        row("IGameRestartBlocker", [&] { return start.Resolve<IGameRestartBlocker>(); }, typeid(StartSceneDirector)),
+        row("ContentDeliveryDirector", [&] { return start.Resolve<ContentDeliveryDirector>(); }, typeid(ContentDeliveryDirector)),
+        // the stand-ins of the services still to come, through the start scene's narrow views
+        row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
+        row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(PlayerData)),
+        row("IConnectionDirector", [&] { return start.Resolve<IConnectionDirector>(); }, typeid(ConnectionDirector)),
+        row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
+        row("IMetaModelDirector", [&] { return start.Resolve<IMetaModelDirector>(); }, typeid(MetaModelDirector)),
+        row("IRoomDirector", [&] { return start.Resolve<IRoomDirector>(); }, typeid(RoomDirector)),
+        row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(TopUIConductor)),
+        row("IUserInfoDirector", [&] { return start.Resolve<IUserInfoDirector>(); }, typeid(UserInfoDirector)),
+        // the settings-asset installer's objects are the provider's asset types
+        row("RoomServiceSettings", [&] { return app.Resolve<RoomServiceSettings>(); }, typeid(RoomServiceSettings)),
+        row("BattleLocationsSO", [&] { return app.Resolve<BattleLocationsSO>(); }, typeid(BattleLocationsSO)),
+    };
+    for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
+    // Single: every request gives the one instance.
+    for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
+    EXPECT_EQ(app.Resolve<IRestartGamePanel>().get(), static_cast<IRestartGamePanel*>(app.Resolve<TopUIConductor>().get()));
+    EXPECT_EQ(app.Resolve<RoomDirector>()->settings, app.Resolve<RoomServiceSettings>());
+    // The migrations see the running version as the recorded one when nothing is stored.
+    EXPECT_EQ(app.Resolve<IUserInfoDirector>()->OldVersion(), app.Resolve<SettingsProvider>()->ReleaseVersion());
+    EXPECT_FALSE(app.Resolve<SettingsProvider>()->ReleaseVersion().empty());
+}
+
+// The start scene's whole sequence over the real settings provider, content, delivery, templates and
+// scene flow, with the stand-ins answering for sign-in, the server and the lobby.
+TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSettingsProvider) {
+    ASSERT_TRUE(client->StartApplication().empty());
+    auto& app = client->Application();
+    auto gameSettings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>();
+    app.Resolve<BackendDirector>()->gameSettings = gameSettings;
+    std::vector<int> progress;
+    int settingsUpdated = 0, databaseLoaded = 0;
+    auto s1 = app.Hub()->Subscribe<StartSceneLoadingDataSignal>([&](const StartSceneLoadingDataSignal& d) {
+        if (d.Pending) progress.push_back(static_cast<int>(d.ProgressPercent));
+    });
+    auto s2 = app.Hub()->Subscribe<GameSettingsUpdatedSignal>([&](const GameSettingsUpdatedSignal& s) {
+        settingsUpdated += s.gameSettings == gameSettings;
+    });
+    auto s3 = app.Hub()->Subscribe<OnClientSettingsLoad>([&] { ++databaseLoaded; });
+    auto provider = app.Resolve<SettingsProvider>();
+    ASSERT_FALSE(provider->ClientSettingsLoaded());
+
+    CompositionJournal::Clear();
+    client->LoadStartScene();
+    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyWarmerProxy.Warm"); }));
+    EXPECT_TRUE(lobbyErrors.empty());
+    const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "ConnectionDirector.CheckAllConnections",
+                                         "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
+                                         "BackendDirector.GetGameSettings", "MetaModelDirector.LoadMetaModel",
+                                         "PlayerData.RequestPlayerDataUpdate", "AdsDirector.SetUserId", "LobbyWarmerProxy.Warm"};
+    std::vector<std::string> seen;
+    for (const auto& e : CompositionJournal::Entries())
+        if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
+    EXPECT_EQ(seen, calls);
+    // The real provider took the server's settings and loaded the database from the content.
+    EXPECT_EQ(provider->GameSettings(), gameSettings);
+    EXPECT_EQ(settingsUpdated, 1);
+    EXPECT_TRUE(provider->ClientSettingsLoaded());
+    EXPECT_EQ(databaseLoaded, 1);
+    EXPECT_NE(provider->UIAudioSO(), nullptr);
+    Frame();
+    // The preload download's two records (one small file), then the sequence's six.
+    EXPECT_EQ(progress, (std::vector<int>{0, 0, 10, 20, 40, 60, 80, 100}));
+    // The first panels were warmed through the real templates provider.
+    EXPECT_TRUE(app.Resolve<RemoteAssetProvider>()->LoadedAssetHandlers(KeepObjectsType::DestroyOnClear).count("UI/MainLobbyPanel"));
+    // The migrations ran with nothing to do, so nothing was recorded.
+    std::string recorded;
+    EXPECT_FALSE(PlayerPrefsHelper::TryGetString(MigrationsDirector::LastVersionPrefsKey, recorded));
+}
+
+// A stored version that never parses: the first start reloads the start scene; the second failure in
+// a row is logged and the sequence goes on to the lobby instead of reloading for ever.
+TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
+    ASSERT_TRUE(client->StartApplication().empty());
+    client->PrefsStore().SetString(MigrationsDirector::LastVersionPrefsKey, "0.x.1");
+    Log::ScopedLogCapture capture;
+    CompositionJournal::Clear();
+    client->LoadStartScene();
+    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyWarmerProxy.Warm"); }));
+    // Each start-scene director closes the top panels when it begins.
+    const auto startScopes = std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(),
+                                        "TopUIConductor.CloseAllPanels");
+    EXPECT_EQ(startScopes, 2);
+    EXPECT_EQ(std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(), "AuthDirector.LoginProcess"), 1);
+    EXPECT_EQ(client->Application().Resolve<ClientDataMigrationStep>()->ConsecutiveFailures(), 2);
+    size_t shown = 0;
+    for (const auto& e : capture.Entries())
+        shown += e.level == Log::LogLevel::Error && e.text.find("Migration failed") != std::string::npos &&
+                 e.text.find("0.x.1") != std::string::npos;
+    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(client->PrefsStore().GetString(MigrationsDirector::LastVersionPrefsKey, ""), "0.x.1"); // the data stay as they are
 }
 
 TEST_F(CompositionTest, AMissingSettingsObjectIsReportedWithTypeAndScope) {
@@ -255,9 +413,9 @@ TEST_F(CompositionTest, AMissingSettingsObjectIsReportedWithTypeAndScope) {
 TEST_F(CompositionTest, ThePreferencesStoreLivesAtTheConfiguredPath) {
     PlayerPrefsHelper::SetBool("soundEffects_status", false);
     PlayerPrefsHelper::SetGeneric<std::string>("migration_last_client_version", "1.2.3");
-    EXPECT_TRUE(fs::exists(dir / "player.prefs"));
+    EXPECT_TRUE(fs::exists(prefs));
     client.reset();
-    Prefs::PrefsStore reopened(dir / "player.prefs");
+    Prefs::PrefsStore reopened(prefs);
     EXPECT_EQ(reopened.GetInt("soundEffects_status", -1), 0);
     EXPECT_EQ(reopened.GetString("migration_last_client_version"), "\"1.2.3\"");
 }

@@ -10,7 +10,8 @@
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "platform/log/EngineLog.h"
-#include "tests/client/shell/assets/ContentFixture.h"
+#include "client/shell/startup/StartSceneDirector.h"
+#include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -29,53 +30,34 @@ size_t OpenHandlesOn(const fs::path& database) {
     return count;
 }
 
-struct Panel final : IRestartGamePanel {
-    void OpenRestartGamePanel() override { ++opened; }
-    int opened = 0;
-};
-
-// The whole soft restart over the composition root: the start scene's builder replaces the scene scope,
-// whose start-scene director registers as the restart's blocker once its scope has started.
-struct RestartCycle : ::testing::Test {
-    Testing::ContentFolder folder{{}};
-    Testing::LoopRig rig;
-    fs::path prefs = folder.base / "player.prefs";
-    std::unique_ptr<ClientComposition> client;
-    std::unique_ptr<Engine::ContentCatalog> catalog;
-    std::unique_ptr<RemoteAssetProvider> assets;
-    std::unique_ptr<ScenesDirector> scenes;
-    std::unique_ptr<GameRestartDirector> restart;
-    Panel panel;
+// The whole soft restart over the composition root and its real services: the restart reloads the
+// start scene through the scene flow, whose builder replaces the scene scope; each new start-scene
+// director registers itself as the restart's blocker when its scope starts.
+struct RestartCycle : Testing::CompositionRig, ::testing::Test {
+    std::shared_ptr<GameRestartDirector> restart;
     int restartedSignals = 0;
     Signals::SignalSubscription restarted;
 
     void SetUp() override {
         CompositionJournal::Clear();
-        ClientComposition::Configuration configuration;
-        configuration.prefsPath = prefs;
-        client = std::make_unique<ClientComposition>(rig.loop, std::move(configuration));
+        Make();
         ASSERT_TRUE(client->StartApplication().empty());
-        auto& hub = *client->Application().Hub();
-        catalog = std::make_unique<Engine::ContentCatalog>(rig.loop, folder.root);
-        assets = std::make_unique<RemoteAssetProvider>(rig.loop, *catalog, rig.scenes);
-        scenes = std::make_unique<ScenesDirector>(rig.loop, rig.scenes, *assets, hub);
-        restart = std::make_unique<GameRestartDirector>(rig.loop, hub, panel, *scenes);
-        rig.scenes.Install("StartScene", [this](Engine::World&, Engine::Scene&) { client->LoadStartScene(); });
-        restarted = hub.Subscribe<GameRestartedSignal>([this] { ++restartedSignals; });
+        restart = client->Application().Resolve<GameRestartDirector>();
+        restarted = client->Application().Hub()->Subscribe<GameRestartedSignal>([this] { ++restartedSignals; });
         client->LoadStartScene();
-        RegisterStartSceneDirector();
+        ASSERT_TRUE(StartScopeStarted());
     }
     void TearDown() override {
-        restart.reset();
-        scenes.reset();
         restarted.Dispose();
-        client.reset();
+        restart.reset();
     }
-    // Runs frames until the start scene's scope has started, then registers its director.
-    void RegisterStartSceneDirector() {
-        for (int i = 0; i < 20 && !client->SceneScope()->Started(); ++i) rig.Frame();
-        ASSERT_TRUE(client->SceneScope()->Started());
-        restart->RegisterBlocker(client->SceneScope()->Resolve<StartSceneDirectorStandIn>());
+    bool StartScopeStarted() {
+        return RunUntil([this] { return client->LoadedScene() == ClientComposition::Scene::Start && client->SceneScope()->Started(); }, 30);
+    }
+    std::weak_ptr<StartSceneDirector> Director() { return client->SceneScope()->Resolve<StartSceneDirector>(); }
+    bool Restart() {
+        restart->RestartGame();
+        return RunUntil([this] { return !restart->IsProceedRestart(); }, 100);
     }
     size_t Journal(const std::string& entry) const {
         size_t n = 0;
@@ -86,33 +68,37 @@ struct RestartCycle : ::testing::Test {
 
 TEST_F(RestartCycle, TwoRequestsRestartOnceAndLoadTheStartSceneOnce) {
     CompositionJournal::Clear();
-    std::weak_ptr<StartSceneDirectorStandIn> before = client->SceneScope()->Resolve<StartSceneDirectorStandIn>();
+    std::weak_ptr<StartSceneDirector> before = Director();
     restart->RestartGame();
-    rig.Frames(3);
-    restart->RestartGame();
-    for (int i = 0; i < 100 && restart->IsProceedRestart(); ++i) rig.Frame();
-    ASSERT_FALSE(restart->IsProceedRestart());
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_TRUE(Restart()); // the second request joins the first
+    ASSERT_TRUE(StartScopeStarted());
     EXPECT_EQ(restartedSignals, 1);
-    EXPECT_EQ(Journal("StartSceneDirector.PrepareToRestart"), 1u);
-    EXPECT_EQ(Journal("StartSceneDirector.Dispose"), 1u);
-    EXPECT_EQ(Journal("StartSceneDirector created"), 1u); // one new start scene
+    EXPECT_EQ(Journal("TopUIConductor.OpenRestartGamePanel"), 1u);
+    EXPECT_EQ(Journal("TopUIConductor.CloseAllPanels"), 1u); // one new start-scene director
     EXPECT_TRUE(before.expired()); // the old scope's director is gone; the restart held it weakly
-    EXPECT_EQ(client->LoadedScene(), ClientComposition::Scene::Start);
+    EXPECT_NE(Director().lock(), nullptr);
 }
 
+// Every other restart comes from the lobby, after a whole start sequence (migrations, the settings
+// database, the first panels), the others during the preload download.
 TEST_F(RestartCycle, AHundredRestartsLeaveNoDatabaseHandleBehind) {
     const size_t open = OpenHandlesOn(prefs);
     ASSERT_GE(open, 1u); // the store itself
     for (int i = 0; i < 100; ++i) {
+        std::weak_ptr<StartSceneDirector> before = Director();
+        if (i % 2) {
+            ASSERT_TRUE(RunUntil([this] { return client->LoadedScene() == ClientComposition::Scene::Lobby; })) << i;
+        }
         CompositionJournal::Clear();
-        restart->RestartGame();
-        for (int f = 0; f < 100 && restart->IsProceedRestart(); ++f) rig.Frame();
-        ASSERT_FALSE(restart->IsProceedRestart()) << i;
-        RegisterStartSceneDirector();
-        ASSERT_EQ(Journal("StartSceneDirector.PrepareToRestart"), 1u) << i; // only the live director is asked
+        ASSERT_TRUE(Restart()) << i;
+        ASSERT_TRUE(StartScopeStarted()) << i;
+        ASSERT_TRUE(before.expired()) << i;
+        ASSERT_EQ(Journal("TopUIConductor.CloseAllPanels"), 1u) << i;
         ASSERT_EQ(OpenHandlesOn(prefs), open) << i;
     }
     EXPECT_EQ(restartedSignals, 100);
+    EXPECT_TRUE(client->Application().Resolve<SettingsProvider>()->ClientSettingsLoaded());
     // The store still works after the cycle.
     client->PrefsStore().SetInt("restart_cycle", 100);
     client->PrefsStore().Save();

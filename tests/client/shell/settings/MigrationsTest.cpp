@@ -19,6 +19,10 @@ struct FakeAuth final : IAuthDirector {
     bool fail = false;
     explicit FakeAuth(Journal* j) : journal(j) {}
     std::string GetGuestId() override { return "guest-7"; }
+    Tasks::Task<void> LoginProcess() override {
+        journal->push_back("LoginProcess");
+        co_return;
+    }
     Tasks::Task<bool> TryLoginWithLastAuthService() override {
         journal->push_back("TryLoginWithLastAuthService");
         if (fail) throw std::runtime_error("sign-in refused");
@@ -43,6 +47,8 @@ struct FakePlayerData final : IPlayerData {
     Journal* journal;
     explicit FakePlayerData(Journal* j) : journal(j) {}
     void UploadPlayerDataSnapshot() override { journal->push_back("UploadPlayerDataSnapshot"); }
+    std::string GetUserId() override { return "user-7"; }
+    Tasks::Task<void> RequestPlayerDataUpdate() override { co_return; }
 };
 struct FakeReward final : IRewardForDataWipeController {
     Journal* journal;

@@ -35,7 +35,7 @@ struct StartSceneTest : ::testing::Test {
 };
 
 TEST_F(StartSceneTest, TheWholeSequenceRunsInOrderToTheLobbyWithProgressOnLaterFrames) {
-    rig.backend.settings = std::make_shared<const SharedLogic::GameSettingsModels::GameSettings>();
+    rig.backend.settings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>();
     Start();
     EXPECT_EQ(rig.tweens.tweenCapacity(), 1250);
     EXPECT_EQ(rig.tweens.sequenceCapacity(), 50);

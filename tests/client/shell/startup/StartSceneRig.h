@@ -69,6 +69,10 @@ struct AuthDouble final : IAuthDirector {
     explicit AuthDouble(Script& s) : s(&s) {}
     Tasks::Task<void> LoginProcess() override { return s->Step("LoginProcess"); }
     Tasks::Task<void> GetGuestAuthenticationAccessToken() override { return s->Step("GetGuestAuthenticationAccessToken"); }
+    Tasks::Task<bool> TryLoginWithLastAuthService() override {
+        co_await s->Step("TryLoginWithLastAuthService");
+        co_return true;
+    }
     std::string GetGuestId() override { return guestId; }
     Script* s;
     std::string guestId = "guest-3141592_27182818";
@@ -122,6 +126,7 @@ struct PlayerDataDouble final : IPlayerData {
     explicit PlayerDataDouble(Script& s) : s(&s) {}
     std::string GetUserId() override { return userId; }
     Tasks::Task<void> RequestPlayerDataUpdate() override { return s->Step("RequestPlayerDataUpdate"); }
+    void UploadPlayerDataSnapshot() override { s->Note("UploadPlayerDataSnapshot"); }
     Script* s;
     std::string userId = "user-42";
 };

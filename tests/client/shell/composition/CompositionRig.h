@@ -1,0 +1,94 @@
+#pragma once
+// The composition root over real engine objects: a local content catalog with the preload content, the
+// first panels and the client settings database; the built-in resources of the embedded content; the
+// start scene and the lobby installed in the scene manager, each loading its scope; hand-driven clocks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/shell/composition/ClientComposition.h"
+#include "client/shell/settings/ClientSettingsJson.h"
+#include "platform/tasks/Clocks.h"
+#include "tests/client/shell/assets/ContentFixture.h"
+#include "tests/client/shell/settings/SettingsTestSupport.h"
+
+namespace Halvrek::Client::Testing {
+
+inline std::vector<ContentEntry> ClientContent() {
+    std::vector<ContentEntry> entries{{"Boot/A", "boot-a.bin", {"preload"}, std::string(4096, 'a')},
+                                      {"ClientSettingsDatabase", "ClientSettingsDatabase.json", {},
+                                       EmbeddedFile("client/downloadable/ClientSettingsDatabase.json")}};
+    for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
+        entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+    return entries;
+}
+
+struct CompositionRig {
+    ContentFolder folder{ClientContent()};
+    Tasks::ManualRealtimeClock realtime;
+    Tasks::ManualWallClock wall;
+    Tasks::FrameLoop loop{realtime, wall};
+    Engine::World world{loop};
+    Engine::SceneManager scenes{world};
+    Engine::TweenManager tweens{loop};
+    Engine::ContentCatalog catalog{loop, folder.root, folder.storage};
+    Engine::Resources resources;
+    UI::TemplateStore templates{world};
+    std::filesystem::path prefs = folder.base / "player.prefs";
+    std::unique_ptr<ClientComposition> client;
+    std::vector<std::string> lobbyErrors;
+
+    CompositionRig() {
+        std::string error;
+        EXPECT_TRUE(RegisterDefaultBuiltInResources(resources, error)) << error;
+        // The start scene is the first of the build, as the direct reload expects.
+        scenes.Install("StartScene", [this](Engine::World&, Engine::Scene&) { client->LoadStartScene(); });
+        scenes.Install("Lobby", [this](Engine::World&, Engine::Scene&) {
+            for (auto& e : client->LoadLobbyScene()) lobbyErrors.push_back(std::move(e));
+        });
+    }
+    ~CompositionRig() {
+        Tasks::DestroyDetachedTasks();
+        client.reset();
+        Tasks::DestroyDetachedTasks();
+    }
+    CompositionRig(const CompositionRig&) = delete;
+    CompositionRig& operator=(const CompositionRig&) = delete;
+
+    ClientComposition::Configuration Configuration() {
+        ClientComposition::Configuration c;
+        c.prefsPath = prefs;
+        c.engine.world = &world;
+        c.engine.scenes = &scenes;
+        c.engine.catalog = &catalog;
+        c.engine.resources = &resources;
+        c.engine.templates = &templates;
+        c.engine.tweens = &tweens;
+        c.engine.templateReader = [](const Asset&) { return [](Engine::GameObject&) {}; };
+        return c;
+    }
+    ClientComposition& Make(ClientComposition::Configuration c) {
+        client = std::make_unique<ClientComposition>(loop, std::move(c));
+        return *client;
+    }
+    ClientComposition& Make() { return Make(Configuration()); }
+
+    // Frames of 0.1 s that move the real-time clock and the calendar together.
+    void Frame() {
+        realtime.AdvanceSeconds(0.1);
+        wall.Advance(Wire::TimeSpan::FromMilliseconds(100));
+        loop.RunFrame(0.1);
+    }
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            Frame();
+        }
+        return condition();
+    }
+};
+
+} // namespace Halvrek::Client::Testing
