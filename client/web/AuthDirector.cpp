@@ -91,7 +91,12 @@ Tasks::Task<void> AuthDirector::GetGuestAuthenticationAccessToken() {
     co_await GetGuestAuthenticationAccessToken(Client::Network::ProgressReceiver{});
 }
 
-Tasks::Task<AuthResult> AuthDirector::TryLoginWithLastAuthService() { return TryLoginWith(AuthTypes::Guest); }
+Tasks::Task<AuthResult> AuthDirector::LoginWithLastAuthService() { return TryLoginWith(AuthTypes::Guest); }
+
+Tasks::Task<bool> AuthDirector::TryLoginWithLastAuthService() {
+    const AuthResult result = co_await LoginWithLastAuthService();
+    co_return !result.error.has_value();
+}
 
 Tasks::Task<AuthResult> AuthDirector::TryLoginWith(AuthTypes authServiceType) {
     Logger::Log(std::string("Trying login with ") + ToString(authServiceType) + " !");
@@ -121,7 +126,7 @@ Tasks::Task<AuthResult> AuthDirector::TryLoginWith(AuthTypes authServiceType) {
 
 Tasks::Task<void> AuthDirector::LoginProcess() {
     while (true) {
-        const AuthResult result = co_await TryLoginWithLastAuthService();
+        const AuthResult result = co_await LoginWithLastAuthService();
         if (!result.error) co_return;
         Logger::Log("Auth error: " + *result.error);
         co_await services_.topUI->OpenInfoModal(Localize("Auth/CantLogin/Header"), *result.error, "OK");

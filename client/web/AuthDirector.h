@@ -127,7 +127,9 @@ public:
         Client::Network::ProgressReceiver progress);
     Tasks::Task<void> GetGuestAuthenticationAccessToken() override;
     Tasks::Task<void> LoginProcess() override;
-    Tasks::Task<AuthResult> TryLoginWithLastAuthService();
+    // The sign-in with the service used last, with its answer; the bool form tells only whether it worked.
+    Tasks::Task<AuthResult> LoginWithLastAuthService();
+    Tasks::Task<bool> TryLoginWithLastAuthService() override;
     Tasks::Task<AuthResult> TryLoginWith(AuthTypes authServiceType);
     [[nodiscard]] std::string GetGuestId() override;
     [[nodiscard]] bool IsPlatformLoggedIn(AuthTypes authServiceType);
