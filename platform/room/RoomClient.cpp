@@ -44,6 +44,7 @@ bool RoomClient::Open() {
     fcntl(fd, F_SETFL, O_NONBLOCK);
     fd_ = fd;
     relay_.clear();
+    pendingDisconnect_.reset();  // the old link's report is superseded by the new one
     OnConnected();
     return Write(FrameWriter(Op::Hello).Text(userId_).Text(nickName_).Props(localProps_).Finish());
 }
@@ -68,16 +69,12 @@ bool RoomClient::ReconnectToMaster() {
     return Open();
 }
 
-void RoomClient::Disconnect() {
-    if (fd_ < 0) return;
-    CloseSocket();
-    OnDisconnected(DisconnectCause::DisconnectByClientLogic);
-}
+void RoomClient::Disconnect() { DropConnection(DisconnectCause::DisconnectByClientLogic); }
 
 void RoomClient::DropConnection(DisconnectCause cause) {
     if (fd_ < 0) return;
     CloseSocket();
-    OnDisconnected(cause);
+    pendingDisconnect_ = cause;
 }
 
 bool RoomClient::Write(const std::vector<uint8_t>& frame) {
@@ -99,6 +96,11 @@ bool RoomClient::Write(const std::vector<uint8_t>& frame) {
 }
 
 void RoomClient::Service() {
+    if (pendingDisconnect_) {
+        const DisconnectCause cause = *pendingDisconnect_;
+        pendingDisconnect_.reset();
+        OnDisconnected(cause);
+    }
     if (fd_ < 0) return;
     for (;;) {
         uint8_t buf[65536];

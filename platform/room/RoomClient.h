@@ -61,9 +61,10 @@ public:
     bool ReconnectAndRejoin();
     // Reconnects with the last settings; false without them.
     bool ReconnectToMaster();
-    // Closes the connection by the client's own choice (DisconnectByClientLogic).
+    // Closes the connection by the client's own choice; OnDisconnected(DisconnectByClientLogic)
+    // follows at the next Service, unless a new connection is opened first.
     void Disconnect();
-    // Reads what arrived and raises the callbacks.
+    // Reads what arrived and raises the callbacks (a disconnect first).
     void Service();
 
     [[nodiscard]] bool IsConnected() const { return fd_ >= 0; }
@@ -91,7 +92,7 @@ public:
     // The battle input that arrived, in arrival order.
     [[nodiscard]] std::deque<RelayMessage>& RelayInbox() { return relay_; }
 
-    // Drops the connection as a network failure would (tests, and a transport that detects a stall).
+    // Drops the connection as a network failure would; reported at the next Service.
     void DropConnection(DisconnectCause cause);
 
 protected:
@@ -128,6 +129,7 @@ private:
     std::vector<uint8_t> in_;
     std::deque<RelayMessage> relay_;
     std::optional<std::string> rejoinAfterConnect_;
+    std::optional<DisconnectCause> pendingDisconnect_;
 };
 
 }  // namespace Halvrek::Room

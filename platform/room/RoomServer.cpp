@@ -255,8 +255,8 @@ struct RoomServer::State {
                     Fail(connId, Op::JoinFailed, ErrorCode::GameDoesNotExist, "Game does not exist");
                     break;
                 }
-                RoomData& room = it->second;
                 Member* mine = nullptr;
+                RoomData& room = it->second;
                 for (auto& [actor, m] : room.members)
                     if (m.player.UserId == c.userId && !c.userId.empty()) mine = &m;
                 if (mine == nullptr) {
@@ -266,16 +266,27 @@ struct RoomServer::State {
                          "rejoin refused");
                     break;
                 }
-                if (mine->connId >= 0) Drop(mine->connId);  // the old link of the same user is stale
+                if (mine->connId >= 0) {
+                    // The old link of the same user is stale; without a time to live its place goes too.
+                    const int32_t actor = mine->player.ActorNumber;
+                    Drop(mine->connId);
+                    auto again = rooms.find(name);
+                    if (again == rooms.end() || !again->second.members.contains(actor)) {
+                        Fail(connId, Op::JoinFailed, ErrorCode::GameDoesNotExist, "Game does not exist");
+                        break;
+                    }
+                    mine = &again->second.members[actor];
+                }
                 mine->connId = connId;
                 for (const auto& [k, v] : c.playerProps) mine->player.CustomProperties[k] = v;
                 c.room = name;
                 c.actor = mine->player.ActorNumber;
+                RoomData& live = rooms.at(name);
                 // The history goes first, so the client has it all when it learns it is back.
-                for (const auto& [sender, bytes] : room.relayHistory)
+                for (const auto& [sender, bytes] : live.relayHistory)
                     Send(connId, FrameWriter(Op::RelayFrom).I32(sender).Bytes(bytes).Finish());
-                SendJoined(room, c, connId);
-                Broadcast(room, FrameWriter(Op::PlayerEntered).Player(mine->player).Finish(), connId);
+                SendJoined(live, c, connId);
+                Broadcast(live, FrameWriter(Op::PlayerEntered).Player(mine->player).Finish(), connId);
                 break;
             }
             case Op::Leave: {

@@ -243,5 +243,38 @@ TEST_F(Directors, CancelIsRefusedOnceTheComputerBattleLoads) {
     EXPECT_EQ(c.game->CurrentBattleId(), "Training");
 }
 
+TEST_F(Directors, CancelledSearchLeavesTheRoomWithoutFailing) {
+    ClientStack c(world, server.Port(), "user-a", "search.db");
+    int failures = 0;
+    auto sub = world.signals.Subscribe<MatchSearchFailSignal>(std::function<void()>([&] { ++failures; }));
+    c.game->FindPVPFromCached();
+    EXPECT_TRUE(c.game->IsSearchMatch());
+    ASSERT_TRUE(PumpUntil({&c}, [&] { return c.room->InRoom(); }));
+    EXPECT_TRUE(c.game->CanCancelMatchSearch());
+    c.game->CancelMatchSearch();
+    EXPECT_EQ(c.game->CurrentGameType, GameType::None);
+    EXPECT_TRUE(c.game->BattleRequestGuid.IsEmpty());
+    for (int i = 0; i < 120; ++i) {
+        c.room->Tick();
+        world.Frame(0.125);
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(c.room->IsConnected());
+    EXPECT_TRUE(c.scenes.loads.empty());  // the fall-back timer was cancelled too
+}
+
+TEST_F(Directors, LostRoomLinkFailsARunningSearch) {
+    ClientStack c(world, server.Port(), "user-a", "lost.db");
+    int failures = 0;
+    auto sub = world.signals.Subscribe<MatchSearchFailSignal>(std::function<void()>([&] { ++failures; }));
+    c.game->FindPVPFromCached();
+    ASSERT_TRUE(PumpUntil({&c}, [&] { return c.room->InRoom(); }));
+    c.room->DropConnection(Room::DisconnectCause::DisconnectByClientLogic);
+    c.room->Tick();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(c.game->CurrentGameType, GameType::None);
+    EXPECT_FALSE(c.game->IsSearchMatch());
+}
+
 }  // namespace
 }  // namespace Halvrek::Client::Testing

@@ -153,6 +153,8 @@ TEST_F(RoomBattle, DroppedClientRejoinsAndRestoresItsBattle) {
     // Past the commands of tick 50, the link drops as a time-out would.
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.runner->Session()->VerifiedTick() >= 100; }, 0.01));
     b.room->DropConnection(Room::DisconnectCause::ClientTimeout);
+    EXPECT_TRUE(b.runner->IsRunning());  // the drop is reported inside the next tick
+    b.room->Tick();
     EXPECT_FALSE(b.runner->IsRunning());  // shut down on the drop
 
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return reconnects == 1 && b.runner->IsRunning(); }, 0.01));

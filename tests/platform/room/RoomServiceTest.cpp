@@ -89,6 +89,9 @@ TEST(RoomService, MatchesTwoPlayersRelaysInputAndHandsHistoryToARejoiner) {
     EXPECT_EQ(a.RelayInbox().front().SenderActor, 2);
 
     b.DropConnection(DisconnectCause::ClientTimeout);
+    EXPECT_TRUE(b.seen.empty() || b.seen.back() != "disconnected ClientTimeout");
+    b.Service();
+    EXPECT_EQ(b.seen.back(), "disconnected ClientTimeout");
     ASSERT_TRUE(PumpUntil({&a}, [&] { return a.CurrentRoom()->PlayerCount() == 1; }));
     ASSERT_TRUE(b.ReconnectAndRejoin());
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.InRoom() && a.CurrentRoom()->PlayerCount() == 2; }));
