@@ -163,6 +163,19 @@ bool SimulationSession::SetPlayerData(int32_t player, std::vector<uint8_t> bytes
     return true;
 }
 
+bool SimulationSession::ResumeLocalInput(int32_t player, const std::vector<uint8_t>& bytes) {
+    if (!IsLocalPlayer(player)) return false;
+    InputMessage message;
+    std::string error;
+    if (InputMessage::Decode(bytes, game_.Commands, entityCapacity_, message, error) == InputMessage::Result::Rejected)
+        return false;
+    const int32_t before = rejections_.Messages;
+    Accept(player, bytes, true);
+    if (rejections_.Messages != before) return false;
+    localTick_ = std::max(localTick_, message.Tick - settings_.InputDelay);
+    return true;
+}
+
 void SimulationSession::Step() {
     Receive();
     stalled_ = localTick_ - VerifiedTick() >= settings_.MaxPredictionTicks;

@@ -87,6 +87,10 @@ public:
     bool SendCommand(std::unique_ptr<SimulationCommand> command) {
         return SendCommand(settings_.LocalPlayers.front(), std::move(command));
     }
+    // Takes up input that a local player sent in an earlier session of the same battle (a rejoin):
+    // it is applied as that player's input of its tick, and the local clock moves on past it so no
+    // new input is made for that tick. False when the slot is not local or the bytes are refused.
+    bool ResumeLocalInput(int32_t player, const std::vector<uint8_t>& bytes);
     // Queues the runtime-player bytes of a local player for its next input.
     bool SetPlayerData(int32_t player, std::vector<uint8_t> bytes);
 

@@ -38,7 +38,7 @@ struct SceneLoadedSignal {
 };
 struct BattleSceneLoadedSignal {};
 
-enum class AnalyticEvents : int32_t { LoadBundles = 35 };
+enum class AnalyticEvents : int32_t { BattleRequest = 0, BattleCancel = 1, LoadBundles = 35 };
 
 // An analytics event with its text parameters, for the analytics front end.
 struct AnalyticSignal {

@@ -1,0 +1,56 @@
+#include "client/room/BattleSessionRunner.h"
+
+#include "client/shell/util/Logger.h"
+#include "sim/setup/BattleSession.h"
+
+namespace Halvrek::Client {
+
+BattleSessionRunner::BattleSessionRunner(std::shared_ptr<const SimKit::AssetDatabase> assets,
+                                         SimKit::SessionSettings pvpSettings)
+    : assets_(std::move(assets)), pvpSettings_(std::move(pvpSettings)) {}
+
+bool BattleSessionRunner::StartMultiplayer(const std::vector<uint8_t>& runtimeConfig, Room::RoomClient& room) {
+    Shutdown();
+    if (!room.InRoom() || room.LocalActorNumber() < 1 || room.LocalActorNumber() > 2) return false;
+    transport_ = std::make_unique<Room::RoomCommandTransport>(room);
+    SimKit::SessionSettings settings = pvpSettings_;
+    settings.LocalPlayers = {transport_->LocalSlot()};
+    settings.Transport = transport_.get();
+    SimKit::SimulationConfig sim;
+    sim.PlayerCount = 2;
+    session_ = SimKit::SimulationSession::Start(Systems::BattleSession::CreateGame(runtimeConfig, assets_, sim), settings);
+    if (session_ == nullptr) {
+        transport_.reset();
+        return false;
+    }
+    ++starts_;
+    return true;
+}
+
+bool BattleSessionRunner::StartAgainstComputer(const std::vector<uint8_t>& runtimeConfig) {
+    Shutdown();
+    SimKit::SessionSettings settings = pvpSettings_;
+    settings.LocalPlayers = {0};
+    settings.Transport = nullptr;
+    SimKit::SimulationConfig sim;
+    sim.PlayerCount = 1;
+    session_ = SimKit::SimulationSession::Start(Systems::BattleSession::CreateGame(runtimeConfig, assets_, sim), settings);
+    if (session_ != nullptr) ++starts_;
+    return session_ != nullptr;
+}
+
+void BattleSessionRunner::Step() {
+    if (session_ == nullptr) return;
+    if (transport_ != nullptr) {
+        const int32_t slot = transport_->LocalSlot();
+        for (const auto& bytes : transport_->TakeOwnHistory()) session_->ResumeLocalInput(slot, bytes);
+    }
+    session_->Step();
+}
+
+void BattleSessionRunner::Shutdown() {
+    session_.reset();
+    transport_.reset();
+}
+
+}  // namespace Halvrek::Client

@@ -1,0 +1,42 @@
+#pragma once
+// Runs the client's battle sessions: a two-player session whose input travels over the room
+// connection, or a one-player session against the computer with no network. After a rejoin the
+// two-player session takes up its own earlier input from the room's history before it steps on.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/room/RoomClient.h"
+#include "platform/room/RoomCommandTransport.h"
+#include "platform/simkit/AssetDatabase.h"
+#include "platform/simkit/SessionSettings.h"
+#include "platform/simkit/SimulationConfig.h"
+#include "platform/simkit/SimulationSession.h"
+
+namespace Halvrek::Client {
+
+class BattleSessionRunner {
+public:
+    // pvpSettings: the bound session settings; the computer battle uses a copy with every player local.
+    BattleSessionRunner(std::shared_ptr<const SimKit::AssetDatabase> assets, SimKit::SessionSettings pvpSettings);
+
+    // False (and no session) when the configuration or the room does not allow a start.
+    bool StartMultiplayer(const std::vector<uint8_t>& runtimeConfig, Room::RoomClient& room);
+    bool StartAgainstComputer(const std::vector<uint8_t>& runtimeConfig);
+    // One step of the local clock of the running session.
+    void Step();
+    void Shutdown();
+
+    [[nodiscard]] bool IsRunning() const { return session_ != nullptr; }
+    [[nodiscard]] SimKit::SimulationSession* Session() { return session_.get(); }
+    [[nodiscard]] int32_t StartCount() const { return starts_; }
+
+private:
+    std::shared_ptr<const SimKit::AssetDatabase> assets_;
+    SimKit::SessionSettings pvpSettings_;
+    std::unique_ptr<Room::RoomCommandTransport> transport_;
+    std::unique_ptr<SimKit::SimulationSession> session_;
+    int32_t starts_ = 0;
+};
+
+}  // namespace Halvrek::Client

@@ -1,0 +1,219 @@
+// Two clients matched through a real room server: the same battle on both, the fall-back to the
+// computer opponent, and a dropped client that rejoins and restores its battle.
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "BattleScript.h"
+#include "RoomTestKit.h"
+#include "platform/room/RoomServer.h"
+#include "platform/simkit/BitBuffer.h"
+#include "sim/setup/BattleSession.h"
+
+namespace Halvrek::Client::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+void SendCopy(SimKit::SimulationSession& session, int32_t player, const SimKit::SimulationCommand& command) {
+    SimKit::BitBuffer bytes = SimKit::BitBuffer::ForWriting();
+    const_cast<SimKit::SimulationCommand&>(command).Serialize(bytes);
+    auto copy = session.Commands().Create(session.Commands().IdOf(command));
+    SimKit::BitBuffer in = SimKit::BitBuffer::ForReading(bytes.ToArray());
+    copy->Serialize(in);
+    session.SendCommand(player, std::move(copy));
+}
+
+std::vector<uint8_t> PlayerBytes(int32_t slot) {
+    Systems::RuntimePlayer player = App::DefaultBattle::Player(slot);
+    return *Systems::RuntimePlayer::ToByteArray(player);
+}
+
+class RoomBattle : public ::testing::Test {
+protected:
+    World world;
+    Room::RoomServer server;
+    std::string scriptError;
+    App::Script script = *App::BattleScript::Parse(App::BattleScript::DefaultText, scriptError);
+
+    // One frame: room traffic, then every running session one step with its player's script input.
+    void Pump(std::vector<ClientStack*> clients, double dt = 0.1) {
+        for (ClientStack* c : clients) c->room->Tick();
+        for (ClientStack* c : clients) {
+            SimKit::SimulationSession* s = c->runner->Session();
+            if (s == nullptr) continue;
+            const int32_t slot = s->LocalPlayers().front();
+            if (c->runner->StartCount() == 1 && c->dataSentForStart == 0) {
+                c->dataSentForStart = 1;
+                s->SetPlayerData(slot, PlayerBytes(slot));
+            }
+            const int32_t next = s->LocalTick() + 1;
+            for (const App::ScriptLine& line : script.Lines)
+                if (line.Player == slot && line.Command && line.Tick == next) SendCopy(*s, slot, *line.Command);
+            c->runner->Step();
+        }
+        world.Frame(dt);
+        std::this_thread::sleep_for(200us);
+    }
+
+    bool PumpUntil(std::vector<ClientStack*> clients, const std::function<bool()>& done, double dt = 0.1,
+                   std::chrono::seconds limit = 20s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (done()) return true;
+            Pump(clients, dt);
+        }
+        return done();
+    }
+
+    // Both clients search, meet, load the scene and start their sessions.
+    void StartMatchedBattle(ClientStack& a, ClientStack& b) {
+        a.game->FindPVPFromCached();
+        ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.room->InRoom(); }, 0.01));
+        b.profile.trophies = 120;
+        b.game->FindPVPFromCached();
+        ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.scenes.battleLoaded && b.scenes.battleLoaded; }, 0.1));
+        EXPECT_EQ(a.room->CurrentRoom()->Name, b.room->CurrentRoom()->Name);
+        a.game->ConfirmPlayerIsReady();
+        b.game->ConfirmPlayerIsReady();
+        ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.runner->IsRunning() && b.runner->IsRunning(); }, 0.01));
+    }
+
+    // The same battle played in one process with both players local: what the room battle must equal.
+    std::optional<uint64_t> ReferenceChecksum(const Systems::RuntimeConfig& config, int32_t tick) {
+        SimKit::SessionSettings settings;
+        settings.LocalPlayers = {0, 1};
+        settings.InputDelay = 2;
+        SimKit::SimulationConfig sim;
+        sim.PlayerCount = 2;
+        std::string error;
+        auto s = SimKit::SimulationSession::Start(
+            Systems::BattleSession::CreateGame(*Systems::RuntimeConfig::ToByteArray(config), App::DefaultBattle::Assets(error), sim),
+            settings);
+        if (!s) return std::nullopt;
+        s->SetPlayerData(0, PlayerBytes(0));
+        s->SetPlayerData(1, PlayerBytes(1));
+        while (s->VerifiedTick() < tick) {
+            const int32_t next = s->LocalTick() + 1;
+            for (const App::ScriptLine& line : script.Lines)
+                if (line.Command && line.Tick == next) SendCopy(*s, line.Player, *line.Command);
+            s->Step();
+        }
+        return s->VerifiedChecksum(tick);
+    }
+};
+
+TEST_F(RoomBattle, MatchedClientsPlayTheSameBattleAsOneProcessWould) {
+    ClientStack a(world, server.Port(), "user-a", "a.db");
+    ClientStack b(world, server.Port(), "user-b", "b.db");
+    std::vector<PlayerRoomInfo> shownToA;
+    a.game->OnEnemyPlayerInfoUpdated.Add([&](const PlayerRoomInfo& info) { shownToA.push_back(info); });
+    StartMatchedBattle(a, b);
+    ASSERT_FALSE(HasFailure());
+
+    // Both started from the room's one seed; the opponent's profile came from its player properties.
+    const Systems::RuntimeConfig config = a.game->GenerateRuntimeConfig();
+    EXPECT_EQ(config.Seed, b.game->GenerateRuntimeConfig().Seed);
+    ASSERT_FALSE(shownToA.empty());
+    EXPECT_EQ(shownToA.back().UserId, "user-b");
+    EXPECT_EQ(shownToA.back().Rating, 120);
+    EXPECT_FLOAT_EQ(shownToA.back().ArmyCostAvg, 3.75f);
+    EXPECT_EQ(a.game->CurrentGameType, GameType::Multiplayer);
+    EXPECT_FALSE(a.room->CanDisconnect());
+    EXPECT_EQ(a.runner->Session()->LocalPlayers().front(), 0);
+    EXPECT_EQ(b.runner->Session()->LocalPlayers().front(), 1);
+
+    constexpr int32_t target = 240;
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] {
+        return a.runner->Session()->VerifiedTick() >= target && b.runner->Session()->VerifiedTick() >= target;
+    }, 0.01));
+    const auto sumA = a.runner->Session()->VerifiedChecksum(target);
+    const auto sumB = b.runner->Session()->VerifiedChecksum(target);
+    ASSERT_TRUE(sumA && sumB);
+    EXPECT_EQ(*sumA, *sumB);
+    EXPECT_FALSE(a.runner->Session()->DesyncResult().has_value());
+    EXPECT_GT(a.runner->Session()->PeerChecksumsCompared(), 0);
+    EXPECT_EQ(ReferenceChecksum(config, target), sumA);
+    // The 9-11 s fall-back woke during the battle and found the game started.
+    EXPECT_EQ(a.game->CurrentGameType, GameType::Multiplayer);
+    EXPECT_EQ(a.runner->StartCount(), 1);
+}
+
+TEST_F(RoomBattle, DroppedClientRejoinsAndRestoresItsBattle) {
+    ClientStack a(world, server.Port(), "user-a", "a.db");
+    ClientStack b(world, server.Port(), "user-b", "b.db");
+    int reconnects = 0;
+    b.room->OnReconnect.Add([&] { ++reconnects; });
+    StartMatchedBattle(a, b);
+    ASSERT_FALSE(HasFailure());
+    const Systems::RuntimeConfig config = a.game->GenerateRuntimeConfig();
+    ASSERT_TRUE(b.room->HeldReconnectData().has_value());
+    EXPECT_EQ(b.room->HeldReconnectData()->Room, b.room->CurrentRoom()->Name);
+
+    // Past the commands of tick 50, the link drops as a time-out would.
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.runner->Session()->VerifiedTick() >= 100; }, 0.01));
+    b.room->DropConnection(Room::DisconnectCause::ClientTimeout);
+    EXPECT_TRUE(b.runner->IsRunning());  // the drop is reported inside the next tick
+    b.room->Tick();
+    EXPECT_FALSE(b.runner->IsRunning());  // shut down on the drop
+
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return reconnects == 1 && b.runner->IsRunning(); }, 0.01));
+    EXPECT_TRUE(b.room->IsReconnected());
+    EXPECT_EQ(b.runner->StartCount(), 2);
+
+    constexpr int32_t target = 240;
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] {
+        return a.runner->Session()->VerifiedTick() >= target && b.runner->Session()->VerifiedTick() >= target;
+    }, 0.01));
+    const auto sumA = a.runner->Session()->VerifiedChecksum(target);
+    const auto sumB = b.runner->Session()->VerifiedChecksum(target);
+    ASSERT_TRUE(sumA && sumB);
+    EXPECT_EQ(*sumA, *sumB);
+    EXPECT_EQ(ReferenceChecksum(config, target), sumA);
+    EXPECT_FALSE(b.runner->Session()->DesyncResult().has_value());
+
+    // The normal end of the battle drops the record.
+    b.game->FinishGame();
+    EXPECT_FALSE(b.room->HaveActiveGame());
+    EXPECT_FALSE(b.prefs->HasKey(ReconnectData::PrefsKey));
+}
+
+TEST_F(RoomBattle, UnfilledSearchFallsBackToTheComputerAfterTheDrawnWholeSeconds) {
+    for (const int32_t drawn : {9, 10, 11}) {
+        SCOPED_TRACE(drawn);
+        ClientStack a(world, server.Port(), "user-a" + std::to_string(drawn), "fallback" + std::to_string(drawn) + ".db");
+        a.random.ranges = {drawn};
+        std::vector<PlayerRoomInfo> shown;
+        a.game->OnEnemyPlayerInfoUpdated.Add([&](const PlayerRoomInfo& info) { shown.push_back(info); });
+        a.game->FindPVPFromCached();
+        ASSERT_TRUE(PumpUntil({&a}, [&] { return a.room->InRoom(); }, 0.0));
+        ASSERT_EQ(a.random.asked.front(), std::make_pair(9, 12));
+
+        // Frames of 1/8 s: just before the drawn time the search still runs, at it the fall-back is taken.
+        for (int i = 0; i < drawn * 8 - 1; ++i) Pump({&a}, 0.125);
+        EXPECT_EQ(a.game->CurrentGameType, GameType::Multiplayer);
+        EXPECT_TRUE(a.game->IsSearchMatch());
+        EXPECT_TRUE(a.room->InRoom());
+        Pump({&a}, 0.125);
+        EXPECT_EQ(a.game->CurrentGameType, GameType::FakeMultiplayer);
+        EXPECT_FALSE(a.game->IsSearchMatch());
+        EXPECT_FALSE(a.game->CanCancelGame());
+        EXPECT_FALSE(a.room->InRoom());
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].NickName == "Brannoc" || shown[0].NickName == "Ilse");
+        EXPECT_FALSE(shown[0].UserId.has_value());
+
+        // The scene loads 4.5 s later and the one-player session starts.
+        for (int i = 0; i < 35; ++i) Pump({&a}, 0.125);
+        EXPECT_TRUE(a.scenes.loads.empty());
+        Pump({&a}, 0.125);
+        ASSERT_EQ(a.scenes.loads.size(), 1u);
+        EXPECT_EQ(a.scenes.loads[0], "forest");
+        ASSERT_TRUE(a.runner->IsRunning());
+        EXPECT_EQ(a.runner->Session()->PlayerCount(), 1);
+        EXPECT_EQ(a.game->CurrentBattleId(), "FakeMultiplayer");
+    }
+}
+
+}  // namespace
+}  // namespace Halvrek::Client::Testing
