@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/room/Guid.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::Client {
 
