@@ -4,6 +4,10 @@
 #include <cstdint>
 
 #include "client/shell/util/ShellSignals.h"
+#include "meta/model/common/RewardSource.h"
+#include "meta/model/shop/CurrencyType.h"
+#include "meta/model/shop/PaymentData.h"
+#include "meta/model/shop/PurchasableProduct.h"
 
 namespace Halvrek::Client {
 
@@ -30,13 +34,24 @@ struct WipePlayerPrefsRequired {};
 struct WipeQuestsSignal {};
 struct QuestsUnlockedSignal {};
 struct ActiveQuestsUpdateSignal {};
-struct OnCurrencyAccrualSignal {};
+struct OnCurrencyAccrualSignal {
+    SharedLogic::Shop::CurrencyType CType{};
+    int32_t Amount = 0;
+    SharedLogic::MetaModels::Commands::RewardSource Source{};
+};
 struct GameConnectionErrorSignal {};
 struct CommandsApprovedRequestProblemSignal {};
 struct OnClientSettingsLoad {};
-struct TrophyRoadLevelUpSignal {};
-struct TrophyRoadStepReachedSignal {};
-struct TrophyRoadRewardUnlockSignal {};
+struct TrophyRoadLevelUpSignal {
+    int32_t Level = 0;
+};
+struct TrophyRoadStepReachedSignal {
+    int32_t Step = 0;
+};
+struct TrophyRoadRewardUnlockSignal {
+    int32_t ArenaLevel = 0;
+    int32_t RewardIndex = 0;
+};
 struct OnSeasonStartedSignal {};
 struct OnWarPassLevelUnlockSignal {};
 struct OnTokensAddedSignal {};
@@ -44,7 +59,9 @@ struct OpenInformerPanelSignal {};
 struct PlayerEmojiSignal {};
 struct StartCardUpgradeSignal {};
 struct HighlightPlayButton {};
-struct OnVirtualCurrencyPaymentSignal {};
+struct OnVirtualCurrencyPaymentSignal {
+    SharedLogic::Shop::PaymentData paymentData;
+};
 struct FinishBattleAnalyticsSignal {};
 struct StartBattleAnalyticsSignal {};
 struct RequestFriendArrivedSignal {};
@@ -80,7 +97,9 @@ struct StartBattleSignal {};
 struct FinishBattleSignal {};
 struct OnApplyCardLocalPlayerSignal {};
 struct UserAuthenticationChangedSignal {};
-struct ProductBoughtSignal {};
+struct ProductBoughtSignal {
+    SharedLogic::Shop::PurchasableProduct PurchasableProduct;
+};
 struct StartStepLobbyTutorialSignal {};
 struct FinishStepLobbyTutorialSignal {};
 struct OnTapLobbyTutorialSignal {};
