@@ -49,6 +49,12 @@ public:
     [[nodiscard]] virtual const GameSettingsModel* CurrentGameSettings() const = 0;
 };
 
+// The kind of the current battle, as the game director tells it.
+enum class GameType : int32_t { None = 0, Multiplayer = 1, Training = 2, Tutorial = 3, FakeMultiplayer = 4, Friendly = 5 };
+
+// The local player's outcome of a battle.
+enum class LocalPlayerBattleResult : int32_t { Win = 0, Lose = 1, Draw = 2 };
+
 // The engine's shared generator: an integer in [min, max), min when the range is empty.
 class ISharedRandom {
 public:
