@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -92,6 +93,7 @@ public:
     // IMetaSignalPort
     void FireMetaSignal(std::string_view signalName, SharedLogic::MetaModels::CommandArgs args) override {
         fired.push_back({std::string(signalName), args});
+        if (recordOnly.contains(std::string(signalName))) return;
         const auto it = routes.find(std::string(signalName));
         if (it == routes.end()) {
             ADD_FAILURE() << "no command for " << signalName;
@@ -139,6 +141,7 @@ public:
     std::unique_ptr<Meta::SignalCommandsExecutioner> executor;
     std::map<std::string, std::function<void(SharedLogic::MetaModels::CommandArgs)>> routes;
     std::vector<Fired> fired;
+    std::set<std::string> recordOnly;  // fired signals whose commands need more settings than a test gives
     std::deque<int32_t> scriptedDraws;
     std::vector<std::pair<int32_t, int32_t>> draws;
     std::vector<Signals::SignalSubscription> subscriptions;
