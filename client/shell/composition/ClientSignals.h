@@ -8,6 +8,7 @@
 #include "meta/model/shop/CurrencyType.h"
 #include "meta/model/shop/PaymentData.h"
 #include "meta/model/shop/PurchasableProduct.h"
+#include "wire/messages/account/UserData.h"
 
 namespace Halvrek::Client {
 
@@ -84,7 +85,9 @@ struct PlayCurrencyGainAnimationSignal {};
 struct PlayCurrencySpendAnimationSignal {};
 struct GoldSpendedSignal {};
 struct GemsSpendedSignal {};
-struct PlayerDataUpdatedSignal {};
+struct PlayerDataUpdatedSignal {
+    SharedLogic::Messages::UserData userData;
+};
 struct NeedUploadDecksStateSnapshotSignal {};
 struct OnFlagCapturedSignal {};
 struct CardUpgradeSignal {};

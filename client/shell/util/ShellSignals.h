@@ -38,7 +38,7 @@ struct SceneLoadedSignal {
 };
 struct BattleSceneLoadedSignal {};
 
-enum class AnalyticEvents : int32_t { LoadBundles = 35 };
+enum class AnalyticEvents : int32_t { AvatarChange = 23, NameChange = 24, LoadBundles = 35 };
 
 // An analytics event with its text parameters, for the analytics front end.
 struct AnalyticSignal {
