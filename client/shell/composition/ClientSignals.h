@@ -24,7 +24,9 @@ struct ShowIssueAccessToQuestsAnimationSignal {};
 struct ChestOpenCompleteSignal {};
 struct NavigationButtonClickSignal {};
 struct OpenCardInfoSignal {};
-struct CurrentBattleVariantChangedSignal {};
+struct CurrentBattleVariantChangedSignal {
+    bool InBackgroundChanged = false;
+};
 struct BattleVariantUnlockedSignal {};
 struct LowPerformanceDetectedSignal {};
 struct AutoLevelGraphicsQualitySetSignal {};
