@@ -148,8 +148,12 @@ struct CloseResultsBattlePanelSignal {};
 struct OnLobbyMainPanelLoadedSignal {};
 struct OnBattleResultsPanelLoadedSignal {};
 struct ToLobbySignal {};
-struct UpdateArmyBotControlSignal {};
-struct UpdateBattleSpeedSignal {};
+struct UpdateArmyBotControlSignal {
+    bool Status = false;
+};
+struct UpdateBattleSpeedSignal {
+    int32_t BattleSpeed = 1;  // the battle speed value: 1, 2 or 3
+};
 struct GameSettingsUpdatedSignal {};
 struct MetaModelReloadedSignal {};
 struct MetaModelUpdatedSignal {};

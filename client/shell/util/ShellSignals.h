@@ -38,7 +38,13 @@ struct SceneLoadedSignal {
 };
 struct BattleSceneLoadedSignal {};
 
-enum class AnalyticEvents : int32_t { AvatarChange = 23, NameChange = 24, LoadBundles = 35 };
+enum class AnalyticEvents : int32_t {
+    BattleArmyBotControl = 19,
+    BattleSpeed = 20,
+    AvatarChange = 23,
+    NameChange = 24,
+    LoadBundles = 35,
+};
 
 // An analytics event with its text parameters, for the analytics front end.
 struct AnalyticSignal {
