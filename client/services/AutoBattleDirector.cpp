@@ -56,6 +56,13 @@ void AutoBattleDirector::Initialize() {
 }
 
 void AutoBattleDirector::OnMetaModelUpdate(MetaModel& model) {
+    // The same model announced again keeps one set of handlers: a second OnCanActivate handler
+    // would switch the bot off again in the same tap.
+    if (subscribedOnMetaModel_ && metaModel_ == &model) {
+        model.autoBattle->OnUpdatedTokens.Unsubscribe(tokensHandler_);
+        model.autoBattle->OnCanActivate.Unsubscribe(canActivateHandler_);
+        model.autoBattle->OnAddAutoBattlesInBattles.Unsubscribe(boughtHandler_);
+    }
     metaModel_ = &model;
     auto& autoBattle = *model.autoBattle;
     tokensHandler_ = autoBattle.OnUpdatedTokens.Subscribe([this] {

@@ -113,6 +113,13 @@ TEST_F(AutoBattleDirectorTest, OneTokenPerRatedBattle) {
     EXPECT_FALSE(director.IsAutoBattleActive);
 }
 
+TEST_F(AutoBattleDirectorTest, TheSameModelAnnouncedTwiceStillSwitchesTheBotOnOnce) {
+    rig.Install();
+    rig.hub.Fire(ModelUpdatedForTest{rig.model.get()});
+    director.ClickActivateArmyBotControl();
+    EXPECT_EQ(sent, (std::vector<std::string>{"bot on"}));
+}
+
 TEST_F(AutoBattleDirectorTest, TrainingIsFreeAndWithoutTokensATapDoesNothing) {
     rig.edit = [](SharedLogic::MetaModels::MetaModel& m) {
         m.autoBattle->DateLastUpdateDailyTokens = m.loadTime.Date();  // refilled today, all spent
