@@ -7,6 +7,11 @@
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/settings/SettingsSignals.h"
 #include "client/shell/util/ShellSignals.h"
+#include "meta/model/common/RewardSource.h"
+#include "meta/model/shop/CurrencyType.h"
+#include "meta/model/shop/PaymentData.h"
+#include "meta/model/shop/PurchasableProduct.h"
+#include "wire/messages/account/UserData.h"
 
 namespace Halvrek::Client {
 
@@ -20,7 +25,9 @@ struct ShowIssueAccessToQuestsAnimationSignal {};
 struct ChestOpenCompleteSignal {};
 struct NavigationButtonClickSignal {};
 struct OpenCardInfoSignal {};
-struct CurrentBattleVariantChangedSignal {};
+struct CurrentBattleVariantChangedSignal {
+    bool InBackgroundChanged = false;
+};
 struct BattleVariantUnlockedSignal {};
 struct BattleRewardReleaseSignal {};
 struct ChangeConnectionStateSignal {};
@@ -28,12 +35,23 @@ struct WipePlayerPrefsRequired {};
 struct WipeQuestsSignal {};
 struct QuestsUnlockedSignal {};
 struct ActiveQuestsUpdateSignal {};
-struct OnCurrencyAccrualSignal {};
+struct OnCurrencyAccrualSignal {
+    SharedLogic::Shop::CurrencyType CType{};
+    int32_t Amount = 0;
+    SharedLogic::MetaModels::Commands::RewardSource Source{};
+};
 struct GameConnectionErrorSignal {};
 struct CommandsApprovedRequestProblemSignal {};
-struct TrophyRoadLevelUpSignal {};
-struct TrophyRoadStepReachedSignal {};
-struct TrophyRoadRewardUnlockSignal {};
+struct TrophyRoadLevelUpSignal {
+    int32_t Level = 0;
+};
+struct TrophyRoadStepReachedSignal {
+    int32_t Step = 0;
+};
+struct TrophyRoadRewardUnlockSignal {
+    int32_t ArenaLevel = 0;
+    int32_t RewardIndex = 0;
+};
 struct OnSeasonStartedSignal {};
 struct OnWarPassLevelUnlockSignal {};
 struct OnTokensAddedSignal {};
@@ -41,7 +59,9 @@ struct OpenInformerPanelSignal {};
 struct PlayerEmojiSignal {};
 struct StartCardUpgradeSignal {};
 struct HighlightPlayButton {};
-struct OnVirtualCurrencyPaymentSignal {};
+struct OnVirtualCurrencyPaymentSignal {
+    SharedLogic::Shop::PaymentData paymentData;
+};
 struct FinishBattleAnalyticsSignal {};
 struct StartBattleAnalyticsSignal {};
 struct RequestFriendArrivedSignal {};
@@ -64,7 +84,9 @@ struct PlayCurrencyGainAnimationSignal {};
 struct PlayCurrencySpendAnimationSignal {};
 struct GoldSpendedSignal {};
 struct GemsSpendedSignal {};
-struct PlayerDataUpdatedSignal {};
+struct PlayerDataUpdatedSignal {
+    SharedLogic::Messages::UserData userData;
+};
 struct NeedUploadDecksStateSnapshotSignal {};
 struct OnFlagCapturedSignal {};
 struct CardUpgradeSignal {};
@@ -75,7 +97,9 @@ struct OnLocalPlayerInitSignal {};
 struct OnUnitDefeatSignal {};
 struct OnApplyCardLocalPlayerSignal {};
 struct UserAuthenticationChangedSignal {};
-struct ProductBoughtSignal {};
+struct ProductBoughtSignal {
+    SharedLogic::Shop::PurchasableProduct PurchasableProduct;
+};
 struct StartStepLobbyTutorialSignal {};
 struct FinishStepLobbyTutorialSignal {};
 struct OnTapLobbyTutorialSignal {};
@@ -119,8 +143,12 @@ struct CloseResultsBattlePanelSignal {};
 struct OnLobbyMainPanelLoadedSignal {};
 struct OnBattleResultsPanelLoadedSignal {};
 struct ToLobbySignal {};
-struct UpdateArmyBotControlSignal {};
-struct UpdateBattleSpeedSignal {};
+struct UpdateArmyBotControlSignal {
+    bool Status = false;
+};
+struct UpdateBattleSpeedSignal {
+    int32_t BattleSpeed = 1;  // the battle speed value: 1, 2 or 3
+};
 struct MetaModelReloadedSignal {};
 struct MetaModelUpdatedSignal {};
 struct RestoreNotApprovedTransactionListSignal {};

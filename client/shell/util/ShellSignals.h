@@ -38,7 +38,15 @@ struct SceneLoadedSignal {
 };
 struct BattleSceneLoadedSignal {};
 
-enum class AnalyticEvents : int32_t { BattleRequest = 0, BattleCancel = 1, LoadBundles = 35 };
+enum class AnalyticEvents : int32_t {
+    BattleRequest = 0,
+    BattleCancel = 1,
+    BattleArmyBotControl = 19,
+    BattleSpeed = 20,
+    AvatarChange = 23,
+    NameChange = 24,
+    LoadBundles = 35,
+};
 
 // An analytics event with its text parameters, for the analytics front end.
 struct AnalyticSignal {

@@ -1,0 +1,151 @@
+#pragma once
+// The client's meta world in a test: a real executor over the real command table runs every meta
+// signal a service fires on a small model; the model director's update, the clock and the shared
+// generator are scripted.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/services/MetaServicePorts.h"
+#include "client/shell/composition/ClientSignals.h"
+#include "tests/client/meta/ExecutorTestSupport.h"
+#include "tests/client/meta/FakeHub.h"
+
+namespace Halvrek::Testing {
+
+// A meta signal bound to `Command`, carrying the arguments the service handed out.
+template <class Command>
+struct RoutedSignal final : Meta::IMetaSignal {
+    explicit RoutedSignal(SharedLogic::MetaModels::CommandArgs a) : args(std::move(a)) {}
+    SharedLogic::MetaModels::CommandArgs args;
+    [[nodiscard]] SharedLogic::MetaModels::CommandArgs GetArgs() const override { return args; }
+};
+
+struct ModelUpdatedForTest {
+    SharedLogic::MetaModels::MetaModel* model = nullptr;
+};
+
+class MetaServicesRig : public Client::Services::IMetaSignalPort,
+                        public Client::Services::IMetaModelFeed,
+                        public Client::Services::IMetaClock,
+                        public Client::Services::IGameSettingsSource,
+                        public Client::Services::ISharedRandom,
+                        public Meta::IMetaModelAccess {
+public:
+    struct Fired {
+        std::string name;
+        SharedLogic::MetaModels::CommandArgs args;
+    };
+
+    MetaServicesRig() : hub(loop, "Application"), random(77) {
+        settings = NewPlayerSettings();
+        hub.DeclareSignal<ModelUpdatedForTest>().OptionalSubscriber();
+        hub.DeclareSignal<Client::GameRestartedSignal>().OptionalSubscriber();
+        executor = std::make_unique<Meta::SignalCommandsExecutioner>(
+            SharedLogic::MetaModels::MetaCommandTable(), binder, *this, fakeHub, connection, store, timers,
+            clock.Function(), "1.0.0", log);
+    }
+
+    // Binds a test signal of that name to the command.
+    template <class Command>
+    void Route(const std::string& name) {
+        binder.Bind<RoutedSignal<Command>, Command>();
+        routes[name] = [this](SharedLogic::MetaModels::CommandArgs a) {
+            executor->OnSignal(RoutedSignal<Command>(std::move(a)));
+        };
+    }
+    template <class S>
+    void Declare() {
+        hub.DeclareSignal<S>().OptionalSubscriber();
+    }
+    // Records every fire of S.
+    template <class S>
+    std::vector<S>& Record() {
+        auto list = std::make_shared<std::vector<S>>();
+        Declare<S>();
+        subscriptions.push_back(hub.Subscribe<S>(std::function<void(const S&)>([list](const S& s) { list->push_back(s); })));
+        keep.push_back(list);
+        return *list;
+    }
+
+    // A new model from the current settings, installed and announced.
+    SharedLogic::MetaModels::MetaModel& Install() {
+        auto next = std::make_unique<SharedLogic::MetaModels::MetaModel>(settings);
+        next->lastRandomState = SharedLogic::RandomExtensions::GetState(random);
+        next->loadTime = clock.now;
+        if (edit) edit(*next);
+        model = std::move(next);
+        hub.Fire(ModelUpdatedForTest{model.get()});
+        return *model;
+    }
+    [[nodiscard]] std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        for (const auto& f : fired) out.push_back(f.name);
+        return out;
+    }
+
+    // IMetaSignalPort
+    void FireMetaSignal(std::string_view signalName, SharedLogic::MetaModels::CommandArgs args) override {
+        fired.push_back({std::string(signalName), args});
+        if (recordOnly.contains(std::string(signalName))) return;
+        const auto it = routes.find(std::string(signalName));
+        if (it == routes.end()) {
+            ADD_FAILURE() << "no command for " << signalName;
+            return;
+        }
+        it->second(std::move(args));
+    }
+    // IMetaModelFeed
+    SharedLogic::MetaModels::MetaModel* CurrentMetaModel() override { return model.get(); }
+    Signals::SignalSubscription SubscribeMetaModelUpdated(
+        std::function<void(SharedLogic::MetaModels::MetaModel&)> handler) override {
+        return hub.Subscribe<ModelUpdatedForTest>(std::function<void(const ModelUpdatedForTest&)>(
+            [h = std::move(handler)](const ModelUpdatedForTest& s) { h(*s.model); }));
+    }
+    // IMetaClock
+    Wire::DateTime GetNow() const override { return clock.now; }
+    // IGameSettingsSource
+    const Client::Services::GameSettingsModel* CurrentGameSettings() const override { return &settings; }
+    // ISharedRandom: the scripted draws, then the minimum.
+    int32_t Range(int32_t min, int32_t max) override {
+        draws.emplace_back(min, max);
+        if (scriptedDraws.empty()) return min;
+        const int32_t v = scriptedDraws.front();
+        scriptedDraws.pop_front();
+        return v;
+    }
+    // IMetaModelAccess
+    SharedLogic::MetaModels::MetaModel& MetaModel() override { return *model; }
+    SharedLogic::MetaRandom& Random() override { return random; }
+    SharedLogic::GameSettingsModels::GameSettings* GameSettings() override { return &settings; }
+
+    Tasks::FrameLoop loop;
+    Signals::SignalHub hub;
+    SharedLogic::GameSettingsModels::GameSettings settings;
+    std::function<void(SharedLogic::MetaModels::MetaModel&)> edit;  // applied to each new model
+    std::unique_ptr<SharedLogic::MetaModels::MetaModel> model;
+    SharedLogic::MetaRandom random;
+    Meta::SignalsCommandsBinder binder;
+    FakeHub fakeHub;
+    RecordingConnection connection;
+    Meta::InMemoryKeyValueStore store;
+    Meta::FrameTimers timers;
+    ManualClock clock;
+    RecordingLog log;
+    std::unique_ptr<Meta::SignalCommandsExecutioner> executor;
+    std::map<std::string, std::function<void(SharedLogic::MetaModels::CommandArgs)>> routes;
+    std::vector<Fired> fired;
+    std::set<std::string> recordOnly;  // fired signals whose commands need more settings than a test gives
+    std::deque<int32_t> scriptedDraws;
+    std::vector<std::pair<int32_t, int32_t>> draws;
+    std::vector<Signals::SignalSubscription> subscriptions;
+    std::vector<std::shared_ptr<void>> keep;
+};
+
+}  // namespace Halvrek::Testing
