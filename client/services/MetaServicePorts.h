@@ -11,7 +11,7 @@
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "platform/signals/SignalHub.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::Client::Services {
 
