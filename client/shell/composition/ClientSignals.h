@@ -2,6 +2,8 @@
 // The signal types the installers declare. Their fields belong to the subsystems that fire them; until
 // those are built they are empty records, except the start scene's loading-progress record.
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "client/shell/util/ShellSignals.h"
 
@@ -70,7 +72,9 @@ struct GemsSpendedSignal {};
 struct PlayerDataUpdatedSignal {};
 struct NeedUploadDecksStateSnapshotSignal {};
 struct OnFlagCapturedSignal {};
-struct CardUpgradeSignal {};
+struct CardUpgradeSignal {
+    std::string CardCode;  // set after construction
+};
 struct WatchAdsSignal {};
 struct QuestsProceedSignal {};
 struct OnSquadDefeatSignal {};
@@ -109,10 +113,18 @@ struct OnClickDailyRewardSignal {};
 struct OnQuestStateChangedSignal {};
 struct OnAddCardCopiesSignal {};
 struct CustomAnalyticSignal {};
-struct CardUpgradeAnalyticSignal {};
+struct CardUpgradeAnalyticSignal {
+    CardUpgradeAnalyticSignal() = default;
+    CardUpgradeAnalyticSignal(std::string code, int32_t level) : cardCode(std::move(code)), cardLevel(level) {}
+    std::string cardCode;
+    int32_t cardLevel = 0;
+};
 struct CardUnlockAnalyticSignal {};
 struct ClaimRewardAnalyticSignal {};
-struct CardAddCopiesSignal {};
+struct CardAddCopiesSignal {
+    std::string Code;
+    int32_t Count = 0;
+};
 struct LocationUnlockedSignal {};
 struct MatchSearchFailSignal {};
 struct RewardForCompleteTutorialReceivedSignal {};
