@@ -111,7 +111,9 @@ struct OnClickOpenFriendsSignal {};
 struct OnClickCardPerkSignal {};
 struct OnClickDailyRewardSignal {};
 struct OnQuestStateChangedSignal {};
-struct OnAddCardCopiesSignal {};
+struct OnAddCardCopiesSignal {
+    std::string CardCode;
+};
 struct CustomAnalyticSignal {};
 struct CardUpgradeAnalyticSignal {
     CardUpgradeAnalyticSignal() = default;
@@ -125,7 +127,9 @@ struct CardAddCopiesSignal {
     std::string Code;
     int32_t Count = 0;
 };
-struct LocationUnlockedSignal {};
+struct LocationUnlockedSignal {
+    std::string Code;
+};
 struct MatchSearchFailSignal {};
 struct RewardForCompleteTutorialReceivedSignal {};
 struct TutorialStepCompletedSignal {};
