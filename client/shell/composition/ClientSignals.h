@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "client/shell/util/ShellSignals.h"
+#include "meta/model/shop/CurrencyType.h"
+#include "platform/mathf/Vector.h"
 
 namespace Halvrek::Client {
 
@@ -65,7 +67,12 @@ struct OnAdsStatusChangeSignal {};
 struct WatchAdsCompleteSignal {};
 struct OnBuyAutoBattlesInBattles {};
 struct FriendsCountChangedSignal {};
-struct PlayCurrencyGainAnimationSignal {};
+struct PlayCurrencyGainAnimationSignal {
+    SharedLogic::Shop::CurrencyType currencyType = SharedLogic::Shop::CurrencyType::Gold;
+    Mathf::Vector3 startPos;
+    int32_t amount = 0;
+    float delay = 0;
+};
 struct PlayCurrencySpendAnimationSignal {};
 struct GoldSpendedSignal {};
 struct GemsSpendedSignal {};
