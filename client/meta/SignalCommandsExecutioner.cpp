@@ -84,7 +84,12 @@ void SignalCommandsExecutioner::Initialize() {
     ScheduleSendLoop();
 }
 
+void SignalCommandsExecutioner::SubscribeSignals(Signals::SignalHub& hub) {
+    signalSubscriptions_ = binder_.SubscribeAll(hub, [this](const IMetaSignal& signal) { OnSignal(signal); });
+}
+
 void SignalCommandsExecutioner::Dispose() {
+    signalSubscriptions_.clear();
     if (retrySend_) timers_.Cancel(*retrySend_);
     if (sendLoop_) timers_.Cancel(*sendLoop_);
     retrySend_.reset();

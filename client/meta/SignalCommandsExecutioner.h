@@ -54,6 +54,8 @@ public:
 
     // Starts the send loop.
     void Initialize();
+    // Subscribes one handler per bound signal type on the hub (OnSignal), in binding order.
+    void SubscribeSignals(Signals::SignalHub& hub);
     // Runs the command bound to the signal's type; nothing for an unbound type. A command that throws
     // is reported and rethrown.
     void OnSignal(const IMetaSignal& signal);
@@ -118,6 +120,7 @@ private:
     std::string notApprovedTransactionsVersion_;
     std::optional<FrameTimers::TimerId> retrySend_;
     std::optional<FrameTimers::TimerId> sendLoop_;
+    std::vector<Signals::SignalSubscription> signalSubscriptions_;
     bool isSendState_ = false;
     SharedLogic::MetaModels::MetaModel* currentMetaModel_ = nullptr;
     // Continuations of sends in flight check it: the executor may be gone when an answer arrives.

@@ -3,6 +3,8 @@
 // those are built they are empty records. The shell's own records (scene flow, loading, settings,
 // graphics) come from their services' headers.
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/settings/SettingsSignals.h"
@@ -11,6 +13,7 @@
 #include "meta/model/shop/CurrencyType.h"
 #include "meta/model/shop/PaymentData.h"
 #include "meta/model/shop/PurchasableProduct.h"
+#include "platform/mathf/Vector.h"
 #include "wire/messages/account/UserData.h"
 
 namespace Halvrek::Client {
@@ -80,7 +83,12 @@ struct OnAdsStatusChangeSignal {};
 struct WatchAdsCompleteSignal {};
 struct OnBuyAutoBattlesInBattles {};
 struct FriendsCountChangedSignal {};
-struct PlayCurrencyGainAnimationSignal {};
+struct PlayCurrencyGainAnimationSignal {
+    SharedLogic::Shop::CurrencyType currencyType = SharedLogic::Shop::CurrencyType::Gold;
+    Mathf::Vector3 startPos;
+    int32_t amount = 0;
+    float delay = 0;
+};
 struct PlayCurrencySpendAnimationSignal {};
 struct GoldSpendedSignal {};
 struct GemsSpendedSignal {};
@@ -89,7 +97,9 @@ struct PlayerDataUpdatedSignal {
 };
 struct NeedUploadDecksStateSnapshotSignal {};
 struct OnFlagCapturedSignal {};
-struct CardUpgradeSignal {};
+struct CardUpgradeSignal {
+    std::string CardCode;  // set after construction
+};
 struct WatchAdsSignal {};
 struct QuestsProceedSignal {};
 struct OnSquadDefeatSignal {};
@@ -126,13 +136,25 @@ struct OnClickOpenFriendsSignal {};
 struct OnClickCardPerkSignal {};
 struct OnClickDailyRewardSignal {};
 struct OnQuestStateChangedSignal {};
-struct OnAddCardCopiesSignal {};
+struct OnAddCardCopiesSignal {
+    std::string CardCode;
+};
 struct CustomAnalyticSignal {};
-struct CardUpgradeAnalyticSignal {};
+struct CardUpgradeAnalyticSignal {
+    CardUpgradeAnalyticSignal() = default;
+    CardUpgradeAnalyticSignal(std::string code, int32_t level) : cardCode(std::move(code)), cardLevel(level) {}
+    std::string cardCode;
+    int32_t cardLevel = 0;
+};
 struct CardUnlockAnalyticSignal {};
 struct ClaimRewardAnalyticSignal {};
-struct CardAddCopiesSignal {};
-struct LocationUnlockedSignal {};
+struct CardAddCopiesSignal {
+    std::string Code;
+    int32_t Count = 0;
+};
+struct LocationUnlockedSignal {
+    std::string Code;
+};
 struct MatchSearchFailSignal {};
 struct RewardForCompleteTutorialReceivedSignal {};
 struct TutorialStepCompletedSignal {};

@@ -1,0 +1,120 @@
+#pragma once
+// A small player world for the card services: the card catalogue of the rules tests, the real
+// command executor bound to the hub, a scripted meta-model director and scripted trophy road.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/services/CardsDirector.h"
+#include "client/services/MetaSignalBindings.h"
+#include "client/services/MetaSignals.h"
+#include "client/shell/composition/ClientSignals.h"
+#include "tests/client/meta/ExecutorTestSupport.h"
+#include "tests/client/meta/FakeHub.h"
+#include "tests/client/services/ScriptedMetaModelHolder.h"
+#include "tests/meta/rules/commands/cards/CardSettingsFixture.h"
+
+namespace Halvrek::Testing {
+
+namespace Cards = Client::Cards;
+
+class WorldModels final : public Meta::IMetaModelAccess {
+public:
+    explicit WorldModels(SharedLogic::GameSettingsModels::GameSettings s) : settings(std::move(s)), random(5) {}
+    SharedLogic::MetaModels::MetaModel& MetaModel() override { return *model; }
+    SharedLogic::MetaRandom& Random() override { return random; }
+    SharedLogic::GameSettingsModels::GameSettings* GameSettings() override { return &settings; }
+    SharedLogic::GameSettingsModels::GameSettings settings;
+    std::unique_ptr<SharedLogic::MetaModels::MetaModel> model =
+        std::make_unique<SharedLogic::MetaModels::MetaModel>(settings);
+    SharedLogic::MetaRandom random;
+};
+
+class ModelResources final : public Cards::IPlayerResourceChecks {
+public:
+    explicit ModelResources(WorldModels& m) : models(m) {}
+    bool CanSpendGold(int32_t amount) const override { return models.model->gameResources->Gold->Value >= amount; }
+    bool CanSpendRunes(int32_t amount, Cards::Rarity, Cards::Nation) const override { return amount <= runes; }
+    WorldModels& models;
+    int32_t runes = 0;
+};
+
+class ScriptedTrophyRoad final : public Cards::ITrophyRoadCards {
+public:
+    int32_t GetArenaIdForCard(const std::string& code) const override {
+        for (const auto& [level, codes] : arenas)
+            for (const auto& c : codes)
+                if (c == code) return level;
+        return 0;
+    }
+    std::vector<std::string> GetAvailableCards() const override { return GetAvailableCardsByArenaLevel(reached); }
+    int32_t GetMaximumAchievedArenaLevel() const override { return reached; }
+    std::vector<std::string> GetAvailableCardsByArenaLevel(int32_t level) const override {
+        std::vector<std::string> out;
+        for (const auto& [l, codes] : arenas)
+            if (l <= level) out.insert(out.end(), codes.begin(), codes.end());
+        return out;
+    }
+    std::map<int32_t, std::vector<std::string>> arenas;
+    int32_t reached = 0;
+};
+
+inline Cards::CardSettingsGroup Group(std::string code, Cards::CardPrototypeType type, bool hidden = false,
+                                      std::vector<bool> notUpgradable = {}) {
+    Cards::CardSettingsGroup g;
+    g.View._code = std::move(code);
+    g.View._isHidden = hidden;
+    g.PrototypeType = type;
+    g.EffectSlotsNotUpgradable = std::move(notUpgradable);
+    return g;
+}
+
+// archer (Common, owned, grade 1, perk 0 upgradable), knight (Rare), horse (Common, hidden) have
+// views; the commander caesar has none, so it gets no card object.
+class CardWorld {
+public:
+    CardWorld()
+        : hub(loop, "app"),
+          binder(hub),
+          models(SharedLogic::Testing::CardGameSettings()),
+          resources(models),
+          executor(SharedLogic::MetaModels::MetaCommandTable(), binder, models, server, connection, store, timers,
+                   clock.Function(), "1.0.0", log),
+          factory(hub, resources, director, [this]() -> const Cards::GameSettings& { return models.settings; }) {
+        Client::MetaSignalBindings::BindSignalsAndCommands(binder);
+        hub.DeclareSignal<Client::GameRestartedSignal>().OptionalSubscriber();
+        hub.DeclareSignal<Client::CardUpgradeSignal>().OptionalSubscriber();
+        hub.DeclareSignal<Client::CardUpgradeAnalyticSignal>().OptionalSubscriber();
+        hub.DeclareSignal<Client::CardAddCopiesSignal>();
+        executor.Initialize();
+        executor.SubscribeSignals(hub);
+        groups = {Group("archer", Cards::CardPrototypeType::Squad, false, {false, true}),
+                  Group("knight", Cards::CardPrototypeType::Squad),
+                  Group("horse", Cards::CardPrototypeType::Squad, true)};
+    }
+    [[nodiscard]] std::vector<std::string> Fired() const { return log_; }
+    [[nodiscard]] size_t Transactions() const { return executor.TransactionList().size(); }
+
+    Tasks::FrameLoop loop;
+    Signals::SignalHub hub;
+    Meta::SignalsCommandsBinder binder;
+    WorldModels models;
+    ModelResources resources;
+    FakeHub server;
+    RecordingConnection connection;
+    Meta::InMemoryKeyValueStore store;
+    Meta::FrameTimers timers;
+    ManualClock clock;
+    RecordingLog log;
+    Meta::SignalCommandsExecutioner executor;
+    ScriptedMetaModelHolder director;
+    Cards::CardsFactory factory;
+    ScriptedTrophyRoad road;
+    std::vector<Cards::CardSettingsGroup> groups;
+    std::vector<std::string> log_;
+};
+
+}  // namespace Halvrek::Testing
