@@ -11,7 +11,7 @@
 #include "meta/model/common/RewardSource.h"
 #include "meta/model/resources/RuneType.h"
 #include "meta/rules/settings/battle/BattleMode.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::Client::SharedMetaModel::Signals {
 

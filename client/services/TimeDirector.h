@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "client/services/MetaModelHolder.h"
-#include "wire/core/DateTime.h"
+#include "platform/msgpack/DateTime.h"
 
 namespace Halvrek::Client {
 
