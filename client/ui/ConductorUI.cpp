@@ -71,11 +71,14 @@ void ConductorUI::ClosePanel(size_t index) {
     panelStates_.erase(panelStates_.begin() + static_cast<std::ptrdiff_t>(index));
     if (panelStates_.empty()) return;
     if (index < panelStates_.size()) {
-        // A screen below the top closed itself: the top stays as it is; the snapshots above drop its flag
-        // so that each still holds one flag per entry below it.
+        // A screen below the top closed itself: the top stays as it is. The snapshots above drop its flag,
+        // so each still holds one flag per entry below it, and the entry directly above takes over the
+        // closed one's snapshot of the entries below, as if it had been pushed without it.
         for (size_t i = index; i < panelStates_.size(); ++i) {
             auto& flags = panelStates_[i].previousStates;
             if (index < flags.size()) flags.erase(flags.begin() + static_cast<std::ptrdiff_t>(index));
+            if (i == index)
+                for (size_t f = 0; f < flags.size() && f < closed.previousStates.size(); ++f) flags[f] = closed.previousStates[f];
         }
         return;
     }
