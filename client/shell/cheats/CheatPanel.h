@@ -2,6 +2,7 @@
 // The developer cheat panel of the lobby: a tab strip over tab views that build their rows of controls
 // when shown and destroy them when hidden. Nothing binds or opens it in a player's client; its rows act
 // only in a development build (-DHALVREK_DEVELOPMENT_BUILD=1).
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/msgpack/TypeName.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/ui/UIEvent.h"
 #include "platform/ui/Widgets.h"
@@ -108,6 +110,15 @@ public:
     // A dropdown of an enumeration's value names in ascending value order, titled with the type's short name.
     void InitDropDown(std::string_view fullTypeName, const std::vector<std::string>& valueNames,
                       const std::string& currentValueText, bool isLeft, std::function<void(int)> action);
+    // The same for an enumeration whose names table is indexed by value (0, 1, 2...).
+    template <class T, size_t N>
+    void InitDropDown(T currentValue, const std::array<std::string_view, N>& valueNames, bool isLeft,
+                      std::function<void(int)> action) {
+        const std::vector<std::string> names(valueNames.begin(), valueNames.end());
+        const auto index = static_cast<size_t>(currentValue);
+        InitDropDown(Wire::DottedTypeName(typeid(T)), names, index < N ? names[index] : std::string(), isLeft,
+                     std::move(action));
+    }
     void InitSpacer(float height, bool isLeft);
     void ClearSettings();
 

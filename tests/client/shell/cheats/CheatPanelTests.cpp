@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/shell/cheats/CheatPanel.h"
@@ -11,6 +13,11 @@
 
 namespace Halvrek::Client {
 namespace {
+
+struct CheatTabs {
+    enum class BattleMode : int32_t { WinPoints = 0, Flags = 1, Survival = 2 };
+    static constexpr std::array<std::string_view, 3> BattleModeNames{"WinPoints", "Flags", "Survival"};
+};
 
 // A tab that builds one row of each kind from the values current when it is shown.
 class SampleTab final : public BaseCheatTabViewUI {
@@ -188,6 +195,13 @@ TEST_F(CheatRowsTest, DropdownRowsListTheValueNamesUnderTheTypesShortName) {
     tab.InitDropDown("Rarity", names, "Mythic", true, [](int) {});
     EXPECT_EQ(Row<DropdownDisplayUI>(tab, 2)._dropdown->value(), -1);
     EXPECT_EQ(Row<DropdownDisplayUI>(tab, 2)._dropdown->captionText, "");
+
+    // Over a nested enumeration: titled with its own name, the current value's name selected.
+    tab.InitDropDown(CheatTabs::BattleMode::Survival, CheatTabs::BattleModeNames, false, [](int) {});
+    auto& nested = Row<DropdownDisplayUI>(tab, 3);
+    EXPECT_EQ(nested._text->text, "BattleMode");
+    EXPECT_EQ(nested._dropdown->options, (std::vector<std::string>{"WinPoints", "Flags", "Survival"}));
+    EXPECT_EQ(nested._dropdown->value(), 2);
 }
 
 struct RecordingTopUI final : ICheatTopUIConductor {
