@@ -1,5 +1,7 @@
+#pragma once
 // Every record: its written keys, in order, as an independent decoder reads them, and a round trip
-// of a value in which every member differs from its zero value.
+// of a value in which every member differs from its zero value. The cases are typed tests
+// instantiated over groups of records in the KeyTables*Test.cpp files, so no one file compiles all.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,8 +12,7 @@
 #include "tests/wire/messages/AllMessages.h"
 #include "tests/wire/messages/MessageTestSupport.h"
 
-namespace Halvrek::SharedLogic {
-namespace {
+namespace Halvrek::SharedLogic::KeyTablesTesting {
 
 using namespace Messages;
 using namespace PlayerData;
@@ -428,16 +429,9 @@ struct Spec<WarpassState> {
 template <class T>
 class EveryRecord : public ::testing::Test {};
 
-using Records = ::testing::Types<
-    Shop::PurchasableProduct, Shop::PurchasedProduct, RandomState, AuthData, SharedPlayerData, UserData, Account,
-    AccountsList, PlayerProfileData, CardBattleInfo, PlayerBattleData, BattleResultData, BattleResults,
-    LeaderboardEntry, LeaderboardEntries, Friend, Friends, FriendRequest, FriendRequestResult, FriendInvite,
-    FriendInvites, FriendState, FriendStates, FriendlyBattleInvite, CancelBattleInviteSignal, RevokeBattleInviteSignal,
-    CardState, CollectionState, CardsData::DeckSlot, CardsData::Deck, DecksSetup, DecksState, TrophyRoadRewardState,
-    TrophyRoadArenaState, TrophyRoadState, BattlePassLevelState, WarpassRewardState, WarpassState>;
-TYPED_TEST_SUITE(EveryRecord, Records);
+TYPED_TEST_SUITE_P(EveryRecord);
 
-TYPED_TEST(EveryRecord, WritesAllKeysInTableOrder) {
+TYPED_TEST_P(EveryRecord, WritesAllKeysInTableOrder) {
     const std::vector<std::string> expected = Spec<TypeParam>::Keys();
     EXPECT_EQ(Wire::Testing::MapKeys(Wire::Testing::Bytes(TypeParam{})), expected);
     const auto bytes = Wire::Testing::Bytes(Spec<TypeParam>::Sample());
@@ -447,7 +441,7 @@ TYPED_TEST(EveryRecord, WritesAllKeysInTableOrder) {
 }
 
 // The sample sets every member away from its zero value, so the round trip covers each of them.
-TYPED_TEST(EveryRecord, SampleRoundTripsWithEveryMemberSet) {
+TYPED_TEST_P(EveryRecord, SampleRoundTripsWithEveryMemberSet) {
     const TypeParam sample = Spec<TypeParam>::Sample();
     static constexpr auto table = Wire::KeyTableOf<TypeParam>();
     size_t index = 0;
@@ -466,7 +460,7 @@ TYPED_TEST(EveryRecord, SampleRoundTripsWithEveryMemberSet) {
 }
 
 // Keys in reverse order read the same record; writing restores the table order.
-TYPED_TEST(EveryRecord, KeysInAnyOrderReadTheSameRecord) {
+TYPED_TEST_P(EveryRecord, KeysInAnyOrderReadTheSameRecord) {
     const TypeParam sample = Spec<TypeParam>::Sample();
     const auto bytes = Wire::Testing::Bytes(sample);
     // Split the written map into its entries with our own reader, then write them back reversed.
@@ -490,5 +484,7 @@ TYPED_TEST(EveryRecord, KeysInAnyOrderReadTheSameRecord) {
     EXPECT_EQ(Wire::Testing::Bytes(back), bytes);
 }
 
-} // namespace
-} // namespace Halvrek::SharedLogic
+REGISTER_TYPED_TEST_SUITE_P(EveryRecord, WritesAllKeysInTableOrder, SampleRoundTripsWithEveryMemberSet,
+                            KeysInAnyOrderReadTheSameRecord);
+
+}  // namespace Halvrek::SharedLogic::KeyTablesTesting
