@@ -7,20 +7,7 @@
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 
-enum class BookType : int32_t {
-    Universal = 0,
-    Common = 1,
-    Rare = 2,
-    Epic = 3,
-    Legendary = 4,
-    Hero = 5,
-    Rome = 6,
-    Celt = 7,
-    Africa = 8,
-    China = 9,
-    Hun = 10,
-    Greek = 11,
-};
+enum class BookType : int32_t { HALVREK_STACK_KINDS(HALVREK_STACK_KIND_VALUE) };
 
 [[nodiscard]] constexpr std::string_view EnumName(BookType t) { return EnumName(static_cast<RuneType>(t)); }
 

@@ -8,26 +8,16 @@
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 
-enum class RuneType : int32_t {
-    Universal = 0,
-    Common = 1,
-    Rare = 2,
-    Epic = 3,
-    Legendary = 4,
-    Hero = 5,
-    Rome = 6,
-    Celt = 7,
-    Africa = 8,
-    China = 9,
-    Hun = 10,
-    Greek = 11,
-};
+// The kinds in value order; RuneType and BookType both list them.
+#define HALVREK_STACK_KINDS(X) \
+    X(Universal, 0) X(Common, 1) X(Rare, 2) X(Epic, 3) X(Legendary, 4) X(Hero, 5) \
+    X(Rome, 6) X(Celt, 7) X(Africa, 8) X(China, 9) X(Hun, 10) X(Greek, 11)
+#define HALVREK_STACK_KIND_VALUE(name, value) name = value,
+#define HALVREK_STACK_KIND_NAME(name, value) #name,
 
+enum class RuneType : int32_t { HALVREK_STACK_KINDS(HALVREK_STACK_KIND_VALUE) };
 
-inline constexpr std::array<std::string_view, 12> RuneKindNames{
-    "Universal", "Common", "Rare", "Epic", "Legendary", "Hero",
-    "Rome",      "Celt",   "Africa", "China", "Hun",     "Greek",
-};
+inline constexpr std::array<std::string_view, 12> RuneKindNames{HALVREK_STACK_KINDS(HALVREK_STACK_KIND_NAME)};
 
 // The member name of a value; empty for a value that names no member.
 [[nodiscard]] constexpr std::string_view EnumName(RuneType t) {

@@ -1,26 +1,11 @@
 #pragma once
-#include <cstdint>
-#include "platform/msgpack/RecordFormatter.h"
+#include "meta/model/resources/RuneType.h"
+#include "meta/model/resources/TypeStackModel.h"
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 
-// A stack of one rune kind; TypeId holds a RuneType value.
-class TypeRuneModel {
-public:
-    int32_t TypeId = 0;
-    int32_t Amount = 0;
-
-    TypeRuneModel() = default;
-    TypeRuneModel(int32_t typeId, int32_t amount) : TypeId(typeId), Amount(amount) {}
-
-    // The wire members in wire order, under their wire keys.
-    static constexpr auto MessagePackKeys() {
-        using namespace ::Halvrek::Wire;
-        return MapRecord(Key<"TypeId">(&TypeRuneModel::TypeId),
-                         Key<"Amount">(&TypeRuneModel::Amount));
-    }
-
-    friend bool operator==(const TypeRuneModel&, const TypeRuneModel&) = default;
-};
+template <>
+inline constexpr std::string_view StackModelTypeName<RuneType> = "Halvrek.SharedLogic.MetaModels.ResourceModel.TypeRuneModel";
+using TypeRuneModel = TypeStackModel<RuneType>;
 
 }  // namespace Halvrek::SharedLogic::MetaModels::ResourceModel

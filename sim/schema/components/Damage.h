@@ -19,27 +19,38 @@
 #include "sim/schema/components/RecordHash.h"
 #include "sim/schema/components/RoshamboModifier.h"
 
+// The fields of a hit, in serialisation order, as (record, state type, state member, prototype type,
+// name): Damage and AreaDamage (which adds Radius) declare and table their members from this one list.
+#define HALVREK_DAMAGE_FIELDS(X, C)                                                                      \
+    X(C, Systems::DamageImpulseType, ImpulseType, DamageImpulseType_Prototype, ImpulseType)              \
+    X(C, Systems::DamageType, DamageType, DamageType_Prototype, DamageType)                              \
+    X(C, int32_t, IdTeamOwner, int32_t, IdTeamOwner)                                                     \
+    X(C, int32_t, SourceTroopEntityIndex, int32_t, SourceTroopEntityIndex)                               \
+    X(C, SimKit::FrameBool, DestroyArmor, SimKit::FrameBool, DestroyArmor)                               \
+    X(C, SimKit::FrameBool, IsBerserk, SimKit::FrameBool, IsBerserk)                                     \
+    X(C, SimKit::FrameBool, IsCritical, SimKit::FrameBool, IsCritical)                                   \
+    X(C, SimKit::FrameBool, IsFirstStrike, SimKit::FrameBool, IsFirstStrike)                             \
+    X(C, SimKit::FrameBool, IsOverTime, SimKit::FrameBool, IsOverTime)                                   \
+    X(C, SimKit::FrameListPtr<CardType>, KillTypesPtr, std::vector<CardType_Prototype>, KillTypes)       \
+    X(C, SimKit::FrameListPtr<RoshamboModifier>, RoshamboModifiersPtr,                                   \
+      std::vector<RoshamboModifier_Prototype>, RoshamboModifiers)                                        \
+    X(C, AssetRefCardSettings, SourceCard, AssetRefCardSettings, SourceCard)                             \
+    X(C, SimKit::EntityHandle, Owner, int32_t /* map entity reference */, Owner)                         \
+    X(C, SimKit::FixedPoint, ArmorPiercingPercent, SimKit::FixedPoint, ArmorPiercingPercent)             \
+    X(C, SimKit::FixedPoint, ProjectileSpeed, SimKit::FixedPoint, ProjectileSpeed)                       \
+    X(C, SimKit::FixedPoint, StunDuration, SimKit::FixedPoint, StunDuration)                             \
+    X(C, SimKit::FixedPoint, Value, SimKit::FixedPoint, Value)                                           \
+    X(C, SimKit::FixedPoint, ValueModifier, SimKit::FixedPoint, ValueModifier)
+
+#define HALVREK_DAMAGE_MEMBER(C, State, member, Prototype, name) State member{};
+#define HALVREK_DAMAGE_FIELD(C, State, member, Prototype, name) SimKit::Field{#name, &C::member},
+#define HALVREK_DAMAGE_PROTOTYPE_MEMBER(C, State, member, Prototype, name) Prototype name{};
+#define HALVREK_DAMAGE_PROTOTYPE_FIELD(C, State, member, Prototype, name) SimKit::Field{#name, &C::name},
+
 namespace Halvrek::Systems {
 
 struct Damage {
-    Systems::DamageImpulseType ImpulseType{};
-    Systems::DamageType DamageType{};
-    int32_t IdTeamOwner = 0;
-    int32_t SourceTroopEntityIndex = 0;
-    SimKit::FrameBool DestroyArmor;
-    SimKit::FrameBool IsBerserk;
-    SimKit::FrameBool IsCritical;
-    SimKit::FrameBool IsFirstStrike;
-    SimKit::FrameBool IsOverTime;
-    SimKit::FrameListPtr<CardType> KillTypesPtr;
-    SimKit::FrameListPtr<RoshamboModifier> RoshamboModifiersPtr;
-    AssetRefCardSettings SourceCard;
-    SimKit::EntityHandle Owner;
-    SimKit::FixedPoint ArmorPiercingPercent;
-    SimKit::FixedPoint ProjectileSpeed;
-    SimKit::FixedPoint StunDuration;
-    SimKit::FixedPoint Value;
-    SimKit::FixedPoint ValueModifier;
+    HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_MEMBER, Damage)
 
     [[nodiscard]] SimKit::FrameListPtr<CardType> KillTypes() const { return KillTypesPtr; }
     void KillTypes(SimKit::FrameListPtr<CardType> list) { KillTypesPtr = list; }
@@ -59,68 +70,13 @@ struct Damage {
     bool operator==(const Damage&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1439); }
 
-    static constexpr auto Fields = std::tuple{
-        SimKit::Field{"ImpulseType", &Damage::ImpulseType},
-        SimKit::Field{"DamageType", &Damage::DamageType},
-        SimKit::Field{"IdTeamOwner", &Damage::IdTeamOwner},
-        SimKit::Field{"SourceTroopEntityIndex", &Damage::SourceTroopEntityIndex},
-        SimKit::Field{"DestroyArmor", &Damage::DestroyArmor},
-        SimKit::Field{"IsBerserk", &Damage::IsBerserk},
-        SimKit::Field{"IsCritical", &Damage::IsCritical},
-        SimKit::Field{"IsFirstStrike", &Damage::IsFirstStrike},
-        SimKit::Field{"IsOverTime", &Damage::IsOverTime},
-        SimKit::Field{"KillTypes", &Damage::KillTypesPtr},
-        SimKit::Field{"RoshamboModifiers", &Damage::RoshamboModifiersPtr},
-        SimKit::Field{"SourceCard", &Damage::SourceCard},
-        SimKit::Field{"Owner", &Damage::Owner},
-        SimKit::Field{"ArmorPiercingPercent", &Damage::ArmorPiercingPercent},
-        SimKit::Field{"ProjectileSpeed", &Damage::ProjectileSpeed},
-        SimKit::Field{"StunDuration", &Damage::StunDuration},
-        SimKit::Field{"Value", &Damage::Value},
-        SimKit::Field{"ValueModifier", &Damage::ValueModifier},
-    };
+    static constexpr auto Fields = std::tuple{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_FIELD, Damage)};
 };
 
 struct Damage_Prototype : StructPrototype<Damage_Prototype, Damage> {
-    DamageImpulseType_Prototype ImpulseType;
-    DamageType_Prototype DamageType;
-    int32_t IdTeamOwner = 0;
-    int32_t SourceTroopEntityIndex = 0;
-    SimKit::FrameBool DestroyArmor;
-    SimKit::FrameBool IsBerserk;
-    SimKit::FrameBool IsCritical;
-    SimKit::FrameBool IsFirstStrike;
-    SimKit::FrameBool IsOverTime;
-    std::vector<CardType_Prototype> KillTypes;
-    std::vector<RoshamboModifier_Prototype> RoshamboModifiers;
-    AssetRefCardSettings SourceCard;
-    int32_t Owner = 0;  // map entity reference
-    SimKit::FixedPoint ArmorPiercingPercent;
-    SimKit::FixedPoint ProjectileSpeed;
-    SimKit::FixedPoint StunDuration;
-    SimKit::FixedPoint Value;
-    SimKit::FixedPoint ValueModifier;
+    HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_PROTOTYPE_MEMBER, Damage_Prototype)
 
-    static constexpr auto Fields = std::tuple{
-        SimKit::Field{"ImpulseType", &Damage_Prototype::ImpulseType},
-        SimKit::Field{"DamageType", &Damage_Prototype::DamageType},
-        SimKit::Field{"IdTeamOwner", &Damage_Prototype::IdTeamOwner},
-        SimKit::Field{"SourceTroopEntityIndex", &Damage_Prototype::SourceTroopEntityIndex},
-        SimKit::Field{"DestroyArmor", &Damage_Prototype::DestroyArmor},
-        SimKit::Field{"IsBerserk", &Damage_Prototype::IsBerserk},
-        SimKit::Field{"IsCritical", &Damage_Prototype::IsCritical},
-        SimKit::Field{"IsFirstStrike", &Damage_Prototype::IsFirstStrike},
-        SimKit::Field{"IsOverTime", &Damage_Prototype::IsOverTime},
-        SimKit::Field{"KillTypes", &Damage_Prototype::KillTypes},
-        SimKit::Field{"RoshamboModifiers", &Damage_Prototype::RoshamboModifiers},
-        SimKit::Field{"SourceCard", &Damage_Prototype::SourceCard},
-        SimKit::Field{"Owner", &Damage_Prototype::Owner},
-        SimKit::Field{"ArmorPiercingPercent", &Damage_Prototype::ArmorPiercingPercent},
-        SimKit::Field{"ProjectileSpeed", &Damage_Prototype::ProjectileSpeed},
-        SimKit::Field{"StunDuration", &Damage_Prototype::StunDuration},
-        SimKit::Field{"Value", &Damage_Prototype::Value},
-        SimKit::Field{"ValueModifier", &Damage_Prototype::ValueModifier},
-    };
+    static constexpr auto Fields = std::tuple{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_PROTOTYPE_FIELD, Damage_Prototype)};
 };
 
 }  // namespace Halvrek::Systems

@@ -1,5 +1,5 @@
 #pragma once
-// Round trips of settings records with every member set, as a typed test instantiated over thirds of
+// Round trips of settings records with every member set, as a typed test instantiated over groups of
 // the records in SettingsRoundTrip*Test.cpp (one file for all of them compiles too long).
 #include "tests/wire/settings/SettingsWireSupport.h"
 

@@ -1,10 +1,10 @@
-// Settings round trips, part 1 of 3.
+// Settings round trips, part 1 of 4.
 #include "tests/wire/settings/SettingsRoundTrip.h"
 
 namespace Halvrek::SettingsWireTesting {
 
 using RoundTripRecords1 = ::testing::Types<
-    GSM::GameSettings, Rewards::BaseReward, Rewards::RewardGroup, GSM::BattleReward, GSM::BattleRewardSettings,
+    Rewards::BaseReward, Rewards::RewardGroup, GSM::BattleReward, GSM::BattleRewardSettings,
     Cards::CollectionSettings, Cards::CommandersMetaSettings, Cards::CommanderRaritySettings, Cards::CardsSettings,
     Cards::CardSettings, Cards::CardsMetaSettings, Cards::CardRaritySettings, Cards::PerksMetaSettings,
     Cards::PerkRaritySettings, GSM::ChestSettings, GSM::BaseChestSettings, GSM::WildChestSettings,

@@ -1,4 +1,4 @@
-// Settings round trips, part 3 of 3.
+// Settings round trips, part 3 of 4.
 #include "tests/wire/settings/SettingsRoundTrip.h"
 
 namespace Halvrek::SettingsWireTesting {

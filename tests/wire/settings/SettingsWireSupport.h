@@ -147,8 +147,10 @@ public:
         return value;
     }
 
+    // Not inlined (nor Fill): inlining the whole recursion into one function costs the optimiser most of
+    // a file that fills the settings root.
     template <class T>
-    void FillRecord(T& obj) {
+    [[gnu::noinline]] void FillRecord(T& obj) {
         static constexpr auto table = Wire::KeyTableOf<T>();
         Wire::ApplyFields([&](const auto&... f) { (Fill(obj.*(f.member)), ...); }, table.fields);
     }
@@ -163,7 +165,7 @@ private:
     }
 
     template <class M>
-    void Fill(M& m) {
+    [[gnu::noinline]] void Fill(M& m) {
         if constexpr (std::is_same_v<M, bool>) {
             m = true;
         } else if constexpr (std::is_same_v<M, float>) {
