@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "wire/core/RecordFormatter.h"
+#include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::ResourceModel {
 

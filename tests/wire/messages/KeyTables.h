@@ -11,11 +11,11 @@
 
 #include "meta/model/Box.h"
 #include "meta/model/ModelSupport.h"
-#include "tests/wire/core/MsgpackCxxDump.h"
+#include "tests/platform/msgpack/MsgpackCxxDump.h"
 #include "tests/wire/messages/MessageTestSupport.h"
-#include "wire/core/DateTime.h"
-#include "wire/core/RecordFormatter.h"
-#include "wire/core/TimeSpan.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/RecordFormatter.h"
+#include "platform/msgpack/TimeSpan.h"
 
 namespace Halvrek::SharedLogic::Messages {}
 namespace Halvrek::SharedLogic::PlayerData {}

@@ -7,10 +7,10 @@
 
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
-#include "tests/wire/core/Hex.h"
+#include "tests/platform/msgpack/Hex.h"
 #include "tests/wire/meta_model/Samples.h"
 #include "tests/wire/meta_model/Wire.h"
-#include "wire/core/MessagePackSerializer.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
 namespace {

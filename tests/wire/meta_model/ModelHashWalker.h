@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "meta/model/MetaModel.h"
-#include "wire/core/TypeName.h"
+#include "platform/msgpack/TypeName.h"
 
 namespace Halvrek::SharedLogic::MetaModels::HashWalkTesting {
 
