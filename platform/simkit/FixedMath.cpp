@@ -1,5 +1,6 @@
 #include "platform/simkit/FixedMath.h"
 
+#include <array>
 #include <climits>
 
 namespace Halvrek::SimKit {
@@ -13,30 +14,47 @@ int BitLength(unsigned __int128 n) {
 }
 }  // namespace
 
+namespace {
+// Roots of the top eight bits with eight more bits, rounded up: ceil(sqrt((t + 1) * 2^16)).
+constexpr uint16_t RootAbove(uint32_t t) {
+    const uint32_t v = (t + 1) << 16;
+    uint32_t r = 0;
+    while (r * r < v) ++r;
+    return static_cast<uint16_t>(r);
+}
+constexpr auto RootTable = [] {
+    std::array<uint16_t, 256> table{};
+    for (uint32_t t = 0; t < 256; ++t) table[t] = RootAbove(t);
+    return table;
+}();
+}  // namespace
+
 uint64_t FixedMath::ISqrt(uint64_t n) {
     if (n < 2) return n;
-    // Newton's iteration from a power of two above the root decreases monotonically to floor(sqrt(n)).
+    // Start above the root from the table (within 1 %); Newton's iteration from above never drops
+    // below floor(sqrt(n)) and two steps leave it a few units high, which the multiplications trim.
     const int bits = 64 - __builtin_clzll(n);
-    uint64_t x = uint64_t{1} << ((bits + 1) / 2);
-    for (;;) {
-        const uint64_t y = (x + n / x) >> 1;
-        if (y >= x) return x;
-        x = y;
-    }
+    const int shift = bits > 8 ? (bits - 7) & ~1 : 0;  // even, leaves seven or eight bits
+    const uint32_t root = RootTable[static_cast<size_t>(n >> shift)];
+    const int half = shift / 2;
+    uint64_t x = half >= 8 ? static_cast<uint64_t>(root) << (half - 8)
+                           : (static_cast<uint64_t>(root) + (uint64_t{1} << (8 - half)) - 1) >> (8 - half);
+    x = (x + n / x) >> 1;
+    x = (x + n / x) >> 1;
+    while (static_cast<unsigned __int128>(x) * x > n) --x;
+    return x;
 }
 
 uint64_t FixedMath::ISqrt(unsigned __int128 n) {
     if ((n >> 64) == 0) return ISqrt(static_cast<uint64_t>(n));
     // Start just above the root, from the 64-bit root of the top bits: (s + 1) * 2^(k/2) >= sqrt(n)
-    // when s = floor(sqrt(n >> k)); Newton's iteration then needs a step or two.
+    // when s = floor(sqrt(n >> k)); one Newton step leaves it at most a few units high.
     const int bits = BitLength(n);
     const int k = (bits - 62 + 1) & ~1;  // even, leaves at most 62 bits
     unsigned __int128 x = static_cast<unsigned __int128>(ISqrt(static_cast<uint64_t>(n >> k)) + 1) << (k / 2);
-    for (;;) {
-        const unsigned __int128 y = (x + n / x) >> 1;
-        if (y >= x) return static_cast<uint64_t>(x);
-        x = y;
-    }
+    x = (x + n / x) >> 1;
+    while ((x >> 64) != 0 || x * x > n) --x;
+    return static_cast<uint64_t>(x);
 }
 
 FixedPoint FixedMath::Sqrt(FixedPoint x) {

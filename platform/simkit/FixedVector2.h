@@ -77,6 +77,23 @@ struct FixedVector2 {
         return (a - b).SqrMagnitude();
     }
 
+    // Distance(a, b) < bound, and Distance(a, b) <= bound, without the square root: the floor of
+    // sqrt(s) is below b exactly when s < b * b.
+    [[nodiscard]] static bool DistanceLess(FixedVector2 a, FixedVector2 b, FixedPoint bound) {
+        if (bound.RawValue <= 0) return false;
+        const FixedVector2 d = a - b;
+        const int64_t r[2] = {d.X.RawValue, d.Y.RawValue};
+        const auto limit = static_cast<unsigned __int128>(bound.RawValue);
+        return FixedMath::SumOfSquares(r, 2) < limit * limit;
+    }
+    [[nodiscard]] static bool DistanceAtMost(FixedVector2 a, FixedVector2 b, FixedPoint bound) {
+        if (bound.RawValue < 0) return false;
+        const FixedVector2 d = a - b;
+        const int64_t r[2] = {d.X.RawValue, d.Y.RawValue};
+        const auto limit = static_cast<unsigned __int128>(bound.RawValue) + 1;
+        return FixedMath::SumOfSquares(r, 2) < limit * limit;
+    }
+
     // Steps from current toward target by at most maxDistanceDelta; reaching or passing target gives target.
     [[nodiscard]] static FixedVector2 MoveTowards(FixedVector2 current, FixedVector2 target,
                                                   FixedPoint maxDistanceDelta) {

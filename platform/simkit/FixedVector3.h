@@ -106,6 +106,13 @@ struct FixedVector3 {
         return FixedVector2::Distance(a.XZ(), b.XZ());
     }
 
+    [[nodiscard]] static bool GroundDistanceLess(FixedVector3 a, FixedVector3 b, FixedPoint bound) {
+        return FixedVector2::DistanceLess(a.XZ(), b.XZ(), bound);
+    }
+    [[nodiscard]] static bool GroundDistanceAtMost(FixedVector3 a, FixedVector3 b, FixedPoint bound) {
+        return FixedVector2::DistanceAtMost(a.XZ(), b.XZ(), bound);
+    }
+
     // Steps from current toward target by at most maxDistanceDelta; reaching or passing target gives target.
     [[nodiscard]] static FixedVector3 MoveTowards(FixedVector3 current, FixedVector3 target,
                                                   FixedPoint maxDistanceDelta) {

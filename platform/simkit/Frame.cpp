@@ -253,13 +253,6 @@ Detail::ComponentPool* Frame::EnsurePool(int32_t typeId) {
     return &pools_[static_cast<size_t>(typeId)];
 }
 
-void* Frame::FindRaw(int32_t typeId, EntityHandle entity) {
-    if (!Exists(entity) || typeId <= 0 || static_cast<size_t>(typeId) >= pools_.size()) return nullptr;
-    Detail::ComponentPool& pool = pools_[static_cast<size_t>(typeId)];
-    const int32_t slot = pool.SlotOf(entity.Index);
-    return slot < 0 ? nullptr : pool.SlotPtr(slot);
-}
-
 void Frame::MissingComponent(int32_t typeId, EntityHandle entity) const {
     const ComponentTypeInfo* info = ComponentRegistry::Find(typeId);
     const std::string_view name = info != nullptr && !info->Name.empty() ? info->Name : std::string_view("component");

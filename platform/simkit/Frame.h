@@ -359,7 +359,12 @@ public:
     bool RestoreSnapshot(const std::vector<uint8_t>& bytes);
 
     // ---- raw, type-id level (used by templates and the serializer) ----
-    [[nodiscard]] void* FindRaw(int32_t typeId, EntityHandle entity);
+    [[nodiscard]] void* FindRaw(int32_t typeId, EntityHandle entity) {
+        if (!Exists(entity) || typeId <= 0 || static_cast<size_t>(typeId) >= pools_.size()) return nullptr;
+        Detail::ComponentPool& pool = pools_[static_cast<size_t>(typeId)];
+        const int32_t slot = pool.SlotOf(entity.Index);
+        return slot < 0 ? nullptr : pool.SlotPtr(slot);
+    }
     SetResult AddRaw(int32_t typeId, EntityHandle entity, const void* value, bool replace);
     bool RemoveRaw(int32_t typeId, EntityHandle entity);
     [[nodiscard]] bool EntityHasType(int32_t entityIndex, int32_t typeId) const {

@@ -68,13 +68,6 @@ FrameHeapRef FrameHeap::Allocate(uint32_t elementSize, uint32_t capacity) {
     return FrameHeapRef{(static_cast<uint32_t>(h.generation) << 24) | (slot + 1)};
 }
 
-bool FrameHeap::IsValid(FrameHeapRef ref, uint32_t elementSize) const {
-    const uint32_t low = ref.Value & 0xFFFFFFu;
-    if (low == 0 || low > headers_.size()) return false;
-    const Header& h = headers_[low - 1];
-    return h.live != 0 && h.generation == (ref.Value >> 24) && h.elementSize == elementSize;
-}
-
 bool FrameHeap::Free(FrameHeapRef ref) {
     const uint32_t low = ref.Value & 0xFFFFFFu;
     if (low == 0 || low > headers_.size()) return false;

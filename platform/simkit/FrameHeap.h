@@ -22,7 +22,12 @@ public:
     // Frees the list; false for a handle that names no live list.
     bool Free(FrameHeapRef ref);
     // True when ref names a live list of elements of elementSize bytes.
-    [[nodiscard]] bool IsValid(FrameHeapRef ref, uint32_t elementSize) const;
+    [[nodiscard]] bool IsValid(FrameHeapRef ref, uint32_t elementSize) const {
+        const uint32_t low = ref.Value & 0xFFFFFFu;
+        if (low == 0 || low > headers_.size()) return false;
+        const Header& h = headers_[low - 1];
+        return h.live != 0 && h.generation == (ref.Value >> 24) && h.elementSize == elementSize;
+    }
 
     // The operations below expect a handle that passed IsValid.
     [[nodiscard]] uint32_t Count(FrameHeapRef ref) const { return headers_[SlotOf(ref)].count; }

@@ -142,7 +142,7 @@ bool TroopHelper::HasOpponentTroopInRadius(Frame& frame, EntityHandle selfEntity
         if (f.Entity == selfEntity || !selfTeam.CanAttack(*f.Get<Team>())) continue;
         if (!ignoreInvisible && !f.Get<Troop>()->IsVisible) continue;
         if (!TroopIsAlive(frame, f.Entity)) continue;
-        if (FixedVector3::GroundDistance(f.Get<Troop>()->Position, position) <= radius) return true;
+        if (FixedVector3::GroundDistanceAtMost(f.Get<Troop>()->Position, position, radius)) return true;
     }
     return false;
 }
@@ -154,7 +154,7 @@ bool TroopHelper::HasOpponentTroopInRadius(Frame& frame, int32_t allyTeamId, Fix
         if (team->ID == allyTeamId && !team->IsBerserk) continue;
         if (!ignoreInvisible && !f.Get<Troop>()->IsVisible) continue;
         if (!TroopIsAlive(frame, f.Entity)) continue;
-        if (FixedVector3::GroundDistance(f.Get<Troop>()->Position, position) <= radius) return true;
+        if (FixedVector3::GroundDistanceAtMost(f.Get<Troop>()->Position, position, radius)) return true;
     }
     return false;
 }
@@ -167,9 +167,9 @@ bool TroopHelper::TryGetNearOpponentTroopInRadius(Frame& frame, int32_t allyTeam
     for (auto& f : frame.Filter<Troop, Team, EntityTransform>()) {
         if (f.Get<Team>()->ID == allyTeamId) continue;
         if (ignoreBuildings && (frame.Has<Portal>(f.Entity) || frame.Has<Tower>(f.Entity))) continue;
-        const FixedPoint d = FixedVector3::GroundDistance(f.Get<EntityTransform>()->Position, position);
-        if (d < best) {
-            best = d;
+        const FixedVector3 other = f.Get<EntityTransform>()->Position;
+        if (FixedVector3::GroundDistanceLess(other, position, best)) {
+            best = FixedVector3::GroundDistance(other, position);
             entityRef = f.Entity;
             found = true;
         }
@@ -183,10 +183,10 @@ bool TroopHelper::GetNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t allyTea
     FixedPoint best;
     for (auto& f : frame.Filter<Troop, Team>()) {
         if (f.Get<Team>()->ID == allyTeamId) continue;
-        const FixedPoint d = FixedVector3::GroundDistance(f.Get<Troop>()->Position, position);
-        if (!found || d < best) {
-            best = d;
-            point = f.Get<Troop>()->Position;
+        const FixedVector3 other = f.Get<Troop>()->Position;
+        if (!found || FixedVector3::GroundDistanceLess(other, position, best)) {
+            best = FixedVector3::GroundDistance(other, position);
+            point = other;
             found = true;
         }
     }

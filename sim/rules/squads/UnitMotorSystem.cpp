@@ -10,7 +10,7 @@ using SimKit::FixedQuaternion;
 using SimKit::FixedVector3;
 
 bool UnitMotorSystem::ArrivalTest(const Body& body, const SimKit::SimPathAgent& agent, const SimKit::EntityTransform& transform) {
-    return FixedVector3::GroundDistance(transform.Position, agent.CurrentTarget()) <= ArrivalRadiusFactor * body.Radius;
+    return FixedVector3::GroundDistanceAtMost(transform.Position, agent.CurrentTarget(), ArrivalRadiusFactor * body.Radius);
 }
 
 void UnitMotorSystem::Update(SimKit::Frame& frame, UnitMotorFilter& filter) {

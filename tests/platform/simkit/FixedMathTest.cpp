@@ -45,6 +45,58 @@ TEST(FixedMath, IntegerSquareRootIsExactFloor) {
     EXPECT_EQ(FixedMath::ISqrt(~static_cast<unsigned __int128>(0)), UINT64_MAX);
 }
 
+// The root starts from a table and is trimmed by multiplications: sweep every bit length, the
+// squares and their neighbours, and pseudo-random values, in both widths.
+TEST(FixedMath, IntegerSquareRootIsExactFloorAtEveryLength) {
+    auto check64 = [](uint64_t n) {
+        const unsigned __int128 r = FixedMath::ISqrt(n);
+        ASSERT_LE(r * r, n) << n;
+        ASSERT_GT((r + 1) * (r + 1), n) << n;
+    };
+    auto check128 = [](unsigned __int128 n) {
+        const unsigned __int128 r = FixedMath::ISqrt(n);
+        ASSERT_LE(r * r, n) << static_cast<uint64_t>(n >> 64) << ":" << static_cast<uint64_t>(n);
+        if (r != UINT64_MAX) {
+            ASSERT_GT((r + 1) * (r + 1), n) << static_cast<uint64_t>(n >> 64);
+        }
+    };
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return seed;
+    };
+    for (uint64_t n = 0; n < 70000; ++n) check64(n);
+    for (int b = 1; b <= 64; ++b) {
+        const uint64_t low = uint64_t{1} << (b - 1);
+        const uint64_t mask = b == 64 ? UINT64_MAX : (uint64_t{1} << b) - 1;
+        for (int i = 0; i < 2000; ++i) {
+            const uint64_t n = (next() & mask) | low;
+            check64(n);
+            const uint64_t k = FixedMath::ISqrt(n);
+            if (k < 0xFFFFFFFFull) {
+                check64(k * k);
+                check64(k * k - 1);
+                check64((k + 1) * (k + 1) - 1);
+            }
+        }
+        check64(low);
+        check64(mask);
+    }
+    for (int b = 65; b <= 128; ++b) {
+        const unsigned __int128 low = static_cast<unsigned __int128>(1) << (b - 1);
+        for (int i = 0; i < 2000; ++i) {
+            unsigned __int128 n = (static_cast<unsigned __int128>(next()) << 64) | next();
+            if (b < 128) n &= (static_cast<unsigned __int128>(1) << b) - 1;
+            n |= low;
+            check128(n);
+            const unsigned __int128 k = FixedMath::ISqrt(n);
+            check128(k * k);
+            check128(k * k - 1);
+            if (k < UINT64_MAX) check128((k + 1) * (k + 1) - 1);
+        }
+    }
+}
+
 TEST(FixedMath, SqrtTable) {
     struct Case {
         int64_t raw, root;

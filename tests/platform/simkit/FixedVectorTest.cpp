@@ -54,6 +54,29 @@ TEST(FixedVector, LengthsAndDistances) {
     EXPECT_EQ(FixedVector3::DistanceSquared(V(1, 1, 1), V(4, 5, 1)), I(25));
 }
 
+// The comparisons without a square root give what comparing the rounded distance gives, also at
+// the bound itself and one raw unit either side of it.
+TEST(FixedVector, DistanceComparisonsMatchTheDistance) {
+    const FixedVector3 origin{FixedPoint::FromInt(2), FixedPoint::FromInt(7), FixedPoint::FromInt(-3)};
+    uint64_t seed = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const int64_t dx = static_cast<int64_t>(seed >> 20) % (int64_t{40} << 32);
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const int64_t dz = static_cast<int64_t>(seed >> 20) % (int64_t{40} << 32);
+        const FixedVector3 p{origin.X + FixedPoint::FromRaw(dx), FixedPoint::FromInt(-5), origin.Z + FixedPoint::FromRaw(dz)};
+        const FixedPoint d = FixedVector3::GroundDistance(p, origin);
+        const int64_t bounds[] = {d.RawValue - 1, d.RawValue, d.RawValue + 1, d.RawValue / 2, 0, -1};
+        for (const int64_t raw : bounds) {
+            const FixedPoint bound = FixedPoint::FromRaw(raw);
+            ASSERT_EQ(FixedVector3::GroundDistanceLess(p, origin, bound), d < bound) << i << " " << raw;
+            ASSERT_EQ(FixedVector3::GroundDistanceAtMost(p, origin, bound), d <= bound) << i << " " << raw;
+        }
+    }
+    EXPECT_TRUE(FixedVector3::GroundDistanceAtMost(origin, origin, FixedPoint::Zero));
+    EXPECT_FALSE(FixedVector3::GroundDistanceLess(origin, origin, FixedPoint::Zero));
+}
+
 TEST(FixedVector, Normalise) {
     EXPECT_EQ(V(0, 0, 5).Normalized(), FixedVector3::Forward);
     EXPECT_EQ(V(0, -3, 0).Normalized(), -FixedVector3::Up);
