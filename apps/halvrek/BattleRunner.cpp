@@ -108,6 +108,22 @@ void SendCopy(SimulationSession& session, int32_t player, const SimKit::Simulati
     session.SendCommand(player, std::move(copy));
 }
 
+// Keeps what the report needs of one delivered event: its id, the result, the card report.
+void Record(Participant& part, const SimKit::SessionEventPtr& e) {
+    part.events.push_back({e->Tick(), e->Id()});
+    if (const auto* end = e->As<Systems::EventOnBattleEnded>()) {
+        part.result = end->result;
+        part.endTick = e->Tick();
+    }
+    if (const auto* best = e->As<Systems::EventSetMostEffectiveCards>()) {
+        part.mostEffective = {best->MostEffectiveCardTeam0, best->MostEffectiveCardTeam1};
+    }
+    if (const auto* cards = e->As<Systems::EventSetCardsExperience>()) {
+        const size_t side = cards->PlayerIndex == 1 ? 1 : 0;
+        part.cardReport += CardReport(*e, *cards, part.mostEffective[side]);
+    }
+}
+
 std::string EntityText(SimKit::EntityHandle e) { return fmt::format("{}:{}", e.Index, e.Version); }
 
 // Player 0's answers to the tutorial's prompts: each prompt (by its step code) is answered once,
@@ -242,18 +258,7 @@ int RunAgainstComputer(const Script& script, const std::string& scriptName, std:
             Participant& run = runs[r];
             run.session->Step();
             for (const SimKit::SessionEventPtr& e : run.session->TakeEvents()) {
-                run.events.push_back({e->Tick(), e->Id()});
-                if (const auto* end = e->As<Systems::EventOnBattleEnded>()) {
-                    run.result = end->result;
-                    run.endTick = e->Tick();
-                }
-                if (const auto* best = e->As<Systems::EventSetMostEffectiveCards>()) {
-                    run.mostEffective = {best->MostEffectiveCardTeam0, best->MostEffectiveCardTeam1};
-                }
-                if (const auto* cards = e->As<Systems::EventSetCardsExperience>()) {
-                    const size_t side = cards->PlayerIndex == 1 ? 1 : 0;
-                    run.cardReport += CardReport(*e, *cards, run.mostEffective[side]);
-                }
+                Record(run, e);
                 if (r == 0) {
                     out << fmt::format("tick {:5}  {}\n", e->Tick(), DescribeEvent(e->Event()));
                     answers.See(e->Event());
@@ -345,29 +350,12 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
                     Systems::RuntimePlayer data = DefaultBattle::Player(p, *line.Deck);
                     part.session->SetPlayerData(p, *Systems::RuntimePlayer::ToByteArray(data));
                 } else {
-                    // Each participant gets its own copy through the command's own bytes.
-                    SimKit::BitBuffer bytes = SimKit::BitBuffer::ForWriting();
-                    line.Command->Serialize(bytes);
-                    auto copy = part.session->Commands().Create(part.session->Commands().IdOf(*line.Command));
-                    SimKit::BitBuffer in = SimKit::BitBuffer::ForReading(bytes.ToArray());
-                    copy->Serialize(in);
-                    part.session->SendCommand(p, std::move(copy));
+                    SendCopy(*part.session, p, *line.Command);
                 }
             }
             part.session->Step();
             for (const SimKit::SessionEventPtr& e : part.session->TakeEvents()) {
-                part.events.push_back({e->Tick(), e->Id()});
-                if (const auto* end = e->As<Systems::EventOnBattleEnded>()) {
-                    part.result = end->result;
-                    part.endTick = e->Tick();
-                }
-                if (const auto* best = e->As<Systems::EventSetMostEffectiveCards>()) {
-                    part.mostEffective = {best->MostEffectiveCardTeam0, best->MostEffectiveCardTeam1};
-                }
-                if (const auto* cards = e->As<Systems::EventSetCardsExperience>()) {
-                    const size_t side = cards->PlayerIndex == 1 ? 1 : 0;
-                    part.cardReport += CardReport(*e, *cards, part.mostEffective[side]);
-                }
+                Record(part, e);
                 if (p == 0) out << fmt::format("tick {:5}  {}\n", e->Tick(), DescribeEvent(e->Event()));
             }
         }
