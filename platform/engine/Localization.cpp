@@ -16,15 +16,19 @@ std::optional<std::string> Localization::GetLocalizedString(std::string_view tab
     if (tab == lang->second.end()) return std::nullopt;
     auto entry = tab->second.find(key);
     if (entry == tab->second.end()) return std::nullopt;
-    const std::string& text = entry->second;
-    if (tokens_.empty()) return text;
+    return SubstituteTokens(entry->second, tokens_);
+}
+
+std::string Localization::SubstituteTokens(std::string_view text,
+                                           const std::map<std::string, std::string, std::less<>>& tokens) {
+    if (tokens.empty()) return std::string(text);
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '{') {
             const size_t close = text.find('}', i + 1);
-            if (close != std::string::npos) {
-                auto token = tokens_.find(std::string_view(text).substr(i + 1, close - i - 1));
-                if (token != tokens_.end()) {
+            if (close != std::string_view::npos) {
+                auto token = tokens.find(text.substr(i + 1, close - i - 1));
+                if (token != tokens.end()) {
                     out += token->second;
                     i = close;
                     continue;

@@ -31,6 +31,9 @@ public:
     [[nodiscard]] std::string LocalizeFormat(std::string_view key, const std::vector<std::string>& arguments) const;
     // Replaces {n} by argument n; "{{" and "}}" are single braces; a placeholder without argument stays.
     [[nodiscard]] static std::string Format(std::string_view format, const std::vector<std::string>& arguments);
+    // Replaces each "{Name}" whose name is a token by the token's value; other braces stay.
+    [[nodiscard]] static std::string SubstituteTokens(std::string_view text,
+                                                      const std::map<std::string, std::string, std::less<>>& tokens);
 
 private:
     using Table = std::map<std::string, std::string, std::less<>>;

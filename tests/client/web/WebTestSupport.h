@@ -7,7 +7,7 @@
 #include "client/web/BackendDirector.h"
 #include "platform/engine/Devices.h"
 #include "platform/tasks/FrameLoop.h"
-#include "tests/client/web/WebTestServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::Testing {
@@ -21,8 +21,8 @@ std::string Pack(const T& value) {
 class WebFixture : public ::testing::Test {
 protected:
     WebFixture() {
-        config.Host = server.BaseUrl();
-        config.ProbeUrl = "http://127.0.0.1:" + std::to_string(server.Port()) + "/probe";
+        config.Host = server.Origin() + "/api/";
+        config.ProbeUrl = server.Origin() + "/probe";
         config.ApplicationVersion = "1.4.12.dev";
         config.Transport.NoProxy = "127.0.0.1";
         device.deviceUniqueIdentifier = "device-secret-42";
@@ -41,7 +41,7 @@ protected:
         return task.GetResult();
     }
 
-    WebTestServer server;
+    LoopbackHttpServer server;
     Tasks::FrameLoop loop;
     Network::WebRequests::WebApiConfig config;
     Network::WebRequests::AuthSession session;

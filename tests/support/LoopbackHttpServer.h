@@ -1,6 +1,7 @@
 #pragma once
-// An HTTP/1.1 server on 127.0.0.1 (ephemeral port) for the web tests: every request is recorded
-// with its headers and body, and answered by a handler the test sets.
+// An HTTP/1.1 server on 127.0.0.1 (ephemeral port) for tests: every request is recorded with its
+// headers and body and answered by a handler the test sets, one request per connection. Reads wait at
+// most 5 s, so a broken client cannot hang a test.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -41,11 +42,11 @@ struct TestAnswer {
     int delayMs = 0;
 };
 
-class WebTestServer {
+class LoopbackHttpServer {
 public:
     using Handler = std::function<TestAnswer(const RecordedRequest&)>;
 
-    WebTestServer() {
+    LoopbackHttpServer() {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         if (listener_ < 0) throw std::runtime_error("socket");
         int yes = 1;
@@ -60,10 +61,11 @@ public:
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { Serve(); });
     }
-    ~WebTestServer() { Stop(); }
-    WebTestServer(const WebTestServer&) = delete;
-    WebTestServer& operator=(const WebTestServer&) = delete;
+    ~LoopbackHttpServer() { Stop(); }
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
+    // Stops answering: later connections are refused.
     void Stop() {
         if (stopped_.exchange(true)) return;
         ::shutdown(listener_, SHUT_RDWR);
@@ -78,7 +80,8 @@ public:
         std::lock_guard lock(mutex_);
         return requests_;
     }
-    [[nodiscard]] std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/api/"; }
+    // "http://127.0.0.1:<port>", without a slash at the end.
+    [[nodiscard]] std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
     [[nodiscard]] int Port() const { return port_; }
 
 private:
