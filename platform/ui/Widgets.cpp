@@ -151,10 +151,33 @@ void LayoutGroup::Rebuild() {
     }
 }
 
+void GridLayoutGroup::Rebuild() {
+    ++rebuilds_;
+    auto* self = dynamic_cast<RectTransform*>(&transform());
+    if (!self) return;
+    const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
+    const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
+    const Rect area = self->rect();
+    const int columns = std::max(1, constraintCount);
+    int placed = 0;
+    for (Engine::Transform* child : self->children()) {
+        auto* rect = dynamic_cast<RectTransform*>(child);
+        if (!rect || !child->gameObject().activeSelf()) continue;
+        const float column = static_cast<float>(placed % columns);
+        const float row = static_cast<float>(placed / columns);
+        ++placed;
+        const float dx = column * (cellSize.x + spacing.x) + cellSize.x * 0.5f;
+        const float dy = row * (cellSize.y + spacing.y) + cellSize.y * 0.5f;
+        rect->SetAnchoredPosition({fromRight ? area.x + area.width - dx : area.x + dx,
+                                   fromBottom ? area.y + dy : area.y + area.height - dy});
+    }
+}
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     for (Engine::Transform* child : rect.children())
         if (auto* r = dynamic_cast<RectTransform*>(child)) ForceRebuildLayoutImmediate(*r);
     if (auto* group = rect.gameObject().GetComponent<LayoutGroup>()) group->Rebuild();
+    if (auto* grid = rect.gameObject().GetComponent<GridLayoutGroup>(); grid && grid->enabled()) grid->Rebuild();
 }
 
 } // namespace Halvrek::UI

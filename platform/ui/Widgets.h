@@ -2,6 +2,7 @@
 // The UI widgets as plain state. Interaction (Press, SetValue...) runs the listeners the way a pointer
 // or keyboard would, and only when the widget is interactable: active, enabled, its own flag set and no
 // canvas group above it that turns interaction off.
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/RectTransform.h"
@@ -107,7 +108,11 @@ private:
 // right/top; the content is taken as pivoted at its top-left corner.
 class ScrollRect : public Engine::Cloneable<ScrollRect> {
 public:
+    // Unrestricted: the content may move anywhere; Elastic: it springs back inside the viewport; Clamped:
+    // it stops at the viewport's edges.
+    enum class MovementType : uint8_t { Unrestricted, Elastic, Clamped };
     RectTransform* content = nullptr;
+    MovementType movementType = MovementType::Elastic;
     bool horizontal = false;
     bool vertical = true;
     Vector2 velocity;
@@ -139,6 +144,31 @@ public:
 
 private:
     int rebuilds_ = 0;
+};
+
+// Lays the active children out in cells, row by row from its start corner, constraintCount cells to a
+// row; it lays them out again whenever it is switched on.
+class GridLayoutGroup : public Engine::Cloneable<GridLayoutGroup> {
+public:
+    enum class Corner : uint8_t { UpperLeft, UpperRight, LowerLeft, LowerRight };
+    Corner startCorner = Corner::UpperLeft;
+    Vector2 cellSize{100, 100};
+    Vector2 spacing{};
+    int constraintCount = 1;
+    [[nodiscard]] int rebuilds() const { return rebuilds_; }
+    void Rebuild();
+    void OnEnable() override { Rebuild(); }
+
+private:
+    int rebuilds_ = 0;
+};
+
+// Sizes its rectangle to its content on a layout pass; kept as plain state.
+class ContentSizeFitter : public Engine::Cloneable<ContentSizeFitter> {
+public:
+    enum class FitMode : uint8_t { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
 };
 
 // Lays out the rectangle's layout groups now, innermost first.

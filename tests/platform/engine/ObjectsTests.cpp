@@ -191,5 +191,32 @@ TEST(Objects, ObjectsCreatedDuringUpdateStartNextFrame) {
     EXPECT_EQ(first->GetComponent<Counter>()->value, 1);
 }
 
+TEST(Objects, SiblingIndexMovesAChildAmongItsSiblings) {
+    Rig rig;
+    GameObject& parent = rig.world.CreateGameObject("P");
+    std::vector<GameObject*> kids;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        kids.push_back(&rig.world.CreateGameObject(name));
+        kids.back()->transform().SetParent(&parent.transform());
+    }
+    auto order = [&] {
+        std::string names;
+        for (Transform* child : parent.transform().children()) names += child->gameObject().name();
+        return names;
+    };
+    kids[3]->transform().SetAsFirstSibling();
+    EXPECT_EQ(order(), "dabc");
+    kids[3]->transform().SetAsLastSibling();
+    EXPECT_EQ(order(), "abcd");
+    kids[0]->transform().SetSiblingIndex(2);
+    EXPECT_EQ(order(), "bcad");
+    EXPECT_EQ(kids[0]->transform().GetSiblingIndex(), 2u);
+    kids[1]->transform().SetSiblingIndex(99);
+    EXPECT_EQ(order(), "cadb");
+    GameObject& root = rig.world.CreateGameObject("R");
+    root.transform().SetSiblingIndex(3);
+    EXPECT_EQ(root.transform().GetSiblingIndex(), 0u);
+}
+
 } // namespace
 } // namespace Halvrek::Engine

@@ -167,5 +167,31 @@ TEST(UiTweens, FadeAndSize) {
     EXPECT_NEAR(group.alpha, 0.75f, 1e-5f);
 }
 
+TEST(GridLayoutGroupTest, LaysCellsOutFromItsStartCornerWhenSwitchedOn) {
+    Testing::Rig rig;
+    auto& grid = rig.Ui("Grid");
+    auto& rect = Testing::Rig::RectOf(grid);
+    rect.sizeDelta = {300, 300}; // centred pivot: x and y run from -150 to 150
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(&Testing::Rig::RectOf(rig.Ui("Cell", &grid)));
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.cellSize = {100, 50};
+    layout.spacing = {10, 20};
+    layout.constraintCount = 2;
+    layout.SetEnabled(false);
+    layout.startCorner = GridLayoutGroup::Corner::UpperLeft;
+    layout.SetEnabled(true);
+    EXPECT_EQ(cells[0]->anchoredPosition(), (Vector2{-100, 125}));
+    EXPECT_EQ(cells[1]->anchoredPosition(), (Vector2{10, 125}));
+    EXPECT_EQ(cells[2]->anchoredPosition(), (Vector2{-100, 55}));
+    layout.SetEnabled(false);
+    layout.startCorner = GridLayoutGroup::Corner::LowerRight;
+    cells[0]->SetAnchoredPosition({});
+    EXPECT_EQ(cells[0]->anchoredPosition(), (Vector2{})) << "a switched-off grid leaves its cells alone";
+    layout.SetEnabled(true);
+    EXPECT_EQ(cells[0]->anchoredPosition(), (Vector2{100, -125}));
+    EXPECT_EQ(cells[2]->anchoredPosition(), (Vector2{100, -55}));
+}
+
 } // namespace
 } // namespace Halvrek::UI
