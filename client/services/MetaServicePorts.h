@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "client/services/MetaModelHolder.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"
@@ -34,13 +35,7 @@ public:
 };
 
 // The model director's installed model and its MetaModelUpdatedSignal.
-class IMetaModelFeed {
-public:
-    virtual ~IMetaModelFeed() = default;
-    // None before the first load.
-    [[nodiscard]] virtual MetaModel* CurrentMetaModel() = 0;
-    [[nodiscard]] virtual Signals::SignalSubscription SubscribeMetaModelUpdated(std::function<void(MetaModel&)> handler) = 0;
-};
+using IMetaModelFeed = Client::IMetaModelHolder;
 
 // The settings provider's current game settings (none before the server sent them).
 class IGameSettingsSource {
