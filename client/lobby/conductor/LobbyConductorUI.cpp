@@ -161,6 +161,8 @@ void LobbyConductorUI::CloseWhatsNewModal(const std::string& releaseVersion) {
     if (services_.metaSignals)
         services_.metaSignals->FireMetaSignal("ChangeLogViewedSignal",
                                               SharedLogic::MetaModels::CommandArguments::Args(releaseVersion));
+    // The modal's own button runs this: keep the modal until the next frame.
+    loop_.Post([keep = GetActivePanel()] {});
     ClosePanel();
 }
 
@@ -279,8 +281,12 @@ void LobbyConductorUI::OpenPurchaseConfirmDialog(const PurchasableProduct& produ
                                                      alive = std::weak_ptr<bool>(alive_)](IShopBuyConfirmationPanel& p) {
         p.InitConfirmPurchase(product, picture, [this, onConfirm, alive](const PurchasableProduct& confirmed) {
             if (!alive.lock()) return;
+            // Closing drops the dialog that runs this callback: keep it until the next frame.
+            loop_.Post([keep = GetActivePanel()] {});
+            const auto callback = onConfirm;
+            const PurchasableProduct chosen = confirmed;
             ClosePanel();
-            if (onConfirm) onConfirm(confirmed);
+            if (callback) callback(chosen);
         });
     });
 }
