@@ -6,6 +6,7 @@
 
 #include "meta/model/rewards/RewardGroup.h"
 #include "platform/mathf/Vector.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "wire/messages/friends/FriendlyBattleInvite.h"
 
 namespace Halvrek::Client::Lobby {
@@ -60,10 +61,23 @@ struct OpenFriendlyBattleNetworkPanelSignal {
 struct OpenFriendlyBattleRequestPopupFromNotification {
     std::optional<FriendlyBattleInvite> invite;
 };
-struct OpenFriendlyInvitesFromNotification {};
+// Fieldless signals the shell already declares.
+using Client::OpenFriendlyInvitesFromNotification;
+using Client::OpenNetworkPanelSignal;
 
-// Asks for the main panel, then the matchmaking screen (developer tools).
-struct OpenNetworkPanelSignal {};
+// The main lobby's signals with the fields it reads.
+struct PlayButtonAnimationSignal {
+    bool status = false;
+};
+struct RewardForDataWipeReceivedSignal {
+    int32_t GemReward = 0;
+    int32_t Trophies = 0;
+};
+struct PlayCurrencySpendAnimationSignal {
+    SharedLogic::Shop::CurrencyType currencyType = SharedLogic::Shop::CurrencyType::Gold;
+    int32_t amount = 0;
+};
+using Client::PlayCurrencyGainAnimationSignal;
 
 struct OpenInformerPanelSignal {
     std::string Code;
