@@ -42,6 +42,10 @@ bool LoadingLobbyPanelMediatorUI::Decision::TermsViewed() const {
     return model && model->gameStatistics && model->gameStatistics->NoticeTermsOfUseViewed;
 }
 
+std::function<void()> LoadingLobbyPanelMediatorUI::Decision::Then(void (Decision::*step)() const) const {
+    return [copy = *this, step] { (copy.*step)(); };
+}
+
 void LoadingLobbyPanelMediatorUI::Decision::StartBattleTutorial() const {
     auto c = conductor.lock();
     if (!c) return;
@@ -67,7 +71,7 @@ Tasks::Task<void> LoadingLobbyPanelMediatorUI::ShowMainPanel() {
         if (d.TermsViewed())
             d.StartBattleTutorial();
         else
-            conductor->OpenPrivacyPolicyPanel([d] { d.StartBattleTutorial(); });
+            conductor->OpenPrivacyPolicyPanel(d.Then(&Decision::StartBattleTutorial));
         co_return;
     }
     Logger::Log(std::string("IsReconnected: ") + (d.entry->IsReconnected() ? "True" : "False"));
@@ -80,7 +84,7 @@ Tasks::Task<void> LoadingLobbyPanelMediatorUI::ShowMainPanel() {
     } else if (d.TermsViewed()) {
         d.OpenMainPanel();
     } else {
-        conductor->OpenPrivacyPolicyPanel([d] { d.OpenMainPanel(); });
+        conductor->OpenPrivacyPolicyPanel(d.Then(&Decision::OpenMainPanel));
     }
 }
 

@@ -57,6 +57,8 @@ public:
         [[nodiscard]] bool TermsViewed() const;
         void StartBattleTutorial() const;
         void OpenMainPanel() const;
+        // The step as an accepted action (made outside the coroutine that opens the policy).
+        [[nodiscard]] std::function<void()> Then(void (Decision::*step)() const) const;
     };
 
 private:

@@ -297,29 +297,34 @@ struct PendingChoice {
     bool done = false;
     std::optional<PurchasableProduct> product;
 };
+struct OpenDialog {
+    std::shared_ptr<IMediatorUI> panel;
+    std::shared_ptr<PendingChoice> choice;
+};
+// Made outside the coroutines: their frames hold only the results.
+std::function<bool()> IsDone(const std::shared_ptr<PendingChoice>& choice) {
+    return [choice] { return choice->done; };
+}
 }  // namespace
 
-Tasks::Task<std::optional<PurchasableProduct>> LobbyConductorUI::OpenPurchaseConfirmDialog(
-    const PurchasableProduct& product, std::optional<std::string> picture) {
-    auto choice = std::make_shared<PendingChoice>();
-    auto panel = Open<IShopBuyConfirmationPanel>(OpenWay::Free, [product, picture, choice](IShopBuyConfirmationPanel& p) {
+static OpenDialog OpenConfirmDialog(LobbyConductorUI& conductor, const PurchasableProduct& product,
+                                    std::optional<std::string> picture) {
+    OpenDialog opened{nullptr, std::make_shared<PendingChoice>()};
+    auto choice = opened.choice;
+    opened.panel = conductor.Open<IShopBuyConfirmationPanel>(OpenWay::Free, [product, picture, choice](IShopBuyConfirmationPanel& p) {
         p.InitConfirmPurchase(product, picture, [choice](const PurchasableProduct& confirmed) {
             choice->product = confirmed;
             choice->done = true;
         });
     });
-    if (!panel) co_return std::nullopt;
-    co_await loop_.WaitUntil([choice] { return choice->done; });
-    panel->Dispose();
-    co_return choice->product;
+    return opened;
 }
 
-Tasks::Task<std::optional<PurchasableProduct>> LobbyConductorUI::OpenPurchaseConfirmAsDefaultView(
-    const PurchasableProduct& product) {
-    auto choice = std::make_shared<PendingChoice>();
+static OpenDialog OpenDefaultItemDialog(LobbyConductorUI& conductor, const PurchasableProduct& product, IShopAvailability* shop) {
+    OpenDialog opened{nullptr, std::make_shared<PendingChoice>()};
+    auto choice = opened.choice;
     auto dialog = std::make_shared<IShopBuyConfirmationPanel*>(nullptr);
-    IShopAvailability* shop = services_.shopDirector;
-    auto panel = Open<IShopBuyConfirmationPanel>(OpenWay::Free, [product, choice, dialog, shop](IShopBuyConfirmationPanel& p) {
+    opened.panel = conductor.Open<IShopBuyConfirmationPanel>(OpenWay::Free, [product, choice, dialog, shop](IShopBuyConfirmationPanel& p) {
         *dialog = &p;
         p.InitPurchaseAsDefaultItemView(product, [choice, dialog, shop](std::optional<PurchasableProduct> chosen) {
             if (!chosen) {
@@ -335,10 +340,25 @@ Tasks::Task<std::optional<PurchasableProduct>> LobbyConductorUI::OpenPurchaseCon
                 (*dialog)->ShowMessage(Extensions::StringExtensions::Localize("Shop/NotEnoughMoney", "Not enough currency!"));
         });
     });
-    if (!panel) co_return std::nullopt;
-    co_await loop_.WaitUntil([choice] { return choice->done; });
-    panel->Dispose();
-    co_return choice->product;
+    return opened;
+}
+
+Tasks::Task<std::optional<PurchasableProduct>> LobbyConductorUI::OpenPurchaseConfirmDialog(
+    const PurchasableProduct& product, std::optional<std::string> picture) {
+    OpenDialog opened = OpenConfirmDialog(*this, product, std::move(picture));
+    if (!opened.panel) co_return std::nullopt;
+    co_await loop_.WaitUntil(IsDone(opened.choice));
+    opened.panel->Dispose();
+    co_return opened.choice->product;
+}
+
+Tasks::Task<std::optional<PurchasableProduct>> LobbyConductorUI::OpenPurchaseConfirmAsDefaultView(
+    const PurchasableProduct& product) {
+    OpenDialog opened = OpenDefaultItemDialog(*this, product, services_.shopDirector);
+    if (!opened.panel) co_return std::nullopt;
+    co_await loop_.WaitUntil(IsDone(opened.choice));
+    opened.panel->Dispose();
+    co_return opened.choice->product;
 }
 
 TopLobbyConductorUI::TopLobbyConductorUI(UI::DirectorUI& directorUI, Engine::Transform* sceneRoot,

@@ -487,10 +487,7 @@ void MainLobbyPanelMediatorUI::OnClickAdsTokenPool() {
         return;
     }
     const std::weak_ptr<bool> alive = alive_;
-    s_.ads->ClaimAdsReward(AdsRewardType::TokenPool, [this, alive] {
-               if (!alive.expired()) UpdateTokenPoolView();
-           })
-        .Forget();
+    s_.ads->ClaimAdsReward(AdsRewardType::TokenPool, WhileAlive(&MainLobbyPanelMediatorUI::UpdateTokenPoolView)).Forget();
     UpdateTokenPoolView();
 }
 
@@ -527,9 +524,7 @@ Tasks::Task<void> MainLobbyPanelMediatorUI::OnClickAutoBattleViewAd() {
     auto ads = s_.ads;
     CloseDynamicSoftTips();
     if (ads && ads->ReadyToWatchRewarded()) {
-        co_await ads->ClaimAdsReward(AdsRewardType::AutoBattle, [this, alive] {
-            if (!alive.expired()) UpdateAutoBattleView();
-        });
+        co_await ads->ClaimAdsReward(AdsRewardType::AutoBattle, WhileAlive(&MainLobbyPanelMediatorUI::UpdateAutoBattleView));
     } else if (auto* view = View.Get()) {
         view->ShowMessageRewardNotLoaded();
     }
@@ -633,30 +628,47 @@ Tasks::Task<void> MainLobbyPanelMediatorUI::ShowNewSpecialOffersPopups(std::vect
     }
 }
 
+namespace {
+// Callbacks and predicates are made outside the coroutines, whose frames then hold only their results.
+std::function<bool()> Settled(const std::shared_ptr<std::optional<bool>>& completed) {
+    return [completed] { return completed->has_value(); };
+}
+std::function<void()> Raise(const std::shared_ptr<bool>& flag) {
+    return [flag] { *flag = true; };
+}
+}  // namespace
+
+std::function<void()> MainLobbyPanelMediatorUI::WhileAlive(void (MainLobbyPanelMediatorUI::*refresh)()) {
+    return [this, refresh, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired()) (this->*refresh)();
+    };
+}
+
+Tasks::Task<bool> MainLobbyPanelMediatorUI::WaitPurchaseAnimated(std::shared_ptr<std::optional<bool>> completed) {
+    co_await loop_.WaitUntil(Settled(completed));
+    co_return completed->value_or(false);
+}
+
 Tasks::Task<bool> MainLobbyPanelMediatorUI::OnClickItemPurchase(PurchasableProduct product) {
     auto completed = std::make_shared<std::optional<bool>>();
     rewardsAnimationCompleted = completed;
     auto shop = s_.shop;
     auto ads = s_.ads;
-    auto waitCompleted = [this, completed]() -> Tasks::Task<bool> {
-        co_await loop_.WaitUntil([completed] { return completed->has_value(); });
-        co_return **completed;
-    };
     if (!shop) co_return false;
     const bool byCurrency = product.currency == CurrencyType::Gems || product.currency == CurrencyType::Free ||
                             (product.currency != CurrencyType::Ads && product.category == ShopItemCategory::Gold);
     if (byCurrency) {
         if (!shop->BuyProduct(product)) co_return false;
-        co_return co_await waitCompleted();
+        co_return co_await WaitPurchaseAnimated(completed);
     }
     if (product.currency == CurrencyType::Ads && ads) {
         auto granted = std::make_shared<bool>(false);
-        co_await ads->ClaimAdsReward(AdsRewardType::ShopProduct, [granted] { *granted = true; });
+        co_await ads->ClaimAdsReward(AdsRewardType::ShopProduct, Raise(granted));
         if (!*granted) co_return false;
         PurchasableProduct copy = product.Clone();
         copy.currency = CurrencyType::Free;
         if (!shop->BuyProduct(copy)) co_return false;
-        co_return co_await waitCompleted();
+        co_return co_await WaitPurchaseAnimated(completed);
     }
     co_return false;
 }

@@ -126,6 +126,9 @@ private:
     [[nodiscard]] Vector3 ScreenCentre() const;
     [[nodiscard]] Vector3 RewardStart() const;
     void Start(Tasks::Task<void> task);
+    // A refresh that runs only while this screen exists.
+    std::function<void()> WhileAlive(void (MainLobbyPanelMediatorUI::*refresh)());
+    Tasks::Task<bool> WaitPurchaseAnimated(std::shared_ptr<std::optional<bool>> completed);
 
     MenuLobbyPanelViewUI* menu_;
     std::shared_ptr<LobbyConductorUI> conductor_;

@@ -249,6 +249,8 @@ struct LobbyScope {
         director = std::make_unique<UI::DirectorUI>(*factory, templatesFactory);
     }
     [[nodiscard]] Signals::SignalHub& Hub() { return *container.Hub(); }
+    // Detached routines still waiting go before the loop they wait on.
+    ~LobbyScope() { Tasks::DestroyDetachedTasks(); }
 };
 
 }  // namespace Halvrek::Client::Lobby::Testing
