@@ -25,11 +25,10 @@ void LoadingLobbyPanelViewUI::Update() {
 LoadingLobbyPanelMediatorUI::LoadingLobbyPanelMediatorUI(
     LoadingLobbyPanelViewUI& view, std::shared_ptr<ILobbyBattleEntry> gameEntryDirector,
     std::shared_ptr<LobbyConductorUI> conductorUI, std::shared_ptr<Services::IMetaModelFeed> metaModelDirector,
-    std::shared_ptr<ITutorialDirector> tutorialDirector, std::shared_ptr<ILobbyEntryDirector> lobbyEntryDirector,
-    Tasks::FrameLoop& loop)
+    std::shared_ptr<ITutorialDirector> tutorialDirector, std::shared_ptr<ILobbyEntryDirector> lobbyEntryDirector)
     : BaseMediatorUI(view), gameEntryDirector_(std::move(gameEntryDirector)), conductorUI_(std::move(conductorUI)),
       metaModelDirector_(std::move(metaModelDirector)), tutorialDirector_(std::move(tutorialDirector)),
-      lobbyEntryDirector_(std::move(lobbyEntryDirector)), loop_(loop) {}
+      lobbyEntryDirector_(std::move(lobbyEntryDirector)), loop_(view.world().loop()) {}
 
 LoadingLobbyPanelMediatorUI::Decision LoadingLobbyPanelMediatorUI::MakeDecision() const {
     return {gameEntryDirector_, conductorUI_, metaModelDirector_, tutorialDirector_, lobbyEntryDirector_};

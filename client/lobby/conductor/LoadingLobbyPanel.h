@@ -39,7 +39,7 @@ public:
     LoadingLobbyPanelMediatorUI(LoadingLobbyPanelViewUI& view, std::shared_ptr<ILobbyBattleEntry> gameEntryDirector,
                                 std::shared_ptr<LobbyConductorUI> conductorUI, std::shared_ptr<Services::IMetaModelFeed> metaModelDirector,
                                 std::shared_ptr<ITutorialDirector> tutorialDirector,
-                                std::shared_ptr<ILobbyEntryDirector> lobbyEntryDirector, Tasks::FrameLoop& loop);
+                                std::shared_ptr<ILobbyEntryDirector> lobbyEntryDirector);
 
     // Starts the decision and returns; it runs to its end even after the start-up closed this panel.
     void Initialize() override;

@@ -21,11 +21,11 @@ Signals::SignalSubscription On(Signals::SignalHub& hub, std::function<void(const
 int32_t ParsedPriceWhole(const PurchasableProduct& product) { return static_cast<int32_t>(product.GetParsedPrice()); }
 }  // namespace
 
-MainLobbyPanelMediatorUI::MainLobbyPanelMediatorUI(MainLobbyPanelViewUI& view, MenuLobbyPanelViewUI* menu,
-                                                   std::shared_ptr<LobbyConductorUI> conductor, Signals::SignalHub& signalBus,
-                                                   Tasks::FrameLoop& loop, MainLobbyServices services)
-    : BaseMediatorUI(view), menu_(menu), conductor_(std::move(conductor)), signalBus_(signalBus), loop_(loop),
-      s_(std::move(services)) {
+MainLobbyPanelMediatorUI::MainLobbyPanelMediatorUI(MainLobbyPanelViewUI& view, std::shared_ptr<LobbyConductorUI> conductor,
+                                                   std::shared_ptr<Signals::SignalHub> signalBus,
+                                                   std::shared_ptr<MainLobbyServices> services)
+    : BaseMediatorUI(view), menu_(view.MenuLobbyView), conductor_(std::move(conductor)), hub_(std::move(signalBus)),
+      signalBus_(*hub_), loop_(view.world().loop()), s_(services ? *services : MainLobbyServices{}) {
     if (s_.modelEvents) {
         serviceSubscriptions_.push_back(s_.modelEvents->SubscribeRewardGroupApplied(
             [this](const std::vector<RewardGroupData>& groups, int32_t visualId) { OnApplyRewardGroup(groups, visualId); }));

@@ -56,8 +56,9 @@ public:
     static constexpr const char* ShowedSpecialOffersKeyPrefs = "LastSpecialOffers";
     static constexpr float StepDelay = 0.5f;
 
-    MainLobbyPanelMediatorUI(MainLobbyPanelViewUI& view, MenuLobbyPanelViewUI* menu, std::shared_ptr<LobbyConductorUI> conductor,
-                             Signals::SignalHub& signalBus, Tasks::FrameLoop& loop, MainLobbyServices services);
+    // The side menu is the view's "MenuLobbyView" child.
+    MainLobbyPanelMediatorUI(MainLobbyPanelViewUI& view, std::shared_ptr<LobbyConductorUI> conductor,
+                             std::shared_ptr<Signals::SignalHub> signalBus, std::shared_ptr<MainLobbyServices> services);
     ~MainLobbyPanelMediatorUI() override;
 
     void Initialize() override;
@@ -132,6 +133,7 @@ private:
 
     MenuLobbyPanelViewUI* menu_;
     std::shared_ptr<LobbyConductorUI> conductor_;
+    std::shared_ptr<Signals::SignalHub> hub_;
     Signals::SignalHub& signalBus_;
     Tasks::FrameLoop& loop_;
     MainLobbyServices s_;

@@ -1,5 +1,6 @@
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 
+#include "client/lobby/popups/LobbyPopups.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/Logger.h"
@@ -21,6 +22,7 @@ void MainLobbyPanelViewUI::InjectDependencies(DI::DiContainer& container) {
 
 void MainLobbyPanelViewUI::Bind() {
     const Engine::Transform& r = transform();
+    BindChild(r, "MenuLobbyView", MenuLobbyView);
     BindChild(r, "_warTokensRewardDisplayUI", _warTokensRewardDisplayUI);
     BindChild(r, "_currencyDisplayUi", _currencyDisplayUi);
     BindChild(r, "_trophyDisplayUi", _trophyDisplayUi);

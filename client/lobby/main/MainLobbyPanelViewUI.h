@@ -8,6 +8,7 @@
 
 #include "client/lobby/main/LobbyWidgets.h"
 #include "client/shell/assets/TemplatesFactory.h"
+#include "client/shell/assets/TemplatesProvider.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/engine/Tweens.h"
 #include "platform/ui/UIEvent.h"
@@ -129,6 +130,7 @@ public:
     Halvrek::UI::UIEvent<> OnTokenPoolRecoveryTimerEnd;
 
     // ---- template fields ----
+    class MenuLobbyPanelViewUI* MenuLobbyView = nullptr;
     IWarTokensRewardDisplay* _warTokensRewardDisplayUI = nullptr;
     ICurrencyDisplay* _currencyDisplayUi = nullptr;
     ITrophyDisplay* _trophyDisplayUi = nullptr;

@@ -249,6 +249,8 @@ struct LobbyScope {
         director = std::make_unique<UI::DirectorUI>(*factory, templatesFactory);
     }
     [[nodiscard]] Signals::SignalHub& Hub() { return *container.Hub(); }
+    // The hub as the mediators take it (not owned).
+    [[nodiscard]] std::shared_ptr<Signals::SignalHub> HubRef() { return {std::shared_ptr<void>(), container.Hub()}; }
     // Detached routines still waiting go before the loop they wait on.
     ~LobbyScope() { Tasks::DestroyDetachedTasks(); }
 };

@@ -55,7 +55,7 @@ struct LoadingRig : ::testing::Test, LobbyScope {
     void Load() {
         auto& object = rig.world.CreateUIObject("LoadingLobbyPanel");
         auto& view = object.AddComponent<LoadingLobbyPanelViewUI>();
-        panel = std::make_shared<Lobby::LoadingLobbyPanelMediatorUI>(view, entry, conductor, held, tutorials, lobbyEntry, rig.loop);
+        panel = std::make_shared<Lobby::LoadingLobbyPanelMediatorUI>(view, entry, conductor, held, tutorials, lobbyEntry);
         conductor->Open<LoadingLobbyPanel>(OpenWay::OnTop);  // the recording double stands in the stack
         panel->Initialize();
     }

@@ -225,7 +225,8 @@ struct MainRig : ::testing::Test, LobbyScope {
         builder->log.loop = &rig.loop;
     }
     Lobby::MainLobbyPanelMediatorUI& Make() {
-        MainLobbyServices m;
+        auto services = std::make_shared<MainLobbyServices>();
+        MainLobbyServices& m = *services;
         m.player = player;
         m.trophyRoad = road;
         m.warPass = warPass;
@@ -238,7 +239,7 @@ struct MainRig : ::testing::Test, LobbyScope {
         m.ads = ads;
         m.prefs = prefs;
         m.storePageAddress = "https://store.example/app";
-        main = std::make_shared<Lobby::MainLobbyPanelMediatorUI>(builder->Build(), nullptr, conductor, Hub(), rig.loop, m);
+        main = std::make_shared<Lobby::MainLobbyPanelMediatorUI>(builder->Build(), conductor, HubRef(), services);
         main->Initialize();
         return *main;
     }
