@@ -29,6 +29,12 @@ void NetworkOpponentCarouselUI::RandomAvatar(Item& item) {
     if (uiDataProvider && item.image) item.image->sprite = uiDataProvider->GetAvatarIcon(uiDataProvider->GetRandomAvatarId());
 }
 
+void NetworkOpponentCarouselUI::Awake() {
+    if (!_view._avatars.empty()) return;
+    for (Engine::Transform* child : transform().children())
+        if (auto* image = child->gameObject().GetComponent<Halvrek::UI::Image>()) _view._avatars.push_back(image);
+}
+
 void NetworkOpponentCarouselUI::Initialize() {
     items.clear();
     const int n = static_cast<int>(_view._avatars.size());

@@ -44,7 +44,15 @@ public:
         Halvrek::UI::Image* image = nullptr;
     };
 
+    NetworkOpponentCarouselUI() = default;
+    // A copy takes the settings; its slots are its own images, found when it wakes.
+    NetworkOpponentCarouselUI(const NetworkOpponentCarouselUI& other)
+        : Cloneable(other), randomRange(other.randomRange), _scroll(other._scroll), uiDataProvider(other.uiDataProvider) {
+        _view = other._view;
+        _view._avatars.clear();
+    }
     [[nodiscard]] bool WantsUpdate() const override { return true; }
+    void Awake() override;
     void Start() override { Initialize(); }
     void Update() override {
         if (active) UpdateItems();
