@@ -81,6 +81,10 @@ public:
     [[nodiscard]] size_t childCount() const { return children_.size(); }
     [[nodiscard]] Transform* GetChild(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     [[nodiscard]] Transform* Find(std::string_view name) const;
+    // The place among the parent's children (0 for a root).
+    [[nodiscard]] size_t GetSiblingIndex() const;
+    // Moves to that place among the parent's children (the last place when past the end).
+    void SetSiblingIndex(size_t index);
 
     [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }

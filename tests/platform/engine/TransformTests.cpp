@@ -86,3 +86,26 @@ TEST(Transforms, RectCornersFollowSizeAndPivot) {
 
 } // namespace
 } // namespace Halvrek::Engine
+
+namespace Halvrek::Engine {
+namespace {
+
+TEST(Transforms, ASiblingIndexMovesAChildAmongItsSiblings) {
+    Tasks::FrameLoop loop;
+    World world{loop};
+    Transform& parent = world.CreateGameObject("Parent").transform();
+    std::vector<Transform*> children;
+    for (const char* name : {"a", "b", "c"}) {
+        children.push_back(&world.CreateGameObject(name).transform());
+        children.back()->SetParent(&parent);
+    }
+    EXPECT_EQ(children[2]->GetSiblingIndex(), 2u);
+    children[2]->SetSiblingIndex(0);
+    EXPECT_EQ(parent.children(), (std::vector<Transform*>{children[2], children[0], children[1]}));
+    children[2]->SetSiblingIndex(10);  // past the end: the last place
+    EXPECT_EQ(parent.children().back(), children[2]);
+    EXPECT_EQ(parent.GetSiblingIndex(), 0u);  // a root
+}
+
+}  // namespace
+}  // namespace Halvrek::Engine
