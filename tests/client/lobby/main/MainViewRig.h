@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 
 namespace Halvrek::Client::Lobby::Testing {
