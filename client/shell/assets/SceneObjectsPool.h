@@ -111,7 +111,12 @@ public:
         it->second.pop_front();
         instance->ChangeParent(parent);
         T* typed = dynamic_cast<T*>(instance);
-        if (typed) typed->SetEnabled(true);
+        // A template reached through its pooled interface alone is enabled through its component.
+        if constexpr (requires { typed->SetEnabled(true); }) {
+            if (typed) typed->SetEnabled(true);
+        } else if (auto* component = dynamic_cast<Engine::Component*>(instance)) {
+            component->SetEnabled(true);
+        }
         instance->SetActive(true);
         return typed;
     }

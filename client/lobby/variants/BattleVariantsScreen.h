@@ -1,0 +1,171 @@
+#pragma once
+// The battle-mode selector: one item per enabled battle variant in a horizontal list. A tap chooses
+// the next battle's mode, shows why a variant is not playable yet, or claims a newly unlocked
+// variant's war tokens; a drag that starts on an item scrolls the list instead.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/main/LobbyWidgets.h"
+#include "client/lobby/popups/LobbyPopups.h"
+#include "client/ui/MediatorUI.h"
+#include "platform/tasks/StepRoutines.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client::Lobby {
+
+enum class BattleVariantRewardType : int32_t { Empty = 0, Default = 1, RuneChest = 2, CardChest = 3, CardExperienceMultiplier = 4 };
+
+// A battle variant as the selector shows it (read from the battle variants director at set-up).
+struct BattleVariantView {
+    int32_t battleMode = 0;
+    bool isDisabled = false, isUnlocked = false, isRewardReceived = false, isActive = false, isSpecialEvent = false;
+    int32_t tokensReward = 0;
+    BattleVariantRewardType rewardType = BattleVariantRewardType::Empty;
+    int32_t timeToActivation = 0, timeToDeactivation = 0;
+    [[nodiscard]] bool Usable() const { return isUnlocked && isRewardReceived; }
+};
+
+[[nodiscard]] const char* BattleModeName(int32_t battleMode);
+
+class BattleVariantItemUI final : public Engine::Cloneable<BattleVariantItemUI> {
+public:
+    [[nodiscard]] bool WantsUpdate() const override { return true; }
+    void Update() override;
+    void OnDisable() override { ClearTickTimer(); }
+
+    void Setup(const BattleVariantView& battleVariant, const std::string& icon, const std::string& grayIcon, bool isCurrentBattleMode,
+               int32_t trophyToBattleVariant, int32_t currentPoints, bool isHighlight, bool isAvailableAutoBattle);
+    void SetPopupState();
+    void ResetPopupState();
+    void PlayTapAnimation();
+    void PlayLockAnimation();
+    void ClimeMode();
+    void ClearTickTimer() { timerActive = false; }
+    // The timer line: prefix, the gem sprite 8 and the remaining time in two units.
+    [[nodiscard]] static std::string TimerText(const std::string& prefix, int32_t seconds);
+
+    [[nodiscard]] const BattleVariantView& BattleVariant() const { return variant; }
+    [[nodiscard]] int32_t BattleMode() const { return variant.battleMode; }
+    [[nodiscard]] bool PopupIsActive() const { return popupIsActive; }
+    [[nodiscard]] bool CanShowPopup() const { return canShowPopup; }
+    [[nodiscard]] bool TapAnimationRunning() const { return tapRunning; }
+    [[nodiscard]] bool Grayscale() const { return grayscale; }
+
+    // Touch: the screen follows a press through these.
+    Halvrek::UI::UIEvent<BattleVariantItemUI&> OnPointerDown, OnBeginDrag, OnDrag, OnEndDrag;
+    Halvrek::UI::UIEvent<BattleVariantItemUI&, int32_t> OnPointerUp;
+    Halvrek::UI::UIEvent<int32_t> OnClimeMode, OnStartPartical;
+    Halvrek::UI::UIEvent<> OnNeedUpdate;
+
+    std::vector<Halvrek::UI::Image*> _bgImage, _iconImage;
+    Halvrek::UI::Image* _iconGSImage = nullptr;
+    Halvrek::UI::Text *_nameText = nullptr, *_typeModeText = nullptr, *_descriptionText = nullptr, *_endsInTimeText = nullptr,
+                      *_unlockAtTrophyText = nullptr, *_claimValueText = nullptr;
+    Engine::GameObject *_lockGO = nullptr, *_lockImageGO = nullptr, *_frameGO = nullptr, *_highlightRoot = nullptr,
+                       *_endsInGO = nullptr, *_unlockAtTrophyGO = nullptr, *_climeItInTrophyRoad = nullptr,
+                       *_autoBattleRoot = nullptr, *_claimButtonGO = nullptr;
+    std::vector<std::pair<BattleVariantRewardType, Engine::GameObject*>> _rewardData;
+    std::string _activeBGSprite = "variantActive", _inactiveBGSprite = "variantInactive";
+    std::vector<std::string> _tapAnimationClipsNames{"Tap"}, _unlockAnimationClipsNames{"Unlock"};
+    IAnimationPlayer* _animation = nullptr;
+    // Whether the animation player still plays (tested every frame).
+    std::function<bool()> animationPlaying;
+    Engine::TweenManager* tweens = nullptr;
+
+private:
+    Tasks::Task<void> TapAnimation();
+    Tasks::Task<void> RewardRoutine();
+    Tasks::Task<void> UnlockRoutine();
+    void WriteTimer();
+    [[nodiscard]] Engine::GameObject* Popup() const { return canShowPopup ? _unlockAtTrophyGO : _climeItInTrophyRoad; }
+    Tasks::StepRoutines& Routines();
+
+    BattleVariantView variant;
+    bool popupIsActive = false, canShowPopup = false, tapRunning = false, unlockRunning = false;
+    bool timerActive = false;
+    bool grayscale = false;
+    std::string timerPrefix;
+    float timerCurrent = 0;
+    int32_t timerShown = 0;
+    Engine::TweenHandle lockSequence;
+    std::shared_ptr<Tasks::StepRoutines> routines_;
+};
+
+// The battle variants director, the trophy road, the war pass, auto battle and the item template.
+class IBattleVariantsServices {
+public:
+    virtual ~IBattleVariantsServices() = default;
+    [[nodiscard]] virtual std::vector<BattleVariantView> Variants() const = 0;
+    [[nodiscard]] virtual std::optional<BattleVariantView> GetVariant(int32_t battleMode) const = 0;
+    [[nodiscard]] virtual int32_t CurrentBattleModeId() const = 0;
+    virtual void Select(int32_t battleMode) = 0;
+    virtual void SetRewardClaimed(int32_t battleMode) = 0;
+    virtual void AddWarPassTokens(int32_t amount) = 0;
+    [[nodiscard]] virtual int32_t GetAmountTrophyForUnlockBattleVariant(int32_t battleMode) const = 0;
+    [[nodiscard]] virtual int32_t Trophies() const = 0;
+    [[nodiscard]] virtual bool AutoBattleAvailableForBattleMode(int32_t battleMode) const = 0;
+    [[nodiscard]] virtual std::string GetBattleVariantSprite(const std::string& code) const = 0;
+    [[nodiscard]] virtual std::string GetBattleVariantGraySprite(const std::string& code) const = 0;
+    // "UI/BattleVariantItemUI" instantiated under the parent; none when it does not load.
+    virtual BattleVariantItemUI* CreateItem(Engine::Transform* parent) = 0;
+};
+
+class BattleVariantsLobbyPanelViewUI final
+    : public ActionView<BattleVariantsLobbyPanelViewUI, BattleVariantsButton, ModeSelectorPanelAction> {
+public:
+    void Awake() override;
+    void BattleVariantSetParent(Engine::Transform& item);
+    // The list starts at the left edge when it is wider than the screen, else it is centred.
+    void SetContentPosition(float widthFactor);
+    void PlayTokensRewardAnimation(int32_t amount, Mathf::Vector3 startPosition, float startDelay);
+
+    Halvrek::UI::ScrollRect* _scrollRect = nullptr;
+    Engine::RectTransform* _content = nullptr;
+    IWarTokensRewardDisplay* _tokensRewardDisplay = nullptr;
+};
+
+class BattleVariantsLobbyPanelMediatorUI final : public UI::BaseMediatorUI<BattleVariantsLobbyPanelViewUI>,
+                                                 public IBattleVariantsLobbyPanel {
+public:
+    static constexpr const char* BattleVariantItemUIAddress = "UI/BattleVariantItemUI";
+
+    BattleVariantsLobbyPanelMediatorUI(BattleVariantsLobbyPanelViewUI& view, std::shared_ptr<IBattleVariantsServices> services,
+                                       std::shared_ptr<LobbyConductorUI> conductor)
+        : BaseMediatorUI(view), services_(std::move(services)), conductor_(std::move(conductor)) {}
+
+    void Initialize() override;
+    void Show() override;
+    void SetHighlightBattleVariants(std::vector<int32_t> battleModes) override { highlightBattleModes = std::move(battleModes); }
+    void ClearHighlightBattleVariants() { highlightBattleModes.clear(); }
+    bool TryGetItemView(int32_t battleMode, BattleVariantItemUI*& item) const;
+    void ClickModeSelectorPanelButton(ModeSelectorPanelAction action);
+    void UpdateVariants();
+
+    [[nodiscard]] const std::vector<BattleVariantItemUI*>& Items() const { return battleVariantItems; }
+
+private:
+    void SetupItemView(BattleVariantItemUI& item, const BattleVariantView& variant);
+    void StartModeTracking(BattleVariantItemUI& item);
+    void FinishModeTracking(BattleVariantItemUI& item);
+    void OnPointerUp(BattleVariantItemUI& item, int32_t battleMode);
+    void UpdatePopupState(int32_t battleMode);
+    void Claim(int32_t battleMode);
+    void StartPartical(int32_t battleMode);
+
+    std::shared_ptr<IBattleVariantsServices> services_;
+    std::shared_ptr<LobbyConductorUI> conductor_;
+    std::vector<BattleVariantItemUI*> battleVariantItems;
+    std::vector<int32_t> highlightBattleModes;
+    int32_t amountParticals = 0;
+    struct Tracking {
+        int pointerUp = 0, beginDrag = 0;
+    };
+    std::map<BattleVariantItemUI*, Tracking> tracking_;
+};
+
+}  // namespace Halvrek::Client::Lobby
