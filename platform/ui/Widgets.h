@@ -18,6 +18,8 @@ using Mathf::Color;
 class Graphic : public Engine::Component {
 public:
     Color color{1, 1, 1, 1};
+    // The render material's name; empty for the default material.
+    std::string material;
     bool raycastTarget = true;
     [[nodiscard]] RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 };
