@@ -158,3 +158,15 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
 }
 
 } // namespace Halvrek::UI
+
+namespace Halvrek::UI {
+
+void ContentSizeFitter::SetLayout() {
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* element = gameObject().GetComponent<LayoutElement>();
+    if (!rect || !element) return;
+    if (horizontalFit == FitMode::PreferredSize && element->preferredWidth >= 0) rect->sizeDelta.x = element->preferredWidth;
+    if (verticalFit == FitMode::PreferredSize && element->preferredHeight >= 0) rect->sizeDelta.y = element->preferredHeight;
+}
+
+} // namespace Halvrek::UI

@@ -143,6 +143,24 @@ private:
     int rebuilds_ = 0;
 };
 
+// What a rectangle's content asks of the layout (-1: nothing).
+class LayoutElement : public Engine::Cloneable<LayoutElement> {
+public:
+    float preferredWidth = -1;
+    float preferredHeight = -1;
+};
+
+// Sizes its own rectangle along each axis it fits: to the preferred size of the layout element on the
+// same object, on a rebuild.
+class ContentSizeFitter : public Engine::Cloneable<ContentSizeFitter> {
+public:
+    enum class FitMode : uint8_t { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+    // Applies the fit of both axes to the object's rectangle.
+    void SetLayout();
+};
+
 // Lays out the rectangle's layout groups now, innermost first.
 struct LayoutRebuilder {
     static void ForceRebuildLayoutImmediate(RectTransform& rect);

@@ -79,11 +79,7 @@ public:
 };
 
 // The height a spacer row asks of its column's layout.
-class LayoutElement final : public Engine::Cloneable<LayoutElement> {
-public:
-    float preferredWidth = -1;
-    float preferredHeight = -1;
-};
+using LayoutElement = Halvrek::UI::LayoutElement;
 
 // The row builder the cheat tabs derive from.
 class BaseCheatTabViewUI : public Engine::Component {
