@@ -106,6 +106,13 @@ struct WidgetRig {
         return out;
     }
 
+    // Live objects directly under a node.
+    static size_t LiveChildren(const Engine::Transform& node) {
+        size_t n = 0;
+        for (const Engine::Transform* child : node.children()) n += child->gameObject().IsDestroyed() ? 0 : 1;
+        return n;
+    }
+
     Client::Testing::LoopRig rig;
     Client::Testing::ContentFolder folder;
     DI::DiContainer container{rig.loop, "ProjectContext"};
