@@ -19,17 +19,26 @@ void ModalPanelViewUI::Fill(const std::string& header, const std::string& descri
     button->onClick.AddListener(std::move(onPress));
 }
 
+// The listeners are made outside the coroutines: they copy the completion, never a frame local.
+template <class T>
+Client::UI::UICompletion<T> ModalPanelViewUI::Arm(const std::string& header, const std::string& description, const std::string& buttonText,
+                                                  T answer) {
+    Client::UI::UICompletion<T> completion;
+    Fill(header, description, buttonText, [completion, answer]() mutable { completion.TrySetResult(answer); });
+    return completion;
+}
+
+namespace {
+Tasks::Task<void> Pressed(Tasks::Task<Client::UI::NoValue> press) { co_await press; }
+} // namespace
+
 Tasks::Task<void> ModalPanelViewUI::SetModalView(const std::string& header, const std::string& description, const std::string& buttonText) {
-    Client::UI::UICompletion<> pressed;
-    Fill(header, description, buttonText, [pressed]() mutable { pressed.TrySetResult({}); });
-    co_await pressed.Wait(world().loop());
+    return Pressed(Arm<Client::UI::NoValue>(header, description, buttonText, {}).Wait(world().loop()));
 }
 
 Tasks::Task<bool> ModalPanelViewUI::SetQuestionModal(const std::string& header, const std::string& description, const std::string&,
                                                      const std::string& confirmButtonText) {
-    Client::UI::UICompletion<bool> answer;
-    Fill(header, description, confirmButtonText, [answer]() mutable { answer.TrySetResult(true); });
-    co_return co_await answer.Wait(world().loop());
+    return Arm<bool>(header, description, confirmButtonText, true).Wait(world().loop());
 }
 
 Tasks::Task<void> ModalPanelMediatorUI::OpenInfoModal(std::string header, std::string info, std::string buttonText) {

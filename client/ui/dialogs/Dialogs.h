@@ -44,6 +44,8 @@ public:
                                        const std::string& confirmButtonText);
 
 private:
+    template <class T>
+    Client::UI::UICompletion<T> Arm(const std::string& header, const std::string& description, const std::string& buttonText, T answer);
     void Fill(const std::string& header, const std::string& description, const std::string& buttonText, std::function<void()> onPress);
 };
 

@@ -68,17 +68,14 @@ void LoginPanelViewUI::FillRow(AccountListElementView& row, const Account& accou
              trophyRoadSystem.GetArenaLevelByTrophies(trophies), trophies);
 }
 
-Tasks::Task<std::optional<std::string>> LoginPanelViewUI::InitSelectAccountPanel(const Account* currentAccount,
-                                                                                  const std::vector<const Account*>& accounts,
-                                                                                  Client::UI::Common::UIDataProvider& uiDataProvider,
-                                                                                  const Client::UI::ITrophyRoadLevels& trophyRoadSystem,
-                                                                                  const Client::UI::ILoginServices& settingsProvider) {
+Client::UI::UICompletion<std::optional<std::string>> LoginPanelViewUI::ArmSelectAccountPanel(
+    const Account* currentAccount, const std::vector<const Account*>& accounts, Client::UI::Common::UIDataProvider& uiDataProvider,
+    const Client::UI::ITrophyRoadLevels& trophyRoadSystem, const Client::UI::ILoginServices& settingsProvider) {
     ShowSection(switchAccountPanelCanvasGroup.Get(*this));
     Engine::Transform* container = accountsContainerTransform.Get(*this);
     if (container)
         for (Engine::Transform* child : container->children()) world().Destroy(child->gameObject());
-    using Choice = std::optional<std::string>;
-    Client::UI::UICompletion<Choice> choice;
+    Client::UI::UICompletion<std::optional<std::string>> choice;
     for (const Account* account : accounts) {
         if (!account || (currentAccount && account->userId == currentAccount->userId)) continue;
         if (!container || !accountElementViewTemplate) break;
@@ -88,23 +85,35 @@ Tasks::Task<std::optional<std::string>> LoginPanelViewUI::InitSelectAccountPanel
         if (auto* select = row->SelectButton())
             select->onClick.AddListener([choice, id = account->userId]() mutable { choice.TrySetResult(id); });
     }
-    for (auto* cancel : {cancelSwitchAccountButton.Get(*this), cancelSwitchAccountBackgroundButton.Get(*this)})
+    Button* cancels[] = {cancelSwitchAccountButton.Get(*this), cancelSwitchAccountBackgroundButton.Get(*this)};
+    for (auto* cancel : cancels)
         if (cancel) cancel->onClick.AddListener([choice]() mutable { choice.TrySetResult(std::string("-1")); });
     if (auto* current = currentAccountView.Get(*this)) {
         if (currentAccount) FillRow(*current, *currentAccount, uiDataProvider, trophyRoadSystem, settingsProvider);
         if (auto* select = current->SelectButton()) select->onClick.AddListener([choice]() mutable { choice.TrySetResult(std::nullopt); });
     }
-    co_await RebuildSwitchAccountPanel();
-    co_return co_await choice.Wait(world().loop());
+    return choice;
 }
 
-Tasks::Task<bool> LoginPanelViewUI::InitConnectAuthOffer() {
+Tasks::Task<std::optional<std::string>> LoginPanelViewUI::InitSelectAccountPanel(const Account* currentAccount,
+                                                                                  const std::vector<const Account*>& accounts,
+                                                                                  Client::UI::Common::UIDataProvider& uiDataProvider,
+                                                                                  const Client::UI::ITrophyRoadLevels& trophyRoadSystem,
+                                                                                  const Client::UI::ILoginServices& settingsProvider) {
+    // Not a coroutine: the listeners copy the completion, never a coroutine's local.
+    return ArmSelectAccountPanel(currentAccount, accounts, uiDataProvider, trophyRoadSystem, settingsProvider)
+        .WaitAfter(world().loop(), RebuildSwitchAccountPanel());
+}
+
+Client::UI::UICompletion<bool> LoginPanelViewUI::ArmConnectAuthOffer() {
     ShowSection(connectOfferPanelCanvasGroup.Get(*this));
     Client::UI::UICompletion<bool> answer;
     if (auto* submit = submitConnectAccountButton.Get(*this)) submit->onClick.AddListener([answer]() mutable { answer.TrySetResult(true); });
     if (auto* cancel = cancelConnectAccountButton.Get(*this)) cancel->onClick.AddListener([answer]() mutable { answer.TrySetResult(false); });
-    co_return co_await answer.Wait(world().loop());
+    return answer;
 }
+
+Tasks::Task<bool> LoginPanelViewUI::InitConnectAuthOffer() { return ArmConnectAuthOffer().Wait(world().loop()); }
 
 Tasks::Task<void> LoginPanelViewUI::RebuildSwitchAccountPanel() {
     Engine::Ref<LoginPanelViewUI> self(this);
@@ -115,23 +124,26 @@ Tasks::Task<void> LoginPanelViewUI::RebuildSwitchAccountPanel() {
         if (auto* rect = link.Get(*view)) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
-Tasks::Task<AuthResult> LoginPanelMediatorUI::InitLoginPanel() {
+Client::UI::UICompletion<AuthResult> LoginPanelMediatorUI::ArmLoginPanel(LoginPanelViewUI& view) {
     Client::UI::UICompletion<AuthResult> completion;
+    const std::pair<Button*, AuthTypes> buttons[] = {{view.GooglePlayButton(), AuthTypes::GooglePlayGames},
+                                                     {view.GhostButton(), AuthTypes::Guest},
+                                                     {view.FacebookButton(), AuthTypes::Facebook},
+                                                     {view.AppleButton(), AuthTypes::SignInWithApple}};
+    for (const auto& [button, type] : buttons)
+        if (button)
+            button->onClick.AddListener([this, completion, type = type] { logins_.push_back(LoginProcess(type, completion)); });
+    return completion;
+}
+
+Tasks::Task<AuthResult> LoginPanelMediatorUI::InitLoginPanel() {
     auto* view = View.Get();
     if (!view) {
         AuthResult gone;
         gone.error = "The sign-in panel is gone";
-        co_return gone;
+        return Tasks::FromResult(std::move(gone));
     }
-    const std::pair<Button*, AuthTypes> buttons[] = {{view->GooglePlayButton(), AuthTypes::GooglePlayGames},
-                                                     {view->GhostButton(), AuthTypes::Guest},
-                                                     {view->FacebookButton(), AuthTypes::Facebook},
-                                                     {view->AppleButton(), AuthTypes::SignInWithApple}};
-    for (const auto& [button, type] : buttons)
-        if (button)
-            button->onClick.AddListener([this, completion, type = type] { logins_.push_back(LoginProcess(type, completion)); });
-    Tasks::FrameLoop& loop = view->world().loop();
-    co_return co_await completion.Wait(loop);
+    return ArmLoginPanel(*view).Wait(view->world().loop());
 }
 
 Tasks::Task<void> LoginPanelMediatorUI::LoginProcess(AuthTypes authServiceType, Client::UI::UICompletion<AuthResult> completion) {

@@ -94,6 +94,12 @@ public:
     [[nodiscard]] CanvasGroup* PanelCanvasGroup() const { return panelCanvasGroup.Get(*this); }
 
 private:
+    Client::UI::UICompletion<std::optional<std::string>> ArmSelectAccountPanel(const Account* currentAccount,
+                                                                               const std::vector<const Account*>& accounts,
+                                                                               Client::UI::Common::UIDataProvider& uiDataProvider,
+                                                                               const Client::UI::ITrophyRoadLevels& trophyRoadSystem,
+                                                                               const Client::UI::ILoginServices& settingsProvider);
+    Client::UI::UICompletion<bool> ArmConnectAuthOffer();
     void ShowSection(CanvasGroup* shown);
     void FillRow(AccountListElementView& row, const Account& account, Client::UI::Common::UIDataProvider& uiData,
                  const Client::UI::ITrophyRoadLevels& trophyRoadSystem, const Client::UI::ILoginServices& levels);
@@ -114,6 +120,7 @@ public:
     Tasks::Task<void> LoginProcess(AuthTypes authServiceType, Client::UI::UICompletion<AuthResult> completion);
 
 private:
+    Client::UI::UICompletion<AuthResult> ArmLoginPanel(LoginPanelViewUI& view);
     std::shared_ptr<Client::UI::ILoginServices> authDirector;
     std::shared_ptr<Client::UI::Common::UIDataProvider> uiDataProvider;
     std::shared_ptr<Client::UI::ITrophyRoadLevels> trophyRoadSystem;
