@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/services/MetaModelHolder.h"
+#include "client/shell/assets/AssetReference.h"
 #include "meta/model/cards/CardModel.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/cards/CardSettings.h"
@@ -48,6 +49,14 @@ struct CardViewSO {
     std::string _code;
     bool _isHidden = false;
     Container _container;
+    // Presentation: the card's pictures, its preview and stand sprites, the shop tile's render texture
+    // and the authored turn of its 3D unit (degrees).
+    AssetReferenceAtlasedSprite smallIconRef;
+    AssetReferenceAtlasedSprite largeIconRef;
+    std::string _previewSpriteKey;
+    AssetReference _standSpriteRef;
+    std::string _shopProductRenderTextureAddress;
+    float _3DUnitAngle = 0;
 };
 
 // A view paired with its battle kind, before any card object exists. For squads it also tells, per

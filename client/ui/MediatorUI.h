@@ -22,8 +22,10 @@ public:
     virtual void Dispose() = 0;
 };
 
+// IMediatorUI is a virtual base, so a screen can also implement a screen contract that another part of
+// the client opens by its type (see ScreenTable::AddAs).
 template <class TView>
-class BaseMediatorUI : public IMediatorUI {
+class BaseMediatorUI : public virtual IMediatorUI {
 public:
     explicit BaseMediatorUI(TView& view) : View(&view) {}
 

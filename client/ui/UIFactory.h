@@ -71,6 +71,23 @@ public:
         }
         return *this;
     }
+    // A screen opened by a contract type (an abstract mediator with IMediatorUI as virtual base) and made
+    // as TMediator: its template is the contract's, "UI/" + TContract's name without "MediatorUI".
+    template <class TContract, class TMediator, class... Params>
+    ScreenTable& AddAs() {
+        static_assert(std::is_base_of_v<TContract, TMediator>);
+        using TView = typename Detail::FirstView<Params...>::Type;
+        if constexpr (!std::is_void_v<TView>) {
+            entries_[typeid(TContract)] = Entry{
+                TemplatesProvider::TypeName<TContract>(),
+                [](Engine::GameObject& object) -> BaseViewUI* { return object.GetComponent<TView>(); },
+                [](DI::DiContainer& container, BaseViewUI& view) -> std::shared_ptr<IMediatorUI> {
+                    auto& typed = static_cast<TView&>(view);
+                    return std::make_shared<TMediator>(Detail::Argument<TView, Params>(container, typed)...);
+                }};
+        }
+        return *this;
+    }
     [[nodiscard]] const Entry* Find(std::type_index mediator) const {
         auto it = entries_.find(mediator);
         return it == entries_.end() ? nullptr : &it->second;
@@ -91,7 +108,7 @@ public:
     bool TryCreateUI(Engine::Transform* root, std::shared_ptr<T>& mediatorUI, KeepObjectsType memoryType) {
         std::shared_ptr<IMediatorUI> created;
         const bool ok = TryCreateUI(typeid(T), root, created, memoryType);
-        mediatorUI = ok ? std::static_pointer_cast<T>(created) : nullptr;
+        mediatorUI = ok ? std::dynamic_pointer_cast<T>(created) : nullptr;
         return ok;
     }
     bool TryCreateUI(std::type_index mediator, Engine::Transform* root, std::shared_ptr<IMediatorUI>& mediatorUI,

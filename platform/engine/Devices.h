@@ -3,6 +3,7 @@
 // platform back end (or a test) writes them; the client reads them.
 #include <cstdint>
 #include <optional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ struct Touch {
     Mathf::Vector2 deltaPosition;
 };
 
-enum class KeyCode : int32_t { None = 0, Escape = 27, Space = 32, Return = 13, Backspace = 8, A = 97, Z = 122, F1 = 282 };
+enum class KeyCode : int32_t { None = 0, Escape = 27, Space = 32, Return = 13, Backspace = 8, Alpha1 = 49, A = 97, E = 101, Q = 113, Z = 122, F1 = 282 };
 
 // Edge flags (down, up) hold for one frame: the back end sets them, EndFrame clears them.
 struct InputState {
@@ -77,6 +78,12 @@ struct InputState {
     [[nodiscard]] bool GetKey(KeyCode k) const { return keysHeld.count(k) != 0; }
     [[nodiscard]] bool GetKeyDown(KeyCode k) const { return keysDown.count(k) != 0; }
     [[nodiscard]] bool GetKeyUp(KeyCode k) const { return keysUp.count(k) != 0; }
+    // Named input axes ("Mouse X": the pointer's horizontal movement this frame); 0 for an unset one.
+    std::map<std::string, float, std::less<>> axes;
+    [[nodiscard]] float GetAxis(std::string_view name) const {
+        auto it = axes.find(name);
+        return it == axes.end() ? 0.0f : it->second;
+    }
 
     void PressPointer(Mathf::Vector2 at) {
         mousePosition = at;

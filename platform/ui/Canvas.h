@@ -4,6 +4,10 @@
 
 #include "platform/engine/GameObject.h"
 
+namespace Halvrek::Engine {
+class Camera;
+}
+
 namespace Halvrek::UI {
 
 using Engine::Vector2;
@@ -15,6 +19,8 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false;
+    // The camera a screen-space-camera canvas is drawn through (none: overlay drawing).
+    Engine::Camera* worldCamera = nullptr;
     // The nearest canvas up the hierarchy (this one's object included).
     [[nodiscard]] static Canvas* Of(const Engine::GameObject& object);
     // The sort order that decides drawing: a nested canvas without overrideSorting draws with its parent's.

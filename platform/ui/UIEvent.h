@@ -1,5 +1,6 @@
 #pragma once
 // A listener list for widget events. Listeners added while it is invoked run from the next invocation.
+// Listeners are added at run time, so a copy (a widget instantiated from a template) starts without any.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,9 @@ template <class... Args>
 class UIEvent {
 public:
     using Listener = std::function<void(Args...)>;
+    UIEvent() = default;
+    UIEvent(const UIEvent&) {}
+    UIEvent& operator=(const UIEvent&) { return *this; }
     // The id removes the listener again.
     int AddListener(Listener listener) {
         listeners_.emplace_back(next_, std::move(listener));

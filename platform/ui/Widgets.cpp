@@ -180,4 +180,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     if (auto* grid = rect.gameObject().GetComponent<GridLayoutGroup>(); grid && grid->enabled()) grid->Rebuild();
 }
 
+void ContentSizeFitter::SetLayout() {
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* element = gameObject().GetComponent<LayoutElement>();
+    if (!rect || !element) return;
+    if (horizontalFit == FitMode::PreferredSize && element->preferredWidth >= 0) rect->sizeDelta.x = element->preferredWidth;
+    if (verticalFit == FitMode::PreferredSize && element->preferredHeight >= 0) rect->sizeDelta.y = element->preferredHeight;
+}
+
 } // namespace Halvrek::UI

@@ -19,6 +19,8 @@ using Mathf::Color;
 class Graphic : public Engine::Component {
 public:
     Color color{1, 1, 1, 1};
+    // The render material's name; empty for the default material.
+    std::string material;
     bool raycastTarget = true;
     [[nodiscard]] RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 };
@@ -163,12 +165,22 @@ private:
     int rebuilds_ = 0;
 };
 
-// Sizes its rectangle to its content on a layout pass; kept as plain state.
+// What a rectangle's content asks of the layout (-1: nothing).
+class LayoutElement : public Engine::Cloneable<LayoutElement> {
+public:
+    float preferredWidth = -1;
+    float preferredHeight = -1;
+};
+
+// Sizes its own rectangle along each axis it fits: to the preferred size of the layout element on the
+// same object, on a rebuild.
 class ContentSizeFitter : public Engine::Cloneable<ContentSizeFitter> {
 public:
     enum class FitMode : uint8_t { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+    // Applies the fit of both axes to the object's rectangle.
+    void SetLayout();
 };
 
 // Lays out the rectangle's layout groups now, innermost first.

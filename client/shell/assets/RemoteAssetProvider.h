@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/shell/assets/AssetReference.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/ContentCatalog.h"
 #include "platform/engine/SceneManager.h"
@@ -27,10 +28,6 @@ struct Asset {
 };
 using AssetRef = std::shared_ptr<const Asset>;
 
-// An authored reference to downloadable content; its runtime key is the catalog key.
-struct AssetReference {
-    std::string RuntimeKey;
-};
 
 // The handle of one load: of one asset by key, or of every asset under a key or label.
 class AssetHandle {

@@ -22,7 +22,7 @@ public:
 
 class TemplatesFactory {
 public:
-    TemplatesFactory(DI::DiContainer& container, Engine::World& world, UI::TemplateStore& templates);
+    TemplatesFactory(DI::DiContainer& container, Engine::World& world, Halvrek::UI::TemplateStore& templates);
 
     Engine::GameObject& InstantiateTemplate(const ObjectTemplate& objectTemplate);
     Engine::GameObject& InstantiateTemplate(const ObjectTemplate& objectTemplate, Engine::Transform* parent);
@@ -62,7 +62,7 @@ private:
 
     DI::DiContainer* container_;
     Engine::World* world_;
-    UI::TemplateStore* templates_;
+    Halvrek::UI::TemplateStore* templates_;
 };
 
 } // namespace Halvrek::Client

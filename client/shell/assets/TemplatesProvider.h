@@ -25,7 +25,7 @@ public:
     static constexpr const char* MarksViewsPath = "Views/Marks/";
     static constexpr const char* DraggableContainerKey = "UI/DraggableContainer";
 
-    TemplatesProvider(Tasks::FrameLoop& loop, RemoteAssetProvider& remoteAssetProvider, UI::TemplateStore& templates,
+    TemplatesProvider(Tasks::FrameLoop& loop, RemoteAssetProvider& remoteAssetProvider, Halvrek::UI::TemplateStore& templates,
                       TemplateReader reader = {});
 
     // A type's own name, without its namespaces.
@@ -86,7 +86,7 @@ private:
 
     Tasks::FrameLoop* loop_;
     RemoteAssetProvider* remoteAssetProvider;
-    UI::TemplateStore* templates_;
+    Halvrek::UI::TemplateStore* templates_;
     TemplateReader reader_;
     std::vector<std::string> resourcePanelTypes{"ModalPanelMediatorUI", "RestartGameLoadingPanelMediatorUI"};
     std::map<std::string, const ObjectTemplate*, std::less<>> activeLinksToTemplates;

@@ -27,11 +27,11 @@ inline constexpr bool CheatsDevelopmentBuild = HALVREK_DEVELOPMENT_BUILD != 0;
 enum class CheatsTabType : uint8_t { Close = 0, Common = 1, Meta = 2, MetaSimulation = 3, Simulation = 4, Ads = 5, Audio = 6, Chests = 7 };
 
 // A dropdown list as plain state: its options, the selected index (-1: none) and the shown text.
-class Dropdown final : public Engine::Cloneable<Dropdown, UI::Selectable> {
+class Dropdown final : public Engine::Cloneable<Dropdown, Halvrek::UI::Selectable> {
 public:
     std::vector<std::string> options;
     std::string captionText;
-    UI::UIEvent<int> onValueChanged;
+    Halvrek::UI::UIEvent<int> onValueChanged;
     [[nodiscard]] int value() const { return value_; }
     // Listeners run when the selection changes.
     void SetValue(int index);
@@ -46,44 +46,40 @@ private:
 // template points at its own widgets: the label is the child "Label", a slider's value label "Value".
 class ButtonDisplayUI final : public Engine::Cloneable<ButtonDisplayUI> {
 public:
-    UI::Button* _button = nullptr;
-    UI::Text* _text = nullptr;
+    Halvrek::UI::Button* _button = nullptr;
+    Halvrek::UI::Text* _text = nullptr;
     void Bind();
 };
 class DropdownDisplayUI final : public Engine::Cloneable<DropdownDisplayUI> {
 public:
     Dropdown* _dropdown = nullptr;
-    UI::Text* _text = nullptr;
+    Halvrek::UI::Text* _text = nullptr;
     void Bind();
 };
 class InputDisplayUI final : public Engine::Cloneable<InputDisplayUI> {
 public:
-    UI::InputField* _inputField = nullptr;
-    UI::Button* _button = nullptr;
-    UI::Text* _text = nullptr;
+    Halvrek::UI::InputField* _inputField = nullptr;
+    Halvrek::UI::Button* _button = nullptr;
+    Halvrek::UI::Text* _text = nullptr;
     void Bind();
 };
 class SliderDisplayUI final : public Engine::Cloneable<SliderDisplayUI> {
 public:
-    UI::Slider* _slider = nullptr;
-    UI::Text* _value = nullptr;
-    UI::Text* _text = nullptr;
+    Halvrek::UI::Slider* _slider = nullptr;
+    Halvrek::UI::Text* _value = nullptr;
+    Halvrek::UI::Text* _text = nullptr;
     void Bind();
     void OnValueChanged(float value);
 };
 class ToggleDisplayUI final : public Engine::Cloneable<ToggleDisplayUI> {
 public:
-    UI::Toggle* _toggle = nullptr;
-    UI::Text* _text = nullptr;
+    Halvrek::UI::Toggle* _toggle = nullptr;
+    Halvrek::UI::Text* _text = nullptr;
     void Bind();
 };
 
 // The height a spacer row asks of its column's layout.
-class LayoutElement final : public Engine::Cloneable<LayoutElement> {
-public:
-    float preferredWidth = -1;
-    float preferredHeight = -1;
-};
+using LayoutElement = Halvrek::UI::LayoutElement;
 
 // The row builder the cheat tabs derive from.
 class BaseCheatTabViewUI : public Engine::Component {
@@ -146,7 +142,7 @@ public:
         BaseCheatTabViewUI* _tabView = nullptr;
     };
     std::vector<Tab> _tabs;
-    UI::UIEvent<CheatsTabType> OnClickTabButton;
+    Halvrek::UI::UIEvent<CheatsTabType> OnClickTabButton;
     // The tab the strip shows and whether it got there animated (the strip's look is the layout's business).
     CheatsTabType shownStripTab = CheatsTabType::Common;
     bool lastOpenAnimated = false;

@@ -1,0 +1,23 @@
+#include "platform/engine/Animation.h"
+
+namespace Halvrek::Engine {
+
+bool Animation::Play(const std::string& clipName) {
+    for (const Clip& clip : clips)
+        if (clipName.empty() || clip.name == clipName) {
+            playing_ = true;
+            clip_ = clip.name;
+            length_ = clip.length;
+            elapsed_ = 0;
+            return true;
+        }
+    return false;
+}
+
+void Animation::Update() {
+    if (!playing_) return;
+    elapsed_ += world().loop().DeltaTime();
+    if (wrapMode != WrapMode::Loop && elapsed_ >= length_) playing_ = false;
+}
+
+} // namespace Halvrek::Engine

@@ -1,0 +1,51 @@
+#pragma once
+// Animations as plain state. An Animation plays one named clip of a set length on game time (once, or
+// looping); an Animator plays named states of a controller and remembers the last one asked for.
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace Halvrek::Engine {
+
+enum class WrapMode : uint8_t { Default, Once, Loop };
+
+class Animation : public Cloneable<Animation> {
+public:
+    struct Clip {
+        std::string name;
+        float length = 1; // seconds
+    };
+    std::vector<Clip> clips;
+    WrapMode wrapMode = WrapMode::Default;
+
+    // Plays the named clip (the first clip for an empty name); false when there is no such clip.
+    bool Play(const std::string& clipName = {});
+    [[nodiscard]] bool isPlaying() const { return playing_; }
+    [[nodiscard]] const std::string& playingClip() const { return clip_; }
+    [[nodiscard]] bool WantsUpdate() const override { return true; }
+    void Update() override;
+
+private:
+    bool playing_ = false;
+    std::string clip_;
+    float length_ = 0;
+    float elapsed_ = 0;
+};
+
+class Animator : public Cloneable<Animator> {
+public:
+    void Play(const std::string& stateName) {
+        state_ = stateName;
+        ++plays_;
+    }
+    [[nodiscard]] const std::string& currentState() const { return state_; }
+    [[nodiscard]] int plays() const { return plays_; }
+
+private:
+    std::string state_;
+    int plays_ = 0;
+};
+
+} // namespace Halvrek::Engine
