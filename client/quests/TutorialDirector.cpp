@@ -68,7 +68,9 @@ const SharedLogic::Tutorials::TutorialSettings* TutorialDirector::Settings() con
 }
 
 void TutorialDirector::Unsubscribe() {
-    if (subscribedModel_) {
+    // Only the installed model is still alive; an earlier one keeps its handlers.
+    auto* current = metaModelDirector_.CurrentMetaModel();
+    if (subscribedModel_ && current && current->tutorials.HasValue() && current->tutorials.Get() == subscribedModel_) {
         subscribedModel_->OnUpdated.Unsubscribe(updatedToken_);
         subscribedModel_->OnTutorialCompleted.Unsubscribe(completedToken_);
     }

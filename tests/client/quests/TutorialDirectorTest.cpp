@@ -104,11 +104,13 @@ TEST_F(TutorialDirectorTest, BattleTutorialsAreChosenFastThenPressPlayThenTheFre
     rig.Install();
     EXPECT_TRUE(director.CanFastStartBattle());
     EXPECT_EQ(director.StartBattle()->Code(), "battle-first");
-    EXPECT_FALSE(director.IsStartFromLobbyMenu());
+    EXPECT_TRUE(director.IsStartFromLobbyMenu());  // the free battle is also the first tutorial here
     director.CompleteBattle();
+    EXPECT_EQ(director.CurrentBattle(), nullptr);
     EXPECT_FALSE(director.CanFastStartBattle());
     EXPECT_TRUE(director.CanPressPlayStartBattle());
     EXPECT_EQ(director.StartBattle()->Code(), "battle-second");
+    EXPECT_FALSE(director.IsStartFromLobbyMenu());
     EXPECT_FALSE(director.IsCurrentBattleCompleted());
     EXPECT_EQ(userInfo.completions, 0);
     director.CompleteBattle();
