@@ -140,21 +140,43 @@ struct UserAuthenticationChangedSignal {};
 struct ProductBoughtSignal {
     SharedLogic::Shop::PurchasableProduct PurchasableProduct;
 };
-struct StartStepLobbyTutorialSignal {};
+struct StartStepLobbyTutorialSignal {
+    std::string Code;
+    bool FadeScreen = false;
+    bool DisableLockActions = false;
+    std::string CardCode;
+};
 struct FinishStepLobbyTutorialSignal {};
 struct OnTapLobbyTutorialSignal {};
 struct OnClickButtonLobbyTutorialSignal {};
 struct HighlightElementsLobbyTutorialSignal {};
 struct GetCollectionCardSignal {};
-struct LockCollectionGridSignal {};
-struct LockCollectionActionsSignal {};
-struct CollectionCardSelectedSignal {};
-struct CollectionCardPutInDeckSignal {};
+struct LockCollectionGridSignal {
+    bool Status = false;
+};
+// What the collection grid and the deck list allow while a lobby tutorial step runs.
+enum class LockCollectionActionsType : int32_t { Empty = 0, OnlyTap = 1, OnlyDragToDeck = 2 };
+enum class LockDeckActionsType : int32_t { Empty = 0, OnlyTap = 1 };
+struct LockCollectionActionsSignal {
+    LockCollectionActionsType Type = LockCollectionActionsType::Empty;
+};
+struct CollectionCardSelectedSignal {
+    std::string Code;
+};
+struct CollectionCardPutInDeckSignal {
+    std::string Code;
+};
 struct GetDeckPositionSignal {};
 struct GetDeckCardSignal {};
-struct DeckCardSelectedSignal {};
-struct LockDeckActionsSignal {};
-struct LockCollectionHorizontalLayoutGroupSignal {};
+struct DeckCardSelectedSignal {
+    std::string Code;
+};
+struct LockDeckActionsSignal {
+    LockDeckActionsType Type = LockDeckActionsType::Empty;
+};
+struct LockCollectionHorizontalLayoutGroupSignal {
+    bool Status = false;
+};
 struct OnClickOpenCollectionSignal {};
 struct OnClickPathToOptionsSignal {};
 struct OnClickPlaySignal {};
