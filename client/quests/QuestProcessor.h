@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -119,6 +120,13 @@ public:
         Subscribe<FinishBattleSignal>([this](const FinishBattleSignal&) { onBattle = false; });
         Subscribe<ToLobbySignal>([this](const ToLobbySignal&) { FlushDeferred(); });
     }
+
+    ~QuestProcessor() override {
+        std::lock_guard lock(guard_->mutex);
+        guard_->alive = false;
+    }
+    QuestProcessor(const QuestProcessor&) = delete;
+    QuestProcessor& operator=(const QuestProcessor&) = delete;
 
     [[nodiscard]] std::type_index GetSettingsType() const override { return typeid(TSettings); }
 
@@ -257,7 +265,10 @@ protected:
             evaluation->entries.push_back({code, data->Settings, *live, IsQuestActive(*data)});
         }
         worker_.Run(
-            [this, evaluation] {
+            [this, evaluation, guard = guard_] {
+                // A processor being destroyed waits for a running evaluation; a later one is skipped.
+                std::lock_guard lock(guard->mutex);
+                if (!guard->alive) return;
                 for (const auto& entry : evaluation->entries) {
                     if (entry.state.IsComplete || !entry.active || !evaluation->processorActive) continue;
                     std::function<void()> action;
@@ -268,8 +279,8 @@ protected:
                     if (action) evaluation->result.ObserveOnMainThread.push_back(std::move(action));
                 }
             },
-            [this, evaluation, alive = std::weak_ptr<int>(lifetime_)] {
-                if (alive.expired()) return;
+            [this, evaluation, guard = guard_] {
+                if (!guard->Alive()) return;
                 Deliver(evaluation);
             });
     }
@@ -354,7 +365,15 @@ private:
     IQuestWorker& worker_;
     std::vector<Signals::SignalSubscription> subscriptions_;
     std::vector<Tasks::Task<void>> flushes_;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+    struct Guard {
+        std::mutex mutex;
+        bool alive = true;
+        bool Alive() {
+            std::lock_guard lock(mutex);
+            return alive;
+        }
+    };
+    std::shared_ptr<Guard> guard_ = std::make_shared<Guard>();
 };
 
 }  // namespace Halvrek::Client::Quests
