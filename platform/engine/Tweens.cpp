@@ -23,6 +23,11 @@ float Evaluate(Ease ease, float t) {
         const float u = t - 1;
         return u * u * ((s + 1) * u + s) + 1;
     }
+    case Ease::OutCubic: {
+        const float u = t - 1;
+        return u * u * u + 1;
+    }
+    case Ease::OutExpo: return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t);
     }
     return t;
 }

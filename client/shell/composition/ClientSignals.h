@@ -55,9 +55,17 @@ struct TrophyRoadRewardUnlockSignal {
     int32_t ArenaLevel = 0;
     int32_t RewardIndex = 0;
 };
-struct OnSeasonStartedSignal {};
-struct OnWarPassLevelUnlockSignal {};
-struct OnTokensAddedSignal {};
+struct OnSeasonStartedSignal {
+    int32_t SeasonId = 0;
+};
+struct OnWarPassLevelUnlockSignal {
+    int32_t SeasonId = 0;
+    int32_t RewardId = 0;  // the unlocked level
+};
+struct OnTokensAddedSignal {
+    int32_t SeasonId = 0;
+    int32_t Amount = 0;
+};
 struct OpenInformerPanelSignal {};
 struct PlayerEmojiSignal {};
 struct StartCardUpgradeSignal {};
@@ -82,7 +90,9 @@ struct AllClientsReadySignal {};
 struct OnAdsStatusChangeSignal {};
 struct WatchAdsCompleteSignal {};
 struct OnBuyAutoBattlesInBattles {};
-struct FriendsCountChangedSignal {};
+struct FriendsCountChangedSignal {
+    int32_t count = 0;
+};
 struct PlayCurrencyGainAnimationSignal {
     SharedLogic::Shop::CurrencyType currencyType = SharedLogic::Shop::CurrencyType::Gold;
     Mathf::Vector3 startPos;
@@ -90,41 +100,83 @@ struct PlayCurrencyGainAnimationSignal {
     float delay = 0;
 };
 struct PlayCurrencySpendAnimationSignal {};
-struct GoldSpendedSignal {};
-struct GemsSpendedSignal {};
+struct GoldSpendedSignal {
+    int32_t count = 0;
+};
+struct GemsSpendedSignal {
+    int32_t count = 0;
+};
 struct PlayerDataUpdatedSignal {
     SharedLogic::Messages::UserData userData;
 };
 struct NeedUploadDecksStateSnapshotSignal {};
-struct OnFlagCapturedSignal {};
+struct OnFlagCapturedSignal {
+    int32_t flagId = 0;
+    int32_t ownerId = -1;  // -1: no owner
+    int32_t localPlayerId = 0;
+};
 struct CardUpgradeSignal {
     std::string CardCode;  // set after construction
 };
-struct WatchAdsSignal {};
+// The reward kinds of rewarded ads.
+enum class AdsRewardType : int32_t { TokenPool = 0, DailyDeals = 1, DailyQuests = 2, ShopProduct = 3, AutoBattle = 4, VictoryChest = 5 };
+struct WatchAdsSignal {
+    AdsRewardType ViewedRewardType = AdsRewardType::TokenPool;
+};
 struct QuestsProceedSignal {};
-struct OnSquadDefeatSignal {};
+struct OnSquadDefeatSignal {
+    std::string Code;  // squad code
+    bool IsLocalPlayerSquad = false;
+};
 struct OnLocalPlayerInitSignal {};
-struct OnUnitDefeatSignal {};
-struct OnApplyCardLocalPlayerSignal {};
+struct OnUnitDefeatSignal {
+    std::string Code;  // card code of the unit's squad
+    bool IsLocalPlayerUnit = false;
+};
+struct OnApplyCardLocalPlayerSignal {
+    std::string Code;
+};
 struct UserAuthenticationChangedSignal {};
 struct ProductBoughtSignal {
     SharedLogic::Shop::PurchasableProduct PurchasableProduct;
 };
-struct StartStepLobbyTutorialSignal {};
+struct StartStepLobbyTutorialSignal {
+    std::string Code;
+    bool FadeScreen = false;
+    bool DisableLockActions = false;
+    std::string CardCode;
+};
 struct FinishStepLobbyTutorialSignal {};
 struct OnTapLobbyTutorialSignal {};
 struct OnClickButtonLobbyTutorialSignal {};
 struct HighlightElementsLobbyTutorialSignal {};
 struct GetCollectionCardSignal {};
-struct LockCollectionGridSignal {};
-struct LockCollectionActionsSignal {};
-struct CollectionCardSelectedSignal {};
-struct CollectionCardPutInDeckSignal {};
+struct LockCollectionGridSignal {
+    bool Status = false;
+};
+// What the collection grid and the deck list allow while a lobby tutorial step runs.
+enum class LockCollectionActionsType : int32_t { Empty = 0, OnlyTap = 1, OnlyDragToDeck = 2 };
+enum class LockDeckActionsType : int32_t { Empty = 0, OnlyTap = 1 };
+struct LockCollectionActionsSignal {
+    LockCollectionActionsType Type = LockCollectionActionsType::Empty;
+};
+struct CollectionCardSelectedSignal {
+    std::string Code;
+};
+struct CollectionCardPutInDeckSignal {
+    std::string Code;
+};
 struct GetDeckPositionSignal {};
 struct GetDeckCardSignal {};
-struct DeckCardSelectedSignal {};
-struct LockDeckActionsSignal {};
-struct LockCollectionHorizontalLayoutGroupSignal {};
+struct DeckCardSelectedSignal {
+    std::string Code;
+};
+struct LockDeckActionsSignal {
+    LockDeckActionsType Type = LockDeckActionsType::Empty;
+};
+struct LockCollectionHorizontalLayoutGroupSignal {
+    bool Status = false;
+};
 struct OnClickOpenCollectionSignal {};
 struct OnClickPathToOptionsSignal {};
 struct OnClickPlaySignal {};
@@ -135,7 +187,9 @@ struct NeedUpdateSoftTipsSignal {};
 struct OnClickOpenFriendsSignal {};
 struct OnClickCardPerkSignal {};
 struct OnClickDailyRewardSignal {};
-struct OnQuestStateChangedSignal {};
+struct OnQuestStateChangedSignal {
+    std::string QuestCode;
+};
 struct OnAddCardCopiesSignal {
     std::string CardCode;
 };
@@ -157,7 +211,9 @@ struct LocationUnlockedSignal {
 };
 struct MatchSearchFailSignal {};
 struct RewardForCompleteTutorialReceivedSignal {};
-struct TutorialStepCompletedSignal {};
+struct TutorialStepCompletedSignal {
+    int32_t Step = 0;
+};
 struct RewardForDataWipeReceivedSignal {};
 struct UpdateActivePanelUISignal {};
 struct OpenNetworkPanelSignal {};

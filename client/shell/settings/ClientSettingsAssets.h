@@ -69,8 +69,29 @@ struct CardViewSO : SO {
 struct EmojiViewSO : SO {
     std::string _code;
 };
+// A lobby tutorial's scenario: how it starts and its steps.
+enum class LobbyTutorialType : int32_t { First = 0, ClashDeckBuilding = 1, FlagCaptureDeckBuilding = 2 };
+enum class LobbyTutorialStartType : int32_t { Fast = 0, MainPanelUpdate = 1 };
 struct LobbyTutorialSettingsSO : SO {
+    enum class StepType : int32_t {
+        Info = 0, ButtonClick = 1, CloseChestPanel = 2, SelectCollectionCard = 3, DragToDeckCollectionCard = 4, SelectDeckCard = 5
+    };
+    enum class InfoCompleteType : int32_t { ByTap = 0, Autocomplete = 1 };
+    struct Step {
+        std::string _code;
+        float _delayStart = 0;  // seconds
+        StepType _type = StepType::Info;
+        InfoCompleteType _infoCompleteType = InfoCompleteType::ByTap;
+        float _autocompleteTimer = 0;  // seconds
+        std::string _cardCode;
+        bool _fadeScreen = false;
+        bool _disableLockActions = false;
+        bool _disabled = false;
+    };
     std::string _code;
+    LobbyTutorialType _type = LobbyTutorialType::First;
+    LobbyTutorialStartType _startType = LobbyTutorialStartType::Fast;
+    std::vector<Step> _steps;
 };
 struct BattleLocationsSO : SO {
     struct View {

@@ -106,6 +106,7 @@ void Read(const Json& j, std::string_view at, AuraViewSO& s);
 void Read(const Json& j, std::string_view at, PerkViewSO& s);
 void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
+void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s);
 void Read(const Json& j, std::string_view at, UnitEffectsData& s);
 void Read(const Json& j, std::string_view at, UnitEffectsDataSO& s);
@@ -222,7 +223,14 @@ void Read(const Json& j, std::string_view at, AuraViewSO& s) { Members(j, at)("_
 void Read(const Json& j, std::string_view at, PerkViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, EmojiViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, CardViewSO& s) { Members(j, at)("_code", s._code); }
-void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) {
+    Members(j, at)("_code", s._code)("_delayStart", s._delayStart)("_type", s._type)("_infoCompleteType", s._infoCompleteType)(
+        "_autocompleteTimer", s._autocompleteTimer)("_cardCode", s._cardCode)("_fadeScreen", s._fadeScreen)(
+        "_disableLockActions", s._disableLockActions)("_disabled", s._disabled);
+}
+void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s) {
+    Members(j, at)("_code", s._code)("_type", s._type)("_startType", s._startType)("_steps", s._steps);
+}
 void Read(const Json& j, std::string_view at, UnitEffectsData& s) {
     Members(j, at)("unitKey", s.unitKey)("effectKeys", s.effectKeys);
 }

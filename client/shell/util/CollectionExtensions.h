@@ -73,4 +73,18 @@ template <class T>
 
 } // namespace ArrayExtensions
 
+namespace IListExtensions {
+// Shuffles in place: each index from the first to the second-to-last swaps with an index drawn
+// uniformly from itself to the end; the generator is seeded from the clock at every call.
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    if (list.size() < 2) return;
+    std::mt19937 random(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+        std::uniform_int_distribution<size_t> pick(i, list.size() - 1);
+        std::swap(list[i], list[pick(random)]);
+    }
+}
+} // namespace IListExtensions
+
 } // namespace Halvrek::Client

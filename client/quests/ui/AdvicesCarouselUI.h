@@ -1,0 +1,63 @@
+#pragma once
+// Text widgets that cycle through numbered advice texts of the localization tables: the matchmaking
+// screen's carousel (repeats until hidden, optionally shuffled) and the battle tutorial's carousel
+// (plays its advices once, each zooming in and then pulsing).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tweens.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client::Tutorial {
+
+// The texts of prefix + 0, 1, 2, ... up to the first missing or empty one.
+[[nodiscard]] std::vector<std::string> CollectAdvices(const std::string& keyPrefix);
+
+class AdvicesCarouselUI : public Engine::Component {
+public:
+    Tasks::FrameLoop* loop = nullptr;
+    ::Halvrek::UI::Text* _text = nullptr;
+    bool _isShuffle = false;
+    float _changeDeltaTime = 3;
+    std::string _localizationKey;
+
+    void Show();
+    void Hide();
+    [[nodiscard]] bool IsRunning() const { return routine_.has_value() && !routine_->IsCompleted(); }
+
+private:
+    Tasks::Task<void> Routine(Tasks::CancellationToken token);
+    std::unique_ptr<Tasks::CancellationTokenSource> cancellation_;
+    std::optional<Tasks::Task<void>> routine_;
+};
+
+class BattleTutorialAdvicesCarouselUI : public Engine::Component {
+public:
+    static constexpr std::string_view LocalizationKey = "BattleTutorialAdvice/";
+    Tasks::FrameLoop* loop = nullptr;
+    Engine::TweenManager* tweens = nullptr;
+    ::Halvrek::UI::Text* _text = nullptr;
+    Engine::Transform* _rect = nullptr;
+    float _changeDeltaTime = 3;
+
+    void Show();
+    void Hide();
+    [[nodiscard]] std::vector<std::string> GetAdvices() const { return CollectAdvices(std::string(LocalizationKey)); }
+    void PlayAdviceSequence(const std::string& adviceText);
+    [[nodiscard]] bool IsRunning() const { return routine_.has_value() && !routine_->IsCompleted(); }
+    [[nodiscard]] bool IsAnimating() const { return sequence_ && sequence_->IsActive(); }
+
+private:
+    Tasks::Task<void> Routine(Tasks::CancellationToken token);
+    void KillSequence();
+    void Pulse(float to);
+    std::unique_ptr<Tasks::CancellationTokenSource> cancellation_;
+    std::optional<Tasks::Task<void>> routine_;
+    Engine::TweenHandle sequence_;
+};
+
+}  // namespace Halvrek::Client::Tutorial

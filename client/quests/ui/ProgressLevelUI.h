@@ -1,0 +1,86 @@
+#pragma once
+// The war-pass level widget: the current and next level, a bar of the points gained inside the
+// current level (past the last level: the repeatable reward's progress), and token gains played as
+// animations that wait in a queue while one plays. SeasonsNavigationButtonUI switches the war pass
+// screen between the current season and the one before it.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/quests/WarPassSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tweens.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client::WarPass {
+
+class ProgressLevelUI : public Engine::Component {
+public:
+    // Set by the screen that holds the widget.
+    WarPassSystem* warPassSystem = nullptr;
+    Tasks::FrameLoop* loop = nullptr;
+    Engine::TweenManager* tweens = nullptr;  // none: no punches
+    // Editor parts.
+    Engine::GameObject* levelDisplayRoot = nullptr;
+    Engine::GameObject* maxLevelDisplayRoot = nullptr;
+    std::vector<UI::Text*> _currentLevelTexts, _nextLevelTexts, _progressTexts;
+    Engine::Transform* _currentProgressTransform = nullptr;
+    UI::Slider* _progressBarSlider = nullptr;
+
+    // Draws a state at once.
+    void UpdateProgress(int32_t currentPoints, int32_t lastLevelMinPoints, const WarPassLevelModelAndSettings& currentLevel,
+                        const WarPassLevelModelAndSettings& nextLevel, int32_t currentRepeatableRewardPoints,
+                        int32_t maxRepeatableRewardPoints);
+    // Animates a gain already added to the current season (delay in seconds).
+    void PlayTokenRewardAnimation(int32_t rewardTokens, float delay);
+
+    [[nodiscard]] bool IsPlaying() const { return animTask_.has_value() && !animTask_->IsCompleted(); }
+    [[nodiscard]] size_t QueuedGains() const { return animationQueue_.size(); }
+    // The transforms punched so far, in order (for inspection).
+    std::vector<const Engine::Transform*> punchedTargets;
+
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    using Row = WarPassLevelModelAndSettings;
+    void DrawLevel(int32_t points, const Row& current, const Row& next);
+    void DrawLastLevel(int32_t repeatablePoints, int32_t maxPoints);
+    void SetLevelTexts(const Row& current, const Row& next);
+    [[nodiscard]] Row LevelOf(int32_t tokens) const;
+    [[nodiscard]] Row After(const Row& row) const;
+    [[nodiscard]] int32_t LastMinTokens() const;
+    void Punch(Engine::Transform* target, Engine::Vector3 punch, float duration);
+
+    Tasks::Task<void> PlayQueue(Tasks::CancellationToken token);
+    Tasks::Task<void> PlayGain(int32_t tokens, int32_t reward, float delay, Tasks::CancellationToken token);
+    Tasks::Task<void> LevelAnimation(int32_t tokens, int32_t reward, Tasks::CancellationToken token);
+    Tasks::Task<void> LastLevelAnimation(int32_t tokens, int32_t reward, Tasks::CancellationToken token);
+    Tasks::Task<void> Fill(int32_t from, int32_t to, Tasks::CancellationToken token);
+    Tasks::Task<void> LevelUp(int32_t points, Row row, Row next, Tasks::CancellationToken token);
+
+    std::deque<std::array<float, 3>> animationQueue_;  // tokens after the gain, tokens gained, delay
+    std::optional<Tasks::Task<void>> animTask_;
+    std::unique_ptr<Tasks::CancellationTokenSource> cancellation_ = std::make_unique<Tasks::CancellationTokenSource>();
+};
+
+class SeasonsNavigationButtonUI : public Engine::Component {
+public:
+    static constexpr std::string_view daysAgoLocalizedKey = "WarPass/PrevSeasonEnded";
+    UI::Text* _prevSeasonRewardCountText = nullptr;
+    UI::Text* _prevSeasonLevelText = nullptr;
+    UI::Text* _timerText = nullptr;
+    Engine::GameObject* _prevSeasonButtonRoot = nullptr;
+    Engine::GameObject* _currentSeasonButtonRoot = nullptr;
+
+    void UpdateView(bool isShowingPrevSeason, int32_t prevSeasonRewardCount, int32_t prevSeasonLevel, int32_t daysAgo);
+    void SetActive(bool value) { gameObject().SetActive(value); }
+};
+
+}  // namespace Halvrek::Client::WarPass

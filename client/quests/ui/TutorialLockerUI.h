@@ -1,0 +1,62 @@
+#pragma once
+// Two helpers of the tutorials: the locker switches a lobby element off while the battle tutorials
+// are not completed; the pointing hand glides from one point to another again and again.
+#include <memory>
+#include <optional>
+
+#include "client/quests/TutorialDirector.h"
+#include "platform/engine/GameObject.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client::Tutorial {
+
+class LobbyTutorialLockerUI : public Engine::Component {
+public:
+    enum class LockType : int32_t { Disable = 0, CanvasAlphaAndInteractable = 1, ButtonInteractable = 2 };
+    LockType _lockType = LockType::Disable;
+    ::Halvrek::UI::CanvasGroup* _canvasGroup = nullptr;
+    ::Halvrek::UI::Button* _button = nullptr;
+
+    // Given when the element is created, before it is enabled.
+    void Setup(const TutorialDirector& tutorialDirector, Signals::SignalHub& signalBus);
+    void OnEnable() override;
+    void OnDestroy() override { unlockSubscription_.Dispose(); }
+    [[nodiscard]] bool IsLocked() const { return isLocked; }
+
+private:
+    void Lock(bool status);
+    const TutorialDirector* tutorialDirector_ = nullptr;
+    bool isLocked = false;
+    bool isSubscribedToUnlock = false;
+    Signals::SignalSubscription unlockSubscription_;
+};
+
+class TutorialHandUI : public Engine::Component {
+public:
+    Tasks::FrameLoop* loop = nullptr;
+    Engine::GameObject* _handImageGO = nullptr;
+    float screenWidth = 1920;
+    float animationLength = 1;  // the press clip's length
+    float clipTime = 0;         // where the press clip stands
+
+    void Awake() override { maxSpeed = screenWidth / 4.5f; }
+    void Initialize(Engine::Vector3 start, Engine::Vector3 end);
+    void Disable();
+    void OnDestroy() override { Stop(); }
+    [[nodiscard]] bool IsMoving() const { return movement_.has_value() && !movement_->IsCompleted(); }
+
+    float maxSpeed = 0;
+    Engine::Vector3 currentVelocity{};
+    Engine::Vector3 startPosition{}, endPosition{};
+
+private:
+    void Stop();
+    Tasks::Task<void> Move(Tasks::CancellationToken token);
+    std::unique_ptr<Tasks::CancellationTokenSource> cancellation_;
+    std::optional<Tasks::Task<void>> movement_;
+};
+
+}  // namespace Halvrek::Client::Tutorial

@@ -1,0 +1,169 @@
+#pragma once
+// The quest, war-pass and tutorial services over the real meta commands: a season of war-pass rows,
+// the real commands behind every meta signal the services fire, and the client signals declared.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/quests/WarPassSystem.h"
+#include "client/services/MetaSignals.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "meta/rules/commands/quests/QuestPlanningCommands.h"
+#include "meta/rules/commands/quests/QuestProgressCommands.h"
+#include "meta/rules/commands/tutorials/CheckStateTutorialMetaCommand.h"
+#include "meta/rules/commands/tutorials/CompleteBattleTutorialMetaCommand.h"
+#include "meta/rules/commands/tutorials/CompleteLobbyTutorialMetaCommand.h"
+#include "meta/rules/commands/warpass/AddTokensCommandWarPass.h"
+#include "meta/rules/commands/warpass/AddTokensForBattleWarPassCommand.h"
+#include "meta/rules/commands/warpass/BuyWarPassLevelCommand.h"
+#include "meta/rules/commands/warpass/CheckSeasonAvailabilityWarPassCommand.h"
+#include "meta/rules/commands/warpass/IssueFreeRewardCommandBaseIssueRewardCommandWarPass.h"
+#include "meta/rules/commands/warpass/IssuePremiumRewardCommandBaseIssueRewardCommandWarPass.h"
+#include "meta/rules/commands/warpass/IssueRepeatableRewardCommandWarpass.h"
+#include "meta/rules/commands/warpass/ProceedTokenPoolRecoveryWarPassCommand.h"
+#include "tests/client/services/MetaServicesRig.h"
+
+namespace Halvrek::Testing {
+
+namespace WarPassSettingsNs = SharedLogic::GameSettingsModels::WarPass;
+using SharedLogic::Source::RewardData::BaseReward;
+using SharedLogic::Source::RewardData::RewardType;
+
+// Rows at the given MinTokens (Level = index), each with a gold free reward of 10 × (index + 1), a
+// gem premium reward and a skip price of 30; the repeatable reward gives 5 gold per `minPoints`.
+inline WarPassSettingsNs::SeasonSettings SeasonOf(int32_t seasonId, Wire::DateTime start, std::vector<int32_t> minTokens,
+                                                  int32_t minPoints = 50) {
+    WarPassSettingsNs::SeasonSettings season;
+    season.SeasonId = seasonId;
+    season.StartDate = start;
+    season.Duration = 30;
+    season.LevelsSettings.emplace();
+    for (size_t i = 0; i < minTokens.size(); ++i) {
+        WarPassSettingsNs::WarPassLevelSettings row;
+        row.Level = static_cast<int32_t>(i);
+        row.MinTokens = minTokens[i];
+        row.SkipLevePrice = 30;
+        row.FreeRewardCode = BaseReward(RewardType::Gold, 10 * static_cast<int32_t>(i + 1));
+        row.PremiumRewardCode = BaseReward(RewardType::Gem, 1);
+        season.LevelsSettings->emplace_back(row);
+    }
+    WarPassSettingsNs::RepeatableRewardSettings repeatable;
+    repeatable.RewardCode = BaseReward(RewardType::Gold, 5);
+    repeatable.MinPoints = minPoints;
+    season.RepeatableRewardSettings = repeatable;
+    return season;
+}
+
+class QuestsRig : public MetaServicesRig {
+public:
+    QuestsRig() {
+        namespace C = SharedLogic::MetaModels::Commands;
+        Route<C::AddTokensCommandWarPass>("WarPassAddTokensSignal");
+        Route<C::CheckSeasonAvailabilityWarPassCommand>("CheckSeasonAvailabilityWarPassSignal");
+        Route<C::IssueFreeRewardCommandBaseIssueRewardCommandWarPass>("WarPassIssueFreeRewardSignal");
+        Route<C::IssuePremiumRewardCommandBaseIssueRewardCommandWarPass>("WarPassIssuePremiumRewardSignal");
+        Route<C::IssueRepeatableRewardCommandWarpass>("WarPassIssueRepeatableRewardSignal");
+        Route<C::BuyWarPassLevelCommand>("BuyWarPassLevelSignal");
+        Route<C::ProceedTokenPoolRecoveryWarPassCommand>("ProceedTokenPoolRecoveryWarPassSignal");
+        Route<C::AddTokensForBattleWarPassCommand>("AddTokensForBattleWarPassSignal");
+        namespace Q = C::Quests;
+        Route<Q::QuestCompleteCommand>("QuestCompleteMetaSignal");
+        Route<Q::QuestViewedCommand>("QuestViewedMetaSignal");
+        Route<Q::RemoveQuestStateCommand>("RemoveQuestStateMetaSignal");
+        Route<Q::RemoveQuestFromListsCommand>("RemoveQuestFromListsMetaSignal");
+        Route<Q::WipeQuestStatesCommand>("WipeQuestStatesMetaSignal");
+        Route<Q::PlayBattleQuestCommand>("PlayBattleQuestMetaSignal");
+        Route<Q::WinBattleQuestCommand>("WinBattleQuestMetaSignal");
+        Route<Q::WinBattleWithCardCommand>("WinBattleWithCardMetaSignal");
+        Route<Q::WinBattleWithCardAppliedCommand>("WinBattleWithCardAppliedMetaSignal");
+        Route<Q::WinBattleWithCardDenyAllCardsCommand>("WinBattleWithCardDenyAllCardsSignal");
+        Route<Q::PlayCardWithCardTypeCommand>("PlayCardWithCardTypeMetaSignal");
+        Route<Q::PlaySquadCommand>("PlaySquadMetaSignal");
+        Route<Q::PlayInBattleModeCommand>("PlayInBattleModeMetaSignal");
+        Route<Q::WinInBattleModeCommand>("WinInBattleModeMetaSignal");
+        Route<Q::WinInBattleLocationCommand>("WinInBattleLocationMetaSignal");
+        Route<Q::WinByEarningPointsCommand>("WinByEarningPointsMetaSignal");
+        Route<Q::WinByCapturingAllFlagsCommand>("WinByCapturingAllFlagsMetaSignal");
+        Route<Q::WinByDefeatingAllEnemySquadsCommand>("WinByDefeatingAllEnemySquadsMetaSignal");
+        Route<Q::WinBeforeTimeRunsOutCommand>("WinBeforeTimeRunsOutMetaSignal");
+        Route<Q::FlagCaptureCommand>("FlagCaptureMetaSignal");
+        Route<Q::CaptureOpponentsFlagCommand>("CaptureOpponentsFlagMetaSignal");
+        Route<Q::DefeatSquadCommand>("DefeatSquadMetaSignal");
+        Route<Q::DefeatAnyUnitsCommand>("DefeatAnyUnitsMetaSignal");
+        Route<Q::DefeatUnitsWithCardCommand>("DefeatUnitsWithCardMetaSignal");
+        Route<Q::OpenChestQuestCommand>("OpenChestQuestMetaSignal");
+        Route<Q::MakeCardUpgradeCommand>("MakeCardUpgradeMetaSignal");
+        Route<Q::AddFriendQuestCommand>("AddFriendsQuestMetaSignal");
+        Route<C::Ads::WatchAdsCommand>("WatchAdsMetaSignal");
+        Route<Q::SpendGoldQuestCommand>("SpendGoldQuestMetaSignal");
+        Route<Q::SpendGemsQuestCommand>("SpendGemsQuestMetaSignal");
+        namespace T = SharedLogic::Commands::Tutorials;
+        Route<T::CheckStateTutorialMetaCommand>("CheckStateTutorialMetaSignal");
+        Route<T::CompleteLobbyTutorialMetaCommand>("CompleteLobbyTutorialMetaSignal");
+        Route<T::CompleteBattleTutorialMetaCommand>("CompleteBattleTutorialMetaSignal");
+        // Planning draws from pools these tests do not set up; the tests set the lists themselves.
+        recordOnly = {"InitQuestsMetaSignal", "UpdateActiveQuestsMetaSignal", "GenerateDailyQuestsMetaSignal"};
+
+        Declare<Client::OnCurrencyAccrualSignal>();
+        Declare<Client::OnVirtualCurrencyPaymentSignal>();
+        Declare<Client::OnSeasonStartedSignal>();
+        Declare<Client::OnTokensAddedSignal>();
+        Declare<Client::OnWarPassLevelUnlockSignal>();
+        Declare<Client::WipeQuestsSignal>();
+        Declare<Client::StartBattleSignal>();
+        Declare<Client::FinishBattleSignal>();
+        Declare<Client::ToLobbySignal>();
+        Declare<Client::OnQuestStateChangedSignal>();
+        Declare<Client::QuestsProceedSignal>();
+        Declare<Client::QuestsUnlockedSignal>();
+        Declare<Client::ActiveQuestsUpdateSignal>();
+        Declare<Client::BattleVariantUnlockedSignal>();
+        Declare<Client::OnApplyCardLocalPlayerSignal>();
+        Declare<Client::OnUnitDefeatSignal>();
+        Declare<Client::OnSquadDefeatSignal>();
+        Declare<Client::OnFlagCapturedSignal>();
+        Declare<Client::CardUpgradeSignal>();
+        Declare<Client::FriendsCountChangedSignal>();
+        Declare<Client::WatchAdsSignal>();
+        Declare<Client::GoldSpendedSignal>();
+        Declare<Client::GemsSpendedSignal>();
+        Declare<Client::TutorialStepCompletedSignal>();
+        Declare<Client::SharedMetaModel::Signals::NoticeTermsOfUseViewedMetaSignal>();
+
+        settings.WarPassSettings = WarPassSettingsNs::WarPassSettings{};
+        settings.WarPassSettings->Seasons.emplace();
+        settings.WarPassSettings->TokenPoolSettings = WarPassSettingsNs::TokenPoolSettings{};
+    }
+
+    // Records every fire of a signal the rig has declared.
+    template <class S>
+    std::vector<S>& Listen() {
+        auto list = std::make_shared<std::vector<S>>();
+        subscriptions.push_back(hub.Subscribe<S>(std::function<void(const S&)>([list](const S& s) { list->push_back(s); })));
+        keep.push_back(list);
+        return *list;
+    }
+
+    void AddSeason(const WarPassSettingsNs::SeasonSettings& season) { settings.WarPassSettings->Seasons->emplace_back(season); }
+    // A season 1 that started a day ago, with rows at these MinTokens.
+    void UseSeason(std::vector<int32_t> minTokens, int32_t minPoints = 50) {
+        AddSeason(SeasonOf(1, clock.now.AddDays(-1), std::move(minTokens), minPoints));
+    }
+    SharedLogic::MetaModels::GameProgressionModel::WarPassModel::SeasonModel& Season() {
+        return *model->gameProgression->WarPassModel->GetCurrentSeason();
+    }
+    void SetTokens(int32_t tokens) { Season().Tokens->Value = tokens; }
+    void SetGems(int32_t gems) { model->gameResources->Gems->Value = gems; }
+    [[nodiscard]] int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& f : fired) n += f.name == name;
+        return n;
+    }
+
+    Client::Services::PlayerResourceDirector resources{hub, *this, *this};
+    Client::WarPass::WarPassSystem warPass{hub, *this, *this, *this, *this, resources};
+};
+
+}  // namespace Halvrek::Testing
