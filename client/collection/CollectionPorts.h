@@ -69,8 +69,12 @@ public:
     [[nodiscard]] virtual CardRarityLobbyData GetCardRarityLobbyData(Cards::Rarity rarity) const = 0;
     [[nodiscard]] virtual CardTypeIcon GetCardTypeIcon(Cards::CardType cardType) const = 0;
     [[nodiscard]] virtual ProgressUpgradeData GetUpgradeInfo() const = 0;
-    // The sprite of an atlased reference (the card's icon references).
+    // The sprite of an atlased reference.
     [[nodiscard]] virtual Sprite GetSpriteFromAtlas(const std::string& reference) const = 0;
+    // The atlased sprite of the card view settings' large and small icon references (the client's card
+    // view record does not carry them yet).
+    [[nodiscard]] virtual Sprite GetCardLargeIcon(const std::string& code) const = 0;
+    [[nodiscard]] virtual Sprite GetCardSmallIcon(const std::string& code) const = 0;
 };
 
 // The card view factory's operations the collection uses.

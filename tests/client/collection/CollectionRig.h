@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/collection/CollectionPorts.h"
+#include "client/services/PlayerDecks.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
@@ -53,16 +54,64 @@ public:
         return d;
     }
     Col::Sprite GetSpriteFromAtlas(const std::string& reference) const override { return "atlas:" + reference; }
+    Col::Sprite GetCardLargeIcon(const std::string& code) const override { return "large:" + code; }
+    Col::Sprite GetCardSmallIcon(const std::string& code) const override { return "small:" + code; }
 };
 
-// archer (Common, cost 3, owned at grade 1; grade 2 needs 2 copies and 20 gold) and knight (Rare,
-// cost 5, not owned, arena 1).
+namespace DB = SharedLogic::Source::GameSettings::DeckBuildingsSettings;
+
+class FirstRandom final : public Client::IPresetRandom {
+public:
+    int32_t Range(int32_t min, int32_t) override { return min; }
+    float RangeF(float min, float) override { return min; }
+    float PerlinNoise(float x, float) override { return x; }
+};
+
+class RigModes final : public Client::IBattleVariantModes {
+public:
+    Client::BattleMode CurrentSimulationBattleMode() const override { return current; }
+    bool IsBattleModeAvailable(Client::BattleMode) const override { return true; }
+    Client::BattleMode current = Client::BattleMode::FlagCapture;
+};
+
+inline DB::DeckBuildingSettings Building(Client::BattleMode mode, int32_t slots, int32_t copies, int32_t minCost,
+                                         int32_t maxCost) {
+    DB::DeckBuildingSettings b;
+    b.BattleMode = mode;
+    b.AmountSlots = slots;
+    b.CopiesInSlot = copies;
+    b.MinCost = minCost;
+    b.MaxCost = maxCost;
+    b.CardsDragAmount = 1;
+    return b;
+}
+
+// archer (Common, Archer type, cost 3, owned at grade 1; grade 2 needs 2 copies and 20 gold), knight (Rare, cost 5,
+// arena 1) and horse (Common, cost 4, arena 0); knight and horse are not owned unless owned is set.
+// FlagCapture decks of 3 slots (2 copies a slot, cost 6 to 12), EndlessDeck decks of 3 slots (cost 30).
 class CollectionRig : public CardWorld {
 public:
-    CollectionRig() : world(loop), tweens(loop) {
-        road.arenas = {{0, {"archer"}}, {1, {"knight"}}};
+    explicit CollectionRig(bool owned = false) : world(loop), tweens(loop) {
+        road.arenas = {{0, {"archer", "horse"}}, {1, {"knight"}}};
+        groups[2].View._isHidden = false;
+        groups[0].View._container._cardType = Cards::CardType::Archer;
+        if (owned)
+            models.settings.CollectionSettings->AvailableOnStart =
+                std::vector<SharedLogic::NullableString>{"archer", "knight", "horse"};
+        DB::DeckBuildingsSettings buildings;
+        buildings.DeckBuildings = std::vector<SharedLogic::Box<DB::DeckBuildingSettings>>{
+            Building(Client::BattleMode::FlagCapture, 3, 2, 6, 12),
+            Building(Client::BattleMode::EndlessDeck, 3, 2, 0, 30)};
+        models.settings.DeckBuildingsSettings = buildings;
         cards = std::make_unique<Cards::CardsDirector>(
             factory, road, hub, director, groups, [] { return false; }, [](int32_t, int32_t) { return 0; });
+        Client::PlayerDecks::Services services;
+        services.settings = [this]() -> const Cards::GameSettings& { return models.settings; };
+        services.canChangeDeck = [this] { return canChangeDeck; };
+        services.runningBattleMode = [] { return Client::BattleMode::FlagCapture; };
+        services.localize = [](const std::string& key) { return key; };
+        services.log = [](const std::string&) {};
+        decks = std::make_unique<Client::PlayerDecks>(*cards, hub, director, modes, random, services);
         director.Install(*models.model);
         Client::LocalizationTable::Current().Clear();
     }
@@ -85,6 +134,10 @@ public:
     Engine::TweenManager tweens;
     ScriptedUIData uiData;
     std::unique_ptr<Cards::CardsDirector> cards;
+    RigModes modes;
+    FirstRandom random;
+    bool canChangeDeck = true;
+    std::unique_ptr<Client::PlayerDecks> decks;
 };
 
 }  // namespace Halvrek::Testing
