@@ -9,6 +9,7 @@ namespace Halvrek::Client::Collection {
 using Extensions::StringExtensions::Localize;
 
 void CardButton::Awake() {
+    if (listener_) return;
     if (!_button) _button = gameObject().GetComponent<UI::Button>();
     if (_button) listener_ = _button->onClick.AddListener([this] { OnCardActions.Invoke(_action); });
 }

@@ -64,7 +64,6 @@ inline Col::DeckCardUI& BuildDeckCard(CollectionRig& rig, Engine::Transform* par
         b.AddComponent<UI::Button>();
         auto& cb = b.AddComponent<Col::CardButton>();
         cb._action = action;
-        cb.Awake();
         card.cardButtons.push_back(&cb);
     }
     big.SetActive(false);
