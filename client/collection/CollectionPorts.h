@@ -99,6 +99,15 @@ public:
     [[nodiscard]] virtual std::vector<std::string> GetRequiredQuestsByCardType(Cards::CardType type) const = 0;
 };
 
+// The deck header's clipboard buttons.
+class IDeckHeaderUI {
+public:
+    enum class ButtonType : uint8_t { Copy = 0, Paste = 1, Clear = 2 };
+    virtual ~IDeckHeaderUI() = default;
+    virtual void SetInteractButton(ButtonType type) = 0;
+    virtual void SetNotInteractButton(ButtonType type) = 0;
+};
+
 // The collection's interface sounds.
 class ICollectionAudio {
 public:
