@@ -108,6 +108,21 @@ public:
     virtual void SetNotInteractButton(ButtonType type) = 0;
 };
 
+// The trophy road's current arena level.
+class IArenaLevelSource {
+public:
+    virtual ~IArenaLevelSource() = default;
+    [[nodiscard]] virtual int32_t GetCurrentArenaLevel() const = 0;
+};
+
+// The integer preferences the screens keep.
+class IIntPreferences {
+public:
+    virtual ~IIntPreferences() = default;
+    [[nodiscard]] virtual int32_t GetInt(const std::string& key, int32_t defaultValue) const = 0;
+    virtual void SetInt(const std::string& key, int32_t value) = 0;
+};
+
 // The collection's interface sounds.
 class ICollectionAudio {
 public:

@@ -86,21 +86,23 @@ inline DB::DeckBuildingSettings Building(Client::BattleMode mode, int32_t slots,
     return b;
 }
 
-// archer (Common, Archer type, cost 3, owned at grade 1; grade 2 needs 2 copies and 20 gold), knight (Rare, cost 5,
+// In the view records archer is a Celt Archer, knight a Hun, horse Roman. archer (Common, cost 3, owned at grade 1; grade 2 needs 2 copies and 20 gold), knight (Rare, cost 5,
 // arena 1) and horse (Common, cost 4, arena 0); knight and horse are not owned unless owned is set.
-// FlagCapture decks of 3 slots (2 copies a slot, cost 6 to 12), EndlessDeck decks of 3 slots (cost 30).
+// FlagCapture decks of 3 slots unless told (2 copies a slot, cost 6 to 12), EndlessDeck decks of 3 slots (cost 30).
 class CollectionRig : public CardWorld {
 public:
-    explicit CollectionRig(bool owned = false) : world(loop), tweens(loop) {
+    explicit CollectionRig(bool owned = false, int32_t slots = 3) : world(loop), tweens(loop) {
         road.arenas = {{0, {"archer", "horse"}}, {1, {"knight"}}};
         groups[2].View._isHidden = false;
         groups[0].View._container._cardType = Cards::CardType::Archer;
+        groups[0].View._container._nation = Cards::Nation::Celt;
+        groups[1].View._container._nation = Cards::Nation::Hun;
         if (owned)
             models.settings.CollectionSettings->AvailableOnStart =
                 std::vector<SharedLogic::NullableString>{"archer", "knight", "horse"};
         DB::DeckBuildingsSettings buildings;
         buildings.DeckBuildings = std::vector<SharedLogic::Box<DB::DeckBuildingSettings>>{
-            Building(Client::BattleMode::FlagCapture, 3, 2, 6, 12),
+            Building(Client::BattleMode::FlagCapture, slots, 2, 6, 12),
             Building(Client::BattleMode::EndlessDeck, 3, 2, 0, 30)};
         models.settings.DeckBuildingsSettings = buildings;
         cards = std::make_unique<Cards::CardsDirector>(
