@@ -70,7 +70,9 @@ public:
 class RigModes final : public Client::IBattleVariantModes {
 public:
     Client::BattleMode CurrentSimulationBattleMode() const override { return current; }
-    bool IsBattleModeAvailable(Client::BattleMode) const override { return true; }
+    bool IsBattleModeAvailable(Client::BattleMode mode) const override {
+        return mode == Client::BattleMode::FlagCapture || mode == Client::BattleMode::EndlessDeck;
+    }
     Client::BattleMode current = Client::BattleMode::FlagCapture;
 };
 
