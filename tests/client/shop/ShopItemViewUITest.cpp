@@ -1,6 +1,7 @@
 // The shop's text helpers and the product tile over real cards.
 #include "client/shop/ShopItemViewUI.h"
 
+#include "client/shop/ShopAdapters.h"
 #include "client/shop/ShopUIUtils.h"
 #include "tests/client/collection/CollectionViews.h"
 
