@@ -69,8 +69,8 @@ void ProgressBarStateHandlerUI::InjectDependencies(DI::DiContainer& container) {
 }
 
 void ProgressBarStateHandlerUI::SetPartsActive(bool active) {
-    for (UI::Graphic* g : {static_cast<UI::Graphic*>(arrowImage), static_cast<UI::Graphic*>(foregroundImage),
-                           static_cast<UI::Graphic*>(progressText), static_cast<UI::Graphic*>(backgroundImage)})
+    for (Halvrek::UI::Graphic* g : {static_cast<Halvrek::UI::Graphic*>(arrowImage), static_cast<Halvrek::UI::Graphic*>(foregroundImage),
+                           static_cast<Halvrek::UI::Graphic*>(progressText), static_cast<Halvrek::UI::Graphic*>(backgroundImage)})
         if (g) g->gameObject().SetActive(active);
 }
 
@@ -105,7 +105,7 @@ void ProgressBarStateHandlerUI::SetupProgressBarLengthWithAnim(float length) {
     if (!foregroundImage || !foregroundImage->rectTransform() || !tweens_) return;
     if (sizeTween_) sizeTween_->Kill();
     Engine::RectTransform* rect = foregroundImage->rectTransform();
-    Engine::Ref<UI::Image> image(foregroundImage);
+    Engine::Ref<Halvrek::UI::Image> image(foregroundImage);
     sizeTween_ = tweens_->To([image] { return image ? image->rectTransform()->sizeDelta.x : 0.0f; },
                              [image](float w) {
                                  if (image) image->rectTransform()->sizeDelta.x = w;
@@ -231,7 +231,7 @@ void SliderBarStateHandlerUI::PlaySpendCardCopies() {
         const int32_t next = card->NextGradeCards();
         const float ratio = card->Copies() < next ? static_cast<float>(card->Copies()) / static_cast<float>(next) : 1.0f;
         if (valueTween_) valueTween_->Kill();
-        Engine::Ref<UI::Slider> s(slider);
+        Engine::Ref<Halvrek::UI::Slider> s(slider);
         valueTween_ = tweens_->To([s] { return s ? s->value() : 0.0f; },
                                   [s](float v) {
                                       if (s) s->SetValueWithoutNotify(v);

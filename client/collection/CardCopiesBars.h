@@ -49,11 +49,11 @@ class ProgressBarStateHandlerUI final : public Engine::Behaviour<ProgressBarStat
 public:
     static constexpr float CopiesAnimationPlaybackTime = 1.0f;
 
-    UI::Image* backgroundImage = nullptr;
-    UI::Image* foregroundImage = nullptr;
-    UI::Image* arrowImage = nullptr;
+    Halvrek::UI::Image* backgroundImage = nullptr;
+    Halvrek::UI::Image* foregroundImage = nullptr;
+    Halvrek::UI::Image* arrowImage = nullptr;
     ClipPlayer* upgradeClipPlayer = nullptr;
-    UI::Text* progressText = nullptr;
+    Halvrek::UI::Text* progressText = nullptr;
     float _progressBarImageWith = 200;
 
     ProgressBarStateHandlerUI() = default;
@@ -96,10 +96,10 @@ class SliderBarStateHandlerUI final : public Engine::Behaviour<SliderBarStateHan
 public:
     static constexpr float CopiesAnimationPlaybackTime = 1.0f;
 
-    UI::Slider* slider = nullptr;
-    UI::Text* copiesText = nullptr;
-    UI::Image* sliderFillerImage = nullptr;
-    UI::Image* arrowImage = nullptr;
+    Halvrek::UI::Slider* slider = nullptr;
+    Halvrek::UI::Text* copiesText = nullptr;
+    Halvrek::UI::Image* sliderFillerImage = nullptr;
+    Halvrek::UI::Image* arrowImage = nullptr;
     ClipPlayer* upgradeClipPlayer = nullptr;
 
     SliderBarStateHandlerUI() = default;

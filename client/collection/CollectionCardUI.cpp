@@ -10,7 +10,7 @@ using Extensions::StringExtensions::Localize;
 
 void CardButton::Awake() {
     if (listener_) return;
-    if (!_button) _button = gameObject().GetComponent<UI::Button>();
+    if (!_button) _button = gameObject().GetComponent<Halvrek::UI::Button>();
     if (_button) listener_ = _button->onClick.AddListener([this] { OnCardActions.Invoke(_action); });
 }
 
@@ -203,7 +203,7 @@ void CollectionCardUI::Obscure(bool status, bool isCurrentItem) {
     targetTValue = status && !isCurrentItem ? 0.5f : 1.0f;
     if (!_cardCanvasGroup || !tweens_) return;
     if (fadeTween) fadeTween->Kill();
-    fadeTween = UI::DOFade(*tweens_, *_cardCanvasGroup, targetTValue, 0.25f);
+    fadeTween = Halvrek::UI::DOFade(*tweens_, *_cardCanvasGroup, targetTValue, 0.25f);
 }
 
 void CollectionCardUI::ScaleTo(float first, float firstDuration, Engine::Ease firstEase, float second,
@@ -275,10 +275,10 @@ void CollectionCardUI::ChangeParent(Engine::Transform* parent) {
 void CollectionDeckUI::Setup(int32_t amountSlots) {
     if (amountSlots > 0 && slots.empty() && _gridItemBackground) {
         _gridItemBackground->SetActive(true);
-        slots.push_back({0, _gridItemBackground, _gridItemBackground->GetComponent<UI::Image>()});
+        slots.push_back({0, _gridItemBackground, _gridItemBackground->GetComponent<Halvrek::UI::Image>()});
         for (int32_t i = 1; i < amountSlots; ++i) {
             Engine::GameObject& copy = world().Instantiate(*_gridItemBackground, _grid);
-            slots.push_back({i, &copy, copy.GetComponent<UI::Image>()});
+            slots.push_back({i, &copy, copy.GetComponent<Halvrek::UI::Image>()});
         }
     }
     targetGridTValue = 0;

@@ -24,7 +24,7 @@ namespace Halvrek::Client::Collection {
 // A button of a card view that reports its action.
 class CardButton final : public Engine::Behaviour<CardButton> {
 public:
-    UI::Button* _button = nullptr;
+    Halvrek::UI::Button* _button = nullptr;
     CardAction _action = CardAction::OnClickDetails;
     SharedLogic::Event<CardAction> OnCardActions;
 
@@ -56,33 +56,33 @@ public:
     };
 
     std::string poolKey = "UI/Cards/CollectionCardUI";
-    UI::Text* _nameText = nullptr;
+    Halvrek::UI::Text* _nameText = nullptr;
     Engine::GameObject* _armyLimitGO = nullptr;
-    UI::Text* _armyLimitText = nullptr;
-    UI::Text* _arenaText = nullptr;
-    UI::Text* _notFoundText = nullptr;
+    Halvrek::UI::Text* _armyLimitText = nullptr;
+    Halvrek::UI::Text* _arenaText = nullptr;
+    Halvrek::UI::Text* _notFoundText = nullptr;
     std::vector<NewCardBackground> _cardBackgrounds;
-    UI::Text* _newCardText = nullptr;
-    UI::Text* _levelText = nullptr;
-    UI::Image* _levelBGImage = nullptr;
-    UI::Image* _iconImage = nullptr;
-    UI::Image* _borderImage = nullptr;
-    UI::Text* _manaPointsText = nullptr;
-    UI::Image* _mainAbilityBGImage = nullptr;
-    UI::Image* _mainAbilityImage = nullptr;
-    UI::Image* _secondAbilityBGImage = nullptr;
-    UI::Image* _secondAbilityImage = nullptr;
+    Halvrek::UI::Text* _newCardText = nullptr;
+    Halvrek::UI::Text* _levelText = nullptr;
+    Halvrek::UI::Image* _levelBGImage = nullptr;
+    Halvrek::UI::Image* _iconImage = nullptr;
+    Halvrek::UI::Image* _borderImage = nullptr;
+    Halvrek::UI::Text* _manaPointsText = nullptr;
+    Halvrek::UI::Image* _mainAbilityBGImage = nullptr;
+    Halvrek::UI::Image* _mainAbilityImage = nullptr;
+    Halvrek::UI::Image* _secondAbilityBGImage = nullptr;
+    Halvrek::UI::Image* _secondAbilityImage = nullptr;
     Engine::GameObject* _secondAbilityGO = nullptr;
     ProgressBarStateHandlerUI* _progressBarStateHandlerUI = nullptr;
     Engine::GameObject* _useAndDetailsGO = nullptr;
     Engine::GameObject* _upgradeBattonGO = nullptr;
     Engine::GameObject* _detailsBattonGO = nullptr;
     Engine::GameObject* _useButtonGO = nullptr;
-    UI::Image* _useButtonImage = nullptr;
-    UI::Text* _useButtonText = nullptr;
+    Halvrek::UI::Image* _useButtonImage = nullptr;
+    Halvrek::UI::Text* _useButtonText = nullptr;
     Engine::GameObject* _cardProgressGO = nullptr;
-    UI::Text* _costUpgradeText = nullptr;
-    UI::CanvasGroup* _cardCanvasGroup = nullptr;
+    Halvrek::UI::Text* _costUpgradeText = nullptr;
+    Halvrek::UI::CanvasGroup* _cardCanvasGroup = nullptr;
     Engine::GameObject* _availableQuestGO = nullptr;
     Engine::GameObject* _availablePerkLevelUpGO = nullptr;
     float _timeSwitchDownScale = 0.1f;
@@ -193,7 +193,7 @@ public:
     struct Slot {
         int32_t index = 0;
         Engine::GameObject* gameObject = nullptr;
-        UI::Image* image = nullptr;
+        Halvrek::UI::Image* image = nullptr;
     };
     Engine::Transform* _grid = nullptr;
     Engine::GameObject* _gridItemBackground = nullptr;

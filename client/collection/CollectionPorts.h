@@ -75,6 +75,8 @@ public:
     // view record does not carry them yet).
     [[nodiscard]] virtual Sprite GetCardLargeIcon(const std::string& code) const = 0;
     [[nodiscard]] virtual Sprite GetCardSmallIcon(const std::string& code) const = 0;
+    // The rune row's icon for a rune code.
+    [[nodiscard]] virtual Sprite GetRuneIcon(const std::string& runeCode) const = 0;
 };
 
 // The card view factory's operations the collection uses.

@@ -74,7 +74,7 @@ void ContentViewUI::FixScroll() {
         Engine::Vector3 p = content->localPosition();
         p.y = 0;
         content->SetLocalPosition(p);
-        UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+        Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     }
 }
 
@@ -129,9 +129,9 @@ void ContentViewUI::ScrollCollectionToCard(const std::string& code, const std::v
                                            const std::vector<CollectionCardUI*>& notFound) {
     if (!_scrollRect) return;
     for (Engine::RectTransform* block : {_contentFoundCards, _contentNotFoundCards})
-        if (block) UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*block);
+        if (block) Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*block);
     auto* scrollRect = dynamic_cast<Engine::RectTransform*>(&_scrollRect->transform());
-    if (scrollRect) UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*scrollRect);
+    if (scrollRect) Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*scrollRect);
     const float h = scrollRect ? scrollRect->sizeDelta.y : 0.0f;
     auto indexOf = [&code](const std::vector<CollectionCardUI*>& views) {
         for (size_t i = 0; i < views.size(); ++i)
@@ -149,7 +149,7 @@ void ContentViewUI::ScrollCollectionToCard(const std::string& code, const std::v
         return;
     }
     if (verticalNormalizedTween) verticalNormalizedTween->Kill();
-    Engine::Ref<UI::ScrollRect> scroll(_scrollRect);
+    Engine::Ref<Halvrek::UI::ScrollRect> scroll(_scrollRect);
     verticalNormalizedTween = tweens_->To([scroll] { return scroll ? scroll->verticalNormalizedPosition() : 0.0f; },
                                           [scroll](float v) {
                                               if (scroll) scroll->SetVerticalNormalizedPosition(v);

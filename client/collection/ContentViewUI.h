@@ -30,17 +30,17 @@ class ContentViewUI final : public Engine::Behaviour<ContentViewUI> {
 public:
     static constexpr float ScrollingVelocity = 30;
 
-    UI::Text* _sortText = nullptr;
+    Halvrek::UI::Text* _sortText = nullptr;
     Engine::GameObject* _spacerGO = nullptr;
-    UI::ScrollRect* _scrollRect = nullptr;
+    Halvrek::UI::ScrollRect* _scrollRect = nullptr;
     GridLayoutGroup* _foundGridGroup = nullptr;
     GridLayoutGroup* _notFoundGridGroup = nullptr;
     ContentSizeFitter* _contentFoundSizeFitter = nullptr;
     ContentSizeFitter* _contentNotFoundSizeFitter = nullptr;
     Engine::RectTransform* _contentFoundCards = nullptr;
     Engine::RectTransform* _contentNotFoundCards = nullptr;
-    UI::LayoutGroup* _verticalLayoutGroup = nullptr;
-    UI::Text* _amountFoundCardsText = nullptr;
+    Halvrek::UI::LayoutGroup* _verticalLayoutGroup = nullptr;
+    Halvrek::UI::Text* _amountFoundCardsText = nullptr;
     float normalizedPosition = 1;
     int32_t idSort = 0;
     Engine::Vector2 gridSpacing{20, 24};

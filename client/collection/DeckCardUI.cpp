@@ -74,7 +74,7 @@ void DeckCardUI::SetCardCopies(int32_t copies) {
     if (bigCopiesText) bigCopiesText->text = std::to_string(copies);
     if (card_ && uiDataProvider) {
         const CardRarityCommonData common = uiDataProvider->GetCardRarityCommonData(card_->CardRarity());
-        for (UI::Text* t : {smallCopiesText, bigCopiesText, bigCopiesPrefixText})
+        for (Halvrek::UI::Text* t : {smallCopiesText, bigCopiesText, bigCopiesPrefixText})
             if (t) t->color = common.namesColor;
         if (smallBackgroundImage)
             smallBackgroundImage->sprite = uiDataProvider->GetCardRarityLobbyData(card_->CardRarity()).GetDeckCardBgSprite(copies);
@@ -87,13 +87,13 @@ void DeckCardUI::DisableUpgradeArrowStatus() {
 }
 
 void DeckCardUI::SetAbilityCard(const Sprite& specCircle, const Sprite& mainAbility, const Sprite& secondAbility) {
-    for (UI::Image* bg : {smallMainAbilityBGImage, smallSecondAbilityBGImage, bigMainAbilityBGImage, bigSecondAbilityBGImage})
+    for (Halvrek::UI::Image* bg : {smallMainAbilityBGImage, smallSecondAbilityBGImage, bigMainAbilityBGImage, bigSecondAbilityBGImage})
         if (bg) bg->sprite = specCircle;
     if (!mainAbility.empty())
-        for (UI::Image* i : {smallMainAbilityImage, bigMainAbilityImage})
+        for (Halvrek::UI::Image* i : {smallMainAbilityImage, bigMainAbilityImage})
             if (i) i->sprite = mainAbility;
     if (!secondAbility.empty())
-        for (UI::Image* i : {smallSecondAbilityImage, bigSecondAbilityImage})
+        for (Halvrek::UI::Image* i : {smallSecondAbilityImage, bigSecondAbilityImage})
             if (i) i->sprite = secondAbility;
     for (Engine::GameObject* o : {smallSecondAbilityGO, bigSecondAbilityGO})
         if (o) o->SetActive(!secondAbility.empty());
@@ -167,7 +167,7 @@ void DeckCardUI::OnCardScaleUp() {
     }
     if (smallCanvasGroup) {
         if (smallFade_) smallFade_->Kill();
-        smallFade_ = UI::DOFade(*tweens_, *smallCanvasGroup, 0, _timeSwitchUpScale);
+        smallFade_ = Halvrek::UI::DOFade(*tweens_, *smallCanvasGroup, 0, _timeSwitchUpScale);
     }
     SetBigCardState(true);
     if (bigRect) {
@@ -176,7 +176,7 @@ void DeckCardUI::OnCardScaleUp() {
     }
     if (bigCanvasGroup) {
         if (bigFade_) bigFade_->Kill();
-        bigFade_ = UI::DOFade(*tweens_, *bigCanvasGroup, 1, _timeSwitchUpScale);
+        bigFade_ = Halvrek::UI::DOFade(*tweens_, *bigCanvasGroup, 1, _timeSwitchUpScale);
     }
     useAndDetailsIsActive = true;
 }
@@ -189,7 +189,7 @@ void DeckCardUI::OnCardScaleDown() {
     }
     if (smallCanvasGroup) {
         if (smallFade_) smallFade_->Kill();
-        smallFade_ = UI::DOFade(*tweens_, *smallCanvasGroup, 1, _timeSwitchUpScale);
+        smallFade_ = Halvrek::UI::DOFade(*tweens_, *smallCanvasGroup, 1, _timeSwitchUpScale);
     }
     if (bigRect) {
         if (bigScale_) bigScale_->Kill();
@@ -197,7 +197,7 @@ void DeckCardUI::OnCardScaleDown() {
     }
     if (bigCanvasGroup) {
         if (bigFade_) bigFade_->Kill();
-        bigFade_ = UI::DOFade(*tweens_, *bigCanvasGroup, 0, _timeSwitchUpScale);
+        bigFade_ = Halvrek::UI::DOFade(*tweens_, *bigCanvasGroup, 0, _timeSwitchUpScale);
         Engine::Ref<DeckCardUI> self(this);
         bigFade_->onComplete = [self] {
             if (self) self->SetBigCardState(false);
@@ -241,7 +241,7 @@ void DeckCardUI::Start() {
 }
 
 void DeckCardUI::Update() {
-    UI::CanvasGroup* group = gameObject().GetComponent<UI::CanvasGroup>();
+    Halvrek::UI::CanvasGroup* group = gameObject().GetComponent<Halvrek::UI::CanvasGroup>();
     if (!group) return;
     const float step = 2.0f * world().loop().DeltaTime();
     if (group->alpha < targetTValue)

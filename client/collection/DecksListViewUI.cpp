@@ -118,7 +118,7 @@ void DeckViewUI::ShakeSlot(int32_t slot, bool shake) {
 
 void SelectDeckButton::Awake() {
     if (listener_) return;
-    if (!button) button = gameObject().GetComponent<UI::Button>();
+    if (!button) button = gameObject().GetComponent<Halvrek::UI::Button>();
     if (button) listener_ = button->onClick.AddListener([this] { OnSelectDeck.Invoke(_deckIndex); });
 }
 
@@ -126,8 +126,8 @@ void DeckSelectorViewUI::UpdateDeckSelectorView(int32_t idCurrentDeck, int32_t a
     const size_t tabs = std::max(_deckButtonTexts.size(), _currentDecks.size());
     for (size_t i = 0; i < tabs; ++i) {
         const bool current = static_cast<int32_t>(i) == idCurrentDeck;
-        UI::Text* text = i < _deckButtonTexts.size() ? _deckButtonTexts[i] : nullptr;
-        UI::Image* image = i < _currentDecks.size() ? _currentDecks[i] : nullptr;
+        Halvrek::UI::Text* text = i < _deckButtonTexts.size() ? _deckButtonTexts[i] : nullptr;
+        Halvrek::UI::Image* image = i < _currentDecks.size() ? _currentDecks[i] : nullptr;
         if (text) text->color = current ? _whiteTextColor : _greyTextColor;
         if (image) image->sprite = current ? (armyCost < minCost ? _incompleteImage : _selectedImage) : _defaultImage;
     }
@@ -174,11 +174,11 @@ void DecksListViewUI::SetActiveDeck(int32_t index) {
 }
 
 bool DecksListViewUI::PositionInDeckRect(Mathf::Vector2 point) const {
-    return decksRect && Contains(UI::ScreenRectOf(*decksRect, nullptr), point);
+    return decksRect && Contains(Halvrek::UI::ScreenRectOf(*decksRect, nullptr), point);
 }
 
 bool DecksListViewUI::PositionInSlotRect(Mathf::Vector2 point, const Engine::RectTransform& slotRect) {
-    return Contains(UI::ScreenRectOf(slotRect, nullptr), point);
+    return Contains(Halvrek::UI::ScreenRectOf(slotRect, nullptr), point);
 }
 
 bool DecksListViewUI::TryGetSlotIndex(int32_t deckIndex, Mathf::Vector2 point, int32_t& slot) const {
@@ -231,7 +231,7 @@ void DecksListViewUI::SetCostArmy(int32_t previousCost, float percent, int32_t a
     if (tweens_ && thermometerBar && thermometerBar->rectTransform()) {
         if (sizeTween_) sizeTween_->Kill();
         Engine::RectTransform& bar = *thermometerBar->rectTransform();
-        sizeTween_ = UI::DOSizeDelta(*tweens_, bar, {bar.sizeDelta.x, height}, 0.5f);
+        sizeTween_ = Halvrek::UI::DOSizeDelta(*tweens_, bar, {bar.sizeDelta.x, height}, 0.5f);
     }
     if (tweens_ && currentCostText) {
         if (moveTween_) moveTween_->Kill();
@@ -315,13 +315,13 @@ Tasks::Task<void> DecksListViewUI::Notification(int32_t deckId, int32_t countSlo
     for (DeckCardUI* card : CardsOf(deckId, countSlots)) card->Obscure(true, false);
     if (copyNotification && tweens_) {
         KillTweens();
-        fadeTween_ = UI::DOFade(*tweens_, *copyNotification, 1, 0.15f);
+        fadeTween_ = Halvrek::UI::DOFade(*tweens_, *copyNotification, 1, 0.15f);
         scaleTween_ = tweens_->DOScale(copyNotification->transform(), 1, 0.15f);
     }
     co_await world().loop().Delay(std::chrono::milliseconds(500));
     if (copyNotification && tweens_) {
         KillTweens();
-        fadeTween_ = UI::DOFade(*tweens_, *copyNotification, 0, 0.15f);
+        fadeTween_ = Halvrek::UI::DOFade(*tweens_, *copyNotification, 0, 0.15f);
         scaleTween_ = tweens_->DOScale(copyNotification->transform(), 0.5f, 0.15f);
     }
     for (DeckCardUI* card : CardsOf(deckId, countSlots)) card->Obscure(false, false);

@@ -60,7 +60,7 @@ public:
 class SelectDeckButton final : public Engine::Behaviour<SelectDeckButton> {
 public:
     int32_t _deckIndex = 0;
-    UI::Button* button = nullptr;
+    Halvrek::UI::Button* button = nullptr;
     SharedLogic::Event<int32_t> OnSelectDeck;
     SelectDeckButton() = default;
     SelectDeckButton(const SelectDeckButton& other) : Behaviour(other), _deckIndex(other._deckIndex), button(other.button) {}
@@ -72,8 +72,8 @@ private:
 
 class DeckSelectorViewUI final : public Engine::Behaviour<DeckSelectorViewUI> {
 public:
-    std::vector<UI::Text*> _deckButtonTexts;
-    std::vector<UI::Image*> _currentDecks;
+    std::vector<Halvrek::UI::Text*> _deckButtonTexts;
+    std::vector<Halvrek::UI::Image*> _currentDecks;
     std::string _selectedImage = "deck-selected", _incompleteImage = "deck-incomplete", _defaultImage = "deck-default";
     Mathf::Color _greyTextColor{0.5f, 0.5f, 0.5f, 1}, _whiteTextColor{1, 1, 1, 1};
     std::vector<SelectDeckButton*> decksButtons;
@@ -95,15 +95,15 @@ public:
     Engine::GameObject* thermometerGO = nullptr;
     ClipPlayer* thermometerClips = nullptr;
     Engine::Transform* selectedCardRoot = nullptr;
-    UI::Text* averageCostText = nullptr;
-    UI::Text* currentCostText = nullptr;
-    UI::Text* minCostText = nullptr;
-    UI::Text* maxCostText = nullptr;
-    UI::Image* thermometerBar = nullptr;
+    Halvrek::UI::Text* averageCostText = nullptr;
+    Halvrek::UI::Text* currentCostText = nullptr;
+    Halvrek::UI::Text* minCostText = nullptr;
+    Halvrek::UI::Text* maxCostText = nullptr;
+    Halvrek::UI::Image* thermometerBar = nullptr;
     float _termometrHeight = 300;
     Engine::GameObject* armyBgHighlighted = nullptr;
     Engine::GameObject* armyBgNormal = nullptr;
-    UI::CanvasGroup* copyNotification = nullptr;
+    Halvrek::UI::CanvasGroup* copyNotification = nullptr;
 
     bool isFirstButtonUpSkipped = false;
     SharedLogic::Event<int32_t> OnClickDeckTab;

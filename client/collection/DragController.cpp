@@ -72,7 +72,7 @@ Engine::TweenHandle AppearanceAndHiding::ScaleTo(Engine::Vector3 scale, Engine::
 }
 
 Engine::TweenHandle AppearanceAndHiding::FadeTo(float alpha) {
-    auto tween = UI::DOFade(*tweens_, *_canvasGroup, alpha, _fadeDuration);
+    auto tween = Halvrek::UI::DOFade(*tweens_, *_canvasGroup, alpha, _fadeDuration);
     tween->ease = _fadeType;
     return tween;
 }

@@ -59,7 +59,7 @@ public:
 // player index), scaled and faded.
 class AppearanceAndHiding final : public Engine::Behaviour<AppearanceAndHiding>, public IInjectable {
 public:
-    UI::CanvasGroup* _canvasGroup = nullptr;
+    Halvrek::UI::CanvasGroup* _canvasGroup = nullptr;
     Engine::Vector3 _startRelativeTheCenter{-70, 50, 0};
     float _moveDuration = 0.2f;
     Engine::Ease _moveType = Engine::Ease::InOutCubic;
@@ -86,7 +86,7 @@ public:
     void ResaveAllParameters();
     void ResavePosition();
     void Awake() override {
-        if (!_canvasGroup) _canvasGroup = gameObject().GetComponent<UI::CanvasGroup>();
+        if (!_canvasGroup) _canvasGroup = gameObject().GetComponent<Halvrek::UI::CanvasGroup>();
     }
     void OnDestroy() override { Kill(); }
 

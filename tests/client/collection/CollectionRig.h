@@ -56,6 +56,7 @@ public:
     Col::Sprite GetSpriteFromAtlas(const std::string& reference) const override { return "atlas:" + reference; }
     Col::Sprite GetCardLargeIcon(const std::string& code) const override { return "large:" + code; }
     Col::Sprite GetCardSmallIcon(const std::string& code) const override { return "small:" + code; }
+    Col::Sprite GetRuneIcon(const std::string& code) const override { return "rune:" + code; }
 };
 
 namespace DB = SharedLogic::Source::GameSettings::DeckBuildingsSettings;
