@@ -105,6 +105,9 @@ public:
     };
 
     CollectionLobbyPanelMediatorUI(CollectionLobbyPanelViewUI& view, Services services);
+    // For the screen table: the services record as the container holds it.
+    CollectionLobbyPanelMediatorUI(CollectionLobbyPanelViewUI& view, const std::shared_ptr<Services>& services)
+        : CollectionLobbyPanelMediatorUI(view, *services) {}
     ~CollectionLobbyPanelMediatorUI() override;
 
     void Initialize() override;

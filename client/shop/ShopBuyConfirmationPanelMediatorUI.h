@@ -87,6 +87,9 @@ class ShopBuyConfirmationPanelMediatorUI final : public Client::UI::BaseMediator
 public:
     ShopBuyConfirmationPanelMediatorUI(ShopBuyConfirmationPanelViewUI& view, ConfirmationServices services)
         : BaseMediatorUI(view), s_(std::move(services)) {}
+    // For the screen table: the services record as the container holds it.
+    ShopBuyConfirmationPanelMediatorUI(ShopBuyConfirmationPanelViewUI& view, const std::shared_ptr<ConfirmationServices>& services)
+        : ShopBuyConfirmationPanelMediatorUI(view, *services) {}
 
     void InitConfirmPurchase(const PurchasableProduct& product, const std::string& renderTexture, ConfirmAnswer onConfirm);
     void InitPurchaseAsDefaultItemView(const PurchasableProduct& product, ConfirmAnswer onConfirmed);

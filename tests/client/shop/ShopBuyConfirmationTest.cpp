@@ -189,7 +189,7 @@ TEST_F(ShopBuyConfirmationTest, DefaultItemModeAnswersThroughTheTilesBuyButton) 
 
     p.itemTemplateKey = "UI/Shop/Missing";
     answers.clear();
-    Shop::ShopBuyConfirmationPanelMediatorUI other(*view, {});
+    Shop::ShopBuyConfirmationPanelMediatorUI other(*view, Shop::ConfirmationServices{});
     other.InitPurchaseAsDefaultItemView(p, [this](std::optional<Shop::PurchasableProduct>) { answers.push_back("x"); });
     EXPECT_EQ(other.DefaultTile(), nullptr) << "no template: nothing is shown";
 }
