@@ -1,0 +1,107 @@
+#pragma once
+// The gold and gem counters of the lobby screens and the fly-in of earned currency: icons burst out of
+// where the reward was shown, jump one after another into the counter and the number climbs with each
+// arrival; spending counts the number down in ten steps with a small squeeze.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "client/shell/composition/ClientSignals.h"
+#include "meta/model/shop/CurrencyType.h"
+#include "platform/engine/Tweens.h"
+#include "platform/signals/SignalHub.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client::Shop {
+
+using SharedLogic::Shop::CurrencyType;
+
+struct PlayCurrencySpendAnimationSignal {
+    CurrencyType currencyType = CurrencyType::Gold;
+    int32_t amount = 0;
+};
+
+// A particle emitter as plain state: how many particles it was asked for.
+class ParticleEmitter final : public Engine::Cloneable<ParticleEmitter> {
+public:
+    int32_t emitted = 0;
+    void Emit(int32_t count) { emitted += count; }
+};
+
+struct RewardAnimationData {
+    Engine::RectTransform* endRectTransform = nullptr;
+    Engine::GameObject* rewardAnimItem = nullptr;
+    std::vector<ParticleEmitter*> blinkParticleSystem;
+    Halvrek::UI::Text* valueText = nullptr;
+    Engine::TweenHandle spendAnimationSequence;
+};
+
+// The icons of round(lerp(1, maximum, amount / maximum)) with the factor clamped to 0..1, halves to even.
+[[nodiscard]] int32_t FlyInIconCount(int32_t amount, int32_t maximum);
+// A punch of the transform's scale by the amount, back to where it was.
+Engine::TweenHandle PunchScale(Engine::TweenManager& tweens, Engine::Transform& t, float punch, float duration);
+
+class RewardAnimationControllerUI {
+public:
+    using RandomInsideUnitCircle = std::function<Engine::Vector2()>;
+    RewardAnimationControllerUI(Engine::World& world, Engine::TweenManager& tweens, RandomInsideUnitCircle random);
+    ~RewardAnimationControllerUI() { Dispose(); }
+
+    void PlayRewardAnimation(int32_t amount, int32_t currentValue, Engine::Vector3 startPosition, RewardAnimationData& data,
+                             std::function<void()> onEnd, float& firstDestroyDelay, int32_t maximumAmount,
+                             float startDelay);
+    void Dispose();
+    [[nodiscard]] const std::vector<Engine::Ref<Engine::Transform>>& AnimItems() const { return animItems; }
+
+private:
+    Engine::World& world_;
+    Engine::TweenManager& tweens_;
+    RandomInsideUnitCircle random_;
+    std::vector<Engine::TweenHandle> sequence;
+    std::vector<Engine::Ref<Engine::Transform>> animItems;
+    Tasks::Task<void> endTimer_;
+};
+
+// Ten steps down to the value after spending, each with a squeeze of the counter.
+void PlaySpendAnimation(Engine::TweenManager& tweens, RewardAnimationData& data, int32_t amount, int32_t currentValue);
+
+// What the counters read and play.
+class ICurrencyDisplayServices {
+public:
+    virtual ~ICurrencyDisplayServices() = default;
+    [[nodiscard]] virtual int32_t Gold() const = 0;
+    [[nodiscard]] virtual int32_t Gems() const = 0;
+    virtual void PlayGoldReward() = 0;
+    virtual void PlayGemReward() = 0;
+};
+
+class CurrencyDisplayUI final : public Engine::Behaviour<CurrencyDisplayUI> {
+public:
+    RewardAnimationData gemSettings;
+    RewardAnimationData goldSettings;
+
+    CurrencyDisplayUI() = default;
+    CurrencyDisplayUI(const CurrencyDisplayUI& other) : Behaviour(other), gemSettings(other.gemSettings), goldSettings(other.goldSettings) {
+        gemSettings.spendAnimationSequence = goldSettings.spendAnimationSequence = nullptr;
+    }
+
+    // Starts listening to the gain and spend signals.
+    void Setup(Signals::SignalHub& hub, Engine::TweenManager& tweens, ICurrencyDisplayServices& services,
+               RewardAnimationControllerUI::RandomInsideUnitCircle random);
+    void UpdateView(int32_t gold, int32_t gems);
+    void PlayGoldRewardAnimation(int32_t amount, Engine::Vector3 startPosition, float delay);
+    void PlayGemRewardAnimation(int32_t amount, Engine::Vector3 startPosition, float delay);
+    void PlayGoldSpendAnimation(int32_t amount);
+    void PlayGemSpendAnimation(int32_t amount);
+    void OnDestroy() override;
+    [[nodiscard]] RewardAnimationControllerUI* AnimationController() const { return animationController_.get(); }
+
+private:
+    Engine::TweenManager* tweens_ = nullptr;
+    ICurrencyDisplayServices* services_ = nullptr;
+    std::unique_ptr<RewardAnimationControllerUI> animationController_;
+    Signals::SignalSubscription gain_, spend_;
+};
+
+}  // namespace Halvrek::Client::Shop

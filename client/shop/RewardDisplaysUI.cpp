@@ -1,0 +1,34 @@
+#include "client/shop/RewardDisplaysUI.h"
+
+#include "platform/engine/World.h"
+
+namespace Halvrek::Client::Shop {
+
+void WarTokensRewardDisplayUI::Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random) {
+    controller_ = std::make_unique<RewardAnimationControllerUI>(world(), tweens, std::move(random));
+}
+
+void WarTokensRewardDisplayUI::PlayRewardAnimation(int32_t amount, float& firstDestroyDelay, float startDelay) {
+    const Engine::Vector3 from = startRoot ? startRoot->position() : transform().position();
+    PlayRewardAnimation(amount, from, {}, firstDestroyDelay, startDelay);
+}
+
+void WarTokensRewardDisplayUI::PlayRewardAnimation(int32_t amount, Engine::Vector3 startPosition, std::function<void()> onEnd,
+                                                   float& firstDestroyDelay, float startDelay) {
+    firstDestroyDelay = -1;
+    if (!controller_) return;
+    controller_->PlayRewardAnimation(amount, 0, startPosition, _warTokensSettings, std::move(onEnd), firstDestroyDelay,
+                                     MaximumIcons, startDelay);
+}
+
+void TokenDoublersAnimationUI::Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random) {
+    controller_ = std::make_unique<RewardAnimationControllerUI>(world(), tweens, std::move(random));
+}
+
+void TokenDoublersAnimationUI::PlayRewardAnimation(int32_t amount, int32_t currentValue, Engine::Vector3 startPosition) {
+    if (!controller_) return;
+    float firstDestroy = 0;
+    controller_->PlayRewardAnimation(amount, currentValue, startPosition, _settings, {}, firstDestroy, MaximumIcons, 0);
+}
+
+}  // namespace Halvrek::Client::Shop

@@ -1,0 +1,51 @@
+#pragma once
+// The smaller fly-in displays built on the reward animation controller: war tokens into the lobby's
+// token counter and token doublers into theirs.
+#include <functional>
+#include <memory>
+
+#include "client/shop/CurrencyDisplayUI.h"
+#include "platform/engine/World.h"
+
+namespace Halvrek::Client::Shop {
+
+class WarTokensRewardDisplayUI final : public Engine::Behaviour<WarTokensRewardDisplayUI> {
+public:
+    static constexpr int32_t MaximumIcons = 20;
+    Engine::Transform* startRoot = nullptr;
+    RewardAnimationData _warTokensSettings;
+
+    WarTokensRewardDisplayUI() = default;
+    WarTokensRewardDisplayUI(const WarTokensRewardDisplayUI& other)
+        : Behaviour(other), startRoot(other.startRoot), _warTokensSettings(other._warTokensSettings) {
+        _warTokensSettings.spendAnimationSequence = nullptr;
+    }
+    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random);
+    // From startRoot, counting from 0, no end action.
+    void PlayRewardAnimation(int32_t amount, float& firstDestroyDelay, float startDelay);
+    void PlayRewardAnimation(int32_t amount, Engine::Vector3 startPosition, std::function<void()> onEnd,
+                             float& firstDestroyDelay, float startDelay);
+    void OnDestroy() override { controller_.reset(); }
+
+private:
+    std::unique_ptr<RewardAnimationControllerUI> controller_;
+};
+
+class TokenDoublersAnimationUI final : public Engine::Behaviour<TokenDoublersAnimationUI> {
+public:
+    static constexpr int32_t MaximumIcons = 20;
+    RewardAnimationData _settings;
+
+    TokenDoublersAnimationUI() = default;
+    TokenDoublersAnimationUI(const TokenDoublersAnimationUI& other) : Behaviour(other), _settings(other._settings) {
+        _settings.spendAnimationSequence = nullptr;
+    }
+    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random);
+    void PlayRewardAnimation(int32_t amount, int32_t currentValue, Engine::Vector3 startPosition);
+    void OnDestroy() override { controller_.reset(); }
+
+private:
+    std::unique_ptr<RewardAnimationControllerUI> controller_;
+};
+
+}  // namespace Halvrek::Client::Shop

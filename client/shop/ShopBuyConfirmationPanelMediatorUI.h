@@ -1,0 +1,115 @@
+#pragma once
+// The purchase confirmation dialog: in confirmation mode a fixed layout with the product's title,
+// picture, amount, price and a confirm button; in default-item mode the product's own shop tile, whose
+// buy button answers. The answer is the product (buy) or none (closed).
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "client/collection/CollectionCardUI.h"
+#include "client/shop/ShopItemViewUI.h"
+#include "client/shop/ShopUIUtils.h"
+#include "client/ui/MediatorUI.h"
+#include "platform/engine/Tweens.h"
+#include "platform/tasks/Task.h"
+
+namespace Halvrek::Client::Shop {
+
+using ConfirmAnswer = std::function<void(std::optional<PurchasableProduct>)>;
+
+// The shop tile templates by their key.
+class IShopTileTemplates {
+public:
+    virtual ~IShopTileTemplates() = default;
+    // None when the key has no loaded template.
+    [[nodiscard]] virtual const Engine::GameObject* LoadTemplate(const std::string& key) = 0;
+};
+
+// What the dialog needs besides the tile's own services.
+struct ConfirmationServices {
+    Collection::IUICardFactory* cardFactory = nullptr;
+    Cards::CardsDirector* cardsDirector = nullptr;
+    Collection::IArenaLevelSource* trophyRoadSystem = nullptr;
+    Collection::IUIDataProvider* uiDataProvider = nullptr;
+    IShopTileServices* tileServices = nullptr;
+    IShopAdsRewards* adsRewards = nullptr;
+    IShopTileTemplates* templates = nullptr;
+    Signals::SignalHub* signalBus = nullptr;
+    Engine::TweenManager* tweens = nullptr;
+    std::function<void()> playOpenNotification;
+    std::function<void(const std::string&)> log;
+};
+
+class ShopBuyConfirmationPanelViewUI final : public Engine::Cloneable<ShopBuyConfirmationPanelViewUI, Client::UI::BaseViewUI> {
+public:
+    Engine::GameObject* defaultItemViewRoot = nullptr;
+    Engine::GameObject* confirmationViewRoot = nullptr;
+    Engine::Transform* defaultViewSpawnParent = nullptr;
+    Halvrek::UI::CanvasGroup* canvasGroup = nullptr;
+    Halvrek::UI::Text* title = nullptr;
+    Halvrek::UI::Text* arenaText = nullptr;
+    Halvrek::UI::Text* description = nullptr;
+    Halvrek::UI::Text* titleDescription = nullptr;
+    Halvrek::UI::Button* openDescriptionButton = nullptr;
+    Halvrek::UI::Button* confirmButton = nullptr;
+    Halvrek::UI::Button* closeButton = nullptr;
+    Halvrek::UI::Button* closeButtonDefaultView = nullptr;
+    Halvrek::UI::Button* closeButtonDescription = nullptr;
+    Halvrek::UI::Button* bgCloseButton = nullptr;
+    Halvrek::UI::Image* icon = nullptr;
+    Engine::GameObject* warpassIcon = nullptr;
+    Halvrek::UI::Image* bgImage = nullptr;
+    Halvrek::UI::Image* bgFrame = nullptr;
+    Halvrek::UI::Image* currencyRewardImage = nullptr;
+    Halvrek::UI::Image* currencyPriceImage = nullptr;
+    Engine::GameObject* modelViewGO = nullptr;
+    Halvrek::UI::Image* modelViewRawImage = nullptr;
+    Engine::GameObject* defaultView = nullptr;
+    std::map<std::string, Engine::RectTransform*> productViews;
+    Halvrek::UI::Text* rewardAmountText = nullptr;
+    Halvrek::UI::Text* priceText = nullptr;
+    Halvrek::UI::Text* cardAmountText = nullptr;
+    std::string gemSprite = "gem", goldSprite = "gold", tokenDoublersSprite = "tokenDoublers";
+    std::string lastMessage;  // the floating message shown last
+
+    [[nodiscard]] std::string GetPriceCurrencySprite(SharedLogic::Shop::CurrencyType currency) const;
+    [[nodiscard]] std::string GetRewardCurrencySprite(RewardType rewardType, const std::string& rewardCode,
+                                                      const Collection::IUIDataProvider* data) const;
+    [[nodiscard]] static Mathf::Color GetRewardAmountTextColor(RewardType rewardType);
+    void ResetPriceTextPosition();
+    void ShowMessage(const std::string& text) { lastMessage = text; }
+    void SetThankYouUI(const std::string& dialogText, const std::string& buttonText, std::function<void()> onPressOk);
+    void SetConfirmBuyAsProductItemUI(const ConfirmAnswer& onConfirm);
+};
+
+class ShopBuyConfirmationPanelMediatorUI final : public Client::UI::BaseMediatorUI<ShopBuyConfirmationPanelViewUI> {
+public:
+    ShopBuyConfirmationPanelMediatorUI(ShopBuyConfirmationPanelViewUI& view, ConfirmationServices services)
+        : BaseMediatorUI(view), s_(std::move(services)) {}
+    // For the screen table: the services record as the container holds it.
+    ShopBuyConfirmationPanelMediatorUI(ShopBuyConfirmationPanelViewUI& view, const std::shared_ptr<ConfirmationServices>& services)
+        : ShopBuyConfirmationPanelMediatorUI(view, *services) {}
+
+    void InitConfirmPurchase(const PurchasableProduct& product, const std::string& renderTexture, ConfirmAnswer onConfirm);
+    void InitPurchaseAsDefaultItemView(const PurchasableProduct& product, ConfirmAnswer onConfirmed);
+    void ShowMessage(const std::string& text) {
+        if (auto* v = View.Get()) v->ShowMessage(text);
+    }
+    [[nodiscard]] Collection::CollectionCardUI* CardView() const { return cardView_.Get(); }
+    [[nodiscard]] ShopItemViewUI* DefaultTile() const { return tile_.Get(); }
+
+private:
+    Tasks::Task<void> ConfirmPurchase(PurchasableProduct product, std::string renderTexture, ConfirmAnswer onConfirm);
+    Tasks::Task<void> SetConfirmBuyUI(PurchasableProduct product, std::string renderTexture, ConfirmAnswer onConfirm);
+    void SetCardCopiesOfferView(const PurchasableProduct& product);
+    void InitializeProductView(Engine::GameObject& instance, const PurchasableProduct& product, const ConfirmAnswer& onConfirmed);
+
+    ConfirmationServices s_;
+    Tasks::Task<void> flow_;
+    Engine::TweenHandle fade_;
+    Engine::Ref<Collection::CollectionCardUI> cardView_;
+    Engine::Ref<ShopItemViewUI> tile_;
+};
+
+}  // namespace Halvrek::Client::Shop

@@ -1,0 +1,154 @@
+#pragma once
+// The tile of a shop product: title, amounts with the first-purchase bonus, price, label, time limit,
+// token-doubler balance, the card picture of card offers and the bought look; and the same tile for a
+// product sold for rewarded ads.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "client/collection/CollectionCardUI.h"
+#include "client/collection/CollectionPorts.h"
+#include "client/services/CardsDirector.h"
+#include "client/services/ShopDirector.h"
+#include "meta/model/shop/PurchasableProduct.h"
+#include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/TimeSpan.h"
+#include "platform/signals/SignalHub.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client::Shop {
+
+using PurchasableProduct = SharedLogic::Shop::PurchasableProduct;
+
+// A tile's buy request.
+struct BuyProductClickedSignal {
+    PurchasableProduct product;
+    Engine::Transform* transform = nullptr;
+    std::string renderTexture;  // the 3D preview of a new-card offer; empty for none
+};
+
+// The countdown text of the UI kit.
+class IRichTextTimer {
+public:
+    virtual ~IRichTextTimer() = default;
+    virtual void SetDaysTimer(Wire::DateTime end) = 0;
+    virtual void StartTimer(Wire::TimeSpan duration, std::function<void()> onEnd) = 0;
+    virtual void StopTimer() = 0;
+};
+
+// The rewarded-ad counters of the shop product.
+class IShopAdsRewards {
+public:
+    virtual ~IShopAdsRewards() = default;
+    [[nodiscard]] virtual Wire::TimeSpan GetRemainingTimeToAccessAds() const = 0;
+    [[nodiscard]] virtual int32_t CountClaimToday() const = 0;
+    [[nodiscard]] virtual int32_t MaxCountClaimToday() const = 0;
+    [[nodiscard]] virtual int32_t CountViewedAdsRelativelyRewards() const = 0;
+    [[nodiscard]] virtual int32_t CountMaxViewedAdsRelativelyRewards() const = 0;
+};
+
+// What a tile asks of the shop and the player.
+class IShopTileServices {
+public:
+    virtual ~IShopTileServices() = default;
+    [[nodiscard]] virtual bool IsProductNew(const PurchasableProduct& product) const = 0;
+    [[nodiscard]] virtual int32_t TokenDoublers() const = 0;
+};
+
+// A running task that a copy of its owner does not take along.
+struct OwnedTask {
+    Tasks::Task<void> task;
+    OwnedTask() = default;
+    OwnedTask(const OwnedTask&) {}
+    OwnedTask& operator=(const OwnedTask&) { return *this; }
+    [[nodiscard]] bool Running() const { return task.Valid() && !task.IsCompleted(); }
+};
+
+// The text of a number in its shortest general form (100 for 100.0).
+[[nodiscard]] std::string GeneralNumberText(double value);
+
+class ShopItemViewUIBase : public Engine::Component {
+public:
+    PurchasableProduct product;
+    std::function<void(const PurchasableProduct&)> OnBuyPressed;
+    virtual void UpdateState(const PurchasableProduct& p) { product = p; }
+    [[nodiscard]] std::string GetItemId() const { return product.productId.value_or(std::string()); }
+};
+
+class ShopItemViewUI final : public Engine::Cloneable<ShopItemViewUI, ShopItemViewUIBase> {
+public:
+    Engine::GameObject* newLabel = nullptr;
+    Engine::GameObject* oldPriceObject = nullptr;
+    Halvrek::UI::Text* title = nullptr;
+    Halvrek::UI::Text* arenaText = nullptr;
+    Halvrek::UI::Text* description = nullptr;
+    Halvrek::UI::Text* rewardAmountText = nullptr;
+    Engine::GameObject* oldRewardDescriptionGO = nullptr;
+    Halvrek::UI::Text* oldRewardAmountText = nullptr;
+    Halvrek::UI::Text* price = nullptr;
+    Halvrek::UI::Text* specialOfferText = nullptr;
+    Halvrek::UI::Text* oldPrice = nullptr;
+    Halvrek::UI::Text* cardsAmount = nullptr;
+    Engine::Transform* cardParent = nullptr;
+    Halvrek::UI::Image* newCardOfferImage = nullptr;
+    Engine::GameObject* tokenDoublersBalance = nullptr;
+    Halvrek::UI::Text* tokenDoublersBalanceText = nullptr;
+    Halvrek::UI::Image* buttonImage = nullptr;
+    Halvrek::UI::Image* backgroundImage = nullptr;
+    Halvrek::UI::Image* iconImage = nullptr;
+    Halvrek::UI::Image* outlineImage = nullptr;
+    Engine::GameObject* specialOfferGO = nullptr;
+    Engine::GameObject* rootTimerGO = nullptr;
+    IRichTextTimer* timeLimitPanel = nullptr;
+    Halvrek::UI::Button* buyButton = nullptr;
+    Halvrek::UI::LayoutGroup* priceLayout = nullptr;  // the horizontal layout on the price's grandparent
+    std::string bgFreeSprite, freeButtonSprite, bgForConfirm;
+    Engine::Vector2 offsetIconForConfirm;
+    Halvrek::UI::Text* titleProductAdText = nullptr;
+    Halvrek::UI::Text* actionDescriptionAdText = nullptr;
+    Halvrek::UI::Text* progressAdText = nullptr;
+    Engine::RectTransform* staticProgressAd = nullptr;
+    Engine::RectTransform* dynamicProgressAd = nullptr;
+    float progressOffset = 0;
+    Engine::GameObject* recoveryTimerAdRoot = nullptr;
+    IRichTextTimer* recoveryTimerAd = nullptr;
+    bool isSmallItem = false;
+
+    int32_t arenaLevel = 0;
+    int32_t currentProgressLevel = 0;
+
+    void Init(const PurchasableProduct& p, Collection::IUICardFactory& cardFactory, Cards::CardsDirector& cardsDirector,
+              IShopTileServices& shop, int32_t level, Collection::IUIDataProvider& uiDataProvider, Signals::SignalHub& hub);
+    void UpdateState(const PurchasableProduct& p) override;
+    void InitAds(const PurchasableProduct& p, IShopAdsRewards& ads, Signals::SignalHub& hub);
+    void SetItemBoughtState();
+    void UpdateRewardBonusView(bool hideLabel);
+    void ResetPriceTextPosition();
+    [[nodiscard]] std::string GetItemIconSprite() const { return iconImage ? iconImage->sprite : std::string(); }
+    [[nodiscard]] std::string GetItemBGFrameSprite() const { return outlineImage ? outlineImage->sprite : std::string(); }
+    [[nodiscard]] std::string GetItemBGSprite() const { return backgroundImage ? backgroundImage->sprite : std::string(); }
+    [[nodiscard]] Cards::Card* GetCard() const { return card; }
+    [[nodiscard]] Collection::CollectionCardUI* CardView() const { return collectionCardUI.Get(); }
+    [[nodiscard]] int32_t ItemPosition() const;
+    [[nodiscard]] bool BoughtLookPending() const { return bought_.Running(); }
+
+private:
+    void HookBuyButton();
+    void RewardAmounts();
+    void CardCopiesView();
+    Tasks::Task<void> BoughtState();
+
+    Collection::IUICardFactory* cardFactory_ = nullptr;
+    Cards::CardsDirector* cardsDirector_ = nullptr;
+    IShopTileServices* shop_ = nullptr;
+    Collection::IUIDataProvider* uiDataProvider_ = nullptr;
+    Signals::SignalHub* hub_ = nullptr;
+    Cards::Card* card = nullptr;
+    Engine::Ref<Collection::CollectionCardUI> collectionCardUI;
+    std::string cardRenderTexture;
+    OwnedTask bought_;
+};
+
+}  // namespace Halvrek::Client::Shop

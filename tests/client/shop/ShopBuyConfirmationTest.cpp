@@ -1,0 +1,198 @@
+// The purchase confirmation dialog in both modes over real cards.
+#include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
+
+#include "tests/client/collection/CollectionViews.h"
+
+namespace Halvrek::Testing {
+namespace {
+
+namespace Shop = Client::Shop;
+using SharedLogic::Shop::CurrencyType;
+using Shop::RewardType;
+
+Shop::PurchasableProduct Offer(std::string id, CurrencyType currency, RewardType type, int32_t value, std::string code = "") {
+    Shop::PurchasableProduct p;
+    p.productId = std::move(id);
+    p.currency = currency;
+    p.price = "40";
+    p.itemTemplateKey = "UI/Shop/Tile";
+    SharedLogic::Source::RewardData::BaseReward r;
+    r.RewardType = type;
+    r.Value = value;
+    if (!code.empty()) r.Code = code;
+    p.reward = r;
+    p.ftpBonusMultiplier = 1;
+    return p;
+}
+
+class Templates final : public Shop::IShopTileTemplates {
+public:
+    const Engine::GameObject* LoadTemplate(const std::string& key) override { return key == "UI/Shop/Tile" ? tile : nullptr; }
+    Engine::GameObject* tile = nullptr;
+};
+class Arena final : public Col::IArenaLevelSource {
+public:
+    int32_t GetCurrentArenaLevel() const override { return 2; }
+};
+class TileServices final : public Shop::IShopTileServices {
+public:
+    bool IsProductNew(const Shop::PurchasableProduct&) const override { return false; }
+    int32_t TokenDoublers() const override { return 0; }
+};
+
+class ShopBuyConfirmationTest : public ::testing::Test, public CollectionRig {
+protected:
+    ShopBuyConfirmationTest() : CollectionRig(true), factory(*this) {
+        hub.DeclareSignal<Shop::BuyProductClickedSignal>().OptionalSubscriber();
+        hub.DeclareSignal<Col::OpenCardInfoSignal>().OptionalSubscriber();
+        Client::LocalizationTable::Current().SetText("Arena", "Arena");
+
+        Engine::GameObject& tileTemplate = world.CreateUIObject("Tile");
+        auto& tile = tileTemplate.AddComponent<Shop::ShopItemViewUI>();
+        tile.iconImage = &Child<UI::Image>(world, tileTemplate.transform(), "icon");
+        tile.iconImage->sprite = "chest-icon";
+        tile.outlineImage = &Child<UI::Image>(world, tileTemplate.transform(), "outline");
+        tile.outlineImage->sprite = "frame";
+        tile.bgForConfirm = "confirm-bg";
+        tile.offsetIconForConfirm = {10, -5};
+        tile.buyButton = &Child<UI::Button>(world, tileTemplate.transform(), "buy");
+        templates.tile = &tileTemplate;
+
+        Engine::GameObject& root = world.CreateUIObject("ShopBuyConfirmationPanel");
+        view = &root.AddComponent<Shop::ShopBuyConfirmationPanelViewUI>();
+        view->canvasGroup = &root.AddComponent<UI::CanvasGroup>();
+        view->defaultItemViewRoot = &ChildObject(world, root.transform(), "default");
+        view->confirmationViewRoot = &ChildObject(world, root.transform(), "confirm");
+        view->defaultViewSpawnParent = &view->defaultItemViewRoot->transform();
+        view->title = &Child<UI::Text>(world, root.transform(), "title");
+        view->arenaText = &Child<UI::Text>(world, root.transform(), "arena");
+        view->confirmButton = &Child<UI::Button>(world, root.transform(), "ok");
+        view->closeButton = &Child<UI::Button>(world, root.transform(), "close");
+        view->bgCloseButton = &Child<UI::Button>(world, root.transform(), "bg");
+        view->closeButtonDefaultView = &Child<UI::Button>(world, root.transform(), "closeDefault");
+        Engine::GameObject& pictures = ChildObject(world, root.transform(), "pictures");
+        view->icon = &Child<UI::Image>(world, pictures.transform(), "icon");
+        view->bgImage = &Child<UI::Image>(world, root.transform(), "bgImage");
+        view->bgFrame = &Child<UI::Image>(world, root.transform(), "bgFrame");
+        view->currencyPriceImage = &Child<UI::Image>(world, root.transform(), "priceSprite");
+        view->currencyRewardImage = &Child<UI::Image>(world, root.transform(), "rewardSprite");
+        view->defaultView = &ChildObject(world, root.transform(), "defaultView");
+        view->rewardAmountText = &Child<UI::Text>(world, root.transform(), "amount");
+        view->priceText = &Child<UI::Text>(world, root.transform(), "price");
+        view->cardAmountText = &Child<UI::Text>(world, root.transform(), "cards");
+        view->priceText->rectTransform()->SetAnchoredPosition({35, 4});
+
+        Shop::ConfirmationServices s;
+        s.cardFactory = &factory;
+        s.cardsDirector = cards.get();
+        s.trophyRoadSystem = &arena;
+        s.uiDataProvider = &uiData;
+        s.tileServices = &tileServices;
+        s.templates = &templates;
+        s.signalBus = &hub;
+        s.tweens = &tweens;
+        s.playOpenNotification = [this] { ++notificationSounds; };
+        s.log = [this](const std::string& t) { logged.push_back(t); };
+        mediator = std::make_unique<Shop::ShopBuyConfirmationPanelMediatorUI>(*view, s);
+    }
+    void Confirm(const Shop::PurchasableProduct& p) {
+        mediator->InitConfirmPurchase(p, "", [this](std::optional<Shop::PurchasableProduct> a) {
+            answers.push_back(a ? a->productId.value_or("?") : "none");
+        });
+        RunFor(0.3f);
+    }
+    [[nodiscard]] static bool Shown(const Engine::GameObject* o) { return o->activeSelf(); }
+    template <class W>
+    [[nodiscard]] static bool Shown(const W* w) { return w->gameObject().activeSelf(); }
+
+    LiveCardFactory factory;
+    Templates templates;
+    Arena arena;
+    TileServices tileServices;
+    Shop::ShopBuyConfirmationPanelViewUI* view = nullptr;
+    std::unique_ptr<Shop::ShopBuyConfirmationPanelMediatorUI> mediator;
+    std::vector<std::string> answers, logged;
+    int notificationSounds = 0;
+};
+
+TEST_F(ShopBuyConfirmationTest, AChestForGoldShowsTheArenaThePicturesAndTheGoldPrice) {
+    Confirm(Offer("chest_big", CurrencyType::Gold, RewardType::Chest, 1));
+    EXPECT_EQ(notificationSounds, 1);
+    EXPECT_FLOAT_EQ(view->canvasGroup->alpha, 1.0f) << "faded in";
+    EXPECT_TRUE(Shown(view->confirmationViewRoot));
+    EXPECT_FALSE(Shown(view->defaultItemViewRoot));
+    EXPECT_TRUE(Shown(view->arenaText));
+    EXPECT_EQ(view->arenaText->text, "Arena 3");
+    EXPECT_EQ(view->icon->sprite, "chest-icon");
+    EXPECT_EQ(view->bgImage->sprite, "confirm-bg");
+    EXPECT_EQ(view->bgFrame->sprite, "frame");
+    EXPECT_EQ(view->priceText->text, "40");
+    EXPECT_EQ(view->currencyPriceImage->sprite, "gold");
+    EXPECT_TRUE(Shown(view->currencyPriceImage));
+    EXPECT_FALSE(Shown(view->rewardAmountText));
+    EXPECT_TRUE(Shown(view->defaultView));
+    view->confirmButton->Press();
+    view->closeButton->Press();
+    view->bgCloseButton->Press();
+    EXPECT_EQ(answers, (std::vector<std::string>{"chest_big", "none", "none"}));
+}
+
+TEST_F(ShopBuyConfirmationTest, TokenDoublerProductsHaveNoPriceSpriteAndTheirPriceMovesLeft) {
+    Confirm(Offer("doublers", CurrencyType::TokenDoublers, RewardType::Gold, 500));
+    EXPECT_FALSE(Shown(view->arenaText));
+    EXPECT_FALSE(Shown(view->currencyPriceImage));
+    EXPECT_EQ(view->priceText->rectTransform()->anchoredPosition().x, 0);
+    EXPECT_TRUE(Shown(view->rewardAmountText));
+    EXPECT_EQ(view->rewardAmountText->text, "500");
+    EXPECT_EQ(view->rewardAmountText->color, Shop::ShopUIUtils::Color32(255, 220, 96));
+    EXPECT_EQ(view->currencyRewardImage->sprite, "gold");
+}
+
+TEST_F(ShopBuyConfirmationTest, ADedicatedPictureMovesByTheTilesOffset) {
+    auto& picture = static_cast<Engine::RectTransform&>(ChildObject(world, view->transform(), "special").transform());
+    picture.SetAnchoredPosition({100, 100});
+    picture.gameObject().SetActive(false);
+    view->productViews["special_pack"] = &picture;
+    Confirm(Offer("special_pack", CurrencyType::Gems, RewardType::Gem, 100));
+    EXPECT_TRUE(picture.gameObject().activeSelf());
+    EXPECT_EQ(picture.anchoredPosition(), (Engine::Vector2{110, 95}));
+    EXPECT_FALSE(Shown(view->defaultView));
+    EXPECT_EQ(view->currencyPriceImage->sprite, "gem");
+}
+
+TEST_F(ShopBuyConfirmationTest, CardCopyOffersShowTheCardWhichOpensItsDetails) {
+    std::vector<Cards::Card*> opened;
+    auto sub = hub.Subscribe<Col::OpenCardInfoSignal>(std::function<void(const Col::OpenCardInfoSignal&)>(
+        [&](const Col::OpenCardInfoSignal& s) { opened.push_back(s.Card); }));
+    Confirm(Offer("cards_archer", CurrencyType::Gems, RewardType::Card, 12, "archer"));
+    ASSERT_NE(mediator->CardView(), nullptr);
+    EXPECT_EQ(view->cardAmountText->text, "<size=75>x</size>12");
+    EXPECT_TRUE(Shown(view->icon)) << "the template's icon sprite shows the icon again";
+    EXPECT_NEAR(mediator->CardView()->transform().localScale().x, 0.55f, 1e-4f);
+    mediator->CardView()->OnPointerUpHandler();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], &Card("archer"));
+}
+
+TEST_F(ShopBuyConfirmationTest, DefaultItemModeAnswersThroughTheTilesBuyButton) {
+    auto p = Offer("offer_1", CurrencyType::Gems, RewardType::Gem, 100);
+    mediator->InitPurchaseAsDefaultItemView(p, [this](std::optional<Shop::PurchasableProduct> a) {
+        answers.push_back(a ? a->productId.value_or("?") : "none");
+    });
+    ASSERT_NE(mediator->DefaultTile(), nullptr);
+    EXPECT_EQ(mediator->DefaultTile()->transform().parent(), view->defaultViewSpawnParent);
+    EXPECT_TRUE(Shown(view->defaultItemViewRoot));
+    EXPECT_FALSE(Shown(view->confirmationViewRoot));
+    mediator->DefaultTile()->buyButton->Press();
+    view->closeButtonDefaultView->Press();
+    EXPECT_EQ(answers, (std::vector<std::string>{"offer_1", "none"}));
+
+    p.itemTemplateKey = "UI/Shop/Missing";
+    answers.clear();
+    Shop::ShopBuyConfirmationPanelMediatorUI other(*view, Shop::ConfirmationServices{});
+    other.InitPurchaseAsDefaultItemView(p, [this](std::optional<Shop::PurchasableProduct>) { answers.push_back("x"); });
+    EXPECT_EQ(other.DefaultTile(), nullptr) << "no template: nothing is shown";
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing

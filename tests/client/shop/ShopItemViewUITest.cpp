@@ -1,0 +1,253 @@
+// The shop's text helpers and the product tile over real cards.
+#include "client/shop/ShopItemViewUI.h"
+
+#include "client/shop/ShopAdapters.h"
+#include "client/shop/ShopUIUtils.h"
+#include "tests/client/collection/CollectionViews.h"
+
+namespace Halvrek::Testing {
+namespace {
+
+namespace Shop = Client::Shop;
+using SharedLogic::Shop::CurrencyType;
+using SharedLogic::Shop::ShopItemCategory;
+using Shop::RewardType;
+
+Shop::PurchasableProduct Product(std::string id, CurrencyType currency, std::string price, RewardType type, int32_t value,
+                                 std::string code = "") {
+    Shop::PurchasableProduct p;
+    p.productId = std::move(id);
+    p.currency = currency;
+    p.price = std::move(price);
+    SharedLogic::Source::RewardData::BaseReward r;
+    r.RewardType = type;
+    r.Value = value;
+    if (!code.empty()) r.Code = code;
+    p.reward = r;
+    p.ftpBonusMultiplier = 1;
+    return p;
+}
+
+class TileServices final : public Shop::IShopTileServices {
+public:
+    bool IsProductNew(const Shop::PurchasableProduct& p) const override { return p.productId == std::string("gems_new"); }
+    int32_t TokenDoublers() const override { return 7; }
+};
+
+class Timer final : public Shop::IRichTextTimer {
+public:
+    void SetDaysTimer(Wire::DateTime end) override { daysEnd = end; }
+    void StartTimer(Wire::TimeSpan d, std::function<void()> end) override {
+        duration = d;
+        onEnd = std::move(end);
+    }
+    void StopTimer() override {}
+    Wire::DateTime daysEnd;
+    Wire::TimeSpan duration;
+    std::function<void()> onEnd;
+};
+
+class Ads final : public Shop::IShopAdsRewards {
+public:
+    Wire::TimeSpan GetRemainingTimeToAccessAds() const override { return remaining; }
+    int32_t CountClaimToday() const override { return claimed; }
+    int32_t MaxCountClaimToday() const override { return 3; }
+    int32_t CountViewedAdsRelativelyRewards() const override { return viewed; }
+    int32_t CountMaxViewedAdsRelativelyRewards() const override { return 4; }
+    Wire::TimeSpan remaining;
+    int32_t claimed = 0, viewed = 1;
+};
+
+TEST(ShopUIUtils, TextsAndColoursByCurrencyAndRewardType) {
+    auto& table = Client::LocalizationTable::Current();
+    table.Clear();
+    table.SetText("gems/Title", "Pile of gems");
+    table.SetText("Shop/Free", "Gratis");
+    EXPECT_EQ(Shop::ShopUIUtils::GetProductTitle("gems_small_1"), "Pile of gems");
+    EXPECT_EQ(Shop::ShopUIUtils::GetProductTitle("gold_small"), "gold_small") << "falls back to the id";
+    EXPECT_EQ(Shop::ShopUIUtils::GetProductDescription("gold_small"), "") << "no fallback";
+    EXPECT_EQ(Shop::ShopUIUtils::SetupPriceText(CurrencyType::Gems, "50"), "<sprite=0> 50");
+    EXPECT_EQ(Shop::ShopUIUtils::SetupPriceText(CurrencyType::Gold, "50"), "<sprite=1> 50");
+    EXPECT_EQ(Shop::ShopUIUtils::SetupPriceText(CurrencyType::Free, "0"), "Gratis");
+    EXPECT_EQ(Shop::ShopUIUtils::SetupPriceText(CurrencyType::Money, "1.99"), "1.99");
+    table.Clear();
+    EXPECT_EQ(Shop::ShopUIUtils::SetupPriceText(CurrencyType::Free, "0"), "FREE");
+    using U = Shop::ShopUIUtils;
+    EXPECT_EQ(U::GetRewardTitleTextColor(RewardType::Rune), U::Color32(159, 220, 255));
+    EXPECT_EQ(U::GetRewardTitleTextColor(RewardType::Chest), U::Color32(243, 255, 251));
+    EXPECT_EQ(U::GetRewardAmountTextColor(RewardType::TokenDoublers), U::Color32(200, 130, 255));
+    EXPECT_EQ(U::GetRewardAmountTextColor(RewardType::Chest), (Mathf::Color{1, 1, 1, 1}));
+    EXPECT_EQ(U::GetPriceTextColor(CurrencyType::Free), U::Color32(206, 255, 183));
+    EXPECT_EQ(U::GetPriceTextColor(CurrencyType::Ads), (Mathf::Color{1, 1, 1, 1}));
+    EXPECT_EQ(Shop::GeneralNumberText(100.0), "100");
+    EXPECT_EQ(Shop::GeneralNumberText(12.5), "12.5");
+}
+
+class ShopItemViewUITest : public ::testing::Test, public CollectionRig {
+protected:
+    ShopItemViewUITest() : CollectionRig(true), factory(*this) {
+        hub.DeclareSignal<Shop::BuyProductClickedSignal>().OptionalSubscriber();
+        clicks = hub.Subscribe<Shop::BuyProductClickedSignal>(std::function<void(const Shop::BuyProductClickedSignal&)>(
+            [this](const Shop::BuyProductClickedSignal& s) { clicked.push_back(s.product.productId.value_or("")); }));
+        Engine::GameObject& root = world.CreateUIObject("ShopItem");
+        tile = &root.AddComponent<Shop::ShopItemViewUI>();
+        tile->title = &Child<UI::Text>(world, root.transform(), "title");
+        tile->rewardAmountText = &Child<UI::Text>(world, root.transform(), "amount");
+        tile->oldRewardAmountText = &Child<UI::Text>(world, root.transform(), "bonus");
+        tile->oldRewardDescriptionGO = &ChildObject(world, root.transform(), "bonusDescription");
+        Engine::GameObject& priceParent = ChildObject(world, root.transform(), "priceParent");
+        tile->price = &Child<UI::Text>(world, priceParent.transform(), "price");
+        Engine::GameObject& oldParent = ChildObject(world, root.transform(), "oldPriceParent");
+        tile->oldPrice = &Child<UI::Text>(world, oldParent.transform(), "oldPrice");
+        tile->oldPriceObject = &oldParent;
+        tile->specialOfferGO = &ChildObject(world, root.transform(), "special");
+        tile->specialOfferText = &Child<UI::Text>(world, root.transform(), "specialText");
+        tile->cardsAmount = &Child<UI::Text>(world, root.transform(), "cards");
+        tile->cardParent = &ChildObject(world, root.transform(), "cardParent").transform();
+        tile->iconImage = &Child<UI::Image>(world, root.transform(), "icon");
+        tile->buttonImage = &Child<UI::Image>(world, root.transform(), "button");
+        tile->backgroundImage = &Child<UI::Image>(world, root.transform(), "bg");
+        tile->buyButton = &Child<UI::Button>(world, root.transform(), "buy");
+        tile->newLabel = &ChildObject(world, root.transform(), "new");
+        tile->tokenDoublersBalance = &ChildObject(world, root.transform(), "balance");
+        tile->tokenDoublersBalanceText = &Child<UI::Text>(world, root.transform(), "balanceText");
+        tile->rootTimerGO = &ChildObject(world, root.transform(), "timer");
+        tile->timeLimitPanel = &timer;
+        tile->freeButtonSprite = "button-free";
+        tile->bgFreeSprite = "bg-free";
+        tile->Init(Shop::PurchasableProduct{}, factory, *cards, services, 2, uiData, hub);
+    }
+    [[nodiscard]] static bool Shown(const Engine::GameObject* o) { return o->activeSelf(); }
+    template <class W>
+    [[nodiscard]] static bool Shown(const W* w) { return w->gameObject().activeSelf(); }
+
+    LiveCardFactory factory;
+    TileServices services;
+    Timer timer;
+    Shop::ShopItemViewUI* tile = nullptr;
+    std::vector<std::string> clicked;
+    Signals::SignalSubscription clicks;
+};
+
+TEST_F(ShopItemViewUITest, FirstPurchaseBonusHalvesTheAmountAndShowsTheLabel) {
+    Client::LocalizationTable::Current().SetText("Shop/Label/x2Value", "x{0} VALUE");
+    auto p = Product("gems_new", CurrencyType::Gold, "300", RewardType::Gem, 200);
+    p.ftpBonusMultiplier = 2;
+    tile->UpdateState(p);
+    EXPECT_EQ(tile->rewardAmountText->text, "100");
+    EXPECT_EQ(tile->rewardAmountText->color, Shop::ShopUIUtils::GetRewardAmountTextColor(RewardType::Gem));
+    EXPECT_EQ(tile->oldRewardAmountText->text, "+100");
+    EXPECT_TRUE(Shown(tile->oldRewardDescriptionGO));
+    EXPECT_EQ(tile->specialOfferText->text, "x2 VALUE");
+    EXPECT_TRUE(Shown(tile->specialOfferGO));
+    EXPECT_TRUE(Shown(tile->newLabel));
+    EXPECT_EQ(tile->price->text, "<sprite=1> 300");
+    EXPECT_TRUE(Shown(tile->iconImage));
+    EXPECT_FALSE(Shown(tile->rootTimerGO)) << "no end of sale";
+    tile->buyButton->Press();
+    EXPECT_EQ(clicked, std::vector<std::string>{"gems_new"});
+}
+
+TEST_F(ShopItemViewUITest, FreeProductsTakeTheFreeLookAndReadClaimedOnceTaken) {
+    Client::LocalizationTable::Current().SetText("Shop/Free", "Free!");
+    auto p = Product("daily_gold", CurrencyType::Free, "0", RewardType::Gold, 50);
+    tile->UpdateState(p);
+    EXPECT_EQ(tile->price->text, "Free!");
+    EXPECT_EQ(tile->buttonImage->sprite, "button-free");
+    EXPECT_EQ(tile->backgroundImage->sprite, "bg-free");
+    EXPECT_FALSE(Shown(tile->specialOfferGO)) << "no label";
+
+    p.isBought = true;
+    tile->UpdateState(p);
+    EXPECT_EQ(tile->price->text, "Claimed");
+    EXPECT_FLOAT_EQ(tile->gameObject().GetComponent<UI::CanvasGroup>()->alpha, 0.7f);
+    EXPECT_FALSE(tile->price->transform().parent()->gameObject().activeSelf());
+    RunFor(0.04f);
+    EXPECT_TRUE(tile->price->transform().parent()->gameObject().activeSelf());
+    tile->buyButton->Press();
+    EXPECT_TRUE(clicked.empty()) << "a bought tile cannot be pressed";
+}
+
+TEST_F(ShopItemViewUITest, DailyCardOffersShowNoTitleAndACardView) {
+    Client::LocalizationTable::Current().SetText("daily/Title", "Daily card");
+    auto p = Product("daily_card", CurrencyType::Gold, "20", RewardType::Card, 5, "archer");
+    p.category = ShopItemCategory::DailyOffers;
+    tile->UpdateState(p);
+    EXPECT_FALSE(Shown(tile->title));
+    ASSERT_NE(tile->CardView(), nullptr);
+    EXPECT_EQ(tile->GetCard(), &Card("archer"));
+    EXPECT_FLOAT_EQ(tile->CardView()->normalCardScale, 0.5f) << "the shop look";
+    EXPECT_EQ(tile->CardView()->_borderImage, nullptr);
+    EXPECT_EQ(tile->cardsAmount->text, "<size=30>x</size>5");
+    EXPECT_TRUE(Shown(tile->cardsAmount));
+    EXPECT_FALSE(Shown(tile->iconImage));
+    EXPECT_FALSE(Shown(tile->rewardAmountText)) << "cards count in the card amount";
+
+    p.category = ShopItemCategory::Chests;
+    tile->UpdateState(p);
+    EXPECT_TRUE(Shown(tile->title));
+    EXPECT_EQ(tile->title->text, "Daily card");
+}
+
+TEST_F(ShopItemViewUITest, OldPriceShowsOnlyAboveThePrice) {
+    struct Case {
+        float previous;
+        bool shown;
+    };
+    for (const Case c : {Case{0, false}, Case{20, false}, Case{19, false}, Case{30, true}}) {
+        auto p = Product("gold_pack", CurrencyType::Gems, "20", RewardType::Gold, 100);
+        p.previousPrice = c.previous;
+        tile->UpdateState(p);
+        EXPECT_EQ(Shown(tile->oldPriceObject), c.shown) << c.previous;
+    }
+    EXPECT_EQ(tile->oldPrice->text, "<sprite=0> 30");
+}
+
+TEST_F(ShopItemViewUITest, TokenDoublerProductsShowTheBalanceAndLimitedOnesTheirTimer) {
+    auto p = Product("doublers", CurrencyType::Gems, "10", RewardType::TokenDoublers, 5);
+    p.endSale = Wire::DateTime(2027, 1, 2);
+    tile->UpdateState(p);
+    EXPECT_TRUE(Shown(tile->tokenDoublersBalance));
+    EXPECT_EQ(tile->tokenDoublersBalanceText->text, "You have:  7");
+    EXPECT_TRUE(Shown(tile->rootTimerGO));
+    EXPECT_EQ(timer.daysEnd, Wire::DateTime(2027, 1, 2));
+}
+
+TEST_F(ShopItemViewUITest, AdTilesWaitForTheirTimerAndLockAtTheDailyLimit) {
+    Engine::GameObject& root = tile->gameObject();
+    tile->actionDescriptionAdText = &Child<UI::Text>(world, root.transform(), "watch");
+    tile->recoveryTimerAdRoot = &ChildObject(world, root.transform(), "recovery");
+    tile->progressAdText = &Child<UI::Text>(world, root.transform(), "progress");
+    tile->staticProgressAd = &static_cast<Engine::RectTransform&>(ChildObject(world, root.transform(), "full").transform());
+    tile->dynamicProgressAd = &static_cast<Engine::RectTransform&>(ChildObject(world, root.transform(), "fill").transform());
+    tile->staticProgressAd->sizeDelta = {200, 10};
+    tile->progressOffset = 4;
+    Timer recovery;
+    tile->recoveryTimerAd = &recovery;
+    Ads ads;
+    ads.remaining = Wire::TimeSpan(0, 2, 0);
+    auto p = Product("mega_chest", CurrencyType::Ads, "0", RewardType::Chest, 1);
+    tile->InitAds(p, ads, hub);
+    EXPECT_TRUE(Shown(tile->recoveryTimerAdRoot));
+    EXPECT_FALSE(Shown(tile->actionDescriptionAdText));
+    EXPECT_EQ(recovery.duration, Wire::TimeSpan(0, 2, 0));
+    EXPECT_EQ(tile->progressAdText->text, "1/4");
+    EXPECT_FLOAT_EQ(tile->dynamicProgressAd->sizeDelta.x, 54);
+    tile->buyButton->Press();
+    EXPECT_EQ(clicked.size(), 1u);
+
+    ads.remaining = Wire::TimeSpan();
+    ads.viewed = 4;
+    ads.claimed = 3;
+    recovery.onEnd();  // the wait ran out: filled again
+    EXPECT_FALSE(Shown(tile->recoveryTimerAdRoot));
+    EXPECT_TRUE(Shown(tile->actionDescriptionAdText));
+    EXPECT_EQ(tile->progressAdText->text, "0/4") << "a completed round counts as none";
+    EXPECT_TRUE(tile->BoughtLookPending()) << "today's claims are used up";
+    RunFor(0.04f);
+    tile->buyButton->Press();
+    EXPECT_EQ(clicked.size(), 1u) << "no press after the bought look";
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing
