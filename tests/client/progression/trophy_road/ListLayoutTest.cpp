@@ -2,6 +2,8 @@
 // that place the cell, its arena card and its reward steps.
 #include "client/progression/trophy_road/TrophyRoadItemUI.h"
 
+#include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
+
 #include <filesystem>
 
 #include "client/shell/audio/AudioDirector.h"
@@ -37,49 +39,6 @@ Settings::ArenaSettings Arena(int32_t level, int32_t min, std::vector<std::pair<
     a.Locations.emplace();
     return a;
 }
-
-class ScriptedRewardItem final : public ProgressRewardItemUI {
-public:
-    void UpdateState(RewardState s) override { states.push_back(s); }
-    void SetFirstAvailableState() override {}
-    void CallReturnToPool() override { ++returns; }
-    std::vector<RewardState> states;
-    int returns = 0;
-};
-
-// Hands out fresh containers and items; an emoji reward has no trophy-road item.
-class ScriptedRewardFactory final : public IUIRewardFactory {
-public:
-    explicit ScriptedRewardFactory(Engine::World& w) : world(w) {}
-    TrophyRoadRewardContainerUI* GetTrophyRoadRewardContainer(Type type, Engine::Transform* parent) override {
-        auto& o = world.CreateUIObject(ContainerTypeName(type));
-        o.transform().SetParent(parent);
-        o.transform().SetLocalScale({3, 3, 3});
-        auto& c = o.AddComponent<TrophyRoadRewardContainerUI>();
-        c._root = dynamic_cast<Engine::RectTransform*>(&o.transform());
-        c._root->sizeDelta = {TrophyRoadProgressViewUI::GetBaseContainerSizeByType(type), 90};
-        c.RewardRoot = &world.CreateUIObject("RewardRoot").transform();
-        c.RewardRoot->SetParent(&o.transform());
-        c.trophyLabel = &world.CreateUIObject("Label").AddComponent<UI::Text>();
-        c.ReturnToPool().Subscribe([this](Client::IPoolableGO& g) {
-            returned.push_back(static_cast<TrophyRoadRewardContainerUI&>(g).Width());
-        });
-        return &c;
-    }
-    bool TryGetUIItemForTrophyroadReward(const BaseReward& reward, Engine::Transform* parent, ProgressRewardItemUI*& item) override {
-        if (reward.RewardType == RewardType::Emoji) return false;
-        auto& o = world.CreateUIObject("Item");
-        o.transform().SetParent(parent);
-        o.transform().SetLocalPosition({4, 4, 0});
-        auto& i = o.AddComponent<ScriptedRewardItem>();
-        items.push_back(&i);
-        item = &i;
-        return true;
-    }
-    Engine::World& world;
-    std::vector<ScriptedRewardItem*> items;
-    std::vector<float> returned;  // container widths when they went back
-};
 
 class ListLayoutTest : public ::testing::Test, public CardWorld {
 protected:
