@@ -96,6 +96,9 @@ class ICurrencyDisplayUI {
 public:
     virtual ~ICurrencyDisplayUI() = default;
     virtual void UpdateView(int32_t gold, int32_t gems) = 0;
+    // Up to 20 icons fly from the start position into the counter after the delay.
+    virtual void PlayGoldRewardAnimation(int32_t amount, Mathf::Vector3 startPosition, float delay) = 0;
+    virtual void PlayGemRewardAnimation(int32_t amount, Mathf::Vector3 startPosition, float delay) = 0;
 };
 
 class ITokenDoublersAnimationUI {

@@ -26,6 +26,9 @@ public:
     virtual void UpdateState(RewardState state) = 0;
     virtual void SetFirstAvailableState() = 0;
     virtual void CallReturnToPool() = 0;
+    // Hides the obtained, locked and ready-to-obtain backgrounds.
+    virtual void DisableBackgrounds() = 0;
+    virtual void Dispose() {}
 
     Services::TrophyRoadRewardId trophyRoadRewardId;
     // A tap in the Available state, and in the Locked state.

@@ -19,6 +19,9 @@ public:
     void UpdateState(RewardState s) override { states.push_back(s); }
     void SetFirstAvailableState() override {}
     void CallReturnToPool() override { ++returns; }
+    void DisableBackgrounds() override { ++backgroundsOff; }
+    void Dispose() override { ++disposes; }
+    int backgroundsOff = 0, disposes = 0;
     std::vector<RewardState> states;
     int returns = 0;
 };

@@ -93,6 +93,8 @@ struct Messages final : IMessageDisplayUI {
 };
 struct Currency final : ICurrencyDisplayUI {
     void UpdateView(int32_t gold, int32_t gems) override { views.emplace_back(gold, gems); }
+    void PlayGoldRewardAnimation(int32_t, Mathf::Vector3, float) override {}
+    void PlayGemRewardAnimation(int32_t, Mathf::Vector3, float) override {}
     std::vector<std::pair<int32_t, int32_t>> views;
 };
 struct Informers final : IInformerRewardFactory {
