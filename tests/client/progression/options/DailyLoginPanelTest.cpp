@@ -5,14 +5,13 @@
 
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/util/LocalizationTable.h"
-#include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/rules/commands/dailylogin/CreateNewDailyLoginRewardsCommand.h"
 #include "meta/rules/commands/dailylogin/IssueDailyLoginRewardCommand.h"
 #include "meta/rules/commands/dailylogin/ResetActiveDailyLoginRewardCommand.h"
 #include "meta/rules/commands/dailylogin/UnlockDailyLoginRewardCommand.h"
 #include "platform/engine/World.h"
-#include "platform/prefs/PrefsStore.h"
 #include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
+#include "tests/client/progression/PrefsScope.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {
@@ -112,26 +111,13 @@ protected:
     ~DailyLoginPanelTest() override {
         mediator.reset();
         Client::LocalizationTable::Current().Clear();
-        Client::PlayerPrefsHelper::SetStore(nullptr);
     }
 
     MetaServicesRig rig;
     Client::Services::DailyLoginDirector daily{rig, rig, rig, rig, rig};
     Client::Services::PlayerResourceDirector resources{rig.hub, rig, rig};
     Engine::World world{rig.loop};
-    struct PrefsScope {
-        PrefsScope() {
-            std::filesystem::create_directories(dir);
-            store = std::make_unique<Prefs::PrefsStore>(dir / "prefs.db");
-            Client::PlayerPrefsHelper::SetStore(store.get());
-        }
-        ~PrefsScope() {
-            store.reset();
-            std::filesystem::remove_all(dir);
-        }
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "daily-login-panel";
-        std::unique_ptr<Prefs::PrefsStore> store;
-    } prefs;
+    PrefsScope prefs;
     Client::AudioDirector audio{world, {}};
     Client::UIAudioController uiAudio{audio};
     Items items{world};

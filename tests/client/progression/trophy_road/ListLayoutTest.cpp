@@ -7,10 +7,9 @@
 #include <filesystem>
 
 #include "client/shell/audio/AudioDirector.h"
-#include "client/shell/util/PlayerPrefsHelper.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/engine/World.h"
 #include "tests/client/services/CardWorld.h"
+#include "tests/client/progression/PrefsScope.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {
@@ -136,20 +135,7 @@ protected:
     Engine::World world{rig.loop};
     Engine::TweenManager tweens{rig.loop};
     // The audio service reads its switches from the preferences store.
-    struct PrefsScope {
-        PrefsScope() {
-            std::filesystem::create_directories(dir);
-            store = std::make_unique<Prefs::PrefsStore>(dir / "prefs.db");
-            Client::PlayerPrefsHelper::SetStore(store.get());
-        }
-        ~PrefsScope() {
-            Client::PlayerPrefsHelper::SetStore(nullptr);
-            store.reset();
-            std::filesystem::remove_all(dir);
-        }
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "trophy-road-list-layout";
-        std::unique_ptr<Prefs::PrefsStore> store;
-    } prefs;
+    PrefsScope prefs;
     Client::AudioDirector audio{world, {}};
     Client::UIAudioController uiAudio{audio};
     struct NoThemes final : IUIDataProvider {

@@ -6,14 +6,13 @@
 #include <map>
 
 #include "client/shell/audio/AudioDirector.h"
-#include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/rules/commands/trophyroad/ChangeEndlessRewardsIndexCommand.h"
 #include "meta/rules/commands/trophyroad/IssueTrophyRoadEndlessRewardCommand.h"
 #include "meta/rules/commands/trophyroad/IssueTrophyRoadRewardCommand.h"
 #include "meta/rules/commands/trophyroad/ShowArenaCommand.h"
-#include "platform/prefs/PrefsStore.h"
 #include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
 #include "tests/client/services/CardWorld.h"
+#include "tests/client/progression/PrefsScope.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {
@@ -152,7 +151,7 @@ protected:
         BuildTemplates();
         BuildView();
     }
-    ~TrophyRoadPanelTest() override { Client::PlayerPrefsHelper::SetStore(nullptr); }
+
 
     // ITrophyRoadCellTemplates
     TrophyRoadItemUI* LoadArenaCell() override { return arenaCell; }
@@ -222,19 +221,7 @@ protected:
     Engine::World world{rig.loop};
     Engine::TweenManager tweens{rig.loop};
     Tasks::StepRoutines routines{rig.loop};
-    struct PrefsScope {
-        PrefsScope() {
-            std::filesystem::create_directories(dir);
-            store = std::make_unique<Prefs::PrefsStore>(dir / "prefs.db");
-            Client::PlayerPrefsHelper::SetStore(store.get());
-        }
-        ~PrefsScope() {
-            store.reset();
-            std::filesystem::remove_all(dir);
-        }
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "trophy-road-panel";
-        std::unique_ptr<Prefs::PrefsStore> store;
-    } prefs;
+    PrefsScope prefs;
     Client::AudioDirector audio{world, {}};
     Client::UIAudioController uiAudio{audio};
     Journal journal;
