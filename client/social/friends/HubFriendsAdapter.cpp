@@ -1,0 +1,1 @@
+#include "client/social/friends/HubFriendsAdapter.h"

@@ -1,0 +1,270 @@
+// The trophy road's arena cell: its progress bar with containers and reward items, and the lengths
+// that place the cell, its arena card and its reward steps.
+#include "client/progression/trophy_road/TrophyRoadItemUI.h"
+
+#include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
+
+#include <filesystem>
+
+#include "client/shell/audio/AudioDirector.h"
+#include "platform/engine/World.h"
+#include "tests/client/services/CardWorld.h"
+#include "tests/client/progression/PrefsScope.h"
+#include "tests/client/services/MetaServicesRig.h"
+
+namespace Halvrek::Testing {
+namespace {
+
+using namespace Client::Progression;
+using Client::Services::ArenaModelAndSettings;
+using Client::Services::TrophyRoadRewardId;
+using SharedLogic::Source::RewardData::BaseReward;
+using SharedLogic::Source::RewardData::RewardType;
+using State = Client::Services::TrophyRoadSystem::RewardState;
+namespace Settings = SharedLogic::GameSettingsModels;
+using Type = TrophyRoadRewardContainerType;
+
+Settings::ArenaSettings Arena(int32_t level, int32_t min, std::vector<std::pair<int32_t, BaseReward>> rewards) {
+    Settings::ArenaSettings a;
+    a.Level = level;
+    a.MinTrophies = min;
+    a.Rewards.emplace();
+    for (auto& [m, r] : rewards) {
+        Settings::TrophyRoadRewardSettings s;
+        s.MinTrophies = m;
+        s.Reward = r;
+        a.Rewards->emplace_back(s);
+    }
+    a.Locations.emplace();
+    return a;
+}
+
+class ListLayoutTest : public ::testing::Test, public CardWorld {
+protected:
+    ListLayoutTest() {
+        Settings::TrophyRoadSettings road;
+        road.Arenas.emplace();
+        // Thresholds 0, 100, 200 (no reward), 300, 400, then the next arena at 500.
+        road.Arenas->emplace_back(Arena(0, 0,
+                                        {{100, BaseReward(RewardType::Gold, 10)},
+                                         {200, BaseReward()},
+                                         {300, BaseReward(RewardType::Emoji, std::string("smile"))},
+                                         {400, BaseReward(RewardType::Card, std::string("archer"), 2)}}));
+        road.Arenas->emplace_back(Arena(1, 500, {}));
+        Settings::EndlessSettings endless;
+        endless.MinTrophies = 900;
+        endless.Rewards.emplace();
+        road.Endless = endless;
+        rig.settings.TrophyRoadSettings = road;
+        rig.Record<Client::TrophyRoadLevelUpSignal>();
+        rig.Record<Client::TrophyRoadRewardUnlockSignal>();
+        rig.Record<Client::TrophyRoadStepReachedSignal>();
+        rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
+        rig.Install();
+        director.Install(*models.model);
+        hub.DeclareSignal<OpenCardInfoSignal>().OptionalSubscriber();
+        BuildCell();
+    }
+
+    void BuildCell() {
+        auto& root = world.CreateUIObject("ArenaCell");
+        cell = &root.AddComponent<TrophyRoadItemUI>();
+        cell->_root = dynamic_cast<Engine::RectTransform*>(&root.transform());
+        cell->_root->sizeDelta = {0, 500};
+        cell->_rootLayoutGroup = &root.AddComponent<UI::LayoutGroup>();
+        cell->_rootLayoutGroup->padding = {0, 0, 6, 4};
+        auto& border = world.CreateUIObject("Border");
+        border.transform().SetParent(&root.transform());
+        cell->_rightBorderRoot = dynamic_cast<Engine::RectTransform*>(&border.transform());
+        cell->_rightBorderRoot->sizeDelta = {40, 500};
+        auto& button = world.CreateUIObject("Button");
+        button.transform().SetParent(&border.transform());
+        button.SetActive(false);
+        button.AddComponent<Client::AudioButtonClick>();
+
+        auto& strip = world.CreateUIObject("Cards");
+        strip.transform().SetParent(&root.transform());
+        cell->_availableCardsUi = &strip.AddComponent<TrophyRoadAvailableCardsUI>();
+        cell->_availableCardsUi->_rootLayoutElement = &strip.AddComponent<UILayoutElement>();
+        cell->_availableCardsUi->_rootLayoutElement->minWidth = 200;
+
+        auto& card = world.CreateUIObject("Arena");
+        card.transform().SetParent(&root.transform());
+        cell->_arenaUi = &card.AddComponent<TrophyRoadArenaUI>();
+
+        auto& bar = world.CreateUIObject("Progress");
+        bar.transform().SetParent(&root.transform());
+        cell->_progressViewUi = &bar.AddComponent<TrophyRoadProgressViewUI>();
+        cell->_progressViewUi->_rootLayoutGroup = &bar.AddComponent<UI::LayoutGroup>();
+        cell->_progressViewUi->_rootLayoutGroup->padding = {10, 14, 0, 0};
+        cell->_progressViewUi->_rewardContainersRoot = &bar.transform();
+        cell->_progressViewUi->_currentProgressImage = &world.CreateUIObject("Current").AddComponent<UI::Image>();
+        cell->_progressViewUi->_oldProgressImage = &world.CreateUIObject("Old").AddComponent<UI::Image>();
+        cell->CollectButtonsOnPanel();
+    }
+    ArenaModelAndSettings A(int32_t level) { return trophyRoad.GetArenaByLevel(level); }
+    TrophyRoadDataUI Record(int32_t level, bool last) {
+        TrophyRoadDataUI data;
+        data.maxPoints = 250;
+        data.arena = std::make_shared<ArenaData>();
+        data.arena->index = level;
+        data.arena->settings = A(level);
+        data.progress = std::make_shared<ProgressViewData>();
+        data.progress->useLastArenaProgress = last;
+        data.progress->arena = A(level);
+        data.progress->nextArena = A(last ? level : level + 1);
+        data.progress->uiRewardFactory = &rewards;
+        data.progress->dynamicProgress = TrophyRoadProgressViewUI::GenerateDynamicProgress(A(level), data.progress->nextArena);
+        data.progress->rewardStates = {State::Obtained, State::Locked, State::Available, State::Available};
+        data.progress->currentProgressLength = 300;
+        data.progress->oldProgressLength = 420;
+        data.cards = std::make_shared<AvailableCardsData>();
+        data.cards->availableCardsCode = {"archer"};
+        data.endless = std::make_shared<EndlessData>();
+        data.endless->settings = rig.settings.TrophyRoadSettings->Endless.Get();
+        return data;
+    }
+    void Init(TrophyRoadDataUI data) { cell->Init(std::move(data), uiAudio, trophyRoad, hub, cards, themes, tweens); }
+
+    MetaServicesRig rig;
+    struct Leaderboard final : Client::Services::ILeaderboardResults {
+        void SaveResult() override {}
+    } leaderboard;
+    Client::Services::TrophyRoadSystem trophyRoad{rig.hub, rig, rig, rig, leaderboard, rig, rig};
+    Cards::CardsDirector cards{CardWorld::factory, road, hub, director, groups, [] { return false; }, [](int32_t, int32_t) { return 0; }};
+    Engine::World world{rig.loop};
+    Engine::TweenManager tweens{rig.loop};
+    // The audio service reads its switches from the preferences store.
+    PrefsScope prefs;
+    Client::AudioDirector audio{world, {}};
+    Client::UIAudioController uiAudio{audio};
+    struct NoThemes final : IUIDataProvider {
+        bool TryGetArena(int32_t, std::string&) const override { return false; }
+        std::optional<MapUIData> GetMapData(const std::string&) const override { return std::nullopt; }
+    } themes;
+    ScriptedRewardFactory rewards{world};
+    TrophyRoadItemUI* cell = nullptr;
+};
+
+TEST_F(ListLayoutTest, EveryGapBetweenThresholdsTakesTheSameShareOfTheBar) {
+    auto a = Arena(0, 0, {{100, BaseReward(RewardType::Gold, 1)}, {300, BaseReward(RewardType::Gold, 1)}});
+    auto next = Arena(1, 600, {});
+    const ArenaModelAndSettings from{nullptr, &a}, to{nullptr, &next};
+    EXPECT_EQ(TrophyRoadProgressViewUI::GenerateDynamicProgress(from, to), (std::vector<int32_t>{0, 100, 300, 600}));
+    struct Case {
+        float rating, fraction;
+    };
+    const Case cases[] = {{-5, 0}, {0, 0}, {50, 1.0f / 6}, {100, 1.0f / 3}, {200, 0.5f}, {300, 2.0f / 3}, {450, 5.0f / 6},
+                          {600, 1}, {900, 1}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(TrophyRoadProgressViewUI::CalculateProgress(c.rating, from, to), c.fraction, 1e-6) << c.rating;
+    // Length: p x 250 x (rewards with a type + 1) + padding 24 - offset 8.
+    EXPECT_NEAR(cell->GetProgressLength(200, from, to, true), 0.5f * 250 * 3 + 24 - 8, 1e-3);
+    EXPECT_EQ(cell->GetProgressLength(200, from, to, false), 0);
+    EXPECT_EQ(cell->GetProgressLength(200, from, from, true), 0);
+    auto bare = Arena(0, 0, {});
+    EXPECT_NEAR(cell->GetProgressLength(700, {nullptr, &bare}, to, true), 250 + 24 - 8, 1e-3);
+    // A reward without a type still takes its step, but adds no container length.
+    EXPECT_NEAR(cell->GetProgressLength(200, A(0), A(1), true), 0.4f * 250 * 4 + 24 - 8, 1e-3);
+}
+
+TEST_F(ListLayoutTest, TheLengthsOfACellAndOfItsParts) {
+    // Cards 200, arena card 320 (360 themed), containers 250, margins 125, bar padding 24, border 40,
+    // vertical padding 10, height 500; the arena has 2 rewards.
+    auto a = Arena(0, 0, {{100, BaseReward(RewardType::Gold, 1)}, {300, BaseReward(RewardType::Gold, 1)}});
+    ProgressViewData progress;
+    progress.arena = {nullptr, &a};
+    AvailableCardsData cardsData{{"archer"}};
+    AvailableCardsData noCards;
+    struct Case {
+        const char* what;
+        int32_t count;
+        bool themed, includeRewards, half, withCards;
+        float length;
+    };
+    const Case cases[] = {
+        {"cell", 2, false, true, false, true, 200 + 40 + (500 + 250 + 24) + 320 + 10},
+        {"themed cell without cards", 2, true, true, false, false, 40 + 774 + 360 + 10},
+        {"start of the bar", 0, false, false, false, true, 200 + 320 + 10},
+        {"middle of the arena card", 0, false, false, true, true, 200 + 160 + 10},
+        {"reward 0", 1, false, true, true, true, 200 + (250 + 125 + 24 - 125) + 320 + 10},
+        {"reward 1", 2, false, true, true, true, 200 + 40 + (500 + 250 + 24 - 125) + 320 + 10},
+    };
+    for (const auto& c : cases) {
+        const auto size = cell->GetItemLength(c.count, progress, c.withCards ? cardsData : noCards, c.themed, c.includeRewards, c.half);
+        EXPECT_EQ(size.x, c.length) << c.what;
+        EXPECT_EQ(size.y, 510) << c.what;
+    }
+    // An arena without rewards: border and both margins; the last arena: no bar at all.
+    auto bare = Arena(0, 0, {});
+    ProgressViewData bareProgress;
+    bareProgress.arena = {nullptr, &bare};
+    EXPECT_EQ(cell->GetItemLength(0, bareProgress, noCards, false).x, 40 + 250 + 24 + 320 + 10);
+    progress.useLastArenaProgress = true;
+    EXPECT_EQ(cell->GetItemLength(2, progress, cardsData, false).x, 200 + 40 + 320 + 10);
+}
+
+TEST_F(ListLayoutTest, ACellBuildsItsBarFromTheArenasRewards) {
+    Init(Record(0, false));
+    const auto& containers = cell->_progressViewUi->Containers();
+    ASSERT_EQ(containers.size(), 5u);  // First, gold, emoji, card, Last: the typeless reward has none
+    const std::vector<Type> types{Type::First, Type::Default, Type::Default, Type::Default, Type::Last};
+    const std::vector<std::string> labels{"0", "100", "200", "300", "400"};  // shifted by the typeless threshold
+    for (size_t i = 0; i < containers.size(); ++i) {
+        EXPECT_EQ(containers[i].first, types[i]) << i;
+        EXPECT_EQ(containers[i].second->trophyLabel->text, labels[i]) << i;
+        EXPECT_EQ(containers[i].second->transform().localScale(), (Engine::Vector3{1, 1, 1})) << i;
+    }
+    ASSERT_EQ(rewards.items.size(), 2u);  // the emoji has no trophy-road item
+    EXPECT_EQ(rewards.items[0]->trophyRoadRewardId.RewardIndex, 0);
+    EXPECT_EQ(rewards.items[1]->trophyRoadRewardId.RewardIndex, 3);
+    EXPECT_EQ(rewards.items[1]->transform().localPosition(), (Engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(rewards.items[0]->states, std::vector<State>{State::Obtained});  // states go by position
+    EXPECT_EQ(rewards.items[1]->states, std::vector<State>{State::Locked});
+    EXPECT_EQ(cell->ProgressCurrentRect()->sizeDelta.x, 300);
+    EXPECT_EQ(cell->MaximumCurrentRect()->sizeDelta.x, 420);
+    EXPECT_TRUE(cell->_progressViewUi->gameObject().activeSelf());
+    EXPECT_TRUE(cell->_availableCardsUi->gameObject().activeSelf());
+    EXPECT_EQ(cell->_arenaUi->ArenaId(), 0);
+    ASSERT_EQ(cell->_audioButtons.size(), 1u);
+    EXPECT_EQ(cell->_rootLayoutGroup->rebuilds(), 1);
+
+    std::vector<std::string> clicks;
+    cell->OnClickRewardButton.Subscribe([&](TrophyRoadRewardId id, Engine::Transform&) {
+        clicks.push_back("reward " + std::to_string(id.ArenaLevel) + "/" + std::to_string(id.RewardIndex));
+    });
+    cell->OnClickLockedReward.Subscribe([&] { clicks.push_back("locked"); });
+    cell->OnClickArena.Subscribe([&](int32_t index) { clicks.push_back("arena " + std::to_string(index)); });
+    rewards.items[1]->TrophyRoadReadyToObtainButtonClickAction.Invoke(rewards.items[1]->trophyRoadRewardId, rewards.items[1]->transform());
+    rewards.items[0]->LockedButtonClickAction.Invoke();
+    cell->_arenaUi->OnTapArena();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"reward 0/3", "locked", "arena 0"}));
+
+    cell->DeInit();
+    EXPECT_EQ(rewards.items[0]->returns + rewards.items[1]->returns, 2);
+    EXPECT_EQ(rewards.returned, (std::vector<float>{125, 250, 250, 250, 125}));
+    EXPECT_TRUE(cell->_progressViewUi->Containers().empty());
+    EXPECT_EQ(cell->ItemData().progress->rewardItemsUi, nullptr);
+    EXPECT_EQ(cell->OnClickRewardButton.Count() + cell->OnClickLockedReward.Count() + cell->OnClickArena.Count(), 0u);
+    rewards.items[1]->TrophyRoadReadyToObtainButtonClickAction.Invoke({}, rewards.items[1]->transform());
+    EXPECT_EQ(clicks.size(), 3u);
+}
+
+TEST_F(ListLayoutTest, TheLastArenasBarIsHiddenWithOneNarrowContainerAtTheEndlessMinimum) {
+    auto data = Record(1, true);
+    data.cards->availableCardsCode.clear();
+    Init(std::move(data));
+    EXPECT_FALSE(cell->_progressViewUi->gameObject().activeSelf());
+    EXPECT_FALSE(cell->_availableCardsUi->gameObject().activeSelf());
+    const auto& containers = cell->_progressViewUi->Containers();
+    ASSERT_EQ(containers.size(), 1u);
+    EXPECT_EQ(containers[0].first, Type::Last);
+    EXPECT_EQ(containers[0].second->Width(), 51);
+    EXPECT_EQ(containers[0].second->trophyLabel->text, "900");
+    EXPECT_TRUE(rewards.items.empty());
+    cell->DeInit();
+    EXPECT_EQ(rewards.returned, std::vector<float>{125});
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing

@@ -1,0 +1,435 @@
+// The trophy road panel's mediator and view over a three-arena road moved by the real trophy-road
+// commands: the records, the opening scroll, claims, applied rewards, navigation and the view's maths.
+#include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
+
+#include <filesystem>
+#include <map>
+
+#include "client/shell/audio/AudioDirector.h"
+#include "meta/rules/commands/trophyroad/ChangeEndlessRewardsIndexCommand.h"
+#include "meta/rules/commands/trophyroad/IssueTrophyRoadEndlessRewardCommand.h"
+#include "meta/rules/commands/trophyroad/IssueTrophyRoadRewardCommand.h"
+#include "meta/rules/commands/trophyroad/ShowArenaCommand.h"
+#include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
+#include "tests/client/services/CardWorld.h"
+#include "tests/client/progression/PrefsScope.h"
+#include "tests/client/services/MetaServicesRig.h"
+
+namespace Halvrek::Testing {
+namespace {
+
+using namespace Client::Progression;
+using Client::Services::TrophyRoadRewardId;
+using SharedLogic::Source::RewardData::BaseReward;
+using SharedLogic::Source::RewardData::RewardGroup;
+using SharedLogic::Source::RewardData::RewardType;
+namespace Settings = SharedLogic::GameSettingsModels;
+namespace Road = SharedLogic::Commands::TrophyRoad;
+
+Settings::ArenaSettings Arena(int32_t level, int32_t min, std::vector<std::pair<int32_t, BaseReward>> rewards) {
+    Settings::ArenaSettings a;
+    a.Level = level;
+    a.MinTrophies = min;
+    a.GoldRewardMin = 1;
+    a.GoldRewardMax = 2;
+    a.Rewards.emplace();
+    for (auto& [m, r] : rewards) {
+        Settings::TrophyRoadRewardSettings s;
+        s.MinTrophies = m;
+        s.Reward = r;
+        a.Rewards->emplace_back(s);
+    }
+    a.Locations = std::vector<SharedLogic::NullableString>{"loc" + std::to_string(level)};
+    a.AvailableCards = std::vector<SharedLogic::NullableString>{"archer"};
+    return a;
+}
+
+// Cells laid end to end from the source's sizes; every cell counts as visible unless narrowed.
+class ScriptedList final : public RecycledCellList {
+public:
+    void SetSource(IRecycledCellSource* s) override { source = s; }
+    void ReloadData(float factor) override { reloads.push_back(factor); }
+    void RefreshActiveCellViews() override { ++refreshes; }
+    RecycledCellView* GetCellView(const RecycledCellView&) override { return nullptr; }
+    float GetScrollPositionForDataIndex(int32_t index, bool before) const override {
+        float p = 0;
+        for (int32_t i = 0; i < index + (before ? 0 : 1); ++i) p += source->GetCellViewSize(const_cast<ScriptedList&>(*this), i);
+        return p;
+    }
+    int32_t StartDataIndex() const override { return start; }
+    int32_t EndDataIndex() const override { return end; }
+    ::Halvrek::UI::ScrollRect* ScrollRect() const override { return nullptr; }
+    void OnBeginDrag(const PointerEventData&) override {}
+    void OnDrag(const PointerEventData&) override {}
+    void OnEndDrag(const PointerEventData&) override {}
+    std::vector<RecycledCellView*> ActiveCells() const override { return {}; }
+    IRecycledCellSource* source = nullptr;
+    std::vector<float> reloads;
+    int refreshes = 0, start = 0, end = 100;
+};
+
+struct Journal {
+    std::vector<std::string> lines;
+};
+struct Conductor final : ILobbyConductorUI {
+    explicit Conductor(Journal& j) : journal(j) {}
+    void OpenShopPanel(SharedLogic::Shop::ShopItemCategory c) override { journal.lines.push_back("shop " + std::to_string(int(c))); }
+    void OpenBattleVariantsPanel() override { journal.lines.push_back("variants"); }
+    void ClosePanel() override { journal.lines.push_back("close"); }
+    float WidthFactor() const override { return 1; }
+    Journal& journal;
+};
+struct Music final : IBackgroundAudio {
+    explicit Music(Journal& j) : journal(j) {}
+    void PlayCustomBackgroundSound(CustomBackgroundSoundType t) override { journal.lines.push_back("music " + std::to_string(int(t))); }
+    void StopBackgroundSound() override { journal.lines.push_back("music stop"); }
+    void PlayBackgroundSound() override { journal.lines.push_back("music scene"); }
+    Journal& journal;
+};
+struct Messages final : IMessageDisplayUI {
+    void ShowMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+struct Currency final : ICurrencyDisplayUI {
+    void UpdateView(int32_t gold, int32_t gems) override { views.emplace_back(gold, gems); }
+    void PlayGoldRewardAnimation(int32_t, Mathf::Vector3, float) override {}
+    void PlayGemRewardAnimation(int32_t, Mathf::Vector3, float) override {}
+    std::vector<std::pair<int32_t, int32_t>> views;
+};
+struct Informers final : IInformerRewardFactory {
+    bool TryGetUIItemForTrophyRoadInformer(const BaseReward&, Engine::Transform*, const std::string&, RewardForInformerItemUI*&) override {
+        return false;
+    }
+};
+struct Panels final : Client::IRewardPanels {
+    std::shared_ptr<Client::IChestPanel> OpenChestPanel(const RewardGroup&, bool) override { return nullptr; }
+    std::shared_ptr<Client::IChestPanel> OpenChestPanel(const BaseReward&, bool) override { return nullptr; }
+    std::shared_ptr<Client::IChestPanel> OpenChestPanelOnTop(const RewardGroup&, bool) override { return nullptr; }
+    void ShowBuyWarPassAnimation(const std::string&, int) override {}
+};
+struct Sprites final : ILobbySpritesProvider {
+    std::string GetTrophyRoadArenaSprite(const std::string& code) const override { return code + "ArenaPlaceholder"; }
+    std::string GetTrophyRoadMapRewardSprite(const std::string& code) const override { return code; }
+};
+struct Lobby final : ILobbySettingsProvider {
+    std::vector<ChestViewSO> GetChests() const override { return {}; }
+    bool TryGetChest(const std::string&, ChestViewSO&) const override { return false; }
+};
+struct NoThemes final : IUIDataProvider {
+    bool TryGetArena(int32_t, std::string&) const override { return false; }
+    std::optional<MapUIData> GetMapData(const std::string&) const override { return std::nullopt; }
+};
+
+class TrophyRoadPanelTest : public ::testing::Test, public CardWorld, public ITrophyRoadCellTemplates {
+protected:
+    TrophyRoadPanelTest() {
+        Settings::TrophyRoadSettings road;
+        road.Arenas.emplace();
+        road.Arenas->emplace_back(Arena(0, 0, {{50, BaseReward(RewardType::Gold, 100)}, {100, BaseReward(RewardType::Gem, 5)}}));
+        road.Arenas->emplace_back(Arena(1, 200, {{250, BaseReward(RewardType::Gold, 10)}}));
+        road.Arenas->emplace_back(Arena(2, 400, {}));
+        Settings::EndlessSettings endless;
+        endless.MinTrophies = 1000;
+        endless.RewardStep = 100;
+        endless.ScaleStep = 50;
+        endless.Rewards = std::vector<SharedLogic::Box<BaseReward>>{BaseReward(RewardType::Gold, 7), BaseReward(RewardType::Gold, 9)};
+        road.Endless = endless;
+        rig.settings.TrophyRoadSettings = road;
+        rig.Route<Road::IssueTrophyRoadRewardCommand>("IssueTrophyRoadRewardSignal");
+        rig.Route<Road::IssueTrophyRoadEndlessRewardCommand>("IssueTrophyRoadEndlessRewardSignal");
+        rig.Route<Road::ChangeEndlessRewardsIndexCommand>("ChangeEndlessRewardsIndex");
+        rig.Route<Road::ShowArenaCommand>("ShowArenaSignal");
+        rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
+        rig.Record<Client::TrophyRoadLevelUpSignal>();
+        rig.Record<Client::TrophyRoadRewardUnlockSignal>();
+        rig.Record<Client::TrophyRoadStepReachedSignal>();
+        gains = &rig.Record<Client::PlayCurrencyGainAnimationSignal>();
+        closes = &rig.Record<CloseTrophyRoadPanelSignal>();
+        rig.Declare<ShowIssueCardAnimationSignal>();
+        rig.Declare<Client::OnCurrencyAccrualSignal>();
+        director.Install(*models.model);
+        BuildTemplates();
+        BuildView();
+    }
+
+
+    // ITrophyRoadCellTemplates
+    TrophyRoadItemUI* LoadArenaCell() override { return arenaCell; }
+    TrophyRoadEndlessItemUI* LoadEndlessCell() override { return endlessCell; }
+
+    void BuildTemplates() {
+        auto& root = world.CreateUIObject("ArenaCellTemplate");
+        arenaCell = &root.AddComponent<TrophyRoadItemUI>();
+        arenaCell->_root = dynamic_cast<Engine::RectTransform*>(&root.transform());
+        arenaCell->_root->sizeDelta = {0, 400};
+        arenaCell->_rightBorderRoot = arenaCell->_root;
+        arenaCell->_arenaUi = &world.CreateUIObject("Arena").AddComponent<TrophyRoadArenaUI>();
+        arenaCell->_availableCardsUi = &world.CreateUIObject("Cards").AddComponent<TrophyRoadAvailableCardsUI>();
+        arenaCell->_progressViewUi = &world.CreateUIObject("Bar").AddComponent<TrophyRoadProgressViewUI>();
+        auto& endlessRoot = world.CreateUIObject("EndlessTemplate");
+        endlessCell = &endlessRoot.AddComponent<TrophyRoadEndlessItemUI>();
+        endlessCell->_progress = &world.CreateUIObject("EndlessBar").AddComponent<TrophyRoadEndlessProgressViewUI>();
+    }
+    void BuildView() {
+        auto& root = world.CreateUIObject("TrophyRoadPanel");
+        view = &root.AddComponent<TrophyRoadLobbyPanelViewUI>();
+        auto& scroll = world.CreateUIObject("Scroll");
+        scroll.transform().SetParent(&root.transform());
+        view->_scrollRect = &scroll.AddComponent<::Halvrek::UI::ScrollRect>();
+        auto& content = world.CreateUIObject("Content");
+        content.transform().SetParent(&scroll.transform());
+        view->_scrollRect->content = dynamic_cast<Engine::RectTransform*>(&content.transform());
+        view->_scrollRect->content->sizeDelta = {5000, 400};
+        view->_trophyRoadScroller = &list;
+        view->_messageDisplayUi = &messages;
+        view->_currencyDisplayUi = &currency;
+        view->_centreRectTransform = dynamic_cast<Engine::RectTransform*>(&world.CreateUIObject("Centre").transform());
+        view->_arenaUnclokAnimation = &root.AddComponent<AnimationClipPlayer>();
+        auto& rank = world.CreateUIObject("HighestRank");
+        view->_highestRankRoot = dynamic_cast<Engine::RectTransform*>(&rank.transform());
+        view->_highestRankTrophy = &world.CreateUIObject("RankTrophy").AddComponent<::Halvrek::UI::Text>();
+        view->_highestRankDate = &world.CreateUIObject("RankDate").AddComponent<::Halvrek::UI::Text>();
+        world.screen.width = 1000;
+    }
+    void Reached(int32_t trophies, int32_t maximum, std::vector<int32_t> viewed) {
+        rig.edit = [=](SharedLogic::MetaModels::MetaModel& m) {
+            auto& r = *m.gameProgression->TrophyRoadModel;
+            r.Trophies->Value = trophies;
+            r.MaximumAchievedTrophies->Value = maximum;
+            for (int32_t level : viewed) (*r.ArenaModels)[static_cast<size_t>(level)]->IsViewed = true;
+        };
+        rig.Install();
+    }
+    std::unique_ptr<TrophyRoadLobbyPanelMediatorUI> Mediator() {
+        auto m = std::make_unique<TrophyRoadLobbyPanelMediatorUI>(
+            *view, TrophyRoadLobbyPanelMediatorUI::Services{conductor, trophyRoad, sprites, rewards, informers, rig.hub, music, uiAudio,
+                                                            routines, resources, lobby, rig, uiAudio, cards, themes, *this, panels, tweens});
+        m->Initialize();
+        return m;
+    }
+    void RunSeconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 10 + 0.5); ++i) rig.loop.RunFrame(0.1);
+    }
+
+    MetaServicesRig rig;
+    struct Leaderboard final : Client::Services::ILeaderboardResults {
+        void SaveResult() override {}
+    } leaderboard;
+    Client::Services::TrophyRoadSystem trophyRoad{rig.hub, rig, rig, rig, leaderboard, rig, rig};
+    Client::Services::PlayerResourceDirector resources{rig.hub, rig, rig};
+    Cards::CardsDirector cards{CardWorld::factory, road, hub, director, groups, [] { return false; }, [](int32_t, int32_t) { return 0; }};
+    Engine::World world{rig.loop};
+    Engine::TweenManager tweens{rig.loop};
+    Tasks::StepRoutines routines{rig.loop};
+    PrefsScope prefs;
+    Client::AudioDirector audio{world, {}};
+    Client::UIAudioController uiAudio{audio};
+    Journal journal;
+    Conductor conductor{journal};
+    Music music{journal};
+    Messages messages;
+    Currency currency;
+    Informers informers;
+    Panels panels;
+    Sprites sprites;
+    Lobby lobby;
+    NoThemes themes;
+    ScriptedRewardFactory rewards{world};
+    ScriptedList list;
+    TrophyRoadLobbyPanelViewUI* view = nullptr;
+    TrophyRoadItemUI* arenaCell = nullptr;
+    TrophyRoadEndlessItemUI* endlessCell = nullptr;
+    std::vector<Client::PlayCurrencyGainAnimationSignal>* gains = nullptr;
+    std::vector<CloseTrophyRoadPanelSignal>* closes = nullptr;
+};
+
+TEST_F(TrophyRoadPanelTest, OneRecordPerArenaThenTheEndlessRecordRebuiltInPlace) {
+    Reached(220, 450, {0, 1, 2});
+    auto mediator = Mediator();
+    mediator->UpdateTrophyRoadData();
+    const auto& records = mediator->Records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(list.source, mediator.get());
+    EXPECT_EQ(mediator->GetNumberOfCells(list), 4);
+    struct Expect {
+        bool current, maximum, last;
+        std::vector<RewardState> states;
+    };
+    const Expect expect[] = {{false, false, false, {RewardState::Available, RewardState::Available}},
+                             {true, false, false, {RewardState::Available}},
+                             {false, true, true, {}}};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& r = *records[i];
+        ASSERT_TRUE(r.arena) << i;
+        EXPECT_EQ(r.arena->index, static_cast<int32_t>(i));
+        EXPECT_EQ(r.arena->isCurrent, expect[i].current) << i;
+        EXPECT_EQ(r.arena->isMaximum, expect[i].maximum) << i;
+        EXPECT_EQ(r.arena->isLastArena, expect[i].last) << i;
+        EXPECT_EQ(r.progress->useLastArenaProgress, expect[i].last) << i;
+        EXPECT_EQ(r.progress->rewardStates, expect[i].states) << i;
+        EXPECT_EQ(r.arena->sprite, "loc" + std::to_string(i) + "ArenaPlaceholder");
+        EXPECT_EQ(r.cards->availableCardsCode, std::vector<std::string>{"archer"});
+        EXPECT_EQ(r.rating, 220);
+        EXPECT_EQ(r.maxPoints, 450);
+        EXPECT_EQ(r.endless, records[3]->endless);
+        EXPECT_GT(mediator->GetCellViewSize(list, static_cast<int32_t>(i)), 0);
+    }
+    EXPECT_TRUE(records[3]->isEndless);
+    EXPECT_FALSE(records[3]->arena);
+    EXPECT_EQ(records[3]->endless->availableRewardIndex, -1);
+    // Arena 1's bar for 220 trophies (thresholds 200, 250, 400): a third of two gaps over 250 x 2, minus 8.
+    EXPECT_NEAR(records[1]->progress->currentProgressLength, (0.4f * 0.5f) * 500 - 8, 1e-3);
+
+    const auto* first = records[0].get();
+    const auto arenaPart = records[1]->arena;
+    Reached(1050, 1050, {0, 1, 2});
+    mediator->UpdateTrophyRoadData();
+    EXPECT_EQ(records[0].get(), first);
+    EXPECT_EQ(records[1]->arena, arenaPart);
+    EXPECT_FALSE(arenaPart->isCurrent);  // at the endless minimum no arena is current or maximum
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(records[i]->arena->isMaximum);
+    EXPECT_TRUE(records[3]->endless->hasAvailableReward);  // the road offered an endless reward
+}
+
+TEST_F(TrophyRoadPanelTest, ANewlyReachedArenaIsMarkedViewedShownLockedThenUnlocked) {
+    Reached(420, 420, {});
+    auto mediator = Mediator();
+    rig.fired.clear();
+    mediator->Show();
+    EXPECT_EQ(list.reloads, std::vector<float>{0});
+    std::vector<SharedLogic::MetaModels::CommandArgs> shown;
+    for (const auto& f : rig.fired)
+        if (f.name == "ShowArenaSignal") shown.push_back(f.args);
+    EXPECT_EQ(shown, (std::vector<SharedLogic::MetaModels::CommandArgs>{SharedLogic::MetaModels::CommandArguments::Args(0),
+                                                                        SharedLogic::MetaModels::CommandArguments::Args(1),
+                                                                        SharedLogic::MetaModels::CommandArguments::Args(2)}));
+    const auto arena = mediator->Records()[2]->arena;
+    EXPECT_TRUE(arena->isViewed);
+    EXPECT_TRUE(arena->isLocked);
+    EXPECT_TRUE(mediator->OpeningRoutineRunning());
+    RunSeconds(1.1);
+    EXPECT_EQ(view->_arenaUnclokAnimation->plays, 1);
+    EXPECT_TRUE(arena->isLocked);
+    RunSeconds(1.3);
+    EXPECT_FALSE(arena->isLocked);
+    EXPECT_TRUE(trophyRoad.GetArenaByLevel(2).Model->IsUnlocked);
+    EXPECT_FALSE(mediator->OpeningRoutineRunning());
+    // A second Show of the same panel does not run the opening again.
+    rig.fired.clear();
+    mediator->Show();
+    EXPECT_EQ(list.reloads.size(), 1u);
+    EXPECT_FALSE(mediator->OpeningRoutineRunning());
+    EXPECT_EQ(journal.lines.front(), "music 3");
+}
+
+TEST_F(TrophyRoadPanelTest, AViewedArenaScrollsToTheCurrentTrophies) {
+    Reached(220, 450, {0, 1, 2});
+    auto mediator = Mediator();
+    mediator->Show();
+    RunSeconds(1);
+    const float target = mediator->GetTrophyPosition();
+    const float cell0 = mediator->GetCellViewSize(list, 0);
+    EXPECT_NEAR(target, cell0 + arenaCell->GetItemLength(0, *mediator->Records()[1]->progress, *mediator->Records()[1]->cards, false, false).x +
+                            mediator->Records()[1]->progress->currentProgressLength,
+                1e-3);
+    // Centred: position - half the screen; the content's x is at most 1.
+    EXPECT_NEAR(view->ContentRect()->anchoredPosition().x, std::min(1.0f, -(target - 500)), 1e-3);
+    EXPECT_FALSE(mediator->OpeningRoutineRunning());
+}
+
+TEST_F(TrophyRoadPanelTest, ClaimsTakeTheArenaOrTheEndlessPath) {
+    Reached(1250, 1250, {0, 1, 2});
+    auto mediator = Mediator();
+    mediator->UpdateTrophyRoadData();
+    auto& item = world.CreateUIObject("TappedItem");
+    item.transform().SetPosition({40, 60, 0});
+    rig.fired.clear();
+    mediator->RewardButtonClicked({0, 0}, item.transform());
+    ASSERT_EQ(rig.Names(), std::vector<std::string>{"IssueTrophyRoadRewardSignal"});
+    ASSERT_EQ(gains->size(), 1u);  // the applied gold flies in from the tapped item
+    EXPECT_EQ((*gains)[0].amount, 100);
+    EXPECT_EQ((*gains)[0].startPos, (Mathf::Vector3{40, 60, 0}));
+    EXPECT_EQ(mediator->Records()[0]->progress->rewardStates[0], RewardState::Obtained);
+
+    rig.fired.clear();
+    const int32_t index = trophyRoad.GetEndlessRewardIndex();
+    mediator->RewardButtonClicked({-1, index}, item.transform());
+    // The obtained count moves before the issue; the rebuild after the applied reward offers the next one.
+    ASSERT_GE(rig.fired.size(), 2u);
+    EXPECT_EQ(rig.fired[0].name, "ChangeEndlessRewardsIndex");
+    EXPECT_EQ(rig.fired[1].name, "IssueTrophyRoadEndlessRewardSignal");
+    EXPECT_EQ(rig.fired[1].args[0], SharedLogic::MetaModels::CommandArguments::Args(index)[0]);
+
+    rig.fired.clear();
+    mediator->RewardButtonClicked({0, 0}, item.transform());  // already obtained
+    EXPECT_TRUE(rig.fired.empty());
+}
+
+TEST_F(TrophyRoadPanelTest, AppliedRewardsAnimateOnlyWhileThePanelIsShown) {
+    Reached(220, 450, {0, 1, 2});
+    auto mediator = Mediator();
+    auto group = [](RewardType type, int32_t value) {
+        RewardGroup g;
+        g.rewardType = type;
+        g.Rewards = std::make_shared<RewardGroup::RewardArray>();
+        g.Rewards->emplace_back(BaseReward(type, value));
+        return g;
+    };
+    mediator->OnApplyRewardGroup({group(RewardType::Gem, 5), group(RewardType::AccessBattleMode, 0)}, 1);
+    ASSERT_EQ(gains->size(), 1u);
+    EXPECT_EQ((*gains)[0].currencyType, SharedLogic::Shop::CurrencyType::Gems);
+    EXPECT_EQ(journal.lines.back(), "variants");
+    EXPECT_EQ(*(journal.lines.end() - 2), "close");
+    EXPECT_TRUE(closes->empty());  // closed by the reward, not through the navigation
+    EXPECT_FALSE(currency.views.empty());
+
+    view->gameObject().SetActive(false);
+    mediator->OnApplyRewardGroup({group(RewardType::Gold, 5)}, 2);
+    EXPECT_EQ(gains->size(), 1u);
+}
+
+TEST_F(TrophyRoadPanelTest, NavigationLockedRewardsAndArenaInfo) {
+    Reached(0, 0, {0});
+    auto mediator = Mediator();
+    mediator->UpdateTrophyRoadData();
+    journal.lines.clear();
+    for (auto a : {UINavigationAction::OnClickGold, UINavigationAction::OnClickGem, UINavigationAction::OnClickMenu,
+                   UINavigationAction::OnClickConfirm, UINavigationAction::OnClickHome})
+        mediator->ClickNavigationButton(a);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"shop 2", "shop 0", "close", "music scene"}));
+    EXPECT_EQ(closes->size(), 1u);
+    mediator->OnClickLockedReward();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"TrophyRoad/OnClickLockedReward"});
+}
+
+TEST_F(TrophyRoadPanelTest, ThePanelsViewScrollsWithinTheRoadAndTellsTheHighestRank) {
+    auto mediator = Mediator();
+    struct Case {
+        float position;
+        bool centred;
+        float x;
+    };
+    const Case cases[] = {{200, false, -200}, {-300, false, 1}, {200, true, 1}, {9000, false, 1000 - 5000}, {2500, true, -2000}};
+    for (const auto& c : cases) {
+        view->GoToPosition(c.position, false, c.centred);
+        EXPECT_EQ(view->ContentRect()->anchoredPosition().x, c.x) << c.position;
+    }
+    view->GoToPosition(1200, true, false);
+    RunSeconds(0.6);
+    EXPECT_NEAR(view->ContentRect()->anchoredPosition().x, -1200, 1e-3);
+
+    view->UpdateHighestRankData(100, 300, Wire::DateTime(2024, 3, 5, 10, 0, 0, Wire::DateTimeKind::Utc));
+    EXPECT_EQ(view->_highestRankDate->text, "05.03.2024");
+    EXPECT_EQ(view->_highestRankTrophy->text, "300");
+    EXPECT_TRUE(view->_highestRankRoot->gameObject().activeSelf());
+    view->UpdateHighestRankData(300, 300, Wire::DateTime(2024, 3, 5, 10, 0, 0, Wire::DateTimeKind::Utc));
+    EXPECT_FALSE(view->_highestRankRoot->gameObject().activeSelf());
+    int32_t index = 0;
+    EXPECT_TRUE(TrophyRoadLobbyPanelMediatorUI::ContainsAvailableReward({RewardState::Obtained, RewardState::Available}, index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(TrophyRoadLobbyPanelMediatorUI::ContainsAvailableReward({RewardState::Locked}, index));
+    EXPECT_EQ(index, -1);
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing
