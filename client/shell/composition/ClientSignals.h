@@ -13,6 +13,7 @@
 #include "meta/model/shop/CurrencyType.h"
 #include "meta/model/shop/PaymentData.h"
 #include "meta/model/shop/PurchasableProduct.h"
+#include "meta/rules/settings/progression/BattleReward.h"
 #include "platform/mathf/Vector.h"
 #include "wire/messages/account/UserData.h"
 
@@ -32,7 +33,9 @@ struct CurrentBattleVariantChangedSignal {
     bool InBackgroundChanged = false;
 };
 struct BattleVariantUnlockedSignal {};
-struct BattleRewardReleaseSignal {};
+struct BattleRewardReleaseSignal {
+    SharedLogic::GameSettingsModels::BattleReward Reward;
+};
 struct ChangeConnectionStateSignal {};
 struct WipePlayerPrefsRequired {};
 struct WipeQuestsSignal {};
@@ -59,7 +62,11 @@ struct OnSeasonStartedSignal {};
 struct OnWarPassLevelUnlockSignal {};
 struct OnTokensAddedSignal {};
 struct OpenInformerPanelSignal {};
-struct PlayerEmojiSignal {};
+struct PlayerEmojiSignal {
+    std::string Code;
+    int32_t PlayerIndexInvoker = 0;
+    int32_t LocalPlayerIndex = 0;
+};
 struct StartCardUpgradeSignal {};
 struct HighlightPlayButton {};
 struct OnVirtualCurrencyPaymentSignal {
@@ -102,10 +109,18 @@ struct CardUpgradeSignal {
 };
 struct WatchAdsSignal {};
 struct QuestsProceedSignal {};
-struct OnSquadDefeatSignal {};
+struct OnSquadDefeatSignal {
+    std::string Code;  // the squad's card code
+    bool IsLocalPlayerSquad = false;
+};
 struct OnLocalPlayerInitSignal {};
-struct OnUnitDefeatSignal {};
-struct OnApplyCardLocalPlayerSignal {};
+struct OnUnitDefeatSignal {
+    std::string Code;  // the card code of the unit's squad
+    bool IsLocalPlayerUnit = false;
+};
+struct OnApplyCardLocalPlayerSignal {
+    std::string Code;
+};
 struct UserAuthenticationChangedSignal {};
 struct ProductBoughtSignal {
     SharedLogic::Shop::PurchasableProduct PurchasableProduct;

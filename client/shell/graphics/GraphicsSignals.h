@@ -1,5 +1,9 @@
 #pragma once
 // The signals the graphics quality service listens to and fires.
+#include "client/shell/util/GameType.h"
+#include "sim/schema/components/BattleMode.h"
+#include "sim/schema/components/BattleResultInfo.h"
+
 namespace Halvrek::Client {
 
 // Fired by the battle's frame-rate counter: a measuring window was too slow.
@@ -11,6 +15,11 @@ struct AutoLevelGraphicsQualitySetSignal {};
 struct ManuallyLevelGraphicsQualitySetSignal {};
 // The battle manager's start and end of a battle (the fields are the battle client's; none read here).
 struct StartBattleSignal {};
-struct FinishBattleSignal {};
+struct FinishBattleSignal {
+    bool LocalPlayerWin = false;
+    Systems::BattleResultInfo BattleResultInfo;
+    Systems::BattleMode BattleMode = Systems::BattleMode::FlagCapture;
+    Client::GameType GameType = Client::GameType::None;
+};
 
 } // namespace Halvrek::Client

@@ -1,0 +1,272 @@
+// The battle scene's spine against a real battle: the event bridge, the ready handshake and the battle
+// manager drive a session against the computer on the built-in content from the scene load to the
+// shutdown after the end.
+#include <gtest/gtest.h>
+
+#include "BattleTestKit.h"
+#include "client/battle/scene/BattleInfoStore.h"
+#include "sim/ai/nodes/BattleAiNodes.h"
+#include "sim/rules/battle/commands/ConcedeCommand.h"
+#include "sim/rules/settings/BattleContent.h"
+#include "sim/schema/frame/FrameGlobals.h"
+
+namespace Halvrek::Client::Battle::Testing {
+
+std::shared_ptr<const SimKit::AssetDatabase> BuiltInAssets() {
+    static std::shared_ptr<const SimKit::AssetDatabase> assets = [] {
+        std::string error;
+        auto db = Systems::BattleContent::LoadDefault(Systems::BattleAiNodes::Registry(), error);
+        EXPECT_NE(db, nullptr) << error;
+        return db;
+    }();
+    return assets;
+}
+
+namespace {
+
+constexpr double Tick = BattleSimulationUpdater::DefaultTickSeconds;
+
+// The battle scene's services over scripted ports and a real session, run frame by frame.
+struct BattleScene {
+    BattleScene() {
+        DeclareBattleSignals(hub);
+        session = std::make_unique<RunnerSession>(BuiltInAssets());
+        updater = std::make_unique<BattleSimulationUpdater>(loop, *session, dispatcher);
+        manager = std::make_unique<BattleManager>(BattleManager::Services{loop, hub, game, *session, meta, statistics, cues, warmer, store});
+        callbacks = std::make_unique<BattleSimulationCallbacks>(BattleSimulationCallbacks::Services{
+            loop, hub, *manager, game, *session, player, spells, hand, tutorials, dispatcher, *updater});
+        tracker = std::make_unique<BattleClientReadyTracker>(loop, hub, *session);
+        callbacks->Initialize();
+        hook = loop.AddHook(Tasks::FrameStage::Update, [this] {
+            updater->Tick();
+            manager->Tick();
+            callbacks->Tick();
+        });
+        Record<AllClientsReadySignal>("all-ready");
+        Record<StartBattleSignal>("start");
+        Record<OnLocalPlayerInitSignal>("player-init");
+        Record<PlayerDeckWarmedSignal>("player-warmed");
+        Record<EnemyDeckWarmedSignal>("enemy-warmed");
+        subscriptions.push_back(hub.Subscribe<FinishBattleSignal>([this](const FinishBattleSignal& s) {
+            finishes.push_back(s);
+            log.push_back("finish");
+        }));
+        subscriptions.push_back(hub.Subscribe<UpdateSimulationTimerSignal>(
+            [this](const UpdateSimulationTimerSignal& s) { timers.push_back(s.Timer); }));
+        subscriptions.push_back(hub.Subscribe<UpdateCountdownTimerSignal>([this](const UpdateCountdownTimerSignal&) { ++countdowns; }));
+        // The army views' part: both decks are handed over once the local player's data is sent.
+        subscriptions.push_back(hub.Subscribe<OnLocalPlayerInitSignal>([this] {
+            if (decksGiven) return;
+            decksGiven = true;
+            auto deck = player.CurrentBattleDeck();
+            manager->SetPlayerArmyInfo(game.mode, deck, 16, 5.3f);
+            manager->SetEnemyArmyInfo(game.mode, deck, 15, 5.0f, 3, 6);
+        }));
+    }
+    template <class S>
+    void Record(std::string name) {
+        subscriptions.push_back(hub.Subscribe<S>([this, name] { log.push_back(name); }));
+    }
+    void Frame() { loop.RunFrame(Tick); }
+    // Runs frames until the condition holds; false after the limit.
+    template <class F>
+    bool RunUntil(F condition, int limit = 15 * 60 * 8) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            Frame();
+        }
+        return condition();
+    }
+    [[nodiscard]] SimKit::SimulationSession* Session() { return session->RunningSession(); }
+
+    Tasks::FrameLoop loop;
+    Signals::SignalHub hub{loop, "battle"};
+    ScriptedGame game;
+    ScriptedPlayer player;
+    ScriptedMeta meta;
+    ScriptedStatistics statistics;
+    ScriptedCues cues;
+    FrameWarmer warmer{loop};
+    NoSpells spells;
+    HandLock hand;
+    TutorialSettings tutorials;
+    TempPrefs prefs;
+    BattleInfoStore store{*prefs.store};
+    SimEventDispatcher dispatcher;
+    std::unique_ptr<RunnerSession> session;
+    std::unique_ptr<BattleSimulationUpdater> updater;
+    std::unique_ptr<BattleManager> manager;
+    std::unique_ptr<BattleSimulationCallbacks> callbacks;
+    std::unique_ptr<BattleClientReadyTracker> tracker;
+    Tasks::FrameHook hook;
+    std::vector<Signals::SignalSubscription> subscriptions;
+    std::vector<std::string> log;
+    std::vector<FinishBattleSignal> finishes;
+    std::vector<int32_t> timers;
+    int countdowns = 0;
+    bool decksGiven = false;
+};
+
+// One battle from the scene load to the shutdown; the player concedes once the battle has run
+// `concedeAfterSeconds` whole seconds. Gives the verified checksum at the end.
+uint64_t PlayConcededBattle(BattleScene& scene, int32_t concedeAfterSeconds) {
+    scene.hub.Fire(BattleSceneLoadedSignal{});
+    EXPECT_TRUE(scene.session->Start());
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Running; }));
+    EXPECT_TRUE(scene.RunUntil([&] { return !scene.timers.empty() && scene.timers.back() >= concedeAfterSeconds; }));
+    scene.Session()->SendCommand(std::make_unique<Commands::ConcedeCommand>());
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Ended; }, 60));
+    const uint64_t checksum = scene.Session()->VerifiedFrame().CalculateChecksum();
+    return checksum;
+}
+
+TEST(BattleSceneTest, ARealBattleRunsFromTheSceneLoadToTheShutdownAfterItsEnd) {
+    BattleScene scene;
+    const uint64_t first = PlayConcededBattle(scene, 3);
+
+    // The four ready conditions came, then the simulation counted down and started the battle.
+    EXPECT_EQ(scene.tracker->SentCount(), 1);
+    EXPECT_TRUE(scene.tracker->AllSignalsReady());
+    const std::vector<std::string> opening(scene.log.begin(), scene.log.begin() + 5);
+    EXPECT_EQ(opening, (std::vector<std::string>{"player-init", "player-warmed", "enemy-warmed", "all-ready", "start"}));
+    EXPECT_GT(scene.countdowns, 0);
+    EXPECT_EQ(scene.warmer.warmed, (std::vector<size_t>{3, 3}));
+
+    // The battle timer came once per whole second, from 0 up.
+    ASSERT_GE(scene.timers.size(), 4u);
+    for (size_t i = 0; i < scene.timers.size(); ++i) EXPECT_EQ(scene.timers[i], static_cast<int32_t>(i));
+
+    // The start: statistics, breadcrumb, jingle, cached player data, the location mark, the animals.
+    EXPECT_EQ(scene.statistics.started, 1);
+    ASSERT_EQ(scene.meta.breadcrumbs.size(), 1u);
+    EXPECT_EQ(scene.meta.breadcrumbs[0],
+              "location: meadow; battleMode: 1; gameType: FakeMultiplayer; playerDeck: knight,1,2,10;archer,1,2,0;fireball,1,1,; "
+              "opponentDeck: knight,1,2,10;archer,1,2,0;fireball,1,1,.");
+    EXPECT_EQ(scene.meta.cached, 1);
+    EXPECT_EQ(scene.meta.resetLocations, (std::vector<std::string>{"meadow"}));
+
+    // The conceding player lost: reward, result record, statistics and the finish signal.
+    ASSERT_EQ(scene.finishes.size(), 1u);
+    const FinishBattleSignal& finish = scene.finishes[0];
+    EXPECT_FALSE(finish.LocalPlayerWin);
+    EXPECT_EQ(finish.BattleResultInfo.FinishType, Systems::BattleFinishType::Concede);
+    EXPECT_EQ(finish.BattleResultInfo.IdWinner, 1);
+    EXPECT_EQ(finish.GameType, GameType::FakeMultiplayer);
+    EXPECT_EQ(finish.BattleMode, Systems::BattleMode::WinPoints);
+    EXPECT_EQ(scene.meta.applied, (std::vector<LocalPlayerBattleResult>{LocalPlayerBattleResult::Lose}));
+    ASSERT_EQ(scene.meta.sent.size(), 1u);
+    const auto& record = scene.meta.sent[0];
+    EXPECT_EQ(record.winnerId, 1);
+    EXPECT_EQ(record.battleId, "room-7");
+    EXPECT_TRUE(record.vsBot);
+    ASSERT_TRUE(record.players.has_value());
+    ASSERT_EQ(record.players->size(), 2u);
+    EXPECT_EQ((*record.players)[0]->teamId, 0);
+    EXPECT_EQ((*record.players)[1]->teamId, 1);
+    EXPECT_EQ(scene.statistics.finishedWin, (std::vector<bool>{false}));
+    EXPECT_EQ(scene.meta.victoryChestsCreated, 0);
+    EXPECT_EQ(scene.cues.calls, (std::vector<std::string>{"start-jingle", "animals", "camera-finish", "lose-jingle"}));
+
+    // The saved record was replaced by the completed one without result data.
+    const auto saved = scene.store.GetBattleStatus();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->battleStatus, BattleStatus::Completed);
+    EXPECT_FALSE(saved->battleResultData.has_value());
+
+    // Five seconds of engine time after the end the simulation is shut down.
+    EXPECT_TRUE(scene.callbacks->ShutdownPending());
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.Session() == nullptr; }, 15 * 6));
+    EXPECT_EQ(scene.session->shutdowns, 1);
+
+    // The same battle again gives the same frame.
+    BattleScene again;
+    EXPECT_EQ(PlayConcededBattle(again, 3), first);
+}
+
+TEST(BattleSceneTest, TheRecordSavedAtTheStartIsInProgressWithTheOpponentAsWinner) {
+    BattleScene scene;
+    scene.hub.Fire(BattleSceneLoadedSignal{});
+    ASSERT_TRUE(scene.session->Start());
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Running; }));
+    const auto saved = scene.store.GetBattleStatus();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->battleStatus, BattleStatus::InProgress);
+    EXPECT_EQ(saved->locationCode, "meadow");
+    ASSERT_TRUE(saved->battleResultData.has_value());
+    EXPECT_EQ(saved->battleResultData->winnerId, 1);
+    EXPECT_EQ(saved->battleResultData->battleTimeLength, Wire::TimeSpan::FromSeconds(0));
+    const uint64_t checksum = scene.Session()->VerifiedFrame().CalculateChecksum();
+
+    BattleScene again;
+    again.hub.Fire(BattleSceneLoadedSignal{});
+    ASSERT_TRUE(again.session->Start());
+    ASSERT_TRUE(again.RunUntil([&] { return again.manager->BattleState == Systems::BattleState::Running; }));
+    EXPECT_EQ(again.Session()->VerifiedFrame().CalculateChecksum(), checksum);
+}
+
+TEST(BattleSceneTest, ADeckThatIsNeverWarmedKeepsTheClientFromBecomingReady) {
+    BattleScene scene;
+    scene.warmer.frames = -1;
+    scene.hub.Fire(BattleSceneLoadedSignal{});
+    ASSERT_TRUE(scene.session->Start());
+    for (int i = 0; i < 15 * 4; ++i) scene.Frame();
+    EXPECT_EQ(scene.tracker->SentCount(), 0);
+    EXPECT_TRUE(scene.tracker->IsReady(2));
+    EXPECT_TRUE(scene.tracker->IsReady(3));
+    EXPECT_FALSE(scene.tracker->IsReady(0));
+    EXPECT_EQ(scene.manager->BattleState, Systems::BattleState::Waiting);
+    const auto& controller = scene.Session()->VerifiedFrame().Global<Systems::FrameGlobals>().BattleController;
+    EXPECT_FALSE(static_cast<bool>(controller.AllClientsReady));
+    const uint64_t checksum = scene.Session()->VerifiedFrame().CalculateChecksum();
+
+    BattleScene again;
+    again.warmer.frames = -1;
+    again.hub.Fire(BattleSceneLoadedSignal{});
+    ASSERT_TRUE(again.session->Start());
+    for (int i = 0; i < 15 * 4; ++i) again.Frame();
+    EXPECT_EQ(again.Session()->VerifiedFrame().CalculateChecksum(), checksum);
+}
+
+TEST(BattleSceneTest, ATutorialBattleWhoseSettingsLockTheHandLocksItAtOnce) {
+    struct Case {
+        GameType type;
+        std::optional<bool> settingsLock;
+        std::optional<bool> expected;
+    };
+    const Case cases[] = {
+        {GameType::Tutorial, true, true},
+        {GameType::Tutorial, false, std::nullopt},
+        {GameType::Tutorial, std::nullopt, std::nullopt},
+        {GameType::Training, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Tasks::FrameLoop loop;
+        Signals::SignalHub hub{loop, "battle"};
+        DeclareBattleSignals(hub);
+        ScriptedGame game;
+        game.type = c.type;
+        game.tutorial = "first";
+        RunnerSession session(BuiltInAssets());
+        SimEventDispatcher dispatcher;
+        BattleSimulationUpdater updater(loop, session, dispatcher);
+        ScriptedMeta meta;
+        ScriptedStatistics statistics;
+        ScriptedCues cues;
+        FrameWarmer warmer(loop);
+        TempPrefs prefs;
+        BattleInfoStore store(*prefs.store);
+        BattleManager manager({loop, hub, game, session, meta, statistics, cues, warmer, store});
+        ScriptedPlayer player;
+        NoSpells spells;
+        HandLock hand;
+        TutorialSettings tutorials;
+        tutorials.lock = c.settingsLock;
+        BattleSimulationCallbacks callbacks({loop, hub, manager, game, session, player, spells, hand, tutorials, dispatcher, updater});
+        callbacks.Initialize();
+        EXPECT_EQ(hand.locked, c.expected) << static_cast<int>(c.type);
+        EXPECT_EQ(dispatcher.SubscriptionCount(), 14u);
+    }
+}
+
+}  // namespace
+}  // namespace Halvrek::Client::Battle::Testing
