@@ -37,8 +37,7 @@ void BattleClientReadyTracker::Check() {
 
 Tasks::Task<void> BattleClientReadyTracker::SendReady() {
     while (session_.RunningSession() == nullptr) co_await loop_.NextFrame();
-    session_.RunningSession()->SendCommand(std::make_unique<Commands::ClientReadyCommand>());
-    ++sent_;
+    if (session_.RunningSession()->SendCommand(std::make_unique<Commands::ClientReadyCommand>())) ++sent_;
 }
 
 }  // namespace Halvrek::Client::Battle
