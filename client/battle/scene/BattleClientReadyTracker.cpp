@@ -1,6 +1,6 @@
 #include "client/battle/scene/BattleClientReadyTracker.h"
 
-#include "client/battle/scene/BattleSignals.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"

@@ -5,12 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "client/battlefield/views/BattleSession.h"
 #include "client/room/RoomServices.h"
 #include "sim/schema/components/BattleMode.h"
-
-namespace Halvrek::SimKit {
-class SimulationSession;
-}
 
 namespace Halvrek::Client {
 class BattleSessionRunner;
@@ -38,17 +35,6 @@ public:
     virtual void ConfirmPlayerIsReady() = 0;
     [[nodiscard]] bool IsBattleWithBot() const { return Client::IsBattleWithBot(CurrentGameType()); }
     [[nodiscard]] bool IsFriendlyBattle() const { return Client::IsFriendlyBattle(CurrentGameType()); }
-};
-
-// The running simulation (the battle session runner).
-class IBattleSession {
-public:
-    virtual ~IBattleSession() = default;
-    // The running session, none when no battle runs.
-    [[nodiscard]] virtual SimKit::SimulationSession* RunningSession() = 0;
-    // One tick of the running session's local clock.
-    virtual void Step() = 0;
-    virtual void ShutdownAll() = 0;
 };
 
 // The game director seen as the current battle's request.

@@ -2,7 +2,7 @@
 
 #include "client/battle/scene/BattleClientReadyTracker.h"
 #include "client/battle/scene/BattleManager.h"
-#include "client/battle/scene/BattleSignals.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/battle/scene/BattleSimulationCallbacks.h"
 #include "client/battle/scene/BattleUILinks.h"
 #include "platform/prefs/PrefsStore.h"
@@ -48,7 +48,7 @@ void BattleInstaller::InstallBindings(DI::DiContainer& container) {
         [](DiContainer& c) { return std::make_shared<BattleUILinks>(*c.Hub()); });
     container.Bind<BattleInfoStore>().AsSingle().FromMethod(
         [](DiContainer& c) { return std::make_shared<BattleInfoStore>(*c.Resolve<Prefs::PrefsStore>()); });
-    container.BindInterfacesAndSelfTo<BattleManager, DI::ITickable, DI::IDisposable, Troops::ITroopRegistry>().AsSingle().FromMethod(
+    container.BindInterfacesAndSelfTo<BattleManager, DI::ITickable, DI::IDisposable, Troops::ITroopRegistry, IArmyModel>().AsSingle().FromMethod(
         [](DiContainer& c) {
             return std::make_shared<BattleManager>(BattleManager::Services{
                 c.Loop(), *c.Hub(), *c.Resolve<IBattleGameInfo>(), *c.Resolve<IBattleSession>(), *c.Resolve<IBattleMetaServices>(),

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <limits>
 
-#include "client/battle/scene/BattleSignals.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/Logger.h"
 #include "platform/simkit/SimulationSession.h"

@@ -13,6 +13,7 @@
 
 #include "client/battle/scene/BattleInfoStore.h"
 #include "client/battle/scene/BattleServices.h"
+#include "client/battlefield/views/ArmyView.h"
 #include "client/battlefield/views/TroopData.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/signals/SignalHub.h"
@@ -30,7 +31,7 @@ struct CardExperienceEntry {
     SimKit::FixedPoint Value;
 };
 
-class BattleManager final : public DI::ITickable, public DI::IDisposable, public Troops::ITroopRegistry {
+class BattleManager final : public DI::ITickable, public DI::IDisposable, public Troops::ITroopRegistry, public IArmyModel {
 public:
     static constexpr std::string_view BattleInfoKey = BattleInfoStore::BattleInfoKey;
 
@@ -67,9 +68,10 @@ public:
 
     // ---- decks (the army views) ----
     void SetPlayerArmyInfo(Systems::BattleMode battleMode, std::vector<Systems::DeckSlot> deckSlots, float armyCost,
-                           float armyCostAvg);
+                           float armyCostAvg) override;
     void SetEnemyArmyInfo(Systems::BattleMode battleMode, std::vector<Systems::DeckSlot> deckSlots, float armyCost,
-                          float armyCostAvg, int32_t cardsAmount, int32_t armyLevel);
+                          float armyCostAvg, int32_t cardsAmount, int32_t armyLevel) override;
+    void SetWinPointsCount(int32_t winPoints) override { services_.statistics.SetWinPointsCount(winPoints); }
 
     // ---- troop registry ----
     std::shared_ptr<Troops::TroopData> AddTroop(Troops::ITroopView& view, const std::string& code, int32_t idTeam,
@@ -92,7 +94,7 @@ public:
     void On10SecondsLeft();
 
     // ---- derived ----
-    [[nodiscard]] bool IsReconnected() const { return services_.game.IsReconnected(); }
+    [[nodiscard]] bool IsReconnected() const override { return services_.game.IsReconnected(); }
     [[nodiscard]] LocalPlayerBattleResult GetLocalPlayerBattleResult() const;
     [[nodiscard]] LocalPlayerBattleResult GetOpponentPlayerBattleResult() const;
     [[nodiscard]] int32_t OpponentTeam() const { return LocalPlayerIdTeam == 0 ? 1 : 0; }

@@ -64,6 +64,8 @@ public:
     virtual ~IBattleStatisticsCollector() = default;
     virtual void Start(GameType gameType, const std::string& battleId, bool vsBot, int32_t opponentRating) = 0;
     virtual void SetEnemyArmyInfo(int32_t cardsAmount, float armyCost, int32_t armyLevel, bool isReconnected) = 0;
+    // The local army's whole win points, kept up to date by its army view.
+    virtual void SetWinPointsCount(int32_t winPoints) = 0;
     virtual void Finish(const Systems::BattleResultInfo& result, const Systems::BattleStatisticsInfo& statistics,
                         bool win, const BattleReward& reward, int32_t localTeam) = 0;
 };

@@ -1,6 +1,6 @@
 #include "client/battle/scene/BattleSimulationCallbacks.h"
 
-#include "client/battle/scene/BattleSignals.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/Logger.h"
 #include "platform/simkit/SimulationSession.h"

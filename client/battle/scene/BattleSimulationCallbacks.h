@@ -10,7 +10,7 @@
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/BattleServices.h"
 #include "client/battle/scene/BattleSimulationUpdater.h"
-#include "client/battle/scene/SimEventDispatcher.h"
+#include "client/battlefield/views/SimEventDispatcher.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/StepRoutines.h"

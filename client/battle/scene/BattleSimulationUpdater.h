@@ -4,7 +4,7 @@
 // event the session gives to the dispatcher right after the step. A new session is announced before its
 // first step.
 #include "client/battle/scene/BattleServices.h"
-#include "client/battle/scene/SimEventDispatcher.h"
+#include "client/battlefield/views/SimEventDispatcher.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/tasks/FrameLoop.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The holder through which battlefield code finds the heads-up display's two win-points bars.
-#include "client/battle/scene/BattleSignals.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/signals/SignalHub.h"
 

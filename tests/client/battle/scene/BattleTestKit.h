@@ -14,7 +14,7 @@
 #include "client/battle/scene/BattleClientReadyTracker.h"
 #include "client/battle/scene/BattleInstaller.h"
 #include "client/battle/scene/BattleManager.h"
-#include "client/battle/scene/BattleSignals.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/battle/scene/BattleSimulationCallbacks.h"
 #include "client/room/BattleSessionRunner.h"
 #include "client/shell/composition/ClientSignals.h"
@@ -132,6 +132,8 @@ struct ScriptedStatistics final : IBattleStatisticsCollector {
     std::vector<int32_t> enemyCosts;
     void Start(GameType, const std::string&, bool, int32_t) override { ++started; }
     void SetEnemyArmyInfo(int32_t, float cost, int32_t, bool) override { enemyCosts.push_back(static_cast<int32_t>(cost)); }
+    void SetWinPointsCount(int32_t points) override { winPoints = points; }
+    int32_t winPoints = 0;
     void Finish(const Systems::BattleResultInfo&, const Systems::BattleStatisticsInfo&, bool win, const BattleReward&, int32_t) override {
         finishedWin.push_back(win);
     }

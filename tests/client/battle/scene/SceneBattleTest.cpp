@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "BattleTestKit.h"
+#include "client/battlefield/views/ArmyView.h"
+#include "client/battlefield/views/EntityViewUpdater.h"
+#include "platform/engine/World.h"
+#include "sim/schema/components/Army.h"
 #include "client/battle/scene/BattleInfoStore.h"
 #include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/battle/commands/ConcedeCommand.h"
@@ -26,7 +30,22 @@ namespace {
 
 constexpr double Tick = BattleSimulationUpdater::DefaultTickSeconds;
 
-// The battle scene's services over scripted ports and a real session, run frame by frame.
+template <class T>
+std::shared_ptr<T> Borrow(T& object) {
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
+}
+
+// Every army entity is shown by the army view template.
+struct ArmyTemplates final : IEntityViewTemplates {
+    explicit ArmyTemplates(UI::TemplateStore& store) : store(store) {}
+    [[nodiscard]] const Engine::GameObject* TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) override {
+        return frame.Has<Systems::Army>(entity) ? store.Get("Views/Army") : nullptr;
+    }
+    UI::TemplateStore& store;
+};
+
+// The battle scene's services over scripted ports and a real session, run frame by frame; the army
+// views come out of the entity-view updater through the templates factory.
 struct BattleScene {
     BattleScene() {
         DeclareBattleSignals(hub);
@@ -36,9 +55,17 @@ struct BattleScene {
         callbacks = std::make_unique<BattleSimulationCallbacks>(BattleSimulationCallbacks::Services{
             loop, hub, *manager, game, *session, player, spells, hand, tutorials, dispatcher, *updater});
         tracker = std::make_unique<BattleClientReadyTracker>(loop, hub, *session);
+        container.BindInstance<IBattleSession>(Borrow<IBattleSession>(*session));
+        container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
+        container.BindInstance<IArmyModel>(Borrow<IArmyModel>(*manager));
+        EXPECT_TRUE(container.Start().empty());
+        templateStore.Add("Views/Army", UI::TemplateSource::Downloadable, [](Engine::GameObject& root) { root.AddComponent<ArmyView>(); });
+        views = std::make_unique<EntityViewUpdater>(world, *session, armyTemplates);
+        views->SetCreateHook([this](const Engine::GameObject& t) -> Engine::GameObject& { return factory.InstantiateTemplate(t); });
         callbacks->Initialize();
         hook = loop.AddHook(Tasks::FrameStage::Update, [this] {
             updater->Tick();
+            views->Refresh();
             manager->Tick();
             callbacks->Tick();
         });
@@ -54,14 +81,10 @@ struct BattleScene {
         subscriptions.push_back(hub.Subscribe<UpdateSimulationTimerSignal>(
             [this](const UpdateSimulationTimerSignal& s) { timers.push_back(s.Timer); }));
         subscriptions.push_back(hub.Subscribe<UpdateCountdownTimerSignal>([this](const UpdateCountdownTimerSignal&) { ++countdowns; }));
-        // The army views' part: both decks are handed over once the local player's data is sent.
-        subscriptions.push_back(hub.Subscribe<OnLocalPlayerInitSignal>([this] {
-            if (decksGiven) return;
-            decksGiven = true;
-            auto deck = player.CurrentBattleDeck();
-            manager->SetPlayerArmyInfo(game.mode, deck, 16, 5.3f);
-            manager->SetEnemyArmyInfo(game.mode, deck, 15, 5.0f, 3, 6);
-        }));
+        subscriptions.push_back(hub.Subscribe<UpdateManaSignal>([this](const UpdateManaSignal& s) { mana.push_back(s.Count); }));
+        subscriptions.push_back(hub.Subscribe<UpdateArmySlotsSignal>([this](const UpdateArmySlotsSignal& s) { slots.push_back(s.Slots); }));
+        subscriptions.push_back(hub.Subscribe<UpdateNumberOfRemainingCards>(
+            [this](const UpdateNumberOfRemainingCards& s) { cardsLeft.emplace_back(s.IdTeam, s.CardsLeft); }));
     }
     template <class S>
     void Record(std::string name) {
@@ -80,7 +103,12 @@ struct BattleScene {
     [[nodiscard]] SimKit::SimulationSession* Session() { return session->RunningSession(); }
 
     Tasks::FrameLoop loop;
-    Signals::SignalHub hub{loop, "battle"};
+    Engine::World world{loop};
+    DI::DiContainer container{loop, "Battle"};
+    Signals::SignalHub& hub = container.InstallSignalHub();
+    UI::TemplateStore templateStore{world};
+    TemplatesFactory factory{container, world, templateStore};
+    ArmyTemplates armyTemplates{templateStore};
     ScriptedGame game;
     ScriptedPlayer player;
     ScriptedMeta meta;
@@ -98,13 +126,16 @@ struct BattleScene {
     std::unique_ptr<BattleManager> manager;
     std::unique_ptr<BattleSimulationCallbacks> callbacks;
     std::unique_ptr<BattleClientReadyTracker> tracker;
+    std::unique_ptr<EntityViewUpdater> views;
     Tasks::FrameHook hook;
     std::vector<Signals::SignalSubscription> subscriptions;
     std::vector<std::string> log;
     std::vector<FinishBattleSignal> finishes;
     std::vector<int32_t> timers;
     int countdowns = 0;
-    bool decksGiven = false;
+    std::vector<float> mana;
+    std::vector<std::vector<ArmyViewSlot>> slots;
+    std::vector<std::pair<int32_t, int32_t>> cardsLeft;
 };
 
 // One battle from the scene load to the shutdown; the player concedes once the battle has run
@@ -113,6 +144,7 @@ uint64_t PlayConcededBattle(BattleScene& scene, int32_t concedeAfterSeconds) {
     scene.hub.Fire(BattleSceneLoadedSignal{});
     EXPECT_TRUE(scene.session->Start());
     EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Running; }));
+    scene.hub.Fire(NeedUpdateArmySlotsSignal{});  // the hand controller's request on its initialisation
     EXPECT_TRUE(scene.RunUntil([&] { return !scene.timers.empty() && scene.timers.back() >= concedeAfterSeconds; }));
     scene.Session()->SendCommand(std::make_unique<Commands::ConcedeCommand>());
     EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Ended; }, 60));
@@ -130,7 +162,23 @@ TEST(BattleSceneTest, ARealBattleRunsFromTheSceneLoadToTheShutdownAfterItsEnd) {
     const std::vector<std::string> opening(scene.log.begin(), scene.log.begin() + 5);
     EXPECT_EQ(opening, (std::vector<std::string>{"player-init", "player-warmed", "enemy-warmed", "all-ready", "start"}));
     EXPECT_GT(scene.countdowns, 0);
-    EXPECT_EQ(scene.warmer.warmed, (std::vector<size_t>{3, 3}));
+    // The army views handed both starting decks over: the player's three cards, the computer's generated five.
+    EXPECT_EQ(scene.warmer.warmed, (std::vector<size_t>{3, 5}));
+    ASSERT_TRUE(scene.manager->FullLocalPlayerDeck.has_value());
+    EXPECT_EQ((*scene.manager->FullLocalPlayerDeck)[0].Amount, 2);
+    EXPECT_EQ(scene.statistics.enemyCosts.size(), 1u);
+
+    // The local army's mana, hand and both armies' remaining cards reached the HUD's signals.
+    ASSERT_FALSE(scene.mana.empty());
+    for (size_t i = 1; i < scene.mana.size(); ++i) EXPECT_NE(scene.mana[i], scene.mana[i - 1]);
+    ASSERT_FALSE(scene.slots.empty());
+    for (const auto& hand : scene.slots)
+        for (const ArmyViewSlot& slot : hand) EXPECT_TRUE(slot.CardCode == "knight" || slot.CardCode == "archer" || slot.CardCode == "fireball");
+    const auto team = [&](int32_t id) {
+        return std::any_of(scene.cardsLeft.begin(), scene.cardsLeft.end(), [&](const auto& c) { return c.first == id; });
+    };
+    EXPECT_TRUE(team(0));
+    EXPECT_TRUE(team(1));
 
     // The battle timer came once per whole second, from 0 up.
     ASSERT_GE(scene.timers.size(), 4u);
@@ -140,8 +188,8 @@ TEST(BattleSceneTest, ARealBattleRunsFromTheSceneLoadToTheShutdownAfterItsEnd) {
     EXPECT_EQ(scene.statistics.started, 1);
     ASSERT_EQ(scene.meta.breadcrumbs.size(), 1u);
     EXPECT_EQ(scene.meta.breadcrumbs[0],
-              "location: meadow; battleMode: 1; gameType: FakeMultiplayer; playerDeck: knight,1,2,10;archer,1,2,0;fireball,1,1,; "
-              "opponentDeck: knight,1,2,10;archer,1,2,0;fireball,1,1,.");
+              "location: meadow; battleMode: 1; gameType: FakeMultiplayer; playerDeck: knight,1,2,;archer,1,2,;fireball,1,1,; "
+              "opponentDeck: spearman,0,1,;trap,0,1,;knight,0,1,;lightning,0,1,;horseman,4,1,.");
     EXPECT_EQ(scene.meta.cached, 1);
     EXPECT_EQ(scene.meta.resetLocations, (std::vector<std::string>{"meadow"}));
 

@@ -16,9 +16,8 @@ namespace Halvrek::Client::Battle {
 // One hand or deck slot of an army as its view shows it.
 struct ArmyViewSlot {
     int32_t ID = 0;
-    std::string Code;
+    std::string CardCode;
     int32_t CardGrade = 0;
-    int32_t Mana = 0;
     bool operator==(const ArmyViewSlot&) const = default;
 };
 

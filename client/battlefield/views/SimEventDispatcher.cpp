@@ -1,4 +1,4 @@
-#include "client/battle/scene/SimEventDispatcher.h"
+#include "client/battlefield/views/SimEventDispatcher.h"
 
 namespace Halvrek::Client::Battle {
 
