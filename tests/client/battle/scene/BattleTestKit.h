@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DefaultBattle.h"
+#include "client/battle/hand/HandController.h"
 #include "client/battle/scene/BattleClientReadyTracker.h"
 #include "client/battle/scene/BattleInstaller.h"
 #include "client/battle/scene/BattleManager.h"
@@ -193,6 +194,72 @@ struct TempPrefs {
     }
     std::filesystem::path path;
     std::unique_ptr<Prefs::PrefsStore> store;
+};
+
+// ---- the hand's views ----
+
+struct FakeCard final : IHandCard {
+    explicit FakeCard(std::string code) : code(std::move(code)) {}
+    void SetCopies(int32_t c) override { copies = c; }
+    void PlayCardAppearAnimation() override { ++appeared; }
+    void Destroy() override { destroyed = true; }
+    std::string code;
+    int32_t copies = 1;
+    int appeared = 0;
+    bool destroyed = false;
+};
+
+struct FakeFactory final : IHandCardFactory {
+    bool TryCreateBattleHandCardUI(const std::string& code, int32_t, int32_t, bool, std::shared_ptr<IHandCard>& card) override {
+        if (code == "broken") return false;
+        auto c = std::make_shared<FakeCard>(code);
+        made.push_back(c);
+        card = c;
+        return true;
+    }
+    std::vector<std::shared_ptr<FakeCard>> made;
+};
+
+struct FakeView final : IHandView {
+    void ClearNotUsedSlots(std::vector<HandSlotData>& slots) override { cleared += slots.size(); }
+    void UpdateVisibleSlots(const std::vector<HandSlotData>& slots) override { row = slots.size(); }
+    void UpdateNextSlots(const std::vector<HandSlotData>&, bool isShow) override { shownNext = isShow; }
+    void SetupHolder() override {}
+    void UpdateHolder() override {}
+    void UpdateCardPlaceholders(int32_t count) override { placeholders = count; }
+    void SetupHandShadow(bool, bool) override {}
+    void SelectSlot(int32_t index, bool status) override { selections.emplace_back(index, status); }
+    void BounceSlotWhenSelected(int32_t) override { ++bounces; }
+    [[nodiscard]] bool IsPointerOnCardsArea(Mathf::Vector3 p) const override { return p.y < cardsAreaTop; }
+    void SetDraggableCard(std::shared_ptr<IHandCard> card, bool hide) override {
+        draggable = std::move(card);
+        draggableHidden = hide;
+    }
+    void MoveDraggableCard(Mathf::Vector3) override {}
+    void ReleaseDraggableCard() override { draggable.reset(); }
+    [[nodiscard]] int32_t ManaInt() const override { return mana; }
+    size_t cleared = 0;
+    size_t row = 0;
+    bool shownNext = false;
+    int32_t placeholders = -1;
+    std::vector<std::pair<int32_t, bool>> selections;
+    int bounces = 0;
+    float cardsAreaTop = 100;
+    std::shared_ptr<IHandCard> draggable;
+    bool draggableHidden = false;
+    int32_t mana = 10;
+};
+
+struct NoPointers final : IPointerSource {
+    [[nodiscard]] Mathf::Vector3 GetScreenPosition(int32_t) const override { return position; }
+    Mathf::Vector3 position{500, 500, 0};
+};
+struct NoMarks final : ICardPlayMarks {
+    void ShowReserveTargetPoint(bool, bool, bool, Mathf::Vector3, bool) override {}
+    void ShowNotEnoughMana(Mathf::Vector3) override { ++notEnoughMana; }
+    void ShowLockedInTutorial() override { ++locked; }
+    int notEnoughMana = 0;
+    int locked = 0;
 };
 
 // Declares on a hub what the application scope and the battle scope declare of the battle's signals.

@@ -6,6 +6,8 @@
 #include "BattleTestKit.h"
 #include "client/battlefield/views/ArmyView.h"
 #include "client/battlefield/views/EntityViewUpdater.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/World.h"
 #include "sim/schema/components/Army.h"
 #include "client/battle/scene/BattleInfoStore.h"
@@ -55,6 +57,7 @@ struct BattleScene {
         callbacks = std::make_unique<BattleSimulationCallbacks>(BattleSimulationCallbacks::Services{
             loop, hub, *manager, game, *session, player, spells, hand, tutorials, dispatcher, *updater});
         tracker = std::make_unique<BattleClientReadyTracker>(loop, hub, *session);
+        handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, 1.5f});
         container.BindInstance<IBattleSession>(Borrow<IBattleSession>(*session));
         container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
         container.BindInstance<IArmyModel>(Borrow<IArmyModel>(*manager));
@@ -82,7 +85,23 @@ struct BattleScene {
             [this](const UpdateSimulationTimerSignal& s) { timers.push_back(s.Timer); }));
         subscriptions.push_back(hub.Subscribe<UpdateCountdownTimerSignal>([this](const UpdateCountdownTimerSignal&) { ++countdowns; }));
         subscriptions.push_back(hub.Subscribe<UpdateManaSignal>([this](const UpdateManaSignal& s) { mana.push_back(s.Count); }));
-        subscriptions.push_back(hub.Subscribe<UpdateArmySlotsSignal>([this](const UpdateArmySlotsSignal& s) { slots.push_back(s.Slots); }));
+        subscriptions.push_back(hub.Subscribe<UpdateArmySlotsSignal>([this](const UpdateArmySlotsSignal& s) {
+            slots.push_back(s.Slots);
+            handController->UpdateSlots(s.Slots);
+        }));
+        subscriptions.push_back(hub.Subscribe<OnApplyCardLocalPlayerSignal>(
+            [this](const OnApplyCardLocalPlayerSignal& s) { appliedCards.push_back(s.Code); }));
+        subscriptions.push_back(hub.Subscribe<CardAppliedSignal>([this] { ++cardsSent; }));
+        // The battlefield: a ground box under a camera looking straight down at the middle of the map.
+        Engine::GameObject& ground = world.CreateGameObject("Ground");
+        ground.layer = Engine::Physics::NameToLayer(BattleField::GroundLayer);
+        ground.transform().SetLocalPosition({0, -0.5f, 0});
+        ground.AddComponent<Engine::BoxCollider>().size = {200, 1, 200};
+        Engine::GameObject& camera = world.CreateGameObject("Main Camera");
+        camera.tag = "MainCamera";
+        camera.AddComponent<Engine::Camera>().fieldOfView = 60;
+        camera.transform().SetLocalPosition({0, 30, 0});
+        camera.transform().SetLocalEulerAngles({90, 0, 0});
         subscriptions.push_back(hub.Subscribe<UpdateNumberOfRemainingCards>(
             [this](const UpdateNumberOfRemainingCards& s) { cardsLeft.emplace_back(s.IdTeam, s.CardsLeft); }));
     }
@@ -127,6 +146,14 @@ struct BattleScene {
     std::unique_ptr<BattleSimulationCallbacks> callbacks;
     std::unique_ptr<BattleClientReadyTracker> tracker;
     std::unique_ptr<EntityViewUpdater> views;
+    BattleField field{world, BattleField::Bounds{-20, 20, -30, 30}};
+    FakeFactory cardFactory;
+    FakeView handView;
+    NoPointers pointers;
+    NoMarks marks;
+    std::unique_ptr<HandController> handController;
+    std::vector<std::string> appliedCards;
+    int cardsSent = 0;
     Tasks::FrameHook hook;
     std::vector<Signals::SignalSubscription> subscriptions;
     std::vector<std::string> log;
@@ -229,6 +256,50 @@ TEST(BattleSceneTest, ARealBattleRunsFromTheSceneLoadToTheShutdownAfterItsEnd) {
     // The same battle again gives the same frame.
     BattleScene again;
     EXPECT_EQ(PlayConcededBattle(again, 3), first);
+}
+
+// Drags the first card of the hand onto the middle of the battlefield once the battle has run a few
+// seconds; gives the verified checksum once the simulation has applied it.
+uint64_t PlayFirstCard(BattleScene& scene, std::string& playedCode) {
+    scene.hub.Fire(BattleSceneLoadedSignal{});
+    EXPECT_TRUE(scene.session->Start());
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Running; }));
+    scene.handController->Initialize(scene.handView, {4, false, true});
+    EXPECT_TRUE(scene.RunUntil([&] { return !scene.timers.empty() && scene.timers.back() >= 4; }));
+    EXPECT_FALSE(scene.handController->VisibleSlots().empty());
+    if (scene.handController->VisibleSlots().empty()) return 0;
+    const HandSlotData& first = scene.handController->VisibleSlots()[0];
+    playedCode = first.CardCode;
+    const int32_t id = first.Indices.back();
+    scene.pointers.position = {500, 540, 0};  // the screen's middle: the map's centre
+    scene.handController->SelectSlot(id, 0, {first.CardCode, 0, first.CardCode == "fireball", 0}, first.CardGrade);
+    scene.handController->DragSlot(id);
+    scene.handController->DragSlot(id);
+    scene.handController->UnselectSlot(id);
+    EXPECT_TRUE(scene.RunUntil([&] { return !scene.appliedCards.empty(); }, 30));
+    return scene.Session()->VerifiedFrame().CalculateChecksum();
+}
+
+TEST(BattleSceneTest, ACardDraggedOntoTheFieldIsPlayedThroughTheSimulation) {
+    BattleScene scene;
+    scene.world.screen.SetResolution(1000, 1080, true);
+    std::string code;
+    const uint64_t checksum = PlayFirstCard(scene, code);
+    EXPECT_EQ(scene.cardsSent, 1);
+    EXPECT_EQ(scene.appliedCards, (std::vector<std::string>{code}));
+    const Mathf::Vector3 aimed = scene.handController->LastTargetPosition();
+    EXPECT_NEAR(aimed.x, 0, 1e-3f);
+    EXPECT_NEAR(aimed.y, 0, 1e-3f);
+    EXPECT_NEAR(aimed.z, 0, 1e-3f);
+    int32_t selected = 0;
+    EXPECT_FALSE(scene.handController->TryGetCurrentSlotID(selected));
+    EXPECT_EQ(scene.handView.draggable, nullptr);
+
+    BattleScene again;
+    again.world.screen.SetResolution(1000, 1080, true);
+    std::string againCode;
+    EXPECT_EQ(PlayFirstCard(again, againCode), checksum);
+    EXPECT_EQ(againCode, code);
 }
 
 TEST(BattleSceneTest, TheRecordSavedAtTheStartIsInProgressWithTheOpponentAsWinner) {
