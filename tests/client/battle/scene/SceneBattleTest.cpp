@@ -6,6 +6,8 @@
 #include "BattleTestKit.h"
 #include "client/battlefield/views/ArmyView.h"
 #include "client/battlefield/views/EntityViewUpdater.h"
+#include "client/battlefield/views/TroopView.h"
+#include "sim/schema/components/Troop.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/World.h"
@@ -37,11 +39,13 @@ std::shared_ptr<T> Borrow(T& object) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
 }
 
-// Every army entity is shown by the army view template.
+// Every army entity is shown by the army view template, every troop by the troop view template.
 struct ArmyTemplates final : IEntityViewTemplates {
     explicit ArmyTemplates(UI::TemplateStore& store) : store(store) {}
     [[nodiscard]] const Engine::GameObject* TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) override {
-        return frame.Has<Systems::Army>(entity) ? store.Get("Views/Army") : nullptr;
+        if (frame.Has<Systems::Army>(entity)) return store.Get("Views/Army");
+        if (frame.Has<Systems::Troop>(entity)) return store.Get("Views/Troop");
+        return nullptr;
     }
     UI::TemplateStore& store;
 };
@@ -61,8 +65,10 @@ struct BattleScene {
         container.BindInstance<IBattleSession>(Borrow<IBattleSession>(*session));
         container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
         container.BindInstance<IArmyModel>(Borrow<IArmyModel>(*manager));
+        container.BindInstance<Troops::ITroopRegistry>(Borrow<Troops::ITroopRegistry>(*manager));
         EXPECT_TRUE(container.Start().empty());
         templateStore.Add("Views/Army", UI::TemplateSource::Downloadable, [](Engine::GameObject& root) { root.AddComponent<ArmyView>(); });
+        templateStore.Add("Views/Troop", UI::TemplateSource::Downloadable, [](Engine::GameObject& root) { root.AddComponent<TroopView>(); });
         views = std::make_unique<EntityViewUpdater>(world, *session, armyTemplates);
         views->SetCreateHook([this](const Engine::GameObject& t) -> Engine::GameObject& { return factory.InstantiateTemplate(t); });
         callbacks->Initialize();
@@ -92,6 +98,7 @@ struct BattleScene {
         subscriptions.push_back(hub.Subscribe<OnApplyCardLocalPlayerSignal>(
             [this](const OnApplyCardLocalPlayerSignal& s) { appliedCards.push_back(s.Code); }));
         subscriptions.push_back(hub.Subscribe<CardAppliedSignal>([this] { ++cardsSent; }));
+        subscriptions.push_back(hub.Subscribe<OnUnitDefeatSignal>([this](const OnUnitDefeatSignal&) { ++unitsDefeated; }));
         // The battlefield: a ground box under a camera looking straight down at the middle of the map.
         Engine::GameObject& ground = world.CreateGameObject("Ground");
         ground.layer = Engine::Physics::NameToLayer(BattleField::GroundLayer);
@@ -154,6 +161,7 @@ struct BattleScene {
     std::unique_ptr<HandController> handController;
     std::vector<std::string> appliedCards;
     int cardsSent = 0;
+    int unitsDefeated = 0;
     Tasks::FrameHook hook;
     std::vector<Signals::SignalSubscription> subscriptions;
     std::vector<std::string> log;
@@ -165,6 +173,43 @@ struct BattleScene {
     std::vector<std::pair<int32_t, int32_t>> cardsLeft;
 };
 
+// Runs the battle until the battle timer reaches `untilSecond` (or the battle stops running) and checks
+// every second that each live troop has a view, that a view registers its troop on its first update
+// (the frame after the entity appeared), that only live troops stay registered and that the registry
+// finds each troop at its place. Gives the largest number of troops seen.
+size_t RunCheckingTheRegistry(BattleScene& scene, int32_t untilSecond) {
+    int32_t checkedSecond = -1;
+    size_t mostTroops = 0;
+    for (int guard = 0; guard < 15 * 60 * 5 && (scene.timers.empty() || scene.timers.back() < untilSecond) &&
+                        scene.manager->BattleState == Systems::BattleState::Running;
+         ++guard) {
+        scene.Frame();
+        if (scene.timers.empty() || scene.timers.back() == checkedSecond || scene.Session() == nullptr) continue;
+        checkedSecond = scene.timers.back();
+        const SimKit::Frame& frame = scene.Session()->VerifiedFrame();
+        size_t troops = 0;
+        size_t pending = 0;
+        for (int32_t i = 0; i < frame.EntitySlotCount(); ++i) {
+            const SimKit::EntityHandle e = frame.HandleAt(i);
+            if (e.IsNone() || !frame.Exists(e) || !frame.Has<Systems::Troop>(e)) continue;
+            ++troops;
+            Engine::GameObject* view = scene.views->ViewOf(e);
+            EXPECT_NE(view, nullptr);
+            if (view == nullptr || !view->GetComponent<TroopView>()->IsInitialized()) ++pending;
+        }
+        mostTroops = std::max(mostTroops, troops);
+        EXPECT_EQ(scene.manager->Troops.size() + pending, troops) << "second " << checkedSecond;
+        for (const auto& troop : scene.manager->Troops) {
+            EXPECT_TRUE(frame.Exists(troop->view->Entity()));
+            // A hidden opponent troop is not found by the search.
+            const bool findable = troop->isLocalTeam ? !troop->IsBerserk() || troop->IsVisible() : troop->IsVisible();
+            bool isAlly = false;
+            EXPECT_EQ(scene.manager->GetTroopAtPoint(troop->view->Position(), 0.01f, false, isAlly) != nullptr, findable);
+        }
+    }
+    return mostTroops;
+}
+
 // One battle from the scene load to the shutdown; the player concedes once the battle has run
 // `concedeAfterSeconds` whole seconds. Gives the verified checksum at the end.
 uint64_t PlayConcededBattle(BattleScene& scene, int32_t concedeAfterSeconds) {
@@ -172,7 +217,7 @@ uint64_t PlayConcededBattle(BattleScene& scene, int32_t concedeAfterSeconds) {
     EXPECT_TRUE(scene.session->Start());
     EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Running; }));
     scene.hub.Fire(NeedUpdateArmySlotsSignal{});  // the hand controller's request on its initialisation
-    EXPECT_TRUE(scene.RunUntil([&] { return !scene.timers.empty() && scene.timers.back() >= concedeAfterSeconds; }));
+    RunCheckingTheRegistry(scene, concedeAfterSeconds);
     scene.Session()->SendCommand(std::make_unique<Commands::ConcedeCommand>());
     EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Ended; }, 60));
     const uint64_t checksum = scene.Session()->VerifiedFrame().CalculateChecksum();
@@ -181,7 +226,7 @@ uint64_t PlayConcededBattle(BattleScene& scene, int32_t concedeAfterSeconds) {
 
 TEST(BattleSceneTest, ARealBattleRunsFromTheSceneLoadToTheShutdownAfterItsEnd) {
     BattleScene scene;
-    const uint64_t first = PlayConcededBattle(scene, 3);
+    const uint64_t first = PlayConcededBattle(scene, 30);
 
     // The four ready conditions came, then the simulation counted down and started the battle.
     EXPECT_EQ(scene.tracker->SentCount(), 1);
@@ -255,7 +300,7 @@ TEST(BattleSceneTest, ARealBattleRunsFromTheSceneLoadToTheShutdownAfterItsEnd) {
 
     // The same battle again gives the same frame.
     BattleScene again;
-    EXPECT_EQ(PlayConcededBattle(again, 3), first);
+    EXPECT_EQ(PlayConcededBattle(again, 30), first);
 }
 
 // Drags the first card of the hand onto the middle of the battlefield once the battle has run a few
@@ -277,7 +322,10 @@ uint64_t PlayFirstCard(BattleScene& scene, std::string& playedCode) {
     scene.handController->DragSlot(id);
     scene.handController->UnselectSlot(id);
     EXPECT_TRUE(scene.RunUntil([&] { return !scene.appliedCards.empty(); }, 30));
-    return scene.Session()->VerifiedFrame().CalculateChecksum();
+    // The player's squad meets the computer's: troops die and leave the registry on the way.
+    EXPECT_GT(RunCheckingTheRegistry(scene, 60), 0u);
+    EXPECT_GT(scene.unitsDefeated, 0);
+    return scene.Session() != nullptr ? scene.Session()->VerifiedFrame().CalculateChecksum() : 0;
 }
 
 TEST(BattleSceneTest, ACardDraggedOntoTheFieldIsPlayedThroughTheSimulation) {
