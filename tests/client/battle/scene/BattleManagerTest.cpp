@@ -9,24 +9,6 @@ namespace {
 
 using Troops::TroopType;
 
-struct FakeTroopView final : Troops::ITroopView {
-    FakeTroopView(TroopType type, Mathf::Vector3 position, bool visible = true, bool berserk = false)
-        : type(type), position(position), visible(visible), berserk(berserk) {}
-    [[nodiscard]] TroopType GetTroopType() const override { return type; }
-    [[nodiscard]] Mathf::Vector3 Position() const override { return position; }
-    [[nodiscard]] bool IsVisible() const override { return visible; }
-    [[nodiscard]] bool IsBerserk() const override { return berserk; }
-    [[nodiscard]] bool Exists() const override { return exists; }
-    [[nodiscard]] SimKit::EntityHandle Entity() const override { return entity; }
-    [[nodiscard]] bool HasEntityBinding() const override { return !entity.IsNone(); }
-    TroopType type;
-    Mathf::Vector3 position;
-    bool visible;
-    bool berserk;
-    bool exists = true;
-    SimKit::EntityHandle entity;
-};
-
 struct ManagerFixture {
     ManagerFixture() { DeclareBattleSignals(hub); }
     Tasks::FrameLoop loop;

@@ -196,6 +196,26 @@ struct TempPrefs {
     std::unique_ptr<Prefs::PrefsStore> store;
 };
 
+// ---- troops ----
+
+struct FakeTroopView final : Troops::ITroopView {
+    FakeTroopView(Troops::TroopType type, Mathf::Vector3 position, bool visible = true, bool berserk = false)
+        : type(type), position(position), visible(visible), berserk(berserk) {}
+    [[nodiscard]] Troops::TroopType GetTroopType() const override { return type; }
+    [[nodiscard]] Mathf::Vector3 Position() const override { return position; }
+    [[nodiscard]] bool IsVisible() const override { return visible; }
+    [[nodiscard]] bool IsBerserk() const override { return berserk; }
+    [[nodiscard]] bool Exists() const override { return exists; }
+    [[nodiscard]] SimKit::EntityHandle Entity() const override { return entity; }
+    [[nodiscard]] bool HasEntityBinding() const override { return !entity.IsNone(); }
+    Troops::TroopType type;
+    Mathf::Vector3 position;
+    bool visible;
+    bool berserk;
+    bool exists = true;
+    SimKit::EntityHandle entity;
+};
+
 // ---- the hand's views ----
 
 struct FakeCard final : IHandCard {
