@@ -5,6 +5,7 @@
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/battle/scene/BattleSimulationCallbacks.h"
 #include "client/battle/scene/BattleUILinks.h"
+#include "client/battlefield/views/EntityViewUpdater.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace Halvrek::Client::Battle {
@@ -43,6 +44,10 @@ void BattleInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<SimEventDispatcher>().AsSingle();
     container.BindInterfacesAndSelfTo<BattleSimulationUpdater, DI::ITickable>().AsSingle().FromMethod([](DiContainer& c) {
         return std::make_shared<BattleSimulationUpdater>(c.Loop(), *c.Resolve<IBattleSession>(), *c.Resolve<SimEventDispatcher>());
+    });
+    container.BindInterfacesAndSelfTo<EntityViewUpdater, DI::ITickable>().AsSingle().FromMethod([](DiContainer& c) {
+        return std::make_shared<EntityViewUpdater>(*c.Resolve<Engine::World>(), *c.Resolve<IBattleSession>(),
+                                                   *c.Resolve<IEntityViewTemplates>());
     });
     container.BindInterfacesAndSelfTo<BattleUILinks, DI::IInitializable, DI::IDisposable>().AsSingle().FromMethod(
         [](DiContainer& c) { return std::make_shared<BattleUILinks>(*c.Hub()); });
