@@ -65,6 +65,11 @@ protected:
     return std::any_cast<FinishBattleSignal>(&event);
 }
 
+// The battle's mode against a quest's: the battle and the settings name the same modes by the same numbers.
+[[nodiscard]] inline bool SameBattleMode(Systems::BattleMode played, BattleMode wanted) {
+    return static_cast<int32_t>(played) == static_cast<int32_t>(wanted);
+}
+
 #define HALVREK_QUEST_DATA(Name)                                                                    \
     class Name##QuestData final : public QuestData<QS::Name##QuestSettings, Q::Name##QuestState> {}
 
@@ -126,7 +131,7 @@ public:
     explicit PlayInBattleModeQuestProcessor(const QuestProcessorServices& services);
     static bool Accepts(const Settings& settings, const State*, const std::any& event, const QuestEventContext&) {
         const FinishBattleSignal* finish = FinishOf(event);
-        return finish && finish->BattleMode == settings.BattleMode;
+        return finish && SameBattleMode(finish->BattleMode, settings.BattleMode);
     }
     bool TryGetQuestBattleMode(const std::string& questCode, BattleMode& battleMode) const override;
 };
@@ -156,7 +161,7 @@ public:
     explicit WinInBattleModeQuestProcessor(const QuestProcessorServices& services);
     static bool Accepts(const Settings& settings, const State*, const std::any& event, const QuestEventContext&) {
         const FinishBattleSignal* finish = FinishOf(event);
-        return finish && finish->LocalPlayerWin && finish->BattleMode == settings.BattleMode;
+        return finish && finish->LocalPlayerWin && SameBattleMode(finish->BattleMode, settings.BattleMode);
     }
     bool TryGetQuestBattleMode(const std::string& questCode, BattleMode& battleMode) const override;
 };

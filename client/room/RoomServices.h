@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/shell/util/GameType.h"
 #include "platform/simkit/SimAssetId.h"
 #include "platform/tasks/Task.h"
 #include "sim/schema/components/BattleMode.h"
@@ -53,7 +54,6 @@ enum class PlayerProperty : int32_t {
 [[nodiscard]] const char* ToName(RoomProperty property);
 [[nodiscard]] const char* ToName(PlayerProperty property);
 
-enum class GameType : int32_t { None = 0, Multiplayer = 1, Training = 2, Tutorial = 3, FakeMultiplayer = 4, Friendly = 5 };
 [[nodiscard]] const char* ToName(GameType type);
 [[nodiscard]] constexpr bool IsPvPGameType(GameType t) { return t == GameType::Multiplayer || t == GameType::Friendly; }
 [[nodiscard]] constexpr bool IsBattleWithBot(GameType t) { return !IsPvPGameType(t); }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "client/services/MetaModelHolder.h"
+#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/util/GameType.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "meta/rules/settings/progression/BattleReward.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
@@ -23,12 +25,8 @@ using BattleReward = SharedLogic::GameSettingsModels::BattleReward;
 using RewardBattleMode = SharedLogic::PlayerData::CardsData::BattleMode;
 
 enum class LocalPlayerBattleResult : int32_t { Win = 0, Lose = 1, Draw = 2 };
-enum class GameType : int32_t { None = 0, Multiplayer = 1, Training = 2, Tutorial = 3, FakeMultiplayer = 4, Friendly = 5 };
 enum class BattleStatus : int32_t { InProgress = 0, Completed = 1 };
 
-struct BattleRewardReleaseSignal {
-    BattleReward Reward;
-};
 
 // What the rewards need of the war pass and the trophy road (they fire the bound meta signals).
 class IBattleRewardSystems {

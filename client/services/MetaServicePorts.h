@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "client/services/MetaModelHolder.h"
+#include "client/shell/util/GameType.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"
@@ -45,7 +46,7 @@ public:
 };
 
 // The kind of the current battle, as the game director tells it.
-enum class GameType : int32_t { None = 0, Multiplayer = 1, Training = 2, Tutorial = 3, FakeMultiplayer = 4, Friendly = 5 };
+using GameType = Client::GameType;
 
 // The local player's outcome of a battle.
 enum class LocalPlayerBattleResult : int32_t { Win = 0, Lose = 1, Draw = 2 };

@@ -38,6 +38,16 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return transform().rotation() * local + transform().position();
 }
 
+Camera::Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    if (orthographic) {
+        const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+        return {origin, transform().forward()};
+    }
+    const Vector3 origin = transform().position();
+    const Vector3 through = ScreenToWorldPoint({screen.x, screen.y, 1.0f});
+    return {origin, (through - origin).Normalized()};
+}
+
 float Camera::VerticalFovFor(float horizontalDegrees, float aspectRatio) {
     return 2.0f * std::atan(std::tan(horizontalDegrees * 0.5f * Deg2Rad) / aspectRatio) * Mathf::Rad2Deg;
 }

@@ -21,6 +21,15 @@ public:
     [[nodiscard]] float aspect() const;
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // The ray from the camera through a screen point (pixels from the bottom-left; z is ignored):
+    // from the camera's position for a perspective camera, from the near plane along forward for an
+    // orthographic one. The direction has unit length.
+    struct Ray {
+        Vector3 origin;
+        Vector3 direction;
+        [[nodiscard]] Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+    };
+    [[nodiscard]] Ray ScreenPointToRay(Vector3 screen) const;
     // The vertical angle in degrees that shows a horizontal angle at an aspect: 2 atan(tan(h/2) / a).
     [[nodiscard]] static float VerticalFovFor(float horizontalDegrees, float aspect);
 };

@@ -133,6 +133,7 @@ public:
     [[nodiscard]] const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     std::string tag = "Untagged";
+    int32_t layer = 0;  // the physics layer (Physics::NameToLayer)
     [[nodiscard]] World& world() const { return *world_; }
     [[nodiscard]] Transform& transform() const { return *transform_; }
     [[nodiscard]] Scene* scene() const { return scene_; }

@@ -55,6 +55,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
             const bool rect = dynamic_cast<const RectTransform*>(&from.transform()) != nullptr;
             GameObject& to = world.Create(std::move(name), rect);
             to.tag = from.tag;
+            to.layer = from.layer;
             to.activeSelf_ = from.activeSelf_;
             Transform& t = to.transform();
             t.localPosition_ = from.transform().localPosition_;

@@ -13,6 +13,7 @@
 #include "meta/model/shop/CurrencyType.h"
 #include "meta/model/shop/PaymentData.h"
 #include "meta/model/shop/PurchasableProduct.h"
+#include "meta/rules/settings/progression/BattleReward.h"
 #include "platform/mathf/Vector.h"
 #include "wire/messages/account/UserData.h"
 
@@ -32,7 +33,9 @@ struct CurrentBattleVariantChangedSignal {
     bool InBackgroundChanged = false;
 };
 struct BattleVariantUnlockedSignal {};
-struct BattleRewardReleaseSignal {};
+struct BattleRewardReleaseSignal {
+    SharedLogic::GameSettingsModels::BattleReward Reward;
+};
 struct ChangeConnectionStateSignal {};
 struct WipePlayerPrefsRequired {};
 struct WipeQuestsSignal {};
@@ -67,7 +70,11 @@ struct OnTokensAddedSignal {
     int32_t Amount = 0;
 };
 struct OpenInformerPanelSignal {};
-struct PlayerEmojiSignal {};
+struct PlayerEmojiSignal {
+    std::string Code;
+    int32_t PlayerIndexInvoker = 0;
+    int32_t LocalPlayerIndex = 0;
+};
 struct StartCardUpgradeSignal {};
 struct HighlightPlayButton {};
 struct OnVirtualCurrencyPaymentSignal {

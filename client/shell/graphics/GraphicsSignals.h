@@ -1,8 +1,8 @@
 #pragma once
 // The signals the graphics quality service listens to and fires.
-#include <cstdint>
-
-#include "meta/rules/settings/battle/BattleMode.h"
+#include "client/shell/util/GameType.h"
+#include "sim/schema/components/BattleMode.h"
+#include "sim/schema/components/BattleResultInfo.h"
 
 namespace Halvrek::Client {
 
@@ -13,22 +13,14 @@ struct LowPerformanceDetectedSignal {
 // Fired after an automatic lowering, and after the player set a level.
 struct AutoLevelGraphicsQualitySetSignal {};
 struct ManuallyLevelGraphicsQualitySetSignal {};
-// The battle manager's start and end of a battle (the fields are the battle client's; the quests read
-// the outcome).
+// The battle manager's start and end of a battle (the fields are the battle client's; none read here).
 struct StartBattleSignal {};
-enum class BattleFinishType : int32_t {
-    Error = 0, Time = 1, Extermination = 2, Flags = 3, Points = 4, Commander = 5, Portal = 6, Concede = 7
-};
-struct BattleResultInfo {
-    BattleFinishType FinishType = BattleFinishType::Error;
-    int32_t IdWinner = -1;
-    bool BattleNotStartedCorrectly = false;
-};
+using BattleFinishType = Systems::BattleFinishType;
 struct FinishBattleSignal {
     bool LocalPlayerWin = false;
-    ::Halvrek::Client::BattleResultInfo BattleResultInfo;
-    SharedLogic::PlayerData::CardsData::BattleMode BattleMode = SharedLogic::PlayerData::CardsData::BattleMode::FlagCapture;
-    int32_t GameType = 0;  // the game director's GameType value
+    Systems::BattleResultInfo BattleResultInfo;
+    Systems::BattleMode BattleMode = Systems::BattleMode::FlagCapture;
+    Client::GameType GameType = Client::GameType::None;
 };
 
 } // namespace Halvrek::Client

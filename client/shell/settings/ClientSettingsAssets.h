@@ -93,11 +93,40 @@ struct LobbyTutorialSettingsSO : SO {
     LobbyTutorialStartType _startType = LobbyTutorialStartType::Fast;
     std::vector<Step> _steps;
 };
+// Where a portal's or a tower's banner sits on one side of a battle location.
+struct BannerPosition {
+    Mathf::Vector3 _offset;
+    Mathf::Vector3 _position;
+    Mathf::Vector3 _rotation;
+};
+struct BattleObjetPositions {
+    BannerPosition _portalBannerPosition;
+    BannerPosition _towerBannerPosition;
+};
+// One battle location's view: its code (the battle scene's name), the colour of its name, the height
+// of the playing surface, the map border's template key, its icon and the banner placements by side
+// (0 the local player's, 1 the opponent's).
+struct BattleLocationView {
+    std::string _code;
+    Mathf::Color _mapNameColor{1, 1, 1, 1};
+    float _averageZHeight = 0;
+    std::string _mapBorderKey;
+    std::string _locationIcon;
+    std::vector<BattleObjetPositions> _battleObjetPositions;
+};
 struct BattleLocationsSO : SO {
-    struct View {
-        std::string _code;
-    };
+    using View = BattleLocationView;
     std::vector<View> _views;
+    // The first view whose code equals the code exactly; none when there is none.
+    [[nodiscard]] const BattleLocationView* GetLocationView(std::string_view code) const {
+        for (const View& v : _views)
+            if (v._code == code) return &v;
+        return nullptr;
+    }
+    bool TryGetLocationView(std::string_view code, const BattleLocationView*& view) const {
+        view = GetLocationView(code);
+        return view != nullptr;
+    }
 };
 // Connection settings of the room service.
 struct RoomServiceSettings : SO {
@@ -116,7 +145,19 @@ struct SettingsLoadSO : SO {
 };
 // Held for their screens; nothing here reads their members.
 struct BattleMarksSettings : SO {};
-struct BattleSceneUISO : SO {};
+// The templates of the battlefield's scene marks (downloadable-asset keys).
+struct BattleSceneUISO : SO {
+    struct Tutorial {
+        std::string _targetPointHighlightKey;
+        std::string _flagHighlightKey;
+        std::string _squadViewRadiusPrefixKey;  // the card code is appended
+        std::string _buildingHighlightKey;
+    };
+    std::string OrderTrajectoryKey;
+    std::string TapEffectKey;
+    std::string ReserveTargetPointKey;
+    Tutorial _tutorial;
+};
 struct LobbySoftTipsSettingsSO : SO {};
 struct LobbyRewardSO : SO {};
 struct AmbientSettingsSO : SO {};

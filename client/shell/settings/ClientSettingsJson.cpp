@@ -112,8 +112,13 @@ void Read(const Json& j, std::string_view at, UnitEffectsData& s);
 void Read(const Json& j, std::string_view at, UnitEffectsDataSO& s);
 void Read(const Json& j, std::string_view at, DebugColorsSO& s);
 void Read(const Json& j, std::string_view at, PlayerNamesSO& s);
+void Read(const Json& j, std::string_view at, Mathf::Vector3& out);
+void Read(const Json& j, std::string_view at, BannerPosition& s);
+void Read(const Json& j, std::string_view at, BattleObjetPositions& s);
 void Read(const Json& j, std::string_view at, BattleLocationsSO::View& s);
 void Read(const Json& j, std::string_view at, BattleLocationsSO& s);
+void Read(const Json& j, std::string_view at, BattleSceneUISO::Tutorial& s);
+void Read(const Json& j, std::string_view at, BattleSceneUISO& s);
 void Read(const Json& j, std::string_view at, RoomServiceSettings& s);
 void Read(const Json& j, std::string_view at, OstrelSettings& s);
 void Read(const Json& j, std::string_view at, AmplitudeSettings& s);
@@ -241,7 +246,30 @@ void Read(const Json& j, std::string_view at, DebugColorsSO& s) {
 void Read(const Json& j, std::string_view at, PlayerNamesSO& s) {
     Members(j, at)("_maleNames", s._maleNames)("_familiaNames", s._familiaNames)("_realNames", s._realNames);
 }
-void Read(const Json& j, std::string_view at, BattleLocationsSO::View& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, Mathf::Vector3& out) {
+    if (!j.is_array() || j.size() != 3) Fail(at, "[x, y, z]");
+    float c[3];
+    for (size_t i = 0; i < 3; ++i) Read(j[i], at, c[i]);
+    out = {c[0], c[1], c[2]};
+}
+void Read(const Json& j, std::string_view at, BannerPosition& s) {
+    Members(j, at)("_offset", s._offset)("_position", s._position)("_rotation", s._rotation);
+}
+void Read(const Json& j, std::string_view at, BattleObjetPositions& s) {
+    Members(j, at)("_portalBannerPosition", s._portalBannerPosition)("_towerBannerPosition", s._towerBannerPosition);
+}
+void Read(const Json& j, std::string_view at, BattleLocationsSO::View& s) {
+    Members(j, at)("_code", s._code)("_mapNameColor", s._mapNameColor)("_averageZHeight", s._averageZHeight)(
+        "_mapBorderKey", s._mapBorderKey)("_locationIcon", s._locationIcon)("_battleObjetPositions", s._battleObjetPositions);
+}
+void Read(const Json& j, std::string_view at, BattleSceneUISO::Tutorial& s) {
+    Members(j, at)("_targetPointHighlightKey", s._targetPointHighlightKey)("_flagHighlightKey", s._flagHighlightKey)(
+        "_squadViewRadiusPrefixKey", s._squadViewRadiusPrefixKey)("_buildingHighlightKey", s._buildingHighlightKey);
+}
+void Read(const Json& j, std::string_view at, BattleSceneUISO& s) {
+    Members(j, at)("OrderTrajectoryKey", s.OrderTrajectoryKey)("TapEffectKey", s.TapEffectKey)(
+        "ReserveTargetPointKey", s.ReserveTargetPointKey)("_tutorial", s._tutorial);
+}
 void Read(const Json& j, std::string_view at, BattleLocationsSO& s) { Members(j, at)("_views", s._views); }
 void Read(const Json& j, std::string_view at, RoomServiceSettings& s) { Members(j, at)("host", s.host)("port", s.port); }
 void Read(const Json& j, std::string_view at, OstrelSettings& s) { Members(j, at)("appId", s.appId); }

@@ -29,7 +29,7 @@ protected:
         Client::FinishBattleSignal finish;
         finish.LocalPlayerWin = won;
         finish.BattleResultInfo.FinishType = type;
-        finish.BattleMode = mode;
+        finish.BattleMode = static_cast<Systems::BattleMode>(mode);
         world.Fire(finish);
         world.Frame();
         auto codes = world.AdvancedCodes();

@@ -1,0 +1,113 @@
+#pragma once
+// The local player's hand: maps the army's view slots onto a row of visible display slots and a queue
+// of next slots (keeping each surviving card's view and place, letting the card that comes up from the
+// queue take the freed place, grouping copies when the battle settings ask for it), and plays a
+// pressed card by dragging it onto the battlefield, which sends ApplyCardCommand for its army slot.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "client/battle/hand/HandPorts.h"
+#include "client/battle/scene/BattleField.h"
+#include "client/battle/scene/BattleManager.h"
+#include "client/battle/scene/BattleServices.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/signals/SignalHub.h"
+
+namespace Halvrek::Client::Battle {
+
+// The hand settings of the running battle.
+struct HandSettings {
+    int32_t NumberDisplayedSlots = 0;
+    bool GroupCards = false;
+    bool ShowNextSlot = false;
+};
+
+class HandController final : public DI::ITickable, public IHandTutorialLock {
+public:
+    // A drop nearer than this to the tutorial's point plays the card there.
+    static constexpr float TutorialDropDistance = 8.0f;
+
+    struct TargetCard {
+        std::vector<int32_t> slotIndices;
+        Mathf::Vector3 targetPosition;
+    };
+
+    struct Services {
+        Signals::SignalHub& hub;
+        IBattleSession& session;
+        BattleManager& battleManager;
+        BattleField& battleField;
+        IHandCardFactory& cards;
+        IPointerSource& pointers;
+        ICardPlayMarks& marks;
+        float radiusFindOpponentSquad = 0;
+    };
+    explicit HandController(Services services) : services_(services) {}
+
+    // ---- slots ----
+    // Stores the view and asks the army view for the hand; settings: the running battle's hand settings.
+    void Initialize(IHandView& view, HandSettings settings);
+    void UpdateSlots(const std::vector<ArmyViewSlot>& slots);
+    void UpdateDisplayOrderVisibleSlots(std::vector<HandSlotData>& visibleSlots) const;
+    static void UpdateDisplayOrderNextSlots(std::vector<HandSlotData>& nextSlots);
+    void SetupHandShadow(bool hasEmoji, bool isEndlessDeck);
+    void PlayCardAnimation(int32_t index);
+    [[nodiscard]] const std::vector<HandSlotData>& VisibleSlots() const { return visibleSlots; }
+    [[nodiscard]] const std::vector<HandSlotData>& NextSlots() const { return nextSlots; }
+
+    // ---- playing ----
+    void SelectSlot(int32_t slotID, int32_t pointerId, const HandCardPrototype& cardPrototype, int32_t idGrade);
+    void DragSlot(int32_t slotID);
+    void UnselectSlot(int32_t slotID);
+    void Tick() override;
+    bool TryApplyCard();
+    bool CanApplyCardToPoint(Mathf::Vector3 position, Mathf::Vector3& targetPosition);
+    [[nodiscard]] Mathf::Vector3 GetScreenPositionCurrentPointer() const;
+    bool TryGetCurrentSlotID(int32_t& slotID) const {
+        slotID = currentSlotID;
+        return currentSlotID >= 0;
+    }
+
+    // ---- tutorial ----
+    void SetTutorialLock(bool isTutorial) override { StartTutorial(isTutorial); }
+    void StartTutorial(bool status) { isTutorial = status; }
+    void SetTutorialTargetCard(int32_t slotID, Mathf::Vector3 targetPosition);
+    void ClearTutorialTargetCard() { tutorialTargetCard.reset(); }
+    [[nodiscard]] bool IsLocked(int32_t slotID) const;
+    [[nodiscard]] bool IsTutorial() const { return isTutorial; }
+
+    [[nodiscard]] Mathf::Vector3 LastTargetPosition() const { return lastTargetPosition; }
+    [[nodiscard]] const std::shared_ptr<Troops::TroopData>& TargetTroop() const { return targetTroop; }
+
+private:
+    HandSlotData* SelectedVisibleSlot();
+    void ShowPointer(bool isDragApply);
+    void MovePointer();
+    void MoveReserveTargetPoint();
+    void FinishSlotAction(bool tryApply, bool unselect);
+
+    Services services_;
+    IHandView* view_ = nullptr;
+    HandSettings settings_;
+    std::vector<HandSlotData> visibleSlots;
+    std::vector<HandSlotData> nextSlots;
+
+    bool isSelectionActive = false;
+    bool isReselection = false;
+    int32_t currentSlotID = -1;
+    int32_t currentPointerId = 0;
+    std::optional<HandCardPrototype> currentCardPrototype;
+    int32_t currentCardIdGrade = -1;
+    bool isDrag = false;
+    bool pointerEnabled = false;
+    bool isSpell = false;
+    Mathf::Vector3 lastTargetPosition;
+    std::shared_ptr<Troops::TroopData> targetTroop;
+    bool pointerOnCardsArea = false;
+    bool isTutorial = false;
+    std::optional<TargetCard> tutorialTargetCard;
+};
+
+}  // namespace Halvrek::Client::Battle

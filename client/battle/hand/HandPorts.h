@@ -1,0 +1,95 @@
+#pragma once
+// What the hand controller uses of the hand's views: the hand card views (made by the battle card
+// factory), the hand strip's view, the pointer of the touching finger, the scene's aiming marks and
+// the battle marks. The views themselves belong to the battle screen's UI.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/mathf/Vector.h"
+
+namespace Halvrek::Client::Battle {
+
+// One hand card view.
+class IHandCard {
+public:
+    virtual ~IHandCard() = default;
+    virtual void SetCopies(int32_t copies) = 0;
+    virtual void PlayCardAppearAnimation() = 0;
+    virtual void Destroy() = 0;
+};
+
+// Makes hand card views (the battle card factory); false when it cannot.
+class IHandCardFactory {
+public:
+    virtual ~IHandCardFactory() = default;
+    virtual bool TryCreateBattleHandCardUI(const std::string& cardCode, int32_t cardsAmount, int32_t idGrade, bool underNextRoot,
+                                           std::shared_ptr<IHandCard>& card) = 0;
+};
+
+struct HandSlotData {
+    std::vector<int32_t> Indices;  // the army slot ids this display slot shows
+    std::string CardCode;
+    int32_t CardGrade = 0;
+    std::shared_ptr<IHandCard> CardUI;
+    bool IsVisible = false;
+    int32_t DisplayOrder = 0;
+    bool SetPositionHard = false;
+    void SetVisible(int32_t displayOrder) {
+        DisplayOrder = displayOrder;
+        IsVisible = true;
+    }
+    void SetNotVisible(int32_t displayOrder) {
+        DisplayOrder = displayOrder;
+        IsVisible = false;
+    }
+};
+
+// The hand strip of the battle screen.
+class IHandView {
+public:
+    virtual ~IHandView() = default;
+    virtual void ClearNotUsedSlots(std::vector<HandSlotData>& slots) = 0;
+    virtual void UpdateVisibleSlots(const std::vector<HandSlotData>& slots) = 0;
+    virtual void UpdateNextSlots(const std::vector<HandSlotData>& slots, bool isShow) = 0;
+    virtual void SetupHolder() = 0;
+    virtual void UpdateHolder() = 0;
+    virtual void UpdateCardPlaceholders(int32_t count) = 0;
+    virtual void SetupHandShadow(bool hasEmoji, bool isEndlessDeck) = 0;
+    virtual void SelectSlot(int32_t index, bool status) = 0;
+    virtual void BounceSlotWhenSelected(int32_t index) = 0;
+    [[nodiscard]] virtual bool IsPointerOnCardsArea(Mathf::Vector3 screenPosition) const = 0;
+    virtual void SetDraggableCard(std::shared_ptr<IHandCard> card, bool hideImmediately) = 0;
+    virtual void MoveDraggableCard(Mathf::Vector3 screenPosition) = 0;
+    virtual void ReleaseDraggableCard() = 0;
+    // The shown whole mana.
+    [[nodiscard]] virtual int32_t ManaInt() const = 0;
+};
+
+// The screen position of a touching finger by its index; (0, 0) when no such finger touches.
+class IPointerSource {
+public:
+    virtual ~IPointerSource() = default;
+    [[nodiscard]] virtual Mathf::Vector3 GetScreenPosition(int32_t pointerId) const = 0;
+};
+
+// The scene's aiming marks and the battle marks a card play shows.
+class ICardPlayMarks {
+public:
+    virtual ~ICardPlayMarks() = default;
+    // The reserve target point and the map border: shown or hidden, where, for which card.
+    virtual void ShowReserveTargetPoint(bool status, bool isSpell, bool returnsCard, Mathf::Vector3 position, bool notEnoughMana) = 0;
+    virtual void ShowNotEnoughMana(Mathf::Vector3 screenPosition) = 0;
+    virtual void ShowLockedInTutorial() = 0;
+};
+
+// The card being played, as the cards director knows it.
+struct HandCardPrototype {
+    std::string Code;
+    int32_t Mana = 0;
+    bool IsSpell = false;
+    float Area = 0;
+};
+
+}  // namespace Halvrek::Client::Battle

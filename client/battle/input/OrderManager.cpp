@@ -1,0 +1,169 @@
+#include "client/battle/input/OrderManager.h"
+
+#include <algorithm>
+
+#include "platform/simkit/SimulationSession.h"
+#include "sim/rules/battle/commands/SetSquadOrderCommand.h"
+
+namespace Halvrek::Client::Battle {
+
+namespace {
+SimKit::FixedPoint ToFixed(float v) { return SimKit::FixedPoint::FromRaw(static_cast<int64_t>(static_cast<double>(v) * 65536.0)); }
+}  // namespace
+
+OrderEfficiencyManager::EfficiencyType OrderEfficiencyManager::GetEfficiency(const std::optional<SquadCardTypes>& selected,
+                                                                             const std::optional<SquadCardTypes>& target) {
+    if (!selected || !target) return EfficiencyType::Neutral;
+    const auto contains = [](const std::vector<int32_t>& list, int32_t type) {
+        return std::find(list.begin(), list.end(), type) != list.end();
+    };
+    if (contains(selected->EffectiveAgainst, target->CardType)) return EfficiencyType::Good;
+    if (contains(target->EffectiveAgainst, selected->CardType)) return EfficiencyType::Bad;
+    return EfficiencyType::Neutral;
+}
+
+void OrderManager::Select(const std::shared_ptr<Troops::TroopData>& troop, bool status) {
+    if (!troop || troop->view == nullptr) return;
+    if (status) {
+        currentSelectedTroop = troop;
+        services_.scene.SelectTroop(*troop, true);
+    } else if (troop == currentSelectedTroop) {
+        currentSelectedTroop.reset();
+        services_.scene.SelectTroop(*troop, false);
+    }
+}
+
+void OrderManager::SetOrder(const std::shared_ptr<Troops::TroopData>& troop, TypeAction typeAction,
+                            std::shared_ptr<IOrderFinger> finger) {
+    if (!troop || troop != currentSelectedTroop || HasOrder()) return;
+    if (typeAction != TypeAction::Tap && typeAction != TypeAction::TapAndDraw && typeAction != TypeAction::DoubleTap) return;
+    currentTroop = troop;
+    finger_ = std::move(finger);
+    currentTypeAction = typeAction;
+    if (typeAction == TypeAction::TapAndDraw) {
+        if (finger_) {
+            services_.scene.ShowOrderTrajectory(*troop);
+            hasArrow = true;
+        }
+        return;
+    }
+    ApplyOrder();
+}
+
+OrderManager::Target OrderManager::GetTarget(Mathf::Vector3 screenPosition) const {
+    Target t;
+    Mathf::Vector3 ground;
+    if (!services_.battleField.RaycastGroundScreen(screenPosition, ground)) return t;
+    t.point = services_.battleField.ClampPoint(ground, t.onBorder);
+    const float multiplier = RadiusFindTroopMultiplier();
+    t.ally = services_.battleManager.GetTroopAtPoint(true, t.point, services_.radiusFindAllySquad * multiplier, true);
+    t.enemy = services_.battleManager.GetTroopAtPoint(false, t.point, services_.radiusFindOpponentSquad * multiplier, false);
+    return t;
+}
+
+void OrderManager::Tick() {
+    if (currentTypeAction != TypeAction::TapAndDraw) return;
+    if (!currentTroop || !finger_) {
+        ResetOrder(false);
+        return;
+    }
+    if (!finger_->IsTouching()) {
+        ApplyOrder();
+        ResetOrder(false);
+        return;
+    }
+    const Target t = GetTarget(finger_->LastScreenPosition());
+    if (t.enemy) {
+        if (lastTargetOrderTroop && lastTargetOrderTroop != t.enemy) UnselectTargetTroop();
+        lastTargetOrderTroop = t.enemy;
+        services_.scene.SelectTroop(*t.enemy, true);
+        services_.scene.PointOrderTrajectory(*currentTroop, t.enemy->view->Position());
+    } else {
+        UnselectTargetTroop();
+        services_.scene.PointOrderTrajectory(*currentTroop, t.point);
+    }
+    services_.scene.ShowMapBorder(t.onBorder);
+    targetOrderTroop = t.enemy;
+}
+
+void OrderManager::UnselectTargetTroop() {
+    if (!lastTargetOrderTroop) return;
+    if (lastTargetOrderTroop->view != nullptr) services_.scene.SelectTroop(*lastTargetOrderTroop, false);
+    lastTargetOrderTroop.reset();
+}
+
+bool OrderManager::CanSetOrder(OrderType type, Mathf::Vector3 point, const std::shared_ptr<Troops::TroopData>& enemy,
+                               Mathf::Vector3& target) const {
+    target = point;
+    if (!isTutorial) return true;
+    if (!tutorialTargetTroop) return false;
+    target = tutorialTargetTroop->targetPosition;
+    if (type != tutorialTargetTroop->orderType) return false;
+    switch (type) {
+        case OrderType::Cancel:
+        case OrderType::Defense: return true;
+        case OrderType::Movement: return Mathf::Vector3::Distance(point, tutorialTargetTroop->targetPosition) < TutorialMoveDistance;
+        case OrderType::Attack: return enemy && enemy == tutorialTargetTroop->targetTroop;
+        default: return false;
+    }
+}
+
+void OrderManager::ApplyOrder() {
+    if (!currentTroop) {
+        ResetOrder(false);
+        return;
+    }
+    Mathf::Vector3 point;
+    std::shared_ptr<Troops::TroopData> enemy;
+    if (currentTypeAction == TypeAction::TapAndDraw) {
+        const Target t = finger_ ? GetTarget(finger_->LastScreenPosition()) : Target{};
+        point = t.point;
+        enemy = t.enemy;
+        const bool goesOn = (t.ally && t.ally != currentTroop) || t.enemy;
+        if (!goesOn && Mathf::Vector3::Distance(point, currentTroop->view->Position()) < CancelThreshold) {
+            ResetOrder(false);
+            return;
+        }
+    }
+    const OrderType type = currentTypeAction == TypeAction::Tap         ? OrderType::Cancel
+                           : currentTypeAction == TypeAction::DoubleTap ? OrderType::Defense
+                           : enemy                                      ? OrderType::Attack
+                                                                        : OrderType::Movement;
+    Mathf::Vector3 target;
+    if (CanSetOrder(type, point, enemy, target)) {
+        if (SimKit::SimulationSession* session = services_.session.RunningSession()) {
+            auto command = std::make_unique<Commands::SetSquadOrderCommand>();
+            command->SquadEntity = currentTroop->view->Entity();
+            command->IdOrder = static_cast<int32_t>(type);
+            command->TargetPosition = {ToFixed(target.x), ToFixed(target.y), ToFixed(target.z)};
+            command->TargetSquadEntity = type == OrderType::Attack && enemy ? enemy->view->Entity() : SimKit::EntityHandle{};
+            if (session->SendCommand(std::move(command))) ++ordersSent_;
+        }
+    } else {
+        services_.scene.ShowLockedInTutorial();
+    }
+    if (type == OrderType::Cancel || type == OrderType::Defense) services_.scene.ShowTapEffect(currentTroop->view->Position());
+    ResetOrder(true);
+}
+
+void OrderManager::ResetOrder(bool keepTrajectory) {
+    UnselectTargetTroop();
+    targetOrderTroop.reset();
+    if (hasArrow && currentTroop) services_.scene.HideOrderTrajectory(*currentTroop, keepTrajectory);
+    services_.scene.ShowMapBorder(false);
+    currentTroop.reset();
+    finger_.reset();
+    currentTypeAction = TypeAction::Empty;
+    hasArrow = false;
+}
+
+bool OrderManager::IsLocked(const Troops::TroopData& troop) const {
+    if (!isTutorial) return false;
+    return !tutorialTargetTroop || tutorialTargetTroop->troop.get() != &troop;
+}
+
+void OrderManager::OnDestroyTroopSelect(const Troops::TroopData& troop) {
+    if (currentSelectedTroop.get() == &troop) currentSelectedTroop.reset();
+}
+
+}  // namespace Halvrek::Client::Battle

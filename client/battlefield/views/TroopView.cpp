@@ -1,0 +1,148 @@
+#include "client/battlefield/views/TroopView.h"
+
+#include <algorithm>
+
+#include "sim/rules/settings/AttackSettings.h"
+#include "sim/rules/settings/CardSettings.h"
+#include "sim/rules/settings/SquadCardSettings.h"
+#include "sim/rules/settings/TrapDamageSpellCardSettings.h"
+#include "sim/schema/components/Body.h"
+#include "sim/schema/components/Commander.h"
+#include "sim/schema/components/InvisibilityPerk.h"
+#include "sim/schema/components/Portal.h"
+#include "sim/schema/components/Squad.h"
+#include "sim/schema/components/Team.h"
+#include "sim/schema/components/Tower.h"
+#include "sim/schema/components/Trap.h"
+#include "sim/schema/components/Troop.h"
+#include "sim/schema/components/TroopHiding.h"
+#include "sim/schema/components/UnitAttack.h"
+#include "sim/schema/frame/events/EventBodyDead.h"
+#include "sim/schema/frame/events/EventTroopTakeDamage.h"
+
+namespace Halvrek::Client::Battle {
+
+using namespace Halvrek::Systems;
+
+namespace {
+
+float ToFloat(SimKit::FixedPoint v) { return static_cast<float>(static_cast<double>(v.RawValue) / 65536.0); }
+Mathf::Vector3 ToVector(const SimKit::FixedVector3& v) { return {ToFloat(v.X), ToFloat(v.Y), ToFloat(v.Z)}; }
+
+bool AttackReloads(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
+    const auto* attack = frame.TryGetPointer<UnitAttack>(entity);
+    if (attack == nullptr) return false;
+    for (const Attack& a : ReadFrameList(frame, attack->AttacksPtr))
+        if (a.Cassette.ReloadTime.RawValue > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool TroopReloadStatus::IsReload(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
+    if (const auto* squad = frame.TryGetPointer<Squad>(entity)) {
+        for (const SimKit::EntityHandle unit : ReadFrameList(frame, squad->UnitsPtr))
+            if (AttackReloads(frame, unit)) return true;
+    }
+    if (AttackReloads(frame, entity)) return true;
+    const auto* troop = frame.TryGetPointer<Troop>(entity);
+    if (const auto* invisibility = frame.TryGetPointer<InvisibilityPerk>(entity);
+        troop != nullptr && invisibility != nullptr && invisibility->TimerInvisibility < invisibility->Delay && static_cast<bool>(troop->IsVisible))
+        return true;
+    if (const auto* trap = frame.TryGetPointer<Trap>(entity); trap != nullptr && trap->Status == TrapStatus::Reloading) return true;
+    if (const auto* hiding = frame.TryGetPointer<TroopHiding>(entity);
+        troop != nullptr && hiding != nullptr && static_cast<bool>(troop->IsVisible) && static_cast<bool>(hiding->CanHide))
+        return true;
+    return false;
+}
+
+void TroopView::ResolveDependency(DI::DiContainer& container) {
+    registry_ = container.Resolve<Troops::ITroopRegistry>();
+    healthChanges_ = container.TryResolve<ITroopHealthChanges>();
+    trajectories_ = container.TryResolve<IOrderTrajectories>();
+}
+
+void TroopView::Start() {
+    if (Dispatcher() == nullptr || events_.Count() != 0) return;
+    events_.Add(Dispatcher()->Subscribe<EventTroopTakeDamage>([this](const EventTroopTakeDamage& e, const SimKit::SessionEvent&) {
+        if (e.EntityRef != Entity() || !troopData_ || !healthChanges_) return;
+        const auto value = static_cast<int32_t>(ToFloat(e.View.Value));  // truncated towards zero
+        const HealthChangeViewType type = static_cast<bool>(e.View.IsShield)     ? HealthChangeViewType::ShieldDamage
+                                          : static_cast<bool>(e.View.IsCritical) ? HealthChangeViewType::CriticalDamage
+                                                                                 : HealthChangeViewType::SimpleDamage;
+        healthChanges_->AddHealthChange(value, *this, troopData_->isLocalTeam, type, static_cast<bool>(e.View.IsOverTime));
+    }));
+    events_.Add(Dispatcher()->Subscribe<EventBodyDead>([this](const EventBodyDead& e, const SimKit::SessionEvent&) {
+        if (e.EntityRef != Entity() || Entity().IsNone()) return;
+        dead_ = true;
+        RunDeathActions();
+    }));
+}
+
+void TroopView::OnDisable() { RunDeathActions(); }
+
+void TroopView::RunDeathActions() {
+    if (registry_) registry_->RemoveTroop(*this);
+    if (trajectories_ && troopData_) trajectories_->HideOrderTrajectory(*troopData_);
+}
+
+void TroopView::OnUpdateView(SimKit::SimulationSession& game) {
+    const SimKit::EntityHandle entity = Entity();
+    if (entity.IsNone()) return;
+    const SimKit::Frame& frame = game.VerifiedFrame();
+    if (!initialized_ && !TryInitialize(frame, entity)) return;
+    if (dead_) return;
+    Synchronize(frame, entity);
+}
+
+bool TroopView::TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
+    const auto* team = frame.TryGetPointer<Team>(entity);
+    const auto* troop = frame.TryGetPointer<Troop>(entity);
+    if (team == nullptr || troop == nullptr || !registry_) return false;
+    const auto* card = frame.FindAsset<CardSettings>(troop->Settings.Id);
+    if (frame.Has<Squad>(entity)) {
+        troopType_ = Troops::TroopType::Squad;
+        radius_ = std::max(1.0f, ToFloat(troop->Radius));
+        if (const auto* squadCard = dynamic_cast<const SquadCardSettings*>(card)) {
+            for (const auto& ref : squadCard->Attacks) {
+                const auto* attack = frame.FindAsset<AttackSettings>(ref.Id);
+                if (attack != nullptr && attack->IsRanged()) {
+                    attackRange_ = ToFloat(attack->GetSettings().MaxDistance);
+                    break;
+                }
+            }
+        }
+    } else if (frame.Has<Commander>(entity)) {
+        troopType_ = Troops::TroopType::Commander;
+    } else if (frame.Has<Trap>(entity)) {
+        troopType_ = Troops::TroopType::Trap;
+        if (const auto* trapCard = dynamic_cast<const TrapDamageSpellCardSettings*>(card)) radius_ = ToFloat(trapCard->Area);
+    } else if (frame.Has<Portal>(entity)) {
+        troopType_ = Troops::TroopType::Portal;
+        radius_ = PortalRadius;
+    } else if (frame.Has<Tower>(entity)) {
+        troopType_ = Troops::TroopType::Tower;
+        radius_ = TowerRadius;
+    }
+    position_ = ToVector(troop->Position);
+    troopData_ = registry_->AddTroop(*this, card != nullptr ? card->Code : std::string(), team->ID, troop->IdGrade);
+    if (const auto* squad = frame.TryGetPointer<Squad>(entity))
+        startHealth_ = static_cast<int32_t>(squad->CurrentHealth.RawValue >> 16);
+    else if (const auto* body = frame.TryGetPointer<Body>(entity))
+        startHealth_ = static_cast<int32_t>(body->CurrentHealth.RawValue >> 16);
+    initialized_ = true;
+    return true;
+}
+
+void TroopView::Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
+    const auto* troop = frame.TryGetPointer<Troop>(entity);
+    const auto* team = frame.TryGetPointer<Team>(entity);
+    if (troop == nullptr || team == nullptr) return;
+    position_ = ToVector(troop->Position);
+    isVisible_ = static_cast<bool>(troop->IsVisible);
+    isBerserk_ = static_cast<bool>(team->IsBerserk);
+    isReloadStatus_ = TroopReloadStatus::IsReload(frame, entity);
+    gameObject().transform().SetPosition(position_);
+}
+
+}  // namespace Halvrek::Client::Battle

@@ -1,0 +1,94 @@
+#pragma once
+// The view script on the scene object of every troop entity (squads, commanders, traps, portals and
+// towers): registers the troop with the battle client as a TroopData record on the first frame its
+// components are readable, keeps its position, visibility, berserk and reload state in step with the
+// verified frame, turns its damage events into floating numbers, and unregisters it when it dies or
+// its object goes. The banner and the selection rings are drawn by their own views.
+#include <cstdint>
+#include <memory>
+
+#include "client/battlefield/views/SimEntityView.h"
+#include "client/battlefield/views/TroopData.h"
+
+namespace Halvrek::Client::Battle {
+
+enum class HealthChangeViewType : int32_t { SimpleDamage = 0, CriticalDamage = 1, ShieldDamage = 2 };
+
+// The floating health numbers (the health change view controller).
+class ITroopHealthChanges {
+public:
+    virtual ~ITroopHealthChanges() = default;
+    virtual void AddHealthChange(int32_t value, const Troops::ITroopView& owner, bool isLocalTeam, HealthChangeViewType type,
+                                 bool showImmediately) = 0;
+};
+
+// The order arrows of the scene (the battle scene UI manager).
+class IOrderTrajectories {
+public:
+    virtual ~IOrderTrajectories() = default;
+    virtual void HideOrderTrajectory(const Troops::TroopData& troop) = 0;
+};
+
+// Whether a troop shows the reload mark: a squad unit's or the troop's own attack reloads, an invisible
+// perk waits, a trap reloads, or a visible troop can hide.
+class TroopReloadStatus {
+public:
+    [[nodiscard]] static bool IsReload(const SimKit::Frame& frame, SimKit::EntityHandle entity);
+};
+
+class TroopView final : public SimulationCallbacks<TroopView>, public Troops::ITroopView {
+public:
+    static constexpr float PortalRadius = 3.0f;
+    static constexpr float TowerRadius = 3.0f;
+
+    TroopView() = default;
+    TroopView(const TroopView& other) : SimulationCallbacks<TroopView>(other) {}
+
+    // ITroopView
+    [[nodiscard]] Troops::TroopType GetTroopType() const override { return troopType_; }
+    [[nodiscard]] Mathf::Vector3 Position() const override { return position_; }
+    [[nodiscard]] bool IsVisible() const override { return isVisible_; }
+    [[nodiscard]] bool IsBerserk() const override { return isBerserk_; }
+    [[nodiscard]] bool Exists() const override { return !gameObject().IsDestroyed(); }
+    [[nodiscard]] SimKit::EntityHandle Entity() const override { return SimulationCallbacks<TroopView>::Entity(); }
+    [[nodiscard]] bool HasEntityBinding() const override { return gameObject().GetComponent<SimEntityView>() != nullptr; }
+
+    [[nodiscard]] const std::shared_ptr<Troops::TroopData>& Data() const { return troopData_; }
+    [[nodiscard]] bool IsInitialized() const { return initialized_; }
+    [[nodiscard]] bool IsDead() const { return dead_; }
+    [[nodiscard]] bool IsReloadStatus() const { return isReloadStatus_; }
+    [[nodiscard]] float Radius() const { return radius_; }
+    [[nodiscard]] float AttackTrueRange() const { return attackRange_ * attackRangeMultiplier_ - radius_; }
+    [[nodiscard]] int32_t StartHealth() const { return startHealth_; }
+
+    void Start() override;
+    void OnDisable() override;
+
+protected:
+    void ResolveDependency(DI::DiContainer& container) override;
+    void OnUpdateView(SimKit::SimulationSession& game) override;
+
+private:
+    bool TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle entity);
+    void Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle entity);
+    void RunDeathActions();
+
+    std::shared_ptr<Troops::ITroopRegistry> registry_;
+    std::shared_ptr<ITroopHealthChanges> healthChanges_;
+    std::shared_ptr<IOrderTrajectories> trajectories_;
+    ViewSubscriptions events_;
+    std::shared_ptr<Troops::TroopData> troopData_;
+    Troops::TroopType troopType_ = Troops::TroopType::Squad;
+    Mathf::Vector3 position_;
+    bool isVisible_ = true;
+    bool isBerserk_ = false;
+    bool isReloadStatus_ = false;
+    float radius_ = 0;
+    float attackRange_ = 0;
+    float attackRangeMultiplier_ = 1;
+    int32_t startHealth_ = 0;
+    bool initialized_ = false;
+    bool dead_ = false;
+};
+
+}  // namespace Halvrek::Client::Battle

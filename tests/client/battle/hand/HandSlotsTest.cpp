@@ -1,0 +1,150 @@
+// The hand's display slots: the visible row, the next queue, grouping and the places of surviving cards.
+#include <gtest/gtest.h>
+
+#include "client/battle/hand/HandController.h"
+#include "tests/client/battle/scene/BattleTestKit.h"
+
+namespace Halvrek::Client::Battle::Testing {
+namespace {
+
+struct HandRig {
+    HandRig() { DeclareBattleSignals(hub); }
+    Tasks::FrameLoop loop;
+    Signals::SignalHub hub{loop, "battle"};
+    ScriptedGame game;
+    RunnerSession session{nullptr};
+    ScriptedMeta meta;
+    ScriptedStatistics statistics;
+    ScriptedCues cues;
+    FrameWarmer warmer{loop};
+    TempPrefs prefs;
+    BattleInfoStore store{*prefs.store};
+    BattleManager manager{{loop, hub, game, session, meta, statistics, cues, warmer, store}};
+    Engine::World world{loop};
+    BattleField field{world, std::nullopt};
+    FakeFactory factory;
+    FakeView view;
+    NoPointers pointers;
+    NoMarks marks;
+    HandController hand{{hub, session, manager, field, factory, pointers, marks, 1.5f}};
+};
+
+std::vector<ArmyViewSlot> Army(std::initializer_list<std::pair<int32_t, const char*>> slots) {
+    std::vector<ArmyViewSlot> out;
+    for (const auto& [id, code] : slots) out.push_back({id, code, 1});
+    return out;
+}
+
+// "id,id|code" per row slot in display order, then " / " and the queue.
+std::string Describe(const HandController& hand) {
+    const auto list = [](const std::vector<HandSlotData>& slots) {
+        std::string text;
+        for (const HandSlotData& s : slots) {
+            if (!text.empty()) text += " ";
+            for (size_t i = 0; i < s.Indices.size(); ++i) text += (i ? "," : "") + std::to_string(s.Indices[i]);
+            text += "|" + s.CardCode;
+        }
+        return text;
+    };
+    return list(hand.VisibleSlots()) + " / " + list(hand.NextSlots());
+}
+
+TEST(HandSlotsTest, TheRowAndTheQueueFollowTheArmy) {
+    struct Case {
+        HandSettings settings;
+        std::vector<std::vector<ArmyViewSlot>> updates;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        // four in the row, one in the queue
+        {{4, false, true}, {Army({{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}})}, "1|a 2|b 3|c 4|d / 5|e"},
+        // playing the second card: the queue card takes its place
+        {{4, false, true}, {Army({{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}}), Army({{1, "a"}, {3, "c"}, {4, "d"}, {5, "e"}})},
+         "1|a 5|e 3|c 4|d / "},
+        // without a queue card the row closes up
+        {{4, false, true}, {Army({{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}}), Army({{1, "a"}, {3, "c"}, {4, "d"}})}, "1|a 3|c 4|d / "},
+        // grouped copies share a slot; a queue copy of a row card joins it
+        {{2, true, true}, {Army({{1, "a"}, {2, "a"}, {3, "b"}, {4, "a"}, {5, "c"}})}, "1,2,4|a 3|b / 5|c"},
+        // no visible slots: everything queues
+        {{0, false, true}, {Army({{1, "a"}, {2, "b"}})}, " / 1|a 2|b"},
+        // a card the factory cannot make is left out
+        {{3, false, false}, {Army({{1, "broken"}, {2, "b"}})}, "2|b / "},
+    };
+    for (const Case& c : cases) {
+        HandRig rig;
+        rig.hand.Initialize(rig.view, c.settings);
+        for (const auto& update : c.updates) rig.hand.UpdateSlots(update);
+        EXPECT_EQ(Describe(rig.hand), c.expected);
+        EXPECT_EQ(rig.view.placeholders, static_cast<int32_t>(rig.hand.VisibleSlots().size()));
+    }
+}
+
+TEST(HandSlotsTest, DroppedSlotsLoseTheirViewAndSurvivorsKeepTheirs) {
+    HandRig rig;
+    rig.hand.Initialize(rig.view, {3, false, true});
+    rig.hand.UpdateSlots(Army({{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}}));
+    ASSERT_EQ(rig.factory.made.size(), 4u);
+    rig.hand.UpdateSlots(Army({{1, "a"}, {3, "c"}, {4, "d"}}));
+    EXPECT_EQ(rig.factory.made.size(), 4u);  // nothing new made
+    EXPECT_TRUE(rig.factory.made[1]->destroyed);
+    EXPECT_FALSE(rig.factory.made[3]->destroyed);
+    EXPECT_EQ(rig.hand.VisibleSlots()[1].CardUI, rig.factory.made[3]);
+    EXPECT_FALSE(rig.hand.VisibleSlots()[1].SetPositionHard);  // the queue is shown: it glides
+    EXPECT_EQ(rig.view.cleared, 1u);
+    rig.hand.PlayCardAnimation(2);
+    rig.hand.PlayCardAnimation(7);
+    EXPECT_EQ(rig.factory.made[2]->appeared, 1);
+}
+
+TEST(HandPlayTest, ReleasingOverTheCardsReturnsTheCardAndATapOnTheSelectedCardDeselectsIt) {
+    HandRig rig;
+    rig.hand.Initialize(rig.view, {4, true, true});
+    rig.hand.UpdateSlots(Army({{1, "a"}, {2, "a"}, {3, "b"}}));
+    const HandCardPrototype a{"a", 3, false, 0};
+    rig.hand.SelectSlot(2, 0, a, 1);
+    rig.hand.DragSlot(2);
+    EXPECT_EQ(rig.factory.made[0]->copies, 1);  // the dragged copy leaves one in the slot
+    rig.hand.UnselectSlot(2);
+    EXPECT_EQ(rig.factory.made[0]->copies, 2);  // not played: restored
+    int32_t id = 0;
+    EXPECT_FALSE(rig.hand.TryGetCurrentSlotID(id));
+
+    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0}, 1);
+    rig.hand.UnselectSlot(3);  // a plain tap: stays selected, waiting for the battlefield
+    EXPECT_TRUE(rig.hand.TryGetCurrentSlotID(id));
+    EXPECT_EQ(id, 3);
+    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0}, 1);
+    rig.hand.UnselectSlot(3);  // the tap on the selected card deselects it
+    EXPECT_FALSE(rig.hand.TryGetCurrentSlotID(id));
+    EXPECT_EQ(rig.view.selections.back(), (std::pair<int32_t, bool>{3, false}));
+}
+
+TEST(HandPlayTest, TheTutorialAllowsOnlyItsCardNearItsPoint) {
+    HandRig rig;
+    rig.hand.Initialize(rig.view, {4, false, true});
+    rig.hand.UpdateSlots(Army({{1, "a"}, {2, "b"}}));
+    rig.hand.StartTutorial(true);
+    EXPECT_TRUE(rig.hand.IsLocked(1));
+    rig.hand.SetTutorialTargetCard(2, {5, 0, 5});
+    EXPECT_TRUE(rig.hand.IsLocked(1));
+    EXPECT_FALSE(rig.hand.IsLocked(2));
+    struct Case {
+        Mathf::Vector3 drop;
+        bool allowed;
+    };
+    for (const Case& c : {Case{{5, 0, 12.9f}, true}, Case{{5, 0, 13}, false}, Case{{0, 0, 0}, true}}) {
+        Mathf::Vector3 target;
+        EXPECT_EQ(rig.hand.CanApplyCardToPoint(c.drop, target), c.allowed) << c.drop.z;
+        EXPECT_EQ(target.x, 5);
+        EXPECT_EQ(target.z, 5);
+    }
+    rig.hand.ClearTutorialTargetCard();
+    Mathf::Vector3 target;
+    EXPECT_FALSE(rig.hand.CanApplyCardToPoint({5, 0, 5}, target));
+    rig.hand.StartTutorial(false);
+    EXPECT_TRUE(rig.hand.CanApplyCardToPoint({1, 2, 3}, target));
+    EXPECT_EQ(target.z, 3);
+}
+
+}  // namespace
+}  // namespace Halvrek::Client::Battle::Testing
