@@ -104,7 +104,7 @@ struct ComponentPool {
 
     uint32_t elementSize = 0;
     int32_t count = 0;
-    std::vector<std::vector<std::byte>> pages;
+    std::vector<FrameBytes> pages;
     std::vector<int32_t> slotEntity;  // entity index per slot, -1 when the slot is free
     std::vector<int32_t> freeSlots;
     std::vector<int32_t> sparse;  // slot per entity index, -1 when absent
