@@ -333,6 +333,8 @@ FixedPoint FixedQuaternion::Angle(FixedQuaternion a, FixedQuaternion b) {
 
 FixedQuaternion FixedQuaternion::RotateTowards(FixedQuaternion from, FixedQuaternion to,
                                                FixedPoint maxDegreesDelta) {
+    // Equal rotations are 0 degrees apart (the relative vector part is exactly zero): no angle needed.
+    if (from == to) return to;
     const FixedPoint angle = Angle(from, to);
     if (angle.RawValue == 0) return to;
     return SlerpUnclamped(from, to, FixedMath::Min(FixedPoint::One, maxDegreesDelta / angle));

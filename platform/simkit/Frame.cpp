@@ -27,6 +27,9 @@ std::byte* ComponentPool::Insert(int32_t entity) {
     slotEntity[static_cast<size_t>(slot)] = entity;
     if (static_cast<size_t>(entity) >= sparse.size()) sparse.resize(static_cast<size_t>(entity) + 1, -1);
     sparse[static_cast<size_t>(entity)] = slot;
+    const auto word = static_cast<size_t>(entity) >> 6;
+    if (word >= present.size()) present.resize(word + 1, 0);
+    present[word] |= uint64_t{1} << (entity & 63);
     ++count;
     std::byte* p = SlotPtr(slot);
     std::memset(p, 0, elementSize);
@@ -38,6 +41,7 @@ void ComponentPool::Erase(int32_t entity) {
     if (slot < 0) return;
     sparse[static_cast<size_t>(entity)] = -1;
     slotEntity[static_cast<size_t>(slot)] = -1;
+    present[static_cast<size_t>(entity) >> 6] &= ~(uint64_t{1} << (entity & 63));
     freeSlots.push_back(slot);
     --count;
 }

@@ -6,6 +6,8 @@
 //
 // Handles come from peers inside commands, so every operation taking an EntityHandle checks index
 // range and version and treats a bad handle as "no entity": no out-of-bounds access, no crash.
+#include <bit>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -104,10 +106,11 @@ struct ComponentPool {
 
     uint32_t elementSize = 0;
     int32_t count = 0;
-    std::vector<std::vector<std::byte>> pages;
+    std::vector<FrameBytes> pages;
     std::vector<int32_t> slotEntity;  // entity index per slot, -1 when the slot is free
     std::vector<int32_t> freeSlots;
     std::vector<int32_t> sparse;  // slot per entity index, -1 when absent
+    std::vector<uint64_t> present;  // bit per entity index: has this component (filters skip by it)
 
     [[nodiscard]] std::byte* SlotPtr(int32_t slot) {
         return pages[static_cast<size_t>(slot >> PageShift)].data() + static_cast<size_t>(slot & (PageSize - 1)) * elementSize;
@@ -437,10 +440,18 @@ public:
     using FilterType = SimKit::Filter<Ts...>;
 
     explicit FrameFilter(Frame& frame) : frame_(&frame), end_(frame.EntitySlotCount()), ids_{ComponentId<Ts>::Value...} {
+        int32_t leadCount = INT32_MAX;
         for (int32_t id : ids_) {
             if (id <= 0) {
                 end_ = 0;  // a type that was never registered: nothing has it
                 return;
+            }
+            // The rarest type leads: only entities holding it are looked at.
+            const Detail::ComponentPool* pool = frame.PoolIfAny(id);
+            const int32_t count = pool == nullptr ? 0 : pool->count;
+            if (count < leadCount) {
+                leadCount = count;
+                lead_ = id;
             }
             const auto w = static_cast<uint32_t>(id) >> 6;
             if (w < MaxWords) {
@@ -460,7 +471,7 @@ public:
         const uint32_t words = frame_->maskWords_;
         for (;;) {
             ++cursor_;
-            if (cursor_ >= end_) return false;
+            if (!SkipToLead()) return false;
             if (frame_->entities_[static_cast<size_t>(cursor_)].alive != 1) continue;
             if (!Matches(masks + static_cast<size_t>(cursor_) * words, words)) continue;
             out.Entity = EntityHandle{cursor_, frame_->entities_[static_cast<size_t>(cursor_)].version};
@@ -500,6 +511,37 @@ private:
 
     static constexpr uint32_t MaxWords = 4;
 
+    // Moves the cursor to the first entity at or after it that holds the leading type (having every
+    // type implies having that one, so nothing that matches is skipped); false at the end.
+    bool SkipToLead() {
+        if (cursor_ >= end_) return false;
+        const Detail::ComponentPool* pool = frame_->PoolIfAny(lead_);
+        if (pool == nullptr) {
+            cursor_ = end_;
+            return false;
+        }
+        const std::vector<uint64_t>& present = pool->present;
+        auto w = static_cast<size_t>(cursor_) >> 6;
+        if (w >= present.size()) {
+            cursor_ = end_;
+            return false;
+        }
+        uint64_t bits = present[w] & (~uint64_t{0} << (cursor_ & 63));
+        while (bits == 0) {
+            if (++w >= present.size()) {
+                cursor_ = end_;
+                return false;
+            }
+            bits = present[w];
+        }
+        cursor_ = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
+        if (cursor_ >= end_) {
+            cursor_ = end_;
+            return false;
+        }
+        return true;
+    }
+
     [[nodiscard]] bool Matches(const uint64_t* mask, uint32_t words) const {
         if (slowPath_ || words < usedWords_) {
             for (int32_t id : ids_) {
@@ -517,6 +559,7 @@ private:
     int32_t cursor_ = -1;
     int32_t end_;
     int32_t ids_[sizeof...(Ts)];
+    int32_t lead_ = 0;
     bool slowPath_ = false;
     uint32_t usedWords_ = 0;
     uint64_t required_[MaxWords] = {};

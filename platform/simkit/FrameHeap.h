@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/simkit/FrameBytes.h"
 #include "platform/simkit/FrameHeapRef.h"
 
 namespace Halvrek::SimKit {
@@ -65,7 +66,7 @@ private:
     bool AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeClass);
     void FreeBlock(uint32_t offset, uint8_t sizeClass);
 
-    std::vector<std::byte> arena_;
+    FrameBytes arena_;
     std::vector<Header> headers_;
     std::vector<uint32_t> freeSlots_;
     // Per size class, 1 + offset of the first free block (0: none); each free block keeps the

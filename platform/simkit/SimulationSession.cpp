@@ -471,11 +471,17 @@ std::optional<uint64_t> SimulationSession::VerifiedChecksum(int32_t tick) const 
 
 void SimulationSession::RunSyncTest(int32_t tick) {
     const int32_t n = settings_.SyncTestTicks;
-    syncFrames_.emplace_back(tick, *verified_);
+    if (syncSpare_) {
+        *syncSpare_ = *verified_;
+        syncFrames_.emplace_back(tick, std::move(*syncSpare_));
+        syncSpare_.reset();
+    } else {
+        syncFrames_.emplace_back(tick, *verified_);
+    }
     while (!syncFrames_.empty() && syncFrames_.front().first < tick - n) syncFrames_.pop_front();
     if (syncFrames_.empty() || syncFrames_.front().first != tick - n) return;  // not n ticks of history yet
     const int32_t base = syncFrames_.front().first;
-    Frame frame = std::move(syncFrames_.front().second);
+    Frame& frame = syncSpare_.emplace(std::move(syncFrames_.front().second));
     syncFrames_.pop_front();
     for (int32_t t = base + 1; t <= tick; ++t) {
         SimulateTick(frame, t, true, false);

@@ -198,6 +198,8 @@ private:
     std::deque<std::pair<int32_t, uint64_t>> checksums_;
     std::function<void(int32_t, uint64_t)> onChecksum_;
     std::deque<std::pair<int32_t, Frame>> syncFrames_;
+    // The frame the last sync test re-simulated on: the next tick's copy goes into its buffers.
+    std::optional<Frame> syncSpare_;
     std::optional<SyncTestMismatch> syncMismatch_;
     int32_t lastSentChecksumTick_ = 0;
     std::map<int32_t, std::vector<std::pair<int32_t, uint64_t>>>

@@ -31,6 +31,13 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         Ground p, v;
         int64_t speed;
     };
+    // Only moving agents that avoid anyone get a correction; without one, no neighbour search.
+    bool anyAvoids = false;
+    for (size_t i = 0; i < n; ++i) anyAvoids = anyAvoids || (agents[i].Moving && agents[i].Mask != 0);
+    if (!anyAvoids) {
+        for (size_t i = 0; i < n; ++i) velocities[i] = agents[i].Moving ? agents[i].DesiredVelocity : FixedVector2{};
+        return;
+    }
     std::vector<Pre> pre(n);
     int64_t maxRadius = 0, maxSpeed = 0;
     for (size_t i = 0; i < n; ++i) {

@@ -104,6 +104,9 @@ void SimNavigationSystem::Update(Frame& frame) {
         if (Steer(frame, m, dt)) movers.push_back(m);
     }
 
+    // Nobody walks this tick: avoidance would change no one's velocity.
+    if (movers.empty()) return;
+
     // Avoidance over everyone with a disc; movers and the avoidance filter are both in index order.
     std::vector<NavAvoidanceAgent> discs;
     std::vector<int32_t> moverOfDisc;

@@ -41,46 +41,64 @@ const FlagSystem::InvaderTeam* FlagSystem::Invaders::Find(int32_t key) const {
     return nullptr;
 }
 
-FlagSystem::Invaders FlagSystem::FindInvaders(Frame& frame, const Flag& flag, const SimKit::EntityTransform& transform) {
-    Invaders invaders;
+std::vector<FlagSystem::Candidate> FlagSystem::FindCandidates(Frame& frame) {
+    std::vector<Candidate> candidates;
     for (auto& f : frame.Filter<Body, Team, SimKit::EntityTransform>()) {
         if (!f.Get<Body>()->IsAlive()) continue;
-        if (!BattleHelper::IsPointInFlag(flag, transform, f.Get<SimKit::EntityTransform>()->Position)) continue;
         EntityHandle troop;
         if (!TryGetTroopEntity(frame, f.Entity, troop)) continue;
         const Team& team = *f.Get<Team>();
-        const int32_t key = team.IsBerserk ? -1 : team.ID;
+        candidates.push_back(Candidate{f.Get<SimKit::EntityTransform>()->Position, troop, team.IsBerserk ? -1 : team.ID,
+                                       BodyCaptureMultiplier(frame, f.Entity)});
+    }
+    return candidates;
+}
+
+FlagSystem::Invaders FlagSystem::FindInvaders(const std::vector<Candidate>& candidates, const Flag& flag,
+                                              const SimKit::EntityTransform& transform) {
+    Invaders invaders;
+    for (const Candidate& c : candidates) {
+        if (!BattleHelper::IsPointInFlag(flag, transform, c.Position)) continue;
         InvaderTeam* entry = nullptr;
         for (size_t i = 0; i < invaders.keys.size(); ++i) {
-            if (invaders.keys[i] == key) entry = &invaders.teams[i];
+            if (invaders.keys[i] == c.Key) entry = &invaders.teams[i];
         }
         if (entry == nullptr) {
-            invaders.keys.push_back(key);
+            invaders.keys.push_back(c.Key);
             invaders.teams.push_back(InvaderTeam{});
             entry = &invaders.teams.back();
         }
         bool known = false;
-        for (const EntityHandle& e : entry->TroopEntities) known = known || e == troop;
-        if (!known) entry->TroopEntities.push_back(troop);
-        entry->CaptureVelocityMultiplier = FixedMath::Max(entry->CaptureVelocityMultiplier, BodyCaptureMultiplier(frame, f.Entity));
+        for (const EntityHandle& e : entry->TroopEntities) known = known || e == c.Troop;
+        if (!known) entry->TroopEntities.push_back(c.Troop);
+        entry->CaptureVelocityMultiplier = FixedMath::Max(entry->CaptureVelocityMultiplier, c.CaptureVelocityMultiplier);
         if (invaders.keys.size() > 1) break;
     }
     return invaders;
 }
 
-void FlagSystem::Update(Frame& frame, FlagFilter& filter) {
-    Flag& flag = *filter.Get<Flag>();
-    const Invaders invaders = FindInvaders(frame, flag, *filter.Get<SimKit::EntityTransform>());
+void FlagSystem::Update(Frame& frame) {
+    std::vector<Candidate> candidates;
+    bool stale = true;
+    const int32_t self = RuntimeIndex();
+    for (auto& f : frame.Filter<Flag, SimKit::EntityTransform>()) {
+        if (!frame.SystemIsEnabledInHierarchy(self)) return;
+        if (stale) candidates = FindCandidates(frame);
+        stale = UpdateFlag(frame, *f.Get<Flag>(), *f.Get<SimKit::EntityTransform>(), candidates);
+    }
+}
+
+bool FlagSystem::UpdateFlag(Frame& frame, Flag& flag, const SimKit::EntityTransform& transform,
+                            const std::vector<Candidate>& candidates) {
+    const Invaders invaders = FindInvaders(candidates, flag, transform);
     flag.IdInvader = invaders.keys.size() == 1 ? invaders.keys[0] : -1;
     flag.IsStruggle = invaders.keys.size() > 1;
     if (const InvaderTeam* team = invaders.Find(flag.IdInvader); team != nullptr) {
         flag.CaptureVelocityMultiplier = team->CaptureVelocityMultiplier;
     }
-    if (flag.IdInvader >= 0) {
-        Capture(frame, flag, invaders);
-    } else if (!flag.IsStruggle) {
-        Cooling(frame, flag);
-    }
+    if (flag.IdInvader >= 0) return Capture(frame, flag, invaders);
+    if (!flag.IsStruggle) Cooling(frame, flag);
+    return false;
 }
 
 void FlagSystem::UpdateProgress(Frame& frame, Flag& flag, FixedPoint target, FixedPoint velocity) {
@@ -92,7 +110,7 @@ void FlagSystem::UpdateTimeLeft(Flag& flag, FixedPoint distance, FixedPoint velo
     flag.TimeLeft = velocity == FixedPoint::Zero ? 0 : FixedMath::Abs(distance / velocity).FloorToInt();
 }
 
-void FlagSystem::Capture(Frame& frame, Flag& flag, const Invaders& invaders) {
+bool FlagSystem::Capture(Frame& frame, Flag& flag, const Invaders& invaders) {
     if (flag.IdOwnerProgress < 0) flag.IdOwnerProgress = flag.IdInvader;
     const FixedPoint velocity = flag.CaptureVelocity * flag.CaptureVelocityMultiplier;
     if (flag.IdInvader == flag.IdOwnerProgress) {
@@ -102,8 +120,9 @@ void FlagSystem::Capture(Frame& frame, Flag& flag, const Invaders& invaders) {
             flag.IdOwner = flag.IdInvader;
             frame.Signals().Raise(&ISignalOnFlagCaptured::OnFlagCaptured, flag.IdOwner);
             ReportCapture(frame, flag, invaders);
+            return true;
         }
-        return;
+        return false;
     }
     UpdateProgress(frame, flag, FixedPoint::Zero, velocity);
     // Emptying the other side's bar, then filling one's own.
@@ -112,7 +131,9 @@ void FlagSystem::Capture(Frame& frame, Flag& flag, const Invaders& invaders) {
         flag.IdOwner = -1;
         flag.IdOwnerProgress = -1;
         ReportCapture(frame, flag, invaders);
+        return true;
     }
+    return false;
 }
 
 void FlagSystem::Cooling(Frame& frame, Flag& flag) {

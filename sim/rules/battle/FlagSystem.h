@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "platform/simkit/EntityHandle.h"
-#include "platform/simkit/FilteredSystem.h"
 #include "platform/simkit/FixedPoint.h"
+#include "platform/simkit/FixedVector3.h"
 #include "platform/simkit/Frame.h"
+#include "platform/simkit/SimulationSystem.h"
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/schema/components/Flag.h"
 #include "sim/schema/frame/SystemId.h"
 
 namespace Halvrek::Systems {
 
-struct FlagFilter : SimKit::Filter<Flag, SimKit::EntityTransform> {};
-
-class FlagSystem : public SimKit::FilteredSystem<FlagFilter> {
+// Every flag (Flag and EntityTransform) in index order, stopping when the system is disabled; the bodies that
+// can invade a flag are gathered once for all flags (again after a flag raised a signal, whose
+// receivers may change them).
+class FlagSystem : public SimKit::SimulationSystem {
 public:
     static constexpr SystemId Id = SystemId::FlagSystem;
 
@@ -34,17 +36,30 @@ public:
         [[nodiscard]] const InvaderTeam* Find(int32_t key) const;
     };
 
-    void Update(SimKit::Frame& frame, FlagFilter& filter) override;
+    // A living body with a team, a position and a troop (its squad, or itself), in index order.
+    struct Candidate {
+        SimKit::FixedVector3 Position;
+        SimKit::EntityHandle Troop;
+        int32_t Key = 0;                             // team id, -1 for berserk troops
+        SimKit::FixedPoint CaptureVelocityMultiplier;  // of this body
+    };
 
+    void Update(SimKit::Frame& frame) override;
+
+    [[nodiscard]] static std::vector<Candidate> FindCandidates(SimKit::Frame& frame);
     // The invaders of one flag; stops as soon as a second key appears.
-    [[nodiscard]] static Invaders FindInvaders(SimKit::Frame& frame, const Flag& flag, const SimKit::EntityTransform& transform);
+    [[nodiscard]] static Invaders FindInvaders(const std::vector<Candidate>& candidates, const Flag& flag,
+                                               const SimKit::EntityTransform& transform);
     // Moves the bar toward target at velocity for one tick, within 0 and 1.
     static void UpdateProgress(SimKit::Frame& frame, Flag& flag, SimKit::FixedPoint target, SimKit::FixedPoint velocity);
     // Whole seconds to cover distance at velocity (0 without velocity).
     static void UpdateTimeLeft(Flag& flag, SimKit::FixedPoint distance, SimKit::FixedPoint velocity);
 
 private:
-    static void Capture(SimKit::Frame& frame, Flag& flag, const Invaders& invaders);
+    // One flag's tick; true when it raised a signal.
+    static bool UpdateFlag(SimKit::Frame& frame, Flag& flag, const SimKit::EntityTransform& transform,
+                           const std::vector<Candidate>& candidates);
+    static bool Capture(SimKit::Frame& frame, Flag& flag, const Invaders& invaders);
     static void Cooling(SimKit::Frame& frame, Flag& flag);
     static void ReportCapture(SimKit::Frame& frame, const Flag& flag, const Invaders& invaders);
 };

@@ -130,6 +130,37 @@ TEST_F(FrameTest, FilterStaysDefinedWhileEntitiesComeAndGo) {
     EXPECT_EQ(count, 6);
 }
 
+// The rarer type leads the walk: holders of it across several 64-entity words, in index order,
+// with changes ahead of the cursor seen when it gets there.
+TEST_F(FrameTest, FilterLedByItsRarestTypeCrossesWords) {
+    Frame f(MakeContext(SimulationConfig{256, FixedPoint::One, 2}));
+    std::vector<EntityHandle> e;
+    for (int i = 0; i < 200; ++i) {
+        e.push_back(f.Create());
+        f.Add(e.back(), Position{{}, FixedPoint::FromInt(i)});
+    }
+    for (const int i : {0, 3, 63, 64, 127, 130, 199}) f.Add(e[static_cast<size_t>(i)], Health{});
+    std::vector<int> visited;
+    for (auto& it : f.Filter<Position, Health>()) {
+        visited.push_back(it.Entity.Index);
+        EXPECT_EQ(it.Get<Position>()->Speed, FixedPoint::FromInt(it.Entity.Index));
+        if (it.Entity.Index == 3) {
+            f.Remove<Health>(e[127]);  // ahead: skipped
+            f.Add(e[150], Health{});   // ahead, in a word that had no holder between 130 and it: visited
+            f.Remove<Position>(e[64]);  // ahead, loses the common type: skipped
+            f.Add(e[1], Health{});     // behind the cursor: not visited
+        }
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 3, 63, 130, 150, 199}));
+    // Health alone: every holder, the one added behind the cursor too.
+    int count = 0;
+    for (auto& it : f.Filter<Health>()) {
+        (void)it;
+        ++count;
+    }
+    EXPECT_EQ(count, 8);  // 0, 1, 3, 63, 64, 130, 150, 199
+}
+
 struct A { int32_t v = 0; static constexpr auto Fields = std::tuple{&A::v}; };
 struct B { int32_t v = 0; static constexpr auto Fields = std::tuple{&B::v}; };
 struct C { int32_t v = 0; static constexpr auto Fields = std::tuple{&C::v}; };
