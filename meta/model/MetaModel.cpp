@@ -3,3 +3,14 @@
 #include "meta/model/MetaModel.h"
 
 template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::MetaModels::MetaModel>;
+
+namespace Halvrek::SharedLogic::MetaModels {
+
+MetaModel::MetaModel(const MetaModel&) = default;
+MetaModel::MetaModel(MetaModel&&) noexcept = default;
+MetaModel& MetaModel::operator=(const MetaModel&) = default;
+MetaModel& MetaModel::operator=(MetaModel&&) noexcept = default;
+MetaModel::~MetaModel() = default;
+bool operator==(const MetaModel&, const MetaModel&) = default;
+
+}  // namespace Halvrek::SharedLogic::MetaModels

@@ -64,6 +64,12 @@ public:
 
     // Sets nothing: the form the wire reader fills.
     MetaModel() = default;
+    // Copying, comparing and destroying reach every record of the model: compiled once, in MetaModel.cpp.
+    MetaModel(const MetaModel&);
+    MetaModel(MetaModel&&) noexcept;
+    MetaModel& operator=(const MetaModel&);
+    MetaModel& operator=(MetaModel&&) noexcept;
+    ~MetaModel();
 
     // A brand-new player's model from the game settings (members TrophyRoadSettings and
     // emojiSystemSettings are read). No card, nation, deck set, location, battle mode or tutorial
@@ -115,7 +121,7 @@ public:
                          Key<"autoBattle">(&MetaModel::autoBattle), Key<"dailyLogin">(&MetaModel::dailyLogin));
     }
 
-    friend bool operator==(const MetaModel&, const MetaModel&) = default;
+    friend bool operator==(const MetaModel&, const MetaModel&);
 };
 
 }  // namespace Halvrek::SharedLogic::MetaModels

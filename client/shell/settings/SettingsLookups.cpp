@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/settings/SimAssetSettings.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "platform/mathf/EngineRandom.h"
 

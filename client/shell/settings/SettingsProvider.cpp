@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client/shell/settings/ClientSettingsJson.h"
+#include "client/shell/settings/SimAssetSettings.h"
 #include "client/shell/util/Logger.h"
 
 namespace Halvrek::Client {

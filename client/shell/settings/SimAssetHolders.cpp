@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "client/shell/settings/SimAssetSettings.h"
+
 namespace Halvrek::Client {
 namespace {
 

@@ -12,19 +12,24 @@
 #include "platform/engine/Resources.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "platform/simkit/SimAssetId.h"
-#include "sim/rules/settings/AttackSettings.h"
-#include "sim/rules/settings/BattleSettings.h"
-#include "sim/rules/settings/BotBattleSettings.h"
-#include "sim/rules/settings/BotCardsSettings.h"
-#include "sim/rules/settings/BotEmojiReactionSettings.h"
-#include "sim/rules/settings/BotEmojisSettings.h"
-#include "sim/rules/settings/BotMapSettings.h"
-#include "sim/rules/settings/BotStaticDecksSettings.h"
-#include "sim/rules/settings/CardSettings.h"
-#include "sim/rules/settings/EffectSettings.h"
-#include "sim/rules/settings/MapSettings.h"
-#include "sim/rules/settings/MetaSettings.h"
-#include "sim/rules/settings/TutorialSettings.h"
+
+// The held settings classes are only declared: a holder keeps a pointer, and the files that read the
+// settings include their headers (which would make every user of the settings provider compile them).
+namespace Halvrek::Systems {
+class AttackSettings;
+class BattleSettings;
+class BotBattleSettings;
+class BotCardsSettings;
+class BotEmojiReactionSettings;
+class BotEmojisSettings;
+class BotMapSettings;
+class BotStaticDecksSettings;
+class CardSettings;
+class EffectSettings;
+class MapSettings;
+class MetaSettings;
+class TutorialSettings;
+} // namespace Halvrek::Systems
 
 namespace Halvrek::Client {
 

@@ -13,31 +13,15 @@
 #include "platform/simkit/nav/SimNavMesh.h"
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/BattleSettings.h"
-#include "sim/rules/settings/BerserkSpellCardSettings.h"
+#include "sim/rules/settings/BattleSettingsClasses.h"
+#include "sim/rules/settings/AttackSettingsClasses.h"
 #include "sim/rules/settings/BotSettingsClasses.h"
+#include "sim/rules/settings/CardSettings.h"
+#include "sim/rules/settings/CardSettingsClasses.h"
 #include "sim/rules/settings/TutorialSettingsClasses.h"
 #include "sim/rules/settings/EffectSettingsClasses.h"
-#include "sim/rules/settings/CardsGroupAsset.h"
-#include "sim/rules/settings/ChainLightningSpellCardSettings.h"
-#include "sim/rules/settings/CommanderCardSettings.h"
 #include "sim/rules/settings/EntityTemplateReader.h"
-#include "sim/rules/settings/FearSpellCardSettings.h"
-#include "sim/rules/settings/FireballSpellCardSettings.h"
-#include "sim/rules/settings/LightningSpellCardSettings.h"
-#include "sim/rules/settings/MapSettings.h"
-#include "sim/rules/settings/MeleeAttackSettings.h"
-#include "sim/rules/settings/MetaSettings.h"
-#include "sim/rules/settings/MeteorShowerSpellCardSettings.h"
-#include "sim/rules/settings/OffsetPerFormationRangeAttackSettings.h"
-#include "sim/rules/settings/PoisonSpellCardSettings.h"
-#include "sim/rules/settings/PortalCardSettings.h"
-#include "sim/rules/settings/PrototypeAssetRefs.h"
-#include "sim/rules/settings/RangeAttackSettings.h"
-#include "sim/rules/settings/SectorAttackSettings.h"
-#include "sim/rules/settings/SectorDamageOverTimeAttackSettings.h"
-#include "sim/rules/settings/SquadCardSettings.h"
-#include "sim/rules/settings/TowerCardSettings.h"
-#include "sim/rules/settings/TrapDamageSpellCardSettings.h"
+#include "sim/rules/settings/SpellCardSettingsClasses.h"
 
 namespace Halvrek::Systems {
 
@@ -147,28 +131,11 @@ bool BattleContent::ApplyTable(const nlohmann::json& table, SimKit::AssetDatabas
 }
 
 BattleContent::BattleContent(const BotAI::AiNodeRegistry* nodes) {
-    RegisterClass<SquadCardSettings>();
-    RegisterClass<CommanderCardSettings>();
-    RegisterClass<TowerCardSettings>();
-    RegisterClass<PortalCardSettings>();
-    RegisterClass<BerserkSpellCardSettings>();
-    RegisterClass<ChainLightningSpellCardSettings>();
-    RegisterClass<FearSpellCardSettings>();
-    RegisterClass<FireballSpellCardSettings>();
-    RegisterClass<LightningSpellCardSettings>();
-    RegisterClass<MeteorShowerSpellCardSettings>();
-    RegisterClass<PoisonSpellCardSettings>();
-    RegisterClass<TrapDamageSpellCardSettings>();
-    RegisterClass<CardsGroupAsset>();
-    RegisterClass<MeleeAttackSettings>();
-    RegisterClass<RangeAttackSettings>();
-    RegisterClass<OffsetPerFormationRangeAttackSettings>();
-    RegisterClass<SectorAttackSettings>();
-    RegisterClass<SectorDamageOverTimeAttackSettings>();
-    RegisterClass<BattleSettings>();
-    RegisterClass<MapSettings>();
-    RegisterClass<MetaSettings>();
-    RegisterClass<PrototypeAssetRefs>();
+    RegisterCardSettingsClasses(*this);
+    RegisterSpellCardSettingsClasses1(*this);
+    RegisterSpellCardSettingsClasses2(*this);
+    RegisterAttackSettingsClasses(*this);
+    RegisterBattleSettingsClasses(*this);
     RegisterBotSettingsClasses(*this);  // AISettings among them
     RegisterTutorialSettingsClasses(*this);
     RegisterEffectSettingsClasses(*this);

@@ -29,6 +29,9 @@
 #include "platform/simkit/AssetDatabase.h"
 #include "platform/simkit/AssetLoader.h"
 #include "sim/rules/settings/ContentReferences.h"
+// RegisterClass reads typed asset references as plain ids: their JSON form must be visible in every
+// file that registers a class, or a reference would silently be read as a record.
+#include "sim/rules/settings/SettingsJson.h"
 
 namespace Halvrek::BotAI {
 class AiNodeRegistry;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/settings/SimAssetSettings.h"
 #include "platform/tasks/Clocks.h"
 #include "sim/rules/settings/BattleContent.h"
 

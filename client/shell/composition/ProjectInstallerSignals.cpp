@@ -1,0 +1,125 @@
+// The application scope's signal declarations: apart from ProjectInstaller.cpp so that no one
+// installer file compiles every binding.
+#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/composition/Installers.h"
+
+namespace Halvrek::Client {
+
+void ProjectInstaller::DeclareSignals(Signals::SignalHub& hub) {
+    hub.DeclareSignal<OpenChestSignal>();
+    hub.DeclareSignal<OpenBundleRewardSignal>();
+    hub.DeclareSignal<ShowIssueCardAnimationSignal>();
+    hub.DeclareSignal<ShowIssueEmojiAnimationSignal>();
+    hub.DeclareSignal<ShowIssueRuneAnimationSignal>();
+    hub.DeclareSignal<ShowIssueAccessMapAnimationSignal>();
+    hub.DeclareSignal<ShowIssueAccessToQuestsAnimationSignal>();
+    hub.DeclareSignal<ChestOpenCompleteSignal>().OptionalSubscriber();
+    hub.DeclareSignal<NavigationButtonClickSignal>();
+    hub.DeclareSignal<OpenCardInfoSignal>();
+    hub.DeclareSignalWithId<std::string>("UpdateUserId");
+    hub.DeclareSignalWithId<bool>("OnApplicationFocus");
+    hub.DeclareSignal<CurrentBattleVariantChangedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<BattleVariantUnlockedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<LowPerformanceDetectedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<AutoLevelGraphicsQualitySetSignal>().OptionalSubscriber();
+    hub.DeclareSignal<ManuallyLevelGraphicsQualitySetSignal>().OptionalSubscriber();
+    hub.DeclareSignal<BattleRewardReleaseSignal>().OptionalSubscriber();
+    hub.DeclareSignal<ChangeConnectionStateSignal>().OptionalSubscriber();
+    hub.DeclareSignal<WipePlayerPrefsRequired>().OptionalSubscriber();
+    hub.DeclareSignal<WipeQuestsSignal>().OptionalSubscriber();
+    hub.DeclareSignal<QuestsUnlockedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<ActiveQuestsUpdateSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnCurrencyAccrualSignal>().OptionalSubscriber();
+    hub.DeclareSignal<GameRestartedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<GameConnectionErrorSignal>().OptionalSubscriber();
+    hub.DeclareSignal<CommandsApprovedRequestProblemSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnClientSettingsLoad>().OptionalSubscriber();
+    hub.DeclareSignal<TrophyRoadLevelUpSignal>().OptionalSubscriber();
+    hub.DeclareSignal<TrophyRoadStepReachedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<TrophyRoadRewardUnlockSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnSeasonStartedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnWarPassLevelUnlockSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnTokensAddedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OpenInformerPanelSignal>().OptionalSubscriber();
+    hub.DeclareSignal<StartSceneLoadingDataSignal>().RunAsync();
+    hub.DeclareSignal<StartSceneLogPlayerInfoSignal>().OptionalSubscriber();
+    hub.DeclareSignal<PlayerEmojiSignal>().OptionalSubscriber();
+    hub.DeclareSignal<StartCardUpgradeSignal>().OptionalSubscriber();
+    hub.DeclareSignal<HighlightPlayButton>().OptionalSubscriber();
+    hub.DeclareSignal<OnVirtualCurrencyPaymentSignal>().OptionalSubscriber();
+    hub.DeclareSignal<FinishBattleAnalyticsSignal>().OptionalSubscriber();
+    hub.DeclareSignal<StartBattleAnalyticsSignal>().OptionalSubscriber();
+    hub.DeclareSignal<RequestFriendArrivedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<FriendRequestAcceptedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<FriendlyBattleInvite>().OptionalSubscriber();
+    hub.DeclareSignal<FriendlyBattleRequestArrivedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OpenFriendlyBattleRequestPopupFromNotification>().OptionalSubscriber();
+    hub.DeclareSignal<OpenFriendlyInvitesFromNotification>().OptionalSubscriber();
+    hub.DeclareSignal<OpenFriendlyBattleNetworkPanelSignal>().OptionalSubscriber();
+    hub.DeclareSignal<CancelBattleInviteSignal>().OptionalSubscriber();
+    hub.DeclareSignal<RevokeBattleInviteSignal>().OptionalSubscriber();
+    hub.DeclareSignal<RefreshFriendsListSignal>().OptionalSubscriber();
+    hub.DeclareSignal<ConnectionStatusInfoCollectorSignal>().OptionalSubscriber();
+    hub.DeclareSignal<AllClientsReadySignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnAdsStatusChangeSignal>().OptionalSubscriber();
+    hub.DeclareSignal<WatchAdsCompleteSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnBuyAutoBattlesInBattles>().OptionalSubscriber();
+    hub.DeclareSignal<FriendsCountChangedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<PlayCurrencyGainAnimationSignal>().OptionalSubscriber();
+    hub.DeclareSignal<PlayCurrencySpendAnimationSignal>().OptionalSubscriber();
+    hub.DeclareSignal<GoldSpendedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<GemsSpendedSignal>().OptionalSubscriber();
+}
+
+void ProjectInstaller::DeclareNetworkedSignals(Signals::SignalHub& hub) {
+    hub.DeclareSignal<PlayerDataUpdatedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<NeedUploadDecksStateSnapshotSignal>().OptionalSubscriber();
+}
+
+void ProjectInstaller::DeclareStatisticSignals(Signals::SignalHub& hub) {
+    hub.DeclareSignal<OnFlagCapturedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<CardUpgradeSignal>().OptionalSubscriber();
+    hub.DeclareSignal<WatchAdsSignal>().OptionalSubscriber();
+    hub.DeclareSignal<QuestsProceedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnSquadDefeatSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnLocalPlayerInitSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnUnitDefeatSignal>().OptionalSubscriber();
+    hub.DeclareSignal<StartBattleSignal>().OptionalSubscriber();
+    hub.DeclareSignal<FinishBattleSignal>();
+    hub.DeclareSignal<OnApplyCardLocalPlayerSignal>().OptionalSubscriber();
+    hub.DeclareSignal<UserAuthenticationChangedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<ProductBoughtSignal>().OptionalSubscriber();
+}
+
+void ProjectInstaller::DeclareTutorialSignals(Signals::SignalHub& hub) {
+    hub.DeclareSignal<StartStepLobbyTutorialSignal>().OptionalSubscriber();
+    hub.DeclareSignal<FinishStepLobbyTutorialSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnTapLobbyTutorialSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnClickButtonLobbyTutorialSignal>().OptionalSubscriber();
+    hub.DeclareSignal<HighlightElementsLobbyTutorialSignal>().OptionalSubscriber();
+    hub.DeclareSignal<GetCollectionCardSignal>().OptionalSubscriber();
+    hub.DeclareSignal<LockCollectionGridSignal>().OptionalSubscriber();
+    hub.DeclareSignal<LockCollectionActionsSignal>().OptionalSubscriber();
+    hub.DeclareSignal<CollectionCardSelectedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<CollectionCardPutInDeckSignal>().OptionalSubscriber();
+    hub.DeclareSignal<GetDeckPositionSignal>().OptionalSubscriber();
+    hub.DeclareSignal<GetDeckCardSignal>().OptionalSubscriber();
+    hub.DeclareSignal<DeckCardSelectedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<LockDeckActionsSignal>().OptionalSubscriber();
+    hub.DeclareSignal<LockCollectionHorizontalLayoutGroupSignal>().OptionalSubscriber();
+}
+
+void ProjectInstaller::DeclareSoftTipSignals(Signals::SignalHub& hub) {
+    hub.DeclareSignal<OnClickOpenCollectionSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnClickPathToOptionsSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnClickPlaySignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnClickProfileSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnClickOpenBattlePassSignal>().OptionalSubscriber();
+    hub.DeclareSignal<PlayButtonAnimationSignal>().OptionalSubscriber();
+    hub.DeclareSignal<NeedUpdateSoftTipsSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnClickOpenFriendsSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnClickCardPerkSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnClickDailyRewardSignal>().OptionalSubscriber();
+}
+
+} // namespace Halvrek::Client

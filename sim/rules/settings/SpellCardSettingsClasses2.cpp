@@ -1,0 +1,19 @@
+#include "sim/rules/settings/SpellCardSettingsClasses.h"
+
+#include "sim/rules/settings/AttackSettings.h"
+#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/LightningSpellCardSettings.h"
+#include "sim/rules/settings/MeteorShowerSpellCardSettings.h"
+#include "sim/rules/settings/PoisonSpellCardSettings.h"
+#include "sim/rules/settings/TrapDamageSpellCardSettings.h"
+
+namespace Halvrek::Systems {
+
+void RegisterSpellCardSettingsClasses2(BattleContent& content) {
+    content.RegisterClass<LightningSpellCardSettings>();
+    content.RegisterClass<MeteorShowerSpellCardSettings>();
+    content.RegisterClass<PoisonSpellCardSettings>();
+    content.RegisterClass<TrapDamageSpellCardSettings>();
+}
+
+}  // namespace Halvrek::Systems
