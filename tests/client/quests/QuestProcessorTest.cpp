@@ -73,7 +73,7 @@ TEST_F(QuestProcessorTest, CompleteQuestsInactiveEventQuestsAndTrainingBattlesAd
     world.Init();
     KillEnemyUnit();
     Client::FinishBattleSignal finish;
-    finish.BattleMode = QK::BattleMode::KingOfTheHill;
+    finish.BattleMode = Systems::BattleMode::KingOfTheHill;
     world.Fire(finish);
     world.Frame();
     EXPECT_TRUE(world.changed.empty());
