@@ -14,15 +14,13 @@
 #include "client/room/Guid.h"
 #include "client/room/RoomDirector.h"
 #include "client/room/RoomServices.h"
+#include "client/shell/util/MatchSearchSignals.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/FrameLoop.h"
 #include "sim/schema/start/RuntimeConfig.h"
 
 namespace Halvrek::Client {
-
-// Fired when a running search fails.
-struct MatchSearchFailSignal {};
 
 // Chooses battle locations (the locations director).
 class ILocationChooser {

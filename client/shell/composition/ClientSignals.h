@@ -8,6 +8,7 @@
 
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/settings/SettingsSignals.h"
+#include "client/shell/util/MatchSearchSignals.h"
 #include "client/shell/util/ShellSignals.h"
 #include "meta/model/common/RewardSource.h"
 #include "meta/model/shop/CurrencyType.h"
@@ -216,7 +217,6 @@ struct CardAddCopiesSignal {
 struct LocationUnlockedSignal {
     std::string Code;
 };
-struct MatchSearchFailSignal {};
 struct RewardForCompleteTutorialReceivedSignal {};
 struct TutorialStepCompletedSignal {
     int32_t Step = 0;

@@ -13,7 +13,7 @@ struct LowPerformanceDetectedSignal {
 // Fired after an automatic lowering, and after the player set a level.
 struct AutoLevelGraphicsQualitySetSignal {};
 struct ManuallyLevelGraphicsQualitySetSignal {};
-// The battle manager's start and end of a battle (the fields are the battle client's; none read here).
+// The battle manager's start and end of a battle (the battle client fills the fields; the quests read them).
 struct StartBattleSignal {};
 using BattleFinishType = Systems::BattleFinishType;
 struct FinishBattleSignal {
