@@ -34,6 +34,8 @@ function(halvrek_test name)
   else()
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
+  # Sources under a support/ folder belong to a test-support library that several test programs link.
+  list(FILTER srcs EXCLUDE REGEX "/support/")
   if(NOT srcs)
     return()
   endif()

@@ -43,14 +43,10 @@ public:
         SharedLogic::MetaModels::CommandArgs args;
     };
 
-    MetaServicesRig() : hub(loop, "Application"), random(77) {
-        settings = NewPlayerSettings();
-        hub.DeclareSignal<ModelUpdatedForTest>().OptionalSubscriber();
-        hub.DeclareSignal<Client::GameRestartedSignal>().OptionalSubscriber();
-        executor = std::make_unique<Meta::SignalCommandsExecutioner>(
-            SharedLogic::MetaModels::MetaCommandTable(), binder, *this, fakeHub, connection, store, timers,
-            clock.Function(), "1.0.0", log);
-    }
+    MetaServicesRig();
+    ~MetaServicesRig() override;
+    MetaServicesRig(const MetaServicesRig&) = delete;
+    MetaServicesRig& operator=(const MetaServicesRig&) = delete;
 
     // Binds a test signal of that name to the command.
     template <class Command>
@@ -75,55 +71,25 @@ public:
     }
 
     // A new model from the current settings, installed and announced.
-    SharedLogic::MetaModels::MetaModel& Install() {
-        auto next = std::make_unique<SharedLogic::MetaModels::MetaModel>(settings);
-        next->lastRandomState = SharedLogic::RandomExtensions::GetState(random);
-        next->loadTime = clock.now;
-        if (edit) edit(*next);
-        model = std::move(next);
-        hub.Fire(ModelUpdatedForTest{model.get()});
-        return *model;
-    }
-    [[nodiscard]] std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        for (const auto& f : fired) out.push_back(f.name);
-        return out;
-    }
+    SharedLogic::MetaModels::MetaModel& Install();
+    [[nodiscard]] std::vector<std::string> Names() const;
 
     // IMetaSignalPort
-    void FireMetaSignal(std::string_view signalName, SharedLogic::MetaModels::CommandArgs args) override {
-        fired.push_back({std::string(signalName), args});
-        if (recordOnly.contains(std::string(signalName))) return;
-        const auto it = routes.find(std::string(signalName));
-        if (it == routes.end()) {
-            ADD_FAILURE() << "no command for " << signalName;
-            return;
-        }
-        it->second(std::move(args));
-    }
+    void FireMetaSignal(std::string_view signalName, SharedLogic::MetaModels::CommandArgs args) override;
     // IMetaModelFeed
-    SharedLogic::MetaModels::MetaModel* CurrentMetaModel() override { return model.get(); }
+    SharedLogic::MetaModels::MetaModel* CurrentMetaModel() override;
     Signals::SignalSubscription SubscribeMetaModelUpdated(
-        std::function<void(SharedLogic::MetaModels::MetaModel&)> handler) override {
-        return hub.Subscribe<ModelUpdatedForTest>(std::function<void(const ModelUpdatedForTest&)>(
-            [h = std::move(handler)](const ModelUpdatedForTest& s) { h(*s.model); }));
-    }
+        std::function<void(SharedLogic::MetaModels::MetaModel&)> handler) override;
     // IMetaClock
-    Wire::DateTime GetNow() const override { return clock.now; }
+    Wire::DateTime GetNow() const override;
     // IGameSettingsSource
-    const Client::Services::GameSettingsModel* CurrentGameSettings() const override { return &settings; }
+    const Client::Services::GameSettingsModel* CurrentGameSettings() const override;
     // ISharedRandom: the scripted draws, then the minimum.
-    int32_t Range(int32_t min, int32_t max) override {
-        draws.emplace_back(min, max);
-        if (scriptedDraws.empty()) return min;
-        const int32_t v = scriptedDraws.front();
-        scriptedDraws.pop_front();
-        return v;
-    }
+    int32_t Range(int32_t min, int32_t max) override;
     // IMetaModelAccess
-    SharedLogic::MetaModels::MetaModel& MetaModel() override { return *model; }
-    SharedLogic::MetaRandom& Random() override { return random; }
-    SharedLogic::GameSettingsModels::GameSettings* GameSettings() override { return &settings; }
+    SharedLogic::MetaModels::MetaModel& MetaModel() override;
+    SharedLogic::MetaRandom& Random() override;
+    SharedLogic::GameSettingsModels::GameSettings* GameSettings() override;
 
     Tasks::FrameLoop loop;
     Signals::SignalHub hub;
