@@ -76,25 +76,10 @@ inline Cards::CardSettingsGroup Group(std::string code, Cards::CardPrototypeType
 // views; the commander caesar has none, so it gets no card object.
 class CardWorld {
 public:
-    CardWorld()
-        : hub(loop, "app"),
-          binder(hub),
-          models(SharedLogic::Testing::CardGameSettings()),
-          resources(models),
-          executor(SharedLogic::MetaModels::MetaCommandTable(), binder, models, server, connection, store, timers,
-                   clock.Function(), "1.0.0", log),
-          factory(hub, resources, director, [this]() -> const Cards::GameSettings& { return models.settings; }) {
-        Client::MetaSignalBindings::BindSignalsAndCommands(binder);
-        hub.DeclareSignal<Client::GameRestartedSignal>().OptionalSubscriber();
-        hub.DeclareSignal<Client::CardUpgradeSignal>().OptionalSubscriber();
-        hub.DeclareSignal<Client::CardUpgradeAnalyticSignal>().OptionalSubscriber();
-        hub.DeclareSignal<Client::CardAddCopiesSignal>();
-        executor.Initialize();
-        executor.SubscribeSignals(hub);
-        groups = {Group("archer", Cards::CardPrototypeType::Squad, false, {false, true}),
-                  Group("knight", Cards::CardPrototypeType::Squad),
-                  Group("horse", Cards::CardPrototypeType::Squad, true)};
-    }
+    CardWorld();
+    ~CardWorld();
+    CardWorld(const CardWorld&) = delete;
+    CardWorld& operator=(const CardWorld&) = delete;
     [[nodiscard]] std::vector<std::string> Fired() const { return log_; }
     [[nodiscard]] size_t Transactions() const { return executor.TransactionList().size(); }
 
