@@ -175,36 +175,7 @@ struct LobbyScreenSet {
         screens.Register<TName, TMediator>();
         keys.push_back("UI/" + Client::Extensions::StringExtensions::RemoveMediatorUIPart(TemplatesProvider::TypeName<TMediator>()));
     }
-    LobbyScreenSet() {
-        Add<MainLobbyPanel, MainLobbyPanelMediatorUI>();
-        Add<LoadingLobbyPanel, LoadingLobbyPanelMediatorUI>();
-        Add<PopoutLobbyPanel, PopoutLobbyPanelMediatorUI>();
-        Add<PopupLobbyPanel, PopupLobbyPanelMediatorUI>();
-        Add<BattleHistoryPanel, BattleHistoryPanelMediatorUI>();
-        Add<ConsolationPrizeLobbyPanel, ConsolationPrizeLobbyPanelMediatorUI>();
-        Add<DiscordInvitationLobbyPanel, DiscordInvitationLobbyPanelMediatorUI>();
-        Add<TutorialLobbyPanel, TutorialLobbyPanelMediatorUI>();
-        Add<DailyLoginRewardsPanel, DailyLoginRewardsPanelMediatorUI>();
-        Add<TrophyRoadLobbyPanel, TrophyRoadLobbyPanelMediatorUI>();
-        Add<OptionsLobbyPanel, OptionsLobbyPanelMediatorUI>();
-        Add<LeaderboardLobbyPanel, LeaderboardLobbyPanelMediatorUI>();
-        Add<WarPassLobbyPanel, WarPassLobbyPanelMediatorUI>();
-        Add<DataWipePopupLobbyPanel, DataWipePopupLobbyPanelMediatorUI>();
-        Add<INetworkLobbyPanel, NetworkLobbyPanelMediatorUI>();
-        Add<IPrivacyPolicyPanel, PrivacyPolicyPanelMediatorUI>();
-        Add<IWhatsNewPanel, WhatsNewPanelMediatorUI>();
-        Add<IShopPanel, ShopPanelMediatorUI>();
-        Add<IFriendsPanel, FriendsPanelMediatorUI>();
-        Add<IFriendsInvitesPanel, FriendsInvitesPanelMediatorUI>();
-        Add<IFriendlyBattleRequestPopupPanel, FriendlyBattleRequestPopupPanelMediatorUI>();
-        Add<ICollectionLobbyPanel, CollectionLobbyPanelMediatorUI>();
-        Add<IQuestLobbyPanel, QuestLobbyPanelMediatorUI>();
-        Add<IBattleVariantsLobbyPanel, BattleVariantsLobbyPanelMediatorUI>();
-        Add<ITutorialRewardLobbyPanel, TutorialRewardLobbyPanelMediatorUI>();
-        Add<IShopBuyConfirmationPanel, ShopBuyConfirmationPanelMediatorUI>();
-        Add<IOpenChestLobbyPanel, OpenChestLobbyPanelMediatorUI>();
-        Add<IInformerLobbyPanel, InformerLobbyPanelMediatorUI>();
-    }
+    LobbyScreenSet();
     [[nodiscard]] std::vector<Client::Testing::ContentEntry> Content() const {
         std::vector<Client::Testing::ContentEntry> entries;
         for (size_t i = 0; i < keys.size(); ++i) entries.push_back({keys[i], "s" + std::to_string(i) + ".bin", {}, "view"});
