@@ -1,6 +1,7 @@
 #pragma once
 // The battle screens' ports over the application services that answer them.
 #include "client/battle/screen/BattleScreens.h"
+#include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/battle/screen/LoadingBattlePanel.h"
 
 namespace Halvrek::Client {
@@ -52,6 +53,46 @@ public:
 
 private:
     Integrations::Auth::AuthDirector& auth_;
+};
+
+}  // namespace Halvrek::Client::Battle::Screens
+
+namespace Halvrek::Client {
+class CommonSpritesProvider;
+class IBattleSettingsSource;
+class IRoomPlayerProfile;
+}  // namespace Halvrek::Client
+namespace Halvrek::Client::Services {
+class TrophyRoadSystem;
+class BattleVariantsDirector;
+}  // namespace Halvrek::Client::Services
+
+namespace Halvrek::Client::Battle::Screens {
+
+// The countdown's meta reads over the trophy road, the player's profile and experience, the battle
+// variants and the common sprites. The mode colour of the current variant's view comes from the lobby's
+// variant views, handed in as a lookup by battle mode.
+class CountdownMetaAdapter final : public ICountdownMetaInfo {
+public:
+    using VariantColour = std::function<std::optional<Mathf::Color>(Systems::BattleMode)>;
+    CountdownMetaAdapter(const Services::TrophyRoadSystem& trophyRoad, const IRoomPlayerProfile& profile,
+                         const IBattleSettingsSource& settings, const Services::BattleVariantsDirector& variants,
+                         CommonSpritesProvider& sprites, VariantColour variantColour = {})
+        : trophyRoad_(trophyRoad), profile_(profile), settings_(settings), variants_(variants), sprites_(sprites),
+          variantColour_(std::move(variantColour)) {}
+    [[nodiscard]] int32_t CurrentArenaLevel() const override;
+    [[nodiscard]] std::string CurrentArenaSprite() const override;
+    [[nodiscard]] CountdownPlayerPlate LocalPlayer() const override;
+    [[nodiscard]] Systems::BattleMode CurrentVariantBattleMode() const override;
+    [[nodiscard]] std::optional<Mathf::Color> CurrentVariantColour() const override;
+
+private:
+    const Services::TrophyRoadSystem& trophyRoad_;
+    const IRoomPlayerProfile& profile_;
+    const IBattleSettingsSource& settings_;
+    const Services::BattleVariantsDirector& variants_;
+    CommonSpritesProvider& sprites_;
+    VariantColour variantColour_;
 };
 
 }  // namespace Halvrek::Client::Battle::Screens
