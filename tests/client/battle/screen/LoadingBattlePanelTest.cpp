@@ -18,12 +18,12 @@ struct Scripted final : ILobbySceneLoader, IAuthConnectOffer, ILobbyWarmerProxy,
     Tasks::Task<void> OpenInfoModal(std::string, std::string, std::string) override { co_return; }
     void ClosePanel(const std::shared_ptr<UI::IMediatorUI>& panel) override {
         calls.push_back("ClosePanel");
-        closed = panel;
+        closed = panel.get();  // not kept: the panel holds this double
     }
     float progress = 0;
     bool requireOffer = false;
     Lines calls;
-    std::shared_ptr<UI::IMediatorUI> closed;
+    const UI::IMediatorUI* closed = nullptr;
 };
 
 struct LoadingRig : ::testing::Test {
@@ -89,7 +89,7 @@ TEST_F(LoadingRig, OnceLoadedItWarmsTheLobbyJumpsToFullAndClosesItselfAfter150Mi
     EXPECT_EQ(scripted->calls, (Lines{"LoadLobby", "Warm"}));
     rig.Frame(0.06);
     EXPECT_EQ(scripted->calls, (Lines{"LoadLobby", "Warm", "ClosePanel", "OpenAuthServiceOffer"}));
-    EXPECT_EQ(scripted->closed.get(), static_cast<UI::IMediatorUI*>(panel.get()));
+    EXPECT_EQ(scripted->closed, static_cast<UI::IMediatorUI*>(panel.get()));
 }
 
 TEST_F(LoadingRig, NoOfferWhenTheSignInSideDoesNotAskForIt) {
