@@ -14,7 +14,7 @@
 namespace Halvrek::Client::Battle {
 
 // The gesture that started an order (touch input's).
-enum class TypeAction : int32_t { Empty = 0, Tap = 1, TapAndDraw = 2, DoubleTap = 3 };
+enum class TypeAction : int32_t { Empty = 0, Tap = 1, TapAndDraw = 2, DoubleTap = 3, DoubleTapAndDraw = 4 };
 
 // The finger that draws an order (touch input's finger).
 class IOrderFinger {

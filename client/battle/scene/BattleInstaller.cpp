@@ -1,5 +1,6 @@
 #include "client/battle/scene/BattleInstaller.h"
 
+#include "client/battle/debug/SquadDebugUI.h"
 #include "client/battle/scene/BattleClientReadyTracker.h"
 #include "client/battle/scene/BattleManager.h"
 #include "client/battlefield/views/BattleSignals.h"
@@ -36,6 +37,8 @@ void BattleInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<EnemyDeckWarmedSignal>();
     hub.DeclareSignal<UpdateNumberOfRemainingCards>();
     hub.DeclareSignal<OnBuildingDestroyedSignal>();
+    // The developer tools' request; nothing listens unless the squad debug overlay is bound.
+    hub.DeclareSignal<Debug::CheatShowSquadDebugUIViewSignal>().OptionalSubscriber();
 }
 
 void BattleInstaller::InstallBindings(DI::DiContainer& container) {
