@@ -39,4 +39,23 @@ public:
     std::vector<Engine::Transform*> collisionPlanes;
 };
 
+// A video player as plain state: the back end prepares the given clip and reports it prepared.
+class VideoPlayer final : public Engine::Cloneable<VideoPlayer> {
+public:
+    std::string clip;  // the loaded clip's key
+    bool prepareRequested = false;
+    bool isPrepared = false;
+    bool isPlaying = false;
+    void Prepare() {
+        prepareRequested = true;
+        isPrepared = false;
+    }
+    void Play() { isPlaying = true; }
+    void Stop() {
+        isPlaying = false;
+        isPrepared = false;
+        prepareRequested = false;
+    }
+};
+
 }  // namespace Halvrek::Client::Collection
