@@ -10,6 +10,7 @@
 #include "client/collection/CardKinds.h"
 #include "client/collection/RuneWidgets.h"
 #include "client/collection/UIEffects.h"
+#include "client/ui/common/UIDataAssets.h"
 #include "meta/model/Event.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Tweens.h"
@@ -155,11 +156,7 @@ private:
     bool listening_ = false;
 };
 
-struct LevelUpButtonData {
-    Sprite _inactiveLevelUpSprite, _inactivePressedLevelUpSprite, _activeLevelUpSprite, _activePressedLevelUpSprite;
-    Color _activeLevelUpColor{1, 1, 1, 1}, _inactiveLevelUpColor{0.5f, 0.5f, 0.5f, 1}, _activeCostColor{1, 1, 1, 1},
-        _notEnoughExpColor{1, 0, 0, 1};
-};
+using LevelUpButtonData = Client::UI::Common::LevelUpButtonData;
 
 class CardEffectsDetails final : public Engine::Behaviour<CardEffectsDetails> {
 public:

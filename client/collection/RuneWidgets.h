@@ -9,6 +9,7 @@
 #include "client/collection/CollectionPorts.h"
 #include "client/collection/UIEffects.h"
 #include "client/shell/assets/TemplatesFactory.h"
+#include "client/ui/common/UIDataAssets.h"
 #include "meta/model/Event.h"
 #include "meta/model/resources/RuneType.h"
 #include "platform/engine/Tweens.h"
@@ -18,14 +19,7 @@ namespace Halvrek::Client::Collection {
 
 using RuneType = SharedLogic::MetaModels::ResourceModel::RuneType;
 
-struct RuneData {
-    std::string _runeName;
-    RuneType _runeType = RuneType::Universal;
-    Color _runeColor{1, 1, 1, 1};
-    Color _textColor{1, 1, 1, 1};
-    Sprite _runeIcon;
-    std::string _runeMaterial;
-};
+using RuneData = Client::UI::Common::RuneData;
 
 // The UI data provider's rune rows, by the rune kind's name ("Common", "Rome", "Universal"...); an
 // empty row when none matches.

@@ -169,6 +169,10 @@ protected:
         details->_levelUpButtonGO->AddComponent<Col::ButtonSpriteState>();
         details->_costLevelUpText = &Widget<UI::Text>(root, "cost");
         details->_levelUpText = &Widget<UI::Text>(root, "label");
+        buttons._activeLevelUpColor = {0, 1, 0, 1};
+        buttons._inactiveLevelUpColor = {0.5f, 0.5f, 0.5f, 1};
+        buttons._activeCostColor = {1, 1, 1, 1};
+        buttons._notEnoughExpColor = {1, 0, 0, 1};
         buttons._activeLevelUpSprite = "on";
         buttons._inactiveLevelUpSprite = "off";
         buttons._activePressedLevelUpSprite = "on-pressed";
