@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/common/UIDataAssets.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Tweens.h"
 
@@ -37,6 +38,13 @@ public:
     std::vector<Burst> bursts;
     std::vector<ParticleForceField*> externalForces;
     std::vector<Engine::Transform*> collisionPlanes;
+};
+
+// A particle effect's colours, beside its ParticleSystem.
+class ParticleLook final : public Engine::Cloneable<ParticleLook> {
+public:
+    Client::UI::Common::Gradient startColor;
+    Client::UI::Common::Gradient colorOverLifetime;
 };
 
 // A video player as plain state: the back end prepares the given clip and reports it prepared.
