@@ -185,3 +185,74 @@ TEST_F(CardInfoScreenTest, DisposeDropsEverySubscription) {
 
 }  // namespace
 }  // namespace Halvrek::Testing
+
+namespace Halvrek::Testing {
+namespace {
+
+namespace S = Client::SharedMetaModel::Signals;
+
+TEST_F(CardInfoScreenTest, TwoPerkUpgradesCountTheExperienceDownFromWhatIsShown) {
+    Cards::Card& archer = Card("archer");
+    AddCopies("archer", 6);
+    AddGold(60);
+    mediator->UpdatePanel(&archer);
+    for (int i = 0; i < 2; ++i) {
+        Press(Col::CardInfoAction::OnClickUpgrade);
+        loop.RunFrame(0.02f);
+    }
+    ASSERT_TRUE(archer.IsPerkUnlocked(0));
+    hub.Fire(S::AddRunesMetaSignal(Col::RuneType::Common, 8));
+    hub.Fire(S::AddRunesMetaSignal(Col::RuneType::Universal, 10));
+    resources.runes = 18;
+    for (auto& c : *models.model->collection->Cards)
+        if (c->Code == "archer") c->Experience = 400;
+    mediator->UpdatePanel(&archer);
+    mediator->SetupEffectsDetails(true, 0);
+    EXPECT_EQ(view->_cardExperienceText->text, "<sprite=9> 400");
+
+    std::vector<int32_t> shown;
+    auto watch = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            loop.RunFrame(0.02f);
+            const std::string& text = view->_cardExperienceText->text;
+            shown.push_back(std::stoi(text.substr(text.find(' ') + 1)));
+        }
+    };
+    mediator->OnClickPerkUpgrade(0);
+    EXPECT_EQ(archer.GetPerkGrade(0), 1);
+    EXPECT_EQ(archer.Experience(), 300);
+    EXPECT_EQ(models.model->gameResources->GetRunes(Col::RuneType::Common), 0) << "rarity runes go first";
+    EXPECT_EQ(models.model->gameResources->GetRunes(Col::RuneType::Universal), 8);
+    watch(0.5f);
+    mediator->OnClickPerkUpgrade(0);  // while the first count still runs
+    EXPECT_EQ(archer.GetPerkGrade(0), 2);
+    watch(1.2f);
+    EXPECT_EQ(shown.back(), 100);
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i], shown[i - 1]) << "never jumps up, step " << i;
+    EXPECT_EQ(view->ShownExperience(), 100);
+
+    mediator->OnClickPerkUpgrade(0);
+    EXPECT_EQ(view->_notificationText->text, "~LevelUp/MaximumPerkLevelReached");
+}
+
+TEST_F(CardInfoScreenTest, PerkRefusalsNameWhatIsMissing) {
+    Cards::Card& archer = Card("archer");
+    AddCopies("archer", 6);
+    AddGold(60);
+    mediator->UpdatePanel(&archer);
+    for (int i = 0; i < 2; ++i) {
+        Press(Col::CardInfoAction::OnClickUpgrade);
+        loop.RunFrame(0.02f);
+    }
+    mediator->OnClickPerkUpgrade(0);
+    EXPECT_EQ(view->_notificationText->text, "~LevelUp/NotEnoughExperienceToLevelUp");
+    for (auto& c : *models.model->collection->Cards)
+        if (c->Code == "archer") c->Experience = 400;
+    mediator->SetupEffectsDetails(true, 0);  // reads the runes: none
+    mediator->OnClickPerkUpgrade(0);
+    EXPECT_EQ(view->_notificationText->text, "~LevelUp/YouNeedMoreRunes");
+    EXPECT_EQ(archer.GetPerkGrade(0), 0);
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing
