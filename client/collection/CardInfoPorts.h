@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "client/collection/CurrencyPorts.h"
 #include "client/services/Card.h"
 #include "client/ui/common/UIDataAssets.h"
 #include "meta/model/resources/RuneType.h"
-#include "meta/model/shop/CurrencyType.h"
 #include "meta/model/shop/ShopItemCategory.h"
+#include "platform/engine/GameObject.h"
 
 namespace Halvrek::Client::Collection {
 
@@ -48,20 +49,6 @@ public:
     [[nodiscard]] virtual int32_t Gold() const = 0;
     [[nodiscard]] virtual int32_t Gems() const = 0;
     [[nodiscard]] virtual int32_t Runes(SharedLogic::MetaModels::ResourceModel::RuneType type) const = 0;
-};
-
-// The currency counters' spend animation (answered by the counters of the screen on top).
-class ICurrencySpendAnimation {
-public:
-    virtual ~ICurrencySpendAnimation() = default;
-    virtual void PlayCurrencySpendAnimation(SharedLogic::Shop::CurrencyType currencyType, int32_t amount) = 0;
-};
-
-// The gold and gem counters on the screen.
-class ICurrencyCountersView {
-public:
-    virtual ~ICurrencyCountersView() = default;
-    virtual void UpdateView(int32_t gold, int32_t gems) = 0;
 };
 
 // The list of quests that need the card.
