@@ -172,12 +172,25 @@ TEST_F(CardInfoScreenTest, AQuestClickOpensTheQuestsScreenOnceAfterUpgrades) {
     EXPECT_EQ(models3D.back(), "hide");
 }
 
+TEST_F(CardInfoScreenTest, TheStartUpgradeSignalBuysTheShownCard) {
+    AddCopies("archer", 2);
+    AddGold(30);
+    mediator->UpdatePanel(&Card("archer"));
+    hub.Fire(Client::StartCardUpgradeSignal{});
+    EXPECT_EQ(Card("archer").Grade(), 2);
+    hub.Fire(Client::StartCardUpgradeSignal{});
+    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "upgrade sound"), 1) << "nothing more to buy: not presented";
+}
+
 TEST_F(CardInfoScreenTest, DisposeDropsEverySubscription) {
+    AddCopies("archer", 2);
+    AddGold(30);
     mediator->UpdatePanel(&Card("archer"));
     mediator->Dispose();
     services.calls.clear();
     counters.Click("q");
     hub.Fire(Client::StartCardUpgradeSignal{});
+    EXPECT_EQ(Card("archer").Grade(), 1) << "a disposed screen buys nothing";
     EXPECT_TRUE(services.calls.empty());
     loop.RunFrame(0.02f);
     EXPECT_TRUE(view == nullptr || !mediator->IsActive());
