@@ -2,6 +2,7 @@
 
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/audio/AudioControllers.h"
+#include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/ui/common/UIDataProvider.h"
 
 namespace Halvrek::Client::Collection {
@@ -28,5 +29,7 @@ int32_t PlayerResourcesCardInfoAdapter::Runes(SharedLogic::MetaModels::ResourceM
 }
 
 void UIAudioCardInfoAdapter::PlayCardInfoUpgrade() { audio_.PlayCardInfoUpgrade(); }
+
+bool GraphicsQualityUIEffects::DisableAdditionalUIEffects() const { return quality_.DisableAdditionalUIEffects(); }
 
 }  // namespace Halvrek::Client::Collection

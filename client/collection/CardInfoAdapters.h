@@ -1,11 +1,13 @@
 #pragma once
 // The card details screen's ports over the real services, for the composition root: the UI data
-// provider (records and rune rows), the player's resources and the interface sounds.
+// provider (records and rune rows), the player's resources, the interface sounds and the graphics quality.
 #include "client/collection/CardInfoPorts.h"
+#include "client/collection/CardParametersUI.h"
 #include "client/collection/RuneWidgets.h"
 
 namespace Halvrek::Client {
 class UIAudioController;
+class GraphicsQualityDirector;
 namespace Services {
 class PlayerResourceDirector;
 }
@@ -50,6 +52,15 @@ public:
 
 private:
     UIAudioController& audio_;
+};
+
+class GraphicsQualityUIEffects final : public IUIEffectsQuality {
+public:
+    explicit GraphicsQualityUIEffects(const GraphicsQualityDirector& quality) : quality_(quality) {}
+    [[nodiscard]] bool DisableAdditionalUIEffects() const override;
+
+private:
+    const GraphicsQualityDirector& quality_;
 };
 
 }  // namespace Halvrek::Client::Collection
