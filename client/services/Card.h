@@ -2,6 +2,7 @@
 // The client's card objects. A card joins its catalogue entry (game settings), its authored view
 // record and its kind, and reads the player's ownership state live from the current CardModel. It
 // never writes the model: viewed marks, copies and upgrades are requested through meta signals.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,6 +58,16 @@ struct CardViewSO {
     AssetReference _standSpriteRef;
     std::string _shopProductRenderTextureAddress;
     float _3DUnitAngle = 0;
+    // The card details screen: the unit's 3D lobby model or 2D picture (its width and its two anchored
+    // positions), the parameter video or still picture, and the stand of the upgrade animation.
+    bool _has3DLobbyModel = false;
+    float _cardIconWidth = 0;
+    std::array<float, 2> _startPosition{0, 0};
+    std::array<float, 2> _endPosition{0, 0};
+    std::string _detailsVideoClipAdress;
+    std::string _detailsSpriteKey;
+    int32_t _indexStand = 0;
+    std::string _3DStandSpriteKey;
 };
 
 // A view paired with its battle kind, before any card object exists. For squads it also tells, per

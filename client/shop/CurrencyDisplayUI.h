@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "client/collection/CurrencyPorts.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "meta/model/shop/CurrencyType.h"
 #include "platform/engine/Tweens.h"
@@ -76,7 +77,7 @@ public:
     virtual void PlayGemReward() = 0;
 };
 
-class CurrencyDisplayUI final : public Engine::Behaviour<CurrencyDisplayUI> {
+class CurrencyDisplayUI final : public Engine::Behaviour<CurrencyDisplayUI>, public Collection::ICurrencyCountersView {
 public:
     RewardAnimationData gemSettings;
     RewardAnimationData goldSettings;
@@ -89,7 +90,7 @@ public:
     // Starts listening to the gain and spend signals.
     void Setup(Signals::SignalHub& hub, Engine::TweenManager& tweens, ICurrencyDisplayServices& services,
                RewardAnimationControllerUI::RandomInsideUnitCircle random);
-    void UpdateView(int32_t gold, int32_t gems);
+    void UpdateView(int32_t gold, int32_t gems) override;
     void PlayGoldRewardAnimation(int32_t amount, Engine::Vector3 startPosition, float delay);
     void PlayGemRewardAnimation(int32_t amount, Engine::Vector3 startPosition, float delay);
     void PlayGoldSpendAnimation(int32_t amount);
@@ -102,6 +103,18 @@ private:
     ICurrencyDisplayServices* services_ = nullptr;
     std::unique_ptr<RewardAnimationControllerUI> animationController_;
     Signals::SignalSubscription gain_, spend_;
+};
+
+// The card screens' spend animation request as the counters' signal.
+class CurrencySpendAnimationSignaller final : public Collection::ICurrencySpendAnimation {
+public:
+    explicit CurrencySpendAnimationSignaller(Signals::SignalHub& hub) : hub_(hub) {}
+    void PlayCurrencySpendAnimation(CurrencyType currencyType, int32_t amount) override {
+        hub_.Fire(PlayCurrencySpendAnimationSignal{currencyType, amount});
+    }
+
+private:
+    Signals::SignalHub& hub_;
 };
 
 }  // namespace Halvrek::Client::Shop

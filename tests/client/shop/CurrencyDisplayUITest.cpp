@@ -127,5 +127,22 @@ TEST_F(CurrencyDisplayTest, SpendingCountsDownInTenStepsAndASecondSpendCompletes
     EXPECT_NEAR(display->goldSettings.endRectTransform->localScale().x, 1.0f, 1e-4f);
 }
 
+TEST_F(CurrencyDisplayTest, TheCardScreensSpendRequestReachesTheCounters) {
+    services.gold = 80;
+    Shop::CurrencySpendAnimationSignaller signaller(hub);
+    Client::Collection::ICurrencySpendAnimation& port = signaller;
+    texts.clear();
+    port.PlayCurrencySpendAnimation(CurrencyType::Gold, 20);
+    Run(1.2f);
+    ASSERT_EQ(texts.size(), 10u) << "counted down in ten steps";
+    EXPECT_EQ(texts.front(), "98");
+    EXPECT_EQ(display->goldSettings.valueText->text, "80");
+    Client::Collection::ICurrencyCountersView& counters = *display;
+    counters.UpdateView(7, 9);
+    EXPECT_EQ(display->goldSettings.valueText->text, "7");
+    EXPECT_EQ(display->gemSettings.valueText->text, "9");
+}
+
 }  // namespace
+
 }  // namespace Halvrek::Testing
