@@ -51,7 +51,8 @@ class IHandView {
 public:
     virtual ~IHandView() = default;
     virtual void ClearNotUsedSlots(std::vector<HandSlotData>& slots) = 0;
-    virtual void UpdateVisibleSlots(const std::vector<HandSlotData>& slots) = 0;
+    // The view clears each laid-out slot's SetPositionHard once it has placed the card.
+    virtual void UpdateVisibleSlots(std::vector<HandSlotData>& slots) = 0;
     virtual void UpdateNextSlots(const std::vector<HandSlotData>& slots, bool isShow) = 0;
     virtual void SetupHolder() = 0;
     virtual void UpdateHolder() = 0;
