@@ -37,7 +37,9 @@ struct BattleVariantUnlockedSignal {};
 struct BattleRewardReleaseSignal {
     SharedLogic::GameSettingsModels::BattleReward Reward;
 };
-struct ChangeConnectionStateSignal {};
+struct ChangeConnectionStateSignal {
+    bool Connected = true;
+};
 struct WipePlayerPrefsRequired {};
 struct WipeQuestsSignal {};
 struct QuestsUnlockedSignal {};
