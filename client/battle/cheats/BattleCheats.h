@@ -105,6 +105,16 @@ public:
     static constexpr std::array<int, 5> SkinWeightsValues{0, 1, 2, 4, 255};
 
     [[nodiscard]] TabType Type() const override { return TabType::GraphicsQuality; }
+    // Whether the object's first component of the kind is enabled (false without one), and setting it.
+    template <class T>
+    [[nodiscard]] static bool IsComponentEnabled(const Engine::GameObject& object) {
+        const T* component = object.GetComponent<T>();
+        return component && component->enabled();
+    }
+    template <class T>
+    static void SetComponentEnabled(Engine::GameObject& object, bool value) {
+        if (T* component = object.GetComponent<T>()) component->SetEnabled(value);
+    }
     void ResolveDependency(std::shared_ptr<BattleCheatsDirector> director, ICheatGraphicsQuality& graphicsQualityDirector) {
         cheatsDirector = std::move(director);
         graphics = &graphicsQualityDirector;

@@ -48,7 +48,7 @@ void HandCardUI::UpdateCopies(int32_t amount) {
 
 void HandCardUI::Highlight(bool status) {
     highlighted = status;
-    if (auto* face = _smallCardUI.Get(*this)) face->SetMaterial(status ? std::string() : _grayscaleMaterial, !status);
+    if (auto* face = _smallCardUI.Get(*this)) face->SetMaterial(status ? std::string() : _grayscaleMaterial, status);
 }
 
 void HandCardUI::ShowSpec(bool status) {

@@ -94,6 +94,17 @@ TEST_F(BattleCheats, TheGraphicsTabActsOnTheRenderSettings) {
     EXPECT_FALSE(graphics.vsync);
 }
 
+TEST_F(BattleCheats, ComponentsOfAKindAreToldAndSwitched) {
+    using Tab = GraphicsQualityCheatBattleTabViewUI;
+    auto& object = rig.world.CreateUIObject("Camera");
+    EXPECT_FALSE(Tab::IsComponentEnabled<Halvrek::UI::Image>(object));
+    object.AddComponent<Halvrek::UI::Image>();
+    EXPECT_TRUE(Tab::IsComponentEnabled<Halvrek::UI::Image>(object));
+    Tab::SetComponentEnabled<Halvrek::UI::Image>(object, false);
+    EXPECT_FALSE(Tab::IsComponentEnabled<Halvrek::UI::Image>(object));
+    Tab::SetComponentEnabled<Halvrek::UI::Text>(object, true);  // none of that kind: nothing happens
+}
+
 TEST_F(BattleCheats, TheAudioTabHasASliderPerMixerGroup) {
     auto& tab = MakeTab<AudioCheatBattleTabViewUI>("Audio");
     auto settings = std::make_shared<AudioSettingsSO>();

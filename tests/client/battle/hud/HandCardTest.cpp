@@ -127,3 +127,27 @@ TEST_F(HandCard, TheHandleForgetsADestroyedCard) {
 
 }  // namespace
 }  // namespace Halvrek::Client::Battle::Hud::Testing
+
+namespace Halvrek::Client::Battle::Hud::Testing {
+namespace {
+
+TEST_F(HandCard, AnUnaffordableCardHasAGreyFaceAndAnInactiveCost) {
+    HandCardUI& card = MakeCard(5, {0});
+    auto& faceObject = Child(card.gameObject(), "Face");
+    auto& face = faceObject.AddComponent<Halvrek::UI::SmallCardUI>();
+    auto& icon = Child(faceObject, "Icon").AddComponent<Halvrek::UI::Image>();
+    auto& cost = Child(faceObject, "Cost").AddComponent<Halvrek::UI::Text>();
+    face._iconImage.Set(face, &icon);
+    face._costText.Set(face, &cost);
+    card._smallCardUI.Set(card, &face);
+    card._grayscaleMaterial = "UI/Grayscale";
+    card.Highlight(false);
+    EXPECT_EQ(icon.material, "UI/Grayscale");
+    EXPECT_EQ(cost.color, face._inactiveCostColor);
+    card.Highlight(true);
+    EXPECT_EQ(icon.material, "");
+    EXPECT_EQ(cost.color, face._activeCostColor);
+}
+
+}  // namespace
+}  // namespace Halvrek::Client::Battle::Hud::Testing
