@@ -11,6 +11,13 @@
 
 namespace Halvrek::Client::Battle {
 
+// The hand settings of the running battle.
+struct HandSettings {
+    int32_t NumberDisplayedSlots = 0;
+    bool GroupCards = false;
+    bool ShowNextSlot = false;
+};
+
 // One hand card view.
 class IHandCard {
 public:

@@ -6,6 +6,7 @@
 
 #include "client/battle/hand/HandController.h"
 #include "client/services/Card.h"
+#include "client/ui/cards/SmallCardUI.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/World.h"
 #include "platform/ui/UITweens.h"

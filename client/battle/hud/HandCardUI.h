@@ -11,11 +11,17 @@
 #include "client/battle/hud/HudTweens.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/ui/ViewLink.h"
-#include "client/ui/cards/SmallCardUI.h"
 #include "platform/engine/Animation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/Widgets.h"
 
+namespace Halvrek::UI {
+class SmallCardUI;
+}
+namespace Halvrek::Client::Cards {
+class CardPrototype;
+}
 namespace Halvrek::Client::Battle {
 class HandController;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "client/battle/hand/HandController.h"
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
@@ -14,6 +15,11 @@ namespace Halvrek::Client::Battle::Hud {
 
 using Systems::BattleMode;
 namespace Strings = Extensions::StringExtensions;
+
+void HandControllerPanelHand::Initialize(IHandView& view, HandSettings settings) { controller_->Initialize(view, settings); }
+void HandControllerPanelHand::UpdateSlots(const std::vector<ArmyViewSlot>& slots) { controller_->UpdateSlots(slots); }
+void HandControllerPanelHand::SetupHandShadow(bool hasEmoji, bool isEndlessDeck) { controller_->SetupHandShadow(hasEmoji, isEndlessDeck); }
+void HandControllerPanelHand::PlayCardAnimation(int32_t index) { controller_->PlayCardAnimation(index); }
 
 template <class S>
 void MainBattlePanelMediatorUI::On(std::function<void(const S&)> handler) {

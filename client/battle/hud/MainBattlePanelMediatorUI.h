@@ -10,6 +10,10 @@
 #include "client/ui/MediatorUI.h"
 #include "platform/signals/SignalHub.h"
 
+namespace Halvrek::Client {
+struct PlayerEmojiSignal;
+}
+
 namespace Halvrek::Client::Battle::Hud {
 
 class MainBattlePanelMediatorUI final : public UI::BaseMediatorUI<MainBattlePanelViewUI> {

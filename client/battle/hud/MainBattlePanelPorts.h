@@ -11,9 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "client/battle/hand/HandController.h"
+#include "client/battle/hand/HandPorts.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "sim/schema/components/BattleMode.h"
+
+namespace Halvrek::Client::Battle {
+class HandController;
+}
 
 namespace Halvrek::Client::Battle::Hud {
 
@@ -108,10 +113,10 @@ public:
 class HandControllerPanelHand final : public IPanelHand {
 public:
     explicit HandControllerPanelHand(HandController& controller) : controller_(&controller) {}
-    void Initialize(IHandView& view, HandSettings settings) override { controller_->Initialize(view, settings); }
-    void UpdateSlots(const std::vector<ArmyViewSlot>& slots) override { controller_->UpdateSlots(slots); }
-    void SetupHandShadow(bool hasEmoji, bool isEndlessDeck) override { controller_->SetupHandShadow(hasEmoji, isEndlessDeck); }
-    void PlayCardAnimation(int32_t index) override { controller_->PlayCardAnimation(index); }
+    void Initialize(IHandView& view, HandSettings settings) override;
+    void UpdateSlots(const std::vector<ArmyViewSlot>& slots) override;
+    void SetupHandShadow(bool hasEmoji, bool isEndlessDeck) override;
+    void PlayCardAnimation(int32_t index) override;
 
 private:
     HandController* controller_;

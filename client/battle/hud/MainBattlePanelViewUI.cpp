@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "client/ui/common/PlayerDataUI.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/World.h"
 #include "platform/ui/UITweens.h"

@@ -14,9 +14,12 @@
 #include "client/battle/hud/HudWidgets.h"
 #include "client/ui/MediatorUI.h"
 #include "client/ui/common/Buttons.h"
-#include "client/ui/common/PlayerDataUI.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Camera.h"
+
+namespace Halvrek::UI {
+class PlayerDataUI;
+}
 
 namespace Halvrek::Client::Battle::Hud {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/ui/cards/SmallCardUI.h"
 #include "tests/client/battle/hud/HandRig.h"
 
 namespace Halvrek::Client::Battle::Hud::Testing {
