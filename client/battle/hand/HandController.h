@@ -17,13 +17,6 @@
 
 namespace Halvrek::Client::Battle {
 
-// The hand settings of the running battle.
-struct HandSettings {
-    int32_t NumberDisplayedSlots = 0;
-    bool GroupCards = false;
-    bool ShowNextSlot = false;
-};
-
 class HandController final : public DI::ITickable, public IHandTutorialLock {
 public:
     // A drop nearer than this to the tutorial's point plays the card there.

@@ -11,6 +11,13 @@
 
 namespace Halvrek::Client::Battle {
 
+// The hand settings of the running battle.
+struct HandSettings {
+    int32_t NumberDisplayedSlots = 0;
+    bool GroupCards = false;
+    bool ShowNextSlot = false;
+};
+
 // One hand card view.
 class IHandCard {
 public:
@@ -51,7 +58,8 @@ class IHandView {
 public:
     virtual ~IHandView() = default;
     virtual void ClearNotUsedSlots(std::vector<HandSlotData>& slots) = 0;
-    virtual void UpdateVisibleSlots(const std::vector<HandSlotData>& slots) = 0;
+    // The view clears each laid-out slot's SetPositionHard once it has placed the card.
+    virtual void UpdateVisibleSlots(std::vector<HandSlotData>& slots) = 0;
     virtual void UpdateNextSlots(const std::vector<HandSlotData>& slots, bool isShow) = 0;
     virtual void SetupHolder() = 0;
     virtual void UpdateHolder() = 0;

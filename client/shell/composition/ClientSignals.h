@@ -37,7 +37,9 @@ struct BattleVariantUnlockedSignal {};
 struct BattleRewardReleaseSignal {
     SharedLogic::GameSettingsModels::BattleReward Reward;
 };
-struct ChangeConnectionStateSignal {};
+struct ChangeConnectionStateSignal {
+    bool Connected = true;
+};
 struct WipePlayerPrefsRequired {};
 struct WipeQuestsSignal {};
 struct QuestsUnlockedSignal {};
@@ -81,8 +83,19 @@ struct HighlightPlayButton {};
 struct OnVirtualCurrencyPaymentSignal {
     SharedLogic::Shop::PaymentData paymentData;
 };
-struct FinishBattleAnalyticsSignal {};
-struct StartBattleAnalyticsSignal {};
+struct FinishBattleAnalyticsSignal {
+    std::string battleId;
+    std::string battleOutcome;  // "Win", "Lose" or "Draw"
+    int32_t trophyRoadStep = 0;
+    SharedLogic::GameSettingsModels::BattleReward reward;
+    int32_t duration = 0;  // seconds
+    bool isWin = false;
+};
+struct StartBattleAnalyticsSignal {
+    std::string battleId;
+    int32_t enemyTrophy = 0;
+    std::string location;
+};
 struct RequestFriendArrivedSignal {};
 struct FriendRequestAcceptedSignal {};
 struct FriendlyBattleInvite {};

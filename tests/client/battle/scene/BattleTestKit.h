@@ -242,7 +242,7 @@ struct FakeFactory final : IHandCardFactory {
 
 struct FakeView final : IHandView {
     void ClearNotUsedSlots(std::vector<HandSlotData>& slots) override { cleared += slots.size(); }
-    void UpdateVisibleSlots(const std::vector<HandSlotData>& slots) override { row = slots.size(); }
+    void UpdateVisibleSlots(std::vector<HandSlotData>& slots) override { row = slots.size(); }
     void UpdateNextSlots(const std::vector<HandSlotData>&, bool isShow) override { shownNext = isShow; }
     void SetupHolder() override {}
     void UpdateHolder() override {}
