@@ -1,0 +1,29 @@
+#pragma once
+// What the unit and squad views use of the battle's providers and of the cards' authored view data.
+#include <optional>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+
+namespace Halvrek::Client::Battle {
+
+// The battle's unit models (the unit provider): warmed instances per unit code.
+class IBattleUnitProvider {
+public:
+    virtual ~IBattleUnitProvider() = default;
+    // An instance for the code, active under the parent; none when the code has no model.
+    virtual Engine::GameObject* GetInstanceByCode(const std::string& code, Engine::Transform* parent) = 0;
+    virtual void ReturnInstance(const std::string& code, Engine::GameObject& instance) = 0;
+    // A body left lying on the ground: kept until the battle's resources are released.
+    virtual void KeepInstanceUntilReleasingResources(Engine::GameObject& instance) = 0;
+};
+
+// The authored view values of cards the battlefield views read (the cards director's card views).
+class IUnitCardViews {
+public:
+    virtual ~IUnitCardViews() = default;
+    // The chance in [0, 1] that a dead soldier's body stays on the ground; none for an unknown card.
+    [[nodiscard]] virtual std::optional<float> StayOnGroundAfterDeathProbability(const std::string& cardCode) const = 0;
+};
+
+}  // namespace Halvrek::Client::Battle
