@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "client/shell/settings/UnitEffectsData.h"
 #include "platform/engine/GameObject.h"
 
 namespace Halvrek::Client::Battle {
@@ -24,6 +25,14 @@ public:
     virtual ~IUnitCardViews() = default;
     // The chance in [0, 1] that a dead soldier's body stays on the ground; none for an unknown card.
     [[nodiscard]] virtual std::optional<float> StayOnGroundAfterDeathProbability(const std::string& cardCode) const = 0;
+};
+
+// The effect data of unit kinds (the settings provider's unit effects).
+class IUnitEffectsSource {
+public:
+    virtual ~IUnitEffectsSource() = default;
+    // None when no effect data names the unit code.
+    [[nodiscard]] virtual const UnitEffectsData* GetUnitEffects(const std::string& unitCode) const = 0;
 };
 
 }  // namespace Halvrek::Client::Battle

@@ -7,20 +7,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "client/battlefield/views/HealthChanges.h"
 #include "client/battlefield/views/SimEntityView.h"
 #include "client/battlefield/views/TroopData.h"
 
 namespace Halvrek::Client::Battle {
-
-enum class HealthChangeViewType : int32_t { SimpleDamage = 0, CriticalDamage = 1, ShieldDamage = 2 };
-
-// The floating health numbers (the health change view controller).
-class ITroopHealthChanges {
-public:
-    virtual ~ITroopHealthChanges() = default;
-    virtual void AddHealthChange(int32_t value, const Troops::ITroopView& owner, bool isLocalTeam, HealthChangeViewType type,
-                                 bool showImmediately) = 0;
-};
 
 // The order arrows of the scene (the battle scene UI manager).
 class IOrderTrajectories {
@@ -36,7 +27,7 @@ public:
     [[nodiscard]] static bool IsReload(const SimKit::Frame& frame, SimKit::EntityHandle entity);
 };
 
-class TroopView final : public SimulationCallbacks<TroopView>, public Troops::ITroopView {
+class TroopView final : public SimulationCallbacks<TroopView>, public Troops::ITroopView, public IMarkOwnable {
 public:
     static constexpr float PortalRadius = 3.0f;
     static constexpr float TowerRadius = 3.0f;
@@ -52,6 +43,10 @@ public:
     [[nodiscard]] bool Exists() const override { return !gameObject().IsDestroyed(); }
     [[nodiscard]] SimKit::EntityHandle Entity() const override { return SimulationCallbacks<TroopView>::Entity(); }
     [[nodiscard]] bool HasEntityBinding() const override { return gameObject().GetComponent<SimEntityView>() != nullptr; }
+
+    // IMarkOwnable
+    [[nodiscard]] Engine::Transform* GetOwnerTransform() const override { return gameObject().IsDestroyed() ? nullptr : &transform(); }
+    [[nodiscard]] Engine::Vector3 GetShowPosition() const override { return position_; }
 
     [[nodiscard]] const std::shared_ptr<Troops::TroopData>& Data() const { return troopData_; }
     [[nodiscard]] bool IsInitialized() const { return initialized_; }

@@ -11,6 +11,7 @@
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/audio/SoundTables.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
+#include "client/shell/settings/UnitEffectsData.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "platform/mathf/Vector.h"
@@ -164,7 +165,16 @@ struct AmbientSettingsSO : SO {};
 struct BattleVariantsSO : SO {};
 struct EmojiSettingsSO : SO {};
 struct BattleAnimalsSO : SO {};
-struct GroundTypeSettings : SO {};
+// The default ground of each map (by its scene name) and the ground types of the map's zones.
+struct GroundTypeSettings : SO {
+    struct Settings {
+        std::string _mapKey;
+        GroundType _defaultGround = GroundType::Dirt;
+        std::vector<GroundType> _availableGroundInMap;
+    };
+    std::vector<Settings> _groundSettings;
+    GroundType _defaultGround = GroundType::Dirt;  // maps without a record
+};
 
 // ---- the client settings database ----
 
@@ -176,10 +186,6 @@ struct BaseEffectViewSO : SO {
 };
 struct AuraViewSO : BaseEffectViewSO {};
 struct PerkViewSO : BaseEffectViewSO {};
-struct UnitEffectsData {
-    std::string unitKey;
-    std::vector<std::string> effectKeys;
-};
 struct UnitEffectsDataSO : SO {
     UnitEffectsData unitEffectsData;
 };

@@ -1,0 +1,28 @@
+#pragma once
+// What a floating mark or number follows, and the floating health numbers as views add them.
+#include <cstdint>
+
+#include "platform/engine/GameObject.h"
+
+namespace Halvrek::Client::Battle {
+
+// Anything a floating number can follow: its transform and the world point at which a number starts.
+class IMarkOwnable {
+public:
+    virtual ~IMarkOwnable() = default;
+    // None once the owner's object is destroyed.
+    [[nodiscard]] virtual Engine::Transform* GetOwnerTransform() const = 0;
+    [[nodiscard]] virtual Engine::Vector3 GetShowPosition() const = 0;
+};
+
+enum class HealthChangeViewType : int32_t { SimpleDamage = 0, CriticalDamage = 1, ShieldDamage = 2, Heal = 3 };
+
+// The floating health numbers (the health change view controller).
+class ITroopHealthChanges {
+public:
+    virtual ~ITroopHealthChanges() = default;
+    virtual void AddHealthChange(int32_t value, const IMarkOwnable& owner, bool isLocalTeam, HealthChangeViewType type,
+                                 bool showImmediately) = 0;
+};
+
+}  // namespace Halvrek::Client::Battle
