@@ -56,6 +56,13 @@ public:
     [[nodiscard]] float AttackTrueRange() const { return attackRange_ * attackRangeMultiplier_ - radius_; }
     [[nodiscard]] int32_t StartHealth() const { return startHealth_; }
 
+    // The world point of the banner's shield when the banner went (the squad's reward mark starts there).
+    [[nodiscard]] Engine::Vector3 LastBannerShieldPosition() const { return lastBannerShieldPosition_; }
+    void SetLastBannerShieldPosition(Engine::Vector3 position) { lastBannerShieldPosition_ = position; }
+
+    // One rendered frame over the verified frame.
+    void UpdateView(const SimKit::Frame& frame);
+
     void Start() override;
     void OnDisable() override;
 
@@ -82,6 +89,7 @@ private:
     float attackRange_ = 0;
     float attackRangeMultiplier_ = 1;
     int32_t startHealth_ = 0;
+    Engine::Vector3 lastBannerShieldPosition_;
     bool initialized_ = false;
     bool dead_ = false;
 };

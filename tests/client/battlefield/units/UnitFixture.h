@@ -81,7 +81,12 @@ struct CardViews final : IUnitCardViews {
         auto it = stay.find(code);
         return it == stay.end() ? std::nullopt : std::optional<float>(it->second);
     }
+    [[nodiscard]] const SquadCardAudioSettings* AudioSettings(const std::string& code) const override {
+        auto it = audio.find(code);
+        return it == audio.end() ? nullptr : &it->second;
+    }
     std::map<std::string, float> stay;
+    std::map<std::string, SquadCardAudioSettings> audio;
 };
 
 struct UnitWorld {
@@ -138,11 +143,12 @@ struct UnitWorld {
 };
 
 struct UnitRig : ViewRig, UnitWorld {
-    UnitRig() {
+    // A rig that binds more services starts its container itself.
+    explicit UnitRig(bool start = true) {
         Bind<IBattleUnitProvider>(models);
         Bind<IUnitCardViews>(cards);
         container.BindInstance<BattleAudioController>(Borrow(battleAudio));
-        Start();
+        if (start) Start();
         squadAudio->_squadSounds = {{"walk", {Clip("walk")}}, {"die", {Clip("die")}}};
         squadAudio->_squadSwordSound = {Clip("sword")};
         squadAudio->_squadCrySound = {Clip("cry")};
