@@ -18,8 +18,8 @@ bool Animation::Play(const std::string& clipName) {
 
 void Animation::Update() {
     if (!playing_) return;
-    elapsed_ += world().loop().DeltaTime();
-    if (wrapMode != WrapMode::Loop && elapsed_ >= length_) playing_ = false;
+    elapsed_ += world().loop().DeltaTime() * speed;
+    if (wrapMode != WrapMode::Loop && (elapsed_ >= length_ || elapsed_ < 0)) playing_ = false;
 }
 
 int32_t Animator::StringToHash(std::string_view name) {

@@ -26,6 +26,10 @@ public:
     bool Play(const std::string& clipName = {});
     [[nodiscard]] bool isPlaying() const { return playing_; }
     [[nodiscard]] const std::string& playingClip() const { return clip_; }
+    // The playing state's time in seconds and its speed (-1 plays it backwards to its start).
+    [[nodiscard]] float time() const { return elapsed_; }
+    void SetTime(float seconds) { elapsed_ = seconds; }
+    float speed = 1;
     [[nodiscard]] bool WantsUpdate() const override { return true; }
     void Update() override;
 

@@ -106,6 +106,19 @@ void Tween::Seek(float local) {
 
 void Tween::Finish() {
     if (completed_ || killed_) return;
+    // A sequence that ends completes every step it has not yet completed (rounding can leave the last
+    // step a hair short of its end, and an unfinished step would later run again on its own).
+    if (isSequence_)
+        for (auto& step : steps_) {
+            if (step.done) continue;
+            step.done = true;
+            if (step.callback) {
+                step.callback();
+            } else if (step.tween) {
+                step.tween->Seek(step.tween->Duration());
+                step.tween->Finish();
+            }
+        }
     completed_ = true;
     if (onComplete) onComplete();
 }

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] const std::shared_ptr<Troops::TroopData>& Data() const { return troopData_; }
     [[nodiscard]] bool IsInitialized() const { return initialized_; }
     [[nodiscard]] bool IsDead() const { return dead_; }
-    [[nodiscard]] bool IsReloadStatus() const { return isReloadStatus_; }
+    [[nodiscard]] bool IsReloadStatus() const override { return isReloadStatus_; }
     [[nodiscard]] float Radius() const { return radius_; }
     [[nodiscard]] float AttackTrueRange() const { return attackRange_ * attackRangeMultiplier_ - radius_; }
     [[nodiscard]] int32_t StartHealth() const { return startHealth_; }
