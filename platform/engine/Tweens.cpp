@@ -28,6 +28,8 @@ float Evaluate(Ease ease, float t) {
         return u * u * u + 1;
     }
     case Ease::OutExpo: return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t);
+    case Ease::InSine: return 1 - std::cos(t * 1.5707963f);
+    case Ease::OutSine: return std::sin(t * 1.5707963f);
     }
     return t;
 }
