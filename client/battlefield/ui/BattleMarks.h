@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/battlefield/ui/HealthChangeNumbers.h"
 #include "client/battlefield/views/HealthChanges.h"
 #include "client/shell/assets/SceneObjectsPool.h"
 #include "platform/engine/Tweens.h"
@@ -125,7 +126,7 @@ public:
     [[nodiscard]] virtual Engine::Transform* TryGetWinPointsBar(bool isLeft) = 0;
 };
 
-class BattleMarksDirector final : public DI::IInitializable, public DI::IDisposable {
+class BattleMarksDirector final : public IHealthChangeMarks, public DI::IInitializable, public DI::IDisposable {
 public:
     static constexpr float LockedInTutorialInterval = 1.0f;
     static constexpr float FlyDelay = 0.35f, FlyTime = 0.85f, FlyHold = 0.4f;
@@ -145,7 +146,7 @@ public:
     void ShowLockedInTutorial();
     void ShowRewardWinPoints(Engine::Vector3 worldPosition, float value, int32_t idLocalTeam, bool isTargetLeft);
     void ShowHealthChange(const IMarkOwnable& markOwner, const std::string& value, Mathf::Color color, int32_t textSize,
-                          Engine::Vector3 offset);
+                          Engine::Vector3 offset) override;
 
     [[nodiscard]] bool IsBattleFinish() const { return isBattleFinish_; }
     // The camera's right and forward on the ground plane, scaled by the offset's x and y.

@@ -44,7 +44,7 @@ void BodyView::Start() {
     events_.Add(Dispatcher()->Subscribe<EventBodyHealed>([this](const EventBodyHealed& e, const SimKit::SessionEvent&) {
         if (Entity().IsNone() || e.Target != Entity() || !healthChanges_) return;
         const auto value = static_cast<int32_t>(ToFloat(e.HealAmount));  // truncated towards zero
-        healthChanges_->AddHealthChange(value, *this, isLocal_, HealthChangeViewType::Heal, false);
+        healthChanges_->AddHealthChange(static_cast<float>(value), *this, isLocal_, HealthChangeViewType::Heal, false);
     }));
     events_.Add(Dispatcher()->Subscribe<EventTroopTakeDamage>([this](const EventTroopTakeDamage& e, const SimKit::SessionEvent&) {
         // The damage names the body that was hit by its index as a whole fixed-point number.

@@ -2,6 +2,7 @@
 // What a floating mark or number follows, and the floating health numbers as views add them.
 #include <cstdint>
 
+#include "client/shell/settings/BattleMarksTypes.h"
 #include "platform/engine/GameObject.h"
 
 namespace Halvrek::Client::Battle {
@@ -15,13 +16,11 @@ public:
     [[nodiscard]] virtual Engine::Vector3 GetShowPosition() const = 0;
 };
 
-enum class HealthChangeViewType : int32_t { SimpleDamage = 0, CriticalDamage = 1, ShieldDamage = 2, Heal = 3 };
-
 // The floating health numbers (the health change view controller).
 class ITroopHealthChanges {
 public:
     virtual ~ITroopHealthChanges() = default;
-    virtual void AddHealthChange(int32_t value, const IMarkOwnable& owner, bool isLocalTeam, HealthChangeViewType type,
+    virtual void AddHealthChange(float value, const IMarkOwnable& owner, bool isLocalTeam, HealthChangeViewType type,
                                  bool showImmediately) = 0;
 };
 

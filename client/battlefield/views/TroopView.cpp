@@ -70,7 +70,7 @@ void TroopView::Start() {
         const HealthChangeViewType type = static_cast<bool>(e.View.IsShield)     ? HealthChangeViewType::ShieldDamage
                                           : static_cast<bool>(e.View.IsCritical) ? HealthChangeViewType::CriticalDamage
                                                                                  : HealthChangeViewType::SimpleDamage;
-        healthChanges_->AddHealthChange(value, *this, troopData_->isLocalTeam, type, static_cast<bool>(e.View.IsOverTime));
+        healthChanges_->AddHealthChange(static_cast<float>(value), *this, troopData_->isLocalTeam, type, static_cast<bool>(e.View.IsOverTime));
     }));
     events_.Add(Dispatcher()->Subscribe<EventBodyDead>([this](const EventBodyDead& e, const SimKit::SessionEvent&) {
         if (e.EntityRef != Entity() || Entity().IsNone()) return;

@@ -108,6 +108,10 @@ void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s);
+void Read(const Json& j, std::string_view at, Mathf::Vector2& out);
+void Read(const Json& j, std::string_view at, HealthChangeBattleMarkSettings& s);
+void Read(const Json& j, std::string_view at, BattleMarksSettings::HeathChangeSettings& s);
+void Read(const Json& j, std::string_view at, BattleMarksSettings& s);
 void Read(const Json& j, std::string_view at, GroundTypeSettings::Settings& s);
 void Read(const Json& j, std::string_view at, GroundTypeSettings& s);
 void Read(const Json& j, std::string_view at, GroundTypeVFXKey& s);
@@ -238,6 +242,22 @@ void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) 
 }
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s) {
     Members(j, at)("_code", s._code)("_type", s._type)("_startType", s._startType)("_steps", s._steps);
+}
+void Read(const Json& j, std::string_view at, Mathf::Vector2& out) {
+    if (!j.is_array() || j.size() != 2) Fail(at, "[x, y]");
+    Read(j[0], at, out.x);
+    Read(j[1], at, out.y);
+}
+void Read(const Json& j, std::string_view at, HealthChangeBattleMarkSettings& s) {
+    Members(j, at)("_notDisplay", s._notDisplay)("_color", s._color)("_textSize", s._textSize)("_sign", s._sign)("_offset", s._offset);
+}
+void Read(const Json& j, std::string_view at, BattleMarksSettings::HeathChangeSettings& s) {
+    Members(j, at)("_damageDisplayOrder", s._damageDisplayOrder)("_basePositionOffset", s._basePositionOffset)("_displayRate", s._displayRate)(
+        "_waitTimeBeforeHealDisplay", s._waitTimeBeforeHealDisplay)("_waitTimeBetweenViewTypes", s._waitTimeBetweenViewTypes);
+}
+void Read(const Json& j, std::string_view at, BattleMarksSettings& s) {
+    Members(j, at)("_simpleDamageTeams", s._simpleDamageTeams)("_shieldDamageTeams", s._shieldDamageTeams)(
+        "_criticalDamageTeams", s._criticalDamageTeams)("_healTeams", s._healTeams)("_heathChangeSettings", s._heathChangeSettings);
 }
 void Read(const Json& j, std::string_view at, GroundTypeSettings::Settings& s) {
     Members(j, at)("_mapKey", s._mapKey)("_defaultGround", s._defaultGround)("_availableGroundInMap", s._availableGroundInMap);

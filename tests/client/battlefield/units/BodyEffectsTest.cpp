@@ -20,13 +20,13 @@ namespace {
 
 struct HealthNumbers final : ITroopHealthChanges {
     struct Entry {
-        int32_t value;
+        float value;
         const IMarkOwnable* owner;
         bool local;
         HealthChangeViewType type;
         bool immediate;
     };
-    void AddHealthChange(int32_t value, const IMarkOwnable& owner, bool isLocalTeam, HealthChangeViewType type, bool showImmediately) override {
+    void AddHealthChange(float value, const IMarkOwnable& owner, bool isLocalTeam, HealthChangeViewType type, bool showImmediately) override {
         entries.push_back({value, &owner, isLocalTeam, type, showImmediately});
     }
     std::vector<Entry> entries;
@@ -242,7 +242,7 @@ TEST(BodyEffectsTest, HealNumbersAreWholeAndComeWithoutAController) {
         rig.Raise(healed, *rig.frame);
         ASSERT_EQ(rig.numbers.entries.size(), 1u);
         const auto& entry = rig.numbers.entries.front();
-        EXPECT_EQ(entry.value, c.shown);
+        EXPECT_FLOAT_EQ(entry.value, static_cast<float>(c.shown));
         EXPECT_EQ(entry.owner, &body);
         EXPECT_EQ(entry.local, !c.withUnit);
         EXPECT_EQ(entry.type, HealthChangeViewType::Heal);
