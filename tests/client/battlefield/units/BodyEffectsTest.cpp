@@ -3,7 +3,9 @@
 // heal numbers, and everything off at death.
 #include <gtest/gtest.h>
 
+#include "client/battlefield/scene/Ground.h"
 #include "client/battlefield/scene/GroundDirector.h"
+#include "platform/engine/Physics.h"
 #include "client/battlefield/units/BodyView.h"
 #include "client/battlefield/units/UnitEffects.h"
 #include "client/battlefield/units/UnitPorts.h"
@@ -248,6 +250,41 @@ TEST(BodyEffectsTest, HealNumbersAreWholeAndComeWithoutAController) {
         EXPECT_EQ(entry.type, HealthChangeViewType::Heal);
         EXPECT_FALSE(entry.immediate);
     }
+}
+
+TEST(BodyEffectsTest, GroundZonesSwitchTheFootprintsAndLeavingOneGivesTheMapsDefault) {
+    BodyRig rig;
+    rig.effects.data["archer"].footprintsVFXKeys.push_back({GroundType::Stone, "steps-stone"});
+    rig.vfx.AddEffect("steps-stone");
+    BodyView& body = rig.SpawnBody(rig.AddSoldier());
+    body.UpdateView(*rig.frame);
+    auto zone = [&](const char* name, GroundType type, Engine::Vector3 at) -> Ground& {
+        Engine::GameObject& o = rig.world.CreateGameObject(name);
+        o.transform().SetLocalPosition(at);
+        o.AddComponent<Engine::BoxCollider>().size = {4, 4, 4};
+        Ground& g = rig.factory.InstantiateComponent<Ground>(o);
+        g._type = type;
+        return g;
+    };
+    zone("Sand", GroundType::Sand, {20, 0, 0});
+    zone("Stone", GroundType::Stone, {23, 0, 0});
+    auto footprints = [&] {
+        std::vector<std::string> keys;
+        for (const std::string& line : rig.Take())
+            if (line.find(" loop ") != std::string::npos) keys.push_back(line.substr(0, line.find(' ')));
+        return keys;
+    };
+    rig.Frame();
+    footprints();
+    auto moveTo = [&](float x) {
+        body.transform().SetPosition({x, 0, 0});
+        rig.Frame();
+        return footprints();
+    };
+    EXPECT_EQ(moveTo(19), (std::vector<std::string>{"steps-sand", "steps-sand"}));
+    EXPECT_EQ(moveTo(21.5f), (std::vector<std::string>{"steps-stone", "steps-stone"}));  // in both zones now
+    EXPECT_EQ(moveTo(23), (std::vector<std::string>{"steps-grass", "steps-grass"}));  // left the sand: the default
+    EXPECT_EQ(moveTo(40), (std::vector<std::string>{"steps-grass", "steps-grass"}));
 }
 
 }  // namespace
