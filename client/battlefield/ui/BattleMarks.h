@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/battlefield/ui/HealthChangeNumbers.h"
+#include "client/battlefield/units/UnitPorts.h"
 #include "client/battlefield/views/HealthChanges.h"
 #include "client/shell/assets/SceneObjectsPool.h"
 #include "platform/engine/Tweens.h"
@@ -126,7 +127,7 @@ public:
     [[nodiscard]] virtual Engine::Transform* TryGetWinPointsBar(bool isLeft) = 0;
 };
 
-class BattleMarksDirector final : public IHealthChangeMarks, public DI::IInitializable, public DI::IDisposable {
+class BattleMarksDirector final : public IHealthChangeMarks, public IRewardWinPointsMarks, public DI::IInitializable, public DI::IDisposable {
 public:
     static constexpr float LockedInTutorialInterval = 1.0f;
     static constexpr float FlyDelay = 0.35f, FlyTime = 0.85f, FlyHold = 0.4f;
@@ -144,7 +145,7 @@ public:
     std::shared_ptr<IBattleMark> ShowLowestGraphicsQualityPopup();
     std::shared_ptr<IBattleMark> ShowNotEnoughMana(Engine::Vector3 screenPoint);
     void ShowLockedInTutorial();
-    void ShowRewardWinPoints(Engine::Vector3 worldPosition, float value, int32_t idLocalTeam, bool isTargetLeft);
+    void ShowRewardWinPoints(Engine::Vector3 worldPosition, float value, int32_t idLocalTeam, bool isTargetLeft) override;
     void ShowHealthChange(const IMarkOwnable& markOwner, const std::string& value, Mathf::Color color, int32_t textSize,
                           Engine::Vector3 offset) override;
 

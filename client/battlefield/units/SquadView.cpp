@@ -50,7 +50,7 @@ void SquadView::OnSelect(bool status) {
 void SquadView::ShowRewardWinPoints() {
     if (winPointsReward_ <= 0 || !marks_ || troopView_ == nullptr || !troopView_->Data()) return;
     const Troops::TroopData& troop = *troopView_->Data();
-    marks_->ShowRewardWinPoints(troopView_->LastBannerShieldPosition(), winPointsReward_, !troop.isLocalTeam, troop.idTeam == 1);
+    marks_->ShowRewardWinPoints(troopView_->LastBannerShieldPosition(), winPointsReward_, troop.isLocalTeam ? 0 : 1, troop.idTeam == 1);
 }
 
 void SquadView::UpdateView(const SimKit::Frame& verified) {

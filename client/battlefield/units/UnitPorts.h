@@ -71,7 +71,8 @@ public:
 class IRewardWinPointsMarks {
 public:
     virtual ~IRewardWinPointsMarks() = default;
-    virtual void ShowRewardWinPoints(Mathf::Vector3 position, float value, bool isOpponent, bool isRightTeam) = 0;
+    // idLocalTeam: 0 for the local player's squad, 1 for the opponent's; isTargetLeft: the squad is team 1's.
+    virtual void ShowRewardWinPoints(Mathf::Vector3 position, float value, int32_t idLocalTeam, bool isTargetLeft) = 0;
 };
 
 }  // namespace Halvrek::Client::Battle

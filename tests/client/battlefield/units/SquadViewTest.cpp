@@ -51,13 +51,14 @@ struct Auras final : ISquadAuraViews {
 };
 
 struct Marks final : IRewardWinPointsMarks {
-    void ShowRewardWinPoints(Mathf::Vector3 p, float value, bool isOpponent, bool isRightTeam) override {
-        shown.push_back({p, value, isOpponent, isRightTeam});
+    void ShowRewardWinPoints(Mathf::Vector3 p, float value, int32_t idLocalTeam, bool isTargetLeft) override {
+        shown.push_back({p, value, idLocalTeam, isTargetLeft});
     }
     struct Shown {
         Mathf::Vector3 position;
         float value;
-        bool opponent, right;
+        int32_t idLocalTeam;
+        bool left;
     };
     std::vector<Shown> shown;
 };
@@ -228,8 +229,8 @@ TEST(SquadViewTest, AurasGetTheirViewAndTheRewardMarkFliesFromTheBannerShield) {
         ASSERT_EQ(rig.marks.shown.size(), 1u);
         EXPECT_EQ(rig.marks.shown[0].position, (Mathf::Vector3{3, 4, 5}));
         EXPECT_FLOAT_EQ(rig.marks.shown[0].value, static_cast<float>(c.reward));
-        EXPECT_EQ(rig.marks.shown[0].opponent, c.team != 0);
-        EXPECT_EQ(rig.marks.shown[0].right, c.team == 1);
+        EXPECT_EQ(rig.marks.shown[0].idLocalTeam, c.team == 0 ? 0 : 1);
+        EXPECT_EQ(rig.marks.shown[0].left, c.team == 1);
     }
 }
 
