@@ -28,6 +28,8 @@ float Evaluate(Ease ease, float t) {
         return u * u * u + 1;
     }
     case Ease::OutExpo: return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t);
+    case Ease::InSine: return 1 - std::cos(t * 1.5707963f);
+    case Ease::OutSine: return std::sin(t * 1.5707963f);
     }
     return t;
 }
@@ -106,6 +108,19 @@ void Tween::Seek(float local) {
 
 void Tween::Finish() {
     if (completed_ || killed_) return;
+    // A sequence that ends completes every step it has not yet completed (rounding can leave the last
+    // step a hair short of its end, and an unfinished step would later run again on its own).
+    if (isSequence_)
+        for (auto& step : steps_) {
+            if (step.done) continue;
+            step.done = true;
+            if (step.callback) {
+                step.callback();
+            } else if (step.tween) {
+                step.tween->Seek(step.tween->Duration());
+                step.tween->Finish();
+            }
+        }
     completed_ = true;
     if (onComplete) onComplete();
 }

@@ -10,7 +10,7 @@
 
 namespace Halvrek::Engine {
 
-enum class Ease : uint8_t { Linear, OutQuad, InOutCubic, OutBack, OutCubic, OutExpo };
+enum class Ease : uint8_t { Linear, OutQuad, InOutCubic, OutBack, OutCubic, OutExpo, InSine, OutSine };
 inline constexpr Ease DefaultEase = Ease::OutQuad;
 [[nodiscard]] float Evaluate(Ease ease, float t);
 

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] virtual Mathf::Vector3 Position() const = 0;
     [[nodiscard]] virtual bool IsVisible() const = 0;
     [[nodiscard]] virtual bool IsBerserk() const = 0;
+    // The troop shows the reload mark on its banner.
+    [[nodiscard]] virtual bool IsReloadStatus() const { return false; }
     // The view's scene object still exists.
     [[nodiscard]] virtual bool Exists() const = 0;
     // The entity the view's entity binding holds; none when it has no binding.

@@ -70,7 +70,7 @@ void TroopView::Start() {
         const HealthChangeViewType type = static_cast<bool>(e.View.IsShield)     ? HealthChangeViewType::ShieldDamage
                                           : static_cast<bool>(e.View.IsCritical) ? HealthChangeViewType::CriticalDamage
                                                                                  : HealthChangeViewType::SimpleDamage;
-        healthChanges_->AddHealthChange(value, *this, troopData_->isLocalTeam, type, static_cast<bool>(e.View.IsOverTime));
+        healthChanges_->AddHealthChange(static_cast<float>(value), *this, troopData_->isLocalTeam, type, static_cast<bool>(e.View.IsOverTime));
     }));
     events_.Add(Dispatcher()->Subscribe<EventBodyDead>([this](const EventBodyDead& e, const SimKit::SessionEvent&) {
         if (e.EntityRef != Entity() || Entity().IsNone()) return;
@@ -86,10 +86,11 @@ void TroopView::RunDeathActions() {
     if (trajectories_ && troopData_) trajectories_->HideOrderTrajectory(*troopData_);
 }
 
-void TroopView::OnUpdateView(SimKit::SimulationSession& game) {
+void TroopView::OnUpdateView(SimKit::SimulationSession& game) { UpdateView(game.VerifiedFrame()); }
+
+void TroopView::UpdateView(const SimKit::Frame& frame) {
     const SimKit::EntityHandle entity = Entity();
     if (entity.IsNone()) return;
-    const SimKit::Frame& frame = game.VerifiedFrame();
     if (!initialized_ && !TryInitialize(frame, entity)) return;
     if (dead_) return;
     Synchronize(frame, entity);

@@ -7,20 +7,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "client/battlefield/views/HealthChanges.h"
 #include "client/battlefield/views/SimEntityView.h"
 #include "client/battlefield/views/TroopData.h"
 
 namespace Halvrek::Client::Battle {
-
-enum class HealthChangeViewType : int32_t { SimpleDamage = 0, CriticalDamage = 1, ShieldDamage = 2 };
-
-// The floating health numbers (the health change view controller).
-class ITroopHealthChanges {
-public:
-    virtual ~ITroopHealthChanges() = default;
-    virtual void AddHealthChange(int32_t value, const Troops::ITroopView& owner, bool isLocalTeam, HealthChangeViewType type,
-                                 bool showImmediately) = 0;
-};
 
 // The order arrows of the scene (the battle scene UI manager).
 class IOrderTrajectories {
@@ -36,7 +27,7 @@ public:
     [[nodiscard]] static bool IsReload(const SimKit::Frame& frame, SimKit::EntityHandle entity);
 };
 
-class TroopView final : public SimulationCallbacks<TroopView>, public Troops::ITroopView {
+class TroopView final : public SimulationCallbacks<TroopView>, public Troops::ITroopView, public IMarkOwnable {
 public:
     static constexpr float PortalRadius = 3.0f;
     static constexpr float TowerRadius = 3.0f;
@@ -53,13 +44,24 @@ public:
     [[nodiscard]] SimKit::EntityHandle Entity() const override { return SimulationCallbacks<TroopView>::Entity(); }
     [[nodiscard]] bool HasEntityBinding() const override { return gameObject().GetComponent<SimEntityView>() != nullptr; }
 
+    // IMarkOwnable
+    [[nodiscard]] Engine::Transform* GetOwnerTransform() const override { return gameObject().IsDestroyed() ? nullptr : &transform(); }
+    [[nodiscard]] Engine::Vector3 GetShowPosition() const override { return position_; }
+
     [[nodiscard]] const std::shared_ptr<Troops::TroopData>& Data() const { return troopData_; }
     [[nodiscard]] bool IsInitialized() const { return initialized_; }
     [[nodiscard]] bool IsDead() const { return dead_; }
-    [[nodiscard]] bool IsReloadStatus() const { return isReloadStatus_; }
+    [[nodiscard]] bool IsReloadStatus() const override { return isReloadStatus_; }
     [[nodiscard]] float Radius() const { return radius_; }
     [[nodiscard]] float AttackTrueRange() const { return attackRange_ * attackRangeMultiplier_ - radius_; }
     [[nodiscard]] int32_t StartHealth() const { return startHealth_; }
+
+    // The world point of the banner's shield when the banner went (the squad's reward mark starts there).
+    [[nodiscard]] Engine::Vector3 LastBannerShieldPosition() const { return lastBannerShieldPosition_; }
+    void SetLastBannerShieldPosition(Engine::Vector3 position) { lastBannerShieldPosition_ = position; }
+
+    // One rendered frame over the verified frame.
+    void UpdateView(const SimKit::Frame& frame);
 
     void Start() override;
     void OnDisable() override;
@@ -87,6 +89,7 @@ private:
     float attackRange_ = 0;
     float attackRangeMultiplier_ = 1;
     int32_t startHealth_ = 0;
+    Engine::Vector3 lastBannerShieldPosition_;
     bool initialized_ = false;
     bool dead_ = false;
 };

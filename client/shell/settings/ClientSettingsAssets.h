@@ -11,6 +11,8 @@
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/audio/SoundTables.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
+#include "client/shell/settings/BattleMarksTypes.h"
+#include "client/shell/settings/UnitEffectsData.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "platform/mathf/Vector.h"
@@ -144,7 +146,45 @@ struct SettingsLoadSO : SO {
     std::vector<std::string> urls;
 };
 // Held for their screens; nothing here reads their members.
-struct BattleMarksSettings : SO {};
+// Floating health numbers: how each kind is drawn per side (0 the local player's, 1 the opponent's) and
+// the rhythm of their waves.
+struct BattleMarksSettings : SO {
+    struct HeathChangeSettings {
+        std::vector<HealthChangeViewType> _damageDisplayOrder;
+        Mathf::Vector2 _basePositionOffset;
+        float _displayRate = 0.3f;
+        float _waitTimeBeforeHealDisplay = 0.1f;
+        float _waitTimeBetweenViewTypes = 0.1f;
+    };
+    std::vector<HealthChangeBattleMarkSettings> _simpleDamageTeams, _shieldDamageTeams, _criticalDamageTeams, _healTeams;
+    HeathChangeSettings _heathChangeSettings;
+
+    // Every kind in declaration order when no order is set.
+    [[nodiscard]] std::vector<HealthChangeViewType> GetDamageDisplayOrder() const {
+        if (!_heathChangeSettings._damageDisplayOrder.empty()) return _heathChangeSettings._damageDisplayOrder;
+        return {HealthChangeViewType::SimpleDamage, HealthChangeViewType::CriticalDamage, HealthChangeViewType::ShieldDamage,
+                HealthChangeViewType::Heal};
+    }
+    [[nodiscard]] Mathf::Vector3 GetHealthChangeBasePositionOffset() const {
+        return {_heathChangeSettings._basePositionOffset.x, _heathChangeSettings._basePositionOffset.y, 0};
+    }
+    [[nodiscard]] float GetHealthChangeDisplayRate() const { return _heathChangeSettings._displayRate; }
+    [[nodiscard]] float GetHealthChangeWaitTimeBeforeHealDisplay() const { return _heathChangeSettings._waitTimeBeforeHealDisplay; }
+    [[nodiscard]] float GetHealthChangeWaitTimeBetweenViewTypes() const { return _heathChangeSettings._waitTimeBetweenViewTypes; }
+    bool TryGetHealthChangeSettings(HealthChangeViewType type, bool isLocal, HealthChangeBattleMarkSettings& out) const {
+        const std::vector<HealthChangeBattleMarkSettings>* teams = nullptr;
+        switch (type) {
+            case HealthChangeViewType::SimpleDamage: teams = &_simpleDamageTeams; break;
+            case HealthChangeViewType::ShieldDamage: teams = &_shieldDamageTeams; break;
+            case HealthChangeViewType::CriticalDamage: teams = &_criticalDamageTeams; break;
+            case HealthChangeViewType::Heal: teams = &_healTeams; break;
+        }
+        const size_t index = isLocal ? 0 : 1;
+        if (teams == nullptr || index >= teams->size()) return false;
+        out = (*teams)[index];
+        return true;
+    }
+};
 // The templates of the battlefield's scene marks (downloadable-asset keys).
 struct BattleSceneUISO : SO {
     struct Tutorial {
@@ -164,7 +204,16 @@ struct AmbientSettingsSO : SO {};
 struct BattleVariantsSO : SO {};
 struct EmojiSettingsSO : SO {};
 struct BattleAnimalsSO : SO {};
-struct GroundTypeSettings : SO {};
+// The default ground of each map (by its scene name) and the ground types of the map's zones.
+struct GroundTypeSettings : SO {
+    struct Settings {
+        std::string _mapKey;
+        GroundType _defaultGround = GroundType::Dirt;
+        std::vector<GroundType> _availableGroundInMap;
+    };
+    std::vector<Settings> _groundSettings;
+    GroundType _defaultGround = GroundType::Dirt;  // maps without a record
+};
 
 // ---- the client settings database ----
 
@@ -176,10 +225,6 @@ struct BaseEffectViewSO : SO {
 };
 struct AuraViewSO : BaseEffectViewSO {};
 struct PerkViewSO : BaseEffectViewSO {};
-struct UnitEffectsData {
-    std::string unitKey;
-    std::vector<std::string> effectKeys;
-};
 struct UnitEffectsDataSO : SO {
     UnitEffectsData unitEffectsData;
 };

@@ -108,6 +108,13 @@ void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s);
+void Read(const Json& j, std::string_view at, Mathf::Vector2& out);
+void Read(const Json& j, std::string_view at, HealthChangeBattleMarkSettings& s);
+void Read(const Json& j, std::string_view at, BattleMarksSettings::HeathChangeSettings& s);
+void Read(const Json& j, std::string_view at, BattleMarksSettings& s);
+void Read(const Json& j, std::string_view at, GroundTypeSettings::Settings& s);
+void Read(const Json& j, std::string_view at, GroundTypeSettings& s);
+void Read(const Json& j, std::string_view at, GroundTypeVFXKey& s);
 void Read(const Json& j, std::string_view at, UnitEffectsData& s);
 void Read(const Json& j, std::string_view at, UnitEffectsDataSO& s);
 void Read(const Json& j, std::string_view at, DebugColorsSO& s);
@@ -236,8 +243,38 @@ void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) 
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s) {
     Members(j, at)("_code", s._code)("_type", s._type)("_startType", s._startType)("_steps", s._steps);
 }
+void Read(const Json& j, std::string_view at, Mathf::Vector2& out) {
+    if (!j.is_array() || j.size() != 2) Fail(at, "[x, y]");
+    Read(j[0], at, out.x);
+    Read(j[1], at, out.y);
+}
+void Read(const Json& j, std::string_view at, HealthChangeBattleMarkSettings& s) {
+    Members(j, at)("_notDisplay", s._notDisplay)("_color", s._color)("_textSize", s._textSize)("_sign", s._sign)("_offset", s._offset);
+}
+void Read(const Json& j, std::string_view at, BattleMarksSettings::HeathChangeSettings& s) {
+    Members(j, at)("_damageDisplayOrder", s._damageDisplayOrder)("_basePositionOffset", s._basePositionOffset)("_displayRate", s._displayRate)(
+        "_waitTimeBeforeHealDisplay", s._waitTimeBeforeHealDisplay)("_waitTimeBetweenViewTypes", s._waitTimeBetweenViewTypes);
+}
+void Read(const Json& j, std::string_view at, BattleMarksSettings& s) {
+    Members(j, at)("_simpleDamageTeams", s._simpleDamageTeams)("_shieldDamageTeams", s._shieldDamageTeams)(
+        "_criticalDamageTeams", s._criticalDamageTeams)("_healTeams", s._healTeams)("_heathChangeSettings", s._heathChangeSettings);
+}
+void Read(const Json& j, std::string_view at, GroundTypeSettings::Settings& s) {
+    Members(j, at)("_mapKey", s._mapKey)("_defaultGround", s._defaultGround)("_availableGroundInMap", s._availableGroundInMap);
+}
+void Read(const Json& j, std::string_view at, GroundTypeSettings& s) {
+    Members(j, at)("_groundSettings", s._groundSettings)("_defaultGround", s._defaultGround);
+}
+void Read(const Json& j, std::string_view at, GroundTypeVFXKey& s) {
+    Members(j, at)("_groundType", s._groundType)("_footprintsPrefixVFXKey", s._footprintsPrefixVFXKey);
+}
 void Read(const Json& j, std::string_view at, UnitEffectsData& s) {
-    Members(j, at)("unitKey", s.unitKey)("effectKeys", s.effectKeys);
+    Members(j, at)("unitKey", s.unitKey)("effectKeys", s.effectKeys)("spawnVFXKey", s.spawnVFXKey)("stunVFXKey", s.stunVFXKey)(
+        "berserkVFXKey", s.berserkVFXKey)("fearVFXKey", s.fearVFXKey)("deathEffect", s.deathEffect)("meleeHitVFXKey",
+                                                                                                     s.meleeHitVFXKey)(
+        "rangedHitVFXKey", s.rangedHitVFXKey)("firstStrikeVFXKey", s.firstStrikeVFXKey)("throwVFXKey", s.throwVFXKey)(
+        "fromInvisibleVFXKey", s.fromInvisibleVFXKey)("criticalHitVFXKey", s.criticalHitVFXKey)("hawkEyeVFXKey", s.hawkEyeVFXKey)(
+        "healVFXKey", s.healVFXKey)("triggeredVFXKey", s.triggeredVFXKey)("footprintsVFXKeys", s.footprintsVFXKeys);
 }
 void Read(const Json& j, std::string_view at, UnitEffectsDataSO& s) { Members(j, at)("unitEffectsData", s.unitEffectsData); }
 void Read(const Json& j, std::string_view at, DebugColorsSO& s) {

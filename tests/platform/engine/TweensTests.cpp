@@ -94,6 +94,24 @@ TEST(Tweens, SequenceAppendAndJoin) {
     EXPECT_EQ(rig.tweens.ActiveTweens(), 0);
 }
 
+TEST(Tweens, ASequenceEndingARoundingShortOfItsLastStepCompletesItOnce) {
+    TweenRig rig;
+    float value = 1;
+    int ends = 0;
+    auto seq = rig.tweens.Sequence();
+    seq->AppendInterval(2.0f);
+    auto fade = rig.tweens.To([&] { return value; }, [&](float v) { value = v; }, 0.0f, 0.3f);
+    fade->onComplete = [&] { ++ends; };
+    seq->Append(fade);
+    for (int i = 0; i < 48; ++i) rig.Frame(0.05);  // 2.0 + 0.3 in float steps, and a little on
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    EXPECT_EQ(ends, 1);
+    rig.Frame(0.5);
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(rig.tweens.ActiveTweens(), 0);
+}
+
 TEST(Tweens, KillWithAndWithoutCompleting) {
     TweenRig rig;
     float a = 0, b = 0;
