@@ -23,6 +23,11 @@ namespace Halvrek::UI {
 class GameResultCardUI;
 }
 
+namespace Halvrek::Client {
+class GameDirector;
+class GameEntryDirector;
+}  // namespace Halvrek::Client
+
 namespace Halvrek::Client::Battle {
 
 class BattleManager;
@@ -68,18 +73,40 @@ private:
     const BattleManager& manager_;
 };
 
-// The game director and the game-entry director at the end of a battle.
-class IResultsGameFlow {
+// The game director and the game-entry director as the tutorial results screen uses them.
+class ITutorialResultsGameFlow {
 public:
-    virtual ~IResultsGameFlow() = default;
+    virtual ~ITutorialResultsGameFlow() = default;
+    virtual void ResetFastBattle() = 0;
+    virtual void FinishGame() = 0;
+};
+
+// The game director and the game-entry director at the end of a battle.
+class IResultsGameFlow : public ITutorialResultsGameFlow {
+public:
     [[nodiscard]] virtual GameType CurrentGameType() const = 0;
     // The battle mode the game director's request names (for the variant's special reward).
     [[nodiscard]] virtual Systems::BattleMode CurrentBattleMode() const = 0;
     [[nodiscard]] virtual PlayerRoomInfo OpponentRoomInfo() const = 0;
     [[nodiscard]] virtual bool CanShowFightMore() const = 0;
     virtual void UseFastBattle() = 0;
-    virtual void ResetFastBattle() = 0;
-    virtual void FinishGame() = 0;
+};
+
+class GameDirectorResultsFlow final : public IResultsGameFlow {
+public:
+    GameDirectorResultsFlow(GameDirector& gameDirector, GameEntryDirector& gameEntryDirector)
+        : gameDirector_(gameDirector), gameEntryDirector_(gameEntryDirector) {}
+    [[nodiscard]] GameType CurrentGameType() const override;
+    [[nodiscard]] Systems::BattleMode CurrentBattleMode() const override;
+    [[nodiscard]] PlayerRoomInfo OpponentRoomInfo() const override;
+    [[nodiscard]] bool CanShowFightMore() const override;
+    void UseFastBattle() override;
+    void ResetFastBattle() override;
+    void FinishGame() override;
+
+private:
+    GameDirector& gameDirector_;
+    GameEntryDirector& gameEntryDirector_;
 };
 
 // The rest of the full results screen's services.
@@ -121,3 +148,4 @@ struct BattleLineTexts {
                                                   const Systems::BattleStatisticsInfo& statistics, int32_t idLocalTeamWinner);
 
 }  // namespace Halvrek::Client::Battle
+

@@ -40,13 +40,6 @@ private:
     int32_t idTeamWinner = 0;
 };
 
-// The game director and the game-entry director as the tutorial results screen uses them.
-class ITutorialResultsGameFlow {
-public:
-    virtual ~ITutorialResultsGameFlow() = default;
-    virtual void ResetFastBattle() = 0;
-    virtual void FinishGame() = 0;
-};
 
 class TutorialResultsBattlePanelMediatorUI final : public UI::BaseMediatorUI<TutorialResultsBattlePanelViewUI> {
 public:
