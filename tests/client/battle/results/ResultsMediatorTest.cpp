@@ -194,10 +194,13 @@ TEST_F(ResultsMediator, FriendListAfterDisposalIsDropped) {
     services->slowLoop = &loop;
     addFriend->SetActive(false);
     mediator->Show();
-    mediator->Dispose();
+    Engine::Ref<Engine::GameObject> button(addFriend);
+    mediator->Dispose();  // the screen goes with its mediator
     loop.RunFrame(0.1);
     loop.RunFrame(0.1);
-    EXPECT_FALSE(addFriend->activeSelf());
+    // The late answer finds no screen to touch.
+    EXPECT_EQ(button.Get(), nullptr);
+    EXPECT_EQ(loop.PendingWaitCount(), 0u);
 }
 
 TEST_F(ResultsMediator, InviteGoesToTheOpponentAndShowsItsOutcome) {
