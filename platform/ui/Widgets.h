@@ -170,6 +170,8 @@ class LayoutElement : public Engine::Cloneable<LayoutElement> {
 public:
     float preferredWidth = -1;
     float preferredHeight = -1;
+    // The share of spare width the element takes in its group (-1: none set).
+    float flexibleWidth = -1;
 };
 
 // Sizes its own rectangle along each axis it fits: to the preferred size of the layout element on the

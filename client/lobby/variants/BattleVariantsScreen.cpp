@@ -7,6 +7,7 @@
 #include "client/shell/util/StringExtensions.h"
 #include "platform/engine/World.h"
 #include "platform/mathf/EngineRandom.h"
+#include "platform/ui/UITweens.h"
 
 namespace Halvrek::Client::Lobby {
 
@@ -30,6 +31,7 @@ std::string BattleVariantItemUI::TimerText(const std::string& prefix, int32_t se
 
 void BattleVariantItemUI::WriteTimer() {
     if (_endsInTimeText) _endsInTimeText->text = TimerText(timerPrefix, timerShown);
+    RebuildLayout();
 }
 
 void BattleVariantItemUI::Setup(const BattleVariantView& battleVariant, const std::string& icon, const std::string& grayIcon,
@@ -56,10 +58,31 @@ void BattleVariantItemUI::Setup(const BattleVariantView& battleVariant, const st
     for (auto& [type, root] : _rewardData) root->SetActive(type == variant.rewardType);
     if (_claimButtonGO) _claimButtonGO->SetActive(variant.isUnlocked && !variant.isRewardReceived);
     if (_frameGO) _frameGO->SetActive(variant.isSpecialEvent);
+    if (variant.isSpecialEvent && !variant.frameTopSprite.empty() && !variant.frameBottomSprite.empty()) {
+        for (auto* image : _frameTopImages) image->sprite = variant.frameTopSprite;
+        for (auto* image : _frameBottomImages) image->sprite = variant.frameBottomSprite;
+    }
     const bool usable = variant.Usable();
-    // The engine's images carry no material: the grey look is the item's state.
     grayscale = !usable;
+    const std::string material = usable ? std::string() : _uiGrayscaleMaterial;
+    for (const auto* images : {&_bgImage, &_iconImage, &_frameTopImages, &_frameBottomImages})
+        for (auto* image : *images) image->material = material;
     if (_lockGO && !unlockRunning) _lockGO->SetActive(!usable);
+    if (tweenedButton) {
+        tweenedButton->buttonDownScale = 0.96f * scale;
+        tweenedButton->buttonUpScale_1 = 1.04f * scale;
+        tweenedButton->buttonUpScale_2 = scale;
+    }
+    Mathf::Color nameColor = variant.battleModeColor, descriptionColor = variant.descriptionColor;
+    if (!usable) {
+        auto inactive = std::find_if(colorsByStates.begin(), colorsByStates.end(),
+                                     [](const ColorsByState& c) { return c._battleVariantState == BattleVariantState::Inactive; });
+        nameColor = inactive != colorsByStates.end() ? inactive->_nameColor : Mathf::Color{0, 0, 0, 0};
+        descriptionColor = inactive != colorsByStates.end() ? inactive->_descriptionColor : Mathf::Color{0, 0, 0, 0};
+    }
+    if (_nameText) _nameText->color = nameColor;
+    if (_typeModeText) _typeModeText->color = usable ? descriptionColor : nameColor;
+    if (_descriptionText) _descriptionText->color = descriptionColor;
     // The timer of a usable special event.
     const bool hasTimer = usable && variant.isSpecialEvent;
     if (hasTimer) {
@@ -71,6 +94,11 @@ void BattleVariantItemUI::Setup(const BattleVariantView& battleVariant, const st
     }
     if (_endsInGO) _endsInGO->SetActive(hasTimer);
     if (_lockImageGO) _lockImageGO->SetActive(hasTimer && !variant.isActive);
+    RebuildLayout();
+}
+
+void BattleVariantItemUI::RebuildLayout() {
+    if (_containerRectTransform) Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_containerRectTransform);
 }
 
 void BattleVariantItemUI::Update() {
@@ -87,14 +115,57 @@ void BattleVariantItemUI::Update() {
 }
 
 void BattleVariantItemUI::SetPopupState() {
-    if (Engine::GameObject* popup = Popup()) popup->SetActive(!popupIsActive);
+    if (Engine::GameObject* popup = Popup()) ShowPopup(*popup, !popupIsActive);
     popupIsActive = !popupIsActive;
 }
 
 void BattleVariantItemUI::ResetPopupState() {
     if (!popupIsActive) return;
-    if (Engine::GameObject* popup = Popup()) popup->SetActive(false);
+    if (Engine::GameObject* popup = Popup()) ShowPopup(*popup, false);
     popupIsActive = false;
+}
+
+void BattleVariantItemUI::ShowPopup(Engine::GameObject& popup, bool show) { Fade(&popup, !show, PopupFadeDuration, fadeSequence); }
+
+// Out: alpha to 0, then switched off; in: switched on, alpha to 1. Without a tween manager or an alpha
+// group the end state comes at once.
+void BattleVariantItemUI::Fade(Engine::GameObject* object, bool out, float duration, Engine::TweenHandle& sequence) {
+    if (sequence) sequence->Kill();
+    sequence.reset();
+    if (!object) return;
+    if (!out) object->SetActive(true);
+    auto* group = object->GetComponent<Halvrek::UI::CanvasGroup>();
+    if (!tweens || !group) {
+        if (group) group->alpha = out ? 0.0f : 1.0f;
+        if (out) object->SetActive(false);
+        return;
+    }
+    sequence = tweens->Sequence();
+    sequence->Append(Halvrek::UI::DOFade(*tweens, *group, out ? 0.0f : 1.0f, duration));
+    if (out) {
+        Engine::Ref<Engine::GameObject> ref(object);
+        sequence->AppendCallback([ref] {
+            if (Engine::GameObject* target = ref.Get()) target->SetActive(false);
+        });
+    }
+}
+
+void BattleVariantItemUI::FadeButton(bool status, float duration) { Fade(_claimButtonGO, status, duration, fadeButtonSequence); }
+void BattleVariantItemUI::FadeReward(bool status, float duration) { Fade(_claimRewardGO, status, duration, fadeRewardSequence); }
+
+void BattleVariantItemUI::SetVLGState(bool state) {
+    if (_containerVLG) _containerVLG->SetEnabled(state);
+}
+
+void BattleVariantItemUI::SetStatePopupGO(bool state, Engine::GameObject* popupGO) {
+    if (popupGO) popupGO->SetActive(state);
+}
+
+void BattleVariantItemUI::OnDestroy() {
+    for (Engine::TweenHandle* sequence : {&fadeSequence, &lockSequence, &fadeButtonSequence, &fadeRewardSequence}) {
+        if (*sequence) (*sequence)->Kill();
+        sequence->reset();
+    }
 }
 
 void BattleVariantItemUI::PlayTapAnimation() {
@@ -115,11 +186,12 @@ Tasks::Task<void> BattleVariantItemUI::TapAnimation() {
 }
 
 void BattleVariantItemUI::PlayLockAnimation() {
+    SetVLGState(false);
     if (lockSequence) lockSequence->Kill();
     lockSequence.reset();
     for (Engine::GameObject* object : {_endsInGO, _lockImageGO})
         if (object) object->transform().SetLocalScale({0, 0, 0});
-    if (!tweens) return;
+    if (!tweens) return SetVLGState(true);
     lockSequence = tweens->Sequence();
     if (_endsInGO) {
         auto grow = tweens->DOScale(_endsInGO->transform(), 1.0f, 0.5f);
@@ -131,6 +203,10 @@ void BattleVariantItemUI::PlayLockAnimation() {
         grow->ease = Engine::Ease::OutBack;
         lockSequence->Join(grow);
     }
+    Engine::Ref<BattleVariantItemUI> self(this);
+    lockSequence->onComplete = [self] {
+        if (auto* item = self.Get()) item->SetVLGState(true);
+    };
 }
 
 void BattleVariantItemUI::ClimeMode() {
@@ -140,7 +216,7 @@ void BattleVariantItemUI::ClimeMode() {
 }
 
 Tasks::Task<void> BattleVariantItemUI::RewardRoutine() {
-    if (_claimButtonGO) _claimButtonGO->SetActive(false);
+    FadeButton(true, ClaimFadeDuration);
     if (variant.isUnlocked) {
         unlockRunning = true;
         Routines().Start(UnlockRoutine());
@@ -158,7 +234,10 @@ Tasks::Task<void> BattleVariantItemUI::UnlockRoutine() {
     co_await loop.DelayMilliseconds(550);
     OnNeedUpdate.Invoke();
     if (variant.isUnlocked && !variant.isActive && variant.isSpecialEvent) PlayLockAnimation();
-    while ((animationPlaying && animationPlaying()) || (lockSequence && lockSequence->IsActive())) co_await loop.NextFrame();
+    if (_unlockBattleModeAnimation) _unlockBattleModeAnimation->Play();
+    while (animationPlaying && animationPlaying()) co_await loop.NextFrame();
+    while (unlockBattleModeAnimationPlaying && unlockBattleModeAnimationPlaying()) co_await loop.NextFrame();
+    while (lockSequence && lockSequence->IsActive()) co_await loop.NextFrame();
     unlockRunning = false;
 }
 

@@ -13,6 +13,7 @@
 #include "client/lobby/main/LobbyWidgets.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/ui/MediatorUI.h"
+#include "client/ui/common/Buttons.h"
 #include "platform/tasks/StepRoutines.h"
 #include "platform/ui/Widgets.h"
 
@@ -27,6 +28,9 @@ struct BattleVariantView {
     int32_t tokensReward = 0;
     BattleVariantRewardType rewardType = BattleVariantRewardType::Empty;
     int32_t timeToActivation = 0, timeToDeactivation = 0;
+    // The variant's view content: the battle-mode and description colours, the special-event frame sprites.
+    Mathf::Color battleModeColor{1, 1, 1, 1}, descriptionColor{1, 1, 1, 1};
+    std::string frameTopSprite, frameBottomSprite;
     [[nodiscard]] bool Usable() const { return isUnlocked && isRewardReceived; }
 };
 
@@ -34,9 +38,18 @@ struct BattleVariantView {
 
 class BattleVariantItemUI final : public Engine::Cloneable<BattleVariantItemUI> {
 public:
+    enum class BattleVariantState : int32_t { Current = 0, Active = 1, Inactive = 2 };
+    struct ColorsByState {
+        BattleVariantState _battleVariantState = BattleVariantState::Current;
+        Mathf::Color _nameColor{}, _descriptionColor{};
+    };
+    static constexpr float PopupFadeDuration = 0.5f;
+    static constexpr float ClaimFadeDuration = 0.3f;
+
     [[nodiscard]] bool WantsUpdate() const override { return true; }
     void Update() override;
     void OnDisable() override { ClearTickTimer(); }
+    void OnDestroy() override;
 
     void Setup(const BattleVariantView& battleVariant, const std::string& icon, const std::string& grayIcon, bool isCurrentBattleMode,
                int32_t trophyToBattleVariant, int32_t currentPoints, bool isHighlight, bool isAvailableAutoBattle);
@@ -46,6 +59,12 @@ public:
     void PlayLockAnimation();
     void ClimeMode();
     void ClearTickTimer() { timerActive = false; }
+    // Fade the claim button (or the reward object) out when status is set, in otherwise.
+    void FadeButton(bool status, float duration);
+    void FadeReward(bool status, float duration);
+    // Bound to the template's animation events.
+    void SetVLGState(bool state);
+    void SetStatePopupGO(bool state, Engine::GameObject* popupGO);
     // The timer line: prefix, the gem sprite 8 and the remaining time in two units.
     [[nodiscard]] static std::string TimerText(const std::string& prefix, int32_t seconds);
 
@@ -70,6 +89,16 @@ public:
                        *_endsInGO = nullptr, *_unlockAtTrophyGO = nullptr, *_climeItInTrophyRoad = nullptr,
                        *_autoBattleRoot = nullptr, *_claimButtonGO = nullptr;
     std::vector<std::pair<BattleVariantRewardType, Engine::GameObject*>> _rewardData;
+    std::vector<Halvrek::UI::Image*> _frameTopImages, _frameBottomImages;
+    std::string _uiGrayscaleMaterial = "UIGrayscale";
+    Engine::RectTransform* _containerRectTransform = nullptr;
+    Halvrek::UI::LayoutGroup* _containerVLG = nullptr;
+    std::vector<ColorsByState> colorsByStates;
+    Engine::GameObject* _claimRewardGO = nullptr;
+    // The item's pressed-button animation, whose scales follow the current variant.
+    Halvrek::UI::Common::Buttons::TweenedButton* tweenedButton = nullptr;
+    IAnimationPlayer* _unlockBattleModeAnimation = nullptr;
+    std::function<bool()> unlockBattleModeAnimationPlaying;
     std::string _activeBGSprite = "variantActive", _inactiveBGSprite = "variantInactive";
     std::vector<std::string> _tapAnimationClipsNames{"Tap"}, _unlockAnimationClipsNames{"Unlock"};
     IAnimationPlayer* _animation = nullptr;
@@ -84,6 +113,9 @@ private:
     void WriteTimer();
     [[nodiscard]] Engine::GameObject* Popup() const { return canShowPopup ? _unlockAtTrophyGO : _climeItInTrophyRoad; }
     Tasks::StepRoutines& Routines();
+    void ShowPopup(Engine::GameObject& popup, bool show);
+    void Fade(Engine::GameObject* object, bool out, float duration, Engine::TweenHandle& sequence);
+    void RebuildLayout();
 
     BattleVariantView variant;
     bool popupIsActive = false, canShowPopup = false, tapRunning = false, unlockRunning = false;
@@ -92,7 +124,7 @@ private:
     std::string timerPrefix;
     float timerCurrent = 0;
     int32_t timerShown = 0;
-    Engine::TweenHandle lockSequence;
+    Engine::TweenHandle lockSequence, fadeButtonSequence, fadeRewardSequence, fadeSequence;
     std::shared_ptr<Tasks::StepRoutines> routines_;
 };
 

@@ -41,6 +41,7 @@ struct BattleSceneLoadedSignal {};
 enum class AnalyticEvents : int32_t {
     BattleRequest = 0,
     BattleCancel = 1,
+    TutorialStep = 14,
     BattleArmyBotControl = 19,
     BattleSpeed = 20,
     AvatarChange = 23,
