@@ -60,7 +60,15 @@ private:
 // The soft tips' view of the tutorial stage.
 enum class LobbyGameStage : int32_t { Free = 0, HaveNotCompletedBattleTutorial = 1, NotReceivedTutorialReward = 2 };
 
-class LobbyEntryDirector {
+// What the soft tips read of the lobby tutorial.
+class ILobbyTutorialStage {
+public:
+    virtual ~ILobbyTutorialStage() = default;
+    [[nodiscard]] virtual bool TutorialActiveOrWillStart() const = 0;
+    [[nodiscard]] virtual LobbyGameStage GetCurrentGameStage() const = 0;
+};
+
+class LobbyEntryDirector final : public ILobbyTutorialStage {
 public:
     LobbyEntryDirector(TutorialDirector& tutorialDirector, LobbyTutorialManager& manager)
         : tutorialDirector_(tutorialDirector), manager_(manager) {}
@@ -68,9 +76,9 @@ public:
     void CheckStartTutorialIfNeeded(LobbyTutorialStartType startType);
     void MainPanelLoaded() { CheckStartTutorialIfNeeded(LobbyTutorialStartType::Fast); }
     void MainPanelUpdated() { CheckStartTutorialIfNeeded(LobbyTutorialStartType::MainPanelUpdate); }
-    [[nodiscard]] bool TutorialActiveOrWillStart() const;
+    [[nodiscard]] bool TutorialActiveOrWillStart() const override;
     [[nodiscard]] bool NeedShowTutorialRewardPanel() const { return tutorialDirector_.IsCanReceiveRewardForComplete(); }
-    [[nodiscard]] LobbyGameStage GetCurrentGameStage() const;
+    [[nodiscard]] LobbyGameStage GetCurrentGameStage() const override;
 
 private:
     TutorialDirector& tutorialDirector_;

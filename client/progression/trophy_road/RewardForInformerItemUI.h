@@ -14,7 +14,7 @@ class RewardForInformerItemUI : public Engine::Component {};
 
 class RewardBattleVariantForInformerItemUI final : public Engine::Cloneable<RewardBattleVariantForInformerItemUI, RewardForInformerItemUI> {
 public:
-    UI::Image* _battleVariantImage = nullptr;
+    ::Halvrek::UI::Image* _battleVariantImage = nullptr;
     void SetupView(const std::string& battleVariantIcon) {
         if (_battleVariantImage) _battleVariantImage->sprite = battleVariantIcon;
     }
@@ -26,8 +26,8 @@ public:
         Cards::Rarity _bgRarity = Cards::Rarity::Common;
         std::string _bgSprite;
     };
-    UI::Text* _amountCardsText = nullptr;
-    UI::Image* _cardsBGImage = nullptr;
+    ::Halvrek::UI::Text* _amountCardsText = nullptr;
+    ::Halvrek::UI::Image* _cardsBGImage = nullptr;
     std::vector<BGData> _bgData;
     // "<size=10>x</size> {amount}" and the background of the rarity (no sprite when none matches).
     void SetupView(int32_t amountCards, Cards::Rarity rarity);
@@ -35,7 +35,7 @@ public:
 
 class RewardChestForInformerItemUI final : public Engine::Cloneable<RewardChestForInformerItemUI, RewardForInformerItemUI> {
 public:
-    UI::Image* _chestImage = nullptr;
+    ::Halvrek::UI::Image* _chestImage = nullptr;
     void SetupView(const std::string& chestSprite) {
         if (_chestImage) _chestImage->sprite = chestSprite;
     }
@@ -43,7 +43,7 @@ public:
 
 class RewardRuneForInformerItemUI final : public Engine::Cloneable<RewardRuneForInformerItemUI, RewardForInformerItemUI> {
 public:
-    UI::Image* _runeImage = nullptr;
+    ::Halvrek::UI::Image* _runeImage = nullptr;
     void SetupView(const std::string& runeSprite) {
         if (_runeImage) _runeImage->sprite = runeSprite;
     }
@@ -51,8 +51,8 @@ public:
 
 class ArenaInformerItemUI final : public Engine::Cloneable<ArenaInformerItemUI, RewardForInformerItemUI> {
 public:
-    UI::Image* _arenaImage = nullptr;
-    UI::Image* _defaultArenaImage = nullptr;
+    ::Halvrek::UI::Image* _arenaImage = nullptr;
+    ::Halvrek::UI::Image* _defaultArenaImage = nullptr;
     Engine::GameObject* _defaultArena = nullptr;
     // Without a themed art the default arena object shows the map picture.
     void SetupView(const std::optional<std::string>& arenaImage, const std::string& defaultMapArenaImage);

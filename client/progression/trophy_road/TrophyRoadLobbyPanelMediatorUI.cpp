@@ -1,5 +1,7 @@
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 
+#include <algorithm>
+
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/rules/commands/rewards/RewardUtils.h"
@@ -74,6 +76,49 @@ void TrophyRoadLobbyPanelMediatorUI::Initialize() {
     s_.backgroundAudio.PlayCustomBackgroundSound(CustomBackgroundSoundType::TrophyRoadPanel);
     trophyRoadItemTemplate = s_.templates.LoadArenaCell();
     trophyRoadEndlessItemTemplate = s_.templates.LoadEndlessCell();
+    WarmArenas();
+    if (view._scrollRect) view._scrollRect->onValueChanged.AddListener([this](Engine::Vector2) { OnScrollRectChanged(); });
+}
+
+void TrophyRoadLobbyPanelMediatorUI::WarmArenas() {
+    themedArenas.clear();
+    auto* view = View.Get();
+    if (!view || !s_.metaModelDirector.CurrentMetaModel()) return;  // no road before the first model
+    const auto arenas = s_.trophyRoadSystem.GetArenas();
+    for (size_t i = 0; i < arenas.size(); ++i) {
+        themedArenas.emplace_back();
+        if (!IsThemed(static_cast<int32_t>(i))) continue;
+        auto* art = s_.templates.LoadThemedArena(static_cast<int32_t>(i));
+        if (!art || !view) continue;
+        auto& copy = view->world().Instantiate(art->gameObject(), view->_arenasPoolRoot);
+        auto* arena = copy.GetComponent<TrophyRoadThemedArena>();
+        if (!arena) continue;
+        arena->TakeOwnReferences();
+        arena->Setup();
+        copy.SetActive(false);
+        themedArenas.back() = arena;
+    }
+}
+
+TrophyRoadThemedArena* TrophyRoadLobbyPanelMediatorUI::GetArenaWithAnimation(int32_t arenaIndex) const {
+    if (arenaIndex < 0 || arenaIndex >= static_cast<int32_t>(themedArenas.size())) return nullptr;
+    return themedArenas[static_cast<size_t>(arenaIndex)].Get();
+}
+
+void TrophyRoadLobbyPanelMediatorUI::OnScrollRectChanged() {
+    auto* view = View.Get();
+    if (!view || !view->_centreRectTransform) return;
+    const float w = static_cast<float>(view->world().screen.width);
+    const float c = view->_centreRectTransform->position().x;
+    const float a = view->_animationOffset;
+    const float left = c + (w * -0.5f) / a, right = c + (w * 0.5f) / a;
+    if (right <= left) return;
+    for (const auto& slot : themedArenas) {
+        auto* art = slot.Get();
+        if (!art) continue;
+        const float x = std::clamp(art->transform().position().x, left, right);
+        art->SetAnimationTime((1 - (x - left) / (right - left)) * art->FramesLength());
+    }
 }
 
 void TrophyRoadLobbyPanelMediatorUI::Show() {
@@ -190,6 +235,7 @@ void TrophyRoadLobbyPanelMediatorUI::UpdateTrophyRoadData() {
         arena.rewardState = road.GetRewardForArenaUnlockState(a);
         arena.settings = a;
         arena.animationArenaPoolRoot = view ? view->_arenasPoolRoot : nullptr;
+        arena.animationArena = GetArenaWithAnimation(index);
         arena.sprite = s_.spritesProvider.GetTrophyRoadArenaSprite(a.ArenaSpriteCode().value_or(std::string()));
 
         record.progress = std::make_shared<ProgressViewData>();
@@ -317,6 +363,7 @@ bool TrophyRoadLobbyPanelMediatorUI::ContainsAvailableReward(const std::vector<R
 void TrophyRoadLobbyPanelMediatorUI::UpdateView(bool updateInNextFrame) {
     auto* view = View.Get();
     if (!view) return;
+    OnScrollRectChanged();
     if (!updateInNextFrame) {
         DoUpdateView();
         view->UpdateDynamicProgress();

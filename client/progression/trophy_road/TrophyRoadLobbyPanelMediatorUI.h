@@ -43,6 +43,11 @@ public:
     virtual ~ITrophyRoadCellTemplates() = default;
     [[nodiscard]] virtual TrophyRoadItemUI* LoadArenaCell() = 0;          // "UI/TrophyRoadItemUI"
     [[nodiscard]] virtual TrophyRoadEndlessItemUI* LoadEndlessCell() = 0;  // "UI/TrophyRoadEndlessItemUI"
+    // "UI/TrophyRoadThemedArena/ArenaLevel_" + the level; none when missing or without the art.
+    [[nodiscard]] virtual TrophyRoadThemedArena* LoadThemedArena(int32_t arenaLevel) {
+        (void)arenaLevel;
+        return nullptr;
+    }
 };
 
 class TrophyRoadLobbyPanelMediatorUI final : public UI::BaseMediatorUI<TrophyRoadLobbyPanelViewUI>, public IRecycledCellSource {
@@ -93,6 +98,11 @@ public:
     void OnApplyRewardGroup(const std::vector<SharedLogic::Source::RewardData::RewardGroup>& groups, int32_t visualId);
 
     void UpdateTrophyRoadData();
+    // The themed arenas' art, one slot per arena (empty without a themed picture or art).
+    void WarmArenas();
+    [[nodiscard]] TrophyRoadThemedArena* GetArenaWithAnimation(int32_t arenaIndex) const;
+    // Every art's clip time follows its position between the screen's bounds.
+    void OnScrollRectChanged();
     void UpdateView(bool updateInNextFrame);
     [[nodiscard]] float GetTrophyPosition() const;
     static bool ContainsAvailableReward(const std::vector<RewardState>& states, int32_t& index);
@@ -121,6 +131,7 @@ private:
     TrophyRoadItemUI* trophyRoadItemTemplate = nullptr;
     TrophyRoadEndlessItemUI* trophyRoadEndlessItemTemplate = nullptr;
     std::vector<std::shared_ptr<TrophyRoadDataUI>> trophyRoadsData;
+    std::vector<Engine::Ref<TrophyRoadThemedArena>> themedArenas;
     SharedLogic::MetaModels::MetaModel* subscribedModel_ = nullptr;
     uint64_t rewardToken_ = 0;
     Signals::SignalSubscription modelUpdated_;

@@ -58,7 +58,7 @@ public:
     [[nodiscard]] virtual float GetScrollPositionForDataIndex(int32_t dataIndex, bool before) const = 0;
     [[nodiscard]] virtual int32_t StartDataIndex() const = 0;  // first visible
     [[nodiscard]] virtual int32_t EndDataIndex() const = 0;    // last visible
-    [[nodiscard]] virtual UI::ScrollRect* ScrollRect() const = 0;
+    [[nodiscard]] virtual ::Halvrek::UI::ScrollRect* ScrollRect() const = 0;
     // A drag handed over from a widget inside the list moves the list.
     virtual void OnBeginDrag(const PointerEventData& e) = 0;
     virtual void OnDrag(const PointerEventData& e) = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/mathf/Vector.h"
+#include "client/progression/trophy_road/TrophyRoadThemedArena.h"
 
 namespace Halvrek::Client::Progression {
 
@@ -59,12 +60,6 @@ class IBattleLocationViews {
 public:
     virtual ~IBattleLocationViews() = default;
     virtual bool TryGetLocationView(const std::string& code, BattleLocationView& view) const = 0;
-};
-
-// An animated themed arena lent by the trophy road's pool.
-class TrophyRoadThemedArena : public Engine::Component {
-public:
-    virtual void SetLockState(bool isLocked) = 0;
 };
 
 }  // namespace Halvrek::Client::Progression

@@ -1,6 +1,7 @@
 #pragma once
 // Small presentation components the trophy road's templates carry: a layout element's minimum width,
 // a UI effect's factor (1 greys a locked themed arena) and an animation clip that can be played.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,22 @@ public:
 
 class UIEffect final : public Engine::Cloneable<UIEffect> {
 public:
+    int32_t effectMode = 0;
     float effectFactor = 0;
+    int32_t colorMode = 0;
+    float colorFactor = 0;
+    int32_t blurMode = 0;
+    float blurFactor = 0;
+};
+
+// The authored values copied into a themed art's UI effects.
+struct UIEffectSettings {
+    int32_t effectMode = 0;
+    float effectFactor = 0;
+    int32_t colorMode = 0;
+    float colorFactor = 0;
+    int32_t blurMode = 0;
+    float blurFactor = 0;
 };
 
 class AnimationClipPlayer final : public Engine::Cloneable<AnimationClipPlayer> {

@@ -29,9 +29,9 @@ public:
     // Editor parts.
     Engine::GameObject* levelDisplayRoot = nullptr;
     Engine::GameObject* maxLevelDisplayRoot = nullptr;
-    std::vector<UI::Text*> _currentLevelTexts, _nextLevelTexts, _progressTexts;
+    std::vector<::Halvrek::UI::Text*> _currentLevelTexts, _nextLevelTexts, _progressTexts;
     Engine::Transform* _currentProgressTransform = nullptr;
-    UI::Slider* _progressBarSlider = nullptr;
+    ::Halvrek::UI::Slider* _progressBarSlider = nullptr;
 
     // Draws a state at once.
     void UpdateProgress(int32_t currentPoints, int32_t lastLevelMinPoints, const WarPassLevelModelAndSettings& currentLevel,
@@ -73,9 +73,9 @@ private:
 class SeasonsNavigationButtonUI : public Engine::Component {
 public:
     static constexpr std::string_view daysAgoLocalizedKey = "WarPass/PrevSeasonEnded";
-    UI::Text* _prevSeasonRewardCountText = nullptr;
-    UI::Text* _prevSeasonLevelText = nullptr;
-    UI::Text* _timerText = nullptr;
+    ::Halvrek::UI::Text* _prevSeasonRewardCountText = nullptr;
+    ::Halvrek::UI::Text* _prevSeasonLevelText = nullptr;
+    ::Halvrek::UI::Text* _timerText = nullptr;
     Engine::GameObject* _prevSeasonButtonRoot = nullptr;
     Engine::GameObject* _currentSeasonButtonRoot = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "client/shell/audio/AudioDirector.h"
 #include "meta/rules/commands/trophyroad/ChangeEndlessRewardsIndexCommand.h"
@@ -115,8 +116,14 @@ struct Lobby final : ILobbySettingsProvider {
     std::vector<ChestViewSO> GetChests() const override { return {}; }
     bool TryGetChest(const std::string&, ChestViewSO&) const override { return false; }
 };
+// No arena is themed unless a test lists it.
 struct NoThemes final : IUIDataProvider {
-    bool TryGetArena(int32_t, std::string&) const override { return false; }
+    bool TryGetArena(int32_t level, std::string& sprite) const override {
+        if (!themed.contains(level)) return false;
+        sprite = "themed" + std::to_string(level);
+        return true;
+    }
+    std::set<int32_t> themed;
     std::optional<MapUIData> GetMapData(const std::string&) const override { return std::nullopt; }
 };
 
@@ -156,6 +163,11 @@ protected:
     // ITrophyRoadCellTemplates
     TrophyRoadItemUI* LoadArenaCell() override { return arenaCell; }
     TrophyRoadEndlessItemUI* LoadEndlessCell() override { return endlessCell; }
+    TrophyRoadThemedArena* LoadThemedArena(int32_t level) override {
+        const auto it = arts.find(level);
+        return it == arts.end() ? nullptr : it->second;
+    }
+    std::map<int32_t, TrophyRoadThemedArena*> arts;
 
     void BuildTemplates() {
         auto& root = world.CreateUIObject("ArenaCellTemplate");
@@ -429,6 +441,42 @@ TEST_F(TrophyRoadPanelTest, ThePanelsViewScrollsWithinTheRoadAndTellsTheHighestR
     EXPECT_EQ(index, 1);
     EXPECT_FALSE(TrophyRoadLobbyPanelMediatorUI::ContainsAvailableReward({RewardState::Locked}, index));
     EXPECT_EQ(index, -1);
+}
+
+TEST_F(TrophyRoadPanelTest, ThemedArenasGetFrozenArtWhoseTimeFollowsTheScreenPosition) {
+    // Arenas 0 and 2 are themed, arena 1 is not; arena 2's art template is missing.
+    themes.themed = {0, 2};
+    auto& art = world.CreateUIObject("Art0");
+    auto& artTemplate = art.AddComponent<TrophyRoadThemedArena>();
+    artTemplate._animation = &art.AddComponent<Engine::Animation>();
+    artTemplate._animation->clips = {{"Idle", 4}};
+    arts[0] = &artTemplate;
+    view->_arenasPoolRoot = &world.CreateUIObject("Pool").transform();
+    view->_centreRectTransform->SetPosition({500, 0, 0});
+    view->_animationOffset = 2;
+    Reached(220, 450, {0, 1, 2});
+    auto mediator = Mediator();
+    auto* lent = mediator->GetArenaWithAnimation(0);
+    ASSERT_NE(lent, nullptr);
+    EXPECT_NE(lent, &artTemplate);
+    EXPECT_FALSE(lent->gameObject().activeSelf());
+    EXPECT_TRUE(lent->IsFrozen());
+    EXPECT_EQ(&lent->_animation->gameObject(), &lent->gameObject());  // its own clip, not the template's
+    EXPECT_EQ(lent->transform().parent(), view->_arenasPoolRoot);
+    EXPECT_EQ(mediator->GetArenaWithAnimation(1), nullptr);
+    EXPECT_EQ(mediator->GetArenaWithAnimation(2), nullptr);
+    EXPECT_EQ(mediator->GetArenaWithAnimation(9), nullptr);
+    mediator->UpdateTrophyRoadData();
+    EXPECT_EQ(mediator->Records()[0]->arena->animationArena, lent);
+    // Screen 1000 wide, centre 500, offset 2: the bounds are 250 and 750.
+    struct Case {
+        float x, time;
+    };
+    for (const Case c : {Case{750, 0}, Case{250, 4}, Case{500, 2}, Case{2000, 0}, Case{-300, 4}}) {
+        lent->transform().SetPosition({c.x, 0, 0});
+        mediator->OnScrollRectChanged();
+        EXPECT_FLOAT_EQ(lent->AnimationTime(), c.time) << c.x;
+    }
 }
 
 }  // namespace
