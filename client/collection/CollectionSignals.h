@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "client/services/CardSignals.h"
 #include "platform/mathf/Vector.h"
 
 namespace Halvrek::Client::Cards {
@@ -21,10 +22,7 @@ enum class CardAction : int32_t { OnClickAdd = 0, OnClickRemove = 1, OnClickUse 
 enum class LockCollectionActionsType : int32_t { Empty = 0, OnlyTap = 1, OnlyDragToDeck = 2 };
 enum class LockDeckActionsType : int32_t { Empty = 0, OnlyTap = 1 };
 
-// Opens the card details screen.
-struct OpenCardInfoSignal {
-    Cards::Card* Card = nullptr;
-};
+using Client::OpenCardInfoSignal;
 struct DeckCardSelectedSignal {
     std::string Code;
 };

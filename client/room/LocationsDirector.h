@@ -9,6 +9,7 @@
 
 #include "client/room/GameDirector.h"
 #include "client/room/RoomServices.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "platform/signals/SignalHub.h"
 
@@ -19,10 +20,6 @@ struct LocationWithProbability {
     float Probability = 0;
 };
 
-// Fired when a battle location of the model becomes unlocked.
-struct LocationUnlockedSignal {
-    std::string Code;
-};
 
 // What the locations director reads of battle variants and the trophy road, and the meta signals it fires.
 class ILocationRules {

@@ -1,5 +1,6 @@
 #include "client/lobby/conductor/LobbyConductorUI.h"
 
+#include "client/services/Card.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
@@ -272,7 +273,7 @@ void LobbyConductorUI::ShowIssueRewardAnimation(const IssueReward& reward) {
 }
 
 void LobbyConductorUI::OpenCardInfoPanel(const OpenCardInfoSignal& signal) {
-    Open<ICardInfoLobbyPanel>(OpenWay::HideAll, [signal](ICardInfoLobbyPanel& p) { p.UpdatePanel(signal.Card); });
+    Open<ICardInfoLobbyPanel>(OpenWay::HideAll, [signal](ICardInfoLobbyPanel& p) { p.UpdatePanel(signal.Card ? signal.Card->Code() : std::string()); });
 }
 
 void LobbyConductorUI::OpenPurchaseConfirmDialog(const PurchasableProduct& product, std::optional<std::string> picture,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "client/services/CardSignals.h"
 #include "meta/model/rewards/RewardGroup.h"
 #include "platform/mathf/Vector.h"
 #include "client/shell/composition/ClientSignals.h"
@@ -51,9 +52,7 @@ struct ShowIssueAccessToQuestsAnimationSignal {
     std::string AccessToQuests;
 };
 
-struct OpenCardInfoSignal {
-    std::string Card;
-};
+using Client::OpenCardInfoSignal;
 
 struct OpenFriendlyBattleNetworkPanelSignal {
     FriendlyBattleInvite invite;

@@ -25,12 +25,7 @@ struct StepItem {
     Mathf::Vector3 _dragPosition{};
 };
 
-struct StartStepLobbyTutorialSignal {
-    std::string Code;
-    bool FadeScreen = false;
-    bool DisableLockActions = false;
-    std::string CardCode;
-};
+using Client::StartStepLobbyTutorialSignal;
 struct HighlightElementsLobbyTutorialSignal {
     std::vector<StepItem> Items;
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/services/CardSignals.h"
 #include "client/progression/trophy_road/HandlerList.h"
 #include "client/progression/trophy_road/TrophyRoadUIServices.h"
 #include "client/services/Card.h"
@@ -52,9 +53,6 @@ public:
     virtual void ShowGold(float amount) = 0;
 };
 
-// Asks the lobby to open the card details.
-struct OpenCardInfoSignal {
-    Cards::Card* Card = nullptr;
-};
+using Client::OpenCardInfoSignal;
 
 }  // namespace Halvrek::Client::Progression

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "client/services/CardSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/settings/SettingsSignals.h"
 #include "client/shell/util/MatchSearchSignals.h"
@@ -29,7 +30,6 @@ struct ShowIssueAccessMapAnimationSignal {};
 struct ShowIssueAccessToQuestsAnimationSignal {};
 struct ChestOpenCompleteSignal {};
 struct NavigationButtonClickSignal {};
-struct OpenCardInfoSignal {};
 struct CurrentBattleVariantChangedSignal {
     bool InBackgroundChanged = false;
 };

@@ -9,6 +9,7 @@
 
 #include "client/connection/ConnectionServices.h"
 #include "client/shell/cheats/CheatPanel.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/shell/util/ShellSignals.h"
@@ -50,7 +51,7 @@ public:
 };
 
 // Fired by the battle client when it leaves a battle for the lobby.
-struct ToLobbySignal {};
+using ToLobbySignal = ::Halvrek::Client::ToLobbySignal;
 
 // The battle client's loading screen of the way back to the lobby; it closes itself.
 class LoadingBattlePanelMediatorUI : public virtual Client::UI::IMediatorUI {};
