@@ -218,6 +218,30 @@ Tasks::Task<void> ShopPanelViewUI::SpawnProductsViewByCategory(ShopPageServices 
 
 void ShopPanelViewUI::InitializeProductView(Engine::GameObject& instance, const PurchasableProduct& product,
                                             const ShopPageServices& services, int32_t arenaLevel) {
+    const RewardType rewardType = product.reward ? product.reward->RewardType : RewardType::None;
+    if (rewardType == RewardType::Warpass) {
+        auto* warPass = instance.GetComponent<ShopItemWarpassViewUI>();
+        if (warPass && services.warPass && services.signalHub) {
+            warPass->Init(product, *services.warPass, *services.signalHub);
+            warPass->UpdateState(product);
+            spawnedItemViews_.emplace_back(warPass);
+        } else {
+            Log::EngineLog::Error("View is null for " + IdOf(product));
+        }
+        return;
+    }
+    if (rewardType == RewardType::SupplyPack) {
+        auto* pack = instance.GetComponent<ShopItemSupplyPackViewUI>();
+        if (pack && services.supplyPacks && services.signalHub && services.tileServices) {
+            pack->Init(product, services.supplyPacks->GetSupplyPackState(IdOf(product)), *services.supplyPacks, *services.signalHub,
+                       *services.tileServices);
+            pack->UpdateState(product);
+            spawnedItemViews_.emplace_back(pack);
+        } else {
+            Log::EngineLog::Error("View is null for " + IdOf(product));
+        }
+        return;
+    }
     auto* tile = instance.GetComponent<ShopItemViewUI>();
     if (product.currency == CurrencyType::Ads && tile && services.tileAds && services.signalHub) {
         tile->InitAds(product, *services.tileAds, *services.signalHub);

@@ -14,6 +14,7 @@
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/shop/ShopItemViewUI.h"
+#include "client/shop/ShopSpecialTilesUI.h"
 #include "client/ui/MediatorUI.h"
 #include "meta/model/shop/ShopItemCategory.h"
 #include "platform/engine/Tweens.h"
@@ -78,6 +79,8 @@ struct ShopPageServices {
     Collection::IUIDataProvider* uiDataProvider = nullptr;
     IShopAdsRewards* tileAds = nullptr;
     IShopScreenAds* ads = nullptr;
+    IShopSupplyPacks* supplyPacks = nullptr;
+    IShopWarPassSeason* warPass = nullptr;
     Signals::SignalHub* signalHub = nullptr;
 };
 

@@ -8,6 +8,7 @@
 
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/shop/ShopPanelMediatorUI.h"
+#include "platform/log/EngineLog.h"
 #include "meta/model/MetaModel.h"
 #include "tests/client/collection/CollectionViews.h"
 
@@ -51,12 +52,14 @@ public:
         load.handle = ++next;
         load.valid = key != "UI/Shop/Missing";
         const Engine::GameObject* asset = key == "UI/Shop/Tile" ? tile : nullptr;
+        if (auto it = extra.find(key); it != extra.end()) asset = it->second;
         load.asset = Tasks::FromResult(asset);
         loads.push_back(key);
         return load;
     }
     void ReleaseHandle(int64_t handle) override { released.push_back(handle); }
     const Engine::GameObject* tile = nullptr;
+    std::map<std::string, const Engine::GameObject*> extra;
     int64_t next = 0;
     std::vector<std::string> loads;
     std::vector<int64_t> released;

@@ -209,3 +209,41 @@ TEST_F(ShopPanelTest, ATabLabelTweensToTheLookOfItsToggleState) {
 
 }  // namespace
 }  // namespace Halvrek::Testing
+
+namespace Halvrek::Testing {
+namespace {
+
+class Season final : public Shop::IShopWarPassSeason {
+public:
+    int32_t CurrentSeasonId() const override { return 2; }
+    Wire::TimeSpan CurrentSeasonTimeLeft() const override { return Wire::TimeSpan(0, 3, 0, 0); }
+    std::string GetSeasonCode(int32_t, bool, int32_t part) const override { return "part" + std::to_string(part); }
+};
+
+TEST_F(ShopPanelTest, WarPassProductsGetTheWarPassTileAndATileWithoutItsComponentStaysInert) {
+    Engine::GameObject& warPassTemplate = world.CreateUIObject("WarPassTile");
+    warPassTemplate.AddComponent<Shop::ShopItemWarpassViewUI>().seasonText = &Child<UI::Text>(world, warPassTemplate.transform(), "season");
+    warPassTemplate.SetActive(false);
+    assets.extra["UI/Shop/WarPass"] = &warPassTemplate;
+    Season season;
+    services.pages.warPass = &season;
+    auto pass = Product("warpass", ShopItemCategory::SpecialOffers, CurrencyType::Gems, "UI/Shop/WarPass");
+    pass.reward->RewardType = RewardType::Warpass;
+    auto misfit = Product("misfit", ShopItemCategory::SpecialOffers, CurrencyType::Gems, "UI/Shop/Tile");
+    misfit.reward->RewardType = RewardType::Warpass;
+    catalogue.all = {pass, misfit};
+    Log::ScopedLogCapture log;
+    Open();
+    ASSERT_EQ(view->SpawnedItemViews().size(), 1u);
+    auto* tile = dynamic_cast<Shop::ShopItemWarpassViewUI*>(view->GetItemUI("warpass"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->seasonText->text, "Season 2 | ");
+    EXPECT_EQ(view->GetItemUI("misfit"), nullptr);
+    EXPECT_EQ(TileIds(ShopItemCategory::SpecialOffers).size(), 2u) << "the inert tile stays on the page";
+    bool reported = false;
+    for (const auto& e : log.Entries()) reported = reported || e.text == "View is null for misfit";
+    EXPECT_TRUE(reported);
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing
