@@ -6,6 +6,7 @@
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/ShopItemViewUI.h"
+#include "client/shop/ShopPanelMediatorUI.h"
 #include "client/shop/ShopSpecialTilesUI.h"
 
 namespace Halvrek::Client::Shop {
@@ -34,6 +35,49 @@ public:
 private:
     Services::ShopDirector& shop_;
     Services::PlayerResourceDirector& resources_;
+};
+
+class ShopCatalogue final : public IShopCatalogue {
+public:
+    explicit ShopCatalogue(Services::ShopDirector& shop) : shop_(shop) {}
+    [[nodiscard]] std::vector<PurchasableProduct> GetAll() const override {
+        std::vector<PurchasableProduct> all;
+        for (const PurchasableProduct* p : shop_.GetProducts().GetAll())
+            if (p) all.push_back(*p);
+        return all;
+    }
+    [[nodiscard]] std::vector<PurchasableProduct> GetDailyProducts() const override {
+        std::vector<PurchasableProduct> daily;
+        auto& list = shop_.GetDailyProducts();
+        if (list)
+            for (auto& p : *list)
+                if (p.Get()) daily.push_back(*p.Get());
+        return daily;
+    }
+
+private:
+    Services::ShopDirector& shop_;
+};
+
+class ShopPurchases final : public IShopPurchases {
+public:
+    explicit ShopPurchases(Services::ShopDirector& shop) : shop_(shop) {}
+    bool BuyProduct(const PurchasableProduct& product) override { return shop_.BuyProduct(product); }
+    void PrepareShop() override { shop_.PrepareShop(); }
+
+private:
+    Services::ShopDirector& shop_;
+};
+
+class ShopPurchaseSounds final : public IShopPurchaseSounds {
+public:
+    explicit ShopPurchaseSounds(UIAudioController& audio) : audio_(audio) {}
+    void PlayShopPurchaseForGems() override { audio_.PlayShopPurchaseForGems(); }
+    void PlayShopPurchaseForGold() override { audio_.PlayShopPurchaseForGold(); }
+    void PlayShopPurchaseForFree() override { audio_.PlayShopPurchaseForFree(); }
+
+private:
+    UIAudioController& audio_;
 };
 
 class ShopSupplyPacks final : public IShopSupplyPacks {
