@@ -33,7 +33,7 @@ public:
         Engine::SceneManager* scenes = nullptr;
         Engine::ContentCatalog* catalog = nullptr;
         Engine::Resources* resources = nullptr;
-        UI::TemplateStore* templates = nullptr;
+        Halvrek::UI::TemplateStore* templates = nullptr;
         Engine::TweenManager* tweens = nullptr;
         TemplatesProvider::TemplateReader templateReader;
     };

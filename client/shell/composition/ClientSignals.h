@@ -93,7 +93,6 @@ struct OpenFriendlyBattleNetworkPanelSignal {};
 struct CancelBattleInviteSignal {};
 struct RevokeBattleInviteSignal {};
 struct RefreshFriendsListSignal {};
-struct ConnectionStatusInfoCollectorSignal {};
 struct AllClientsReadySignal {};
 struct OnAdsStatusChangeSignal {};
 struct WatchAdsCompleteSignal {};

@@ -5,6 +5,7 @@
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/ui/common/UIDataProvider.h"
 
 namespace Halvrek::Client {
 
@@ -51,7 +52,10 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<ChestDataProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialDirector, DI::IInitializable>().AsSingle().NonLazy();
     container.Bind<EmojiDirector>().AsSingle().NonLazy();
-    container.Bind<UIDataProvider>().AsSingle().NonLazy();
+    container.Bind<UI::Common::UIDataProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto assets = c.Resolve<RemoteAssetProvider>();
+        return Keeping(std::make_unique<UI::Common::UIDataProvider>(*assets), assets);
+    });
     container.Bind<LobbyWarmerProxy>().AsSingle().NonLazy();
     BindQuestUIFactory(container);
     BindRewardProcessors(container);

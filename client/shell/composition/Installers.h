@@ -60,6 +60,7 @@ public:
 private:
     void BindQuestProcessors(DI::DiContainer& container);
     void BindFromUserInfo(DI::DiContainer& container);
+    void BindConnectionServices(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

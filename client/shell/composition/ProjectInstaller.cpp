@@ -58,7 +58,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<BotClientData>().AsSingle();
     container.Bind<TimeDirector>().AsSingle().NonLazy();
     container.Bind<PlayerExperienceDirector>().AsSingle();
-    container.Bind<ConnectionStatusInfoCollector>().AsSingle();
+    BindConnectionServices(container);
     container.Bind<LeaderboardDirector>().AsSingle();
     container.Bind<FriendsDirector>().AsSingle();
     container.Bind<GameStateDirector>().AsSingle().NonLazy();

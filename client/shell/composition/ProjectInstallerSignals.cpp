@@ -59,7 +59,6 @@ void ProjectInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<CancelBattleInviteSignal>().OptionalSubscriber();
     hub.DeclareSignal<RevokeBattleInviteSignal>().OptionalSubscriber();
     hub.DeclareSignal<RefreshFriendsListSignal>().OptionalSubscriber();
-    hub.DeclareSignal<ConnectionStatusInfoCollectorSignal>().OptionalSubscriber();
     hub.DeclareSignal<AllClientsReadySignal>().OptionalSubscriber();
     hub.DeclareSignal<OnAdsStatusChangeSignal>().OptionalSubscriber();
     hub.DeclareSignal<WatchAdsCompleteSignal>().OptionalSubscriber();

@@ -42,7 +42,7 @@ void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {
             s.metaModelDirector = c.Resolve<IMetaModelDirector>();
             s.roomDirector = c.Resolve<IRoomDirector>();
             s.contentDeliveryDirector = c.Resolve<ContentDeliveryDirector>();
-            s.connectionStatusInfoCollector = c.Resolve<ConnectionStatusInfoCollector>();
+            s.connectionStatusInfoCollector = c.Resolve<IConnectionStatusInfoCollector>();
             s.adsDirector = c.Resolve<AdsDirector>();
             s.lobbyWarmerProxy = c.Resolve<LobbyWarmerProxy>();
             return StartSceneDirector::Create(std::move(s), *c.Resolve<GameRestartDirector>());

@@ -142,14 +142,6 @@ struct ConnectionDirector final : StandIn<ConnectionDirector>, IConnectionDirect
     std::shared_ptr<GameRestartDirector> restart;
 };
 
-struct ConnectionStatusInfoCollector final : StandIn<ConnectionStatusInfoCollector>, IConnectionStatusInfoCollector {
-    static constexpr std::string_view Name = "ConnectionStatusInfoCollector";
-    void SendProblemInfo(ConnectionProblem problem, ServerCommunicationResult result) override {
-        CompositionJournal::Add("ConnectionStatusInfoCollector.SendProblemInfo:" + std::to_string(static_cast<int>(problem)) + ":" +
-                                ToString(result));
-    }
-};
-
 struct MetaModelDirector final : StandIn<MetaModelDirector>, IMetaModelDirector {
     static constexpr std::string_view Name = "MetaModelDirector";
     Tasks::Task<bool> LoadMetaModel() override {
@@ -376,9 +368,6 @@ struct TutorialDirector final : StandIn<TutorialDirector>, Initializes<TutorialD
 };
 struct EmojiDirector final : StandIn<EmojiDirector> {
     static constexpr std::string_view Name = "EmojiDirector";
-};
-struct UIDataProvider final : StandIn<UIDataProvider> {
-    static constexpr std::string_view Name = "UIDataProvider";
 };
 struct UIFactory final : StandIn<UIFactory> {
     static constexpr std::string_view Name = "UIFactory";

@@ -36,7 +36,7 @@ struct CompositionRig {
     Engine::TweenManager tweens{loop};
     Engine::ContentCatalog catalog{loop, folder.root, folder.storage};
     Engine::Resources resources;
-    UI::TemplateStore templates{world};
+    Halvrek::UI::TemplateStore templates{world};
     std::filesystem::path prefs = folder.base / "player.prefs";
     std::unique_ptr<ClientComposition> client;
     std::vector<std::string> lobbyErrors;

@@ -54,7 +54,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         // then the audio and analytics steps; the shell's real services keep no journal
         "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver", "UserActionsCollector",
         "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor", "ConnectionDirector",
-        "TutorialDirector", "EmojiDirector", "UIDataProvider", "LobbyWarmerProxy", "AppsFlyerAnalyticsReceiver",
+        "TutorialDirector", "EmojiDirector", "LobbyWarmerProxy", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
         // SharedLogicInstaller
         "HubsDirector", "SignalCommandsExecutioner",
