@@ -11,6 +11,7 @@
 
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/composition/Installers.h"
+#include "client/web/WebApiConfig.h"
 #include "platform/engine/ContentCatalog.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -41,6 +42,8 @@ public:
         std::filesystem::path prefsPath;
         EngineServices engine;
         GameSettingsInstaller::Objects settings;
+        // The meta server's HTTP API; its base address must be http(s) and end in "/".
+        ::Halvrek::Network::WebRequests::WebApiConfig webApi;
         std::function<ScreenResolution()> currentScreen = [] { return ScreenResolution{1920, 1080}; };
     };
     enum class Scene { None, Start, Lobby };

@@ -94,7 +94,6 @@ struct CancelBattleInviteSignal {};
 struct RevokeBattleInviteSignal {};
 struct RefreshFriendsListSignal {};
 struct AllClientsReadySignal {};
-struct OnAdsStatusChangeSignal {};
 struct WatchAdsCompleteSignal {};
 struct OnBuyAutoBattlesInBattles {};
 struct FriendsCountChangedSignal {

@@ -43,7 +43,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<AndroidPerformanceTunerWrapper>().AsSingle();
     container.BindInterfacesAndSelfTo<FPSCounter, DI::ILateTickable>().AsSingle();
     container.BindInterfacesAndSelfTo<ShopDirector, ILobbyWarmer>().AsSingle();
-    container.BindInterfacesAndSelfTo<ConnectionDirector, IConnectionDirector>().AsSingle().NonLazy().WithArguments<GameRestartDirector>();
+    BindConnectionDirector(container);
     container.BindInterfacesAndSelfTo<GameRestartDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto panel = c.Resolve<IRestartGamePanel>();
         auto scenes = c.Resolve<ScenesDirector>();

@@ -22,6 +22,7 @@ public:
 
 private:
     void BindQuestUIFactory(DI::DiContainer& container);
+    void BindConnectionDirector(DI::DiContainer& container);
     void BindRewardProcessors(DI::DiContainer& container);
     void BindAudio(DI::DiContainer& container);
     void BindFactories(DI::DiContainer& container);

@@ -60,7 +60,6 @@ void ProjectInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<RevokeBattleInviteSignal>().OptionalSubscriber();
     hub.DeclareSignal<RefreshFriendsListSignal>().OptionalSubscriber();
     hub.DeclareSignal<AllClientsReadySignal>().OptionalSubscriber();
-    hub.DeclareSignal<OnAdsStatusChangeSignal>().OptionalSubscriber();
     hub.DeclareSignal<WatchAdsCompleteSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnBuyAutoBattlesInBattles>().OptionalSubscriber();
     hub.DeclareSignal<FriendsCountChangedSignal>().OptionalSubscriber();

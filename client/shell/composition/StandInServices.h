@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/connection/ConnectionServices.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/shell/settings/MigrationServices.h"
@@ -126,22 +127,6 @@ struct BackendDirector final : StandIn<BackendDirector>, IBackendDirector {
     GameSettingsRef gameSettings;
 };
 
-// The server checks pass at once; the restart parts go to the real soft restart.
-struct ConnectionDirector final : StandIn<ConnectionDirector>, IConnectionDirector {
-    static constexpr std::string_view Name = "ConnectionDirector";
-    explicit ConnectionDirector(std::shared_ptr<GameRestartDirector> restart) : restart(std::move(restart)) {}
-    Tasks::Task<ServerCommunicationResult> CheckAllConnections() override {
-        CompositionJournal::Add("ConnectionDirector.CheckAllConnections");
-        co_return ServerCommunicationResult::Ok;
-    }
-    Tasks::Task<void> WaitForGameRestart() override { return restart->WaitForRestart(); }
-    void RestartGameAfterError(ServerCommunicationResult result) override {
-        CompositionJournal::Add(std::string("ConnectionDirector.RestartGameAfterError:") + ToString(result));
-        restart->RestartGame();
-    }
-    std::shared_ptr<GameRestartDirector> restart;
-};
-
 struct MetaModelDirector final : StandIn<MetaModelDirector>, IMetaModelDirector {
     static constexpr std::string_view Name = "MetaModelDirector";
     Tasks::Task<bool> LoadMetaModel() override {
@@ -155,10 +140,16 @@ struct AdsDirector final : StandIn<AdsDirector>, IAdsDirector {
     void SetUserId(const std::string&) override { CompositionJournal::Add("AdsDirector.SetUserId"); }
 };
 
-// The top UI layer: closes its panels and opens the restart panel.
-struct TopUIConductor final : StandIn<TopUIConductor>, ITopUIConductor, IRestartGamePanel, Initializes<TopUIConductor>,
-                              Ticks<TopUIConductor>, Disposes<TopUIConductor> {
+// The top UI layer: closes its panels, opens the restart panel and closes the connection-error
+// dialog as soon as it is shown.
+struct TopUIConductor final : StandIn<TopUIConductor>, ITopUIConductor, IRestartGamePanel, Network::IConnectionErrorDialog,
+                              Initializes<TopUIConductor>, Ticks<TopUIConductor>, Disposes<TopUIConductor> {
     static constexpr std::string_view Name = "TopUIConductor";
+    bool IsConnectionErrorModelOpen() override { return false; }
+    Tasks::Task<void> ShowConnectionErrorModal(ServerCommunicationResult result) override {
+        CompositionJournal::Add(std::string("TopUIConductor.ShowConnectionErrorModal:") + ToString(result));
+        co_return;
+    }
     void CloseAllPanels() override { CompositionJournal::Add("TopUIConductor.CloseAllPanels"); }
     void OpenRestartGamePanel() override { CompositionJournal::Add("TopUIConductor.OpenRestartGamePanel"); }
 };

@@ -2,8 +2,11 @@
 // installers bind it by.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <typeindex>
 
+#include "client/connection/ConnectionDirector.h"
 #include "client/connection/ConnectionStatusInfoCollector.h"
 #include "client/connection/ConnectionTypes.h"
 #include "client/connection/StartSceneBindings.h"
@@ -22,6 +25,13 @@ struct ApplicationServicesTest : Testing::CompositionRig, ::testing::Test {
         ASSERT_EQ(client->StartApplication(), std::vector<std::string>{});
     }
     DI::DiContainer& App() { return client->Application(); }
+    // Frames until the task ends, bounded in real time (the HTTP answers come from another thread).
+    template <class T>
+    bool Finish(Tasks::Task<T>& task, double limitSeconds = 15) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < until) Frame();
+        return task.IsCompleted();
+    }
 };
 
 template <class T>
@@ -47,6 +57,10 @@ TEST_F(ApplicationServicesTest, TheConnectionAndUiServicesResolveToTheirRealClas
             typeid(Network::ConnectionStatusInfoCollector)),
         row("IConnectionStatusInfoCollector", [&] { return app.Resolve<IConnectionStatusInfoCollector>(); },
             typeid(Network::StartSceneInfoCollector)),
+        row("IConnectionDirector", [&] { return app.Resolve<IConnectionDirector>(); }, typeid(Network::ConnectionDirector)),
+        row("Network::IBackendChecks", [&] { return app.Resolve<Network::IBackendChecks>(); }, typeid(BackendChecks)),
+        row("Network::IGameRestarter", [&] { return app.Resolve<Network::IGameRestarter>(); }, typeid(GameRestarter)),
+        row("Network::IConnectionErrorDialog", [&] { return app.Resolve<Network::IConnectionErrorDialog>(); }, typeid(TopUIConductor)),
         row("UIDataProvider", [&] { return app.Resolve<UI::Common::UIDataProvider>(); }, typeid(UI::Common::UIDataProvider)),
     };
     for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
@@ -80,6 +94,36 @@ TEST_F(ApplicationServicesTest, AStartSceneProblemReportReachesTheHubAndTheLog) 
     const auto entries = log.Entries();
     ASSERT_EQ(entries.size(), cases.size());
     EXPECT_NE(entries[1].text.find("ConnectionProblem: LoadModelError WrongVersion"), std::string::npos) << entries[1].text;
+}
+
+// The server checks go over HTTP to the configured API, and each answer is judged as the server meant it.
+TEST_F(ApplicationServicesTest, TheServerChecksAskTheHttpApiAndJudgeItsAnswers) {
+    struct Case {
+        const char* name;
+        int availability;
+        int version;
+        ServerCommunicationResult expected;
+    };
+    const std::vector<Case> cases{{"both answer", 200, 200, ServerCommunicationResult::Ok},
+                                  {"server down", 503, 200, ServerCommunicationResult::ServerNotAvailable},
+                                  {"maintenance", 521, 200, ServerCommunicationResult::ServerOnMaintenance},
+                                  {"old client", 200, 412, ServerCommunicationResult::WrongVersion},
+                                  {"a refusal that is no outage", 404, 200, ServerCommunicationResult::Ok}};
+    auto director = App().Resolve<IConnectionDirector>();
+    for (const auto& c : cases) {
+        server.SetHandler([&c](const Halvrek::Testing::RecordedRequest& r) {
+            if (r.path == "/api/Admin/CheckConnection") return Halvrek::Testing::TestAnswer{c.availability};
+            if (r.path == "/api/Admin/CheckVersionCompatibility") return Halvrek::Testing::TestAnswer{c.version};
+            return Halvrek::Testing::TestAnswer{500};
+        });
+        auto check = director->CheckAllConnections();
+        ASSERT_TRUE(Finish(check)) << c.name;
+        EXPECT_EQ(check.GetResult(), c.expected) << c.name;
+    }
+    server.Stop();
+    auto offline = director->CheckAllConnections();
+    ASSERT_TRUE(Finish(offline));
+    EXPECT_EQ(offline.GetResult(), ServerCommunicationResult::InternetNotAvailable);
 }
 
 } // namespace

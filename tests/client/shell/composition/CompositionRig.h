@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/shell/composition/ClientComposition.h"
 #include "client/shell/settings/ClientSettingsJson.h"
 #include "platform/tasks/Clocks.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 #include "tests/client/shell/settings/SettingsTestSupport.h"
 
@@ -27,6 +29,8 @@ inline std::vector<ContentEntry> ClientContent() {
 }
 
 struct CompositionRig {
+    // The meta server's HTTP API on 127.0.0.1: every probe answers 200 unless a test says otherwise.
+    Halvrek::Testing::LoopbackHttpServer server;
     ContentFolder folder{ClientContent()};
     Tasks::ManualRealtimeClock realtime;
     Tasks::ManualWallClock wall;
@@ -68,6 +72,10 @@ struct CompositionRig {
         c.engine.templates = &templates;
         c.engine.tweens = &tweens;
         c.engine.templateReader = [](const Asset&) { return [](Engine::GameObject&) {}; };
+        c.webApi.Host = server.Origin() + "/api/";
+        c.webApi.ProbeUrl = server.Origin() + "/probe";
+        c.webApi.ApplicationVersion = "1.4.12";
+        c.webApi.Transport.NoProxy = "127.0.0.1";
         return c;
     }
     ClientComposition& Make(ClientComposition::Configuration c) {
@@ -76,11 +84,13 @@ struct CompositionRig {
     }
     ClientComposition& Make() { return Make(Configuration()); }
 
-    // Frames of 0.1 s that move the real-time clock and the calendar together.
+    // Frames of 0.1 s that move the real-time clock and the calendar together; each leaves the HTTP
+    // transfers a millisecond of real time to answer in.
     void Frame() {
         realtime.AdvanceSeconds(0.1);
         wall.Advance(Wire::TimeSpan::FromMilliseconds(100));
         loop.RunFrame(0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {

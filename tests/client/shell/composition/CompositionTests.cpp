@@ -53,7 +53,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         // CommonInstaller, table B (the restart director brings the top UI's restart panel in early),
         // then the audio and analytics steps; the shell's real services keep no journal
         "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver", "UserActionsCollector",
-        "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor", "ConnectionDirector",
+        "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor",
         "TutorialDirector", "EmojiDirector", "LobbyWarmerProxy", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
         // SharedLogicInstaller
@@ -307,7 +307,6 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         // the stand-ins of the services still to come, through the start scene's narrow views
         row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
         row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(PlayerData)),
-        row("IConnectionDirector", [&] { return start.Resolve<IConnectionDirector>(); }, typeid(ConnectionDirector)),
         row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
         row("IMetaModelDirector", [&] { return start.Resolve<IMetaModelDirector>(); }, typeid(MetaModelDirector)),
         row("IRoomDirector", [&] { return start.Resolve<IRoomDirector>(); }, typeid(RoomDirector)),
@@ -350,14 +349,18 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyWarmerProxy.Warm"); }));
     EXPECT_TRUE(lobbyErrors.empty());
-    const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "ConnectionDirector.CheckAllConnections",
-                                         "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
+    const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
                                          "BackendDirector.GetGameSettings", "MetaModelDirector.LoadMetaModel",
                                          "PlayerData.RequestPlayerDataUpdate", "AdsDirector.SetUserId", "LobbyWarmerProxy.Warm"};
     std::vector<std::string> seen;
     for (const auto& e : CompositionJournal::Entries())
         if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
     EXPECT_EQ(seen, calls);
+    // The real connection director asked the server over HTTP before the sign-in.
+    std::vector<std::string> paths;
+    for (const auto& r : server.Requests()) paths.push_back(r.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/Admin/CheckConnection", "/api/Admin/CheckVersionCompatibility"}));
     // The real provider took the server's settings and loaded the database from the content.
     EXPECT_EQ(provider->GameSettings(), gameSettings);
     EXPECT_EQ(settingsUpdated, 1);
