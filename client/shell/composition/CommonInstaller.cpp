@@ -56,7 +56,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         return Keeping(std::make_unique<UI::Common::UIDataProvider>(*assets), assets);
     });
-    container.Bind<LobbyWarmerProxy>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<UI::Lobby::LobbyWarmerProxy, ILobbyWarmerProxy>().AsSingle().NonLazy();
     BindQuestUIFactory(container);
     BindRewardProcessors(container);
     BindAudio(container);

@@ -9,6 +9,7 @@
 
 #include "client/connection/ConnectionServices.h"
 #include "client/shell/scenes/GameRestartDirector.h"
+#include "client/ui/lobby/LobbyPool.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/shell/settings/MigrationServices.h"
 #include "client/shell/startup/StartSceneServices.h"
@@ -178,13 +179,6 @@ struct RoomDirector final : StandIn<RoomDirector>, IRoomServiceCallbacks, IRoomD
     ServiceEvent joined, failed;
 };
 
-struct LobbyResourceWarmer;
-struct LobbyWarmerProxy final : StandIn<LobbyWarmerProxy>, ILobbyWarmerProxy {
-    static constexpr std::string_view Name = "LobbyWarmerProxy";
-    void Register(LobbyResourceWarmer* warmer) { this->warmer = warmer; }
-    void Warm() override { CompositionJournal::Add("LobbyWarmerProxy.Warm"); }
-    LobbyResourceWarmer* warmer = nullptr;
-};
 
 
 
@@ -208,17 +202,20 @@ struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Dispo
     static constexpr std::string_view Name = "PlayerExperienceDirector";
 };
 
-struct LobbyResourceWarmer final : StandIn<LobbyResourceWarmer> {
+// Registers itself with the application's real proxy, and lets go of it when it ends, so a warm
+// asked for after the lobby has gone reaches no freed warmer.
+struct LobbyResourceWarmer final : StandIn<LobbyResourceWarmer>, UI::Lobby::ILobbyResourceWarmer {
     static constexpr std::string_view Name = "LobbyResourceWarmer";
-    LobbyResourceWarmer(std::vector<std::shared_ptr<ILobbyWarmer>> warmers, std::shared_ptr<LobbyWarmerProxy> proxy)
+    LobbyResourceWarmer(std::vector<std::shared_ptr<ILobbyWarmer>> warmers, std::shared_ptr<UI::Lobby::LobbyWarmerProxy> proxy)
         : warmers(std::move(warmers)), proxy(std::move(proxy)) {
-        this->proxy->Register(this);
+        this->proxy->SetWarmer(this);
     }
-    ~LobbyResourceWarmer() {
-        if (proxy && proxy->warmer == this) proxy->Register(nullptr);
+    ~LobbyResourceWarmer() override {
+        if (proxy && proxy->Warmer() == this) proxy->SetWarmer(nullptr);
     }
+    void Warm() override { CompositionJournal::Add("LobbyResourceWarmer.Warm"); }
     std::vector<std::shared_ptr<ILobbyWarmer>> warmers;
-    std::shared_ptr<LobbyWarmerProxy> proxy;
+    std::shared_ptr<UI::Lobby::LobbyWarmerProxy> proxy;
 };
 
 struct QuestDirector final : StandIn<QuestDirector> {

@@ -54,7 +54,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         // then the audio and analytics steps; the shell's real services keep no journal
         "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver", "UserActionsCollector",
         "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor",
-        "TutorialDirector", "EmojiDirector", "LobbyWarmerProxy", "AppsFlyerAnalyticsReceiver",
+        "TutorialDirector", "EmojiDirector", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
         // SharedLogicInstaller
         "HubsDirector", "SignalCommandsExecutioner",
@@ -196,7 +196,7 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
     for (int i = 0; i < 100; ++i) Frame();
     EXPECT_TRUE(director.expired());
     EXPECT_EQ(std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(), "LobbyConductorUI created"), 1);
-    EXPECT_FALSE(Has("LobbyWarmerProxy.Warm"));
+    EXPECT_FALSE(Has("LobbyResourceWarmer.Warm"));
 }
 
 TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
@@ -227,7 +227,8 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     // The warmer takes every ILobbyWarmer of the lobby and of the application, and registers itself.
     auto warmer = lobby->Resolve<LobbyResourceWarmer>();
     EXPECT_EQ(warmer->warmers.size(), 6u);
-    EXPECT_EQ(app.Resolve<LobbyWarmerProxy>()->warmer, warmer.get());
+    EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), warmer.get());
+    EXPECT_EQ(app.Resolve<ILobbyWarmerProxy>(), app.Resolve<UI::Lobby::LobbyWarmerProxy>());
     warmer.reset();
     EXPECT_TRUE(Has("LobbyConductorUI.Initialize"));
     EXPECT_TRUE(Has("GooglePlayReviewDirector.Initialize"));
@@ -254,7 +255,9 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
                                                           "LobbyConductorUI"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::DestroyOnClear).empty());
     EXPECT_EQ(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).size(), 1u);
-    EXPECT_EQ(app.Resolve<LobbyWarmerProxy>()->warmer, nullptr);
+    EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
+    app.Resolve<ILobbyWarmerProxy>()->Warm(); // no lobby: reaches nothing
+    EXPECT_FALSE(Has("LobbyResourceWarmer.Warm"));
     seen.clear();
     app.Hub()->Fire(GameRestartedSignal{}); // the lobby's subscription ended with its scope
     EXPECT_TRUE(seen.empty());
@@ -347,11 +350,11 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
 
     CompositionJournal::Clear();
     client->LoadStartScene();
-    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyWarmerProxy.Warm"); }));
+    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyResourceWarmer.Warm"); }));
     EXPECT_TRUE(lobbyErrors.empty());
     const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
                                          "BackendDirector.GetGameSettings", "MetaModelDirector.LoadMetaModel",
-                                         "PlayerData.RequestPlayerDataUpdate", "AdsDirector.SetUserId", "LobbyWarmerProxy.Warm"};
+                                         "PlayerData.RequestPlayerDataUpdate", "AdsDirector.SetUserId", "LobbyResourceWarmer.Warm"};
     std::vector<std::string> seen;
     for (const auto& e : CompositionJournal::Entries())
         if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
@@ -385,7 +388,7 @@ TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
     Log::ScopedLogCapture capture;
     CompositionJournal::Clear();
     client->LoadStartScene();
-    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyWarmerProxy.Warm"); }));
+    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyResourceWarmer.Warm"); }));
     // Each start-scene director closes the top panels when it begins.
     const auto startScopes = std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(),
                                         "TopUIConductor.CloseAllPanels");
