@@ -1,8 +1,10 @@
 #include "client/shell/composition/ConnectionAdapters.h"
 
 #include "client/shell/scenes/GameRestartDirector.h"
+#include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/util/Logger.h"
 #include "client/web/BackendDirector.h"
+#include "wire/messages/account/AuthData.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -52,5 +54,14 @@ void BackendChecks::RemoveRequestResultArrived(int id) { backend_->UnsubscribeRe
 void GameRestarter::RestartGame() { restart_->RestartGame(); }
 
 bool GameRestarter::IsProceedRestart() const { return restart_->IsProceedRestart(); }
+
+std::string SessionTokens::AccessToken() {
+    const auto& data = session_->Data();
+    return data && data->accessToken ? *data->accessToken : std::string{};
+}
+
+Tasks::Task<void> SessionTokens::RefreshToken() { return backend_->RefreshToken(); }
+
+bool SceneState::IsBattleSceneLoaded() const { return scenes_->IsBattleSceneLoaded(); }
 
 } // namespace Halvrek::Client

@@ -5,6 +5,7 @@
 
 #include "client/connection/ConnectionServices.h"
 #include "client/hub/ClientLog.h"
+#include "client/web/WebApiConfig.h"
 
 namespace Halvrek::Client {
 
@@ -12,6 +13,7 @@ namespace Network {
 class BackendDirector;
 }
 class GameRestartDirector;
+class ScenesDirector;
 
 // The connection services never write a credential into a line (their own rule), so every channel
 // may go to the shell's log as it is.
@@ -42,6 +44,36 @@ public:
 
 private:
     GameRestartDirector* restart_;
+};
+
+// The hub's credential: the access token of the signed-in session, renewed through the HTTP API.
+class SessionTokens final : public Network::IAccessTokenSource {
+public:
+    SessionTokens(::Halvrek::Network::WebRequests::AuthSession& session, Network::BackendDirector& backend)
+        : session_(&session), backend_(&backend) {}
+    [[nodiscard]] std::string AccessToken() override;
+    Tasks::Task<void> RefreshToken() override;
+
+private:
+    ::Halvrek::Network::WebRequests::AuthSession* session_;
+    Network::BackendDirector* backend_;
+};
+
+class SceneState final : public Network::IBattleSceneState {
+public:
+    explicit SceneState(ScenesDirector& scenes) : scenes_(&scenes) {}
+    [[nodiscard]] bool IsBattleSceneLoaded() const override;
+
+private:
+    ScenesDirector* scenes_;
+};
+
+// The headless client has no platform background tasks: none is ever started, so the hub stays as it
+// is while the application is out of focus.
+class NoBackgroundTasks final : public Network::IBackgroundTaskService {
+public:
+    int32_t StartTask(int32_t, Callback, Callback) override { return -1; }
+    void StopTask(int32_t) override {}
 };
 
 } // namespace Halvrek::Client

@@ -44,6 +44,7 @@ public:
 
 private:
     static void DeclareSignals(Signals::SignalHub& hub);
+    void BindHubServices(DI::DiContainer& container);
     // Declares every meta signal (plain) and records its command type in the binder.
     static void BindSignalsAndCommands(Signals::SignalHub& hub, SignalsCommandsBinder& binder);
     void BindCheatSignals(DI::DiContainer&) {}

@@ -5,8 +5,7 @@ namespace Halvrek::Client {
 
 void SharedLogicInstaller::InstallBindings(DI::DiContainer& container) {
     auto binder = std::make_shared<SignalsCommandsBinder>();
-    container.BindInterfacesAndSelfTo<HubsDirector, IMetaGameHubReceiver, DI::IDisposable>().AsSingle();
-    container.BindInterfacesAndSelfTo<MetaModelDirector, IMetaModelDirector>().AsSingle();
+    BindHubServices(container);
     container.BindInstance(binder).AsSingle();
     container.BindInterfacesAndSelfTo<SignalCommandsExecutioner, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
     DeclareSignals(*container.Hub());

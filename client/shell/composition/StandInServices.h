@@ -64,9 +64,6 @@ struct IQuestUIAdapter {
 struct ILobbyWarmer {
     virtual ~ILobbyWarmer() = default;
 };
-struct IMetaGameHubReceiver {
-    virtual ~IMetaGameHubReceiver() = default;
-};
 struct IRoomServiceCallbacks {
     virtual ~IRoomServiceCallbacks() = default;
 };
@@ -126,14 +123,6 @@ struct BackendDirector final : StandIn<BackendDirector>, IBackendDirector {
         co_return gameSettings;
     }
     GameSettingsRef gameSettings;
-};
-
-struct MetaModelDirector final : StandIn<MetaModelDirector>, IMetaModelDirector {
-    static constexpr std::string_view Name = "MetaModelDirector";
-    Tasks::Task<bool> LoadMetaModel() override {
-        CompositionJournal::Add("MetaModelDirector.LoadMetaModel");
-        co_return true;
-    }
 };
 
 struct AdsDirector final : StandIn<AdsDirector>, IAdsDirector {
@@ -359,9 +348,6 @@ struct EmojiDirector final : StandIn<EmojiDirector> {
 };
 struct UIFactory final : StandIn<UIFactory> {
     static constexpr std::string_view Name = "UIFactory";
-};
-struct HubsDirector final : StandIn<HubsDirector>, IMetaGameHubReceiver, Disposes<HubsDirector> {
-    static constexpr std::string_view Name = "HubsDirector";
 };
 struct SignalCommandsExecutioner final : StandIn<SignalCommandsExecutioner>, Initializes<SignalCommandsExecutioner>, Disposes<SignalCommandsExecutioner> {
     static constexpr std::string_view Name = "SignalCommandsExecutioner";

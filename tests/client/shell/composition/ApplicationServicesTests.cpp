@@ -8,11 +8,14 @@
 
 #include "client/connection/ConnectionDirector.h"
 #include "client/connection/ConnectionStatusInfoCollector.h"
+#include "client/connection/HubsDirector.h"
+#include "client/connection/MetaModelDirector.h"
 #include "client/connection/ConnectionTypes.h"
 #include "client/connection/StartSceneBindings.h"
 #include "client/shell/composition/ConnectionAdapters.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "platform/log/EngineLog.h"
+#include "tests/client/hub/support/HubTestSupport.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Client {
@@ -22,7 +25,7 @@ struct ApplicationServicesTest : Testing::CompositionRig, ::testing::Test {
     void SetUp() override {
         CompositionJournal::Clear();
         Make();
-        ASSERT_EQ(client->StartApplication(), std::vector<std::string>{});
+        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
     }
     DI::DiContainer& App() { return client->Application(); }
     // Frames until the task ends, bounded in real time (the HTTP answers come from another thread).
@@ -61,6 +64,12 @@ TEST_F(ApplicationServicesTest, TheConnectionAndUiServicesResolveToTheirRealClas
         row("Network::IBackendChecks", [&] { return app.Resolve<Network::IBackendChecks>(); }, typeid(BackendChecks)),
         row("Network::IGameRestarter", [&] { return app.Resolve<Network::IGameRestarter>(); }, typeid(GameRestarter)),
         row("Network::IConnectionErrorDialog", [&] { return app.Resolve<Network::IConnectionErrorDialog>(); }, typeid(TopUIConductor)),
+        row("Meta::IHubAccess", [&] { return app.Resolve<Meta::IHubAccess>(); }, typeid(Network::HubsDirector)),
+        row("IMetaGameHubReceiver", [&] { return app.Resolve<SharedLogic::Hub::IMetaGameHubReceiver>(); }, typeid(Network::HubsDirector)),
+        row("IMetaModelDirector", [&] { return app.Resolve<IMetaModelDirector>(); }, typeid(Meta::MetaModelDirector)),
+        row("Meta::IMetaModelAccess", [&] { return app.Resolve<Meta::IMetaModelAccess>(); }, typeid(Meta::MetaModelDirector)),
+        row("Network::IAccessTokenSource", [&] { return app.Resolve<Network::IAccessTokenSource>(); }, typeid(SessionTokens)),
+        row("Network::IBattleSceneState", [&] { return app.Resolve<Network::IBattleSceneState>(); }, typeid(SceneState)),
         row("UIDataProvider", [&] { return app.Resolve<UI::Common::UIDataProvider>(); }, typeid(UI::Common::UIDataProvider)),
     };
     for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
@@ -124,6 +133,22 @@ TEST_F(ApplicationServicesTest, TheServerChecksAskTheHttpApiAndJudgeItsAnswers) 
     auto offline = director->CheckAllConnections();
     ASSERT_TRUE(Finish(offline));
     EXPECT_EQ(offline.GetResult(), ServerCommunicationResult::InternetNotAvailable);
+}
+
+// The model comes from the hub over gRPC with the signed-in session's token; without a session the hub
+// refuses the connection and the load reports its problem.
+TEST_F(ApplicationServicesTest, TheMetaModelLoadsFromTheHubWithTheSessionsToken) {
+    auto director = App().Resolve<Meta::MetaModelDirector>();
+    auto load = director->LoadMetaModel();
+    ASSERT_TRUE(Finish(load));
+    EXPECT_TRUE(load.GetResult());
+    EXPECT_TRUE(director->HasModel());
+    ASSERT_FALSE(hub.Connections().empty());
+    const auto& headers = hub.Connections().front();
+    auto authorization = headers.find("authorization");
+    ASSERT_NE(authorization, headers.end());
+    EXPECT_EQ(authorization->second, std::string("Bearer ") + Halvrek::Testing::TestToken);
+    EXPECT_EQ(App().Resolve<Meta::IHubAccess>()->ChannelState(), Rpc::ConnectivityState::Ready);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "client/shell/composition/ClientComposition.h"
 #include "client/shell/settings/ClientSettingsJson.h"
 #include "platform/tasks/Clocks.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 #include "tests/client/shell/settings/SettingsTestSupport.h"
@@ -31,6 +32,9 @@ inline std::vector<ContentEntry> ClientContent() {
 struct CompositionRig {
     // The meta server's HTTP API on 127.0.0.1: every probe answers 200 unless a test says otherwise.
     Halvrek::Testing::LoopbackHttpServer server;
+    // The meta-server hub on 127.0.0.1 (TLS with a test CA): it takes the signed-in session's token and
+    // serves an empty model.
+    Halvrek::Testing::TestHubServer hub;
     ContentFolder folder{ClientContent()};
     Tasks::ManualRealtimeClock realtime;
     Tasks::ManualWallClock wall;
@@ -45,7 +49,8 @@ struct CompositionRig {
     std::unique_ptr<ClientComposition> client;
     std::vector<std::string> lobbyErrors;
 
-    CompositionRig() {
+    CompositionRig();
+    void ConstructEngine() {
         std::string error;
         EXPECT_TRUE(RegisterDefaultBuiltInResources(resources, error)) << error;
         // The start scene is the first of the build, as the direct reload expects.
@@ -76,6 +81,7 @@ struct CompositionRig {
         c.webApi.ProbeUrl = server.Origin() + "/probe";
         c.webApi.ApplicationVersion = "1.4.12";
         c.webApi.Transport.NoProxy = "127.0.0.1";
+        c.metaHub = HubEndpoint();
         return c;
     }
     ClientComposition& Make(ClientComposition::Configuration c) {
@@ -83,6 +89,9 @@ struct CompositionRig {
         return *client;
     }
     ClientComposition& Make() { return Make(Configuration()); }
+    [[nodiscard]] Rpc::RpcChannelConfig HubEndpoint() const;
+    // Starts the application scope and, when it started, signs the session in as the hub expects.
+    std::vector<std::string> StartSignedIn();
 
     // Frames of 0.1 s that move the real-time clock and the calendar together; each leaves the HTTP
     // transfers a millisecond of real time to answer in.

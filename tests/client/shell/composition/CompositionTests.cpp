@@ -48,7 +48,7 @@ struct CompositionTest : Testing::CompositionRig, ::testing::Test {
 };
 
 TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTablesSay) {
-    ASSERT_EQ(client->StartApplication(), std::vector<std::string>{});
+    ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
     const std::vector<std::string> created{
         // CommonInstaller, table B (the restart director brings the top UI's restart panel in early),
         // then the audio and analytics steps; the shell's real services keep no journal
@@ -57,7 +57,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         "TutorialDirector", "EmojiDirector", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
         // SharedLogicInstaller
-        "HubsDirector", "SignalCommandsExecutioner",
+        "SignalCommandsExecutioner",
         // ProjectInstaller, table A
         "AuthDirector", "SentryDirector", "PlayerDataLoader", "PlayerResourceDirector", "UserInfoDirector", "WarPassSystem",
         "BattleVariantsDirector", "SpecialEventsManager", "TimeDirector", "GameStateDirector", "AdsRewardsDirector",
@@ -102,12 +102,12 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
               (std::vector<std::string>{"AutoBattleDirector", "BattleVariantsDirector", "TopUIConductor",
-                                        "SignalCommandsExecutioner", "HubsDirector", "GameDirector", "UserActionsCollector"}));
+                                        "SignalCommandsExecutioner", "GameDirector", "UserActionsCollector"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 
 TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
     auto analytics = app.Resolve<AnalyticsDirector>();
     std::vector<std::string> receivers;
@@ -142,7 +142,7 @@ TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
 }
 
 TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstallerStarts) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& appHub = *client->Application().Hub();
     std::vector<std::string> received;
     // Marked values keep the test's own records apart from the running sequence's.
@@ -200,7 +200,7 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
 }
 
 TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     client->LoadStartScene();
     for (int i = 0; i < 5; ++i) Frame();
     client->UnloadScene();
@@ -210,7 +210,7 @@ TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
 }
 
 TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
     auto appDirectorUI = app.Resolve<DirectorUI>();
     auto appUIFactory = app.Resolve<UIFactory>();
@@ -266,7 +266,7 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
 
 // What each binding of the real shell services resolves to, in the scope that binds it.
 TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return client->SceneScope()->Started(); }, 20));
@@ -311,7 +311,6 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
         row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(PlayerData)),
         row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
-        row("IMetaModelDirector", [&] { return start.Resolve<IMetaModelDirector>(); }, typeid(MetaModelDirector)),
         row("IRoomDirector", [&] { return start.Resolve<IRoomDirector>(); }, typeid(RoomDirector)),
         row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(TopUIConductor)),
         row("IUserInfoDirector", [&] { return start.Resolve<IUserInfoDirector>(); }, typeid(UserInfoDirector)),
@@ -332,7 +331,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
 // The start scene's whole sequence over the real settings provider, content, delivery, templates and
 // scene flow, with the stand-ins answering for sign-in, the server and the lobby.
 TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSettingsProvider) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
     auto gameSettings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>();
     app.Resolve<BackendDirector>()->gameSettings = gameSettings;
@@ -353,7 +352,7 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyResourceWarmer.Warm"); }));
     EXPECT_TRUE(lobbyErrors.empty());
     const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
-                                         "BackendDirector.GetGameSettings", "MetaModelDirector.LoadMetaModel",
+                                         "BackendDirector.GetGameSettings",
                                          "PlayerData.RequestPlayerDataUpdate", "AdsDirector.SetUserId", "LobbyResourceWarmer.Warm"};
     std::vector<std::string> seen;
     for (const auto& e : CompositionJournal::Entries())
@@ -364,6 +363,8 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     for (const auto& r : server.Requests()) paths.push_back(r.path);
     std::sort(paths.begin(), paths.end());
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/Admin/CheckConnection", "/api/Admin/CheckVersionCompatibility"}));
+    // The real model director loaded the model from the hub, once, over one connection.
+    EXPECT_EQ(hub.Connections().size(), 1u);
     // The real provider took the server's settings and loaded the database from the content.
     EXPECT_EQ(provider->GameSettings(), gameSettings);
     EXPECT_EQ(settingsUpdated, 1);
@@ -383,7 +384,7 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
 // A stored version that never parses: the first start reloads the start scene; the second failure in
 // a row is logged and the sequence goes on to the lobby instead of reloading for ever.
 TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     client->PrefsStore().SetString(MigrationsDirector::LastVersionPrefsKey, "0.x.1");
     Log::ScopedLogCapture capture;
     CompositionJournal::Clear();
