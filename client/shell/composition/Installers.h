@@ -13,6 +13,10 @@
 #include "platform/tasks/StepRoutines.h"
 #include "platform/tasks/Task.h"
 
+namespace Halvrek::Meta {
+class SignalsCommandsBinder;
+}
+
 namespace Halvrek::Client {
 
 class CommonInstaller final : public DI::IInstaller {
@@ -45,8 +49,8 @@ public:
 private:
     static void DeclareSignals(Signals::SignalHub& hub);
     void BindHubServices(DI::DiContainer& container);
-    // Declares every meta signal (plain) and records its command type in the binder.
-    static void BindSignalsAndCommands(Signals::SignalHub& hub, SignalsCommandsBinder& binder);
+    // Binds every meta signal to its command; the binder declares each on the hub.
+    static void BindSignalsAndCommands(Meta::SignalsCommandsBinder& binder);
     void BindCheatSignals(DI::DiContainer&) {}
 };
 

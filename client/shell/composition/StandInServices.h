@@ -229,11 +229,6 @@ struct AppsFlyerAnalyticsReceiver final : StandIn<AppsFlyerAnalyticsReceiver>, I
     static constexpr std::string_view Name = "AppsFlyerAnalyticsReceiver";
 };
 
-// Records which command type each meta signal stands for (the shared-logic side fills it).
-struct SignalsCommandsBinder {
-    std::vector<std::string> boundCommandTypes;
-};
-
 // Found in the loaded lobby scene and bound from that instance.
 struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
     static constexpr std::string_view Name = "LobbyCameraDirector";
@@ -348,9 +343,6 @@ struct EmojiDirector final : StandIn<EmojiDirector> {
 };
 struct UIFactory final : StandIn<UIFactory> {
     static constexpr std::string_view Name = "UIFactory";
-};
-struct SignalCommandsExecutioner final : StandIn<SignalCommandsExecutioner>, Initializes<SignalCommandsExecutioner>, Disposes<SignalCommandsExecutioner> {
-    static constexpr std::string_view Name = "SignalCommandsExecutioner";
 };
 struct DragController final : StandIn<DragController> {
     static constexpr std::string_view Name = "DragController";

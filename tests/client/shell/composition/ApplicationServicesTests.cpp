@@ -7,12 +7,16 @@
 #include <typeindex>
 
 #include "client/connection/ConnectionDirector.h"
+#include "client/connection/ExecutorBindings.h"
 #include "client/connection/ConnectionStatusInfoCollector.h"
 #include "client/connection/HubsDirector.h"
 #include "client/connection/MetaModelDirector.h"
 #include "client/connection/ConnectionTypes.h"
 #include "client/connection/StartSceneBindings.h"
+#include "client/meta/SignalCommandsExecutioner.h"
+#include "client/services/MetaSignals.h"
 #include "client/shell/composition/ConnectionAdapters.h"
+#include "client/shell/composition/ExecutorHost.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/hub/support/HubTestSupport.h"
@@ -70,6 +74,11 @@ TEST_F(ApplicationServicesTest, TheConnectionAndUiServicesResolveToTheirRealClas
         row("Meta::IMetaModelAccess", [&] { return app.Resolve<Meta::IMetaModelAccess>(); }, typeid(Meta::MetaModelDirector)),
         row("Network::IAccessTokenSource", [&] { return app.Resolve<Network::IAccessTokenSource>(); }, typeid(SessionTokens)),
         row("Network::IBattleSceneState", [&] { return app.Resolve<Network::IBattleSceneState>(); }, typeid(SceneState)),
+        row("SignalCommandsExecutioner", [&] { return app.Resolve<Meta::SignalCommandsExecutioner>(); },
+            typeid(Meta::SignalCommandsExecutioner)),
+        row("ExecutorHost", [&] { return app.Resolve<ExecutorHost>(); }, typeid(ExecutorHost)),
+        row("Meta::IConnectionEvents", [&] { return app.Resolve<Meta::IConnectionEvents>(); },
+            typeid(Network::ExecutorConnectionEvents)),
         row("UIDataProvider", [&] { return app.Resolve<UI::Common::UIDataProvider>(); }, typeid(UI::Common::UIDataProvider)),
     };
     for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
@@ -149,6 +158,21 @@ TEST_F(ApplicationServicesTest, TheMetaModelLoadsFromTheHubWithTheSessionsToken)
     ASSERT_NE(authorization, headers.end());
     EXPECT_EQ(authorization->second, std::string("Bearer ") + Halvrek::Testing::TestToken);
     EXPECT_EQ(App().Resolve<Meta::IHubAccess>()->ChannelState(), Rpc::ConnectivityState::Ready);
+}
+
+// The executor's binder holds the client's meta signal table, and each bound signal is declared on the
+// application hub as it is bound.
+TEST_F(ApplicationServicesTest, TheExecutorRunsOverTheClientsMetaSignalTable) {
+    namespace S = SharedMetaModel::Signals;
+    auto binder = App().Resolve<Meta::SignalsCommandsBinder>();
+    const S::AddGoldSignal gold(5, S::RewardSource::Shop);
+    const auto* command = binder->Find(gold);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(*command, "Halvrek.SharedLogic.MetaModels.Commands.AddGoldCommand");
+    EXPECT_EQ(binder->order.size(), 129u);
+    EXPECT_TRUE(App().Hub()->IsDeclared<S::AddGoldSignal>());
+    // Nothing was sent before a model exists.
+    EXPECT_TRUE(App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList().empty());
 }
 
 } // namespace

@@ -56,8 +56,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor",
         "TutorialDirector", "EmojiDirector", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
-        // SharedLogicInstaller
-        "SignalCommandsExecutioner",
+        // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
         "AuthDirector", "SentryDirector", "PlayerDataLoader", "PlayerResourceDirector", "UserInfoDirector", "WarPassSystem",
         "BattleVariantsDirector", "SpecialEventsManager", "TimeDirector", "GameStateDirector", "AdsRewardsDirector",
@@ -74,7 +73,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
               (std::vector<std::string>{"UserActionsCollector", "RoomDirector", "GameDirector", "TutorialDirector",
-                                        "AnalyticsDirector", "SignalCommandsExecutioner", "TopUIConductor",
+                                        "AnalyticsDirector", "TopUIConductor",
                                         "PlayerDataLoader", "AdsRewardsDirector", "AutoBattleDirector",
                                         "DailyLoginDirector"}));
     // Every Initialize runs after every eager service exists.
@@ -102,7 +101,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
               (std::vector<std::string>{"AutoBattleDirector", "BattleVariantsDirector", "TopUIConductor",
-                                        "SignalCommandsExecutioner", "GameDirector", "UserActionsCollector"}));
+                                        "GameDirector", "UserActionsCollector"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 
