@@ -153,7 +153,8 @@ TEST_F(ApplicationServicesTest, TheMetaModelLoadsFromTheHubWithTheSessionsToken)
     EXPECT_TRUE(load.GetResult());
     EXPECT_TRUE(director->HasModel());
     ASSERT_FALSE(hub.Connections().empty());
-    const auto& headers = hub.Connections().front();
+    const auto connections = hub.Connections();
+    const auto& headers = connections.front();
     auto authorization = headers.find("authorization");
     ASSERT_NE(authorization, headers.end());
     EXPECT_EQ(authorization->second, std::string("Bearer ") + Halvrek::Testing::TestToken);
