@@ -33,6 +33,9 @@ std::vector<std::string> ClientComposition::StartApplication() {
     application_->BindInstance(Borrowed(engine.catalog));
     application_->BindInstance(Borrowed(engine.resources));
     application_->BindInstance(Borrowed(engine.templates));
+    application_->BindInstance(std::make_shared<::Halvrek::Network::WebRequests::WebApiConfig>(configuration_.webApi));
+    application_->BindInstance(Borrowed(prefs_.get()));
+    application_->BindInstance(std::make_shared<Rpc::RpcChannelConfig>(configuration_.metaHub));
     if (engine.tweens) application_->BindInstance(Borrowed(engine.tweens));
     if (engine.templateReader) application_->BindInstance(std::make_shared<TemplatesProvider::TemplateReader>(engine.templateReader));
     application_->AddInstaller(

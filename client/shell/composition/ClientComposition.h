@@ -11,6 +11,8 @@
 
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/composition/Installers.h"
+#include "client/web/WebApiConfig.h"
+#include "platform/rpc/RpcChannel.h"
 #include "platform/engine/ContentCatalog.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -33,7 +35,7 @@ public:
         Engine::SceneManager* scenes = nullptr;
         Engine::ContentCatalog* catalog = nullptr;
         Engine::Resources* resources = nullptr;
-        UI::TemplateStore* templates = nullptr;
+        Halvrek::UI::TemplateStore* templates = nullptr;
         Engine::TweenManager* tweens = nullptr;
         TemplatesProvider::TemplateReader templateReader;
     };
@@ -41,6 +43,10 @@ public:
         std::filesystem::path prefsPath;
         EngineServices engine;
         GameSettingsInstaller::Objects settings;
+        // The meta server's HTTP API; its base address must be http(s) and end in "/".
+        ::Halvrek::Network::WebRequests::WebApiConfig webApi;
+        // The meta-server hub's gRPC endpoint and its trusted roots.
+        Rpc::RpcChannelConfig metaHub;
         std::function<ScreenResolution()> currentScreen = [] { return ScreenResolution{1920, 1080}; };
     };
     enum class Scene { None, Start, Lobby };

@@ -106,9 +106,7 @@ struct OpenFriendlyBattleNetworkPanelSignal {};
 struct CancelBattleInviteSignal {};
 struct RevokeBattleInviteSignal {};
 struct RefreshFriendsListSignal {};
-struct ConnectionStatusInfoCollectorSignal {};
 struct AllClientsReadySignal {};
-struct OnAdsStatusChangeSignal {};
 struct WatchAdsCompleteSignal {};
 struct OnBuyAutoBattlesInBattles {};
 struct FriendsCountChangedSignal {

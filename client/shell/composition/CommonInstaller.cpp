@@ -5,6 +5,7 @@
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/ui/common/UIDataProvider.h"
 
 namespace Halvrek::Client {
 
@@ -42,7 +43,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<AndroidPerformanceTunerWrapper>().AsSingle();
     container.BindInterfacesAndSelfTo<FPSCounter, DI::ILateTickable>().AsSingle();
     container.BindInterfacesAndSelfTo<ShopDirector, ILobbyWarmer>().AsSingle();
-    container.BindInterfacesAndSelfTo<ConnectionDirector, IConnectionDirector>().AsSingle().NonLazy().WithArguments<GameRestartDirector>();
+    BindConnectionDirector(container);
     container.BindInterfacesAndSelfTo<GameRestartDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto panel = c.Resolve<IRestartGamePanel>();
         auto scenes = c.Resolve<ScenesDirector>();
@@ -51,8 +52,11 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<ChestDataProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialDirector, DI::IInitializable>().AsSingle().NonLazy();
     container.Bind<EmojiDirector>().AsSingle().NonLazy();
-    container.Bind<UIDataProvider>().AsSingle().NonLazy();
-    container.Bind<LobbyWarmerProxy>().AsSingle().NonLazy();
+    container.Bind<UI::Common::UIDataProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto assets = c.Resolve<RemoteAssetProvider>();
+        return Keeping(std::make_unique<UI::Common::UIDataProvider>(*assets), assets);
+    });
+    container.BindInterfacesAndSelfTo<UI::Lobby::LobbyWarmerProxy, ILobbyWarmerProxy>().AsSingle().NonLazy();
     BindQuestUIFactory(container);
     BindRewardProcessors(container);
     BindAudio(container);

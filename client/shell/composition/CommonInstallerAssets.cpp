@@ -55,7 +55,7 @@ void CommonInstaller::BindAudio(DI::DiContainer& container) {
 
 void CommonInstaller::BindFactories(DI::DiContainer& container) {
     container.Bind<TemplatesFactory>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto templates = c.Resolve<UI::TemplateStore>();
+        auto templates = c.Resolve<Halvrek::UI::TemplateStore>();
         return Keeping(std::make_unique<TemplatesFactory>(c, *c.Resolve<Engine::World>(), *templates), templates);
     });
     container.Bind<UIFactory>().AsSingle();
@@ -65,7 +65,7 @@ void CommonInstaller::BindProviders(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<TemplatesProvider>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         auto reader = c.TryResolve<TemplatesProvider::TemplateReader>();
-        return Keeping(std::make_unique<TemplatesProvider>(c.Loop(), *assets, *c.Resolve<UI::TemplateStore>(),
+        return Keeping(std::make_unique<TemplatesProvider>(c.Loop(), *assets, *c.Resolve<Halvrek::UI::TemplateStore>(),
                                                            reader ? *reader : TemplatesProvider::TemplateReader{}),
                        assets);
     });

@@ -13,6 +13,10 @@
 #include "platform/tasks/StepRoutines.h"
 #include "platform/tasks/Task.h"
 
+namespace Halvrek::Meta {
+class SignalsCommandsBinder;
+}
+
 namespace Halvrek::Client {
 
 class CommonInstaller final : public DI::IInstaller {
@@ -22,6 +26,7 @@ public:
 
 private:
     void BindQuestUIFactory(DI::DiContainer& container);
+    void BindConnectionDirector(DI::DiContainer& container);
     void BindRewardProcessors(DI::DiContainer& container);
     void BindAudio(DI::DiContainer& container);
     void BindFactories(DI::DiContainer& container);
@@ -43,8 +48,9 @@ public:
 
 private:
     static void DeclareSignals(Signals::SignalHub& hub);
-    // Declares every meta signal (plain) and records its command type in the binder.
-    static void BindSignalsAndCommands(Signals::SignalHub& hub, SignalsCommandsBinder& binder);
+    void BindHubServices(DI::DiContainer& container);
+    // Binds every meta signal to its command; the binder declares each on the hub.
+    static void BindSignalsAndCommands(Meta::SignalsCommandsBinder& binder);
     void BindCheatSignals(DI::DiContainer&) {}
 };
 
@@ -60,6 +66,7 @@ public:
 private:
     void BindQuestProcessors(DI::DiContainer& container);
     void BindFromUserInfo(DI::DiContainer& container);
+    void BindConnectionServices(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

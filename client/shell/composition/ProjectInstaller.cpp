@@ -13,7 +13,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.Install<CommonInstaller>(currentScreen_);
     container.Install<SharedLogicInstaller>();
     container.BindInstance(std::make_shared<SceneTransform>(topUI_)).WithId("TopUI");
-    container.BindInterfacesAndSelfTo<TopUIConductor, ITopUIConductor, IRestartGamePanel, DI::IInitializable, DI::ITickable, DI::IDisposable>()
+    container.BindInterfacesAndSelfTo<TopUIConductor, ITopUIConductor, IRestartGamePanel, Network::IConnectionErrorDialog, DI::IInitializable, DI::ITickable, DI::IDisposable>()
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<AuthDirector, IAuthDirector>().AsSingle().NonLazy();
@@ -58,7 +58,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<BotClientData>().AsSingle();
     container.Bind<TimeDirector>().AsSingle().NonLazy();
     container.Bind<PlayerExperienceDirector>().AsSingle();
-    container.Bind<ConnectionStatusInfoCollector>().AsSingle();
+    BindConnectionServices(container);
     container.Bind<LeaderboardDirector>().AsSingle();
     container.Bind<FriendsDirector>().AsSingle();
     container.Bind<GameStateDirector>().AsSingle().NonLazy();

@@ -59,9 +59,7 @@ void ProjectInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<CancelBattleInviteSignal>().OptionalSubscriber();
     hub.DeclareSignal<RevokeBattleInviteSignal>().OptionalSubscriber();
     hub.DeclareSignal<RefreshFriendsListSignal>().OptionalSubscriber();
-    hub.DeclareSignal<ConnectionStatusInfoCollectorSignal>().OptionalSubscriber();
     hub.DeclareSignal<AllClientsReadySignal>().OptionalSubscriber();
-    hub.DeclareSignal<OnAdsStatusChangeSignal>().OptionalSubscriber();
     hub.DeclareSignal<WatchAdsCompleteSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnBuyAutoBattlesInBattles>().OptionalSubscriber();
     hub.DeclareSignal<FriendsCountChangedSignal>().OptionalSubscriber();

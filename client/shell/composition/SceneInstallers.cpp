@@ -42,9 +42,9 @@ void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {
             s.metaModelDirector = c.Resolve<IMetaModelDirector>();
             s.roomDirector = c.Resolve<IRoomDirector>();
             s.contentDeliveryDirector = c.Resolve<ContentDeliveryDirector>();
-            s.connectionStatusInfoCollector = c.Resolve<ConnectionStatusInfoCollector>();
+            s.connectionStatusInfoCollector = c.Resolve<IConnectionStatusInfoCollector>();
             s.adsDirector = c.Resolve<AdsDirector>();
-            s.lobbyWarmerProxy = c.Resolve<LobbyWarmerProxy>();
+            s.lobbyWarmerProxy = c.Resolve<ILobbyWarmerProxy>();
             return StartSceneDirector::Create(std::move(s), *c.Resolve<GameRestartDirector>());
         });
     container.Bind<ContentDeliveryDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
@@ -80,7 +80,7 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<LobbyTutorialManager, DI::IDisposable>().AsSingle();
     container.Bind<LobbyTutorialStepProcessorsFactory>().AsSingle();
     container.Bind<LobbySoftTipsFactory>().AsSingle();
-    container.Bind<LobbyResourceWarmer>().AsSingle().NonLazy().WithArguments<DI::All<ILobbyWarmer>, LobbyWarmerProxy>();
+    container.Bind<LobbyResourceWarmer>().AsSingle().NonLazy().WithArguments<DI::All<ILobbyWarmer>, UI::Lobby::LobbyWarmerProxy>();
     container.Bind<LobbyUITemplatesProvider>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<LobbyPool, DI::IDisposable>().AsSingle().NonLazy();

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "client/connection/ConnectionServices.h"
 #include "client/shell/scenes/GameRestartDirector.h"
+#include "client/ui/lobby/LobbyPool.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/shell/settings/MigrationServices.h"
 #include "client/shell/startup/StartSceneServices.h"
@@ -61,9 +63,6 @@ struct IQuestUIAdapter {
 };
 struct ILobbyWarmer {
     virtual ~ILobbyWarmer() = default;
-};
-struct IMetaGameHubReceiver {
-    virtual ~IMetaGameHubReceiver() = default;
 };
 struct IRoomServiceCallbacks {
     virtual ~IRoomServiceCallbacks() = default;
@@ -126,47 +125,21 @@ struct BackendDirector final : StandIn<BackendDirector>, IBackendDirector {
     GameSettingsRef gameSettings;
 };
 
-// The server checks pass at once; the restart parts go to the real soft restart.
-struct ConnectionDirector final : StandIn<ConnectionDirector>, IConnectionDirector {
-    static constexpr std::string_view Name = "ConnectionDirector";
-    explicit ConnectionDirector(std::shared_ptr<GameRestartDirector> restart) : restart(std::move(restart)) {}
-    Tasks::Task<ServerCommunicationResult> CheckAllConnections() override {
-        CompositionJournal::Add("ConnectionDirector.CheckAllConnections");
-        co_return ServerCommunicationResult::Ok;
-    }
-    Tasks::Task<void> WaitForGameRestart() override { return restart->WaitForRestart(); }
-    void RestartGameAfterError(ServerCommunicationResult result) override {
-        CompositionJournal::Add(std::string("ConnectionDirector.RestartGameAfterError:") + ToString(result));
-        restart->RestartGame();
-    }
-    std::shared_ptr<GameRestartDirector> restart;
-};
-
-struct ConnectionStatusInfoCollector final : StandIn<ConnectionStatusInfoCollector>, IConnectionStatusInfoCollector {
-    static constexpr std::string_view Name = "ConnectionStatusInfoCollector";
-    void SendProblemInfo(ConnectionProblem problem, ServerCommunicationResult result) override {
-        CompositionJournal::Add("ConnectionStatusInfoCollector.SendProblemInfo:" + std::to_string(static_cast<int>(problem)) + ":" +
-                                ToString(result));
-    }
-};
-
-struct MetaModelDirector final : StandIn<MetaModelDirector>, IMetaModelDirector {
-    static constexpr std::string_view Name = "MetaModelDirector";
-    Tasks::Task<bool> LoadMetaModel() override {
-        CompositionJournal::Add("MetaModelDirector.LoadMetaModel");
-        co_return true;
-    }
-};
-
 struct AdsDirector final : StandIn<AdsDirector>, IAdsDirector {
     static constexpr std::string_view Name = "AdsDirector";
     void SetUserId(const std::string&) override { CompositionJournal::Add("AdsDirector.SetUserId"); }
 };
 
-// The top UI layer: closes its panels and opens the restart panel.
-struct TopUIConductor final : StandIn<TopUIConductor>, ITopUIConductor, IRestartGamePanel, Initializes<TopUIConductor>,
-                              Ticks<TopUIConductor>, Disposes<TopUIConductor> {
+// The top UI layer: closes its panels, opens the restart panel and closes the connection-error
+// dialog as soon as it is shown.
+struct TopUIConductor final : StandIn<TopUIConductor>, ITopUIConductor, IRestartGamePanel, Network::IConnectionErrorDialog,
+                              Initializes<TopUIConductor>, Ticks<TopUIConductor>, Disposes<TopUIConductor> {
     static constexpr std::string_view Name = "TopUIConductor";
+    bool IsConnectionErrorModelOpen() override { return false; }
+    Tasks::Task<void> ShowConnectionErrorModal(ServerCommunicationResult result) override {
+        CompositionJournal::Add(std::string("TopUIConductor.ShowConnectionErrorModal:") + ToString(result));
+        co_return;
+    }
     void CloseAllPanels() override { CompositionJournal::Add("TopUIConductor.CloseAllPanels"); }
     void OpenRestartGamePanel() override { CompositionJournal::Add("TopUIConductor.OpenRestartGamePanel"); }
 };
@@ -195,13 +168,6 @@ struct RoomDirector final : StandIn<RoomDirector>, IRoomServiceCallbacks, IRoomD
     ServiceEvent joined, failed;
 };
 
-struct LobbyResourceWarmer;
-struct LobbyWarmerProxy final : StandIn<LobbyWarmerProxy>, ILobbyWarmerProxy {
-    static constexpr std::string_view Name = "LobbyWarmerProxy";
-    void Register(LobbyResourceWarmer* warmer) { this->warmer = warmer; }
-    void Warm() override { CompositionJournal::Add("LobbyWarmerProxy.Warm"); }
-    LobbyResourceWarmer* warmer = nullptr;
-};
 
 
 
@@ -225,17 +191,20 @@ struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Dispo
     static constexpr std::string_view Name = "PlayerExperienceDirector";
 };
 
-struct LobbyResourceWarmer final : StandIn<LobbyResourceWarmer> {
+// Registers itself with the application's real proxy, and lets go of it when it ends, so a warm
+// asked for after the lobby has gone reaches no freed warmer.
+struct LobbyResourceWarmer final : StandIn<LobbyResourceWarmer>, UI::Lobby::ILobbyResourceWarmer {
     static constexpr std::string_view Name = "LobbyResourceWarmer";
-    LobbyResourceWarmer(std::vector<std::shared_ptr<ILobbyWarmer>> warmers, std::shared_ptr<LobbyWarmerProxy> proxy)
+    LobbyResourceWarmer(std::vector<std::shared_ptr<ILobbyWarmer>> warmers, std::shared_ptr<UI::Lobby::LobbyWarmerProxy> proxy)
         : warmers(std::move(warmers)), proxy(std::move(proxy)) {
-        this->proxy->Register(this);
+        this->proxy->SetWarmer(this);
     }
-    ~LobbyResourceWarmer() {
-        if (proxy && proxy->warmer == this) proxy->Register(nullptr);
+    ~LobbyResourceWarmer() override {
+        if (proxy && proxy->Warmer() == this) proxy->SetWarmer(nullptr);
     }
+    void Warm() override { CompositionJournal::Add("LobbyResourceWarmer.Warm"); }
     std::vector<std::shared_ptr<ILobbyWarmer>> warmers;
-    std::shared_ptr<LobbyWarmerProxy> proxy;
+    std::shared_ptr<UI::Lobby::LobbyWarmerProxy> proxy;
 };
 
 struct QuestDirector final : StandIn<QuestDirector> {
@@ -258,11 +227,6 @@ struct AnalyticsDirector final : StandIn<AnalyticsDirector>, Initializes<Analyti
 
 struct AppsFlyerAnalyticsReceiver final : StandIn<AppsFlyerAnalyticsReceiver>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "AppsFlyerAnalyticsReceiver";
-};
-
-// Records which command type each meta signal stands for (the shared-logic side fills it).
-struct SignalsCommandsBinder {
-    std::vector<std::string> boundCommandTypes;
 };
 
 // Found in the loaded lobby scene and bound from that instance.
@@ -377,17 +341,8 @@ struct TutorialDirector final : StandIn<TutorialDirector>, Initializes<TutorialD
 struct EmojiDirector final : StandIn<EmojiDirector> {
     static constexpr std::string_view Name = "EmojiDirector";
 };
-struct UIDataProvider final : StandIn<UIDataProvider> {
-    static constexpr std::string_view Name = "UIDataProvider";
-};
 struct UIFactory final : StandIn<UIFactory> {
     static constexpr std::string_view Name = "UIFactory";
-};
-struct HubsDirector final : StandIn<HubsDirector>, IMetaGameHubReceiver, Disposes<HubsDirector> {
-    static constexpr std::string_view Name = "HubsDirector";
-};
-struct SignalCommandsExecutioner final : StandIn<SignalCommandsExecutioner>, Initializes<SignalCommandsExecutioner>, Disposes<SignalCommandsExecutioner> {
-    static constexpr std::string_view Name = "SignalCommandsExecutioner";
 };
 struct DragController final : StandIn<DragController> {
     static constexpr std::string_view Name = "DragController";

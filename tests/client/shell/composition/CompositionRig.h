@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/shell/composition/ClientComposition.h"
 #include "client/shell/settings/ClientSettingsJson.h"
 #include "platform/tasks/Clocks.h"
+#include "tests/client/hub/support/TestHubServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 #include "tests/client/shell/settings/SettingsTestSupport.h"
 
@@ -27,6 +30,11 @@ inline std::vector<ContentEntry> ClientContent() {
 }
 
 struct CompositionRig {
+    // The meta server's HTTP API on 127.0.0.1: every probe answers 200 unless a test says otherwise.
+    Halvrek::Testing::LoopbackHttpServer server;
+    // The meta-server hub on 127.0.0.1 (TLS with a test CA): it takes the signed-in session's token and
+    // serves an empty model.
+    Halvrek::Testing::TestHubServer hub;
     ContentFolder folder{ClientContent()};
     Tasks::ManualRealtimeClock realtime;
     Tasks::ManualWallClock wall;
@@ -36,12 +44,13 @@ struct CompositionRig {
     Engine::TweenManager tweens{loop};
     Engine::ContentCatalog catalog{loop, folder.root, folder.storage};
     Engine::Resources resources;
-    UI::TemplateStore templates{world};
+    Halvrek::UI::TemplateStore templates{world};
     std::filesystem::path prefs = folder.base / "player.prefs";
     std::unique_ptr<ClientComposition> client;
     std::vector<std::string> lobbyErrors;
 
-    CompositionRig() {
+    CompositionRig();
+    void ConstructEngine() {
         std::string error;
         EXPECT_TRUE(RegisterDefaultBuiltInResources(resources, error)) << error;
         // The start scene is the first of the build, as the direct reload expects.
@@ -68,6 +77,11 @@ struct CompositionRig {
         c.engine.templates = &templates;
         c.engine.tweens = &tweens;
         c.engine.templateReader = [](const Asset&) { return [](Engine::GameObject&) {}; };
+        c.webApi.Host = server.Origin() + "/api/";
+        c.webApi.ProbeUrl = server.Origin() + "/probe";
+        c.webApi.ApplicationVersion = "1.4.12";
+        c.webApi.Transport.NoProxy = "127.0.0.1";
+        c.metaHub = HubEndpoint();
         return c;
     }
     ClientComposition& Make(ClientComposition::Configuration c) {
@@ -75,12 +89,17 @@ struct CompositionRig {
         return *client;
     }
     ClientComposition& Make() { return Make(Configuration()); }
+    [[nodiscard]] Rpc::RpcChannelConfig HubEndpoint() const;
+    // Starts the application scope and, when it started, signs the session in as the hub expects.
+    std::vector<std::string> StartSignedIn();
 
-    // Frames of 0.1 s that move the real-time clock and the calendar together.
+    // Frames of 0.1 s that move the real-time clock and the calendar together; each leaves the HTTP
+    // transfers a millisecond of real time to answer in.
     void Frame() {
         realtime.AdvanceSeconds(0.1);
         wall.Advance(Wire::TimeSpan::FromMilliseconds(100));
         loop.RunFrame(0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {

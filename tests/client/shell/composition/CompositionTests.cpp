@@ -48,16 +48,15 @@ struct CompositionTest : Testing::CompositionRig, ::testing::Test {
 };
 
 TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTablesSay) {
-    ASSERT_EQ(client->StartApplication(), std::vector<std::string>{});
+    ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
     const std::vector<std::string> created{
         // CommonInstaller, table B (the restart director brings the top UI's restart panel in early),
         // then the audio and analytics steps; the shell's real services keep no journal
         "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver", "UserActionsCollector",
-        "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor", "ConnectionDirector",
-        "TutorialDirector", "EmojiDirector", "UIDataProvider", "LobbyWarmerProxy", "AppsFlyerAnalyticsReceiver",
+        "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor",
+        "TutorialDirector", "EmojiDirector", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
-        // SharedLogicInstaller
-        "HubsDirector", "SignalCommandsExecutioner",
+        // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
         "AuthDirector", "SentryDirector", "PlayerDataLoader", "PlayerResourceDirector", "UserInfoDirector", "WarPassSystem",
         "BattleVariantsDirector", "SpecialEventsManager", "TimeDirector", "GameStateDirector", "AdsRewardsDirector",
@@ -74,7 +73,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
               (std::vector<std::string>{"UserActionsCollector", "RoomDirector", "GameDirector", "TutorialDirector",
-                                        "AnalyticsDirector", "SignalCommandsExecutioner", "TopUIConductor",
+                                        "AnalyticsDirector", "TopUIConductor",
                                         "PlayerDataLoader", "AdsRewardsDirector", "AutoBattleDirector",
                                         "DailyLoginDirector"}));
     // Every Initialize runs after every eager service exists.
@@ -102,12 +101,12 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
               (std::vector<std::string>{"AutoBattleDirector", "BattleVariantsDirector", "TopUIConductor",
-                                        "SignalCommandsExecutioner", "HubsDirector", "GameDirector", "UserActionsCollector"}));
+                                        "GameDirector", "UserActionsCollector"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 
 TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
     auto analytics = app.Resolve<AnalyticsDirector>();
     std::vector<std::string> receivers;
@@ -142,7 +141,7 @@ TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
 }
 
 TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstallerStarts) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& appHub = *client->Application().Hub();
     std::vector<std::string> received;
     // Marked values keep the test's own records apart from the running sequence's.
@@ -196,11 +195,11 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
     for (int i = 0; i < 100; ++i) Frame();
     EXPECT_TRUE(director.expired());
     EXPECT_EQ(std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(), "LobbyConductorUI created"), 1);
-    EXPECT_FALSE(Has("LobbyWarmerProxy.Warm"));
+    EXPECT_FALSE(Has("LobbyResourceWarmer.Warm"));
 }
 
 TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     client->LoadStartScene();
     for (int i = 0; i < 5; ++i) Frame();
     client->UnloadScene();
@@ -210,7 +209,7 @@ TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
 }
 
 TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
     auto appDirectorUI = app.Resolve<DirectorUI>();
     auto appUIFactory = app.Resolve<UIFactory>();
@@ -227,7 +226,8 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     // The warmer takes every ILobbyWarmer of the lobby and of the application, and registers itself.
     auto warmer = lobby->Resolve<LobbyResourceWarmer>();
     EXPECT_EQ(warmer->warmers.size(), 6u);
-    EXPECT_EQ(app.Resolve<LobbyWarmerProxy>()->warmer, warmer.get());
+    EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), warmer.get());
+    EXPECT_EQ(app.Resolve<ILobbyWarmerProxy>(), app.Resolve<UI::Lobby::LobbyWarmerProxy>());
     warmer.reset();
     EXPECT_TRUE(Has("LobbyConductorUI.Initialize"));
     EXPECT_TRUE(Has("GooglePlayReviewDirector.Initialize"));
@@ -254,7 +254,9 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
                                                           "LobbyConductorUI"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::DestroyOnClear).empty());
     EXPECT_EQ(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).size(), 1u);
-    EXPECT_EQ(app.Resolve<LobbyWarmerProxy>()->warmer, nullptr);
+    EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
+    app.Resolve<ILobbyWarmerProxy>()->Warm(); // no lobby: reaches nothing
+    EXPECT_FALSE(Has("LobbyResourceWarmer.Warm"));
     seen.clear();
     app.Hub()->Fire(GameRestartedSignal{}); // the lobby's subscription ended with its scope
     EXPECT_TRUE(seen.empty());
@@ -263,7 +265,7 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
 
 // What each binding of the real shell services resolves to, in the scope that binds it.
 TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return client->SceneScope()->Started(); }, 20));
@@ -307,9 +309,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         // the stand-ins of the services still to come, through the start scene's narrow views
         row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
         row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(PlayerData)),
-        row("IConnectionDirector", [&] { return start.Resolve<IConnectionDirector>(); }, typeid(ConnectionDirector)),
         row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
-        row("IMetaModelDirector", [&] { return start.Resolve<IMetaModelDirector>(); }, typeid(MetaModelDirector)),
         row("IRoomDirector", [&] { return start.Resolve<IRoomDirector>(); }, typeid(RoomDirector)),
         row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(TopUIConductor)),
         row("IUserInfoDirector", [&] { return start.Resolve<IUserInfoDirector>(); }, typeid(UserInfoDirector)),
@@ -330,7 +330,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
 // The start scene's whole sequence over the real settings provider, content, delivery, templates and
 // scene flow, with the stand-ins answering for sign-in, the server and the lobby.
 TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSettingsProvider) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
     auto gameSettings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>();
     app.Resolve<BackendDirector>()->gameSettings = gameSettings;
@@ -348,16 +348,22 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
 
     CompositionJournal::Clear();
     client->LoadStartScene();
-    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyWarmerProxy.Warm"); }));
+    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyResourceWarmer.Warm"); }));
     EXPECT_TRUE(lobbyErrors.empty());
-    const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "ConnectionDirector.CheckAllConnections",
-                                         "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
-                                         "BackendDirector.GetGameSettings", "MetaModelDirector.LoadMetaModel",
-                                         "PlayerData.RequestPlayerDataUpdate", "AdsDirector.SetUserId", "LobbyWarmerProxy.Warm"};
+    const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
+                                         "BackendDirector.GetGameSettings",
+                                         "PlayerData.RequestPlayerDataUpdate", "AdsDirector.SetUserId", "LobbyResourceWarmer.Warm"};
     std::vector<std::string> seen;
     for (const auto& e : CompositionJournal::Entries())
         if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
     EXPECT_EQ(seen, calls);
+    // The real connection director asked the server over HTTP before the sign-in.
+    std::vector<std::string> paths;
+    for (const auto& r : server.Requests()) paths.push_back(r.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/Admin/CheckConnection", "/api/Admin/CheckVersionCompatibility"}));
+    // The real model director loaded the model from the hub, once, over one connection.
+    EXPECT_EQ(hub.Connections().size(), 1u);
     // The real provider took the server's settings and loaded the database from the content.
     EXPECT_EQ(provider->GameSettings(), gameSettings);
     EXPECT_EQ(settingsUpdated, 1);
@@ -377,12 +383,12 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
 // A stored version that never parses: the first start reloads the start scene; the second failure in
 // a row is logged and the sequence goes on to the lobby instead of reloading for ever.
 TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
-    ASSERT_TRUE(client->StartApplication().empty());
+    ASSERT_TRUE(StartSignedIn().empty());
     client->PrefsStore().SetString(MigrationsDirector::LastVersionPrefsKey, "0.x.1");
     Log::ScopedLogCapture capture;
     CompositionJournal::Clear();
     client->LoadStartScene();
-    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyWarmerProxy.Warm"); }));
+    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyResourceWarmer.Warm"); }));
     // Each start-scene director closes the top panels when it begins.
     const auto startScopes = std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(),
                                         "TopUIConductor.CloseAllPanels");

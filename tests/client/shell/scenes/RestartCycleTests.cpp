@@ -41,7 +41,7 @@ struct RestartCycle : Testing::CompositionRig, ::testing::Test {
     void SetUp() override {
         CompositionJournal::Clear();
         Make();
-        ASSERT_TRUE(client->StartApplication().empty());
+        ASSERT_TRUE(StartSignedIn().empty());
         restart = client->Application().Resolve<GameRestartDirector>();
         restarted = client->Application().Hub()->Subscribe<GameRestartedSignal>([this] { ++restartedSignals; });
         client->LoadStartScene();
