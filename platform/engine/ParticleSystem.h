@@ -23,6 +23,7 @@ public:
     bool loop = true;
     float duration = 5;
     MinMaxCurve startLifetime;
+    float startSize = 1;
     Mathf::Color startColor{1, 1, 1, 1};
 
     [[nodiscard]] bool isPlaying() const { return playing_; }
