@@ -55,3 +55,18 @@ private:
 };
 
 } // namespace Halvrek::Engine
+
+namespace Halvrek::Engine {
+
+// A trail behind a moving object: whether it emits and how often its points were cleared.
+class TrailRenderer : public Cloneable<TrailRenderer> {
+public:
+    bool emitting = true;
+    void Clear() { ++clears_; }
+    [[nodiscard]] int clears() const { return clears_; }
+
+private:
+    int clears_ = 0;
+};
+
+} // namespace Halvrek::Engine
