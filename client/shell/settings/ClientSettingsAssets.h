@@ -172,9 +172,31 @@ struct ChestViewSO : SO {
     std::string _code;
 };
 struct BaseEffectViewSO : SO {
+    struct IconVariant {
+        std::string _code;
+        std::string _iconSprite;
+    };
     std::string _code;
+    bool _isNotUpgradable = false;
+    std::string _defaultIconSprite;
+    std::vector<IconVariant> _iconVariants;
+    // The icon of the first variant with the code, else the default icon.
+    [[nodiscard]] const std::string& GetIcon(std::string_view code) const {
+        for (const IconVariant& v : _iconVariants)
+            if (v._code == code) return v._iconSprite;
+        return _defaultIconSprite;
+    }
 };
-struct AuraViewSO : BaseEffectViewSO {};
+struct AuraViewSO : BaseEffectViewSO {
+    struct EffectPerKey {
+        std::string AuraKey;
+        std::string EffectKey;
+        bool HideIfNoTargets = false;
+    };
+    std::string _effectKey;
+    std::vector<EffectPerKey> _specificEffectsPerKeys;
+    bool _hideIfNoTargets = false;
+};
 struct PerkViewSO : BaseEffectViewSO {};
 struct UnitEffectsData {
     std::string unitKey;

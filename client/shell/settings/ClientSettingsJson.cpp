@@ -103,6 +103,8 @@ void Read(const Json& j, std::string_view at, AudioMixerSettings& s);
 void Read(const Json& j, std::string_view at, AudioSettingsSO& s);
 void Read(const Json& j, std::string_view at, ChestViewSO& s);
 void Read(const Json& j, std::string_view at, AuraViewSO& s);
+void Read(const Json& j, std::string_view at, BaseEffectViewSO::IconVariant& s);
+void Read(const Json& j, std::string_view at, AuraViewSO::EffectPerKey& s);
 void Read(const Json& j, std::string_view at, PerkViewSO& s);
 void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
@@ -224,8 +226,21 @@ void Read(const Json& j, std::string_view at, AudioSettingsSO& s) {
 }
 
 void Read(const Json& j, std::string_view at, ChestViewSO& s) { Members(j, at)("_code", s._code); }
-void Read(const Json& j, std::string_view at, AuraViewSO& s) { Members(j, at)("_code", s._code); }
-void Read(const Json& j, std::string_view at, PerkViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, BaseEffectViewSO::IconVariant& s) {
+    Members(j, at)("_code", s._code)("_iconSprite", s._iconSprite);
+}
+void Read(const Json& j, std::string_view at, AuraViewSO::EffectPerKey& s) {
+    Members(j, at)("AuraKey", s.AuraKey)("EffectKey", s.EffectKey)("HideIfNoTargets", s.HideIfNoTargets);
+}
+void Read(const Json& j, std::string_view at, AuraViewSO& s) {
+    Members(j, at)("_code", s._code)("_isNotUpgradable", s._isNotUpgradable)("_defaultIconSprite", s._defaultIconSprite)(
+        "_iconVariants", s._iconVariants)("_effectKey", s._effectKey)("_specificEffectsPerKeys", s._specificEffectsPerKeys)(
+        "_hideIfNoTargets", s._hideIfNoTargets);
+}
+void Read(const Json& j, std::string_view at, PerkViewSO& s) {
+    Members(j, at)("_code", s._code)("_isNotUpgradable", s._isNotUpgradable)("_defaultIconSprite", s._defaultIconSprite)(
+        "_iconVariants", s._iconVariants);
+}
 void Read(const Json& j, std::string_view at, EmojiViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, CardViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) {
