@@ -20,4 +20,10 @@ void Animation::Update() {
     if (wrapMode != WrapMode::Loop && elapsed_ >= length_) playing_ = false;
 }
 
+int Animator::StringToHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return static_cast<int>(h);
+}
+
 } // namespace Halvrek::Engine

@@ -1,7 +1,9 @@
 #pragma once
 // Animations as plain state. An Animation plays one named clip of a set length on game time (once, or
 // looping); an Animator plays named states of a controller and remembers the last one asked for.
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -43,9 +45,25 @@ public:
     [[nodiscard]] const std::string& currentState() const { return state_; }
     [[nodiscard]] int plays() const { return plays_; }
 
+    // Parameters by name or by their hash (StringToHash); a trigger counts how often it was set.
+    [[nodiscard]] static int StringToHash(std::string_view name);
+    void SetTrigger(int id) { ++triggers_[id]; }
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    [[nodiscard]] int TriggerCount(std::string_view name) const {
+        auto it = triggers_.find(StringToHash(name));
+        return it == triggers_.end() ? 0 : it->second;
+    }
+    void SetBool(std::string_view name, bool value) { bools_[StringToHash(name)] = value; }
+    [[nodiscard]] bool GetBool(std::string_view name) const {
+        auto it = bools_.find(StringToHash(name));
+        return it != bools_.end() && it->second;
+    }
+
 private:
     std::string state_;
     int plays_ = 0;
+    std::map<int, int> triggers_;
+    std::map<int, bool> bools_;
 };
 
 } // namespace Halvrek::Engine

@@ -86,10 +86,11 @@ void TroopView::RunDeathActions() {
     if (trajectories_ && troopData_) trajectories_->HideOrderTrajectory(*troopData_);
 }
 
-void TroopView::OnUpdateView(SimKit::SimulationSession& game) {
+void TroopView::OnUpdateView(SimKit::SimulationSession& game) { UpdateFromFrame(game.VerifiedFrame()); }
+
+void TroopView::UpdateFromFrame(const SimKit::Frame& frame) {
     const SimKit::EntityHandle entity = Entity();
     if (entity.IsNone()) return;
-    const SimKit::Frame& frame = game.VerifiedFrame();
     if (!initialized_ && !TryInitialize(frame, entity)) return;
     if (dead_) return;
     Synchronize(frame, entity);

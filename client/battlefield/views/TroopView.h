@@ -63,6 +63,8 @@ public:
 
     void Start() override;
     void OnDisable() override;
+    // One view update on the verified frame (what the running battle does once per rendered frame).
+    void UpdateFromFrame(const SimKit::Frame& frame);
 
 protected:
     void ResolveDependency(DI::DiContainer& container) override;
