@@ -16,7 +16,7 @@ bool Animation::Play(const std::string& clipName) {
 
 void Animation::Update() {
     if (!playing_) return;
-    elapsed_ += world().loop().DeltaTime();
+    elapsed_ += world().loop().DeltaTime() * speed;
     if (wrapMode != WrapMode::Loop && elapsed_ >= length_) playing_ = false;
 }
 

@@ -21,6 +21,7 @@ public:
     };
     std::vector<Clip> clips;
     WrapMode wrapMode = WrapMode::Default;
+    float speed = 1;  // of the clip that plays
 
     // Plays the named clip (the first clip for an empty name); false when there is no such clip.
     bool Play(const std::string& clipName = {});

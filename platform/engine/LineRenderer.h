@@ -1,5 +1,5 @@
 #pragma once
-// A line through points as plain state: its points (world or local coordinates), its colour gradient
+// Renderers as plain state. A line through points: its points (world or local coordinates), its colour gradient
 // and its shared materials, whose texture offsets a script may scroll.
 #include <map>
 #include <memory>
@@ -57,6 +57,12 @@ private:
 } // namespace Halvrek::Engine
 
 namespace Halvrek::Engine {
+
+// A mesh drawn with one material (by name).
+class MeshRenderer : public Cloneable<MeshRenderer> {
+public:
+    std::string sharedMaterial;
+};
 
 // A trail behind a moving object: whether it emits and how often its points were cleared.
 class TrailRenderer : public Cloneable<TrailRenderer> {

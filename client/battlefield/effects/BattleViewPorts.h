@@ -63,3 +63,15 @@ public:
 };
 
 }  // namespace Halvrek::Client::Battle
+
+namespace Halvrek::Client::Battle {
+
+// Object templates loaded by downloadable-asset key and kept until the scene's assets are released;
+// none when the key names no template.
+class IViewTemplateLoader {
+public:
+    virtual ~IViewTemplateLoader() = default;
+    [[nodiscard]] virtual const Engine::GameObject* LoadTemplateByKey(const std::string& key) = 0;
+};
+
+}  // namespace Halvrek::Client::Battle
