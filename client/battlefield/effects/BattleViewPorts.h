@@ -75,3 +75,22 @@ public:
 };
 
 }  // namespace Halvrek::Client::Battle
+
+namespace Halvrek::Client::Battle {
+
+// The effect keys of a unit's (or a trap's, or a building's) unit effect settings by its code.
+class IUnitEffectKeys {
+public:
+    virtual ~IUnitEffectKeys() = default;
+    [[nodiscard]] virtual std::string DeathEffectKey(const std::string& code) const = 0;
+    [[nodiscard]] virtual std::string TriggeredEffectKey(const std::string& code) const = 0;
+};
+
+// The average ground height of the active scene's battle location.
+class IBattleLocationHeights {
+public:
+    virtual ~IBattleLocationHeights() = default;
+    [[nodiscard]] virtual float AverageZHeight() const = 0;
+};
+
+}  // namespace Halvrek::Client::Battle
