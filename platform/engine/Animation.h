@@ -13,6 +13,27 @@ namespace Halvrek::Engine {
 
 enum class WrapMode : uint8_t { Default, Once, Loop };
 
+// A curve of keys (time, value), evaluated linearly between keys and held flat beyond the ends; 0 without keys.
+struct AnimationCurve {
+    struct Key {
+        float time = 0;
+        float value = 0;
+    };
+    std::vector<Key> keys;
+    [[nodiscard]] float Evaluate(float t) const {
+        if (keys.empty()) return 0;
+        if (t <= keys.front().time) return keys.front().value;
+        for (size_t i = 1; i < keys.size(); ++i)
+            if (t <= keys[i].time) {
+                const Key& a = keys[i - 1];
+                const Key& b = keys[i];
+                const float span = b.time - a.time;
+                return span <= 0 ? b.value : a.value + (b.value - a.value) * ((t - a.time) / span);
+            }
+        return keys.back().value;
+    }
+};
+
 class Animation : public Cloneable<Animation> {
 public:
     struct Clip {

@@ -11,6 +11,8 @@
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/audio/SoundTables.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
+#include "client/shell/settings/AmbientSettings.h"
+#include "platform/engine/Animation.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "platform/mathf/Vector.h"
@@ -160,7 +162,18 @@ struct BattleSceneUISO : SO {
 };
 struct LobbySoftTipsSettingsSO : SO {};
 struct LobbyRewardSO : SO {};
-struct AmbientSettingsSO : SO {};
+struct AmbientSettingsSO : SO {
+    Engine::AnimationCurve _fastCurve, _middleCurve, _slowCurve, _immediateCurve;
+    // The curve of the pace; any other value gives the middle curve.
+    [[nodiscard]] const Engine::AnimationCurve& GetAnimationCurve(AmbientVelocity velocity) const {
+        switch (velocity) {
+        case AmbientVelocity::Fast: return _fastCurve;
+        case AmbientVelocity::Slow: return _slowCurve;
+        case AmbientVelocity::Immediate: return _immediateCurve;
+        default: return _middleCurve;
+        }
+    }
+};
 struct BattleVariantsSO : SO {};
 struct EmojiSettingsSO : SO {};
 struct BattleAnimalsSO : SO {};

@@ -134,6 +134,9 @@ void Read(const Json& j, std::string_view at, SessionSettingsSO& s);
 void Read(const Json& j, std::string_view at, Systems::RuntimeConfig& c);
 void Read(const Json& j, std::string_view at, RuntimeConfigSO& s);
 void Read(const Json& j, std::string_view at, ShopProductsSO& s);
+void Read(const Json& j, std::string_view at, Engine::AnimationCurve::Key& s);
+void Read(const Json& j, std::string_view at, Engine::AnimationCurve& s);
+void Read(const Json& j, std::string_view at, AmbientSettingsSO& s);
 template <class T>
     requires std::is_base_of_v<SO, T> && (sizeof(T) == sizeof(SO))
 void Read(const Json& j, std::string_view at, T&);
@@ -226,6 +229,12 @@ void Read(const Json& j, std::string_view at, AudioSettingsSO& s) {
 }
 
 void Read(const Json& j, std::string_view at, ChestViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, Engine::AnimationCurve::Key& s) { Members(j, at)("time", s.time)("value", s.value); }
+void Read(const Json& j, std::string_view at, Engine::AnimationCurve& s) { Members(j, at)("keys", s.keys); }
+void Read(const Json& j, std::string_view at, AmbientSettingsSO& s) {
+    Members(j, at)("_fastCurve", s._fastCurve)("_middleCurve", s._middleCurve)("_slowCurve", s._slowCurve)("_immediateCurve",
+                                                                                                          s._immediateCurve);
+}
 void Read(const Json& j, std::string_view at, BaseEffectViewSO::IconVariant& s) {
     Members(j, at)("_code", s._code)("_iconSprite", s._iconSprite);
 }
