@@ -1,5 +1,6 @@
 #include "client/battlefield/buildings/BuildingViews.h"
 
+#include "client/battle/scene/BattleManager.h"
 #include "client/battlefield/views/TroopView.h"
 #include "platform/engine/World.h"
 #include "sim/schema/components/Body.h"
@@ -11,6 +12,8 @@
 namespace Halvrek::Client::Battle {
 
 using namespace Halvrek::Systems;
+
+bool BattleManagerRunState::IsBattleRunning() const { return manager_.BattleState == Systems::BattleState::Running; }
 
 BaseBuildingAnimatorController::BaseBuildingAnimatorController(Engine::Animator* animator)
     : animator(animator),

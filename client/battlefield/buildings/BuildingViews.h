@@ -25,6 +25,17 @@ public:
     [[nodiscard]] virtual bool IsBattleRunning() const = 0;
 };
 
+class BattleManager;
+// The port over the battle manager's state.
+class BattleManagerRunState final : public IBattleRunState {
+public:
+    explicit BattleManagerRunState(const BattleManager& manager) : manager_(manager) {}
+    [[nodiscard]] bool IsBattleRunning() const override;
+
+private:
+    const BattleManager& manager_;
+};
+
 // Where a model's effects play.
 struct EffectsRoots {
     ChildRef<Engine::Transform> GroundEffectRoot;
