@@ -11,6 +11,7 @@
 
 #include "client/services/MetaModelHolder.h"
 #include "client/shell/assets/AssetReference.h"
+#include "client/shell/settings/AmbientSettings.h"
 #include "meta/model/cards/CardModel.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/cards/CardSettings.h"
@@ -68,6 +69,12 @@ struct CardViewSO {
     std::string _detailsSpriteKey;
     int32_t _indexStand = 0;
     std::string _3DStandSpriteKey;
+    // A spell's cast in the battle: the scene's light and fog pulse, its impact effect and, for chain
+    // lightning, the line and jump-impact effects.
+    AmbientLightSettings _lightSettings;
+    AmbientFogSettings _fogSettings;
+    std::string _applyEffectKey;
+    std::vector<std::string> _additionalEffectsKey;
 };
 
 // A view paired with its battle kind, before any card object exists. For squads it also tells, per

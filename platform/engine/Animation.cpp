@@ -69,6 +69,7 @@ void Animator::SetBool(int32_t hash, bool value) {
 }
 
 void Animator::SetTrigger(int32_t hash) {
+    ++triggerCounts_[hash];
     if (auto* p = Writable(hash, AnimatorControllerParameterType::Trigger)) {
         p->boolValue = true;
         ++triggers_;
@@ -89,5 +90,24 @@ bool Animator::GetBool(int32_t hash) const {
     const auto* p = FindParameter(hash);
     return p && p->boolValue;
 }
+
+void Animator::SetTrigger(std::string_view name) {
+    const int32_t hash = StringToHash(name);
+    if (!FindParameter(hash)) AddParameter(std::string(name), AnimatorControllerParameterType::Trigger);
+    SetTrigger(hash);
+}
+
+int Animator::TriggerCount(std::string_view name) const {
+    const auto it = triggerCounts_.find(StringToHash(name));
+    return it == triggerCounts_.end() ? 0 : it->second;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    const int32_t hash = StringToHash(name);
+    if (!FindParameter(hash)) AddParameter(std::string(name), AnimatorControllerParameterType::Bool);
+    SetBool(hash, value);
+}
+
+bool Animator::GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
 
 } // namespace Halvrek::Engine

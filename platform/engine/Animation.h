@@ -2,6 +2,7 @@
 // Animations as plain state. An Animation plays one named clip of a set length on game time (once, or
 // looping); an Animator plays named states of a controller and remembers the last one asked for.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,27 @@
 namespace Halvrek::Engine {
 
 enum class WrapMode : uint8_t { Default, Once, Loop };
+
+// A curve of keys (time, value), evaluated linearly between keys and held flat beyond the ends; 0 without keys.
+struct AnimationCurve {
+    struct Key {
+        float time = 0;
+        float value = 0;
+    };
+    std::vector<Key> keys;
+    [[nodiscard]] float Evaluate(float t) const {
+        if (keys.empty()) return 0;
+        if (t <= keys.front().time) return keys.front().value;
+        for (size_t i = 1; i < keys.size(); ++i)
+            if (t <= keys[i].time) {
+                const Key& a = keys[i - 1];
+                const Key& b = keys[i];
+                const float span = b.time - a.time;
+                return span <= 0 ? b.value : a.value + (b.value - a.value) * ((t - a.time) / span);
+            }
+        return keys.back().value;
+    }
+};
 
 class Animation : public Cloneable<Animation> {
 public:
@@ -82,6 +104,12 @@ public:
     [[nodiscard]] bool GetBool(int32_t hash) const;
     // How many times triggers were set (the graph consumes them).
     [[nodiscard]] int triggersSet() const { return triggers_; }
+    // By name: a trigger or bool of that name, declared on its first write (content that sets a
+    // parameter by name owns it). TriggerCount tells how often a trigger was set, declared or not.
+    void SetTrigger(std::string_view name);
+    [[nodiscard]] int TriggerCount(std::string_view name) const;
+    void SetBool(std::string_view name, bool value);
+    [[nodiscard]] bool GetBool(std::string_view name) const;
 
 private:
     AnimatorControllerParameter* Writable(int32_t hash, AnimatorControllerParameterType type);
@@ -89,6 +117,7 @@ private:
     int plays_ = 0;
     std::vector<AnimatorControllerParameter> parameters_;
     int triggers_ = 0;
+    std::map<int32_t, int> triggerCounts_;
 };
 
 } // namespace Halvrek::Engine

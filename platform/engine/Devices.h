@@ -121,6 +121,8 @@ struct RenderSettings {
     int skinWeights = 4;  // bones per vertex
     bool fog = false;
     Mathf::Color fogColor;
+    float fogStartDistance = 0;
+    float fogEndDistance = 300;
     float renderScale = 1.0f;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/engine/ParticleSystem.h"
 
+#include "platform/engine/World.h"
+
 namespace Halvrek::Engine {
 
 template <class F>
@@ -19,13 +21,30 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     });
 }
 void ParticleSystem::Play(bool withChildren) {
-    ForTree(withChildren, [](ParticleSystem& s) { s.playing_ = true; });
+    ForTree(withChildren, [](ParticleSystem& s) {
+        if (!s.playing_) s.elapsed_ = 0;
+        s.playing_ = true;
+    });
 }
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     ForTree(withChildren, [&](ParticleSystem& s) {
         s.playing_ = false;
         if (behavior == StopBehavior::StopEmittingAndClear) s.hasParticles_ = false;
     });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& s) { s.hasParticles_ = false; });
+}
+void ParticleSystem::Update() {
+    if (!playing_) return;
+    const float dt = world().loop().DeltaTime();
+    time_ += dt;
+    elapsed_ += dt;
+    if (!loop && elapsed_ >= duration + startLifetime.Longest()) {
+        playing_ = false;
+        hasParticles_ = false;
+    }
 }
 
 } // namespace Halvrek::Engine

@@ -75,6 +75,7 @@ public:
     InputState input;
     RenderSettings renderSettings;
     DeviceInfo device;
+    Vector3 gravity{0, -9.81f, 0};  // the physics gravity
     [[nodiscard]] AudioOutput& audio() const { return *audio_; }
 
     // Runs one pass of the hooks (the frame loop calls these).

@@ -1,5 +1,6 @@
 #pragma once
-// A view that owns a body model (units, commanders, traps, buildings); the body view waits for it.
+// A view that spawns the model of its entity (a unit, a commander, a trap, a portal or a tower); the
+// body view waits for it and takes the model and its effect settings from it.
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -9,9 +10,10 @@ namespace Halvrek::Client::Battle {
 class ISpawnerView {
 public:
     virtual ~ISpawnerView() = default;
-    // The model exists.
     [[nodiscard]] virtual bool IsInited() const = 0;
+    // The model's key, also the key of its unit effect settings.
     [[nodiscard]] virtual std::string GetViewCode() const = 0;
+    // The spawned model's transform, none before it exists.
     [[nodiscard]] virtual Engine::Transform* GetViewTransform() const = 0;
 };
 

@@ -86,9 +86,9 @@ void TroopView::RunDeathActions() {
     if (trajectories_ && troopData_) trajectories_->HideOrderTrajectory(*troopData_);
 }
 
-void TroopView::OnUpdateView(SimKit::SimulationSession& game) { UpdateView(game.VerifiedFrame()); }
+void TroopView::OnUpdateView(SimKit::SimulationSession& game) { UpdateFromFrame(game.VerifiedFrame()); }
 
-void TroopView::UpdateView(const SimKit::Frame& frame) {
+void TroopView::UpdateFromFrame(const SimKit::Frame& frame) {
     const SimKit::EntityHandle entity = Entity();
     if (entity.IsNone()) return;
     if (!initialized_ && !TryInitialize(frame, entity)) return;

@@ -60,11 +60,10 @@ public:
     [[nodiscard]] Engine::Vector3 LastBannerShieldPosition() const { return lastBannerShieldPosition_; }
     void SetLastBannerShieldPosition(Engine::Vector3 position) { lastBannerShieldPosition_ = position; }
 
-    // One rendered frame over the verified frame.
-    void UpdateView(const SimKit::Frame& frame);
-
     void Start() override;
     void OnDisable() override;
+    // One view update on the verified frame (what the running battle does once per rendered frame).
+    void UpdateFromFrame(const SimKit::Frame& frame);
 
 protected:
     void ResolveDependency(DI::DiContainer& container) override;

@@ -13,6 +13,8 @@
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/shell/settings/BattleMarksTypes.h"
 #include "client/shell/settings/UnitEffectsData.h"
+#include "client/shell/settings/AmbientSettings.h"
+#include "platform/engine/Animation.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "platform/mathf/Vector.h"
@@ -200,7 +202,18 @@ struct BattleSceneUISO : SO {
 };
 struct LobbySoftTipsSettingsSO : SO {};
 struct LobbyRewardSO : SO {};
-struct AmbientSettingsSO : SO {};
+struct AmbientSettingsSO : SO {
+    Engine::AnimationCurve _fastCurve, _middleCurve, _slowCurve, _immediateCurve;
+    // The curve of the pace; any other value gives the middle curve.
+    [[nodiscard]] const Engine::AnimationCurve& GetAnimationCurve(AmbientVelocity velocity) const {
+        switch (velocity) {
+        case AmbientVelocity::Fast: return _fastCurve;
+        case AmbientVelocity::Slow: return _slowCurve;
+        case AmbientVelocity::Immediate: return _immediateCurve;
+        default: return _middleCurve;
+        }
+    }
+};
 struct BattleVariantsSO : SO {};
 struct EmojiSettingsSO : SO {};
 struct BattleAnimalsSO : SO {};
@@ -221,9 +234,31 @@ struct ChestViewSO : SO {
     std::string _code;
 };
 struct BaseEffectViewSO : SO {
+    struct IconVariant {
+        std::string _code;
+        std::string _iconSprite;
+    };
     std::string _code;
+    bool _isNotUpgradable = false;
+    std::string _defaultIconSprite;
+    std::vector<IconVariant> _iconVariants;
+    // The icon of the first variant with the code, else the default icon.
+    [[nodiscard]] const std::string& GetIcon(std::string_view code) const {
+        for (const IconVariant& v : _iconVariants)
+            if (v._code == code) return v._iconSprite;
+        return _defaultIconSprite;
+    }
 };
-struct AuraViewSO : BaseEffectViewSO {};
+struct AuraViewSO : BaseEffectViewSO {
+    struct EffectPerKey {
+        std::string AuraKey;
+        std::string EffectKey;
+        bool HideIfNoTargets = false;
+    };
+    std::string _effectKey;
+    std::vector<EffectPerKey> _specificEffectsPerKeys;
+    bool _hideIfNoTargets = false;
+};
 struct PerkViewSO : BaseEffectViewSO {};
 struct UnitEffectsDataSO : SO {
     UnitEffectsData unitEffectsData;

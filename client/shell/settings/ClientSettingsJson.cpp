@@ -103,6 +103,8 @@ void Read(const Json& j, std::string_view at, AudioMixerSettings& s);
 void Read(const Json& j, std::string_view at, AudioSettingsSO& s);
 void Read(const Json& j, std::string_view at, ChestViewSO& s);
 void Read(const Json& j, std::string_view at, AuraViewSO& s);
+void Read(const Json& j, std::string_view at, BaseEffectViewSO::IconVariant& s);
+void Read(const Json& j, std::string_view at, AuraViewSO::EffectPerKey& s);
 void Read(const Json& j, std::string_view at, PerkViewSO& s);
 void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
@@ -139,6 +141,9 @@ void Read(const Json& j, std::string_view at, SessionSettingsSO& s);
 void Read(const Json& j, std::string_view at, Systems::RuntimeConfig& c);
 void Read(const Json& j, std::string_view at, RuntimeConfigSO& s);
 void Read(const Json& j, std::string_view at, ShopProductsSO& s);
+void Read(const Json& j, std::string_view at, Engine::AnimationCurve::Key& s);
+void Read(const Json& j, std::string_view at, Engine::AnimationCurve& s);
+void Read(const Json& j, std::string_view at, AmbientSettingsSO& s);
 template <class T>
     requires std::is_base_of_v<SO, T> && (sizeof(T) == sizeof(SO))
 void Read(const Json& j, std::string_view at, T&);
@@ -231,8 +236,27 @@ void Read(const Json& j, std::string_view at, AudioSettingsSO& s) {
 }
 
 void Read(const Json& j, std::string_view at, ChestViewSO& s) { Members(j, at)("_code", s._code); }
-void Read(const Json& j, std::string_view at, AuraViewSO& s) { Members(j, at)("_code", s._code); }
-void Read(const Json& j, std::string_view at, PerkViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, Engine::AnimationCurve::Key& s) { Members(j, at)("time", s.time)("value", s.value); }
+void Read(const Json& j, std::string_view at, Engine::AnimationCurve& s) { Members(j, at)("keys", s.keys); }
+void Read(const Json& j, std::string_view at, AmbientSettingsSO& s) {
+    Members(j, at)("_fastCurve", s._fastCurve)("_middleCurve", s._middleCurve)("_slowCurve", s._slowCurve)("_immediateCurve",
+                                                                                                          s._immediateCurve);
+}
+void Read(const Json& j, std::string_view at, BaseEffectViewSO::IconVariant& s) {
+    Members(j, at)("_code", s._code)("_iconSprite", s._iconSprite);
+}
+void Read(const Json& j, std::string_view at, AuraViewSO::EffectPerKey& s) {
+    Members(j, at)("AuraKey", s.AuraKey)("EffectKey", s.EffectKey)("HideIfNoTargets", s.HideIfNoTargets);
+}
+void Read(const Json& j, std::string_view at, AuraViewSO& s) {
+    Members(j, at)("_code", s._code)("_isNotUpgradable", s._isNotUpgradable)("_defaultIconSprite", s._defaultIconSprite)(
+        "_iconVariants", s._iconVariants)("_effectKey", s._effectKey)("_specificEffectsPerKeys", s._specificEffectsPerKeys)(
+        "_hideIfNoTargets", s._hideIfNoTargets);
+}
+void Read(const Json& j, std::string_view at, PerkViewSO& s) {
+    Members(j, at)("_code", s._code)("_isNotUpgradable", s._isNotUpgradable)("_defaultIconSprite", s._defaultIconSprite)(
+        "_iconVariants", s._iconVariants);
+}
 void Read(const Json& j, std::string_view at, EmojiViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, CardViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) {

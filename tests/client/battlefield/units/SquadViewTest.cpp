@@ -89,7 +89,7 @@ struct SquadRig : UnitRig {
             root.AddComponent<SquadView>();
         });
         Frame();
-        object.GetComponent<TroopView>()->UpdateView(*frame);
+        object.GetComponent<TroopView>()->UpdateFromFrame(*frame);
         SquadView& view = *object.GetComponent<SquadView>();
         view.UpdateView(*frame);
         return view;
@@ -215,7 +215,7 @@ TEST(SquadViewTest, AurasGetTheirViewAndTheRewardMarkFliesFromTheBannerShield) {
             root.AddComponent<SquadView>();
         });
         rig.Frame();
-        object.GetComponent<TroopView>()->UpdateView(*rig.frame);
+        object.GetComponent<TroopView>()->UpdateFromFrame(*rig.frame);
         object.GetComponent<TroopView>()->SetLastBannerShieldPosition({3, 4, 5});
         SquadView& view = *object.GetComponent<SquadView>();
         view.UpdateView(*rig.frame);
