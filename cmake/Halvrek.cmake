@@ -26,16 +26,21 @@ function(halvrek_library name)
   endif()
 endfunction()
 
-# halvrek_test(<name> [FLAT] DEPS ...): every .cpp below the calling folder becomes one gtest binary.
+# halvrek_test(<name> [FLAT] [EXCLUDE <subfolder>...] DEPS ...): every .cpp below the calling folder becomes one
+# gtest binary.
 function(halvrek_test name)
-  cmake_parse_arguments(ARG "FLAT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "" "DEPS;EXCLUDE" ${ARGN})
   if(ARG_FLAT)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
-  # Sources under a support/ folder belong to a test-support library that several test programs link.
+  # Sources under a support/ folder belong to a test-support library that several test programs link;
+  # EXCLUDE names subfolders that are test programs of their own.
   list(FILTER srcs EXCLUDE REGEX "/support/")
+  foreach(folder IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   if(NOT srcs)
     return()
   endif()
