@@ -104,6 +104,7 @@ void Read(const Json& j, std::string_view at, AudioSettingsSO& s);
 void Read(const Json& j, std::string_view at, ChestViewSO& s);
 void Read(const Json& j, std::string_view at, AuraViewSO& s);
 void Read(const Json& j, std::string_view at, PerkViewSO& s);
+void Read(const Json& j, std::string_view at, EmojiViewSO::EmojiSettings& s);
 void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
@@ -226,7 +227,14 @@ void Read(const Json& j, std::string_view at, AudioSettingsSO& s) {
 void Read(const Json& j, std::string_view at, ChestViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, AuraViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, PerkViewSO& s) { Members(j, at)("_code", s._code); }
-void Read(const Json& j, std::string_view at, EmojiViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, EmojiViewSO::EmojiSettings& s) {
+    Members(j, at)("groupType", s.groupType)("rarity", s.rarity)("background", s.background)(
+        "enemyBackground", s.enemyBackground)("selectedBackground", s.selectedBackground)("color", s.color);
+}
+void Read(const Json& j, std::string_view at, EmojiViewSO& s) {
+    Members(j, at)("_code", s._code)("emojiSettingsBackground", s.emojiSettingsBackground)(
+        "_defaultEmojiSettingsBackground", s._defaultEmojiSettingsBackground);
+}
 void Read(const Json& j, std::string_view at, CardViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) {
     Members(j, at)("_code", s._code)("_delayStart", s._delayStart)("_type", s._type)("_infoCompleteType", s._infoCompleteType)(

@@ -19,17 +19,16 @@ struct EmojiViewParts {
     Client::Progression::UIEffect* effect = nullptr;
 };
 
-inline EmojiViewParts BuildEmojiView(Engine::World& world, Engine::TweenManager& tweens, const char* name = "EmojiBaseUI") {
+inline EmojiViewParts BuildEmojiViewOn(Engine::World& world, Engine::GameObject& root, Engine::TweenManager* tweens) {
     using namespace Client::Social;
     EmojiViewParts p;
-    auto& root = world.CreateUIObject(name);
     auto child = [&](const char* n, Engine::Transform& parent) -> Engine::GameObject& {
         auto& o = world.CreateUIObject(n);
         o.transform().SetParent(&parent);
         return o;
     };
     EmojiBaseUI& v = root.AddComponent<EmojiBaseUI>();
-    v.SetTweenManager(tweens);
+    if (tweens) v.SetTweenManager(*tweens);
     p.view = &v;
     p.canvas = &root.AddComponent<UI::CanvasGroup>();
     v._rootCanvasGroup.Set(v, p.canvas);
@@ -102,6 +101,10 @@ inline EmojiViewParts BuildEmojiView(Engine::World& world, Engine::TweenManager&
     v._effects.push_back({});
     v._effects.back().Set(v, p.effect);
     return p;
+}
+
+inline EmojiViewParts BuildEmojiView(Engine::World& world, Engine::TweenManager& tweens, const char* name = "EmojiBaseUI") {
+    return BuildEmojiViewOn(world, world.CreateUIObject(name), &tweens);
 }
 
 }  // namespace Halvrek::Testing
