@@ -20,14 +20,39 @@ std::string Upper(std::string text) {
     return text;
 }
 
-int32_t ParseAvatar(const std::optional<std::string>& text) {
+}  // namespace
+
+int32_t AvatarNumber(const std::optional<std::string>& text) {
     int32_t value = 0;
     if (!text || text->empty()) return 0;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     return error == std::errc() && end == text->data() + text->size() ? value : 0;
 }
 
-}  // namespace
+void RouteRowGestures(FriendPlayerItemUI& row, Progression::RecycledCellList& list, std::function<void(FriendPlayerItemUI&)> onTap) {
+    // Pointer down stops the list; a drag that begins first scrolls it, a release first is a tap.
+    row.OnPointerDown.AddListener([&list, onTap](const auto&, FriendPlayerItemUI* item) {
+        if (auto* scroll = list.ScrollRect()) scroll->StopMovement();
+        auto state = std::make_shared<std::pair<int, int>>(0, 0);
+        state->first = item->OnBeginDrag.AddListener([&list, state](const auto& e, FriendPlayerItemUI* i) {
+            i->OnBeginDrag.RemoveListener(state->first);
+            i->OnPointerUp.RemoveListener(state->second);
+            list.OnBeginDrag(Progression::PointerEventData{e.position});
+            auto drag = std::make_shared<std::pair<int, int>>(0, 0);
+            drag->first = i->OnDrag.AddListener([&list](const auto& ev, FriendPlayerItemUI*) { list.OnDrag(Progression::PointerEventData{ev.position}); });
+            drag->second = i->OnEndDrag.AddListener([&list, drag](const auto& ev, FriendPlayerItemUI* it) {
+                it->OnDrag.RemoveListener(drag->first);
+                it->OnEndDrag.RemoveListener(drag->second);
+                list.OnEndDrag(Progression::PointerEventData{ev.position});
+            });
+        });
+        state->second = item->OnPointerUp.AddListener([state, onTap](const auto&, FriendPlayerItemUI* i) {
+            i->OnBeginDrag.RemoveListener(state->first);
+            i->OnPointerUp.RemoveListener(state->second);
+            onTap(*i);
+        });
+    });
+}
 
 void FriendPanelButton::Awake() {
     if (listener_) return;
@@ -224,7 +249,7 @@ void FriendsPanelMediatorUI::RebuildRows(const std::optional<M::FriendStates>& s
         auto record = std::make_shared<FriendData>();
         record->UserId = state.userId.value_or(std::string());
         const M::PlayerProfileData* profile = state.profileData ? state.profileData.Get() : nullptr;
-        record->Avatar = s_.platform->GetAvatarIcon(profile ? ParseAvatar(profile->avatar) : 0);
+        record->Avatar = s_.platform->GetAvatarIcon(profile ? AvatarNumber(profile->avatar) : 0);
         record->ExperienceLevel = s_.platform->ExperienceLevel(profile ? profile->experience : 0);
         record->FriendInfo = state;
         record->HasBattleInvite = s_.friendsDirector->HasActiveBattleInvites();
@@ -277,27 +302,8 @@ Progression::RecycledCellView* FriendsPanelMediatorUI::GetCellView(Progression::
         if (data->HasBattleInvite && data->ThisFriendRequestToBattle) s_.friendsDirector->AddProfileTimerObserver(*timer, data->UserId);
     }
     if (std::none_of(shownRows_.begin(), shownRows_.end(), [row](const auto& r) { return r.Get() == row; })) shownRows_.emplace_back(row);
-    // Pointer down stops the list; a drag that begins first scrolls it, a release first is a tap.
-    row->OnPointerDown.AddListener([this, &list](const auto&, FriendPlayerItemUI* item) {
-        if (auto* scroll = list.ScrollRect()) scroll->StopMovement();
-        auto state = std::make_shared<std::pair<int, int>>(0, 0);
-        state->first = item->OnBeginDrag.AddListener([this, &list, state](const auto& e, FriendPlayerItemUI* i) {
-            i->OnBeginDrag.RemoveListener(state->first);
-            i->OnPointerUp.RemoveListener(state->second);
-            list.OnBeginDrag(Progression::PointerEventData{e.position});
-            auto drag = std::make_shared<std::pair<int, int>>(0, 0);
-            drag->first = i->OnDrag.AddListener([&list](const auto& ev, FriendPlayerItemUI*) { list.OnDrag(Progression::PointerEventData{ev.position}); });
-            drag->second = i->OnEndDrag.AddListener([&list, drag](const auto& ev, FriendPlayerItemUI* it) {
-                it->OnDrag.RemoveListener(drag->first);
-                it->OnEndDrag.RemoveListener(drag->second);
-                list.OnEndDrag(Progression::PointerEventData{ev.position});
-            });
-        });
-        state->second = item->OnPointerUp.AddListener([this, state](const auto&, FriendPlayerItemUI* i) {
-            i->OnBeginDrag.RemoveListener(state->first);
-            i->OnPointerUp.RemoveListener(state->second);
-            if (i->Data()) TapFriend(i->Data());
-        });
+    RouteRowGestures(*row, list, [this](FriendPlayerItemUI& tapped) {
+        if (tapped.Data()) TapFriend(tapped.Data());
     });
     row->OnClickPlayerAction.AddListener([this](PlayerAction action, const FriendData& d) { OnRowAction(action, d); });
     return row;

@@ -40,6 +40,7 @@ public:
     virtual void OpenRemotePlayerProfilePanel(const std::string& userId) = 0;
     virtual void OpenConfirmationCollectionPanel(std::function<void(bool)> callback, Collection::ConfirmationCollectionConfig config) = 0;
     virtual void OpenFriendsInvitesPanel(bool insteadTop, Collection::TabStartup<FriendTabType> tabStartup) = 0;
+    virtual void OpenFriendsPanel(Collection::TabStartup<FriendTabType> tabStartup) = 0;
     virtual void OpenFriendlyBattleRequestPopupPanel(const SharedLogic::Messages::FriendlyBattleInvite& invite) = 0;
     virtual void OpenNetworkPanelFriendlyBattle(int32_t searchTimeout, const SharedLogic::Messages::PlayerProfileData& profile) = 0;
 };
@@ -77,6 +78,11 @@ public:
     virtual void SetNotificationText(FriendTabType tab, const std::string& text) = 0;
     SharedLogic::Event<FriendTabType> OnClickTabButton;
 };
+
+// The avatar number of a profile's decimal avatar text (0 when it is not one).
+[[nodiscard]] int32_t AvatarNumber(const std::optional<std::string>& text);
+// A drag that begins on a row scrolls the list; a release without a drag is a tap.
+void RouteRowGestures(FriendPlayerItemUI& row, Progression::RecycledCellList& list, std::function<void(FriendPlayerItemUI&)> onTap);
 
 class FriendPanelButton final : public Engine::Behaviour<FriendPanelButton> {
 public:
