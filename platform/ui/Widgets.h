@@ -41,6 +41,7 @@ public:
     std::string sprite;
     ImageType type = ImageType::Simple;
     float fillAmount = 1;
+    float pixelsPerUnitMultiplier = 1;  // of a sliced sprite
     void SetFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
 };
 

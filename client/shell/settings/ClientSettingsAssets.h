@@ -17,6 +17,8 @@
 #include "platform/engine/Animation.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchasableProduct.h"
+#include "meta/rules/settings/cards/Rarity.h"
+#include "meta/rules/settings/emoji/EmojiGroup.h"
 #include "platform/mathf/Vector.h"
 #include "platform/simkit/SessionSettings.h"
 #include "sim/schema/start/RuntimeConfig.h"
@@ -70,8 +72,19 @@ struct PlayerNamesSO : SO {
 struct CardViewSO : SO {
     std::string _code;
 };
+// The emoji views' backgrounds and text colour per emoji group and rarity.
 struct EmojiViewSO : SO {
+    struct EmojiSettings {
+        SharedLogics::EmojiGroup groupType = SharedLogics::EmojiGroup::Text;
+        SharedLogic::Source::GameSettings::CardsSettings::Rarity rarity{};
+        std::string background, enemyBackground, selectedBackground;  // sprites; empty for none
+        Mathf::Color color{0, 0, 0, 0};
+    };
     std::string _code;
+    std::vector<EmojiSettings> emojiSettingsBackground;
+    EmojiSettings _defaultEmojiSettingsBackground;
+    [[nodiscard]] const std::vector<EmojiSettings>& EmojiSettingsBackground() const { return emojiSettingsBackground; }
+    [[nodiscard]] const EmojiSettings& DefaultEmojiSettingsBackground() const { return _defaultEmojiSettingsBackground; }
 };
 // A lobby tutorial's scenario: how it starts and its steps.
 enum class LobbyTutorialType : int32_t { First = 0, ClashDeckBuilding = 1, FlagCaptureDeckBuilding = 2 };

@@ -106,6 +106,7 @@ void Read(const Json& j, std::string_view at, AuraViewSO& s);
 void Read(const Json& j, std::string_view at, BaseEffectViewSO::IconVariant& s);
 void Read(const Json& j, std::string_view at, AuraViewSO::EffectPerKey& s);
 void Read(const Json& j, std::string_view at, PerkViewSO& s);
+void Read(const Json& j, std::string_view at, EmojiViewSO::EmojiSettings& s);
 void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
@@ -257,7 +258,14 @@ void Read(const Json& j, std::string_view at, PerkViewSO& s) {
     Members(j, at)("_code", s._code)("_isNotUpgradable", s._isNotUpgradable)("_defaultIconSprite", s._defaultIconSprite)(
         "_iconVariants", s._iconVariants);
 }
-void Read(const Json& j, std::string_view at, EmojiViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, EmojiViewSO::EmojiSettings& s) {
+    Members(j, at)("groupType", s.groupType)("rarity", s.rarity)("background", s.background)(
+        "enemyBackground", s.enemyBackground)("selectedBackground", s.selectedBackground)("color", s.color);
+}
+void Read(const Json& j, std::string_view at, EmojiViewSO& s) {
+    Members(j, at)("_code", s._code)("emojiSettingsBackground", s.emojiSettingsBackground)(
+        "_defaultEmojiSettingsBackground", s._defaultEmojiSettingsBackground);
+}
 void Read(const Json& j, std::string_view at, CardViewSO& s) { Members(j, at)("_code", s._code); }
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) {
     Members(j, at)("_code", s._code)("_delayStart", s._delayStart)("_type", s._type)("_infoCompleteType", s._infoCompleteType)(
