@@ -5,14 +5,12 @@
 #include <memory>
 
 #include "platform/engine/Tweens.h"
+#include "platform/mathf/Damping.h"
 #include "platform/mathf/Vector.h"
 
 namespace Halvrek::Client::Battle::Hud {
 
-// Critically damped smoothing of current toward target (the velocity is kept by the caller).
-[[nodiscard]] float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-[[nodiscard]] Mathf::Vector3 SmoothDamp(Mathf::Vector3 current, Mathf::Vector3 target, Mathf::Vector3& velocity,
-                                        float smoothTime, float deltaTime);
+using Mathf::SmoothDamp;
 // The in-out back easing (overshoots at both ends).
 [[nodiscard]] float InOutBack(float t);
 [[nodiscard]] Mathf::Color LerpColor(Mathf::Color a, Mathf::Color b, float t);

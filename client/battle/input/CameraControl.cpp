@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/battle/input/Damping.h"
+#include "platform/mathf/Damping.h"
 #include "client/battle/scene/BattleField.h"
 #include "client/shell/util/Logger.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Battle {
+
+using Mathf::SmoothDamp;
 
 void CameraControl::Start() {
     cameraCached = world().MainCamera();

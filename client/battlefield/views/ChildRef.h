@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/mathf/Damping.h"
 
 namespace Halvrek::Client::Battle {
 
@@ -71,28 +72,6 @@ template <class T>
     return out;
 }
 
-// Critically damped smoothing of a value toward a target (velocity is kept by the caller).
-[[nodiscard]] inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.0f;
-    }
-    return output;
-}
-
-[[nodiscard]] inline Engine::Vector3 SmoothDamp(Engine::Vector3 current, Engine::Vector3 target, Engine::Vector3& velocity,
-                                                float smoothTime, float deltaTime) {
-    return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
-            SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
-            SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
-}
+using Mathf::SmoothDamp;
 
 }  // namespace Halvrek::Client::Battle

@@ -8,23 +8,6 @@
 
 namespace Halvrek::Client::Lobby {
 
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    // Never past the target.
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        currentVelocity = (output - target) / std::max(deltaTime, 1e-6f);
-    }
-    return output;
-}
-
 void NetworkOpponentCarouselUI::RandomAvatar(Item& item) {
     if (uiDataProvider && item.image) item.image->sprite = uiDataProvider->GetAvatarIcon(uiDataProvider->GetRandomAvatarId());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/mathf/Damping.h"
 #include "platform/mathf/Vector.h"
 #include "platform/tasks/StepRoutines.h"
 #include "platform/ui/Widgets.h"
@@ -22,7 +23,7 @@ public:
 };
 
 // The critically damped approach of a value to a target (the engine's smooth damp).
-[[nodiscard]] float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime);
+using Mathf::SmoothDamp;
 
 class NetworkOpponentCarouselUI final : public Engine::Cloneable<NetworkOpponentCarouselUI> {
 public:

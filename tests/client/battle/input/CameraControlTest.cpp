@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "client/battle/input/CameraControl.h"
-#include "client/battle/input/Damping.h"
+#include "platform/mathf/Damping.h"
 #include "client/battle/scene/BattleField.h"
 #include "platform/engine/World.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 
 namespace Halvrek::Client::Battle::Testing {
 namespace {
+
+using Mathf::SmoothDamp;
 
 using Preset = CameraControl::Preset;
 
