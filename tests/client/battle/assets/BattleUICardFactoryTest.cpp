@@ -54,8 +54,8 @@ protected:
 
 TEST_F(BattleUICardFactoryTest, HandCardsOfKnownCodesAreMadeUnderTheRootTheHandAsksFor) {
     BattleUICardFactory factory = Factory(rig);
-    Engine::Transform& cardsRoot = rig.world.CreateUIObject("Cards").transform();
-    Engine::Transform& nextRoot = rig.world.CreateUIObject("Next").transform();
+    Engine::Transform& cardsRoot = rig.rig.world.CreateUIObject("Cards").transform();
+    Engine::Transform& nextRoot = rig.rig.world.CreateUIObject("Next").transform();
     BattleHandCardFactory hand(factory, [&](bool underNext) { return underNext ? &nextRoot : &cardsRoot; });
 
     std::shared_ptr<IHandCard> card;
@@ -78,7 +78,7 @@ TEST_F(BattleUICardFactoryTest, HandCardsOfKnownCodesAreMadeUnderTheRootTheHandA
 
 TEST_F(BattleUICardFactoryTest, ResultCardsComeFromTheBattlePool) {
     BattleUICardFactory factory = Factory(rig);
-    Engine::Transform& parent = rig.world.CreateUIObject("Results").transform();
+    Engine::Transform& parent = rig.rig.world.CreateUIObject("Results").transform();
     GameResultCardUI* first = nullptr;
     ASSERT_TRUE(factory.TryCreateBattleResultCardUI(*shelf.Find("archer"), &parent, 3, 2, true, false, true, 40, first));
     ASSERT_NE(first, nullptr);
