@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/services/CardSignals.h"
+#include "client/shell/util/CollectionTutorialSignals.h"
 #include "platform/mathf/Vector.h"
 
 namespace Halvrek::Client::Cards {
@@ -19,20 +20,16 @@ class CollectionCardUI;
 class DeckCardUI;
 
 enum class CardAction : int32_t { OnClickAdd = 0, OnClickRemove = 1, OnClickUse = 3, OnClickDetails = 4, OnClickUpgrade = 5 };
-enum class LockCollectionActionsType : int32_t { Empty = 0, OnlyTap = 1, OnlyDragToDeck = 2 };
-enum class LockDeckActionsType : int32_t { Empty = 0, OnlyTap = 1 };
-
+using Client::CollectionCardPutInDeckSignal;
+using Client::CollectionCardSelectedSignal;
+using Client::DeckCardSelectedSignal;
+using Client::LockCollectionActionsSignal;
+using Client::LockCollectionActionsType;
+using Client::LockCollectionGridSignal;
+using Client::LockDeckActionsSignal;
+using Client::LockDeckActionsType;
+using Client::NeedUpdateSoftTipsSignal;
 using Client::OpenCardInfoSignal;
-struct DeckCardSelectedSignal {
-    std::string Code;
-};
-struct CollectionCardSelectedSignal {
-    std::string Code;
-};
-struct CollectionCardPutInDeckSignal {
-    std::string Code;
-};
-struct NeedUpdateSoftTipsSignal {};
 
 struct GetDeckPositionSignal {
     std::function<void(Mathf::Vector3)> PositionAction;
@@ -42,19 +39,10 @@ struct GetDeckCardSignal {
     CardAction Action = CardAction::OnClickDetails;
     std::function<void(DeckCardUI*)> Callback;
 };
-struct LockDeckActionsSignal {
-    LockDeckActionsType Type = LockDeckActionsType::Empty;
-};
 struct GetCollectionCardSignal {
     std::string Code;
     CardAction Action = CardAction::OnClickDetails;
     std::function<void(CollectionCardUI*)> Callback;
-};
-struct LockCollectionActionsSignal {
-    LockCollectionActionsType Type = LockCollectionActionsType::Empty;
-};
-struct LockCollectionGridSignal {
-    bool IsLocked = false;
 };
 
 }  // namespace Halvrek::Client::Collection

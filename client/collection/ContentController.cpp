@@ -86,7 +86,7 @@ ContentController::ContentController(ContentViewUI& v, DecksListViewUI& dv, Play
     subscriptions_.push_back(signalBus.Subscribe<LockCollectionActionsSignal>(
         [this](const LockCollectionActionsSignal& s) { lockActionsType = s.Type; }));
     subscriptions_.push_back(signalBus.Subscribe<LockCollectionGridSignal>([this](const LockCollectionGridSignal& s) {
-        if (ContentViewUI* v = view.Get()) v->LockContentGrid(s.IsLocked);
+        if (ContentViewUI* v = view.Get()) v->LockContentGrid(s.Status);
     }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/Logger.h"
 
@@ -80,7 +81,7 @@ void SelectCollectionCardLobbyTutorialStepProcessor::Finish() {
 }
 
 void DragToDeckCollectionCardLobbyTutorialStepProcessor::Start() {
-    Listen<HighlightElementsLobbyTutorialSignal>([] {});
+    Listen<Lobby::HighlightElementsLobbyTutorialSignal>([] {});
     Listen<CollectionCardPutInDeckSignal>([this] { Finish(); });
     signalBus.Fire(LockCollectionHorizontalLayoutGroupSignal{true});
     signalBus.Fire(LockCollectionGridSignal{true});

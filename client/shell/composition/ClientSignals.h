@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "client/services/CardSignals.h"
+#include "client/shell/util/CollectionTutorialSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/settings/SettingsSignals.h"
 #include "client/shell/util/MatchSearchSignals.h"
@@ -168,31 +169,6 @@ struct StartStepLobbyTutorialSignal {
 struct FinishStepLobbyTutorialSignal {};
 struct OnTapLobbyTutorialSignal {};
 struct OnClickButtonLobbyTutorialSignal {};
-struct HighlightElementsLobbyTutorialSignal {};
-struct GetCollectionCardSignal {};
-struct LockCollectionGridSignal {
-    bool Status = false;
-};
-// What the collection grid and the deck list allow while a lobby tutorial step runs.
-enum class LockCollectionActionsType : int32_t { Empty = 0, OnlyTap = 1, OnlyDragToDeck = 2 };
-enum class LockDeckActionsType : int32_t { Empty = 0, OnlyTap = 1 };
-struct LockCollectionActionsSignal {
-    LockCollectionActionsType Type = LockCollectionActionsType::Empty;
-};
-struct CollectionCardSelectedSignal {
-    std::string Code;
-};
-struct CollectionCardPutInDeckSignal {
-    std::string Code;
-};
-struct GetDeckPositionSignal {};
-struct GetDeckCardSignal {};
-struct DeckCardSelectedSignal {
-    std::string Code;
-};
-struct LockDeckActionsSignal {
-    LockDeckActionsType Type = LockDeckActionsType::Empty;
-};
 struct LockCollectionHorizontalLayoutGroupSignal {
     bool Status = false;
 };
@@ -202,7 +178,6 @@ struct OnClickPlaySignal {};
 struct OnClickProfileSignal {};
 struct OnClickOpenBattlePassSignal {};
 struct PlayButtonAnimationSignal {};
-struct NeedUpdateSoftTipsSignal {};
 struct OnClickOpenFriendsSignal {};
 struct OnClickCardPerkSignal {};
 struct OnClickDailyRewardSignal {};

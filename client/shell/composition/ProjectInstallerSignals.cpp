@@ -1,5 +1,7 @@
 // The application scope's signal declarations: apart from ProjectInstaller.cpp so that no one
 // installer file compiles every binding.
+#include "client/collection/CollectionSignals.h"
+#include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
 
@@ -94,14 +96,14 @@ void ProjectInstaller::DeclareTutorialSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<FinishStepLobbyTutorialSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnTapLobbyTutorialSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnClickButtonLobbyTutorialSignal>().OptionalSubscriber();
-    hub.DeclareSignal<HighlightElementsLobbyTutorialSignal>().OptionalSubscriber();
-    hub.DeclareSignal<GetCollectionCardSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Lobby::HighlightElementsLobbyTutorialSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Collection::GetCollectionCardSignal>().OptionalSubscriber();
     hub.DeclareSignal<LockCollectionGridSignal>().OptionalSubscriber();
     hub.DeclareSignal<LockCollectionActionsSignal>().OptionalSubscriber();
     hub.DeclareSignal<CollectionCardSelectedSignal>().OptionalSubscriber();
     hub.DeclareSignal<CollectionCardPutInDeckSignal>().OptionalSubscriber();
-    hub.DeclareSignal<GetDeckPositionSignal>().OptionalSubscriber();
-    hub.DeclareSignal<GetDeckCardSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Collection::GetDeckPositionSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Collection::GetDeckCardSignal>().OptionalSubscriber();
     hub.DeclareSignal<DeckCardSelectedSignal>().OptionalSubscriber();
     hub.DeclareSignal<LockDeckActionsSignal>().OptionalSubscriber();
     hub.DeclareSignal<LockCollectionHorizontalLayoutGroupSignal>().OptionalSubscriber();

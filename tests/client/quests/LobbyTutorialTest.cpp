@@ -1,5 +1,6 @@
 // The lobby tutorial runner: when a lobby tutorial starts, its steps in order over the overlay, the
 // screen locks of the card steps, the analytics codes and cancellation; frames of 0.1 s.
+#include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/quests/LobbyTutorialManager.h"
 
 #include "tests/client/quests/QuestsRig.h"
@@ -79,7 +80,7 @@ protected:
         rig.Declare<Client::CollectionCardSelectedSignal>();
         rig.Declare<Client::CollectionCardPutInDeckSignal>();
         rig.Declare<Client::DeckCardSelectedSignal>();
-        rig.Declare<Client::HighlightElementsLobbyTutorialSignal>();
+        rig.Declare<Client::Lobby::HighlightElementsLobbyTutorialSignal>();
         rig.Declare<Client::UpdateActivePanelUISignal>();
         overlay.log = &log;
         analytics.log = &log;
