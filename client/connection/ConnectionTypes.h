@@ -7,7 +7,7 @@
 
 #include "client/meta/ExecutorServices.h"
 #include "client/shell/util/ShellSignals.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 
 namespace Halvrek::Client::Network {
 

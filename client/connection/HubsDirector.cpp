@@ -5,7 +5,16 @@
 #include <stdexcept>
 
 #include "client/shell/composition/ClientSignals.h"
+#include "meta/model/MetaModel.h"
 #include "platform/rpc/RpcException.h"
+#include "wire/messages/friends/CancelBattleInviteSignal.h"
+#include "wire/messages/friends/FriendInvites.h"
+#include "wire/messages/friends/FriendStates.h"
+#include "wire/messages/friends/FriendlyBattleInvite.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
+#include "wire/messages/profile/BattleResults.h"
+#include "wire/messages/profile/LeaderboardEntries.h"
+#include "wire/messages/profile/PlayerProfileData.h"
 
 namespace Halvrek::Client::Network {
 

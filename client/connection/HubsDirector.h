@@ -27,6 +27,9 @@
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/FrameLoop.h"
 #include "platform/tasks/Task.h"
+#include "wire/messages/friends/FriendInvite.h"
+#include "wire/messages/friends/FriendlyBattleInvite.h"
+#include "wire/messages/profile/LeaderboardEntries.h"
 
 namespace Halvrek::Client::Network {
 

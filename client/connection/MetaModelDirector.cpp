@@ -6,6 +6,7 @@
 
 #include "client/connection/GenerateRandomMetaSignal.h"
 #include "client/shell/composition/ClientSignals.h"
+#include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
 #include "meta/model/random/RandomExtensions.h"
 

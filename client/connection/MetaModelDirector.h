@@ -17,7 +17,7 @@
 #include "client/connection/HubsDirector.h"
 #include "client/meta/ExecutorServices.h"
 #include "client/shell/startup/StartSceneServices.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/model/random/MetaRandom.h"
 #include "platform/signals/SignalHub.h"
 

@@ -6,20 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "meta/model/MetaModel.h"
-#include "meta/model/serialization/CommandTransaction.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "platform/rpc/Pending.h"
+#include "wire/messages/MessagesForward.h"
 #include "wire/messages/account/PlayerGameStatus.h"
 #include "wire/messages/friends/CancelFriendlyBattleReason.h"
 #include "wire/messages/friends/FriendInviteResult.h"
-#include "wire/messages/friends/FriendInvites.h"
-#include "wire/messages/friends/FriendStates.h"
-#include "wire/messages/profile/BattleResultData.h"
-#include "wire/messages/profile/BattleResults.h"
-#include "wire/messages/profile/LeaderboardEntries.h"
-#include "wire/messages/profile/LeaderboardEntry.h"
-#include "wire/messages/profile/PlayerProfileData.h"
 
 namespace Halvrek::SharedLogic::Hub {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The server's callbacks on the hub, delivered on the main thread.
-#include "meta/model/MetaModel.h"
-#include "wire/messages/friends/CancelBattleInviteSignal.h"
-#include "wire/messages/friends/FriendInvite.h"
-#include "wire/messages/friends/FriendlyBattleInvite.h"
-#include "wire/messages/friends/RevokeBattleInviteSignal.h"
+#include <optional>
+#include <string>
+
+#include "meta/model/MetaModelForward.h"
+#include "wire/messages/MessagesForward.h"
 
 namespace Halvrek::SharedLogic::Hub {
 

@@ -10,7 +10,17 @@
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
+#include "meta/model/MetaModel.h"
 #include "platform/msgpack/MessagePackReader.h"
+#include "wire/messages/friends/CancelBattleInviteSignal.h"
+#include "wire/messages/friends/FriendInvite.h"
+#include "wire/messages/friends/FriendInvites.h"
+#include "wire/messages/friends/FriendStates.h"
+#include "wire/messages/friends/FriendlyBattleInvite.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
+#include "wire/messages/profile/BattleResults.h"
+#include "wire/messages/profile/LeaderboardEntries.h"
+#include "wire/messages/profile/PlayerProfileData.h"
 
 namespace Halvrek::SharedLogic::Hub {
 

@@ -6,7 +6,7 @@
 
 #include "client/hub/IMetaGameHub.h"
 #include "client/shell/util/ConnectionProblem.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/model/random/MetaRandom.h"
 #include "platform/rpc/ConnectivityState.h"
 

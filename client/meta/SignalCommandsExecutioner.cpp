@@ -7,6 +7,7 @@
 
 #include "client/meta/NotApprovedTransactionStore.h"
 #include "meta/model/IPostExecutionEvents.h"
+#include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandExecutionerProvider.h"
 #include "meta/model/commands/IMetaCommand.h"
 #include "meta/model/hashing/Hashing.h"

@@ -1,4 +1,7 @@
 #include "client/quests/QuestDirector.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
+#include "meta/rules/settings/GameSettings.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 // The kinds counted from battles: battle ends, played cards and the played-card marks.
 #include "client/quests/QuestKinds.h"
+#include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Client::Quests {
 

@@ -1,5 +1,7 @@
 // The kinds counted from flags, defeats and lobby actions, the squad-type table and the processor set.
 #include "client/quests/QuestKinds.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Client::Quests {
 

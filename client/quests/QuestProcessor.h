@@ -19,6 +19,8 @@
 #include "client/quests/WarPassSystem.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "meta/model/quests/QuestSquadType.h"
 #include "meta/model/quests/QuestsModel.h"
 #include "meta/rules/settings/battle/BattleMode.h"

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "client/shell/composition/ClientSignals.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "meta/model/rewards/RewardType.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::WarPass {
 

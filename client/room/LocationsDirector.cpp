@@ -1,4 +1,5 @@
 #include "client/room/LocationsDirector.h"
+#include "meta/model/MetaModel.h"
 
 #include <algorithm>
 

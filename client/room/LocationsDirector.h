@@ -10,7 +10,8 @@
 #include "client/room/GameDirector.h"
 #include "client/room/RoomServices.h"
 #include "client/shell/composition/ClientSignals.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
+#include "meta/model/battle/BattleLocationModel.h"
 #include "platform/signals/SignalHub.h"
 
 namespace Halvrek::Client {

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "client/shell/composition/ClientSignals.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::Services {
 

@@ -11,6 +11,7 @@
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/util/AsyncAwaitTask.h"
+#include "meta/rules/settings/battle/AutoBattleSettings.h"
 #include "platform/tasks/FrameLoop.h"
 #include "sim/schema/components/BattleSpeed.h"
 

@@ -1,6 +1,7 @@
 #include "client/services/BattleRewardManager.h"
 
 #include "client/services/MetaSignals.h"
+#include "meta/model/MetaModel.h"
 
 namespace Halvrek::Client {
 

@@ -1,4 +1,5 @@
 #include "client/services/BattleVariant.h"
+#include "meta/rules/settings/GameSettings.h"
 
 #include <cmath>
 #include <limits>

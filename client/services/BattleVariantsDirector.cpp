@@ -4,6 +4,8 @@
 
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/Logger.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Client::Services {
 

@@ -5,6 +5,8 @@
 
 #include "client/services/MetaSignals.h"
 #include "client/shell/composition/ClientSignals.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::Cards {
 

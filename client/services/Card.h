@@ -13,9 +13,11 @@
 #include "client/shell/assets/AssetReference.h"
 #include "client/shell/settings/AmbientSettings.h"
 #include "meta/model/cards/CardModel.h"
-#include "meta/rules/settings/GameSettings.h"
+#include "meta/rules/settings/GameSettingsForward.h"
+#include "meta/rules/settings/cards/CardRaritySettings.h"
 #include "meta/rules/settings/cards/CardSettings.h"
 #include "meta/rules/settings/cards/CardType.h"
+#include "meta/rules/settings/cards/PerkRaritySettings.h"
 #include "platform/signals/SignalHub.h"
 
 namespace Halvrek::Client::Cards {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/chests/ChestSettings.h"
 #include "meta/rules/settings/chests/RandomChestSettings.h"
 #include "meta/rules/settings/chests/StaticChestSettings.h"

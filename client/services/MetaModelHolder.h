@@ -3,7 +3,7 @@
 // first load) and a subscription to every model installation (load or server push).
 #include <functional>
 
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "platform/signals/SignalHub.h"
 
 namespace Halvrek::Client {

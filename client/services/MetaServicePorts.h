@@ -9,9 +9,8 @@
 
 #include "client/services/MetaModelHolder.h"
 #include "client/shell/util/GameType.h"
-#include "meta/model/MetaModel.h"
-#include "meta/model/commands/CommandArguments.h"
-#include "meta/rules/settings/GameSettings.h"
+#include "meta/model/MetaModelForward.h"
+#include "meta/rules/settings/GameSettingsForward.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/msgpack/DateTime.h"
 

@@ -1,6 +1,8 @@
 #include "client/services/PlayerResourceDirector.h"
 
 #include "client/shell/composition/ClientSignals.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Client::Services {
 
@@ -22,6 +24,11 @@ PlayerResourceDirector::PlayerResourceDirector(Signals::SignalHub& signalBus, IM
     storeModel_ = models.SubscribeMetaModelUpdated([this](MetaModel& m) { metaModel_ = &m; });
     restarted_ = signalBus_.Subscribe<GameRestartedSignal>(std::function<void()>([] {}));
     attachHandlers_ = models.SubscribeMetaModelUpdated([this](MetaModel& m) { OnMetaModelUpdate(m); });
+}
+
+const SharedLogic::MetaModels::ResourceModel::GameResources* PlayerResourceDirector::Resources() const {
+    // Checked like the model's own member access: a model without resources is a broken model.
+    return metaModel_ ? &*metaModel_->gameResources : nullptr;
 }
 
 void PlayerResourceDirector::OnMetaModelUpdate(MetaModel& model) {

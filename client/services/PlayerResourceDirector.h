@@ -31,11 +31,13 @@ public:
     // model's own lookup would fail.
     template <class E>
     [[nodiscard]] int32_t GetRunesOf(E type) const {
-        return metaModel_ && metaModel_->gameResources->Runes ? metaModel_->gameResources->GetRunes(type) : 0;
+        const auto* resources = Resources();
+        return resources && resources->Runes ? resources->GetRunes(type) : 0;
     }
     template <class E>
     [[nodiscard]] int32_t GetBooksOf(E type) const {
-        return metaModel_ && metaModel_->gameResources->Books ? metaModel_->gameResources->GetBooks(type) : 0;
+        const auto* resources = Resources();
+        return resources && resources->Books ? resources->GetBooks(type) : 0;
     }
 
     [[nodiscard]] bool CanSpendGold(int32_t amount) const { return Gold() >= amount; }
@@ -57,6 +59,8 @@ public:
 
 private:
     void OnMetaModelUpdate(MetaModel& model);
+    // The model's resources; none before the first model.
+    [[nodiscard]] const SharedLogic::MetaModels::ResourceModel::GameResources* Resources() const;
 
     Signals::SignalHub& signalBus_;
     IMetaSignalPort& metaSignals_;

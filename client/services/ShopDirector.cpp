@@ -5,6 +5,8 @@
 
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/Logger.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/commands/rewards/RewardUtils.h"
 
 namespace Halvrek::Client::Services {

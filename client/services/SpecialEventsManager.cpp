@@ -1,5 +1,6 @@
 #include "client/services/SpecialEventsManager.h"
 
+#include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/specialevents/RepeatableSpecialEventProcessor.h"
 
 namespace Halvrek::Client {

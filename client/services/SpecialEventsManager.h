@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/services/TimeDirector.h"
-#include "meta/rules/settings/GameSettings.h"
+#include "meta/rules/settings/GameSettingsForward.h"
 #include "meta/rules/settings/specialevents/RepeatableSpecialEventSettings.h"
 
 namespace Halvrek::Client {

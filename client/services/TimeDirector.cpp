@@ -1,4 +1,5 @@
 #include "client/services/TimeDirector.h"
+#include "meta/model/MetaModel.h"
 
 namespace Halvrek::Client {
 

@@ -6,6 +6,9 @@
 
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::Services {
 

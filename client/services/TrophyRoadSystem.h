@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/services/MetaServicePorts.h"
+#include "meta/model/progression/TrophyRoadModel.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "meta/rules/settings/progression/ProgressRewardState.h"
 #include "meta/rules/settings/progression/TrophyRoadSettings.h"

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "client/services/MetaModelHolder.h"
+#include "meta/model/MetaModel.h"
 #include "platform/engine/World.h"
 #include "platform/log/EngineLog.h"
 

@@ -11,6 +11,7 @@
 #include "client/ui/lobby/LeaderboardDirector.h"
 #include "client/ui/top/LoginPanel.h"
 #include "client/web/AuthDirector.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::UI {
 

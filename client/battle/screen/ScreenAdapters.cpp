@@ -7,6 +7,7 @@
 #include "client/shell/assets/CommonSpritesProvider.h"
 #include "client/shell/scenes/ScenesDirector.h"
 #include "client/web/AuthDirector.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::Battle::Screens {
 

@@ -7,6 +7,9 @@
 
 #include "client/integrations/ads/ShowAdResult.h"
 #include "client/shell/util/Logger.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::Integrations::Ads {
 

@@ -1,6 +1,8 @@
 #include "client/integrations/analytics/UserInfoDirector.h"
 
 #include "client/shell/util/PlayerPrefsHelper.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::Integrations::Analytics {
 

@@ -7,6 +7,7 @@
 
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
+#include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Client::Lobby {
 

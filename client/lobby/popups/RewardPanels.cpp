@@ -1,6 +1,8 @@
 #include "client/lobby/popups/RewardPanels.h"
 
 #include "client/shell/util/StringExtensions.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::Lobby {

@@ -7,7 +7,7 @@
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/main/MainLobbyServices.h"
 #include "client/lobby/popups/LobbyPopups.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 
 namespace Halvrek::Client::Lobby {
 

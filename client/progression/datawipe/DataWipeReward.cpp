@@ -4,6 +4,7 @@
 
 #include "client/lobby/conductor/LobbySignals.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
+#include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Client::Progression {
 

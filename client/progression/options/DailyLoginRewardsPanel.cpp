@@ -2,6 +2,7 @@
 
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
+#include "meta/model/MetaModel.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Progression {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/shell/util/StringExtensions.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::Progression {

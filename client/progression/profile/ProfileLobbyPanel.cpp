@@ -10,6 +10,7 @@
 #include "client/services/MetaSignals.h"
 #include "client/shell/util/MathExtended.h"
 #include "client/shell/util/StringExtensions.h"
+#include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "platform/log/EngineLog.h"
 

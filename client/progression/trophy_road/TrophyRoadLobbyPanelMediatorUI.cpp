@@ -4,6 +4,7 @@
 
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
+#include "meta/model/MetaModel.h"
 #include "meta/rules/commands/rewards/RewardUtils.h"
 
 namespace Halvrek::Client::Progression {

@@ -8,6 +8,7 @@
 #include "client/quests/TutorialDirector.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
+#include "meta/model/MetaModel.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::WarPass {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "client/services/MetaSignals.h"
+#include "meta/model/MetaModel.h"
 
 namespace Halvrek::Client::Cheats {
 namespace {

@@ -13,7 +13,7 @@
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/cheats/CheatDirectors.h"
 #include "client/shell/cheats/CheatPanel.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "platform/msgpack/TimeSpan.h"
 #include "platform/prefs/PrefsStore.h"
 

@@ -11,6 +11,8 @@
 #include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/web/BackendDirector.h"
+#include "wire/messages/friends/CancelBattleInviteSignal.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
 
 namespace Halvrek::Client {
 

@@ -3,6 +3,7 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/settings/SimAssetSettings.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "platform/mathf/EngineRandom.h"
 
 namespace Halvrek::Client {

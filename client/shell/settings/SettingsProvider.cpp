@@ -5,6 +5,7 @@
 #include "client/shell/settings/ClientSettingsJson.h"
 #include "client/shell/settings/SimAssetSettings.h"
 #include "client/shell/util/Logger.h"
+#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -2,7 +2,7 @@
 // The settings provider's signals, declared at application scope.
 #include <memory>
 
-#include "meta/rules/settings/GameSettings.h"
+#include "meta/rules/settings/GameSettingsForward.h"
 
 namespace Halvrek::Client {
 

@@ -1,6 +1,7 @@
 #include "client/social/emoji/EmojiPlayerDecks.h"
 
 #include "client/shell/util/StringExtensions.h"
+#include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Client::Social {
 

@@ -1,4 +1,5 @@
 #include "client/ui/lobby/LeaderboardDirector.h"
+#include "meta/model/MetaModel.h"
 
 namespace Halvrek::Client::Leaderboard {
 

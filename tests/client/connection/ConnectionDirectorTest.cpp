@@ -1,4 +1,5 @@
 // Server results, the dialog restart, the long-absence restart and the restart wait.
+#include "meta/model/MetaModel.h"
 #include "tests/client/connection/ConnectionTestSupport.h"
 
 namespace Halvrek::Testing {
@@ -144,6 +145,8 @@ TEST_F(ConnectionDirectorTest, WaitForGameRestartPollsTheFlagEveryHundredMillise
 
 #include "client/connection/ExecutorBindings.h"
 #include "client/connection/StartSceneBindings.h"
+#include "wire/messages/friends/CancelBattleInviteSignal.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
 
 namespace Halvrek::Testing {
 namespace {

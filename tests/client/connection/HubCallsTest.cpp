@@ -3,8 +3,15 @@
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
+#include "meta/model/MetaModel.h"
 #include "tests/client/connection/ConnectionTestSupport.h"
 #include "tests/platform/msgpack/Hex.h"
+#include "wire/messages/friends/CancelBattleInviteSignal.h"
+#include "wire/messages/friends/FriendInvites.h"
+#include "wire/messages/friends/FriendStates.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
+#include "wire/messages/profile/BattleResultData.h"
+#include "wire/messages/profile/BattleResults.h"
 
 namespace Halvrek::Testing {
 namespace {

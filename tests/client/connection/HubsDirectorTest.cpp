@@ -2,9 +2,12 @@
 // presence and the background keep-alive.
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
+#include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "tests/client/connection/ConnectionTestSupport.h"
 #include "tests/platform/msgpack/Hex.h"
+#include "wire/messages/friends/CancelBattleInviteSignal.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
 
 namespace Halvrek::Testing {
 namespace {

@@ -3,6 +3,7 @@
 #include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
+#include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "tests/client/connection/ConnectionTestSupport.h"

@@ -7,8 +7,14 @@
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
+#include "meta/model/MetaModel.h"
 #include "tests/client/hub/support/HubTestSupport.h"
 #include "tests/platform/msgpack/Hex.h"
+#include "wire/messages/friends/FriendInvite.h"
+#include "wire/messages/friends/FriendStates.h"
+#include "wire/messages/profile/BattleResultData.h"
+#include "wire/messages/profile/BattleResults.h"
+#include "wire/messages/profile/PlayerProfileData.h"
 
 namespace Halvrek::Testing {
 namespace {

@@ -9,6 +9,7 @@
 #include "client/lobby/conductor/LobbyServices.h"
 #include "client/services/MetaServicePorts.h"
 #include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Client::Lobby::Testing {
 

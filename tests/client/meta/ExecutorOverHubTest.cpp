@@ -5,6 +5,7 @@
 #include "client/hub/HubArguments.h"
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
+#include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandsFactory.h"
 #include "meta/model/hashing/Hashing.h"
 #include "tests/client/meta/ExecutorTestSupport.h"

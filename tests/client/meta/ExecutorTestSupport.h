@@ -12,6 +12,7 @@
 #include "client/meta/InMemoryKeyValueStore.h"
 #include "client/meta/NotApprovedTransactionStore.h"
 #include "client/meta/SignalCommandsExecutioner.h"
+#include "meta/model/MetaModel.h"
 #include "meta/model/common/RewardSource.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/commands/MetaCommandTable.h"

@@ -4,7 +4,16 @@
 
 #include "client/hub/IMetaGameHub.h"
 #include "client/meta/ExecutorServices.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/serialization/CommandTransaction.h"
 #include "platform/rpc/RpcException.h"
+#include "wire/messages/friends/FriendInvites.h"
+#include "wire/messages/friends/FriendStates.h"
+#include "wire/messages/profile/BattleResultData.h"
+#include "wire/messages/profile/BattleResults.h"
+#include "wire/messages/profile/LeaderboardEntries.h"
+#include "wire/messages/profile/LeaderboardEntry.h"
+#include "wire/messages/profile/PlayerProfileData.h"
 
 namespace Halvrek::Testing {
 

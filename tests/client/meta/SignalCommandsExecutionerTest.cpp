@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/hub/HubPayloads.h"
+#include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
 #include "tests/client/meta/ExecutorTestSupport.h"
 #include "tests/client/meta/FakeHub.h"

@@ -5,6 +5,7 @@
 #include "client/room/GameEntryDirector.h"
 #include "client/room/LocationsDirector.h"
 #include "RoomTestKit.h"
+#include "meta/model/MetaModel.h"
 
 namespace Halvrek::Client::Testing {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/chests/ChestSettings.h"
 #include "meta/rules/settings/chests/RandomChestSettings.h"
 #include "meta/rules/settings/chests/StaticCardSettings.h"

@@ -3,6 +3,10 @@
 
 #include "client/services/PlayerDecks.h"
 #include "tests/client/services/CardWorld.h"
+#include "wire/messages/friends/FriendInvites.h"
+#include "wire/messages/friends/FriendStates.h"
+#include "wire/messages/profile/BattleResults.h"
+#include "wire/messages/profile/LeaderboardEntries.h"
 
 namespace Halvrek::Testing {
 namespace {

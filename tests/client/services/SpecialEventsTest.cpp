@@ -4,6 +4,8 @@
 #include "client/services/SpecialEventsManager.h"
 #include "client/services/UserActionsCollector.h"
 #include "client/shell/composition/ClientSignals.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/ScriptedMetaModelHolder.h"
 
 namespace Halvrek::Testing {

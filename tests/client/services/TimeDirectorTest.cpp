@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/services/TimeDirector.h"
+#include "meta/model/MetaModel.h"
 #include "tests/client/services/ScriptedMetaModelHolder.h"
 
 namespace Halvrek::Testing {

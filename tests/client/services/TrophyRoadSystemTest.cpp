@@ -1,14 +1,7 @@
 // The trophy road's view on a three-arena road, moved by the real trophy-road commands.
 #include "client/services/TrophyRoadSystem.h"
 
-#include "meta/rules/commands/trophyroad/AddRewardForBattleTrophyRoadCommand.h"
-#include "meta/rules/commands/trophyroad/AddTrophiesCommand.h"
-#include "meta/rules/commands/trophyroad/ChangeEndlessRewardsIndexCommand.h"
-#include "meta/rules/commands/trophyroad/IssueRewardForArenaUnlockCommand.h"
-#include "meta/rules/commands/trophyroad/IssueTrophyRoadEndlessRewardCommand.h"
-#include "meta/rules/commands/trophyroad/IssueTrophyRoadRewardCommand.h"
-#include "meta/rules/commands/trophyroad/MigrateTrophyRoadCommand.h"
-#include "meta/rules/commands/trophyroad/ShowArenaCommand.h"
+#include "tests/client/services/CommandRoutes.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {
@@ -22,7 +15,6 @@ using SharedLogic::Source::RewardData::BaseReward;
 using SharedLogic::Source::RewardData::RewardType;
 using State = TrophyRoadSystem::RewardState;
 using BattleMode = TrophyRoadSystem::BattleMode;
-namespace Road = SharedLogic::Commands::TrophyRoad;
 namespace Settings = SharedLogic::GameSettingsModels;
 
 Settings::TrophyRoadRewardSettings Milestone(int32_t min, BaseReward reward) {
@@ -80,14 +72,7 @@ protected:
         rating._minRatingForLose = 0;
         rig.settings.battleRewardSettings = rating;
 
-        rig.Route<Road::AddTrophiesCommand>("AddTrophyMetaSignal");
-        rig.Route<Road::AddRewardForBattleTrophyRoadCommand>("AddRewardForBattleTrophyRoadSignal");
-        rig.Route<Road::IssueRewardForArenaUnlockCommand>("IssueRewardForArenaUnlockSignal");
-        rig.Route<Road::IssueTrophyRoadRewardCommand>("IssueTrophyRoadRewardSignal");
-        rig.Route<Road::IssueTrophyRoadEndlessRewardCommand>("IssueTrophyRoadEndlessRewardSignal");
-        rig.Route<Road::ShowArenaCommand>("ShowArenaSignal");
-        rig.Route<Road::ChangeEndlessRewardsIndexCommand>("ChangeEndlessRewardsIndex");
-        rig.Route<Road::MigrateTrophyRoadCommand>("MigrateTrophyRoadMetaSignal");
+        RouteTrophyRoadCommands(rig);
     }
     void AddTrophies(int32_t amount) { rig.FireMetaSignal("AddTrophyMetaSignal", Args(amount, rig.clock.now)); }
     void Reached(int32_t maximum, int32_t obtainedEndless) {

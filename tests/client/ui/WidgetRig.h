@@ -16,6 +16,7 @@
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 

@@ -17,6 +17,10 @@
 #include "platform/rpc/RpcChannel.h"
 #include "tests/client/hub/support/TestCertificates.h"
 #include "tests/client/hub/support/TestHubServer.h"
+#include "wire/messages/friends/CancelBattleInviteSignal.h"
+#include "wire/messages/friends/FriendInvite.h"
+#include "wire/messages/friends/FriendlyBattleInvite.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
 
 namespace Halvrek::Testing {
 

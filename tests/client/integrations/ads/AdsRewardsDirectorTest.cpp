@@ -2,18 +2,8 @@
 #include "client/integrations/ads/AdsRewardsDirector.h"
 
 #include "client/connection/ConnectionTypes.h"
-#include "meta/rules/commands/ads/AddViewAdsAutoBattleCommand.h"
-#include "meta/rules/commands/ads/AddViewAdsDailyDealsCommand.h"
-#include "meta/rules/commands/ads/AddViewAdsDailyQuestsCommand.h"
-#include "meta/rules/commands/ads/AddViewAdsShopChestCommand.h"
-#include "meta/rules/commands/ads/AddViewAdsTokenPoolCommand.h"
-#include "meta/rules/commands/ads/AddViewAdsVictoryChestCommand.h"
-#include "meta/rules/commands/ads/CheckAdsRewardsCommand.h"
-#include "meta/rules/commands/ads/ClaimAdsVictoryChestRewardCommand.h"
-#include "meta/rules/commands/ads/CreateNewVictoryChestCommand.h"
-#include "meta/rules/commands/ads/DestroyVictoryChestCommand.h"
-#include "meta/rules/commands/autobattle/AddAutoBattlesByAdsCommand.h"
 #include "platform/log/EngineLog.h"
+#include "tests/client/services/CommandRoutes.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {
@@ -23,7 +13,6 @@ using namespace Client::Integrations::Ads;
 using SharedLogic::MetaModels::CommandArguments::Args;
 using SharedLogic::Source::RewardData::BaseReward;
 using SharedLogic::Source::RewardData::RewardType;
-namespace AdsCommands = SharedLogic::MetaModels::Commands::Ads;
 namespace AdsSettings = SharedLogic::Source::GameSettings::Ads;
 using Wire::DateTime;
 using Wire::TimeSpan;
@@ -81,17 +70,7 @@ AdsSettings::ConstBaseSettingsForAdsReward Chest(const std::string& code, int32_
 class AdsRewardsDirectorTest : public ::testing::Test {
 protected:
     AdsRewardsDirectorTest() {
-        rig.Route<AdsCommands::AddViewAdsTokenPoolCommand>("AddViewAdsTokenPoolMetaSignal");
-        rig.Route<AdsCommands::AddViewAdsDailyDealsCommand>("AddViewAdsDailyDealsMetaSignal");
-        rig.Route<AdsCommands::AddViewAdsDailyQuestsCommand>("AddViewAdsDailyQuestsMetaSignal");
-        rig.Route<AdsCommands::AddViewAdsShopChestCommand>("AddViewAdsShopChestMetaSignal");
-        rig.Route<AdsCommands::AddViewAdsAutoBattleCommand>("AddViewAdsAutoBattleMetaSignal");
-        rig.Route<AdsCommands::AddViewAdsVictoryChestCommand>("AddViewAdsVictoryChestMetaSignal");
-        rig.Route<AdsCommands::CheckAdsRewardsCommand>("CheckAdsRewardsMetaSignal");
-        rig.Route<AdsCommands::CreateNewVictoryChestCommand>("CreateNewVictoryChestMetaSignal");
-        rig.Route<AdsCommands::DestroyVictoryChestCommand>("DestroyVictoryChestMetaSignal");
-        rig.Route<AdsCommands::ClaimAdsVictoryChestRewardCommand>("ClaimAdsVictoryChestRewardMetaSignal");
-        rig.Route<SharedLogic::Commands::Battle::AddAutoBattlesByAdsCommand>("AddAutoBattlesByAdsMetaSignal");
+        RouteAdsCommands(rig);
         // Their commands need war-pass and shop settings this fixture does not give.
         rig.recordOnly = {"RefreshCountTokensForAdsMetaSignal", "UpdateDailyDealsByRewardMetaSignal"};
         rig.Declare<Client::Network::OnAdsStatusChangeSignal>();

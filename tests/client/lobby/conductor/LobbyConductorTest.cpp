@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "client/shell/util/LocalizationTable.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "tests/client/lobby/LobbyDoubles.h"
 #include "tests/client/lobby/LobbyRig.h"
 

@@ -4,6 +4,8 @@
 
 #include "client/lobby/conductor/LoadingLobbyPanel.h"
 #include "client/lobby/conductor/LobbyWarming.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "tests/client/lobby/LobbyDoubles.h"
 #include "tests/client/lobby/LobbyRig.h"
 

@@ -2,6 +2,8 @@
 
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/meta/InMemoryKeyValueStore.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "tests/client/lobby/LobbyDoubles.h"
 #include "tests/client/lobby/LobbyRig.h"
 #include "tests/client/lobby/main/MainViewRig.h"

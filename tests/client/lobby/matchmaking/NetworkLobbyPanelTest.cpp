@@ -2,6 +2,8 @@
 
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/lobby/widgets/TemplateBinding.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "tests/client/lobby/LobbyDoubles.h"
 #include "tests/client/lobby/LobbyRig.h"
 

@@ -1,5 +1,9 @@
 // The card world's own code, compiled once for every test program that uses it.
 #include "tests/client/services/CardWorld.h"
+#include "wire/messages/friends/FriendInvites.h"
+#include "wire/messages/friends/FriendStates.h"
+#include "wire/messages/profile/BattleResults.h"
+#include "wire/messages/profile/LeaderboardEntries.h"
 
 namespace Halvrek::Testing {
 

@@ -3,6 +3,7 @@
 #include "client/services/MetaSignals.h"
 #include "client/shell/cheats/CheatDirectors.h"
 #include "client/shell/cheats/CheatTabs.h"
+#include "meta/model/MetaModel.h"
 #include "platform/engine/World.h"
 #include "platform/tasks/Clocks.h"
 

@@ -18,6 +18,7 @@
 #include "client/shell/composition/ConnectionAdapters.h"
 #include "client/shell/composition/ExecutorHost.h"
 #include "client/ui/common/UIDataProvider.h"
+#include "meta/model/MetaModel.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/hub/support/HubTestSupport.h"
 #include "tests/client/shell/composition/CompositionRig.h"

@@ -14,6 +14,7 @@
 #include "client/shell/startup/StartSceneDirector.h"
 #include <typeindex>
 #include "client/shell/util/PlayerPrefsHelper.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 

@@ -4,6 +4,7 @@
 
 #include "client/shell/settings/ClientSettingsJson.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "platform/log/EngineLog.h"
 #include "sim/rules/settings/MeleeAttackSettings.h"
 #include "sim/rules/settings/RangeAttackSettings.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/shell/settings/ClientSettingsJson.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "platform/log/EngineLog.h"
 #include "sim/rules/settings/AuraSettings.h"
 #include "sim/rules/settings/PerkSettings.h"

@@ -4,21 +4,14 @@
 #include "client/social/emoji/EmojiPresetGenerator.h"
 
 #include "client/shell/util/LocalizationTable.h"
-#include "meta/rules/commands/emoji/CheckEmojiCollectionCommand.h"
-#include "meta/rules/commands/emoji/RemoveEmojiAtDeckCommand.h"
-#include "meta/rules/commands/emoji/ReplaceEmojiAtDeckCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiCurrentDeckIdCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiPresetCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiToDeckSlotCommand.h"
-#include "meta/rules/commands/emoji/ShowEmojiCommand.h"
 #include "platform/log/EngineLog.h"
+#include "tests/client/services/CommandRoutes.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {
 namespace {
 
 using namespace Client::Social;
-namespace EmojiCommands = SharedLogic::MetaModels::Commands::Emoji;
 
 EmojiSettings Entry(const std::string& code, bool onStart, EmojiType type) {
     EmojiSettings s;
@@ -47,13 +40,7 @@ protected:
                                                                      Entry("wink", true, EmojiType::Wink),
                                                                      Entry("cry", true, EmojiType::Sob)};
         rig.settings.emojiSystemSettings = emoji;
-        rig.Route<EmojiCommands::ShowEmojiCommand>("ShowEmojiMetaSignal");
-        rig.Route<EmojiCommands::SetEmojiCurrentDeckIdCommand>("SetEmojiCurrentDeckIdMetaSignal");
-        rig.Route<EmojiCommands::SetEmojiToDeckSlotCommand>("SetEmojiToDeckSlotMetaSignal");
-        rig.Route<EmojiCommands::RemoveEmojiAtDeckCommand>("RemoveEmojiAtDeckMetaSignal");
-        rig.Route<EmojiCommands::ReplaceEmojiAtDeckCommand>("ReplaceEmojiAtDeckMetaSignal");
-        rig.Route<EmojiCommands::CheckEmojiCollectionCommand>("CheckEmojiCollectionMetaSignal");
-        rig.Route<EmojiCommands::SetEmojiPresetCommand>("SetEmojiPresetMetaSignal");
+        RouteEmojiCommands(rig);
         rig.recordOnly = {"CheckStateDecksSignal"};
         rig.Install();
     }

@@ -1,0 +1,15 @@
+#pragma once
+// The real meta commands behind one area's meta signals, routed on a rig. Each route instantiates
+// the executor's binding of its command: compiled once, in the support library, not in every test.
+namespace Halvrek::Testing {
+
+class MetaServicesRig;
+
+// The trophy road's commands (trophies, rewards, arenas, endless rewards, migration).
+void RouteTrophyRoadCommands(MetaServicesRig& rig);
+// The rewarded-ads commands (views per purpose, checks, victory chests) and the auto battles by ads.
+void RouteAdsCommands(MetaServicesRig& rig);
+// The emoji collection and emoji deck commands.
+void RouteEmojiCommands(MetaServicesRig& rig);
+
+}  // namespace Halvrek::Testing
