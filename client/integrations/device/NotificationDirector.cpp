@@ -25,9 +25,9 @@ const char* NotifyIdName(NotifyIds id) {
 
 NotificationDirector::NotificationDirector(ILocalNotificationService& notifications, INotificationSources& sources, Signals::SignalHub& hub,
                                            const Analytics::IUserInfoDirector& userInfoDirector, Prefs::PrefsStore& prefs,
-                                           Tasks::FrameLoop& loop, Services::ISharedRandom& random,
+                                           Tasks::FrameLoop& loop, std::function<int32_t(int32_t, int32_t)> randomRange,
                                            std::function<std::string(const std::string&)> localize)
-    : notifications_(notifications), sources_(sources), userInfoDirector_(userInfoDirector), prefs_(prefs), loop_(loop), random_(random),
+    : notifications_(notifications), sources_(sources), userInfoDirector_(userInfoDirector), prefs_(prefs), loop_(loop), randomRange_(std::move(randomRange)),
       localize_(std::move(localize)) {
     if (hub.IsDeclaredWithId<bool>(FocusSignalId))
         focus_ = hub.SubscribeId<bool>(FocusSignalId, std::function<void(const bool&)>([this](const bool& f) { OnApplicationFocus(f); }));
@@ -40,7 +40,7 @@ void NotificationDirector::Initialize() {
 
 DateTime NotificationDirector::LocalNow() const { return loop_.LocalNow(); }
 
-TimeSpan NotificationDirector::RandomHours(int32_t from, int32_t to) { return TimeSpan::FromHours(random_.Range(from, to + 1)); }
+TimeSpan NotificationDirector::RandomHours(int32_t from, int32_t to) { return TimeSpan::FromHours(randomRange_ ? randomRange_(from, to + 1) : from); }
 
 bool NotificationDirector::TryReadDate(const char* key, DateTime& value) const {
     if (!prefs_.HasKey(key)) return false;

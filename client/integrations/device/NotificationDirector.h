@@ -11,7 +11,6 @@
 
 #include "client/integrations/analytics/UserInfo.h"
 #include "client/integrations/device/DeviceServicePorts.h"
-#include "client/services/MetaServicePorts.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "platform/msgpack/TimeSpan.h"
 #include "platform/prefs/PrefsStore.h"
@@ -53,11 +52,13 @@ public:
     static constexpr const char* ChannelId = "default_channel";
     static constexpr const char* FocusSignalId = "OnApplicationFocus";
 
-    // `localize` gives a text by localisation key; `random` draws the reminders' hours. The loop's wall
-    // clock gives the device's local and universal time.
+    // `localize` gives a text by localisation key; `randomRange` draws an integer in [min, max) for the
+    // reminders' hours (the engine's shared generator). The loop's wall clock gives the local and
+    // universal time.
     NotificationDirector(ILocalNotificationService& notifications, INotificationSources& sources, Signals::SignalHub& hub,
                          const Analytics::IUserInfoDirector& userInfoDirector, Prefs::PrefsStore& prefs, Tasks::FrameLoop& loop,
-                         Services::ISharedRandom& random, std::function<std::string(const std::string&)> localize);
+                         std::function<int32_t(int32_t min, int32_t max)> randomRange,
+                         std::function<std::string(const std::string&)> localize);
 
     void Initialize();
     void OnApplicationFocus(bool hasFocus);
@@ -80,7 +81,7 @@ private:
     const Analytics::IUserInfoDirector& userInfoDirector_;
     Prefs::PrefsStore& prefs_;
     Tasks::FrameLoop& loop_;
-    Services::ISharedRandom& random_;
+    std::function<int32_t(int32_t, int32_t)> randomRange_;
     std::function<std::string(const std::string&)> localize_;
     Wire::DateTime registrationDateTime;
     std::map<NotifyIds, std::vector<int32_t>> RegistrationsRange{{NotifyIds::DailyGift, {2, 3, 4, 5, 6, 7}}};

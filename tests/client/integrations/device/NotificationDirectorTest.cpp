@@ -51,8 +51,8 @@ struct FakeSources final : INotificationSources {
     std::map<BattleMode, TimeSpan> delays;
 };
 
-struct ScriptedRandom final : Client::Services::ISharedRandom {
-    int32_t Range(int32_t min, int32_t max) override {
+struct ScriptedRandom {
+    int32_t Range(int32_t min, int32_t max) {
         ranges.emplace_back(min, max);
         if (values.empty()) return min;
         const int32_t v = values.front();
@@ -87,7 +87,8 @@ protected:
         std::filesystem::remove_all(dir);
     }
     NotificationDirector& Start() {
-        director = std::make_unique<NotificationDirector>(service, sources, hub, user, *prefs, loop, random,
+        director = std::make_unique<NotificationDirector>(service, sources, hub, user, *prefs, loop,
+                                                          [this](int32_t min, int32_t max) { return random.Range(min, max); },
                                                           [](const std::string& key) { return "[" + key + "]"; });
         director->Initialize();
         return *director;
