@@ -24,7 +24,8 @@ int32_t MetaReviewMilestones::CurrentArenaLevel() const { return trophyRoad_.Get
 
 bool MetaReviewMilestones::IsArenaRewardObtained(int32_t arenaLevel, int32_t rewardIndex) const {
     const auto arena = trophyRoad_.GetArenaByLevel(arenaLevel);
-    if (!arena.Settings) return false;
+    // The lookup falls back to the nearest arena; a road without this level has not obtained its reward.
+    if (!arena.Settings || arena.Level() != arenaLevel) return false;
     return trophyRoad_.GetRewardState(arena, rewardIndex) == ProgressRewardState::Obtained;
 }
 
