@@ -75,7 +75,7 @@ std::string AnalyticValueText(const AnalyticValue& value) {
 
 // ---- event analytics ----
 
-EventAnalyticsDirector::EventAnalyticsDirector(IEventAnalyticsService& service, IUserInfoDirector& userInfoDirector,
+EventAnalyticsDirector::EventAnalyticsDirector(IEventAnalyticsService& service, IAnalyticsUserInfo& userInfoDirector,
                                                EventAnalyticsSettings analyticsSettings, std::string serverEndpoint,
                                                bool developmentBuild)
     : service_(service), userInfo(userInfoDirector), settings(std::move(analyticsSettings)), serverEndpoint_(std::move(serverEndpoint)),
@@ -160,7 +160,7 @@ void GameAnalyticsDirector::Listen(Handler handler) {
 }
 
 GameAnalyticsDirector::GameAnalyticsDirector(IGameAnalyticsService& service, Signals::SignalHub& hub, Prefs::PrefsStore& prefs,
-                                             std::function<ResourceBalance()> playerResources, IUserInfoDirector& userInfoDirector,
+                                             std::function<ResourceBalance()> playerResources, IAnalyticsUserInfo& userInfoDirector,
                                              std::string appKey, std::string clientVersion)
     : service_(service), hub_(hub), playerResourceDirector(std::move(playerResources)), userInfo(userInfoDirector),
       tutorialAnalyticsController(std::make_unique<TutorialAnalyticsController>(hub, prefs)), appKey_(std::move(appKey)),

@@ -29,7 +29,7 @@ class EventAnalyticsDirector final : public IAnalyticsReceiver {
 public:
     static constexpr const char* InstancePrefix = "halvrek-";
 
-    EventAnalyticsDirector(IEventAnalyticsService& service, IUserInfoDirector& userInfo, EventAnalyticsSettings settings,
+    EventAnalyticsDirector(IEventAnalyticsService& service, IAnalyticsUserInfo& userInfo, EventAnalyticsSettings settings,
                            std::string serverEndpoint, bool developmentBuild);
 
     // "7" -> "00007"; ids of five or more characters stay as they are.
@@ -49,7 +49,7 @@ private:
 
     IEventAnalyticsService& service_;
     IEventAnalyticsClient* client_ = nullptr;
-    IUserInfoDirector& userInfo;
+    IAnalyticsUserInfo& userInfo;
     EventAnalyticsSettings settings;
     std::string serverEndpoint_;
     bool developmentBuild_;
@@ -83,7 +83,7 @@ public:
 
     // `appKey` is the service's application key (a GUID-form build setting).
     GameAnalyticsDirector(IGameAnalyticsService& service, Signals::SignalHub& hub, Prefs::PrefsStore& prefs,
-                          std::function<ResourceBalance()> playerResources, IUserInfoDirector& userInfo, std::string appKey,
+                          std::function<ResourceBalance()> playerResources, IAnalyticsUserInfo& userInfo, std::string appKey,
                           std::string clientVersion);
     ~GameAnalyticsDirector() override;
     GameAnalyticsDirector(const GameAnalyticsDirector&) = delete;
@@ -112,7 +112,7 @@ private:
     IGameAnalyticsService& service_;
     Signals::SignalHub& hub_;
     std::function<ResourceBalance()> playerResourceDirector;
-    IUserInfoDirector& userInfo;
+    IAnalyticsUserInfo& userInfo;
     std::unique_ptr<TutorialAnalyticsController> tutorialAnalyticsController;
     std::string appKey_, clientVersion_;
     bool isInitialized = false;

@@ -15,7 +15,7 @@ const AttributionValues EmptyEntry{{"", ""}};
 }  // namespace
 
 AttributionAnalyticsReceiver::AttributionAnalyticsReceiver(IAttributionService& service, Signals::SignalHub& hub, Tasks::FrameLoop& loop,
-                                                           Prefs::PrefsStore& prefs, IUserInfoDirector& userInfo)
+                                                           Prefs::PrefsStore& prefs, IAnalyticsUserInfo& userInfo)
     : service_(service), hub_(hub), loop_(loop), prefs_(prefs), userInfoDirector(userInfo),
       timerTask(std::make_unique<AsyncAwaitLoop>(loop, [this] { SendTimerEvent(); }, TimerPeriodSeconds)) {
     if (hub_.IsDeclaredWithId<bool>(FocusSignalId))
@@ -111,7 +111,7 @@ AttributionCallbackObject::~AttributionCallbackObject() {
     if (instance == this) instance = nullptr;
 }
 
-void AttributionCallbackObject::ResolveDependencies(IUserInfoDirector& userInfo) {
+void AttributionCallbackObject::ResolveDependencies(IAnalyticsUserInfo& userInfo) {
     if (!IsInstance() || userInfoDirector) return;
     userInfoDirector = &userInfo;
     service_.SetDebug(false);

@@ -32,7 +32,7 @@ public:
     // Play time is the loop's real time since start minus the time spent out of focus (told by the
     // "OnApplicationFocus" signal).
     AttributionAnalyticsReceiver(IAttributionService& service, Signals::SignalHub& hub, Tasks::FrameLoop& loop, Prefs::PrefsStore& prefs,
-                                 IUserInfoDirector& userInfoDirector);
+                                 IAnalyticsUserInfo& userInfoDirector);
     ~AttributionAnalyticsReceiver() override;
     AttributionAnalyticsReceiver(const AttributionAnalyticsReceiver&) = delete;
     AttributionAnalyticsReceiver& operator=(const AttributionAnalyticsReceiver&) = delete;
@@ -60,7 +60,7 @@ private:
     Signals::SignalHub& hub_;
     Tasks::FrameLoop& loop_;
     Prefs::PrefsStore& prefs_;
-    IUserInfoDirector& userInfoDirector;
+    IAnalyticsUserInfo& userInfoDirector;
     std::unique_ptr<AsyncAwaitLoop> timerTask;
     int32_t allGameTimeInMinute = 0;
     int32_t trackedSeconds = 0;
@@ -85,7 +85,7 @@ public:
     AttributionCallbackObject& operator=(const AttributionCallbackObject&) = delete;
 
     [[nodiscard]] bool IsInstance() const { return instance == this; }
-    void ResolveDependencies(IUserInfoDirector& userInfo);
+    void ResolveDependencies(IAnalyticsUserInfo& userInfo);
 
     void onConversionDataSuccess(const std::string& conversionData) override;
     void onConversionDataFail(const std::string& error) override;
@@ -100,7 +100,7 @@ private:
     static AttributionCallbackObject* instance;
     IAttributionService& service_;
     std::string devKey, appID;
-    IUserInfoDirector* userInfoDirector = nullptr;
+    IAnalyticsUserInfo* userInfoDirector = nullptr;
 };
 
 }  // namespace Halvrek::Client::Integrations::Analytics

@@ -25,7 +25,7 @@ bool ErrorReportDirector::IsValidDsn(const std::string& dsn) {
     return true;
 }
 
-ErrorReportDirector::ErrorReportDirector(IErrorReportService& service, IUserInfoDirector& userInfo, ErrorReportSettings settings,
+ErrorReportDirector::ErrorReportDirector(IErrorReportService& service, IAnalyticsUserInfo& userInfo, ErrorReportSettings settings,
                                          bool developmentBuild, std::string deviceId, std::function<double()> secondsSinceStart)
     : userInfoDirector(userInfo), deviceUniqueIdentifier(std::move(deviceId)), secondsSinceStart_(std::move(secondsSinceStart)) {
     ErrorReportOptions options;

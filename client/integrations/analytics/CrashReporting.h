@@ -22,7 +22,7 @@ struct ErrorReportSettings {
 class ErrorReportDirector {
 public:
     // `secondsSinceStart` is the application's run time; `deviceUniqueIdentifier` is read from the system.
-    ErrorReportDirector(IErrorReportService& service, IUserInfoDirector& userInfoDirector, ErrorReportSettings settings,
+    ErrorReportDirector(IErrorReportService& service, IAnalyticsUserInfo& userInfoDirector, ErrorReportSettings settings,
                         bool developmentBuild, std::string deviceUniqueIdentifier, std::function<double()> secondsSinceStart);
 
     // scheme://<32 hexadecimal digits>@host/<project number>
@@ -31,7 +31,7 @@ public:
     IErrorReport* OnBeforeSend(IErrorReport& report);
 
 private:
-    IUserInfoDirector& userInfoDirector;
+    IAnalyticsUserInfo& userInfoDirector;
     std::string deviceUniqueIdentifier;
     std::function<double()> secondsSinceStart_;
     bool started_ = false;

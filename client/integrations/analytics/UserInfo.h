@@ -78,9 +78,9 @@ using UserProperties = std::vector<std::pair<std::string, PropertyValue>>;
 [[nodiscard]] const char* GraphicQualityName(int32_t level);
 
 // What the analytics receivers and the device integrations read of the profile.
-class IUserInfoDirector {
+class IAnalyticsUserInfo {
 public:
-    virtual ~IUserInfoDirector() = default;
+    virtual ~IAnalyticsUserInfo() = default;
     [[nodiscard]] virtual UserInfo Info() const = 0;
     [[nodiscard]] virtual Wire::DateTime RegistrationDateTime() const = 0;
     [[nodiscard]] virtual UserProperties GetUserInfoForEventAnalytics() const = 0;

@@ -55,7 +55,7 @@ struct GemsSpendedSignal {
     int32_t count = 0;
 };
 
-class UserInfoDirector final : public IUserInfoDirector {
+class UserInfoDirector final : public IAnalyticsUserInfo {
 public:
     static constexpr const char* UserInfoKey = "user_info";
 

@@ -24,7 +24,7 @@ const char* NotifyIdName(NotifyIds id) {
 }
 
 NotificationDirector::NotificationDirector(ILocalNotificationService& notifications, INotificationSources& sources, Signals::SignalHub& hub,
-                                           const Analytics::IUserInfoDirector& userInfoDirector, Prefs::PrefsStore& prefs,
+                                           const Analytics::IAnalyticsUserInfo& userInfoDirector, Prefs::PrefsStore& prefs,
                                            Tasks::FrameLoop& loop, std::function<int32_t(int32_t, int32_t)> randomRange,
                                            std::function<std::string(const std::string&)> localize)
     : notifications_(notifications), sources_(sources), userInfoDirector_(userInfoDirector), prefs_(prefs), loop_(loop), randomRange_(std::move(randomRange)),

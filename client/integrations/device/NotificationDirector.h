@@ -56,7 +56,7 @@ public:
     // reminders' hours (the engine's shared generator). The loop's wall clock gives the local and
     // universal time.
     NotificationDirector(ILocalNotificationService& notifications, INotificationSources& sources, Signals::SignalHub& hub,
-                         const Analytics::IUserInfoDirector& userInfoDirector, Prefs::PrefsStore& prefs, Tasks::FrameLoop& loop,
+                         const Analytics::IAnalyticsUserInfo& userInfoDirector, Prefs::PrefsStore& prefs, Tasks::FrameLoop& loop,
                          std::function<int32_t(int32_t min, int32_t max)> randomRange,
                          std::function<std::string(const std::string&)> localize);
 
@@ -78,7 +78,7 @@ private:
 
     ILocalNotificationService& notifications_;
     INotificationSources& sources_;
-    const Analytics::IUserInfoDirector& userInfoDirector_;
+    const Analytics::IAnalyticsUserInfo& userInfoDirector_;
     Prefs::PrefsStore& prefs_;
     Tasks::FrameLoop& loop_;
     std::function<int32_t(int32_t, int32_t)> randomRange_;

@@ -109,7 +109,7 @@ struct RecordingCrashLog final : ICrashLogService {
     int instances = 0;
 };
 
-struct FakeUserInfo final : IUserInfoDirector {
+struct FakeUserInfo final : IAnalyticsUserInfo {
     UserInfo Info() const override { return info; }
     Wire::DateTime RegistrationDateTime() const override { return info.CreationDate; }
     UserProperties GetUserInfoForEventAnalytics() const override { return {{"Trophies", int64_t{info.Statistics.Trophies}}, {"Username", info.Nickname}}; }

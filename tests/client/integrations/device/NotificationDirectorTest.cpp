@@ -63,7 +63,7 @@ struct ScriptedRandom {
     std::vector<std::pair<int32_t, int32_t>> ranges;
 };
 
-struct Registered final : Client::Integrations::Analytics::IUserInfoDirector {
+struct Registered final : Client::Integrations::Analytics::IAnalyticsUserInfo {
     Client::Integrations::Analytics::UserInfo Info() const override { return {}; }
     DateTime RegistrationDateTime() const override { return at; }
     Client::Integrations::Analytics::UserProperties GetUserInfoForEventAnalytics() const override { return {}; }
