@@ -13,7 +13,7 @@
 
 namespace Halvrek::Client::UI {
 
-enum class GameStateEventType { OpenPanel };
+enum class GameStateEventType : int32_t { OpenPanel = 0, Scene = 1, BattleInfo = 2, CardApplied = 3 };
 
 // The crash-report breadcrumb log.
 class IGameStateDirector {

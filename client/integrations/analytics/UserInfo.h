@@ -1,8 +1,11 @@
 #pragma once
 // The on-device player profile for analytics, stored as one JSON object under "user_info".
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/msgpack/DateTime.h"
@@ -65,6 +68,24 @@ struct UserInfo {
     DeviceStatistics DeviceInfo;
     WarpassProperties Warpass;
     int32_t AdsWatchCount = 0;
+};
+
+// A user property value.
+using PropertyValue = std::variant<bool, int64_t, double, std::string, std::vector<std::string>>;
+using UserProperties = std::vector<std::pair<std::string, PropertyValue>>;
+
+// "Fantastic", "High", "Medium", "Low", "Lowest" by graphics quality level; "Unknown" otherwise.
+[[nodiscard]] const char* GraphicQualityName(int32_t level);
+
+// What the analytics receivers and the device integrations read of the profile.
+class IAnalyticsUserInfo {
+public:
+    virtual ~IAnalyticsUserInfo() = default;
+    [[nodiscard]] virtual UserInfo Info() const = 0;
+    [[nodiscard]] virtual Wire::DateTime RegistrationDateTime() const = 0;
+    [[nodiscard]] virtual UserProperties GetUserInfoForEventAnalytics() const = 0;
+    // Where the install came from, as the attribution service tells it.
+    virtual void onConversionDataSuccess(const std::map<std::string, std::optional<std::string>>& conversionInfo) = 0;
 };
 
 // The stored JSON text, and back (none for a text that does not parse; the failure is logged).

@@ -18,11 +18,12 @@ std::string DateText(Wire::DateTime d) {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.Year(), d.Month(), d.Day());
     return buf;
 }
-const char* QualityName(int32_t level) {
+}  // namespace
+
+const char* GraphicQualityName(int32_t level) {
     static const char* names[] = {"Fantastic", "High", "Medium", "Low", "Lowest"};
     return level >= 0 && level < 5 ? names[level] : "Unknown";
 }
-}  // namespace
 
 bool PrefsUserInfoStore::TryGetString(const std::string& key, std::string& value) { return PlayerPrefsHelper::TryGetString(key, value); }
 void PrefsUserInfoStore::SetString(const std::string& key, const std::string& value) {
@@ -305,7 +306,7 @@ UserProperties UserInfoDirector::GetUserInfoForEventAnalytics() const {
         {"FirstSessionLenght", i64(info.FirstSessionLength)}, {"IsRetained", info.IsRetained}, {"IsGoogleAuth", info.IsGoogleAuth},
         {"GraphicQualityAutoChanged", info.GraphicQualityAutoChanged}, {"TutorialComplete", s.TutorialComplete},
         {"Username", info.Nickname}, {"TotalExperience", i64(s.TotalExperience)}, {"CardsFoundList", s.CardsFoundList},
-        {"GraphicQuality", std::string(QualityName(d.GraphicQuality))}, {"IsPayingGems", s.IsPayingGems},
+        {"GraphicQuality", std::string(GraphicQualityName(d.GraphicQuality))}, {"IsPayingGems", s.IsPayingGems},
         {"PurchasedProducts", s.PurchasedProducts},
         {"WinFirstBattle", s.WinFirstBattle ? PropertyValue(*s.WinFirstBattle) : PropertyValue(std::string("n/a"))},
         {"WarpassSeason", i64(w.Season)}, {"WarpassLevel", i64(w.Level)}, {"WarTokensTotal", i64(w.WarTokensTotal)},

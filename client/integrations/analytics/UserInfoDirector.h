@@ -44,10 +44,6 @@ struct FPSCounter {
     double AverageFPS = 0, AverageLowFPS = 0, AverageHighFPS = 0, Percentile20FPS = 0, LowestFPS = 0;
 };
 
-// A user property value.
-using PropertyValue = std::variant<bool, int64_t, double, std::string, std::vector<std::string>>;
-using UserProperties = std::vector<std::pair<std::string, PropertyValue>>;
-
 // An analytics event raised by the profile (the front end passes it on to the receivers).
 struct ApplicationOnFocusEvent {
     int32_t count = 0;
@@ -59,7 +55,7 @@ struct GemsSpendedSignal {
     int32_t count = 0;
 };
 
-class UserInfoDirector {
+class UserInfoDirector final : public IAnalyticsUserInfo {
 public:
     static constexpr const char* UserInfoKey = "user_info";
 
@@ -76,9 +72,9 @@ public:
     [[nodiscard]] bool IsFirstSession() const { return isFirstSession_; }
     [[nodiscard]] bool IsFirstDay() const { return isFirstDay_; }
     [[nodiscard]] bool ClientVersionWasUpdated() const { return clientVersionWasUpdated_; }
-    [[nodiscard]] Wire::DateTime RegistrationDateTime() const { return info.CreationDate; }
+    [[nodiscard]] Wire::DateTime RegistrationDateTime() const override { return info.CreationDate; }
     [[nodiscard]] const std::string& OldVersion() const { return oldVersion_; }
-    [[nodiscard]] UserInfo Info() const { return info; }
+    [[nodiscard]] UserInfo Info() const override { return info; }
     [[nodiscard]] bool InBattle() const { return inBattle_; }
 
     void Tick();
@@ -93,9 +89,9 @@ public:
     void CompleteTutorial();
     void UpdateCurrentGraphicQuality(int32_t level) { info.DeviceInfo.GraphicQuality = level; }
     void AddWarTokensFromQuests(int32_t amount);
-    void onConversionDataSuccess(const std::map<std::string, std::optional<std::string>>& conversionInfo);
+    void onConversionDataSuccess(const std::map<std::string, std::optional<std::string>>& conversionInfo) override;
     void onAppOpenAttribution(const std::map<std::string, std::string>&) {}
-    [[nodiscard]] UserProperties GetUserInfoForEventAnalytics() const;
+    [[nodiscard]] UserProperties GetUserInfoForEventAnalytics() const override;
 
     // What the hub delivers (the installers route the signals here).
     void OnGameSettingsUpdated();
