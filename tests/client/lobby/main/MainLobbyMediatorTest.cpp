@@ -2,6 +2,7 @@
 
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/meta/InMemoryKeyValueStore.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
 #include "tests/client/lobby/LobbyDoubles.h"
 #include "tests/client/lobby/LobbyRig.h"
 #include "tests/client/lobby/main/MainViewRig.h"
@@ -202,7 +203,7 @@ struct MainRig : ::testing::Test, LobbyScope {
 
     void SetUp() override {
         Start<CurrentBattleVariantChangedSignal, RewardForCompleteTutorialReceivedSignal, PlayButtonAnimationSignal,
-              RewardForDataWipeReceivedSignal, HighlightPlayButton, RevokeBattleInviteSignal, OnLobbyMainPanelLoadedSignal,
+              RewardForDataWipeReceivedSignal, HighlightPlayButton, SharedLogic::Messages::RevokeBattleInviteSignal, OnLobbyMainPanelLoadedSignal,
               OnClickPlaySignal, OnClickProfileSignal, OnClickOpenCollectionSignal, OnClickOpenBattlePassSignal,
               OnClickOpenFriendsSignal, OnClickPathToOptionsSignal, OnClickDailyRewardSignal, PlayCurrencyGainAnimationSignal,
               PlayCurrencySpendAnimationSignal>();
