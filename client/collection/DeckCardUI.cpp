@@ -146,58 +146,49 @@ Engine::TweenHandle DeckCardUI::Scale(Engine::Transform* rect, float end, float 
     return t;
 }
 
+void DeckCardUI::ScaleTo(Engine::TweenHandle& tween, Engine::Transform* rect, float end, float duration, Engine::Ease ease) {
+    if (tween) tween->Kill();
+    tween = Scale(rect, end, duration, ease);
+}
+
+void DeckCardUI::FadeTo(Engine::TweenHandle& tween, Halvrek::UI::CanvasGroup& group, float alpha, float duration) {
+    if (tween) tween->Kill();
+    tween = Halvrek::UI::DOFade(*tweens_, group, alpha, duration);
+}
+
+void DeckCardUI::Bounce(Engine::TweenHandle& tween, Engine::Transform* rect, float scale) {
+    if (tween) tween->Kill();
+    tween = tweens_->Sequence();
+    tween->Append(Scale(rect, scale * 0.95f, 0.1f, Engine::Ease::InOutCubic));
+    tween->Append(Scale(rect, scale, 0.25f, Engine::Ease::OutBack));
+}
+
 void DeckCardUI::OnCardPressed() {
     if (!tweens_) return;
-    if (smallRect && !BigShown()) {
-        if (smallScale_) smallScale_->Kill();
-        smallScale_ = Scale(smallRect, smallNormalCardScale * 0.95f, _timeSwitchDownScale, Engine::Ease::InOutCubic);
-    }
-    if (bigRect) {
-        if (bigScale_) bigScale_->Kill();
-        bigScale_ = Scale(bigRect, 0.95f * (BigShown() ? bigEnlargedCardScale : bigNormalCardScale), _timeSwitchDownScale,
-                          Engine::Ease::InOutCubic);
-    }
+    if (smallRect && !BigShown())
+        ScaleTo(smallScale_, smallRect, smallNormalCardScale * 0.95f, _timeSwitchDownScale, Engine::Ease::InOutCubic);
+    if (bigRect)
+        ScaleTo(bigScale_, bigRect, 0.95f * (BigShown() ? bigEnlargedCardScale : bigNormalCardScale), _timeSwitchDownScale,
+                Engine::Ease::InOutCubic);
 }
 
 void DeckCardUI::OnCardScaleUp() {
     if (!tweens_) return;
-    if (smallRect) {
-        if (smallScale_) smallScale_->Kill();
-        smallScale_ = Scale(smallRect, smallNormalCardScale, _timeSwitchUpScale, Engine::Ease::OutBack);
-    }
-    if (smallCanvasGroup) {
-        if (smallFade_) smallFade_->Kill();
-        smallFade_ = Halvrek::UI::DOFade(*tweens_, *smallCanvasGroup, 0, _timeSwitchUpScale);
-    }
+    if (smallRect) ScaleTo(smallScale_, smallRect, smallNormalCardScale, _timeSwitchUpScale, Engine::Ease::OutBack);
+    if (smallCanvasGroup) FadeTo(smallFade_, *smallCanvasGroup, 0, _timeSwitchUpScale);
     SetBigCardState(true);
-    if (bigRect) {
-        if (bigScale_) bigScale_->Kill();
-        bigScale_ = Scale(bigRect, bigEnlargedCardScale, _timeSwitchUpScale, Engine::Ease::OutBack);
-    }
-    if (bigCanvasGroup) {
-        if (bigFade_) bigFade_->Kill();
-        bigFade_ = Halvrek::UI::DOFade(*tweens_, *bigCanvasGroup, 1, _timeSwitchUpScale);
-    }
+    if (bigRect) ScaleTo(bigScale_, bigRect, bigEnlargedCardScale, _timeSwitchUpScale, Engine::Ease::OutBack);
+    if (bigCanvasGroup) FadeTo(bigFade_, *bigCanvasGroup, 1, _timeSwitchUpScale);
     useAndDetailsIsActive = true;
 }
 
 void DeckCardUI::OnCardScaleDown() {
     if (!tweens_) return;
-    if (smallRect) {
-        if (smallScale_) smallScale_->Kill();
-        smallScale_ = Scale(smallRect, smallNormalCardScale, _timeSwitchUpScale, Engine::Ease::OutBack);
-    }
-    if (smallCanvasGroup) {
-        if (smallFade_) smallFade_->Kill();
-        smallFade_ = Halvrek::UI::DOFade(*tweens_, *smallCanvasGroup, 1, _timeSwitchUpScale);
-    }
-    if (bigRect) {
-        if (bigScale_) bigScale_->Kill();
-        bigScale_ = Scale(bigRect, bigNormalCardScale, _timeSwitchUpScale, Engine::Ease::OutBack);
-    }
+    if (smallRect) ScaleTo(smallScale_, smallRect, smallNormalCardScale, _timeSwitchUpScale, Engine::Ease::OutBack);
+    if (smallCanvasGroup) FadeTo(smallFade_, *smallCanvasGroup, 1, _timeSwitchUpScale);
+    if (bigRect) ScaleTo(bigScale_, bigRect, bigNormalCardScale, _timeSwitchUpScale, Engine::Ease::OutBack);
     if (bigCanvasGroup) {
-        if (bigFade_) bigFade_->Kill();
-        bigFade_ = Halvrek::UI::DOFade(*tweens_, *bigCanvasGroup, 0, _timeSwitchUpScale);
+        FadeTo(bigFade_, *bigCanvasGroup, 0, _timeSwitchUpScale);
         Engine::Ref<DeckCardUI> self(this);
         bigFade_->onComplete = [self] {
             if (self) self->SetBigCardState(false);
@@ -209,19 +200,11 @@ void DeckCardUI::OnCardScaleDown() {
 }
 
 void DeckCardUI::OnEnlargedCardChanged() {
-    if (!tweens_ || !bigRect) return;
-    if (bigScale_) bigScale_->Kill();
-    bigScale_ = tweens_->Sequence();
-    bigScale_->Append(Scale(bigRect, bigEnlargedCardScale * 0.95f, 0.1f, Engine::Ease::InOutCubic));
-    bigScale_->Append(Scale(bigRect, bigEnlargedCardScale, 0.25f, Engine::Ease::OutBack));
+    if (tweens_ && bigRect) Bounce(bigScale_, bigRect, bigEnlargedCardScale);
 }
 
 void DeckCardUI::OnNormalCardChanged() {
-    if (!tweens_ || !smallRect) return;
-    if (smallScale_) smallScale_->Kill();
-    smallScale_ = tweens_->Sequence();
-    smallScale_->Append(Scale(smallRect, smallNormalCardScale * 0.95f, 0.1f, Engine::Ease::InOutCubic));
-    smallScale_->Append(Scale(smallRect, smallNormalCardScale, 0.25f, Engine::Ease::OutBack));
+    if (tweens_ && smallRect) Bounce(smallScale_, smallRect, smallNormalCardScale);
 }
 
 void DeckCardUI::SetBigCardState(bool shown) {

@@ -132,6 +132,11 @@ public:
 private:
     [[nodiscard]] bool BigShown() const { return bigRect && bigRect->gameObject().activeSelf(); }
     Engine::TweenHandle Scale(Engine::Transform* rect, float end, float duration, Engine::Ease ease);
+    // Each replaces the running tween of its handle.
+    void ScaleTo(Engine::TweenHandle& tween, Engine::Transform* rect, float end, float duration, Engine::Ease ease);
+    void FadeTo(Engine::TweenHandle& tween, Halvrek::UI::CanvasGroup& group, float alpha, float duration);
+    // A short press toward 95 % of the scale and back.
+    void Bounce(Engine::TweenHandle& tween, Engine::Transform* rect, float scale);
 
     IUIDataProvider* uiDataProvider = nullptr;
     Engine::TweenManager* tweens_ = nullptr;

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "client/collection/ClipPlayer.h"
 #include "client/collection/DecksListViewUI.h"
-#include "client/collection/PointerEvents.h"
+#include "client/collection/DeckItemUI.h"
 #include "meta/model/Event.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/Task.h"
@@ -21,64 +21,7 @@
 
 namespace Halvrek::Client::Collection {
 
-// The action of an emoji button.
-enum class EmojiAction : int32_t {
-    OnClickUse = 0,
-    OnClickRemove = 1,
-    OnClickShowEmojisInBattle = 2,
-    OnClickHideEmojisInBattle = 3,
-    OnClickBack = 4,
-    OnClickHome = 5,
-    OnClickGold = 6,
-    OnClickGems = 7,
-    OnClickBackground = 8,
-    OnClickSort = 10,
-};
-
 using GridSettings = DeckViewUI::GridSettings;
-
-// An item that can sit in a deck slot; a concrete item derives through Engine::Cloneable<Item, DeckItemUI>.
-class DeckItemUI : public Engine::Component {
-public:
-    using PointerHandler = SharedLogic::Event<const PointerEventData&, DeckItemUI&>;
-    PointerHandler OnPointerDownHandler, OnPointerUpHandler, OnBeginDragHandler, OnDragHandler, OnEndDragHandler;
-    SharedLogic::Event<EmojiAction, DeckItemUI&> OnDeckItemButtonHandler;
-
-    DeckItemUI() = default;
-    // A clone starts without handlers.
-    DeckItemUI(const DeckItemUI& other) : Component(other) {}
-    [[nodiscard]] bool WantsUpdate() const override { return true; }
-
-    virtual void OnPointerDown(const PointerEventData& e) { OnPointerDownHandler.Invoke(e, *this); }
-    virtual void OnPointerUp(const PointerEventData& e) { OnPointerUpHandler.Invoke(e, *this); }
-    virtual void OnBeginDrag(const PointerEventData& e) { OnBeginDragHandler.Invoke(e, *this); }
-    virtual void OnDrag(const PointerEventData& e) { OnDragHandler.Invoke(e, *this); }
-    virtual void OnEndDrag(const PointerEventData& e) { OnEndDragHandler.Invoke(e, *this); }
-
-    // The item's animation state machine, or none.
-    [[nodiscard]] virtual StateAnimator* ShakeAnimation() const = 0;
-    [[nodiscard]] virtual std::string Code() const = 0;
-    virtual void SetCopies(int32_t copies) = 0;
-    virtual void OnDeckItemPressed() = 0;
-    virtual void Obscure(bool status, bool isCurrentItem) = 0;
-    virtual void Dispose() = 0;
-    virtual void OnDeckItemScaleUp() = 0;
-    virtual void OnDeckItemScaleDown() = 0;
-    virtual void OnEnlargedDeckItemChanged() = 0;
-    virtual void OnNormalDeckItemChanged() = 0;
-    virtual SharedLogic::Event<>::Token SubscribeOnItemDestroy(std::function<void()> handler) = 0;
-    virtual void UnsubscribeOnItemDestroy(SharedLogic::Event<>::Token token) = 0;
-
-    void OnDeckItemButton(EmojiAction action) { OnDeckItemButtonHandler.Invoke(action, *this); }
-    void DisposeEvents() {
-        OnPointerDownHandler = {};
-        OnPointerUpHandler = {};
-        OnBeginDragHandler = {};
-        OnDragHandler = {};
-        OnEndDragHandler = {};
-        OnDeckItemButtonHandler = {};
-    }
-};
 
 // A slot behaviour of a generic deck.
 class DeckBaseSlot : public Engine::Component {
@@ -128,10 +71,11 @@ public:
     void SetItemCopies(int32_t copies) { SetCopies(copies); }
     virtual void ShakeSlot(bool shake) {
         TSlot* item = Target();
-        StateAnimator* animator = item ? item->ShakeAnimation() : nullptr;
+        Engine::Animator* animator = item ? item->ShakeAnimation() : nullptr;
         if (!animator) return;
-        const std::string trigger = shake ? "ShakeState" : "BaseState";
-        if (!animator->IsInState(trigger)) animator->SetTrigger(trigger);
+        // The machine is moved into the named state only when it is not there already.
+        const char* state = shake ? "ShakeState" : "BaseState";
+        if (animator->currentState() != state) animator->Play(state);
     }
     void SetActive(bool active) {
         if (selfRectTransform) selfRectTransform->gameObject().SetActive(active);
@@ -315,6 +259,9 @@ public:
     void SetActiveDeckSelector(bool active) {
         if (deckSelectorView) deckSelectorView->gameObject().SetActive(active);
     }
+    [[nodiscard]] bool DeckSelectorActive() const { return deckSelectorView && deckSelectorView->gameObject().activeSelf(); }
+    // The generic strip draws no slot highlight (the card strip lights its slot's frame).
+    void HighlightSlot(int32_t /*slot*/, bool /*highlight*/) {}
     [[nodiscard]] int32_t GetDeckSelectorSiblingIndex() const {
         return deckSelectorView ? static_cast<int32_t>(deckSelectorView->transform().GetSiblingIndex()) : 0;
     }
@@ -323,8 +270,7 @@ public:
     }
 
     // The action is not used: the notification is the same for every change.
-    template <class Action>
-    void ShowCompletedCopyNotification(int32_t deckId, int32_t countSlots, const Action& /*action*/) {
+    void ShowCompletedCopyNotification(int32_t deckId, int32_t countSlots, const std::function<void()>& /*action*/) {
         for (TSlot* item : ItemsOf(deckId, countSlots)) item->Obscure(true, false);
         if (deckSelectorView) notification_ = Notification(deckId, countSlots);
     }
@@ -335,17 +281,22 @@ public:
         if (notification_.Valid()) notification_.Reset();
     }
 
-    // Called by the owning view every rendered frame.
-    void Update() {
-        if (!deckSelectorView || !OnReplaceCard.HasSubscribers()) return;
-        const auto& input = deckSelectorView->world().input;
-        if (!input.pointerReleased) return;
+    // The per-frame step of the owning view: while a replace handler is attached, every second release
+    // of the primary pointer is reported.
+    void Step(bool pointerReleased, Mathf::Vector2 pointer) {
+        if (!OnReplaceCard.HasSubscribers() || !pointerReleased) return;
         if (isFirstButtonUpSkipped) {
             isFirstButtonUpSkipped = false;
-            OnReplaceCard.Invoke(input.mousePosition);
+            OnReplaceCard.Invoke(pointer);
         } else {
             isFirstButtonUpSkipped = true;
         }
+    }
+    // The step over the input of the tabs' world.
+    void Update() {
+        if (!deckSelectorView) return;
+        const auto& input = deckSelectorView->world().input;
+        Step(input.pointerReleased, input.mousePosition);
     }
     // Called by the owning view when it is destroyed.
     void TearDown() {
@@ -371,9 +322,14 @@ private:
         return out;
     }
     void Fade(float alpha) {
-        if (!completedCopyNotification || !tweens_) return;
+        if (!completedCopyNotification) return;
         if (fadeTween_) fadeTween_->Kill();
-        fadeTween_ = Halvrek::UI::DOFade(*tweens_, *completedCopyNotification, alpha, 0.15f);
+        fadeTween_ = {};
+        // Without tweens the notification still shows and hides, at once.
+        if (tweens_)
+            fadeTween_ = Halvrek::UI::DOFade(*tweens_, *completedCopyNotification, alpha, 0.15f);
+        else
+            completedCopyNotification->alpha = alpha;
     }
     Tasks::Task<void> Notification(int32_t deckId, int32_t countSlots) {
         for (TSlot* item : ItemsOf(deckId, countSlots)) item->Obscure(true, false);
@@ -402,16 +358,11 @@ class IDeckController {
     static_assert(std::is_base_of_v<DeckItemUI, T>, "a deck controller drives deck items");
 
 public:
-    using Token = SharedLogic::Event<>::Token;
     virtual ~IDeckController() = default;
-    virtual Token SubscribeOnDeckEmojiSelect(std::function<void()> handler) = 0;
-    virtual void UnsubscribeOnDeckEmojiSelect(Token token) = 0;
-    virtual Token SubscribeOnDeckEmojiBeginDrag(std::function<void()> handler) = 0;
-    virtual void UnsubscribeOnDeckEmojiBeginDrag(Token token) = 0;
-    virtual Token SubscribeOnDeckEmojiChanged(std::function<void(const std::string& code)> handler) = 0;
-    virtual void UnsubscribeOnDeckEmojiChanged(Token token) = 0;
-    virtual Token SubscribeOnDeckChanged(std::function<void()> handler) = 0;
-    virtual void UnsubscribeOnDeckChanged(Token token) = 0;
+    SharedLogic::Event<> OnDeckEmojiSelect;
+    SharedLogic::Event<> OnDeckEmojiBeginDrag;
+    SharedLogic::Event<const std::string&> OnDeckEmojiChanged;
+    SharedLogic::Event<> OnDeckChanged;
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;
     virtual void Show() = 0;

@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "client/progression/quests/QuestItemUIInfo.h"
 #include "client/quests/QuestDirector.h"
 #include "client/quests/QuestKinds.h"
 #include "platform/engine/GameObject.h"
@@ -20,31 +21,12 @@
 
 namespace Halvrek::Client::Quests {
 
-enum class ClickQuestType : int32_t {
-    Default = 0, HighlightPlayButton = 1, GoToCollectionForUpgrade = 2, GoToCollectionForSort = 3,
-    GoToCollectionToSpecificCard = 4, GoToBattleVariants = 5, GoToFriends = 6
-};
+// The tiles of the quests screen show what these adapters fill in.
+using Progression::ClickQuestType;
+using Progression::QuestItemUIInfo;
+
 enum class QuestBGType : int32_t { Default = 0, Claim = 1, Warpass = 2, Locked = 3 };
 [[nodiscard]] std::string_view QuestBGTypeName(QuestBGType type);
-
-struct QuestItemUIInfo {
-    std::string Description;
-    int32_t TokenReward = 0;
-    std::optional<std::string> BGSprite;
-    std::optional<std::string> QuestIcon;
-    float CurrentProgress = 0;
-    float PrevProgress = 0;
-    float MaxProgress = 0;
-    bool isComplete = false;
-    bool isWarPassQuest = false;
-    bool isActiveQuest = false;
-    bool isAvailable = false;
-    bool IsNeedStartTimer = false;
-    Wire::TimeSpan UnlockTimeSpan;
-    bool isPlanned = false;
-    bool isViewedQuest = false;
-    ClickQuestType clickQuestType = ClickQuestType::Default;
-};
 
 struct QuestItemBattleUIInfo {
     std::string Description;
@@ -130,8 +112,9 @@ public:
         const std::string code = data->GetCode();
         info.Description = GetLocalizedDescription(code);
         info.TokenReward = data->Settings.Tokens;
-        info.BGSprite = services.commonSpritesProvider.GetQuestBGSprite(QuestBGTypeName(BackgroundType(data->Settings, *state)));
-        info.QuestIcon = services.commonSpritesProvider.GetQuestIconSprite(GetQuestIcon(data->Settings));
+        info.BGSprite = services.commonSpritesProvider.GetQuestBGSprite(QuestBGTypeName(BackgroundType(data->Settings, *state)))
+                            .value_or(std::string());
+        info.QuestIcon = services.commonSpritesProvider.GetQuestIconSprite(GetQuestIcon(data->Settings)).value_or(std::string());
         GetProgress(*data, info.PrevProgress, info.CurrentProgress, info.MaxProgress);
         info.isComplete = state->IsComplete;
         info.isWarPassQuest = state->IsWarpass;
@@ -158,7 +141,7 @@ public:
         if (!settings) return false;
         info.Description = GetLocalizedDescription(settings->Code.value_or(std::string()));
         info.TokenReward = settings->Tokens;
-        info.BGSprite = services.commonSpritesProvider.GetQuestBGSprite(QuestBGTypeName(QuestBGType::Locked));
+        info.BGSprite = services.commonSpritesProvider.GetQuestBGSprite(QuestBGTypeName(QuestBGType::Locked)).value_or(std::string());
         info.isWarPassQuest = isWarpass;
         info.IsNeedStartTimer = TryGetUnlockTimer(*settings, true, info.UnlockTimeSpan);
         info.isPlanned = true;

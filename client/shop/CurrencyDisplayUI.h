@@ -18,10 +18,8 @@ namespace Halvrek::Client::Shop {
 
 using SharedLogic::Shop::CurrencyType;
 
-struct PlayCurrencySpendAnimationSignal {
-    CurrencyType currencyType = CurrencyType::Gold;
-    int32_t amount = 0;
-};
+// Fired by the shop's and the lobby's purchases: the record sits below both.
+using Client::PlayCurrencySpendAnimationSignal;
 
 // A particle emitter as plain state: how many particles it was asked for.
 class ParticleEmitter final : public Engine::Cloneable<ParticleEmitter> {

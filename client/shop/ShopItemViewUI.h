@@ -10,6 +10,7 @@
 #include "client/collection/CollectionPorts.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/ShopDirector.h"
+#include "client/shop/ShopSignals.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "platform/msgpack/DateTime.h"
 #include "platform/msgpack/TimeSpan.h"
@@ -21,13 +22,6 @@
 namespace Halvrek::Client::Shop {
 
 using PurchasableProduct = SharedLogic::Shop::PurchasableProduct;
-
-// A tile's buy request.
-struct BuyProductClickedSignal {
-    PurchasableProduct product;
-    Engine::Transform* transform = nullptr;
-    std::string renderTexture;  // the 3D preview of a new-card offer; empty for none
-};
 
 // The countdown text of the UI kit.
 class IRichTextTimer {

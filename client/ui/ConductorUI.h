@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/shell/composition/ClientSignals.h"
 #include "client/ui/UIFactory.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/FrameLoop.h"
@@ -22,8 +23,8 @@ public:
     virtual void SendEvent(GameStateEventType type, std::string_view text) = 0;
 };
 
-// Re-shows the top screen of every layer.
-struct UpdateActivePanelUISignal {};
+// Re-shows the top screen of every layer; fired by the cheats and the lobby tutorial, below the screens.
+using Client::UpdateActivePanelUISignal;
 
 struct PanelState {
     std::shared_ptr<IMediatorUI> panel;

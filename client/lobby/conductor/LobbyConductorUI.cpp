@@ -63,9 +63,9 @@ void LobbyConductorUI::Initialize() {
 }
 
 void LobbyConductorUI::OnNavigationButtonClick(const NavigationButtonClickSignal& signal) {
-    if (signal.clickType == static_cast<int32_t>(NavigationButtonType::Home))
+    if (signal.clickType == NavigationButtonType::Home)
         CloseAllExcept(1);
-    else if (signal.clickType == static_cast<int32_t>(NavigationButtonType::Back))
+    else if (signal.clickType == NavigationButtonType::Back)
         ClosePanel();
 }
 

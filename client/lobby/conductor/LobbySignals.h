@@ -8,6 +8,8 @@
 #include "meta/model/rewards/RewardGroup.h"
 #include "platform/mathf/Vector.h"
 #include "client/shell/composition/ClientSignals.h"
+#include "client/ui/common/Buttons.h"
+#include "client/ui/lobby/Informer.h"
 #include "wire/messages/friends/FriendlyBattleInvite.h"
 
 namespace Halvrek::Client::Lobby {
@@ -15,12 +17,9 @@ namespace Halvrek::Client::Lobby {
 using SharedLogic::Messages::FriendlyBattleInvite;
 using RewardGroupData = SharedLogic::Source::RewardData::RewardGroup;
 
-// Which navigation button was pressed.
-enum class NavigationButtonType : int32_t { Back = 0, Home = 1 };
-
-struct NavigationButtonClickSignal {
-    int32_t clickType = 0;  // a NavigationButtonType; other values do nothing
-};
+// Fired by the navigation buttons; a type other than Back and Home does nothing.
+using Halvrek::UI::Common::Buttons::NavigationButtonClickSignal;
+using Halvrek::UI::Common::Buttons::NavigationButtonType;
 
 struct OpenChestSignal {
     std::string Code;
@@ -54,9 +53,8 @@ struct ShowIssueAccessToQuestsAnimationSignal {
 
 using Client::OpenCardInfoSignal;
 
-struct OpenFriendlyBattleNetworkPanelSignal {
-    FriendlyBattleInvite invite;
-};
+// Fired by the friends service when a friendly battle it asked for waits for the friend.
+using Client::OpenFriendlyBattleNetworkPanelSignal;
 struct OpenFriendlyBattleRequestPopupFromNotification {
     std::optional<FriendlyBattleInvite> invite;
 };
@@ -68,19 +66,13 @@ using Client::OpenNetworkPanelSignal;
 struct PlayButtonAnimationSignal {
     bool status = false;
 };
-struct RewardForDataWipeReceivedSignal {
-    int32_t GemReward = 0;
-    int32_t Trophies = 0;
-};
-struct PlayCurrencySpendAnimationSignal {
-    SharedLogic::Shop::CurrencyType currencyType = SharedLogic::Shop::CurrencyType::Gold;
-    int32_t amount = 0;
-};
+// Fired by the data-wipe reward and by the shop and lobby purchases: records below both.
+using Client::HighlightPlayButton;
 using Client::PlayCurrencyGainAnimationSignal;
+using Client::PlayCurrencySpendAnimationSignal;
+using Client::RewardForDataWipeReceivedSignal;
 
-struct OpenInformerPanelSignal {
-    std::string Code;
-    Mathf::Vector3 Position;
-};
+// Fired by the informer buttons of the screens.
+using UI::Lobby::Panels::Informer::OpenInformerPanelSignal;
 
 }  // namespace Halvrek::Client::Lobby

@@ -8,6 +8,7 @@
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/commands/CommandArguments.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
 
 namespace Halvrek::Client::Lobby {
 
@@ -61,7 +62,7 @@ void MainLobbyPanelMediatorUI::Initialize() {
         if (auto* view = View.Get()) view->HighlightPlayButton(s.status);
     }));
     subscriptions_.push_back(
-        On<RevokeBattleInviteSignal>(signalBus_, [this](const RevokeBattleInviteSignal&) { Start(UpdateFriends()); }));
+        On<SharedLogic::Messages::RevokeBattleInviteSignal>(signalBus_, [this](const SharedLogic::Messages::RevokeBattleInviteSignal&) { Start(UpdateFriends()); }));
     if (menu_) {
         menu_->SetupMenu(s_.applicationVersion);
         menu_->OnClickOpenPanel.AddListener([this](MenuAction action) { OnClickOpenMenu(action); });

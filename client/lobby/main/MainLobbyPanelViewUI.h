@@ -46,11 +46,6 @@ enum class MainPanelAction : int32_t {
     OnClickBattleRewardChest = 30,
 };
 
-// Switches the play button's highlight.
-struct HighlightPlayButton {
-    bool status = false;
-};
-
 // A button of the main screen: raises its action when its button is clicked.
 class LobbyMainPanelButton final : public Engine::Cloneable<LobbyMainPanelButton> {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/lobby/conductor/LobbySignals.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/model/commands/CommandArguments.h"
 
@@ -59,7 +59,7 @@ void DataWipePopupLobbyPanelMediatorUI::OnClickConfirm() {
     meta.FireMetaSignal("AddTrophyMetaSignal",
                         SharedLogic::MetaModels::CommandArguments::Args(trophies - trophyRoadSystem_.Trophies(), timeDirector_.GetNow()));
     conductor.ClosePanel();
-    signals.Fire(Lobby::RewardForDataWipeReceivedSignal{DataWipeReward, trophies});
+    signals.Fire(RewardForDataWipeReceivedSignal{DataWipeReward, trophies});
     RewardForDataWipeController::OnRewardReceived();
 }
 

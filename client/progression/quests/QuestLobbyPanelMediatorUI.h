@@ -8,12 +8,10 @@
 #include "client/progression/quests/QuestLobbyPanelViewUI.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerResourceDirector.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "platform/signals/SignalHub.h"
 
 namespace Halvrek::Client::Progression {
-
-// Fired after a quest evaluation pass applied its progress.
-struct QuestsProceedSignal {};
 
 class QuestLobbyPanelMediatorUI final : public UI::BaseMediatorUI<QuestLobbyPanelViewUI> {
 public:

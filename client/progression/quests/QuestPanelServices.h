@@ -9,6 +9,7 @@
 
 #include "client/progression/quests/QuestItemUI.h"
 #include "client/progression/quests/QuestServices.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "meta/model/quests/QuestSquadType.h"
 #include "meta/model/shop/ShopItemCategory.h"
 #include "meta/rules/settings/battle/BattleMode.h"
@@ -113,11 +114,6 @@ public:
     [[nodiscard]] virtual int32_t MaxCountClaimToday() const = 0;
     [[nodiscard]] virtual Wire::TimeSpan GetRemainingTimeToAccessAds() = 0;
     virtual void ClaimAdsReward(std::function<void()> onClaim) = 0;
-};
-
-// The play button highlight of the main panel.
-struct HighlightPlayButton {
-    bool status = false;
 };
 
 // Card types by quest squad type; none for an unknown value.

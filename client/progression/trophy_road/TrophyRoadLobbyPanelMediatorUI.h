@@ -13,6 +13,7 @@
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/services/RewardAnimationDirector.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "platform/tasks/StepRoutines.h"
 
@@ -35,7 +36,7 @@ struct ShowIssueRuneAnimationSignal {
     SharedLogic::Source::RewardData::BaseReward Reward;
 };
 // The panel closed through its navigation.
-struct CloseTrophyRoadPanelSignal {};
+using Client::CloseTrophyRoadPanelSignal;
 
 // The loaded cell templates (the panel also asks them for lengths).
 class ITrophyRoadCellTemplates {

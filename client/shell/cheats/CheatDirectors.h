@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/AsyncAwaitTask.h"
 #include "meta/model/resources/RuneType.h"
 #include "platform/di/Lifecycle.h"
@@ -101,12 +102,6 @@ public:
 private:
     BattleSpeed simulationBattleSpeed_ = BattleSpeed::Normal;
 };
-
-// The panel signals the unattended loop follows and the signals it fires.
-struct OnLobbyMainPanelLoadedSignal {};
-struct OnBattleResultsPanelLoadedSignal {};
-struct OpenNetworkPanelSignal {};
-struct CloseResultsBattlePanelSignal {};
 
 // What the loop asks of the game director, the decks and the running battle.
 class ISimulationDebugServices {

@@ -1,7 +1,9 @@
 #pragma once
-// The signal types the installers declare. Their fields belong to the subsystems that fire them; until
-// those are built they are empty records. The shell's own records (scene flow, loading, settings,
-// graphics) come from their services' headers.
+// The signal types the installers declare whose sender and receiver sit in libraries that do not see
+// each other (the record lives here, below both), and the fieldless ones whose subsystems have no
+// fields for them yet. A signal that one subsystem owns is declared with that subsystem's record
+// (lobby, screens, connection, integrations); the shell's own records (scene flow, loading,
+// settings, graphics) come from their services' headers.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,10 +21,10 @@
 #include "meta/rules/settings/progression/BattleReward.h"
 #include "platform/mathf/Vector.h"
 #include "wire/messages/account/UserData.h"
+#include "wire/messages/friends/FriendlyBattleInvite.h"
 
 namespace Halvrek::Client {
 
-struct OpenChestSignal {};
 struct OpenBundleRewardSignal {};
 struct ShowIssueCardAnimationSignal {};
 struct ShowIssueEmojiAnimationSignal {};
@@ -30,7 +32,6 @@ struct ShowIssueRuneAnimationSignal {};
 struct ShowIssueAccessMapAnimationSignal {};
 struct ShowIssueAccessToQuestsAnimationSignal {};
 struct ChestOpenCompleteSignal {};
-struct NavigationButtonClickSignal {};
 struct CurrentBattleVariantChangedSignal {
     bool InBackgroundChanged = false;
 };
@@ -73,14 +74,16 @@ struct OnTokensAddedSignal {
     int32_t SeasonId = 0;
     int32_t Amount = 0;
 };
-struct OpenInformerPanelSignal {};
 struct PlayerEmojiSignal {
     std::string Code;
     int32_t PlayerIndexInvoker = 0;
     int32_t LocalPlayerIndex = 0;
 };
 struct StartCardUpgradeSignal {};
-struct HighlightPlayButton {};
+// Switches the main lobby's play button highlight.
+struct HighlightPlayButton {
+    bool status = false;
+};
 struct OnVirtualCurrencyPaymentSignal {
     SharedLogic::Shop::PaymentData paymentData;
 };
@@ -97,18 +100,12 @@ struct StartBattleAnalyticsSignal {
     int32_t enemyTrophy = 0;
     std::string location;
 };
-struct RequestFriendArrivedSignal {};
-struct FriendRequestAcceptedSignal {};
-struct FriendlyBattleInvite {};
-struct FriendlyBattleRequestArrivedSignal {};
-struct OpenFriendlyBattleRequestPopupFromNotification {};
 struct OpenFriendlyInvitesFromNotification {};
-struct OpenFriendlyBattleNetworkPanelSignal {};
-struct CancelBattleInviteSignal {};
-struct RevokeBattleInviteSignal {};
+struct OpenFriendlyBattleNetworkPanelSignal {
+    SharedLogic::Messages::FriendlyBattleInvite invite;
+};
 struct RefreshFriendsListSignal {};
 struct AllClientsReadySignal {};
-struct WatchAdsCompleteSignal {};
 struct OnBuyAutoBattlesInBattles {};
 struct FriendsCountChangedSignal {
     int32_t count = 0;
@@ -119,7 +116,10 @@ struct PlayCurrencyGainAnimationSignal {
     int32_t amount = 0;
     float delay = 0;
 };
-struct PlayCurrencySpendAnimationSignal {};
+struct PlayCurrencySpendAnimationSignal {
+    SharedLogic::Shop::CurrencyType currencyType = SharedLogic::Shop::CurrencyType::Gold;
+    int32_t amount = 0;
+};
 struct GoldSpendedSignal {
     int32_t count = 0;
 };
@@ -177,7 +177,6 @@ struct OnClickPathToOptionsSignal {};
 struct OnClickPlaySignal {};
 struct OnClickProfileSignal {};
 struct OnClickOpenBattlePassSignal {};
-struct PlayButtonAnimationSignal {};
 struct OnClickOpenFriendsSignal {};
 struct OnClickCardPerkSignal {};
 struct OnClickDailyRewardSignal {};
@@ -207,7 +206,10 @@ struct RewardForCompleteTutorialReceivedSignal {};
 struct TutorialStepCompletedSignal {
     int32_t Step = 0;
 };
-struct RewardForDataWipeReceivedSignal {};
+struct RewardForDataWipeReceivedSignal {
+    int32_t GemReward = 0;
+    int32_t Trophies = 0;
+};
 struct UpdateActivePanelUISignal {};
 struct OpenNetworkPanelSignal {};
 struct CloseResultsBattlePanelSignal {};
@@ -220,18 +222,9 @@ struct UpdateArmyBotControlSignal {
 struct UpdateBattleSpeedSignal {
     int32_t BattleSpeed = 1;  // the battle speed value: 1, 2 or 3
 };
-struct MetaModelReloadedSignal {};
-struct MetaModelUpdatedSignal {};
-struct RestoreNotApprovedTransactionListSignal {};
 struct DisconnectMetaHubSignal {};
 struct FakeReloadMetaModel {};
 struct CloseWarPassPanelSignal {};
 struct CloseTrophyRoadPanelSignal {};
-struct ShowCard3DModelSignal {};
-struct HideCard3DModelSignal {};
-struct Show3DCardUpgradeSignal {};
-struct Change3DModelPositionSignal {};
-struct ShowPerkUpgradeSignal {};
-struct BuyProductClickedSignal {};
 
 } // namespace Halvrek::Client

@@ -1,6 +1,8 @@
 // The application scope's signal declarations: apart from ProjectInstaller.cpp so that no one
 // installer file compiles every binding.
 #include "client/collection/CollectionSignals.h"
+#include "client/integrations/ads/ShowAdResult.h"
+#include "client/lobby/conductor/LobbySignals.h"
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
@@ -8,7 +10,7 @@
 namespace Halvrek::Client {
 
 void ProjectInstaller::DeclareSignals(Signals::SignalHub& hub) {
-    hub.DeclareSignal<OpenChestSignal>();
+    hub.DeclareSignal<Lobby::OpenChestSignal>();
     hub.DeclareSignal<OpenBundleRewardSignal>();
     hub.DeclareSignal<ShowIssueCardAnimationSignal>();
     hub.DeclareSignal<ShowIssueEmojiAnimationSignal>();
@@ -16,7 +18,7 @@ void ProjectInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<ShowIssueAccessMapAnimationSignal>();
     hub.DeclareSignal<ShowIssueAccessToQuestsAnimationSignal>();
     hub.DeclareSignal<ChestOpenCompleteSignal>().OptionalSubscriber();
-    hub.DeclareSignal<NavigationButtonClickSignal>();
+    hub.DeclareSignal<Lobby::NavigationButtonClickSignal>();
     hub.DeclareSignal<OpenCardInfoSignal>();
     hub.DeclareSignalWithId<std::string>("UpdateUserId");
     hub.DeclareSignalWithId<bool>("OnApplicationFocus");
@@ -42,7 +44,7 @@ void ProjectInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<OnSeasonStartedSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnWarPassLevelUnlockSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnTokensAddedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<OpenInformerPanelSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Lobby::OpenInformerPanelSignal>().OptionalSubscriber();
     hub.DeclareSignal<StartSceneLoadingDataSignal>().RunAsync();
     hub.DeclareSignal<StartSceneLogPlayerInfoSignal>().OptionalSubscriber();
     hub.DeclareSignal<PlayerEmojiSignal>().OptionalSubscriber();
@@ -51,18 +53,14 @@ void ProjectInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<OnVirtualCurrencyPaymentSignal>().OptionalSubscriber();
     hub.DeclareSignal<FinishBattleAnalyticsSignal>().OptionalSubscriber();
     hub.DeclareSignal<StartBattleAnalyticsSignal>().OptionalSubscriber();
-    hub.DeclareSignal<RequestFriendArrivedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<FriendRequestAcceptedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<FriendlyBattleInvite>().OptionalSubscriber();
-    hub.DeclareSignal<FriendlyBattleRequestArrivedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<OpenFriendlyBattleRequestPopupFromNotification>().OptionalSubscriber();
+    // The friend push signals and the battle invite cancels come with the hub's declarations.
+    hub.DeclareSignal<SharedLogic::Messages::FriendlyBattleInvite>().OptionalSubscriber();
+    hub.DeclareSignal<Lobby::OpenFriendlyBattleRequestPopupFromNotification>().OptionalSubscriber();
     hub.DeclareSignal<OpenFriendlyInvitesFromNotification>().OptionalSubscriber();
     hub.DeclareSignal<OpenFriendlyBattleNetworkPanelSignal>().OptionalSubscriber();
-    hub.DeclareSignal<CancelBattleInviteSignal>().OptionalSubscriber();
-    hub.DeclareSignal<RevokeBattleInviteSignal>().OptionalSubscriber();
     hub.DeclareSignal<RefreshFriendsListSignal>().OptionalSubscriber();
     hub.DeclareSignal<AllClientsReadySignal>().OptionalSubscriber();
-    hub.DeclareSignal<WatchAdsCompleteSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Integrations::Ads::WatchAdsCompleteSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnBuyAutoBattlesInBattles>().OptionalSubscriber();
     hub.DeclareSignal<FriendsCountChangedSignal>().OptionalSubscriber();
     hub.DeclareSignal<PlayCurrencyGainAnimationSignal>().OptionalSubscriber();
@@ -115,7 +113,7 @@ void ProjectInstaller::DeclareSoftTipSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<OnClickPlaySignal>().OptionalSubscriber();
     hub.DeclareSignal<OnClickProfileSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnClickOpenBattlePassSignal>().OptionalSubscriber();
-    hub.DeclareSignal<PlayButtonAnimationSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Lobby::PlayButtonAnimationSignal>().OptionalSubscriber();
     hub.DeclareSignal<NeedUpdateSoftTipsSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnClickOpenFriendsSignal>().OptionalSubscriber();
     hub.DeclareSignal<OnClickCardPerkSignal>().OptionalSubscriber();

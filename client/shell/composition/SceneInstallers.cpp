@@ -8,6 +8,8 @@
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/startup/StartSceneDirector.h"
 #include "client/shell/util/Logger.h"
+#include "client/shop/ShopSignals.h"
+#include "client/ui/lobby/Lobby3DModelViewer.h"
 
 namespace Halvrek::Client {
 
@@ -96,12 +98,12 @@ void LobbyInstaller::OnDestroy(DI::DiContainer& container) { container.Resolve<R
 void LobbyInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<CloseWarPassPanelSignal>().OptionalSubscriber();
     hub.DeclareSignal<CloseTrophyRoadPanelSignal>().OptionalSubscriber();
-    hub.DeclareSignal<ShowCard3DModelSignal>();
-    hub.DeclareSignal<HideCard3DModelSignal>();
-    hub.DeclareSignal<Show3DCardUpgradeSignal>();
-    hub.DeclareSignal<Change3DModelPositionSignal>();
-    hub.DeclareSignal<ShowPerkUpgradeSignal>();
-    hub.DeclareSignal<BuyProductClickedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Lobby::ShowCard3DModelSignal>();
+    hub.DeclareSignal<Lobby::HideCard3DModelSignal>();
+    hub.DeclareSignal<Lobby::Show3DCardUpgradeSignal>();
+    hub.DeclareSignal<Lobby::Change3DModelPositionSignal>();
+    hub.DeclareSignal<Lobby::ShowPerkUpgradeSignal>();
+    hub.DeclareSignal<Shop::BuyProductClickedSignal>().OptionalSubscriber();
 }
 
 } // namespace Halvrek::Client

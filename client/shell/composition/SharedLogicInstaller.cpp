@@ -63,9 +63,6 @@ void SharedLogicInstaller::BindSignalsAndCommands(Meta::SignalsCommandsBinder& b
 
 void SharedLogicInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<GameSettingsUpdatedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<MetaModelReloadedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<MetaModelUpdatedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<RestoreNotApprovedTransactionListSignal>().OptionalSubscriber();
     hub.DeclareSignal<DisconnectMetaHubSignal>().OptionalSubscriber();
     hub.DeclareSignal<FakeReloadMetaModel>().OptionalSubscriber();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/collection/EmojiAction.h"
 #include "meta/rules/settings/cards/Rarity.h"
 #include "meta/rules/settings/emoji/EmojiGroup.h"
 #include "meta/rules/settings/emoji/EmojiSettings.h"
@@ -22,18 +23,7 @@ struct Emoji {
     void SetViewed() {}
 };
 
-enum class EmojiAction : uint8_t {
-    OnClickUse = 0,
-    OnClickRemove = 1,
-    OnClickShowEmojisInBattle = 2,
-    OnClickHideEmojisInBattle = 3,
-    OnClickBack = 4,
-    OnClickHome = 5,
-    OnClickGold = 6,
-    OnClickGems = 7,
-    OnClickBackground = 8,
-    OnClickSort = 10,
-};
+using EmojiAction = Collection::EmojiAction;
 
 [[nodiscard]] const char* EmojiActionName(EmojiAction action);
 

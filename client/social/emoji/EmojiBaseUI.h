@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "client/collection/DeckItemUI.h"
 #include "client/collection/DragController.h"
 #include "client/progression/trophy_road/TrophyRoadWidgets.h"
 #include "client/shell/assets/SceneObjectsPool.h"
 #include "client/shell/assets/TemplatesFactory.h"
-#include "client/social/emoji/DeckItemUI.h"
 #include "client/social/emoji/EmojiAnimationUI.h"
 #include "client/social/emoji/EmojiButton.h"
 #include "platform/engine/Tweens.h"
@@ -21,7 +21,9 @@
 
 namespace Halvrek::Client::Social {
 
-class EmojiBaseUI final : public Engine::Behaviour<EmojiBaseUI>, public DeckItemUI, public IPoolableGO, public IInjectable {
+using Collection::DeckItemUI;
+
+class EmojiBaseUI final : public Engine::Cloneable<EmojiBaseUI, DeckItemUI>, public IPoolableGO, public IInjectable {
 public:
     template <class T>
     using Link = UI::ViewLink<T>;

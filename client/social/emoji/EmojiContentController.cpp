@@ -198,7 +198,7 @@ void EmojiContentController::Raise(EmojiBaseUI& view) {
     selectedEmojiCacheParent = view.transform().GetSiblingIndex();
     if (fakeEmoji_) {
         fakeEmoji_->TargetEmoji = &view.transform();
-        fakeEmoji_->ReplaceToFakeEmoji(viewUI_->Content(), deckList_->ObservableRoot(), selectedEmojiCacheParent);
+        fakeEmoji_->ReplaceToFakeEmoji(viewUI_->Content(), deckList_->ObservableRoot, selectedEmojiCacheParent);
     }
     view.OnDeckItemScaleUp();
     view.SetUseButtonActive(true);
@@ -212,7 +212,7 @@ void EmojiContentController::Raise(EmojiBaseUI& view) {
 
 void EmojiContentController::Lower(EmojiBaseUI& view) {
     if (fakeEmoji_ && fakeEmoji_->TargetEmoji.Get() == &view.transform())
-        fakeEmoji_->ReestablishEmoji(viewUI_->Content(), deckList_->ObservableRoot(), selectedEmojiCacheParent);
+        fakeEmoji_->ReestablishEmoji(viewUI_->Content(), deckList_->ObservableRoot, selectedEmojiCacheParent);
     view.OnDeckItemScaleDown();
     view.SetUseButtonActive(false);
     view.SetRemoveButtonActive(false);

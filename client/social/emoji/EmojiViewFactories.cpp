@@ -25,6 +25,31 @@ EmojiViewSO::EmojiSettings EntryFor(const EmojiViewSO& asset, EmojiGroup group, 
     return entry;
 }
 
+// The shown record of an emoji of the settings.
+Emoji ShownEmoji(const std::string& code, const EmojiSettings& settings, bool canUse, bool isNew) {
+    Emoji emoji;
+    emoji.Code = code;
+    emoji.Group = settings.emojiGroup;
+    emoji.Type = settings.type;
+    emoji.Rarity = settings.rarity;
+    emoji.CanUse = canUse;
+    emoji.IsNew = isNew;
+    return emoji;
+}
+
+// The look of the emoji's group and rarity (found: an entry of its own); false and a log line without
+// the view asset.
+bool TryGetLook(const IEmojiViewSource& source, const std::string& code, const EmojiSettings& settings,
+                EmojiViewSO::EmojiSettings& entry, bool& found) {
+    const auto asset = source.EmojiView();
+    if (!asset) {
+        Logger::Log("Can't find emoji settings with code \"" + code + "\"");
+        return false;
+    }
+    entry = EntryFor(*asset, settings.emojiGroup, settings.rarity, found);
+    return true;
+}
+
 }  // namespace
 
 bool BaseUIEmojiFactory::TryCreateEmoji(const std::string& key, Engine::Transform* parent, EmojiBaseUI*& view) {
@@ -45,21 +70,12 @@ bool BaseUIEmojiFactory::TryCreateEmojiUI(const std::string& code, Engine::Trans
     const EmojiSettings* settings = emojiDirector->GetSettingsByCode(code);
     const EmojiModel* state = emojiDirector->GetModelByCode(code);
     if (!settings || !state) return false;
-    if (!TryCreateEmoji(key, parent, view)) return false;
-    const auto asset = settingsProvider->EmojiView();
-    if (!asset) {
-        Logger::Log("Can't find emoji settings with code \"" + code + "\"");
-        return false;
-    }
+    // The look first: a view taken from the pool is never left out of it.
+    EmojiViewSO::EmojiSettings entry;
     bool found = false;
-    const EmojiViewSO::EmojiSettings entry = EntryFor(*asset, settings->emojiGroup, settings->rarity, found);
-    Emoji emoji;
-    emoji.Code = code;
-    emoji.Group = settings->emojiGroup;
-    emoji.Type = settings->type;
-    emoji.Rarity = settings->rarity;
-    emoji.CanUse = state->IsAvailable;
-    emoji.IsNew = state->IsNew;
+    if (!TryGetLook(*settingsProvider, code, *settings, entry, found)) return false;
+    if (!TryCreateEmoji(key, parent, view)) return false;
+    const Emoji emoji = ShownEmoji(code, *settings, state->IsAvailable, state->IsNew);
     // Without an entry of its own the emoji takes the text look (the default entry has no group).
     const EmojiGroup look = found ? entry.groupType : EmojiGroup::Text;
     if (look == EmojiGroup::Text) {
@@ -111,21 +127,11 @@ bool BaseUIEmojiFactory::TryCreateChestEmojiUI(const std::string& code, Engine::
     chestView = nullptr;
     const EmojiSettings* settings = code.empty() ? nullptr : emojiDirector->GetSettingsByCode(code);
     if (!settings) return false;
-    if (!TryCreateObjectByKey(ChestEmojiUIKey, parent, chestView)) return false;
-    const auto asset = settingsProvider->EmojiView();
-    if (!asset) {
-        Logger::Log("Can't find emoji settings with code \"" + code + "\"");
-        return false;
-    }
+    EmojiViewSO::EmojiSettings entry;
     bool found = false;
-    const EmojiViewSO::EmojiSettings entry = EntryFor(*asset, settings->emojiGroup, settings->rarity, found);
-    Emoji emoji;
-    emoji.Code = code;
-    emoji.Group = settings->emojiGroup;
-    emoji.Type = settings->type;
-    emoji.Rarity = settings->rarity;
-    emoji.CanUse = true;
-    emoji.IsNew = false;
+    if (!TryGetLook(*settingsProvider, code, *settings, entry, found)) return false;
+    if (!TryCreateObjectByKey(ChestEmojiUIKey, parent, chestView)) return false;
+    const Emoji emoji = ShownEmoji(code, *settings, true, false);
     const std::string sprite = spritesProvider->GetEmojiContentSprite(code).value_or(std::string());
     Engine::Animation* animation = nullptr;
     if (Engine::Transform* root = chestView->RootAnimatedEmoji())

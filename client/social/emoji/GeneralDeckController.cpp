@@ -88,11 +88,8 @@ void GeneralDeckController<T>::Dispose() {
     deckIdToken_ = 0;
     selectedEmoji = {};
     selectedEmojiCacheParent = nullptr;
-    for (int32_t d = 0; d < deckList_->DeckCount(); ++d) {
-        DeckView<T>* view = nullptr;
-        if (!deckList_->TryGetDeck(d, view)) continue;
-        for (auto* slot : view->Slots()) DisposeSlotItem(*slot);
-    }
+    for (DeckView<T>& view : deckList_->View())
+        for (DeckSlot<T>& slot : view.Slots()) DisposeSlotItem(slot);
     emojiDeck.clear();
     if (cancellationTokenSource) cancellationTokenSource->Cancel();
     showTask_.reset();
@@ -158,8 +155,8 @@ void GeneralDeckController<T>::OnAddEmoji() {
     if (!deckList_->TryGetDeck(playerDecks_->IdCurrentDeck(), view)) return;
     const auto slots = playerDecks_->GetCurrentSlots();
     for (size_t i = 0; i < slots.size(); ++i) {
-        DeckSlot<T>* viewSlot = view->Slot(static_cast<int32_t>(i));
-        if (!viewSlot) continue;
+        DeckSlot<T>* viewSlot = nullptr;
+        if (!view->TryGetSlot(static_cast<int32_t>(i), viewSlot)) continue;
         const std::string code = slots[i]->Code ? *slots[i]->Code : std::string();
         if (!code.empty() && viewSlot->HasTarget() && viewSlot->Target()->Code() != code) DisposeSlotItem(*viewSlot);
         if (code.empty() && viewSlot->HasTarget())
@@ -216,13 +213,10 @@ void GeneralDeckController<T>::SetUseAndRemoveEmoji(T* newEmoji) {
             newEmoji->SetUseButtonActive(false);
             newEmoji->SetRemoveButtonActive(true);
             newEmoji->SetBackgroundActive(true);
-            for (int32_t d = 0; d < deckList_->DeckCount(); ++d) {
-                DeckView<T>* view = nullptr;
-                if (!deckList_->TryGetDeck(d, view)) continue;
-                for (auto* slot : view->Slots())
-                    if (slot->Target() == newEmoji) selectedEmojiCacheParent = slot;
-            }
-            if (Engine::Transform* root = deckList_->ObservableRoot()) {
+            for (DeckView<T>& view : deckList_->View())
+                for (DeckSlot<T>& slot : view.Slots())
+                    if (slot.Target() == newEmoji) selectedEmojiCacheParent = &slot;
+            if (Engine::Transform* root = deckList_->ObservableRoot) {
                 const Engine::Vector3 world = newEmoji->transform().position();
                 newEmoji->transform().SetParent(root);
                 newEmoji->transform().SetPosition(world);

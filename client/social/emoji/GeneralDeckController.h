@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/collection/CollectionPorts.h"
+#include "client/collection/GenericDeck.h"
 #include "client/social/emoji/EmojiDeckList.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 #include "client/social/emoji/EmojiViewFactories.h"
@@ -43,27 +44,7 @@ private:
     bool useDrag_ = true;
 };
 
-template <class T>
-class IDeckController {
-public:
-    virtual ~IDeckController() = default;
-    SharedLogic::Event<> OnDeckEmojiSelect;
-    SharedLogic::Event<> OnDeckEmojiBeginDrag;
-    SharedLogic::Event<const std::string&> OnDeckEmojiChanged;
-    SharedLogic::Event<> OnDeckChanged;
-    virtual void Initialize() = 0;
-    virtual void Dispose() = 0;
-    virtual void Show() = 0;
-    virtual void EnableAllSlotsShake() = 0;
-    virtual void DisableAllSlotsShake() = 0;
-    virtual void EnableSlotShake(int32_t idSlot) = 0;
-    virtual void DisableSlotShake(int32_t idSlot) = 0;
-    virtual void SetUseAndRemoveEmoji(T* newEmoji) = 0;
-    virtual void OnClickBG() = 0;
-    virtual void Obscure(bool status, const std::string& code) = 0;
-    virtual void SetHighlightedEmojiCode(const std::string& emojiCode) = 0;
-    virtual void HighlightArmyBg(bool highlight) = 0;
-};
+using Collection::IDeckController;
 
 template <class T>
 class GeneralDeckController final : public IDeckController<T> {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/progression/trophy_road/HandlerList.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "client/social/friends/ProfileAvatarTimerUI.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/StepRoutines.h"
@@ -25,6 +26,10 @@
 namespace Halvrek::Client::Social {
 
 namespace Messages = SharedLogic::Messages;
+
+// Fired by this service; their records sit below the lobby and the quests that answer them.
+using Client::FriendsCountChangedSignal;
+using Client::OpenFriendlyBattleNetworkPanelSignal;
 
 // The hub's friend calls; failures come back as none, Unknown or false, never as exceptions.
 class IFriendsHub {
@@ -48,12 +53,6 @@ public:
     [[nodiscard]] virtual std::string GetUserId() const = 0;
 };
 
-struct FriendsCountChangedSignal {
-    int32_t count = 0;
-};
-struct OpenFriendlyBattleNetworkPanelSignal {
-    Messages::FriendlyBattleInvite invite;
-};
 
 struct SendFriendInviteResult {
     Messages::FriendInviteResult status = Messages::FriendInviteResult::Unknown;

@@ -103,28 +103,16 @@ void FriendsInvitesPanelMediatorUI::UpdateInvitesData(const std::optional<M::Fri
         row->ExperienceLevel = s_.platform->ExperienceLevel(profile ? profile->experience : 0);
         row->FriendInvite = request;
         row->IsInvitePanel = true;
-        for (const auto& previous : invitesData)
-            if (previous->UserId == row->UserId) {
-                previous->Avatar = row->Avatar;
-                previous->ExperienceLevel = row->ExperienceLevel;
-                previous->FriendInvite = row->FriendInvite;
-                previous->IsInvitePanel = true;
-                previous->HasBattleInvite = false;
-                previous->ThisFriendRequestToBattle = false;
-                row = previous;
-                break;
-            }
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        const bool ao = a->FriendInfo && a->FriendInfo->isOnline, bo = b->FriendInfo && b->FriendInfo->isOnline;
-        if (ao != bo) return ao;
-        auto trophies = [](const FriendData& d) {
-            return d.FriendInfo && d.FriendInfo->profileData ? d.FriendInfo->profileData->trophyPoints : 0;
-        };
-        return trophies(*a) > trophies(*b);
+    invitesData = OrderFriendRows(std::move(rows), invitesData, [](FriendData& kept, const FriendData& fresh) {
+        kept.Avatar = fresh.Avatar;
+        kept.ExperienceLevel = fresh.ExperienceLevel;
+        kept.FriendInvite = fresh.FriendInvite;
+        kept.IsInvitePanel = true;
+        kept.HasBattleInvite = false;
+        kept.ThisFriendRequestToBattle = false;
     });
-    invitesData = std::move(rows);
 }
 
 Progression::RecycledCellView* FriendsInvitesPanelMediatorUI::GetCellView(Progression::RecycledCellList& list, int32_t dataIndex, int32_t) {

@@ -29,6 +29,25 @@ int32_t AvatarNumber(const std::optional<std::string>& text) {
     return error == std::errc() && end == text->data() + text->size() ? value : 0;
 }
 
+FriendRows OrderFriendRows(FriendRows fresh, const FriendRows& previous,
+                           const std::function<void(FriendData& kept, const FriendData& fresh)>& update) {
+    for (auto& row : fresh) {
+        const auto kept = std::find_if(previous.begin(), previous.end(), [&row](const auto& p) { return p->UserId == row->UserId; });
+        if (kept == previous.end()) continue;
+        update(**kept, *row);
+        row = *kept;
+    }
+    std::stable_sort(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) {
+        const bool ao = a->FriendInfo && a->FriendInfo->isOnline, bo = b->FriendInfo && b->FriendInfo->isOnline;
+        if (ao != bo) return ao;
+        auto trophies = [](const FriendData& d) {
+            return d.FriendInfo && d.FriendInfo->profileData ? d.FriendInfo->profileData->trophyPoints : 0;
+        };
+        return trophies(*a) > trophies(*b);
+    });
+    return fresh;
+}
+
 void RouteRowGestures(FriendPlayerItemUI& row, Progression::RecycledCellList& list, std::function<void(FriendPlayerItemUI&)> onTap) {
     // Pointer down stops the list; a drag that begins first scrolls it, a release first is a tap.
     row.OnPointerDown.AddListener([&list, onTap](const auto&, FriendPlayerItemUI* item) {
@@ -255,25 +274,13 @@ void FriendsPanelMediatorUI::RebuildRows(const std::optional<M::FriendStates>& s
         record->HasBattleInvite = s_.friendsDirector->HasActiveBattleInvites();
         record->ThisFriendRequestToBattle = s_.friendsDirector->HaveBattleInviteFromUserId(record->UserId);
         record->IsInvitePanel = false;
-        for (const auto& previous : friendsData)
-            if (previous->UserId == record->UserId) {
-                Engine::Transform* root = previous->Root;
-                *previous = *record;
-                previous->Root = root;
-                record = previous;
-                break;
-            }
-        rows.push_back(record);
+        rows.push_back(std::move(record));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        const bool ao = a->FriendInfo && a->FriendInfo->isOnline, bo = b->FriendInfo && b->FriendInfo->isOnline;
-        if (ao != bo) return ao;
-        auto trophies = [](const FriendData& d) {
-            return d.FriendInfo && d.FriendInfo->profileData ? d.FriendInfo->profileData->trophyPoints : 0;
-        };
-        return trophies(*a) > trophies(*b);
+    friendsData = OrderFriendRows(std::move(rows), friendsData, [](FriendData& kept, const FriendData& fresh) {
+        Engine::Transform* root = kept.Root;
+        kept = fresh;
+        kept.Root = root;
     });
-    friendsData = std::move(rows);
 }
 
 void FriendsPanelMediatorUI::UnregisterVisibleRows() {

@@ -83,6 +83,11 @@ public:
 [[nodiscard]] int32_t AvatarNumber(const std::optional<std::string>& text);
 // A drag that begins on a row scrolls the list; a release without a drag is a tap.
 void RouteRowGestures(FriendPlayerItemUI& row, Progression::RecycledCellList& list, std::function<void(FriendPlayerItemUI&)> onTap);
+// The rows of a friend list as shown: a row whose user is listed already keeps that record, brought up
+// to date by `update`, so the row views that hold it stay current; online users first, then by trophies.
+using FriendRows = std::vector<std::shared_ptr<FriendData>>;
+[[nodiscard]] FriendRows OrderFriendRows(FriendRows fresh, const FriendRows& previous,
+                                         const std::function<void(FriendData& kept, const FriendData& fresh)>& update);
 
 class FriendPanelButton final : public Engine::Behaviour<FriendPanelButton> {
 public:

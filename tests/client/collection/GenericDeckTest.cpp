@@ -15,13 +15,13 @@ namespace Col = Client::Collection;
 class RecordingItem final : public Engine::Cloneable<RecordingItem, Col::DeckItemUI> {
 public:
     std::string code = "smile";
-    Col::StateAnimator* animator = nullptr;
+    Engine::Animator* animator = nullptr;
     std::vector<std::string> calls;
     int32_t copies = 1;
     bool obscured = false;
     int disposed = 0;
 
-    [[nodiscard]] Col::StateAnimator* ShakeAnimation() const override { return animator; }
+    [[nodiscard]] Engine::Animator* ShakeAnimation() const override { return animator; }
     [[nodiscard]] std::string Code() const override { return code; }
     void SetCopies(int32_t c) override { copies = c; }
     void OnDeckItemPressed() override { calls.push_back("pressed"); }
@@ -31,11 +31,6 @@ public:
     void OnDeckItemScaleDown() override { calls.push_back("down"); }
     void OnEnlargedDeckItemChanged() override { calls.push_back("enlarged"); }
     void OnNormalDeckItemChanged() override { calls.push_back("changed"); }
-    SharedLogic::Event<>::Token SubscribeOnItemDestroy(std::function<void()> h) override {
-        return destroyed.Subscribe(std::move(h));
-    }
-    void UnsubscribeOnItemDestroy(SharedLogic::Event<>::Token t) override { destroyed.Unsubscribe(t); }
-    SharedLogic::Event<> destroyed;
 };
 
 using List = Col::DeckList<RecordingItem>;
@@ -193,12 +188,21 @@ TEST_F(GenericDeckTest, HitTestsReportTheLaterSlotAndTheFirstDeck) {
 TEST_F(GenericDeckTest, ShakeSetsATriggerOnlyWhenTheStateChanges) {
     RecordingItem& item = Item(0, 0);
     list->EnableSlotShake(0, 0);  // no state machine: nothing
-    item.animator = &item.gameObject().AddComponent<Col::StateAnimator>();
-    list->EnableAllSlotsShake(0);
-    list->EnableSlotShake(0, 0);
-    list->DisableSlotShake(0, 0);
-    list->DisableAllSlotsShake(0);
-    EXPECT_EQ(item.animator->triggers, (std::vector<std::string>{"ShakeState", "BaseState"}));
+    item.animator = &item.gameObject().AddComponent<Engine::Animator>();
+    struct Step {
+        std::function<void()> change;
+        const char* state;
+        int plays;
+    };
+    const Step steps[] = {{[&] { list->EnableAllSlotsShake(0); }, "ShakeState", 1},
+                          {[&] { list->EnableSlotShake(0, 0); }, "ShakeState", 1},
+                          {[&] { list->DisableSlotShake(0, 0); }, "BaseState", 2},
+                          {[&] { list->DisableAllSlotsShake(0); }, "BaseState", 2}};
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(item.animator->currentState(), step.state);
+        EXPECT_EQ(item.animator->plays(), step.plays) << "the state is played only when it changes";
+    }
     list->PlayDeckCardChangeAnimation(0, 0);
     EXPECT_EQ(item.calls, std::vector<std::string>{"changed"});
 }
@@ -279,17 +283,17 @@ TEST_F(GenericDeckTest, CopyNotificationFadesHoldsAndGivesTheItemsBack) {
 TEST_F(GenericDeckTest, ItemsRaiseTheirHandlersWithThemselvesUntilDisposed) {
     RecordingItem& item = Item(0, 0);
     std::vector<std::string> seen;
-    item.OnPointerDownHandler.Subscribe(
-        [&](const Col::PointerEventData& e, Col::DeckItemUI& i) { seen.push_back("down " + i.Code() + std::to_string(static_cast<int>(e.position.x))); });
-    item.OnEndDragHandler.Subscribe([&](const Col::PointerEventData&, Col::DeckItemUI& i) { seen.push_back("end " + i.Code()); });
-    item.OnDeckItemButtonHandler.Subscribe(
-        [&](Col::EmojiAction a, Col::DeckItemUI& i) { seen.push_back("button " + std::to_string(static_cast<int>(a)) + i.Code()); });
-    item.OnPointerDown(Col::PointerEventData({5, 0}));
-    item.OnEndDrag(Col::PointerEventData({6, 0}));
+    item.OnPointerDownHandler.AddListener(
+        [&](const UI::PointerEventData& e, Col::DeckItemUI* i) { seen.push_back("down " + i->Code() + std::to_string(static_cast<int>(e.position.x))); });
+    item.OnEndDragHandler.AddListener([&](const UI::PointerEventData&, Col::DeckItemUI* i) { seen.push_back("end " + i->Code()); });
+    item.OnDeckItemButtonHandler.AddListener(
+        [&](Col::EmojiAction a, Col::DeckItemUI* i) { seen.push_back("button " + std::to_string(static_cast<int>(a)) + i->Code()); });
+    item.OnPointerDown(UI::PointerEventData{{5, 0}, {}});
+    item.OnEndDrag(UI::PointerEventData{{6, 0}, {}});
     item.OnDeckItemButton(Col::EmojiAction::OnClickRemove);
     EXPECT_EQ(seen, (std::vector<std::string>{"down smile5", "end smile", "button 1smile"}));
     item.DisposeEvents();
-    item.OnPointerDown(Col::PointerEventData({5, 0}));
+    item.OnPointerDown(UI::PointerEventData{{5, 0}, {}});
     item.OnDeckItemButton(Col::EmojiAction::OnClickUse);
     EXPECT_EQ(seen.size(), 3u);
 }

@@ -154,13 +154,27 @@ TEST_F(ConductorRig, HomeLeavesTheBottomPanelAndBackClosesTheTop) {
     conductor->OpenOptionPanel();
     conductor->OpenPopupPanel();
     ASSERT_EQ(Stack().size(), 5u);
-    Hub().Fire(NavigationButtonClickSignal{0});
+    Hub().Fire(NavigationButtonClickSignal{NavigationButtonType::Back});
     EXPECT_EQ(Stack(), (Lines{"Main", "Privacy", "TrophyRoad", "Options"}));
-    Hub().Fire(NavigationButtonClickSignal{7});
+    Hub().Fire(NavigationButtonClickSignal{static_cast<NavigationButtonType>(7)});
     EXPECT_EQ(Stack().size(), 4u);
-    Hub().Fire(NavigationButtonClickSignal{1});
+    Hub().Fire(NavigationButtonClickSignal{NavigationButtonType::Home});
     EXPECT_EQ(Stack(), (Lines{"Main"}));
     EXPECT_TRUE(conductor->PanelStates().front().panel->IsActive());
+}
+
+TEST_F(ConductorRig, AScreensNavigationButtonReachesTheConductor) {
+    conductor->FirstOpenMainPanel();
+    conductor->OpenTrophyRoadPanel();
+    ASSERT_EQ(Stack().size(), 3u);
+    auto& object = rig.world.CreateUIObject("Back");
+    auto& button = object.AddComponent<Halvrek::UI::Button>();
+    auto& back = object.AddComponent<Halvrek::UI::Common::Buttons::UINavigationButton>();
+    back.buttonType = NavigationButtonType::Back;
+    back.SetSignalHub(Hub());
+    rig.Frame();
+    button.Press();
+    EXPECT_EQ(Stack(), (Lines{"Main", "Privacy"}));
 }
 
 TEST_F(ConductorRig, TheShopOpensOnTheDailyOffersOnlyForSpecialOffersWhileAFreeProductWaits) {

@@ -4,6 +4,7 @@
 #include "client/meta/InMemoryKeyValueStore.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
+#include "wire/messages/friends/RevokeBattleInviteSignal.h"
 #include "tests/client/lobby/LobbyDoubles.h"
 #include "tests/client/lobby/LobbyRig.h"
 #include "tests/client/lobby/main/MainViewRig.h"
@@ -204,7 +205,7 @@ struct MainRig : ::testing::Test, LobbyScope {
 
     void SetUp() override {
         Start<CurrentBattleVariantChangedSignal, RewardForCompleteTutorialReceivedSignal, PlayButtonAnimationSignal,
-              RewardForDataWipeReceivedSignal, HighlightPlayButton, RevokeBattleInviteSignal, OnLobbyMainPanelLoadedSignal,
+              RewardForDataWipeReceivedSignal, HighlightPlayButton, SharedLogic::Messages::RevokeBattleInviteSignal, OnLobbyMainPanelLoadedSignal,
               OnClickPlaySignal, OnClickProfileSignal, OnClickOpenCollectionSignal, OnClickOpenBattlePassSignal,
               OnClickOpenFriendsSignal, OnClickPathToOptionsSignal, OnClickDailyRewardSignal, PlayCurrencyGainAnimationSignal,
               PlayCurrencySpendAnimationSignal>();

@@ -12,6 +12,8 @@ namespace Halvrek::Testing {
 namespace {
 
 using namespace Client::Progression;
+using Client::HighlightPlayButton;
+using Client::QuestsProceedSignal;
 
 struct Journal {
     std::vector<std::string> lines;

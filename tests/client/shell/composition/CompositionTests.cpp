@@ -15,6 +15,7 @@
 #include <typeindex>
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "client/ui/lobby/Lobby3DModelViewer.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
@@ -237,8 +238,8 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     auto& hub = *lobby->Hub();
     std::vector<std::string> seen;
     auto restarted = hub.Subscribe<GameRestartedSignal>([&] { seen.push_back("lobby"); });
-    auto card = hub.Subscribe<ShowCard3DModelSignal>([&] { seen.push_back("card"); });
-    hub.Fire(ShowCard3DModelSignal{});
+    auto card = hub.Subscribe<Lobby::ShowCard3DModelSignal>([&] { seen.push_back("card"); });
+    hub.Fire(Lobby::ShowCard3DModelSignal{});
     app.Hub()->Fire(GameRestartedSignal{});
     EXPECT_EQ(seen, (std::vector<std::string>{"card", "lobby"}));
 

@@ -177,15 +177,15 @@ TEST_F(EmojiContentControllerTest, TheUseButtonFillsAFreeSlotOrExplainsAndAFullD
     EXPECT_EQ(shakes, 1);
     EXPECT_EQ(grid->SelectedEmoji(), &View("e"));
     auto& list = rig.listView->List();
-    list.Step(0.1f, true, EmojiScreenRig::SlotPoint(1));  // the release of the tap itself is skipped
+    list.Step(true, EmojiScreenRig::SlotPoint(1));  // the release of the tap itself is skipped
     EXPECT_EQ(rig.Deck(0)[1], "b");
-    list.Step(0.1f, true, EmojiScreenRig::SlotPoint(1));
+    list.Step(true, EmojiScreenRig::SlotPoint(1));
     EXPECT_EQ(rig.Deck(0), (std::vector<std::string>{"a", "e", "c", "d"}));
     // Another request reported outside the deck area only stops the shaking.
     Tap(View("b"));
     View("b").OnDeckItemButton(EmojiAction::OnClickUse);
-    list.Step(0.1f, true, EmojiScreenRig::Outside);
-    list.Step(0.1f, true, EmojiScreenRig::Outside);
+    list.Step(true, EmojiScreenRig::Outside);
+    list.Step(true, EmojiScreenRig::Outside);
     EXPECT_EQ(rig.Deck(0), (std::vector<std::string>{"a", "e", "c", "d"}));
     EXPECT_FALSE(list.OnReplaceCard.HasSubscribers());
 }

@@ -190,7 +190,7 @@ TEST_F(EmojiPanelTest, CopyPasteAndClearGoThroughConfirmationsAndDoNothingWhenTh
     panel.OnClickHeaderButton(DeckHeaderAction::OnClickCopy);
     EXPECT_EQ(rig.decks.CopyBuffer(), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(header.interactable[Client::Collection::IDeckHeaderUI::ButtonType::Paste]);
-    EXPECT_TRUE(rig.listView->List().CopyNotificationRunning());
+    EXPECT_TRUE(rig.listView->List().IsNotificationRunning());
     EXPECT_FALSE(header.open);
 
     rig.listView->List().OnClickDeckTab.Invoke(1);

@@ -180,7 +180,10 @@ TEST_F(EmojiViewFactoriesTest, UnknownCodesGiveNoPooledViewButARewardResultViewA
     EXPECT_EQ(chest, nullptr);
 
     views.asset.reset();
+    const size_t children = parent.childCount();
     EXPECT_FALSE(lobby.TryCreateDeckEmojiUI("hello", &parent, view));
+    EXPECT_FALSE(lobby.TryCreateChestEmojiUI("hello", &parent, chest));
+    EXPECT_EQ(parent.childCount(), children) << "no view is left under the parent without its look";
     bool logged = false;
     for (const auto& entry : logs.Entries()) logged |= entry.text.find("Can't find emoji settings with code \"hello\"") != std::string::npos;
     EXPECT_TRUE(logged);
