@@ -26,7 +26,8 @@ struct HandRig {
     FakeView view;
     NoPointers pointers;
     NoMarks marks;
-    HandController hand{{hub, session, manager, field, factory, pointers, marks, 1.5f}};
+    RecordedSceneUI sceneUI;
+    HandController hand{{hub, session, manager, field, factory, pointers, marks, sceneUI, 1.5f}};
 };
 
 std::vector<ArmyViewSlot> Army(std::initializer_list<std::pair<int32_t, const char*>> slots) {
@@ -100,7 +101,7 @@ TEST(HandPlayTest, ReleasingOverTheCardsReturnsTheCardAndATapOnTheSelectedCardDe
     HandRig rig;
     rig.hand.Initialize(rig.view, {4, true, true});
     rig.hand.UpdateSlots(Army({{1, "a"}, {2, "a"}, {3, "b"}}));
-    const HandCardPrototype a{"a", 3, false, 0};
+    const HandCardPrototype a{"a", 3, false, 0, {}};
     rig.hand.SelectSlot(2, 0, a, 1);
     rig.hand.DragSlot(2);
     EXPECT_EQ(rig.factory.made[0]->copies, 1);  // the dragged copy leaves one in the slot
@@ -109,14 +110,27 @@ TEST(HandPlayTest, ReleasingOverTheCardsReturnsTheCardAndATapOnTheSelectedCardDe
     int32_t id = 0;
     EXPECT_FALSE(rig.hand.TryGetCurrentSlotID(id));
 
-    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0}, 1);
+    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0, {}}, 1);
     rig.hand.UnselectSlot(3);  // a plain tap: stays selected, waiting for the battlefield
     EXPECT_TRUE(rig.hand.TryGetCurrentSlotID(id));
     EXPECT_EQ(id, 3);
-    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0}, 1);
+    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0, {}}, 1);
     rig.hand.UnselectSlot(3);  // the tap on the selected card deselects it
     EXPECT_FALSE(rig.hand.TryGetCurrentSlotID(id));
     EXPECT_EQ(rig.view.selections.back(), (std::pair<int32_t, bool>{3, false}));
+}
+
+TEST(HandPlayTest, DraggingACardShowsItsMarkerAndBorderAndReleasingHidesThem) {
+    HandRig rig;
+    rig.hand.Initialize(rig.view, {4, false, true});
+    rig.hand.UpdateSlots(Army({{1, "fireball"}}));
+    HandCardPrototype spell{"fireball", 4, true, 2.5f, {}};
+    spell.Name = "Fireball";
+    rig.hand.SelectSlot(1, 0, spell, 2);
+    rig.hand.DragSlot(1);  // no camera: the aim misses the ground and the marker stays where it is
+    rig.hand.UnselectSlot(1);
+    EXPECT_EQ(rig.sceneUI.journal, (std::vector<std::string>{"border 1 spell 1 order 0", "card 1 spell 1 Fireball 3 2.5 4",
+                                                             "border 0 spell 1 order 0", "card 0 spell 1 Fireball 3 2.5 4"}));
 }
 
 TEST(HandPlayTest, TheTutorialAllowsOnlyItsCardNearItsPoint) {
