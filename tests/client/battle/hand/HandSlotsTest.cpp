@@ -1,7 +1,11 @@
 // The hand's display slots: the visible row, the next queue, grouping and the places of surviving cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/battle/hand/HandController.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Physics.h"
 #include "tests/client/battle/scene/BattleTestKit.h"
 
 namespace Halvrek::Client::Battle::Testing {
@@ -131,6 +135,69 @@ TEST(HandPlayTest, DraggingACardShowsItsMarkerAndBorderAndReleasingHidesThem) {
     rig.hand.UnselectSlot(1);
     EXPECT_EQ(rig.sceneUI.journal, (std::vector<std::string>{"border 1 spell 1 order 0", "card 1 spell 1 Fireball 3 2.5 4",
                                                              "border 0 spell 1 order 0", "card 0 spell 1 Fireball 3 2.5 4"}));
+}
+
+// A ground under a camera that looks straight down at the origin.
+void AddGroundAndCamera(HandRig& rig) {
+    rig.world.screen.SetResolution(1000, 1000, true);
+    Engine::GameObject& ground = rig.world.CreateGameObject("Ground");
+    ground.layer = Engine::Physics::NameToLayer(BattleField::GroundLayer);
+    ground.transform().SetLocalPosition({0, -0.5f, 0});
+    ground.AddComponent<Engine::BoxCollider>().size = {200, 1, 200};
+    Engine::GameObject& camera = rig.world.CreateGameObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<Engine::Camera>().fieldOfView = 60;
+    camera.transform().SetLocalPosition({0, 30, 0});
+    camera.transform().SetLocalEulerAngles({90, 0, 0});
+}
+
+TEST(HandPlayTest, ATutorialDropBesideItsPointIsRememberedForTheSquadsArrow) {
+    HandRig rig;
+    AddGroundAndCamera(rig);
+    rig.hand.Initialize(rig.view, {4, false, true});
+    rig.hand.UpdateSlots(Army({{1, "knight"}}));
+    rig.hand.StartTutorial(true);
+    struct Case {
+        Mathf::Vector3 drop;
+        bool remembered;
+    };
+    for (const Case& c : {Case{{3, 0, 5}, true}, Case{{5, 0, 14}, false}}) {  // beside the point; too far: refused
+        rig.hand.SetTutorialTargetCard(1, {5, 0, 5});
+        rig.sceneUI.journal.clear();
+        rig.hand.SelectSlot(1, 0, {"knight", 2, false, 0, {}}, 0);
+        rig.pointers.position = rig.world.MainCamera()->WorldToScreenPoint(c.drop);
+        rig.hand.DragSlot(1);
+        rig.hand.UnselectSlot(1);  // no battle runs: nothing is sent
+        const bool stored = std::find(rig.sceneUI.journal.begin(), rig.sceneUI.journal.end(),
+                                      "spawn knight " + RecordedSceneUI::Point(c.drop)) != rig.sceneUI.journal.end();
+        EXPECT_EQ(stored, c.remembered) << c.drop.x << " " << c.drop.z;
+    }
+}
+
+TEST(HandPlayTest, EachAimStepMovesTheMarkerAndTellsTheTroopUnderThePointerAndTheMana) {
+    HandRig rig;
+    AddGroundAndCamera(rig);
+    rig.manager.SetLocalTeam(0);
+    FakeTroopView orc(Troops::TroopType::Squad, {6, 0, 0});
+    rig.manager.AddTroop(orc, "orc", 1, 1);
+    rig.hand.Initialize(rig.view, {4, false, true});
+    rig.hand.UpdateSlots(Army({{1, "knight"}}));
+    rig.hand.SelectSlot(1, 0, {"knight", 12, false, 0, "Knight"}, 0);
+    rig.pointers.position = rig.world.MainCamera()->WorldToScreenPoint({0, 0, 0});
+    rig.hand.DragSlot(1);  // open ground
+    rig.pointers.position = rig.world.MainCamera()->WorldToScreenPoint({6, 0, 0});
+    rig.hand.DragSlot(1);  // over the enemy squad
+    rig.pointers.position = {500, 50, 0};
+    rig.hand.DragSlot(1);  // back over the hand
+    const std::vector<std::string>& journal = rig.sceneUI.journal;
+    ASSERT_EQ(journal.size(), 14u);
+    EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 10),
+              (std::vector<std::string>{"border 1 spell 0 order 0", "card 1 spell 0 Knight 1 0.0 12",
+                                        "border 1 spell 0 order 0", "point 1 return 0 troop -", "at 0.0 0.0 0.0", "mana 1 10",
+                                        "border 1 spell 0 order 0", "point 0 return 0 troop orc", "at 6.0 0.0 0.0", "mana 1 10"}));
+    EXPECT_EQ(journal[10], "border 0 spell 0 order 0");
+    EXPECT_EQ(journal[11], "point 0 return 1 troop -");
+    EXPECT_EQ(journal[13], "mana 1 10");
 }
 
 TEST(HandPlayTest, TheTutorialAllowsOnlyItsCardNearItsPoint) {
