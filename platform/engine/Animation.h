@@ -77,6 +77,8 @@ struct AnimatorControllerParameter {
 
 class Animator : public Cloneable<Animator> {
 public:
+    float speed = 1;  // the playback speed of its states
+
     // The hash parameters are addressed by (FNV-1a of the name).
     [[nodiscard]] static int32_t StringToHash(std::string_view name);
 

@@ -29,14 +29,14 @@ public:
 
 class RemoteTemplateSource final : public IBattleTemplateSource {
 public:
-    RemoteTemplateSource(RemoteAssetProvider& assets, UI::TemplateStore& templates, TemplatesProvider::TemplateReader reader)
+    RemoteTemplateSource(RemoteAssetProvider& assets, Halvrek::UI::TemplateStore& templates, TemplatesProvider::TemplateReader reader)
         : assets_(assets), templates_(templates), reader_(std::move(reader)) {}
     std::shared_ptr<TemplateLoad> LoadTemplateAsync(const std::string& key) override;
     void Release(const std::shared_ptr<TemplateLoad>& load) override;
 
 private:
     RemoteAssetProvider& assets_;
-    UI::TemplateStore& templates_;
+    Halvrek::UI::TemplateStore& templates_;
     TemplatesProvider::TemplateReader reader_;
     std::vector<std::pair<std::shared_ptr<TemplateLoad>, AssetHandle>> handles_;
 };

@@ -177,7 +177,14 @@ void HandController::UnselectSlot(int32_t slotID) {
     FinishSlotAction(isDrag, isReselection);
 }
 
+void HandController::ShowReserveTargetPoint(bool status) {
+    services_.sceneUI.ShowMapBorder(status, isSpell, false);
+    const HandCardPrototype card = currentCardPrototype.value_or(HandCardPrototype{});
+    services_.sceneUI.ShowReserveTargetPoint(isSpell, status, card.Name, currentCardIdGrade + 1, card.Area, card.Mana);
+}
+
 void HandController::ShowPointer(bool isDragApply) {
+    ShowReserveTargetPoint(true);
     HandSlotData* slot = SelectedVisibleSlot();
     if (slot == nullptr || view_ == nullptr) return;
     std::shared_ptr<IHandCard> copy;
@@ -212,15 +219,20 @@ void HandController::MoveReserveTargetPoint() {
                                          : services_.battleManager.GetTroopAtPoint(false, lastTargetPosition,
                                                                                    services_.radiusFindOpponentSquad, false);
     }
+    services_.sceneUI.ShowMapBorder(!pointerOnCardsArea, isSpell, false);
+    if (isSpell)
+        services_.sceneUI.ShowReserveTargetPoint(!pointerOnCardsArea, pointerOnCardsArea, nullptr);
+    else
+        services_.sceneUI.ShowReserveTargetPoint(targetTroop == nullptr && !pointerOnCardsArea, pointerOnCardsArea, targetTroop.get());
     if (pointerOnCardsArea && !wasOnCards) view_->BounceSlotWhenSelected(currentSlotID);
     const int32_t mana = currentCardPrototype ? currentCardPrototype->Mana : 0;
-    services_.marks.ShowReserveTargetPoint(!pointerOnCardsArea && targetTroop == nullptr, isSpell, pointerOnCardsArea,
-                                           lastTargetPosition, view_->ManaInt() < mana);
+    services_.sceneUI.SetPositionReserveTargetPoint(lastTargetPosition);
+    services_.sceneUI.ShowNotEnoughManaReserveTargetPoint(view_->ManaInt() < mana, view_->ManaInt());
 }
 
 void HandController::FinishSlotAction(bool tryApply, bool unselect) {
     if (pointerEnabled) {
-        services_.marks.ShowReserveTargetPoint(false, isSpell, false, lastTargetPosition, false);
+        ShowReserveTargetPoint(false);
         if (view_ != nullptr) view_->ReleaseDraggableCard();
         pointerEnabled = false;
     }
@@ -267,6 +279,9 @@ bool HandController::TryApplyCard() {
         services_.marks.ShowNotEnoughMana(GetScreenPositionCurrentPointer());
     SimKit::EntityHandle entity;
     if (targetTroop && targetTroop->view != nullptr && targetTroop->view->HasEntityBinding()) entity = targetTroop->view->Entity();
+    // The squad's first arrow then points at the drop point rather than at the tutorial's point.
+    if (isTutorial && !targetTroop && !(lastTargetPosition == target))
+        services_.sceneUI.SetTutorialSpawnSquadTargetPosition(currentCardPrototype->Code, lastTargetPosition);
     SimKit::SimulationSession* session = services_.session.RunningSession();
     if (session == nullptr) return false;
     auto command = std::make_unique<Commands::ApplyCardCommand>();

@@ -35,6 +35,7 @@ public:
         IHandCardFactory& cards;
         IPointerSource& pointers;
         ICardPlayMarks& marks;
+        ICardPlaySceneUI& sceneUI;
         float radiusFindOpponentSquad = 0;
     };
     explicit HandController(Services services) : services_(services) {}
@@ -76,6 +77,7 @@ public:
 
 private:
     HandSlotData* SelectedVisibleSlot();
+    void ShowReserveTargetPoint(bool status);
     void ShowPointer(bool isDragApply);
     void MovePointer();
     void MoveReserveTargetPoint();

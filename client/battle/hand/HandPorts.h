@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/battlefield/views/TroopData.h"
 #include "platform/mathf/Vector.h"
 
 namespace Halvrek::Client::Battle {
@@ -82,12 +83,24 @@ public:
     [[nodiscard]] virtual Mathf::Vector3 GetScreenPosition(int32_t pointerId) const = 0;
 };
 
-// The scene's aiming marks and the battle marks a card play shows.
+// The scene's aiming marks while a card is aimed: the map border, the reserve target point and the
+// tutorial's spawn point (the battle scene UI manager).
+class ICardPlaySceneUI {
+public:
+    virtual ~ICardPlaySceneUI() = default;
+    virtual void ShowMapBorder(bool status, bool isSpell, bool isOrder) = 0;
+    virtual void ShowReserveTargetPoint(bool isSpell, bool status, const std::string& name, int32_t cardLevel, float radius,
+                                        int32_t targetMana) = 0;
+    virtual void ShowReserveTargetPoint(bool status, bool isCardReturn, const Troops::TroopData* targetTroopData) = 0;
+    virtual void SetPositionReserveTargetPoint(Mathf::Vector3 position) = 0;
+    virtual void ShowNotEnoughManaReserveTargetPoint(bool status, int32_t currentMana) = 0;
+    virtual void SetTutorialSpawnSquadTargetPosition(const std::string& code, Mathf::Vector3 position) = 0;
+};
+
+// The battle marks a card play shows.
 class ICardPlayMarks {
 public:
     virtual ~ICardPlayMarks() = default;
-    // The reserve target point and the map border: shown or hidden, where, for which card.
-    virtual void ShowReserveTargetPoint(bool status, bool isSpell, bool returnsCard, Mathf::Vector3 position, bool notEnoughMana) = 0;
     virtual void ShowNotEnoughMana(Mathf::Vector3 screenPosition) = 0;
     virtual void ShowLockedInTutorial() = 0;
 };
@@ -98,6 +111,7 @@ struct HandCardPrototype {
     int32_t Mana = 0;
     bool IsSpell = false;
     float Area = 0;
+    std::string Name;  // shown on the reserve target point
 };
 
 }  // namespace Halvrek::Client::Battle

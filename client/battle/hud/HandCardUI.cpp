@@ -31,7 +31,7 @@ void HandCardUI::InjectDependencies(DI::DiContainer& container) {
 
 void HandCardUI::Setup(const Cards::CardPrototype& prototype, int32_t amount, int32_t grade) {
     if (auto* face = _smallCardUI.Get(*this)) face->Setup(prototype);
-    Setup(HandCardPrototype{prototype.Code(), prototype.Mana(), prototype.PrototypeType() == Cards::CardPrototypeType::Spell, 0},
+    Setup(HandCardPrototype{prototype.Code(), prototype.Mana(), prototype.PrototypeType() == Cards::CardPrototypeType::Spell, 0, {}},
           amount, grade);
 }
 

@@ -26,10 +26,10 @@ void OrderManager::Select(const std::shared_ptr<Troops::TroopData>& troop, bool 
     if (!troop || troop->view == nullptr) return;
     if (status) {
         currentSelectedTroop = troop;
-        services_.scene.SelectTroop(*troop, true);
+        services_.marks.SelectTroop(*troop, true);
     } else if (troop == currentSelectedTroop) {
         currentSelectedTroop.reset();
-        services_.scene.SelectTroop(*troop, false);
+        services_.marks.SelectTroop(*troop, false);
     }
 }
 
@@ -76,19 +76,19 @@ void OrderManager::Tick() {
     if (t.enemy) {
         if (lastTargetOrderTroop && lastTargetOrderTroop != t.enemy) UnselectTargetTroop();
         lastTargetOrderTroop = t.enemy;
-        services_.scene.SelectTroop(*t.enemy, true);
-        services_.scene.PointOrderTrajectory(*currentTroop, t.enemy->view->Position());
+        services_.marks.SelectTroop(*t.enemy, true);
+        services_.scene.UpdateOrderTrajectory(*currentTroop, *t.enemy);
     } else {
         UnselectTargetTroop();
-        services_.scene.PointOrderTrajectory(*currentTroop, t.point);
+        services_.scene.UpdateOrderTrajectory(*currentTroop, t.point);
     }
-    services_.scene.ShowMapBorder(t.onBorder);
+    services_.scene.ShowMapBorder(t.onBorder, false, true);
     targetOrderTroop = t.enemy;
 }
 
 void OrderManager::UnselectTargetTroop() {
     if (!lastTargetOrderTroop) return;
-    if (lastTargetOrderTroop->view != nullptr) services_.scene.SelectTroop(*lastTargetOrderTroop, false);
+    if (lastTargetOrderTroop->view != nullptr) services_.marks.SelectTroop(*lastTargetOrderTroop, false);
     lastTargetOrderTroop.reset();
 }
 
@@ -140,7 +140,7 @@ void OrderManager::ApplyOrder() {
             if (session->SendCommand(std::move(command))) ++ordersSent_;
         }
     } else {
-        services_.scene.ShowLockedInTutorial();
+        services_.marks.ShowLockedInTutorial();
     }
     if (type == OrderType::Cancel || type == OrderType::Defense) services_.scene.ShowTapEffect(currentTroop->view->Position());
     ResetOrder(true);
@@ -149,8 +149,13 @@ void OrderManager::ApplyOrder() {
 void OrderManager::ResetOrder(bool keepTrajectory) {
     UnselectTargetTroop();
     targetOrderTroop.reset();
-    if (hasArrow && currentTroop) services_.scene.HideOrderTrajectory(*currentTroop, keepTrajectory);
-    services_.scene.ShowMapBorder(false);
+    if (hasArrow && currentTroop) {
+        if (keepTrajectory)
+            services_.scene.HideAlphaOrderTrajectory(*currentTroop);
+        else
+            services_.scene.HideOrderTrajectory(*currentTroop);
+    }
+    services_.scene.ShowMapBorder(false, false, true);
     currentTroop.reset();
     finger_.reset();
     currentTypeAction = TypeAction::Empty;

@@ -24,16 +24,24 @@ public:
     [[nodiscard]] virtual Mathf::Vector3 LastScreenPosition() const = 0;  // its position in the previous frame
 };
 
-// What an order shows on the battlefield (the battle scene UI manager) and the locked mark (battle marks).
+// What an order shows on the battlefield (the battle scene UI manager).
 class IOrderScene {
 public:
     virtual ~IOrderScene() = default;
-    virtual void ShowOrderTrajectory(const Troops::TroopData& squad) = 0;
-    virtual void PointOrderTrajectory(const Troops::TroopData& squad, Mathf::Vector3 target) = 0;
-    // Fades the arrow out, or removes it at once.
-    virtual void HideOrderTrajectory(const Troops::TroopData& squad, bool fade) = 0;
-    virtual void ShowMapBorder(bool status) = 0;
+    virtual void ShowOrderTrajectory(const Troops::TroopData& troop) = 0;
+    virtual void UpdateOrderTrajectory(const Troops::TroopData& troop, Mathf::Vector3 targetPosition) = 0;
+    virtual void UpdateOrderTrajectory(const Troops::TroopData& troop, const Troops::TroopData& targetTroop) = 0;
+    virtual void HideOrderTrajectory(const Troops::TroopData& troop) = 0;
+    // Fades the arrow out; it goes once faded.
+    virtual void HideAlphaOrderTrajectory(const Troops::TroopData& troop) = 0;
+    virtual void ShowMapBorder(bool status, bool isSpell, bool isOrder) = 0;
     virtual void ShowTapEffect(Mathf::Vector3 position) = 0;
+};
+
+// The locked mark (battle marks) and a troop's selection (its view).
+class IOrderMarks {
+public:
+    virtual ~IOrderMarks() = default;
     virtual void ShowLockedInTutorial() = 0;
     virtual void SelectTroop(const Troops::TroopData& troop, bool status) = 0;
 };
@@ -67,6 +75,7 @@ public:
         BattleManager& battleManager;
         BattleField& battleField;
         IOrderScene& scene;
+        IOrderMarks& marks;
         float radiusFindAllySquad = 0;
         float radiusFindOpponentSquad = 0;
     };

@@ -5,7 +5,7 @@ namespace Halvrek::Effects {
 void VisualEffectProvider::PrepareTutorialEffects() {
     for (const Engine::GameObject* object : assets_.LoadTemplatesByLabel(TutorialLabel)) {
         if (object == nullptr) continue;
-        if (auto* pooled = object->GetComponent<BasePooledObject>()) visualEffectsOnUnitPerKey.emplace(pooled->Key(), pooled);
+        if (auto* pooled = object->GetComponent<Client::IPoolableGO>()) visualEffectsOnUnitPerKey.emplace(pooled->Key(), pooled);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The battle's registry of tutorial effect templates, by the pool key of each template's pooled object.
-// It never makes instances: a caller takes one of the template from the battle pool.
+// The battle's registry of tutorial effect templates, by the pool key of each template's pooled object
+// (a scene effect or a pooled view such as the tutorial's highlight ring). It never makes instances: a
+// caller takes one of the template from the battle pool.
 #include <map>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ public:
 
 private:
     ILabelledTemplates& assets_;
-    std::map<std::string, BasePooledObject*> visualEffectsOnUnitPerKey;
+    std::map<std::string, Client::IPoolableGO*> visualEffectsOnUnitPerKey;
 };
 
 }  // namespace Halvrek::Effects

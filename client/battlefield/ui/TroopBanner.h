@@ -120,8 +120,8 @@ public:
 private:
     [[nodiscard]] Engine::Transform* At(const std::string& path) const;
     [[nodiscard]] Engine::GameObject* ObjectAt(const std::string& path) const;
-    [[nodiscard]] UI::Image* ImageAt(const std::string& path) const;
-    [[nodiscard]] UI::Text* TextAt(const std::string& path) const;
+    [[nodiscard]] Halvrek::UI::Image* ImageAt(const std::string& path) const;
+    [[nodiscard]] Halvrek::UI::Text* TextAt(const std::string& path) const;
     [[nodiscard]] Engine::RectTransform* RectAt(const std::string& path) const;
     void SetActiveAt(const std::string& path, bool active) const;
     void ShowOrderStatus();

@@ -6,6 +6,7 @@
 
 #include "client/shell/settings/UnitEffectsData.h"
 #include "client/battlefield/units/SquadAudio.h"
+#include "client/battlefield/units/SquadOrderArrows.h"
 #include "client/battlefield/views/TroopData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/simkit/EntityHandle.h"
@@ -46,18 +47,6 @@ class ITroopLookup {
 public:
     virtual ~ITroopLookup() = default;
     [[nodiscard]] virtual std::shared_ptr<Troops::TroopData> GetSquadByEntityRef(SimKit::EntityHandle entityRef) const = 0;
-};
-
-// The order arrows of squads (the battle scene UI manager).
-class ISquadOrderArrows {
-public:
-    virtual ~ISquadOrderArrows() = default;
-    virtual void ShowOrderTrajectory(const Troops::TroopData& troop) = 0;
-    virtual void UpdateOrderTrajectory(const Troops::TroopData& troop, Mathf::Vector3 targetPosition) = 0;
-    virtual void UpdateOrderTrajectory(const Troops::TroopData& troop, const Troops::TroopData& targetTroop) = 0;
-    virtual void HideAlphaOrderTrajectory(const Troops::TroopData& troop) = 0;
-    // The point a tutorial card was dropped at, read once for its card code.
-    virtual bool TryGetTutorialSpawnSquadTargetPosition(const std::string& code, Mathf::Vector3& position) = 0;
 };
 
 // Adds the aura view to a squad that carries an aura (the aura views' own script).

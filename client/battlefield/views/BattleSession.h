@@ -1,6 +1,7 @@
 #pragma once
 // The running simulation as the battle scene and the battlefield views reach it.
 namespace Halvrek::SimKit {
+class Frame;
 class SimulationSession;
 }
 
@@ -15,6 +16,13 @@ public:
     // One tick of the running session's local clock.
     virtual void Step() = 0;
     virtual void ShutdownAll() = 0;
+};
+
+// The verified frame of the running simulation; none while no simulation runs.
+class IBattleFrames {
+public:
+    virtual ~IBattleFrames() = default;
+    [[nodiscard]] virtual const SimKit::Frame* VerifiedFrame() const = 0;
 };
 
 }  // namespace Halvrek::Client::Battle

@@ -23,6 +23,10 @@ public:
     [[nodiscard]] virtual bool IsBerserk() const = 0;
     // The troop shows the reload mark on its banner.
     [[nodiscard]] virtual bool IsReloadStatus() const { return false; }
+    // Whether the troop's banner is selected; false for a troop without a banner.
+    [[nodiscard]] virtual bool IsBannerSelected() const { return false; }
+    // Fades the banner while another banner of its side is selected (a selected banner stays opaque).
+    virtual void FadeBanner(bool /*status*/) {}
     // The view's scene object still exists.
     [[nodiscard]] virtual bool Exists() const = 0;
     // The entity the view's entity binding holds; none when it has no binding.

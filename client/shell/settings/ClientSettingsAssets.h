@@ -11,6 +11,7 @@
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/audio/SoundTables.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
+#include "client/shell/settings/BattleAnimalsSettings.h"
 #include "client/shell/settings/BattleMarksTypes.h"
 #include "client/shell/settings/UnitEffectsData.h"
 #include "client/shell/settings/AmbientSettings.h"
@@ -229,7 +230,16 @@ struct AmbientSettingsSO : SO {
 };
 struct BattleVariantsSO : SO {};
 struct EmojiSettingsSO : SO {};
-struct BattleAnimalsSO : SO {};
+// The decorative animals of every battle map.
+struct BattleAnimalsSO : SO {
+    std::vector<MapShowingAnimalSettings> mapAnimalSettings;
+    // The first settings whose map code equals the code exactly; none when there is none.
+    [[nodiscard]] const MapShowingAnimalSettings* GetMapSettings(std::string_view mapCode) const {
+        for (const MapShowingAnimalSettings& m : mapAnimalSettings)
+            if (m.mapCode == mapCode) return &m;
+        return nullptr;
+    }
+};
 // The default ground of each map (by its scene name) and the ground types of the map's zones.
 struct GroundTypeSettings : SO {
     struct Settings {

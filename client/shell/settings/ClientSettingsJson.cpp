@@ -128,6 +128,15 @@ void Read(const Json& j, std::string_view at, BattleObjetPositions& s);
 void Read(const Json& j, std::string_view at, BattleLocationsSO::View& s);
 void Read(const Json& j, std::string_view at, BattleLocationsSO& s);
 void Read(const Json& j, std::string_view at, BattleSceneUISO::Tutorial& s);
+void Read(const Json& j, std::string_view at, PointArea& s);
+void Read(const Json& j, std::string_view at, AnimalPath& s);
+void Read(const Json& j, std::string_view at, PartPath& s);
+void Read(const Json& j, std::string_view at, LinerPath& s);
+void Read(const Json& j, std::string_view at, SamplingPoint& s);
+void Read(const Json& j, std::string_view at, PathSamplingPoints& s);
+void Read(const Json& j, std::string_view at, AnimalMoveSettings& s);
+void Read(const Json& j, std::string_view at, MapShowingAnimalSettings& s);
+void Read(const Json& j, std::string_view at, BattleAnimalsSO& s);
 void Read(const Json& j, std::string_view at, BattleSceneUISO& s);
 void Read(const Json& j, std::string_view at, RoomServiceSettings& s);
 void Read(const Json& j, std::string_view at, OstrelSettings& s);
@@ -340,6 +349,35 @@ void Read(const Json& j, std::string_view at, BattleSceneUISO& s) {
         "ReserveTargetPointKey", s.ReserveTargetPointKey)("_tutorial", s._tutorial);
 }
 void Read(const Json& j, std::string_view at, BattleLocationsSO& s) { Members(j, at)("_views", s._views); }
+void Read(const Json& j, std::string_view at, PointArea& s) { Members(j, at)("center", s.center)("radius", s.radius); }
+void Read(const Json& j, std::string_view at, AnimalPath& s) {
+    Members(j, at)("startAnimationKey", s.startAnimationKey)("animationSpeed", s.animationSpeed)("moveType", s.moveType)(
+        "pathType", s.pathType)("pathMode", s.pathMode)("moveDuration", s.moveDuration)("startDelay", s.startDelay)(
+        "finishDelay", s.finishDelay)("resolution", s.resolution)("ignoredInBattle", s.ignoredInBattle);
+}
+void Read(const Json& j, std::string_view at, PartPath& s) {
+    Read(j, at, static_cast<AnimalPath&>(s));
+    Members(j, at)("_points", s._points);
+}
+void Read(const Json& j, std::string_view at, LinerPath& s) {
+    Read(j, at, static_cast<AnimalPath&>(s));
+    Members(j, at)("_startPoint1", s._startPoint1)("_startPoint2", s._startPoint2)("_finishPoint1", s._finishPoint1)(
+        "_finishPoint2", s._finishPoint2)("_additionalMaxDeviation", s._additionalMaxDeviation);
+}
+void Read(const Json& j, std::string_view at, SamplingPoint& s) { Members(j, at)("points", s.points); }
+void Read(const Json& j, std::string_view at, PathSamplingPoints& s) {
+    Read(j, at, static_cast<AnimalPath&>(s));
+    Members(j, at)("_pathSamplingPoints", s._pathSamplingPoints);
+}
+void Read(const Json& j, std::string_view at, AnimalMoveSettings& s) {
+    Members(j, at)("animalKey", s.animalKey)("appearanceProbability", s.appearanceProbability)("destroyOnFinish", s.destroyOnFinish)(
+        "partPaths", s.partPaths)("linerPath", s.linerPath)("pathSamplingPoints", s.pathSamplingPoints);
+}
+void Read(const Json& j, std::string_view at, MapShowingAnimalSettings& s) {
+    Members(j, at)("mapCode", s.mapCode)("appearanceAnimalProbability", s.appearanceAnimalProbability)("minFrequency", s.minFrequency)(
+        "maxFrequency", s.maxFrequency)("countFirstIgnoredWaves", s.countFirstIgnoredWaves)("animals", s.animals);
+}
+void Read(const Json& j, std::string_view at, BattleAnimalsSO& s) { Members(j, at)("mapAnimalSettings", s.mapAnimalSettings); }
 void Read(const Json& j, std::string_view at, RoomServiceSettings& s) { Members(j, at)("host", s.host)("port", s.port); }
 void Read(const Json& j, std::string_view at, OstrelSettings& s) { Members(j, at)("appId", s.appId); }
 void Read(const Json& j, std::string_view at, AmplitudeSettings& s) { Members(j, at)("apiKey", s.apiKey); }

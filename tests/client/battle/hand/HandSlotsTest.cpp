@@ -1,7 +1,11 @@
 // The hand's display slots: the visible row, the next queue, grouping and the places of surviving cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/battle/hand/HandController.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Physics.h"
 #include "tests/client/battle/scene/BattleTestKit.h"
 
 namespace Halvrek::Client::Battle::Testing {
@@ -26,7 +30,8 @@ struct HandRig {
     FakeView view;
     NoPointers pointers;
     NoMarks marks;
-    HandController hand{{hub, session, manager, field, factory, pointers, marks, 1.5f}};
+    RecordedSceneUI sceneUI;
+    HandController hand{{hub, session, manager, field, factory, pointers, marks, sceneUI, 1.5f}};
 };
 
 std::vector<ArmyViewSlot> Army(std::initializer_list<std::pair<int32_t, const char*>> slots) {
@@ -100,7 +105,7 @@ TEST(HandPlayTest, ReleasingOverTheCardsReturnsTheCardAndATapOnTheSelectedCardDe
     HandRig rig;
     rig.hand.Initialize(rig.view, {4, true, true});
     rig.hand.UpdateSlots(Army({{1, "a"}, {2, "a"}, {3, "b"}}));
-    const HandCardPrototype a{"a", 3, false, 0};
+    const HandCardPrototype a{"a", 3, false, 0, {}};
     rig.hand.SelectSlot(2, 0, a, 1);
     rig.hand.DragSlot(2);
     EXPECT_EQ(rig.factory.made[0]->copies, 1);  // the dragged copy leaves one in the slot
@@ -109,14 +114,90 @@ TEST(HandPlayTest, ReleasingOverTheCardsReturnsTheCardAndATapOnTheSelectedCardDe
     int32_t id = 0;
     EXPECT_FALSE(rig.hand.TryGetCurrentSlotID(id));
 
-    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0}, 1);
+    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0, {}}, 1);
     rig.hand.UnselectSlot(3);  // a plain tap: stays selected, waiting for the battlefield
     EXPECT_TRUE(rig.hand.TryGetCurrentSlotID(id));
     EXPECT_EQ(id, 3);
-    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0}, 1);
+    rig.hand.SelectSlot(3, 0, {"b", 2, false, 0, {}}, 1);
     rig.hand.UnselectSlot(3);  // the tap on the selected card deselects it
     EXPECT_FALSE(rig.hand.TryGetCurrentSlotID(id));
     EXPECT_EQ(rig.view.selections.back(), (std::pair<int32_t, bool>{3, false}));
+}
+
+TEST(HandPlayTest, DraggingACardShowsItsMarkerAndBorderAndReleasingHidesThem) {
+    HandRig rig;
+    rig.hand.Initialize(rig.view, {4, false, true});
+    rig.hand.UpdateSlots(Army({{1, "fireball"}}));
+    HandCardPrototype spell{"fireball", 4, true, 2.5f, {}};
+    spell.Name = "Fireball";
+    rig.hand.SelectSlot(1, 0, spell, 2);
+    rig.hand.DragSlot(1);  // no camera: the aim misses the ground and the marker stays where it is
+    rig.hand.UnselectSlot(1);
+    EXPECT_EQ(rig.sceneUI.journal, (std::vector<std::string>{"border 1 spell 1 order 0", "card 1 spell 1 Fireball 3 2.5 4",
+                                                             "border 0 spell 1 order 0", "card 0 spell 1 Fireball 3 2.5 4"}));
+}
+
+// A ground under a camera that looks straight down at the origin.
+void AddGroundAndCamera(HandRig& rig) {
+    rig.world.screen.SetResolution(1000, 1000, true);
+    Engine::GameObject& ground = rig.world.CreateGameObject("Ground");
+    ground.layer = Engine::Physics::NameToLayer(BattleField::GroundLayer);
+    ground.transform().SetLocalPosition({0, -0.5f, 0});
+    ground.AddComponent<Engine::BoxCollider>().size = {200, 1, 200};
+    Engine::GameObject& camera = rig.world.CreateGameObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<Engine::Camera>().fieldOfView = 60;
+    camera.transform().SetLocalPosition({0, 30, 0});
+    camera.transform().SetLocalEulerAngles({90, 0, 0});
+}
+
+TEST(HandPlayTest, ATutorialDropBesideItsPointIsRememberedForTheSquadsArrow) {
+    HandRig rig;
+    AddGroundAndCamera(rig);
+    rig.hand.Initialize(rig.view, {4, false, true});
+    rig.hand.UpdateSlots(Army({{1, "knight"}}));
+    rig.hand.StartTutorial(true);
+    struct Case {
+        Mathf::Vector3 drop;
+        bool remembered;
+    };
+    for (const Case& c : {Case{{3, 0, 5}, true}, Case{{5, 0, 14}, false}}) {  // beside the point; too far: refused
+        rig.hand.SetTutorialTargetCard(1, {5, 0, 5});
+        rig.sceneUI.journal.clear();
+        rig.hand.SelectSlot(1, 0, {"knight", 2, false, 0, {}}, 0);
+        rig.pointers.position = rig.world.MainCamera()->WorldToScreenPoint(c.drop);
+        rig.hand.DragSlot(1);
+        rig.hand.UnselectSlot(1);  // no battle runs: nothing is sent
+        const bool stored = std::find(rig.sceneUI.journal.begin(), rig.sceneUI.journal.end(),
+                                      "spawn knight " + RecordedSceneUI::Point(c.drop)) != rig.sceneUI.journal.end();
+        EXPECT_EQ(stored, c.remembered) << c.drop.x << " " << c.drop.z;
+    }
+}
+
+TEST(HandPlayTest, EachAimStepMovesTheMarkerAndTellsTheTroopUnderThePointerAndTheMana) {
+    HandRig rig;
+    AddGroundAndCamera(rig);
+    rig.manager.SetLocalTeam(0);
+    FakeTroopView orc(Troops::TroopType::Squad, {6, 0, 0});
+    rig.manager.AddTroop(orc, "orc", 1, 1);
+    rig.hand.Initialize(rig.view, {4, false, true});
+    rig.hand.UpdateSlots(Army({{1, "knight"}}));
+    rig.hand.SelectSlot(1, 0, {"knight", 12, false, 0, "Knight"}, 0);
+    rig.pointers.position = rig.world.MainCamera()->WorldToScreenPoint({0, 0, 0});
+    rig.hand.DragSlot(1);  // open ground
+    rig.pointers.position = rig.world.MainCamera()->WorldToScreenPoint({6, 0, 0});
+    rig.hand.DragSlot(1);  // over the enemy squad
+    rig.pointers.position = {500, 50, 0};
+    rig.hand.DragSlot(1);  // back over the hand
+    const std::vector<std::string>& journal = rig.sceneUI.journal;
+    ASSERT_EQ(journal.size(), 14u);
+    EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 10),
+              (std::vector<std::string>{"border 1 spell 0 order 0", "card 1 spell 0 Knight 1 0.0 12",
+                                        "border 1 spell 0 order 0", "point 1 return 0 troop -", "at 0.0 0.0 0.0", "mana 1 10",
+                                        "border 1 spell 0 order 0", "point 0 return 0 troop orc", "at 6.0 0.0 0.0", "mana 1 10"}));
+    EXPECT_EQ(journal[10], "border 0 spell 0 order 0");
+    EXPECT_EQ(journal[11], "point 0 return 1 troop -");
+    EXPECT_EQ(journal[13], "mana 1 10");
 }
 
 TEST(HandPlayTest, TheTutorialAllowsOnlyItsCardNearItsPoint) {

@@ -17,7 +17,7 @@ struct CardViews final : IHandCardFactory {
     bool TryCreateBattleHandCardUI(const std::string& code, int32_t amount, int32_t grade, bool underNextRoot,
                                    std::shared_ptr<IHandCard>& card) override {
         HandCardUI& ui = rig->MakeCard(code == "dear" ? 8 : 2);
-        ui.Setup(HandCardPrototype{code, code == "dear" ? 8 : 2, false, 0}, amount, grade);
+        ui.Setup(HandCardPrototype{code, code == "dear" ? 8 : 2, false, 0, {}}, amount, grade);
         auto& root = underNextRoot ? view->_cardsSettings._nextRoot : view->_cardsSettings._root;
         ui.transform().SetParent(root.Get(*view));
         card = std::make_shared<HandCardHandle>(ui);
@@ -42,7 +42,8 @@ struct HandFlow : ::testing::Test, HandRig {
     CardViews factory;
     NoPointers pointers;
     NoMarks marks;
-    HandController hand{{hub, session, manager, field, factory, pointers, marks, 1.5f}};
+    RecordedSceneUI sceneUI;
+    HandController hand{{hub, session, manager, field, factory, pointers, marks, sceneUI, 1.5f}};
     HandViewUI* view = nullptr;
 
     void SetUp() override {

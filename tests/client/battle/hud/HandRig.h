@@ -37,7 +37,7 @@ struct HandRig {
         auto& cover = Child(object, "ManaProgress");
         cover.SetActive(false);
         card._manaProgressImage.Set(card, &cover.AddComponent<Halvrek::UI::Image>());
-        card.Setup(HandCardPrototype{"card" + std::to_string(mana), mana, false, 0}, 1, 0);
+        card.Setup(HandCardPrototype{"card" + std::to_string(mana), mana, false, 0, {}}, 1, 0);
         card.UpdateSlotIDs(ids);
         return card;
     }

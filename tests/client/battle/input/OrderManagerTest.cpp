@@ -20,11 +20,13 @@ struct Finger final : IOrderFinger {
     Mathf::Vector3 position;
 };
 
-struct Scene final : IOrderScene {
+struct Scene final : IOrderScene, IOrderMarks {
     void ShowOrderTrajectory(const Troops::TroopData&) override { calls.push_back("show-arrow"); }
-    void PointOrderTrajectory(const Troops::TroopData&, Mathf::Vector3) override {}
-    void HideOrderTrajectory(const Troops::TroopData&, bool fade) override { calls.push_back(fade ? "fade-arrow" : "hide-arrow"); }
-    void ShowMapBorder(bool) override {}
+    void UpdateOrderTrajectory(const Troops::TroopData&, Mathf::Vector3) override {}
+    void UpdateOrderTrajectory(const Troops::TroopData&, const Troops::TroopData&) override {}
+    void HideOrderTrajectory(const Troops::TroopData&) override { calls.push_back("hide-arrow"); }
+    void HideAlphaOrderTrajectory(const Troops::TroopData&) override { calls.push_back("fade-arrow"); }
+    void ShowMapBorder(bool, bool, bool) override {}
     void ShowTapEffect(Mathf::Vector3) override { calls.push_back("tap"); }
     void ShowLockedInTutorial() override { calls.push_back("locked"); }
     void SelectTroop(const Troops::TroopData&, bool) override {}
@@ -73,7 +75,7 @@ struct OrderRig {
     FakeTroopView enemyView{TroopType::Tower, {0, 0, 10}};
     std::shared_ptr<Troops::TroopData> own, other, enemy;
     Scene scene;
-    OrderManager orders{{session, manager, field, scene, 1.5f, 2.0f}};
+    OrderManager orders{{session, manager, field, scene, scene, 1.5f, 2.0f}};
 };
 
 TEST(OrderManagerTest, GesturesBecomeOrdersOrNothing) {

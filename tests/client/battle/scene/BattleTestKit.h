@@ -3,6 +3,7 @@
 // computer on the built-in content through the client's session runner.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -274,8 +275,37 @@ struct NoPointers final : IPointerSource {
     [[nodiscard]] Mathf::Vector3 GetScreenPosition(int32_t) const override { return position; }
     Mathf::Vector3 position{500, 500, 0};
 };
+// The aiming marks as one line each: "border 1 spell 0", "card 1 knight 3 0.0 4", "point 1 return 0 troop -",
+// "at 1.0 0.0 2.0", "mana 1 3", "spawn knight 1.0 0.0 2.0".
+struct RecordedSceneUI final : ICardPlaySceneUI {
+    void ShowMapBorder(bool status, bool isSpell, bool isOrder) override {
+        journal.push_back("border " + std::to_string(status) + " spell " + std::to_string(isSpell) + " order " + std::to_string(isOrder));
+    }
+    void ShowReserveTargetPoint(bool isSpell, bool status, const std::string& name, int32_t cardLevel, float radius,
+                                int32_t targetMana) override {
+        journal.push_back("card " + std::to_string(status) + " spell " + std::to_string(isSpell) + " " + name + " " +
+                          std::to_string(cardLevel) + " " + Number(radius) + " " + std::to_string(targetMana));
+    }
+    void ShowReserveTargetPoint(bool status, bool isCardReturn, const Troops::TroopData* troop) override {
+        journal.push_back("point " + std::to_string(status) + " return " + std::to_string(isCardReturn) + " troop " +
+                          (troop ? troop->code : "-"));
+    }
+    void SetPositionReserveTargetPoint(Mathf::Vector3 p) override { journal.push_back("at " + Point(p)); }
+    void ShowNotEnoughManaReserveTargetPoint(bool status, int32_t currentMana) override {
+        journal.push_back("mana " + std::to_string(status) + " " + std::to_string(currentMana));
+    }
+    void SetTutorialSpawnSquadTargetPosition(const std::string& code, Mathf::Vector3 p) override {
+        journal.push_back("spawn " + code + " " + Point(p));
+    }
+    static std::string Number(float v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+        return text;
+    }
+    static std::string Point(Mathf::Vector3 p) { return Number(p.x) + " " + Number(p.y) + " " + Number(p.z); }
+    std::vector<std::string> journal;
+};
 struct NoMarks final : ICardPlayMarks {
-    void ShowReserveTargetPoint(bool, bool, bool, Mathf::Vector3, bool) override {}
     void ShowNotEnoughMana(Mathf::Vector3) override { ++notEnoughMana; }
     void ShowLockedInTutorial() override { ++locked; }
     int notEnoughMana = 0;

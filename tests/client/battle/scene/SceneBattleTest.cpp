@@ -61,7 +61,7 @@ struct BattleScene {
         callbacks = std::make_unique<BattleSimulationCallbacks>(BattleSimulationCallbacks::Services{
             loop, hub, *manager, game, *session, player, spells, hand, tutorials, dispatcher, *updater});
         tracker = std::make_unique<BattleClientReadyTracker>(loop, hub, *session);
-        handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, 1.5f});
+        handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, sceneUI, 1.5f});
         container.BindInstance<IBattleSession>(Borrow<IBattleSession>(*session));
         container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
         container.BindInstance<IArmyModel>(Borrow<IArmyModel>(*manager));
@@ -158,6 +158,7 @@ struct BattleScene {
     FakeView handView;
     NoPointers pointers;
     NoMarks marks;
+    RecordedSceneUI sceneUI;
     std::unique_ptr<HandController> handController;
     std::vector<std::string> appliedCards;
     int cardsSent = 0;
@@ -317,7 +318,7 @@ uint64_t PlayFirstCard(BattleScene& scene, std::string& playedCode) {
     playedCode = first.CardCode;
     const int32_t id = first.Indices.back();
     scene.pointers.position = {500, 540, 0};  // the screen's middle: the map's centre
-    scene.handController->SelectSlot(id, 0, {first.CardCode, 0, first.CardCode == "fireball", 0}, first.CardGrade);
+    scene.handController->SelectSlot(id, 0, {first.CardCode, 0, first.CardCode == "fireball", 0, {}}, first.CardGrade);
     scene.handController->DragSlot(id);
     scene.handController->DragSlot(id);
     scene.handController->UnselectSlot(id);

@@ -1,5 +1,5 @@
-// The battlefield's built-in settings read from content: the health numbers' looks and rhythm, and the
-// default ground of each map.
+// The battlefield's built-in settings read from content: the health numbers' looks and rhythm, the
+// default ground of each map and the decorative animals of each map.
 #include <gtest/gtest.h>
 
 #include "client/shell/settings/ClientSettingsAssets.h"
@@ -43,6 +43,47 @@ TEST(BattlefieldSettingsJsonTest, HealthNumbersAndGroundsReadFromContent) {
     EXPECT_EQ(grounds->_groundSettings[0]._defaultGround, GroundType::Grass);
     EXPECT_EQ(grounds->_groundSettings[0]._availableGroundInMap, (std::vector<GroundType>{GroundType::Water, GroundType::Stone}));
     EXPECT_EQ(grounds->_defaultGround, GroundType::Sand);
+}
+
+TEST(BattlefieldSettingsJsonTest, MapAnimalsReadWithTheirPathsAndTheDefaultsOfWhatIsLeftOut) {
+    const std::string text = R"({"resources": [
+        {"path": "Battle/BattleAnimalSettings", "class": "BattleAnimalsSO", "data": {"mapAnimalSettings": [
+            {"mapCode": "meadow", "appearanceAnimalProbability": 60, "minFrequency": 0.1, "maxFrequency": 0.2,
+             "countFirstIgnoredWaves": 2, "animals": [
+                {"animalKey": "Animals/Deer", "appearanceProbability": 50, "destroyOnFinish": true,
+                 "partPaths": [{"_points": [[0, 0, 0], [4, 0, 1]], "moveDuration": 3, "pathType": 0, "ignoredInBattle": true}],
+                 "linerPath": {"_startPoint1": {"center": [1, 0, 2], "radius": 0.5}, "startAnimationKey": "walk"},
+                 "pathSamplingPoints": {"_pathSamplingPoints": [{"points": [{"center": [5, 0, 5], "radius": 1}]}],
+                                        "resolution": 4, "moveType": 2}}]},
+            {"mapCode": "meadow", "minFrequency": 9}]}}]})";
+    Engine::Resources r;
+    std::string error;
+    ASSERT_TRUE(RegisterClientResources(r, {"f.json", text}, error)) << error;
+    const auto animals = r.Load<BattleAnimalsSO>("Battle/BattleAnimalSettings");
+    ASSERT_TRUE(animals);
+    const MapShowingAnimalSettings* map = animals->GetMapSettings("meadow");
+    ASSERT_NE(map, nullptr);
+    EXPECT_FLOAT_EQ(map->minFrequency, 0.1f);  // the first of two with the code
+    EXPECT_EQ(map->countFirstIgnoredWaves, 2);
+    EXPECT_EQ(animals->GetMapSettings("Meadow"), nullptr);
+    ASSERT_EQ(map->animals.size(), 1u);
+    const AnimalMoveSettings& deer = map->animals[0];
+    EXPECT_EQ(deer.animalKey, "Animals/Deer");
+    EXPECT_TRUE(deer.destroyOnFinish);
+    ASSERT_EQ(deer.partPaths.size(), 1u);
+    EXPECT_EQ(deer.partPaths[0]._points[1], (Mathf::Vector3{4, 0, 1}));
+    EXPECT_EQ(deer.partPaths[0].pathType, AnimalPathType::Linear);
+    EXPECT_TRUE(deer.partPaths[0].ignoredInBattle);
+    EXPECT_EQ(deer.partPaths[0].startAnimationKey, "run");  // the defaults of a path
+    EXPECT_FLOAT_EQ(deer.partPaths[0].startDelay, 0.1f);
+    EXPECT_EQ(deer.linerPath._startPoint1.center, (Mathf::Vector3{1, 0, 2}));
+    EXPECT_FLOAT_EQ(deer.linerPath._startPoint1.radius, 0.5f);
+    EXPECT_EQ(deer.linerPath.startAnimationKey, "walk");
+    EXPECT_EQ(deer.linerPath.pathType, AnimalPathType::CatmullRom);
+    EXPECT_EQ(deer.pathSamplingPoints.resolution, 4);
+    EXPECT_EQ(deer.pathSamplingPoints.moveType, Engine::Ease::InOutCubic);
+    ASSERT_EQ(deer.pathSamplingPoints._pathSamplingPoints.size(), 1u);
+    EXPECT_FLOAT_EQ(deer.pathSamplingPoints._pathSamplingPoints[0].points[0].radius, 1);
 }
 
 }  // namespace
