@@ -161,6 +161,7 @@ public:
     Engine::Transform* _effectRoot = nullptr;
     IPoolableGO* effect = nullptr;
 
+    using BaseChestUI::SetScale;
     using BaseChestUI::UpdateView;
     void UpdateView(const Sprite& icon, IPoolableGO* newEffect);
     void Dispose() override;

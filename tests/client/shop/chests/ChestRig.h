@@ -26,8 +26,6 @@
 namespace Halvrek::Testing {
 
 namespace Shop = Client::Shop;
-namespace Progression = Client::Progression;
-namespace WarPass = Client::WarPass;
 using Builder = std::function<void(Engine::World&, Engine::GameObject&)>;
 
 // Templates by key. Each instance is built afresh by the key's builder (so its references point into

@@ -13,6 +13,8 @@
 namespace Halvrek::Testing {
 namespace {
 
+namespace Progression = Client::Progression;
+namespace WarPass = Client::WarPass;
 using Client::ChestType;
 using Shop::BaseReward;
 using Shop::RewardType;
