@@ -1,6 +1,7 @@
 #pragma once
 // The small views of chest rewards: the result card, the rune view and the map-access view that the
-// chest opening screen reveals, and the pooled chest icon views with which the main lobby shows a
+// chest opening screen reveals (each object also carries the group alpha and the clip animation
+// component that the issue sequences drive), and the pooled chest icon views with which the main lobby shows a
 // chest on offer. They change no model state, except that a result card clears its card's
 // recently-received mark.
 #include <cstdint>
@@ -86,9 +87,6 @@ public:
     std::vector<ParticleGradientColors*> _fxBgIdlePS;
     ParticleGradientColors* _fxBgLight = nullptr;
     Halvrek::UI::Image* _fgLightImage = nullptr;
-    // The issue sequences drive these (the template holds them on its root).
-    Halvrek::UI::CanvasGroup* canvasGroup = nullptr;
-    Engine::Animation* animation = nullptr;
     Engine::TweenManager* tweens = nullptr;
 
     Cards::Card* card = nullptr;
@@ -112,8 +110,6 @@ public:
     std::vector<Halvrek::UI::Text*> _typeRuneTexts;
     std::vector<Halvrek::UI::Text*> _amountRuneTexts;
     Halvrek::UI::Image* _runeImage = nullptr;
-    Halvrek::UI::CanvasGroup* canvasGroup = nullptr;
-    Engine::Animation* animation = nullptr;
 
     void SetupRune(int32_t amountRunes, const std::string& runeTypeText, const Sprite& runeIcon, Mathf::Color textColor);
 };
@@ -122,8 +118,6 @@ class ChestAccessMapUI final : public Engine::Cloneable<ChestAccessMapUI> {
 public:
     Engine::Transform* _mapRootTransform = nullptr;
     Halvrek::UI::Image* _mapBgImage = nullptr;
-    Halvrek::UI::CanvasGroup* canvasGroup = nullptr;
-    Engine::Animation* animation = nullptr;
     std::string mapCode;
 
     [[nodiscard]] Engine::Transform* MapIconRoot() const { return _mapRootTransform; }
