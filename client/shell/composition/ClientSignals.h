@@ -8,6 +8,7 @@
 
 #include "client/services/CardSignals.h"
 #include "client/shell/util/CollectionTutorialSignals.h"
+#include "client/shell/util/RewardIssueSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/settings/SettingsSignals.h"
 #include "client/shell/util/MatchSearchSignals.h"
@@ -22,14 +23,7 @@
 
 namespace Halvrek::Client {
 
-struct OpenChestSignal {};
 struct OpenBundleRewardSignal {};
-struct ShowIssueCardAnimationSignal {};
-struct ShowIssueEmojiAnimationSignal {};
-struct ShowIssueRuneAnimationSignal {};
-struct ShowIssueAccessMapAnimationSignal {};
-struct ShowIssueAccessToQuestsAnimationSignal {};
-struct ChestOpenCompleteSignal {};
 struct NavigationButtonClickSignal {};
 struct CurrentBattleVariantChangedSignal {
     bool InBackgroundChanged = false;

@@ -26,6 +26,7 @@ class ChestEmojiUI;
 
 namespace Halvrek::Client::Shop {
 
+class ChestCardUI;
 using CardRarity = SharedLogic::Source::GameSettings::CardsSettings::Rarity;
 
 // Reward templates: pooled ones (the lobby's templates provider over the lobby pool) and loaded ones
@@ -80,6 +81,8 @@ public:
     // A pooled progress-reward card view ("UI/Cards/ProgressRewardCardUI") of the code under the parent.
     virtual bool TryCreateProgressRewardCardUI(const std::string& code, Engine::Transform* parent,
                                                Collection::CollectionCardUI*& view) = 0;
+    // A result card ("UI/Cards/ChestCardUI") of the card with the copies received, filled, under the parent.
+    virtual bool TryCreateChestCardUI(Cards::Card& card, int32_t copies, Engine::Transform* parent, ChestCardUI*& view) = 0;
 };
 
 // The emoji settings and the emoji views of rewards.

@@ -15,7 +15,10 @@
 #include "client/collection/CollectionCardUI.h"
 #include "client/services/CardsDirector.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "client/shop/chests/ChestViewsUI.h"
 #include "client/shop/chests/RewardViewPorts.h"
+#include "platform/engine/Animation.h"
+#include "platform/ui/Canvas.h"
 #include "client/social/emoji/ChestEmojiUI.h"
 #include "client/social/emoji/EmojiBaseUI.h"
 #include "platform/engine/Tweens.h"
@@ -178,6 +181,21 @@ public:
         view = &o.AddComponent<Client::Collection::CollectionCardUI>();
         return true;
     }
+
+    // Result cards with their group alpha and the clips of a card and of a new card.
+    bool TryCreateChestCardUI(Cards::Card& card, int32_t copies, Engine::Transform* parent, Shop::ChestCardUI*& view) override {
+        Engine::GameObject& o = world.CreateUIObject("ChestCardUI_" + card.Code());
+        o.transform().SetParent(parent);
+        o.AddComponent<UI::CanvasGroup>();
+        auto& clips = o.AddComponent<Engine::Animation>();
+        for (const std::string& name : {std::string("Card"), "Card_NewPod_" + std::to_string(card.View()._indexStand)})
+            for (const char* prefix : {"Show", "Hide", "Reset"}) clips.clips.push_back({prefix + name, 0.1f});
+        view = &o.AddComponent<Shop::ChestCardUI>();
+        view->Setup(card, "preview", "large", "stand", copies, {}, {});
+        made.push_back(card.Code());
+        return true;
+    }
+    std::vector<std::string> made;
 
     [[nodiscard]] Cards::Card& Card(const std::string& code) const { return *cards->GetCard(code); }
     template <class T>
