@@ -65,6 +65,7 @@ struct CardViewSO {
     // positions), the parameter video or still picture, and the stand of the upgrade animation.
     bool _has3DLobbyModel = false;
     float _cardIconWidth = 0;
+    float _cardPositionChest = 0;  // the preview's horizontal place on a chest's result card
     std::array<float, 2> _startPosition{0, 0};
     std::array<float, 2> _endPosition{0, 0};
     std::string _detailsVideoClipAdress;

@@ -35,21 +35,16 @@ void LobbyConductorUI::Initialize() {
     Open<LoadingLobbyPanel>(OpenWay::OnTop);
     auto& hub = signalBus_;
     subscriptions_.push_back(On<OpenChestSignal>(hub, [this](const OpenChestSignal& s) { OpenChestPanel(s); }));
-    subscriptions_.push_back(On<ShowIssueCardAnimationSignal>(
-        hub, [this](const ShowIssueCardAnimationSignal& s) { ShowIssueRewardAnimation({IssueRewardKind::Card, s.Card, 1}); }));
-    subscriptions_.push_back(On<ShowIssueEmojiAnimationSignal>(hub, [this](const ShowIssueEmojiAnimationSignal& s) {
-        ShowIssueRewardAnimation({IssueRewardKind::Emoji, s.Emoji, 1});
-    }));
-    subscriptions_.push_back(On<ShowIssueRuneAnimationSignal>(hub, [this](const ShowIssueRuneAnimationSignal& s) {
-        ShowIssueRewardAnimation({IssueRewardKind::Rune, s.Rune, s.Amount});
-    }));
-    subscriptions_.push_back(On<ShowIssueAccessMapAnimationSignal>(hub, [this](const ShowIssueAccessMapAnimationSignal& s) {
-        ShowIssueRewardAnimation({IssueRewardKind::AccessMap, s.AccessMap, 1});
-    }));
     subscriptions_.push_back(
-        On<ShowIssueAccessToQuestsAnimationSignal>(hub, [this](const ShowIssueAccessToQuestsAnimationSignal& s) {
-            ShowIssueRewardAnimation({IssueRewardKind::AccessToQuests, s.AccessToQuests, 1});
-        }));
+        On<ShowIssueCardAnimationSignal>(hub, [this](const ShowIssueCardAnimationSignal& s) { ShowIssueRewardAnimation(s.Card); }));
+    subscriptions_.push_back(
+        On<ShowIssueEmojiAnimationSignal>(hub, [this](const ShowIssueEmojiAnimationSignal& s) { ShowIssueRewardAnimation(s.Emoji); }));
+    subscriptions_.push_back(
+        On<ShowIssueRuneAnimationSignal>(hub, [this](const ShowIssueRuneAnimationSignal& s) { ShowIssueRewardAnimation(s.Rune); }));
+    subscriptions_.push_back(On<ShowIssueAccessMapAnimationSignal>(
+        hub, [this](const ShowIssueAccessMapAnimationSignal& s) { ShowIssueRewardAnimation(s.AccessMap); }));
+    subscriptions_.push_back(On<ShowIssueAccessToQuestsAnimationSignal>(
+        hub, [this](const ShowIssueAccessToQuestsAnimationSignal& s) { ShowIssueRewardAnimation(s.AccessToQuests); }));
     subscriptions_.push_back(On<OpenCardInfoSignal>(hub, [this](const OpenCardInfoSignal& s) { OpenCardInfoPanel(s); }));
     subscriptions_.push_back(
         On<NavigationButtonClickSignal>(hub, [this](const NavigationButtonClickSignal& s) { OnNavigationButtonClick(s); }));
@@ -268,7 +263,7 @@ void LobbyConductorUI::OpenChestPanel(const OpenChestSignal& signal) {
                                [signal](IOpenChestLobbyPanel& p) { p.Show(signal.RewardGroup, signal.HideHeader); });
 }
 
-void LobbyConductorUI::ShowIssueRewardAnimation(const IssueReward& reward) {
+void LobbyConductorUI::ShowIssueRewardAnimation(const BaseRewardData& reward) {
     Open<IOpenChestLobbyPanel>(OpenWay::OnTop, [reward](IOpenChestLobbyPanel& p) { p.Show(reward, true); });
 }
 

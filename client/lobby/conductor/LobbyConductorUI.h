@@ -73,7 +73,7 @@ public:
     void OpenBattlePassPanel();
     void OpenQuestPanel(std::optional<std::string> targetQuestCode);
     void OpenChestPanel(const OpenChestSignal& signal);
-    void ShowIssueRewardAnimation(const IssueReward& reward);
+    void ShowIssueRewardAnimation(const BaseRewardData& reward);
     void OpenCardInfoPanel(const OpenCardInfoSignal& signal);
     // Stacked form: on confirm the top panel closes, then the callback gets the product.
     void OpenPurchaseConfirmDialog(const PurchasableProduct& product, std::optional<std::string> picture,

@@ -138,7 +138,7 @@ class IOpenChestLobbyPanel {
 public:
     virtual ~IOpenChestLobbyPanel() = default;
     virtual void Show(const std::optional<RewardGroupData>& rewardGroup, bool hideHeader) = 0;
-    virtual void Show(const IssueReward& reward, bool autoHide) = 0;
+    virtual void Show(const BaseRewardData& reward, bool autoHideInEnd) = 0;
 };
 class ICardInfoLobbyPanel {
 public:

@@ -10,6 +10,7 @@
 #include "client/shell/composition/ClientSignals.h"
 #include "client/ui/common/Buttons.h"
 #include "client/ui/lobby/Informer.h"
+#include "client/shell/util/RewardIssueSignals.h"
 #include "wire/messages/friends/FriendlyBattleInvite.h"
 
 namespace Halvrek::Client::Lobby {
@@ -21,35 +22,14 @@ using RewardGroupData = SharedLogic::Source::RewardData::RewardGroup;
 using Halvrek::UI::Common::Buttons::NavigationButtonClickSignal;
 using Halvrek::UI::Common::Buttons::NavigationButtonType;
 
-struct OpenChestSignal {
-    std::string Code;
-    std::optional<RewardGroupData> RewardGroup;
-    bool HideHeader = false;
-};
-
-// The reward whose issue sequence the chest screen plays, as the issue signals carry it.
-enum class IssueRewardKind : int32_t { Card, Emoji, Rune, AccessMap, AccessToQuests };
-struct IssueReward {
-    IssueRewardKind kind = IssueRewardKind::Card;
-    std::string code;
-    int32_t amount = 0;
-};
-struct ShowIssueCardAnimationSignal {
-    std::string Card;
-};
-struct ShowIssueEmojiAnimationSignal {
-    std::string Emoji;
-};
-struct ShowIssueRuneAnimationSignal {
-    std::string Rune;
-    int32_t Amount = 0;
-};
-struct ShowIssueAccessMapAnimationSignal {
-    std::string AccessMap;
-};
-struct ShowIssueAccessToQuestsAnimationSignal {
-    std::string AccessToQuests;
-};
+// The chest opening screen's requests, shared with the screens that fire them.
+using Client::OpenChestSignal;
+using Client::ShowIssueAccessMapAnimationSignal;
+using Client::ShowIssueAccessToQuestsAnimationSignal;
+using Client::ShowIssueCardAnimationSignal;
+using Client::ShowIssueEmojiAnimationSignal;
+using Client::ShowIssueRuneAnimationSignal;
+using BaseRewardData = SharedLogic::Source::RewardData::BaseReward;
 
 using Client::OpenCardInfoSignal;
 

@@ -15,26 +15,17 @@
 #include "client/services/RewardAnimationDirector.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/audio/AudioControllers.h"
+#include "client/shell/util/RewardIssueSignals.h"
 #include "platform/tasks/StepRoutines.h"
 
 namespace Halvrek::Client::Progression {
 
 // The reward presentations the panel asks the lobby for.
-struct ShowIssueCardAnimationSignal {
-    SharedLogic::Source::RewardData::BaseReward Reward;
-};
-struct ShowIssueAccessToQuestsAnimationSignal {
-    SharedLogic::Source::RewardData::BaseReward Reward;
-};
-struct ShowIssueAccessMapAnimationSignal {
-    SharedLogic::Source::RewardData::BaseReward Reward;
-};
-struct ShowIssueEmojiAnimationSignal {
-    SharedLogic::Source::RewardData::BaseReward Reward;
-};
-struct ShowIssueRuneAnimationSignal {
-    SharedLogic::Source::RewardData::BaseReward Reward;
-};
+using Client::ShowIssueAccessMapAnimationSignal;
+using Client::ShowIssueAccessToQuestsAnimationSignal;
+using Client::ShowIssueCardAnimationSignal;
+using Client::ShowIssueEmojiAnimationSignal;
+using Client::ShowIssueRuneAnimationSignal;
 // The panel closed through its navigation.
 using Client::CloseTrophyRoadPanelSignal;
 

@@ -18,7 +18,7 @@ public:
     std::string poolKey;
     Engine::RectTransform* _root = nullptr;
     Engine::Transform* RewardRoot = nullptr;
-    UI::Text* trophyLabel = nullptr;
+    ::Halvrek::UI::Text* trophyLabel = nullptr;
 
     void SetSizeDeltaX(float x) {
         if (_root) _root->sizeDelta.x = x;

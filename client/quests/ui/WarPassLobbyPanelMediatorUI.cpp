@@ -422,7 +422,6 @@ Mathf::Vector3 WarPassLobbyPanelMediatorUI::RewardStart() const {
 
 void WarPassLobbyPanelMediatorUI::PlayRewardAnimation(const BaseReward& reward) {
     auto* view = View.Get();
-    const std::string code = reward.Code ? *reward.Code : std::string();
     switch (reward.RewardType) {
         case RewardType::Gold:
             if (view && view->_currencyDisplayUi) view->_currencyDisplayUi->PlayGoldRewardAnimation(reward.Value, RewardStart(), 0);
@@ -434,9 +433,9 @@ void WarPassLobbyPanelMediatorUI::PlayRewardAnimation(const BaseReward& reward) 
             if (view && view->_tokenDoublersAnimationUI)
                 view->_tokenDoublersAnimationUI->PlayRewardAnimation(reward.Value, s_.playerResources.TokenDoublers(), RewardStart());
             break;
-        case RewardType::Card: s_.signalBus.Fire(Lobby::ShowIssueCardAnimationSignal{code}); break;
-        case RewardType::Emoji: s_.signalBus.Fire(Lobby::ShowIssueEmojiAnimationSignal{code}); break;
-        case RewardType::Rune: s_.signalBus.Fire(Lobby::ShowIssueRuneAnimationSignal{code, reward.Value}); break;
+        case RewardType::Card: s_.signalBus.Fire(ShowIssueCardAnimationSignal{reward}); break;
+        case RewardType::Emoji: s_.signalBus.Fire(ShowIssueEmojiAnimationSignal{reward}); break;
+        case RewardType::Rune: s_.signalBus.Fire(ShowIssueRuneAnimationSignal{reward}); break;
         default: break;
     }
 }

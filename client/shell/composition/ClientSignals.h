@@ -10,6 +10,7 @@
 
 #include "client/services/CardSignals.h"
 #include "client/shell/util/CollectionTutorialSignals.h"
+#include "client/shell/util/RewardIssueSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/settings/SettingsSignals.h"
 #include "client/shell/util/MatchSearchSignals.h"
@@ -26,12 +27,6 @@
 namespace Halvrek::Client {
 
 struct OpenBundleRewardSignal {};
-struct ShowIssueCardAnimationSignal {};
-struct ShowIssueEmojiAnimationSignal {};
-struct ShowIssueRuneAnimationSignal {};
-struct ShowIssueAccessMapAnimationSignal {};
-struct ShowIssueAccessToQuestsAnimationSignal {};
-struct ChestOpenCompleteSignal {};
 struct CurrentBattleVariantChangedSignal {
     bool InBackgroundChanged = false;
 };

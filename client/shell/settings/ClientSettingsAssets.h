@@ -253,8 +253,28 @@ struct GroundTypeSettings : SO {
 
 // ---- the client settings database ----
 
+enum class ChestType : int32_t { Random = 0, Static = 1, WildCard = 2, StaticCard = 3 };
+// How a chest looks: its kind, its interface icon and effect, and its skeleton with the animations
+// of each card rarity. Sprites, templates and animations are named by their keys.
 struct ChestViewSO : SO {
+    struct AnimationReference {
+        SharedLogic::Source::GameSettings::CardsSettings::Rarity _rarity =
+            SharedLogic::Source::GameSettings::CardsSettings::Rarity::Common;
+        std::string _openAnimation, _idleAnimation, _dropAnimation, _lastDropAnimation, _awakeAnimation, _awake2Animation;
+    };
+    struct UI {
+        std::string _chestIcon;
+        std::string _chestEffectGO;  // the effect template's key
+    };
+    struct SkeletonData {
+        std::string _sceletonDataAsset;
+        std::string _material;
+        std::vector<AnimationReference> _animationReferences;
+    };
     std::string _code;
+    ChestType _type = ChestType::Random;
+    UI _ui;
+    SkeletonData _skeletonData;
 };
 struct BaseEffectViewSO : SO {
     struct IconVariant {

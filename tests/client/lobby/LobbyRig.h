@@ -125,7 +125,7 @@ public:
     bool registered = (last = this, true);
 #define LOBBY_DOUBLE_BODY_OpenChestLobbyPanel                                                                          \
     void Show(const std::optional<RewardGroupData>&, bool hideHeader) override { Note(hideHeader ? "ShowGroup(1)" : "ShowGroup(0)"); } \
-    void Show(const IssueReward& r, bool autoHide) override { Note("ShowReward(" + r.code + (autoHide ? ",auto)" : ")")); } \
+    void Show(const BaseRewardData& r, bool autoHide) override { Note("ShowReward(" + r.Code.value_or("") + (autoHide ? ",auto)" : ")")); } \
     using Recording::Show;
 #define LOBBY_DOUBLE_BODY_InformerLobbyPanel                                                                           \
     void UpdatePanel(const std::string& c, Mathf::Vector3) override { Note("UpdatePanel(" + c + ")"); }

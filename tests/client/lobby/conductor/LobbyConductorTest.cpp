@@ -235,7 +235,7 @@ TEST_F(ConductorRig, SignalsOpenTheirScreensWithTheirSetUp) {
     OpenChestSignal chest;
     chest.HideHeader = true;
     Hub().Fire(chest);
-    Hub().Fire(ShowIssueRuneAnimationSignal{"rune-fire", 3});
+    Hub().Fire(ShowIssueRuneAnimationSignal{{SharedLogic::Source::RewardData::RewardType::Rune, std::string("rune-fire"), 3}});
     Hub().Fire(OpenInformerPanelSignal{"info-gold", {1, 2, 3}});
     EXPECT_EQ(Stack(), (Lines{"Loading", "Chest", "Chest"}));
     EXPECT_EQ(Names(*top), (Lines{"Informer"}));

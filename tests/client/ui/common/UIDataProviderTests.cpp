@@ -196,5 +196,35 @@ TEST(LobbySettingsProvider, TheChestDatabaseIsLoadedOnceAndSearchedByExactCode) 
     EXPECT_FALSE(rig.Held(LobbySettingsProvider::ChestsDatabaseAddress));
 }
 
+
+TEST(LobbySettingsProvider, AChestReadsItsKindLooksAndAnimationsAndAWrongMemberIsNamed) {
+    const Asset good{"chests", R"({"chests": [{"_code": "wild", "_type": 2, "_ui": {"_chestIcon": "icon", "_chestEffectGO": "fx"},
+        "_skeletonData": {"_sceletonDataAsset": "skel", "_material": "mat",
+        "_animationReferences": [{"_rarity": 3, "_dropAnimation": "drop", "_idleAnimation": "idle", "_awake2Animation": "a2"}]}}]})"};
+    const auto database = Lobby::ReadChestsDatabase(good);
+    ASSERT_EQ(database->chests.size(), 1u);
+    const ChestViewSO& chest = *database->chests[0];
+    EXPECT_EQ(chest._type, ChestType::WildCard);
+    EXPECT_EQ(chest._ui._chestIcon, "icon");
+    EXPECT_EQ(chest._ui._chestEffectGO, "fx");
+    EXPECT_EQ(chest._skeletonData._sceletonDataAsset, "skel");
+    EXPECT_EQ(chest._skeletonData._material, "mat");
+    ASSERT_EQ(chest._skeletonData._animationReferences.size(), 1u);
+    const auto& reference = chest._skeletonData._animationReferences[0];
+    EXPECT_EQ(static_cast<int>(reference._rarity), 3);
+    EXPECT_EQ(reference._dropAnimation, "drop");
+    EXPECT_EQ(reference._idleAnimation, "idle");
+    EXPECT_EQ(reference._awake2Animation, "a2");
+    EXPECT_TRUE(reference._awakeAnimation.empty());
+
+    const Asset bad{"chests", R"({"chests": [{"_code": "a", "_skeletonData": {"_animationReferences": [{"_idleAnimation": 4}]}}]})"};
+    try {
+        (void)Lobby::ReadChestsDatabase(bad);
+        ADD_FAILURE() << "a number where a text belongs was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("chests[0]._skeletonData._animationReferences[0]._idleAnimation"), std::string::npos) << e.what();
+    }
+}
+
 } // namespace
 } // namespace Halvrek::Client::UI::Testing
