@@ -67,6 +67,9 @@ private:
     void BindQuestProcessors(DI::DiContainer& container);
     void BindFromUserInfo(DI::DiContainer& container);
     void BindConnectionServices(DI::DiContainer& container);
+    // The meta services' ports (model feed, meta signals, settings, clock) and the services over them.
+    void BindMetaPorts(DI::DiContainer& container);
+    void BindMetaServices(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

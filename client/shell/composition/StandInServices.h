@@ -239,12 +239,6 @@ struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
 struct SentryDirector final : StandIn<SentryDirector> {
     static constexpr std::string_view Name = "SentryDirector";
 };
-struct PlayerDataLoader final : StandIn<PlayerDataLoader>, Initializes<PlayerDataLoader> {
-    static constexpr std::string_view Name = "PlayerDataLoader";
-};
-struct PlayerResourceDirector final : StandIn<PlayerResourceDirector> {
-    static constexpr std::string_view Name = "PlayerResourceDirector";
-};
 struct CardsFactory final : StandIn<CardsFactory> {
     static constexpr std::string_view Name = "CardsFactory";
 };
@@ -254,26 +248,14 @@ struct DecksFactory final : StandIn<DecksFactory> {
 struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
     static constexpr std::string_view Name = "MetaCommandFactory";
 };
-struct WarPassSystem final : StandIn<WarPassSystem> {
-    static constexpr std::string_view Name = "WarPassSystem";
-};
 struct TrophyRoadSystem final : StandIn<TrophyRoadSystem> {
     static constexpr std::string_view Name = "TrophyRoadSystem";
-};
-struct BattleVariantsDirector final : StandIn<BattleVariantsDirector>, Disposes<BattleVariantsDirector> {
-    static constexpr std::string_view Name = "BattleVariantsDirector";
 };
 struct RewardDirector final : StandIn<RewardDirector> {
     static constexpr std::string_view Name = "RewardDirector";
 };
-struct SpecialEventsManager final : StandIn<SpecialEventsManager> {
-    static constexpr std::string_view Name = "SpecialEventsManager";
-};
 struct BotClientData final : StandIn<BotClientData> {
     static constexpr std::string_view Name = "BotClientData";
-};
-struct TimeDirector final : StandIn<TimeDirector> {
-    static constexpr std::string_view Name = "TimeDirector";
 };
 struct LeaderboardDirector final : StandIn<LeaderboardDirector> {
     static constexpr std::string_view Name = "LeaderboardDirector";
@@ -289,9 +271,6 @@ struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRe
 };
 struct AutoBattleDirector final : StandIn<AutoBattleDirector>, Initializes<AutoBattleDirector>, Disposes<AutoBattleDirector> {
     static constexpr std::string_view Name = "AutoBattleDirector";
-};
-struct DailyLoginDirector final : StandIn<DailyLoginDirector>, Initializes<DailyLoginDirector> {
-    static constexpr std::string_view Name = "DailyLoginDirector";
 };
 struct DevToDevDirector final : StandIn<DevToDevDirector>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "DevToDevDirector";

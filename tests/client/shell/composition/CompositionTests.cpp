@@ -58,9 +58,8 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         "AnalyticsDirector",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
-        "AuthDirector", "SentryDirector", "PlayerDataLoader", "PlayerResourceDirector", "UserInfoDirector", "WarPassSystem",
-        "BattleVariantsDirector", "SpecialEventsManager", "TimeDirector", "GameStateDirector", "AdsRewardsDirector",
-        "AutoBattleDirector", "DailyLoginDirector",
+        "AuthDirector", "SentryDirector", "UserInfoDirector", "GameStateDirector", "AdsRewardsDirector",
+        "AutoBattleDirector",
         // the quest director takes its 23 processors as a list, so they come into being with it
         "FlagCaptureQuestProcessor", "MakeCardUpgradeQuestProcessor", "DefeatAnyUnitsQuestProcessor",
         "DefeatUnitsWhitCardTypeQuestProcessor", "WinInBattleLocationQuestProcessor", "PlayCardWithCardTypeQuestProcessor",
@@ -74,8 +73,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     EXPECT_EQ(Only(".Initialize"),
               (std::vector<std::string>{"UserActionsCollector", "RoomDirector", "GameDirector", "TutorialDirector",
                                         "AnalyticsDirector", "TopUIConductor",
-                                        "PlayerDataLoader", "AdsRewardsDirector", "AutoBattleDirector",
-                                        "DailyLoginDirector"}));
+                                        "AdsRewardsDirector", "AutoBattleDirector"}));
     // Every Initialize runs after every eager service exists.
     const auto& all = CompositionJournal::Entries();
     const auto firstInit = std::find_if(all.begin(), all.end(), [](const std::string& e) { return e.ends_with(".Initialize"); });
@@ -100,7 +98,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     CompositionJournal::Clear();
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
-              (std::vector<std::string>{"AutoBattleDirector", "BattleVariantsDirector", "TopUIConductor",
+              (std::vector<std::string>{"AutoBattleDirector", "TopUIConductor",
                                         "GameDirector", "UserActionsCollector"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
@@ -332,7 +330,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
 TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSettingsProvider) {
     ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
-    auto gameSettings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>();
+    auto gameSettings = NewGameSettings();
     app.Resolve<BackendDirector>()->gameSettings = gameSettings;
     std::vector<int> progress;
     int settingsUpdated = 0, databaseLoaded = 0;
@@ -385,6 +383,7 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
 TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
     ASSERT_TRUE(StartSignedIn().empty());
     client->PrefsStore().SetString(MigrationsDirector::LastVersionPrefsKey, "0.x.1");
+    ServeNewAccountSettings();
     Log::ScopedLogCapture capture;
     CompositionJournal::Clear();
     client->LoadStartScene();

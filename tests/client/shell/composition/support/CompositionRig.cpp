@@ -1,23 +1,57 @@
 // The rig's hub peer and sign-in: here so that the model and message headers are compiled once.
 #include "tests/client/shell/composition/CompositionRig.h"
 
+#include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/web/WebApiConfig.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "tests/client/hub/support/HubTestSupport.h"
+#include "tests/meta/rules/commands/RulesCommandFixture.h"
 #include "wire/messages/account/AuthData.h"
 
 namespace Halvrek::Client::Testing {
 
 CompositionRig::CompositionRig() : hub(Halvrek::Testing::SharedCertificates(), Halvrek::Testing::TestToken) {
     ConstructEngine();
-    // A new player's model: a seed and its generator's stored state.
-    SharedLogic::MetaModels::MetaModel model;
+    // A new player's model (every record a new account has), with a seed and its generator's stored state.
+    SharedLogic::MetaModels::MetaModel model(SharedLogic::Testing::NewPlayerSettings());
     model.randomSeed = 11;
     model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
     hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
+    // The server approves every batch of commands (true); the count tells a test that one came.
+    hub.SetHandler(SharedLogic::Hub::HubMethods::ApproveCommands, [this](const SharedLogic::Hub::HubCall&) {
+        ++approvedBatches;
+        return Halvrek::Testing::TestHubServer::Reply::Answer({0xC3});
+    });
 }
+
+std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> CompositionRig::NewGameSettings() {
+    auto settings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>(SharedLogic::Testing::NewPlayerSettings());
+    namespace WarPass = SharedLogic::GameSettingsModels::WarPass;
+    settings->WarPassSettings = WarPass::WarPassSettings{};
+    settings->WarPassSettings->Seasons.emplace();
+    settings->WarPassSettings->TokenPoolSettings = WarPass::TokenPoolSettings{};
+    // A first week of gold (10 to 16) and one later cycle of three days.
+    namespace Daily = SharedLogic::Source::GameSettings::DailyLogins;
+    using SharedLogic::Source::RewardData::BaseReward;
+    using SharedLogic::Source::RewardData::RewardType;
+    auto days = [](int32_t count, int32_t gold) {
+        Daily::DailyLoginRewardSettings set;
+        for (int32_t i = 0; i < count; ++i) set.Rewards->emplace_back(BaseReward(RewardType::Gold, gold + i));
+        return set;
+    };
+    Daily::DailyLoginSettings daily;
+    daily.FirstDailyRewards = days(7, 10);
+    daily.DailyRewards->emplace_back(days(3, 100));
+    settings->dailyLoginSettings = daily;
+    return settings;
+}
+
+void CompositionRig::ServeNewAccountSettings() { client->Application().Resolve<BackendDirector>()->gameSettings = NewGameSettings(); }
+
+void CompositionRig::GiveGameSettings() { client->Application().Resolve<SettingsProvider>()->SetGameSettings(NewGameSettings()); }
 
 Rpc::RpcChannelConfig CompositionRig::HubEndpoint() const {
     Rpc::RpcChannelConfig config;
