@@ -70,6 +70,8 @@ private:
     // The meta services' ports (model feed, meta signals, settings, clock) and the services over them.
     void BindMetaPorts(DI::DiContainer& container);
     void BindMetaServices(DI::DiContainer& container);
+    // The profile over the HTTP API, the leaderboard over the hub, and the trophy road that reports to it.
+    void BindProfileServices(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

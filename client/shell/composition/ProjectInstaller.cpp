@@ -19,9 +19,9 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<AuthDirector, IAuthDirector>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<SentryDirector>().AsSingle().NonLazy();
     container.BindInstance(stepRoutinesHolder_);
-    container.BindInterfacesAndSelfTo<PlayerData, IPlayerData>().AsSingle();
     BindMetaPorts(container);
     BindMetaServices(container);
+    BindProfileServices(container);
     container.BindInterfacesAndSelfTo<RemoteAssetProvider, DI::IDisposable>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto catalog = c.Resolve<Engine::ContentCatalog>();
         auto scenes = c.Resolve<Engine::SceneManager>();
@@ -50,12 +50,10 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
         userInfo->runningVersion = c.Resolve<SettingsProvider>()->ReleaseVersion();
         return userInfo;
     });
-    container.BindInterfacesAndSelfTo<TrophyRoadSystem>().AsSingle();
     container.Bind<RewardDirector>().AsSingle();
     container.Bind<BotClientData>().AsSingle();
     container.Bind<PlayerExperienceDirector>().AsSingle();
     BindConnectionServices(container);
-    container.Bind<LeaderboardDirector>().AsSingle();
     container.Bind<FriendsDirector>().AsSingle();
     container.Bind<GameStateDirector>().AsSingle().NonLazy();
     container.Bind<AdsDirector>().AsSingle();

@@ -104,17 +104,6 @@ struct AuthDirector final : StandIn<AuthDirector>, IAuthDirector {
     std::string GetGuestId() override { return {}; }
 };
 
-struct PlayerData final : StandIn<PlayerData>, IPlayerData {
-    static constexpr std::string_view Name = "PlayerData";
-    std::string GetUserId() override { return userId; }
-    Tasks::Task<void> RequestPlayerDataUpdate() override {
-        CompositionJournal::Add("PlayerData.RequestPlayerDataUpdate");
-        co_return;
-    }
-    void UploadPlayerDataSnapshot() override { CompositionJournal::Add("PlayerData.UploadPlayerDataSnapshot"); }
-    std::string userId;
-};
-
 // Answers with the settings it was given (none by default).
 struct BackendDirector final : StandIn<BackendDirector>, IBackendDirector {
     static constexpr std::string_view Name = "BackendDirector";
@@ -149,6 +138,7 @@ struct UserInfoDirector final : StandIn<UserInfoDirector>, IUserInfoDirector, Ti
     static constexpr std::string_view Name = "UserInfoDirector";
     std::string OldVersion() const override { return runningVersion; }
     std::string UserId;
+    std::string Nickname;
     bool IsFirstSession = true;
     bool IsFirstDay = true;
     bool ClientVersionWasUpdated = false;
@@ -248,17 +238,11 @@ struct DecksFactory final : StandIn<DecksFactory> {
 struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
     static constexpr std::string_view Name = "MetaCommandFactory";
 };
-struct TrophyRoadSystem final : StandIn<TrophyRoadSystem> {
-    static constexpr std::string_view Name = "TrophyRoadSystem";
-};
 struct RewardDirector final : StandIn<RewardDirector> {
     static constexpr std::string_view Name = "RewardDirector";
 };
 struct BotClientData final : StandIn<BotClientData> {
     static constexpr std::string_view Name = "BotClientData";
-};
-struct LeaderboardDirector final : StandIn<LeaderboardDirector> {
-    static constexpr std::string_view Name = "LeaderboardDirector";
 };
 struct FriendsDirector final : StandIn<FriendsDirector> {
     static constexpr std::string_view Name = "FriendsDirector";

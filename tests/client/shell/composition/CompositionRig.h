@@ -92,8 +92,8 @@ struct CompositionRig {
     }
     ClientComposition& Make() { return Make(Configuration()); }
     [[nodiscard]] Rpc::RpcChannelConfig HubEndpoint() const;
-    // The game settings a new account's server sends: a trophy road, an emoji deck, the war pass and its
-    // token pool.
+    // The game settings a new account's server sends: a trophy road of two arenas, an emoji deck, the war pass and its
+    // token pool, a daily-login calendar, the default battle mode and the flag capture, and the battle rating factors.
     static std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> NewGameSettings();
     // Puts them into the settings provider, as the start scene does before the model loads.
     void GiveGameSettings();

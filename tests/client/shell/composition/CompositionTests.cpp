@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "client/shell/composition/ClientComposition.h"
+#include "client/shell/composition/ProfileAdapters.h"
 #include "client/shell/assets/CommonSpritesProvider.h"
 #include "client/shell/assets/ObjectsFactory.h"
 #include "client/shell/assets/TemplatesFactory.h"
@@ -304,9 +305,9 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("StartSceneDirector", [&] { return start.Resolve<StartSceneDirector>(); }, typeid(StartSceneDirector)),
         row("IGameRestartBlocker", [&] { return start.Resolve<IGameRestartBlocker>(); }, typeid(StartSceneDirector)),
         row("ContentDeliveryDirector", [&] { return start.Resolve<ContentDeliveryDirector>(); }, typeid(ContentDeliveryDirector)),
+        row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(StartScenePlayerData)),
         // the stand-ins of the services still to come, through the start scene's narrow views
         row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
-        row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(PlayerData)),
         row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
         row("IRoomDirector", [&] { return start.Resolve<IRoomDirector>(); }, typeid(RoomDirector)),
         row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(TopUIConductor)),
@@ -350,16 +351,18 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     EXPECT_TRUE(lobbyErrors.empty());
     const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
                                          "BackendDirector.GetGameSettings",
-                                         "PlayerData.RequestPlayerDataUpdate", "AdsDirector.SetUserId", "LobbyResourceWarmer.Warm"};
+                                         "AdsDirector.SetUserId", "LobbyResourceWarmer.Warm"};
     std::vector<std::string> seen;
     for (const auto& e : CompositionJournal::Entries())
         if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
     EXPECT_EQ(seen, calls);
-    // The real connection director asked the server over HTTP before the sign-in.
+    // The real connection director asked the server over HTTP before the sign-in, and the real profile
+    // asked for the player's data.
     std::vector<std::string> paths;
     for (const auto& r : server.Requests()) paths.push_back(r.path);
     std::sort(paths.begin(), paths.end());
-    EXPECT_EQ(paths, (std::vector<std::string>{"/api/Admin/CheckConnection", "/api/Admin/CheckVersionCompatibility"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/Admin/CheckConnection", "/api/Admin/CheckVersionCompatibility",
+                                               "/api/playerData/getPlayerData/"}));
     // The real model director loaded the model from the hub, once, over one connection.
     EXPECT_EQ(hub.Connections().size(), 1u);
     // The real provider took the server's settings and loaded the database from the content.

@@ -16,7 +16,7 @@ namespace Halvrek::Client::Testing {
 CompositionRig::CompositionRig() : hub(Halvrek::Testing::SharedCertificates(), Halvrek::Testing::TestToken) {
     ConstructEngine();
     // A new player's model (every record a new account has), with a seed and its generator's stored state.
-    SharedLogic::MetaModels::MetaModel model(SharedLogic::Testing::NewPlayerSettings());
+    SharedLogic::MetaModels::MetaModel model(*NewGameSettings());
     model.randomSeed = 11;
     model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
     hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
@@ -29,6 +29,16 @@ CompositionRig::CompositionRig() : hub(Halvrek::Testing::SharedCertificates(), H
 
 std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> CompositionRig::NewGameSettings() {
     auto settings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>(SharedLogic::Testing::NewPlayerSettings());
+    // Two arenas, the second from 200 trophies.
+    for (int32_t level : {0, 1}) {
+        SharedLogic::GameSettingsModels::ArenaSettings arena;
+        arena.Level = level;
+        arena.MinTrophies = level * 200;
+        arena.AvailableCards.emplace();
+        arena.Rewards.emplace();
+        arena.Locations = std::vector<SharedLogic::NullableString>{"field" + std::to_string(level)};
+        settings->TrophyRoadSettings->Arenas->emplace_back(arena);
+    }
     namespace WarPass = SharedLogic::GameSettingsModels::WarPass;
     settings->WarPassSettings = WarPass::WarPassSettings{};
     settings->WarPassSettings->Seasons.emplace();
@@ -46,6 +56,23 @@ std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> CompositionRig::N
     daily.FirstDailyRewards = days(7, 10);
     daily.DailyRewards->emplace_back(days(3, 100));
     settings->dailyLoginSettings = daily;
+    // The default battle mode and the flag capture, open from the start and rewarding as usual.
+    SharedLogic::GameSettingsModels::BattleVariantsSettings variants;
+    variants.Variants.emplace();
+    for (auto mode : {SharedLogic::PlayerData::CardsData::BattleMode::WinPoints, SharedLogic::PlayerData::CardsData::BattleMode::FlagCapture}) {
+        SharedLogic::GameSettingsModels::BattleVariantSettings variant;
+        variant.BattleMode = mode;
+        variant.RewardType = SharedLogic::GameSettingsModels::BattleVariantRewardType::Default;
+        variant.AvailableOnStart = true;
+        variants.Variants->emplace_back(variant);
+    }
+    settings->BattleVariants = variants;
+    // An even battle is worth half the factor: 30 / (10^0 + 1) = 15 trophies.
+    SharedLogic::GameSettingsModels::BattleRewardSettings rating;
+    rating._ratingWinFactor = 30;
+    rating._ratingLoseFactor = 30;
+    rating._minRatingForLose = 0;
+    settings->battleRewardSettings = rating;
     return settings;
 }
 
