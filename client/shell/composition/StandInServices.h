@@ -265,9 +265,6 @@ struct FirebaseDirector final : StandIn<FirebaseDirector>, IAnalyticsReceiver {
 struct DebugAnalyticsReceiver final : StandIn<DebugAnalyticsReceiver>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "DebugAnalyticsReceiver";
 };
-struct UserActionsCollector final : StandIn<UserActionsCollector>, Initializes<UserActionsCollector>, Disposes<UserActionsCollector> {
-    static constexpr std::string_view Name = "UserActionsCollector";
-};
 struct DirectorUI final : StandIn<DirectorUI> {
     static constexpr std::string_view Name = "DirectorUI";
 };
@@ -291,9 +288,6 @@ struct AndroidPerformanceTunerWrapper final : StandIn<AndroidPerformanceTunerWra
 };
 struct FPSCounter final : StandIn<FPSCounter>, LateTicks<FPSCounter> {
     static constexpr std::string_view Name = "FPSCounter";
-};
-struct ShopDirector final : StandIn<ShopDirector>, ILobbyWarmer {
-    static constexpr std::string_view Name = "ShopDirector";
 };
 struct ChestDataProvider final : StandIn<ChestDataProvider> {
     static constexpr std::string_view Name = "ChestDataProvider";

@@ -53,7 +53,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     const std::vector<std::string> created{
         // CommonInstaller, table B (the restart director brings the top UI's restart panel in early),
         // then the audio and analytics steps; the shell's real services keep no journal
-        "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver", "UserActionsCollector",
+        "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver",
         "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor",
         "TutorialDirector", "EmojiDirector", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
@@ -72,7 +72,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         "SpendGemsQuestProcessor", "OpenChestQuestProcessor", "QuestDirector"};
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{"UserActionsCollector", "RoomDirector", "GameDirector", "TutorialDirector",
+              (std::vector<std::string>{"RoomDirector", "GameDirector", "TutorialDirector",
                                         "AnalyticsDirector", "TopUIConductor",
                                         "AdsRewardsDirector", "AutoBattleDirector"}));
     // Every Initialize runs after every eager service exists.
@@ -100,7 +100,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
               (std::vector<std::string>{"AutoBattleDirector", "TopUIConductor",
-                                        "GameDirector", "UserActionsCollector"}));
+                                        "GameDirector"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 

@@ -14,6 +14,10 @@
 #include "client/services/PlayerResourceDirector.h"
 #include "client/services/SpecialEventsManager.h"
 #include "client/services/TimeDirector.h"
+#include "client/services/UserActionsCollector.h"
+#include "client/hub/HubMethodId.h"
+#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/composition/ShopAdapters.h"
 #include "client/shell/composition/MetaServiceAdapters.h"
 #include "client/shell/composition/NamedMetaSignals.h"
 #include "tests/client/shell/composition/CompositionRig.h"
@@ -81,9 +85,17 @@ TEST_F(MetaServicesTest, ThePortsAndServicesResolveToTheirRealClassesOnce) {
         row("BattleVariantsDirector", [&] { return app.Resolve<Services::BattleVariantsDirector>(); },
             typeid(Services::BattleVariantsDirector)),
         row("DailyLoginDirector", [&] { return app.Resolve<Services::DailyLoginDirector>(); }, typeid(Services::DailyLoginDirector)),
+        row("ShopDirector", [&] { return app.Resolve<Services::ShopDirector>(); }, typeid(Services::ShopDirector)),
+        row("IShopServices", [&] { return app.Resolve<Services::IShopServices>(); }, typeid(ShopServices)),
+        row("UserActionsCollector", [&] { return app.Resolve<UserActionsCollector>(); }, typeid(UserActionsCollector)),
     };
     for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
     for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
+    // The shop is one of the lobby's warmers, over the same director.
+    size_t shopWarmers = 0;
+    for (const auto& w : app.ResolveAll<ILobbyWarmer>())
+        if (auto* shop = dynamic_cast<ShopWarmer*>(w.get())) shopWarmers += &shop->Shop() == app.Resolve<Services::ShopDirector>().get();
+    EXPECT_EQ(shopWarmers, 1u);
     // The preferences version was written when the scope started.
     EXPECT_TRUE(App().Resolve<Services::PlayerDataLoader>()->IsSameVersion());
 }
@@ -146,6 +158,28 @@ TEST_F(MetaServicesTest, ARequestByNameRunsItsCommandAndAFaultyOneFiresNothing) 
     for (const auto& c : faulty) EXPECT_THROW(port->FireMetaSignal(c.name, c.args), std::invalid_argument) << c.name;
     EXPECT_EQ(resources->Gold(), start + 25);
     EXPECT_EQ(SentCommands().size(), sentBefore);
+}
+
+// The collector started with the scope (it hears the card copies) and a shop purchase is confirmed to
+// the hub with its product id.
+TEST_F(MetaServicesTest, TheCollectorListensFromTheStartAndAPurchaseIsConfirmedToTheHub) {
+    auto collector = App().Resolve<UserActionsCollector>();
+    EXPECT_FALSE(collector->IsRecentlyReceivedCardCopies("archer"));
+    App().Hub()->Fire(OnAddCardCopiesSignal{"archer"});
+    EXPECT_TRUE(collector->IsRecentlyReceivedCardCopies("archer"));
+    EXPECT_FALSE(collector->IsRecentlyReceivedCardCopies("knight"));
+
+    ASSERT_TRUE(LoadModel());
+    App().Resolve<Services::IShopServices>()->ConfirmPurchase("pack-of-gold");
+    const std::string product = "pack-of-gold";
+    auto confirmed = [&] {
+        for (const auto& call : hub.Calls())
+            if (call.methodId == SharedLogic::Hub::HubMethods::ConfirmPurchase &&
+                std::search(call.argument.begin(), call.argument.end(), product.begin(), product.end()) != call.argument.end())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(FramesUntil(confirmed));
 }
 
 } // namespace
