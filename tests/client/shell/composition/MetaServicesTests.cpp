@@ -128,7 +128,9 @@ TEST_F(MetaServicesTest, TheHubsModelReachesTheServicesAndTheirCommandsReachTheH
     EXPECT_TRUE(sentOne(".CheckStateBattleVariantsCommand")) << ::testing::PrintToString(sent);
     EXPECT_TRUE(FramesUntil([&] { return approvedBatches > 0; }));
 
-    // At the end of the scope the watcher stops.
+    // At the end of the scope the watcher stops. The loop's tasks end first, as at shutdown: a hub stream
+    // still held by a running task would outlive the scope's dispatcher.
+    Tasks::DestroyDetachedTasks();
     App().End();
     EXPECT_FALSE(variants->IsWatching());
 }
