@@ -51,7 +51,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     });
     container.Bind<ChestDataProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialDirector, DI::IInitializable>().AsSingle().NonLazy();
-    container.Bind<EmojiDirector>().AsSingle().NonLazy();
+    BindEmoji(container);
     container.Bind<UI::Common::UIDataProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         return Keeping(std::make_unique<UI::Common::UIDataProvider>(*assets), assets);

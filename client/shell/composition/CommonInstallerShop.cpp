@@ -1,7 +1,8 @@
-// The shop director and the user-action collector of the application scope: apart from
+// The shop director, the user-action collector and the emoji director of the application scope: apart from
 // CommonInstaller.cpp so that no one installer file compiles every binding.
 #include "client/connection/HubsDirector.h"
 #include "client/services/UserActionsCollector.h"
+#include "client/social/emoji/EmojiDirector.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
@@ -33,6 +34,15 @@ void CommonInstaller::BindUserActions(DI::DiContainer& container) {
         [](DI::DiContainer& c) { return std::make_shared<UserActionsCollector>(*c.Hub()); });
     BindInitializeHook<UserActionsCollector>(container);
     BindDisposeHook<UserActionsCollector>(container);
+}
+
+void CommonInstaller::BindEmoji(DI::DiContainer& container) {
+    container.Bind<Social::EmojiDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto models = c.Resolve<IMetaModelHolder>();
+        auto signals = c.Resolve<Services::IMetaSignalPort>();
+        auto settings = c.Resolve<Services::IGameSettingsSource>();
+        return Keeping(std::make_unique<Social::EmojiDirector>(*models, *signals, *settings), models, signals, settings);
+    });
 }
 
 } // namespace Halvrek::Client

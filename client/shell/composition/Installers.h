@@ -30,6 +30,7 @@ private:
     // The shop director over the hub and the remote assets, also one of the lobby's warmers.
     void BindShop(DI::DiContainer& container);
     void BindUserActions(DI::DiContainer& container);
+    void BindEmoji(DI::DiContainer& container);
     void BindRewardProcessors(DI::DiContainer& container);
     void BindAudio(DI::DiContainer& container);
     void BindFactories(DI::DiContainer& container);

@@ -295,9 +295,6 @@ struct ChestDataProvider final : StandIn<ChestDataProvider> {
 struct TutorialDirector final : StandIn<TutorialDirector>, Initializes<TutorialDirector> {
     static constexpr std::string_view Name = "TutorialDirector";
 };
-struct EmojiDirector final : StandIn<EmojiDirector> {
-    static constexpr std::string_view Name = "EmojiDirector";
-};
 struct UIFactory final : StandIn<UIFactory> {
     static constexpr std::string_view Name = "UIFactory";
 };

@@ -55,7 +55,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         // then the audio and analytics steps; the shell's real services keep no journal
         "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver",
         "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor",
-        "TutorialDirector", "EmojiDirector", "AppsFlyerAnalyticsReceiver",
+        "TutorialDirector", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A

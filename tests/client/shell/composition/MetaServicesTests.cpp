@@ -15,6 +15,7 @@
 #include "client/services/SpecialEventsManager.h"
 #include "client/services/TimeDirector.h"
 #include "client/services/UserActionsCollector.h"
+#include "client/social/emoji/EmojiDirector.h"
 #include "client/hub/HubMethodId.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/ShopAdapters.h"
@@ -88,6 +89,7 @@ TEST_F(MetaServicesTest, ThePortsAndServicesResolveToTheirRealClassesOnce) {
         row("ShopDirector", [&] { return app.Resolve<Services::ShopDirector>(); }, typeid(Services::ShopDirector)),
         row("IShopServices", [&] { return app.Resolve<Services::IShopServices>(); }, typeid(ShopServices)),
         row("UserActionsCollector", [&] { return app.Resolve<UserActionsCollector>(); }, typeid(UserActionsCollector)),
+        row("EmojiDirector", [&] { return app.Resolve<Social::EmojiDirector>(); }, typeid(Social::EmojiDirector)),
     };
     for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
     for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
@@ -101,8 +103,8 @@ TEST_F(MetaServicesTest, ThePortsAndServicesResolveToTheirRealClassesOnce) {
 }
 
 // The model from the hub reaches every service through the feed: the clock re-bases on it, the daily
-// login builds its first week through its meta signal, the battle variants start watching, and the
-// commands those services sent reach the hub for approval.
+// login builds its first week through its meta signal, the battle variants start watching, the emoji
+// collection is checked, and the commands those services sent reach the hub for approval.
 TEST_F(MetaServicesTest, TheHubsModelReachesTheServicesAndTheirCommandsReachTheHub) {
     auto feed = App().Resolve<IMetaModelHolder>();
     auto time = App().Resolve<TimeDirector>();
@@ -126,6 +128,7 @@ TEST_F(MetaServicesTest, TheHubsModelReachesTheServicesAndTheirCommandsReachTheH
     };
     EXPECT_TRUE(sentOne(".CreateNewDailyLoginRewardsCommand")) << ::testing::PrintToString(sent);
     EXPECT_TRUE(sentOne(".CheckStateBattleVariantsCommand")) << ::testing::PrintToString(sent);
+    EXPECT_TRUE(sentOne(".CheckEmojiCollectionCommand")) << ::testing::PrintToString(sent);
     EXPECT_TRUE(FramesUntil([&] { return approvedBatches > 0; }));
 
     // At the end of the scope the watcher stops. The loop's tasks end first, as at shutdown: a hub stream

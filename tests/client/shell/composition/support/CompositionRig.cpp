@@ -29,6 +29,8 @@ CompositionRig::CompositionRig() : hub(Halvrek::Testing::SharedCertificates(), H
 
 std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> CompositionRig::NewGameSettings() {
     auto settings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>(SharedLogic::Testing::NewPlayerSettings());
+    // The emoji deck starts without a preset.
+    settings->emojiSystemSettings->EmojiPreset.emplace();
     // Two arenas, the second from 200 trophies.
     for (int32_t level : {0, 1}) {
         SharedLogic::GameSettingsModels::ArenaSettings arena;
