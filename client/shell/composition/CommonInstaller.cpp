@@ -23,7 +23,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         director->ConnectSignals(*c.Hub(), scenes.get());
         return director;
     });
-    container.BindInterfacesAndSelfTo<UserActionsCollector, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
+    BindUserActions(container);
     container.Bind<DirectorUI>().AsSingle();
     container.BindInterfacesAndSelfTo<LocationsDirector>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<RoomDirector, IRoomServiceCallbacks, IRoomDirector, DI::IInitializable, DI::ITickable>()
@@ -42,7 +42,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<CardsDirector>().AsSingle();
     container.Bind<AndroidPerformanceTunerWrapper>().AsSingle();
     container.BindInterfacesAndSelfTo<FPSCounter, DI::ILateTickable>().AsSingle();
-    container.BindInterfacesAndSelfTo<ShopDirector, ILobbyWarmer>().AsSingle();
+    BindShop(container);
     BindConnectionDirector(container);
     container.BindInterfacesAndSelfTo<GameRestartDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto panel = c.Resolve<IRestartGamePanel>();
@@ -51,7 +51,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     });
     container.Bind<ChestDataProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialDirector, DI::IInitializable>().AsSingle().NonLazy();
-    container.Bind<EmojiDirector>().AsSingle().NonLazy();
+    BindEmoji(container);
     container.Bind<UI::Common::UIDataProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         return Keeping(std::make_unique<UI::Common::UIDataProvider>(*assets), assets);

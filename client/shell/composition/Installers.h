@@ -27,6 +27,10 @@ public:
 private:
     void BindQuestUIFactory(DI::DiContainer& container);
     void BindConnectionDirector(DI::DiContainer& container);
+    // The shop director over the hub and the remote assets, also one of the lobby's warmers.
+    void BindShop(DI::DiContainer& container);
+    void BindUserActions(DI::DiContainer& container);
+    void BindEmoji(DI::DiContainer& container);
     void BindRewardProcessors(DI::DiContainer& container);
     void BindAudio(DI::DiContainer& container);
     void BindFactories(DI::DiContainer& container);
@@ -67,6 +71,11 @@ private:
     void BindQuestProcessors(DI::DiContainer& container);
     void BindFromUserInfo(DI::DiContainer& container);
     void BindConnectionServices(DI::DiContainer& container);
+    // The meta services' ports (model feed, meta signals, settings, clock) and the services over them.
+    void BindMetaPorts(DI::DiContainer& container);
+    void BindMetaServices(DI::DiContainer& container);
+    // The profile over the HTTP API, the leaderboard over the hub, and the trophy road that reports to it.
+    void BindProfileServices(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

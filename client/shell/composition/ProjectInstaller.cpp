@@ -19,9 +19,9 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<AuthDirector, IAuthDirector>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<SentryDirector>().AsSingle().NonLazy();
     container.BindInstance(stepRoutinesHolder_);
-    container.BindInterfacesAndSelfTo<PlayerDataLoader, DI::IInitializable>().AsSingle();
-    container.BindInterfacesAndSelfTo<PlayerData, IPlayerData>().AsSingle();
-    container.Bind<PlayerResourceDirector>().AsSingle().NonLazy();
+    BindMetaPorts(container);
+    BindMetaServices(container);
+    BindProfileServices(container);
     container.BindInterfacesAndSelfTo<RemoteAssetProvider, DI::IDisposable>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto catalog = c.Resolve<Engine::ContentCatalog>();
         auto scenes = c.Resolve<Engine::SceneManager>();
@@ -50,22 +50,15 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
         userInfo->runningVersion = c.Resolve<SettingsProvider>()->ReleaseVersion();
         return userInfo;
     });
-    container.BindInterfacesAndSelfTo<WarPassSystem>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<TrophyRoadSystem>().AsSingle();
-    container.BindInterfacesAndSelfTo<BattleVariantsDirector, DI::IDisposable>().AsSingle();
     container.Bind<RewardDirector>().AsSingle();
-    container.Bind<SpecialEventsManager>().AsSingle().NonLazy();
     container.Bind<BotClientData>().AsSingle();
-    container.Bind<TimeDirector>().AsSingle().NonLazy();
     container.Bind<PlayerExperienceDirector>().AsSingle();
     BindConnectionServices(container);
-    container.Bind<LeaderboardDirector>().AsSingle();
     container.Bind<FriendsDirector>().AsSingle();
     container.Bind<GameStateDirector>().AsSingle().NonLazy();
     container.Bind<AdsDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<AdsRewardsDirector, DI::IInitializable>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<AutoBattleDirector, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<DailyLoginDirector, DI::IInitializable>().AsSingle().NonLazy();
     BindQuestProcessors(container);
     BindFromUserInfo(container);
     DeclareSignals(hub);

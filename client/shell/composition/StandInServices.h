@@ -104,17 +104,6 @@ struct AuthDirector final : StandIn<AuthDirector>, IAuthDirector {
     std::string GetGuestId() override { return {}; }
 };
 
-struct PlayerData final : StandIn<PlayerData>, IPlayerData {
-    static constexpr std::string_view Name = "PlayerData";
-    std::string GetUserId() override { return userId; }
-    Tasks::Task<void> RequestPlayerDataUpdate() override {
-        CompositionJournal::Add("PlayerData.RequestPlayerDataUpdate");
-        co_return;
-    }
-    void UploadPlayerDataSnapshot() override { CompositionJournal::Add("PlayerData.UploadPlayerDataSnapshot"); }
-    std::string userId;
-};
-
 // Answers with the settings it was given (none by default).
 struct BackendDirector final : StandIn<BackendDirector>, IBackendDirector {
     static constexpr std::string_view Name = "BackendDirector";
@@ -149,6 +138,7 @@ struct UserInfoDirector final : StandIn<UserInfoDirector>, IUserInfoDirector, Ti
     static constexpr std::string_view Name = "UserInfoDirector";
     std::string OldVersion() const override { return runningVersion; }
     std::string UserId;
+    std::string Nickname;
     bool IsFirstSession = true;
     bool IsFirstDay = true;
     bool ClientVersionWasUpdated = false;
@@ -239,12 +229,6 @@ struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
 struct SentryDirector final : StandIn<SentryDirector> {
     static constexpr std::string_view Name = "SentryDirector";
 };
-struct PlayerDataLoader final : StandIn<PlayerDataLoader>, Initializes<PlayerDataLoader> {
-    static constexpr std::string_view Name = "PlayerDataLoader";
-};
-struct PlayerResourceDirector final : StandIn<PlayerResourceDirector> {
-    static constexpr std::string_view Name = "PlayerResourceDirector";
-};
 struct CardsFactory final : StandIn<CardsFactory> {
     static constexpr std::string_view Name = "CardsFactory";
 };
@@ -254,29 +238,11 @@ struct DecksFactory final : StandIn<DecksFactory> {
 struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
     static constexpr std::string_view Name = "MetaCommandFactory";
 };
-struct WarPassSystem final : StandIn<WarPassSystem> {
-    static constexpr std::string_view Name = "WarPassSystem";
-};
-struct TrophyRoadSystem final : StandIn<TrophyRoadSystem> {
-    static constexpr std::string_view Name = "TrophyRoadSystem";
-};
-struct BattleVariantsDirector final : StandIn<BattleVariantsDirector>, Disposes<BattleVariantsDirector> {
-    static constexpr std::string_view Name = "BattleVariantsDirector";
-};
 struct RewardDirector final : StandIn<RewardDirector> {
     static constexpr std::string_view Name = "RewardDirector";
 };
-struct SpecialEventsManager final : StandIn<SpecialEventsManager> {
-    static constexpr std::string_view Name = "SpecialEventsManager";
-};
 struct BotClientData final : StandIn<BotClientData> {
     static constexpr std::string_view Name = "BotClientData";
-};
-struct TimeDirector final : StandIn<TimeDirector> {
-    static constexpr std::string_view Name = "TimeDirector";
-};
-struct LeaderboardDirector final : StandIn<LeaderboardDirector> {
-    static constexpr std::string_view Name = "LeaderboardDirector";
 };
 struct FriendsDirector final : StandIn<FriendsDirector> {
     static constexpr std::string_view Name = "FriendsDirector";
@@ -290,9 +256,6 @@ struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRe
 struct AutoBattleDirector final : StandIn<AutoBattleDirector>, Initializes<AutoBattleDirector>, Disposes<AutoBattleDirector> {
     static constexpr std::string_view Name = "AutoBattleDirector";
 };
-struct DailyLoginDirector final : StandIn<DailyLoginDirector>, Initializes<DailyLoginDirector> {
-    static constexpr std::string_view Name = "DailyLoginDirector";
-};
 struct DevToDevDirector final : StandIn<DevToDevDirector>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "DevToDevDirector";
 };
@@ -301,9 +264,6 @@ struct FirebaseDirector final : StandIn<FirebaseDirector>, IAnalyticsReceiver {
 };
 struct DebugAnalyticsReceiver final : StandIn<DebugAnalyticsReceiver>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "DebugAnalyticsReceiver";
-};
-struct UserActionsCollector final : StandIn<UserActionsCollector>, Initializes<UserActionsCollector>, Disposes<UserActionsCollector> {
-    static constexpr std::string_view Name = "UserActionsCollector";
 };
 struct DirectorUI final : StandIn<DirectorUI> {
     static constexpr std::string_view Name = "DirectorUI";
@@ -329,17 +289,11 @@ struct AndroidPerformanceTunerWrapper final : StandIn<AndroidPerformanceTunerWra
 struct FPSCounter final : StandIn<FPSCounter>, LateTicks<FPSCounter> {
     static constexpr std::string_view Name = "FPSCounter";
 };
-struct ShopDirector final : StandIn<ShopDirector>, ILobbyWarmer {
-    static constexpr std::string_view Name = "ShopDirector";
-};
 struct ChestDataProvider final : StandIn<ChestDataProvider> {
     static constexpr std::string_view Name = "ChestDataProvider";
 };
 struct TutorialDirector final : StandIn<TutorialDirector>, Initializes<TutorialDirector> {
     static constexpr std::string_view Name = "TutorialDirector";
-};
-struct EmojiDirector final : StandIn<EmojiDirector> {
-    static constexpr std::string_view Name = "EmojiDirector";
 };
 struct UIFactory final : StandIn<UIFactory> {
     static constexpr std::string_view Name = "UIFactory";

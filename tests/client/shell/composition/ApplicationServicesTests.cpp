@@ -31,6 +31,7 @@ struct ApplicationServicesTest : Testing::CompositionRig, ::testing::Test {
         CompositionJournal::Clear();
         Make();
         ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
+        GiveGameSettings();
     }
     DI::DiContainer& App() { return client->Application(); }
     // Frames until the task ends, bounded in real time (the HTTP answers come from another thread).

@@ -4,6 +4,7 @@
 // start scene and the lobby installed in the scene manager, each loading its scope; hand-driven clocks.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,6 +49,7 @@ struct CompositionRig {
     std::filesystem::path prefs = folder.base / "player.prefs";
     std::unique_ptr<ClientComposition> client;
     std::vector<std::string> lobbyErrors;
+    std::atomic<int> approvedBatches{0};
 
     CompositionRig();
     void ConstructEngine() {
@@ -90,6 +92,13 @@ struct CompositionRig {
     }
     ClientComposition& Make() { return Make(Configuration()); }
     [[nodiscard]] Rpc::RpcChannelConfig HubEndpoint() const;
+    // The game settings a new account's server sends: a trophy road of two arenas, an emoji deck, the war pass and its
+    // token pool, a daily-login calendar, the default battle mode and the flag capture, and the battle rating factors.
+    static std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> NewGameSettings();
+    // Puts them into the settings provider, as the start scene does before the model loads.
+    void GiveGameSettings();
+    // The start scene's settings download answers with them.
+    void ServeNewAccountSettings();
     // Starts the application scope and, when it started, signs the session in as the hub expects.
     std::vector<std::string> StartSignedIn();
 

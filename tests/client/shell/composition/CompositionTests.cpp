@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "client/shell/composition/ClientComposition.h"
+#include "client/shell/composition/ProfileAdapters.h"
 #include "client/shell/assets/CommonSpritesProvider.h"
 #include "client/shell/assets/ObjectsFactory.h"
 #include "client/shell/assets/TemplatesFactory.h"
@@ -54,15 +55,14 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     const std::vector<std::string> created{
         // CommonInstaller, table B (the restart director brings the top UI's restart panel in early),
         // then the audio and analytics steps; the shell's real services keep no journal
-        "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver", "UserActionsCollector",
+        "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver",
         "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor",
-        "TutorialDirector", "EmojiDirector", "AppsFlyerAnalyticsReceiver",
+        "TutorialDirector", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
-        "AuthDirector", "SentryDirector", "PlayerDataLoader", "PlayerResourceDirector", "UserInfoDirector", "WarPassSystem",
-        "BattleVariantsDirector", "SpecialEventsManager", "TimeDirector", "GameStateDirector", "AdsRewardsDirector",
-        "AutoBattleDirector", "DailyLoginDirector",
+        "AuthDirector", "SentryDirector", "UserInfoDirector", "GameStateDirector", "AdsRewardsDirector",
+        "AutoBattleDirector",
         // the quest director takes its 23 processors as a list, so they come into being with it
         "FlagCaptureQuestProcessor", "MakeCardUpgradeQuestProcessor", "DefeatAnyUnitsQuestProcessor",
         "DefeatUnitsWhitCardTypeQuestProcessor", "WinInBattleLocationQuestProcessor", "PlayCardWithCardTypeQuestProcessor",
@@ -74,10 +74,9 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         "SpendGemsQuestProcessor", "OpenChestQuestProcessor", "QuestDirector"};
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{"UserActionsCollector", "RoomDirector", "GameDirector", "TutorialDirector",
+              (std::vector<std::string>{"RoomDirector", "GameDirector", "TutorialDirector",
                                         "AnalyticsDirector", "TopUIConductor",
-                                        "PlayerDataLoader", "AdsRewardsDirector", "AutoBattleDirector",
-                                        "DailyLoginDirector"}));
+                                        "AdsRewardsDirector", "AutoBattleDirector"}));
     // Every Initialize runs after every eager service exists.
     const auto& all = CompositionJournal::Entries();
     const auto firstInit = std::find_if(all.begin(), all.end(), [](const std::string& e) { return e.ends_with(".Initialize"); });
@@ -102,8 +101,8 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     CompositionJournal::Clear();
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
-              (std::vector<std::string>{"AutoBattleDirector", "BattleVariantsDirector", "TopUIConductor",
-                                        "GameDirector", "UserActionsCollector"}));
+              (std::vector<std::string>{"AutoBattleDirector", "TopUIConductor",
+                                        "GameDirector"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 
@@ -308,9 +307,9 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("StartSceneDirector", [&] { return start.Resolve<StartSceneDirector>(); }, typeid(StartSceneDirector)),
         row("IGameRestartBlocker", [&] { return start.Resolve<IGameRestartBlocker>(); }, typeid(StartSceneDirector)),
         row("ContentDeliveryDirector", [&] { return start.Resolve<ContentDeliveryDirector>(); }, typeid(ContentDeliveryDirector)),
+        row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(StartScenePlayerData)),
         // the stand-ins of the services still to come, through the start scene's narrow views
         row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
-        row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(PlayerData)),
         row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
         row("IRoomDirector", [&] { return start.Resolve<IRoomDirector>(); }, typeid(RoomDirector)),
         row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(TopUIConductor)),
@@ -334,7 +333,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
 TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSettingsProvider) {
     ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
-    auto gameSettings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>();
+    auto gameSettings = NewGameSettings();
     app.Resolve<BackendDirector>()->gameSettings = gameSettings;
     std::vector<int> progress;
     int settingsUpdated = 0, databaseLoaded = 0;
@@ -354,16 +353,18 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     EXPECT_TRUE(lobbyErrors.empty());
     const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
                                          "BackendDirector.GetGameSettings",
-                                         "PlayerData.RequestPlayerDataUpdate", "AdsDirector.SetUserId", "LobbyResourceWarmer.Warm"};
+                                         "AdsDirector.SetUserId", "LobbyResourceWarmer.Warm"};
     std::vector<std::string> seen;
     for (const auto& e : CompositionJournal::Entries())
         if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
     EXPECT_EQ(seen, calls);
-    // The real connection director asked the server over HTTP before the sign-in.
+    // The real connection director asked the server over HTTP before the sign-in, and the real profile
+    // asked for the player's data.
     std::vector<std::string> paths;
     for (const auto& r : server.Requests()) paths.push_back(r.path);
     std::sort(paths.begin(), paths.end());
-    EXPECT_EQ(paths, (std::vector<std::string>{"/api/Admin/CheckConnection", "/api/Admin/CheckVersionCompatibility"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/Admin/CheckConnection", "/api/Admin/CheckVersionCompatibility",
+                                               "/api/playerData/getPlayerData/"}));
     // The real model director loaded the model from the hub, once, over one connection.
     EXPECT_EQ(hub.Connections().size(), 1u);
     // The real provider took the server's settings and loaded the database from the content.
@@ -387,6 +388,7 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
 TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
     ASSERT_TRUE(StartSignedIn().empty());
     client->PrefsStore().SetString(MigrationsDirector::LastVersionPrefsKey, "0.x.1");
+    ServeNewAccountSettings();
     Log::ScopedLogCapture capture;
     CompositionJournal::Clear();
     client->LoadStartScene();

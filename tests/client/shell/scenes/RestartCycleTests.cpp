@@ -42,6 +42,7 @@ struct RestartCycle : Testing::CompositionRig, ::testing::Test {
         CompositionJournal::Clear();
         Make();
         ASSERT_TRUE(StartSignedIn().empty());
+        ServeNewAccountSettings();
         restart = client->Application().Resolve<GameRestartDirector>();
         restarted = client->Application().Hub()->Subscribe<GameRestartedSignal>([this] { ++restartedSignals; });
         client->LoadStartScene();

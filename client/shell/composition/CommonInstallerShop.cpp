@@ -1,0 +1,48 @@
+// The shop director, the user-action collector and the emoji director of the application scope: apart from
+// CommonInstaller.cpp so that no one installer file compiles every binding.
+#include "client/connection/HubsDirector.h"
+#include "client/services/UserActionsCollector.h"
+#include "client/social/emoji/EmojiDirector.h"
+#include "client/shell/assets/RemoteAssetProvider.h"
+#include "client/shell/composition/Installers.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/LifecycleHooks.h"
+#include "client/shell/composition/ShopAdapters.h"
+
+namespace Halvrek::Client {
+
+void CommonInstaller::BindShop(DI::DiContainer& container) {
+    container.BindInterfacesTo<ShopServices, Services::IShopServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto hubs = c.Resolve<Network::HubsDirector>();
+        auto assets = c.Resolve<RemoteAssetProvider>();
+        return Keeping(std::make_unique<ShopServices>(*hubs, *assets), hubs, assets);
+    });
+    container.Bind<Services::ShopDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto models = c.Resolve<IMetaModelHolder>();
+        auto clock = c.Resolve<Services::IMetaClock>();
+        auto signals = c.Resolve<Services::IMetaSignalPort>();
+        auto services = c.Resolve<Services::IShopServices>();
+        return Keeping(std::make_unique<Services::ShopDirector>(*c.Hub(), *models, *clock, *signals, *services), models, clock, signals,
+                       services);
+    });
+    container.BindInterfacesAndSelfTo<ShopWarmer, ILobbyWarmer>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<ShopWarmer>(c.Resolve<Services::ShopDirector>()); });
+}
+
+void CommonInstaller::BindUserActions(DI::DiContainer& container) {
+    container.Bind<UserActionsCollector>().AsSingle().NonLazy().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<UserActionsCollector>(*c.Hub()); });
+    BindInitializeHook<UserActionsCollector>(container);
+    BindDisposeHook<UserActionsCollector>(container);
+}
+
+void CommonInstaller::BindEmoji(DI::DiContainer& container) {
+    container.Bind<Social::EmojiDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto models = c.Resolve<IMetaModelHolder>();
+        auto signals = c.Resolve<Services::IMetaSignalPort>();
+        auto settings = c.Resolve<Services::IGameSettingsSource>();
+        return Keeping(std::make_unique<Social::EmojiDirector>(*models, *signals, *settings), models, signals, settings);
+    });
+}
+
+} // namespace Halvrek::Client
