@@ -126,6 +126,7 @@ TEST_F(Director, StartAnimalsWaitAtTheirStartThenRunTheirPartsBackToBack) {
     ASSERT_EQ(director->StartedSequenceCount(), 1u);
     ASSERT_EQ(Animals().size(), 1u);
     Engine::GameObject* animal = Animals()[0];
+    const Engine::Ref<Engine::GameObject> alive(animal);  // the object's memory goes with the frame it is destroyed in
     auto* animator = animal->GetComponentInChildren<Engine::Animator>();
     Run(1);
     EXPECT_EQ(animal->transform().position(), (Vector3{2, 0, 0}));  // stands at its start until the battle starts
@@ -141,7 +142,7 @@ TEST_F(Director, StartAnimalsWaitAtTheirStartThenRunTheirPartsBackToBack) {
     EXPECT_FALSE(animator->GetBool("walk"));
     EXPECT_TRUE(animator->GetBool("run"));
     Run(0.5);
-    EXPECT_TRUE(animal->IsDestroyed());
+    EXPECT_TRUE(alive.IsDestroyed());
     EXPECT_EQ(director->StartedSequenceCount(), 0u);
 }
 
