@@ -22,6 +22,7 @@
 #include "client/shell/composition/MetaServiceAdapters.h"
 #include "client/shell/composition/NamedMetaSignals.h"
 #include "tests/client/shell/composition/CompositionRig.h"
+#include "meta/model/MetaModel.h"
 
 namespace Halvrek::Client {
 namespace {
