@@ -76,8 +76,8 @@ void BaseBuildingView::UpdateFromFrame(const SimKit::Frame& frame) {
     if (entity.IsNone()) return;
     if (!battleResourceWarmer || !battleResourceWarmer->IsWarmed()) return;
     if (!viewSpawned) {
-        Engine::GameObject* instance = nullptr;
-        if (battleUnitProvider && battleUnitProvider->GetInstanceByCode(ViewTemplateKey(), &transform(), instance) && instance != nullptr) {
+        Engine::GameObject* instance = battleUnitProvider ? battleUnitProvider->GetInstanceByCode(ViewTemplateKey(), &transform()) : nullptr;
+        if (instance != nullptr) {
             instance->transform().SetLocalPosition({});
             instance->transform().SetLocalRotation(Engine::Matrix3{});
             view = Engine::Ref<Engine::GameObject>(instance);

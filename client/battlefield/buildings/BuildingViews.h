@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/battlefield/effects/BattleViewPorts.h"
+#include "client/battlefield/units/UnitPorts.h"
 #include "client/battlefield/effects/VisualEffects.h"
 #include "client/battlefield/views/ChildRef.h"
 #include "client/battlefield/views/SimEntityView.h"

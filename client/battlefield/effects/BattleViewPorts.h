@@ -17,7 +17,6 @@ public:
     virtual bool GetInstanceByCode(const std::string& code, Engine::Transform* root, Engine::GameObject*& instance) = 0;
     virtual void ReturnInstance(const std::string& code, Engine::GameObject* instance) = 0;
 };
-class IBattleUnitProvider : public IBattleInstanceProvider {};
 class IBattleProjectileProvider : public IBattleInstanceProvider {};
 class IBattleAuraProvider : public IBattleInstanceProvider {};
 

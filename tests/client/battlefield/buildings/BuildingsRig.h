@@ -27,13 +27,25 @@ struct BattleState final : Troops::ITroopRegistry, IBattleWarmState, IBattleRunS
     [[nodiscard]] bool IsBattleRunning() const override { return running; }
 };
 
+// The unit provider's port over the scripted instance provider.
+struct UnitModelsOver final : IBattleUnitProvider {
+    explicit UnitModelsOver(Effects::Testing::ScriptedProvider& inner) : inner(inner) {}
+    Engine::GameObject* GetInstanceByCode(const std::string& code, Engine::Transform* parent) override {
+        Engine::GameObject* instance = nullptr;
+        return inner.GetInstanceByCode(code, parent, instance) ? instance : nullptr;
+    }
+    void ReturnInstance(const std::string& code, Engine::GameObject& instance) override { inner.ReturnInstance(code, &instance); }
+    void KeepInstanceUntilReleasingResources(Engine::GameObject&) override {}
+    Effects::Testing::ScriptedProvider& inner;
+};
+
 struct BuildingsRig : Effects::Testing::ViewsRig {
     std::shared_ptr<BattleState> battle = std::make_shared<BattleState>();
     void BindServices() override {
         container.BindInstance<Troops::ITroopRegistry>(battle);
         container.BindInstance<IBattleWarmState>(battle);
         container.BindInstance<IBattleRunState>(battle);
-        container.BindInstance<IBattleUnitProvider>(std::make_shared<Effects::Testing::ProviderAs<IBattleUnitProvider>>(provider));
+        container.BindInstance<IBattleUnitProvider>(std::make_shared<UnitModelsOver>(provider));
         BindMore();
     }
     virtual void BindMore() {}

@@ -23,7 +23,7 @@ struct IdleSession final : Client::Battle::IBattleSession {
 };
 
 // Instances made from templates by code; every return is recorded and the instance kept for reuse.
-struct ScriptedProvider : Client::Battle::IBattleUnitProvider {
+struct ScriptedProvider : Client::Battle::IBattleInstanceProvider {
     explicit ScriptedProvider(Client::TemplatesFactory& factory) : factory(factory) {}
     bool GetInstanceByCode(const std::string& code, Engine::Transform* root, Engine::GameObject*& instance) override {
         instance = nullptr;
