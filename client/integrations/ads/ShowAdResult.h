@@ -26,9 +26,6 @@ struct WatchAdsCompleteSignal {
     ShowAdResult Result;
 };
 
-// A successful view was counted; the watch-ads quest progresses on it.
-struct WatchAdsSignal {
-    AdsRewardType ViewedRewardType = AdsRewardType::TokenPool;
-};
+using Client::WatchAdsSignal;
 
 }  // namespace Halvrek::Client::Integrations::Ads

@@ -2,15 +2,6 @@
 
 namespace Halvrek::Client::Lobby {
 
-void LobbyWarmCounts::Add(IPoolableGO& objectTemplate, int count) {
-    for (auto& [entered, total] : entries_)
-        if (entered == &objectTemplate) {
-            total += count;
-            return;
-        }
-    entries_.emplace_back(&objectTemplate, count);
-}
-
 LobbyResourceWarmer::LobbyResourceWarmer(Tasks::FrameLoop& loop, std::vector<std::shared_ptr<ILobbyWarmer>> lobbyWarmers,
                                          BaseSceneObjectsPool& lobbyPool, ILobbyWarmerRegistry& proxy)
     : loop_(loop), lobbyWarmers_(std::move(lobbyWarmers)), lobbyPool_(lobbyPool), proxy_(proxy), routines_(loop) {

@@ -11,26 +11,13 @@
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/shell/assets/SceneObjectsPool.h"
 #include "client/shell/assets/TemplatesProvider.h"
+#include "client/ui/lobby/ILobbyWarmer.h"
 #include "platform/tasks/StepRoutines.h"
 
 namespace Halvrek::Client::Lobby {
 
-// Pooled template -> instances wanted, in the order the templates were first entered.
-class LobbyWarmCounts {
-public:
-    // A template entered again adds to its count.
-    void Add(IPoolableGO& objectTemplate, int count);
-    [[nodiscard]] const std::vector<std::pair<IPoolableGO*, int>>& Entries() const { return entries_; }
-
-private:
-    std::vector<std::pair<IPoolableGO*, int>> entries_;
-};
-
-class ILobbyWarmer {
-public:
-    virtual ~ILobbyWarmer() = default;
-    virtual void Warm(LobbyWarmCounts& counts) = 0;
-};
+// The lobby's warmers are the UI layer's: the card, sprite, settings, emoji and reward factories.
+using LobbyWarmCounts = WarmCounts;
 
 class LobbyResourceWarmer;
 // The application-wide proxy through which the start-up and the battle loading panel reach the

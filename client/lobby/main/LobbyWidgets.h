@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/shell/assets/SceneObjectsPool.h"
+#include "client/shell/util/AdsSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/msgpack/TimeSpan.h"
 #include "platform/tasks/Task.h"
@@ -108,7 +109,7 @@ struct LobbyChestView {
 };
 
 // The constant ad rewards of the victory chest (integrations).
-enum class AdsRewardType : int32_t { TokenPool = 0, DailyDeals = 1, DailyQuests = 2, ShopProduct = 3, AutoBattle = 4, VictoryChest = 5 };
+using Client::AdsRewardType;
 
 class IAdsRewards {
 public:

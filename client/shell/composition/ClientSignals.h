@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "client/services/CardSignals.h"
+#include "client/shell/util/AdsSignals.h"
 #include "client/shell/util/CollectionTutorialSignals.h"
 #include "client/shell/util/RewardIssueSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
@@ -132,11 +133,6 @@ struct OnFlagCapturedSignal {
 };
 struct CardUpgradeSignal {
     std::string CardCode;  // set after construction
-};
-// The reward kinds of rewarded ads.
-enum class AdsRewardType : int32_t { TokenPool = 0, DailyDeals = 1, DailyQuests = 2, ShopProduct = 3, AutoBattle = 4, VictoryChest = 5 };
-struct WatchAdsSignal {
-    AdsRewardType ViewedRewardType = AdsRewardType::TokenPool;
 };
 struct QuestsProceedSignal {};
 struct OnSquadDefeatSignal {
