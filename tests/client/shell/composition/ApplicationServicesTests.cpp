@@ -26,41 +26,18 @@
 namespace Halvrek::Client {
 namespace {
 
-struct ApplicationServicesTest : Testing::CompositionRig, ::testing::Test {
-    void SetUp() override {
-        CompositionJournal::Clear();
-        Make();
-        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-        GiveGameSettings();
-    }
-    DI::DiContainer& App() { return client->Application(); }
+struct ApplicationServicesTest : Testing::SignedInApplicationTest {
     // Frames until the task ends, bounded in real time (the HTTP answers come from another thread).
     template <class T>
     bool Finish(Tasks::Task<T>& task, double limitSeconds = 15) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < until) Frame();
-        return task.IsCompleted();
+        return FramesUntil([&] { return task.IsCompleted(); }, limitSeconds);
     }
 };
 
-template <class T>
-std::type_index DynamicType(const std::shared_ptr<T>& object) {
-    return object ? std::type_index(typeid(*object)) : std::type_index(typeid(void));
-}
-
 TEST_F(ApplicationServicesTest, TheConnectionAndUiServicesResolveToTheirRealClassesOnce) {
-    struct Row {
-        const char* service;
-        std::function<std::shared_ptr<void>()> resolve;
-        std::function<std::type_index()> dynamic;
-        std::type_index expected;
-    };
-    auto row = [](const char* service, auto resolve, std::type_index expected) {
-        return Row{service, [resolve] { return std::shared_ptr<void>(resolve()); }, [resolve] { return DynamicType(resolve()); },
-                   expected};
-    };
+    auto row = [](const char* service, auto resolve, std::type_index expected) { return Testing::Resolution(service, resolve, expected); };
     auto& app = App();
-    const std::vector<Row> table{
+    const std::vector<Testing::ResolutionRow> table{
         row("IClientLog", [&] { return app.Resolve<SharedLogic::Hub::IClientLog>(); }, typeid(ShellClientLog)),
         row("Network::ConnectionStatusInfoCollector", [&] { return app.Resolve<Network::ConnectionStatusInfoCollector>(); },
             typeid(Network::ConnectionStatusInfoCollector)),
@@ -83,8 +60,7 @@ TEST_F(ApplicationServicesTest, TheConnectionAndUiServicesResolveToTheirRealClas
             typeid(Network::ExecutorConnectionEvents)),
         row("UIDataProvider", [&] { return app.Resolve<UI::Common::UIDataProvider>(); }, typeid(UI::Common::UIDataProvider)),
     };
-    for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
-    for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
+    Testing::ExpectRealAndSingle(table);
 }
 
 // The start scene's problem report goes through the real collector: the analytics signal on the

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <typeindex>
 #include <vector>
 
 #include "client/shell/composition/ClientComposition.h"
@@ -117,6 +120,46 @@ struct CompositionRig {
         }
         return condition();
     }
+    // Frames until the condition holds, bounded in real time (the hub and HTTP answer from other threads).
+    bool FramesUntil(const std::function<bool()>& condition, double limitSeconds = 15) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+        while (!condition() && std::chrono::steady_clock::now() < until) Frame();
+        return condition();
+    }
 };
+
+// The application scope started, signed in and given the game settings.
+struct SignedInApplicationTest : CompositionRig, ::testing::Test {
+    void SetUp() override {
+        CompositionJournal::Clear();
+        Make();
+        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
+        GiveGameSettings();
+    }
+    DI::DiContainer& App() { return client->Application(); }
+};
+
+// One row of a table of bound contracts: how to resolve it and the real class it must resolve to.
+struct ResolutionRow {
+    const char* service;
+    std::function<std::shared_ptr<void>()> resolve;
+    std::function<std::type_index()> dynamic;
+    std::type_index expected;
+};
+
+template <class Resolve>
+ResolutionRow Resolution(const char* service, Resolve resolve, std::type_index expected) {
+    auto dynamic = [resolve] {
+        const auto object = resolve();
+        return object ? std::type_index(typeid(*object)) : std::type_index(typeid(void));
+    };
+    return ResolutionRow{service, [resolve] { return std::shared_ptr<void>(resolve()); }, dynamic, expected};
+}
+
+// Every contract resolves to its real class, and to the same instance each time.
+inline void ExpectRealAndSingle(const std::vector<ResolutionRow>& table) {
+    for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
+    for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
+}
 
 } // namespace Halvrek::Client::Testing

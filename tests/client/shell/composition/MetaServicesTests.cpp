@@ -29,20 +29,7 @@ namespace {
 
 using SharedLogic::MetaModels::CommandArguments::Args;
 
-struct MetaServicesTest : Testing::CompositionRig, ::testing::Test {
-    void SetUp() override {
-        CompositionJournal::Clear();
-        Make();
-        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-        GiveGameSettings();
-    }
-    DI::DiContainer& App() { return client->Application(); }
-    // Frames until the condition holds, bounded in real time (the hub answers from another thread).
-    bool FramesUntil(const std::function<bool()>& condition, double limitSeconds = 15) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-        while (!condition() && std::chrono::steady_clock::now() < until) Frame();
-        return condition();
-    }
+struct MetaServicesTest : Testing::SignedInApplicationTest {
     bool LoadModel() {
         auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
         return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
@@ -54,24 +41,10 @@ struct MetaServicesTest : Testing::CompositionRig, ::testing::Test {
     }
 };
 
-template <class T>
-std::type_index DynamicType(const std::shared_ptr<T>& object) {
-    return object ? std::type_index(typeid(*object)) : std::type_index(typeid(void));
-}
-
 TEST_F(MetaServicesTest, ThePortsAndServicesResolveToTheirRealClassesOnce) {
-    struct Row {
-        const char* service;
-        std::function<std::shared_ptr<void>()> resolve;
-        std::function<std::type_index()> dynamic;
-        std::type_index expected;
-    };
-    auto row = [](const char* service, auto resolve, std::type_index expected) {
-        return Row{service, [resolve] { return std::shared_ptr<void>(resolve()); }, [resolve] { return DynamicType(resolve()); },
-                   expected};
-    };
+    auto row = [](const char* service, auto resolve, std::type_index expected) { return Testing::Resolution(service, resolve, expected); };
     auto& app = App();
-    const std::vector<Row> table{
+    const std::vector<Testing::ResolutionRow> table{
         row("IMetaModelHolder", [&] { return app.Resolve<IMetaModelHolder>(); }, typeid(ModelFeed)),
         row("IMetaSignalPort", [&] { return app.Resolve<Services::IMetaSignalPort>(); }, typeid(NamedMetaSignals)),
         row("IMetaClock", [&] { return app.Resolve<Services::IMetaClock>(); }, typeid(MetaClock)),
@@ -92,8 +65,7 @@ TEST_F(MetaServicesTest, ThePortsAndServicesResolveToTheirRealClassesOnce) {
         row("UserActionsCollector", [&] { return app.Resolve<UserActionsCollector>(); }, typeid(UserActionsCollector)),
         row("EmojiDirector", [&] { return app.Resolve<Social::EmojiDirector>(); }, typeid(Social::EmojiDirector)),
     };
-    for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
-    for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
+    Testing::ExpectRealAndSingle(table);
     // The shop is one of the lobby's warmers, over the same director.
     size_t shopWarmers = 0;
     for (const auto& w : app.ResolveAll<ILobbyWarmer>())

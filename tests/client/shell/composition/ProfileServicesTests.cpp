@@ -28,19 +28,7 @@ std::string Pack(const T& value) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-struct ProfileServicesTest : Testing::CompositionRig, ::testing::Test {
-    void SetUp() override {
-        CompositionJournal::Clear();
-        Make();
-        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-        GiveGameSettings();
-    }
-    DI::DiContainer& App() { return client->Application(); }
-    bool FramesUntil(const std::function<bool()>& condition, double limitSeconds = 15) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-        while (!condition() && std::chrono::steady_clock::now() < until) Frame();
-        return condition();
-    }
+struct ProfileServicesTest : Testing::SignedInApplicationTest {
     std::vector<RecordedRequest> RequestsTo(const std::string& path) {
         std::vector<RecordedRequest> out;
         for (const auto& r : server.Requests())
