@@ -35,15 +35,7 @@ FriendsInvitesPanelMediatorUI::~FriendsInvitesPanelMediatorUI() {
 void FriendsInvitesPanelMediatorUI::Initialize() {
     FriendsInvitesPanelViewUI* view = View.Get();
     if (!view) return;
-    Engine::Ref<FriendsInvitesPanelViewUI> ref(view);
-    const auto tab = view->OnClickTabButton.Subscribe([this](FriendTabType t) { OnClickTabButton(t); });
-    const auto button = view->OnClickPanelButton.Subscribe([this](FriendPanelAction a) { OnClickPanelButton(a); });
-    unsubscribe_.emplace_back([ref, tab, button] {
-        if (auto* v = ref.Get()) {
-            v->OnClickTabButton.Unsubscribe(tab);
-            v->OnClickPanelButton.Unsubscribe(button);
-        }
-    });
+    unsubscribe_.push_back(SubscribeFriendsButtons(*view, *this));
     cancellationTokenSource = std::make_shared<Tasks::CancellationTokenSource>();
 }
 

@@ -187,15 +187,7 @@ FriendsPanelMediatorUI::~FriendsPanelMediatorUI() {
 void FriendsPanelMediatorUI::Initialize() {
     FriendsPanelViewUI* view = View.Get();
     if (!view) return;
-    Engine::Ref<FriendsPanelViewUI> ref(view);
-    const auto tab = view->OnClickTabButton.Subscribe([this](FriendTabType t) { OnClickTabButton(t); });
-    const auto button = view->OnClickPanelButton.Subscribe([this](FriendPanelAction a) { OnClickPanelButton(a); });
-    unsubscribe_.emplace_back([ref, tab, button] {
-        if (auto* v = ref.Get()) {
-            v->OnClickTabButton.Unsubscribe(tab);
-            v->OnClickPanelButton.Unsubscribe(button);
-        }
-    });
+    unsubscribe_.push_back(SubscribeFriendsButtons(*view, *this));
     FriendsDirector* director = s_.friendsDirector;
     const int update = director->OnUpdatePanel.Subscribe([this] { Run(UpdateView()); });
     unsubscribe_.emplace_back([director, update] { director->OnUpdatePanel.Unsubscribe(update); });

@@ -89,6 +89,21 @@ using FriendRows = std::vector<std::shared_ptr<FriendData>>;
 [[nodiscard]] FriendRows OrderFriendRows(FriendRows fresh, const FriendRows& previous,
                                          const std::function<void(FriendData& kept, const FriendData& fresh)>& update);
 
+// Routes a friends view's tab and panel buttons to its mediator; the returned step unsubscribes them
+// while the view still lives.
+template <class View, class Mediator>
+[[nodiscard]] std::function<void()> SubscribeFriendsButtons(View& view, Mediator& mediator) {
+    Engine::Ref<View> ref(&view);
+    const auto tab = view.OnClickTabButton.Subscribe([&mediator](FriendTabType t) { mediator.OnClickTabButton(t); });
+    const auto button = view.OnClickPanelButton.Subscribe([&mediator](FriendPanelAction a) { mediator.OnClickPanelButton(a); });
+    return [ref, tab, button] {
+        if (auto* v = ref.Get()) {
+            v->OnClickTabButton.Unsubscribe(tab);
+            v->OnClickPanelButton.Unsubscribe(button);
+        }
+    };
+}
+
 class FriendPanelButton final : public Engine::Behaviour<FriendPanelButton> {
 public:
     Halvrek::UI::Button* _button = nullptr;
