@@ -19,32 +19,40 @@ class Box {
 public:
     Box() = default;
     Box(std::nullptr_t) {}
-    Box(const T& value) : ptr_(std::make_unique<T>(value)) {}
-    Box(T&& value) : ptr_(std::make_unique<T>(std::move(value))) {}
-    Box(const Box& other) : ptr_(other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr) {}
-    Box(Box&&) noexcept = default;
+    Box(const T& value) : ptr_(new T(value)) {}
+    Box(T&& value) : ptr_(new T(std::move(value))) {}
+    Box(const Box& other) : ptr_(other.ptr_ ? new T(*other.ptr_) : nullptr) {}
+    Box(Box&& other) noexcept : ptr_(other.ptr_) { other.ptr_ = nullptr; }
+    ~Box() { delete ptr_; }
     Box& operator=(const Box& other) {
-        if (this != &other) ptr_ = other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr;
+        if (this != &other) Replace(other.ptr_ ? new T(*other.ptr_) : nullptr);
         return *this;
     }
-    Box& operator=(Box&&) noexcept = default;
+    Box& operator=(Box&& other) noexcept {
+        if (this != &other) {
+            delete ptr_;
+            ptr_ = other.ptr_;
+            other.ptr_ = nullptr;
+        }
+        return *this;
+    }
     Box& operator=(std::nullptr_t) {
-        ptr_.reset();
+        Reset();
         return *this;
     }
 
     template <class... Args>
     T& Emplace(Args&&... args) {
-        ptr_ = std::make_unique<T>(std::forward<Args>(args)...);
+        Replace(new T(std::forward<Args>(args)...));
         return *ptr_;
     }
-    void Reset() { ptr_.reset(); }
+    void Reset() { Replace(nullptr); }
 
     [[nodiscard]] bool HasValue() const { return ptr_ != nullptr; }
     explicit operator bool() const { return HasValue(); }
 
-    [[nodiscard]] T* Get() { return ptr_.get(); }
-    [[nodiscard]] const T* Get() const { return ptr_.get(); }
+    [[nodiscard]] T* Get() { return ptr_; }
+    [[nodiscard]] const T* Get() const { return ptr_; }
 
     T& operator*() { return Checked(); }
     const T& operator*() const { return Checked(); }
@@ -64,7 +72,13 @@ private:
         return *ptr_;
     }
 
-    std::unique_ptr<T> ptr_;
+    void Replace(T* next) {
+        T* old = ptr_;
+        ptr_ = next;
+        delete old;
+    }
+
+    T* ptr_ = nullptr;
 };
 
 template <class T, class... Args>
