@@ -140,6 +140,8 @@ private:
     void BindFrame(DI::DiContainer& container);
     // The screens the conductors open, with the services and ports they take.
     void BindScreens(DI::DiContainer& container);
+    // The store review and the local reminders over the device ports, and the lobby tutorial's step processors.
+    void BindDevice(DI::DiContainer& container);
     SceneTransform lobby_;
     std::shared_ptr<LobbyCameraDirector> sceneCamera_;
 };

@@ -72,11 +72,9 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<DragController>().AsCached();
     container.BindInterfacesAndSelfTo<EmojiDragController>().AsCached();
     BindFrame(container);
-    container.BindInterfacesAndSelfTo<GooglePlayReviewDirector, DI::IInitializable>().AsSingle();
-    container.BindInterfacesAndSelfTo<NotificationDirector, DI::IInitializable>().AsSingle().NonLazy();
+    BindDevice(container);
     container.BindInterfacesAndSelfTo<LobbyEntryDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<LobbyTutorialManager, DI::IDisposable>().AsSingle();
-    container.Bind<LobbyTutorialStepProcessorsFactory>().AsSingle();
     container.Bind<LobbySoftTipsFactory>().AsSingle();
     container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<LobbyFriendsProvider, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();

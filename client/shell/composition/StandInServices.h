@@ -282,20 +282,11 @@ struct DragController final : StandIn<DragController> {
 struct EmojiDragController final : StandIn<EmojiDragController> {
     static constexpr std::string_view Name = "EmojiDragController";
 };
-struct GooglePlayReviewDirector final : StandIn<GooglePlayReviewDirector>, Initializes<GooglePlayReviewDirector> {
-    static constexpr std::string_view Name = "GooglePlayReviewDirector";
-};
-struct NotificationDirector final : StandIn<NotificationDirector>, Initializes<NotificationDirector> {
-    static constexpr std::string_view Name = "NotificationDirector";
-};
 struct LobbyEntryDirector final : StandIn<LobbyEntryDirector> {
     static constexpr std::string_view Name = "LobbyEntryDirector";
 };
 struct LobbyTutorialManager final : StandIn<LobbyTutorialManager>, Disposes<LobbyTutorialManager> {
     static constexpr std::string_view Name = "LobbyTutorialManager";
-};
-struct LobbyTutorialStepProcessorsFactory final : StandIn<LobbyTutorialStepProcessorsFactory> {
-    static constexpr std::string_view Name = "LobbyTutorialStepProcessorsFactory";
 };
 struct LobbySoftTipsFactory final : StandIn<LobbySoftTipsFactory> {
     static constexpr std::string_view Name = "LobbySoftTipsFactory";

@@ -19,6 +19,7 @@
 #include "client/ui/lobby/Lobby3DModelViewer.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/connection/MetaModelDirector.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
@@ -43,6 +44,11 @@ bool Has(const std::string& entry) {
 
 struct CompositionTest : Testing::CompositionRig, ::testing::Test {
     ScreenResolution screen{1280, 720};
+    void LoadModel() {
+        GiveGameSettings();
+        auto load = client->Application().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
+        ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult());
+    }
     // The lobby is loaded and the start scene's warm-up reached its warmers (the chest database loaded).
     bool LobbyWarmed() {
         return client->LoadedScene() == ClientComposition::Scene::Lobby &&
@@ -150,6 +156,7 @@ TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
 
 TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstallerStarts) {
     ASSERT_TRUE(StartSignedIn().empty());
+    LoadModel(); // the lobby loaded at the end opens on the hub's model
     auto& appHub = *client->Application().Hub();
     std::vector<std::string> received;
     // Marked values keep the test's own records apart from the running sequence's.
@@ -223,6 +230,7 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     auto appDirectorUI = app.Resolve<UI::DirectorUI>();
     auto appUIFactory = app.Resolve<UI::UIFactory>();
     auto camera = std::make_shared<LobbyCameraDirector>();
+    LoadModel(); // the lobby opens on the hub's model
     ASSERT_TRUE(client->LoadLobbyScene(camera).empty());
     auto* lobby = client->SceneScope();
     EXPECT_NE(lobby->Resolve<UI::DirectorUI>(), appDirectorUI);
@@ -235,7 +243,6 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     // The warmer registers itself with the application's proxy.
     EXPECT_NE(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
     EXPECT_EQ(app.Resolve<ILobbyWarmerProxy>(), app.Resolve<UI::Lobby::LobbyWarmerProxy>());
-    EXPECT_TRUE(Has("GooglePlayReviewDirector.Initialize"));
     EXPECT_FALSE(Has("LobbyEntryDirector created"));
 
     auto& hub = *lobby->Hub();

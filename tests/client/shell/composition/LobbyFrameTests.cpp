@@ -16,6 +16,7 @@ namespace {
 using Testing::LobbyFrameTest;
 
 TEST_F(LobbyFrameTest, TheLobbysContractsResolveToTheirRealClassesOnceAndItsOwnUiServicesOnlyThere) {
+    LoadReturningPlayersModel();
     ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
     auto& lobby = Lobby();
     auto& app = App();
