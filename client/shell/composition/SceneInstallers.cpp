@@ -78,7 +78,7 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<LobbySoftTipsFactory>().AsSingle();
     container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<LobbyFriendsProvider, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<UICardFactory, ILobbyWarmer>().AsSingle().NonLazy();
+    BindCardViews(container);
     container.BindInterfacesAndSelfTo<LobbyUIEmojiFactory, ILobbyWarmer>().AsSingle().NonLazy();
 }
 

@@ -297,9 +297,6 @@ struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
 struct LobbyFriendsProvider final : StandIn<LobbyFriendsProvider>, Initializes<LobbyFriendsProvider>, Disposes<LobbyFriendsProvider> {
     static constexpr std::string_view Name = "LobbyFriendsProvider";
 };
-struct UICardFactory final : StandIn<UICardFactory>, ILobbyWarmer {
-    static constexpr std::string_view Name = "UICardFactory";
-};
 struct LobbyUIEmojiFactory final : StandIn<LobbyUIEmojiFactory>, ILobbyWarmer {
     static constexpr std::string_view Name = "LobbyUIEmojiFactory";
 };
