@@ -32,8 +32,8 @@ void AddScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     screens.Register<Lobby::TutorialLobbyPanel, Lobby::TutorialLobbyPanelMediatorUI>();
 }
 
-// The tutorial's lobby entry, when the application has a tutorial director; otherwise no lobby
-// tutorial is due.
+// The screens' lobby entry while the tutorial's lobby entry director is not bound (it needs the
+// application's tutorial director): no lobby tutorial is started.
 class LobbyEntryPort final : public Lobby::ILobbyEntryDirector {
 public:
     void CheckStartTutorialIfNeeded(Lobby::LobbyTutorialStartType) override {}
