@@ -47,7 +47,11 @@ public:
     [[nodiscard]] float WidthFactor() const;
     [[nodiscard]] float HeightFactor() const;
 
-    virtual void Dispose() { DisposeActivePanels(); }
+    // The end of the layer's scope: its screens are disposed and let go (they hold their conductor).
+    virtual void Dispose() {
+        DisposeActivePanels();
+        panelStates_.clear();
+    }
     [[nodiscard]] virtual KeepObjectsType GetViewMemoryType() const { return KeepObjectsType::DestroyOnClear; }
 
     template <class T>

@@ -57,6 +57,14 @@ void LobbyConductorUI::Initialize() {
     subscriptions_.push_back(On<OpenNetworkPanelSignal>(hub, [this](const OpenNetworkPanelSignal&) { FirstOpenNetworkPanel(); }));
 }
 
+void LobbyConductorUI::Dispose() {
+    ConductorUI::Dispose();
+    for (const auto& panel : keptFreePanels_)
+        if (panel->IsActive()) panel->Dispose();
+    keptFreePanels_.clear();
+    subscriptions_.clear();
+}
+
 void LobbyConductorUI::OnNavigationButtonClick(const NavigationButtonClickSignal& signal) {
     if (signal.clickType == NavigationButtonType::Home)
         CloseAllExcept(1);

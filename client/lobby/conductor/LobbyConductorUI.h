@@ -35,6 +35,8 @@ public:
     ~LobbyConductorUI() override;
 
     virtual void Initialize();
+    // Also lets go of the free screens it keeps and of its subscriptions.
+    void Dispose() override;
 
     // Navigation.
     void OpenMainPanel();

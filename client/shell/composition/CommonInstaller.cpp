@@ -6,6 +6,7 @@
 #include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/common/UIDataProvider.h"
+#include "client/ui/UIFactory.h"
 
 namespace Halvrek::Client {
 
@@ -24,7 +25,11 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         return director;
     });
     BindUserActions(container);
-    container.Bind<DirectorUI>().AsSingle();
+    container.Bind<UI::DirectorUI>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto factory = c.Resolve<UI::UIFactory>();
+        auto templates = c.Resolve<TemplatesFactory>();
+        return Keeping(std::make_unique<UI::DirectorUI>(*factory, *templates), factory, templates);
+    });
     container.BindInterfacesAndSelfTo<LocationsDirector>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<RoomDirector, IRoomServiceCallbacks, IRoomDirector, DI::IInitializable, DI::ITickable>()
         .AsSingle()

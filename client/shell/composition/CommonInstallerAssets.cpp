@@ -8,6 +8,7 @@
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/settings/AudioTablesFeed.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/ui/UIFactory.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -58,7 +59,12 @@ void CommonInstaller::BindFactories(DI::DiContainer& container) {
         auto templates = c.Resolve<Halvrek::UI::TemplateStore>();
         return Keeping(std::make_unique<TemplatesFactory>(c, *c.Resolve<Engine::World>(), *templates), templates);
     });
-    container.Bind<UIFactory>().AsSingle();
+    // The application's screens are the top layer's, which has none registered yet.
+    container.Bind<UI::UIFactory>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto templates = c.Resolve<TemplatesProvider>();
+        auto factory = c.Resolve<TemplatesFactory>();
+        return Keeping(std::make_unique<UI::UIFactory>(c, *templates, *factory, UI::ScreenTable{}), templates, factory);
+    });
 }
 
 void CommonInstaller::BindProviders(DI::DiContainer& container) {

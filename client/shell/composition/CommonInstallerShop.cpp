@@ -25,7 +25,7 @@ void CommonInstaller::BindShop(DI::DiContainer& container) {
         return Keeping(std::make_unique<Services::ShopDirector>(*c.Hub(), *models, *clock, *signals, *services), models, clock, signals,
                        services);
     });
-    container.BindInterfacesAndSelfTo<ShopWarmer, ILobbyWarmer>().AsSingle().FromMethod(
+    container.BindInterfacesAndSelfTo<ShopWarmer, Lobby::ILobbyWarmer>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<ShopWarmer>(c.Resolve<Services::ShopDirector>()); });
 }
 

@@ -135,6 +135,15 @@ public:
 
 private:
     static void DeclareSignals(Signals::SignalHub& hub);
+    // The lobby's frame: its UI factory and director, the conductors and their screens, the pool, the
+    // templates, the warmer and the lobby's providers.
+    void BindFrame(DI::DiContainer& container);
+    // The screens the conductors open, with the services and ports they take.
+    void BindScreens(DI::DiContainer& container);
+    // The store review and the local reminders over the device ports, and the lobby tutorial's step processors.
+    void BindDevice(DI::DiContainer& container);
+    // The card views, when the application has its cards director.
+    void BindCardViews(DI::DiContainer& container);
     SceneTransform lobby_;
     std::shared_ptr<LobbyCameraDirector> sceneCamera_;
 };

@@ -71,25 +71,14 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInstance(sceneCamera_).AsSingle();
     container.BindInterfacesAndSelfTo<DragController>().AsCached();
     container.BindInterfacesAndSelfTo<EmojiDragController>().AsCached();
-    container.Bind<DirectorUI>().AsSingle();
-    container.Bind<UIFactory>().AsSingle();
-    container.BindInterfacesAndSelfTo<LobbyConductorUI, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<TopLobbyConductorUI, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<UINotificationDirector, DI::IDisposable>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<GooglePlayReviewDirector, DI::IInitializable>().AsSingle();
-    container.BindInterfacesAndSelfTo<NotificationDirector, DI::IInitializable>().AsSingle().NonLazy();
+    BindFrame(container);
+    BindDevice(container);
     container.BindInterfacesAndSelfTo<LobbyEntryDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<LobbyTutorialManager, DI::IDisposable>().AsSingle();
-    container.Bind<LobbyTutorialStepProcessorsFactory>().AsSingle();
     container.Bind<LobbySoftTipsFactory>().AsSingle();
-    container.Bind<LobbyResourceWarmer>().AsSingle().NonLazy().WithArguments<DI::All<ILobbyWarmer>, UI::Lobby::LobbyWarmerProxy>();
-    container.Bind<LobbyUITemplatesProvider>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<LobbyPool, DI::IDisposable>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<LobbySettingsProvider, ILobbyWarmer>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<LobbySpritesProvider, ILobbyWarmer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<LobbyFriendsProvider, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<UICardFactory, ILobbyWarmer>().AsSingle().NonLazy();
+    BindCardViews(container);
     container.BindInterfacesAndSelfTo<LobbyUIEmojiFactory, ILobbyWarmer>().AsSingle().NonLazy();
 }
 

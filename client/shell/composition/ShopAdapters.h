@@ -7,6 +7,7 @@
 
 #include "client/services/ShopDirector.h"
 #include "client/shell/composition/StandInServices.h"
+#include "client/ui/lobby/ILobbyWarmer.h"
 
 namespace Halvrek::Client {
 
@@ -29,10 +30,11 @@ private:
 };
 
 // The shop among the lobby's warmers: warming loads the item views of the active products.
-class ShopWarmer final : public ILobbyWarmer {
+class ShopWarmer final : public Lobby::ILobbyWarmer {
 public:
     explicit ShopWarmer(std::shared_ptr<Services::ShopDirector> shop) : shop_(std::move(shop)) {}
-    void Warm(const std::map<std::string, int32_t>& counts) { shop_->Warm(counts); }
+    // The item views are loaded, not pooled: nothing is counted.
+    void Warm(Lobby::WarmCounts&) override { shop_->Warm({}); }
     [[nodiscard]] Services::ShopDirector& Shop() const { return *shop_; }
 
 private:

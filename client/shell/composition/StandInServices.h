@@ -181,22 +181,6 @@ struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Dispo
     static constexpr std::string_view Name = "PlayerExperienceDirector";
 };
 
-// Registers itself with the application's real proxy, and lets go of it when it ends, so a warm
-// asked for after the lobby has gone reaches no freed warmer.
-struct LobbyResourceWarmer final : StandIn<LobbyResourceWarmer>, UI::Lobby::ILobbyResourceWarmer {
-    static constexpr std::string_view Name = "LobbyResourceWarmer";
-    LobbyResourceWarmer(std::vector<std::shared_ptr<ILobbyWarmer>> warmers, std::shared_ptr<UI::Lobby::LobbyWarmerProxy> proxy)
-        : warmers(std::move(warmers)), proxy(std::move(proxy)) {
-        this->proxy->SetWarmer(this);
-    }
-    ~LobbyResourceWarmer() override {
-        if (proxy && proxy->Warmer() == this) proxy->SetWarmer(nullptr);
-    }
-    void Warm() override { CompositionJournal::Add("LobbyResourceWarmer.Warm"); }
-    std::vector<std::shared_ptr<ILobbyWarmer>> warmers;
-    std::shared_ptr<UI::Lobby::LobbyWarmerProxy> proxy;
-};
-
 struct QuestDirector final : StandIn<QuestDirector> {
     static constexpr std::string_view Name = "QuestDirector";
     explicit QuestDirector(std::vector<std::shared_ptr<IQuestProcessor>> processors) : processors(std::move(processors)) {}
@@ -265,9 +249,6 @@ struct FirebaseDirector final : StandIn<FirebaseDirector>, IAnalyticsReceiver {
 struct DebugAnalyticsReceiver final : StandIn<DebugAnalyticsReceiver>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "DebugAnalyticsReceiver";
 };
-struct DirectorUI final : StandIn<DirectorUI> {
-    static constexpr std::string_view Name = "DirectorUI";
-};
 struct LocationsDirector final : StandIn<LocationsDirector> {
     static constexpr std::string_view Name = "LocationsDirector";
 };
@@ -295,29 +276,11 @@ struct ChestDataProvider final : StandIn<ChestDataProvider> {
 struct TutorialDirector final : StandIn<TutorialDirector>, Initializes<TutorialDirector> {
     static constexpr std::string_view Name = "TutorialDirector";
 };
-struct UIFactory final : StandIn<UIFactory> {
-    static constexpr std::string_view Name = "UIFactory";
-};
 struct DragController final : StandIn<DragController> {
     static constexpr std::string_view Name = "DragController";
 };
 struct EmojiDragController final : StandIn<EmojiDragController> {
     static constexpr std::string_view Name = "EmojiDragController";
-};
-struct LobbyConductorUI final : StandIn<LobbyConductorUI>, Initializes<LobbyConductorUI>, Disposes<LobbyConductorUI> {
-    static constexpr std::string_view Name = "LobbyConductorUI";
-};
-struct TopLobbyConductorUI final : StandIn<TopLobbyConductorUI>, Initializes<TopLobbyConductorUI>, Disposes<TopLobbyConductorUI> {
-    static constexpr std::string_view Name = "TopLobbyConductorUI";
-};
-struct UINotificationDirector final : StandIn<UINotificationDirector>, Disposes<UINotificationDirector> {
-    static constexpr std::string_view Name = "UINotificationDirector";
-};
-struct GooglePlayReviewDirector final : StandIn<GooglePlayReviewDirector>, Initializes<GooglePlayReviewDirector> {
-    static constexpr std::string_view Name = "GooglePlayReviewDirector";
-};
-struct NotificationDirector final : StandIn<NotificationDirector>, Initializes<NotificationDirector> {
-    static constexpr std::string_view Name = "NotificationDirector";
 };
 struct LobbyEntryDirector final : StandIn<LobbyEntryDirector> {
     static constexpr std::string_view Name = "LobbyEntryDirector";
@@ -325,32 +288,14 @@ struct LobbyEntryDirector final : StandIn<LobbyEntryDirector> {
 struct LobbyTutorialManager final : StandIn<LobbyTutorialManager>, Disposes<LobbyTutorialManager> {
     static constexpr std::string_view Name = "LobbyTutorialManager";
 };
-struct LobbyTutorialStepProcessorsFactory final : StandIn<LobbyTutorialStepProcessorsFactory> {
-    static constexpr std::string_view Name = "LobbyTutorialStepProcessorsFactory";
-};
 struct LobbySoftTipsFactory final : StandIn<LobbySoftTipsFactory> {
     static constexpr std::string_view Name = "LobbySoftTipsFactory";
-};
-struct LobbyUITemplatesProvider final : StandIn<LobbyUITemplatesProvider> {
-    static constexpr std::string_view Name = "LobbyUITemplatesProvider";
 };
 struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
     static constexpr std::string_view Name = "UIRewardFactory";
 };
-struct LobbyPool final : StandIn<LobbyPool>, Disposes<LobbyPool> {
-    static constexpr std::string_view Name = "LobbyPool";
-};
-struct LobbySettingsProvider final : StandIn<LobbySettingsProvider>, ILobbyWarmer {
-    static constexpr std::string_view Name = "LobbySettingsProvider";
-};
-struct LobbySpritesProvider final : StandIn<LobbySpritesProvider>, ILobbyWarmer {
-    static constexpr std::string_view Name = "LobbySpritesProvider";
-};
 struct LobbyFriendsProvider final : StandIn<LobbyFriendsProvider>, Initializes<LobbyFriendsProvider>, Disposes<LobbyFriendsProvider> {
     static constexpr std::string_view Name = "LobbyFriendsProvider";
-};
-struct UICardFactory final : StandIn<UICardFactory>, ILobbyWarmer {
-    static constexpr std::string_view Name = "UICardFactory";
 };
 struct LobbyUIEmojiFactory final : StandIn<LobbyUIEmojiFactory>, ILobbyWarmer {
     static constexpr std::string_view Name = "LobbyUIEmojiFactory";

@@ -229,5 +229,17 @@ TEST_F(ConductorRig, TheUpdateSignalShowsTheTopOfEveryLayer) {
     EXPECT_EQ(conductor->PanelStates().size(), 2u); // disposed, still listed
 }
 
+// The screens hold their conductor: the end of the layer lets go of them, or neither would ever be freed.
+TEST_F(ConductorRig, DisposingTheLayerLetsGoOfItsScreens) {
+    std::weak_ptr<IMediatorUI> a = Open<AlphaMediatorUI>(false);
+    std::weak_ptr<IMediatorUI> b = Open<BetaMediatorUI>(false);
+    journal->Take();
+    conductor->Dispose();
+    EXPECT_EQ(journal->Take(), (Lines{"A.Dispose", "B.Dispose"}));
+    EXPECT_TRUE(conductor->PanelStates().empty());
+    EXPECT_TRUE(a.expired());
+    EXPECT_TRUE(b.expired());
+}
+
 } // namespace
 } // namespace Halvrek::Client::UI::Testing

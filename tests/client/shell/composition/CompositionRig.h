@@ -30,6 +30,7 @@ inline std::vector<ContentEntry> ClientContent() {
                                        EmbeddedFile("client/downloadable/ClientSettingsDatabase.json")}};
     for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
         entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+    entries.push_back({"UI/PopupLobbyPanel", "PopupLobbyPanel.bin", {}, "PopupLobbyPanel"});
     return entries;
 }
 

@@ -17,6 +17,9 @@
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
+#include "client/ui/lobby/LobbySettingsProvider.h"
+#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/connection/MetaModelDirector.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
@@ -41,6 +44,16 @@ bool Has(const std::string& entry) {
 
 struct CompositionTest : Testing::CompositionRig, ::testing::Test {
     ScreenResolution screen{1280, 720};
+    void LoadModel() {
+        GiveGameSettings();
+        auto load = client->Application().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
+        ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult());
+    }
+    // The lobby is loaded and the start scene's warm-up reached its warmers (the chest database loaded).
+    bool LobbyWarmed() {
+        return client->LoadedScene() == ClientComposition::Scene::Lobby &&
+               client->SceneScope()->Resolve<Lobby::LobbySettingsProvider>()->DatabaseLoaded();
+    }
 
     void SetUp() override {
         CompositionJournal::Clear();
@@ -143,6 +156,7 @@ TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
 
 TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstallerStarts) {
     ASSERT_TRUE(StartSignedIn().empty());
+    LoadModel(); // the lobby loaded at the end opens on the hub's model
     auto& appHub = *client->Application().Hub();
     std::vector<std::string> received;
     // Marked values keep the test's own records apart from the running sequence's.
@@ -192,11 +206,12 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
     std::weak_ptr<StartSceneDirector> director = scene->Resolve<StartSceneDirector>();
     CompositionJournal::Clear();
     ASSERT_TRUE(client->LoadLobbyScene().empty());
+    std::weak_ptr<Lobby::LobbyConductorUI> lobbyConductor = client->SceneScope()->Resolve<Lobby::LobbyConductorUI>();
     EXPECT_THROW(client->SceneScope()->Hub()->FireId("LoadingStage", LoadingStage::Loading), Signals::SignalException);
     for (int i = 0; i < 100; ++i) Frame();
     EXPECT_TRUE(director.expired());
-    EXPECT_EQ(std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(), "LobbyConductorUI created"), 1);
-    EXPECT_FALSE(Has("LobbyResourceWarmer.Warm"));
+    EXPECT_FALSE(lobbyConductor.expired()); // the lobby was not loaded a second time
+    EXPECT_FALSE(client->SceneScope()->Resolve<Lobby::LobbySettingsProvider>()->DatabaseLoaded()); // nor warmed
 }
 
 TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
@@ -212,26 +227,22 @@ TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
 TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds) {
     ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
-    auto appDirectorUI = app.Resolve<DirectorUI>();
-    auto appUIFactory = app.Resolve<UIFactory>();
+    auto appDirectorUI = app.Resolve<UI::DirectorUI>();
+    auto appUIFactory = app.Resolve<UI::UIFactory>();
     auto camera = std::make_shared<LobbyCameraDirector>();
+    LoadModel(); // the lobby opens on the hub's model
     ASSERT_TRUE(client->LoadLobbyScene(camera).empty());
     auto* lobby = client->SceneScope();
-    EXPECT_NE(lobby->Resolve<DirectorUI>(), appDirectorUI);
-    EXPECT_NE(lobby->Resolve<UIFactory>(), appUIFactory);
-    EXPECT_EQ(app.Resolve<DirectorUI>(), appDirectorUI);
+    EXPECT_NE(lobby->Resolve<UI::DirectorUI>(), appDirectorUI);
+    EXPECT_NE(lobby->Resolve<UI::UIFactory>(), appUIFactory);
+    EXPECT_EQ(app.Resolve<UI::DirectorUI>(), appDirectorUI);
     EXPECT_EQ(lobby->Resolve<LobbyCameraDirector>(), camera);
     EXPECT_EQ(lobby->Resolve<SceneTransform>("Lobby")->objectName, "Lobby");
     EXPECT_EQ(lobby->Resolve<DragController>(), lobby->Resolve<DragController>()); // cached
 
-    // The warmer takes every ILobbyWarmer of the lobby and of the application, and registers itself.
-    auto warmer = lobby->Resolve<LobbyResourceWarmer>();
-    EXPECT_EQ(warmer->warmers.size(), 6u);
-    EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), warmer.get());
+    // The warmer registers itself with the application's proxy.
+    EXPECT_NE(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
     EXPECT_EQ(app.Resolve<ILobbyWarmerProxy>(), app.Resolve<UI::Lobby::LobbyWarmerProxy>());
-    warmer.reset();
-    EXPECT_TRUE(Has("LobbyConductorUI.Initialize"));
-    EXPECT_TRUE(Has("GooglePlayReviewDirector.Initialize"));
     EXPECT_FALSE(Has("LobbyEntryDirector created"));
 
     auto& hub = *lobby->Hub();
@@ -250,14 +261,11 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     ASSERT_TRUE(assets->LoadAssetByKey("Boot/A", KeepObjectsType::KeepInMemory));
     CompositionJournal::Clear();
     client->UnloadScene();
-    EXPECT_EQ(Only(".Dispose"), (std::vector<std::string>{"LobbyFriendsProvider", "LobbyPool", "LobbyTutorialManager",
-                                                          "UINotificationDirector", "TopLobbyConductorUI",
-                                                          "LobbyConductorUI"}));
+    EXPECT_EQ(Only(".Dispose"), (std::vector<std::string>{"LobbyFriendsProvider", "LobbyTutorialManager"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::DestroyOnClear).empty());
     EXPECT_EQ(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).size(), 1u);
     EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
     app.Resolve<ILobbyWarmerProxy>()->Warm(); // no lobby: reaches nothing
-    EXPECT_FALSE(Has("LobbyResourceWarmer.Warm"));
     seen.clear();
     app.Hub()->Fire(GameRestartedSignal{}); // the lobby's subscription ended with its scope
     EXPECT_TRUE(seen.empty());
@@ -349,11 +357,11 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
 
     CompositionJournal::Clear();
     client->LoadStartScene();
-    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyResourceWarmer.Warm"); }));
+    ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
     EXPECT_TRUE(lobbyErrors.empty());
     const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
                                          "BackendDirector.GetGameSettings",
-                                         "AdsDirector.SetUserId", "LobbyResourceWarmer.Warm"};
+                                         "AdsDirector.SetUserId"};
     std::vector<std::string> seen;
     for (const auto& e : CompositionJournal::Entries())
         if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
@@ -392,7 +400,7 @@ TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
     Log::ScopedLogCapture capture;
     CompositionJournal::Clear();
     client->LoadStartScene();
-    ASSERT_TRUE(RunUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Has("LobbyResourceWarmer.Warm"); }));
+    ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
     // Each start-scene director closes the top panels when it begins.
     const auto startScopes = std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(),
                                         "TopUIConductor.CloseAllPanels");

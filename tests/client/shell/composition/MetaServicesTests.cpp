@@ -68,7 +68,7 @@ TEST_F(MetaServicesTest, ThePortsAndServicesResolveToTheirRealClassesOnce) {
     Testing::ExpectRealAndSingle(table);
     // The shop is one of the lobby's warmers, over the same director.
     size_t shopWarmers = 0;
-    for (const auto& w : app.ResolveAll<ILobbyWarmer>())
+    for (const auto& w : app.ResolveAll<Lobby::ILobbyWarmer>())
         if (auto* shop = dynamic_cast<ShopWarmer*>(w.get())) shopWarmers += &shop->Shop() == app.Resolve<Services::ShopDirector>().get();
     EXPECT_EQ(shopWarmers, 1u);
     // The preferences version was written when the scope started.

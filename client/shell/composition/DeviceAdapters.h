@@ -1,0 +1,29 @@
+#pragma once
+// The device services behind the device integrations' ports. The operating system's local
+// notifications and the app store's review are platform services this build has no binding for:
+// these stand where they go and do nothing.
+#include <optional>
+
+#include "client/integrations/device/DeviceServicePorts.h"
+
+namespace Halvrek::Client {
+
+// No local notifications on this platform: nothing is scheduled, shown or withdrawn.
+class UnavailableLocalNotifications final : public Integrations::Device::ILocalNotificationService {
+public:
+    [[nodiscard]] std::optional<int32_t> LastRespondedNotificationId() override { return std::nullopt; }
+    void CancelDisplayedNotification(int32_t) override {}
+    void CancelAllScheduledNotifications() override {}
+    void CancelNotification(int32_t) override {}
+    void RegisterChannel(const Integrations::Device::NotificationChannel&) override {}
+    void SendNotification(const Integrations::Device::LocalNotification&, const std::string&, int32_t) override {}
+};
+
+// No app store review on this platform: a ticket is never granted, so no review is launched.
+class UnavailableStoreReview final : public Integrations::Device::IReviewService {
+public:
+    void RequestReviewFlow(std::function<void(int32_t)>) override {}
+    void LaunchReviewFlow(std::function<void(int32_t)>) override {}
+};
+
+} // namespace Halvrek::Client

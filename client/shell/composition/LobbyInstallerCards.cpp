@@ -1,0 +1,33 @@
+// The lobby's card views: apart from the other lobby installer files so that none compiles every binding.
+#include "client/services/CardsDirector.h"
+#include "client/services/TrophyRoadSystem.h"
+#include "client/shell/assets/RemoteAssetProvider.h"
+#include "client/shell/assets/TemplatesFactory.h"
+#include "client/shell/assets/TemplatesProvider.h"
+#include "client/shell/composition/Installers.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/ui/UIServices.h"
+#include "client/ui/cards/UICardFactory.h"
+#include "client/ui/common/UIDataProvider.h"
+
+namespace Halvrek::Client {
+
+void LobbyInstaller::BindCardViews(DI::DiContainer& container) {
+    // The card views need the player's cards: they are bound with the application's cards director.
+    if (!container.HasBinding(typeid(Cards::CardsDirector), {})) return;
+    container.BindInterfacesAndSelfTo<UI::Lobby::UICardFactory, Lobby::ILobbyWarmer>().AsSingle().NonLazy().FromMethod(
+        [](DI::DiContainer& c) {
+            auto assets = c.Resolve<RemoteAssetProvider>();
+            auto factory = c.Resolve<TemplatesFactory>();
+            auto cards = c.Resolve<Cards::CardsDirector>();
+            auto trophyRoad = c.Resolve<Services::TrophyRoadSystem>();
+            auto templates = c.Resolve<TemplatesProvider>();
+            auto lookup = std::make_shared<UI::CardsDirectorLookup>(*cards);
+            auto levels = std::make_shared<UI::TrophyRoadLevels>(*trophyRoad);
+            return Keeping(std::make_unique<UI::Lobby::UICardFactory>(*assets, *factory, c.Resolve<UI::Common::UIDataProvider>(), lookup,
+                                                                      c.Resolve<Halvrek::Lobby::LobbyPool>(), levels, *templates),
+                           assets, factory, cards, trophyRoad, templates);
+        });
+}
+
+} // namespace Halvrek::Client

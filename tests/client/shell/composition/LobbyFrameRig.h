@@ -1,0 +1,29 @@
+#pragma once
+// The composition rig with the lobby's first screens in its templates, signed in, with the asset
+// catalog started, for the lobby scope's tests.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "tests/client/shell/composition/CompositionRig.h"
+
+namespace Halvrek::Client::Testing {
+
+// The loading, main and popup panels' templates carry their views.
+TemplatesProvider::TemplateReader LobbyViews();
+
+struct LobbyFrameTest : CompositionRig, ::testing::Test {
+    void SetUp() override;
+    DI::DiContainer& App() { return client->Application(); }
+    DI::DiContainer& Lobby() { return *client->SceneScope(); }
+    std::shared_ptr<Lobby::LobbyConductorUI> Conductor() { return Lobby().Resolve<Lobby::LobbyConductorUI>(); }
+    // The hub's model of a player who has seen the terms of use, as a returning player's is.
+    void LoadReturningPlayersModel();
+    // The loaded lobby once its loading decision has put the main panel up.
+    bool MainPanelShown();
+    // The screens of the lobby layer, bottom first: "Loading", "Main", "Popup" or "other".
+    std::vector<std::string> Stack();
+};
+
+} // namespace Halvrek::Client::Testing
