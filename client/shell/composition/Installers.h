@@ -27,6 +27,8 @@ public:
 private:
     void BindQuestUIFactory(DI::DiContainer& container);
     void BindConnectionDirector(DI::DiContainer& container);
+    // The locations, the room and game directors over the room service, and the game entry.
+    void BindRoomServices(DI::DiContainer& container);
     // The shop director over the hub and the remote assets, also one of the lobby's warmers.
     void BindShop(DI::DiContainer& container);
     void BindUserActions(DI::DiContainer& container);
@@ -76,6 +78,8 @@ private:
     void BindMetaServices(DI::DiContainer& container);
     // The profile over the HTTP API, the leaderboard over the hub, and the trophy road that reports to it.
     void BindProfileServices(DI::DiContainer& container);
+    // The computer opponent's rating, and auto battle over the game and room directors and the running session.
+    void BindBattleServices(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

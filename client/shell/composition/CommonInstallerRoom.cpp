@@ -1,0 +1,133 @@
+// The application scope's battle-room side: the locations, the room and game directors over our own
+// room service, the game entry and the battle session runner, with their ports over the real services:
+// apart from CommonInstaller.cpp so that no one installer file compiles every binding.
+#include <limits>
+
+#include "client/battlefield/animals/BattleAnimalDirector.h"
+#include "client/connection/ConnectionDirector.h"
+#include "client/room/BattleSessionRunner.h"
+#include "client/room/GameDirector.h"
+#include "client/room/GameEntryDirector.h"
+#include "client/room/LocationsDirector.h"
+#include "client/room/RoomDirector.h"
+#include "client/services/BattleVariantsDirector.h"
+#include "client/services/PlayerData.h"
+#include "client/services/TrophyRoadSystem.h"
+#include "client/services/UserActionsCollector.h"
+#include "client/shell/composition/Installers.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/LifecycleHooks.h"
+#include "client/shell/composition/RoomAdapters.h"
+#include "client/shell/scenes/ScenesDirector.h"
+#include "client/shell/settings/SettingsProvider.h"
+
+namespace Halvrek::Client {
+
+namespace {
+
+// The settings-asset installer's objects the room side reads.
+using RoomSideSettings = SettingsObjects<RoomServiceSettings, SessionSettings, RuntimeConfig>;
+
+// The room service's address as authored; a port outside 1..65535 is left at 0, so connecting fails
+// instead of reaching some other port.
+Room::AppSettings RoomConnection(const RoomServiceSettings& settings, std::string appVersion) {
+    Room::AppSettings app;
+    if (!settings.host.empty()) app.Server = settings.host;
+    if (settings.port > 0 && settings.port <= std::numeric_limits<uint16_t>::max()) app.Port = static_cast<uint16_t>(settings.port);
+    app.AppVersion = std::move(appVersion);
+    return app;
+}
+
+void BindRoomPorts(DI::DiContainer& container) {
+    container.BindInterfacesTo<Battle::EngineClientRandom, IClientRandom>().AsSingle();
+    container.BindInterfacesTo<RoomPlayerProfile, IRoomPlayerProfile>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto models = c.Resolve<IMetaModelHolder>();
+        auto profile = c.Resolve<Services::PlayerData>();
+        auto userInfo = c.Resolve<UserInfoDirector>();
+        auto road = c.Resolve<Services::TrophyRoadSystem>();
+        return Keeping(std::make_unique<RoomPlayerProfile>(*models, *profile, *userInfo, *road), models, profile, userInfo, road);
+    });
+    container.BindInterfacesTo<BattleSettingsLookups, IBattleSettingsSource>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto provider = c.Resolve<SettingsProvider>();
+        return Keeping(std::make_unique<BattleSettingsLookups>(*provider), provider);
+    });
+    container.BindInterfacesTo<BattleVariantsChoice, IBattleVariantsSource>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto variants = c.Resolve<Services::BattleVariantsDirector>();
+        return Keeping(std::make_unique<BattleVariantsChoice>(*variants), variants);
+    });
+    container.BindInterfacesTo<BattleScenes, IBattleScenes>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto director = c.Resolve<ScenesDirector>();
+        auto scenes = c.Resolve<Engine::SceneManager>();
+        return Keeping(std::make_unique<BattleScenes>(*director, *scenes), director, scenes);
+    });
+    container.BindInterfacesTo<LocationRules, ILocationRules>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto models = c.Resolve<IMetaModelHolder>();
+        auto provider = c.Resolve<SettingsProvider>();
+        auto variants = c.Resolve<Services::BattleVariantsDirector>();
+        auto road = c.Resolve<Services::TrophyRoadSystem>();
+        return Keeping(std::make_unique<LocationRules>(*c.Hub(), *models, *provider, *variants, *road), models, provider, variants, road);
+    });
+    container.BindInterfacesTo<GameEntryServices, IGameEntryServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto connection = c.Resolve<Network::ConnectionDirector>();
+        auto models = c.Resolve<IMetaModelHolder>();
+        auto actions = c.Resolve<UserActionsCollector>();
+        return Keeping(std::make_unique<GameEntryServices>(*connection, *models, *actions), connection, models, actions);
+    });
+    container.Bind<RoomSideSettings>().AsSingle().WithArguments<RoomServiceSettings, SessionSettings, RuntimeConfig>();
+    // Without a content database every session start fails (and is logged) rather than running on none.
+    container.Bind<BattleSessionRunner>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto content = c.TryResolve<BattleContentDatabase>();
+        return std::make_shared<BattleSessionRunner>(content ? content->assets : nullptr,
+                                                     c.Resolve<RoomSideSettings>()->Get<SessionSettings>());
+    });
+}
+
+} // namespace
+
+void CommonInstaller::BindRoomServices(DI::DiContainer& container) {
+    BindRoomPorts(container);
+    container.BindInterfacesAndSelfTo<LocationsDirector, ILocationChooser>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto rules = c.Resolve<ILocationRules>();
+        auto random = c.Resolve<IClientRandom>();
+        auto models = c.Resolve<IMetaModelHolder>();
+        auto director = std::make_unique<LocationsDirector>(*c.Hub(), *rules, *random);
+        auto link = std::make_shared<LocationsModelLink>(*director, *models, *c.Hub());
+        return Keeping(std::move(director), link, rules, random, models);
+    });
+    container.BindInterfacesAndSelfTo<RoomDirector, Room::RoomClient, IRoomDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto prefs = c.Resolve<Prefs::PrefsStore>();
+        auto profile = c.Resolve<IRoomPlayerProfile>();
+        auto settings = c.Resolve<IBattleSettingsSource>();
+        auto scenes = c.Resolve<IBattleScenes>();
+        auto provider = c.Resolve<SettingsProvider>();
+        return Keeping(std::make_unique<RoomDirector>(c.Loop(), *c.Hub(), *prefs, *profile, *settings, *scenes,
+                                                      RoomConnection(c.Resolve<RoomSideSettings>()->Get<RoomServiceSettings>(),
+                                                                     provider->ReleaseVersion())),
+                       prefs, profile, settings, scenes);
+    });
+    BindInitializeHook<RoomDirector>(container);
+    BindTickHook<RoomDirector>(container);
+    container.BindInterfacesAndSelfTo<GameEntryDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto game = c.Resolve<IGameStarter>();
+        auto services = c.Resolve<IGameEntryServices>();
+        auto locations = c.Resolve<LocationsDirector>();
+        return Keeping(std::make_unique<GameEntryDirector>(*game, *services, *locations), game, services, locations);
+    });
+    container.BindInterfacesAndSelfTo<GameDirector, IGameStarter>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto room = c.Resolve<RoomDirector>();
+        auto locations = c.Resolve<ILocationChooser>();
+        auto variants = c.Resolve<IBattleVariantsSource>();
+        auto settings = c.Resolve<IBattleSettingsSource>();
+        auto profile = c.Resolve<IRoomPlayerProfile>();
+        auto scenes = c.Resolve<IBattleScenes>();
+        auto random = c.Resolve<IClientRandom>();
+        auto runner = c.Resolve<BattleSessionRunner>();
+        return Keeping(std::make_unique<GameDirector>(c.Loop(), *c.Hub(), *room, *locations, *variants, *settings, *profile, *scenes,
+                                                      *random, *runner, c.Resolve<RoomSideSettings>()->Get<RuntimeConfig>()),
+                       room, locations, variants, settings, profile, scenes, random, runner);
+    });
+    BindInitializeHook<GameDirector>(container);
+    BindDisposeHook<GameDirector>(container);
+}
+
+} // namespace Halvrek::Client
