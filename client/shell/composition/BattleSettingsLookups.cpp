@@ -1,16 +1,10 @@
-// The room side's ports that read the settings provider: the battle assets and the game settings'
-// variants, locations and experience levels.
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/MetaSignals.h"
-#include "client/services/TrophyRoadSystem.h"
+// The room side's battle settings port over the settings provider: the battle assets and the game
+// settings' variants (the experience levels are in BattleExperienceLookup.cpp).
 #include "client/shell/composition/RoomAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "meta/rules/settings/GameSettings.h"
 #include "sim/rules/settings/BattleSettings.h"
-#include "sim/rules/settings/BotBattleSettings.h"
 #include "sim/rules/settings/BotMapSettings.h"
 #include "sim/rules/settings/MapSettings.h"
-#include "sim/rules/settings/MetaSettings.h"
 #include "sim/rules/settings/TutorialSettings.h"
 #include "sim/rules/settings/BotEmojiReactionSettings.h"
 
@@ -22,15 +16,6 @@ template <class Holder>
 std::optional<SimKit::SimAssetId> IdOf(const std::shared_ptr<const Holder>& holder) {
     if (!holder || !holder->Settings) return std::nullopt;
     return holder->Settings->Id;
-}
-
-std::vector<LocationWithProbability> Locations(
-    const SharedLogic::RecordArray<SharedLogic::GameSettingsModels::LocationWithProbability>& list) {
-    std::vector<LocationWithProbability> out;
-    if (!list) return out;
-    for (const auto& l : *list)
-        if (l) out.push_back({l->Code.value_or(""), l->Probability});
-    return out;
 }
 
 }  // namespace
@@ -130,44 +115,5 @@ std::vector<std::string> BattleSettingsLookups::PlayerNamesReal() const {
     return names ? names->_realNames : std::vector<std::string>{};
 }
 
-const SharedLogic::GameSettingsModels::ExperienceSettings* BattleSettingsLookups::Experience() const {
-    const auto& settings = provider_->GameSettings();
-    return settings && settings->experienceSettings ? settings->experienceSettings.Get() : nullptr;
-}
-
-// ---- location rules -----------------------------------------------------------------------------
-
-bool LocationRules::CurrentVariantIsSpecialEvent() const {
-    const Services::BattleVariant* variant = variants_->CurrentVariant();
-    return variant && variant->Type() == SharedLogic::GameSettingsModels::BattleVariantType::SpecialEvent;
-}
-
-std::vector<LocationWithProbability> LocationRules::CurrentAvailableLocations() const {
-    const Services::BattleVariant* variant = variants_->CurrentVariant();
-    return variant ? Locations(variant->AvailableLocations()) : std::vector<LocationWithProbability>{};
-}
-
-// Before the first model there is no arena.
-std::vector<std::string> LocationRules::CurrentArenaLocations() const {
-    std::vector<std::string> codes;
-    if (!models_->CurrentMetaModel()) return codes;
-    const Services::ArenaModelAndSettings arena = trophyRoad_->GetCurrentArena();
-    if (!arena.Settings || !arena.Settings->Locations) return codes;
-    for (const auto& code : *arena.Settings->Locations)
-        if (code) codes.push_back(*code);
-    return codes;
-}
-
-std::optional<std::vector<LocationWithProbability>> LocationRules::FirstVariantLocations(Systems::BattleMode mode) const {
-    const auto* variant = provider_->GetBattleVariant(mode);
-    if (!variant) return std::nullopt;
-    return Locations(variant->AvailableLocations);
-}
-
-void LocationRules::FireUnlockBattleLocation(const std::string& code) {
-    hub_->Fire(SharedMetaModel::Signals::UnlockBattleLocationSignal(code));
-}
-
-void LocationRules::FireCheckStateBattleLocations() { hub_->Fire(SharedMetaModel::Signals::CheckStateBattleLocationsSignal{}); }
 
 }  // namespace Halvrek::Client

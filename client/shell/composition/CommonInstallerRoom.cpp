@@ -3,22 +3,15 @@
 // apart from CommonInstaller.cpp so that no one installer file compiles every binding.
 #include <limits>
 
-#include "client/battlefield/animals/BattleAnimalDirector.h"
-#include "client/connection/ConnectionDirector.h"
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
 #include "client/room/GameEntryDirector.h"
 #include "client/room/LocationsDirector.h"
 #include "client/room/RoomDirector.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/PlayerData.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/services/UserActionsCollector.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/LifecycleHooks.h"
 #include "client/shell/composition/RoomAdapters.h"
-#include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 
 namespace Halvrek::Client {
@@ -38,41 +31,7 @@ Room::AppSettings RoomConnection(const RoomServiceSettings& settings, std::strin
     return app;
 }
 
-void BindRoomPorts(DI::DiContainer& container) {
-    container.BindInterfacesTo<Battle::EngineClientRandom, IClientRandom>().AsSingle();
-    container.BindInterfacesTo<RoomPlayerProfile, IRoomPlayerProfile>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto models = c.Resolve<IMetaModelHolder>();
-        auto profile = c.Resolve<Services::PlayerData>();
-        auto userInfo = c.Resolve<UserInfoDirector>();
-        auto road = c.Resolve<Services::TrophyRoadSystem>();
-        return Keeping(std::make_unique<RoomPlayerProfile>(*models, *profile, *userInfo, *road), models, profile, userInfo, road);
-    });
-    container.BindInterfacesTo<BattleSettingsLookups, IBattleSettingsSource>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto provider = c.Resolve<SettingsProvider>();
-        return Keeping(std::make_unique<BattleSettingsLookups>(*provider), provider);
-    });
-    container.BindInterfacesTo<BattleVariantsChoice, IBattleVariantsSource>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto variants = c.Resolve<Services::BattleVariantsDirector>();
-        return Keeping(std::make_unique<BattleVariantsChoice>(*variants), variants);
-    });
-    container.BindInterfacesTo<BattleScenes, IBattleScenes>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto director = c.Resolve<ScenesDirector>();
-        auto scenes = c.Resolve<Engine::SceneManager>();
-        return Keeping(std::make_unique<BattleScenes>(*director, *scenes), director, scenes);
-    });
-    container.BindInterfacesTo<LocationRules, ILocationRules>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto models = c.Resolve<IMetaModelHolder>();
-        auto provider = c.Resolve<SettingsProvider>();
-        auto variants = c.Resolve<Services::BattleVariantsDirector>();
-        auto road = c.Resolve<Services::TrophyRoadSystem>();
-        return Keeping(std::make_unique<LocationRules>(*c.Hub(), *models, *provider, *variants, *road), models, provider, variants, road);
-    });
-    container.BindInterfacesTo<GameEntryServices, IGameEntryServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto connection = c.Resolve<Network::ConnectionDirector>();
-        auto models = c.Resolve<IMetaModelHolder>();
-        auto actions = c.Resolve<UserActionsCollector>();
-        return Keeping(std::make_unique<GameEntryServices>(*connection, *models, *actions), connection, models, actions);
-    });
+void BindSessionRunner(DI::DiContainer& container) {
     container.Bind<RoomSideSettings>().AsSingle().WithArguments<RoomServiceSettings, SessionSettings, RuntimeConfig>();
     // Without a content database every session start fails (and is logged) rather than running on none.
     container.Bind<BattleSessionRunner>().AsSingle().FromMethod([](DI::DiContainer& c) {
@@ -86,6 +45,7 @@ void BindRoomPorts(DI::DiContainer& container) {
 
 void CommonInstaller::BindRoomServices(DI::DiContainer& container) {
     BindRoomPorts(container);
+    BindSessionRunner(container);
     container.BindInterfacesAndSelfTo<LocationsDirector, ILocationChooser>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto rules = c.Resolve<ILocationRules>();
         auto random = c.Resolve<IClientRandom>();

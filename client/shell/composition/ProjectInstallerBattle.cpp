@@ -1,10 +1,12 @@
-// The application scope's computer-opponent rating and auto battle over the game and room directors and the running session:
+// The application scope's computer-opponent rating, auto battle and the battle scene's ports over the
+// game and room directors, the running session, the profile and the settings:
 // apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/BotClientData.h"
 #include "client/room/GameDirector.h"
 #include "client/room/RoomDirector.h"
 #include "client/services/AutoBattleDirector.h"
+#include "client/shell/composition/BattlePorts.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/LifecycleHooks.h"
@@ -38,6 +40,7 @@ void ProjectInstaller::BindBattleServices(DI::DiContainer& container) {
     });
     BindInitializeHook<Services::AutoBattleDirector>(container);
     BindDisposeHook<Services::AutoBattleDirector>(container);
+    BindBattlePorts(container);
 }
 
 } // namespace Halvrek::Client

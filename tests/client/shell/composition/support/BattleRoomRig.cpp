@@ -1,6 +1,7 @@
 // The battle-room rig's model and settings: here so that the model and settings headers are compiled once.
 #include "tests/client/shell/composition/support/BattleRoomRig.h"
 
+#include "DefaultBattle.h"
 #include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubPayloads.h"
 #include "client/shell/settings/ClientSettingsJson.h"
@@ -25,6 +26,8 @@ ClientComposition::Configuration BattleRoomRig::BattleConfiguration() {
     c.settings.roomService->port = roomServer.Port();
     std::string error;
     c.battleContent = LoadDefaultBattleContent(error);
+    // The references every battle keeps: the built-in battle's against the computer.
+    *c.settings.runtimeConfig = App::DefaultBattle::VsComputerConfig(Systems::BattleMode::WinPoints);
     EXPECT_TRUE(c.battleContent) << error;
     return c;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The composition rig with a room service on 127.0.0.1: a player past the introduction battles, game
 // settings whose battle variants play on the first arena's location "field0" (open from the start),
-// and the built-in battle content for the sessions.
+// and the built-in battle content and base start data for the sessions.
 #include <cstdint>
 
 #include "platform/room/RoomServer.h"
