@@ -1,8 +1,6 @@
 // The application scope's battle-room side: the locations, the room and game directors over our own
 // room service, the game entry and the battle session runner, with their ports over the real services:
 // apart from CommonInstaller.cpp so that no one installer file compiles every binding.
-#include <limits>
-
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
 #include "client/room/GameEntryDirector.h"
@@ -20,16 +18,6 @@ namespace {
 
 // The settings-asset installer's objects the room side reads.
 using RoomSideSettings = SettingsObjects<RoomServiceSettings, SessionSettings, RuntimeConfig>;
-
-// The room service's address as authored; a port outside 1..65535 is left at 0, so connecting fails
-// instead of reaching some other port.
-Room::AppSettings RoomConnection(const RoomServiceSettings& settings, std::string appVersion) {
-    Room::AppSettings app;
-    if (!settings.host.empty()) app.Server = settings.host;
-    if (settings.port > 0 && settings.port <= std::numeric_limits<uint16_t>::max()) app.Port = static_cast<uint16_t>(settings.port);
-    app.AppVersion = std::move(appVersion);
-    return app;
-}
 
 void BindSessionRunner(DI::DiContainer& container) {
     container.Bind<RoomSideSettings>().AsSingle().WithArguments<RoomServiceSettings, SessionSettings, RuntimeConfig>();
@@ -61,7 +49,7 @@ void CommonInstaller::BindRoomServices(DI::DiContainer& container) {
         auto scenes = c.Resolve<IBattleScenes>();
         auto provider = c.Resolve<SettingsProvider>();
         return Keeping(std::make_unique<RoomDirector>(c.Loop(), *c.Hub(), *prefs, *profile, *settings, *scenes,
-                                                      RoomConnection(c.Resolve<RoomSideSettings>()->Get<RoomServiceSettings>(),
+                                                      RoomServiceConnection(c.Resolve<RoomSideSettings>()->Get<RoomServiceSettings>(),
                                                                      provider->ReleaseVersion())),
                        prefs, profile, settings, scenes);
     });

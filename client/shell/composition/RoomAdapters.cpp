@@ -1,6 +1,8 @@
 // The room side's ports that read the meta model, the profile, the scenes and the running session.
 #include "client/shell/composition/RoomAdapters.h"
 
+#include <limits>
+
 #include "client/connection/ConnectionDirector.h"
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
@@ -18,6 +20,14 @@
 #include "sim/rules/battle/commands/SetBattleSpeedCommand.h"
 
 namespace Halvrek::Client {
+
+Room::AppSettings RoomServiceConnection(const RoomServiceSettings& settings, std::string appVersion) {
+    Room::AppSettings app;
+    app.Server = settings.host;
+    if (settings.port > 0 && settings.port <= std::numeric_limits<uint16_t>::max()) app.Port = static_cast<uint16_t>(settings.port);
+    app.AppVersion = std::move(appVersion);
+    return app;
+}
 
 // ---- the local player ---------------------------------------------------------------------------
 

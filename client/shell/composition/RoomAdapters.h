@@ -16,6 +16,8 @@
 #include "client/room/RoomServices.h"
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/MetaModelHolder.h"
+#include "client/shell/settings/ClientSettingsAssets.h"
+#include "platform/room/RoomClient.h"
 #include "platform/signals/SignalHub.h"
 
 namespace Halvrek::Engine {
@@ -52,6 +54,11 @@ struct SettingsObjects {
     [[nodiscard]] const U& Get() const { return *std::get<std::shared_ptr<U>>(values); }
     std::tuple<std::shared_ptr<T>...> values;
 };
+
+// The room service's address as authored, with the client's version. The host is taken as it is (one
+// that is not an address makes connecting fail); a port outside 1..65535 is left at 0, so connecting
+// fails instead of reaching some other port.
+[[nodiscard]] Room::AppSettings RoomServiceConnection(const RoomServiceSettings& settings, std::string appVersion);
 
 // The battle content database the built-in settings holders came from: the battle sessions' assets.
 struct BattleContentDatabase {

@@ -6,12 +6,10 @@
 #include <optional>
 #include <typeindex>
 
-#include "DefaultBattle.h"
 #include "client/battle/scene/BattleGameInfo.h"
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
 #include "client/services/PlayerData.h"
-#include "platform/simkit/SimulationSession.h"
 #include "tests/client/shell/composition/support/BattlePortChecks.h"
 #include "tests/client/shell/composition/support/BattleRoomRig.h"
 
@@ -27,21 +25,6 @@ struct BattleServicesTest : Testing::BattleRoomRig, ::testing::Test {
         GiveBattleSettings();
     }
     DI::DiContainer& App() { return client->Application(); }
-
-    // Starts the configuration on the bound session against the computer, hands it the local
-    // player's start data and steps it to the tick; the verified checksum there, none when it did not run.
-    std::optional<uint64_t> Play(const Systems::RuntimeConfig& config, int32_t tick) {
-        const auto bytes = Systems::RuntimeConfig::ToByteArray(config);
-        if (!bytes || !App().Resolve<BattleSessionRunner>()->StartAgainstComputer(*bytes)) return std::nullopt;
-        auto session = App().Resolve<Battle::IBattleSession>();
-        SimKit::SimulationSession* running = session->RunningSession();
-        if (!running) return std::nullopt;
-        const int32_t local = running->LocalPlayers().front();
-        Systems::RuntimePlayer player = App::DefaultBattle::Player(local);
-        running->SetPlayerData(local, *Systems::RuntimePlayer::ToByteArray(player));
-        for (int32_t step = 0; step < tick * 4 && running->VerifiedTick() < tick; ++step) session->Step();
-        return running->VerifiedTick() >= tick ? running->VerifiedChecksum(tick) : std::nullopt;
-    }
 };
 
 TEST_F(BattleServicesTest, TheBattlePortsResolveToTheirRealClassesOnce) {
@@ -94,9 +77,9 @@ TEST_F(BattleServicesTest, AComputerBattleFromTheGameDirectorsStartDataRunsOnThe
     const Systems::RuntimeConfig config = game->GenerateRuntimeConfig();
     EXPECT_FALSE(config.MapSettings.IsNone());
     EXPECT_FALSE(config.BattleSettings.IsNone());
-    const auto first = Play(config, 60);
+    const auto first = PlayAgainstComputer(config, 60);
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(Play(config, 60), first);
+    EXPECT_EQ(PlayAgainstComputer(config, 60), first);
     // The game director starts its own run on the same session.
     EXPECT_TRUE(game->RunPVBSimulation());
     EXPECT_NE(App().Resolve<Battle::IBattleSession>()->RunningSession(), nullptr);

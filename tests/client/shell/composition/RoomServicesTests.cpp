@@ -1,6 +1,5 @@
-// The application scope's battle-room side on a real room service on 127.0.0.1: the contracts it is
-// bound by, the locations from the model, and a battle request from the game entry that meets an
-// opponent in the room.
+// The application scope's battle-room side: the contracts it is bound by, the room service's address,
+// and the locations, profile and auto battle over the model (the match is in RoomMatchTests.cpp).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,7 +16,6 @@
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/shell/composition/RoomAdapters.h"
-#include "tests/client/room/RoomTestKit.h"
 #include "tests/client/shell/composition/support/BattleRoomRig.h"
 
 namespace Halvrek::Client {
@@ -33,6 +31,25 @@ struct RoomServicesTest : Testing::BattleRoomRig, ::testing::Test {
     }
     DI::DiContainer& App() { return client->Application(); }
 };
+
+// The authored address is taken as it is; a port the socket cannot take is never narrowed into another one.
+TEST(RoomServiceConnection, KeepsTheHostAndOnlyPortsInRange) {
+    struct Case {
+        std::string host;
+        int32_t port;
+        uint16_t expectedPort;
+    };
+    for (const Case& c : {Case{"10.0.0.7", 5055, 5055}, Case{"127.0.0.1", 65535, 65535}, Case{"127.0.0.1", 65536 + 5055, 0},
+                          Case{"127.0.0.1", 0, 0}, Case{"127.0.0.1", -1, 0}, Case{"", 5055, 5055}}) {
+        RoomServiceSettings settings;
+        settings.host = c.host;
+        settings.port = c.port;
+        const Room::AppSettings app = RoomServiceConnection(settings, "1.4.12");
+        EXPECT_EQ(app.Server, c.host) << c.port;
+        EXPECT_EQ(app.Port, c.expectedPort) << c.port;
+        EXPECT_EQ(app.AppVersion, "1.4.12");
+    }
+}
 
 TEST_F(RoomServicesTest, TheRoomSideResolvesToItsRealClassesOnce) {
     auto row = [](const char* service, auto resolve, std::type_index expected) { return Testing::Resolution(service, resolve, expected); };
@@ -89,50 +106,6 @@ TEST_F(RoomServicesTest, TheModelsLocationsAndProfileReachTheRoomSide) {
     Tasks::DestroyDetachedTasks();
     client.reset();
     EXPECT_FALSE(autoBattle->IsTimerRunning());
-}
-
-// A player past the introduction battles asks for a battle: the connection check passes, the game
-// director searches for a match through the room service, an opponent joins, and the game director
-// learns the room's location and its opponent; auto battle sees the same battle request.
-TEST_F(RoomServicesTest, ABattleRequestFromTheEntryMeetsAnOpponentInTheRoom) {
-    ASSERT_TRUE(LoadModel());
-    ASSERT_TRUE(FramesUntil([&] { return App().Resolve<Services::BattleVariantsDirector>()->CurrentVariant() != nullptr; }));
-    auto userInfo = App().Resolve<UserInfoDirector>();
-    userInfo->UserId = "player-7";
-    App().Hub()->FireId<std::string>("UpdateUserId", "player-7");
-    App().Resolve<Services::PlayerData>()->UpdateName("Wren");
-
-    auto game = App().Resolve<GameDirector>();
-    auto room = App().Resolve<RoomDirector>();
-    auto request = App().Resolve<GameEntryDirector>()->FindPVP();
-    ASSERT_TRUE(FramesUntil([&] { return request.IsCompleted() && room->InRoom(); }));
-    EXPECT_EQ(game->CurrentGameType, GameType::Multiplayer);
-    EXPECT_TRUE(game->IsSearchMatch());
-    EXPECT_EQ(room->CurrentBattleRequestGuid.ToString(), game->BattleRequestGuid.ToString());
-    EXPECT_EQ(App().Resolve<Services::IAutoBattleServices>()->CurrentBattleRequestGuid(), game->BattleRequestGuid.ToString());
-    EXPECT_EQ(App().Resolve<Services::IAutoBattleServices>()->CurrentGameType(), GameType::Multiplayer);
-
-    // The opponent: a room client of its own on the same service, with a trophy count inside the window.
-    Testing::World opponentWorld;
-    Testing::ClientStack opponent(opponentWorld, roomServer.Port(), "user-b", "b.db");
-    opponent.profile.trophies = 0;
-    opponent.game->FindPVPFromCached();
-    std::vector<PlayerRoomInfo> shown;
-    const int shownHandler = game->OnEnemyPlayerInfoUpdated.Add([&](const PlayerRoomInfo& info) { shown.push_back(info); });
-    ASSERT_TRUE(FramesUntil([&] {
-        opponent.room->Tick();
-        opponentWorld.Frame(0.1);
-        return !game->IsSearchMatch() && !shown.empty() && !opponent.game->IsSearchMatch() && opponent.game->GetEnemyInfo().UserId;
-    }));
-    EXPECT_EQ(room->CurrentRoom()->Name, opponent.room->CurrentRoom()->Name);
-    EXPECT_EQ(game->CurrentBattleId(), room->CurrentRoom()->Name);
-    EXPECT_EQ(game->CurrentBattleLocationCode, Location);
-    EXPECT_EQ(opponent.game->CurrentBattleLocationCode, Location);
-    EXPECT_EQ(shown.back().UserId, "user-b");
-    // The opponent sees this player as the profile ports tell it.
-    EXPECT_EQ(opponent.game->GetEnemyInfo().UserId, "player-7");
-    EXPECT_EQ(opponent.game->GetEnemyInfo().NickName, "Wren");
-    game->OnEnemyPlayerInfoUpdated.Remove(shownHandler);
 }
 
 } // namespace

@@ -1,10 +1,8 @@
-// The battle-room rig's model and settings: here so that the model and settings headers are compiled once.
+// The battle-room rig's model and game settings: here so that the model and settings headers are compiled once.
 #include "tests/client/shell/composition/support/BattleRoomRig.h"
 
-#include "DefaultBattle.h"
 #include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubPayloads.h"
-#include "client/shell/settings/ClientSettingsJson.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"
@@ -18,18 +16,6 @@ void BattleRoomRig::ServeVeteranModel(int32_t totalBattles) {
     model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
     model.gameStatistics->TotalBattles = totalBattles;
     hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
-}
-
-ClientComposition::Configuration BattleRoomRig::BattleConfiguration() {
-    ClientComposition::Configuration c = Configuration();
-    c.settings.roomService->host = "127.0.0.1";
-    c.settings.roomService->port = roomServer.Port();
-    std::string error;
-    c.battleContent = LoadDefaultBattleContent(error);
-    // The references every battle keeps: the built-in battle's against the computer.
-    *c.settings.runtimeConfig = App::DefaultBattle::VsComputerConfig(Systems::BattleMode::WinPoints);
-    EXPECT_TRUE(c.battleContent) << error;
-    return c;
 }
 
 void BattleRoomRig::GiveBattleSettings() {

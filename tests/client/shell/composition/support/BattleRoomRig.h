@@ -3,9 +3,14 @@
 // settings whose battle variants play on the first arena's location "field0" (open from the start),
 // and the built-in battle content and base start data for the sessions.
 #include <cstdint>
+#include <optional>
 
 #include "platform/room/RoomServer.h"
 #include "tests/client/shell/composition/CompositionRig.h"
+
+namespace Halvrek::Systems {
+struct RuntimeConfig;
+}
 
 namespace Halvrek::Client::Testing {
 
@@ -21,6 +26,9 @@ struct BattleRoomRig : CompositionRig {
     void GiveBattleSettings();
     // Loads the hub's model through the model director; false when it does not load in time.
     bool LoadModel();
+    // Starts the configuration on the bound session against the computer, hands it the built-in local
+    // player's start data and steps it to the tick: the verified checksum there, none when it did not run.
+    std::optional<uint64_t> PlayAgainstComputer(const Systems::RuntimeConfig& config, int32_t tick);
 };
 
 } // namespace Halvrek::Client::Testing
