@@ -1,6 +1,7 @@
 #include "client/shell/composition/ClientComposition.h"
 
 #include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/RoomAdapters.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 
 namespace Halvrek::Client {
@@ -37,6 +38,7 @@ std::vector<std::string> ClientComposition::StartApplication() {
     application_->BindInstance(Borrowed(prefs_.get()));
     application_->BindInstance(std::make_shared<Rpc::RpcChannelConfig>(configuration_.metaHub));
     if (engine.tweens) application_->BindInstance(Borrowed(engine.tweens));
+    application_->BindInstance(std::make_shared<BattleContentDatabase>(BattleContentDatabase{configuration_.battleContent}));
     if (engine.templateReader) application_->BindInstance(std::make_shared<TemplatesProvider::TemplateReader>(engine.templateReader));
     application_->AddInstaller(
         std::make_shared<ProjectInstaller>(SceneTransform{"ProjectContext"}, applicationRoutines_, configuration_.currentScreen));

@@ -24,6 +24,10 @@
 #include "platform/tasks/FrameLoop.h"
 #include "platform/tasks/StepRoutines.h"
 
+namespace Halvrek::SimKit {
+class AssetDatabase;
+}
+
 namespace Halvrek::Client {
 
 class ClientComposition {
@@ -43,6 +47,8 @@ public:
         std::filesystem::path prefsPath;
         EngineServices engine;
         GameSettingsInstaller::Objects settings;
+        // The battle content database the built-in settings holders came from; the battle sessions run on it.
+        std::shared_ptr<const SimKit::AssetDatabase> battleContent;
         // The meta server's HTTP API; its base address must be http(s) and end in "/".
         ::Halvrek::Network::WebRequests::WebApiConfig webApi;
         // The meta-server hub's gRPC endpoint and its trusted roots.

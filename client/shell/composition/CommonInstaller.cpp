@@ -30,14 +30,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         auto templates = c.Resolve<TemplatesFactory>();
         return Keeping(std::make_unique<UI::DirectorUI>(*factory, *templates), factory, templates);
     });
-    container.BindInterfacesAndSelfTo<LocationsDirector>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<RoomDirector, IRoomServiceCallbacks, IRoomDirector, DI::IInitializable, DI::ITickable>()
-        .AsSingle()
-        .WithArguments<RoomServiceSettings>();
-    container.BindInterfacesAndSelfTo<GameEntryDirector>().AsSingle();
-    container.BindInterfacesAndSelfTo<GameDirector, DI::IInitializable, DI::IDisposable>()
-        .AsSingle()
-        .WithArguments<SessionSettings, RuntimeConfig>();
+    BindRoomServices(container);
     container.BindInterfacesAndSelfTo<ScenesDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         return Keeping(std::make_unique<ScenesDirector>(c.Loop(), *c.Resolve<Engine::SceneManager>(), *assets, *c.Hub()), assets);

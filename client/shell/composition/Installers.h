@@ -27,6 +27,9 @@ public:
 private:
     void BindQuestUIFactory(DI::DiContainer& container);
     void BindConnectionDirector(DI::DiContainer& container);
+    // The locations, the room and game directors over the room service, and the game entry.
+    void BindRoomServices(DI::DiContainer& container);
+    void BindRoomPorts(DI::DiContainer& container);
     // The shop director over the hub and the remote assets, also one of the lobby's warmers.
     void BindShop(DI::DiContainer& container);
     void BindUserActions(DI::DiContainer& container);
@@ -76,6 +79,9 @@ private:
     void BindMetaServices(DI::DiContainer& container);
     // The profile over the HTTP API, the leaderboard over the hub, and the trophy road that reports to it.
     void BindProfileServices(DI::DiContainer& container);
+    // The computer opponent's rating, auto battle and the battle scene's ports over the game and room
+    // directors, the running session, the profile and the settings.
+    void BindBattleServices(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

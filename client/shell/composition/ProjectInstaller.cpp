@@ -51,14 +51,13 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
         return userInfo;
     });
     container.Bind<RewardDirector>().AsSingle();
-    container.Bind<BotClientData>().AsSingle();
     container.Bind<PlayerExperienceDirector>().AsSingle();
     BindConnectionServices(container);
     container.Bind<FriendsDirector>().AsSingle();
     container.Bind<GameStateDirector>().AsSingle().NonLazy();
     container.Bind<AdsDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<AdsRewardsDirector, DI::IInitializable>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<AutoBattleDirector, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
+    BindBattleServices(container);
     BindQuestProcessors(container);
     BindFromUserInfo(container);
     DeclareSignals(hub);

@@ -64,9 +64,6 @@ struct IQuestUIAdapter {
 struct ILobbyWarmer {
     virtual ~ILobbyWarmer() = default;
 };
-struct IRoomServiceCallbacks {
-    virtual ~IRoomServiceCallbacks() = default;
-};
 
 // Engine objects the installers bind: a scene object's transform, the screen resolution.
 struct SceneTransform {
@@ -145,18 +142,6 @@ struct UserInfoDirector final : StandIn<UserInfoDirector>, IUserInfoDirector, Ti
     std::string runningVersion;
 };
 
-// No battle was interrupted: there is never a room to rejoin.
-struct RoomDirector final : StandIn<RoomDirector>, IRoomServiceCallbacks, IRoomDirector, Initializes<RoomDirector>,
-                            Ticks<RoomDirector> {
-    static constexpr std::string_view Name = "RoomDirector";
-    explicit RoomDirector(std::shared_ptr<RoomServiceSettings> settings) : settings(std::move(settings)) {}
-    bool HaveActiveGame() override { return false; }
-    bool TryHardReconnect() override { return false; }
-    ServiceEvent& OnJoinedRoomEvent() override { return joined; }
-    ServiceEvent& OnJoinRoomFailedEvent() override { return failed; }
-    std::shared_ptr<RoomServiceSettings> settings;
-    ServiceEvent joined, failed;
-};
 
 
 
@@ -168,13 +153,6 @@ struct AmplitudeDirector final : StandIn<AmplitudeDirector>, IAnalyticsReceiver 
 };
 
 
-struct GameDirector final : StandIn<GameDirector>, Initializes<GameDirector>, Disposes<GameDirector> {
-    static constexpr std::string_view Name = "GameDirector";
-    GameDirector(std::shared_ptr<SessionSettings> session, std::shared_ptr<RuntimeConfig> config)
-        : session(std::move(session)), config(std::move(config)) {}
-    std::shared_ptr<SessionSettings> session;
-    std::shared_ptr<RuntimeConfig> config;
-};
 
 // Implements Dispose but is bound as itself: the container never calls it.
 struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Disposes<PlayerExperienceDirector> {
@@ -225,9 +203,6 @@ struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
 struct RewardDirector final : StandIn<RewardDirector> {
     static constexpr std::string_view Name = "RewardDirector";
 };
-struct BotClientData final : StandIn<BotClientData> {
-    static constexpr std::string_view Name = "BotClientData";
-};
 struct FriendsDirector final : StandIn<FriendsDirector> {
     static constexpr std::string_view Name = "FriendsDirector";
 };
@@ -237,9 +212,6 @@ struct GameStateDirector final : StandIn<GameStateDirector> {
 struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
     static constexpr std::string_view Name = "AdsRewardsDirector";
 };
-struct AutoBattleDirector final : StandIn<AutoBattleDirector>, Initializes<AutoBattleDirector>, Disposes<AutoBattleDirector> {
-    static constexpr std::string_view Name = "AutoBattleDirector";
-};
 struct DevToDevDirector final : StandIn<DevToDevDirector>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "DevToDevDirector";
 };
@@ -248,12 +220,6 @@ struct FirebaseDirector final : StandIn<FirebaseDirector>, IAnalyticsReceiver {
 };
 struct DebugAnalyticsReceiver final : StandIn<DebugAnalyticsReceiver>, IAnalyticsReceiver {
     static constexpr std::string_view Name = "DebugAnalyticsReceiver";
-};
-struct LocationsDirector final : StandIn<LocationsDirector> {
-    static constexpr std::string_view Name = "LocationsDirector";
-};
-struct GameEntryDirector final : StandIn<GameEntryDirector> {
-    static constexpr std::string_view Name = "GameEntryDirector";
 };
 struct PlayerDecks final : StandIn<PlayerDecks> {
     static constexpr std::string_view Name = "PlayerDecks";

@@ -66,16 +66,16 @@ struct CompositionTest : Testing::CompositionRig, ::testing::Test {
 TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTablesSay) {
     ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
     const std::vector<std::string> created{
-        // CommonInstaller, table B (the restart director brings the top UI's restart panel in early),
-        // then the audio and analytics steps; the shell's real services keep no journal
+        // CommonInstaller, table B (the locations director and the room director bring the top UI's
+        // connection dialog and the user info in early), then the audio and analytics steps; the
+        // shell's real services keep no journal
         "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver",
-        "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor",
+        "TopUIConductor", "UserInfoDirector", "FPSCounter",
         "TutorialDirector", "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
-        "AuthDirector", "SentryDirector", "UserInfoDirector", "GameStateDirector", "AdsRewardsDirector",
-        "AutoBattleDirector",
+        "AuthDirector", "SentryDirector", "GameStateDirector", "AdsRewardsDirector",
         // the quest director takes its 23 processors as a list, so they come into being with it
         "FlagCaptureQuestProcessor", "MakeCardUpgradeQuestProcessor", "DefeatAnyUnitsQuestProcessor",
         "DefeatUnitsWhitCardTypeQuestProcessor", "WinInBattleLocationQuestProcessor", "PlayCardWithCardTypeQuestProcessor",
@@ -87,9 +87,9 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         "SpendGemsQuestProcessor", "OpenChestQuestProcessor", "QuestDirector"};
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{"RoomDirector", "GameDirector", "TutorialDirector",
+              (std::vector<std::string>{"TutorialDirector",
                                         "AnalyticsDirector", "TopUIConductor",
-                                        "AdsRewardsDirector", "AutoBattleDirector"}));
+                                        "AdsRewardsDirector"}));
     // Every Initialize runs after every eager service exists.
     const auto& all = CompositionJournal::Entries();
     const auto firstInit = std::find_if(all.begin(), all.end(), [](const std::string& e) { return e.ends_with(".Initialize"); });
@@ -97,7 +97,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
 
     CompositionJournal::Clear();
     loop.RunFrame(0.1);
-    EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{"RoomDirector", "TopUIConductor", "UserInfoDirector"}));
+    EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{"TopUIConductor", "UserInfoDirector"}));
     EXPECT_EQ(Only(".LateTick"), std::vector<std::string>{"FPSCounter"});
 
     auto& app = client->Application();
@@ -114,8 +114,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     CompositionJournal::Clear();
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
-              (std::vector<std::string>{"AutoBattleDirector", "TopUIConductor",
-                                        "GameDirector"}));
+              (std::vector<std::string>{"TopUIConductor"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 
@@ -138,7 +137,6 @@ TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
     EXPECT_TRUE(app.ResolveValue<bool>("ActivateAnalytics"));
     EXPECT_EQ(app.Resolve<SceneTransform>("TopUI")->objectName, "ProjectContext");
     EXPECT_EQ(app.Resolve<Tasks::StepRoutines>().get(), &client->ApplicationRoutines());
-    EXPECT_EQ(app.Resolve<GameDirector>()->session, app.Resolve<SessionSettings>());
 
     auto userInfo = app.Resolve<UserInfoDirector>();
     userInfo->UserId = "player-7";
@@ -319,7 +317,6 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         // the stand-ins of the services still to come, through the start scene's narrow views
         row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
         row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
-        row("IRoomDirector", [&] { return start.Resolve<IRoomDirector>(); }, typeid(RoomDirector)),
         row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(TopUIConductor)),
         row("IUserInfoDirector", [&] { return start.Resolve<IUserInfoDirector>(); }, typeid(UserInfoDirector)),
         // the settings-asset installer's objects are the provider's asset types
@@ -330,7 +327,6 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
     // Single: every request gives the one instance.
     for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
     EXPECT_EQ(app.Resolve<IRestartGamePanel>().get(), static_cast<IRestartGamePanel*>(app.Resolve<TopUIConductor>().get()));
-    EXPECT_EQ(app.Resolve<RoomDirector>()->settings, app.Resolve<RoomServiceSettings>());
     // The migrations see the running version as the recorded one when nothing is stored.
     EXPECT_EQ(app.Resolve<IUserInfoDirector>()->OldVersion(), app.Resolve<SettingsProvider>()->ReleaseVersion());
     EXPECT_FALSE(app.Resolve<SettingsProvider>()->ReleaseVersion().empty());

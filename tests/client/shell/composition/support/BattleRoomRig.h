@@ -1,0 +1,34 @@
+#pragma once
+// The composition rig with a room service on 127.0.0.1: a player past the introduction battles, game
+// settings whose battle variants play on the first arena's location "field0" (open from the start),
+// and the built-in battle content and base start data for the sessions.
+#include <cstdint>
+#include <optional>
+
+#include "platform/room/RoomServer.h"
+#include "tests/client/shell/composition/CompositionRig.h"
+
+namespace Halvrek::Systems {
+struct RuntimeConfig;
+}
+
+namespace Halvrek::Client::Testing {
+
+struct BattleRoomRig : CompositionRig {
+    static constexpr const char* Location = "field0";
+    Room::RoomServer roomServer;
+
+    // The hub serves a model of a player with that many battles played.
+    void ServeVeteranModel(int32_t totalBattles);
+    // The rig's configuration, with the room service's address and the battle content.
+    ClientComposition::Configuration BattleConfiguration();
+    // The settings provider gets the new account's settings with the battle locations.
+    void GiveBattleSettings();
+    // Loads the hub's model through the model director; false when it does not load in time.
+    bool LoadModel();
+    // Starts the configuration on the bound session against the computer, hands it the built-in local
+    // player's start data and steps it to the tick: the verified checksum there, none when it did not run.
+    std::optional<uint64_t> PlayAgainstComputer(const Systems::RuntimeConfig& config, int32_t tick);
+};
+
+} // namespace Halvrek::Client::Testing
