@@ -15,24 +15,15 @@
 #include <vector>
 
 #include "client/shell/composition/ClientComposition.h"
-#include "client/shell/settings/ClientSettingsJson.h"
 #include "platform/tasks/Clocks.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/client/shell/assets/ContentFixture.h"
-#include "tests/client/shell/settings/SettingsTestSupport.h"
 
 namespace Halvrek::Client::Testing {
 
-inline std::vector<ContentEntry> ClientContent() {
-    std::vector<ContentEntry> entries{{"Boot/A", "boot-a.bin", {"preload"}, std::string(4096, 'a')},
-                                      {"ClientSettingsDatabase", "ClientSettingsDatabase.json", {},
-                                       EmbeddedFile("client/downloadable/ClientSettingsDatabase.json")}};
-    for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
-        entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
-    entries.push_back({"UI/PopupLobbyPanel", "PopupLobbyPanel.bin", {}, "PopupLobbyPanel"});
-    return entries;
-}
+// The start scene's preload content, the client settings database and the lobby panels.
+std::vector<ContentEntry> ClientContent();
 
 struct CompositionRig {
     // The meta server's HTTP API on 127.0.0.1: every probe answers 200 unless a test says otherwise.
@@ -56,15 +47,7 @@ struct CompositionRig {
     std::atomic<int> approvedBatches{0};
 
     CompositionRig();
-    void ConstructEngine() {
-        std::string error;
-        EXPECT_TRUE(RegisterDefaultBuiltInResources(resources, error)) << error;
-        // The start scene is the first of the build, as the direct reload expects.
-        scenes.Install("StartScene", [this](Engine::World&, Engine::Scene&) { client->LoadStartScene(); });
-        scenes.Install("Lobby", [this](Engine::World&, Engine::Scene&) {
-            for (auto& e : client->LoadLobbyScene()) lobbyErrors.push_back(std::move(e));
-        });
-    }
+    void ConstructEngine();
     ~CompositionRig() {
         Tasks::DestroyDetachedTasks();
         client.reset();

@@ -3,15 +3,37 @@
 
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
+#include "client/shell/settings/ClientSettingsJson.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/web/WebApiConfig.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "tests/client/hub/support/HubTestSupport.h"
+#include "tests/client/shell/settings/SettingsTestSupport.h"
 #include "tests/meta/rules/commands/RulesCommandFixture.h"
 #include "wire/messages/account/AuthData.h"
 
 namespace Halvrek::Client::Testing {
+
+std::vector<ContentEntry> ClientContent() {
+    std::vector<ContentEntry> entries{{"Boot/A", "boot-a.bin", {"preload"}, std::string(4096, 'a')},
+                                      {"ClientSettingsDatabase", "ClientSettingsDatabase.json", {},
+                                       EmbeddedFile("client/downloadable/ClientSettingsDatabase.json")}};
+    for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
+        entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+    entries.push_back({"UI/PopupLobbyPanel", "PopupLobbyPanel.bin", {}, "PopupLobbyPanel"});
+    return entries;
+}
+
+void CompositionRig::ConstructEngine() {
+    std::string error;
+    EXPECT_TRUE(RegisterDefaultBuiltInResources(resources, error)) << error;
+    // The start scene is the first of the build, as the direct reload expects.
+    scenes.Install("StartScene", [this](Engine::World&, Engine::Scene&) { client->LoadStartScene(); });
+    scenes.Install("Lobby", [this](Engine::World&, Engine::Scene&) {
+        for (auto& e : client->LoadLobbyScene()) lobbyErrors.push_back(std::move(e));
+    });
+}
 
 CompositionRig::CompositionRig() : hub(Halvrek::Testing::SharedCertificates(), Halvrek::Testing::TestToken) {
     ConstructEngine();
