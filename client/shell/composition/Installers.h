@@ -69,6 +69,8 @@ public:
 
 private:
     void BindQuestProcessors(DI::DiContainer& container);
+    // The quest processors' ports over the application's services.
+    void BindQuestPorts(DI::DiContainer& container);
     void BindFromUserInfo(DI::DiContainer& container);
     void BindConnectionServices(DI::DiContainer& container);
     // The meta services' ports (model feed, meta signals, settings, clock) and the services over them.

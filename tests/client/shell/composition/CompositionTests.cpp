@@ -62,16 +62,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
         "AuthDirector", "SentryDirector", "UserInfoDirector", "GameStateDirector", "AdsRewardsDirector",
-        "AutoBattleDirector",
-        // the quest director takes its 23 processors as a list, so they come into being with it
-        "FlagCaptureQuestProcessor", "MakeCardUpgradeQuestProcessor", "DefeatAnyUnitsQuestProcessor",
-        "DefeatUnitsWhitCardTypeQuestProcessor", "WinInBattleLocationQuestProcessor", "PlayCardWithCardTypeQuestProcessor",
-        "WinByEarningPointsQuestProcessor", "DefeatSquadQuestProcessor", "WinByCapturingAllFlagsQuestProcessor",
-        "CaptureOpponentsFlagQuestProcessor", "WinByDefeatingAllEnemySquadsQuestProcessor",
-        "WinBeforeTimeRunsOutQuestProcessor", "WinBattleWithCardQuestProcessor", "PlaySquadQuestProcessor",
-        "PlayInBattleModeQuestProcessor", "WinInBattleModeQuestProcessor", "WatchAdsQuestProcessor",
-        "AddFriendQuestProcessor", "WinBattleQuestProcessor", "PlayBattleQuestProcessor", "SpendGoldQuestProcessor",
-        "SpendGemsQuestProcessor", "OpenChestQuestProcessor", "QuestDirector"};
+        "AutoBattleDirector"};
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
               (std::vector<std::string>{"RoomDirector", "GameDirector", "TutorialDirector",
@@ -120,8 +111,6 @@ TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
     }
     EXPECT_EQ(receivers, (std::vector<std::string>{"Amplitude", "DevToDev", "Firebase", "Debug", "AppsFlyer"}));
     EXPECT_EQ(analytics->receivers.size(), 5u);
-    EXPECT_EQ(app.Resolve<QuestDirector>()->processors.size(), 23u);
-    EXPECT_EQ(app.Resolve<UIQuestFactory>()->adapters.size(), 23u);
     EXPECT_TRUE(app.ResolveValue<bool>("ActivateAnalytics"));
     EXPECT_EQ(app.Resolve<SceneTransform>("TopUI")->objectName, "ProjectContext");
     EXPECT_EQ(app.Resolve<Tasks::StepRoutines>().get(), &client->ApplicationRoutines());
