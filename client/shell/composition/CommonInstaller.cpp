@@ -10,10 +10,7 @@
 namespace Halvrek::Client {
 
 void CommonInstaller::InstallBindings(DI::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<AmplitudeDirector, IAnalyticsReceiver>().AsSingle().NonLazy().WithArguments<AmplitudeSettings>();
-    container.BindInterfacesAndSelfTo<DevToDevDirector, IAnalyticsReceiver>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<FirebaseDirector, IAnalyticsReceiver>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<DebugAnalyticsReceiver, IAnalyticsReceiver>().AsSingle().NonLazy();
+    BindAnalyticsReceivers(container);
     container.Bind<GraphicsQualityDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto world = c.Resolve<Engine::World>();
         auto scenes = c.Resolve<Engine::SceneManager>();
@@ -76,15 +73,6 @@ void CommonInstaller::BindRewardProcessors(DI::DiContainer& container) {
 void CommonInstaller::BindInstances(DI::DiContainer& container) {
     // The resolution of the moment of installation, not updated later.
     container.BindInstance(currentScreen_ ? currentScreen_() : ScreenResolution{});
-}
-
-void CommonInstaller::BindAnalytics(DI::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<AnalyticsDirector, DI::IInitializable>()
-        .AsSingle()
-        .WithArguments<DI::All<IAnalyticsReceiver>>();
-    container.BindInterfacesAndSelfTo<AppsFlyerAnalyticsReceiver, IAnalyticsReceiver>().AsSingle();
-    container.BindInstance(true).WithId("ActivateAnalytics");
-    DeclareAnalyticsSignals(*container.Hub());
 }
 
 } // namespace Halvrek::Client

@@ -1,5 +1,5 @@
 #pragma once
-// Lifecycle calls for real services whose Initialize or Dispose is a plain member: the hook takes part
+// Lifecycle calls for real services whose Initialize, Tick or Dispose is a plain member: the hook takes part
 // in the scope's lifecycle and passes the call on, so the service itself stays free of the container.
 #include <memory>
 
@@ -13,6 +13,16 @@ class InitializeHook final : public DI::IInitializable {
 public:
     explicit InitializeHook(std::shared_ptr<T> service) : service_(std::move(service)) {}
     void Initialize() override { service_->Initialize(); }
+
+private:
+    std::shared_ptr<T> service_;
+};
+
+template <class T>
+class TickHook final : public DI::ITickable {
+public:
+    explicit TickHook(std::shared_ptr<T> service) : service_(std::move(service)) {}
+    void Tick() override { service_->Tick(); }
 
 private:
     std::shared_ptr<T> service_;
@@ -33,6 +43,11 @@ template <class T>
 void BindInitializeHook(DI::DiContainer& container) {
     container.BindInterfacesTo<InitializeHook<T>, DI::IInitializable>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<InitializeHook<T>>(c.Resolve<T>()); });
+}
+template <class T>
+void BindTickHook(DI::DiContainer& container) {
+    container.BindInterfacesTo<TickHook<T>, DI::ITickable>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<TickHook<T>>(c.Resolve<T>()); });
 }
 template <class T>
 void BindDisposeHook(DI::DiContainer& container) {

@@ -1,5 +1,7 @@
 // The application scope's quest director with its processors and their ports, and the values read
 // from the user info: apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
+#include "client/integrations/analytics/AnalyticsDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/quests/QuestWorker.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/shell/composition/ClientSignals.h"
@@ -36,7 +38,11 @@ void ProjectInstaller::BindQuestPorts(DI::DiContainer& container) {
         auto variants = c.Resolve<Services::BattleVariantsDirector>();
         return Keeping(std::make_unique<QuestEventTimer>(*variants), variants);
     });
-    container.BindInterfacesTo<UnreportedQuestAnalytics, Q::IQuestAnalytics>().AsSingle();
+    container.BindInterfacesTo<QuestAnalytics, Q::IQuestAnalytics>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto analytics = c.Resolve<Integrations::Analytics::AnalyticsDirector>();
+        auto userInfo = c.Resolve<Integrations::Analytics::UserInfoDirector>();
+        return Keeping(std::make_unique<QuestAnalytics>(*analytics, *userInfo), analytics, userInfo);
+    });
     container.Bind<QuestMetaSignals>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto others = c.Resolve<Services::IMetaSignalPort>();
         return Keeping(std::make_unique<QuestMetaSignals>(*c.Hub(), *others), others);
@@ -47,12 +53,13 @@ void ProjectInstaller::BindQuestPorts(DI::DiContainer& container) {
 }
 
 void ProjectInstaller::BindFromUserInfo(DI::DiContainer& container) {
-    container.Bind<std::string>().WithId("UserId").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.UserId; });
-    container.Bind<bool>().WithId("IsFirstSession").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.IsFirstSession; });
-    container.Bind<bool>().WithId("IsFirstDay").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.IsFirstDay; });
+    using Integrations::Analytics::UserInfoDirector;
+    container.Bind<std::string>().WithId("UserId").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.UserId(); });
+    container.Bind<bool>().WithId("IsFirstSession").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.IsFirstSession(); });
+    container.Bind<bool>().WithId("IsFirstDay").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.IsFirstDay(); });
     container.Bind<bool>()
         .WithId("ClientVersionWasUpdated")
-        .FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.ClientVersionWasUpdated; });
+        .FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.ClientVersionWasUpdated(); });
 }
 
 } // namespace Halvrek::Client

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "client/integrations/analytics/AnalyticsDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/services/BattleVariant.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/MetaSignals.h"
@@ -63,6 +65,21 @@ void QuestMetaSignals::FireMetaSignal(std::string_view signalName, SharedLogic::
     const auto it = fires_.find(signalName);
     if (it == fires_.end()) return others_->FireMetaSignal(signalName, std::move(args));
     it->second(*hub_, args);
+}
+
+void QuestAnalytics::CompleteQuest(const SharedLogic::GameSettingsModels::Quest::BaseQuestSettings& settings,
+                                   const SharedLogic::Quests::BaseQuestState& state, const std::string& seasonCode, int32_t reward) {
+    static constexpr const char* TypeNames[] = {"Daily", "Season", "Event", "Special"};
+    const auto type = static_cast<int64_t>(settings.QuestType);
+    using Integrations::Analytics::AnalyticEnum;
+    Integrations::Analytics::AnalyticParameters data;
+    data.Set("Quest code", settings.Code.value_or(std::string()));
+    data.Set("Season id", seasonCode);
+    data.Set("Type", AnalyticEnum{type, type >= 0 && type < 4 ? TypeNames[type] : std::to_string(type)});
+    data.Set("Warpass exclusive", state.IsWarpass);
+    data.Set("Reward", reward);
+    userInfo_->AddWarTokensFromQuests(reward);
+    analytics_->SendEvent(AnalyticEvents::QuestComplete, data);
 }
 
 } // namespace Halvrek::Client

@@ -18,6 +18,10 @@ namespace Services {
 class BattleVariantsDirector;
 class ISpecialEventsManager;
 }
+namespace Integrations::Analytics {
+class AnalyticsDirector;
+class UserInfoDirector;
+}
 
 // The battle being played, read from the game director on every question.
 class QuestGameDirector final : public Quests::IQuestGameDirector {
@@ -78,11 +82,19 @@ private:
     std::map<std::string_view, Fire, std::less<>> fires_;
 };
 
-// The quest completion report while the analytics front end is not bound: nothing receives it.
-class UnreportedQuestAnalytics final : public Quests::IQuestAnalytics {
+// A claimed quest's report to the analytics front end: the tokens it gave count towards the user info's
+// quest tokens, then the "QuestComplete" event goes out with the quest's code, season, type, war-pass
+// mark and reward.
+class QuestAnalytics final : public Quests::IQuestAnalytics {
 public:
-    void CompleteQuest(const SharedLogic::GameSettingsModels::Quest::BaseQuestSettings&, const SharedLogic::Quests::BaseQuestState&,
-                       const std::string&, int32_t) override {}
+    QuestAnalytics(Integrations::Analytics::AnalyticsDirector& analytics, Integrations::Analytics::UserInfoDirector& userInfo)
+        : analytics_(&analytics), userInfo_(&userInfo) {}
+    void CompleteQuest(const SharedLogic::GameSettingsModels::Quest::BaseQuestSettings& settings, const SharedLogic::Quests::BaseQuestState& state,
+                       const std::string& seasonCode, int32_t reward) override;
+
+private:
+    Integrations::Analytics::AnalyticsDirector* analytics_;
+    Integrations::Analytics::UserInfoDirector* userInfo_;
 };
 
 } // namespace Halvrek::Client

@@ -52,9 +52,6 @@ struct Disposes : DI::IDisposable {
 };
 
 // Interfaces some services are reached by.
-struct IAnalyticsReceiver {
-    virtual ~IAnalyticsReceiver() = default;
-};
 struct ILobbyWarmer {
     virtual ~ILobbyWarmer() = default;
 };
@@ -127,18 +124,6 @@ struct TopUIConductor final : StandIn<TopUIConductor>, ITopUIConductor, IRestart
     void OpenRestartGamePanel() override { CompositionJournal::Add("TopUIConductor.OpenRestartGamePanel"); }
 };
 
-// The stored user info; with none stored, the recorded client version is the running one.
-struct UserInfoDirector final : StandIn<UserInfoDirector>, IUserInfoDirector, Ticks<UserInfoDirector> {
-    static constexpr std::string_view Name = "UserInfoDirector";
-    std::string OldVersion() const override { return runningVersion; }
-    std::string UserId;
-    std::string Nickname;
-    bool IsFirstSession = true;
-    bool IsFirstDay = true;
-    bool ClientVersionWasUpdated = false;
-    std::string runningVersion;
-};
-
 // No battle was interrupted: there is never a room to rejoin.
 struct RoomDirector final : StandIn<RoomDirector>, IRoomServiceCallbacks, IRoomDirector, Initializes<RoomDirector>,
                             Ticks<RoomDirector> {
@@ -154,12 +139,6 @@ struct RoomDirector final : StandIn<RoomDirector>, IRoomServiceCallbacks, IRoomD
 
 
 
-
-struct AmplitudeDirector final : StandIn<AmplitudeDirector>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "AmplitudeDirector";
-    explicit AmplitudeDirector(std::shared_ptr<AmplitudeSettings> settings) : settings(std::move(settings)) {}
-    std::shared_ptr<AmplitudeSettings> settings;
-};
 
 
 struct GameDirector final : StandIn<GameDirector>, Initializes<GameDirector>, Disposes<GameDirector> {
@@ -191,16 +170,6 @@ struct LobbyResourceWarmer final : StandIn<LobbyResourceWarmer>, UI::Lobby::ILob
     std::shared_ptr<UI::Lobby::LobbyWarmerProxy> proxy;
 };
 
-struct AnalyticsDirector final : StandIn<AnalyticsDirector>, Initializes<AnalyticsDirector> {
-    static constexpr std::string_view Name = "AnalyticsDirector";
-    explicit AnalyticsDirector(std::vector<std::shared_ptr<IAnalyticsReceiver>> receivers) : receivers(std::move(receivers)) {}
-    std::vector<std::shared_ptr<IAnalyticsReceiver>> receivers;
-};
-
-struct AppsFlyerAnalyticsReceiver final : StandIn<AppsFlyerAnalyticsReceiver>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "AppsFlyerAnalyticsReceiver";
-};
-
 // Found in the loaded lobby scene and bound from that instance.
 struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
     static constexpr std::string_view Name = "LobbyCameraDirector";
@@ -208,9 +177,6 @@ struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
 
 // ---- plain stand-ins ----
 
-struct SentryDirector final : StandIn<SentryDirector> {
-    static constexpr std::string_view Name = "SentryDirector";
-};
 struct CardsFactory final : StandIn<CardsFactory> {
     static constexpr std::string_view Name = "CardsFactory";
 };
@@ -229,23 +195,11 @@ struct BotClientData final : StandIn<BotClientData> {
 struct FriendsDirector final : StandIn<FriendsDirector> {
     static constexpr std::string_view Name = "FriendsDirector";
 };
-struct GameStateDirector final : StandIn<GameStateDirector> {
-    static constexpr std::string_view Name = "GameStateDirector";
-};
 struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
     static constexpr std::string_view Name = "AdsRewardsDirector";
 };
 struct AutoBattleDirector final : StandIn<AutoBattleDirector>, Initializes<AutoBattleDirector>, Disposes<AutoBattleDirector> {
     static constexpr std::string_view Name = "AutoBattleDirector";
-};
-struct DevToDevDirector final : StandIn<DevToDevDirector>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "DevToDevDirector";
-};
-struct FirebaseDirector final : StandIn<FirebaseDirector>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "FirebaseDirector";
-};
-struct DebugAnalyticsReceiver final : StandIn<DebugAnalyticsReceiver>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "DebugAnalyticsReceiver";
 };
 struct DirectorUI final : StandIn<DirectorUI> {
     static constexpr std::string_view Name = "DirectorUI";

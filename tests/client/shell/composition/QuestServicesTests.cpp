@@ -13,6 +13,9 @@
 #include "client/quests/QuestUIAdapters.h"
 #include "client/quests/QuestWorker.h"
 #include "client/shell/composition/ClientSignals.h"
+#include "client/integrations/analytics/AnalyticsDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/shell/composition/AnalyticsAdapters.h"
 #include "client/shell/composition/QuestAdapters.h"
 #include "client/shell/composition/QuestUIPorts.h"
 #include "client/shell/settings/SettingsProvider.h"
@@ -99,7 +102,7 @@ TEST_F(QuestServicesTest, TheQuestServicesResolveToTheirRealClassesOnce) {
         row("IQuestSpecialEvents", [&] { return app.Resolve<Q::IQuestSpecialEvents>(); }, typeid(QuestSpecialEvents)),
         row("IQuestCardTypes", [&] { return app.Resolve<Q::IQuestCardTypes>(); }, typeid(QuestCardTypes)),
         row("IQuestEventTimer", [&] { return app.Resolve<Q::IQuestEventTimer>(); }, typeid(QuestEventTimer)),
-        row("IQuestAnalytics", [&] { return app.Resolve<Q::IQuestAnalytics>(); }, typeid(UnreportedQuestAnalytics)),
+        row("IQuestAnalytics", [&] { return app.Resolve<Q::IQuestAnalytics>(); }, typeid(QuestAnalytics)),
         row("IQuestWorker", [&] { return app.Resolve<Q::IQuestWorker>(); }, typeid(Q::ThreadQuestWorker)),
         row("IQuestSprites", [&] { return app.Resolve<Q::IQuestSprites>(); }, typeid(QuestSprites)),
         row("IQuestTileFactory", [&] { return app.Resolve<Q::IQuestTileFactory>(); }, typeid(NoQuestTiles)),
@@ -211,9 +214,11 @@ TEST_F(QuestModelTest, AQuestOfTheHubsModelAdvancesWhenItsEventFires) {
 }
 
 // A second battle reaches the target: the next initialisation finds the quest complete and asks the
-// model to mark it, and the claim then hands out its tokens.
+// model to mark it, and the claim then hands out its tokens and reports the completion to analytics.
 TEST_F(QuestModelTest, AQuestThatReachesItsTargetIsCompletedAndClaimed) {
     auto director = App().Resolve<Q::QuestDirector>();
+    App().Hub()->FireId<std::string>("UpdateUserId", "31337");
+    ASSERT_TRUE(FramesUntil([&] { return App().Resolve<Integrations::Analytics::AnalyticsDirector>()->IsInitialized(); }, 5));
     for (int battle = 1; battle <= 2; ++battle) {
         App().Hub()->Fire(FinishBattleSignal{});
         ASSERT_TRUE(FramesUntil([&] { return StateOf<QST::PlayBattleQuestState>("daily-play")->Count == battle; }));
@@ -224,6 +229,10 @@ TEST_F(QuestModelTest, AQuestThatReachesItsTargetIsCompletedAndClaimed) {
     int32_t tokens = 0;
     ASSERT_TRUE(director->TryClaimQuest("daily-play", tokens));
     EXPECT_EQ(tokens, 40);
+    EXPECT_EQ(App().Resolve<Integrations::Analytics::UserInfoDirector>()->Info().Warpass.WarTokensFromQuest, 40);
+    const auto sent = App().Resolve<OfflineAnalyticsJournal>()->Entries();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "event: Quest complete"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "game: Quest complete"), 1);
     EXPECT_EQ(StateOf<QST::PlayBattleQuestState>("daily-play"), nullptr);
     // The spend-gold quest is untouched.
     EXPECT_EQ(StateOf<QST::SpendGoldQuestState>("daily-gold")->Count, 0);
