@@ -1,6 +1,6 @@
 #pragma once
-// The outside analytics, crash-log, error-report and attribution services are not part of this client
-// build: these stand in their place and send nothing anywhere. Each keeps the names of the last events
+// The outside analytics, crash-log, error-report, attribution and performance-tuner services are not
+// part of this client build: these stand in their place and send nothing anywhere. Each keeps the names of the last events
 // it was handed (never their parameters or the user's id), so a developer can see what would have gone.
 // Also the migrations' view of the user info.
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/integrations/analytics/AnalyticsServicePorts.h"
+#include "client/integrations/device/DeviceServicePorts.h"
 #include "client/shell/settings/MigrationServices.h"
 
 namespace Halvrek::Client {
@@ -99,6 +100,13 @@ public:
 
 private:
     std::shared_ptr<OfflineAnalyticsJournal> journal_;
+};
+
+// There is no game activity for a tuner to attach to.
+class OfflinePerformanceTuner final : public Integrations::Device::IPerformanceTuner {
+public:
+    Integrations::Device::TunerErrorCode Start() override { return Integrations::Device::TunerErrorCode::NoGameActivity; }
+    void SetUploadCallback(std::function<void(const std::string&)>) override {}
 };
 
 // The version recorded in the stored user info, for the migrations.

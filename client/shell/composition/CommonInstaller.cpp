@@ -37,8 +37,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PlayerDecks>().AsSingle();
     container.BindInterfacesAndSelfTo<EmojiPlayerDecks>().AsSingle();
     container.Bind<CardsDirector>().AsSingle();
-    container.Bind<AndroidPerformanceTunerWrapper>().AsSingle();
-    container.BindInterfacesAndSelfTo<FPSCounter, DI::ILateTickable>().AsSingle();
+    BindFrameRate(container);
     BindShop(container);
     BindConnectionDirector(container);
     container.BindInterfacesAndSelfTo<GameRestartDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {

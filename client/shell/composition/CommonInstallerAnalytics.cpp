@@ -4,6 +4,8 @@
 #include "client/integrations/analytics/AnalyticsReceivers.h"
 #include "client/integrations/analytics/AttributionReceiver.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/battle/hud/FPSCounter.h"
+#include "client/integrations/device/StoreReviewDirector.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/composition/AnalyticsAdapters.h"
@@ -79,6 +81,19 @@ void CommonInstaller::BindAnalytics(DI::DiContainer& container) {
         });
     container.BindInstance(true).WithId("ActivateAnalytics");
     DeclareAnalyticsSignals(*container.Hub());
+}
+
+// The tuner starts a few frames after the wrapper is made, on the application's step routines; nothing
+// asks for the wrapper yet. The counter measures every frame after the late update.
+void CommonInstaller::BindFrameRate(DI::DiContainer& container) {
+    container.BindInterfacesTo<OfflinePerformanceTuner, Integrations::Device::IPerformanceTuner>().AsSingle();
+    container.Bind<Integrations::Device::FrameTuningWrapper>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto tuner = c.Resolve<Integrations::Device::IPerformanceTuner>();
+        auto routines = c.Resolve<Tasks::StepRoutines>();
+        return Keeping(std::make_unique<Integrations::Device::FrameTuningWrapper>(*tuner, *routines), tuner, routines);
+    });
+    container.BindInterfacesAndSelfTo<Battle::Statistics::FPSCounter, DI::ILateTickable>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<Battle::Statistics::FPSCounter>(*c.Hub(), c.Loop()); });
 }
 
 } // namespace Halvrek::Client

@@ -39,6 +39,8 @@ private:
     void BindAnalytics(DI::DiContainer& container);
     // The analytics receivers over the offline stand-ins of the outside services.
     void BindAnalyticsReceivers(DI::DiContainer& container);
+    // The performance tuner's wrapper and the frame-rate counter.
+    void BindFrameRate(DI::DiContainer& container);
     static void DeclareAnalyticsSignals(Signals::SignalHub& hub);
     static void DeclareSignals(Signals::SignalHub& hub);
     // Developer tools stay unbound in the running client.

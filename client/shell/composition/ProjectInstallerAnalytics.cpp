@@ -1,6 +1,7 @@
 // The stored user info with the hub's signals routed to it, its view for the migrations, the game-state
 // trail and the error reports: apart from ProjectInstaller.cpp so that no one installer file compiles
 // every binding.
+#include "client/integrations/analytics/AttributionReceiver.h"
 #include "client/integrations/analytics/CrashReporting.h"
 #include "client/integrations/analytics/GameStateDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
@@ -69,8 +70,23 @@ void ProjectInstaller::BindGameState(DI::DiContainer& container) {
 }
 
 // In the error-report service's place: no report address is configured for this build, so reports stay
-// off (one error line says so) and the device's id is not read.
+// off (one error line says so) and the device's id is not read. The crash log starts at once (its
+// dependency check reports the service missing), and the attribution service is started once, without
+// keys: none are configured for this build.
 void ProjectInstaller::BindErrorReports(DI::DiContainer& container) {
+    container.Bind<A::CrashLogInitializer>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto service = c.Resolve<A::ICrashLogService>();
+        auto initializer = Keeping(std::make_unique<A::CrashLogInitializer>(*service), service);
+        initializer->Start();
+        return initializer;
+    });
+    container.Bind<A::AttributionCallbackObject>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto service = c.Resolve<A::IAttributionService>();
+        auto info = c.Resolve<A::UserInfoDirector>();
+        auto callbacks = Keeping(std::make_unique<A::AttributionCallbackObject>(*service, std::string(), std::string()), service, info);
+        callbacks->ResolveDependencies(*info);
+        return callbacks;
+    });
     container.Bind<A::ErrorReportDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto service = c.Resolve<A::IErrorReportService>();
         auto info = c.Resolve<A::UserInfoDirector>();

@@ -219,12 +219,6 @@ struct EmojiPlayerDecks final : StandIn<EmojiPlayerDecks> {
 struct CardsDirector final : StandIn<CardsDirector> {
     static constexpr std::string_view Name = "CardsDirector";
 };
-struct AndroidPerformanceTunerWrapper final : StandIn<AndroidPerformanceTunerWrapper> {
-    static constexpr std::string_view Name = "AndroidPerformanceTunerWrapper";
-};
-struct FPSCounter final : StandIn<FPSCounter>, LateTicks<FPSCounter> {
-    static constexpr std::string_view Name = "FPSCounter";
-};
 struct ChestDataProvider final : StandIn<ChestDataProvider> {
     static constexpr std::string_view Name = "ChestDataProvider";
 };

@@ -10,6 +10,8 @@
 #include "client/integrations/analytics/CrashReporting.h"
 #include "client/integrations/analytics/GameStateDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/battle/hud/FPSCounter.h"
+#include "client/integrations/device/StoreReviewDirector.h"
 #include "client/shell/composition/AnalyticsAdapters.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "tests/client/shell/composition/CompositionRig.h"
@@ -43,6 +45,12 @@ TEST_F(AnalyticsServicesTest, TheAnalyticsServicesResolveToTheirRealClassesOnce)
         row("ICrashLogService", [&] { return app.Resolve<A::ICrashLogService>(); }, typeid(OfflineCrashLog)),
         row("IErrorReportService", [&] { return app.Resolve<A::IErrorReportService>(); }, typeid(OfflineErrorReports)),
         row("IAttributionService", [&] { return app.Resolve<A::IAttributionService>(); }, typeid(OfflineAttribution)),
+        row("CrashLogInitializer", [&] { return app.Resolve<A::CrashLogInitializer>(); }, typeid(A::CrashLogInitializer)),
+        row("AttributionCallbackObject", [&] { return app.Resolve<A::AttributionCallbackObject>(); }, typeid(A::AttributionCallbackObject)),
+        row("FrameTuningWrapper", [&] { return app.Resolve<Integrations::Device::FrameTuningWrapper>(); },
+            typeid(Integrations::Device::FrameTuningWrapper)),
+        row("IPerformanceTuner", [&] { return app.Resolve<Integrations::Device::IPerformanceTuner>(); }, typeid(OfflinePerformanceTuner)),
+        row("FPSCounter", [&] { return app.Resolve<Battle::Statistics::FPSCounter>(); }, typeid(Battle::Statistics::FPSCounter)),
     };
     Testing::ExpectRealAndSingle(table);
     // The front end's receivers, in the order it is given them.
@@ -55,6 +63,21 @@ TEST_F(AnalyticsServicesTest, TheAnalyticsServicesResolveToTheirRealClassesOnce)
     EXPECT_TRUE(app.ResolveValue<bool>("ActivateAnalytics"));
     // No report address is configured: error reports stay off.
     EXPECT_FALSE(app.Resolve<A::ErrorReportDirector>()->Started());
+    // The attribution service was started once, by the one callback object of the process.
+    EXPECT_TRUE(app.Resolve<A::AttributionCallbackObject>()->IsInstance());
+}
+
+// The frame-rate counter is measured after every frame's late update, by the container; the tuner's
+// wrapper starts the tuner a few frames after it is made.
+TEST_F(AnalyticsServicesTest, TheFrameRateCounterMeasuresEveryFrameAndTheTunerStarts) {
+    auto counter = App().Resolve<Battle::Statistics::FPSCounter>();
+    counter->StartCount();
+    auto tuning = App().Resolve<Integrations::Device::FrameTuningWrapper>();
+    EXPECT_FALSE(tuning->Started());
+    for (int i = 0; i < 6; ++i) Frame();
+    // Frames of 0.1 s: 10 frames a second.
+    EXPECT_NEAR(counter->AverageFPS(), 10.0, 0.01);
+    EXPECT_TRUE(tuning->Started());
 }
 
 // An event fired before anyone is signed in waits; the user's id starts the receivers, and the event

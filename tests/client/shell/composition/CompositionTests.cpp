@@ -57,7 +57,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         // CommonInstaller, table B (the analytics receivers come first; their user info follows the
         // model director, whose connection director brings the top UI's dialogs in before the rest),
         // then the audio and analytics steps; the shell's real services keep no journal
-        "TopUIConductor", "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter",
+        "TopUIConductor", "LocationsDirector", "RoomDirector", "GameDirector",
         "TutorialDirector",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
@@ -76,7 +76,6 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     CompositionJournal::Clear();
     loop.RunFrame(0.1);
     EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{"RoomDirector", "TopUIConductor"}));
-    EXPECT_EQ(Only(".LateTick"), std::vector<std::string>{"FPSCounter"});
 
     auto& app = client->Application();
     // First-use services appear only when asked for; a self-bound one never gets lifecycle calls.
