@@ -4,6 +4,7 @@
 #include "client/quests/QuestKinds.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/QuestAdapters.h"
+#include "client/shell/composition/QuestProcessorSupport.h"
 #include "client/shell/composition/QuestBindings.h"
 #include "client/shell/util/Logger.h"
 
@@ -18,22 +19,15 @@ struct QuestProcessors {
     Q::QuestProcessorSet set;
 };
 
-// The processor at the place in the set, checked to be of the kind bound there.
-std::shared_ptr<void> ProcessorAt(DI::DiContainer& c, size_t index, const std::type_info& kind) {
+} // namespace
+
+std::shared_ptr<void> QuestBinding::ProcessorAt(DI::DiContainer& c, size_t index, const std::type_info& kind) {
     auto processors = c.Resolve<QuestProcessors>();
     Q::IQuestProcessor* processor = processors->set.processors.at(index).get();
     if (typeid(*processor) != kind)
         throw DI::ResolutionException("the quest processor set holds another kind at the place of " + Wire::DottedTypeName(kind));
     return std::shared_ptr<void>(processors, dynamic_cast<void*>(processor));
 }
-
-template <class Kind>
-void BindProcessor(DI::DiContainer& container, size_t index) {
-    container.BindInterfacesAndSelfTo<Kind, Q::IQuestProcessor>().AsSingle().FromMethod(
-        [index](DI::DiContainer& c) { return std::static_pointer_cast<Kind>(ProcessorAt(c, index, typeid(Kind))); });
-}
-
-} // namespace
 
 void BindQuestDirectorAndProcessors(DI::DiContainer& container) {
     container.Bind<Q::QuestDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
@@ -67,29 +61,8 @@ void BindQuestDirectorAndProcessors(DI::DiContainer& container) {
         processors->set = Q::CreateQuestProcessors(services, *cardTypes, *clock);
         return Keeping(std::move(processors), gameDirector, warPass, events, models, signals, worker, cardTypes, clock);
     });
-    BindProcessor<Q::FlagCaptureQuestProcessor>(container, 0);
-    BindProcessor<Q::MakeCardUpgradeQuestProcessor>(container, 1);
-    BindProcessor<Q::DefeatAnyUnitsQuestProcessor>(container, 2);
-    BindProcessor<Q::DefeatUnitsWhitCardTypeQuestProcessor>(container, 3);
-    BindProcessor<Q::WinInBattleLocationQuestProcessor>(container, 4);
-    BindProcessor<Q::PlayCardWithCardTypeQuestProcessor>(container, 5);
-    BindProcessor<Q::WinByEarningPointsQuestProcessor>(container, 6);
-    BindProcessor<Q::DefeatSquadQuestProcessor>(container, 7);
-    BindProcessor<Q::WinByCapturingAllFlagsQuestProcessor>(container, 8);
-    BindProcessor<Q::CaptureOpponentsFlagQuestProcessor>(container, 9);
-    BindProcessor<Q::WinByDefeatingAllEnemySquadsQuestProcessor>(container, 10);
-    BindProcessor<Q::WinBeforeTimeRunsOutQuestProcessor>(container, 11);
-    BindProcessor<Q::WinBattleWithCardQuestProcessor>(container, 12);
-    BindProcessor<Q::PlaySquadQuestProcessor>(container, 13);
-    BindProcessor<Q::PlayInBattleModeQuestProcessor>(container, 14);
-    BindProcessor<Q::WinInBattleModeQuestProcessor>(container, 15);
-    BindProcessor<Q::WatchAdsQuestProcessor>(container, 16);
-    BindProcessor<Q::AddFriendQuestProcessor>(container, 17);
-    BindProcessor<Q::WinBattleQuestProcessor>(container, 18);
-    BindProcessor<Q::PlayBattleQuestProcessor>(container, 19);
-    BindProcessor<Q::SpendGoldQuestProcessor>(container, 20);
-    BindProcessor<Q::SpendGemsQuestProcessor>(container, 21);
-    BindProcessor<Q::OpenChestQuestProcessor>(container, 22);
+    QuestBinding::BindFirstProcessors(container);
+    QuestBinding::BindLastProcessors(container);
 }
 
 } // namespace Halvrek::Client
