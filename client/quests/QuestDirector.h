@@ -20,13 +20,6 @@ namespace Halvrek::Client::Quests {
 using GeneratedQuest = SharedLogic::Quests::GeneratedQuest;
 using GeneratedQuestList = SharedLogic::Quests::GeneratedQuestList;
 
-// The seconds to the nearest special-event activation (the battle-variants service).
-class IQuestEventTimer {
-public:
-    virtual ~IQuestEventTimer() = default;
-    virtual bool TryGetNearestSpecialEventActivationTime(int32_t& seconds) const = 0;
-};
-
 struct ActiveQuests {
     std::vector<std::string> daily, season, special, event, plannedDaily, plannedSeason, plannedEvent;
 };

@@ -54,6 +54,13 @@ public:
                                int32_t reward) = 0;
 };
 
+// The seconds to the nearest special-event activation (the battle-variants service).
+class IQuestEventTimer {
+public:
+    virtual ~IQuestEventTimer() = default;
+    virtual bool TryGetNearestSpecialEventActivationTime(int32_t& seconds) const = 0;
+};
+
 // Runs `work` away from the main thread and then `deliver` on the main thread at a later frame. The
 // work reads only what it was given.
 class IQuestWorker {

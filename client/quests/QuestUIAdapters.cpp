@@ -66,63 +66,64 @@ bool BaseQuestUIAdapterCore::TryGetUnlockTimer(const BaseQuestSettings& settings
 
 namespace {
 using SharedLogic::PlayerData::CardsData::ToString;
-
-// An adapter whose icon key and click type are fixed or read from the settings.
-template <class TData, int32_t TData::StateType::*Counter>
-class KindAdapter final : public BaseQuestUIAdapter<TData, Counter> {
-public:
-    using Settings = typename TData::SettingsType;
-    KindAdapter(const QuestUIAdapterServices& services, std::function<std::string(const Settings&)> icon, ClickQuestType click)
-        : BaseQuestUIAdapter<TData, Counter>(services), icon_(std::move(icon)), click_(click) {}
-
-protected:
-    [[nodiscard]] std::string GetQuestIcon(const Settings& settings) const override { return icon_(settings); }
-    [[nodiscard]] ClickQuestType GetClickQuestType() const override { return click_; }
-
-private:
-    std::function<std::string(const Settings&)> icon_;
-    ClickQuestType click_;
-};
-
-template <class TData, int32_t TData::StateType::*Counter>
-std::unique_ptr<IQuestUIAdapter> Fixed(const QuestUIAdapterServices& s, std::string icon, ClickQuestType click) {
-    return std::make_unique<KindAdapter<TData, Counter>>(
-        s, [icon](const typename TData::SettingsType&) { return icon; }, click);
-}
 }  // namespace
 
+#define HALVREK_QUEST_UI_ADAPTER_OF(Name, Icon, Click)                                               \
+    Name::Name(const QuestUIAdapterServices& services) : BaseQuestUIAdapter(services) {}             \
+    Name::~Name() = default;                                                                         \
+    std::string Name::GetQuestIcon([[maybe_unused]] const Settings& settings) const { return Icon; } \
+    ClickQuestType Name::GetClickQuestType() const { return ClickQuestType::Click; }
+
+HALVREK_QUEST_UI_ADAPTER_OF(FlagCaptureQuestUIAdapter, "flag-capture", HighlightPlayButton)
+HALVREK_QUEST_UI_ADAPTER_OF(MakeCardUpgradeQuestUIAdapter, "default", GoToCollectionForUpgrade)
+HALVREK_QUEST_UI_ADAPTER_OF(DefeatSquadsUIAdapter, "default", HighlightPlayButton)
+HALVREK_QUEST_UI_ADAPTER_OF(DefeatUnitsWhitCardTypeQuestUIAdapter, "default", HighlightPlayButton)
+HALVREK_QUEST_UI_ADAPTER_OF(WinInBattleLocationQuestUIAdapter, settings.BattleLocationCode.value_or(std::string()), HighlightPlayButton)
+HALVREK_QUEST_UI_ADAPTER_OF(PlayCardWithCardTypeQuestUIAdapter, "default", GoToCollectionForSort)
+HALVREK_QUEST_UI_ADAPTER_OF(WinByEarningPointsQuestUIAdapter, "default", GoToBattleVariants)
+HALVREK_QUEST_UI_ADAPTER_OF(DefeatSquadsQuestUIAdapter, settings.SquadCode.value_or(std::string()), HighlightPlayButton)
+HALVREK_QUEST_UI_ADAPTER_OF(WinByCapturingAllFlagsQuestUIAdapter, "flag-capture", HighlightPlayButton)
+HALVREK_QUEST_UI_ADAPTER_OF(CaptureOpponentsFlagQuestUIAdapter, "flag-capture", HighlightPlayButton)
+HALVREK_QUEST_UI_ADAPTER_OF(WinByDefeatingAllEnemySquadsQuestUIAdapter, "default", HighlightPlayButton)
+HALVREK_QUEST_UI_ADAPTER_OF(WinBeforeTimeRunsOutQuestUIAdapter, "default", HighlightPlayButton)
+HALVREK_QUEST_UI_ADAPTER_OF(WinBattleWithCardQuestUIAdapter, settings.CardCode.value_or(std::string()), GoToCollectionToSpecificCard)
+HALVREK_QUEST_UI_ADAPTER_OF(PlaySquadQuestUIAdapter, settings.CardCode.value_or(std::string()), GoToCollectionToSpecificCard)
+HALVREK_QUEST_UI_ADAPTER_OF(PlayInBattleModeQuestUIAdapter, ToString(settings.BattleMode), GoToBattleVariants)
+HALVREK_QUEST_UI_ADAPTER_OF(WinInBattleModeQuestUIAdapter, ToString(settings.BattleMode), GoToBattleVariants)
+HALVREK_QUEST_UI_ADAPTER_OF(WatchAdsQuestUIAdapter, "AdsIcon", Default)
+HALVREK_QUEST_UI_ADAPTER_OF(AddFriendQuestUIAdapter, "Friend", GoToFriends)
+HALVREK_QUEST_UI_ADAPTER_OF(WinBattleQuestUIAdapter, "default", Default)
+HALVREK_QUEST_UI_ADAPTER_OF(PlayBattleQuestUIAdapter, "default", Default)
+HALVREK_QUEST_UI_ADAPTER_OF(SpendGoldQuestUIAdapter, "default", Default)
+HALVREK_QUEST_UI_ADAPTER_OF(SpendGemsQuestUIAdapter, "default", Default)
+HALVREK_QUEST_UI_ADAPTER_OF(OpenChestQuestUIAdapter, "default", Default)
+#undef HALVREK_QUEST_UI_ADAPTER_OF
+
 std::vector<std::unique_ptr<IQuestUIAdapter>> CreateQuestUIAdapters(const QuestUIAdapterServices& s) {
-    using C = ClickQuestType;
     std::vector<std::unique_ptr<IQuestUIAdapter>> a;
-    a.push_back(Fixed<FlagCaptureQuestData, &Q::FlagCaptureQuestState::FlagsCaptured>(s, "flag-capture", C::HighlightPlayButton));
-    a.push_back(Fixed<MakeCardUpgradeQuestData, &Q::MakeCardUpgradeQuestState::CardsUpgraded>(s, "default", C::GoToCollectionForUpgrade));
-    a.push_back(Fixed<DefeatAnyUnitsQuestData, &Q::DefeatAnyUnitsQuestState::DefeatCount>(s, "default", C::HighlightPlayButton));
-    a.push_back(Fixed<DefeatUnitsWhitCardTypeQuestData, &Q::DefeatUnitsWhitCardTypeQuestState::DefeatCount>(s, "default", C::HighlightPlayButton));
-    a.push_back(std::make_unique<KindAdapter<WinInBattleLocationQuestData, &Q::WinInBattleLocationQuestState::BattlesWonCount>>(
-        s, [](const auto& x) { return x.BattleLocationCode.value_or(std::string()); }, C::HighlightPlayButton));
-    a.push_back(Fixed<PlayCardWithCardTypeQuestData, &Q::PlayCardWithCardTypeQuestState::PlayCount>(s, "default", C::GoToCollectionForSort));
-    a.push_back(Fixed<WinByEarningPointsQuestData, &Q::WinByEarningPointsQuestState::WinCount>(s, "default", C::GoToBattleVariants));
-    a.push_back(std::make_unique<KindAdapter<DefeatSquadQuestData, &Q::DefeatSquadQuestState::DefeatCount>>(
-        s, [](const auto& x) { return x.SquadCode.value_or(std::string()); }, C::HighlightPlayButton));
-    a.push_back(Fixed<WinByCapturingAllFlagsQuestData, &Q::WinByCapturingAllFlagsQuestState::BattlesWonCount>(s, "flag-capture", C::HighlightPlayButton));
-    a.push_back(Fixed<CaptureOpponentsFlagQuestData, &Q::CaptureOpponentsFlagQuestState::CountOfCapturedFlags>(s, "flag-capture", C::HighlightPlayButton));
-    a.push_back(Fixed<WinByDefeatingAllEnemySquadsQuestData, &Q::WinByDefeatingAllEnemySquadsQuestState::BattlesWonCount>(s, "default", C::HighlightPlayButton));
-    a.push_back(Fixed<WinBeforeTimeRunsOutQuestData, &Q::WinBeforeTimeRunsOutQuestState::BattlesWonCount>(s, "default", C::HighlightPlayButton));
-    a.push_back(std::make_unique<KindAdapter<WinBattleWithCardQuestData, &Q::WinBattleWithCardQuestState::BattlesWonWithCardCount>>(
-        s, [](const auto& x) { return x.CardCode.value_or(std::string()); }, C::GoToCollectionToSpecificCard));
-    a.push_back(std::make_unique<KindAdapter<PlaySquadQuestData, &Q::PlaySquadQuestState::NumberOfUses>>(
-        s, [](const auto& x) { return x.CardCode.value_or(std::string()); }, C::GoToCollectionToSpecificCard));
-    a.push_back(std::make_unique<KindAdapter<PlayInBattleModeQuestData, &Q::PlayInBattleModeQuestState::BattlesPlayedInGameMode>>(
-        s, [](const auto& x) { return ToString(x.BattleMode); }, C::GoToBattleVariants));
-    a.push_back(std::make_unique<KindAdapter<WinInBattleModeQuestData, &Q::WinInBattleModeQuestState::BattlesWonInGameMode>>(
-        s, [](const auto& x) { return ToString(x.BattleMode); }, C::GoToBattleVariants));
-    a.push_back(Fixed<WatchAdsQuestData, &Q::WatchAdsQuestState::AdsViewed>(s, "AdsIcon", C::Default));
-    a.push_back(Fixed<AddFriendQuestData, &Q::AddFriendQuestState::Count>(s, "Friend", C::GoToFriends));
-    a.push_back(Fixed<WinBattleQuestData, &Q::WinBattleQuestState::Count>(s, "default", C::Default));
-    a.push_back(Fixed<PlayBattleQuestData, &Q::PlayBattleQuestState::Count>(s, "default", C::Default));
-    a.push_back(Fixed<SpendGoldQuestData, &Q::SpendGoldQuestState::Count>(s, "default", C::Default));
-    a.push_back(Fixed<SpendGemsQuestData, &Q::SpendGemsQuestState::Count>(s, "default", C::Default));
-    a.push_back(Fixed<OpenChestQuestData, &Q::OpenChestQuestState::Count>(s, "default", C::Default));
+    a.push_back(std::make_unique<FlagCaptureQuestUIAdapter>(s));
+    a.push_back(std::make_unique<MakeCardUpgradeQuestUIAdapter>(s));
+    a.push_back(std::make_unique<DefeatSquadsUIAdapter>(s));
+    a.push_back(std::make_unique<DefeatUnitsWhitCardTypeQuestUIAdapter>(s));
+    a.push_back(std::make_unique<WinInBattleLocationQuestUIAdapter>(s));
+    a.push_back(std::make_unique<PlayCardWithCardTypeQuestUIAdapter>(s));
+    a.push_back(std::make_unique<WinByEarningPointsQuestUIAdapter>(s));
+    a.push_back(std::make_unique<DefeatSquadsQuestUIAdapter>(s));
+    a.push_back(std::make_unique<WinByCapturingAllFlagsQuestUIAdapter>(s));
+    a.push_back(std::make_unique<CaptureOpponentsFlagQuestUIAdapter>(s));
+    a.push_back(std::make_unique<WinByDefeatingAllEnemySquadsQuestUIAdapter>(s));
+    a.push_back(std::make_unique<WinBeforeTimeRunsOutQuestUIAdapter>(s));
+    a.push_back(std::make_unique<WinBattleWithCardQuestUIAdapter>(s));
+    a.push_back(std::make_unique<PlaySquadQuestUIAdapter>(s));
+    a.push_back(std::make_unique<PlayInBattleModeQuestUIAdapter>(s));
+    a.push_back(std::make_unique<WinInBattleModeQuestUIAdapter>(s));
+    a.push_back(std::make_unique<WatchAdsQuestUIAdapter>(s));
+    a.push_back(std::make_unique<AddFriendQuestUIAdapter>(s));
+    a.push_back(std::make_unique<WinBattleQuestUIAdapter>(s));
+    a.push_back(std::make_unique<PlayBattleQuestUIAdapter>(s));
+    a.push_back(std::make_unique<SpendGoldQuestUIAdapter>(s));
+    a.push_back(std::make_unique<SpendGemsQuestUIAdapter>(s));
+    a.push_back(std::make_unique<OpenChestQuestUIAdapter>(s));
     return a;
 }
 

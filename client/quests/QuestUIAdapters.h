@@ -163,6 +163,46 @@ protected:
     }
 };
 
+// The adapter of one quest kind, under the name the screens' factory knows it by; its icon key and
+// click action are the kind's.
+#define HALVREK_QUEST_UI_ADAPTER(Name, Kind, CounterMember)                                                  \
+    class Name final : public BaseQuestUIAdapter<Kind##QuestData, &Q::Kind##QuestState::CounterMember> {   \
+    public:                                                                                                 \
+        explicit Name(const QuestUIAdapterServices& services);                                              \
+        ~Name() override;                                                                                   \
+        Name(const Name&) = delete;                                                                         \
+        Name& operator=(const Name&) = delete;                                                              \
+                                                                                                            \
+    protected:                                                                                              \
+        [[nodiscard]] std::string GetQuestIcon(const Settings& settings) const override;                    \
+        [[nodiscard]] ClickQuestType GetClickQuestType() const override;                                    \
+    }
+
+HALVREK_QUEST_UI_ADAPTER(FlagCaptureQuestUIAdapter, FlagCapture, FlagsCaptured);
+HALVREK_QUEST_UI_ADAPTER(MakeCardUpgradeQuestUIAdapter, MakeCardUpgrade, CardsUpgraded);
+HALVREK_QUEST_UI_ADAPTER(DefeatSquadsUIAdapter, DefeatAnyUnits, DefeatCount);
+HALVREK_QUEST_UI_ADAPTER(DefeatUnitsWhitCardTypeQuestUIAdapter, DefeatUnitsWhitCardType, DefeatCount);
+HALVREK_QUEST_UI_ADAPTER(WinInBattleLocationQuestUIAdapter, WinInBattleLocation, BattlesWonCount);
+HALVREK_QUEST_UI_ADAPTER(WinByCapturingAllFlagsQuestUIAdapter, WinByCapturingAllFlags, BattlesWonCount);
+HALVREK_QUEST_UI_ADAPTER(PlayCardWithCardTypeQuestUIAdapter, PlayCardWithCardType, PlayCount);
+HALVREK_QUEST_UI_ADAPTER(WinByEarningPointsQuestUIAdapter, WinByEarningPoints, WinCount);
+HALVREK_QUEST_UI_ADAPTER(DefeatSquadsQuestUIAdapter, DefeatSquad, DefeatCount);
+HALVREK_QUEST_UI_ADAPTER(WinByDefeatingAllEnemySquadsQuestUIAdapter, WinByDefeatingAllEnemySquads, BattlesWonCount);
+HALVREK_QUEST_UI_ADAPTER(WinBeforeTimeRunsOutQuestUIAdapter, WinBeforeTimeRunsOut, BattlesWonCount);
+HALVREK_QUEST_UI_ADAPTER(CaptureOpponentsFlagQuestUIAdapter, CaptureOpponentsFlag, CountOfCapturedFlags);
+HALVREK_QUEST_UI_ADAPTER(WinBattleWithCardQuestUIAdapter, WinBattleWithCard, BattlesWonWithCardCount);
+HALVREK_QUEST_UI_ADAPTER(PlaySquadQuestUIAdapter, PlaySquad, NumberOfUses);
+HALVREK_QUEST_UI_ADAPTER(PlayInBattleModeQuestUIAdapter, PlayInBattleMode, BattlesPlayedInGameMode);
+HALVREK_QUEST_UI_ADAPTER(WinInBattleModeQuestUIAdapter, WinInBattleMode, BattlesWonInGameMode);
+HALVREK_QUEST_UI_ADAPTER(WatchAdsQuestUIAdapter, WatchAds, AdsViewed);
+HALVREK_QUEST_UI_ADAPTER(AddFriendQuestUIAdapter, AddFriend, Count);
+HALVREK_QUEST_UI_ADAPTER(OpenChestQuestUIAdapter, OpenChest, Count);
+HALVREK_QUEST_UI_ADAPTER(SpendGemsQuestUIAdapter, SpendGems, Count);
+HALVREK_QUEST_UI_ADAPTER(SpendGoldQuestUIAdapter, SpendGold, Count);
+HALVREK_QUEST_UI_ADAPTER(WinBattleQuestUIAdapter, WinBattle, Count);
+HALVREK_QUEST_UI_ADAPTER(PlayBattleQuestUIAdapter, PlayBattle, Count);
+#undef HALVREK_QUEST_UI_ADAPTER
+
 // The 23 adapters in the director's processor order.
 [[nodiscard]] std::vector<std::unique_ptr<IQuestUIAdapter>> CreateQuestUIAdapters(const QuestUIAdapterServices& services);
 

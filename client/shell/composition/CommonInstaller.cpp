@@ -11,10 +11,7 @@
 namespace Halvrek::Client {
 
 void CommonInstaller::InstallBindings(DI::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<AmplitudeDirector, IAnalyticsReceiver>().AsSingle().NonLazy().WithArguments<AmplitudeSettings>();
-    container.BindInterfacesAndSelfTo<DevToDevDirector, IAnalyticsReceiver>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<FirebaseDirector, IAnalyticsReceiver>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<DebugAnalyticsReceiver, IAnalyticsReceiver>().AsSingle().NonLazy();
+    BindAnalyticsReceivers(container);
     container.Bind<GraphicsQualityDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto world = c.Resolve<Engine::World>();
         auto scenes = c.Resolve<Engine::SceneManager>();
@@ -38,8 +35,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PlayerDecks>().AsSingle();
     container.BindInterfacesAndSelfTo<EmojiPlayerDecks>().AsSingle();
     container.Bind<CardsDirector>().AsSingle();
-    container.Bind<AndroidPerformanceTunerWrapper>().AsSingle();
-    container.BindInterfacesAndSelfTo<FPSCounter, DI::ILateTickable>().AsSingle();
+    BindFrameRate(container);
     BindShop(container);
     BindConnectionDirector(container);
     container.BindInterfacesAndSelfTo<GameRestartDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
@@ -74,15 +70,6 @@ void CommonInstaller::BindRewardProcessors(DI::DiContainer& container) {
 void CommonInstaller::BindInstances(DI::DiContainer& container) {
     // The resolution of the moment of installation, not updated later.
     container.BindInstance(currentScreen_ ? currentScreen_() : ScreenResolution{});
-}
-
-void CommonInstaller::BindAnalytics(DI::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<AnalyticsDirector, DI::IInitializable>()
-        .AsSingle()
-        .WithArguments<DI::All<IAnalyticsReceiver>>();
-    container.BindInterfacesAndSelfTo<AppsFlyerAnalyticsReceiver, IAnalyticsReceiver>().AsSingle();
-    container.BindInstance(true).WithId("ActivateAnalytics");
-    DeclareAnalyticsSignals(*container.Hub());
 }
 
 } // namespace Halvrek::Client

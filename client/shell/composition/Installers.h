@@ -40,6 +40,10 @@ private:
     void BindProviders(DI::DiContainer& container);
     void BindInstances(DI::DiContainer& container);
     void BindAnalytics(DI::DiContainer& container);
+    // The analytics receivers over the offline stand-ins of the outside services.
+    void BindAnalyticsReceivers(DI::DiContainer& container);
+    // The performance tuner's wrapper and the frame-rate counter.
+    void BindFrameRate(DI::DiContainer& container);
     static void DeclareAnalyticsSignals(Signals::SignalHub& hub);
     static void DeclareSignals(Signals::SignalHub& hub);
     // Developer tools stay unbound in the running client.
@@ -72,6 +76,12 @@ public:
 
 private:
     void BindQuestProcessors(DI::DiContainer& container);
+    // The quest processors' ports over the application's services.
+    void BindQuestPorts(DI::DiContainer& container);
+    // The stored user info and its view for the migrations; the game-state trail.
+    void BindAnalyticsServices(DI::DiContainer& container);
+    void BindGameState(DI::DiContainer& container);
+    void BindErrorReports(DI::DiContainer& container);
     void BindFromUserInfo(DI::DiContainer& container);
     void BindConnectionServices(DI::DiContainer& container);
     // The meta services' ports (model feed, meta signals, settings, clock) and the services over them.

@@ -1,14 +1,14 @@
 #include "client/shell/composition/ProfileAdapters.h"
 
 #include "client/connection/HubsDirector.h"
-#include "client/shell/composition/StandInServices.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/web/BackendDirector.h"
 
 namespace Halvrek::Client {
 
-std::string ProfileUserInfo::UserId() const { return info_->UserId; }
+std::string ProfileUserInfo::UserId() const { return info_->UserId(); }
 
-void ProfileUserInfo::UpdateNickname(const std::string& name) { info_->Nickname = name; }
+void ProfileUserInfo::UpdateNickname(const std::string& name) { info_->UpdateNickname(name); }
 
 bool ProfileBackend::IsAuthenticated() const { return backend_->IsAuthenticated(); }
 

@@ -16,17 +16,19 @@ namespace Network {
 class BackendDirector;
 class HubsDirector;
 } // namespace Network
-struct UserInfoDirector;
+namespace Integrations::Analytics {
+class UserInfoDirector;
+}
 
 // The stored user info's id and nickname.
 class ProfileUserInfo final : public Services::IUserInfo {
 public:
-    explicit ProfileUserInfo(UserInfoDirector& info) : info_(&info) {}
+    explicit ProfileUserInfo(Integrations::Analytics::UserInfoDirector& info) : info_(&info) {}
     [[nodiscard]] std::string UserId() const override;
     void UpdateNickname(const std::string& name) override;
 
 private:
-    UserInfoDirector* info_;
+    Integrations::Analytics::UserInfoDirector* info_;
 };
 
 class ProfileBackend final : public Services::IPlayerDataBackend {

@@ -17,7 +17,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<AuthDirector, IAuthDirector>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<SentryDirector>().AsSingle().NonLazy();
+    BindErrorReports(container);
     container.BindInstance(stepRoutinesHolder_);
     BindMetaPorts(container);
     BindMetaServices(container);
@@ -45,16 +45,12 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<ObjectsFactory>().AsSingle().FromMethod([](DI::DiContainer& c) { return std::make_shared<ObjectsFactory>(c); });
     container.Bind<DecksFactory>().AsSingle();
     container.Bind<MetaCommandFactory>().AsSingle();
-    container.BindInterfacesAndSelfTo<UserInfoDirector, IUserInfoDirector, DI::ITickable>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto userInfo = std::make_shared<UserInfoDirector>();
-        userInfo->runningVersion = c.Resolve<SettingsProvider>()->ReleaseVersion();
-        return userInfo;
-    });
+    BindAnalyticsServices(container);
     container.Bind<RewardDirector>().AsSingle();
     container.Bind<PlayerExperienceDirector>().AsSingle();
     BindConnectionServices(container);
     container.Bind<FriendsDirector>().AsSingle();
-    container.Bind<GameStateDirector>().AsSingle().NonLazy();
+    BindGameState(container);
     container.Bind<AdsDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<AdsRewardsDirector, DI::IInitializable>().AsSingle().NonLazy();
     BindBattleServices(container);

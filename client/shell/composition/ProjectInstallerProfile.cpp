@@ -1,6 +1,7 @@
 // The application scope's profile, leaderboard and trophy road over the HTTP API client and the hub:
 // apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
 #include "client/connection/HubsDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
@@ -11,7 +12,7 @@ namespace Halvrek::Client {
 
 void ProjectInstaller::BindProfileServices(DI::DiContainer& container) {
     container.BindInterfacesTo<ProfileUserInfo, Services::IUserInfo>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto info = c.Resolve<UserInfoDirector>();
+        auto info = c.Resolve<Integrations::Analytics::UserInfoDirector>();
         return Keeping(std::make_unique<ProfileUserInfo>(*info), info);
     });
     container.BindInterfacesTo<ProfileBackend, Services::IPlayerDataBackend>().AsSingle().FromMethod([](DI::DiContainer& c) {

@@ -1,45 +1,65 @@
-// The application scope's quest processors and the values read from the user info: apart from
-// ProjectInstaller.cpp so that no one installer file compiles every binding.
+// The application scope's quest director with its processors and their ports, and the values read
+// from the user info: apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
+#include "client/integrations/analytics/AnalyticsDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/quests/QuestWorker.h"
+#include "client/services/BattleVariantsDirector.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/QuestAdapters.h"
+#include "client/shell/composition/QuestBindings.h"
 
 namespace Halvrek::Client {
 
+namespace Q = Quests;
+
 void ProjectInstaller::BindQuestProcessors(DI::DiContainer& container) {
-    container.Bind<QuestDirector>().AsSingle().NonLazy().WithArguments<DI::All<IQuestProcessor>>();
-    container.BindInterfacesAndSelfTo<FlagCaptureQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<MakeCardUpgradeQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<DefeatAnyUnitsQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<DefeatUnitsWhitCardTypeQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<WinInBattleLocationQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<PlayCardWithCardTypeQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<WinByEarningPointsQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<DefeatSquadQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<WinByCapturingAllFlagsQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<CaptureOpponentsFlagQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<WinByDefeatingAllEnemySquadsQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<WinBeforeTimeRunsOutQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<WinBattleWithCardQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<PlaySquadQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<PlayInBattleModeQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<WinInBattleModeQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<WatchAdsQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<AddFriendQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<WinBattleQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<PlayBattleQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<SpendGoldQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<SpendGemsQuestProcessor, IQuestProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<OpenChestQuestProcessor, IQuestProcessor>().AsSingle();
+    BindQuestDirectorAndProcessors(container);
+    BindQuestPorts(container);
     container.Hub()->DeclareSignal<OnQuestStateChangedSignal>();
 }
 
+// The quest services' ports. The game director and the cards director are still stand-ins here: until
+// they are bound, the quests see no battle type (none: quests count) and no battle location, and no
+// card has a card type.
+void ProjectInstaller::BindQuestPorts(DI::DiContainer& container) {
+    container.BindInterfacesTo<QuestGameDirector, Q::IQuestGameDirector>().AsSingle().FromMethod([](DI::DiContainer&) {
+        return std::make_shared<QuestGameDirector>([] { return Services::GameType::None; }, [] { return std::string(); });
+    });
+    container.BindInterfacesTo<QuestCardTypes, Q::IQuestCardTypes>().AsSingle().FromMethod([](DI::DiContainer&) {
+        return std::make_shared<QuestCardTypes>([](const std::string&) { return std::optional<Q::CardType>(); });
+    });
+    container.BindInterfacesTo<QuestSpecialEvents, Q::IQuestSpecialEvents>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto events = c.Resolve<Services::ISpecialEventsManager>();
+        return Keeping(std::make_unique<QuestSpecialEvents>(*events), events);
+    });
+    container.BindInterfacesTo<QuestEventTimer, Q::IQuestEventTimer>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto variants = c.Resolve<Services::BattleVariantsDirector>();
+        return Keeping(std::make_unique<QuestEventTimer>(*variants), variants);
+    });
+    container.BindInterfacesTo<QuestAnalytics, Q::IQuestAnalytics>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto analytics = c.Resolve<Integrations::Analytics::AnalyticsDirector>();
+        auto userInfo = c.Resolve<Integrations::Analytics::UserInfoDirector>();
+        return Keeping(std::make_unique<QuestAnalytics>(*analytics, *userInfo), analytics, userInfo);
+    });
+    container.Bind<QuestMetaSignals>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto others = c.Resolve<Services::IMetaSignalPort>();
+        return Keeping(std::make_unique<QuestMetaSignals>(*c.Hub(), *others), others);
+    });
+    // Quest progress is evaluated on a worker thread and delivered back on the frame loop.
+    container.BindInterfacesTo<Q::ThreadQuestWorker, Q::IQuestWorker>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<Q::ThreadQuestWorker>(c.Loop()); });
+}
+
 void ProjectInstaller::BindFromUserInfo(DI::DiContainer& container) {
-    container.Bind<std::string>().WithId("UserId").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.UserId; });
-    container.Bind<bool>().WithId("IsFirstSession").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.IsFirstSession; });
-    container.Bind<bool>().WithId("IsFirstDay").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.IsFirstDay; });
+    using Integrations::Analytics::UserInfoDirector;
+    container.Bind<std::string>().WithId("UserId").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.UserId(); });
+    container.Bind<bool>().WithId("IsFirstSession").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.IsFirstSession(); });
+    container.Bind<bool>().WithId("IsFirstDay").FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.IsFirstDay(); });
     container.Bind<bool>()
         .WithId("ClientVersionWasUpdated")
-        .FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.ClientVersionWasUpdated; });
+        .FromGetter<UserInfoDirector>([](UserInfoDirector& u) { return u.ClientVersionWasUpdated(); });
 }
 
 } // namespace Halvrek::Client

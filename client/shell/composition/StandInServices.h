@@ -52,15 +52,6 @@ struct Disposes : DI::IDisposable {
 };
 
 // Interfaces some services are reached by.
-struct IAnalyticsReceiver {
-    virtual ~IAnalyticsReceiver() = default;
-};
-struct IQuestProcessor {
-    virtual ~IQuestProcessor() = default;
-};
-struct IQuestUIAdapter {
-    virtual ~IQuestUIAdapter() = default;
-};
 struct ILobbyWarmer {
     virtual ~ILobbyWarmer() = default;
 };
@@ -130,56 +121,11 @@ struct TopUIConductor final : StandIn<TopUIConductor>, ITopUIConductor, IRestart
     void OpenRestartGamePanel() override { CompositionJournal::Add("TopUIConductor.OpenRestartGamePanel"); }
 };
 
-// The stored user info; with none stored, the recorded client version is the running one.
-struct UserInfoDirector final : StandIn<UserInfoDirector>, IUserInfoDirector, Ticks<UserInfoDirector> {
-    static constexpr std::string_view Name = "UserInfoDirector";
-    std::string OldVersion() const override { return runningVersion; }
-    std::string UserId;
-    std::string Nickname;
-    bool IsFirstSession = true;
-    bool IsFirstDay = true;
-    bool ClientVersionWasUpdated = false;
-    std::string runningVersion;
-};
-
-
-
-
-
-struct AmplitudeDirector final : StandIn<AmplitudeDirector>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "AmplitudeDirector";
-    explicit AmplitudeDirector(std::shared_ptr<AmplitudeSettings> settings) : settings(std::move(settings)) {}
-    std::shared_ptr<AmplitudeSettings> settings;
-};
-
-
-
 // Implements Dispose but is bound as itself: the container never calls it.
 struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Disposes<PlayerExperienceDirector> {
     static constexpr std::string_view Name = "PlayerExperienceDirector";
 };
 
-struct QuestDirector final : StandIn<QuestDirector> {
-    static constexpr std::string_view Name = "QuestDirector";
-    explicit QuestDirector(std::vector<std::shared_ptr<IQuestProcessor>> processors) : processors(std::move(processors)) {}
-    std::vector<std::shared_ptr<IQuestProcessor>> processors;
-};
-
-struct UIQuestFactory final : StandIn<UIQuestFactory> {
-    static constexpr std::string_view Name = "UIQuestFactory";
-    explicit UIQuestFactory(std::vector<std::shared_ptr<IQuestUIAdapter>> adapters) : adapters(std::move(adapters)) {}
-    std::vector<std::shared_ptr<IQuestUIAdapter>> adapters;
-};
-
-struct AnalyticsDirector final : StandIn<AnalyticsDirector>, Initializes<AnalyticsDirector> {
-    static constexpr std::string_view Name = "AnalyticsDirector";
-    explicit AnalyticsDirector(std::vector<std::shared_ptr<IAnalyticsReceiver>> receivers) : receivers(std::move(receivers)) {}
-    std::vector<std::shared_ptr<IAnalyticsReceiver>> receivers;
-};
-
-struct AppsFlyerAnalyticsReceiver final : StandIn<AppsFlyerAnalyticsReceiver>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "AppsFlyerAnalyticsReceiver";
-};
 
 // Found in the loaded lobby scene and bound from that instance.
 struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
@@ -188,9 +134,6 @@ struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
 
 // ---- plain stand-ins ----
 
-struct SentryDirector final : StandIn<SentryDirector> {
-    static constexpr std::string_view Name = "SentryDirector";
-};
 struct CardsFactory final : StandIn<CardsFactory> {
     static constexpr std::string_view Name = "CardsFactory";
 };
@@ -206,20 +149,8 @@ struct RewardDirector final : StandIn<RewardDirector> {
 struct FriendsDirector final : StandIn<FriendsDirector> {
     static constexpr std::string_view Name = "FriendsDirector";
 };
-struct GameStateDirector final : StandIn<GameStateDirector> {
-    static constexpr std::string_view Name = "GameStateDirector";
-};
 struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
     static constexpr std::string_view Name = "AdsRewardsDirector";
-};
-struct DevToDevDirector final : StandIn<DevToDevDirector>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "DevToDevDirector";
-};
-struct FirebaseDirector final : StandIn<FirebaseDirector>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "FirebaseDirector";
-};
-struct DebugAnalyticsReceiver final : StandIn<DebugAnalyticsReceiver>, IAnalyticsReceiver {
-    static constexpr std::string_view Name = "DebugAnalyticsReceiver";
 };
 struct PlayerDecks final : StandIn<PlayerDecks> {
     static constexpr std::string_view Name = "PlayerDecks";
@@ -229,12 +160,6 @@ struct EmojiPlayerDecks final : StandIn<EmojiPlayerDecks> {
 };
 struct CardsDirector final : StandIn<CardsDirector> {
     static constexpr std::string_view Name = "CardsDirector";
-};
-struct AndroidPerformanceTunerWrapper final : StandIn<AndroidPerformanceTunerWrapper> {
-    static constexpr std::string_view Name = "AndroidPerformanceTunerWrapper";
-};
-struct FPSCounter final : StandIn<FPSCounter>, LateTicks<FPSCounter> {
-    static constexpr std::string_view Name = "FPSCounter";
 };
 struct ChestDataProvider final : StandIn<ChestDataProvider> {
     static constexpr std::string_view Name = "ChestDataProvider";
@@ -265,144 +190,6 @@ struct LobbyFriendsProvider final : StandIn<LobbyFriendsProvider>, Initializes<L
 };
 struct LobbyUIEmojiFactory final : StandIn<LobbyUIEmojiFactory>, ILobbyWarmer {
     static constexpr std::string_view Name = "LobbyUIEmojiFactory";
-};
-struct FlagCaptureQuestProcessor final : StandIn<FlagCaptureQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "FlagCaptureQuestProcessor";
-};
-struct MakeCardUpgradeQuestProcessor final : StandIn<MakeCardUpgradeQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "MakeCardUpgradeQuestProcessor";
-};
-struct DefeatAnyUnitsQuestProcessor final : StandIn<DefeatAnyUnitsQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "DefeatAnyUnitsQuestProcessor";
-};
-struct DefeatUnitsWhitCardTypeQuestProcessor final : StandIn<DefeatUnitsWhitCardTypeQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "DefeatUnitsWhitCardTypeQuestProcessor";
-};
-struct WinInBattleLocationQuestProcessor final : StandIn<WinInBattleLocationQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "WinInBattleLocationQuestProcessor";
-};
-struct PlayCardWithCardTypeQuestProcessor final : StandIn<PlayCardWithCardTypeQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "PlayCardWithCardTypeQuestProcessor";
-};
-struct WinByEarningPointsQuestProcessor final : StandIn<WinByEarningPointsQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "WinByEarningPointsQuestProcessor";
-};
-struct DefeatSquadQuestProcessor final : StandIn<DefeatSquadQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "DefeatSquadQuestProcessor";
-};
-struct WinByCapturingAllFlagsQuestProcessor final : StandIn<WinByCapturingAllFlagsQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "WinByCapturingAllFlagsQuestProcessor";
-};
-struct CaptureOpponentsFlagQuestProcessor final : StandIn<CaptureOpponentsFlagQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "CaptureOpponentsFlagQuestProcessor";
-};
-struct WinByDefeatingAllEnemySquadsQuestProcessor final : StandIn<WinByDefeatingAllEnemySquadsQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "WinByDefeatingAllEnemySquadsQuestProcessor";
-};
-struct WinBeforeTimeRunsOutQuestProcessor final : StandIn<WinBeforeTimeRunsOutQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "WinBeforeTimeRunsOutQuestProcessor";
-};
-struct WinBattleWithCardQuestProcessor final : StandIn<WinBattleWithCardQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "WinBattleWithCardQuestProcessor";
-};
-struct PlaySquadQuestProcessor final : StandIn<PlaySquadQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "PlaySquadQuestProcessor";
-};
-struct PlayInBattleModeQuestProcessor final : StandIn<PlayInBattleModeQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "PlayInBattleModeQuestProcessor";
-};
-struct WinInBattleModeQuestProcessor final : StandIn<WinInBattleModeQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "WinInBattleModeQuestProcessor";
-};
-struct WatchAdsQuestProcessor final : StandIn<WatchAdsQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "WatchAdsQuestProcessor";
-};
-struct AddFriendQuestProcessor final : StandIn<AddFriendQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "AddFriendQuestProcessor";
-};
-struct WinBattleQuestProcessor final : StandIn<WinBattleQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "WinBattleQuestProcessor";
-};
-struct PlayBattleQuestProcessor final : StandIn<PlayBattleQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "PlayBattleQuestProcessor";
-};
-struct SpendGoldQuestProcessor final : StandIn<SpendGoldQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "SpendGoldQuestProcessor";
-};
-struct SpendGemsQuestProcessor final : StandIn<SpendGemsQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "SpendGemsQuestProcessor";
-};
-struct OpenChestQuestProcessor final : StandIn<OpenChestQuestProcessor>, IQuestProcessor {
-    static constexpr std::string_view Name = "OpenChestQuestProcessor";
-};
-struct FlagCaptureQuestUIAdapter final : StandIn<FlagCaptureQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "FlagCaptureQuestUIAdapter";
-};
-struct MakeCardUpgradeQuestUIAdapter final : StandIn<MakeCardUpgradeQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "MakeCardUpgradeQuestUIAdapter";
-};
-struct DefeatSquadsUIAdapter final : StandIn<DefeatSquadsUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "DefeatSquadsUIAdapter";
-};
-struct DefeatUnitsWhitCardTypeQuestUIAdapter final : StandIn<DefeatUnitsWhitCardTypeQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "DefeatUnitsWhitCardTypeQuestUIAdapter";
-};
-struct WinInBattleLocationQuestUIAdapter final : StandIn<WinInBattleLocationQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "WinInBattleLocationQuestUIAdapter";
-};
-struct WinByCapturingAllFlagsQuestUIAdapter final : StandIn<WinByCapturingAllFlagsQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "WinByCapturingAllFlagsQuestUIAdapter";
-};
-struct PlayCardWithCardTypeQuestUIAdapter final : StandIn<PlayCardWithCardTypeQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "PlayCardWithCardTypeQuestUIAdapter";
-};
-struct WinByEarningPointsQuestUIAdapter final : StandIn<WinByEarningPointsQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "WinByEarningPointsQuestUIAdapter";
-};
-struct DefeatSquadsQuestUIAdapter final : StandIn<DefeatSquadsQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "DefeatSquadsQuestUIAdapter";
-};
-struct WinByDefeatingAllEnemySquadsQuestUIAdapter final : StandIn<WinByDefeatingAllEnemySquadsQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "WinByDefeatingAllEnemySquadsQuestUIAdapter";
-};
-struct WinBeforeTimeRunsOutQuestUIAdapter final : StandIn<WinBeforeTimeRunsOutQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "WinBeforeTimeRunsOutQuestUIAdapter";
-};
-struct CaptureOpponentsFlagQuestUIAdapter final : StandIn<CaptureOpponentsFlagQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "CaptureOpponentsFlagQuestUIAdapter";
-};
-struct WinBattleWithCardQuestUIAdapter final : StandIn<WinBattleWithCardQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "WinBattleWithCardQuestUIAdapter";
-};
-struct PlaySquadQuestUIAdapter final : StandIn<PlaySquadQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "PlaySquadQuestUIAdapter";
-};
-struct PlayInBattleModeQuestUIAdapter final : StandIn<PlayInBattleModeQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "PlayInBattleModeQuestUIAdapter";
-};
-struct WinInBattleModeQuestUIAdapter final : StandIn<WinInBattleModeQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "WinInBattleModeQuestUIAdapter";
-};
-struct WatchAdsQuestUIAdapter final : StandIn<WatchAdsQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "WatchAdsQuestUIAdapter";
-};
-struct AddFriendQuestUIAdapter final : StandIn<AddFriendQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "AddFriendQuestUIAdapter";
-};
-struct OpenChestQuestUIAdapter final : StandIn<OpenChestQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "OpenChestQuestUIAdapter";
-};
-struct SpendGemsQuestUIAdapter final : StandIn<SpendGemsQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "SpendGemsQuestUIAdapter";
-};
-struct SpendGoldQuestUIAdapter final : StandIn<SpendGoldQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "SpendGoldQuestUIAdapter";
-};
-struct WinBattleQuestUIAdapter final : StandIn<WinBattleQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "WinBattleQuestUIAdapter";
-};
-struct PlayBattleQuestUIAdapter final : StandIn<PlayBattleQuestUIAdapter>, IQuestUIAdapter {
-    static constexpr std::string_view Name = "PlayBattleQuestUIAdapter";
 };
 
 } // namespace Halvrek::Client

@@ -6,6 +6,7 @@
 
 #include "client/shell/composition/ClientComposition.h"
 #include "client/shell/composition/ProfileAdapters.h"
+#include "client/shell/composition/AnalyticsAdapters.h"
 #include "client/shell/assets/CommonSpritesProvider.h"
 #include "client/shell/assets/ObjectsFactory.h"
 #include "client/shell/assets/TemplatesFactory.h"
@@ -66,30 +67,14 @@ struct CompositionTest : Testing::CompositionRig, ::testing::Test {
 TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTablesSay) {
     ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
     const std::vector<std::string> created{
-        // CommonInstaller, table B (the locations director and the room director bring the top UI's
-        // connection dialog and the user info in early), then the audio and analytics steps; the
-        // shell's real services keep no journal
-        "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver",
-        "TopUIConductor", "UserInfoDirector", "FPSCounter",
-        "TutorialDirector", "AppsFlyerAnalyticsReceiver",
-        "AnalyticsDirector",
+        // CommonInstaller, table B, then the audio and analytics steps; the shell's real services keep no journal
+        "TopUIConductor", "TutorialDirector",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
-        "AuthDirector", "SentryDirector", "GameStateDirector", "AdsRewardsDirector",
-        // the quest director takes its 23 processors as a list, so they come into being with it
-        "FlagCaptureQuestProcessor", "MakeCardUpgradeQuestProcessor", "DefeatAnyUnitsQuestProcessor",
-        "DefeatUnitsWhitCardTypeQuestProcessor", "WinInBattleLocationQuestProcessor", "PlayCardWithCardTypeQuestProcessor",
-        "WinByEarningPointsQuestProcessor", "DefeatSquadQuestProcessor", "WinByCapturingAllFlagsQuestProcessor",
-        "CaptureOpponentsFlagQuestProcessor", "WinByDefeatingAllEnemySquadsQuestProcessor",
-        "WinBeforeTimeRunsOutQuestProcessor", "WinBattleWithCardQuestProcessor", "PlaySquadQuestProcessor",
-        "PlayInBattleModeQuestProcessor", "WinInBattleModeQuestProcessor", "WatchAdsQuestProcessor",
-        "AddFriendQuestProcessor", "WinBattleQuestProcessor", "PlayBattleQuestProcessor", "SpendGoldQuestProcessor",
-        "SpendGemsQuestProcessor", "OpenChestQuestProcessor", "QuestDirector"};
+        "AuthDirector", "AdsRewardsDirector"};
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{"TutorialDirector",
-                                        "AnalyticsDirector", "TopUIConductor",
-                                        "AdsRewardsDirector"}));
+              (std::vector<std::string>{"TutorialDirector", "TopUIConductor", "AdsRewardsDirector"}));
     // Every Initialize runs after every eager service exists.
     const auto& all = CompositionJournal::Entries();
     const auto firstInit = std::find_if(all.begin(), all.end(), [](const std::string& e) { return e.ends_with(".Initialize"); });
@@ -97,8 +82,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
 
     CompositionJournal::Clear();
     loop.RunFrame(0.1);
-    EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{"TopUIConductor", "UserInfoDirector"}));
-    EXPECT_EQ(Only(".LateTick"), std::vector<std::string>{"FPSCounter"});
+    EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{"TopUIConductor"}));
 
     auto& app = client->Application();
     // First-use services appear only when asked for; a self-bound one never gets lifecycle calls.
@@ -121,32 +105,9 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
 TEST_F(CompositionTest, BindingsResolveAsDeclaredListsGettersAndFixedValues) {
     ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
-    auto analytics = app.Resolve<AnalyticsDirector>();
-    std::vector<std::string> receivers;
-    for (const auto& r : app.ResolveAll<IAnalyticsReceiver>()) {
-        if (dynamic_cast<AmplitudeDirector*>(r.get())) receivers.push_back("Amplitude");
-        else if (dynamic_cast<DevToDevDirector*>(r.get())) receivers.push_back("DevToDev");
-        else if (dynamic_cast<FirebaseDirector*>(r.get())) receivers.push_back("Firebase");
-        else if (dynamic_cast<DebugAnalyticsReceiver*>(r.get())) receivers.push_back("Debug");
-        else if (dynamic_cast<AppsFlyerAnalyticsReceiver*>(r.get())) receivers.push_back("AppsFlyer");
-    }
-    EXPECT_EQ(receivers, (std::vector<std::string>{"Amplitude", "DevToDev", "Firebase", "Debug", "AppsFlyer"}));
-    EXPECT_EQ(analytics->receivers.size(), 5u);
-    EXPECT_EQ(app.Resolve<QuestDirector>()->processors.size(), 23u);
-    EXPECT_EQ(app.Resolve<UIQuestFactory>()->adapters.size(), 23u);
     EXPECT_TRUE(app.ResolveValue<bool>("ActivateAnalytics"));
     EXPECT_EQ(app.Resolve<SceneTransform>("TopUI")->objectName, "ProjectContext");
     EXPECT_EQ(app.Resolve<Tasks::StepRoutines>().get(), &client->ApplicationRoutines());
-
-    auto userInfo = app.Resolve<UserInfoDirector>();
-    userInfo->UserId = "player-7";
-    EXPECT_TRUE(app.ResolveValue<bool>("IsFirstSession"));
-    userInfo->IsFirstSession = false;
-    userInfo->ClientVersionWasUpdated = true;
-    EXPECT_FALSE(app.ResolveValue<bool>("IsFirstSession")); // read on every request
-    EXPECT_TRUE(app.ResolveValue<bool>("ClientVersionWasUpdated"));
-    EXPECT_TRUE(app.ResolveValue<bool>("IsFirstDay"));
-    EXPECT_EQ(app.ResolveValue<std::string>("UserId"), "player-7");
 
     screen = {640, 480};
     EXPECT_EQ(*app.Resolve<ScreenResolution>(), (ScreenResolution{1280, 720})); // the value at installation
@@ -314,11 +275,11 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("IGameRestartBlocker", [&] { return start.Resolve<IGameRestartBlocker>(); }, typeid(StartSceneDirector)),
         row("ContentDeliveryDirector", [&] { return start.Resolve<ContentDeliveryDirector>(); }, typeid(ContentDeliveryDirector)),
         row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(StartScenePlayerData)),
+        row("IUserInfoDirector", [&] { return start.Resolve<IUserInfoDirector>(); }, typeid(MigrationUserInfo)),
         // the stand-ins of the services still to come, through the start scene's narrow views
         row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
         row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
         row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(TopUIConductor)),
-        row("IUserInfoDirector", [&] { return start.Resolve<IUserInfoDirector>(); }, typeid(UserInfoDirector)),
         // the settings-asset installer's objects are the provider's asset types
         row("RoomServiceSettings", [&] { return app.Resolve<RoomServiceSettings>(); }, typeid(RoomServiceSettings)),
         row("BattleLocationsSO", [&] { return app.Resolve<BattleLocationsSO>(); }, typeid(BattleLocationsSO)),

@@ -7,6 +7,7 @@
 
 #include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubMethodId.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/ProfileAdapters.h"
@@ -82,7 +83,7 @@ TEST_F(ProfileServicesTest, TheProfileComesFromTheHttpApiAndANewNameGoesBack) {
     EXPECT_EQ(updates, 1);
 
     profile->ChangeName("Bren");
-    EXPECT_EQ(App().Resolve<UserInfoDirector>()->Nickname, "Bren");
+    EXPECT_EQ(App().Resolve<Integrations::Analytics::UserInfoDirector>()->Info().Nickname, "Bren");
     ASSERT_TRUE(FramesUntil([&] { return !RequestsTo("/api/playerData/PostPlayerData/").empty(); }));
     const auto posts = RequestsTo("/api/playerData/PostPlayerData/");
     ASSERT_EQ(posts.size(), 1u);

@@ -1,0 +1,100 @@
+// The stored user info with the hub's signals routed to it, its view for the migrations, the game-state
+// trail and the error reports: apart from ProjectInstaller.cpp so that no one installer file compiles
+// every binding.
+#include "client/integrations/analytics/AttributionReceiver.h"
+#include "client/integrations/analytics/CrashReporting.h"
+#include "client/integrations/analytics/GameStateDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/shell/composition/AnalyticsAdapters.h"
+#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/composition/Installers.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/LifecycleHooks.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/settings/SettingsSignals.h"
+
+namespace Halvrek::Client {
+
+namespace A = Integrations::Analytics;
+
+namespace {
+
+// The hub's signals the user info keeps track of; the subscriptions end with the director.
+std::shared_ptr<std::vector<Signals::SignalSubscription>> RouteToUserInfo(Signals::SignalHub& hub, A::UserInfoDirector& info) {
+    auto routes = std::make_shared<std::vector<Signals::SignalSubscription>>();
+    A::UserInfoDirector* u = &info;
+    routes->push_back(hub.SubscribeId<std::string>("UpdateUserId", std::function<void(const std::string&)>(
+                                                                        [u](const std::string& id) { u->OnUpdateUserId(id); })));
+    routes->push_back(hub.SubscribeId<bool>("OnApplicationFocus",
+                                            std::function<void(const bool&)>([u](const bool& focus) { u->OnApplicationFocus(focus); })));
+    routes->push_back(hub.Subscribe<GameSettingsUpdatedSignal>(std::function<void()>([u] { u->OnGameSettingsUpdated(); })));
+    routes->push_back(hub.Subscribe<TrophyRoadLevelUpSignal>(
+        std::function<void(const TrophyRoadLevelUpSignal&)>([u](const TrophyRoadLevelUpSignal& s) { u->OnTrophyRoadLevelUp(s.Level); })));
+    routes->push_back(hub.Subscribe<StartBattleSignal>(std::function<void()>([u] { u->StartBattle(); })));
+    routes->push_back(hub.Subscribe<FinishBattleSignal>(std::function<void()>([u] { u->FinishBattle(); })));
+    routes->push_back(hub.Subscribe<AutoLevelGraphicsQualitySetSignal>(std::function<void()>([u] { u->OnAutoLevelGraphicsQualitySet(); })));
+    routes->push_back(hub.Subscribe<ManuallyLevelGraphicsQualitySetSignal>(std::function<void()>([u] { u->OnManuallyLevelGraphicsQualitySet(); })));
+    return routes;
+}
+
+} // namespace
+
+void ProjectInstaller::BindAnalyticsServices(DI::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<A::UserInfoDirector, A::IAnalyticsUserInfo>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto models = c.Resolve<IMetaModelHolder>();
+        auto settings = c.Resolve<Services::IGameSettingsSource>();
+        auto store = std::make_shared<A::PrefsUserInfoStore>();
+        Tasks::FrameLoop* loop = &c.Loop();
+        A::ClientFacts facts;
+        facts.clientVersion = c.Resolve<SettingsProvider>()->ReleaseVersion();
+        auto info = Keeping(std::make_unique<A::UserInfoDirector>(*store, *c.Hub(), *models, *settings, facts, [loop] { return loop->UtcNow(); },
+                                                                  [loop] { return loop->RealtimeSinceStartup(); }),
+                            models, settings, store);
+        auto routes = RouteToUserInfo(*c.Hub(), *info);
+        // The routes end before the director goes.
+        auto both = std::make_shared<std::pair<std::shared_ptr<A::UserInfoDirector>, decltype(routes)>>(info, routes);
+        return std::shared_ptr<A::UserInfoDirector>(both, info.get());
+    });
+    BindTickHook<A::UserInfoDirector>(container);
+    container.BindInterfacesTo<MigrationUserInfo, IUserInfoDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto info = c.Resolve<A::UserInfoDirector>();
+        return Keeping(std::make_unique<MigrationUserInfo>(*info), info);
+    });
+}
+
+void ProjectInstaller::BindGameState(DI::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<A::GameStateDirector, UI::IGameStateDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto prefs = c.Resolve<Prefs::PrefsStore>();
+        return Keeping(std::make_unique<A::GameStateDirector>(*c.Hub(), *prefs), prefs);
+    });
+}
+
+// In the error-report service's place: no report address is configured for this build, so reports stay
+// off (one error line says so) and the device's id is not read. The crash log starts at once (its
+// dependency check reports the service missing), and the attribution service is started once, without
+// keys: none are configured for this build.
+void ProjectInstaller::BindErrorReports(DI::DiContainer& container) {
+    container.Bind<A::CrashLogInitializer>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto service = c.Resolve<A::ICrashLogService>();
+        auto initializer = Keeping(std::make_unique<A::CrashLogInitializer>(*service), service);
+        initializer->Start();
+        return initializer;
+    });
+    container.Bind<A::AttributionCallbackObject>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto service = c.Resolve<A::IAttributionService>();
+        auto info = c.Resolve<A::UserInfoDirector>();
+        auto callbacks = Keeping(std::make_unique<A::AttributionCallbackObject>(*service, std::string(), std::string()), service, info);
+        callbacks->ResolveDependencies(*info);
+        return callbacks;
+    });
+    container.Bind<A::ErrorReportDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto service = c.Resolve<A::IErrorReportService>();
+        auto info = c.Resolve<A::UserInfoDirector>();
+        Tasks::FrameLoop* loop = &c.Loop();
+        return Keeping(std::make_unique<A::ErrorReportDirector>(*service, *info, A::ErrorReportSettings{}, false, std::string(),
+                                                                [loop] { return loop->RealtimeSinceStartup(); }),
+                       service, info);
+    });
+}
+
+} // namespace Halvrek::Client
