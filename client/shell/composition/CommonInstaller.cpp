@@ -37,9 +37,8 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         return Keeping(std::make_unique<ScenesDirector>(c.Loop(), *c.Resolve<Engine::SceneManager>(), *assets, *c.Hub()), assets);
     });
-    container.BindInterfacesAndSelfTo<PlayerDecks>().AsSingle();
+    BindCards(container);
     container.BindInterfacesAndSelfTo<EmojiPlayerDecks>().AsSingle();
-    container.Bind<CardsDirector>().AsSingle();
     container.Bind<AndroidPerformanceTunerWrapper>().AsSingle();
     container.BindInterfacesAndSelfTo<FPSCounter, DI::ILateTickable>().AsSingle();
     BindShop(container);
@@ -49,7 +48,6 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         auto scenes = c.Resolve<ScenesDirector>();
         return Keeping(std::make_unique<GameRestartDirector>(c.Loop(), *c.Hub(), *panel, *scenes), panel, scenes);
     });
-    container.Bind<ChestDataProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialDirector, DI::IInitializable>().AsSingle().NonLazy();
     BindEmoji(container);
     container.Bind<UI::Common::UIDataProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {

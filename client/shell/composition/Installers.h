@@ -31,6 +31,8 @@ private:
     void BindShop(DI::DiContainer& container);
     void BindUserActions(DI::DiContainer& container);
     void BindEmoji(DI::DiContainer& container);
+    // The cards director, the player's decks and the chest data over the real card services.
+    void BindCards(DI::DiContainer& container);
     void BindRewardProcessors(DI::DiContainer& container);
     void BindAudio(DI::DiContainer& container);
     void BindFactories(DI::DiContainer& container);
@@ -76,6 +78,8 @@ private:
     void BindMetaServices(DI::DiContainer& container);
     // The profile over the HTTP API, the leaderboard over the hub, and the trophy road that reports to it.
     void BindProfileServices(DI::DiContainer& container);
+    // The card and deck factories over the player's resources, the model and the settings.
+    void BindCardFactories(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

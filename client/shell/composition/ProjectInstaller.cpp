@@ -41,9 +41,8 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
         auto flow = c.Resolve<IMigrationSceneFlow>();
         return Keeping(std::make_unique<ClientDataMigrationStep>(*flow, c.Resolve<SettingsProvider>()->ReleaseVersion()), flow);
     });
-    container.Bind<CardsFactory>().AsSingle();
+    BindCardFactories(container);
     container.Bind<ObjectsFactory>().AsSingle().FromMethod([](DI::DiContainer& c) { return std::make_shared<ObjectsFactory>(c); });
-    container.Bind<DecksFactory>().AsSingle();
     container.Bind<MetaCommandFactory>().AsSingle();
     container.BindInterfacesAndSelfTo<UserInfoDirector, IUserInfoDirector, DI::ITickable>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto userInfo = std::make_shared<UserInfoDirector>();

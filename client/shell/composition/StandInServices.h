@@ -229,12 +229,6 @@ struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
 struct SentryDirector final : StandIn<SentryDirector> {
     static constexpr std::string_view Name = "SentryDirector";
 };
-struct CardsFactory final : StandIn<CardsFactory> {
-    static constexpr std::string_view Name = "CardsFactory";
-};
-struct DecksFactory final : StandIn<DecksFactory> {
-    static constexpr std::string_view Name = "DecksFactory";
-};
 struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
     static constexpr std::string_view Name = "MetaCommandFactory";
 };
@@ -274,23 +268,14 @@ struct LocationsDirector final : StandIn<LocationsDirector> {
 struct GameEntryDirector final : StandIn<GameEntryDirector> {
     static constexpr std::string_view Name = "GameEntryDirector";
 };
-struct PlayerDecks final : StandIn<PlayerDecks> {
-    static constexpr std::string_view Name = "PlayerDecks";
-};
 struct EmojiPlayerDecks final : StandIn<EmojiPlayerDecks> {
     static constexpr std::string_view Name = "EmojiPlayerDecks";
-};
-struct CardsDirector final : StandIn<CardsDirector> {
-    static constexpr std::string_view Name = "CardsDirector";
 };
 struct AndroidPerformanceTunerWrapper final : StandIn<AndroidPerformanceTunerWrapper> {
     static constexpr std::string_view Name = "AndroidPerformanceTunerWrapper";
 };
 struct FPSCounter final : StandIn<FPSCounter>, LateTicks<FPSCounter> {
     static constexpr std::string_view Name = "FPSCounter";
-};
-struct ChestDataProvider final : StandIn<ChestDataProvider> {
-    static constexpr std::string_view Name = "ChestDataProvider";
 };
 struct TutorialDirector final : StandIn<TutorialDirector>, Initializes<TutorialDirector> {
     static constexpr std::string_view Name = "TutorialDirector";

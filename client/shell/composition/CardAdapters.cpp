@@ -1,0 +1,67 @@
+#include "client/shell/composition/CardAdapters.h"
+
+#include "client/services/BattleVariantsDirector.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "client/services/TrophyRoadSystem.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "meta/model/MetaModel.h"
+#include "sim/rules/settings/CardSettings.h"
+
+namespace Halvrek::Client {
+
+Signals::SignalSubscription CurrentModelFeed::SubscribeMetaModelUpdated(std::function<void(SharedLogic::MetaModels::MetaModel&)> handler) {
+    auto subscription = feed_->SubscribeMetaModelUpdated(handler);
+    if (auto* model = feed_->CurrentMetaModel()) handler(*model);
+    return subscription;
+}
+
+bool CardResourceChecks::CanSpendGold(int32_t amount) const { return resources_->CanSpendGold(amount); }
+bool CardResourceChecks::CanSpendRunes(int32_t amount, Cards::Rarity rarity, Cards::Nation nation) const {
+    return resources_->CanSpendRunes(amount, rarity, nation);
+}
+
+int32_t TrophyRoadCards::GetArenaIdForCard(const std::string& code) const { return road_->GetArenaIdForCard(code); }
+std::vector<std::string> TrophyRoadCards::GetAvailableCards() const { return road_->GetAvailableCards(); }
+int32_t TrophyRoadCards::GetMaximumAchievedArenaLevel() const { return road_->GetMaximumAchievedArenaLevel(); }
+std::vector<std::string> TrophyRoadCards::GetAvailableCardsByArenaLevel(int32_t level) const {
+    return road_->GetAvailableCardsByArenaLevel(level);
+}
+
+BattleMode BattleVariantModes::CurrentSimulationBattleMode() const {
+    return static_cast<BattleMode>(variants_->CurrentSimulationBattleMode());
+}
+bool BattleVariantModes::IsBattleModeAvailable(BattleMode mode) const { return variants_->IsBattleModeAvailable(mode); }
+
+bool CardRarityLookup::TryGetCardRarity(const std::string& code, Services::ChestRarity& rarity) const {
+    const Cards::Card* card = cards_->GetCard(code);
+    if (!card) return false;
+    rarity = card->CardRarity();
+    return true;
+}
+
+std::vector<Cards::CardSettingsGroup> AuthoredCardSettingsGroups(const SettingsProvider& provider) {
+    std::vector<Cards::CardViewSO> views;
+    for (const auto& so : provider.CardsSOs()) {
+        if (!so) continue;
+        Cards::CardViewSO view;
+        view._code = so->_code;
+        views.push_back(std::move(view));
+    }
+    std::vector<Cards::CardSettingsHolderEntry> holders;
+    for (const auto& holder : provider.CardsSettingsAssets()) {
+        // An empty entry keeps its place so that it is reported like any unknown holder.
+        if (!holder || !holder->Settings) {
+            holders.push_back({});
+            continue;
+        }
+        holders.push_back({std::string(holder->HolderClassName()), holder->Settings->Code});
+    }
+    return Cards::CardsDirector::GetCardSettingsGroups(views, holders);
+}
+
+bool IsOnIntroduction(IMetaModelHolder& models) {
+    const auto* model = models.CurrentMetaModel();
+    return !model || !model->gameStatistics || model->gameStatistics->TotalBattles < 2;
+}
+
+} // namespace Halvrek::Client
