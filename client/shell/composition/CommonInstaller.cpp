@@ -38,7 +38,6 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         return Keeping(std::make_unique<ScenesDirector>(c.Loop(), *c.Resolve<Engine::SceneManager>(), *assets, *c.Hub()), assets);
     });
     BindCards(container);
-    container.BindInterfacesAndSelfTo<EmojiPlayerDecks>().AsSingle();
     container.Bind<AndroidPerformanceTunerWrapper>().AsSingle();
     container.BindInterfacesAndSelfTo<FPSCounter, DI::ILateTickable>().AsSingle();
     BindShop(container);
@@ -48,7 +47,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         auto scenes = c.Resolve<ScenesDirector>();
         return Keeping(std::make_unique<GameRestartDirector>(c.Loop(), *c.Hub(), *panel, *scenes), panel, scenes);
     });
-    container.BindInterfacesAndSelfTo<TutorialDirector, DI::IInitializable>().AsSingle().NonLazy();
+    BindTutorial(container);
     BindEmoji(container);
     container.Bind<UI::Common::UIDataProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();

@@ -11,6 +11,7 @@
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/Logger.h"
+#include "client/social/emoji/EmojiPlayerDecks.h"
 
 namespace Halvrek::Client {
 
@@ -33,13 +34,14 @@ void CommonInstaller::BindCards(DI::DiContainer& container) {
         auto factory = c.Resolve<Cards::CardsFactory>();
         PlayerDecks::Services services;
         services.settings = [factory = factory.get()]() -> const Cards::GameSettings& { return factory->Settings(); };
-        // No tutorial lock until the tutorial director is bound; no battle runs until the game director is.
-        services.canChangeDeck = [] { return true; };
+        auto lock = c.Resolve<Social::ITutorialDeckLock>();
+        services.canChangeDeck = [lock = lock.get()] { return lock->CanChangeDeck(); };
+        // No battle runs until the game director is bound: the running mode is the play button's.
         services.runningBattleMode = [variants = variants.get()] { return variants->CurrentSimulationBattleMode(); };
         services.localize = [](const std::string& key) { return key; };
         services.log = [](const std::string& line) { Logger::LogDeckBuilding(line); };
         return Keeping(std::make_unique<PlayerDecks>(*cards, *c.Hub(), *models, *variants, *random, std::move(services)), cards,
-                       models, variants, random, factory);
+                       models, variants, random, factory, lock);
     });
     container.Bind<Cards::CardsDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto factory = c.Resolve<Cards::CardsFactory>();

@@ -33,6 +33,8 @@ private:
     void BindEmoji(DI::DiContainer& container);
     // The cards director, the player's decks and the chest data over the real card services.
     void BindCards(DI::DiContainer& container);
+    // The tutorial director over the cards and decks, and the emoji decks it locks.
+    void BindTutorial(DI::DiContainer& container);
     void BindRewardProcessors(DI::DiContainer& container);
     void BindAudio(DI::DiContainer& container);
     void BindFactories(DI::DiContainer& container);

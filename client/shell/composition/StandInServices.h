@@ -268,17 +268,11 @@ struct LocationsDirector final : StandIn<LocationsDirector> {
 struct GameEntryDirector final : StandIn<GameEntryDirector> {
     static constexpr std::string_view Name = "GameEntryDirector";
 };
-struct EmojiPlayerDecks final : StandIn<EmojiPlayerDecks> {
-    static constexpr std::string_view Name = "EmojiPlayerDecks";
-};
 struct AndroidPerformanceTunerWrapper final : StandIn<AndroidPerformanceTunerWrapper> {
     static constexpr std::string_view Name = "AndroidPerformanceTunerWrapper";
 };
 struct FPSCounter final : StandIn<FPSCounter>, LateTicks<FPSCounter> {
     static constexpr std::string_view Name = "FPSCounter";
-};
-struct TutorialDirector final : StandIn<TutorialDirector>, Initializes<TutorialDirector> {
-    static constexpr std::string_view Name = "TutorialDirector";
 };
 struct UIFactory final : StandIn<UIFactory> {
     static constexpr std::string_view Name = "UIFactory";

@@ -57,7 +57,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         // then the audio and analytics steps; the shell's real services keep no journal
         "AmplitudeDirector", "DevToDevDirector", "FirebaseDirector", "DebugAnalyticsReceiver",
         "LocationsDirector", "RoomDirector", "GameDirector", "FPSCounter", "TopUIConductor",
-        "TutorialDirector", "AppsFlyerAnalyticsReceiver",
+        "AppsFlyerAnalyticsReceiver",
         "AnalyticsDirector",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
@@ -74,7 +74,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         "SpendGemsQuestProcessor", "OpenChestQuestProcessor", "QuestDirector"};
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{"RoomDirector", "GameDirector", "TutorialDirector",
+              (std::vector<std::string>{"RoomDirector", "GameDirector",
                                         "AnalyticsDirector", "TopUIConductor",
                                         "AdsRewardsDirector", "AutoBattleDirector"}));
     // Every Initialize runs after every eager service exists.
