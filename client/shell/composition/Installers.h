@@ -82,6 +82,10 @@ private:
     void BindProfileServices(DI::DiContainer& container);
     // The card and deck factories over the player's resources, the model and the settings.
     void BindCardFactories(DI::DiContainer& container);
+    // The reward director over the war pass and the trophy road, which books an abandoned battle.
+    void BindRewardDirector(DI::DiContainer& container);
+    // The friends service over the hub connection and the profile.
+    void BindFriends(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

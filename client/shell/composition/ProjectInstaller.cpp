@@ -49,11 +49,11 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
         userInfo->runningVersion = c.Resolve<SettingsProvider>()->ReleaseVersion();
         return userInfo;
     });
-    container.Bind<RewardDirector>().AsSingle();
+    BindRewardDirector(container);
     container.Bind<BotClientData>().AsSingle();
     container.Bind<PlayerExperienceDirector>().AsSingle();
     BindConnectionServices(container);
-    container.Bind<FriendsDirector>().AsSingle();
+    BindFriends(container);
     container.Bind<GameStateDirector>().AsSingle().NonLazy();
     container.Bind<AdsDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<AdsRewardsDirector, DI::IInitializable>().AsSingle().NonLazy();

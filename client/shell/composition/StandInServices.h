@@ -232,14 +232,8 @@ struct SentryDirector final : StandIn<SentryDirector> {
 struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
     static constexpr std::string_view Name = "MetaCommandFactory";
 };
-struct RewardDirector final : StandIn<RewardDirector> {
-    static constexpr std::string_view Name = "RewardDirector";
-};
 struct BotClientData final : StandIn<BotClientData> {
     static constexpr std::string_view Name = "BotClientData";
-};
-struct FriendsDirector final : StandIn<FriendsDirector> {
-    static constexpr std::string_view Name = "FriendsDirector";
 };
 struct GameStateDirector final : StandIn<GameStateDirector> {
     static constexpr std::string_view Name = "GameStateDirector";
