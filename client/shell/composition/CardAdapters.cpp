@@ -3,9 +3,6 @@
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/services/TrophyRoadSystem.h"
-#include "client/shell/settings/SettingsProvider.h"
-#include "meta/model/MetaModel.h"
-#include "sim/rules/settings/CardSettings.h"
 
 namespace Halvrek::Client {
 
@@ -37,31 +34,6 @@ bool CardRarityLookup::TryGetCardRarity(const std::string& code, Services::Chest
     if (!card) return false;
     rarity = card->CardRarity();
     return true;
-}
-
-std::vector<Cards::CardSettingsGroup> AuthoredCardSettingsGroups(const SettingsProvider& provider) {
-    std::vector<Cards::CardViewSO> views;
-    for (const auto& so : provider.CardsSOs()) {
-        if (!so) continue;
-        Cards::CardViewSO view;
-        view._code = so->_code;
-        views.push_back(std::move(view));
-    }
-    std::vector<Cards::CardSettingsHolderEntry> holders;
-    for (const auto& holder : provider.CardsSettingsAssets()) {
-        // An empty entry keeps its place so that it is reported like any unknown holder.
-        if (!holder || !holder->Settings) {
-            holders.push_back({});
-            continue;
-        }
-        holders.push_back({std::string(holder->HolderClassName()), holder->Settings->Code});
-    }
-    return Cards::CardsDirector::GetCardSettingsGroups(views, holders);
-}
-
-bool IsOnIntroduction(IMetaModelHolder& models) {
-    const auto* model = models.CurrentMetaModel();
-    return !model || !model->gameStatistics || model->gameStatistics->TotalBattles < 2;
 }
 
 } // namespace Halvrek::Client

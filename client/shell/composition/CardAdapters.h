@@ -77,7 +77,14 @@ private:
 // record carries the code only, so each group's view is that code with the view's other values unset.
 [[nodiscard]] std::vector<Cards::CardSettingsGroup> AuthoredCardSettingsGroups(const SettingsProvider& provider);
 
-// The introduction lasts for the first two battles of the model's statistics (none before a model).
-[[nodiscard]] bool IsOnIntroduction(IMetaModelHolder& models);
+// The provider's current game settings (empty ones before the server sent any). Cards keep references
+// into the settings they were made with, so every settings object handed out is kept as long as the
+// source, even after the provider has taken newer ones.
+[[nodiscard]] Cards::CardsFactory::SettingsSource HeldGameSettings(const SettingsProvider& provider);
+
+// The battles of the model's statistics (none before a model).
+[[nodiscard]] int32_t TotalBattles(IMetaModelHolder& models);
+// The introduction lasts for the first two battles.
+[[nodiscard]] inline bool IsOnIntroduction(IMetaModelHolder& models) { return TotalBattles(models) < 2; }
 
 } // namespace Halvrek::Client

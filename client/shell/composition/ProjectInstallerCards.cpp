@@ -8,7 +8,6 @@
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client {
 
@@ -26,17 +25,7 @@ void ProjectInstaller::BindCardFactories(DI::DiContainer& container) {
         auto resources = c.Resolve<Cards::IPlayerResourceChecks>();
         auto models = c.Resolve<CurrentModelFeed>();
         auto provider = c.Resolve<SettingsProvider>();
-        // Cards keep references into the settings they were made with, so every settings object handed
-        // out lives as long as the factory, even after the provider has taken newer ones.
-        auto handedOut = std::make_shared<std::vector<std::shared_ptr<const Cards::GameSettings>>>();
-        Cards::CardsFactory::SettingsSource settings = [provider = provider.get(), handedOut]() -> const Cards::GameSettings& {
-            static const Cards::GameSettings none;
-            const auto& current = provider->GameSettings();
-            if (!current) return none;
-            if (handedOut->empty() || handedOut->back() != current) handedOut->push_back(current);
-            return *current;
-        };
-        return Keeping(std::make_unique<Cards::CardsFactory>(*c.Hub(), *resources, *models, std::move(settings)), resources, models,
+        return Keeping(std::make_unique<Cards::CardsFactory>(*c.Hub(), *resources, *models, HeldGameSettings(*provider)), resources, models,
                        provider);
     });
     // The deck objects it makes report their changes to the player's decks.

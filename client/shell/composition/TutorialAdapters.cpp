@@ -1,5 +1,7 @@
 #include "client/shell/composition/TutorialAdapters.h"
 
+#include "client/shell/composition/CardAdapters.h"
+
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerDecks.h"
@@ -41,9 +43,12 @@ Tutorial::BattleMode LobbyTutorialConditions::CurrentBattleVariantMode() const {
     return static_cast<Tutorial::BattleMode>(variants_->CurrentSimulationBattleMode());
 }
 
-int32_t TutorialUserStatistics::BattlesCount() const {
-    const auto* model = models_->CurrentMetaModel();
+// The one read of the model's battle count, for the tutorial and for the cards' introduction check.
+int32_t TotalBattles(IMetaModelHolder& models) {
+    const auto* model = models.CurrentMetaModel();
     return model && model->gameStatistics ? model->gameStatistics->TotalBattles : 0;
 }
+
+int32_t TutorialUserStatistics::BattlesCount() const { return TotalBattles(*models_); }
 
 } // namespace Halvrek::Client

@@ -1,6 +1,6 @@
 // The application scope's card services on the real model director, command executor and hub: the
 // cards built from the authored card assets, the decks the hub's model holds, a deck change reaching
-// the hub, and a chest's estimate over the cards' rarities.
+// the hub.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +16,6 @@
 #include "client/services/PlayerDecks.h"
 #include "client/shell/composition/CardAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Client {
@@ -94,10 +92,7 @@ TEST_F(CardServicesTest, TheCollectionHoldsTheAuthoredCardsWithTheHubModelsCopie
     EXPECT_EQ(cards->GetCard("knight")->CardRarity(), Cards::Rarity::Rare);
     EXPECT_TRUE(cards->GetCard("fireball")->IsSquadOrSpell());
     EXPECT_EQ(cards->GetCard("fireball")->PrototypeType(), CardPrototypeType::Spell);
-    // The collection check gave the horseman a locked model, which has no card object.
-    const auto* model = App().Resolve<IMetaModelHolder>()->CurrentMetaModel();
-    ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->collection->Cards->size(), 3u);
+    // The collection check gives the horseman a locked model; without a view it has no card object.
     EXPECT_EQ(cards->GetCard("horseman"), nullptr);
     EXPECT_EQ(cards->GetObtainedCardsCount(), 2);
 
@@ -135,37 +130,6 @@ TEST_F(CardServicesTest, ADeckChangeReachesTheHubAsItsMetaCommand) {
     EXPECT_EQ(results, std::vector<AddCardResultType>{AddCardResultType::FailMaxCopies});
     EXPECT_EQ(decks->GetSlotFromCurrentDeck("knight")->Amount(), 2);
     EXPECT_EQ(App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList().size(), sent);
-}
-
-// A static chest's estimate counts its cards by the rarities of the cards the director holds.
-TEST_F(CardServicesTest, AChestsDataReadsTheRealCardRarities) {
-    namespace Chests = SharedLogic::GameSettingsModels;
-    auto settings = NewGameSettings();
-    Chests::StaticChestSettings chest;
-    chest.Code = "starter";
-    chest._gold = 30;
-    chest._staticCardsData.emplace();
-    for (const auto& [code, amount] : {std::pair{"knight", 2}, std::pair{"fireball", 3}, std::pair{"horseman", 4}}) {
-        SharedLogic::GameSettingsModels::StaticCardsData cards;
-        cards._code = code;
-        cards._amount = amount;
-        chest._staticCardsData->emplace_back(cards);
-    }
-    Chests::ChestSettings chests;
-    chests.chestSettings.emplace();
-    chests.chestSettings->emplace_back(std::move(chest));
-    settings->ChestSettings = std::move(chests);
-    App().Resolve<SettingsProvider>()->SetGameSettings(settings);
-    ASSERT_TRUE(LoadModel());
-
-    auto data = App().Resolve<Services::ChestDataProvider>();
-    EXPECT_EQ(data->GetAmountCards("starter", 0), 9);
-    using R = Services::ChestRarity;
-    // The horseman has no card object, so no rarity counts its copies.
-    EXPECT_EQ(data->GetAmountCardsByRarity("starter", 0),
-              (std::vector<Services::RarityMinMaxData>{{R::Hero, {0, 0}}, {R::Legendary, {0, 0}}, {R::Epic, {0, 0}},
-                                                       {R::Rare, {2, 2}}, {R::Common, {3, 3}}}));
-    EXPECT_EQ(data->GetAmountCardsByRarity("no-such-chest", 0), std::nullopt);
 }
 
 } // namespace

@@ -11,8 +11,7 @@
 #include "client/shell/composition/TutorialAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
+#include "tests/client/shell/composition/CardSettingsFixtures.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Client {
@@ -28,18 +27,10 @@ struct TutorialServicesTest : Testing::SignedInApplicationTest {
         const auto& list = App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList();
         return list.empty() ? std::string() : list.back()->commandType.value_or("");
     }
-    // Settings with the tutorials switched on and one battle tutorial to play.
+    // The rig's settings with the tutorials switched on and one battle tutorial to play.
     void GiveTutorialSettings() {
-        auto settings = NewGameSettings();
-        SharedLogic::Tutorials::TutorialSettings tutorial;
-        tutorial.IsEnabled = true;
-        SharedLogic::Tutorials::BattleTutorialSettings battle;
-        battle.Code = "battle-intro";
-        battle.StartType = SharedLogic::Tutorials::BattleTutorialStartType::Fast;
-        tutorial.BattleTutorials.emplace();
-        tutorial.BattleTutorials->emplace_back(battle);
-        settings->Tutorial = tutorial;
-        App().Resolve<SettingsProvider>()->SetGameSettings(settings);
+        auto provider = App().Resolve<SettingsProvider>();
+        provider->SetGameSettings(Testing::TutorialGameSettings(*provider->GameSettings()));
     }
 };
 
