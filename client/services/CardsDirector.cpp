@@ -6,6 +6,7 @@
 #include "client/shell/util/ShellSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "client/shell/util/Logger.h"
 
 namespace Halvrek::Client::Cards {
 
@@ -24,6 +25,46 @@ CardsDirector::CardsDirector(CardsFactory& cardsFactory, ITrophyRoadCards& troph
 }
 
 CardsDirector::~CardsDirector() = default;
+
+std::optional<CardPrototypeType> CardsDirector::PrototypeTypeOfHolder(std::string_view holderClass) {
+    using P = CardPrototypeType;
+    static constexpr std::pair<std::string_view, P> Kinds[] = {
+        {"CommanderCardSettingsAsset", P::Commander},
+        {"SquadCardSettingsAsset", P::Squad},
+        {"FireballSpellCardSettingsAsset", P::Spell},
+        {"MeteorShowerSpellCardSettingsAsset", P::Spell},
+        {"LightningSpellCardSettingsAsset", P::Spell},
+        {"BerserkSpellCardSettingsAsset", P::Spell},
+        {"PoisonSpellCardSettingsAsset", P::Spell},
+        {"FearSpellCardSettingsAsset", P::Spell},
+        {"ChainLightningSpellCardSettingsAsset", P::Spell},
+        {"TrapDamageSpellCardSettingsAsset", P::Spell},
+        {"PortalCardSettingsAsset", P::Portal},
+        {"TowerCardSettingsAsset", P::Tower},
+    };
+    for (const auto& [name, type] : Kinds)
+        if (name == holderClass) return type;
+    return std::nullopt;
+}
+
+std::vector<CardSettingsGroup> CardsDirector::GetCardSettingsGroups(const std::vector<CardViewSO>& cardViews,
+                                                                    const std::vector<CardSettingsHolderEntry>& holders) {
+    std::vector<CardSettingsGroup> groups;
+    for (const auto& holder : holders) {
+        const auto type = PrototypeTypeOfHolder(holder.holderClass);
+        if (!type) {
+            Logger::Log(UnknownCardKindLine);
+            continue;
+        }
+        const auto view = std::find_if(cardViews.begin(), cardViews.end(), [&](const CardViewSO& v) { return v._code == holder.code; });
+        if (view == cardViews.end()) continue;
+        CardSettingsGroup group;
+        group.View = *view;
+        group.PrototypeType = *type;
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
 
 void CardsDirector::OnMetaModelUpdate(SharedLogic::MetaModels::MetaModel& model) {
     metaModel_ = &model;

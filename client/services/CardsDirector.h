@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,9 +46,17 @@ private:
     SettingsSource settings_;
 };
 
+// An authored card settings holder as the built-in resources list it: its kind (the holder's class
+// name, empty for an empty entry) and the code of the card it holds.
+struct CardSettingsHolderEntry {
+    std::string holderClass;
+    std::string code;
+};
+
 class CardsDirector {
 public:
     static constexpr int32_t BotExceedingArenaId = 2;
+    static constexpr std::string_view UnknownCardKindLine = "Unknown spell type!";
     static constexpr int32_t BotExceedingArenaIdOnIntroduction = 1;
     using IsOnIntroduction = std::function<bool()>;
     using RandomRange = std::function<int32_t(int32_t min, int32_t maxExclusive)>;
@@ -59,6 +68,13 @@ public:
     CardsDirector(const CardsDirector&) = delete;
     CardsDirector& operator=(const CardsDirector&) = delete;
     ~CardsDirector();
+
+    // Pairs each holder of a known card kind with the first view of its code, in holder order; a holder
+    // of any other kind is logged and skipped, one without a view is dropped.
+    [[nodiscard]] static std::vector<CardSettingsGroup> GetCardSettingsGroups(const std::vector<CardViewSO>& cardViews,
+                                                                              const std::vector<CardSettingsHolderEntry>& holders);
+    // The card kind of a holder class, none for a class that holds no card kind.
+    [[nodiscard]] static std::optional<CardPrototypeType> PrototypeTypeOfHolder(std::string_view holderClass);
 
     [[nodiscard]] std::vector<Card*> Cards() const;
     [[nodiscard]] std::vector<Card*> VisibleCards() const;

@@ -32,9 +32,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         return Keeping(std::make_unique<ScenesDirector>(c.Loop(), *c.Resolve<Engine::SceneManager>(), *assets, *c.Hub()), assets);
     });
-    container.BindInterfacesAndSelfTo<PlayerDecks>().AsSingle();
-    container.BindInterfacesAndSelfTo<EmojiPlayerDecks>().AsSingle();
-    container.Bind<CardsDirector>().AsSingle();
+    BindCards(container);
     BindFrameRate(container);
     BindShop(container);
     BindConnectionDirector(container);
@@ -43,8 +41,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         auto scenes = c.Resolve<ScenesDirector>();
         return Keeping(std::make_unique<GameRestartDirector>(c.Loop(), *c.Hub(), *panel, *scenes), panel, scenes);
     });
-    container.Bind<ChestDataProvider>().AsSingle();
-    container.BindInterfacesAndSelfTo<TutorialDirector, DI::IInitializable>().AsSingle().NonLazy();
+    BindTutorial(container);
     BindEmoji(container);
     container.Bind<UI::Common::UIDataProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();

@@ -34,6 +34,10 @@ private:
     void BindShop(DI::DiContainer& container);
     void BindUserActions(DI::DiContainer& container);
     void BindEmoji(DI::DiContainer& container);
+    // The cards director, the player's decks and the chest data over the real card services.
+    void BindCards(DI::DiContainer& container);
+    // The tutorial director over the cards and decks, and the emoji decks it locks.
+    void BindTutorial(DI::DiContainer& container);
     void BindRewardProcessors(DI::DiContainer& container);
     void BindAudio(DI::DiContainer& container);
     void BindFactories(DI::DiContainer& container);
@@ -92,6 +96,12 @@ private:
     // The computer opponent's rating, auto battle and the battle scene's ports over the game and room
     // directors, the running session, the profile and the settings.
     void BindBattleServices(DI::DiContainer& container);
+    // The card and deck factories over the player's resources, the model and the settings.
+    void BindCardFactories(DI::DiContainer& container);
+    // The reward director over the war pass and the trophy road, which books an abandoned battle.
+    void BindRewardDirector(DI::DiContainer& container);
+    // The friends service over the hub connection and the profile.
+    void BindFriends(DI::DiContainer& container);
     static void DeclareSignals(Signals::SignalHub& hub);
     static void DeclareNetworkedSignals(Signals::SignalHub& hub);
     static void DeclareStatisticSignals(Signals::SignalHub& hub);

@@ -41,15 +41,14 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
         auto flow = c.Resolve<IMigrationSceneFlow>();
         return Keeping(std::make_unique<ClientDataMigrationStep>(*flow, c.Resolve<SettingsProvider>()->ReleaseVersion()), flow);
     });
-    container.Bind<CardsFactory>().AsSingle();
+    BindCardFactories(container);
     container.Bind<ObjectsFactory>().AsSingle().FromMethod([](DI::DiContainer& c) { return std::make_shared<ObjectsFactory>(c); });
-    container.Bind<DecksFactory>().AsSingle();
     container.Bind<MetaCommandFactory>().AsSingle();
     BindAnalyticsServices(container);
-    container.Bind<RewardDirector>().AsSingle();
+    BindRewardDirector(container);
     container.Bind<PlayerExperienceDirector>().AsSingle();
     BindConnectionServices(container);
-    container.Bind<FriendsDirector>().AsSingle();
+    BindFriends(container);
     BindGameState(container);
     container.Bind<AdsDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<AdsRewardsDirector, DI::IInitializable>().AsSingle().NonLazy();

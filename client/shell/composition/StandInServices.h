@@ -134,38 +134,11 @@ struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
 
 // ---- plain stand-ins ----
 
-struct CardsFactory final : StandIn<CardsFactory> {
-    static constexpr std::string_view Name = "CardsFactory";
-};
-struct DecksFactory final : StandIn<DecksFactory> {
-    static constexpr std::string_view Name = "DecksFactory";
-};
 struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
     static constexpr std::string_view Name = "MetaCommandFactory";
 };
-struct RewardDirector final : StandIn<RewardDirector> {
-    static constexpr std::string_view Name = "RewardDirector";
-};
-struct FriendsDirector final : StandIn<FriendsDirector> {
-    static constexpr std::string_view Name = "FriendsDirector";
-};
 struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
     static constexpr std::string_view Name = "AdsRewardsDirector";
-};
-struct PlayerDecks final : StandIn<PlayerDecks> {
-    static constexpr std::string_view Name = "PlayerDecks";
-};
-struct EmojiPlayerDecks final : StandIn<EmojiPlayerDecks> {
-    static constexpr std::string_view Name = "EmojiPlayerDecks";
-};
-struct CardsDirector final : StandIn<CardsDirector> {
-    static constexpr std::string_view Name = "CardsDirector";
-};
-struct ChestDataProvider final : StandIn<ChestDataProvider> {
-    static constexpr std::string_view Name = "ChestDataProvider";
-};
-struct TutorialDirector final : StandIn<TutorialDirector>, Initializes<TutorialDirector> {
-    static constexpr std::string_view Name = "TutorialDirector";
 };
 struct DragController final : StandIn<DragController> {
     static constexpr std::string_view Name = "DragController";

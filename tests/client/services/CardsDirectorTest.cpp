@@ -1,6 +1,7 @@
 // The card objects and their director over a model changed only through the real commands.
 #include <gtest/gtest.h>
 
+#include "platform/log/EngineLog.h"
 #include "tests/client/services/CardWorld.h"
 #include "wire/messages/friends/FriendInvites.h"
 #include "wire/messages/friends/FriendStates.h"
@@ -162,6 +163,56 @@ TEST_F(CardsDirectorTest, RandomArenaCardOnlyAmongTheRarity) {
     EXPECT_EQ(rare->Code(), "knight");
     EXPECT_EQ(cards->TryGetRandomCardFromCurrentArena(Cards::Rarity::Epic), nullptr);
     EXPECT_EQ(Codes(cards->GetAvailableCardsWithRarity(Cards::Rarity::Common)), std::vector<std::string>{"archer"});
+}
+
+// Holders pair with the first view of their code, in holder order; a holder of no card kind (or an
+// empty entry) is logged and skipped, and a holder without a view is dropped without a line.
+TEST(CardSettingsGroupsTest, HoldersOfKnownKindsPairWithTheFirstViewOfTheirCode) {
+    auto view = [](std::string code, bool hidden) {
+        Cards::CardViewSO v;
+        v._code = std::move(code);
+        v._isHidden = hidden;
+        return v;
+    };
+    const std::vector<Cards::CardViewSO> views{view("fireball", false), view("knight", true), view("knight", false),
+                                               view("tower", false), view("mine", false)};
+    const std::vector<Cards::CardSettingsHolderEntry> holders{
+        {"TowerCardSettingsAsset", "tower"}, {"SquadCardSettingsAsset", "knight"},
+        {"MineCardSettingsAsset", "mine"},   {"", "lost"},
+        {"PortalCardSettingsAsset", "portal"}, {"FireballSpellCardSettingsAsset", "fireball"}};
+    Log::ScopedLogCapture logs;
+    const auto groups = Cards::CardsDirector::GetCardSettingsGroups(views, holders);
+    struct Row {
+        std::string code;
+        Cards::CardPrototypeType type;
+        bool hidden;
+    };
+    const std::vector<Row> expected{{"tower", Cards::CardPrototypeType::Tower, false},
+                                    {"knight", Cards::CardPrototypeType::Squad, true},
+                                    {"fireball", Cards::CardPrototypeType::Spell, false}};
+    ASSERT_EQ(groups.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(groups[i].Code(), expected[i].code) << i;
+        EXPECT_EQ(groups[i].PrototypeType, expected[i].type) << i;
+        EXPECT_EQ(groups[i].View._isHidden, expected[i].hidden) << i;
+    }
+    size_t unknown = 0;
+    for (const auto& e : logs.Entries()) unknown += e.text.find(Cards::CardsDirector::UnknownCardKindLine) != std::string::npos;
+    EXPECT_EQ(unknown, 2u);
+}
+
+// Every card kind the battle content ships maps to its prototype; other classes map to none.
+TEST(CardSettingsGroupsTest, HolderClassesMapToTheirPrototypeTypes) {
+    using P = Cards::CardPrototypeType;
+    const std::vector<std::pair<std::string, std::optional<P>>> table{
+        {"CommanderCardSettingsAsset", P::Commander}, {"SquadCardSettingsAsset", P::Squad},
+        {"MeteorShowerSpellCardSettingsAsset", P::Spell}, {"LightningSpellCardSettingsAsset", P::Spell},
+        {"BerserkSpellCardSettingsAsset", P::Spell}, {"PoisonSpellCardSettingsAsset", P::Spell},
+        {"FearSpellCardSettingsAsset", P::Spell}, {"ChainLightningSpellCardSettingsAsset", P::Spell},
+        {"TrapDamageSpellCardSettingsAsset", P::Spell}, {"PortalCardSettingsAsset", P::Portal},
+        {"TowerCardSettingsAsset", P::Tower}, {"BaseSpellCardSettingsAsset", std::nullopt},
+        {"SquadCardSettings", std::nullopt}, {"MeleeAttackSettingsAsset", std::nullopt}};
+    for (const auto& [holder, type] : table) EXPECT_EQ(Cards::CardsDirector::PrototypeTypeOfHolder(holder), type) << holder;
 }
 
 }  // namespace

@@ -68,13 +68,13 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
     const std::vector<std::string> created{
         // CommonInstaller, table B, then the audio and analytics steps; the shell's real services keep no journal
-        "TopUIConductor", "TutorialDirector",
+        "TopUIConductor",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
         "AuthDirector", "AdsRewardsDirector"};
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{"TutorialDirector", "TopUIConductor", "AdsRewardsDirector"}));
+              (std::vector<std::string>{"TopUIConductor", "AdsRewardsDirector"}));
     // Every Initialize runs after every eager service exists.
     const auto& all = CompositionJournal::Entries();
     const auto firstInit = std::find_if(all.begin(), all.end(), [](const std::string& e) { return e.ends_with(".Initialize"); });

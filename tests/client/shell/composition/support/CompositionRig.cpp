@@ -37,10 +37,24 @@ void CompositionRig::ConstructEngine() {
 
 CompositionRig::CompositionRig() : hub(Halvrek::Testing::SharedCertificates(), Halvrek::Testing::TestToken) {
     ConstructEngine();
+    // The spell's card view; the squads' views (knight, archer) and every card's battle settings ship
+    // with the built-in content.
+    auto fireball = std::make_shared<CardViewSO>();
+    fireball->_code = "fireball";
+    resources.Register<CardViewSO>("Cards/fireball", fireball);
     // A new player's model (every record a new account has), with a seed and its generator's stored state.
     SharedLogic::MetaModels::MetaModel model(*NewGameSettings());
     model.randomSeed = 11;
     model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    // The player owns copies of the knight and the fireball.
+    model.collection->Cards.emplace();
+    for (const auto& [code, copies] : {std::pair{"knight", 6}, std::pair{"fireball", 2}}) {
+        SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel card;
+        card.Code = code;
+        card.Copies = copies;
+        card.Grade = 1;
+        model.collection->Cards->emplace_back(std::move(card));
+    }
     hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
     // The server approves every batch of commands (true); the count tells a test that one came.
     hub.SetHandler(SharedLogic::Hub::HubMethods::ApproveCommands, [this](const SharedLogic::Hub::HubCall&) {
@@ -97,6 +111,50 @@ std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> CompositionRig::N
     rating._ratingLoseFactor = 30;
     rating._minRatingForLose = 0;
     settings->battleRewardSettings = rating;
+    // The card catalogue: a Rare squad and a Common spell with views, and a Common squad without one.
+    namespace CardsSettings = SharedLogic::Source::GameSettings::CardsSettings;
+    using SharedLogic::Source::CardData::CardType;
+    auto card = [](const char* code, CardsSettings::Rarity rarity, int32_t cost, CardType type) {
+        CardsSettings::CardSettings c;
+        c.Code = code;
+        c.Rarity = rarity;
+        c.Cost = cost;
+        c.Nation = CardsSettings::Nation::Rome;
+        c.Type = type;
+        return c;
+    };
+    CardsSettings::CardsSettings cards;
+    cards.Cards = std::vector<SharedLogic::Box<CardsSettings::CardSettings>>{
+        card("knight", CardsSettings::Rarity::Rare, 5, CardType::Swordsman), card("fireball", CardsSettings::Rarity::Common, 3, CardType::Spell),
+        card("horseman", CardsSettings::Rarity::Common, 4, CardType::HorseSwordsman)};
+    settings->CardsSettings = cards;
+    CardsSettings::CardsMetaSettings cardsMeta;
+    cardsMeta.CardRarities.emplace();
+    for (auto rarity : {CardsSettings::Rarity::Common, CardsSettings::Rarity::Rare}) {
+        CardsSettings::CardRaritySettings r;
+        r.Rarity = rarity;
+        r.StartGrade = 1;
+        r.MaxGrade = 3;
+        r.CopiesForUpgrade = std::vector<int32_t>{0, 0, 4, 8};
+        r.GoldForUpgrade = std::vector<int32_t>{0, 0, 20, 40};
+        cardsMeta.CardRarities->emplace_back(r);
+    }
+    settings->CardsMetaSettings = cardsMeta;
+    // Decks of four slots of up to three copies in both modes.
+    namespace Decks = SharedLogic::Source::GameSettings::DeckBuildingsSettings;
+    Decks::DeckBuildingsSettings decks;
+    decks.DeckBuildings.emplace();
+    for (auto mode : {SharedLogic::PlayerData::CardsData::BattleMode::WinPoints, SharedLogic::PlayerData::CardsData::BattleMode::FlagCapture}) {
+        Decks::DeckBuildingSettings building;
+        building.BattleMode = mode;
+        building.AmountSlots = 4;
+        building.CopiesInSlot = 3;
+        building.CardsDragAmount = 1;
+        building.MinCards = 1;
+        building.MaxCost = 40;
+        decks.DeckBuildings->emplace_back(building);
+    }
+    settings->DeckBuildingsSettings = decks;
     return settings;
 }
 
