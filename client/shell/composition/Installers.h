@@ -168,7 +168,7 @@ private:
     void BindScreens(DI::DiContainer& container);
     // The store review and the local reminders over the device ports, and the lobby tutorial's step processors.
     void BindDevice(DI::DiContainer& container);
-    // The card views, when the application has its cards director.
+    // The emoji views and their drag, and the card views when the application has its cards director.
     void BindCardViews(DI::DiContainer& container);
     SceneTransform lobby_;
     std::shared_ptr<LobbyCameraDirector> sceneCamera_;

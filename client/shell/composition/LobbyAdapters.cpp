@@ -40,6 +40,8 @@ bool LobbyShopAvailability::CanBuy(const SharedLogic::Shop::PurchasableProduct& 
 
 std::string LobbyReleaseVersion::ReleaseVersion() const { return provider_->ReleaseVersion(); }
 
+std::shared_ptr<const EmojiViewSO> SettingsEmojiView::EmojiView() const { return provider_->EmojiView(); }
+
 namespace {
 void NoGameDirector(std::string_view request) {
     Logger::LogError(std::string(request) + " asked of the lobby, but no game director is bound: nothing starts");

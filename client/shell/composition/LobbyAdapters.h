@@ -9,6 +9,7 @@
 #include "client/lobby/conductor/LoadingLobbyPanel.h"
 #include "client/lobby/conductor/LobbyServices.h"
 #include "client/lobby/conductor/LobbyWarming.h"
+#include "client/social/emoji/EmojiViewFactories.h"
 #include "client/ui/ConductorUI.h"
 #include "client/ui/lobby/LobbyPool.h"
 #include "platform/di/DiContainer.h"
@@ -100,6 +101,16 @@ class LobbyReleaseVersion final : public Lobby::IReleaseVersionSource {
 public:
     explicit LobbyReleaseVersion(std::shared_ptr<SettingsProvider> provider) : provider_(std::move(provider)) {}
     [[nodiscard]] std::string ReleaseVersion() const override;
+
+private:
+    std::shared_ptr<SettingsProvider> provider_;
+};
+
+// The client settings database's emoji views, as the emoji factories read them.
+class SettingsEmojiView final : public Social::IEmojiViewSource {
+public:
+    explicit SettingsEmojiView(std::shared_ptr<SettingsProvider> provider) : provider_(std::move(provider)) {}
+    [[nodiscard]] std::shared_ptr<const EmojiViewSO> EmojiView() const override;
 
 private:
     std::shared_ptr<SettingsProvider> provider_;

@@ -70,7 +70,6 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInstance(std::make_shared<SceneTransform>(lobby_)).WithId("Lobby").AsSingle();
     container.BindInstance(sceneCamera_).AsSingle();
     container.BindInterfacesAndSelfTo<DragController>().AsCached();
-    container.BindInterfacesAndSelfTo<EmojiDragController>().AsCached();
     BindFrame(container);
     BindDevice(container);
     container.BindInterfacesAndSelfTo<LobbyEntryDirector>().AsSingle();
@@ -79,7 +78,6 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<LobbyFriendsProvider, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
     BindCardViews(container);
-    container.BindInterfacesAndSelfTo<LobbyUIEmojiFactory, ILobbyWarmer>().AsSingle().NonLazy();
 }
 
 void LobbyInstaller::OnDestroy(DI::DiContainer& container) { container.Resolve<RemoteAssetProvider>()->ClearMemory(); }

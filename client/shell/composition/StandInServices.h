@@ -143,9 +143,6 @@ struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRe
 struct DragController final : StandIn<DragController> {
     static constexpr std::string_view Name = "DragController";
 };
-struct EmojiDragController final : StandIn<EmojiDragController> {
-    static constexpr std::string_view Name = "EmojiDragController";
-};
 struct LobbyEntryDirector final : StandIn<LobbyEntryDirector> {
     static constexpr std::string_view Name = "LobbyEntryDirector";
 };
@@ -160,9 +157,6 @@ struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
 };
 struct LobbyFriendsProvider final : StandIn<LobbyFriendsProvider>, Initializes<LobbyFriendsProvider>, Disposes<LobbyFriendsProvider> {
     static constexpr std::string_view Name = "LobbyFriendsProvider";
-};
-struct LobbyUIEmojiFactory final : StandIn<LobbyUIEmojiFactory>, ILobbyWarmer {
-    static constexpr std::string_view Name = "LobbyUIEmojiFactory";
 };
 
 } // namespace Halvrek::Client
