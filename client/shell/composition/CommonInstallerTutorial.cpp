@@ -1,5 +1,6 @@
 // The application scope's tutorial director and the emoji decks it locks, over the real card, deck and
 // meta services: apart from CommonInstaller.cpp so that no one installer file compiles every binding.
+#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/services/BattleVariantsDirector.h"
@@ -30,7 +31,9 @@ void CommonInstaller::BindTutorial(DI::DiContainer& container) {
     });
     container.BindInterfacesAndSelfTo<TutorialUserStatistics, Tutorial::IUserInfo>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto models = c.Resolve<IMetaModelHolder>();
-        return Keeping(std::make_unique<TutorialUserStatistics>(*models), models);
+        auto userInfo = c.Resolve<Integrations::Analytics::UserInfoDirector>();
+        return Keeping(std::make_unique<TutorialUserStatistics>(*models, [info = userInfo.get()] { info->CompleteTutorial(); }),
+                       models, userInfo);
     });
     container.Bind<Tutorial::TutorialDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto models = c.Resolve<IMetaModelHolder>();

@@ -54,13 +54,19 @@ private:
 // is not bound here yet: until it is, the mark is only held (the model keeps the tutorials' own state).
 class TutorialUserStatistics final : public Tutorial::IUserInfo {
 public:
-    explicit TutorialUserStatistics(IMetaModelHolder& models) : models_(&models) {}
-    void CompleteTutorial() override { tutorialComplete_ = true; }
+    // onComplete marks the finished tutorial in the player's user info.
+    TutorialUserStatistics(IMetaModelHolder& models, std::function<void()> onComplete)
+        : models_(&models), onComplete_(std::move(onComplete)) {}
+    void CompleteTutorial() override {
+        tutorialComplete_ = true;
+        if (onComplete_) onComplete_();
+    }
     [[nodiscard]] int32_t BattlesCount() const override;
     [[nodiscard]] bool TutorialComplete() const { return tutorialComplete_; }
 
 private:
     IMetaModelHolder* models_;
+    std::function<void()> onComplete_;
     bool tutorialComplete_ = false;
 };
 

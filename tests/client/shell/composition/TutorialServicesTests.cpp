@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "client/connection/MetaModelDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/meta/SignalCommandsExecutioner.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/services/PlayerDecks.h"
@@ -77,6 +78,7 @@ TEST_F(TutorialServicesTest, AnUnfinishedBattleTutorialLocksTheDecksUntilItIsCom
     EXPECT_TRUE(tutorial->GetTutorial("battle-intro")->IsCompleted());
     EXPECT_FALSE(tutorial->IsBattleInProgress());
     EXPECT_TRUE(App().Resolve<TutorialUserStatistics>()->TutorialComplete());
+    EXPECT_TRUE(App().Resolve<Integrations::Analytics::UserInfoDirector>()->Info().Statistics.TutorialComplete);
     EXPECT_FALSE(emoji->TryProceedTutorialLock());
     decks->AddCardIntoCurrentDeck("knight", 1, "");
     ASSERT_NE(decks->GetSlotFromCurrentDeck("knight"), nullptr);
