@@ -1,5 +1,7 @@
 #include "client/integrations/analytics/UserInfoDirector.h"
 
+#include <stdexcept>
+
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
@@ -60,7 +62,12 @@ UserInfoDirector::UserInfoDirector(IUserInfoStore& store, Signals::SignalHub& hu
 
 UserInfoDirector::~UserInfoDirector() {
     *alive_ = false;
-    Save();
+    // A holder may keep the director past the preferences store's end: then there is nowhere left
+    // to save to, and a destructor must not throw.
+    try {
+        Save();
+    } catch (const std::logic_error&) {
+    }
 }
 
 void UserInfoDirector::Register() {

@@ -6,6 +6,7 @@
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/LobbyAdapters.h"

@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "client/services/CardsDirector.h"
+#include "client/social/emoji/EmojiViewFactories.h"
 #include "client/shell/composition/ShopAdapters.h"
 #include "client/ui/cards/UICardFactory.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
@@ -29,7 +30,8 @@ TEST_F(LobbyFrameTest, TheLobbysCardViewsComeWithTheApplicationsCardsDirector) {
     }
 }
 
-// The resource warmer takes every lobby warmer of the lobby scope, then the application's (the shop).
+// The resource warmer takes every lobby warmer of the lobby scope (the providers, the emoji and card views),
+// then the application's (the shop).
 TEST_F(LobbyFrameTest, TheLobbysWarmersAreItsProvidersAndCardViewsThenTheApplicationsShop) {
     LoadReturningPlayersModel();
     ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
@@ -38,11 +40,12 @@ TEST_F(LobbyFrameTest, TheLobbysWarmersAreItsProvidersAndCardViewsThenTheApplica
         auto* p = w.get();
         warmers.push_back(dynamic_cast<Lobby::LobbySettingsProvider*>(p)  ? "settings"
                           : dynamic_cast<Lobby::LobbySpritesProvider*>(p) ? "sprites"
+                          : dynamic_cast<Social::LobbyUIEmojiFactory*>(p) ? "emoji"
                           : dynamic_cast<UI::Lobby::UICardFactory*>(p)    ? "cards"
                           : dynamic_cast<ShopWarmer*>(p)                  ? "shop"
                                                                           : "other");
     }
-    std::vector<std::string> expected{"settings", "sprites"};
+    std::vector<std::string> expected{"settings", "sprites", "emoji"};
     if (App().HasBinding(typeid(Cards::CardsDirector), {})) expected.push_back("cards");
     expected.push_back("shop");
     EXPECT_EQ(warmers, expected);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/shell/composition/ClientComposition.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "platform/log/EngineLog.h"
