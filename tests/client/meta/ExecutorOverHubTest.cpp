@@ -8,6 +8,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandsFactory.h"
 #include "meta/model/hashing/Hashing.h"
+#include "tests/client/hub/support/HubTestSupport.h"
 #include "tests/client/meta/ExecutorTestSupport.h"
 
 namespace Halvrek::Testing {

@@ -18,7 +18,8 @@
 #include "meta/rules/commands/MetaCommandTable.h"
 #include "meta/rules/commands/resources/AddGoldCommand.h"
 #include "meta/rules/settings/GameSettings.h"
-#include "tests/client/hub/support/HubTestSupport.h"
+#include "tests/client/hub/support/RecordingLog.h"
+#include "tests/client/meta/ManualClock.h"
 
 namespace Halvrek::Testing {
 
@@ -78,14 +79,7 @@ public:
     std::vector<std::pair<Meta::ConnectionProblem, std::string>> problems;
 };
 
-class ManualClock {
-public:
-    Wire::DateTime now{Wire::DateTime(2026, 12, 27, 12, 0, 0, Wire::DateTimeKind::Utc)};
-    void Advance(double seconds) { now = now.AddTicks(static_cast<int64_t>(seconds * 10'000'000)); }
-    [[nodiscard]] Meta::SignalCommandsExecutioner::Clock Function() {
-        return [this] { return now; };
-    }
-};
+static_assert(std::is_same_v<decltype(std::declval<ManualClock&>().Function()), Meta::SignalCommandsExecutioner::Clock>);
 
 [[nodiscard]] inline std::vector<CommandTransaction> SavedList(
     const Meta::InMemoryKeyValueStore& store, const Meta::SignalCommandsExecutioner& executor) {

@@ -66,13 +66,12 @@ enum class QuestList { Daily, Season, Special, Event };
 
 class QuestWorld {
 public:
-    QuestWorld() {
-        rig.UseSeason({0, 100, 200});
-        rig.settings.QuestsSettings = SharedLogic::Source::GameSettings::QuestsSettings::QuestsSettings{};
-        rig.settings.QuestsSettings->Quests.emplace();
-        rig.Install();
-        rig.model->questsModel->questsEnabled = true;
-    }
+    // Built and torn down in the quests' test-support library: the director, the 23 processors and
+    // their services compile once.
+    QuestWorld();
+    ~QuestWorld();
+    QuestWorld(const QuestWorld&) = delete;
+    QuestWorld& operator=(const QuestWorld&) = delete;
 
     // A quest of the kind in the catalogue, its state in the model and its code in a list.
     template <class Settings, class State>

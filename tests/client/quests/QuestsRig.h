@@ -47,6 +47,8 @@ class QuestsRig : public MetaServicesRig {
 public:
     QuestsRig();
     ~QuestsRig() override;
+    // Binds the quest commands (called by the constructor, between the war-pass and the tutorial commands).
+    void RouteQuestCommands();
 
     // Records every fire of a signal the rig has declared.
     template <class S>

@@ -1,10 +1,12 @@
 #pragma once
 // The client's meta world in a test: a real executor over the real command table runs every meta
 // signal a service fires on a small model; the model director's update, the clock and the shared
-// generator are scripted.
+// generator are scripted. The executor, its hub and its stores live in the rig's .cpp, so a test
+// file pays only for the model and the settings it reads.
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -12,10 +14,20 @@
 #include <utility>
 #include <vector>
 
+#include "client/meta/ExecutorServices.h"
+#include "client/meta/IMetaSignal.h"
+#include "client/meta/SignalsCommandsBinder.h"
 #include "client/services/MetaServicePorts.h"
 #include "client/shell/composition/ClientSignals.h"
-#include "tests/client/meta/ExecutorTestSupport.h"
-#include "tests/client/meta/FakeHub.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/random/MetaRandom.h"
+#include "meta/rules/settings/GameSettings.h"
+#include "platform/tasks/FrameLoop.h"
+#include "tests/client/meta/ManualClock.h"
+
+namespace Halvrek::Meta {
+class SignalCommandsExecutioner;
+}
 
 namespace Halvrek::Testing {
 
@@ -53,7 +65,7 @@ public:
     void Route(const std::string& name) {
         binder.Bind<RoutedSignal<Command>, Command>();
         routes[name] = [this](SharedLogic::MetaModels::CommandArgs a) {
-            executor->OnSignal(RoutedSignal<Command>(std::move(a)));
+            RunSignal(RoutedSignal<Command>(std::move(a)));
         };
     }
     template <class S>
@@ -70,6 +82,8 @@ public:
         return *list;
     }
 
+    // Hands a bound signal to the executor.
+    void RunSignal(const Meta::IMetaSignal& signal);
     // A new model from the current settings, installed and announced.
     SharedLogic::MetaModels::MetaModel& Install();
     [[nodiscard]] std::vector<std::string> Names() const;
@@ -98,12 +112,10 @@ public:
     std::unique_ptr<SharedLogic::MetaModels::MetaModel> model;
     SharedLogic::MetaRandom random;
     Meta::SignalsCommandsBinder binder;
-    FakeHub fakeHub;
-    RecordingConnection connection;
-    Meta::InMemoryKeyValueStore store;
-    Meta::FrameTimers timers;
     ManualClock clock;
-    RecordingLog log;
+    // The executor's hub, connection events, store, timers and log.
+    struct ExecutorParts;
+    std::unique_ptr<ExecutorParts> executorParts;
     std::unique_ptr<Meta::SignalCommandsExecutioner> executor;
     std::map<std::string, std::function<void(SharedLogic::MetaModels::CommandArgs)>> routes;
     std::vector<Fired> fired;

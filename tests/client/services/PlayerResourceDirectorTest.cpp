@@ -2,6 +2,7 @@
 #include "client/services/PlayerResourceDirector.h"
 
 #include "meta/rules/commands/resources/AddGemsCommand.h"
+#include "meta/rules/commands/resources/AddGoldCommand.h"
 #include "meta/rules/commands/resources/AddRunesMetaCommand.h"
 #include "meta/rules/commands/resources/AddTokenDoublersCommand.h"
 #include "tests/client/services/MetaServicesRig.h"

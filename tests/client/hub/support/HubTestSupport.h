@@ -15,6 +15,7 @@
 #include "client/hub/MetaGameHubClient.h"
 #include "platform/rpc/MainThreadQueue.h"
 #include "platform/rpc/RpcChannel.h"
+#include "tests/client/hub/support/RecordingLog.h"
 #include "tests/client/hub/support/TestCertificates.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
@@ -25,24 +26,6 @@
 namespace Halvrek::Testing {
 
 inline constexpr auto TestTimeout = std::chrono::seconds(10);
-
-class RecordingLog final : public SharedLogic::Hub::IClientLog {
-public:
-    void Write(SharedLogic::Hub::LogChannel channel, std::string_view line) override {
-        lines.emplace_back(channel, std::string(line));
-    }
-    [[nodiscard]] bool Contains(std::string_view part) const {
-        for (const auto& [c, l] : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    [[nodiscard]] std::string All() const {
-        std::string out;
-        for (const auto& [c, l] : lines) out += l + "\n";
-        return out;
-    }
-    std::vector<std::pair<SharedLogic::Hub::LogChannel, std::string>> lines;
-};
 
 class RecordingReceiver final : public SharedLogic::Hub::IMetaGameHubReceiver {
 public:

@@ -1,8 +1,6 @@
 // The rig's own code, compiled once for every test program that uses it.
 #include "tests/client/quests/QuestsRig.h"
 
-#include "meta/rules/commands/quests/QuestPlanningCommands.h"
-#include "meta/rules/commands/quests/QuestProgressCommands.h"
 #include "meta/rules/commands/tutorials/CheckStateTutorialMetaCommand.h"
 #include "meta/rules/commands/tutorials/CompleteBattleTutorialMetaCommand.h"
 #include "meta/rules/commands/tutorials/CompleteLobbyTutorialMetaCommand.h"
@@ -27,37 +25,7 @@ QuestsRig::QuestsRig() {
     Route<C::BuyWarPassLevelCommand>("BuyWarPassLevelSignal");
     Route<C::ProceedTokenPoolRecoveryWarPassCommand>("ProceedTokenPoolRecoveryWarPassSignal");
     Route<C::AddTokensForBattleWarPassCommand>("AddTokensForBattleWarPassSignal");
-    namespace Q = C::Quests;
-    Route<Q::QuestCompleteCommand>("QuestCompleteMetaSignal");
-    Route<Q::QuestViewedCommand>("QuestViewedMetaSignal");
-    Route<Q::RemoveQuestStateCommand>("RemoveQuestStateMetaSignal");
-    Route<Q::RemoveQuestFromListsCommand>("RemoveQuestFromListsMetaSignal");
-    Route<Q::WipeQuestStatesCommand>("WipeQuestStatesMetaSignal");
-    Route<Q::PlayBattleQuestCommand>("PlayBattleQuestMetaSignal");
-    Route<Q::WinBattleQuestCommand>("WinBattleQuestMetaSignal");
-    Route<Q::WinBattleWithCardCommand>("WinBattleWithCardMetaSignal");
-    Route<Q::WinBattleWithCardAppliedCommand>("WinBattleWithCardAppliedMetaSignal");
-    Route<Q::WinBattleWithCardDenyAllCardsCommand>("WinBattleWithCardDenyAllCardsSignal");
-    Route<Q::PlayCardWithCardTypeCommand>("PlayCardWithCardTypeMetaSignal");
-    Route<Q::PlaySquadCommand>("PlaySquadMetaSignal");
-    Route<Q::PlayInBattleModeCommand>("PlayInBattleModeMetaSignal");
-    Route<Q::WinInBattleModeCommand>("WinInBattleModeMetaSignal");
-    Route<Q::WinInBattleLocationCommand>("WinInBattleLocationMetaSignal");
-    Route<Q::WinByEarningPointsCommand>("WinByEarningPointsMetaSignal");
-    Route<Q::WinByCapturingAllFlagsCommand>("WinByCapturingAllFlagsMetaSignal");
-    Route<Q::WinByDefeatingAllEnemySquadsCommand>("WinByDefeatingAllEnemySquadsMetaSignal");
-    Route<Q::WinBeforeTimeRunsOutCommand>("WinBeforeTimeRunsOutMetaSignal");
-    Route<Q::FlagCaptureCommand>("FlagCaptureMetaSignal");
-    Route<Q::CaptureOpponentsFlagCommand>("CaptureOpponentsFlagMetaSignal");
-    Route<Q::DefeatSquadCommand>("DefeatSquadMetaSignal");
-    Route<Q::DefeatAnyUnitsCommand>("DefeatAnyUnitsMetaSignal");
-    Route<Q::DefeatUnitsWithCardCommand>("DefeatUnitsWithCardMetaSignal");
-    Route<Q::OpenChestQuestCommand>("OpenChestQuestMetaSignal");
-    Route<Q::MakeCardUpgradeCommand>("MakeCardUpgradeMetaSignal");
-    Route<Q::AddFriendQuestCommand>("AddFriendsQuestMetaSignal");
-    Route<C::Ads::WatchAdsCommand>("WatchAdsMetaSignal");
-    Route<Q::SpendGoldQuestCommand>("SpendGoldQuestMetaSignal");
-    Route<Q::SpendGemsQuestCommand>("SpendGemsQuestMetaSignal");
+    RouteQuestCommands();
     namespace T = SharedLogic::Commands::Tutorials;
     Route<T::CheckStateTutorialMetaCommand>("CheckStateTutorialMetaSignal");
     Route<T::CompleteLobbyTutorialMetaCommand>("CompleteLobbyTutorialMetaSignal");

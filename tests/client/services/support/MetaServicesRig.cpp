@@ -1,18 +1,39 @@
 // The rig's own code, compiled once for every test program that uses it.
 #include "tests/client/services/MetaServicesRig.h"
 
+#include "client/meta/FrameTimers.h"
+#include "client/meta/InMemoryKeyValueStore.h"
+#include "client/meta/SignalCommandsExecutioner.h"
+#include "meta/model/random/RandomExtensions.h"
+#include "meta/rules/commands/MetaCommandTable.h"
+#include "tests/client/hub/support/RecordingLog.h"
+#include "tests/client/meta/ExecutorTestSupport.h"
+#include "tests/client/meta/FakeHub.h"
+
 namespace Halvrek::Testing {
 
-MetaServicesRig::MetaServicesRig() : hub(loop, "Application"), random(77) {
+struct MetaServicesRig::ExecutorParts {
+    FakeHub fakeHub;
+    RecordingConnection connection;
+    Meta::InMemoryKeyValueStore store;
+    Meta::FrameTimers timers;
+    RecordingLog log;
+};
+
+MetaServicesRig::MetaServicesRig()
+    : hub(loop, "Application"), random(77), executorParts(std::make_unique<ExecutorParts>()) {
     settings = NewPlayerSettings();
     hub.DeclareSignal<ModelUpdatedForTest>().OptionalSubscriber();
     hub.DeclareSignal<Client::GameRestartedSignal>().OptionalSubscriber();
     executor = std::make_unique<Meta::SignalCommandsExecutioner>(
-        SharedLogic::MetaModels::MetaCommandTable(), binder, *this, fakeHub, connection, store, timers,
-        clock.Function(), "1.0.0", log);
+        SharedLogic::MetaModels::MetaCommandTable(), binder, *this, executorParts->fakeHub,
+        executorParts->connection, executorParts->store, executorParts->timers, clock.Function(), "1.0.0",
+        executorParts->log);
 }
 
 MetaServicesRig::~MetaServicesRig() = default;
+
+void MetaServicesRig::RunSignal(const Meta::IMetaSignal& signal) { executor->OnSignal(signal); }
 
 SharedLogic::MetaModels::MetaModel& MetaServicesRig::Install() {
     auto next = std::make_unique<SharedLogic::MetaModels::MetaModel>(settings);
