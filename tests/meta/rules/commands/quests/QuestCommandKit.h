@@ -58,6 +58,18 @@ public:
     std::vector<Quests::QuestsModel::QuestStateRef>& States() { return *model.questsModel->questStates; }
 };
 
+// A player holding one state of the given kind under "q" (and a PlayBattle state under "other").
+template <class State>
+State& Holding(QuestPlayer& p) {
+    State s;
+    s.Code = "q";
+    p.States().emplace_back(s);
+    Quests::PlayBattleQuestState other;
+    other.Code = "other";
+    p.States().emplace_back(other);
+    return *p.States()[0].As<State>();
+}
+
 // "code" or "code*" for a war-pass entry.
 std::vector<std::string> Listed(const Quests::GeneratedQuestList& list);
 
