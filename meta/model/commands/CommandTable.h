@@ -19,7 +19,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -41,6 +40,31 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+namespace CommandTableDetail {
+
+// The converted arguments of one signature: one optional per parameter, kept apart by index.
+// A plain aggregate of bases costs far less to instantiate than a std::tuple of optionals.
+template <size_t I, class P>
+struct ArgSlot {
+    std::optional<P> value;
+};
+
+template <class Indices, class... Params>
+struct ConvertedArgs;
+
+template <size_t... I, class... Params>
+struct ConvertedArgs<std::index_sequence<I...>, Params...> : ArgSlot<I, Params>... {
+    explicit ConvertedArgs(const CommandArgs& args) : ArgSlot<I, Params>{CommandArguments::FromArg<Params>(args[I])}... {}
+    [[nodiscard]] bool All() const { return (ArgSlot<I, Params>::value.has_value() && ...); }
+};
+
+template <size_t I, class P>
+P&& Take(ArgSlot<I, P>& slot) {
+    return std::move(*slot.value);
+}
+
+}  // namespace CommandTableDetail
+
 template <class... Params>
 struct CommandConstructor {
     static constexpr bool ForTransaction = false;
@@ -54,9 +78,11 @@ struct CommandConstructor {
 private:
     template <class Command, size_t... I>
     static std::unique_ptr<IMetaCommand> Build(const CommandArgs& args, std::index_sequence<I...>) {
-        std::tuple<std::optional<Params>...> converted{CommandArguments::FromArg<Params>(args[I])...};
-        if (!(std::get<I>(converted).has_value() && ...)) return nullptr;
-        return std::make_unique<Command>(std::move(*std::get<I>(converted))...);
+        CommandTableDetail::ConvertedArgs<std::index_sequence<I...>, Params...> converted(args);
+        if (!converted.All()) return nullptr;
+        // Built as the interface directly: a unique_ptr per command class would be one more
+        // instantiation for every entry of the table.
+        return std::unique_ptr<IMetaCommand>(new Command(CommandTableDetail::Take<I, Params>(converted)...));
     }
 };
 
@@ -73,9 +99,9 @@ struct TransactionBinding {
 private:
     template <class Command, size_t... I>
     static std::unique_ptr<IMetaCommand> Build(const CommandArgs& args, std::index_sequence<I...>) {
-        std::tuple<std::optional<Params>...> converted{CommandArguments::FromArg<Params>(args[I])...};
-        if (!(std::get<I>(converted).has_value() && ...)) return nullptr;
-        return std::unique_ptr<IMetaCommand>(Command::FromTransaction(std::move(*std::get<I>(converted))...));
+        CommandTableDetail::ConvertedArgs<std::index_sequence<I...>, Params...> converted(args);
+        if (!converted.All()) return nullptr;
+        return std::unique_ptr<IMetaCommand>(Command::FromTransaction(CommandTableDetail::Take<I, Params>(converted)...));
     }
 };
 

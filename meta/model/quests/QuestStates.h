@@ -17,7 +17,8 @@ template <class Self>
 class QuestStateKind : public BaseQuestState {
 public:
     [[nodiscard]] std::unique_ptr<BaseQuestState> Clone() const override {
-        return std::make_unique<Self>(static_cast<const Self&>(*this));
+        // As the base directly: a unique_ptr per state kind costs an instantiation in every includer.
+        return std::unique_ptr<BaseQuestState>(new Self(static_cast<const Self&>(*this)));
     }
     [[nodiscard]] bool Equals(const BaseQuestState& other) const override {
         if (typeid(other) != typeid(Self)) return false;

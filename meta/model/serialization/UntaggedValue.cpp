@@ -8,6 +8,36 @@ using Wire::MessagePackErrorKind;
 using Wire::MessagePackSerializationException;
 namespace Code = Wire::MessagePackCode;
 
+UntaggedValue::UntaggedValue() noexcept = default;
+UntaggedValue::UntaggedValue(std::nullptr_t) noexcept {}
+UntaggedValue::UntaggedValue(bool v) : value_(v) {}
+UntaggedValue::UntaggedValue(int8_t v) : value_(v) {}
+UntaggedValue::UntaggedValue(uint8_t v) : value_(v) {}
+UntaggedValue::UntaggedValue(int16_t v) : value_(v) {}
+UntaggedValue::UntaggedValue(uint16_t v) : value_(v) {}
+UntaggedValue::UntaggedValue(int32_t v) : value_(v) {}
+UntaggedValue::UntaggedValue(uint32_t v) : value_(v) {}
+UntaggedValue::UntaggedValue(int64_t v) : value_(v) {}
+UntaggedValue::UntaggedValue(uint64_t v) : value_(v) {}
+UntaggedValue::UntaggedValue(char16_t v) : value_(v) {}
+UntaggedValue::UntaggedValue(float v) : value_(v) {}
+UntaggedValue::UntaggedValue(double v) : value_(v) {}
+UntaggedValue::UntaggedValue(Wire::DateTime v) : value_(v) {}
+UntaggedValue::UntaggedValue(std::string v) : value_(std::move(v)) {}
+UntaggedValue::UntaggedValue(const char* v) : value_(std::string(v)) {}
+UntaggedValue::UntaggedValue(std::vector<uint8_t> v) : value_(std::move(v)) {}
+UntaggedValue::UntaggedValue(List v) : value_(std::move(v)) {}
+UntaggedValue::UntaggedValue(Map v) : value_(std::move(v)) {}
+UntaggedValue::UntaggedValue(Encoded v) : value_(std::move(v)) {}
+UntaggedValue::UntaggedValue(Unsupported v) : value_(std::move(v)) {}
+UntaggedValue::UntaggedValue(const UntaggedValue& other) = default;
+UntaggedValue::UntaggedValue(UntaggedValue&& other) noexcept = default;
+UntaggedValue& UntaggedValue::operator=(const UntaggedValue& other) = default;
+UntaggedValue& UntaggedValue::operator=(UntaggedValue&& other) noexcept = default;
+UntaggedValue::~UntaggedValue() = default;
+
+bool operator==(const UntaggedValue& a, const UntaggedValue& b) { return a.value_ == b.value_; }
+
 std::optional<int64_t> UntaggedValue::AsInteger() const {
     return std::visit(
         [](const auto& v) -> std::optional<int64_t> {

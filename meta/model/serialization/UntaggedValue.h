@@ -40,28 +40,35 @@ public:
                                uint64_t, char16_t, float, double, Wire::DateTime, std::string, std::vector<uint8_t>,
                                List, Map, Encoded, Unsupported>;
 
-    UntaggedValue() = default;
-    UntaggedValue(std::nullptr_t) {}
-    UntaggedValue(bool v) : value_(v) {}
-    UntaggedValue(int8_t v) : value_(v) {}
-    UntaggedValue(uint8_t v) : value_(v) {}
-    UntaggedValue(int16_t v) : value_(v) {}
-    UntaggedValue(uint16_t v) : value_(v) {}
-    UntaggedValue(int32_t v) : value_(v) {}
-    UntaggedValue(uint32_t v) : value_(v) {}
-    UntaggedValue(int64_t v) : value_(v) {}
-    UntaggedValue(uint64_t v) : value_(v) {}
-    UntaggedValue(char16_t v) : value_(v) {}
-    UntaggedValue(float v) : value_(v) {}
-    UntaggedValue(double v) : value_(v) {}
-    UntaggedValue(Wire::DateTime v) : value_(v) {}
-    UntaggedValue(std::string v) : value_(std::move(v)) {}
-    UntaggedValue(const char* v) : value_(std::string(v)) {}
-    UntaggedValue(std::vector<uint8_t> v) : value_(std::move(v)) {}
-    UntaggedValue(List v) : value_(std::move(v)) {}
-    UntaggedValue(Map v) : value_(std::move(v)) {}
-    UntaggedValue(Encoded v) : value_(std::move(v)) {}
-    UntaggedValue(Unsupported v) : value_(std::move(v)) {}
+    // The constructors, copies and comparison are compiled once (UntaggedValue.cpp): each is a
+    // visit over every kind, and the value is in every command's header.
+    UntaggedValue() noexcept;
+    UntaggedValue(std::nullptr_t) noexcept;
+    UntaggedValue(bool v);
+    UntaggedValue(int8_t v);
+    UntaggedValue(uint8_t v);
+    UntaggedValue(int16_t v);
+    UntaggedValue(uint16_t v);
+    UntaggedValue(int32_t v);
+    UntaggedValue(uint32_t v);
+    UntaggedValue(int64_t v);
+    UntaggedValue(uint64_t v);
+    UntaggedValue(char16_t v);
+    UntaggedValue(float v);
+    UntaggedValue(double v);
+    UntaggedValue(Wire::DateTime v);
+    UntaggedValue(std::string v);
+    UntaggedValue(const char* v);
+    UntaggedValue(std::vector<uint8_t> v);
+    UntaggedValue(List v);
+    UntaggedValue(Map v);
+    UntaggedValue(Encoded v);
+    UntaggedValue(Unsupported v);
+    UntaggedValue(const UntaggedValue& other);
+    UntaggedValue(UntaggedValue&& other) noexcept;
+    UntaggedValue& operator=(const UntaggedValue& other);
+    UntaggedValue& operator=(UntaggedValue&& other) noexcept;
+    ~UntaggedValue();
 
     // An enumeration value: its underlying integer at the fixed width of the underlying type.
     template <class E>
@@ -90,7 +97,7 @@ public:
     // the width their marker names.
     [[nodiscard]] std::optional<int64_t> AsInteger() const;
 
-    friend bool operator==(const UntaggedValue&, const UntaggedValue&) = default;
+    friend bool operator==(const UntaggedValue& a, const UntaggedValue& b);
 
     void Serialize(Wire::MessagePackWriter& writer, const Wire::SerializerOptions& options) const;
     [[nodiscard]] static UntaggedValue Deserialize(Wire::MessagePackReader& reader, const Wire::SerializerOptions& options);

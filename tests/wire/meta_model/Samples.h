@@ -20,10 +20,10 @@ using ::Halvrek::Wire::DateTime;
 using ::Halvrek::Wire::DateTimeKind;
 
 // 2023-05-01 00:00:00 UTC and 2024-05-06 07:08:09 UTC.
-inline DateTime May2023() { return DateTime(2023, 5, 1, 0, 0, 0, DateTimeKind::Utc); }
-inline E::V May2023Bytes() { return E::UnixSeconds(0x644F0100u); }
-inline DateTime May2024() { return DateTime(2024, 5, 6, 7, 8, 9, DateTimeKind::Utc); }
-inline E::V May2024Bytes() { return E::UnixSeconds(1714979289u); }
+DateTime May2023();
+E::V May2023Bytes();
+DateTime May2024();
+E::V May2024Bytes();
 
 template <class T>
 E::V Theirs(const T& value) {
@@ -31,558 +31,87 @@ E::V Theirs(const T& value) {
 }
 
 // --- resources ---------------------------------------------------------------------------------
-inline ResourceModel::BaseResourceModel Resource(int32_t v) { return ResourceModel::BaseResourceModel(v); }
-inline E::V ResourceBytes(int32_t v) { return E::Map({{"Value", E::Int(v)}}); }
+ResourceModel::BaseResourceModel Resource(int32_t v);
+E::V ResourceBytes(int32_t v);
 
-inline ResourceModel::GameResources Resources() {
-    ResourceModel::GameResources r(250, 0, 3);
-    r.Runes->emplace_back(ResourceModel::TypeRuneModel(11, 300));
-    r.Runes->emplace_back(nullptr);
-    r.Books->emplace_back(ResourceModel::TypeBookModel(2, 70000));
-    return r;
-}
-inline E::V ResourcesBytes() {
-    return E::Map({{"Gold", ResourceBytes(250)},
-                   {"Gems", ResourceBytes(0)},
-                   {"TokenDoublers", ResourceBytes(3)},
-                   {"Runes", E::Arr({E::Map({{"TypeId", E::Int(11)}, {"Amount", E::Int(300)}}), E::Nil()})},
-                   {"Books", E::Arr({E::Map({{"TypeId", E::Int(2)}, {"Amount", E::Int(70000)}})})}});
-}
+ResourceModel::GameResources Resources();
+E::V ResourcesBytes();
 
 // --- progression -------------------------------------------------------------------------------
 namespace WP = GameProgressionModel::WarPassModel;
 
-inline WP::WarPassModel WarPass() {
-    WP::WarPassModel w;
-    w.CurrenSeasonId = 4;
-    WP::SeasonModel season;
-    season.SeasonId = 4;
-    season.Tokens = Resource(65535);
-    WP::WarPassLevel level;
-    level.IsUnlocked = true;
-    level.freeRewardModel->IsObtained = true;
-    level.premiumRewardModel = nullptr;
-    season.Levels = std::vector<Box<WP::WarPassLevel>>{level, WP::WarPassLevel{}};
-    season.PremiumPassIsActive = true;
-    w.Seasons->emplace_back(season);
-    w.TokenPool->Tokens = -40;
-    w.TokenPool->nextPoolRecoveryTime = May2023();
-    return w;
-}
-inline E::V WarPassBytes() {
-    auto levelBytes = [](bool unlocked, E::V free, E::V premium) {
-        return E::Map({{"IsUnlocked", E::Bool(unlocked)}, {"freeRewardModel", free}, {"premiumRewardModel", premium}});
-    };
-    auto reward = [](bool obtained) { return E::Map({{"IsObtained", E::Bool(obtained)}}); };
-    return E::Map({{"CurrenSeasonId", E::Int(4)},
-                   {"Seasons", E::Arr({E::Map({{"SeasonId", E::Int(4)},
-                                               {"Tokens", ResourceBytes(65535)},
-                                               {"Levels", E::Arr({levelBytes(true, reward(true), E::Nil()),
-                                                                  levelBytes(false, reward(false), reward(false))})},
-                                               {"PremiumPassIsActive", E::Bool(true)}})})},
-                   {"TokenPool", E::Map({{"Tokens", E::Int(-40)}, {"nextPoolRecoveryTime", May2023Bytes()}})}});
-}
+WP::WarPassModel WarPass();
+E::V WarPassBytes();
 
-inline GameProgressionModel::TrophyRoadModel TrophyRoad() {
-    GameProgressionModel::TrophyRoadModel t;
-    t.Trophies = Resource(130);
-    t.MaximumAchievedTrophies = Resource(256);
-    GameProgressionModel::EndlessModel endless;
-    endless.AvailableRewardsIndex = 5;
-    endless.CountObtainedRewards = -3;
-    endless.HasEndlessReward = true;
-    t.EndlessModel = endless;
-    GameProgressionModel::ArenaModel arena;
-    arena.Level = 1;
-    arena.IsUnlocked = true;
-    arena.IsViewed = false;
-    arena.IsRewardForArenaUnlockObtained = true;
-    GameProgressionModel::TrophyRoadRewardModel obtained;
-    obtained.IsObtained = true;
-    GameProgressionModel::TrophyRoadRewardModel unlocked;
-    unlocked.IsUnlocked = true;
-    arena.rewardModels = std::vector<Box<GameProgressionModel::TrophyRoadRewardModel>>{obtained, unlocked};
-    t.ArenaModels = std::vector<Box<GameProgressionModel::ArenaModel>>{arena, nullptr};
-    t.CurrentTrophyRoadVersion = 7;
-    t.DateMaximumTrophies = May2024();
-    return t;
-}
-inline E::V TrophyRoadBytes() {
-    auto reward = [](bool obtained, bool unlocked) {
-        return E::Map({{"IsObtained", E::Bool(obtained)}, {"IsUnlocked", E::Bool(unlocked)}});
-    };
-    return E::Map(
-        {{"Trophies", ResourceBytes(130)},
-         {"MaximumAchievedTrophies", ResourceBytes(256)},
-         {"EndlessModel", E::Map({{"AvailableRewardsIndex", E::Int(5)},
-                                  {"CountObtainedRewards", E::Int(-3)},
-                                  {"HasEndlessReward", E::Bool(true)}})},
-         {"ArenaModels", E::Arr({E::Map({{"Level", E::Int(1)},
-                                         {"IsUnlocked", E::Bool(true)},
-                                         {"IsViewed", E::Bool(false)},
-                                         {"IsRewardForArenaUnlockObtained", E::Bool(true)},
-                                         {"rewardModels", E::Arr({reward(true, false), reward(false, true)})}}),
-                                 E::Nil()})},
-         {"CurrentTrophyRoadVersion", E::Int(7)},
-         {"DateMaximumTrophies", May2024Bytes()}});
-}
+GameProgressionModel::TrophyRoadModel TrophyRoad();
+E::V TrophyRoadBytes();
 
-inline GameProgression Progression() {
-    GameProgression g;
-    g.WarPassModel = WarPass();
-    g.ExperienceModel = GameProgressionModel::ExperienceModel::ExperienceModel{};
-    g.ExperienceModel->points = 1234;
-    g.TrophyRoadModel = TrophyRoad();
-    return g;
-}
-inline E::V ProgressionBytes() {
-    return E::Map({{"WarPassModel", WarPassBytes()},
-                   {"ExperienceModel", E::Map({{"points", E::Int(1234)}})},
-                   {"TrophyRoadModel", TrophyRoadBytes()}});
-}
+GameProgression Progression();
+E::V ProgressionBytes();
 
 // --- cards and decks ---------------------------------------------------------------------------
-inline CardsModel::CollectionModel::CollectionModel Collection() {
-    CardsModel::CollectionModel::CardModel card;
-    card.Code = "knight";
-    card.Copies = 200;
-    card.Grade = -1;
-    card.IsNew = true;
-    card.RecentlyReceived = false;
-    card.Experience = 300;
-    card.Glory = 70000;
-    card.PerkSlots = std::vector<int32_t>{1, 0};
-    card.Rank = -129;
-    CardsModel::CollectionModel::CollectionModel c;
-    c.Cards = std::vector<Box<CardsModel::CollectionModel::CardModel>>{card, nullptr};
-    return c;
-}
-inline E::V CollectionBytes() {
-    return E::Map({{"Cards", E::Arr({E::Map({{"Code", E::Str("knight")},
-                                             {"Copies", E::Int(200)},
-                                             {"Grade", E::Int(-1)},
-                                             {"IsNew", E::Bool(true)},
-                                             {"RecentlyReceived", E::Bool(false)},
-                                             {"Experience", E::Int(300)},
-                                             {"Glory", E::Int(70000)},
-                                             {"PerkSlots", E::Arr({E::Int(1), E::Int(0)})},
-                                             {"Rank", E::Int(-129)}}),
-                                     E::Nil()})}});
-}
+CardsModel::CollectionModel::CollectionModel Collection();
+E::V CollectionBytes();
 
-inline Cards::Decks::DeckSetsModel DeckSets() {
-    namespace D = Cards::Decks;
-    D::DeckModel deck(2);
-    deck.CommanderSlot->Code = "general";
-    (*deck.Slots)[0]->CardCode = "archer";
-    (*deck.Slots)[0]->Amount = 3;
-    D::DeckModel bare;  // no commander slot, no slot array
-    D::DeckSetModel set;
-    set.BattleModeId = 2;
-    set.SelectedDeck = 1;
-    set.Decks = std::vector<Box<D::DeckModel>>{deck, bare};
-    D::DeckSetsModel sets;
-    sets.DeckSets->emplace_back(set);
-    return sets;
-}
-inline E::V DeckSetsBytes() {
-    auto slot = [](const char* code, int32_t amount) {
-        return E::Map({{"CardCode", E::Str(code)}, {"Amount", E::Int(amount)}});
-    };
-    return E::Map(
-        {{"DeckSets",
-          E::Arr({E::Map({{"BattleModeId", E::Int(2)},
-                          {"SelectedDeck", E::Int(1)},
-                          {"Decks", E::Arr({E::Map({{"CommanderSlot", E::Map({{"Code", E::Str("general")}})},
-                                                    {"Slots", E::Arr({slot("archer", 3), slot("", 0)})}}),
-                                            E::Map({{"CommanderSlot", E::Nil()}, {"Slots", E::Nil()}})})}})})}});
-}
+Cards::Decks::DeckSetsModel DeckSets();
+E::V DeckSetsBytes();
 
 // --- nations and battle --------------------------------------------------------------------------
-inline Nations::NationsModel NationsSample() {
-    Nations::NationModel n;
-    n.NationId = 3;
-    n.Glory = 128;
-    n.Rating = -33;
-    Nations::NationsModel m;
-    m.Nations->emplace_back(n);
-    return m;
-}
-inline E::V NationsBytes() {
-    return E::Map({{"Nations", E::Arr({E::Map({{"NationId", E::Int(3)}, {"Glory", E::Int(128)}, {"Rating", E::Int(-33)}})})}});
-}
+Nations::NationsModel NationsSample();
+E::V NationsBytes();
 
-inline Battle::BattleLocationsModel Locations() {
-    Battle::BattleLocationModel hills;
-    hills.Code = "hills";
-    hills.IsUnlocked = true;
-    Battle::BattleLocationsModel m;
-    m.Locations->emplace_back(hills);
-    m.Locations->emplace_back(Battle::BattleLocationModel{});
-    return m;
-}
-inline E::V LocationsBytes() {
-    return E::Map({{"Locations", E::Arr({E::Map({{"Code", E::Str("hills")}, {"IsUnlocked", E::Bool(true)}}),
-                                         E::Map({{"Code", E::Nil()}, {"IsUnlocked", E::Bool(false)}})})}});
-}
+Battle::BattleLocationsModel Locations();
+E::V LocationsBytes();
 
-inline Battle::BattleVariantsModel Variants() {
-    Battle::BattleVariantModel v;
-    v.BattleModeId = 5;
-    v.IsUnlocked = true;
-    v.IsRewardReceived = false;
-    v.Statistics->TotalBattles = 1000;
-    v.Statistics->TotalVictories = 600;
-    v.Statistics->TotalDraw = 50;
-    v.Statistics->BotStrength = 7;
-    Battle::BattleVariantModel noStats;
-    noStats.Statistics = nullptr;
-    Battle::BattleVariantsModel m;
-    m.SelectedBattleModeId = -1;
-    m.Variants = std::vector<Box<Battle::BattleVariantModel>>{v, noStats};
-    m.RewardChest = "";
-    return m;
-}
-inline E::V VariantsBytes() {
-    return E::Map(
-        {{"SelectedBattleModeId", E::Int(-1)},
-         {"Variants", E::Arr({E::Map({{"BattleModeId", E::Int(5)},
-                                      {"IsUnlocked", E::Bool(true)},
-                                      {"IsRewardReceived", E::Bool(false)},
-                                      {"Statistics", E::Map({{"TotalBattles", E::Int(1000)},
-                                                             {"TotalVictories", E::Int(600)},
-                                                             {"TotalDraw", E::Int(50)},
-                                                             {"BotStrength", E::Int(7)}})}}),
-                              E::Map({{"BattleModeId", E::Int(0)},
-                                      {"IsUnlocked", E::Bool(false)},
-                                      {"IsRewardReceived", E::Bool(false)},
-                                      {"Statistics", E::Nil()}})})},
-         {"RewardChest", E::Str("")}});
-}
+Battle::BattleVariantsModel Variants();
+E::V VariantsBytes();
 
 // --- statistics ----------------------------------------------------------------------------------
-inline GameStatisticsModel::GameStatistics Statistics() {
-    GameStatisticsModel::GameStatistics s;
-    s.TotalBattles = 40000;
-    s.TotalVictories = 255;
-    s.TotalDraw = 31;
-    s.DynamicsVictories = -2;
-    s.VictoriesStrike = 128;
-    s.CompensationChangingGraphicsReceived = true;
-    s.IsFirstFlagCaptureBattlePlayed = false;
-    s.NoticeChangeNameViewed = true;
-    s.NoticeLeaveFeedbackViewed = false;
-    s.NoticeTermsOfUseViewed = true;
-    s.DiscordInvitationPrizeReceived = false;
-    s.DiscordInvitationViewed = true;
-    s.WarPassStatistics->WarpassBoughtTimes = 2;
-    auto& five = s.WarPassStatistics->CreateSeasonStatistics(5);
-    five.WarTokensFromBattles = 150;
-    five.WarTokensDoubledFromBattles = 20;
-    auto& six = s.WarPassStatistics->CreateSeasonStatistics(6);
-    six.WarTokensFromBattles = 1;
-    six.WarTokensDoubledFromBattles = 2;
-    six.WarpassLevelSkipCount = 3;
-    s.AdsWatchCount = 9;
-    return s;
-}
-inline E::V SeasonStatisticsBytes(int32_t season, int32_t fromBattles, int32_t doubled, int32_t skipped) {
-    return E::Map({{"SeasonId", E::Int(season)},
-                   {"WarTokensFromBattles", E::Int(fromBattles)},
-                   {"WarTokensDoubledFromBattles", E::Int(doubled)},
-                   {"WarpassLevelSkipCount", E::Int(skipped)}});
-}
-inline E::V StatisticsBytes() {
-    return E::Map({{"TotalBattles", E::Int(40000)},
-                   {"TotalVictories", E::Int(255)},
-                   {"TotalDraw", E::Int(31)},
-                   {"DynamicsVictories", E::Int(-2)},
-                   {"VictoriesStrike", E::Int(128)},
-                   {"CompensationChangingGraphicsReceived", E::Bool(true)},
-                   {"IsFirstFlagCaptureBattlePlayed", E::Bool(false)},
-                   {"NoticeChangeNameViewed", E::Bool(true)},
-                   {"NoticeLeaveFeedbackViewed", E::Bool(false)},
-                   {"NoticeTermsOfUseViewed", E::Bool(true)},
-                   {"DiscordInvitationPrizeReceived", E::Bool(false)},
-                   {"DiscordInvitationViewed", E::Bool(true)},
-                   {"WarPassStatistics",
-                    E::Map({{"WarpassBoughtTimes", E::Int(2)},
-                            {"WarPassSeasonStatisticses",
-                             E::Arr({SeasonStatisticsBytes(5, 150, 20, 0), SeasonStatisticsBytes(6, 1, 2, 3)})}})},
-                   {"AdsWatchCount", E::Int(9)}});
-}
+GameStatisticsModel::GameStatistics Statistics();
+E::V SeasonStatisticsBytes(int32_t season, int32_t fromBattles, int32_t doubled, int32_t skipped);
+E::V StatisticsBytes();
 
 // --- tutorials, emojis, daily login -----------------------------------------------------------
-inline Tutorials::TutorialsModel TutorialsSample() {
-    Tutorials::TutorialsModel t;
-    t.RewardForCompleteReceived = true;
-    t.ConsolationPrizeReceived = false;
-    t.HasConsolationPrize = true;
-    Tutorials::TutorialModel intro;
-    intro.Code = "intro";
-    intro.IsCompleted = true;
-    t.LobbyTutorials->emplace_back(intro);
-    t.BattleTutorials->emplace_back(Tutorials::TutorialModel{});
-    return t;
-}
-inline E::V TutorialsBytes() {
-    return E::Map({{"RewardForCompleteReceived", E::Bool(true)},
-                   {"ConsolationPrizeReceived", E::Bool(false)},
-                   {"HasConsolationPrize", E::Bool(true)},
-                   {"LobbyTutorials", E::Arr({E::Map({{"Code", E::Str("intro")}, {"IsCompleted", E::Bool(true)}})})},
-                   {"BattleTutorials", E::Arr({E::Map({{"Code", E::Nil()}, {"IsCompleted", E::Bool(false)}})})}});
-}
+Tutorials::TutorialsModel TutorialsSample();
+E::V TutorialsBytes();
 
-inline Emoji::EmojiCollectionModel Emojis() {
-    Emoji::EmojiCollectionModel c;
-    c.Emojies->emplace_back(Emoji::EmojiModel("wave", /*isAvailableOnStart=*/false, /*isNew=*/true));
-    return c;
-}
-inline E::V EmojisBytes() {
-    return E::Map({{"Emojies", E::Arr({E::Map({{"Code", E::Str("wave")}, {"IsNew", E::Bool(true)}, {"IsAvailable", E::Bool(false)}})})}});
-}
+Emoji::EmojiCollectionModel Emojis();
+E::V EmojisBytes();
 
-inline Emoji::EmojiDeckSetModel EmojiDecks() {
-    Emoji::EmojiDeckSetModel s;
-    s.CurrentDeckId = 9;  // written as stored, even though no such deck exists
-    s.IsPresetSeted = true;
-    Emoji::EmojiDeckModel deck(3);
-    (*deck.Slots)[1]->Code = "";
-    (*deck.Slots)[2]->Code = "wave";
-    s.Decks = std::vector<Box<Emoji::EmojiDeckModel>>{deck};
-    return s;
-}
-inline E::V EmojiDecksBytes() {
-    return E::Map({{"CurrentDeckId", E::Int(9)},
-                   {"IsPresetSeted", E::Bool(true)},
-                   {"Decks", E::Arr({E::Map({{"Slots", E::Arr({E::Map({{"Code", E::Nil()}}), E::Map({{"Code", E::Str("")}}),
-                                                                E::Map({{"Code", E::Str("wave")}})})}})})}});
-}
+Emoji::EmojiDeckSetModel EmojiDecks();
+E::V EmojiDecksBytes();
 
-inline DailyLogins::DailyLoginModel DailyLogin() {
-    DailyLogins::DailyLoginModel d;
-    d.RewardIteration = -1;
-    d.CurrentSettingsIndex = 2;
-    d.StartActivationDate = May2023();
-    d.LastViewRewardsDate = May2024();
-    DailyLogins::DailyLoginRewardModel obtained;
-    obtained.IsObtained = true;
-    d.ActiveRewards = std::vector<Box<DailyLogins::DailyLoginRewardModel>>{obtained, nullptr};
-    return d;
-}
-inline E::V DailyLoginBytes() {
-    return E::Map({{"RewardIteration", E::Int(-1)},
-                   {"CurrentSettingsIndex", E::Int(2)},
-                   {"StartActivationDate", May2023Bytes()},
-                   {"LastViewRewardsDate", May2024Bytes()},
-                   {"ActiveRewards", E::Arr({E::Map({{"IsObtained", E::Bool(true)}, {"IsUnlocked", E::Bool(false)}}), E::Nil()})}});
-}
+DailyLogins::DailyLoginModel DailyLogin();
+E::V DailyLoginBytes();
 
 // --- shop ----------------------------------------------------------------------------------------
-inline ::Halvrek::SharedLogic::Shop::PurchasableProduct Product() {
-    ::Halvrek::SharedLogic::Shop::PurchasableProduct p;
-    p.productId = "offer";
-    p.isActive = true;
-    p.price = "100";
-    p.reward = Source::RewardData::BaseReward(Source::RewardData::RewardType::Gem, "gems", 10);
-    p.startSaleDay = May2023();
-    return p;
-}
-inline ::Halvrek::SharedLogic::Shop::PurchasedProduct Purchase() {
-    ::Halvrek::SharedLogic::Shop::PurchasedProduct p;
-    p.productId = "offer";
-    p.status = ::Halvrek::SharedLogic::Shop::PurchaseStatus::Success;
-    p.created = p.confirmed = May2024();
-    p.boughtCount = 2;
-    return p;
-}
-inline MetaModels::Shop::GeneratedDailyProduct Daily(const char* id, int32_t price, int32_t amount) {
-    MetaModels::Shop::GeneratedDailyProduct d;
-    d.productId = id;
-    d.price = price;
-    d.amount = amount;
-    d.time = May2023();
-    return d;
-}
-inline E::V DailyBytes(const char* id, int32_t price, int32_t amount) {
-    return E::Map({{"productId", E::Str(id)}, {"price", E::Int(price)}, {"amount", E::Int(amount)}, {"time", May2023Bytes()}});
-}
-inline MetaModels::Shop::ShopModel ShopSample() {
-    MetaModels::Shop::ShopModel s;
-    s.products->specialOffers->emplace_back(Product());
-    s.products->gold->emplace_back(nullptr);
-    s.products->content = std::nullopt;
-    s.purchasedProducts->emplace_back(Purchase());
-    s.generatedFreeDailyProducts->emplace_back(Daily("free1", 0, 10));
-    s.generatedPaidDailyProducts->emplace_back(Daily("paid1", 500, 300));
-    MetaModels::Shop::SupplyPackState pack;
-    pack.productId = "pack";
-    pack.boughtDate = May2024();
-    pack.claimDays.emplace();
-    // Added out of calendar order on purpose: the wire keeps the order of insertion.
-    pack.claimDays->InsertOrAssign(DateTime(2025, 1, 3, 0, 0, 0, DateTimeKind::Utc), false);
-    pack.claimDays->InsertOrAssign(DateTime(2025, 1, 2, 0, 0, 0, DateTimeKind::Utc), true);
-    s.supplyPackStates->emplace_back(pack);
-    s.currentRandomOffset = 300;
-    return s;
-}
-inline E::V ShopBytes() {
-    const auto empty = E::Arr({});
-    return E::Map(
-        {{"products", E::Map({{"specialOffers", E::Arr({Theirs(Product())})},
-                              {"dailyOffers", empty},
-                              {"chests", empty},
-                              {"tokenDoublers", empty},
-                              {"warPass", empty},
-                              {"gems", empty},
-                              {"gold", E::Arr({E::Nil()})},
-                              {"content", E::Nil()}})},
-         {"purchasedProducts", E::Arr({Theirs(Purchase())})},
-         {"generatedFreeDailyProducts", E::Arr({DailyBytes("free1", 0, 10)})},
-         {"generatedPaidDailyProducts", E::Arr({DailyBytes("paid1", 500, 300)})},
-         {"supplyPackStates",
-          E::Arr({E::Map({{"productId", E::Str("pack")},
-                          {"boughtDate", May2024Bytes()},
-                          {"claimDays", E::Dict({{E::UnixSeconds(1735862400u), E::Bool(false)},
-                                                 {E::UnixSeconds(1735776000u), E::Bool(true)}})}})})},
-         {"currentRandomOffset", E::Int(300)}});
-}
+::Halvrek::SharedLogic::Shop::PurchasableProduct Product();
+::Halvrek::SharedLogic::Shop::PurchasedProduct Purchase();
+MetaModels::Shop::GeneratedDailyProduct Daily(const char* id, int32_t price, int32_t amount);
+E::V DailyBytes(const char* id, int32_t price, int32_t amount);
+MetaModels::Shop::ShopModel ShopSample();
+E::V ShopBytes();
 
 // --- chests and ads --------------------------------------------------------------------------------
-inline Chests::ChestsModel ChestsSample() {
-    Chests::ChestsModel c;
-    c.SetFine("wood", Chests::FineType::NewCard, 3, 250);
-    c.SetFine("wood", Chests::FineType::NewCard, 1, -200);
-    c.SetFine("gold", Chests::FineType::RuneAmount, 6, -1);
-    return c;
-}
-inline E::V FineBytes(int32_t type, int32_t value) { return E::Map({{"TypeId", E::Int(type)}, {"Value", E::Int(value)}}); }
-inline E::V ChestsBytes() {
-    return E::Map(
-        {{"ChestFines",
-          E::Arr({E::Map({{"Code", E::Str("wood")},
-                          {"FineTypeGroups", E::Arr({E::Map({{"TypeId", E::Int(1)},
-                                                             {"Fines", E::Arr({FineBytes(3, 250), FineBytes(1, -200)})}})})}}),
-                  E::Map({{"Code", E::Str("gold")},
-                          {"FineTypeGroups",
-                           E::Arr({E::Map({{"TypeId", E::Int(3)}, {"Fines", E::Arr({FineBytes(6, -1)})}})})}})})}});
-}
+Chests::ChestsModel ChestsSample();
+E::V FineBytes(int32_t type, int32_t value);
+E::V ChestsBytes();
 
-inline Ads::AdsModel AdsSample() {
-    Ads::AdsModel a;
-    int32_t count = 1;
-    for (auto* s : {&a.TokenPool, &a.DailyDeals, &a.DailyQuests, &a.AutoBattle, &a.VictoryChest}) {
-        (*s)->CountTodayShowAds = count++;
-        (*s)->LastDateTimeShowAds = May2024();
-    }
-    a.ShopChest = nullptr;
-    a.VictoryChestState->DateOfReceiving = May2023();
-    a.VictoryChestState->ActiveReward = Source::RewardData::BaseReward(Source::RewardData::RewardType::Chest, "gold", 1);
-    return a;
-}
-inline E::V AdsBytes() {
-    auto state = [](int32_t count) {
-        return E::Map({{"CountTodayShowAds", E::Int(count)}, {"LastDateTimeShowAds", May2024Bytes()}});
-    };
-    return E::Map({{"TokenPool", state(1)},
-                   {"DailyDeals", state(2)},
-                   {"DailyQuests", state(3)},
-                   {"ShopChest", E::Nil()},
-                   {"AutoBattle", state(4)},
-                   {"VictoryChest", state(5)},
-                   {"VictoryChestState",
-                    E::Map({{"DateOfReceiving", May2023Bytes()},
-                            {"ActiveReward", Theirs(Source::RewardData::BaseReward(Source::RewardData::RewardType::Chest, "gold", 1))}})}});
-}
+Ads::AdsModel AdsSample();
+E::V AdsBytes();
 
 // --- triggers, change log, auto battle -------------------------------------------------------------
-inline Common::MetaGameTriggers Triggers() {
-    Common::GameTrigger t;
-    t.triggerId = Common::GameTrigger::GetArenaUnlockTrigger(3);
-    t.activationDate = May2023();
-    Common::MetaGameTriggers m;
-    m.values->emplace_back(t);
-    m.values->emplace_back(nullptr);
-    return m;
-}
-inline E::V TriggersBytes() {
-    return E::Map({{"values", E::Arr({E::Map({{"triggerId", E::Str("Arena3_Unlock")}, {"activationDate", May2023Bytes()}}), E::Nil()})}});
-}
+Common::MetaGameTriggers Triggers();
+E::V TriggersBytes();
 
-inline Common::ChangeLogModel ChangeLog() {
-    Common::ChangeLogModel c;
-    c.LastViewedChangeLog = "1.2";
-    return c;
-}
-inline E::V ChangeLogBytes() { return E::Map({{"LastViewedChangeLog", E::Str("1.2")}}); }
+Common::ChangeLogModel ChangeLog();
+E::V ChangeLogBytes();
 
-inline AutoBattle::AutoBattleModel AutoBattleSample() {
-    AutoBattle::AutoBattleModel a;
-    a.Tokens = 300;
-    a.DateLastUpdateDailyTokens = May2024();
-    a.ActiveBattleGuid = "guid-1";
-    return a;
-}
-inline E::V AutoBattleBytes() {
-    return E::Map({{"Tokens", E::Int(300)}, {"DateLastUpdateDailyTokens", May2024Bytes()}, {"ActiveBattleGuid", E::Str("guid-1")}});
-}
+AutoBattle::AutoBattleModel AutoBattleSample();
+E::V AutoBattleBytes();
 
 // --- the root ------------------------------------------------------------------------------------
-inline MetaModel Model() {
-    MetaModel m;
-    m.randomSeed = 70000;
-    m.lastRandomState = RandomState(std::vector<uint8_t>{9, 8, 7});
-    m.loadTime = May2024();
-    m.gameResources = Resources();
-    m.gameProgression = Progression();
-    m.collection = Collection();
-    m.nations = NationsSample();
-    m.deckSets = DeckSets();
-    m.battleLocations = Locations();
-    m.battleVariants = Variants();
-    m.gameStatistics = Statistics();
-    m.tutorials = TutorialsSample();
-    m.emojiCollection = Emojis();
-    m.emojiDeckSet = EmojiDecks();
-    m.shop = ShopSample();
-    m.metaGameTriggers = Triggers();
-    m.questsModel = Quests::QuestsModel{};
-    m.questsModel->questsEnabled = true;
-    m.questPlannerModel = Quests::QuestPlannerModel{};
-    m.questPlannerModel->generatedForNewUser = true;
-    m.rewardsModel = MetaModels::RewardsModel{};
-    m.chestsModel = ChestsSample();
-    m.changeLogModel = ChangeLog();
-    m.adsModel = AdsSample();
-    m.autoBattle = AutoBattleSample();
-    m.dailyLogin = DailyLogin();
-    return m;
-}
-inline E::V ModelBytes(const MetaModel& m) {
-    return E::Map({{"randomSeed", E::Int(70000)},
-                   {"lastRandomState", E::Map({{"State", E::Bin({9, 8, 7})}})},
-                   {"loadTime", May2024Bytes()},
-                   {"gameResources", ResourcesBytes()},
-                   {"gameProgression", ProgressionBytes()},
-                   {"collection", CollectionBytes()},
-                   {"nations", NationsBytes()},
-                   {"deckSets", DeckSetsBytes()},
-                   {"battleLocations", LocationsBytes()},
-                   {"battleVariants", VariantsBytes()},
-                   {"gameStatistics", StatisticsBytes()},
-                   {"tutorials", TutorialsBytes()},
-                   {"emojiCollection", EmojisBytes()},
-                   {"emojiDeckSet", EmojiDecksBytes()},
-                   {"shop", ShopBytes()},
-                   {"metaGameTriggers", TriggersBytes()},
-                   {"questsModel", Theirs(m.questsModel)},
-                   {"questPlannerModel", Theirs(m.questPlannerModel)},
-                   {"rewardsModel", E::Map({})},
-                   {"chestsModel", ChestsBytes()},
-                   {"changeLogModel", ChangeLogBytes()},
-                   {"adsModel", AdsBytes()},
-                   {"autoBattle", AutoBattleBytes()},
-                   {"dailyLogin", DailyLoginBytes()}});
-}
+MetaModel Model();
+E::V ModelBytes(const MetaModel& m);
 
 }  // namespace Halvrek::SharedLogic::MetaModels::WireSamples

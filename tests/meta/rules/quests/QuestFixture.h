@@ -41,19 +41,8 @@ inline DateTime Utc(int32_t y, int32_t mo, int32_t d, int32_t h = 0) {
 // Returns the queued values in order and records every call's bounds; an unscripted call fails.
 class ScriptedRandom final : public Quests::IQuestRandom {
 public:
-    explicit ScriptedRandom(std::vector<int32_t> values = {}) : values_(values.begin(), values.end()) {}
-    int32_t Next(int32_t minValue, int32_t maxValue) override {
-        calls.emplace_back(minValue, maxValue);
-        if (values_.empty()) {
-            ADD_FAILURE() << "unscripted draw Next(" << minValue << ", " << maxValue << ")";
-            return minValue;
-        }
-        const int32_t v = values_.front();
-        values_.pop_front();
-        EXPECT_TRUE(v >= minValue && v < (maxValue > minValue ? maxValue : minValue + 1))
-            << "scripted " << v << " outside [" << minValue << ", " << maxValue << ")";
-        return v;
-    }
+    explicit ScriptedRandom(std::vector<int32_t> values = {});
+    int32_t Next(int32_t minValue, int32_t maxValue) override;
     [[nodiscard]] size_t Left() const { return values_.size(); }
     std::vector<std::pair<int32_t, int32_t>> calls;
 
@@ -86,88 +75,21 @@ public:
     GameSettingsModels::GameSettings settings;
     MetaModels::MetaModel model;
 
-    QuestWorld() {
-        settings.QuestsSettings.Emplace().Quests.emplace();
-        auto& cards = settings.CardsSettings.Emplace().Cards.emplace();
-        for (auto [code, type] : std::vector<std::pair<std::string, CardType>>{
-                 {"sword", CardType::Swordsman}, {"harcher", CardType::HorseArcher},
-                 {"spell", CardType::Spell}, {"cmd", CardType::Commander}}) {
-            Source::GameSettings::CardsSettings::CardSettings c;
-            c.Code = code;
-            c.Type = type;
-            cards.emplace_back(c);
-        }
-        auto& variants = settings.BattleVariants.Emplace().Variants.emplace();
-        AddVariant(variants, BattleMode::FlagCapture, GameSettingsModels::BattleVariantType::Default, std::nullopt);
-        AddVariant(variants, BattleMode::WinPoints, GameSettingsModels::BattleVariantType::Default, std::nullopt);
-        AddVariant(variants, BattleMode::KingOfTheHill, GameSettingsModels::BattleVariantType::SpecialEvent, "koth");
-        AddVariant(variants, BattleMode::EndlessDeck, GameSettingsModels::BattleVariantType::SpecialEvent, "endless");
-        auto& events = settings.SpecialEvents.Emplace().Repeatable.emplace();
-        events.emplace_back(Event("koth", 0));
-        events.emplace_back(Event("endless", 12));
-
-        model.collection.Emplace().Cards.emplace();
-        model.battleVariants.Emplace().Variants.emplace();
-        model.battleLocations.Emplace().Locations.emplace();
-        model.questsModel.Emplace();
-        model.questPlannerModel.Emplace();
-    }
+    QuestWorld();
 
     std::vector<Q::QuestSettingsRef>& Catalogue() { return *settings.QuestsSettings->Quests; }
 
-    void AddCard(std::string code, int32_t grade) {
-        MetaModels::CardsModel::CollectionModel::CardModel c;
-        c.Code = std::move(code);
-        c.Grade = grade;
-        model.collection->Cards->emplace_back(std::move(c));
-    }
-    void OpenMode(BattleMode mode, bool unlocked = true, bool rewardReceived = true) {
-        MetaModels::Battle::BattleVariantModel v;
-        v.BattleModeId = static_cast<int32_t>(mode);
-        v.IsUnlocked = unlocked;
-        v.IsRewardReceived = rewardReceived;
-        model.battleVariants->Variants->emplace_back(std::move(v));
-    }
-    void AddLocation(std::string code, bool unlocked) {
-        MetaModels::Battle::BattleLocationModel l;
-        l.Code = std::move(code);
-        l.IsUnlocked = unlocked;
-        model.battleLocations->Locations->emplace_back(std::move(l));
-    }
+    void AddCard(std::string code, int32_t grade);
+    void OpenMode(BattleMode mode, bool unlocked = true, bool rewardReceived = true);
+    void AddLocation(std::string code, bool unlocked);
     // Both pool records, as the start-up command makes them.
-    void AddPoolRecords() {
-        auto& pools = *model.questPlannerModel->questPoolContainer->questPools;
-        pools.emplace_back(Quests::QuestPlannerModel::QuestPoolData(QuestPoolType::Daily, QuestType::Daily));
-        pools.emplace_back(Quests::QuestPlannerModel::QuestPoolData(QuestPoolType::Season, QuestType::Season));
-    }
-    Quests::QuestPlannerModel::QuestPoolData& Pool(QuestPoolType type) {
-        return *model.questPlannerModel->questPoolContainer->GetQuestPoolOfType(type);
-    }
+    void AddPoolRecords();
+    Quests::QuestPlannerModel::QuestPoolData& Pool(QuestPoolType type);
 
 private:
     static void AddVariant(std::vector<Box<GameSettingsModels::BattleVariantSettings>>& list, BattleMode mode,
-                           GameSettingsModels::BattleVariantType type, std::optional<std::string> event) {
-        GameSettingsModels::BattleVariantSettings v;
-        v.BattleMode = mode;
-        v.BattleVariantType = type;
-        v.SpecialEventCode = std::move(event);
-        list.emplace_back(std::move(v));
-    }
-    static SpecialEvents::RepeatableSpecialEventSettings Event(std::string code, int32_t startHour) {
-        SpecialEvents::RepeatableSpecialEventSettings e;
-        e.Code = std::move(code);
-        Common::DateSettings first;
-        first.Year = 2024;
-        first.Month = 1;
-        first.Day = 1;
-        first.Hour = startHour;
-        e.FirstStartDate = first;
-        Common::TimeSpanSettings day;
-        day.Day = 1;
-        e.AwaitTime = day;
-        e.Duration = day;
-        return e;
-    }
+                           GameSettingsModels::BattleVariantType type, std::optional<std::string> event);
+    static SpecialEvents::RepeatableSpecialEventSettings Event(std::string code, int32_t startHour);
 };
 
 }  // namespace Halvrek::SharedLogic::QuestTesting

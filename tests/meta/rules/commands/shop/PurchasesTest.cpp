@@ -36,7 +36,7 @@ struct ShopLog {
 
     void Watch(ShopRun& run) {
         run.ShopState().OnPurchaseRefused.Subscribe([this](PurchaseRefusal r) { refusals.push_back(r); });
-        run.ShopState().OnProductStateUpdated.Subscribe([this](MetaModels::Shop::PurchaseResult r) {
+        run.ShopState().OnProductStateUpdated.Subscribe([this](const MetaModels::Shop::PurchaseResult& r) {
             stateUpdates.push_back(*r.productId + (r.isSuccess ? ":ok" : ":failed"));
         });
         run.ShopState().OnBuyProductEvent.Subscribe([this](const BaseReward* reward, const PurchasableProduct* product,

@@ -47,52 +47,11 @@ const MetaModels::CommandTable& ShopTable();
 
 // Arenas 0 (from 0 trophies: archer, knight), 1 (from 100: mage, archer) and 2 (from 200: none);
 // archer is Common, knight Rare, mage Epic; one emoji deck; an empty catalogue.
-inline GameSettings ShopSettings() {
-    GameSettings s;
-    GameSettingsModels::TrophyRoadSettings road;
-    road.Arenas.emplace();
-    const std::vector<std::vector<NullableString>> cards{{"archer", "knight"}, {"mage", "archer"}, {}};
-    for (int32_t level = 0; level < 3; ++level) {
-        GameSettingsModels::ArenaSettings arena;
-        arena.Level = level;
-        arena.MinTrophies = level * 100;
-        arena.AvailableCards = cards[static_cast<size_t>(level)];
-        arena.Rewards.emplace();
-        road.Arenas->emplace_back(arena);
-    }
-    s.TrophyRoadSettings = road;
-    Source::GameSettings::CardsSettings::CardsSettings cardSettings;
-    cardSettings.Cards.emplace();
-    using Source::GameSettings::CardsSettings::Rarity;
-    for (auto [code, rarity] : {std::pair{"archer", Rarity::Common}, std::pair{"knight", Rarity::Rare},
-                                std::pair{"mage", Rarity::Epic}}) {
-        Source::GameSettings::CardsSettings::CardSettings card;
-        card.Code = code;
-        card.Rarity = rarity;
-        cardSettings.Cards->emplace_back(card);
-    }
-    s.CardsSettings = cardSettings;
-    SharedLogics::EmojiSystemSettings emoji;
-    emoji.DeckSettings = SharedLogics::EmojiDeckSettings{1, 2};
-    emoji.Emojies.emplace();
-    s.emojiSystemSettings = emoji;
-    s.shopProducts.emplace();
-    return s;
-}
+GameSettings ShopSettings();
 
 // An active catalogue entry with an integer price text.
-inline PurchasableProduct Product(std::string id, ShopItemCategory category, CurrencyType currency, std::string price,
-                                  BaseReward reward) {
-    PurchasableProduct p;
-    p.productId = std::move(id);
-    p.isActive = true;
-    p.category = category;
-    p.currency = currency;
-    p.price = std::move(price);
-    p.reward = std::move(reward);
-    p.duration = "0";
-    return p;
-}
+PurchasableProduct Product(std::string id, ShopItemCategory category, CurrencyType currency, std::string price,
+                           BaseReward reward);
 
 inline DateTime At(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0,
                    int32_t second = 0) {
@@ -103,21 +62,7 @@ class ShopRun {
 public:
     static constexpr int32_t Seed = 4242;
 
-    explicit ShopRun(GameSettings gameSettings = ShopSettings()) : settings(std::move(gameSettings)), model(settings) {
-        model.lastRandomState = RandomExtensions::GetState(MetaRandom(Seed));
-        model.gameProgression->TrophyRoadModel->DateMaximumTrophies = DateTime();
-        (*model.gameProgression->TrophyRoadModel->ArenaModels)[0]->IsUnlocked = true;
-        for (const char* code : {"archer", "knight"}) {
-            MetaModels::CardsModel::CollectionModel::CardModel card;
-            card.Code = code;
-            card.Grade = 0;
-            model.collection->Cards->emplace_back(card);
-        }
-        MetaModels::CardsModel::CollectionModel::CardModel locked;
-        locked.Code = "mage";
-        locked.Grade = MetaModels::CardsModel::CollectionModel::CardModel::LockedGrade;
-        model.collection->Cards->emplace_back(locked);
-    }
+    explicit ShopRun(GameSettings gameSettings = ShopSettings());
 
     void Add(PurchasableProduct product) { settings.shopProducts->emplace_back(std::move(product)); }
     // The best trophy count ever reached selects the arena; the current count stays 0.
@@ -144,15 +89,7 @@ public:
 };
 
 // The ids of a product list, in order.
-inline std::vector<std::string> Ids(const RecordArray<PurchasableProduct>& list) {
-    std::vector<std::string> ids;
-    for (const auto& p : *list) ids.push_back(p->productId.value_or("(null)"));
-    return ids;
-}
-inline std::vector<std::string> Ids(const RecordArray<MetaModels::Shop::GeneratedDailyProduct>& list) {
-    std::vector<std::string> ids;
-    for (const auto& p : *list) ids.push_back(p->productId.value_or("(null)"));
-    return ids;
-}
+std::vector<std::string> Ids(const RecordArray<PurchasableProduct>& list);
+std::vector<std::string> Ids(const RecordArray<MetaModels::Shop::GeneratedDailyProduct>& list);
 
 }  // namespace Halvrek::SharedLogic::ShopTesting

@@ -1,0 +1,213 @@
+// Card commands: battle experience and glory, copies and unlocking, commanders and the small setters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "meta/rules/commands/cards/AddCopiesCardCommand.h"
+#include "meta/rules/commands/cards/AddExperienceCardMetaCommand.h"
+#include "meta/rules/commands/cards/AddExperienceCommanderMetaCommand.h"
+#include "meta/rules/commands/cards/BuyGradeCardCommand.h"
+#include "meta/rules/commands/cards/BuyGradePerkCardMetaCommand.h"
+#include "meta/rules/commands/cards/CheatSetExperienceCardMetaCommand.h"
+#include "meta/rules/commands/cards/CheatSetExperienceCommanderMetaCommand.h"
+#include "meta/rules/commands/cards/CheatSetGradeCardMetaCommand.h"
+#include "meta/rules/commands/cards/CheatSetGradeCommanderMetaCommand.h"
+#include "meta/rules/commands/cards/CheckStateCardsCommand.h"
+#include "meta/rules/commands/cards/SetRecentlyReceivedCardCommand.h"
+#include "meta/rules/commands/cards/SetViewedCardCommand.h"
+#include "meta/rules/commands/cards/UnlockAllCardsCommand.h"
+#include "meta/rules/commands/nations/CheckStateNationsMetaCommand.h"
+#include "tests/meta/rules/commands/cards/CardCommandsKit.h"
+
+using namespace Halvrek::SharedLogic;
+using namespace Halvrek::SharedLogic::Testing;
+using namespace Halvrek::SharedLogic::Source::MetaModel::Commands::Cards;
+using Halvrek::SharedLogic::Commands::Battle::PlayerBattleResult;
+using Halvrek::SharedLogic::MetaModels::CommandArgs;
+using Halvrek::SharedLogic::MetaModels::UntaggedValue;
+using Halvrek::SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel;
+using Halvrek::SharedLogic::MetaModels::ResourceModel::RuneType;
+using Halvrek::SharedLogic::MetaModels::ResourceModel::TypeRuneModel;
+using Halvrek::SharedLogic::PlayerData::CardsData::BattleMode;
+namespace Commanders = Halvrek::SharedLogic::MetaModels::Commands::Commanders;
+
+TEST(CardCommandsTest, BattleExperienceFromScoreMultiplierAndBaseWithGloryForTheNation) {
+    struct Case {
+        const char* what;
+        int32_t grade;
+        int32_t value;
+        PlayerBattleResult result;
+        bool multiplierMode;
+        int32_t experience;
+        int32_t glory;
+    };
+    // Base experience {10, 20, 50}; result multipliers {10000, 5000, 7000}.
+    const Case cases[] = {
+        {"win at grade 2", 2, 1'000'000, PlayerBattleResult::Win, false, 50, 5},
+        {"win in a card-experience mode", 2, 1'000'000, PlayerBattleResult::Win, true, 150, 5},
+        {"loss in a card-experience mode", 2, 1'000'000, PlayerBattleResult::Lose, true, 25, 2},
+        {"grade past the table uses the last entry", 7, 1'000'000, PlayerBattleResult::Win, false, 50, 5},
+        {"locked card uses entry 0", -1, 3'000'000, PlayerBattleResult::Draw, false, 21, 2},
+        {"truncated toward zero", 1, 999'999, PlayerBattleResult::Win, false, 19, 1},
+        {"negative score", 1, -1'500'000, PlayerBattleResult::Win, false, -30, -3},
+    };
+    for (const auto& c : cases) {
+        auto settings = CardGameSettings();
+        GameSettingsModels::BattleVariantsSettings variants;
+        GameSettingsModels::BattleVariantSettings first;
+        first.BattleMode = BattleMode::EndlessDeck;
+        first.RewardType = c.multiplierMode
+                               ? GameSettingsModels::BattleVariantRewardType::CardExperienceMultiplier
+                               : GameSettingsModels::BattleVariantRewardType::Default;
+        GameSettingsModels::BattleVariantSettings later = first;
+        later.RewardType = GameSettingsModels::BattleVariantRewardType::CardExperienceMultiplier;
+        variants.Variants = std::vector<Box<GameSettingsModels::BattleVariantSettings>>{first, later};
+        settings.BattleVariants = variants;
+        RulesCommandRun run(std::move(settings));
+        run.Run<CheckStateCardsCommand>();
+        run.Run<MetaModels::Commands::Nations::CheckStateNationsMetaCommand>();
+        CardModel& archer = *(*run.model.collection->Cards)[0];
+        archer.Grade = c.grade;
+
+        const auto t =
+            run.Run<AddExperienceCardMetaCommand>("archer", c.value, BattleMode::EndlessDeck, c.result);
+        EXPECT_EQ(archer.Experience, c.experience) << c.what;
+        EXPECT_EQ(archer.Glory, c.glory) << c.what;
+        EXPECT_EQ((*run.model.nations->Nations)[1]->Glory, c.glory) << c.what << ": the Celt nation";
+        EXPECT_EQ(*t->GetArgs(),
+                  (CommandArgs{UntaggedValue(std::string("archer")), UntaggedValue(c.value),
+                               UntaggedValue(int32_t{3}), UntaggedValue(static_cast<int32_t>(c.result))}));
+    }
+}
+
+TEST(CardCommandsTest, CopiesUnlockALockedCardAndOnlyAddToAnOwnedOne) {
+    CardRun run;
+    CardLog log;
+    log.Watch(run.CardOf("horse"));
+    run.Run<AddCopiesCardCommand>("horse", 3);
+    CardModel& horse = run.CardOf("horse");
+    EXPECT_EQ(horse.Copies, 3);
+    EXPECT_EQ(horse.Grade, 1) << "the Common start grade";
+    EXPECT_TRUE(horse.IsNew);
+    EXPECT_TRUE(horse.RecentlyReceived);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"copies 3", "unlocked horse"}));
+
+    log.lines.clear();
+    horse.IsNew = false;
+    run.Run<AddCopiesCardCommand>("horse", 2);
+    EXPECT_EQ(horse.Copies, 5);
+    EXPECT_EQ(horse.Grade, 1);
+    EXPECT_FALSE(horse.IsNew);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"copies 5"}));
+
+    const std::string hash = run.Hash();
+    run.Run<AddCopiesCardCommand>("nobody", 2);
+    EXPECT_EQ(run.Hash(), hash);
+}
+
+TEST(CardCommandsTest, CopiesUnlockAtGradeZeroWithoutRarityOrCardSettings) {
+    CardRun run;
+    run.settings.CardsMetaSettings = nullptr;
+    run.Run<AddCopiesCardCommand>("knight", 1);
+    EXPECT_EQ(run.CardOf("knight").Grade, 0);
+
+    CardModel ghost;
+    ghost.Code = "ghost";
+    ghost.Grade = -1;
+    run.model.collection->Cards->emplace_back(ghost);
+    run.Run<AddCopiesCardCommand>("ghost", 1);
+    EXPECT_EQ(run.CardOf("ghost").Grade, 0) << "unlocked; no perk rules to open slots by";
+    EXPECT_TRUE(run.CardOf("ghost").PerkSlots->empty());
+}
+
+TEST(CardCommandsTest, UnlockAllSetsEveryCardWithSettingsToTheChosenGrade) {
+    struct Case {
+        UnlockCardType type;
+        int32_t archerGrade, knightGrade;
+        std::vector<int32_t> archerSlots, knightSlots;
+    };
+    // The last perk rarity (Rare) opens its last slot at grade 2; Common perks end at grade 2,
+    // Rare at grade 3.
+    const Case cases[] = {
+        {UnlockCardType::StartGrade, 1, 0, {}, {}},
+        {UnlockCardType::AllPerksAvailable, 2, 2, {}, {0, 0}},
+        {UnlockCardType::AllPerksLastGrade, 2, 2, {}, {3, 3}},
+    };
+    for (const auto& c : cases) {
+        CardRun run;
+        run.CardOf("archer").Copies = 7;
+        run.CardOf("archer").Experience = 9;
+        run.CardOf("archer").PerkSlots = std::vector<int32_t>{2};
+        CardModel ghost;
+        ghost.Code = "ghost";
+        ghost.Grade = -1;
+        run.model.collection->Cards->emplace_back(ghost);
+        run.Run<UnlockAllCardsCommand>(c.type);
+        EXPECT_EQ(run.CardOf("archer").Grade, c.archerGrade);
+        EXPECT_EQ(run.CardOf("knight").Grade, c.knightGrade);
+        EXPECT_EQ(run.Slots("archer"), c.archerSlots) << "slots removed, then reopened by the grade";
+        EXPECT_EQ(run.Slots("knight"), c.knightSlots);
+        EXPECT_FALSE(run.CardOf("knight").IsNew);
+        EXPECT_TRUE(run.CardOf("knight").RecentlyReceived);
+        EXPECT_EQ(run.CardOf("archer").Copies, 7);
+        EXPECT_EQ(run.CardOf("archer").Experience, 9);
+        EXPECT_EQ(run.CardOf("ghost").Grade, -1) << "a card without settings is left alone";
+    }
+}
+
+TEST(CardCommandsTest, CommanderExperienceGoesToTheSelectedDecksCommander) {
+    CardRun run;
+    Halvrek::SharedLogic::MetaModels::Cards::Decks::DeckSetModel set;
+    set.BattleModeId = 2;
+    set.SelectedDeck = 1;
+    set.Decks.emplace();
+    for (int i = 0; i < 4; ++i)
+        set.Decks->emplace_back(Halvrek::SharedLogic::MetaModels::Cards::Decks::DeckModel(1));
+    (*set.Decks)[1]->CommanderSlot->Code = "caesar";
+    run.model.deckSets->DeckSets->emplace_back(set);
+    run.model.battleVariants->SelectedBattleModeId = 2;
+
+    const auto t = run.Run<Commanders::AddExperienceCommanderMetaCommand>(40);
+    EXPECT_EQ(run.CardOf("caesar").Experience, 40);
+    EXPECT_EQ(t->GetCommandType(),
+              "Halvrek.SharedLogic.MetaModels.Commands.Commanders.AddExperienceCommanderMetaCommand");
+
+    run.model.battleVariants->SelectedBattleModeId = 0;
+    std::string hash = run.Hash();
+    run.Run<Commanders::AddExperienceCommanderMetaCommand>(40);
+    EXPECT_EQ(run.Hash(), hash) << "no deck set for the selected mode";
+
+    run.model.battleVariants->SelectedBattleModeId = 2;
+    (*run.model.deckSets->DeckSets)[0]->SelectedDeck = 0;
+    hash = run.Hash();
+    run.Run<Commanders::AddExperienceCommanderMetaCommand>(40);
+    EXPECT_EQ(run.Hash(), hash) << "no commander in the selected deck";
+}
+
+TEST(CardCommandsTest, SmallCommandsSetOneMemberAndIgnoreUnknownCodes) {
+    CardRun run;
+    CardModel& knight = run.CardOf("knight");
+    knight.IsNew = true;
+    knight.RecentlyReceived = true;
+    run.Run<SetRecentlyReceivedCardCommand>("knight");
+    EXPECT_FALSE(knight.RecentlyReceived);
+    EXPECT_TRUE(knight.IsNew);
+    run.Run<SetViewedCardCommand>("knight");
+    EXPECT_FALSE(knight.IsNew);
+    run.Run<CheatSetExperienceCardMetaCommand>("knight", 77);
+    EXPECT_EQ(knight.Experience, 77);
+    run.Run<Commanders::CheatSetExperienceCommanderMetaCommand>("caesar", 12);
+    EXPECT_EQ(run.CardOf("caesar").Experience, 12);
+    EXPECT_EQ(run.queuedCount, 0u) << "no notification";
+
+    const std::string hash = run.Hash();
+    run.Run<SetRecentlyReceivedCardCommand>("nobody");
+    run.Run<SetViewedCardCommand>("nobody");
+    run.Run<CheatSetExperienceCardMetaCommand>("nobody", 1);
+    run.Run<CheatSetGradeCardMetaCommand>("nobody", 1);
+    run.Run<Commanders::CheatSetExperienceCommanderMetaCommand>("nobody", 1);
+    run.Run<Commanders::CheatSetGradeCommanderMetaCommand>("nobody", 1);
+    EXPECT_EQ(run.Hash(), hash);
+}
