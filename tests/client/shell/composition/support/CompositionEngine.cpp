@@ -1,0 +1,29 @@
+// The rig's engine objects: the built-in resources, the scenes and the client content.
+#include "tests/client/shell/composition/CompositionRig.h"
+
+#include "client/shell/settings/ClientSettingsJson.h"
+#include "tests/client/shell/settings/SettingsTestSupport.h"
+
+namespace Halvrek::Client::Testing {
+
+std::vector<ContentEntry> ClientContent() {
+    std::vector<ContentEntry> entries{{"Boot/A", "boot-a.bin", {"preload"}, std::string(4096, 'a')},
+                                      {"ClientSettingsDatabase", "ClientSettingsDatabase.json", {},
+                                       EmbeddedFile("client/downloadable/ClientSettingsDatabase.json")}};
+    for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
+        entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+    entries.push_back({"UI/PopupLobbyPanel", "PopupLobbyPanel.bin", {}, "PopupLobbyPanel"});
+    return entries;
+}
+
+void CompositionRig::ConstructEngine() {
+    std::string error;
+    EXPECT_TRUE(RegisterDefaultBuiltInResources(resources, error)) << error;
+    // The start scene is the first of the build, as the direct reload expects.
+    scenes.Install("StartScene", [this](Engine::World&, Engine::Scene&) { client->LoadStartScene(); });
+    scenes.Install("Lobby", [this](Engine::World&, Engine::Scene&) {
+        for (auto& e : client->LoadLobbyScene()) lobbyErrors.push_back(std::move(e));
+    });
+}
+
+} // namespace Halvrek::Client::Testing
