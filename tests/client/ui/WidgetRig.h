@@ -15,8 +15,6 @@
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/util/LocalizationTable.h"
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 
@@ -30,55 +28,29 @@ inline std::map<std::string, Builder>& Builders() {
     return builders;
 }
 
-// The player's cards: a model holding the owned ones, and card objects over it.
+// The player's cards: a model holding the owned ones, and card objects over it. The model and the game
+// settings live in the .cpp, so the widget tests do not parse them.
 class CardShelf final : public IMetaModelHolder, public Cards::IPlayerResourceChecks {
 public:
-    CardShelf() : hub_(loop_, "cards") { model_.collection = SharedLogic::MetaModels::CardsModel::CollectionModel::CollectionModel{}; }
-    SharedLogic::MetaModels::MetaModel* CurrentMetaModel() override { return &model_; }
-    Signals::SignalSubscription SubscribeMetaModelUpdated(std::function<void(SharedLogic::MetaModels::MetaModel&)>) override {
-        return {};
-    }
+    CardShelf();
+    ~CardShelf() override;
+    CardShelf(const CardShelf&) = delete;
+    CardShelf& operator=(const CardShelf&) = delete;
+    SharedLogic::MetaModels::MetaModel* CurrentMetaModel() override;
+    Signals::SignalSubscription SubscribeMetaModelUpdated(std::function<void(SharedLogic::MetaModels::MetaModel&)>) override;
     bool CanSpendGold(int32_t) const override { return true; }
     bool CanSpendRunes(int32_t, Cards::Rarity, Cards::Nation) const override { return true; }
 
     // grade < 0: not owned (no model record).
     Cards::Card& Add(const std::string& code, Cards::Rarity rarity, Cards::CardType type, int32_t grade, int32_t mana = 3,
-                     Cards::Nation nation = Cards::Nation::Rome) {
-        if (grade >= 0) {
-            SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel record;
-            record.Code = code;
-            record.Grade = grade;
-            model_.collection->Cards->push_back(SharedLogic::Box(std::move(record)));
-        }
-        Cards::CatalogueCard entry;
-        entry.Code = code;
-        entry.Rarity = rarity;
-        entry.Nation = nation;
-        entry.Cost = mana;
-        Cards::CardSettingsGroup group;
-        group.View._code = code;
-        group.View._container._cardType = type;
-        group.View._container._rarity = rarity;
-        group.View._container._nation = nation;
-        group.View.smallIconRef = {{"Atlas/Cards"}, code + "_small"};
-        group.View.largeIconRef = {{"Atlas/Cards"}, code + "_large"};
-        cards_.push_back(std::make_unique<Cards::Card>(entry, group, 0, hub_, *this, *this, settings_));
-        return *cards_.back();
-    }
-    [[nodiscard]] Cards::Card* Find(const std::string& code) const {
-        for (const auto& c : cards_)
-            if (c->Code() == code) return c.get();
-        return nullptr;
-    }
+                     Cards::Nation nation = Cards::Nation::Rome);
+    [[nodiscard]] Cards::Card* Find(const std::string& code) const;
     // Changes the view data of a card made already.
     Cards::CardViewSO& ViewOf(const std::string& code) { return const_cast<Cards::CardViewSO&>(Find(code)->View()); }
 
 private:
-    Tasks::FrameLoop loop_;
-    Signals::SignalHub hub_;
-    SharedLogic::GameSettingsModels::GameSettings settings_;
-    SharedLogic::MetaModels::MetaModel model_;
-    std::vector<std::unique_ptr<Cards::Card>> cards_;
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 struct WidgetRig {

@@ -12,13 +12,6 @@
 #include "client/social/emoji/EmojiViewFactories.h"
 #include "client/social/emoji/GeneralDeckController.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
-#include "meta/rules/commands/emoji/CheckEmojiCollectionCommand.h"
-#include "meta/rules/commands/emoji/RemoveEmojiAtDeckCommand.h"
-#include "meta/rules/commands/emoji/ReplaceEmojiAtDeckCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiCurrentDeckIdCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiPresetCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiToDeckSlotCommand.h"
-#include "meta/rules/commands/emoji/ShowEmojiCommand.h"
 #include "tests/client/services/MetaServicesRig.h"
 #include "tests/client/social/emoji/EmojiViewRig.h"
 #include "tests/client/ui/WidgetRig.h"
@@ -31,10 +24,7 @@ struct EmojiPool final : Client::BaseSceneObjectsPool {
 };
 
 struct EmojiViewAsset final : Client::Social::IEmojiViewSource {
-    EmojiViewAsset() {
-        asset->emojiSettingsBackground = {{SharedLogics::EmojiGroup::Text, {}, "bg", "enemy", "sel", {1, 1, 1, 1}},
-                                          {SharedLogics::EmojiGroup::Image, {}, "ibg", "ienemy", "isel", {1, 1, 1, 1}}};
-    }
+    EmojiViewAsset();
     std::shared_ptr<const Client::EmojiViewSO> EmojiView() const override { return asset; }
     std::shared_ptr<Client::EmojiViewSO> asset = std::make_shared<Client::EmojiViewSO>();
 };
@@ -58,105 +48,29 @@ struct UnlockedTutorial final : Client::Social::ITutorialDeckLock {
     bool can = true;
 };
 
-inline SharedLogics::EmojiSettings EmojiEntry(const std::string& code, bool onStart, SharedLogics::EmojiType type = {},
-                                              SharedLogics::EmojiGroup group = SharedLogics::EmojiGroup::Text,
-                                              Client::Social::EmojiRarity rarity = {}) {
-    SharedLogics::EmojiSettings s;
-    s.Code = code;
-    s.isAvailableOnStart = onStart;
-    s.type = type;
-    s.emojiGroup = group;
-    s.rarity = rarity;
-    return s;
-}
+SharedLogics::EmojiSettings EmojiEntry(const std::string& code, bool onStart, SharedLogics::EmojiType type = {},
+                                       SharedLogics::EmojiGroup group = SharedLogics::EmojiGroup::Text,
+                                       Client::Social::EmojiRarity rarity = {});
 
 struct EmojiScreenRig {
     using EmojiBaseUI = Client::Social::EmojiBaseUI;
 
     explicit EmojiScreenRig(std::vector<SharedLogics::EmojiSettings> emojis = DefaultEmojis(),
-                            std::vector<std::string> preset = {"a", "b"}) {
-        Client::UI::Testing::Builders()["emoji"] = [](Engine::GameObject& root) {
-            BuildEmojiViewOn(root.world(), root, nullptr);
-        };
-        SharedLogics::EmojiSystemSettings emoji;
-        std::vector<SharedLogic::NullableString> codes(preset.begin(), preset.end());
-        emoji.EmojiPreset = codes;
-        SharedLogics::EmojiDeckSettings decks;
-        decks.DeckCount = 2;
-        decks.SlotCount = 4;
-        emoji.DeckSettings = decks;
-        std::vector<SharedLogic::Box<SharedLogics::EmojiSettings>> entries;
-        for (auto& e : emojis) entries.emplace_back(e);
-        emoji.Emojies = entries;
-        meta.settings.emojiSystemSettings = emoji;
-        namespace C = SharedLogic::MetaModels::Commands::Emoji;
-        meta.Route<C::ShowEmojiCommand>("ShowEmojiMetaSignal");
-        meta.Route<C::SetEmojiCurrentDeckIdCommand>("SetEmojiCurrentDeckIdMetaSignal");
-        meta.Route<C::SetEmojiToDeckSlotCommand>("SetEmojiToDeckSlotMetaSignal");
-        meta.Route<C::RemoveEmojiAtDeckCommand>("RemoveEmojiAtDeckMetaSignal");
-        meta.Route<C::ReplaceEmojiAtDeckCommand>("ReplaceEmojiAtDeckMetaSignal");
-        meta.Route<C::CheckEmojiCollectionCommand>("CheckEmojiCollectionMetaSignal");
-        meta.Route<C::SetEmojiPresetCommand>("SetEmojiPresetMetaSignal");
-        meta.recordOnly = {"CheckStateDecksSignal"};
-        meta.Install();
-        BuildDeckList();
-    }
+                            std::vector<std::string> preset = {"a", "b"});
+    ~EmojiScreenRig();
+    EmojiScreenRig(const EmojiScreenRig&) = delete;
+    EmojiScreenRig& operator=(const EmojiScreenRig&) = delete;
 
-    static std::vector<SharedLogics::EmojiSettings> DefaultEmojis() {
-        return {EmojiEntry("a", true), EmojiEntry("b", true), EmojiEntry("c", true), EmojiEntry("d", true),
-                EmojiEntry("e", true), EmojiEntry("locked", false)};
-    }
+    static std::vector<SharedLogics::EmojiSettings> DefaultEmojis();
 
-    Engine::GameObject& Child(const char* name, Engine::Transform& parent, Engine::Vector3 at = {}, Engine::Vector2 size = {100, 100}) {
-        auto& o = world().CreateUIObject(name);
-        o.transform().SetParent(&parent);
-        o.transform().SetLocalPosition(at);
-        dynamic_cast<Engine::RectTransform&>(o.transform()).sizeDelta = size;
-        return o;
-    }
+    Engine::GameObject& Child(const char* name, Engine::Transform& parent, Engine::Vector3 at = {}, Engine::Vector2 size = {100, 100});
 
-    void BuildDeckList() {
-        auto& root = Child("DeckList", widgets.sceneRoot.transform(), {}, {1000, 200});
-        listView = &root.AddComponent<Client::Social::EmojiDecksListViewUI>();
-        auto& selector = Child("Selector", root.transform()).AddComponent<Client::Collection::DeckSelectorViewUI>();
-        listView->_deckSelector.Set(*listView, &selector);
-        auto& observable = Child("Observable", root.transform());
-        listView->_observableRoot.Set(*listView, &observable.transform());
-        auto& active = Child("ActiveBg", root.transform());
-        auto& inactive = Child("InactiveBg", root.transform());
-        listView->_activeBackground.Set(*listView, &active);
-        listView->_inactiveBackground.Set(*listView, &inactive);
-        for (int d = 0; d < 2; ++d) {
-            auto& deckObject = Child("Deck", root.transform(), {}, {1000, 200});
-            auto& deck = deckObject.AddComponent<Client::Social::EmojiDeckViewUI>();
-            for (int s = 0; s < 4; ++s) {
-                auto& slotObject = Child("Slot", deckObject.transform(), {-300.0f + 200.0f * static_cast<float>(s), 0, 0});
-                Child("SlotBg", slotObject.transform());
-                auto& slot = slotObject.AddComponent<Client::Social::EmojiSlotViewUI>();
-                deck._slots.push_back({});
-                deck._slots.back().Set(deck, &slot);
-            }
-            listView->_decks.push_back({});
-            listView->_decks.back().Set(*listView, &deck);
-        }
-        dragRoot = &Child("DragRoot", widgets.sceneRoot.transform()).transform();
-        drag.SetDragRoot(dragRoot);
-    }
+    void BuildDeckList();
 
     [[nodiscard]] Engine::World& world() { return widgets.rig.world; }
     void Frames(int count) { widgets.rig.Frames(count); }
-    [[nodiscard]] std::vector<std::string> Deck(int32_t id) const {
-        std::vector<std::string> out;
-        for (const auto& s : *(*meta.model->emojiDeckSet->Decks)[static_cast<size_t>(id)]->Slots)
-            out.push_back(s->Code && !s->Code->empty() ? *s->Code : "-");
-        return out;
-    }
-    [[nodiscard]] EmojiBaseUI* SlotItem(int32_t deck, int32_t slot) const {
-        Client::Social::DeckView<EmojiBaseUI>* view = nullptr;
-        EmojiBaseUI* item = nullptr;
-        if (listView->List().TryGetDeck(deck, view)) view->TryGetCardView(slot, item);
-        return item;
-    }
+    [[nodiscard]] std::vector<std::string> Deck(int32_t id) const;
+    [[nodiscard]] EmojiBaseUI* SlotItem(int32_t deck, int32_t slot) const;
     // The screen centre of a slot of the deck list (slot 4 and beyond lie outside the deck area).
     [[nodiscard]] static Mathf::Vector2 SlotPoint(int32_t slot) { return {-300.0f + 200.0f * static_cast<float>(slot), 0}; }
     static constexpr Mathf::Vector2 Outside{0, 400};

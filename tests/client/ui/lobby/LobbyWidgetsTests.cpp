@@ -7,6 +7,7 @@
 #include "client/ui/lobby/Lobby3DModelViewer.h"
 #include "client/ui/lobby/LobbyPool.h"
 #include "client/shell/scenes/SceneHelpers.h"
+#include "meta/model/MetaModel.h"
 #include "tests/client/ui/WidgetRig.h"
 
 namespace Halvrek::Client::UI::Testing {
