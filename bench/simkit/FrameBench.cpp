@@ -16,24 +16,24 @@ using namespace Halvrek::SimKit;
 struct BenchTransform {
     FixedVector3 Position;
     FixedPoint Rotation;
-    static constexpr auto Fields = std::tuple{&BenchTransform::Position, &BenchTransform::Rotation};
+    static constexpr auto Fields = FieldTable{&BenchTransform::Position, &BenchTransform::Rotation};
 };
 struct BenchMotor {
     FixedVector3 Velocity;
     FrameListPtr<FixedPoint> SpeedMultipliers;
     int32_t Flags = 0;
-    static constexpr auto Fields = std::tuple{&BenchMotor::Velocity, &BenchMotor::SpeedMultipliers, &BenchMotor::Flags};
+    static constexpr auto Fields = FieldTable{&BenchMotor::Velocity, &BenchMotor::SpeedMultipliers, &BenchMotor::Flags};
 };
 struct BenchBody {
     FixedPoint Health;
     FixedPoint Armor;
     EntityHandle LastDamager;
-    static constexpr auto Fields = std::tuple{&BenchBody::Health, &BenchBody::Armor, &BenchBody::LastDamager};
+    static constexpr auto Fields = FieldTable{&BenchBody::Health, &BenchBody::Armor, &BenchBody::LastDamager};
 };
 struct BenchGlobals {
     int32_t Tick = 0;
     FrameRandom Rng;
-    static constexpr auto Fields = std::tuple{&BenchGlobals::Tick, &BenchGlobals::Rng};
+    static constexpr auto Fields = FieldTable{&BenchGlobals::Tick, &BenchGlobals::Rng};
 };
 
 class ISignalBenchPing {

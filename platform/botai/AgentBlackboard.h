@@ -27,7 +27,7 @@ struct AgentBlackboard {
     SimKit::FrameListPtr<BlackboardEntry> Entries;
 
     static constexpr std::string_view TypeName = "AgentBlackboard";
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Entries", &AgentBlackboard::Entries}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Entries", &AgentBlackboard::Entries}};
     // Removal handler: the list reference goes; AiAgentSystem has freed the list by then.
     static void OnRemoved(SimKit::Frame&, SimKit::EntityHandle, AgentBlackboard* c) { c->Entries = {}; }
 

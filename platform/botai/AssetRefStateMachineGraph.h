@@ -14,14 +14,14 @@ struct AssetRefStateMachineGraph {
     using AssetType = StateMachineGraph;
     SimKit::SimAssetId Id;
     constexpr bool operator==(const AssetRefStateMachineGraph&) const = default;
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Id", &AssetRefStateMachineGraph::Id}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Id", &AssetRefStateMachineGraph::Id}};
 };
 
 struct AssetRefBlackboardInitializer {
     using AssetType = BlackboardInitializer;
     SimKit::SimAssetId Id;
     constexpr bool operator==(const AssetRefBlackboardInitializer&) const = default;
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Id", &AssetRefBlackboardInitializer::Id}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Id", &AssetRefBlackboardInitializer::Id}};
 };
 
 }  // namespace Halvrek::BotAI

@@ -13,8 +13,8 @@ struct BTDataValue {
     SimKit::FixedPoint FPValue;
 
     constexpr bool operator==(const BTDataValue&) const = default;
-    static constexpr auto Fields = std::tuple{SimKit::Field{"IntegerValue", &BTDataValue::IntegerValue},
-                                              SimKit::Field{"FPValue", &BTDataValue::FPValue}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"IntegerValue", &BTDataValue::IntegerValue},
+                                                      SimKit::Field{"FPValue", &BTDataValue::FPValue}};
 };
 
 }  // namespace Halvrek::BotAI

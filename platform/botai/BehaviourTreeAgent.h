@@ -37,7 +37,7 @@ struct BehaviourTreeAgent {
         c->ServicesEndTimes = {};
     }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Tree", &BehaviourTreeAgent::Tree},
         SimKit::Field{"Current", &BehaviourTreeAgent::Current},
         SimKit::Field{"ActiveServices", &BehaviourTreeAgent::ActiveServices},

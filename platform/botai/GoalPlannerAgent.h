@@ -21,7 +21,7 @@ struct GoalPlannerAgent {
     SimKit::FixedPoint LastReplanTime;
 
     static constexpr std::string_view TypeName = "GoalPlannerAgent";
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Planner", &GoalPlannerAgent::Planner},
         SimKit::Field{"CurrentGoal", &GoalPlannerAgent::CurrentGoal},
         SimKit::Field{"CurrentTask", &GoalPlannerAgent::CurrentTask},

@@ -22,7 +22,7 @@ struct StateMachineAgent {
     [[nodiscard]] bool HasMachine() const { return !Graph.Id.IsNone(); }
 
     static constexpr std::string_view TypeName = "StateMachineAgent";
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Graph", &StateMachineAgent::Graph},
         SimKit::Field{"CurrentState", &StateMachineAgent::CurrentState},
         SimKit::Field{"Entered", &StateMachineAgent::Entered},

@@ -4,16 +4,21 @@
 //     struct Body {
 //         FixedPoint Health;
 //         EntityHandle LastDamager;
-//         static constexpr auto Fields = std::tuple{Field{"Health", &Body::Health},
+//         static constexpr auto Fields = FieldTable{Field{"Health", &Body::Health},
 //                                                   Field{"LastDamager", &Body::LastDamager}};
 //     };
 //
 // and the snapshot writer/reader, the checksum, the JSON binding of assets and event hashes are
 // derived from that table. An entry may also be a bare member pointer (no name: no JSON binding).
+// A derived record joins its base's table with its own: JoinFields(Base::Fields, FieldTable{...}).
+//
+// The table is a plain aggregate rather than std::tuple: the tuple's converting constructors,
+// std::apply and std::tuple_cat cost trait checks per field in every file that includes a record,
+// and there are hundreds of tables.
 #include <cstddef>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace Halvrek::SimKit {
 
@@ -26,6 +31,50 @@ template <class C, class M>
 Field(std::string_view, M C::*) -> Field<C, M>;
 template <class C, class M, size_t N>
 Field(const char (&)[N], M C::*) -> Field<C, M>;
+
+namespace Detail {
+template <size_t I, class E>
+struct FieldSlot {
+    E Entry;
+};
+template <size_t I, class E>
+constexpr const E& SlotEntry(const FieldSlot<I, E>& slot) {
+    return slot.Entry;
+}
+}  // namespace Detail
+
+// The entries of one table, in order: FieldTable{entry, ...}.
+template <class Seq, class... E>
+struct FieldTable;
+template <size_t... I, class... E>
+struct FieldTable<std::index_sequence<I...>, E...> : Detail::FieldSlot<I, E>... {
+    static constexpr size_t Count = sizeof...(E);
+};
+template <class... E>
+FieldTable(E...) -> FieldTable<std::index_sequence_for<E...>, E...>;
+
+template <class... E>
+using FieldList = FieldTable<std::index_sequence_for<E...>, E...>;
+
+// The entries of a, then those of b.
+template <size_t... I, class... A, size_t... J, class... B>
+constexpr FieldList<A..., B...> JoinFields(const FieldTable<std::index_sequence<I...>, A...>& a,
+                                           const FieldTable<std::index_sequence<J...>, B...>& b) {
+    return {static_cast<const Detail::FieldSlot<I, A>&>(a).Entry...,
+            static_cast<const Detail::FieldSlot<J, B>&>(b).Entry...};
+}
+
+// Entry I of a table.
+template <size_t I, class Table>
+constexpr const auto& FieldAt(const Table& table) {
+    return Detail::SlotEntry<I>(table);
+}
+
+// fn(entry0, entry1, ...) over a table's entries.
+template <class Fn, size_t... I, class... E>
+constexpr decltype(auto) ApplyFields(Fn&& fn, const FieldTable<std::index_sequence<I...>, E...>& table) {
+    return fn(static_cast<const Detail::FieldSlot<I, E>&>(table).Entry...);
+}
 
 template <class T>
 concept HasFieldTable = requires { T::Fields; };
@@ -47,12 +96,17 @@ constexpr std::string_view NameOf(const E& e) {
         return e.Name;
     }
 }
+template <class Fn, size_t... I, class... E>
+constexpr void EachField(Fn& fn, const FieldTable<std::index_sequence<I...>, E...>& table) {
+    (fn(NameOf(static_cast<const FieldSlot<I, E>&>(table).Entry), MemberOf(static_cast<const FieldSlot<I, E>&>(table).Entry)),
+     ...);
+}
 }  // namespace Detail
 
 // Calls fn(name, memberPointer) for every field of T in table order.
 template <class T, class Fn>
 constexpr void ForEachField(Fn&& fn) {
-    std::apply([&](const auto&... entry) { (fn(Detail::NameOf(entry), Detail::MemberOf(entry)), ...); }, T::Fields);
+    Detail::EachField(fn, T::Fields);
 }
 
 // Calls fn(name, value&) for every field of the object.
@@ -63,6 +117,6 @@ constexpr void ForEachFieldOf(T& object, Fn&& fn) {
 }
 
 template <class T>
-inline constexpr size_t FieldCount = std::tuple_size_v<std::remove_cvref_t<decltype(T::Fields)>>;
+inline constexpr size_t FieldCount = std::remove_cvref_t<decltype(T::Fields)>::Count;
 
 }  // namespace Halvrek::SimKit

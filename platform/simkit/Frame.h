@@ -616,7 +616,7 @@ void FrameSignals::Raise(void (I::*fn)(Frame&, P...), A&&... args) {
 namespace Detail {
 template <class T, class Tuple, size_t... I>
 void AssignFields(T& object, Tuple& values, std::index_sequence<I...>) {
-    ((object.*(Detail::MemberOf(std::get<I>(T::Fields))) = std::move(std::get<I>(values))), ...);
+    ((object.*(Detail::MemberOf(FieldAt<I>(T::Fields))) = std::move(std::get<I>(values))), ...);
 }
 }  // namespace Detail
 

@@ -7,7 +7,7 @@
 //
 // Each type gets the next id in list order; a type registered again keeps its id (nothing happens).
 // What a type declares of itself:
-//   static constexpr auto Fields = std::tuple{...};                  serialisation order (FieldTable.h)
+//   static constexpr auto Fields = FieldTable{...};                  serialisation order (FieldTable.h)
 //   static constexpr ComponentFlags RegistrationFlags = ComponentFlags::Singleton; optional
 //   static constexpr std::string_view TypeName = "Body";             optional, for messages
 //   static void OnAdded(Frame&, EntityHandle, T*);                   optional, runs inside the add

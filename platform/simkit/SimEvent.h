@@ -7,7 +7,7 @@
 //         static constexpr int32_t HashSeed = 83;
 //         EntityHandle Source;
 //         EntityHandle Target;
-//         static constexpr auto Fields = std::tuple{&EventBodyMeleeHit::Source, &EventBodyMeleeHit::Target};
+//         static constexpr auto Fields = FieldTable{&EventBodyMeleeHit::Source, &EventBodyMeleeHit::Target};
 //     };
 //
 // raised with frame.Events().Raise<EventBodyMeleeHit>(source, target). The field table gives the

@@ -11,7 +11,7 @@
 //         bool HasTargetPosition = false;
 //         FixedVector3 TargetPosition;
 //         EntityHandle TargetSquadEntity;
-//         static constexpr auto Fields = std::tuple{&ApplyCardCommand::SlotID,
+//         static constexpr auto Fields = FieldTable{&ApplyCardCommand::SlotID,
 //         &ApplyCardCommand::HasTargetPosition,
 //                                                   &ApplyCardCommand::TargetPosition,
 //                                                   &ApplyCardCommand::TargetSquadEntity};

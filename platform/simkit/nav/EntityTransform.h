@@ -18,7 +18,7 @@ struct EntityTransform {
     // The entity's forward direction (+Z turned by the rotation).
     [[nodiscard]] FixedVector3 Forward() const { return Rotation * FixedVector3::Forward; }
 
-    static constexpr auto Fields = std::tuple{Field{"Position", &EntityTransform::Position}, Field{"Rotation", &EntityTransform::Rotation}};
+    static constexpr auto Fields = FieldTable{Field{"Position", &EntityTransform::Position}, Field{"Rotation", &EntityTransform::Rotation}};
 };
 
 }  // namespace Halvrek::SimKit

@@ -23,7 +23,7 @@ struct SimAvoidance {
     // Priorities outside 0..99 (from data) are kept within it.
     void SetPriority(int32_t priority) { Priority = priority < 0 ? 0 : (priority > MaxPriority ? MaxPriority : priority); }
 
-    static constexpr auto Fields = std::tuple{Field{"Priority", &SimAvoidance::Priority}, Field{"Layer", &SimAvoidance::Layer},
+    static constexpr auto Fields = FieldTable{Field{"Priority", &SimAvoidance::Priority}, Field{"Layer", &SimAvoidance::Layer},
                                               Field{"Mask", &SimAvoidance::Mask}, Field{"Radius", &SimAvoidance::Radius}};
 };
 

@@ -67,7 +67,7 @@ struct SimPathAgent {
     // Frees the waypoint list with the component.
     static void OnRemoved(Frame& frame, EntityHandle entity, SimPathAgent* agent);
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = FieldTable{
         Field{"Status", &SimPathAgent::Status},
         Field{"Active", &SimPathAgent::Active},
         Field{"PathPending", &SimPathAgent::PathPending},

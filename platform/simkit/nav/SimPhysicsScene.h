@@ -38,7 +38,7 @@ struct SimLineCastQuery {
     FixedVector3 Start;
     FixedVector3 End;
     constexpr bool operator==(const SimLineCastQuery&) const = default;
-    static constexpr auto Fields = std::tuple{Field{"LayerMask", &SimLineCastQuery::LayerMask}, Field{"AllHits", &SimLineCastQuery::AllHits},
+    static constexpr auto Fields = FieldTable{Field{"LayerMask", &SimLineCastQuery::LayerMask}, Field{"AllHits", &SimLineCastQuery::AllHits},
                                               Field{"StaticOnly", &SimLineCastQuery::StaticOnly}, Field{"FirstHit", &SimLineCastQuery::FirstHit},
                                               Field{"HitCount", &SimLineCastQuery::HitCount}, Field{"Start", &SimLineCastQuery::Start},
                                               Field{"End", &SimLineCastQuery::End}};
@@ -52,7 +52,7 @@ struct SimPhysicsHit {
     FixedPoint Distance;
     FixedVector3 Point;
     constexpr bool operator==(const SimPhysicsHit&) const = default;
-    static constexpr auto Fields = std::tuple{Field{"IsStatic", &SimPhysicsHit::IsStatic}, Field{"StaticData", &SimPhysicsHit::StaticData},
+    static constexpr auto Fields = FieldTable{Field{"IsStatic", &SimPhysicsHit::IsStatic}, Field{"StaticData", &SimPhysicsHit::StaticData},
                                               Field{"Entity", &SimPhysicsHit::Entity}, Field{"Distance", &SimPhysicsHit::Distance},
                                               Field{"Point", &SimPhysicsHit::Point}};
 };
@@ -63,7 +63,7 @@ struct SimTriggerContact {
     EntityHandle Other;
     int32_t StaticIndex = -1;
     constexpr bool operator==(const SimTriggerContact&) const = default;
-    static constexpr auto Fields = std::tuple{Field{"Entity", &SimTriggerContact::Entity}, Field{"Other", &SimTriggerContact::Other},
+    static constexpr auto Fields = FieldTable{Field{"Entity", &SimTriggerContact::Entity}, Field{"Other", &SimTriggerContact::Other},
                                               Field{"StaticIndex", &SimTriggerContact::StaticIndex}};
 };
 
@@ -95,7 +95,7 @@ struct SimPhysicsScene {
 
     static void OnRemoved(Frame& frame, EntityHandle entity, SimPhysicsScene* scene);
 
-    static constexpr auto Fields = std::tuple{Field{"QueryTick", &SimPhysicsScene::QueryTick}, Field{"Queries", &SimPhysicsScene::Queries},
+    static constexpr auto Fields = FieldTable{Field{"QueryTick", &SimPhysicsScene::QueryTick}, Field{"Queries", &SimPhysicsScene::Queries},
                                               Field{"Hits", &SimPhysicsScene::Hits}, Field{"Contacts", &SimPhysicsScene::Contacts},
                                               Field{"StaticColliders", &SimPhysicsScene::StaticColliders}};
 };

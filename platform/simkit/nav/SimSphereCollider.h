@@ -18,7 +18,7 @@ struct SimSphereCollider {
     FrameBool IsTrigger;
     FixedPoint Radius = FixedPoint::FromRaw(32768);
 
-    static constexpr auto Fields = std::tuple{Field{"Layer", &SimSphereCollider::Layer}, Field{"IsTrigger", &SimSphereCollider::IsTrigger},
+    static constexpr auto Fields = FieldTable{Field{"Layer", &SimSphereCollider::Layer}, Field{"IsTrigger", &SimSphereCollider::IsTrigger},
                                               Field{"Radius", &SimSphereCollider::Radius}};
 };
 

@@ -16,7 +16,7 @@ struct SimSteering {
     FixedPoint MaxSpeed;
     FixedVector2 Velocity;
 
-    static constexpr auto Fields = std::tuple{Field{"MaxSpeed", &SimSteering::MaxSpeed}, Field{"Velocity", &SimSteering::Velocity}};
+    static constexpr auto Fields = FieldTable{Field{"MaxSpeed", &SimSteering::MaxSpeed}, Field{"Velocity", &SimSteering::Velocity}};
 };
 
 }  // namespace Halvrek::SimKit

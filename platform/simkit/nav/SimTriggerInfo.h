@@ -18,7 +18,7 @@ struct SimStaticColliderData {
     int32_t UserId = 0;
     FrameBool IsTrigger;
     constexpr bool operator==(const SimStaticColliderData&) const = default;
-    static constexpr auto Fields = std::tuple{Field{"Index", &SimStaticColliderData::Index}, Field{"Layer", &SimStaticColliderData::Layer},
+    static constexpr auto Fields = FieldTable{Field{"Index", &SimStaticColliderData::Index}, Field{"Layer", &SimStaticColliderData::Layer},
                                               Field{"UserId", &SimStaticColliderData::UserId},
                                               Field{"IsTrigger", &SimStaticColliderData::IsTrigger}};
 };

@@ -17,7 +17,7 @@ public:
     struct HFSMAssets {
         BotAI::AssetRefStateMachineGraph Root;
         BotAI::AssetRefBlackboardInitializer Initializer;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Root", &HFSMAssets::Root},
             SimKit::Field{"Initializer", &HFSMAssets::Initializer},
         };
@@ -28,7 +28,7 @@ public:
     HFSMAssets UnitAssets;
     HFSMAssets TowerAssets;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CommanderAssets", &AISettings::CommanderAssets},
         SimKit::Field{"SquadAssets", &AISettings::SquadAssets},
         SimKit::Field{"UnitAssets", &AISettings::UnitAssets},

@@ -46,7 +46,7 @@ public:
     bool SetJSONData(std::string_view json, std::string& error) override { return Container.SetJSONData(json, error); }
 
     // The processor type is fixed by the class, not read from content.
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Container", &AttackSettingsOf::Container}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Container", &AttackSettingsOf::Container}};
 };
 
 }  // namespace Halvrek::Systems

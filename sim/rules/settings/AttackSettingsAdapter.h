@@ -22,7 +22,7 @@ struct AttackSettingsAdapter {
     Systems::CassetteSettingsAdapter CassetteSettingsAdapter;
     SimKit::FixedPoint MaxScatter;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsMain", &AttackSettingsAdapter::IsMain},
         SimKit::Field{"Damage", &AttackSettingsAdapter::Damage},
         SimKit::Field{"MinDistance", &AttackSettingsAdapter::MinDistance},

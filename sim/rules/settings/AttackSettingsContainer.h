@@ -44,7 +44,7 @@ public:
         AttackLength = adapter.AttackLength;
     }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsMain", &AttackSettingsContainer::IsMain},
         SimKit::Field{"Damage", &AttackSettingsContainer::Damage},
         SimKit::Field{"MinDistance", &AttackSettingsContainer::MinDistance},

@@ -26,7 +26,7 @@ public:
     // The battle's aura group; none when the configuration names none.
     [[nodiscard]] static const AuraGroupAsset* Of(const SimKit::Frame& frame);
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Auras", &AuraGroupAsset::Auras},
     };
 };

@@ -14,7 +14,7 @@ struct CriticalHitAuraGrade {
     SimKit::FixedPoint Radius;
     SimKit::FixedPoint Chance;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Radius", &CriticalHitAuraGrade::Radius},
         SimKit::Field{"Chance", &CriticalHitAuraGrade::Chance},
     };
@@ -33,7 +33,7 @@ struct HawkEyeAuraGrade {
     SimKit::FixedPoint MaxDistanceMultiplier;
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Radius", &HawkEyeAuraGrade::Radius},
         SimKit::Field{"MaxDistanceMultiplier", &HawkEyeAuraGrade::MaxDistanceMultiplier},
         SimKit::Field{"DamageMultiplier", &HawkEyeAuraGrade::DamageMultiplier},
@@ -54,7 +54,7 @@ struct HealAuraGrade {
     SimKit::FixedPoint HP;
     SimKit::FixedPoint HitSpeed;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Radius", &HealAuraGrade::Radius},
         SimKit::Field{"HP", &HealAuraGrade::HP},
         SimKit::Field{"HitSpeed", &HealAuraGrade::HitSpeed},
@@ -74,7 +74,7 @@ struct HidingAuraGrade {
     SimKit::FixedPoint Radius;
     SimKit::FixedPoint DelayHide;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Radius", &HidingAuraGrade::Radius},
         SimKit::Field{"DelayHide", &HidingAuraGrade::DelayHide},
     };
@@ -93,7 +93,7 @@ struct MoveAndAttackSpeedChangeAuraGrade {
     SimKit::FixedPoint AttackSpeedMultiplier;
     SimKit::FixedPoint MoveSpeedMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Radius", &MoveAndAttackSpeedChangeAuraGrade::Radius},
         SimKit::Field{"AttackSpeedMultiplier", &MoveAndAttackSpeedChangeAuraGrade::AttackSpeedMultiplier},
         SimKit::Field{"MoveSpeedMultiplier", &MoveAndAttackSpeedChangeAuraGrade::MoveSpeedMultiplier},
@@ -114,7 +114,7 @@ struct PoisonAuraGrade {
     SimKit::FixedPoint Damage;
     SimKit::FixedPoint HitSpeed;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Radius", &PoisonAuraGrade::Radius},
         SimKit::Field{"Damage", &PoisonAuraGrade::Damage},
         SimKit::Field{"HitSpeed", &PoisonAuraGrade::HitSpeed},
@@ -136,7 +136,7 @@ struct SlowAndDoTAuraGrade {
     SimKit::FixedPoint Damage;
     SimKit::FixedPoint HitSpeed;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Radius", &SlowAndDoTAuraGrade::Radius},
         SimKit::Field{"MoveSpeedMultiplier", &SlowAndDoTAuraGrade::MoveSpeedMultiplier},
         SimKit::Field{"Damage", &SlowAndDoTAuraGrade::Damage},

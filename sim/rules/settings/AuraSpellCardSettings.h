@@ -19,7 +19,7 @@ public:
         SimKit::FixedPoint Duration;
         std::string Aura;  // the aura's effect key
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Damage", &ParametersData::Damage},
             SimKit::Field{"HitSpeed", &ParametersData::HitSpeed},
             SimKit::Field{"Duration", &ParametersData::Duration},
@@ -39,7 +39,7 @@ public:
 
     bool SetJSONData(std::string_view json, std::string& error) override { return this->SetSpellJSONData(json, error, Parameters); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Parameters", &AuraSpellCardSettings::Parameters},
     };
 };

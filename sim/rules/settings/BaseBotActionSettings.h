@@ -53,7 +53,7 @@ public:
     [[nodiscard]] static SimKit::FixedVector3 GetPosition(SimKit::FixedVector3 position,
                                                           BotPointSymmetryType symmetryType, int32_t idTeam);
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Name", &BaseBotActionSettings::Name},
         SimKit::Field{"OrderType", &BaseBotActionSettings::OrderType},
         SimKit::Field{"DefenseModeAtEndPoint", &BaseBotActionSettings::DefenseModeAtEndPoint},

@@ -18,9 +18,9 @@ struct SpellCardSettingsAdapter : CardSettingsAdapter {
     SimKit::FixedPoint Area;
     TParameters Parameters;
 
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         CardSettingsAdapter::Fields,
-        std::tuple{
+        SimKit::FieldTable{
             SimKit::Field{"Area", &SpellCardSettingsAdapter::Area},
             SimKit::Field{"Parameters", &SpellCardSettingsAdapter::Parameters},
         });
@@ -55,7 +55,7 @@ public:
         Area = adapter.Area;
     }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Area", &BaseSpellCardSettings::Area},
         SimKit::Field{"additionalTimeForCombatUse", &BaseSpellCardSettings::additionalTimeForCombatUse},
     };

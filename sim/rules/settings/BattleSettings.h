@@ -33,15 +33,15 @@ public:
     struct MainSettingsAdapter {
         int32_t Countdown = 0;
         int32_t Time = 0;
-        static constexpr auto Fields = std::tuple{SimKit::Field{"Countdown", &MainSettingsAdapter::Countdown},
-                                                  SimKit::Field{"Time", &MainSettingsAdapter::Time}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Countdown", &MainSettingsAdapter::Countdown},
+                                                          SimKit::Field{"Time", &MainSettingsAdapter::Time}};
     };
     struct FlagSettingsAdapter {
         float Radius = 0.0f;
         float CaptureVelocity = 0.0f;
         float CoolingVelocity = 0.0f;
         static constexpr auto Fields =
-            std::tuple{SimKit::Field{"Radius", &FlagSettingsAdapter::Radius},
+            SimKit::FieldTable{SimKit::Field{"Radius", &FlagSettingsAdapter::Radius},
                        SimKit::Field{"CaptureVelocity", &FlagSettingsAdapter::CaptureVelocity},
                        SimKit::Field{"CoolingVelocity", &FlagSettingsAdapter::CoolingVelocity}};
     };
@@ -57,7 +57,7 @@ public:
         bool GroupCards = false;
         int32_t NumberDisplayedSlots = 0;
         bool ShowNextSlot = false;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"ManaOnStart", &HandSettingsAdapter::ManaOnStart},
             SimKit::Field{"MaxMana", &HandSettingsAdapter::MaxMana},
             SimKit::Field{"ManaVelocity", &HandSettingsAdapter::ManaVelocity},
@@ -75,7 +75,7 @@ public:
         float TargetWinPoints = 0.0f;
         float DeckWinPoints = 0.0f;
         float FlagWinPointsVelocity = 0.0f;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"TargetWinPoints", &WinPointsSettingsAdapter::TargetWinPoints},
             SimKit::Field{"DeckWinPoints", &WinPointsSettingsAdapter::DeckWinPoints},
             SimKit::Field{"FlagWinPointsVelocity", &WinPointsSettingsAdapter::FlagWinPointsVelocity},
@@ -84,7 +84,7 @@ public:
     struct EndlessDeckSettingsAdapter {
         std::vector<float> PortalHealthPerLevel;
         std::vector<float> TowerHealthPerLevel;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"PortalHealthPerLevel", &EndlessDeckSettingsAdapter::PortalHealthPerLevel},
             SimKit::Field{"TowerHealthPerLevel", &EndlessDeckSettingsAdapter::TowerHealthPerLevel},
         };
@@ -96,7 +96,7 @@ public:
         HandSettingsAdapter Hand;
         WinPointsSettingsAdapter WinPoints;
         EndlessDeckSettingsAdapter EndlessDeck;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"BattleMode", &ContainerSettingsAdapter::BattleMode},
             SimKit::Field{"Main", &ContainerSettingsAdapter::Main},
             SimKit::Field{"Flag", &ContainerSettingsAdapter::Flag},
@@ -108,7 +108,7 @@ public:
     // The JSON root.
     struct BattleSettingsAdapter {
         std::vector<ContainerSettingsAdapter> ContainerSettingsAdapters;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"ContainerSettingsAdapters", &BattleSettingsAdapter::ContainerSettingsAdapters}};
 
         // Reads the whole table; false with the failing member in error.
@@ -121,8 +121,8 @@ public:
     struct MainSettings {
         int32_t Countdown = 0;  // whole seconds before the battle runs
         int32_t Time = 0;       // battle length in whole seconds
-        static constexpr auto Fields = std::tuple{SimKit::Field{"Countdown", &MainSettings::Countdown},
-                                                  SimKit::Field{"Time", &MainSettings::Time}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Countdown", &MainSettings::Countdown},
+                                                          SimKit::Field{"Time", &MainSettings::Time}};
     };
     struct FlagSettings {
         SimKit::FixedPoint Radius;
@@ -132,7 +132,7 @@ public:
         void SetData(float radius, float captureVelocity, float coolingVelocity);
 
         static constexpr auto Fields =
-            std::tuple{SimKit::Field{"Radius", &FlagSettings::Radius},
+            SimKit::FieldTable{SimKit::Field{"Radius", &FlagSettings::Radius},
                        SimKit::Field{"CaptureVelocity", &FlagSettings::CaptureVelocity},
                        SimKit::Field{"CoolingVelocity", &FlagSettings::CoolingVelocity}};
     };
@@ -151,7 +151,7 @@ public:
 
         void SetData(const HandSettingsAdapter& adapter);
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"ManaOnStart", &HandSettings::ManaOnStart},
             SimKit::Field{"MaxMana", &HandSettings::MaxMana},
             SimKit::Field{"ManaVelocity", &HandSettings::ManaVelocity},
@@ -172,7 +172,7 @@ public:
 
         void SetData(float targetWinPoints, float deckWinPoints, float flagWinPointsVelocity);
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"TargetWinPoints", &WinPointsSettings::TargetWinPoints},
             SimKit::Field{"DeckWinPoints", &WinPointsSettings::DeckWinPoints},
             SimKit::Field{"FlagWinPointsVelocity", &WinPointsSettings::FlagWinPointsVelocity},
@@ -188,7 +188,7 @@ public:
         // Element-wise conversion by the settings rule; an empty input gives the shared empty array.
         [[nodiscard]] static FPArray ConvertToFP(const std::vector<float>& values);
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"PortalHealthPerLevel", &EndlessDeckSettings::PortalHealthPerLevel},
             SimKit::Field{"TowerHealthPerLevel", &EndlessDeckSettings::TowerHealthPerLevel},
         };
@@ -199,7 +199,7 @@ public:
         HandSettings Hand;
         WinPointsSettings WinPoints;
         EndlessDeckSettings EndlessDeck;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Main", &ContainerSettings::Main},
             SimKit::Field{"Flag", &ContainerSettings::Flag},
             SimKit::Field{"Hand", &ContainerSettings::Hand},
@@ -225,7 +225,7 @@ public:
 
     [[nodiscard]] static const FPArray& EmptyArray();
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"BattleMode", &BattleSettings::BattleMode},
         SimKit::Field{"Container", &BattleSettings::Container},
     };

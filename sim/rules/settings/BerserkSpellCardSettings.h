@@ -17,7 +17,7 @@ public:
     struct ParametersData {
         SimKit::FixedPoint Duration;
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Duration", &ParametersData::Duration},
         };
     };
@@ -30,7 +30,7 @@ public:
 
     bool SetJSONData(std::string_view json, std::string& error) override { return SetSpellJSONData(json, error, Parameters); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Parameters", &BerserkSpellCardSettings::Parameters},
     };
 };

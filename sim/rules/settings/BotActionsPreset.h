@@ -22,7 +22,7 @@ public:
     std::vector<AssetRefControlPointBotActionSettings> ControlPointActions;
     std::vector<AssetRefSquadDestructionBotActionSettings> DestructionActions;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Name", &BotActionsPreset::Name},
         SimKit::Field{"MultiplierAccumulationMana", &BotActionsPreset::MultiplierAccumulationMana},
         SimKit::Field{"ControlPointActions", &BotActionsPreset::ControlPointActions},

@@ -34,7 +34,7 @@ public:
         int32_t MaxCost = 0;
         std::vector<std::string> ExcludedCards;  // card codes
         bool operator==(const DeckSettings&) const = default;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"AmountSlots", &DeckSettings::AmountSlots},
             SimKit::Field{"CopiesInSlot", &DeckSettings::CopiesInSlot},
             SimKit::Field{"MaxCost", &DeckSettings::MaxCost},
@@ -52,7 +52,7 @@ public:
         SimKit::FixedVector2 SpellAdjustmentTimeApply;  // (minimum, maximum)
         SimKit::FixedVector2 RatingModifier;            // (minimum, maximum)
         bool operator==(const DifficultySettings&) const = default;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Level", &DifficultySettings::Level},
             SimKit::Field{"PlayerLevelDelta", &DifficultySettings::PlayerLevelDelta},
             SimKit::Field{"CostDelta", &DifficultySettings::CostDelta},
@@ -66,13 +66,13 @@ public:
     };
     struct DifficultiesSettings {
         std::vector<DifficultySettings> Difficulties;
-        static constexpr auto Fields = std::tuple{SimKit::Field{"Difficulties", &DifficultiesSettings::Difficulties}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Difficulties", &DifficultiesSettings::Difficulties}};
     };
     struct ContainerSettings {
         DeckSettings Deck;
         DifficultiesSettings Difficulties;
-        static constexpr auto Fields = std::tuple{SimKit::Field{"Deck", &ContainerSettings::Deck},
-                                                  SimKit::Field{"Difficulties", &ContainerSettings::Difficulties}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Deck", &ContainerSettings::Deck},
+                                                          SimKit::Field{"Difficulties", &ContainerSettings::Difficulties}};
     };
 
     // ---- the import shape -------------------------------------------------------------------
@@ -88,7 +88,7 @@ public:
         float SpellAdjustmentTimeApplyMax = 0.0f;
         int32_t RatingModifierMin = 0;
         int32_t RatingModifierMax = 0;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Level", &DifficultySettingsAdapter::Level},
             SimKit::Field{"PlayerLevelDelta", &DifficultySettingsAdapter::PlayerLevelDelta},
             SimKit::Field{"CostDelta", &DifficultySettingsAdapter::CostDelta},
@@ -105,13 +105,13 @@ public:
     struct DifficultiesSettingsAdapter {
         std::vector<DifficultySettingsAdapter> Difficulties;
         static constexpr auto Fields =
-            std::tuple{SimKit::Field{"Difficulties", &DifficultiesSettingsAdapter::Difficulties}};
+            SimKit::FieldTable{SimKit::Field{"Difficulties", &DifficultiesSettingsAdapter::Difficulties}};
     };
     struct ContainerSettingsAdapter {
         int32_t BattleMode = 0;
         DeckSettings Deck;
         DifficultiesSettingsAdapter Difficulties;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"BattleMode", &ContainerSettingsAdapter::BattleMode},
             SimKit::Field{"Deck", &ContainerSettingsAdapter::Deck},
             SimKit::Field{"Difficulties", &ContainerSettingsAdapter::Difficulties},
@@ -120,7 +120,7 @@ public:
     struct BotBattleSettingsAdapter {
         std::vector<ContainerSettingsAdapter> ContainerSettingsAdapters;
         static constexpr auto Fields =
-            std::tuple{SimKit::Field{"ContainerSettingsAdapters", &BotBattleSettingsAdapter::ContainerSettingsAdapters}};
+            SimKit::FieldTable{SimKit::Field{"ContainerSettingsAdapters", &BotBattleSettingsAdapter::ContainerSettingsAdapters}};
         // Reads the JSON object; false with the member named, the adapter left as it was.
         bool Read(std::string_view json, std::string& error);
     };
@@ -142,7 +142,7 @@ public:
     // SetData with the first container of this asset's battle mode; false (nothing changed) without one.
     bool ImportFrom(const BotBattleSettingsAdapter& adapter);
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"BattleMode", &BotBattleSettings::BattleMode},
         SimKit::Field{"Container", &BotBattleSettings::Container},
         SimKit::Field{"LogUtility", &BotBattleSettings::LogUtility},

@@ -24,7 +24,7 @@ public:
         // With two values a <= level <= b, with one value level == v, otherwise false.
         [[nodiscard]] bool IsOnLevel(int32_t level) const;
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Code", &CounterCard::Code},
             SimKit::Field{"DontUse", &CounterCard::DontUse},
             SimKit::Field{"VisibleOnLevels", &CounterCard::VisibleOnLevels},
@@ -33,7 +33,7 @@ public:
     struct Card {
         std::string Code;
         std::vector<CounterCard> EffectiveAgainstCards;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Code", &Card::Code},
             SimKit::Field{"EffectiveAgainstCards", &Card::EffectiveAgainstCards},
         };
@@ -47,7 +47,7 @@ public:
     // The codes of the counter cards marked DontUse of the first card with that code, whatever the level.
     [[nodiscard]] std::vector<std::string> GetDontUseCards(std::string_view code) const;
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Cards", &BotCardsSettings::Cards}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Cards", &BotCardsSettings::Cards}};
 
 private:
     [[nodiscard]] const Card* Find(std::string_view code) const;

@@ -20,48 +20,48 @@ namespace Halvrek::Systems {
 struct BaseEmojiSendSettings {
     std::vector<EmojiType> SuitableSendTypes;
     SimKit::FixedPoint Probability;
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SuitableSendTypes", &BaseEmojiSendSettings::SuitableSendTypes},
         SimKit::Field{"Probability", &BaseEmojiSendSettings::Probability},
     };
 };
 struct ReplyEmojiSendSettings : BaseEmojiSendSettings {
     std::vector<EmojiType> SuitableIncomingTypes;  // incoming emojis that it answers
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         BaseEmojiSendSettings::Fields,
-        std::tuple{SimKit::Field{"SuitableIncomingTypes", &ReplyEmojiSendSettings::SuitableIncomingTypes}});
+        SimKit::FieldTable{SimKit::Field{"SuitableIncomingTypes", &ReplyEmojiSendSettings::SuitableIncomingTypes}});
 };
 struct ApplyCardEmojiSendSettings : BaseEmojiSendSettings {
     int32_t PlayerIndex = 0;
     std::vector<std::string> Codes;
     std::vector<CardType> CardTypes;
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         BaseEmojiSendSettings::Fields,
-        std::tuple{SimKit::Field{"PlayerIndex", &ApplyCardEmojiSendSettings::PlayerIndex},
+        SimKit::FieldTable{SimKit::Field{"PlayerIndex", &ApplyCardEmojiSendSettings::PlayerIndex},
                    SimKit::Field{"Codes", &ApplyCardEmojiSendSettings::Codes},
                    SimKit::Field{"CardTypes", &ApplyCardEmojiSendSettings::CardTypes}});
 };
 struct OnStartBattleEmojiSendSettings : BaseEmojiSendSettings {};
 struct OnEndBattleEmojiSendSettings : BaseEmojiSendSettings {
     int32_t IdWinner = 0;
-    static constexpr auto Fields = std::tuple_cat(
-        BaseEmojiSendSettings::Fields, std::tuple{SimKit::Field{"IdWinner", &OnEndBattleEmojiSendSettings::IdWinner}});
+    static constexpr auto Fields = SimKit::JoinFields(
+        BaseEmojiSendSettings::Fields, SimKit::FieldTable{SimKit::Field{"IdWinner", &OnEndBattleEmojiSendSettings::IdWinner}});
 };
 struct ByTimeEmojiSendSettings : BaseEmojiSendSettings {
     int32_t Time = 0;  // whole seconds of battle time from which the entry may send, once per battle
-    static constexpr auto Fields = std::tuple_cat(
-        BaseEmojiSendSettings::Fields, std::tuple{SimKit::Field{"Time", &ByTimeEmojiSendSettings::Time}});
+    static constexpr auto Fields = SimKit::JoinFields(
+        BaseEmojiSendSettings::Fields, SimKit::FieldTable{SimKit::Field{"Time", &ByTimeEmojiSendSettings::Time}});
 };
 struct OnFlagCapturedEmojiSendSettings : BaseEmojiSendSettings {
     int32_t IdOwner = 0;
-    static constexpr auto Fields = std::tuple_cat(
-        BaseEmojiSendSettings::Fields, std::tuple{SimKit::Field{"IdOwner", &OnFlagCapturedEmojiSendSettings::IdOwner}});
+    static constexpr auto Fields = SimKit::JoinFields(
+        BaseEmojiSendSettings::Fields, SimKit::FieldTable{SimKit::Field{"IdOwner", &OnFlagCapturedEmojiSendSettings::IdOwner}});
 };
 struct OnSquadDeadEmojiSendSettings : BaseEmojiSendSettings {
     int32_t PlayerIndex = 0;
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         BaseEmojiSendSettings::Fields,
-        std::tuple{SimKit::Field{"PlayerIndex", &OnSquadDeadEmojiSendSettings::PlayerIndex}});
+        SimKit::FieldTable{SimKit::Field{"PlayerIndex", &OnSquadDeadEmojiSendSettings::PlayerIndex}});
 };
 
 class BotEmojiReactionSettings : public SimKit::AssetBase<BotEmojiReactionSettings> {
@@ -78,7 +78,7 @@ public:
     std::vector<OnSquadDeadEmojiSendSettings> OnSquadDeadSettings;
     std::vector<OnSquadDeadEmojiSendSettings> OnSquadGroupDeadSettings;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DelaySend", &BotEmojiReactionSettings::DelaySend},
         SimKit::Field{"ReplySettings", &BotEmojiReactionSettings::ReplySettings},
         SimKit::Field{"ApplyCardSettings", &BotEmojiReactionSettings::ApplyCardSettings},

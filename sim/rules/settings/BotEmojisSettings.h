@@ -21,11 +21,11 @@ public:
         std::string Code;
         EmojiType Type = EmojiType::LaughPositive;
         static constexpr auto Fields =
-            std::tuple{SimKit::Field{"Code", &Emoji::Code}, SimKit::Field{"Type", &Emoji::Type}};
+            SimKit::FieldTable{SimKit::Field{"Code", &Emoji::Code}, SimKit::Field{"Type", &Emoji::Type}};
     };
     struct EmojisContainer {
         std::vector<Emoji> Emojis;
-        static constexpr auto Fields = std::tuple{SimKit::Field{"Emojis", &EmojisContainer::Emojis}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Emojis", &EmojisContainer::Emojis}};
     };
 
     EmojisContainer Container;
@@ -33,7 +33,7 @@ public:
     // The type of the first emoji with that code; false with type 0 when none has it.
     bool TryGetEmojiType(const SimKit::Frame& frame, std::string_view code, EmojiType& type) const;
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Container", &BotEmojisSettings::Container}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Container", &BotEmojisSettings::Container}};
 };
 
 }  // namespace Halvrek::Systems

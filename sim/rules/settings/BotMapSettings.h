@@ -38,7 +38,7 @@ public:
         const BotActionsPreset* GetRandomActionsPreset(SimKit::Frame& frame, bool& isInitByRandom,
                                                        int32_t& idPreset) const;
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Name", &DifficultySettings::Name},
             SimKit::Field{"Level", &DifficultySettings::Level},
             SimKit::Field{"ActionsPresets", &DifficultySettings::ActionsPresets},
@@ -58,7 +58,7 @@ public:
     const BotActionsPreset* GetActionsPreset(SimKit::Frame& frame, int32_t level, bool& isInitByRandom,
                                              int32_t& idPreset) const;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SceneName", &BotMapSettings::SceneName},
         SimKit::Field{"BattleMode", &BotMapSettings::BattleMode},
         SimKit::Field{"PointSymmetryType", &BotMapSettings::PointSymmetryType},

@@ -36,7 +36,7 @@ public:
         int32_t BattleCount = 0;
         SimKit::FixedPoint ManaMultiplier;
         std::vector<DeckSlot> Slots;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"BattleMode", &Deck::BattleMode},
             SimKit::Field{"BattleCount", &Deck::BattleCount},
             SimKit::Field{"ManaMultiplier", &Deck::ManaMultiplier},
@@ -45,7 +45,7 @@ public:
     };
     struct DecksContainer {
         std::vector<Deck> Decks;
-        static constexpr auto Fields = std::tuple{SimKit::Field{"Decks", &DecksContainer::Decks}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Decks", &DecksContainer::Decks}};
     };
 
     DecksContainer Container;
@@ -56,7 +56,7 @@ public:
         return &Container.Decks[static_cast<size_t>(index)];
     }
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Container", &BotStaticDecksSettings::Container}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Container", &BotStaticDecksSettings::Container}};
 };
 
 }  // namespace Halvrek::Systems

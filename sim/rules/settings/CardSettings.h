@@ -27,7 +27,7 @@ struct CardSettingsAdapter {
     std::string EffectSlots;  // codes joined by ","
     SimKit::FixedPoint ExperienceMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Mana", &CardSettingsAdapter::Mana},
         SimKit::Field{"Rarity", &CardSettingsAdapter::Rarity},
         SimKit::Field{"CardType", &CardSettingsAdapter::CardType},
@@ -63,7 +63,7 @@ public:
     // The effect-slot text split at every ",", empty pieces dropped, nothing trimmed.
     [[nodiscard]] static std::vector<std::string> SplitEffectSlots(std::string_view text);
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &CardSettings::Code},
         SimKit::Field{"Mana", &CardSettings::Mana},
         SimKit::Field{"Rarity", &CardSettings::Rarity},

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] const CardSettings* GetPortalCardSpec(const SimKit::Frame& frame) const;
     [[nodiscard]] const CardSettings* GetTowerCardSpec(const SimKit::Frame& frame) const;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Cards", &CardsGroupAsset::Cards},
         SimKit::Field{"TutorialCards", &CardsGroupAsset::TutorialCards},
     };

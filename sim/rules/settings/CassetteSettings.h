@@ -14,7 +14,7 @@ struct CassetteSettingsAdapter {
     SimKit::FixedPoint ReloadTime;
     bool AwaitReload = false;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Amount", &CassetteSettingsAdapter::Amount},
         SimKit::Field{"ReloadTime", &CassetteSettingsAdapter::ReloadTime},
         SimKit::Field{"AwaitReload", &CassetteSettingsAdapter::AwaitReload},
@@ -41,7 +41,7 @@ struct CassetteSettings {
         return c;
     }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Amount", &CassetteSettings::Amount},
         SimKit::Field{"ReloadTime", &CassetteSettings::ReloadTime},
         SimKit::Field{"AwaitReload", &CassetteSettings::AwaitReload},

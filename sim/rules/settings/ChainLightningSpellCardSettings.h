@@ -20,7 +20,7 @@ public:
         int32_t AmountHits = 0;
         SimKit::FixedPoint HitSpeed;
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Damage", &ParametersData::Damage},
             SimKit::Field{"PercentReductionDamage", &ParametersData::PercentReductionDamage},
             SimKit::Field{"AmountHits", &ParametersData::AmountHits},
@@ -40,7 +40,7 @@ public:
 
     bool SetJSONData(std::string_view json, std::string& error) override { return SetSpellJSONData(json, error, Parameters); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Parameters", &ChainLightningSpellCardSettings::Parameters},
     };
 };

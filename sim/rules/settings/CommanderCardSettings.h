@@ -16,9 +16,9 @@ struct CommanderCardSettingsAdapter : CardSettingsAdapter {
     SimKit::FixedPoint Armor;
     SimKit::FixedPoint RotationSpeed;
 
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         CardSettingsAdapter::Fields,
-        std::tuple{
+        SimKit::FieldTable{
             SimKit::Field{"ViewRadius", &CommanderCardSettingsAdapter::ViewRadius},
             SimKit::Field{"DiscomfortRadius", &CommanderCardSettingsAdapter::DiscomfortRadius},
             SimKit::Field{"Health", &CommanderCardSettingsAdapter::Health},
@@ -43,7 +43,7 @@ public:
 
     bool SetJSONData(std::string_view json, std::string& error) override;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Radius", &CommanderCardSettings::Radius},
         SimKit::Field{"ViewRadius", &CommanderCardSettings::ViewRadius},
         SimKit::Field{"DiscomfortRadius", &CommanderCardSettings::DiscomfortRadius},

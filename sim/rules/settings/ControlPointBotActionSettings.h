@@ -38,7 +38,7 @@ public:
     [[nodiscard]] bool IsPointAtArea(SimKit::FixedVector3 center, SimKit::FixedVector3 point,
                                      SimKit::FixedPoint multiplier) const;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ConditionActivation", &ControlPointBotActionSettings::ConditionActivation},
         SimKit::Field{"AreaType", &ControlPointBotActionSettings::AreaType},
         SimKit::Field{"Position", &ControlPointBotActionSettings::Position},

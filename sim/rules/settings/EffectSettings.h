@@ -129,7 +129,7 @@ public:
     // The variant part of an effect key ("default" when the key is not of the two-part form).
     [[nodiscard]] static std::string VariantOf(std::string_view code);
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EffectSettings::Code},
         SimKit::Field{"Targets", &EffectSettings::Targets},
     };

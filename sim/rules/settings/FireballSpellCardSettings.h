@@ -19,7 +19,7 @@ public:
         SimKit::FixedPoint Damage;
         SimKit::FixedPoint ProjectileVelocity;
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Damage", &ParametersData::Damage},
             SimKit::Field{"ProjectileVelocity", &ParametersData::ProjectileVelocity},
         };
@@ -46,7 +46,7 @@ public:
 
     bool SetJSONData(std::string_view json, std::string& error) override { return SetSpellJSONData(json, error, Parameters); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Parameters", &FireballSpellCardSettings::Parameters},
         SimKit::Field{"Projectile", &FireballSpellCardSettings::Projectile},
         SimKit::Field{"ProjectileBodyCode", &FireballSpellCardSettings::ProjectileBodyCode},

@@ -17,7 +17,7 @@ public:
     struct ParametersData {
         SimKit::FixedPoint Damage;
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Damage", &ParametersData::Damage},
         };
     };
@@ -30,7 +30,7 @@ public:
 
     bool SetJSONData(std::string_view json, std::string& error) override { return SetSpellJSONData(json, error, Parameters); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Parameters", &LightningSpellCardSettings::Parameters},
     };
 };

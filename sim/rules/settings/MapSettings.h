@@ -28,39 +28,39 @@ public:
     struct PointWithRotation {
         SimKit::FixedVector3 _position;
         SimKit::FixedVector3 _rotation;  // Euler angles in degrees
-        static constexpr auto Fields = std::tuple{SimKit::Field{"_position", &PointWithRotation::_position},
-                                                  SimKit::Field{"_rotation", &PointWithRotation::_rotation}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"_position", &PointWithRotation::_position},
+                                                          SimKit::Field{"_rotation", &PointWithRotation::_rotation}};
     };
     struct Zone {
         SimKit::FixedVector2 ZBorder;  // (minimum, maximum) along Z
         SimKit::FixedVector2 XBorder;  // (minimum, maximum) along X
         static constexpr auto Fields =
-            std::tuple{SimKit::Field{"ZBorder", &Zone::ZBorder}, SimKit::Field{"XBorder", &Zone::XBorder}};
+            SimKit::FieldTable{SimKit::Field{"ZBorder", &Zone::ZBorder}, SimKit::Field{"XBorder", &Zone::XBorder}};
     };
     struct BuildingZones {
         LaneType Lane = LaneType::None;
         Zone BaseZone;
         Zone MaxZone;
-        static constexpr auto Fields = std::tuple{SimKit::Field{"Lane", &BuildingZones::Lane},
-                                                  SimKit::Field{"BaseZone", &BuildingZones::BaseZone},
-                                                  SimKit::Field{"MaxZone", &BuildingZones::MaxZone}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Lane", &BuildingZones::Lane},
+                                                          SimKit::Field{"BaseZone", &BuildingZones::BaseZone},
+                                                          SimKit::Field{"MaxZone", &BuildingZones::MaxZone}};
     };
     struct BaseBuildingData {
         PointWithRotation Point;
         std::vector<PointWithRotation> SpawnPoints;
         static constexpr auto Fields =
-            std::tuple{SimKit::Field{"Point", &BaseBuildingData::Point},
+            SimKit::FieldTable{SimKit::Field{"Point", &BaseBuildingData::Point},
                        SimKit::Field{"SpawnPoints", &BaseBuildingData::SpawnPoints}};
     };
     struct PortalBuildingData : BaseBuildingData {
         std::vector<BuildingZones> Zones;
-        static constexpr auto Fields = std::tuple_cat(
-            BaseBuildingData::Fields, std::tuple{SimKit::Field{"Zones", &PortalBuildingData::Zones}});
+        static constexpr auto Fields = SimKit::JoinFields(
+            BaseBuildingData::Fields, SimKit::FieldTable{SimKit::Field{"Zones", &PortalBuildingData::Zones}});
     };
     struct TowerBuildingData : BaseBuildingData {
         LaneType Lane = LaneType::None;
-        static constexpr auto Fields = std::tuple_cat(
-            BaseBuildingData::Fields, std::tuple{SimKit::Field{"Lane", &TowerBuildingData::Lane}});
+        static constexpr auto Fields = SimKit::JoinFields(
+            BaseBuildingData::Fields, SimKit::FieldTable{SimKit::Field{"Lane", &TowerBuildingData::Lane}});
     };
     struct TeamData {
         SimKit::FixedVector3 SpawnDirection;
@@ -70,7 +70,7 @@ public:
         std::vector<TowerBuildingData> Towers;
         int32_t layer = 0;
         int32_t AvoidanceLayerMask = 0;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"SpawnDirection", &TeamData::SpawnDirection},
             SimKit::Field{"StaticSpawnPoints", &TeamData::StaticSpawnPoints},
             SimKit::Field{"CommanderPoint", &TeamData::CommanderPoint},
@@ -84,13 +84,13 @@ public:
         FlagPositionType Type = FlagPositionType::Near;
         PointWithRotation Point;
         static constexpr auto Fields =
-            std::tuple{SimKit::Field{"Type", &FlagData::Type}, SimKit::Field{"Point", &FlagData::Point}};
+            SimKit::FieldTable{SimKit::Field{"Type", &FlagData::Type}, SimKit::Field{"Point", &FlagData::Point}};
     };
     struct NavMeshData {
         SimKit::SimNavMeshRef NavMesh;
         SimKit::SimNavAgentConfigRef NavMeshAgentConfigForSquad;
         SimKit::SimNavAgentConfigRef NavMeshAgentConfigForUnit;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"NavMesh", &NavMeshData::NavMesh},
             SimKit::Field{"NavMeshAgentConfigForSquad", &NavMeshData::NavMeshAgentConfigForSquad},
             SimKit::Field{"NavMeshAgentConfigForUnit", &NavMeshData::NavMeshAgentConfigForUnit},
@@ -99,8 +99,8 @@ public:
     struct AuraData {
         std::string Code;  // aura code
         SimKit::FixedVector3 Position;
-        static constexpr auto Fields = std::tuple{SimKit::Field{"Code", &AuraData::Code},
-                                                  SimKit::Field{"Position", &AuraData::Position}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Code", &AuraData::Code},
+                                                          SimKit::Field{"Position", &AuraData::Position}};
     };
 
     std::string SceneName;
@@ -124,7 +124,7 @@ public:
     // Load-time check: the scene name must fit the battle result's map code.
     bool Validate(std::string& error) const;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SceneName", &MapSettings::SceneName},
         SimKit::Field{"_xSize", &MapSettings::_xSize},
         SimKit::Field{"_zSize", &MapSettings::_zSize},

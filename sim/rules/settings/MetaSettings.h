@@ -23,7 +23,7 @@ public:
         std::vector<int32_t> GoldForUpgrade;
         int32_t StartGrade = 0;  // grade index a card of this rarity starts at
         int32_t MaxGrade = 0;    // highest grade index
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Rarity", &CardRaritySettings::Rarity},
             SimKit::Field{"CopiesForUpgrade", &CardRaritySettings::CopiesForUpgrade},
             SimKit::Field{"GoldForUpgrade", &CardRaritySettings::GoldForUpgrade},
@@ -34,7 +34,7 @@ public:
     struct CardsSettingsContainer {
         std::vector<CardRaritySettings> CardRarities;
         std::vector<int32_t> BaseCardExperience;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"CardRarities", &CardsSettingsContainer::CardRarities},
             SimKit::Field{"BaseCardExperience", &CardsSettingsContainer::BaseCardExperience},
         };
@@ -44,7 +44,7 @@ public:
         std::vector<int32_t> RunesForUpgrade;
         std::vector<int32_t> ExperienceForUpgrade;   // one entry per perk grade
         std::vector<int32_t> UnlockSlotAtCardGrade;  // card grade at which each perk slot opens
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Rarity", &PerkRaritySettings::Rarity},
             SimKit::Field{"RunesForUpgrade", &PerkRaritySettings::RunesForUpgrade},
             SimKit::Field{"ExperienceForUpgrade", &PerkRaritySettings::ExperienceForUpgrade},
@@ -53,7 +53,7 @@ public:
     };
     struct PerksSettingsContainer {
         std::vector<PerkRaritySettings> PerkRarities;
-        static constexpr auto Fields = std::tuple{SimKit::Field{"PerkRarities", &PerksSettingsContainer::PerkRarities}};
+        static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"PerkRarities", &PerksSettingsContainer::PerkRarities}};
     };
 
     CardsSettingsContainer Cards;
@@ -69,7 +69,7 @@ public:
     // Length of ExperienceForUpgrade minus 1 of that rarity's first entry; 0 when there is none.
     [[nodiscard]] int32_t GetPerkMaxIdGrade(Systems::Rarity rarity) const;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Cards", &MetaSettings::Cards},
         SimKit::Field{"Perks", &MetaSettings::Perks},
         SimKit::Field{"MaxPlayerLevelIndex", &MetaSettings::MaxPlayerLevelIndex},

@@ -25,7 +25,7 @@ public:
         std::vector<SimKit::FixedVector2> Positions;
         SimKit::FixedPoint PositionRandomRadius;
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Damage", &ParametersData::Damage},
             SimKit::Field{"RadiusDamage", &ParametersData::RadiusDamage},
             SimKit::Field{"DeltaTime", &ParametersData::DeltaTime},
@@ -59,7 +59,7 @@ public:
 
     bool SetJSONData(std::string_view json, std::string& error) override { return SetSpellJSONData(json, error, Parameters); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Parameters", &MeteorShowerSpellCardSettings::Parameters},
         SimKit::Field{"Projectile", &MeteorShowerSpellCardSettings::Projectile},
         SimKit::Field{"ProjectileBodyCode", &MeteorShowerSpellCardSettings::ProjectileBodyCode},

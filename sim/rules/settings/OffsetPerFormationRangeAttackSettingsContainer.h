@@ -13,9 +13,9 @@ public:
     // The (X, Z) launch offset for each formation index; authored, not part of the balance row.
     std::vector<SimKit::FixedVector2> AttackOffsetPerForamftion;
 
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         RangeAttackSettingsContainer::Fields,
-        std::tuple{SimKit::Field{"AttackOffsetPerForamftion",
+        SimKit::FieldTable{SimKit::Field{"AttackOffsetPerForamftion",
                                  &OffsetPerFormationRangeAttackSettingsContainer::AttackOffsetPerForamftion}});
 };
 

@@ -24,7 +24,7 @@ public:
     // The battle's perk group; none when the configuration names none.
     [[nodiscard]] static const PerkGroupAsset* Of(const SimKit::Frame& frame);
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Perks", &PerkGroupAsset::Perks},
     };
 };

@@ -26,7 +26,7 @@ struct RoshamboDamageModifier {
     SimKit::FixedPoint Value;
     std::vector<CardType> Types;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Value", &RoshamboDamageModifier::Value},
         SimKit::Field{"Types", &RoshamboDamageModifier::Types},
     };
@@ -45,7 +45,7 @@ public:
 struct AcceleratedRetreatPerkContainer {
     SimKit::FixedPoint MoveSpeedMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MoveSpeedMultiplier", &AcceleratedRetreatPerkContainer::MoveSpeedMultiplier},
     };
     static constexpr auto Views = std::tuple{
@@ -58,7 +58,7 @@ struct AccelerationAfterTakeDamagePerkContainer {
     SimKit::FixedPoint MoveSpeedMultiplier;
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MoveSpeedMultiplier", &AccelerationAfterTakeDamagePerkContainer::MoveSpeedMultiplier},
         SimKit::Field{"Duration", &AccelerationAfterTakeDamagePerkContainer::Duration},
     };
@@ -73,7 +73,7 @@ struct AccelerationAtStartPerkContainer {
     SimKit::FixedPoint MoveSpeedMultiplier;
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MoveSpeedMultiplier", &AccelerationAtStartPerkContainer::MoveSpeedMultiplier},
         SimKit::Field{"Duration", &AccelerationAtStartPerkContainer::Duration},
     };
@@ -88,7 +88,7 @@ struct ArmorBoostWhenAuraActivePerkContainer {
     SimKit::FixedPoint Percent;
     std::string AuraCode;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ArmorBoostWhenAuraActivePerkContainer::Percent},
         SimKit::Field{"AuraCode", &ArmorBoostWhenAuraActivePerkContainer::AuraCode},
     };
@@ -102,7 +102,7 @@ HALVREK_PERK_KIND(ArmorBoostWhenAuraActive, ArmorBoostWhenAuraActivePerkContaine
 struct ArmorPiercingPerkGrade {
     SimKit::FixedPoint IgnorePercent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IgnorePercent", &ArmorPiercingPerkGrade::IgnorePercent},
     };
     static constexpr auto Views = std::tuple{
@@ -113,7 +113,7 @@ struct ArmorPiercingPerkContainer {
     bool ForRandedAttack = false;  // from the asset
     SimKit::FixedPoint IgnorePercent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ForRandedAttack", &ArmorPiercingPerkContainer::ForRandedAttack},
         SimKit::Field{"IgnorePercent", &ArmorPiercingPerkContainer::IgnorePercent},
     };
@@ -125,7 +125,7 @@ public:
 
     static void CopyToRecord(const ArmorPiercingPerkGrade& grade, int32_t idGrade, const ArmorPiercingPerkSettings& settings,
                              ArmorPiercingPerkContainer& record);
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ForRandedAttack", &ArmorPiercingPerkSettings::ForRandedAttack},
     };
 };
@@ -133,7 +133,7 @@ public:
 struct ArrowProofDefenseModePerkContainer {
     SimKit::FixedPoint Percent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ArrowProofDefenseModePerkContainer::Percent},
     };
     static constexpr auto Views = std::tuple{
@@ -145,7 +145,7 @@ HALVREK_PERK_KIND(ArrowProofDefenseMode, ArrowProofDefenseModePerkContainer)
 struct ArrowProofPerkContainer {
     SimKit::FixedPoint Percent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ArrowProofPerkContainer::Percent},
     };
     static constexpr auto Views = std::tuple{
@@ -159,7 +159,7 @@ struct AttackSpeedAfterDeathAllyPerkContainer {
     SimKit::FixedPoint Duration;
     SimKit::FixedPoint Radius;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AttackSpeedMultiplier", &AttackSpeedAfterDeathAllyPerkContainer::AttackSpeedMultiplier},
         SimKit::Field{"Duration", &AttackSpeedAfterDeathAllyPerkContainer::Duration},
         SimKit::Field{"Radius", &AttackSpeedAfterDeathAllyPerkContainer::Radius},
@@ -178,7 +178,7 @@ struct AuraSpawnPerkGrade {
     SimKit::FixedPoint AttackSpeedMultiplier;
     SimKit::FixedPoint MoveSpeedMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AuraCode", &AuraSpawnPerkGrade::AuraCode},
         SimKit::Field{"Duration", &AuraSpawnPerkGrade::Duration},
         SimKit::Field{"AttackSpeedMultiplier", &AuraSpawnPerkGrade::AttackSpeedMultiplier},
@@ -196,7 +196,7 @@ struct AuraSpawnPerkContainer {
     SimKit::FixedPoint Duration;
     std::string AuraCode;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdGrade", &AuraSpawnPerkContainer::IdGrade},
         SimKit::Field{"Duration", &AuraSpawnPerkContainer::Duration},
         SimKit::Field{"AuraCode", &AuraSpawnPerkContainer::AuraCode},
@@ -214,7 +214,7 @@ struct ChargeFirstStrikePerkContainer {
     SimKit::FixedPoint SpeedUpDistance;
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MoveSpeedMultiplier", &ChargeFirstStrikePerkContainer::MoveSpeedMultiplier},
         SimKit::Field{"SpeedUpDistance", &ChargeFirstStrikePerkContainer::SpeedUpDistance},
         SimKit::Field{"DamageMultiplier", &ChargeFirstStrikePerkContainer::DamageMultiplier},
@@ -232,7 +232,7 @@ struct ChargePerkContainer {
     SimKit::FixedPoint SpeedUpDistance;
     bool WorksOnce = false;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MoveSpeedMultiplier", &ChargePerkContainer::MoveSpeedMultiplier},
         SimKit::Field{"SpeedUpDistance", &ChargePerkContainer::SpeedUpDistance},
         SimKit::Field{"WorksOnce", &ChargePerkContainer::WorksOnce},
@@ -248,7 +248,7 @@ HALVREK_PERK_KIND(Charge, ChargePerkContainer)
 struct CollisionPerkContainer {
     SimKit::FixedPoint Damage;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Damage", &CollisionPerkContainer::Damage},
     };
     static constexpr auto Views = std::tuple{
@@ -261,7 +261,7 @@ struct DamageGrowthPerkContainer {
     SimKit::FixedPoint MaxDamageMultiplier;
     SimKit::FixedPoint DamageUpTime;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MaxDamageMultiplier", &DamageGrowthPerkContainer::MaxDamageMultiplier},
         SimKit::Field{"DamageUpTime", &DamageGrowthPerkContainer::DamageUpTime},
     };
@@ -275,7 +275,7 @@ HALVREK_PERK_KIND(DamageGrowth, DamageGrowthPerkContainer)
 struct DamageIncreaseAfterDeathUnitPerkContainer {
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &DamageIncreaseAfterDeathUnitPerkContainer::DamageMultiplier},
     };
     static constexpr auto Views = std::tuple{
@@ -288,7 +288,7 @@ struct DamageIncreaseAfterDestructionEnemyPerkContainer {
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint MaxDamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerkContainer::DamageMultiplier},
         SimKit::Field{"MaxDamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerkContainer::MaxDamageMultiplier},
     };
@@ -303,7 +303,7 @@ struct DodgingArrowsPerkContainer {
     SimKit::FixedPoint Probability;
     SimKit::FixedPoint MaxArrowSpeed;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &DodgingArrowsPerkContainer::Probability},
         SimKit::Field{"MaxArrowSpeed", &DodgingArrowsPerkContainer::MaxArrowSpeed},
     };
@@ -317,7 +317,7 @@ HALVREK_PERK_KIND(DodgingArrows, DodgingArrowsPerkContainer)
 struct DoubleShotPerkContainer {
     int32_t Amount = 0;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Amount", &DoubleShotPerkContainer::Amount},
     };
     static constexpr auto Views = std::tuple{
@@ -331,7 +331,7 @@ struct FirstHitKillAfterChargePerkContainer {
     SimKit::FixedPoint MinDistance;
     std::vector<CardType> Types;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &FirstHitKillAfterChargePerkContainer::Probability},
         SimKit::Field{"MinDistance", &FirstHitKillAfterChargePerkContainer::MinDistance},
         SimKit::Field{"Types", &FirstHitKillAfterChargePerkContainer::Types},
@@ -348,7 +348,7 @@ struct FirstStrikeAfterChargePerkContainer {
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint DamageUpDistance;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &FirstStrikeAfterChargePerkContainer::DamageMultiplier},
         SimKit::Field{"DamageUpDistance", &FirstStrikeAfterChargePerkContainer::DamageUpDistance},
     };
@@ -363,7 +363,7 @@ HALVREK_PERK_KIND(FirstStrikeAfterCharge, FirstStrikeAfterChargePerkContainer)
 struct FirstStrikePerkContainer {
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &FirstStrikePerkContainer::DamageMultiplier},
     };
     static constexpr auto Views = std::tuple{
@@ -375,7 +375,7 @@ HALVREK_PERK_KIND(FirstStrike, FirstStrikePerkContainer)
 struct FlagSpeedPerkContainer {
     SimKit::FixedPoint CaptureVelocityMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CaptureVelocityMultiplier", &FlagSpeedPerkContainer::CaptureVelocityMultiplier},
     };
     static constexpr auto Views = std::tuple{
@@ -387,7 +387,7 @@ HALVREK_PERK_KIND(FlagSpeed, FlagSpeedPerkContainer)
 struct HitSpeedAfterBreakingShieldPerkContainer {
     SimKit::FixedPoint Percent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &HitSpeedAfterBreakingShieldPerkContainer::Percent},
     };
     static constexpr auto Views = std::tuple{
@@ -399,7 +399,7 @@ HALVREK_PERK_KIND(HitSpeedAfterBreakingShield, HitSpeedAfterBreakingShieldPerkCo
 struct HitSpeedPerkContainer {
     SimKit::FixedPoint Percent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &HitSpeedPerkContainer::Percent},
     };
     static constexpr auto Views = std::tuple{
@@ -411,7 +411,7 @@ HALVREK_PERK_KIND(HitSpeed, HitSpeedPerkContainer)
 struct IgnoreMagicDamagePerkContainer {
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &IgnoreMagicDamagePerkContainer::Probability},
     };
     static constexpr auto Views = std::tuple{
@@ -425,7 +425,7 @@ struct IgnoreSlowdownPerkContainer {
     bool IsForMoveSpeed = false;
     bool IsForAttackSpeed = false;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &IgnoreSlowdownPerkContainer::Probability},
         SimKit::Field{"IsForMoveSpeed", &IgnoreSlowdownPerkContainer::IsForMoveSpeed},
         SimKit::Field{"IsForAttackSpeed", &IgnoreSlowdownPerkContainer::IsForAttackSpeed},
@@ -443,7 +443,7 @@ struct IncreasedDamageEachNextAttackPerkContainer {
     int32_t AttackNumber = 0;
     bool IsRanged = false;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &IncreasedDamageEachNextAttackPerkContainer::DamageMultiplier},
         SimKit::Field{"AttackNumber", &IncreasedDamageEachNextAttackPerkContainer::AttackNumber},
         SimKit::Field{"IsRanged", &IncreasedDamageEachNextAttackPerkContainer::IsRanged},
@@ -459,7 +459,7 @@ HALVREK_PERK_KIND(IncreasedDamageEachNextAttack, IncreasedDamageEachNextAttackPe
 struct InstantRechargePerkContainer {
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &InstantRechargePerkContainer::Probability},
     };
     static constexpr auto Views = std::tuple{
@@ -471,7 +471,7 @@ HALVREK_PERK_KIND(InstantRecharge, InstantRechargePerkContainer)
 struct InvisibilityPerkContainer {
     SimKit::FixedPoint Delay;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Delay", &InvisibilityPerkContainer::Delay},
     };
     static constexpr auto Views = std::tuple{
@@ -483,7 +483,7 @@ HALVREK_PERK_KIND(Invisibility, InvisibilityPerkContainer)
 struct LastStrikePerkContainer {
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &LastStrikePerkContainer::DamageMultiplier},
     };
     static constexpr auto Views = std::tuple{
@@ -495,7 +495,7 @@ HALVREK_PERK_KIND(LastStrike, LastStrikePerkContainer)
 struct LimitedShellsPerkGrade {
     int32_t Count = 0;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Count", &LimitedShellsPerkGrade::Count},
     };
     static constexpr auto Views = std::tuple{
@@ -506,7 +506,7 @@ struct LimitedShellsContainer {
     AssetRefAttackSettings Attack;  // from the asset
     int32_t Count = 0;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Attack", &LimitedShellsContainer::Attack},
         SimKit::Field{"Count", &LimitedShellsContainer::Count},
     };
@@ -518,7 +518,7 @@ public:
 
     static void CopyToRecord(const LimitedShellsPerkGrade& grade, int32_t idGrade, const LimitedShellsPerkSettings& settings,
                              LimitedShellsContainer& record);
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"attack", &LimitedShellsPerkSettings::attack},
     };
 };
@@ -526,7 +526,7 @@ public:
 struct MatryoshkaPerkContainer {
     std::string SquadCode;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SquadCode", &MatryoshkaPerkContainer::SquadCode},
     };
     static constexpr auto Views = std::tuple{
@@ -543,7 +543,7 @@ public:
 struct ReinforcedArmorPerkContainer {
     SimKit::FixedPoint Percent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ReinforcedArmorPerkContainer::Percent},
     };
     static constexpr auto Views = std::tuple{
@@ -555,7 +555,7 @@ HALVREK_PERK_KIND(ReinforcedArmor, ReinforcedArmorPerkContainer)
 struct RoshamboPerkContainer {
     std::vector<RoshamboDamageModifier> Modifiers;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Modifiers", &RoshamboPerkContainer::Modifiers},
     };
 };
@@ -564,7 +564,7 @@ HALVREK_PERK_KIND(Roshambo, RoshamboPerkContainer)
 struct SectorMeleeAttackPerkContainer {
     SimKit::FixedPoint Sector;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Sector", &SectorMeleeAttackPerkContainer::Sector},
     };
     static constexpr auto Views = std::tuple{
@@ -576,7 +576,7 @@ HALVREK_PERK_KIND(SectorMeleeAttack, SectorMeleeAttackPerkContainer)
 struct ShieldBreakerPerkContainer {
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &ShieldBreakerPerkContainer::Probability},
     };
     static constexpr auto Views = std::tuple{
@@ -588,7 +588,7 @@ HALVREK_PERK_KIND(ShieldBreaker, ShieldBreakerPerkContainer)
 struct ShieldPerkContainer {
     SimKit::FixedPoint HP;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"HP", &ShieldPerkContainer::HP},
     };
     static constexpr auto Views = std::tuple{
@@ -600,7 +600,7 @@ HALVREK_PERK_KIND(Shield, ShieldPerkContainer)
 struct ShootingAtDistanceDiscomfortPerkContainer {
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &ShootingAtDistanceDiscomfortPerkContainer::DamageMultiplier},
     };
     static constexpr auto Views = std::tuple{
@@ -613,7 +613,7 @@ struct ShotThroughPerkContainer {
     std::vector<SimKit::FixedPoint> DamageMultipliers;
     bool IsArmorPiercing = false;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultipliers", &ShotThroughPerkContainer::DamageMultipliers},
         SimKit::Field{"IsArmorPiercing", &ShotThroughPerkContainer::IsArmorPiercing},
     };
@@ -628,7 +628,7 @@ struct SlowdownProjectilePerkContainer {
     SimKit::FixedPoint AttackSpeedMultiplier;
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MoveSpeedMultiplier", &SlowdownProjectilePerkContainer::MoveSpeedMultiplier},
         SimKit::Field{"AttackSpeedMultiplier", &SlowdownProjectilePerkContainer::AttackSpeedMultiplier},
         SimKit::Field{"Duration", &SlowdownProjectilePerkContainer::Duration},
@@ -645,7 +645,7 @@ struct StunFirstStrikePerkContainer {
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint StunDuration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &StunFirstStrikePerkContainer::DamageMultiplier},
         SimKit::Field{"StunDuration", &StunFirstStrikePerkContainer::StunDuration},
     };
@@ -659,7 +659,7 @@ HALVREK_PERK_KIND(StunFirstStrike, StunFirstStrikePerkContainer)
 struct StunPerkContainer {
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Duration", &StunPerkContainer::Duration},
     };
     static constexpr auto Views = std::tuple{
@@ -672,7 +672,7 @@ struct TagForCollisionPerkContainer {
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &TagForCollisionPerkContainer::DamageMultiplier},
         SimKit::Field{"Duration", &TagForCollisionPerkContainer::Duration},
     };

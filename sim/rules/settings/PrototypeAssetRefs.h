@@ -25,7 +25,7 @@ public:
     AssetRefEntityTemplate Portal;
     AssetRefEntityTemplate Tower;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Flag", &PrototypeAssetRefs::Flag},
         SimKit::Field{"Army", &PrototypeAssetRefs::Army},
         SimKit::Field{"Unit", &PrototypeAssetRefs::Unit},

@@ -38,9 +38,9 @@ public:
         MaxScatter = adapter.MaxScatter;
     }
 
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         AttackSettingsContainer::Fields,
-        std::tuple{
+        SimKit::FieldTable{
             SimKit::Field{"ProjectileSpeed", &RangeAttackSettingsContainer::ProjectileSpeed},
             SimKit::Field{"projectileType", &RangeAttackSettingsContainer::projectileType},
             SimKit::Field{"Projectile", &RangeAttackSettingsContainer::Projectile},

@@ -17,9 +17,9 @@ public:
         DamageSector = adapter.DamageSector;
     }
 
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         AttackSettingsContainer::Fields,
-        std::tuple{SimKit::Field{"DamageSector", &SectorAttackSettingsContainer::DamageSector}});
+        SimKit::FieldTable{SimKit::Field{"DamageSector", &SectorAttackSettingsContainer::DamageSector}});
 };
 
 }  // namespace Halvrek::Systems

@@ -23,9 +23,9 @@ public:
         if (NumberOfHits == 0) NumberOfHits = 1;
     }
 
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         SectorAttackSettingsContainer::Fields,
-        std::tuple{SimKit::Field{"NumberOfHits", &SectorDamageOverTimeAttackSettingsContainer::NumberOfHits}});
+        SimKit::FieldTable{SimKit::Field{"NumberOfHits", &SectorDamageOverTimeAttackSettingsContainer::NumberOfHits}});
 };
 
 }  // namespace Halvrek::Systems

@@ -25,9 +25,9 @@ struct SquadCardSettingsAdapter : CardSettingsAdapter {
     SimKit::FixedPoint RotationSpeed;
     SimKit::FixedPoint ResetRotationAngle;
 
-    static constexpr auto Fields = std::tuple_cat(
+    static constexpr auto Fields = SimKit::JoinFields(
         CardSettingsAdapter::Fields,
-        std::tuple{
+        SimKit::FieldTable{
             SimKit::Field{"ViewRadius", &SquadCardSettingsAdapter::ViewRadius},
             SimKit::Field{"DiscomfortRadius", &SquadCardSettingsAdapter::DiscomfortRadius},
             SimKit::Field{"FormationPositions", &SquadCardSettingsAdapter::FormationPositions},
@@ -68,7 +68,7 @@ public:
 
     bool SetJSONData(std::string_view json, std::string& error) override;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ViewRadius", &SquadCardSettings::ViewRadius},
         SimKit::Field{"DiscomfortRadius", &SquadCardSettings::DiscomfortRadius},
         SimKit::Field{"UnitNavAgentRadius", &SquadCardSettings::UnitNavAgentRadius},

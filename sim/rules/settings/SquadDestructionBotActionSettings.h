@@ -21,7 +21,7 @@ public:
         SimKit::FixedPoint Activation;
         SimKit::FixedPoint Deactivation;
         static constexpr auto Fields =
-            std::tuple{SimKit::Field{"Activation", &ActivationDeactivationValues::Activation},
+            SimKit::FieldTable{SimKit::Field{"Activation", &ActivationDeactivationValues::Activation},
                        SimKit::Field{"Deactivation", &ActivationDeactivationValues::Deactivation}};
     };
 
@@ -50,7 +50,7 @@ public:
     [[nodiscard]] bool IsPointAtRectangle(SimKit::FixedVector3 center, SimKit::FixedVector3 point,
                                           bool useActivationBounds) const;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ConditionActivation", &SquadDestructionBotActionSettings::ConditionActivation},
         SimKit::Field{"AreaType", &SquadDestructionBotActionSettings::AreaType},
         SimKit::Field{"Position", &SquadDestructionBotActionSettings::Position},

@@ -17,7 +17,7 @@ public:
         return ReadAndApply<CardSettingsAdapter>(json, error, [this](const CardSettingsAdapter& a) { SetCardSettings(a); });
     }
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Attack", &TowerCardSettings::Attack}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Attack", &TowerCardSettings::Attack}};
 };
 
 }  // namespace Halvrek::Systems

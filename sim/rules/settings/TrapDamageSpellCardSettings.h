@@ -21,7 +21,7 @@ public:
         SimKit::FixedPoint Cooldown;
         SimKit::FixedPoint Damage;
 
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Health", &ParametersData::Health},
             SimKit::Field{"Lifetime", &ParametersData::Lifetime},
             SimKit::Field{"HealthOverTime", &ParametersData::HealthOverTime},
@@ -40,7 +40,7 @@ public:
 
     bool SetJSONData(std::string_view json, std::string& error) override { return SetSpellJSONData(json, error, Parameters); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Parameters", &TrapDamageSpellCardSettings::Parameters},
     };
 };

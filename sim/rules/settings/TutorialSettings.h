@@ -50,7 +50,7 @@ public:
     // Steps[stepId] resolved through the frame; nullptr past the end or for an unresolved reference.
     [[nodiscard]] const BaseTutorialStep* GetStep(const SimKit::Frame& frame, int32_t stepId) const;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &TutorialSettings::Code},
         SimKit::Field{"IsDefault", &TutorialSettings::IsDefault},
         SimKit::Field{"BattleMode", &TutorialSettings::BattleMode},

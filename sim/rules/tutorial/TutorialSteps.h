@@ -58,7 +58,7 @@ public:
     bool TryGetOpponentTargetSquadEntity(SimKit::Frame& frame, std::string_view code, int32_t indexOrder,
                                          SimKit::EntityHandle& entity) const;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SortPriority", &BaseTutorialStep::SortPriority},
         SimKit::Field{"Code", &BaseTutorialStep::Code},
         SimKit::Field{"IsDisabled", &BaseTutorialStep::IsDisabled},
@@ -79,7 +79,7 @@ public:
     void Start(SimKit::Frame& frame) const override;
     [[nodiscard]] bool Execute(SimKit::Frame& frame) const override;
     [[nodiscard]] bool TryCompleteByApplyCard(int32_t playerIndex, std::string_view cardCode) const override;
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = SimKit::FieldTable{};
 };
 
 // Play one named card at a position.
@@ -92,7 +92,7 @@ public:
     void Start(SimKit::Frame& frame) const override;
     [[nodiscard]] bool Execute(SimKit::Frame& frame) const override;
     [[nodiscard]] bool TryCompleteByApplyCard(int32_t playerIndex, std::string_view cardCode) const override;
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardCode", &ApplyCardTutorialStep::CardCode},
         SimKit::Field{"TargetPosition", &ApplyCardTutorialStep::TargetPosition},
     };
@@ -109,7 +109,7 @@ public:
     void Start(SimKit::Frame& frame) const override;
     [[nodiscard]] bool Execute(SimKit::Frame& frame) const override;
     [[nodiscard]] bool TryCompleteByOrder(int32_t playerIndex, std::string_view cardCode, OrderType orderType) const override;
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardCode", &SquadOrderMovementTutorialStep::CardCode},
         SimKit::Field{"CardIndexOrder", &SquadOrderMovementTutorialStep::CardIndexOrder},
         SimKit::Field{"TargetPosition", &SquadOrderMovementTutorialStep::TargetPosition},
@@ -128,7 +128,7 @@ public:
     void Start(SimKit::Frame& frame) const override;
     [[nodiscard]] bool Execute(SimKit::Frame& frame) const override;
     [[nodiscard]] bool TryCompleteByOrder(int32_t playerIndex, std::string_view cardCode, OrderType orderType) const override;
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardCode", &SquadOrderAttackTutorialStep::CardCode},
         SimKit::Field{"CardIndexOrder", &SquadOrderAttackTutorialStep::CardIndexOrder},
         SimKit::Field{"TargetCardCode", &SquadOrderAttackTutorialStep::TargetCardCode},
@@ -146,7 +146,7 @@ public:
     void Start(SimKit::Frame& frame) const override;
     [[nodiscard]] bool Execute(SimKit::Frame& frame) const override;
     [[nodiscard]] bool TryCompleteByOrder(int32_t playerIndex, std::string_view cardCode, OrderType orderType) const override;
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardCode", &SquadOrderDefenseTutorialStep::CardCode},
         SimKit::Field{"CardIndexOrder", &SquadOrderDefenseTutorialStep::CardIndexOrder},
     };
@@ -162,7 +162,7 @@ public:
     void Start(SimKit::Frame& frame) const override;
     [[nodiscard]] bool Execute(SimKit::Frame& frame) const override;
     [[nodiscard]] bool TryCompleteByOrder(int32_t playerIndex, std::string_view cardCode, OrderType orderType) const override;
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardCode", &SquadCancelOrderTutorialStep::CardCode},
         SimKit::Field{"CardIndexOrder", &SquadCancelOrderTutorialStep::CardIndexOrder},
     };
@@ -179,7 +179,7 @@ public:
     [[nodiscard]] bool CanStart(SimKit::Frame& frame) const override;
     void Start(SimKit::Frame& frame) const override;
     [[nodiscard]] bool TryCompleteByTap() const override { return true; }
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardCode", &SquadInfoTutorialStep::CardCode},
         SimKit::Field{"CardIndexOrder", &SquadInfoTutorialStep::CardIndexOrder},
         SimKit::Field{"TeamId", &SquadInfoTutorialStep::TeamId},
@@ -197,7 +197,7 @@ public:
     [[nodiscard]] bool CanStartThroughSignal(TutorialCanStartStepSignalType type, std::string_view cardCode) const override;
     void Start(SimKit::Frame& frame) const override;
     [[nodiscard]] bool TryCompleteByTap() const override { return true; }
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"InfoType", &PointInfoTutorialStep::InfoType},
         SimKit::Field{"CardCode", &PointInfoTutorialStep::CardCode},
     };
@@ -212,7 +212,7 @@ public:
         int32_t IndexOrder = 0;
         int32_t TeamId = 0;
         [[nodiscard]] bool IsSatisfyCondition(SimKit::Frame& frame) const;
-        static constexpr auto Fields = std::tuple{
+        static constexpr auto Fields = SimKit::FieldTable{
             SimKit::Field{"Code", &SquadAtTargetPointConditionSettings::Code},
             SimKit::Field{"IndexOrder", &SquadAtTargetPointConditionSettings::IndexOrder},
             SimKit::Field{"TeamId", &SquadAtTargetPointConditionSettings::TeamId},
@@ -223,7 +223,7 @@ public:
     [[nodiscard]] bool CanStart(SimKit::Frame& frame) const override;
     void Start(SimKit::Frame& /*frame*/) const override {}
     [[nodiscard]] bool TryCompleteByTap() const override { return true; }
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ConditionType", &DescriptionTutorialStep::ConditionType},
         SimKit::Field{"SquadAtTargetPointCondition", &DescriptionTutorialStep::SquadAtTargetPointCondition},
     };
@@ -240,7 +240,7 @@ public:
     [[nodiscard]] bool TryCompleteBySetPlayerArmyBotControl(int32_t playerIndex, bool status) const override {
         return playerIndex == 0 && status;
     }
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = SimKit::FieldTable{};
 };
 
 }  // namespace Halvrek::Systems

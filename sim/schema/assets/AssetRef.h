@@ -70,7 +70,7 @@ struct AssetRef {
         serializer.Serialize(static_cast<AssetRef*>(ptr)->Id);
     }
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Id", &AssetRef::Id}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Id", &AssetRef::Id}};
 };
 
 template <class T>

@@ -22,7 +22,7 @@ struct AcceleratedRetreatPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1579); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &AcceleratedRetreatPerk::IsApplied},
         SimKit::Field{"MoveSpeedMultiplier", &AcceleratedRetreatPerk::MoveSpeedMultiplier},
         SimKit::Field{"OrderTargetPosition", &AcceleratedRetreatPerk::OrderTargetPosition},
@@ -35,7 +35,7 @@ public:
     SimKit::FixedPoint MoveSpeedMultiplier;
     SimKit::FixedVector3 OrderTargetPosition;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &AcceleratedRetreatPerk_Prototype::IsApplied},
         SimKit::Field{"MoveSpeedMultiplier", &AcceleratedRetreatPerk_Prototype::MoveSpeedMultiplier},
         SimKit::Field{"OrderTargetPosition", &AcceleratedRetreatPerk_Prototype::OrderTargetPosition},

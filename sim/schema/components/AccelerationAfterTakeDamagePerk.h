@@ -22,7 +22,7 @@ struct AccelerationAfterTakeDamagePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1583); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &AccelerationAfterTakeDamagePerk::IsApplied},
         SimKit::Field{"Duration", &AccelerationAfterTakeDamagePerk::Duration},
         SimKit::Field{"MoveSpeedMultiplier", &AccelerationAfterTakeDamagePerk::MoveSpeedMultiplier},
@@ -37,7 +37,7 @@ public:
     SimKit::FixedPoint MoveSpeedMultiplier;
     SimKit::FixedPoint TimeDisable;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &AccelerationAfterTakeDamagePerk_Prototype::IsApplied},
         SimKit::Field{"Duration", &AccelerationAfterTakeDamagePerk_Prototype::Duration},
         SimKit::Field{"MoveSpeedMultiplier", &AccelerationAfterTakeDamagePerk_Prototype::MoveSpeedMultiplier},

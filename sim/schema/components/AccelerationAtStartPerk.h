@@ -23,7 +23,7 @@ struct AccelerationAtStartPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1597); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &AccelerationAtStartPerk::IsApplied},
         SimKit::Field{"MultiplierUsed", &AccelerationAtStartPerk::MultiplierUsed},
         SimKit::Field{"Duration", &AccelerationAtStartPerk::Duration},
@@ -40,7 +40,7 @@ public:
     SimKit::FixedPoint MoveSpeedMultiplier;
     SimKit::FixedPoint TimeLastApply;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &AccelerationAtStartPerk_Prototype::IsApplied},
         SimKit::Field{"MultiplierUsed", &AccelerationAtStartPerk_Prototype::MultiplierUsed},
         SimKit::Field{"Duration", &AccelerationAtStartPerk_Prototype::Duration},

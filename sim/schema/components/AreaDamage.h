@@ -42,14 +42,14 @@ struct AreaDamage {
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1447); }
 
     static constexpr auto Fields =
-        std::tuple{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_FIELD, AreaDamage) SimKit::Field{"Radius", &AreaDamage::Radius}};
+        SimKit::FieldTable{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_FIELD, AreaDamage) SimKit::Field{"Radius", &AreaDamage::Radius}};
 };
 
 struct AreaDamage_Prototype : StructPrototype<AreaDamage_Prototype, AreaDamage> {
     HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_PROTOTYPE_MEMBER, AreaDamage_Prototype)
     SimKit::FixedPoint Radius;
 
-    static constexpr auto Fields = std::tuple{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_PROTOTYPE_FIELD, AreaDamage_Prototype)
+    static constexpr auto Fields = SimKit::FieldTable{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_PROTOTYPE_FIELD, AreaDamage_Prototype)
                                                   SimKit::Field{"Radius", &AreaDamage_Prototype::Radius}};
 };
 

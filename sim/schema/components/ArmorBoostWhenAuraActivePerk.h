@@ -22,7 +22,7 @@ struct ArmorBoostWhenAuraActivePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1601); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &ArmorBoostWhenAuraActivePerk::IsApplied},
         SimKit::Field{"AuraSettings", &ArmorBoostWhenAuraActivePerk::AuraSettings},
         SimKit::Field{"Percent", &ArmorBoostWhenAuraActivePerk::Percent},
@@ -35,7 +35,7 @@ public:
     AssetRefEffectSettings AuraSettings;
     SimKit::FixedPoint Percent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &ArmorBoostWhenAuraActivePerk_Prototype::IsApplied},
         SimKit::Field{"AuraSettings", &ArmorBoostWhenAuraActivePerk_Prototype::AuraSettings},
         SimKit::Field{"Percent", &ArmorBoostWhenAuraActivePerk_Prototype::Percent},

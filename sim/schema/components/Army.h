@@ -65,7 +65,7 @@ struct Army {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1321); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AutoBattleBotLevel", &Army::AutoBattleBotLevel},
         SimKit::Field{"MaxMana", &Army::MaxMana},
         SimKit::Field{"StartAmountCards", &Army::StartAmountCards},
@@ -110,7 +110,7 @@ public:
     SimKit::FixedPoint TimeCombatUseSpell;
     SimKit::FixedPoint WinPoints;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AutoBattleBotLevel", &Army_Prototype::AutoBattleBotLevel},
         SimKit::Field{"MaxMana", &Army_Prototype::MaxMana},
         SimKit::Field{"StartAmountCards", &Army_Prototype::StartAmountCards},

@@ -26,7 +26,7 @@ struct ArmySlot {
     bool operator==(const ArmySlot&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1301); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardGrade", &ArmySlot::CardGrade},
         SimKit::Field{"ID", &ArmySlot::ID},
         SimKit::Field{"PerkGrades", &ArmySlot::PerkGradesPtr},
@@ -40,7 +40,7 @@ struct ArmySlot_Prototype : StructPrototype<ArmySlot_Prototype, ArmySlot> {
     std::vector<int32_t> PerkGrades;
     AssetRefCardSettings Card;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardGrade", &ArmySlot_Prototype::CardGrade},
         SimKit::Field{"ID", &ArmySlot_Prototype::ID},
         SimKit::Field{"PerkGrades", &ArmySlot_Prototype::PerkGrades},

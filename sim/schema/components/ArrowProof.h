@@ -18,7 +18,7 @@ struct ArrowProof {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1999); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ArrowProof::Percent},
     };
 };
@@ -27,7 +27,7 @@ class ArrowProof_Prototype : public ComponentPrototype<ArrowProof_Prototype, Arr
 public:
     SimKit::FixedPoint Percent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ArrowProof_Prototype::Percent},
     };
 };

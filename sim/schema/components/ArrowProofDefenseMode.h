@@ -18,7 +18,7 @@ struct ArrowProofDefenseMode {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2003); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ArrowProofDefenseMode::Percent},
     };
 };
@@ -27,7 +27,7 @@ class ArrowProofDefenseMode_Prototype : public ComponentPrototype<ArrowProofDefe
 public:
     SimKit::FixedPoint Percent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ArrowProofDefenseMode_Prototype::Percent},
     };
 };

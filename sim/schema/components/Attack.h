@@ -33,7 +33,7 @@ struct Attack {
     bool operator==(const Attack&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1423); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ShellCount", &Attack::ShellCount},
         SimKit::Field{"isLimitedShell", &Attack::isLimitedShell},
         SimKit::Field{"SpeedMultipliers", &Attack::SpeedMultipliersPtr},
@@ -53,7 +53,7 @@ struct Attack_Prototype : StructPrototype<Attack_Prototype, Attack> {
     SimKit::FixedPoint Sector;
     Cassette_Prototype Cassette;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ShellCount", &Attack_Prototype::ShellCount},
         SimKit::Field{"isLimitedShell", &Attack_Prototype::isLimitedShell},
         SimKit::Field{"SpeedMultipliers", &Attack_Prototype::SpeedMultipliers},

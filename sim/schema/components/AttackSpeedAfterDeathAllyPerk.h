@@ -23,7 +23,7 @@ struct AttackSpeedAfterDeathAllyPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1607); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &AttackSpeedAfterDeathAllyPerk::IsApplied},
         SimKit::Field{"AttackSpeedMultiplier", &AttackSpeedAfterDeathAllyPerk::AttackSpeedMultiplier},
         SimKit::Field{"Duration", &AttackSpeedAfterDeathAllyPerk::Duration},
@@ -40,7 +40,7 @@ public:
     SimKit::FixedPoint Radius;
     SimKit::FixedPoint TimeDisable;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &AttackSpeedAfterDeathAllyPerk_Prototype::IsApplied},
         SimKit::Field{"AttackSpeedMultiplier", &AttackSpeedAfterDeathAllyPerk_Prototype::AttackSpeedMultiplier},
         SimKit::Field{"Duration", &AttackSpeedAfterDeathAllyPerk_Prototype::Duration},

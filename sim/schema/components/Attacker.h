@@ -19,7 +19,7 @@ struct Attacker {
     bool operator==(const Attacker&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1483); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Entity", &Attacker::Entity},
         SimKit::Field{"Time", &Attacker::Time},
     };
@@ -29,7 +29,7 @@ struct Attacker_Prototype : StructPrototype<Attacker_Prototype, Attacker> {
     int32_t Entity = 0;  // map entity reference
     SimKit::FixedPoint Time;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Entity", &Attacker_Prototype::Entity},
         SimKit::Field{"Time", &Attacker_Prototype::Time},
     };

@@ -27,7 +27,7 @@ struct AuraHolder {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1811); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Targets", &AuraHolder::Targets},
         SimKit::Field{"SettingsVariantID", &AuraHolder::SettingsVariantID},
         SimKit::Field{"HasPotentialTargets", &AuraHolder::HasPotentialTargets},
@@ -48,7 +48,7 @@ public:
     SimKit::FixedPoint Radius;
     SimKit::FixedPoint TimeLeft;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Targets", &AuraHolder_Prototype::Targets},
         SimKit::Field{"SettingsVariantID", &AuraHolder_Prototype::SettingsVariantID},
         SimKit::Field{"HasPotentialTargets", &AuraHolder_Prototype::HasPotentialTargets},

@@ -22,7 +22,7 @@ struct AuraSpawnPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1609); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdGrade", &AuraSpawnPerk::IdGrade},
         SimKit::Field{"Duration", &AuraSpawnPerk::Duration},
         SimKit::Field{"AuraCode", &AuraSpawnPerk::AuraCode},
@@ -35,7 +35,7 @@ public:
     SimKit::FixedPoint Duration;
     std::string AuraCode;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdGrade", &AuraSpawnPerk_Prototype::IdGrade},
         SimKit::Field{"Duration", &AuraSpawnPerk_Prototype::Duration},
         SimKit::Field{"AuraCode", &AuraSpawnPerk_Prototype::AuraCode},

@@ -39,7 +39,7 @@ struct BattleController {
     bool operator==(const BattleController&) const = default;
     [[nodiscard]] int32_t GetHash() const { return RecordValueHash(*this, 1223); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Speed", &BattleController::Speed},
         SimKit::Field{"State", &BattleController::State},
         SimKit::Field{"TotalBattleTime", &BattleController::TotalBattleTime},

@@ -30,9 +30,9 @@ struct BattleResultInfo {
     bool operator==(const BattleResultInfo&) const = default;
     [[nodiscard]] int32_t GetHash() const { return RecordValueHash(*this, 1213); }
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"FinishType", &BattleResultInfo::FinishType},
-                                              SimKit::Field{"IdWinner", &BattleResultInfo::IdWinner},
-                                              SimKit::Field{"BattleNotStartedCorrectly", &BattleResultInfo::BattleNotStartedCorrectly}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"FinishType", &BattleResultInfo::FinishType},
+                                                      SimKit::Field{"IdWinner", &BattleResultInfo::IdWinner},
+                                                      SimKit::Field{"BattleNotStartedCorrectly", &BattleResultInfo::BattleNotStartedCorrectly}};
 };
 
 }  // namespace Halvrek::Systems

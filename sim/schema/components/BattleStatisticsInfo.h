@@ -30,7 +30,7 @@ struct BattleStatisticsInfo {
     bool operator==(const BattleStatisticsInfo&) const = default;
     [[nodiscard]] int32_t GetHash() const { return RecordValueHash(*this, 1217); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"BattleMode", &BattleStatisticsInfo::BattleMode},
         SimKit::Field{"Duration", &BattleStatisticsInfo::Duration},
         SimKit::Field{"PortalsDestroyedTeam0", &BattleStatisticsInfo::PortalsDestroyedTeam0},

@@ -32,7 +32,7 @@ struct Body {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1453); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"LastDamageImpulseType", &Body::LastDamageImpulseType},
         SimKit::Field{"IsDeath", &Body::IsDeath},
         SimKit::Field{"LastDamager", &Body::LastDamager},
@@ -53,7 +53,7 @@ public:
     SimKit::FixedPoint MaxHealth;
     SimKit::FixedPoint Radius;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"LastDamageImpulseType", &Body_Prototype::LastDamageImpulseType},
         SimKit::Field{"IsDeath", &Body_Prototype::IsDeath},
         SimKit::Field{"LastDamager", &Body_Prototype::LastDamager},

@@ -45,7 +45,7 @@ struct BotAction {
     bool operator==(const BotAction&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1553); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Type", &BotAction::Type},
         SimKit::Field{"OrderType", &BotAction::OrderType},
         SimKit::Field{"ScoreOverTimeType", &BotAction::ScoreOverTimeType},
@@ -79,7 +79,7 @@ struct BotAction_Prototype : StructPrototype<BotAction_Prototype, BotAction> {
     SimKit::FixedPoint ScoreOverTimeVelocity;
     SimKit::FixedVector3 Position;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Type", &BotAction_Prototype::Type},
         SimKit::Field{"OrderType", &BotAction_Prototype::OrderType},
         SimKit::Field{"ScoreOverTimeType", &BotAction_Prototype::ScoreOverTimeType},

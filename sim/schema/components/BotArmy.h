@@ -42,7 +42,7 @@ struct BotArmy {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1567); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdPreset", &BotArmy::IdPreset},
         SimKit::Field{"Level", &BotArmy::Level},
         SimKit::Field{"NextApplyCardSlotNumber", &BotArmy::NextApplyCardSlotNumber},
@@ -71,7 +71,7 @@ public:
     SimKit::FixedPoint TimeLastUpdateCardApply;
     SimKit::FixedPoint TimeLastUpdateUtility;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdPreset", &BotArmy_Prototype::IdPreset},
         SimKit::Field{"Level", &BotArmy_Prototype::Level},
         SimKit::Field{"NextApplyCardSlotNumber", &BotArmy_Prototype::NextApplyCardSlotNumber},

@@ -42,7 +42,7 @@ struct BotArmyEmoji {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1571); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SendIndex", &BotArmyEmoji::SendIndex},
         SimKit::Field{"IsNeedSend", &BotArmyEmoji::IsNeedSend},
         SimKit::Field{"ByTimeTrySendStatuses", &BotArmyEmoji::ByTimeTrySendStatusesPtr},
@@ -65,7 +65,7 @@ public:
     SimKit::FixedPoint TimeLastSquadDeadTeam1;
     SimKit::FixedPoint TimeSend;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SendIndex", &BotArmyEmoji_Prototype::SendIndex},
         SimKit::Field{"IsNeedSend", &BotArmyEmoji_Prototype::IsNeedSend},
         SimKit::Field{"ByTimeTrySendStatuses", &BotArmyEmoji_Prototype::ByTimeTrySendStatuses},

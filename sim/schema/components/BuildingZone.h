@@ -32,7 +32,7 @@ struct BuildingZone {
     bool operator==(const BuildingZone&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1531); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Lane", &BuildingZone::Lane},
         SimKit::Field{"XBorder", &BuildingZone::XBorder},
         SimKit::Field{"ZBorder", &BuildingZone::ZBorder},
@@ -51,7 +51,7 @@ struct BuildingZone_Prototype : StructPrototype<BuildingZone_Prototype, Building
     SimKit::FixedVector2 XBorder;
     SimKit::FixedVector2 ZBorder;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Lane", &BuildingZone_Prototype::Lane},
         SimKit::Field{"XBorder", &BuildingZone_Prototype::XBorder},
         SimKit::Field{"ZBorder", &BuildingZone_Prototype::ZBorder},

@@ -19,7 +19,7 @@ struct CardEfficiency {
     bool operator==(const CardEfficiency&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1303); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AmountApplied", &CardEfficiency::AmountApplied},
         SimKit::Field{"Card", &CardEfficiency::Card},
         SimKit::Field{"Value", &CardEfficiency::Value},
@@ -31,7 +31,7 @@ struct CardEfficiency_Prototype : StructPrototype<CardEfficiency_Prototype, Card
     AssetRefCardSettings Card;
     SimKit::FixedPoint Value;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AmountApplied", &CardEfficiency_Prototype::AmountApplied},
         SimKit::Field{"Card", &CardEfficiency_Prototype::Card},
         SimKit::Field{"Value", &CardEfficiency_Prototype::Value},

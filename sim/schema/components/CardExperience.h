@@ -19,7 +19,7 @@ struct CardExperience {
     bool operator==(const CardExperience&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1307); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AmountApplied", &CardExperience::AmountApplied},
         SimKit::Field{"Card", &CardExperience::Card},
         SimKit::Field{"Value", &CardExperience::Value},

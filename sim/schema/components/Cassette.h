@@ -19,7 +19,7 @@ struct Cassette {
     bool operator==(const Cassette&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1409); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Amount", &Cassette::Amount},
         SimKit::Field{"AwaitReload", &Cassette::AwaitReload},
         SimKit::Field{"ReloadTime", &Cassette::ReloadTime},
@@ -31,7 +31,7 @@ struct Cassette_Prototype : StructPrototype<Cassette_Prototype, Cassette> {
     SimKit::FrameBool AwaitReload;
     SimKit::FixedPoint ReloadTime;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Amount", &Cassette_Prototype::Amount},
         SimKit::Field{"AwaitReload", &Cassette_Prototype::AwaitReload},
         SimKit::Field{"ReloadTime", &Cassette_Prototype::ReloadTime},

@@ -40,7 +40,7 @@ struct ChainLightningSpellHolder {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1823); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"OwnerTeam", &ChainLightningSpellHolder::OwnerTeam},
         SimKit::Field{"ResidueAmountHits", &ChainLightningSpellHolder::ResidueAmountHits},
         SimKit::Field{"ExcludedEntities", &ChainLightningSpellHolder::ExcludedEntitiesPtr},
@@ -63,7 +63,7 @@ public:
     SimKit::FixedVector3 Position;
     SimKit::FixedVector3 PrePositionTarget;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"OwnerTeam", &ChainLightningSpellHolder_Prototype::OwnerTeam},
         SimKit::Field{"ResidueAmountHits", &ChainLightningSpellHolder_Prototype::ResidueAmountHits},
         SimKit::Field{"ExcludedEntities", &ChainLightningSpellHolder_Prototype::ExcludedEntities},

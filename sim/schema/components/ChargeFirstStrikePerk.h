@@ -22,7 +22,7 @@ struct ChargeFirstStrikePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1613); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &ChargeFirstStrikePerk::IsApplied},
         SimKit::Field{"DamageMultiplier", &ChargeFirstStrikePerk::DamageMultiplier},
         SimKit::Field{"MoveSpeedMultiplier", &ChargeFirstStrikePerk::MoveSpeedMultiplier},
@@ -37,7 +37,7 @@ public:
     SimKit::FixedPoint MoveSpeedMultiplier;
     SimKit::FixedPoint SpeedUpDistance;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &ChargeFirstStrikePerk_Prototype::IsApplied},
         SimKit::Field{"DamageMultiplier", &ChargeFirstStrikePerk_Prototype::DamageMultiplier},
         SimKit::Field{"MoveSpeedMultiplier", &ChargeFirstStrikePerk_Prototype::MoveSpeedMultiplier},

@@ -18,7 +18,7 @@ struct ChargeFirstStrikePerkDamageMultiplier {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1619); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Value", &ChargeFirstStrikePerkDamageMultiplier::Value},
     };
 };
@@ -27,7 +27,7 @@ class ChargeFirstStrikePerkDamageMultiplier_Prototype : public ComponentPrototyp
 public:
     SimKit::FixedPoint Value;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Value", &ChargeFirstStrikePerkDamageMultiplier_Prototype::Value},
     };
 };

@@ -23,7 +23,7 @@ struct ChargePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1621); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &ChargePerk::IsApplied},
         SimKit::Field{"IsStopByOtherOrder", &ChargePerk::IsStopByOtherOrder},
         SimKit::Field{"WorksOnce", &ChargePerk::WorksOnce},
@@ -40,7 +40,7 @@ public:
     SimKit::FixedPoint MoveSpeedMultiplier;
     SimKit::FixedPoint SpeedUpDistance;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &ChargePerk_Prototype::IsApplied},
         SimKit::Field{"IsStopByOtherOrder", &ChargePerk_Prototype::IsStopByOtherOrder},
         SimKit::Field{"WorksOnce", &ChargePerk_Prototype::WorksOnce},

@@ -34,7 +34,7 @@ struct CollisionPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1627); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Targets", &CollisionPerk::TargetsPtr},
         SimKit::Field{"CheckDelay", &CollisionPerk::CheckDelay},
         SimKit::Field{"CheckTimer", &CollisionPerk::CheckTimer},
@@ -49,7 +49,7 @@ public:
     SimKit::FixedPoint CheckTimer;
     SimKit::FixedPoint Damage;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Targets", &CollisionPerk_Prototype::Targets},
         SimKit::Field{"CheckDelay", &CollisionPerk_Prototype::CheckDelay},
         SimKit::Field{"CheckTimer", &CollisionPerk_Prototype::CheckTimer},

@@ -15,12 +15,12 @@ struct Commander {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1487); }
 
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = SimKit::FieldTable{};
 };
 
 class Commander_Prototype : public ComponentPrototype<Commander_Prototype, Commander> {
 public:
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = SimKit::FieldTable{};
 };
 
 }  // namespace Halvrek::Systems

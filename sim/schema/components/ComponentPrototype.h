@@ -41,7 +41,7 @@ inline constexpr size_t NotFound = static_cast<size_t>(-1);
 
 template <class T, size_t... I>
 constexpr std::array<std::string_view, sizeof...(I)> FieldNames(std::index_sequence<I...>) {
-    return {SimKit::Detail::NameOf(std::get<I>(T::Fields))...};
+    return {SimKit::Detail::NameOf(SimKit::FieldAt<I>(T::Fields))...};
 }
 template <class T>
 constexpr auto NamesOf() {
@@ -119,11 +119,11 @@ template <size_t K, class P, class T>
 void MaterializeField(SimKit::Frame& frame, const P& prototype, T& record,
                       const SimKit::MaterializationContext& context) {
     constexpr size_t i = AlphabeticalOrder<T>()[K];
-    constexpr std::string_view name = SimKit::Detail::NameOf(std::get<i>(T::Fields));
+    constexpr std::string_view name = SimKit::Detail::NameOf(SimKit::FieldAt<i>(T::Fields));
     constexpr size_t j = IndexOfField<P>(name);
     static_assert(j != NotFound, "the template lacks a field of its record (same name expected)");
-    MaterializeValue(frame, prototype.*SimKit::Detail::MemberOf(std::get<j>(P::Fields)),
-                     record.*SimKit::Detail::MemberOf(std::get<i>(T::Fields)), context);
+    MaterializeValue(frame, prototype.*SimKit::Detail::MemberOf(SimKit::FieldAt<j>(P::Fields)),
+                     record.*SimKit::Detail::MemberOf(SimKit::FieldAt<i>(T::Fields)), context);
 }
 
 template <class P, class T, size_t... K>

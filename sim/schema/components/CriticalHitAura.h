@@ -34,7 +34,7 @@ struct CriticalHitAura {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1831); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &CriticalHitAura::AffectedEntitiesPtr},
         SimKit::Field{"Settings", &CriticalHitAura::Settings},
         SimKit::Field{"Chance", &CriticalHitAura::Chance},
@@ -47,7 +47,7 @@ public:
     AssetRefCardSettings Settings;
     SimKit::FixedPoint Chance;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &CriticalHitAura_Prototype::AffectedEntities},
         SimKit::Field{"Settings", &CriticalHitAura_Prototype::Settings},
         SimKit::Field{"Chance", &CriticalHitAura_Prototype::Chance},

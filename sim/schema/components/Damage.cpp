@@ -28,12 +28,12 @@ Damage Damage::CopyWithNewValue(SimKit::Frame& frame, const Damage& damage, SimK
 namespace {
 template <size_t... I>
 void CopyDamageFields(const AreaDamage& from, Damage& to, std::index_sequence<I...>) {
-    static_assert(((SimKit::Detail::NameOf(std::get<I>(Damage::Fields)) ==
-                    SimKit::Detail::NameOf(std::get<I>(AreaDamage::Fields))) &&
+    static_assert(((SimKit::Detail::NameOf(SimKit::FieldAt<I>(Damage::Fields)) ==
+                    SimKit::Detail::NameOf(SimKit::FieldAt<I>(AreaDamage::Fields))) &&
                    ...),
                   "an area damage starts with the fields of a damage, in the same order");
-    ((to.*SimKit::Detail::MemberOf(std::get<I>(Damage::Fields)) =
-          from.*SimKit::Detail::MemberOf(std::get<I>(AreaDamage::Fields))),
+    ((to.*SimKit::Detail::MemberOf(SimKit::FieldAt<I>(Damage::Fields)) =
+          from.*SimKit::Detail::MemberOf(SimKit::FieldAt<I>(AreaDamage::Fields))),
      ...);
 }
 }  // namespace

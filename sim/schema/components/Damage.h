@@ -70,13 +70,13 @@ struct Damage {
     bool operator==(const Damage&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1439); }
 
-    static constexpr auto Fields = std::tuple{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_FIELD, Damage)};
+    static constexpr auto Fields = SimKit::FieldTable{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_FIELD, Damage)};
 };
 
 struct Damage_Prototype : StructPrototype<Damage_Prototype, Damage> {
     HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_PROTOTYPE_MEMBER, Damage_Prototype)
 
-    static constexpr auto Fields = std::tuple{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_PROTOTYPE_FIELD, Damage_Prototype)};
+    static constexpr auto Fields = SimKit::FieldTable{HALVREK_DAMAGE_FIELDS(HALVREK_DAMAGE_PROTOTYPE_FIELD, Damage_Prototype)};
 };
 
 }  // namespace Halvrek::Systems

@@ -26,7 +26,7 @@ struct DamageGrowthPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1637); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"isEnable", &DamageGrowthPerk::isEnable},
         SimKit::Field{"isNeedDisable", &DamageGrowthPerk::isNeedDisable},
         SimKit::Field{"CurrentMultiplier", &DamageGrowthPerk::CurrentMultiplier},
@@ -49,7 +49,7 @@ public:
     SimKit::FixedPoint MaxDamageMultiplier;
     SimKit::FixedPoint Timer;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"isEnable", &DamageGrowthPerk_Prototype::isEnable},
         SimKit::Field{"isNeedDisable", &DamageGrowthPerk_Prototype::isNeedDisable},
         SimKit::Field{"CurrentMultiplier", &DamageGrowthPerk_Prototype::CurrentMultiplier},

@@ -18,7 +18,7 @@ struct DamageIncreaseAfterDeathUnitPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1657); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &DamageIncreaseAfterDeathUnitPerk::DamageMultiplier},
     };
 };
@@ -27,7 +27,7 @@ class DamageIncreaseAfterDeathUnitPerk_Prototype : public ComponentPrototype<Dam
 public:
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &DamageIncreaseAfterDeathUnitPerk_Prototype::DamageMultiplier},
     };
 };

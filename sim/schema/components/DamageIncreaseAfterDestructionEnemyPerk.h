@@ -20,7 +20,7 @@ struct DamageIncreaseAfterDestructionEnemyPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1663); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CurrentDamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerk::CurrentDamageMultiplier},
         SimKit::Field{"DamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerk::DamageMultiplier},
         SimKit::Field{"MaxDamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerk::MaxDamageMultiplier},
@@ -33,7 +33,7 @@ public:
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint MaxDamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CurrentDamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerk_Prototype::CurrentDamageMultiplier},
         SimKit::Field{"DamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerk_Prototype::DamageMultiplier},
         SimKit::Field{"MaxDamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerk_Prototype::MaxDamageMultiplier},

@@ -22,7 +22,7 @@ struct DamageView {
     bool operator==(const DamageView&) const = default;
     [[nodiscard]] int32_t GetHash() const { return SchemaRecordHash(*this, 1433); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsCritical", &DamageView::IsCritical},
         SimKit::Field{"IsFirstStrike", &DamageView::IsFirstStrike},
         SimKit::Field{"IsOverTime", &DamageView::IsOverTime},

@@ -19,7 +19,7 @@ struct DodgingArrowsPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1667); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MaxArrowSpeed", &DodgingArrowsPerk::MaxArrowSpeed},
         SimKit::Field{"Probability", &DodgingArrowsPerk::Probability},
     };
@@ -30,7 +30,7 @@ public:
     SimKit::FixedPoint MaxArrowSpeed;
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MaxArrowSpeed", &DodgingArrowsPerk_Prototype::MaxArrowSpeed},
         SimKit::Field{"Probability", &DodgingArrowsPerk_Prototype::Probability},
     };

@@ -17,7 +17,7 @@ struct DoubleShotPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1669); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Amount", &DoubleShotPerk::Amount},
     };
 };
@@ -26,7 +26,7 @@ class DoubleShotPerk_Prototype : public ComponentPrototype<DoubleShotPerk_Protot
 public:
     int32_t Amount = 0;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Amount", &DoubleShotPerk_Prototype::Amount},
     };
 };

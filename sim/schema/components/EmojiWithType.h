@@ -17,7 +17,7 @@ struct EmojiWithType {
     bool operator==(const EmojiWithType&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1559); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Type", &EmojiWithType::Type},
         SimKit::Field{"Index", &EmojiWithType::Index},
     };
@@ -27,7 +27,7 @@ struct EmojiWithType_Prototype : StructPrototype<EmojiWithType_Prototype, EmojiW
     EmojiType_Prototype Type;
     int32_t Index = 0;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Type", &EmojiWithType_Prototype::Type},
         SimKit::Field{"Index", &EmojiWithType_Prototype::Index},
     };

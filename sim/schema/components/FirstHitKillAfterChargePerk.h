@@ -38,7 +38,7 @@ struct FirstHitKillAfterChargePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1693); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &FirstHitKillAfterChargePerk::IsApplied},
         SimKit::Field{"IsCharged", &FirstHitKillAfterChargePerk::IsCharged},
         SimKit::Field{"Types", &FirstHitKillAfterChargePerk::TypesPtr},
@@ -57,7 +57,7 @@ public:
     SimKit::FixedPoint MinDistance;
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &FirstHitKillAfterChargePerk_Prototype::IsApplied},
         SimKit::Field{"IsCharged", &FirstHitKillAfterChargePerk_Prototype::IsCharged},
         SimKit::Field{"Types", &FirstHitKillAfterChargePerk_Prototype::Types},

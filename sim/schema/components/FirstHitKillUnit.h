@@ -32,7 +32,7 @@ struct FirstHitKillUnit {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2011); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Types", &FirstHitKillUnit::TypesPtr},
         SimKit::Field{"Probability", &FirstHitKillUnit::Probability},
     };
@@ -43,7 +43,7 @@ public:
     std::vector<CardType_Prototype> Types;
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Types", &FirstHitKillUnit_Prototype::Types},
         SimKit::Field{"Probability", &FirstHitKillUnit_Prototype::Probability},
     };

@@ -18,7 +18,7 @@ struct FirstStrike {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2017); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &FirstStrike::DamageMultiplier},
     };
 };
@@ -27,7 +27,7 @@ class FirstStrike_Prototype : public ComponentPrototype<FirstStrike_Prototype, F
 public:
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &FirstStrike_Prototype::DamageMultiplier},
     };
 };

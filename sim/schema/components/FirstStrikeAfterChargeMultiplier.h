@@ -18,7 +18,7 @@ struct FirstStrikeAfterChargeMultiplier {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1697); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Value", &FirstStrikeAfterChargeMultiplier::Value},
     };
 };
@@ -27,7 +27,7 @@ class FirstStrikeAfterChargeMultiplier_Prototype : public ComponentPrototype<Fir
 public:
     SimKit::FixedPoint Value;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Value", &FirstStrikeAfterChargeMultiplier_Prototype::Value},
     };
 };

@@ -24,7 +24,7 @@ struct FirstStrikeAfterChargePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1699); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &FirstStrikeAfterChargePerk::IsApplied},
         SimKit::Field{"IsCharged", &FirstStrikeAfterChargePerk::IsCharged},
         SimKit::Field{"TargetAttack", &FirstStrikeAfterChargePerk::TargetAttack},
@@ -41,7 +41,7 @@ public:
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint DamageUpDistance;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &FirstStrikeAfterChargePerk_Prototype::IsApplied},
         SimKit::Field{"IsCharged", &FirstStrikeAfterChargePerk_Prototype::IsCharged},
         SimKit::Field{"TargetAttack", &FirstStrikeAfterChargePerk_Prototype::TargetAttack},

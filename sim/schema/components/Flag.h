@@ -31,7 +31,7 @@ struct Flag {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1499); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Type", &Flag::Type},
         SimKit::Field{"IdInvader", &Flag::IdInvader},
         SimKit::Field{"IdOwner", &Flag::IdOwner},
@@ -62,7 +62,7 @@ public:
     SimKit::FixedPoint Progress;
     SimKit::FixedPoint Radius;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Type", &Flag_Prototype::Type},
         SimKit::Field{"IdInvader", &Flag_Prototype::IdInvader},
         SimKit::Field{"IdOwner", &Flag_Prototype::IdOwner},

@@ -19,7 +19,7 @@ struct FlagSpeed {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1549); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CaptureVelocityMultiplier", &FlagSpeed::CaptureVelocityMultiplier},
     };
 };
@@ -28,7 +28,7 @@ class FlagSpeed_Prototype : public ComponentPrototype<FlagSpeed_Prototype, FlagS
 public:
     SimKit::FixedPoint CaptureVelocityMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CaptureVelocityMultiplier", &FlagSpeed_Prototype::CaptureVelocityMultiplier},
     };
 };

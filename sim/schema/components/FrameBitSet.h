@@ -40,7 +40,7 @@ struct FrameBitSet {
     }
     bool operator==(const FrameBitSet&) const = default;
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Words", &FrameBitSet::Words}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Words", &FrameBitSet::Words}};
 };
 
 using BitSet6 = FrameBitSet<6, 1103>;

@@ -32,7 +32,7 @@ struct FrameFixedArray {
 
     bool operator==(const FrameFixedArray&) const = default;
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Items", &FrameFixedArray::Items}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Items", &FrameFixedArray::Items}};
 };
 
 }  // namespace Halvrek::Systems

@@ -22,7 +22,7 @@ struct HandCard {
     bool operator==(const HandCard&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1319); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardGrade", &HandCard::CardGrade},
         SimKit::Field{"PerkGrades", &HandCard::PerkGradesPtr},
         SimKit::Field{"Card", &HandCard::Card},

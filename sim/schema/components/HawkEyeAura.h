@@ -35,7 +35,7 @@ struct HawkEyeAura {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1847); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &HawkEyeAura::AffectedEntitiesPtr},
         SimKit::Field{"Settings", &HawkEyeAura::Settings},
         SimKit::Field{"DamageMultiplier", &HawkEyeAura::DamageMultiplier},
@@ -50,7 +50,7 @@ public:
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint MaxDistanceMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &HawkEyeAura_Prototype::AffectedEntities},
         SimKit::Field{"Settings", &HawkEyeAura_Prototype::Settings},
         SimKit::Field{"DamageMultiplier", &HawkEyeAura_Prototype::DamageMultiplier},

@@ -36,7 +36,7 @@ struct HealAura {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1861); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &HealAura::AffectedEntitiesPtr},
         SimKit::Field{"Settings", &HealAura::Settings},
         SimKit::Field{"HP", &HealAura::HP},
@@ -53,7 +53,7 @@ public:
     SimKit::FixedPoint HitSpeed;
     SimKit::FixedPoint TimeLastApply;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &HealAura_Prototype::AffectedEntities},
         SimKit::Field{"Settings", &HealAura_Prototype::Settings},
         SimKit::Field{"HP", &HealAura_Prototype::HP},

@@ -19,7 +19,7 @@ struct HeightControl {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1427); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"queryHitIndex", &HeightControl::queryHitIndex},
         SimKit::Field{"isOnce", &HeightControl::isOnce},
     };
@@ -30,7 +30,7 @@ public:
     int32_t queryHitIndex = 0;
     SimKit::FrameBool isOnce;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"queryHitIndex", &HeightControl_Prototype::queryHitIndex},
         SimKit::Field{"isOnce", &HeightControl_Prototype::isOnce},
     };

@@ -34,7 +34,7 @@ struct HidingAura {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1867); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &HidingAura::AffectedEntitiesPtr},
         SimKit::Field{"Settings", &HidingAura::Settings},
         SimKit::Field{"DelayHide", &HidingAura::DelayHide},
@@ -47,7 +47,7 @@ public:
     AssetRefCardSettings Settings;
     SimKit::FixedPoint DelayHide;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &HidingAura_Prototype::AffectedEntities},
         SimKit::Field{"Settings", &HidingAura_Prototype::Settings},
         SimKit::Field{"DelayHide", &HidingAura_Prototype::DelayHide},

@@ -18,7 +18,7 @@ struct HitSpeedAfterBreakingShieldPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1709); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &HitSpeedAfterBreakingShieldPerk::Percent},
     };
 };
@@ -27,7 +27,7 @@ class HitSpeedAfterBreakingShieldPerk_Prototype : public ComponentPrototype<HitS
 public:
     SimKit::FixedPoint Percent;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &HitSpeedAfterBreakingShieldPerk_Prototype::Percent},
     };
 };

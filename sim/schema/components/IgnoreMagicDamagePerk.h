@@ -18,7 +18,7 @@ struct IgnoreMagicDamagePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1721); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &IgnoreMagicDamagePerk::Probability},
     };
 };
@@ -27,7 +27,7 @@ class IgnoreMagicDamagePerk_Prototype : public ComponentPrototype<IgnoreMagicDam
 public:
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &IgnoreMagicDamagePerk_Prototype::Probability},
     };
 };

@@ -35,7 +35,7 @@ struct IgnoreSlowdownPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1723); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsForAttackSpeed", &IgnoreSlowdownPerk::IsForAttackSpeed},
         SimKit::Field{"IsForMoveSpeed", &IgnoreSlowdownPerk::IsForMoveSpeed},
         SimKit::Field{"IgnoredOwners", &IgnoreSlowdownPerk::IgnoredOwnersPtr},
@@ -50,7 +50,7 @@ public:
     std::vector<int32_t> IgnoredOwners;  // map entity references
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsForAttackSpeed", &IgnoreSlowdownPerk_Prototype::IsForAttackSpeed},
         SimKit::Field{"IsForMoveSpeed", &IgnoreSlowdownPerk_Prototype::IsForMoveSpeed},
         SimKit::Field{"IgnoredOwners", &IgnoreSlowdownPerk_Prototype::IgnoredOwners},

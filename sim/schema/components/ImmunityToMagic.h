@@ -15,14 +15,14 @@ struct ImmunityToMagic {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2027); }
 
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = SimKit::FieldTable{};
 };
 
 class ImmunityToMagic_Prototype : public ComponentPrototype<ImmunityToMagic_Prototype, ImmunityToMagic> {
 public:
     int32_t Placeholder = 0;  // authored but not materialised: the record has no fields
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Placeholder", &ImmunityToMagic_Prototype::Placeholder},
     };
 };

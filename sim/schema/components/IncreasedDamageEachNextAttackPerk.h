@@ -22,7 +22,7 @@ struct IncreasedDamageEachNextAttackPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1733); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AttackNumber", &IncreasedDamageEachNextAttackPerk::AttackNumber},
         SimKit::Field{"CurrentAttackNumber", &IncreasedDamageEachNextAttackPerk::CurrentAttackNumber},
         SimKit::Field{"IsRanged", &IncreasedDamageEachNextAttackPerk::IsRanged},
@@ -37,7 +37,7 @@ public:
     SimKit::FrameBool IsRanged;
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AttackNumber", &IncreasedDamageEachNextAttackPerk_Prototype::AttackNumber},
         SimKit::Field{"CurrentAttackNumber", &IncreasedDamageEachNextAttackPerk_Prototype::CurrentAttackNumber},
         SimKit::Field{"IsRanged", &IncreasedDamageEachNextAttackPerk_Prototype::IsRanged},

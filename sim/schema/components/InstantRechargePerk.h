@@ -18,7 +18,7 @@ struct InstantRechargePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1741); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &InstantRechargePerk::Probability},
     };
 };
@@ -27,7 +27,7 @@ class InstantRechargePerk_Prototype : public ComponentPrototype<InstantRechargeP
 public:
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &InstantRechargePerk_Prototype::Probability},
     };
 };

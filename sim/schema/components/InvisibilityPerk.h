@@ -20,7 +20,7 @@ struct InvisibilityPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1747); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Delay", &InvisibilityPerk::Delay},
         SimKit::Field{"TimeLastCheckInvisibility", &InvisibilityPerk::TimeLastCheckInvisibility},
         SimKit::Field{"TimerInvisibility", &InvisibilityPerk::TimerInvisibility},
@@ -33,7 +33,7 @@ public:
     SimKit::FixedPoint TimeLastCheckInvisibility;
     SimKit::FixedPoint TimerInvisibility;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Delay", &InvisibilityPerk_Prototype::Delay},
         SimKit::Field{"TimeLastCheckInvisibility", &InvisibilityPerk_Prototype::TimeLastCheckInvisibility},
         SimKit::Field{"TimerInvisibility", &InvisibilityPerk_Prototype::TimerInvisibility},

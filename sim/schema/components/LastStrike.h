@@ -18,7 +18,7 @@ struct LastStrike {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2029); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &LastStrike::DamageMultiplier},
     };
 };
@@ -27,7 +27,7 @@ class LastStrike_Prototype : public ComponentPrototype<LastStrike_Prototype, Las
 public:
     SimKit::FixedPoint DamageMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &LastStrike_Prototype::DamageMultiplier},
     };
 };

@@ -19,7 +19,7 @@ struct Matryoshka {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2039); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SquadCode", &Matryoshka::SquadCode},
     };
 };
@@ -28,7 +28,7 @@ class Matryoshka_Prototype : public ComponentPrototype<Matryoshka_Prototype, Mat
 public:
     std::string SquadCode;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SquadCode", &Matryoshka_Prototype::SquadCode},
     };
 };

@@ -36,7 +36,7 @@ struct MoveAndAttackSpeedChangeAura {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1871); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &MoveAndAttackSpeedChangeAura::AffectedEntitiesPtr},
         SimKit::Field{"Settings", &MoveAndAttackSpeedChangeAura::Settings},
         SimKit::Field{"AttackSpeedMultiplier", &MoveAndAttackSpeedChangeAura::AttackSpeedMultiplier},
@@ -53,7 +53,7 @@ public:
     SimKit::FixedPoint MoveSpeedMultiplier;
     SimKit::FixedPoint TimeLastCheck;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &MoveAndAttackSpeedChangeAura_Prototype::AffectedEntities},
         SimKit::Field{"Settings", &MoveAndAttackSpeedChangeAura_Prototype::Settings},
         SimKit::Field{"AttackSpeedMultiplier", &MoveAndAttackSpeedChangeAura_Prototype::AttackSpeedMultiplier},

@@ -18,7 +18,7 @@ struct PointWithRotation {
     bool operator==(const PointWithRotation&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1511); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Position", &PointWithRotation::Position},
         SimKit::Field{"Rotation", &PointWithRotation::Rotation},
     };
@@ -28,7 +28,7 @@ struct PointWithRotation_Prototype : StructPrototype<PointWithRotation_Prototype
     SimKit::FixedVector3 Position;
     SimKit::FixedVector3 Rotation;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Position", &PointWithRotation_Prototype::Position},
         SimKit::Field{"Rotation", &PointWithRotation_Prototype::Rotation},
     };

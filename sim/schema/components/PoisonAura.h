@@ -22,7 +22,7 @@ struct PoisonAura {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1873); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Settings", &PoisonAura::Settings},
         SimKit::Field{"Damage", &PoisonAura::Damage},
         SimKit::Field{"HitSpeed", &PoisonAura::HitSpeed},
@@ -37,7 +37,7 @@ public:
     SimKit::FixedPoint HitSpeed;
     SimKit::FixedPoint TimeLastApply;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Settings", &PoisonAura_Prototype::Settings},
         SimKit::Field{"Damage", &PoisonAura_Prototype::Damage},
         SimKit::Field{"HitSpeed", &PoisonAura_Prototype::HitSpeed},

@@ -15,12 +15,12 @@ struct Portal {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1493); }
 
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = SimKit::FieldTable{};
 };
 
 class Portal_Prototype : public ComponentPrototype<Portal_Prototype, Portal> {
 public:
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = SimKit::FieldTable{};
 };
 
 }  // namespace Halvrek::Systems

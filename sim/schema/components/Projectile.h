@@ -36,7 +36,7 @@ struct Projectile {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1901); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"projectileType", &Projectile::projectileType},
         SimKit::Field{"IsRollingAfterTouchdown", &Projectile::IsRollingAfterTouchdown},
         SimKit::Field{"CardSettings", &Projectile::CardSettings},
@@ -57,7 +57,7 @@ public:
     SimKit::FixedPoint RollingDamage;
     Damage_Prototype Damage;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"projectileType", &Projectile_Prototype::projectileType},
         SimKit::Field{"IsRollingAfterTouchdown", &Projectile_Prototype::IsRollingAfterTouchdown},
         SimKit::Field{"CardSettings", &Projectile_Prototype::CardSettings},

@@ -24,7 +24,7 @@ struct ProjectileMotor {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1907); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"FullTime", &ProjectileMotor::FullTime},
         SimKit::Field{"Speed", &ProjectileMotor::Speed},
         SimKit::Field{"StartTime", &ProjectileMotor::StartTime},
@@ -43,7 +43,7 @@ public:
     SimKit::FixedVector3 StartPosition;
     SimKit::FixedVector3 TargetPosition;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"FullTime", &ProjectileMotor_Prototype::FullTime},
         SimKit::Field{"Speed", &ProjectileMotor_Prototype::Speed},
         SimKit::Field{"StartTime", &ProjectileMotor_Prototype::StartTime},

@@ -31,7 +31,7 @@ struct RollingProjectile {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1913); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"FullTime", &RollingProjectile::FullTime},
         SimKit::Field{"Speed", &RollingProjectile::Speed},
         SimKit::Field{"StartTime", &RollingProjectile::StartTime},
@@ -48,7 +48,7 @@ public:
     SimKit::FixedVector3 TargetPosition;
     Damage_Prototype Damage;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"FullTime", &RollingProjectile_Prototype::FullTime},
         SimKit::Field{"Speed", &RollingProjectile_Prototype::Speed},
         SimKit::Field{"StartTime", &RollingProjectile_Prototype::StartTime},

@@ -30,7 +30,7 @@ struct Roshambo {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2053); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Modifiers", &Roshambo::ModifiersPtr},
     };
 };
@@ -39,7 +39,7 @@ class Roshambo_Prototype : public ComponentPrototype<Roshambo_Prototype, Roshamb
 public:
     std::vector<RoshamboModifier_Prototype> Modifiers;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Modifiers", &Roshambo_Prototype::Modifiers},
     };
 };

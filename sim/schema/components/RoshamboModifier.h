@@ -24,7 +24,7 @@ struct RoshamboModifier {
     bool operator==(const RoshamboModifier&) const = default;
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1433); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Types", &RoshamboModifier::TypesPtr},
         SimKit::Field{"Value", &RoshamboModifier::Value},
     };
@@ -34,7 +34,7 @@ struct RoshamboModifier_Prototype : StructPrototype<RoshamboModifier_Prototype, 
     std::vector<CardType_Prototype> Types;
     SimKit::FixedPoint Value;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Types", &RoshamboModifier_Prototype::Types},
         SimKit::Field{"Value", &RoshamboModifier_Prototype::Value},
     };

@@ -18,7 +18,7 @@ struct Shield {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2063); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CurrentHealth", &Shield::CurrentHealth},
     };
 };
@@ -27,7 +27,7 @@ class Shield_Prototype : public ComponentPrototype<Shield_Prototype, Shield> {
 public:
     SimKit::FixedPoint CurrentHealth;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CurrentHealth", &Shield_Prototype::CurrentHealth},
     };
 };

@@ -18,7 +18,7 @@ struct ShieldBreakerPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1753); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &ShieldBreakerPerk::Probability},
     };
 };
@@ -27,7 +27,7 @@ class ShieldBreakerPerk_Prototype : public ComponentPrototype<ShieldBreakerPerk_
 public:
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &ShieldBreakerPerk_Prototype::Probability},
     };
 };

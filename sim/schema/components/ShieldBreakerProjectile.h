@@ -18,7 +18,7 @@ struct ShieldBreakerProjectile {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1931); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &ShieldBreakerProjectile::Probability},
     };
 };
@@ -27,7 +27,7 @@ class ShieldBreakerProjectile_Prototype : public ComponentPrototype<ShieldBreake
 public:
     SimKit::FixedPoint Probability;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &ShieldBreakerProjectile_Prototype::Probability},
     };
 };

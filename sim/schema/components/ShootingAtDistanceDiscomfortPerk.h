@@ -21,7 +21,7 @@ struct ShootingAtDistanceDiscomfortPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1759); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &ShootingAtDistanceDiscomfortPerk::IsApplied},
         SimKit::Field{"DamageMultiplier", &ShootingAtDistanceDiscomfortPerk::DamageMultiplier},
         SimKit::Field{"TimeLastCheck", &ShootingAtDistanceDiscomfortPerk::TimeLastCheck},
@@ -34,7 +34,7 @@ public:
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint TimeLastCheck;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsApplied", &ShootingAtDistanceDiscomfortPerk_Prototype::IsApplied},
         SimKit::Field{"DamageMultiplier", &ShootingAtDistanceDiscomfortPerk_Prototype::DamageMultiplier},
         SimKit::Field{"TimeLastCheck", &ShootingAtDistanceDiscomfortPerk_Prototype::TimeLastCheck},

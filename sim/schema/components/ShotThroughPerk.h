@@ -32,7 +32,7 @@ struct ShotThroughPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1777); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsArmorPiercing", &ShotThroughPerk::IsArmorPiercing},
         SimKit::Field{"DamageMultipliers", &ShotThroughPerk::DamageMultipliersPtr},
     };
@@ -43,7 +43,7 @@ public:
     SimKit::FrameBool IsArmorPiercing;
     std::vector<SimKit::FixedPoint> DamageMultipliers;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsArmorPiercing", &ShotThroughPerk_Prototype::IsArmorPiercing},
         SimKit::Field{"DamageMultipliers", &ShotThroughPerk_Prototype::DamageMultipliers},
     };

@@ -31,7 +31,7 @@ struct ShotTroughProjectile {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1933); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Count", &ShotTroughProjectile::Count},
         SimKit::Field{"DamageMultipliers", &ShotTroughProjectile::DamageMultipliersPtr},
     };
@@ -42,7 +42,7 @@ public:
     int32_t Count = 0;
     std::vector<SimKit::FixedPoint> DamageMultipliers;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Count", &ShotTroughProjectile_Prototype::Count},
         SimKit::Field{"DamageMultipliers", &ShotTroughProjectile_Prototype::DamageMultipliers},
     };

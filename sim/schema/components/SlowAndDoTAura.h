@@ -38,7 +38,7 @@ struct SlowAndDoTAura {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1877); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &SlowAndDoTAura::AffectedEntitiesPtr},
         SimKit::Field{"Settings", &SlowAndDoTAura::Settings},
         SimKit::Field{"Damage", &SlowAndDoTAura::Damage},
@@ -59,7 +59,7 @@ public:
     SimKit::FixedPoint TimeLastApplyDamage;
     SimKit::FixedPoint TimeLastCheckSpeedMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AffectedEntities", &SlowAndDoTAura_Prototype::AffectedEntities},
         SimKit::Field{"Settings", &SlowAndDoTAura_Prototype::Settings},
         SimKit::Field{"Damage", &SlowAndDoTAura_Prototype::Damage},

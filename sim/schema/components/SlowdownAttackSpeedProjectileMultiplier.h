@@ -19,7 +19,7 @@ struct SlowdownAttackSpeedProjectileMultiplier {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1949); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Multiplier", &SlowdownAttackSpeedProjectileMultiplier::Multiplier},
         SimKit::Field{"TimeStop", &SlowdownAttackSpeedProjectileMultiplier::TimeStop},
     };
@@ -30,7 +30,7 @@ public:
     SimKit::FixedPoint Multiplier;
     SimKit::FixedPoint TimeStop;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Multiplier", &SlowdownAttackSpeedProjectileMultiplier_Prototype::Multiplier},
         SimKit::Field{"TimeStop", &SlowdownAttackSpeedProjectileMultiplier_Prototype::TimeStop},
     };

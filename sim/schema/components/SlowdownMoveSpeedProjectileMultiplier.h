@@ -19,7 +19,7 @@ struct SlowdownMoveSpeedProjectileMultiplier {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1951); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Multiplier", &SlowdownMoveSpeedProjectileMultiplier::Multiplier},
         SimKit::Field{"TimeStop", &SlowdownMoveSpeedProjectileMultiplier::TimeStop},
     };
@@ -30,7 +30,7 @@ public:
     SimKit::FixedPoint Multiplier;
     SimKit::FixedPoint TimeStop;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Multiplier", &SlowdownMoveSpeedProjectileMultiplier_Prototype::Multiplier},
         SimKit::Field{"TimeStop", &SlowdownMoveSpeedProjectileMultiplier_Prototype::TimeStop},
     };

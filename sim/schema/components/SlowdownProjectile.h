@@ -20,7 +20,7 @@ struct SlowdownProjectile {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1973); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AttackSpeedMultiplier", &SlowdownProjectile::AttackSpeedMultiplier},
         SimKit::Field{"Duration", &SlowdownProjectile::Duration},
         SimKit::Field{"MoveSpeedMultiplier", &SlowdownProjectile::MoveSpeedMultiplier},
@@ -33,7 +33,7 @@ public:
     SimKit::FixedPoint Duration;
     SimKit::FixedPoint MoveSpeedMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AttackSpeedMultiplier", &SlowdownProjectile_Prototype::AttackSpeedMultiplier},
         SimKit::Field{"Duration", &SlowdownProjectile_Prototype::Duration},
         SimKit::Field{"MoveSpeedMultiplier", &SlowdownProjectile_Prototype::MoveSpeedMultiplier},

@@ -20,7 +20,7 @@ struct SlowdownProjectilePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1783); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AttackSpeedMultiplier", &SlowdownProjectilePerk::AttackSpeedMultiplier},
         SimKit::Field{"Duration", &SlowdownProjectilePerk::Duration},
         SimKit::Field{"MoveSpeedMultiplier", &SlowdownProjectilePerk::MoveSpeedMultiplier},
@@ -33,7 +33,7 @@ public:
     SimKit::FixedPoint Duration;
     SimKit::FixedPoint MoveSpeedMultiplier;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AttackSpeedMultiplier", &SlowdownProjectilePerk_Prototype::AttackSpeedMultiplier},
         SimKit::Field{"Duration", &SlowdownProjectilePerk_Prototype::Duration},
         SimKit::Field{"MoveSpeedMultiplier", &SlowdownProjectilePerk_Prototype::MoveSpeedMultiplier},

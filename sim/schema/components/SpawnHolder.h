@@ -39,7 +39,7 @@ struct SpawnHolder {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1543); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdNextSpawnPoint", &SpawnHolder::IdNextSpawnPoint},
         SimKit::Field{"Lane", &SpawnHolder::Lane},
         SimKit::Field{"Points", &SpawnHolder::PointsPtr},
@@ -54,7 +54,7 @@ public:
     std::vector<PointWithRotation_Prototype> Points;
     std::vector<BuildingZone_Prototype> Zones;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdNextSpawnPoint", &SpawnHolder_Prototype::IdNextSpawnPoint},
         SimKit::Field{"Lane", &SpawnHolder_Prototype::Lane},
         SimKit::Field{"Points", &SpawnHolder_Prototype::Points},

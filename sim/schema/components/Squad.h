@@ -64,7 +64,7 @@ struct Squad {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1361); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"LastIdOrder", &Squad::LastIdOrder},
         SimKit::Field{"Formations", &Squad::FormationsPtr},
         SimKit::Field{"OpponentMeleeTargetsOnStartOrder", &Squad::OpponentMeleeTargetsOnStartOrderPtr},
@@ -93,7 +93,7 @@ public:
     SimKit::FixedPoint WinPointsReward;
     SimKit::FixedVector3 LastOrderTargetPosition;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"LastIdOrder", &Squad_Prototype::LastIdOrder},
         SimKit::Field{"Formations", &Squad_Prototype::Formations},
         SimKit::Field{"OpponentMeleeTargetsOnStartOrder", &Squad_Prototype::OpponentMeleeTargetsOnStartOrder},

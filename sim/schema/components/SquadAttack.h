@@ -47,7 +47,7 @@ struct SquadAttack {
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1373); }
 
     static constexpr auto Fields =
-        std::tuple{SimKit::Field{"ViewDistanceMultipliers", &SquadAttack::ViewDistanceMultipliersPtr}};
+        SimKit::FieldTable{SimKit::Field{"ViewDistanceMultipliers", &SquadAttack::ViewDistanceMultipliersPtr}};
 };
 
 class SquadAttack_Prototype : public ComponentPrototype<SquadAttack_Prototype, SquadAttack> {
@@ -55,7 +55,7 @@ public:
     std::vector<SimKit::FixedPoint> ViewDistanceMultipliers;
 
     static constexpr auto Fields =
-        std::tuple{SimKit::Field{"ViewDistanceMultipliers", &SquadAttack_Prototype::ViewDistanceMultipliers}};
+        SimKit::FieldTable{SimKit::Field{"ViewDistanceMultipliers", &SquadAttack_Prototype::ViewDistanceMultipliers}};
 };
 
 }  // namespace Halvrek::Systems

@@ -20,7 +20,7 @@ struct SquadFearEffect {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2069); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Duration", &SquadFearEffect::Duration},
         SimKit::Field{"Direction", &SquadFearEffect::Direction},
     };
@@ -31,7 +31,7 @@ public:
     SimKit::FixedPoint Duration;
     SimKit::FixedVector3 Direction;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Duration", &SquadFearEffect_Prototype::Duration},
         SimKit::Field{"Direction", &SquadFearEffect_Prototype::Direction},
     };

@@ -78,7 +78,7 @@ struct SquadMotor {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1367); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"GivesWayToIntersectingSquad", &SquadMotor::GivesWayToIntersectingSquad},
         SimKit::Field{"HasTargetPosition", &SquadMotor::HasTargetPosition},
         SimKit::Field{"IsNeedReset", &SquadMotor::IsNeedReset},
@@ -135,7 +135,7 @@ public:
     SimKit::FixedVector3 lookAtPointRestoreFormation;
     SimKit::FixedVector3 LastFrameRotation;  // Euler angles in degrees
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"GivesWayToIntersectingSquad", &SquadMotor_Prototype::GivesWayToIntersectingSquad},
         SimKit::Field{"HasTargetPosition", &SquadMotor_Prototype::HasTargetPosition},
         SimKit::Field{"IsNeedReset", &SquadMotor_Prototype::IsNeedReset},

@@ -18,8 +18,8 @@ struct StatisticsProgress {
     bool operator==(const StatisticsProgress&) const = default;
     [[nodiscard]] int32_t GetHash() const { return RecordValueHash(*this, 1201); }
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Current", &StatisticsProgress::Current},
-                                              SimKit::Field{"Total", &StatisticsProgress::Total}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Current", &StatisticsProgress::Current},
+                                                      SimKit::Field{"Total", &StatisticsProgress::Total}};
 };
 
 }  // namespace Halvrek::Systems

@@ -32,7 +32,7 @@ struct StraightProjectile {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1979); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsGrounded", &StraightProjectile::IsGrounded},
         SimKit::Field{"CardSettings", &StraightProjectile::CardSettings},
         SimKit::Field{"DelayDestroy", &StraightProjectile::DelayDestroy},
@@ -49,7 +49,7 @@ public:
     SimKit::FixedPoint DelayStart;
     AreaDamage_Prototype Damage;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IsGrounded", &StraightProjectile_Prototype::IsGrounded},
         SimKit::Field{"CardSettings", &StraightProjectile_Prototype::CardSettings},
         SimKit::Field{"DelayDestroy", &StraightProjectile_Prototype::DelayDestroy},

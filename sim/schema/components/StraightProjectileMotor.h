@@ -20,7 +20,7 @@ struct StraightProjectileMotor {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1987); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Velocity", &StraightProjectileMotor::Velocity},
         SimKit::Field{"TargetPosition", &StraightProjectileMotor::TargetPosition},
     };
@@ -31,7 +31,7 @@ public:
     SimKit::FixedPoint Velocity;
     SimKit::FixedVector3 TargetPosition;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Velocity", &StraightProjectileMotor_Prototype::Velocity},
         SimKit::Field{"TargetPosition", &StraightProjectileMotor_Prototype::TargetPosition},
     };

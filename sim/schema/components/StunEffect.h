@@ -18,7 +18,7 @@ struct StunEffect {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 2081); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Duration", &StunEffect::Duration},
     };
 };
@@ -27,7 +27,7 @@ class StunEffect_Prototype : public ComponentPrototype<StunEffect_Prototype, Stu
 public:
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Duration", &StunEffect_Prototype::Duration},
     };
 };

@@ -19,7 +19,7 @@ struct StunFirstStrikePerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1787); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &StunFirstStrikePerk::DamageMultiplier},
         SimKit::Field{"StunDuration", &StunFirstStrikePerk::StunDuration},
     };
@@ -30,7 +30,7 @@ public:
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint StunDuration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &StunFirstStrikePerk_Prototype::DamageMultiplier},
         SimKit::Field{"StunDuration", &StunFirstStrikePerk_Prototype::StunDuration},
     };

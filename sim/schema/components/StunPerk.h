@@ -18,7 +18,7 @@ struct StunPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1789); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Duration", &StunPerk::Duration},
     };
 };
@@ -27,7 +27,7 @@ class StunPerk_Prototype : public ComponentPrototype<StunPerk_Prototype, StunPer
 public:
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Duration", &StunPerk_Prototype::Duration},
     };
 };

@@ -19,7 +19,7 @@ struct TagForCollisionEffect {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1993); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &TagForCollisionEffect::DamageMultiplier},
         SimKit::Field{"TimeDisable", &TagForCollisionEffect::TimeDisable},
     };
@@ -30,7 +30,7 @@ public:
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint TimeDisable;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &TagForCollisionEffect_Prototype::DamageMultiplier},
         SimKit::Field{"TimeDisable", &TagForCollisionEffect_Prototype::TimeDisable},
     };

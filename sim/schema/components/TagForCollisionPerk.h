@@ -19,7 +19,7 @@ struct TagForCollisionPerk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1801); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &TagForCollisionPerk::DamageMultiplier},
         SimKit::Field{"Duration", &TagForCollisionPerk::Duration},
     };
@@ -30,7 +30,7 @@ public:
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &TagForCollisionPerk_Prototype::DamageMultiplier},
         SimKit::Field{"Duration", &TagForCollisionPerk_Prototype::Duration},
     };

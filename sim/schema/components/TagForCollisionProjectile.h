@@ -19,7 +19,7 @@ struct TagForCollisionProjectile {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1997); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &TagForCollisionProjectile::DamageMultiplier},
         SimKit::Field{"Duration", &TagForCollisionProjectile::Duration},
     };
@@ -30,7 +30,7 @@ public:
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &TagForCollisionProjectile_Prototype::DamageMultiplier},
         SimKit::Field{"Duration", &TagForCollisionProjectile_Prototype::Duration},
     };

@@ -38,7 +38,7 @@ struct Team {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1451); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ID", &Team::ID},
         SimKit::Field{"TroopIndex", &Team::TroopIndex},
         SimKit::Field{"IsBerserk", &Team::IsBerserk},
@@ -51,7 +51,7 @@ public:
     int32_t TroopIndex = 0;
     SimKit::FrameBool IsBerserk;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"ID", &Team_Prototype::ID},
         SimKit::Field{"TroopIndex", &Team_Prototype::TroopIndex},
         SimKit::Field{"IsBerserk", &Team_Prototype::IsBerserk},

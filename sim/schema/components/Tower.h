@@ -15,12 +15,12 @@ struct Tower {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1489); }
 
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = SimKit::FieldTable{};
 };
 
 class Tower_Prototype : public ComponentPrototype<Tower_Prototype, Tower> {
 public:
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = SimKit::FieldTable{};
 };
 
 }  // namespace Halvrek::Systems

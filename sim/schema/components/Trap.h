@@ -24,7 +24,7 @@ struct Trap {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1879); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Status", &Trap::Status},
         SimKit::Field{"Cooldown", &Trap::Cooldown},
         SimKit::Field{"CurrentReloadTime", &Trap::CurrentReloadTime},
@@ -43,7 +43,7 @@ public:
     SimKit::FixedPoint Lifetime;
     SimKit::FixedPoint Radius;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Status", &Trap_Prototype::Status},
         SimKit::Field{"Cooldown", &Trap_Prototype::Cooldown},
         SimKit::Field{"CurrentReloadTime", &Trap_Prototype::CurrentReloadTime},

@@ -18,7 +18,7 @@ struct TrapDamage {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1889); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Damage", &TrapDamage::Damage},
     };
 };
@@ -27,7 +27,7 @@ class TrapDamage_Prototype : public ComponentPrototype<TrapDamage_Prototype, Tra
 public:
     SimKit::FixedPoint Damage;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Damage", &TrapDamage_Prototype::Damage},
     };
 };

@@ -41,7 +41,7 @@ struct Troop {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1459); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdGrade", &Troop::IdGrade},   SimKit::Field{"Priority", &Troop::Priority},
         SimKit::Field{"IsCombat", &Troop::IsCombat}, SimKit::Field{"IsVisible", &Troop::IsVisible},
         SimKit::Field{"Type", &Troop::Type},         SimKit::Field{"Settings", &Troop::Settings},
@@ -62,7 +62,7 @@ public:
     SimKit::FixedVector3 Direction;
     SimKit::FixedVector3 Position;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdGrade", &Troop_Prototype::IdGrade},
         SimKit::Field{"Priority", &Troop_Prototype::Priority},
         SimKit::Field{"IsCombat", &Troop_Prototype::IsCombat},

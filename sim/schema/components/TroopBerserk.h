@@ -20,7 +20,7 @@ struct TroopBerserk {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1481); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdGrade", &TroopBerserk::IdGrade},
         SimKit::Field{"DamageMultiplier", &TroopBerserk::DamageMultiplier},
         SimKit::Field{"Duration", &TroopBerserk::Duration},
@@ -33,7 +33,7 @@ public:
     SimKit::FixedPoint DamageMultiplier;
     SimKit::FixedPoint Duration;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IdGrade", &TroopBerserk_Prototype::IdGrade},
         SimKit::Field{"DamageMultiplier", &TroopBerserk_Prototype::DamageMultiplier},
         SimKit::Field{"Duration", &TroopBerserk_Prototype::Duration},

@@ -21,7 +21,7 @@ struct TroopHiding {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1471); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CanHide", &TroopHiding::CanHide},
         SimKit::Field{"DelayHide", &TroopHiding::DelayHide},
         SimKit::Field{"TimerInvisibility", &TroopHiding::TimerInvisibility},
@@ -34,7 +34,7 @@ public:
     SimKit::FixedPoint DelayHide;
     SimKit::FixedPoint TimerInvisibility;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CanHide", &TroopHiding_Prototype::CanHide},
         SimKit::Field{"DelayHide", &TroopHiding_Prototype::DelayHide},
         SimKit::Field{"TimerInvisibility", &TroopHiding_Prototype::TimerInvisibility},

@@ -31,14 +31,14 @@ struct TroopMemory {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1523); }
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Attackers", &TroopMemory::AttackersPtr}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Attackers", &TroopMemory::AttackersPtr}};
 };
 
 class TroopMemory_Prototype : public ComponentPrototype<TroopMemory_Prototype, TroopMemory> {
 public:
     std::vector<Attacker_Prototype> Attackers;
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Attackers", &TroopMemory_Prototype::Attackers}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Attackers", &TroopMemory_Prototype::Attackers}};
 };
 
 }  // namespace Halvrek::Systems

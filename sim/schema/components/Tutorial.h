@@ -26,7 +26,7 @@ struct Tutorial {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1327); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"StepId", &Tutorial::StepId},
         SimKit::Field{"StepIsActive", &Tutorial::StepIsActive},
         SimKit::Field{"TimeLastStep", &Tutorial::TimeLastStep},
@@ -43,7 +43,7 @@ public:
     SimKit::FixedVector3 DeadAllySquadLastPosition;
     SimKit::FixedVector3 DeadOpponentSquadLastPosition;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"StepId", &Tutorial_Prototype::StepId},
         SimKit::Field{"StepIsActive", &Tutorial_Prototype::StepIsActive},
         SimKit::Field{"TimeLastStep", &Tutorial_Prototype::TimeLastStep},

@@ -22,7 +22,7 @@ struct Unit {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1381); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AuraEffectType", &Unit::AuraEffectType},
         SimKit::Field{"Settings", &Unit::Settings},
         SimKit::Field{"SquadOwner", &Unit::SquadOwner},
@@ -35,7 +35,7 @@ public:
     AssetRefSquadCardSettings Settings;
     int32_t SquadOwner = 0;  // map entity reference
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AuraEffectType", &Unit_Prototype::AuraEffectType},
         SimKit::Field{"Settings", &Unit_Prototype::Settings},
         SimKit::Field{"SquadOwner", &Unit_Prototype::SquadOwner},

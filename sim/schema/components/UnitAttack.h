@@ -117,7 +117,7 @@ struct UnitAttack {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1429); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AttackAnimationId", &UnitAttack::AttackAnimationId},
         SimKit::Field{"AttackId", &UnitAttack::AttackId},
         SimKit::Field{"IsAttack", &UnitAttack::IsAttack},
@@ -197,7 +197,7 @@ public:
     SimKit::FixedPoint DotTimer;
     SimKit::FixedPoint TimeStartAttack;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"AttackAnimationId", &UnitAttack_Prototype::AttackAnimationId},
         SimKit::Field{"AttackId", &UnitAttack_Prototype::AttackId},
         SimKit::Field{"IsAttack", &UnitAttack_Prototype::IsAttack},

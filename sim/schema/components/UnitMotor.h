@@ -46,7 +46,7 @@ struct UnitMotor {
 
     [[nodiscard]] int32_t GetHashCode() const { return SchemaRecordHash(*this, 1399); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"FormationIndex", &UnitMotor::FormationIndex},
         SimKit::Field{"HasTargetPosition", &UnitMotor::HasTargetPosition},
         SimKit::Field{"HasTargetRotation", &UnitMotor::HasTargetRotation},
@@ -87,7 +87,7 @@ public:
     SimKit::FixedVector3 TargetPosition;
     SimKit::FixedVector3 Velocity;
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"FormationIndex", &UnitMotor_Prototype::FormationIndex},
         SimKit::Field{"HasTargetPosition", &UnitMotor_Prototype::HasTargetPosition},
         SimKit::Field{"HasTargetRotation", &UnitMotor_Prototype::HasTargetRotation},

@@ -21,7 +21,7 @@ template <class T>
 namespace Detail {
 template <class T, size_t... I>
 constexpr std::array<size_t, sizeof...(I)> FieldRanks(std::index_sequence<I...>) {
-    constexpr std::array<std::string_view, sizeof...(I)> names{SimKit::Detail::NameOf(std::get<I>(T::Fields))...};
+    constexpr std::array<std::string_view, sizeof...(I)> names{SimKit::Detail::NameOf(SimKit::FieldAt<I>(T::Fields))...};
     std::array<size_t, sizeof...(I)> rank{};
     for (size_t a = 0; a < names.size(); ++a) {
         for (size_t b = 0; b < names.size(); ++b) {

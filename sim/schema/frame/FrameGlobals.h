@@ -45,7 +45,7 @@ struct FrameGlobals {
 
     [[nodiscard]] int32_t GetHash() const { return RecordValueHash(*this, 1289); }
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"BattleMode", &FrameGlobals::BattleMode},
         SimKit::Field{"input", &FrameGlobals::input},
         SimKit::Field{"IsPaused", &FrameGlobals::IsPaused},

@@ -25,7 +25,7 @@ namespace Halvrek::BotAI::Test {
 struct Trace {
     SimKit::FrameListPtr<int32_t> Codes;
     static constexpr std::string_view TypeName = "Trace";
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Codes", &Trace::Codes}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Codes", &Trace::Codes}};
 };
 
 inline std::vector<int32_t> TraceOf(SimKit::Frame& frame, SimKit::EntityHandle e) {

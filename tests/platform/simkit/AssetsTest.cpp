@@ -20,7 +20,7 @@ struct CardSettings : AssetBase<CardSettings> {
     int32_t Mana = 0;
     CardKind Kind = CardKind::Troop;
     FixedPoint Weight;
-    static constexpr auto Fields = std::tuple{Field{"Code", &CardSettings::Code}, Field{"Mana", &CardSettings::Mana},
+    static constexpr auto Fields = FieldTable{Field{"Code", &CardSettings::Code}, Field{"Mana", &CardSettings::Mana},
                                               Field{"Kind", &CardSettings::Kind}, Field{"Weight", &CardSettings::Weight}};
 };
 struct SquadCardSettings : AssetBase<SquadCardSettings, CardSettings> {
@@ -31,13 +31,13 @@ struct SquadCardSettings : AssetBase<SquadCardSettings, CardSettings> {
     FrameBool Ranged;
     AssetRefCard Parent;
     static constexpr auto Fields =
-        std::tuple{Field{"Offset", &SquadCardSettings::Offset}, Field{"Grades", &SquadCardSettings::Grades},
+        FieldTable{Field{"Offset", &SquadCardSettings::Offset}, Field{"Grades", &SquadCardSettings::Grades},
                    Field{"Note", &SquadCardSettings::Note}, Field{"Ranged", &SquadCardSettings::Ranged},
                    Field{"Parent", &SquadCardSettings::Parent}};
 };
 struct AttackSettings : AssetBase<AttackSettings> {
     static constexpr std::string_view ClassName = "AttackSettings";
-    static constexpr auto Fields = std::tuple{};
+    static constexpr auto Fields = FieldTable{};
 };
 
 constexpr std::string_view Content = R"({

@@ -17,7 +17,7 @@ struct Padded {
     int64_t B = 0;
     bool C = false;  // 7 bytes of padding follow
     FrameListPtr<EntityHandle> List;
-    static constexpr auto Fields = std::tuple{&Padded::C, &Padded::A, &Padded::B, &Padded::List};
+    static constexpr auto Fields = FieldTable{&Padded::C, &Padded::A, &Padded::B, &Padded::List};
 };
 
 struct Varying {

@@ -161,9 +161,9 @@ TEST_F(FrameTest, FilterLedByItsRarestTypeCrossesWords) {
     EXPECT_EQ(count, 8);  // 0, 1, 3, 63, 64, 130, 150, 199
 }
 
-struct A { int32_t v = 0; static constexpr auto Fields = std::tuple{&A::v}; };
-struct B { int32_t v = 0; static constexpr auto Fields = std::tuple{&B::v}; };
-struct C { int32_t v = 0; static constexpr auto Fields = std::tuple{&C::v}; };
+struct A { int32_t v = 0; static constexpr auto Fields = FieldTable{&A::v}; };
+struct B { int32_t v = 0; static constexpr auto Fields = FieldTable{&B::v}; };
+struct C { int32_t v = 0; static constexpr auto Fields = FieldTable{&C::v}; };
 
 // Registered after the frame was made: the frame takes the new types on first use.
 TEST_F(FrameTest, SixTypeFilter) {

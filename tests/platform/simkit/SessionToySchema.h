@@ -30,7 +30,7 @@ struct Soldier {
     int32_t Hp = 0;
     FrameListPtr<int32_t> History;
     static constexpr std::string_view TypeName = "Soldier";
-    static constexpr auto Fields = std::tuple{&Soldier::Owner, &Soldier::Hp, &Soldier::History};
+    static constexpr auto Fields = FieldTable{&Soldier::Owner, &Soldier::Hp, &Soldier::History};
 };
 using Components = ComponentTypeList<Soldier>;
 
@@ -44,7 +44,7 @@ struct Globals {
     int32_t Levels[4] = {};  // runtime-player levels
     int32_t CommandsSeen[4] = {};
     FrameListPtr<int32_t> Tally;
-    static constexpr auto Fields = std::tuple{Field{"Rng", &Globals::Rng},
+    static constexpr auto Fields = FieldTable{Field{"Rng", &Globals::Rng},
                                               Field{"Spawned", &Globals::Spawned},
                                               Field{"Killed", &Globals::Killed},
                                               Field{"VerifiedTicks", &Globals::VerifiedTicks},
@@ -60,17 +60,17 @@ enum class Mood : int32_t { Calm = 0, Angry = 1 };
 struct SpawnCommand : SimulationCommandOf<SpawnCommand> {
     int32_t Count = 0;
     FixedVector3 Position;
-    static constexpr auto Fields = std::tuple{&SpawnCommand::Count, &SpawnCommand::Position};
+    static constexpr auto Fields = FieldTable{&SpawnCommand::Count, &SpawnCommand::Position};
 };
 struct KillCommand : SimulationCommandOf<KillCommand> {
     EntityHandle Target;
-    static constexpr auto Fields = std::tuple{&KillCommand::Target};
+    static constexpr auto Fields = FieldTable{&KillCommand::Target};
 };
 struct NoteCommand : SimulationCommandOf<NoteCommand> {
     std::optional<std::string> Text;
     Mood Kind = Mood::Calm;
     bool Loud = false;
-    static constexpr auto Fields = std::tuple{&NoteCommand::Text, &NoteCommand::Kind, &NoteCommand::Loud};
+    static constexpr auto Fields = FieldTable{&NoteCommand::Text, &NoteCommand::Kind, &NoteCommand::Loud};
 };
 
 // Synced: raised on verified frames only.
@@ -79,7 +79,7 @@ struct EventTick : SimEventOf<EventTick> {
     static constexpr SimEventFlags Flags = SyncedEventFlags;
     static constexpr int32_t HashSeed = 37;
     int32_t Number = 0;
-    static constexpr auto Fields = std::tuple{&EventTick::Number};
+    static constexpr auto Fields = FieldTable{&EventTick::Number};
 };
 struct EventKilled : SimEventOf<EventKilled> {
     static constexpr int32_t ID = 1;
@@ -87,14 +87,14 @@ struct EventKilled : SimEventOf<EventKilled> {
     static constexpr int32_t HashSeed = 41;
     int32_t Player = 0;
     EntityHandle Target;
-    static constexpr auto Fields = std::tuple{&EventKilled::Player, &EventKilled::Target};
+    static constexpr auto Fields = FieldTable{&EventKilled::Player, &EventKilled::Target};
 };
 struct EventTally : SimEventOf<EventTally> {
     static constexpr int32_t ID = 2;
     static constexpr SimEventFlags Flags = SyncedEventFlags;
     static constexpr int32_t HashSeed = 43;
     FrameListPtr<int32_t> Values;
-    static constexpr auto Fields = std::tuple{&EventTally::Values};
+    static constexpr auto Fields = FieldTable{&EventTally::Values};
 };
 // Raised on predicted frames too.
 struct EventPing : SimEventOf<EventPing> {
@@ -102,7 +102,7 @@ struct EventPing : SimEventOf<EventPing> {
     static constexpr SimEventFlags Flags = SimEventFlags::Server | SimEventFlags::Client;
     static constexpr int32_t HashSeed = 47;
     int32_t Number = 0;
-    static constexpr auto Fields = std::tuple{&EventPing::Number};
+    static constexpr auto Fields = FieldTable{&EventPing::Number};
 };
 // Raised for a player who has no command in the tick (so a prediction raises it for remote players).
 struct EventIdle : SimEventOf<EventIdle> {
@@ -110,7 +110,7 @@ struct EventIdle : SimEventOf<EventIdle> {
     static constexpr SimEventFlags Flags = SimEventFlags::Server | SimEventFlags::Client;
     static constexpr int32_t HashSeed = 53;
     int32_t Player = 0;
-    static constexpr auto Fields = std::tuple{&EventIdle::Player};
+    static constexpr auto Fields = FieldTable{&EventIdle::Player};
 };
 
 // Raised twice with equal fields every tenth tick: two equal events of one tick are both real.
@@ -119,7 +119,7 @@ struct EventEcho : SimEventOf<EventEcho> {
     static constexpr SimEventFlags Flags = SimEventFlags::Server | SimEventFlags::Client;
     static constexpr int32_t HashSeed = 59;
     int32_t Value = 0;
-    static constexpr auto Fields = std::tuple{&EventEcho::Value};
+    static constexpr auto Fields = FieldTable{&EventEcho::Value};
 };
 
 // Runtime-player data of the toy battle.

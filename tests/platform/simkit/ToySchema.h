@@ -20,7 +20,7 @@ struct Position {
     FixedVector3 Value;
     FixedPoint Speed;
     static constexpr std::string_view TypeName = "Position";
-    static constexpr auto Fields = std::tuple{Field{"Value", &Position::Value}, Field{"Speed", &Position::Speed}};
+    static constexpr auto Fields = FieldTable{Field{"Value", &Position::Value}, Field{"Speed", &Position::Speed}};
 };
 
 struct Health {
@@ -29,7 +29,7 @@ struct Health {
     FixedPoint Value;
     EntityHandle LastDamager;
     static constexpr std::string_view TypeName = "Health";
-    static constexpr auto Fields = std::tuple{&Health::Hits, &Health::Attackers, &Health::Value, &Health::LastDamager};
+    static constexpr auto Fields = FieldTable{&Health::Hits, &Health::Attackers, &Health::Value, &Health::LastDamager};
     // The removal handler forgets the list (the reactions ran before and still saw it).
     static void OnRemoved(Frame&, EntityHandle, Health* h) { h->Attackers = {}; }
 };
@@ -38,7 +38,7 @@ struct Marker {
     int32_t Kind = 0;
     static constexpr std::string_view TypeName = "Marker";
     static constexpr ComponentFlags RegistrationFlags = ComponentFlags::Singleton;
-    static constexpr auto Fields = std::tuple{&Marker::Kind};
+    static constexpr auto Fields = FieldTable{&Marker::Kind};
 };
 
 using Components = ComponentTypeList<Position, Health, Marker>;
@@ -47,7 +47,7 @@ struct Globals {
     int32_t Ticks = 0;
     FixedPoint Clock;
     FrameRandom Rng;
-    static constexpr auto Fields = std::tuple{&Globals::Ticks, &Globals::Clock, &Globals::Rng};
+    static constexpr auto Fields = FieldTable{&Globals::Ticks, &Globals::Clock, &Globals::Rng};
 };
 
 struct Damage {
@@ -72,7 +72,7 @@ struct EventDamaged : SimEventOf<EventDamaged> {
     static constexpr int32_t HashSeed = 37;
     EntityHandle Target;
     FixedPoint Amount;
-    static constexpr auto Fields = std::tuple{&EventDamaged::Target, &EventDamaged::Amount};
+    static constexpr auto Fields = FieldTable{&EventDamaged::Target, &EventDamaged::Amount};
 };
 struct EventHit : SimEventOf<EventHit> {
     static constexpr int32_t ID = 1;
@@ -80,7 +80,7 @@ struct EventHit : SimEventOf<EventHit> {
     static constexpr int32_t HashSeed = 41;
     EntityHandle Source;
     EntityHandle Target;
-    static constexpr auto Fields = std::tuple{&EventHit::Source, &EventHit::Target};
+    static constexpr auto Fields = FieldTable{&EventHit::Source, &EventHit::Target};
 };
 
 // Trace shared by the systems of one test (systems hold no frame state; this is test output only).

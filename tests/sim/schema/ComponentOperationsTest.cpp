@@ -489,7 +489,7 @@ struct Carrier {
     int32_t Tag = 0;
     Systems::Damage Damage;
     static constexpr auto Fields =
-        std::tuple{SimKit::Field{"Tag", &Carrier::Tag}, SimKit::Field{"Damage", &Carrier::Damage}};
+        SimKit::FieldTable{SimKit::Field{"Tag", &Carrier::Tag}, SimKit::Field{"Damage", &Carrier::Damage}};
 };
 
 TEST_F(ComponentOperationsTest, PointerClearingZeroesOwnAndEmbeddedHandlesOnly) {

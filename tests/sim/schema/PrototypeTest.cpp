@@ -316,11 +316,11 @@ TEST_F(PrototypeTest, DamageTemplatesMaterializeWrappersModifiersAndOwner) {
 
 struct Named {
     FixedString256 Code;
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Code", &Named::Code}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Code", &Named::Code}};
 };
 struct Named_Prototype : StructPrototype<Named_Prototype, Named> {
     std::string Code;
-    static constexpr auto Fields = std::tuple{SimKit::Field{"Code", &Named_Prototype::Code}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Code", &Named_Prototype::Code}};
 };
 
 TEST_F(PrototypeTest, TextsKeepTheLongestPrefixThatFits) {

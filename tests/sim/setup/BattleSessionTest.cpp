@@ -19,7 +19,7 @@ struct ReadyTestCommand : SimKit::SimulationCommandOf<ReadyTestCommand> {};
 struct EndTestCommand : SimKit::SimulationCommandOf<EndTestCommand> {
     BattleFinishType FinishType = BattleFinishType::Error;
     int32_t IdWinner = -1;
-    static constexpr auto Fields = std::tuple{&EndTestCommand::FinishType, &EndTestCommand::IdWinner};
+    static constexpr auto Fields = SimKit::FieldTable{&EndTestCommand::FinishType, &EndTestCommand::IdWinner};
 };
 
 // Appended after the battle's list: turns the tick's test commands into the signals.

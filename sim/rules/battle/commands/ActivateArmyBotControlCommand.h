@@ -11,7 +11,7 @@ namespace Halvrek::Commands {
 struct ActivateArmyBotControlCommand : SimKit::SimulationCommandOf<ActivateArmyBotControlCommand> {
     bool Status = false;
 
-    static constexpr auto Fields = std::tuple{&ActivateArmyBotControlCommand::Status};
+    static constexpr auto Fields = SimKit::FieldTable{&ActivateArmyBotControlCommand::Status};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;
 };

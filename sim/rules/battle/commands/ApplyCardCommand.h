@@ -17,7 +17,7 @@ struct ApplyCardCommand : SimKit::SimulationCommandOf<ApplyCardCommand> {
     SimKit::EntityHandle TargetSquadEntity;
 
     static constexpr auto Fields =
-        std::tuple{&ApplyCardCommand::SlotID, &ApplyCardCommand::HasTargetPosition,
+        SimKit::FieldTable{&ApplyCardCommand::SlotID, &ApplyCardCommand::HasTargetPosition,
                    &ApplyCardCommand::TargetPosition, &ApplyCardCommand::TargetSquadEntity};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;

@@ -12,7 +12,7 @@ namespace Halvrek::Commands {
 struct ChangeBotToPlayerCommand : SimKit::SimulationCommandOf<ChangeBotToPlayerCommand> {
     int32_t playerIndex = 0;
 
-    static constexpr auto Fields = std::tuple{&ChangeBotToPlayerCommand::playerIndex};
+    static constexpr auto Fields = SimKit::FieldTable{&ChangeBotToPlayerCommand::playerIndex};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;
     // The command's rule; developmentCommands: whether development commands act on this frame.

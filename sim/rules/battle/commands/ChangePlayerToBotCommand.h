@@ -12,7 +12,7 @@ namespace Halvrek::Commands {
 struct ChangePlayerToBotCommand : SimKit::SimulationCommandOf<ChangePlayerToBotCommand> {
     int32_t playerToChange = 0;
 
-    static constexpr auto Fields = std::tuple{&ChangePlayerToBotCommand::playerToChange};
+    static constexpr auto Fields = SimKit::FieldTable{&ChangePlayerToBotCommand::playerToChange};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;
     // The command's rule; developmentCommands: whether development commands act on this frame.

@@ -12,7 +12,7 @@ namespace Halvrek::Commands {
 struct CheatEndBattleCommand : SimKit::SimulationCommandOf<CheatEndBattleCommand> {
     int32_t LocalIdWinner = 0;
 
-    static constexpr auto Fields = std::tuple{&CheatEndBattleCommand::LocalIdWinner};
+    static constexpr auto Fields = SimKit::FieldTable{&CheatEndBattleCommand::LocalIdWinner};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;
     // The command's rule; developmentCommands: whether development commands act on this frame.

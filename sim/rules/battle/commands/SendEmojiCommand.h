@@ -13,7 +13,7 @@ namespace Halvrek::Commands {
 struct SendEmojiCommand : SimKit::SimulationCommandOf<SendEmojiCommand> {
     std::optional<std::string> Code;
 
-    static constexpr auto Fields = std::tuple{&SendEmojiCommand::Code};
+    static constexpr auto Fields = SimKit::FieldTable{&SendEmojiCommand::Code};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;
 };

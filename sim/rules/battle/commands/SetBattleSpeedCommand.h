@@ -12,7 +12,7 @@ namespace Halvrek::Commands {
 struct SetBattleSpeedCommand : SimKit::SimulationCommandOf<SetBattleSpeedCommand> {
     Systems::BattleSpeed Speed = Systems::BattleSpeed::Normal;
 
-    static constexpr auto Fields = std::tuple{&SetBattleSpeedCommand::Speed};
+    static constexpr auto Fields = SimKit::FieldTable{&SetBattleSpeedCommand::Speed};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;
 };

@@ -17,7 +17,7 @@ struct SetSquadOrderCommand : SimKit::SimulationCommandOf<SetSquadOrderCommand> 
     SimKit::EntityHandle TargetSquadEntity;
 
     static constexpr auto Fields =
-        std::tuple{&SetSquadOrderCommand::SquadEntity, &SetSquadOrderCommand::IdOrder,
+        SimKit::FieldTable{&SetSquadOrderCommand::SquadEntity, &SetSquadOrderCommand::IdOrder,
                    &SetSquadOrderCommand::TargetPosition, &SetSquadOrderCommand::TargetSquadEntity};
 
     void Execute(SimKit::Frame& frame, int32_t sender) const;

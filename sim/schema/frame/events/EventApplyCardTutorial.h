@@ -20,7 +20,7 @@ struct EventApplyCardTutorial : SimKit::SimEventOf<EventApplyCardTutorial> {
     SimKit::FixedVector3 TargetPosition{};
     SimKit::FrameBool IsFreeCard{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventApplyCardTutorial::Code},
         SimKit::Field{"SlotID", &EventApplyCardTutorial::SlotID},
         SimKit::Field{"TargetPosition", &EventApplyCardTutorial::TargetPosition},

@@ -18,7 +18,7 @@ struct EventApplySpell : SimKit::SimEventOf<EventApplySpell> {
     EventAsset<Systems::CardSettings> CardSettings{};
     SimKit::FixedVector3 Position{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardSettings", &EventApplySpell::CardSettings},
         SimKit::Field{"Position", &EventApplySpell::Position},
     };

@@ -17,7 +17,7 @@ struct EventBodyDead : SimKit::SimEventOf<EventBodyDead> {
     SimKit::EntityHandle EntityRef{};
     Systems::DamageImpulseType LastDamageImpulseType{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventBodyDead::EntityRef},
         SimKit::Field{"LastDamageImpulseType", &EventBodyDead::LastDamageImpulseType},
     };

@@ -17,7 +17,7 @@ struct EventBodyHealed : SimKit::SimEventOf<EventBodyHealed> {
     SimKit::EntityHandle Target{};
     SimKit::FixedPoint HealAmount{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Target", &EventBodyHealed::Target},
         SimKit::Field{"HealAmount", &EventBodyHealed::HealAmount},
     };

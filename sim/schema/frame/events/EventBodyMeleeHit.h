@@ -17,7 +17,7 @@ struct EventBodyMeleeHit : SimKit::SimEventOf<EventBodyMeleeHit> {
     SimKit::EntityHandle Source{};
     SimKit::EntityHandle Target{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Source", &EventBodyMeleeHit::Source},
         SimKit::Field{"Target", &EventBodyMeleeHit::Target},
     };

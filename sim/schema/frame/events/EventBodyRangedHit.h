@@ -19,7 +19,7 @@ struct EventBodyRangedHit : SimKit::SimEventOf<EventBodyRangedHit> {
     SimKit::EntityHandle Target{};
     SimKit::FixedVector3 Position{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Source", &EventBodyRangedHit::Source},
         SimKit::Field{"Target", &EventBodyRangedHit::Target},
         SimKit::Field{"Position", &EventBodyRangedHit::Position},

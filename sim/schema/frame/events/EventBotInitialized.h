@@ -15,7 +15,7 @@ struct EventBotInitialized : SimKit::SimEventOf<EventBotInitialized> {
 
     std::string Log{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Log", &EventBotInitialized::Log},
     };
 };

@@ -15,7 +15,7 @@ struct EventChangeIsInvisible : SimKit::SimEventOf<EventChangeIsInvisible> {
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventChangeIsInvisible::EntityRef},
     };
 };

@@ -15,7 +15,7 @@ struct EventCompleteStepTutorial : SimKit::SimEventOf<EventCompleteStepTutorial>
 
     std::string Code{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventCompleteStepTutorial::Code},
     };
 };

@@ -15,7 +15,7 @@ struct EventFlagBroughtWinPoint : SimKit::SimEventOf<EventFlagBroughtWinPoint> {
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventFlagBroughtWinPoint::EntityRef},
     };
 };

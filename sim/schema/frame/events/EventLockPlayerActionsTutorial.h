@@ -15,7 +15,7 @@ struct EventLockPlayerActionsTutorial : SimKit::SimEventOf<EventLockPlayerAction
 
     SimKit::FrameBool Status{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Status", &EventLockPlayerActionsTutorial::Status},
     };
 };

@@ -15,7 +15,7 @@ struct EventLogDecksSetup : SimKit::SimEventOf<EventLogDecksSetup> {
 
     std::string Log{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Log", &EventLogDecksSetup::Log},
     };
 };

@@ -14,7 +14,7 @@ struct EventOnActivateArmyBotControl : SimKit::SimEventOf<EventOnActivateArmyBot
 
     int32_t PlayerIndex{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"PlayerIndex", &EventOnActivateArmyBotControl::PlayerIndex},
     };
 };

@@ -16,7 +16,7 @@ struct EventOnApplyCard : SimKit::SimEventOf<EventOnApplyCard> {
     std::string Code{};
     int32_t PlayerIndex{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventOnApplyCard::Code},
         SimKit::Field{"PlayerIndex", &EventOnApplyCard::PlayerIndex},
     };

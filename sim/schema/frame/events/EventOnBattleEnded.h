@@ -17,8 +17,8 @@ struct EventOnBattleEnded : SimKit::SimEventOf<EventOnBattleEnded> {
     BattleResultInfo result;
     BattleStatisticsInfo statistics;
 
-    static constexpr auto Fields = std::tuple{SimKit::Field{"result", &EventOnBattleEnded::result},
-                                              SimKit::Field{"statistics", &EventOnBattleEnded::statistics}};
+    static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"result", &EventOnBattleEnded::result},
+                                                      SimKit::Field{"statistics", &EventOnBattleEnded::statistics}};
 };
 
 }  // namespace Halvrek::Systems

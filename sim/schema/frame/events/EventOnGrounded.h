@@ -18,7 +18,7 @@ struct EventOnGrounded : SimKit::SimEventOf<EventOnGrounded> {
     SimKit::EntityHandle EntityRef{};
     SimKit::FrameBool ReleaseBody{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventOnGrounded::EntityRef},
         SimKit::Field{"ReleaseBody", &EventOnGrounded::ReleaseBody},
     };

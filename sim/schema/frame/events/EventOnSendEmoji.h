@@ -16,7 +16,7 @@ struct EventOnSendEmoji : SimKit::SimEventOf<EventOnSendEmoji> {
     int32_t PlayerIndex{};
     EventText Code{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"PlayerIndex", &EventOnSendEmoji::PlayerIndex},
         SimKit::Field{"Code", &EventOnSendEmoji::Code},
     };

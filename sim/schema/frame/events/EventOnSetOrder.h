@@ -17,7 +17,7 @@ struct EventOnSetOrder : SimKit::SimEventOf<EventOnSetOrder> {
     int32_t PlayerIndex{};
     int32_t IdOrder{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventOnSetOrder::EntityRef},
         SimKit::Field{"PlayerIndex", &EventOnSetOrder::PlayerIndex},
         SimKit::Field{"IdOrder", &EventOnSetOrder::IdOrder},

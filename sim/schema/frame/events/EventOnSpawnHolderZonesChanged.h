@@ -19,7 +19,7 @@ struct EventOnSpawnHolderZonesChanged : SimKit::SimEventOf<EventOnSpawnHolderZon
     SimKit::EntityHandle EntityRef{};
     SimKit::FrameListPtr<BuildingZone> Zones{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventOnSpawnHolderZonesChanged::EntityRef},
         SimKit::Field{"Zones", &EventOnSpawnHolderZonesChanged::Zones},
     };

@@ -16,7 +16,7 @@ struct EventOnSquadDead : SimKit::SimEventOf<EventOnSquadDead> {
     std::string SquadCode{};
     int32_t teamID{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SquadCode", &EventOnSquadDead::SquadCode},
         SimKit::Field{"teamID", &EventOnSquadDead::teamID},
     };

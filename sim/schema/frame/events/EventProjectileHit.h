@@ -18,7 +18,7 @@ struct EventProjectileHit : SimKit::SimEventOf<EventProjectileHit> {
     SimKit::EntityHandle Projectile{};
     SimKit::FixedVector3 Position{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Projectile", &EventProjectileHit::Projectile},
         SimKit::Field{"Position", &EventProjectileHit::Position},
     };

@@ -18,7 +18,7 @@ struct EventSetCardsExperience : SimKit::SimEventOf<EventSetCardsExperience> {
     int32_t PlayerIndex{};
     SimKit::FrameListPtr<CardExperience> Cards{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"PlayerIndex", &EventSetCardsExperience::PlayerIndex},
         SimKit::Field{"Cards", &EventSetCardsExperience::Cards},
     };

@@ -16,7 +16,7 @@ struct EventSetMostEffectiveCards : SimKit::SimEventOf<EventSetMostEffectiveCard
     std::string MostEffectiveCardTeam0{};
     std::string MostEffectiveCardTeam1{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MostEffectiveCardTeam0", &EventSetMostEffectiveCards::MostEffectiveCardTeam0},
         SimKit::Field{"MostEffectiveCardTeam1", &EventSetMostEffectiveCards::MostEffectiveCardTeam1},
     };

@@ -15,7 +15,7 @@ struct EventSetPlayerArmyBotControlTutorial : SimKit::SimEventOf<EventSetPlayerA
 
     std::string Code{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventSetPlayerArmyBotControlTutorial::Code},
     };
 };

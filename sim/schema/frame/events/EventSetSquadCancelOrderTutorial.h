@@ -17,7 +17,7 @@ struct EventSetSquadCancelOrderTutorial : SimKit::SimEventOf<EventSetSquadCancel
     std::string Code{};
     SimKit::EntityHandle CardEntity{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventSetSquadCancelOrderTutorial::Code},
         SimKit::Field{"CardEntity", &EventSetSquadCancelOrderTutorial::CardEntity},
     };

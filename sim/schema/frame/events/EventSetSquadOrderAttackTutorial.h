@@ -18,7 +18,7 @@ struct EventSetSquadOrderAttackTutorial : SimKit::SimEventOf<EventSetSquadOrderA
     SimKit::EntityHandle CardEntity{};
     SimKit::EntityHandle TargetCardEntity{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventSetSquadOrderAttackTutorial::Code},
         SimKit::Field{"CardEntity", &EventSetSquadOrderAttackTutorial::CardEntity},
         SimKit::Field{"TargetCardEntity", &EventSetSquadOrderAttackTutorial::TargetCardEntity},

@@ -17,7 +17,7 @@ struct EventSetSquadOrderDefenseTutorial : SimKit::SimEventOf<EventSetSquadOrder
     std::string Code{};
     SimKit::EntityHandle CardEntity{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventSetSquadOrderDefenseTutorial::Code},
         SimKit::Field{"CardEntity", &EventSetSquadOrderDefenseTutorial::CardEntity},
     };

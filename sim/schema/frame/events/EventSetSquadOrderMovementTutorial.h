@@ -19,7 +19,7 @@ struct EventSetSquadOrderMovementTutorial : SimKit::SimEventOf<EventSetSquadOrde
     SimKit::EntityHandle CardEntity{};
     SimKit::FixedVector3 TargetPosition{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventSetSquadOrderMovementTutorial::Code},
         SimKit::Field{"CardEntity", &EventSetSquadOrderMovementTutorial::CardEntity},
         SimKit::Field{"TargetPosition", &EventSetSquadOrderMovementTutorial::TargetPosition},

@@ -15,7 +15,7 @@ struct EventShieldDestroyed : SimKit::SimEventOf<EventShieldDestroyed> {
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventShieldDestroyed::EntityRef},
     };
 };

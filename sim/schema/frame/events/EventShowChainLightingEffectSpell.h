@@ -19,7 +19,7 @@ struct EventShowChainLightingEffectSpell : SimKit::SimEventOf<EventShowChainLigh
     SimKit::FixedVector3 StartPosition{};
     SimKit::FixedVector3 EndPosition{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CardSettings", &EventShowChainLightingEffectSpell::CardSettings},
         SimKit::Field{"StartPosition", &EventShowChainLightingEffectSpell::StartPosition},
         SimKit::Field{"EndPosition", &EventShowChainLightingEffectSpell::EndPosition},

@@ -17,7 +17,7 @@ struct EventShowDescriptionTutorial : SimKit::SimEventOf<EventShowDescriptionTut
     std::string Code{};
     Systems::TutorialDescriptionType DescriptionType{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventShowDescriptionTutorial::Code},
         SimKit::Field{"DescriptionType", &EventShowDescriptionTutorial::DescriptionType},
     };

@@ -19,7 +19,7 @@ struct EventShowPointInfoTutorial : SimKit::SimEventOf<EventShowPointInfoTutoria
     Systems::TutorialPointInfoType InfoType{};
     SimKit::FixedVector3 Position{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventShowPointInfoTutorial::Code},
         SimKit::Field{"InfoType", &EventShowPointInfoTutorial::InfoType},
         SimKit::Field{"Position", &EventShowPointInfoTutorial::Position},

@@ -20,7 +20,7 @@ struct EventShowSquadInfoTutorial : SimKit::SimEventOf<EventShowSquadInfoTutoria
     int32_t TeamId{};
     Systems::TutorialSquadInfoType InfoType{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Code", &EventShowSquadInfoTutorial::Code},
         SimKit::Field{"CardEntity", &EventShowSquadInfoTutorial::CardEntity},
         SimKit::Field{"TeamId", &EventShowSquadInfoTutorial::TeamId},

@@ -15,7 +15,7 @@ struct EventTrapTriggered : SimKit::SimEventOf<EventTrapTriggered> {
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventTrapTriggered::EntityRef},
     };
 };

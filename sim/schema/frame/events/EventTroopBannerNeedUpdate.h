@@ -15,7 +15,7 @@ struct EventTroopBannerNeedUpdate : SimKit::SimEventOf<EventTroopBannerNeedUpdat
 
     SimKit::EntityHandle EntityRef{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventTroopBannerNeedUpdate::EntityRef},
     };
 };

@@ -16,7 +16,7 @@ struct EventTroopChangeIdGrade : SimKit::SimEventOf<EventTroopChangeIdGrade> {
     SimKit::EntityHandle EntityRef{};
     int32_t IdGrade{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventTroopChangeIdGrade::EntityRef},
         SimKit::Field{"IdGrade", &EventTroopChangeIdGrade::IdGrade},
     };

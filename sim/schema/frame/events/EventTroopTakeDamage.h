@@ -17,7 +17,7 @@ struct EventTroopTakeDamage : SimKit::SimEventOf<EventTroopTakeDamage> {
     SimKit::EntityHandle EntityRef{};
     DamageView View{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"EntityRef", &EventTroopTakeDamage::EntityRef},
         SimKit::Field{"View", &EventTroopTakeDamage::View},
     };

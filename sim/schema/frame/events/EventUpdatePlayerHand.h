@@ -14,7 +14,7 @@ struct EventUpdatePlayerHand : SimKit::SimEventOf<EventUpdatePlayerHand> {
 
     int32_t playerIndex{};
 
-    static constexpr auto Fields = std::tuple{
+    static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"playerIndex", &EventUpdatePlayerHand::playerIndex},
     };
 };
