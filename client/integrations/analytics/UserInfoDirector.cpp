@@ -1,5 +1,6 @@
 #include "client/integrations/analytics/UserInfoDirector.h"
 
+#include "client/shell/util/Logger.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
@@ -60,7 +61,13 @@ UserInfoDirector::UserInfoDirector(IUserInfoStore& store, Signals::SignalHub& hu
 
 UserInfoDirector::~UserInfoDirector() {
     *alive_ = false;
-    Save();
+    // Held past its scope, the director may outlive the preferences it saves to: that last save is
+    // lost and logged rather than thrown out of a destructor.
+    try {
+        Save();
+    } catch (const std::exception& e) {
+        Logger::LogError(std::string("The user info was not saved at its end: ") + e.what());
+    }
 }
 
 void UserInfoDirector::Register() {

@@ -2,6 +2,7 @@
 // from CommonInstallerRoom.cpp so that no one installer file compiles every binding.
 #include "client/battlefield/animals/BattleAnimalDirector.h"
 #include "client/connection/ConnectionDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/TrophyRoadSystem.h"
@@ -19,7 +20,7 @@ void CommonInstaller::BindRoomPorts(DI::DiContainer& container) {
     container.BindInterfacesTo<RoomPlayerProfile, IRoomPlayerProfile>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto models = c.Resolve<IMetaModelHolder>();
         auto profile = c.Resolve<Services::PlayerData>();
-        auto userInfo = c.Resolve<UserInfoDirector>();
+        auto userInfo = c.Resolve<Integrations::Analytics::UserInfoDirector>();
         auto road = c.Resolve<Services::TrophyRoadSystem>();
         return Keeping(std::make_unique<RoomPlayerProfile>(*models, *profile, *userInfo, *road), models, profile, userInfo, road);
     });

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "client/connection/ConnectionDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
 #include "client/room/RoomDirector.h"
@@ -31,8 +32,8 @@ Room::AppSettings RoomServiceConnection(const RoomServiceSettings& settings, std
 
 // ---- the local player ---------------------------------------------------------------------------
 
-bool RoomPlayerProfile::HaveAuthData() const { return !userInfo_->UserId.empty(); }
-std::string RoomPlayerProfile::UserId() const { return userInfo_->UserId; }
+bool RoomPlayerProfile::HaveAuthData() const { return !userInfo_->UserId().empty(); }
+std::string RoomPlayerProfile::UserId() const { return userInfo_->UserId(); }
 std::string RoomPlayerProfile::Name() const { return profile_->Name; }
 int32_t RoomPlayerProfile::IdAvatar() const { return profile_->IdAvatar; }
 

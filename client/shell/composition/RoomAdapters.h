@@ -43,7 +43,9 @@ class UserActionsCollector;
 class GameDirector;
 class RoomDirector;
 class BattleSessionRunner;
-struct UserInfoDirector;
+namespace Integrations::Analytics {
+class UserInfoDirector;
+}
 
 // The settings objects a service built by a method takes, bound by constructor injection so that the
 // scope's start check names a missing one before anything is created.
@@ -69,7 +71,7 @@ struct BattleContentDatabase {
 // current arena's cards) until the cards and decks are bound for real.
 class RoomPlayerProfile final : public IRoomPlayerProfile {
 public:
-    RoomPlayerProfile(IMetaModelHolder& models, Services::PlayerData& profile, UserInfoDirector& userInfo,
+    RoomPlayerProfile(IMetaModelHolder& models, Services::PlayerData& profile, Integrations::Analytics::UserInfoDirector& userInfo,
                       Services::TrophyRoadSystem& trophyRoad)
         : models_(&models), profile_(&profile), userInfo_(&userInfo), trophyRoad_(&trophyRoad) {}
     [[nodiscard]] bool HaveAuthData() const override;
@@ -88,7 +90,7 @@ public:
 private:
     IMetaModelHolder* models_;
     Services::PlayerData* profile_;
-    UserInfoDirector* userInfo_;
+    Integrations::Analytics::UserInfoDirector* userInfo_;
     Services::TrophyRoadSystem* trophyRoad_;
 };
 

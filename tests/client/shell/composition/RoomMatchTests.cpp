@@ -30,8 +30,6 @@ struct RoomMatchTest : Testing::BattleRoomRig, ::testing::Test {
 TEST_F(RoomMatchTest, ABattleRequestFromTheEntryMeetsAnOpponentInTheRoom) {
     ASSERT_TRUE(LoadModel());
     ASSERT_TRUE(FramesUntil([&] { return App().Resolve<Services::BattleVariantsDirector>()->CurrentVariant() != nullptr; }));
-    auto userInfo = App().Resolve<UserInfoDirector>();
-    userInfo->UserId = "player-7";
     App().Hub()->FireId<std::string>("UpdateUserId", "player-7");
     App().Resolve<Services::PlayerData>()->UpdateName("Wren");
 

@@ -9,6 +9,7 @@
 #include "client/shell/composition/ClientComposition.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/scenes/GameRestartDirector.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "platform/log/EngineLog.h"
 #include "client/shell/startup/StartSceneDirector.h"
 #include "tests/client/shell/composition/CompositionRig.h"
