@@ -1,7 +1,6 @@
 #include "client/integrations/analytics/UserInfoDirector.h"
 
-#include <stdexcept>
-
+#include "client/shell/util/Logger.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
@@ -62,11 +61,12 @@ UserInfoDirector::UserInfoDirector(IUserInfoStore& store, Signals::SignalHub& hu
 
 UserInfoDirector::~UserInfoDirector() {
     *alive_ = false;
-    // A holder may keep the director past the preferences store's end: then there is nowhere left
-    // to save to, and a destructor must not throw.
+    // Held past its scope, the director may outlive the preferences it saves to: that last save is
+    // lost and logged rather than thrown out of a destructor.
     try {
         Save();
-    } catch (const std::logic_error&) {
+    } catch (const std::exception& e) {
+        Logger::LogError(std::string("The user info was not saved at its end: ") + e.what());
     }
 }
 

@@ -4,7 +4,6 @@
 #include "client/services/DailyLoginDirector.h"
 #include "client/services/ShopDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "client/shell/util/Logger.h"
 
 namespace Halvrek::Client {
 
@@ -41,19 +40,5 @@ bool LobbyShopAvailability::CanBuy(const SharedLogic::Shop::PurchasableProduct& 
 std::string LobbyReleaseVersion::ReleaseVersion() const { return provider_->ReleaseVersion(); }
 
 std::shared_ptr<const EmojiViewSO> SettingsEmojiView::EmojiView() const { return provider_->EmojiView(); }
-
-namespace {
-void NoGameDirector(std::string_view request) {
-    Logger::LogError(std::string(request) + " asked of the lobby, but no game director is bound: nothing starts");
-}
-} // namespace
-
-void UnboundBattleEntry::ReconnectInBattle() { NoGameDirector("Reconnect to battle"); }
-Tasks::Task<void> UnboundBattleEntry::FindPVP() {
-    NoGameDirector("Find a battle");
-    co_return;
-}
-void UnboundBattleEntry::StartTutorial() { NoGameDirector("Start the battle tutorial"); }
-void UnboundBattleEntry::StartTraining() { NoGameDirector("Start a training battle"); }
 
 } // namespace Halvrek::Client

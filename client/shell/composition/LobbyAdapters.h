@@ -16,6 +16,8 @@
 
 namespace Halvrek::Client {
 
+class GameDirector;
+class GameEntryDirector;
 class SettingsProvider;
 namespace Services {
 class DailyLoginDirector;
@@ -116,18 +118,24 @@ private:
     std::shared_ptr<SettingsProvider> provider_;
 };
 
-// The loading decision's battle entry while the game director and the game-entry director of the
-// application scope are not bound: there is no battle to rejoin and no fast start, so the lobby
-// opens on its main panel; a request to start a battle is logged as an error and starts nothing.
-class UnboundBattleEntry final : public Lobby::ILobbyBattleEntry {
+// The loading decision's battle entry over the application's game director (rejoining a battle)
+// and game-entry director (the fast start and the battle, training and tutorial requests).
+class LobbyBattleEntry final : public Lobby::ILobbyBattleEntry {
 public:
-    [[nodiscard]] bool IsReconnected() const override { return false; }
+    LobbyBattleEntry(std::shared_ptr<GameDirector> game, std::shared_ptr<GameEntryDirector> entry)
+        : game_(std::move(game)), entry_(std::move(entry)) {}
+    [[nodiscard]] static std::shared_ptr<LobbyBattleEntry> From(DI::DiContainer& container);
+    [[nodiscard]] bool IsReconnected() const override;
     void ReconnectInBattle() override;
-    [[nodiscard]] bool IsFastStart() const override { return false; }
-    void ResetFastBattle() override {}
+    [[nodiscard]] bool IsFastStart() const override;
+    void ResetFastBattle() override;
     Tasks::Task<void> FindPVP() override;
     void StartTutorial() override;
     void StartTraining() override;
+
+private:
+    std::shared_ptr<GameDirector> game_;
+    std::shared_ptr<GameEntryDirector> entry_;
 };
 
 // The lobby installer's own object in the loaded scene: the root the lobby's layers are built under.

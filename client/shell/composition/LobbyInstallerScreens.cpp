@@ -53,7 +53,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
         [](DI::DiContainer& c) { return std::make_shared<LobbyBreadcrumbs>(c.TryResolve<UI::IGameStateDirector>()); });
     container.BindInterfacesTo<LobbyTutorialState, Lobby::ITutorialDirector>().AsSingle().FromMethod(&LobbyTutorialState::From);
     container.BindInterfacesTo<LobbyEntryPort, Lobby::ILobbyEntryDirector>().AsSingle();
-    container.BindInterfacesTo<UnboundBattleEntry, Lobby::ILobbyBattleEntry>().AsSingle();
+    container.BindInterfacesTo<LobbyBattleEntry, Lobby::ILobbyBattleEntry>().AsSingle().FromMethod(&LobbyBattleEntry::From);
     container.BindInterfacesTo<LobbyDailyLogin, Lobby::IDailyLoginRewards>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<LobbyDailyLogin>(c.Resolve<Services::DailyLoginDirector>()); });
     container.BindInterfacesTo<LobbyShopAvailability, Lobby::IShopAvailability>().AsSingle().FromMethod(

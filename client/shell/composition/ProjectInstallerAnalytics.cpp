@@ -40,6 +40,8 @@ std::shared_ptr<std::vector<Signals::SignalSubscription>> RouteToUserInfo(Signal
 } // namespace
 
 void ProjectInstaller::BindAnalyticsServices(DI::DiContainer& container) {
+    // The user info counts the returns to the application with this signal.
+    container.Hub()->DeclareSignal<A::ApplicationOnFocusEvent>();
     container.BindInterfacesAndSelfTo<A::UserInfoDirector, A::IAnalyticsUserInfo>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto models = c.Resolve<IMetaModelHolder>();
         auto settings = c.Resolve<Services::IGameSettingsSource>();

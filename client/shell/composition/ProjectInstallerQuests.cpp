@@ -3,6 +3,7 @@
 #include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/quests/QuestWorker.h"
+#include "client/room/GameDirector.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
@@ -20,12 +21,14 @@ void ProjectInstaller::BindQuestProcessors(DI::DiContainer& container) {
     container.Hub()->DeclareSignal<OnQuestStateChangedSignal>();
 }
 
-// The quest services' ports. The game director and the cards director are still stand-ins here: until
-// they are bound, the quests see no battle type (none: quests count) and no battle location, and no
-// card has a card type.
+// The quest services' ports. The cards director is still a stand-in here: until it is bound, no card
+// has a card type.
 void ProjectInstaller::BindQuestPorts(DI::DiContainer& container) {
-    container.BindInterfacesTo<QuestGameDirector, Q::IQuestGameDirector>().AsSingle().FromMethod([](DI::DiContainer&) {
-        return std::make_shared<QuestGameDirector>([] { return Services::GameType::None; }, [] { return std::string(); });
+    container.BindInterfacesTo<QuestGameDirector, Q::IQuestGameDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto game = c.Resolve<GameDirector>();
+        const GameDirector* d = game.get();
+        return Keeping(std::make_unique<QuestGameDirector>([d] { return d->CurrentGameType; }, [d] { return d->CurrentBattleLocationCode; }),
+                       game);
     });
     container.BindInterfacesTo<QuestCardTypes, Q::IQuestCardTypes>().AsSingle().FromMethod([](DI::DiContainer&) {
         return std::make_shared<QuestCardTypes>([](const std::string&) { return std::optional<Q::CardType>(); });

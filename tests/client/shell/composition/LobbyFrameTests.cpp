@@ -37,7 +37,7 @@ TEST_F(LobbyFrameTest, TheLobbysContractsResolveToTheirRealClassesOnceAndItsOwnU
         row("IDailyLoginRewards", [&] { return lobby.Resolve<Lobby::IDailyLoginRewards>(); }, typeid(LobbyDailyLogin)),
         row("IShopAvailability", [&] { return lobby.Resolve<Lobby::IShopAvailability>(); }, typeid(LobbyShopAvailability)),
         row("IReleaseVersionSource", [&] { return lobby.Resolve<Lobby::IReleaseVersionSource>(); }, typeid(LobbyReleaseVersion)),
-        row("ILobbyBattleEntry", [&] { return lobby.Resolve<Lobby::ILobbyBattleEntry>(); }, typeid(UnboundBattleEntry)),
+        row("ILobbyBattleEntry", [&] { return lobby.Resolve<Lobby::ILobbyBattleEntry>(); }, typeid(LobbyBattleEntry)),
         row("application DirectorUI", [&] { return app.Resolve<UI::DirectorUI>(); }, typeid(UI::DirectorUI)),
         row("application UIFactory", [&] { return app.Resolve<UI::UIFactory>(); }, typeid(UI::UIFactory)),
     };
