@@ -28,6 +28,8 @@ Signal Build([[maybe_unused]] const CommandArgs& args, [[maybe_unused]] std::str
     return Signal(ArgAs<Params>(args, I, name)...);
 }
 
+// Builds the signal from the arguments and fires it; the arguments must be what the signal carries,
+// so a signal that converts its values is never rebuilt from values it would not hand out itself.
 template <class Signal, class... Params>
 std::pair<std::string_view, Fire> Entry(std::string_view name) {
     return {name, [name](Signals::SignalHub& hub, const CommandArgs& args) {
