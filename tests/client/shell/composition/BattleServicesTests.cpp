@@ -16,16 +16,7 @@
 namespace Halvrek::Client {
 namespace {
 
-struct BattleServicesTest : Testing::BattleRoomRig, ::testing::Test {
-    void SetUp() override {
-        CompositionJournal::Clear();
-        ServeVeteranModel(5);
-        Make(BattleConfiguration());
-        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-        GiveBattleSettings();
-    }
-    DI::DiContainer& App() { return client->Application(); }
-};
+using BattleServicesTest = Testing::VeteranApplicationTest;
 
 TEST_F(BattleServicesTest, TheBattlePortsResolveToTheirRealClassesOnce) {
     auto row = [](const char* service, auto resolve, std::type_index expected) { return Testing::Resolution(service, resolve, expected); };

@@ -10,10 +10,10 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/quests/QuestStates.h"
-#include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/shell/composition/CompositionRig.h"
+#include "tests/client/shell/composition/QuestModelFixture.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -27,15 +27,7 @@ struct QuestBattleTest : Testing::SignedInApplicationTest {
     void SetUp() override {
         SignedInApplicationTest::SetUp();
         auto settings = NewGameSettings();
-        namespace QSS = SharedLogic::Source::GameSettings::QuestsSettings;
-        settings->QuestsSettings = QSS::QuestsSettings{};
-        settings->QuestsSettings->Quests.emplace();
-        settings->QuestsSettings->PresetQuests = QSS::PresetQuests{};
-        QSS::QuestsCountSettings counts;
-        counts.dailyQuestsCount = QSS::QuestsCountSettings::QuestsCount{std::vector<int32_t>{}, std::vector<int32_t>{}};
-        counts.specialQuestsCount = counts.dailyQuestsCount;
-        counts.seasonQuestsCount = counts.dailyQuestsCount;
-        settings->QuestsSettings->QuestsCountSettings = counts;
+        Testing::WithoutQuestGeneration(*settings);
         QS::PlayBattleQuestSettings play;
         play.Code = "daily-play";
         play.Count = 5;
@@ -47,18 +39,14 @@ struct QuestBattleTest : Testing::SignedInApplicationTest {
         settings->QuestsSettings->Quests->emplace_back(field);
         App().Resolve<SettingsProvider>()->SetGameSettings(settings);
 
-        SharedLogic::MetaModels::MetaModel model(*settings);
-        model.randomSeed = 11;
-        model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
-        model.questsModel->questsEnabled = true;
+        auto modelHeld = Testing::QuestModel(*settings, {"daily-play", "daily-field"});
+        auto& model = *modelHeld;
         QST::PlayBattleQuestState playState;
         playState.Code = "daily-play";
         model.questsModel->questStates->emplace_back(playState);
         QST::WinInBattleLocationQuestState fieldState;
         fieldState.Code = "daily-field";
         model.questsModel->questStates->emplace_back(fieldState);
-        for (const char* code : {"daily-play", "daily-field"})
-            model.questPlannerModel->dailyQuests->push_back(std::make_shared<const QST::GeneratedQuest>(code, false));
         hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
         auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
         ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult());

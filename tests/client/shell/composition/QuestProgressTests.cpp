@@ -16,10 +16,10 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/quests/QuestStates.h"
-#include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/shell/composition/CompositionRig.h"
+#include "tests/client/shell/composition/QuestModelFixture.h"
 #include "tests/support/QuestSerializerSetUp.h"
 
 namespace Halvrek::Client {
@@ -52,16 +52,7 @@ struct QuestModelTest : QuestServicesTest {
     void SetUp() override {
         QuestServicesTest::SetUp();
         auto settings = NewGameSettings();
-        namespace QSS = SharedLogic::Source::GameSettings::QuestsSettings;
-        // No quest pools and no counts: the quest commands generate nothing of their own.
-        settings->QuestsSettings = QSS::QuestsSettings{};
-        settings->QuestsSettings->Quests.emplace();
-        settings->QuestsSettings->PresetQuests = QSS::PresetQuests{};
-        QSS::QuestsCountSettings counts;
-        counts.dailyQuestsCount = QSS::QuestsCountSettings::QuestsCount{std::vector<int32_t>{}, std::vector<int32_t>{}};
-        counts.specialQuestsCount = counts.dailyQuestsCount;
-        counts.seasonQuestsCount = counts.dailyQuestsCount;
-        settings->QuestsSettings->QuestsCountSettings = counts;
+        Testing::WithoutQuestGeneration(*settings);
         QS::PlayBattleQuestSettings play;
         play.Code = "daily-play";
         play.Count = 2;
@@ -74,18 +65,14 @@ struct QuestModelTest : QuestServicesTest {
         settings->QuestsSettings->Quests->emplace_back(spend);
         App().Resolve<SettingsProvider>()->SetGameSettings(settings);
 
-        SharedLogic::MetaModels::MetaModel model(*settings);
-        model.randomSeed = 11;
-        model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
-        model.questsModel->questsEnabled = true;
+        auto modelHeld = Testing::QuestModel(*settings, {"daily-play", "daily-gold"});
+        auto& model = *modelHeld;
         QST::PlayBattleQuestState playState;
         playState.Code = "daily-play";
         model.questsModel->questStates->emplace_back(playState);
         QST::SpendGoldQuestState spendState;
         spendState.Code = "daily-gold";
         model.questsModel->questStates->emplace_back(spendState);
-        for (const char* code : {"daily-play", "daily-gold"})
-            model.questPlannerModel->dailyQuests->push_back(std::make_shared<const QST::GeneratedQuest>(code, false));
         hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
         ASSERT_TRUE(LoadModel());
     }

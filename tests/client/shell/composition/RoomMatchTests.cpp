@@ -13,16 +13,7 @@
 namespace Halvrek::Client {
 namespace {
 
-struct RoomMatchTest : Testing::BattleRoomRig, ::testing::Test {
-    void SetUp() override {
-        CompositionJournal::Clear();
-        ServeVeteranModel(5);
-        Make(BattleConfiguration());
-        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-        GiveBattleSettings();
-    }
-    DI::DiContainer& App() { return client->Application(); }
-};
+using RoomMatchTest = Testing::VeteranApplicationTest;
 
 // A player past the introduction battles asks for a battle: the connection check passes, the game
 // director searches for a match through the room service, an opponent joins, and the game director

@@ -21,16 +21,7 @@
 namespace Halvrek::Client {
 namespace {
 
-struct RoomServicesTest : Testing::BattleRoomRig, ::testing::Test {
-    void SetUp() override {
-        CompositionJournal::Clear();
-        ServeVeteranModel(5);
-        Make(BattleConfiguration());
-        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-        GiveBattleSettings();
-    }
-    DI::DiContainer& App() { return client->Application(); }
-};
+using RoomServicesTest = Testing::VeteranApplicationTest;
 
 // The authored address is taken as it is; a port the socket cannot take is never narrowed into another one.
 TEST(RoomServiceConnection, KeepsTheHostAndOnlyPortsInRange) {

@@ -31,4 +31,17 @@ struct BattleRoomRig : CompositionRig {
     std::optional<uint64_t> PlayAgainstComputer(const Systems::RuntimeConfig& config, int32_t tick);
 };
 
+// The application scope started and signed in over a model of five battles played, with the battle
+// settings given.
+struct VeteranApplicationTest : BattleRoomRig, ::testing::Test {
+    void SetUp() override {
+        CompositionJournal::Clear();
+        ServeVeteranModel(5);
+        Make(BattleConfiguration());
+        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
+        GiveBattleSettings();
+    }
+    DI::DiContainer& App() { return client->Application(); }
+};
+
 } // namespace Halvrek::Client::Testing
