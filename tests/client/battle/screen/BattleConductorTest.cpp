@@ -128,7 +128,8 @@ TEST_F(ConductorRig, DisposingEndsTheSubscriptionsAndAPendingFinishStepStops) {
     Hub().Fire(StartTutorialSignal{});
     Hub().Fire(StartBattleSignal{});
     rig.Frames(30, 0.1);
-    EXPECT_EQ(conductor->PanelStates().size(), 1u);
+    // The disposed conductor let go of its panels, and the signals after it opened none.
+    EXPECT_TRUE(conductor->PanelStates().empty());
     EXPECT_EQ(*journal, (Lines{"MainBattlePanelMediatorUI.Dispose"}));
 }
 
