@@ -1,6 +1,11 @@
 # Project-wide helpers: one library per folder, one test binary per library.
 
 set(HALVREK_WARNINGS -Wall -Wextra -Werror)
+# The field tables initialise their entries' slots by brace elision, which clang's -Wall flags as a style
+# matter (g++ does not); the initialisation itself is well defined.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND HALVREK_WARNINGS -Wno-missing-braces)
+endif()
 
 # halvrek_library(<name> [HEADER_ONLY] [FLAT] SOURCES ... DEPS ...)
 # Sources default to every .cpp below the calling folder (only the folder itself with FLAT,
