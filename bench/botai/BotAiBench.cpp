@@ -27,7 +27,7 @@ public:
     BlackboardKey Key;
     FixedPoint Amount;
     static constexpr auto Settings() {
-        return std::make_tuple(BotAI::AiSetting("Key", &AddAction::Key), BotAI::AiSetting("Amount", &AddAction::Amount));
+        return SimKit::FieldTable{BotAI::AiSetting("Key", &AddAction::Key), BotAI::AiSetting("Amount", &AddAction::Amount)};
     }
     void Update(SimKit::Frame& f, SimKit::EntityHandle e) const override {
         if (auto* bb = f.TryGetPointer<AgentBlackboard>(e)) bb->Set(f, Key, bb->Get<FixedPoint>(f, Key) + Amount);
@@ -39,8 +39,8 @@ public:
     BlackboardKey Key;
     FixedPoint Limit;
     static constexpr auto Settings() {
-        return std::make_tuple(BotAI::AiSetting("Key", &AboveDecision::Key),
-                               BotAI::AiSetting("Limit", &AboveDecision::Limit));
+        return SimKit::FieldTable{BotAI::AiSetting("Key", &AboveDecision::Key),
+                                  BotAI::AiSetting("Limit", &AboveDecision::Limit)};
     }
     bool Decide(SimKit::Frame& f, SimKit::EntityHandle e) const override {
         const auto* bb = f.TryGetPointer<AgentBlackboard>(e);

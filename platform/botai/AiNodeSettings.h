@@ -6,20 +6,20 @@
 //       BlackboardKey BoolValueKey;
 //       bool Value = false;
 //       static constexpr auto Settings() {
-//           return std::make_tuple(AiSetting("BoolValueKey", &CommonSetBoolAction::BoolValueKey),
-//                                  AiSetting("Value", &CommonSetBoolAction::Value));
+//           return SimKit::FieldTable{AiSetting("BoolValueKey", &CommonSetBoolAction::BoolValueKey),
+//                                     AiSetting("Value", &CommonSetBoolAction::Value)};
 //       }
 //       void Update(SimKit::Frame&, SimKit::EntityHandle) const override;
 //   };
 //
-// The JSON binding is derived from that table. Setting types: BlackboardKey (a non-empty text),
+// The JSON binding is derived from that table (a plain aggregate, see platform/simkit/FieldTable.h,
+// rather than std::tuple, whose instantiation is paid in every file that includes a node). Setting types: BlackboardKey (a non-empty text),
 // FixedPoint, bool, int32_t, FixedVector2 and FixedVector3. A setting missing from the file keeps its
 // default; an unknown setting name or a value of the wrong form refuses the file.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +27,7 @@
 #include "platform/botai/AiJsonValues.h"
 #include "platform/botai/AiLoadError.h"
 #include "platform/botai/BlackboardKey.h"
+#include "platform/simkit/FieldTable.h"
 
 namespace Halvrek::BotAI {
 
@@ -68,9 +69,10 @@ void Read(const nlohmann::json& v, T& out, const std::string& where, BlackboardK
     Read(v, out, where);
 }
 
-template <class Tuple, size_t... I>
-constexpr bool NamesUnique(const Tuple& t, std::index_sequence<I...>) {
-    const std::array<std::string_view, sizeof...(I)> names{std::get<I>(t).Name...};
+template <class Table>
+constexpr bool NamesUnique(const Table& table) {
+    const auto names = SimKit::ApplyFields(
+        [](const auto&... s) { return std::array<std::string_view, sizeof...(s)>{s.Name...}; }, table);
     for (size_t a = 0; a < names.size(); ++a) {
         if (names[a].empty()) return false;
         for (size_t b = a + 1; b < names.size(); ++b)
@@ -94,14 +96,13 @@ void BindAiSettings(TNode& node, const nlohmann::json* settings, const std::stri
         throw AiLoadError(where + ": settings must be an object, got " + AiJson::Describe(*settings));
     if constexpr (HasAiSettings<TNode>) {
         constexpr auto table = TNode::Settings();
-        static_assert(AiSettingsDetail::NamesUnique(table, std::make_index_sequence<std::tuple_size_v<decltype(table)>>{}),
-                      "setting names of a node must be non-empty and distinct");
+        static_assert(AiSettingsDetail::NamesUnique(table), "setting names of a node must be non-empty and distinct");
         for (const auto& item : settings->items()) {
             // Named copies: lambdas may not capture structured bindings on every compiler.
             const std::string& name = item.key();
             const nlohmann::json& value = item.value();
             bool found = false;
-            std::apply(
+            SimKit::ApplyFields(
                 [&](const auto&... s) {
                     (([&] {
                          using Field = std::remove_cvref_t<decltype(node.*(s.Member))>;

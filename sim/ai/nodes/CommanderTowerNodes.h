@@ -18,8 +18,8 @@ public:
     FixedPoint RateFindTargetAttack;
     static constexpr auto Settings() {
         using S = CommanderFindTargetAttackAction;
-        return std::make_tuple(HALVREK_NODE_SETTING(S, TargetAttackKey), HALVREK_NODE_SETTING(S, TargetAttackBodyKey),
-                               HALVREK_NODE_SETTING(S, TimeLastFindTargetAttackKey), HALVREK_NODE_SETTING(S, RateFindTargetAttack));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(S, TargetAttackKey), HALVREK_NODE_SETTING(S, TargetAttackBodyKey),
+                                  HALVREK_NODE_SETTING(S, TimeLastFindTargetAttackKey), HALVREK_NODE_SETTING(S, RateFindTargetAttack)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
     static void UpdateTarget(Frame& frame, EntityHandle commander, EntityHandle& troop, EntityHandle& body);
@@ -29,7 +29,7 @@ class CommanderAimToTargetAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackBodyRef;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(CommanderAimToTargetAttackAction, TargetAttackBodyRef));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(CommanderAimToTargetAttackAction, TargetAttackBodyRef)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -37,24 +37,24 @@ public:
 class CommanderUpdateIdAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackBodyRef;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(CommanderUpdateIdAttackAction, TargetAttackBodyRef)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommanderUpdateIdAttackAction, TargetAttackBodyRef)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+   };
 
 class CommanderCanAttackDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackBodyKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(CommanderCanAttackDecision, TargetAttackBodyKey)); }
-    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommanderCanAttackDecision, TargetAttackBodyKey)}; }
+       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+   };
 
 class CommanderTargetAttackInAimAngleDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackBodyKey;
     FixedPoint MaxAngle;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(CommanderTargetAttackInAimAngleDecision, TargetAttackBodyKey),
-                               HALVREK_NODE_SETTING(CommanderTargetAttackInAimAngleDecision, MaxAngle));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(CommanderTargetAttackInAimAngleDecision, TargetAttackBodyKey),
+                                  HALVREK_NODE_SETTING(CommanderTargetAttackInAimAngleDecision, MaxAngle)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
 };
@@ -67,8 +67,8 @@ public:
     FixedPoint RateFindTargetAttack;
     static constexpr auto Settings() {
         using S = TowerFindTargetAttackAction;
-        return std::make_tuple(HALVREK_NODE_SETTING(S, TargetTroopAttackKey), HALVREK_NODE_SETTING(S, TargetBodyAttackKey),
-                               HALVREK_NODE_SETTING(S, TimeLastFindTargetAttackKey), HALVREK_NODE_SETTING(S, RateFindTargetAttack));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(S, TargetTroopAttackKey), HALVREK_NODE_SETTING(S, TargetBodyAttackKey),
+                                  HALVREK_NODE_SETTING(S, TimeLastFindTargetAttackKey), HALVREK_NODE_SETTING(S, RateFindTargetAttack)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -76,9 +76,9 @@ public:
 class TowerAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetBodyAttackKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(TowerAttackAction, TargetBodyAttackKey)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(TowerAttackAction, TargetBodyAttackKey)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+   };
 
 class CommonDestroyEntityAction final : public AiActionNode {
 public:
@@ -88,16 +88,16 @@ public:
 class CommonMoveTransformAction final : public AiActionNode {
 public:
     SimKit::FixedVector3 Velocity;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(CommonMoveTransformAction, Velocity)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonMoveTransformAction, Velocity)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+   };
 
 class CommonSetBoolAction final : public AiActionNode {
 public:
     BlackboardKey BoolValueKey;
     bool Value = false;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(CommonSetBoolAction, BoolValueKey), HALVREK_NODE_SETTING(CommonSetBoolAction, Value));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonSetBoolAction, BoolValueKey), HALVREK_NODE_SETTING(CommonSetBoolAction, Value)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -105,16 +105,16 @@ public:
 class CommonSetCurrentTimeAction final : public AiActionNode {
 public:
     BlackboardKey TimeValueKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(CommonSetCurrentTimeAction, TimeValueKey)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonSetCurrentTimeAction, TimeValueKey)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+   };
 
 class CommonSetFPAction final : public AiActionNode {
 public:
     BlackboardKey FPValueKey;
     FixedPoint Value;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(CommonSetFPAction, FPValueKey), HALVREK_NODE_SETTING(CommonSetFPAction, Value));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonSetFPAction, FPValueKey), HALVREK_NODE_SETTING(CommonSetFPAction, Value)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -124,8 +124,8 @@ public:
     BlackboardKey Value0Key;
     BlackboardKey Value1Key;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(CommonFPVector2EqualsDecision, Value0Key),
-                               HALVREK_NODE_SETTING(CommonFPVector2EqualsDecision, Value1Key));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonFPVector2EqualsDecision, Value0Key),
+                                  HALVREK_NODE_SETTING(CommonFPVector2EqualsDecision, Value1Key)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
 };
@@ -133,23 +133,23 @@ public:
 class CommonHasEntityAndBodyIsAliveDecision final : public AiDecisionNode {
 public:
     BlackboardKey EntityRefKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(CommonHasEntityAndBodyIsAliveDecision, EntityRefKey)); }
-    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonHasEntityAndBodyIsAliveDecision, EntityRefKey)}; }
+       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+   };
 
 class CommonHasEntityDecision final : public AiDecisionNode {
 public:
     BlackboardKey EntityRefKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(CommonHasEntityDecision, EntityRefKey)); }
-    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonHasEntityDecision, EntityRefKey)}; }
+       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+   };
 
 class CommonIntegerEqualsDecision final : public AiDecisionNode {
 public:
     BlackboardKey IntegerKey;
     int32_t Value = 0;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(CommonIntegerEqualsDecision, IntegerKey), HALVREK_NODE_SETTING(CommonIntegerEqualsDecision, Value));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonIntegerEqualsDecision, IntegerKey), HALVREK_NODE_SETTING(CommonIntegerEqualsDecision, Value)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
 };
@@ -157,8 +157,8 @@ public:
 class CommonIsTrueDecision final : public AiDecisionNode {
 public:
     BlackboardKey ValueKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(CommonIsTrueDecision, ValueKey)); }
-    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonIsTrueDecision, ValueKey)}; }
+       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+   };
 
 }  // namespace Halvrek::Systems

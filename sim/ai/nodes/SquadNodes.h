@@ -2,7 +2,6 @@
 // The squad state-machine nodes: they turn the squad's blackboard (orders written by the battle
 // rules, targets and time stamps of their own) into motor targets, target choice and the targets of
 // the squad's units. The entity is always the squad entity; every key names a squad blackboard entry.
-#include <tuple>
 
 #include "platform/botai/AiActionNode.h"
 #include "platform/botai/AiDecisionNode.h"
@@ -27,10 +26,10 @@ public:
     FixedPoint RateUpdateUnitTargetAttack;
     bool IsStartAttack = false;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadAttackAction, TargetAttackKey),
-                               HALVREK_NODE_SETTING(SquadAttackAction, TimeLastUpdateUnitTargetAttackKey),
-                               HALVREK_NODE_SETTING(SquadAttackAction, RateUpdateUnitTargetAttack),
-                               HALVREK_NODE_SETTING(SquadAttackAction, IsStartAttack));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadAttackAction, TargetAttackKey),
+                                  HALVREK_NODE_SETTING(SquadAttackAction, TimeLastUpdateUnitTargetAttackKey),
+                                  HALVREK_NODE_SETTING(SquadAttackAction, RateUpdateUnitTargetAttack),
+                                  HALVREK_NODE_SETTING(SquadAttackAction, IsStartAttack)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -45,9 +44,9 @@ public:
     BlackboardKey TargetAttackKey;
     static constexpr auto Settings() {
         using S = SquadCheckCancelOrderIfHasMeleeTargetAction;
-        return std::make_tuple(HALVREK_NODE_SETTING(S, NeedCheckKey), HALVREK_NODE_SETTING(S, TimeSetLastOrder),
-                               HALVREK_NODE_SETTING(S, DelayCheckAfterStartOrder), HALVREK_NODE_SETTING(S, TimeLastCheckKey),
-                               HALVREK_NODE_SETTING(S, RateCheck), HALVREK_NODE_SETTING(S, TargetAttackKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(S, NeedCheckKey), HALVREK_NODE_SETTING(S, TimeSetLastOrder),
+                                  HALVREK_NODE_SETTING(S, DelayCheckAfterStartOrder), HALVREK_NODE_SETTING(S, TimeLastCheckKey),
+                                  HALVREK_NODE_SETTING(S, RateCheck), HALVREK_NODE_SETTING(S, TargetAttackKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -56,7 +55,7 @@ class SquadClearMeleeTargetsAtCancelOrderAction final : public AiActionNode {
 public:
     BlackboardKey NeedCheckKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadClearMeleeTargetsAtCancelOrderAction, NeedCheckKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadClearMeleeTargetsAtCancelOrderAction, NeedCheckKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -74,8 +73,8 @@ public:
     FixedPoint RateFindTargetAttack;
     static constexpr auto Settings() {
         using S = SquadFindTargetAttackAction;
-        return std::make_tuple(HALVREK_NODE_SETTING(S, TargetAttackKey), HALVREK_NODE_SETTING(S, TimeLastFindTargetAttackKey),
-                               HALVREK_NODE_SETTING(S, IdOrderKey), HALVREK_NODE_SETTING(S, RateFindTargetAttack));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(S, TargetAttackKey), HALVREK_NODE_SETTING(S, TimeLastFindTargetAttackKey),
+                                  HALVREK_NODE_SETTING(S, IdOrderKey), HALVREK_NODE_SETTING(S, RateFindTargetAttack)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
     // The target rule: the held target, a target inside the discomfort radius, else the nearest in view.
@@ -87,15 +86,15 @@ public:
 class SquadMoveToTargetAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(SquadMoveToTargetAttackAction, TargetAttackKey)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadMoveToTargetAttackAction, TargetAttackKey)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+   };
 
 class SquadOnStartMovementAction final : public AiActionNode {
 public:
     BlackboardKey OrderTargetPositionKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadOnStartMovementAction, OrderTargetPositionKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadOnStartMovementAction, OrderTargetPositionKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -115,9 +114,9 @@ public:
     FixedPoint SpeedToStopDevider;
     static constexpr auto Settings() {
         using S = SquadOrderMovementAction;
-        return std::make_tuple(HALVREK_NODE_SETTING(S, OrderTargetPositionKey), HALVREK_NODE_SETTING(S, TimeLastCheckTargetAttackKey),
-                               HALVREK_NODE_SETTING(S, RateCheckTargetAttack), HALVREK_NODE_SETTING(S, DistanceCancelOrderIfHasTarget),
-                               HALVREK_NODE_SETTING(S, CheckMovementSpeedDelay), HALVREK_NODE_SETTING(S, SpeedToStopDevider));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(S, OrderTargetPositionKey), HALVREK_NODE_SETTING(S, TimeLastCheckTargetAttackKey),
+                                  HALVREK_NODE_SETTING(S, RateCheckTargetAttack), HALVREK_NODE_SETTING(S, DistanceCancelOrderIfHasTarget),
+                                  HALVREK_NODE_SETTING(S, CheckMovementSpeedDelay), HALVREK_NODE_SETTING(S, SpeedToStopDevider)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
     [[nodiscard]] bool HaveTargetToAttackAtEndPoint(Frame& frame, EntityHandle squad) const;
@@ -129,7 +128,7 @@ class SquadReplaceOrderAttackToSoftOrderMovementAction final : public AiActionNo
 public:
     BlackboardKey LastPositionOrderTargetAttackKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadReplaceOrderAttackToSoftOrderMovementAction, LastPositionOrderTargetAttackKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadReplaceOrderAttackToSoftOrderMovementAction, LastPositionOrderTargetAttackKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -143,7 +142,7 @@ class SquadRestoreFormationAction final : public AiActionNode {
 public:
     BlackboardKey LookAtPointRestoreFormationKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadRestoreFormationAction, LookAtPointRestoreFormationKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadRestoreFormationAction, LookAtPointRestoreFormationKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -154,7 +153,7 @@ public:
     static constexpr FixedPoint RetreatLength = FixedPoint::FromRaw(10 << 16);
     BlackboardKey TargetAttackKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadRetreatFromTargetAttackAction, TargetAttackKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadRetreatFromTargetAttackAction, TargetAttackKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -163,7 +162,7 @@ class SquadSaveMeleeTargetsAtStartOrderAction final : public AiActionNode {
 public:
     BlackboardKey NeedCheckKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadSaveMeleeTargetsAtStartOrderAction, NeedCheckKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadSaveMeleeTargetsAtStartOrderAction, NeedCheckKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -171,9 +170,9 @@ public:
 class SquadSetUnitIsAttackAction final : public AiActionNode {
 public:
     bool IsAttack = false;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(SquadSetUnitIsAttackAction, IsAttack)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadSetUnitIsAttackAction, IsAttack)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+   };
 
 class SquadSoftOrderCancelAction final : public AiActionNode {
 public:
@@ -184,7 +183,7 @@ class SquadSoftOrderMovementAction final : public AiActionNode {
 public:
     BlackboardKey SoftOrderTargetPositionKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadSoftOrderMovementAction, SoftOrderTargetPositionKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadSoftOrderMovementAction, SoftOrderTargetPositionKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -199,8 +198,8 @@ public:
     BlackboardKey TargetAttackKey;
     BlackboardKey LastPositionOrderTargetAttackKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadUpdateLastOrderAttackPosition, TargetAttackKey),
-                               HALVREK_NODE_SETTING(SquadUpdateLastOrderAttackPosition, LastPositionOrderTargetAttackKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadUpdateLastOrderAttackPosition, TargetAttackKey),
+                                  HALVREK_NODE_SETTING(SquadUpdateLastOrderAttackPosition, LastPositionOrderTargetAttackKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -209,7 +208,7 @@ class SquadUpdateLookAtPointRestoreFormationAction final : public AiActionNode {
 public:
     BlackboardKey LookAtPointRestoreFormationKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadUpdateLookAtPointRestoreFormationAction, LookAtPointRestoreFormationKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadUpdateLookAtPointRestoreFormationAction, LookAtPointRestoreFormationKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -217,17 +216,17 @@ public:
 class SquadCanApproachDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(SquadCanApproachDecision, TargetAttackKey)); }
-    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadCanApproachDecision, TargetAttackKey)}; }
+       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+   };
 
 class SquadCanAttackDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackKey;
     FixedPoint ApproachDistance = FixedPoint::One;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadCanAttackDecision, TargetAttackKey),
-                               HALVREK_NODE_SETTING(SquadCanAttackDecision, ApproachDistance));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadCanAttackDecision, TargetAttackKey),
+                                  HALVREK_NODE_SETTING(SquadCanAttackDecision, ApproachDistance)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
 };
@@ -236,7 +235,7 @@ class SquadCanAttackFromDefenseDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadCanAttackFromDefenseDecision, TargetAttackKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadCanAttackFromDefenseDecision, TargetAttackKey)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
 };
@@ -247,9 +246,9 @@ public:
     BlackboardKey SoftOrderTargetPositionKey;
     FixedPoint StoppingDistance;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadCanFollowSoftOrderDecision, HasSoftOrderKey),
-                               HALVREK_NODE_SETTING(SquadCanFollowSoftOrderDecision, SoftOrderTargetPositionKey),
-                               HALVREK_NODE_SETTING(SquadCanFollowSoftOrderDecision, StoppingDistance));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadCanFollowSoftOrderDecision, HasSoftOrderKey),
+                                  HALVREK_NODE_SETTING(SquadCanFollowSoftOrderDecision, SoftOrderTargetPositionKey),
+                                  HALVREK_NODE_SETTING(SquadCanFollowSoftOrderDecision, StoppingDistance)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
 };
@@ -257,9 +256,9 @@ public:
 class SquadCanRetreatDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(SquadCanRetreatDecision, TargetAttackKey)); }
-    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadCanRetreatDecision, TargetAttackKey)}; }
+       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+   };
 
 class SquadCanStopRetreatDecision final : public AiDecisionNode {
 public:
@@ -269,8 +268,8 @@ public:
     FixedPoint TimeCheckStopRetreat;
     static constexpr auto Settings() {
         using S = SquadCanStopRetreatDecision;
-        return std::make_tuple(HALVREK_NODE_SETTING(S, TargetAttackKey), HALVREK_NODE_SETTING(S, ApproachDistance),
-                               HALVREK_NODE_SETTING(S, RetreatTime), HALVREK_NODE_SETTING(S, TimeCheckStopRetreat));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(S, TargetAttackKey), HALVREK_NODE_SETTING(S, ApproachDistance),
+                                  HALVREK_NODE_SETTING(S, RetreatTime), HALVREK_NODE_SETTING(S, TimeCheckStopRetreat)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
 };
@@ -283,15 +282,15 @@ public:
 class SquadHasTargetAttackDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(SquadHasTargetAttackDecision, TargetAttackKey)); }
-    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadHasTargetAttackDecision, TargetAttackKey)}; }
+       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+   };
 
 class SquadRestoreFormationCompletedDecision final : public AiDecisionNode {
 public:
     BlackboardKey LookAtPointRestoreFormationKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(SquadRestoreFormationCompletedDecision, LookAtPointRestoreFormationKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadRestoreFormationCompletedDecision, LookAtPointRestoreFormationKey)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
 };

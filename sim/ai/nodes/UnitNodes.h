@@ -9,18 +9,18 @@ namespace Halvrek::Systems {
 class UnitAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackKey;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(UnitAttackAction, TargetAttackKey)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitAttackAction, TargetAttackKey)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+   };
 
 class UnitAimToTargetAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackRef;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(UnitAimToTargetAttackAction, TargetAttackRef)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-    // Turns the entity's yaw towards target by at most degreesPerSecond x the tick length.
-    static void AimTo(Frame& frame, EntityHandle entity, EntityHandle target, FixedPoint degreesPerSecond);
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitAimToTargetAttackAction, TargetAttackRef)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+       // Turns the entity's yaw towards target by at most degreesPerSecond x the tick length.
+       static void AimTo(Frame& frame, EntityHandle entity, EntityHandle target, FixedPoint degreesPerSecond);
+   };
 
 class UnitIdleRotateToEnemyAction final : public AiActionNode {
 public:
@@ -30,17 +30,17 @@ public:
 class UnitMoveToTargetAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackRef;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(UnitMoveToTargetAttackAction, TargetAttackRef)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitMoveToTargetAttackAction, TargetAttackRef)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+   };
 
 class UnitMoveToTargetPositionAction final : public AiActionNode {
 public:
     BlackboardKey HasTargetPositionKey;
     BlackboardKey TargetPositionKey;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(UnitMoveToTargetPositionAction, HasTargetPositionKey),
-                               HALVREK_NODE_SETTING(UnitMoveToTargetPositionAction, TargetPositionKey));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitMoveToTargetPositionAction, HasTargetPositionKey),
+                                  HALVREK_NODE_SETTING(UnitMoveToTargetPositionAction, TargetPositionKey)};
     }
     void Update(Frame& frame, EntityHandle entity) const override;
 };
@@ -48,9 +48,9 @@ public:
 class UnitOnStartStopAttackAction final : public AiActionNode {
 public:
     bool IsStart = false;
-    static constexpr auto Settings() { return std::make_tuple(HALVREK_NODE_SETTING(UnitOnStartStopAttackAction, IsStart)); }
-    void Update(Frame& frame, EntityHandle entity) const override;
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitOnStartStopAttackAction, IsStart)}; }
+       void Update(Frame& frame, EntityHandle entity) const override;
+   };
 
 class UnitStopMovementAction final : public AiActionNode {
 public:
@@ -77,8 +77,8 @@ public:
     BlackboardKey TargetAttackRef;
     FixedPoint MaxAngle;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(UnitTargetAttackInAimAngleDecision, TargetAttackRef),
-                               HALVREK_NODE_SETTING(UnitTargetAttackInAimAngleDecision, MaxAngle));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitTargetAttackInAimAngleDecision, TargetAttackRef),
+                                  HALVREK_NODE_SETTING(UnitTargetAttackInAimAngleDecision, MaxAngle)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
     // The ground angle, in degrees, between the entity's forward direction and the direction to target.
@@ -90,8 +90,8 @@ public:
     BlackboardKey TargetAttackKey;
     FixedPoint ApproachDistance = FixedPoint::One;
     static constexpr auto Settings() {
-        return std::make_tuple(HALVREK_NODE_SETTING(UnitTargetAttackInMaxDistanceDecision, TargetAttackKey),
-                               HALVREK_NODE_SETTING(UnitTargetAttackInMaxDistanceDecision, ApproachDistance));
+        return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitTargetAttackInMaxDistanceDecision, TargetAttackKey),
+                                  HALVREK_NODE_SETTING(UnitTargetAttackInMaxDistanceDecision, ApproachDistance)};
     }
     [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
 };

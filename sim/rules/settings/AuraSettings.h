@@ -2,7 +2,6 @@
 // The aura settings kinds. Every aura grade starts with its Radius (the reach of the aura), shown
 // first; the health and damage values are unscaled (the grade factor applies when an aura is placed).
 #include <string_view>
-#include <tuple>
 
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/FixedPoint.h"
@@ -18,7 +17,7 @@ struct CriticalHitAuraGrade {
         SimKit::Field{"Radius", &CriticalHitAuraGrade::Radius},
         SimKit::Field{"Chance", &CriticalHitAuraGrade::Chance},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&CriticalHitAuraGrade::Radius),
         EffectView::Percent(&CriticalHitAuraGrade::Chance),
     };
@@ -38,7 +37,7 @@ struct HawkEyeAuraGrade {
         SimKit::Field{"MaxDistanceMultiplier", &HawkEyeAuraGrade::MaxDistanceMultiplier},
         SimKit::Field{"DamageMultiplier", &HawkEyeAuraGrade::DamageMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&HawkEyeAuraGrade::Radius),
         EffectView::AddedPercent(&HawkEyeAuraGrade::MaxDistanceMultiplier),
         EffectView::AddedPercent(&HawkEyeAuraGrade::DamageMultiplier),
@@ -59,7 +58,7 @@ struct HealAuraGrade {
         SimKit::Field{"HP", &HealAuraGrade::HP},
         SimKit::Field{"HitSpeed", &HealAuraGrade::HitSpeed},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&HealAuraGrade::Radius),
         EffectView::Plain(&HealAuraGrade::HP),
         EffectView::Plain(&HealAuraGrade::HitSpeed),
@@ -78,7 +77,7 @@ struct HidingAuraGrade {
         SimKit::Field{"Radius", &HidingAuraGrade::Radius},
         SimKit::Field{"DelayHide", &HidingAuraGrade::DelayHide},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&HidingAuraGrade::Radius),
         EffectView::Plain(&HidingAuraGrade::DelayHide),
     };
@@ -98,7 +97,7 @@ struct MoveAndAttackSpeedChangeAuraGrade {
         SimKit::Field{"AttackSpeedMultiplier", &MoveAndAttackSpeedChangeAuraGrade::AttackSpeedMultiplier},
         SimKit::Field{"MoveSpeedMultiplier", &MoveAndAttackSpeedChangeAuraGrade::MoveSpeedMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&MoveAndAttackSpeedChangeAuraGrade::Radius),
         EffectView::Plain(&MoveAndAttackSpeedChangeAuraGrade::AttackSpeedMultiplier),
         EffectView::Plain(&MoveAndAttackSpeedChangeAuraGrade::MoveSpeedMultiplier),
@@ -119,7 +118,7 @@ struct PoisonAuraGrade {
         SimKit::Field{"Damage", &PoisonAuraGrade::Damage},
         SimKit::Field{"HitSpeed", &PoisonAuraGrade::HitSpeed},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&PoisonAuraGrade::Radius),
         EffectView::Plain(&PoisonAuraGrade::Damage),
         EffectView::Plain(&PoisonAuraGrade::HitSpeed),
@@ -142,7 +141,7 @@ struct SlowAndDoTAuraGrade {
         SimKit::Field{"Damage", &SlowAndDoTAuraGrade::Damage},
         SimKit::Field{"HitSpeed", &SlowAndDoTAuraGrade::HitSpeed},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&SlowAndDoTAuraGrade::Radius),
         EffectView::Plain(&SlowAndDoTAuraGrade::MoveSpeedMultiplier),
         EffectView::Plain(&SlowAndDoTAuraGrade::Damage),

@@ -10,11 +10,11 @@
 // is ignored. A text that does not read refuses the whole load and the tables stay as they were.
 //
 // A kind is described by its grade record alone: a field table (the JSON members, in order) and a
-// view table (what each shown number is), see EffectView. GradedEffectSettings does the rest.
+// view table (what each shown number is, a SimKit::FieldTable of EffectView items), see EffectView.
+// GradedEffectSettings does the rest.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -101,7 +101,7 @@ template <class G>
 std::vector<SimKit::FixedPoint> Parameters(const G& grade) {
     std::vector<SimKit::FixedPoint> out;
     if constexpr (requires { G::Views; }) {
-        std::apply([&](const auto&... items) { (Append(grade, items, out), ...); }, G::Views);
+        SimKit::ApplyFields([&](const auto&... items) { (Append(grade, items, out), ...); }, G::Views);
     }
     return out;
 }

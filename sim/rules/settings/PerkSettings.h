@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "platform/simkit/FieldTable.h"
@@ -48,7 +47,7 @@ struct AcceleratedRetreatPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"MoveSpeedMultiplier", &AcceleratedRetreatPerkContainer::MoveSpeedMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&AcceleratedRetreatPerkContainer::MoveSpeedMultiplier),
     };
 };
@@ -62,7 +61,7 @@ struct AccelerationAfterTakeDamagePerkContainer {
         SimKit::Field{"MoveSpeedMultiplier", &AccelerationAfterTakeDamagePerkContainer::MoveSpeedMultiplier},
         SimKit::Field{"Duration", &AccelerationAfterTakeDamagePerkContainer::Duration},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&AccelerationAfterTakeDamagePerkContainer::MoveSpeedMultiplier),
         EffectView::Plain(&AccelerationAfterTakeDamagePerkContainer::Duration),
     };
@@ -77,7 +76,7 @@ struct AccelerationAtStartPerkContainer {
         SimKit::Field{"MoveSpeedMultiplier", &AccelerationAtStartPerkContainer::MoveSpeedMultiplier},
         SimKit::Field{"Duration", &AccelerationAtStartPerkContainer::Duration},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&AccelerationAtStartPerkContainer::MoveSpeedMultiplier),
         EffectView::Plain(&AccelerationAtStartPerkContainer::Duration),
     };
@@ -92,7 +91,7 @@ struct ArmorBoostWhenAuraActivePerkContainer {
         SimKit::Field{"Percent", &ArmorBoostWhenAuraActivePerkContainer::Percent},
         SimKit::Field{"AuraCode", &ArmorBoostWhenAuraActivePerkContainer::AuraCode},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&ArmorBoostWhenAuraActivePerkContainer::Percent),
         EffectView::Zero(),
     };
@@ -105,7 +104,7 @@ struct ArmorPiercingPerkGrade {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"IgnorePercent", &ArmorPiercingPerkGrade::IgnorePercent},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&ArmorPiercingPerkGrade::IgnorePercent),
     };
 };
@@ -136,7 +135,7 @@ struct ArrowProofDefenseModePerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ArrowProofDefenseModePerkContainer::Percent},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&ArrowProofDefenseModePerkContainer::Percent),
     };
 };
@@ -148,7 +147,7 @@ struct ArrowProofPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ArrowProofPerkContainer::Percent},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&ArrowProofPerkContainer::Percent),
     };
 };
@@ -164,7 +163,7 @@ struct AttackSpeedAfterDeathAllyPerkContainer {
         SimKit::Field{"Duration", &AttackSpeedAfterDeathAllyPerkContainer::Duration},
         SimKit::Field{"Radius", &AttackSpeedAfterDeathAllyPerkContainer::Radius},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&AttackSpeedAfterDeathAllyPerkContainer::AttackSpeedMultiplier),
         EffectView::Plain(&AttackSpeedAfterDeathAllyPerkContainer::Duration),
         EffectView::Plain(&AttackSpeedAfterDeathAllyPerkContainer::Radius),
@@ -184,7 +183,7 @@ struct AuraSpawnPerkGrade {
         SimKit::Field{"AttackSpeedMultiplier", &AuraSpawnPerkGrade::AttackSpeedMultiplier},
         SimKit::Field{"MoveSpeedMultiplier", &AuraSpawnPerkGrade::MoveSpeedMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Zero(),
         EffectView::Plain(&AuraSpawnPerkGrade::Duration),
         EffectView::Percent(&AuraSpawnPerkGrade::AttackSpeedMultiplier),
@@ -219,7 +218,7 @@ struct ChargeFirstStrikePerkContainer {
         SimKit::Field{"SpeedUpDistance", &ChargeFirstStrikePerkContainer::SpeedUpDistance},
         SimKit::Field{"DamageMultiplier", &ChargeFirstStrikePerkContainer::DamageMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&ChargeFirstStrikePerkContainer::MoveSpeedMultiplier),
         EffectView::Plain(&ChargeFirstStrikePerkContainer::SpeedUpDistance),
         EffectView::AddedPercent(&ChargeFirstStrikePerkContainer::DamageMultiplier),
@@ -237,7 +236,7 @@ struct ChargePerkContainer {
         SimKit::Field{"SpeedUpDistance", &ChargePerkContainer::SpeedUpDistance},
         SimKit::Field{"WorksOnce", &ChargePerkContainer::WorksOnce},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&ChargePerkContainer::MoveSpeedMultiplier),
         EffectView::Plain(&ChargePerkContainer::SpeedUpDistance),
         EffectView::Zero(),
@@ -251,7 +250,7 @@ struct CollisionPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Damage", &CollisionPerkContainer::Damage},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&CollisionPerkContainer::Damage),
     };
 };
@@ -265,7 +264,7 @@ struct DamageGrowthPerkContainer {
         SimKit::Field{"MaxDamageMultiplier", &DamageGrowthPerkContainer::MaxDamageMultiplier},
         SimKit::Field{"DamageUpTime", &DamageGrowthPerkContainer::DamageUpTime},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&DamageGrowthPerkContainer::MaxDamageMultiplier),
         EffectView::Plain(&DamageGrowthPerkContainer::DamageUpTime),
     };
@@ -278,7 +277,7 @@ struct DamageIncreaseAfterDeathUnitPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &DamageIncreaseAfterDeathUnitPerkContainer::DamageMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&DamageIncreaseAfterDeathUnitPerkContainer::DamageMultiplier),
     };
 };
@@ -292,7 +291,7 @@ struct DamageIncreaseAfterDestructionEnemyPerkContainer {
         SimKit::Field{"DamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerkContainer::DamageMultiplier},
         SimKit::Field{"MaxDamageMultiplier", &DamageIncreaseAfterDestructionEnemyPerkContainer::MaxDamageMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&DamageIncreaseAfterDestructionEnemyPerkContainer::DamageMultiplier),
         EffectView::AddedPercent(&DamageIncreaseAfterDestructionEnemyPerkContainer::MaxDamageMultiplier),
     };
@@ -307,7 +306,7 @@ struct DodgingArrowsPerkContainer {
         SimKit::Field{"Probability", &DodgingArrowsPerkContainer::Probability},
         SimKit::Field{"MaxArrowSpeed", &DodgingArrowsPerkContainer::MaxArrowSpeed},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&DodgingArrowsPerkContainer::Probability),
         EffectView::Plain(&DodgingArrowsPerkContainer::MaxArrowSpeed),
     };
@@ -320,7 +319,7 @@ struct DoubleShotPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Amount", &DoubleShotPerkContainer::Amount},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Count(&DoubleShotPerkContainer::Amount),
     };
 };
@@ -336,7 +335,7 @@ struct FirstHitKillAfterChargePerkContainer {
         SimKit::Field{"MinDistance", &FirstHitKillAfterChargePerkContainer::MinDistance},
         SimKit::Field{"Types", &FirstHitKillAfterChargePerkContainer::Types},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&FirstHitKillAfterChargePerkContainer::Probability),
         EffectView::Plain(&FirstHitKillAfterChargePerkContainer::MinDistance),
         EffectView::Zero(),
@@ -352,7 +351,7 @@ struct FirstStrikeAfterChargePerkContainer {
         SimKit::Field{"DamageMultiplier", &FirstStrikeAfterChargePerkContainer::DamageMultiplier},
         SimKit::Field{"DamageUpDistance", &FirstStrikeAfterChargePerkContainer::DamageUpDistance},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&FirstStrikeAfterChargePerkContainer::DamageMultiplier),
         EffectView::Plain(&FirstStrikeAfterChargePerkContainer::DamageUpDistance),
         EffectView::Zero(),
@@ -366,7 +365,7 @@ struct FirstStrikePerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &FirstStrikePerkContainer::DamageMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&FirstStrikePerkContainer::DamageMultiplier),
     };
 };
@@ -378,7 +377,7 @@ struct FlagSpeedPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"CaptureVelocityMultiplier", &FlagSpeedPerkContainer::CaptureVelocityMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&FlagSpeedPerkContainer::CaptureVelocityMultiplier),
     };
 };
@@ -390,7 +389,7 @@ struct HitSpeedAfterBreakingShieldPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &HitSpeedAfterBreakingShieldPerkContainer::Percent},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&HitSpeedAfterBreakingShieldPerkContainer::Percent),
     };
 };
@@ -402,7 +401,7 @@ struct HitSpeedPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &HitSpeedPerkContainer::Percent},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&HitSpeedPerkContainer::Percent),
     };
 };
@@ -414,7 +413,7 @@ struct IgnoreMagicDamagePerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &IgnoreMagicDamagePerkContainer::Probability},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&IgnoreMagicDamagePerkContainer::Probability),
     };
 };
@@ -430,7 +429,7 @@ struct IgnoreSlowdownPerkContainer {
         SimKit::Field{"IsForMoveSpeed", &IgnoreSlowdownPerkContainer::IsForMoveSpeed},
         SimKit::Field{"IsForAttackSpeed", &IgnoreSlowdownPerkContainer::IsForAttackSpeed},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&IgnoreSlowdownPerkContainer::Probability),
         EffectView::Zero(),
         EffectView::Zero(),
@@ -448,7 +447,7 @@ struct IncreasedDamageEachNextAttackPerkContainer {
         SimKit::Field{"AttackNumber", &IncreasedDamageEachNextAttackPerkContainer::AttackNumber},
         SimKit::Field{"IsRanged", &IncreasedDamageEachNextAttackPerkContainer::IsRanged},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&IncreasedDamageEachNextAttackPerkContainer::DamageMultiplier),
         EffectView::Count(&IncreasedDamageEachNextAttackPerkContainer::AttackNumber),
         EffectView::Zero(),
@@ -462,7 +461,7 @@ struct InstantRechargePerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &InstantRechargePerkContainer::Probability},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&InstantRechargePerkContainer::Probability),
     };
 };
@@ -474,7 +473,7 @@ struct InvisibilityPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Delay", &InvisibilityPerkContainer::Delay},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&InvisibilityPerkContainer::Delay),
     };
 };
@@ -486,7 +485,7 @@ struct LastStrikePerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &LastStrikePerkContainer::DamageMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&LastStrikePerkContainer::DamageMultiplier),
     };
 };
@@ -498,7 +497,7 @@ struct LimitedShellsPerkGrade {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Count", &LimitedShellsPerkGrade::Count},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Count(&LimitedShellsPerkGrade::Count),
     };
 };
@@ -529,7 +528,7 @@ struct MatryoshkaPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"SquadCode", &MatryoshkaPerkContainer::SquadCode},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Zero(),
     };
 };
@@ -546,7 +545,7 @@ struct ReinforcedArmorPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Percent", &ReinforcedArmorPerkContainer::Percent},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&ReinforcedArmorPerkContainer::Percent),
     };
 };
@@ -567,7 +566,7 @@ struct SectorMeleeAttackPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Sector", &SectorMeleeAttackPerkContainer::Sector},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&SectorMeleeAttackPerkContainer::Sector),
     };
 };
@@ -579,7 +578,7 @@ struct ShieldBreakerPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Probability", &ShieldBreakerPerkContainer::Probability},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Percent(&ShieldBreakerPerkContainer::Probability),
     };
 };
@@ -591,7 +590,7 @@ struct ShieldPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"HP", &ShieldPerkContainer::HP},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&ShieldPerkContainer::HP),
     };
 };
@@ -603,7 +602,7 @@ struct ShootingAtDistanceDiscomfortPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"DamageMultiplier", &ShootingAtDistanceDiscomfortPerkContainer::DamageMultiplier},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&ShootingAtDistanceDiscomfortPerkContainer::DamageMultiplier),
     };
 };
@@ -617,7 +616,7 @@ struct ShotThroughPerkContainer {
         SimKit::Field{"DamageMultipliers", &ShotThroughPerkContainer::DamageMultipliers},
         SimKit::Field{"IsArmorPiercing", &ShotThroughPerkContainer::IsArmorPiercing},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::RunningProduct(&ShotThroughPerkContainer::DamageMultipliers),
     };
 };
@@ -633,7 +632,7 @@ struct SlowdownProjectilePerkContainer {
         SimKit::Field{"AttackSpeedMultiplier", &SlowdownProjectilePerkContainer::AttackSpeedMultiplier},
         SimKit::Field{"Duration", &SlowdownProjectilePerkContainer::Duration},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::TakenPercent(&SlowdownProjectilePerkContainer::MoveSpeedMultiplier),
         EffectView::TakenPercent(&SlowdownProjectilePerkContainer::AttackSpeedMultiplier),
         EffectView::Plain(&SlowdownProjectilePerkContainer::Duration),
@@ -649,7 +648,7 @@ struct StunFirstStrikePerkContainer {
         SimKit::Field{"DamageMultiplier", &StunFirstStrikePerkContainer::DamageMultiplier},
         SimKit::Field{"StunDuration", &StunFirstStrikePerkContainer::StunDuration},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&StunFirstStrikePerkContainer::DamageMultiplier),
         EffectView::Plain(&StunFirstStrikePerkContainer::StunDuration),
     };
@@ -662,7 +661,7 @@ struct StunPerkContainer {
     static constexpr auto Fields = SimKit::FieldTable{
         SimKit::Field{"Duration", &StunPerkContainer::Duration},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::Plain(&StunPerkContainer::Duration),
     };
 };
@@ -676,7 +675,7 @@ struct TagForCollisionPerkContainer {
         SimKit::Field{"DamageMultiplier", &TagForCollisionPerkContainer::DamageMultiplier},
         SimKit::Field{"Duration", &TagForCollisionPerkContainer::Duration},
     };
-    static constexpr auto Views = std::tuple{
+    static constexpr auto Views = SimKit::FieldTable{
         EffectView::AddedPercent(&TagForCollisionPerkContainer::DamageMultiplier),
         EffectView::Plain(&TagForCollisionPerkContainer::Duration),
     };

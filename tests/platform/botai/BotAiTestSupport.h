@@ -43,21 +43,21 @@ inline void ClearTrace(SimKit::Frame& frame, SimKit::EntityHandle e) {
 class RecordAction final : public AiActionNode {
 public:
     int32_t Code = 0;
-    static constexpr auto Settings() { return std::make_tuple(AiSetting("Code", &RecordAction::Code)); }
-    void Update(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
-        Trace* t = frame.TryGetPointer<Trace>(e);
-        if (t == nullptr) return;
-        if (t->Codes.IsNone()) t->Codes = frame.AllocateList<int32_t>(8).Ptr();
-        frame.ResolveList(t->Codes).Add(Code);
-    }
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{AiSetting("Code", &RecordAction::Code)}; }
+       void Update(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
+           Trace* t = frame.TryGetPointer<Trace>(e);
+           if (t == nullptr) return;
+           if (t->Codes.IsNone()) t->Codes = frame.AllocateList<int32_t>(8).Ptr();
+           frame.ResolveList(t->Codes).Add(Code);
+       }
+   };
 
 class SetBoolAction final : public AiActionNode {
 public:
     BlackboardKey Key;
     bool Value = false;
     static constexpr auto Settings() {
-        return std::make_tuple(AiSetting("Key", &SetBoolAction::Key), AiSetting("Value", &SetBoolAction::Value));
+        return SimKit::FieldTable{AiSetting("Key", &SetBoolAction::Key), AiSetting("Value", &SetBoolAction::Value)};
     }
     void Update(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
         if (auto* bb = frame.TryGetPointer<AgentBlackboard>(e)) bb->Set(frame, Key, Value);
@@ -70,8 +70,8 @@ public:
     BlackboardKey Key;
     SimKit::FixedPoint Amount;
     static constexpr auto Settings() {
-        return std::make_tuple(AiSetting("Key", &AddFixedPointAction::Key),
-                               AiSetting("Amount", &AddFixedPointAction::Amount));
+        return SimKit::FieldTable{AiSetting("Key", &AddFixedPointAction::Key),
+                                  AiSetting("Amount", &AddFixedPointAction::Amount)};
     }
     void Update(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
         if (auto* bb = frame.TryGetPointer<AgentBlackboard>(e))
@@ -100,12 +100,12 @@ public:
 class IsTrueDecision final : public AiDecisionNode {
 public:
     BlackboardKey Key;
-    static constexpr auto Settings() { return std::make_tuple(AiSetting("Key", &IsTrueDecision::Key)); }
-    bool Decide(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
-        const auto* bb = frame.TryGetPointer<AgentBlackboard>(e);
-        return bb != nullptr && bb->Get<bool>(frame, Key);
-    }
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{AiSetting("Key", &IsTrueDecision::Key)}; }
+       bool Decide(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
+           const auto* bb = frame.TryGetPointer<AgentBlackboard>(e);
+           return bb != nullptr && bb->Get<bool>(frame, Key);
+       }
+   };
 
 // Records Code in the trace each time it is asked, then answers Answer.
 class AskedDecision final : public AiDecisionNode {
@@ -113,7 +113,7 @@ public:
     int32_t Code = 0;
     bool Answer = false;
     static constexpr auto Settings() {
-        return std::make_tuple(AiSetting("Code", &AskedDecision::Code), AiSetting("Answer", &AskedDecision::Answer));
+        return SimKit::FieldTable{AiSetting("Code", &AskedDecision::Code), AiSetting("Answer", &AskedDecision::Answer)};
     }
     bool Decide(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
         RecordAction r;

@@ -20,9 +20,9 @@ public:
     SimKit::FixedVector2 Point2;
     SimKit::FixedVector3 Point3;
     static constexpr auto Settings() {
-        return std::make_tuple(AiSetting("Key", &ProbeAction::Key), AiSetting("Rate", &ProbeAction::Rate),
-                               AiSetting("Flag", &ProbeAction::Flag), AiSetting("Count", &ProbeAction::Count),
-                               AiSetting("Point2", &ProbeAction::Point2), AiSetting("Point3", &ProbeAction::Point3));
+        return SimKit::FieldTable{AiSetting("Key", &ProbeAction::Key), AiSetting("Rate", &ProbeAction::Rate),
+                                  AiSetting("Flag", &ProbeAction::Flag), AiSetting("Count", &ProbeAction::Count),
+                                  AiSetting("Point2", &ProbeAction::Point2), AiSetting("Point3", &ProbeAction::Point3)};
     }
     void Update(SimKit::Frame&, SimKit::EntityHandle) const override {}
 };
@@ -35,9 +35,9 @@ public:
 class ProbeDecision final : public AiDecisionNode {
 public:
     BlackboardKey Key;
-    static constexpr auto Settings() { return std::make_tuple(AiSetting("Key", &ProbeDecision::Key)); }
-    bool Decide(SimKit::Frame&, SimKit::EntityHandle) const override { return true; }
-};
+    static constexpr auto Settings() { return SimKit::FieldTable{AiSetting("Key", &ProbeDecision::Key)}; }
+       bool Decide(SimKit::Frame&, SimKit::EntityHandle) const override { return true; }
+   };
 
 AiNodeRegistry MakeRegistry() {
     AiNodeRegistry r;

@@ -6,15 +6,33 @@
 #include <array>
 
 #include "CombatFixture.h"
+#include "platform/simkit/AssetDatabase.h"
 #include "platform/simkit/InProcessTransport.h"
+#include "platform/simkit/SimulationContext.h"
 #include "platform/simkit/SimulationSession.h"
+#include "platform/simkit/nav/SimPhysicsSystem.h"
 #include "sim/ai/nodes/BattleAiNodes.h"
+#include "sim/combat/damage/AttackProcessors.h"
+#include "sim/combat/damage/DamageSystem.h"
+#include "sim/combat/damage/DeathSystem.h"
+#include "sim/combat/projectiles/BallisticProjectileMovementSystem.h"
+#include "sim/combat/projectiles/ProjectileSystem.h"
+#include "sim/combat/projectiles/RollingProjectileSystem.h"
 #include "sim/rules/armies/ArmySpawnSystem.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
+#include "sim/rules/settings/RangeAttackSettings.h"
 #include "sim/rules/settings/SquadCardSettings.h"
+#include "sim/rules/squads/SquadDeathSystem.h"
 #include "sim/schema/components/HandCard.h"
 #include "sim/schema/components/Projectile.h"
+#include "sim/schema/components/Squad.h"
+#include "sim/schema/components/Team.h"
+#include "sim/schema/components/Unit.h"
+#include "sim/schema/components/UnitAttack.h"
+#include "sim/schema/frame/BattleComponents.h"
+#include "sim/schema/frame/BattleFrame.h"
+#include "sim/schema/frame/events/EventTroopTakeDamage.h"
 
 namespace Halvrek::Systems::Test {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "sim/schema/components/Shield.h"
 
 namespace Halvrek::Systems::Test {
 namespace {

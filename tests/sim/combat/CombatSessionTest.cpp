@@ -8,6 +8,8 @@
 #include "CombatFixture.h"
 #include "platform/simkit/InProcessTransport.h"
 #include "platform/simkit/SimulationSession.h"
+#include "sim/schema/frame/events/EventBodyDead.h"
+#include "sim/schema/frame/events/EventTroopTakeDamage.h"
 
 namespace Halvrek::Systems::Test {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "sim/schema/components/Troop.h"
 #include "sim/schema/frame/events/EventBodyHealed.h"
 #include "sim/schema/frame/signals/ISignalBodyHeal.h"
 

@@ -5,12 +5,19 @@
 #include <functional>
 
 #include "ProjectileFixture.h"
+#include "platform/simkit/nav/EntityTransform.h"
+#include "sim/combat/projectiles/BallisticProjectileMovementSystem.h"
 #include "sim/schema/components/HeightControl.h"
+#include "sim/schema/components/Projectile.h"
+#include "sim/schema/components/ProjectileMotor.h"
+#include "sim/schema/components/RollingProjectile.h"
+#include "sim/schema/components/Shield.h"
 #include "sim/schema/components/ShieldBreakerPerk.h"
 #include "sim/schema/components/ShieldBreakerProjectile.h"
 #include "sim/schema/components/ShotThroughPerk.h"
 #include "sim/schema/components/ShotTroughProjectile.h"
 #include "sim/schema/components/StraightProjectile.h"
+#include "sim/schema/frame/signals/ISignalLaunchStraightProjectile.h"
 
 namespace Halvrek::Systems::Test {
 namespace {

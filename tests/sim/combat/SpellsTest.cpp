@@ -6,15 +6,19 @@
 #include <vector>
 
 #include "EffectsFixture.h"
+#include "sim/rules/settings/AuraSettings.h"
 #include "sim/rules/settings/BerserkSpellCardSettings.h"
 #include "sim/rules/settings/ChainLightningSpellCardSettings.h"
 #include "sim/rules/settings/FearSpellCardSettings.h"
 #include "sim/rules/settings/FireballSpellCardSettings.h"
 #include "sim/rules/settings/LightningSpellCardSettings.h"
 #include "sim/rules/settings/MeteorShowerSpellCardSettings.h"
+#include "sim/schema/components/AuraHolder.h"
 #include "sim/schema/components/ChainLightningSpellHolder.h"
 #include "sim/schema/components/SquadFearEffect.h"
+#include "sim/schema/components/Team.h"
 #include "sim/schema/components/TroopBerserk.h"
+#include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/frame/events/EventShowChainLightingEffectSpell.h"
 
 namespace Halvrek::Systems::Test {
