@@ -43,13 +43,6 @@ Wire::Polymorphic<GSM::BaseChestSettings> Filler::MakeChest(int kind) {
     }
 }
 
-template <>
-GSM::GameSettings Filler::Make<GSM::GameSettings>() {
-    GSM::GameSettings value = Wire::RecordFactory<GSM::GameSettings>::Create();
-    FillRecord(value);
-    return value;
-}
-
 std::string Decoded(const Bytes& bytes) {
     std::size_t offset = 0;
     msgpack::object_handle h = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset);
