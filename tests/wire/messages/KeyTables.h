@@ -11,9 +11,10 @@
 
 #include "meta/model/Box.h"
 #include "meta/model/ModelSupport.h"
-#include "tests/platform/msgpack/MsgpackCxxDump.h"
+#include "tests/wire/messages/DecoderDumps.h"
 #include "tests/wire/messages/MessageTestSupport.h"
 #include "platform/msgpack/DateTime.h"
+#include "platform/msgpack/MessagePackReader.h"
 #include "platform/msgpack/RecordFormatter.h"
 #include "platform/msgpack/TimeSpan.h"
 

@@ -1,8 +1,6 @@
 #pragma once
 // Helpers shared by the message tests: bytes of a value, a read that must fail with a given cause,
 // and the top-level keys of written bytes as an independent decoder (msgpack-cxx) sees them.
-#include <msgpack.hpp>
-
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,16 +75,6 @@ template <class T>
 }
 
 // The keys of a top-level map, in written order, decoded by msgpack-cxx.
-inline std::vector<std::string> MapKeys(const std::vector<uint8_t>& bytes) {
-    msgpack::object_handle h = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const msgpack::object& o = h.get();
-    std::vector<std::string> keys;
-    if (o.type != msgpack::type::MAP) return keys;
-    for (uint32_t i = 0; i < o.via.map.size; ++i) {
-        const msgpack::object& k = o.via.map.ptr[i].key;
-        keys.emplace_back(k.type == msgpack::type::STR ? std::string(k.via.str.ptr, k.via.str.size) : "<not a str>");
-    }
-    return keys;
-}
+std::vector<std::string> MapKeys(const std::vector<uint8_t>& bytes);
 
 } // namespace Halvrek::Wire::Testing

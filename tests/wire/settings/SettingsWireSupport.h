@@ -25,7 +25,6 @@
 #include "meta/rules/settings/specialevents/BaseSpecialEventSettings.h"
 #include "meta/rules/settings/tutorials/BaseTutorialSettings.h"
 #include "tests/platform/msgpack/Hex.h"
-#include "tests/platform/msgpack/MsgpackCxxDump.h"
 #include "platform/msgpack/DateTime.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 #include "platform/msgpack/Polymorphic.h"
@@ -58,23 +57,8 @@ using Wire::Testing::ToHex;
 using Bytes = std::vector<uint8_t>;
 
 // The polymorphic options as the start-up set-up makes them, with the chest and quest settings kinds registered.
-inline const Wire::PolymorphicTypeRegistry& ChestRegistry() {
-    static const Wire::PolymorphicTypeRegistry registry = [] {
-        Wire::PolymorphicTypeRegistry r;
-        SharedLogic::GameSettingsModels::ChestSettingsTypes::Register(r);
-        SharedLogic::GameSettingsModels::Quest::QuestSettingsTypes::Register(r);
-        return r;
-    }();
-    return registry;
-}
-inline const Wire::SerializerOptions& Options() {
-    static const Wire::SerializerOptions options = [] {
-        Wire::SerializerOptions o;
-        o.Polymorphic = &ChestRegistry();
-        return o;
-    }();
-    return options;
-}
+const Wire::PolymorphicTypeRegistry& ChestRegistry();
+const Wire::SerializerOptions& Options();
 
 template <class T>
 Bytes Write(const T& value) {
@@ -86,17 +70,7 @@ T Read(const Bytes& bytes) {
 }
 
 // A key as written: fixstr (or str8 from 32 bytes) header and the ASCII letters.
-inline Bytes K(std::string_view key) {
-    Bytes out;
-    if (key.size() <= 31) {
-        out.push_back(static_cast<uint8_t>(0xA0 | key.size()));
-    } else {
-        out.push_back(0xD9);
-        out.push_back(static_cast<uint8_t>(key.size()));
-    }
-    out.insert(out.end(), key.begin(), key.end());
-    return out;
-}
+Bytes K(std::string_view key);
 
 // The text of a failed read: the entry point's wrapper text and the cause.
 template <class T>
@@ -236,22 +210,12 @@ private:
     }
 };
 
-inline Wire::Polymorphic<GSM::BaseChestSettings> Filler::MakeChest(int kind) {
-    switch (kind) {
-        case 0: return Make<GSM::WildChestSettings>();
-        case 1: return Make<GSM::StaticChestSettings>();
-        case 2: return Make<GSM::StaticCardSettings>();
-        default: return Make<GSM::RandomChestSettings>();
-    }
-}
+// The filled root, compiled once in the support library: filling it walks every settings record.
+template <>
+GSM::GameSettings Filler::Make<GSM::GameSettings>();
 
 // What an independent decoder (msgpack-cxx) sees in the bytes, which it must consume whole.
-inline std::string Decoded(const Bytes& bytes) {
-    std::size_t offset = 0;
-    msgpack::object_handle h = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset);
-    if (offset != bytes.size()) return "trailing bytes after " + std::to_string(offset);
-    return Wire::Testing::DumpCxx(h.get());
-}
+std::string Decoded(const Bytes& bytes);
 
 // True when writing, reading and writing again gives the same bytes and the read value equals the
 // written one.

@@ -2,11 +2,9 @@
 // A frame loop on hand-driven clocks, the application hub with the provider's signals, and a
 // downloadable-content directory the tests fill.
 #include <filesystem>
-#include <fstream>
-#include <random>
+#include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/settings/SimAssetSettings.h"
@@ -26,39 +24,39 @@ struct SettingsRig {
     std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> lastGameSettings;
     Signals::SignalSubscription s1, s2;
 
-    SettingsRig() {
-        hub.DeclareSignal<GameSettingsUpdatedSignal>().OptionalSubscriber();
-        hub.DeclareSignal<OnClientSettingsLoad>().OptionalSubscriber();
-        s1 = hub.Subscribe<GameSettingsUpdatedSignal>(std::function<void(const GameSettingsUpdatedSignal&)>(
-            [this](const GameSettingsUpdatedSignal& s) {
-                ++gameSettingsSignals;
-                lastGameSettings = s.gameSettings;
-            }));
-        s2 = hub.Subscribe<OnClientSettingsLoad>(std::function<void()>([this] { ++clientSettingsSignals; }));
-        std::random_device rd;
-        root = std::filesystem::temp_directory_path() / ("halvrek-settings-" + std::to_string(rd()));
-        std::filesystem::create_directories(root);
-    }
-    ~SettingsRig() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    SettingsRig();
+    ~SettingsRig();
     // The downloadable content holds the database text under its key (none: an empty index).
-    void WriteCatalog(const std::string* databaseText) {
-        nlohmann::json entries = nlohmann::json::array();
-        if (databaseText) {
-            std::ofstream(root / "ClientSettingsDatabase.json", std::ios::binary) << *databaseText;
-            entries.push_back({{"key", "ClientSettingsDatabase"}, {"file", "ClientSettingsDatabase.json"},
-                               {"size", databaseText->size()}});
-        }
-        std::ofstream(root / "catalog.json") << nlohmann::json{{"entries", entries}}.dump();
-    }
+    void WriteCatalog(const std::string* databaseText);
     // Runs frames until the task is done (at most 20).
     template <class T>
     void Finish(Tasks::Task<T>& task) {
         for (int i = 0; i < 20 && !task.IsCompleted(); ++i) loop.RunFrame(0.1);
     }
 };
+
+// The built-in resources and battle content registered, the downloadable content holding the built-in
+// database; the provider is made on demand.
+struct ProviderRig : SettingsRig {
+    std::shared_ptr<const SimKit::AssetDatabase> battle;
+    Engine::Resources resources;
+    std::unique_ptr<Engine::ContentCatalog> catalog;
+    std::unique_ptr<SettingsProvider> provider;
+
+    explicit ProviderRig(const std::vector<Systems::ContentFile>& files = Systems::BattleContent::EmbeddedFiles());
+    ~ProviderRig();
+    SettingsProvider& Make();
+    // Assets of the class in the battle content.
+    template <class T>
+    size_t CountOf() const {
+        size_t n = 0;
+        for (const SimKit::SimAsset* a : battle->All()) n += a->Class().IsA(T::StaticClass()) ? 1 : 0;
+        return n;
+    }
+};
+
+// The built-in content with the client resource at `dropPath` left out.
+std::vector<Systems::ContentFile> ContentWithout(const std::string& dropPath);
 
 // A file of the built-in content folder, as the program embeds it.
 inline std::string EmbeddedFile(const std::string& relative) {
