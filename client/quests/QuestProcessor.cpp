@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include "client/quests/WarPassSystem.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 
 namespace Halvrek::Client::Quests {

@@ -16,15 +16,15 @@
 #include <vector>
 
 #include "client/quests/QuestServices.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/shell/composition/ClientSignals.h"
-#include "client/shell/graphics/GraphicsSignals.h"
-#include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/model/quests/QuestSquadType.h"
-#include "meta/model/quests/QuestsModel.h"
 #include "meta/rules/settings/battle/BattleMode.h"
+#include "platform/signals/SignalHub.h"
 #include "platform/tasks/Task.h"
+
+namespace Halvrek::Client::WarPass {
+class WarPassSystem;
+}  // namespace Halvrek::Client::WarPass
 
 namespace Halvrek::Client::Quests {
 
