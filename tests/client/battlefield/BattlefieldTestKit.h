@@ -3,8 +3,6 @@
 // scripted doubles of the battlefield's ports, and events delivered as the session delivers them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,15 +13,15 @@
 #include "client/battlefield/views/TroopData.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/audio/SoundTables.h"
-#include "client/shell/util/PlayerPrefsHelper.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/engine/AudioOutput.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "platform/simkit/SimulationContext.h"
-#include "platform/simkit/SnapshotSerializer.h"
 #include "platform/ui/TemplateStore.h"
-#include "sim/schema/frame/BattleComponents.h"
 #include "sim/schema/frame/BattleFrame.h"
+
+namespace Halvrek::Prefs {
+class PrefsStore;
+}  // namespace Halvrek::Prefs
 
 namespace Halvrek::Client::Battle::Testing {
 
@@ -35,14 +33,8 @@ std::shared_ptr<T> Borrow(T& object) {
 inline SimKit::FixedPoint F(double v) { return SimKit::FixedPoint::FromRaw(static_cast<int64_t>(v * 65536.0)); }
 inline SimKit::FixedVector3 V(double x, double y, double z) { return {F(x), F(y), F(z)}; }
 
-inline std::unique_ptr<SimKit::Frame> MakeFrame(std::shared_ptr<const SimKit::AssetDatabase> assets) {
-    Systems::RegisterBattleComponents();
-    auto ctx = std::make_shared<SimKit::SimulationContext>(std::vector<std::unique_ptr<SimKit::SimulationSystem>>{});
-    ctx->SetGlobals<Systems::FrameGlobals>();
-    ctx->SetAssets(std::move(assets));
-    ctx->SetRuntimeConfig(std::make_shared<const Systems::RuntimeConfig>());
-    return std::make_unique<SimKit::Frame>(ctx);
-}
+// A frame of the battle's components and globals over the assets, with the default runtime config.
+std::unique_ptr<SimKit::Frame> MakeFrame(std::shared_ptr<const SimKit::AssetDatabase> assets);
 
 template <class T>
 T* AddAsset(SimKit::AssetDatabase& db, int64_t id, std::unique_ptr<T> asset = nullptr) {
@@ -76,19 +68,10 @@ struct ScriptedRegistry final : Troops::ITroopRegistry {
 
 // A preferences store of its own for the audio switches.
 struct PrefsScope {
-    PrefsScope() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("battlefield-" + std::string(test ? test->name() : "test") + "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        store = std::make_unique<Prefs::PrefsStore>(dir / "prefs.db");
-        PlayerPrefsHelper::SetStore(store.get());
-    }
-    ~PrefsScope() {
-        PlayerPrefsHelper::SetStore(nullptr);
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
+    PrefsScope();
+    ~PrefsScope();
+    PrefsScope(const PrefsScope&) = delete;
+    PrefsScope& operator=(const PrefsScope&) = delete;
     std::filesystem::path dir;
     std::unique_ptr<Prefs::PrefsStore> store;
 };
