@@ -79,27 +79,17 @@ struct PrefsScope {
 // The view scripts' scope: a container with the session and the event dispatcher, a templates factory,
 // and a real audio director whose played clips the tests read.
 struct ViewRig {
-    ViewRig() {
-        container.BindInstance<IBattleSession>(Borrow<IBattleSession>(session));
-        container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
-        container.BindInstance<Troops::ITroopRegistry>(Borrow<Troops::ITroopRegistry>(registry));
-    }
+    ViewRig();
+    ~ViewRig();
+    ViewRig(const ViewRig&) = delete;
+    ViewRig& operator=(const ViewRig&) = delete;
     template <class T>
     void Bind(T& instance) {
         container.BindInstance<T>(Borrow(instance));
     }
     void Start() { EXPECT_TRUE(container.Start().empty()); }
     // A view object bound to the entity, instantiated through the factory from a template built by `build`.
-    Engine::GameObject& Spawn(SimKit::EntityHandle entity, const std::function<void(Engine::GameObject&)>& build) {
-        const std::string key = "Views/T" + std::to_string(++templates_);
-        templateStore.Add(key, UI::TemplateSource::Downloadable, [&](Engine::GameObject& root) {
-            root.AddComponent<SimEntityView>();
-            build(root);
-        }, false);
-        Engine::GameObject& object = factory.InstantiateTemplate(*templateStore.Get(key));
-        object.GetComponent<SimEntityView>()->EntityRef = entity;
-        return object;
-    }
+    Engine::GameObject& Spawn(SimKit::EntityHandle entity, const std::function<void(Engine::GameObject&)>& build);
     // Delivers an event raised by the frame, as the session does.
     template <class TEvent>
     void Raise(TEvent event, const SimKit::Frame& frame) {
@@ -108,12 +98,7 @@ struct ViewRig {
         dispatcher.Dispatch(e);
     }
     // Clips the audio director played, in the order of its sources.
-    [[nodiscard]] std::vector<std::string> PlayingClips() const {
-        std::vector<std::string> out;
-        for (const auto& pooled : audio.pooledSounds())
-            if (pooled->IsTaken() && pooled->audioSource().isPlaying()) out.push_back(pooled->audioSource().clip);
-        return out;
-    }
+    [[nodiscard]] std::vector<std::string> PlayingClips() const;
     void Frame(double seconds = 0.02) { loop.RunFrame(seconds); }
 
     Tasks::FrameLoop loop;

@@ -1,4 +1,4 @@
-// The battlefield test kit's frame and preferences scope, compiled once for the battlefield's test programs.
+// The battlefield test kit's frame, preferences scope and view rig, compiled once for the battlefield's test programs.
 #include "tests/client/battlefield/BattlefieldTestKit.h"
 
 #include <unistd.h>
@@ -31,6 +31,32 @@ PrefsScope::~PrefsScope() {
     PlayerPrefsHelper::SetStore(nullptr);
     store.reset();
     std::filesystem::remove_all(dir);
+}
+
+ViewRig::ViewRig() {
+    container.BindInstance<IBattleSession>(Borrow<IBattleSession>(session));
+    container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
+    container.BindInstance<Troops::ITroopRegistry>(Borrow<Troops::ITroopRegistry>(registry));
+}
+
+ViewRig::~ViewRig() = default;
+
+Engine::GameObject& ViewRig::Spawn(SimKit::EntityHandle entity, const std::function<void(Engine::GameObject&)>& build) {
+    const std::string key = "Views/T" + std::to_string(++templates_);
+    templateStore.Add(key, UI::TemplateSource::Downloadable, [&](Engine::GameObject& root) {
+        root.AddComponent<SimEntityView>();
+        build(root);
+    }, false);
+    Engine::GameObject& object = factory.InstantiateTemplate(*templateStore.Get(key));
+    object.GetComponent<SimEntityView>()->EntityRef = entity;
+    return object;
+}
+
+std::vector<std::string> ViewRig::PlayingClips() const {
+    std::vector<std::string> out;
+    for (const auto& pooled : audio.pooledSounds())
+        if (pooled->IsTaken() && pooled->audioSource().isPlaying()) out.push_back(pooled->audioSource().clip);
+    return out;
 }
 
 }  // namespace Halvrek::Client::Battle::Testing
