@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "client/quests/QuestProcessor.h"
+#include "client/quests/WarPassSystem.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "meta/model/rewards/RewardGroup.h"
 #include "meta/rules/quests/QuestSettingsKinds.h"
 

@@ -16,15 +16,15 @@
 #include <vector>
 
 #include "client/quests/QuestServices.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/shell/composition/ClientSignals.h"
-#include "client/shell/graphics/GraphicsSignals.h"
-#include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/model/quests/QuestSquadType.h"
-#include "meta/model/quests/QuestsModel.h"
 #include "meta/rules/settings/battle/BattleMode.h"
+#include "platform/signals/SignalHub.h"
 #include "platform/tasks/Task.h"
+
+namespace Halvrek::Client::WarPass {
+class WarPassSystem;
+}  // namespace Halvrek::Client::WarPass
 
 namespace Halvrek::Client::Quests {
 
@@ -106,29 +106,113 @@ struct QuestProcessorServices {
     IQuestWorker& worker;
 };
 
-template <class TData, class TSettings, class TState>
-class QuestProcessor : public IQuestProcessor {
+// What every kind's processor shares, compiled once: the collaborators, the battle hold-back, the
+// off-thread evaluation and its delivery, and the answers that read only the base settings and state.
+// The typed processor below reaches its held quests through the few hooks at the end.
+class QuestProcessorBase : public IQuestProcessor {
 public:
-    explicit QuestProcessor(const QuestProcessorServices& services)
-        : signalBus(services.signalBus),
-          gameDirector(services.gameDirector),
-          warPassSystem(services.warPassSystem),
-          specialEventsManager(services.specialEventsManager),
-          metaModelDirector(services.metaModelDirector),
-          metaSignals(services.metaSignals),
-          loop_(services.loop),
-          worker_(services.worker) {
-        Subscribe<StartBattleSignal>([this](const StartBattleSignal&) { OnStartBattle(); });
-        Subscribe<FinishBattleSignal>([this](const FinishBattleSignal&) { onBattle = false; });
-        Subscribe<ToLobbySignal>([this](const ToLobbySignal&) { FlushDeferred(); });
+    ~QuestProcessorBase() override;
+    QuestProcessorBase(const QuestProcessorBase&) = delete;
+    QuestProcessorBase& operator=(const QuestProcessorBase&) = delete;
+
+    void RemoveQuest(const std::string& code) override;
+    [[nodiscard]] int32_t GetCompletedQuestCount() const override;
+    bool TryGetFirstCompletedQuestCode(std::string& code) const override;
+    [[nodiscard]] std::optional<std::vector<std::string>> GetRequiredQuestsByCardCode(const std::string&) const override;
+    [[nodiscard]] std::optional<std::vector<std::string>> GetRequiredQuestsByCardType(CardType) const override;
+    bool TryGetRequiredCardCode(const std::string&, std::string& cardCode) const override;
+    [[nodiscard]] std::vector<std::string> GetNewQuests() const override;
+    void SetQuestViewedStatus(const std::string& code) override;
+    bool TryGetRequiredQuestSquadType(const std::string&, QuestSquadType& squadType) const override;
+    bool TryGetQuestBattleMode(const std::string&, BattleMode& battleMode) const override;
+
+    [[nodiscard]] bool OnBattle() const { return onBattle; }
+    [[nodiscard]] size_t DeferredActionCount() const { return battleObserveOnMainThread.size(); }
+
+protected:
+    explicit QuestProcessorBase(const QuestProcessorServices& services);
+
+    template <class... T>
+    static SharedLogic::MetaModels::CommandArgs Args(const T&... values) {
+        return SharedLogic::MetaModels::CommandArguments::Args(values...);
     }
 
-    ~QuestProcessor() override {
-        std::lock_guard lock(guard_->mutex);
-        guard_->alive = false;
+    // The kind's main-thread values for the acceptance, taken with the snapshot.
+    virtual QuestEventContext MakeContext(const std::any&) { return {}; }
+
+    template <class S>
+    void Subscribe(std::function<void(const S&)> handler) {
+        subscriptions_.push_back(signalBus.Subscribe<S>(std::move(handler)));
     }
-    QuestProcessor(const QuestProcessor&) = delete;
-    QuestProcessor& operator=(const QuestProcessor&) = delete;
+
+    // Evaluates the event (empty: no event object) for every held quest: a snapshot of the held
+    // quests on the main thread, the evaluation off it, the delivery at a later frame.
+    void EvaluateHeldQuests(std::any event);
+
+    void CompleteQuest(const BaseQuestData& data);
+    [[nodiscard]] bool IsQuestActive(const BaseQuestData& data) const;
+    [[nodiscard]] bool QuestProcessorIsActive() const;
+    // The live state of the code in the current model, of whatever kind; none when missing.
+    [[nodiscard]] BaseQuestState* LiveBaseState(const std::string& code) const;
+    // No evaluation starts or runs after this; a running one is waited for.
+    void Retire();
+
+    // One held quest's copy for the evaluation off the main thread.
+    struct SnapshotEntry {
+        std::string code;
+        std::unique_ptr<BaseQuestSettings> settings;
+        std::unique_ptr<BaseQuestState> state;
+        bool active = false;
+    };
+
+    // The held quests, in holding order.
+    [[nodiscard]] virtual size_t HeldCount() const = 0;
+    [[nodiscard]] virtual const std::string& HeldCode(size_t index) const = 0;
+    [[nodiscard]] virtual const BaseQuestData& HeldData(size_t index) const = 0;
+    virtual void EraseHeld(size_t index) = 0;
+    // The live state of the code when it is of the kind.
+    [[nodiscard]] virtual const BaseQuestState* LiveKindState(const std::string& code) const = 0;
+    // Copies of the held quest's settings and of its live state, of the kind's classes.
+    virtual void CopyForEvaluation(const BaseQuestData& data, const BaseQuestState& live, SnapshotEntry& entry) const = 0;
+    // The kind's acceptance of the event for one copied quest. Runs off the main thread.
+    virtual bool ProceedEntry(const SnapshotEntry& entry, const std::any& event, const QuestEventContext& context,
+                              std::function<void()>& action) const = 0;
+    // Applies an accepted event to the held quest's prediction, when the code is still held.
+    virtual void PredictHeld(const std::string& code, const std::any& event, const QuestEventContext& context) = 0;
+    // At a battle's start, the copies before the battle and the predictions restart from the live states.
+    virtual void RestartFromLiveStates() = 0;
+
+    Signals::SignalHub& signalBus;
+    IQuestGameDirector& gameDirector;
+    WarPass::WarPassSystem& warPassSystem;
+    IQuestSpecialEvents& specialEventsManager;
+    Services::IMetaModelFeed& metaModelDirector;
+    Services::IMetaSignalPort& metaSignals;
+    bool onBattle = false;
+    std::vector<std::function<void()>> battleObserveOnMainThread;
+
+private:
+    struct Evaluation;
+    struct Guard;
+    void Deliver(Evaluation& evaluation);
+    void OnStartBattle();
+    // Runs the deferred actions at the end of the current frame.
+    void FlushDeferred();
+    Tasks::Task<void> FlushAtEndOfFrame();
+
+    Tasks::FrameLoop& loop_;
+    IQuestWorker& worker_;
+    std::vector<Signals::SignalSubscription> subscriptions_;
+    std::vector<Tasks::Task<void>> flushes_;
+    std::shared_ptr<Guard> guard_;
+};
+
+template <class TData, class TSettings, class TState>
+class QuestProcessor : public QuestProcessorBase {
+public:
+    explicit QuestProcessor(const QuestProcessorServices& services) : QuestProcessorBase(services) {}
+    // Retired here, before the held quests go, as the kind's parts are no longer whole.
+    ~QuestProcessor() override { Retire(); }
 
     [[nodiscard]] std::type_index GetSettingsType() const override { return typeid(TSettings); }
 
@@ -148,66 +232,6 @@ public:
     }
     void Reset() override { questDatas.clear(); }
     void WipeQuests() override { questDatas.clear(); }
-    void RemoveQuest(const std::string& code) override {
-        for (auto it = questDatas.begin(); it != questDatas.end(); ++it) {
-            if (it->first != code) continue;
-            questDatas.erase(it);
-            metaSignals.FireMetaSignal("RemoveQuestStateMetaSignal", Args(code));
-            return;
-        }
-    }
-    [[nodiscard]] int32_t GetCompletedQuestCount() const override {
-        int32_t count = 0;
-        for (const auto& [code, data] : questDatas) {
-            const TState* state = data->State();
-            if (!state || !state->IsComplete) continue;
-            if (state->IsWarpass && !warPassSystem.PremiumPassIsActive()) continue;
-            ++count;
-        }
-        return count;
-    }
-    bool TryGetFirstCompletedQuestCode(std::string& code) const override {
-        for (const auto& [c, data] : questDatas) {
-            const TState* state = data->State();
-            if (state && state->IsComplete) {
-                code = c;
-                return true;
-            }
-        }
-        code.clear();
-        return false;
-    }
-    [[nodiscard]] std::optional<std::vector<std::string>> GetRequiredQuestsByCardCode(const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::optional<std::vector<std::string>> GetRequiredQuestsByCardType(CardType) const override {
-        return std::nullopt;
-    }
-    bool TryGetRequiredCardCode(const std::string&, std::string& cardCode) const override {
-        cardCode.clear();
-        return false;
-    }
-    [[nodiscard]] std::vector<std::string> GetNewQuests() const override {
-        std::vector<std::string> out;
-        for (const auto& [code, data] : questDatas) {
-            const TState* state = data->State();
-            if (state && !state->IsViewedQuest) out.push_back(code);
-        }
-        return out;
-    }
-    void SetQuestViewedStatus(const std::string& code) override {
-        if (!Find(code)) return;
-        const TState* state = LiveState(code);
-        if (state && !state->IsViewedQuest) metaSignals.FireMetaSignal("QuestViewedMetaSignal", Args(code));
-    }
-    bool TryGetRequiredQuestSquadType(const std::string&, QuestSquadType& squadType) const override {
-        squadType = QuestSquadType::WarMachine;
-        return false;
-    }
-    bool TryGetQuestBattleMode(const std::string&, BattleMode& battleMode) const override {
-        battleMode = BattleMode::KingOfTheHill;
-        return false;
-    }
 
     // The quest data held under the code; none when not held.
     [[nodiscard]] std::shared_ptr<TData> Find(const std::string& code) const {
@@ -215,15 +239,8 @@ public:
             if (c == code) return data;
         return nullptr;
     }
-    [[nodiscard]] bool OnBattle() const { return onBattle; }
-    [[nodiscard]] size_t DeferredActionCount() const { return battleObserveOnMainThread.size(); }
 
 protected:
-    template <class... T>
-    static SharedLogic::MetaModels::CommandArgs Args(const T&... values) {
-        return SharedLogic::MetaModels::CommandArguments::Args(values...);
-    }
-
     // Whether the live counter reached the target.
     [[nodiscard]] virtual bool CheckComplete(const TData& data) const = 0;
     // Whether the event advances the quest (settings and state copy of the snapshot), and the action
@@ -233,104 +250,39 @@ protected:
                                                  std::function<void()>& action) const = 0;
     // Applies an accepted event to the quest data's PredictedState.
     virtual void PredictQuestState(TData& data, const std::any& event, const QuestEventContext& context) = 0;
-    // The kind's main-thread values for the acceptance, taken with the snapshot.
-    virtual QuestEventContext MakeContext(const std::any&) { return {}; }
 
-    template <class S>
-    void Subscribe(std::function<void(const S&)> handler) {
-        subscriptions_.push_back(signalBus.Subscribe<S>(std::move(handler)));
-    }
+    void ProceedQuestStates(std::any event) { EvaluateHeldQuests(std::move(event)); }
 
-    // Evaluates the event (empty: no event object) for every held quest; Algorithms of the framework.
-    void ProceedQuestStates(std::any event) {
-        if (questDatas.empty()) return;
-        struct Entry {
-            std::string code;
-            TSettings settings;
-            TState state;
-            bool active = false;
-        };
-        struct Evaluation {
-            std::vector<Entry> entries;
-            bool processorActive = false;
-            QuestEventContext context;
-            std::any event;
-            ProceedQuestsResult result;
-        };
-        auto evaluation = std::make_shared<Evaluation>();
-        evaluation->context = MakeContext(event);
-        evaluation->event = std::move(event);
-        evaluation->processorActive = QuestProcessorIsActive();
-        for (const auto& [code, data] : questDatas) {
-            const TState* live = data->State();
-            if (!live) continue;
-            evaluation->entries.push_back({code, data->Settings, *live, IsQuestActive(*data)});
-        }
-        worker_.Run(
-            [this, evaluation, guard = guard_] {
-                // A processor being destroyed waits for a running evaluation; a later one is skipped.
-                std::lock_guard lock(guard->mutex);
-                if (!guard->alive) return;
-                for (const auto& entry : evaluation->entries) {
-                    if (entry.state.IsComplete || !entry.active || !evaluation->processorActive) continue;
-                    std::function<void()> action;
-                    if (!ProceedQuestStateExternalThread(entry.settings, entry.state, evaluation->event,
-                                                         evaluation->context, action))
-                        continue;
-                    evaluation->result.ProceededQuest.push_back(entry.code);
-                    if (action) evaluation->result.ObserveOnMainThread.push_back(std::move(action));
-                }
-            },
-            [this, evaluation, guard = guard_] {
-                if (!guard->Alive()) return;
-                Deliver(evaluation);
-            });
-    }
-
-    void CompleteQuest(const TData& data) {
-        const TState* state = data.State();
-        if (state && state->IsComplete) return;
-        metaSignals.FireMetaSignal("QuestCompleteMetaSignal", Args(data.GetCode()));
-    }
-    [[nodiscard]] bool IsQuestActive(const TData& data) const {
-        if (data.Settings.QuestType != SharedLogic::Quests::QuestType::Event) return true;
-        SpecialEventInfo info;
-        return specialEventsManager.TryGetSpecialEventInfo(data.Settings.GetSpecialEventCode(), info) && info.IsActive;
-    }
-    [[nodiscard]] bool QuestProcessorIsActive() const {
-        const auto type = gameDirector.CurrentGameType();
-        return type != Services::GameType::Training && type != Services::GameType::Tutorial;
-    }
     // The live state of the code, as the kind's class; none when missing or of another kind.
-    [[nodiscard]] TState* LiveState(const std::string& code) const {
-        auto* model = metaModelDirector.CurrentMetaModel();
-        if (!model || !model->questsModel.HasValue()) return nullptr;
-        return model->questsModel->template GetQuestState<TState>(code);
-    }
+    [[nodiscard]] TState* LiveState(const std::string& code) const { return dynamic_cast<TState*>(LiveBaseState(code)); }
 
     std::vector<std::pair<std::string, std::shared_ptr<TData>>> questDatas;
-    Signals::SignalHub& signalBus;
-    IQuestGameDirector& gameDirector;
-    WarPass::WarPassSystem& warPassSystem;
-    IQuestSpecialEvents& specialEventsManager;
-    Services::IMetaModelFeed& metaModelDirector;
-    Services::IMetaSignalPort& metaSignals;
-    bool onBattle = false;
-    std::vector<std::function<void()>> battleObserveOnMainThread;
 
 private:
-    template <class E>
-    void Deliver(const std::shared_ptr<E>& evaluation) {
-        for (const auto& code : evaluation->result.ProceededQuest)
-            if (auto data = Find(code)) PredictQuestState(*data, evaluation->event, evaluation->context);
-        for (auto& action : evaluation->result.ObserveOnMainThread) {
-            if (onBattle)
-                battleObserveOnMainThread.push_back(std::move(action));
-            else
-                action();
+    [[nodiscard]] size_t HeldCount() const final { return questDatas.size(); }
+    [[nodiscard]] const std::string& HeldCode(size_t index) const final { return questDatas[index].first; }
+    [[nodiscard]] const BaseQuestData& HeldData(size_t index) const final { return *questDatas[index].second; }
+    void EraseHeld(size_t index) final { questDatas.erase(questDatas.begin() + static_cast<std::ptrdiff_t>(index)); }
+    [[nodiscard]] const BaseQuestState* LiveKindState(const std::string& code) const final { return LiveState(code); }
+    void CopyForEvaluation(const BaseQuestData& data, const BaseQuestState& live, SnapshotEntry& entry) const final {
+        entry.settings = std::make_unique<TSettings>(static_cast<const TData&>(data).Settings);
+        entry.state = std::make_unique<TState>(static_cast<const TState&>(live));
+    }
+    bool ProceedEntry(const SnapshotEntry& entry, const std::any& event, const QuestEventContext& context,
+                      std::function<void()>& action) const final {
+        return ProceedQuestStateExternalThread(static_cast<const TSettings&>(*entry.settings),
+                                               static_cast<const TState&>(*entry.state), event, context, action);
+    }
+    void PredictHeld(const std::string& code, const std::any& event, const QuestEventContext& context) final {
+        if (auto data = Find(code)) PredictQuestState(*data, event, context);
+    }
+    void RestartFromLiveStates() final {
+        for (auto& [code, data] : questDatas) {
+            if (const TState* live = data->State()) {
+                data->StateBeforeBattle = *live;
+                data->PredictedState = *live;
+            }
         }
-        for (const auto& code : evaluation->result.ProceededQuest) signalBus.Fire(OnQuestStateChangedSignal{code});
-        signalBus.Fire(QuestsProceedSignal{});
     }
     void Store(const std::string& code, std::shared_ptr<TData> data) {
         for (auto& [c, held] : questDatas) {
@@ -341,41 +293,6 @@ private:
         }
         questDatas.emplace_back(code, std::move(data));
     }
-    void OnStartBattle() {
-        onBattle = true;
-        for (auto& [code, data] : questDatas) {
-            if (const TState* live = data->State()) {
-                data->StateBeforeBattle = *live;
-                data->PredictedState = *live;
-            }
-        }
-        FlushDeferred();
-    }
-    // Runs the deferred actions at the end of the current frame.
-    void FlushDeferred() {
-        std::erase_if(flushes_, [](const Tasks::Task<void>& t) { return t.IsCompleted(); });
-        flushes_.push_back(FlushAtEndOfFrame());
-    }
-    Tasks::Task<void> FlushAtEndOfFrame() {
-        co_await loop_.WaitForEndOfFrame();
-        auto actions = std::move(battleObserveOnMainThread);
-        battleObserveOnMainThread.clear();
-        for (auto& action : actions) action();
-    }
-
-    Tasks::FrameLoop& loop_;
-    IQuestWorker& worker_;
-    std::vector<Signals::SignalSubscription> subscriptions_;
-    std::vector<Tasks::Task<void>> flushes_;
-    struct Guard {
-        std::mutex mutex;
-        bool alive = true;
-        bool Alive() {
-            std::lock_guard lock(mutex);
-            return alive;
-        }
-    };
-    std::shared_ptr<Guard> guard_ = std::make_shared<Guard>();
 };
 
 }  // namespace Halvrek::Client::Quests

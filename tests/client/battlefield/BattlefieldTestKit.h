@@ -3,8 +3,6 @@
 // scripted doubles of the battlefield's ports, and events delivered as the session delivers them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,15 +13,15 @@
 #include "client/battlefield/views/TroopData.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/audio/SoundTables.h"
-#include "client/shell/util/PlayerPrefsHelper.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/engine/AudioOutput.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "platform/simkit/SimulationContext.h"
-#include "platform/simkit/SnapshotSerializer.h"
 #include "platform/ui/TemplateStore.h"
-#include "sim/schema/frame/BattleComponents.h"
 #include "sim/schema/frame/BattleFrame.h"
+
+namespace Halvrek::Prefs {
+class PrefsStore;
+}  // namespace Halvrek::Prefs
 
 namespace Halvrek::Client::Battle::Testing {
 
@@ -35,14 +33,8 @@ std::shared_ptr<T> Borrow(T& object) {
 inline SimKit::FixedPoint F(double v) { return SimKit::FixedPoint::FromRaw(static_cast<int64_t>(v * 65536.0)); }
 inline SimKit::FixedVector3 V(double x, double y, double z) { return {F(x), F(y), F(z)}; }
 
-inline std::unique_ptr<SimKit::Frame> MakeFrame(std::shared_ptr<const SimKit::AssetDatabase> assets) {
-    Systems::RegisterBattleComponents();
-    auto ctx = std::make_shared<SimKit::SimulationContext>(std::vector<std::unique_ptr<SimKit::SimulationSystem>>{});
-    ctx->SetGlobals<Systems::FrameGlobals>();
-    ctx->SetAssets(std::move(assets));
-    ctx->SetRuntimeConfig(std::make_shared<const Systems::RuntimeConfig>());
-    return std::make_unique<SimKit::Frame>(ctx);
-}
+// A frame of the battle's components and globals over the assets, with the default runtime config.
+std::unique_ptr<SimKit::Frame> MakeFrame(std::shared_ptr<const SimKit::AssetDatabase> assets);
 
 template <class T>
 T* AddAsset(SimKit::AssetDatabase& db, int64_t id, std::unique_ptr<T> asset = nullptr) {
@@ -76,19 +68,10 @@ struct ScriptedRegistry final : Troops::ITroopRegistry {
 
 // A preferences store of its own for the audio switches.
 struct PrefsScope {
-    PrefsScope() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("battlefield-" + std::string(test ? test->name() : "test") + "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        store = std::make_unique<Prefs::PrefsStore>(dir / "prefs.db");
-        PlayerPrefsHelper::SetStore(store.get());
-    }
-    ~PrefsScope() {
-        PlayerPrefsHelper::SetStore(nullptr);
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
+    PrefsScope();
+    ~PrefsScope();
+    PrefsScope(const PrefsScope&) = delete;
+    PrefsScope& operator=(const PrefsScope&) = delete;
     std::filesystem::path dir;
     std::unique_ptr<Prefs::PrefsStore> store;
 };
@@ -96,27 +79,17 @@ struct PrefsScope {
 // The view scripts' scope: a container with the session and the event dispatcher, a templates factory,
 // and a real audio director whose played clips the tests read.
 struct ViewRig {
-    ViewRig() {
-        container.BindInstance<IBattleSession>(Borrow<IBattleSession>(session));
-        container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
-        container.BindInstance<Troops::ITroopRegistry>(Borrow<Troops::ITroopRegistry>(registry));
-    }
+    ViewRig();
+    ~ViewRig();
+    ViewRig(const ViewRig&) = delete;
+    ViewRig& operator=(const ViewRig&) = delete;
     template <class T>
     void Bind(T& instance) {
         container.BindInstance<T>(Borrow(instance));
     }
     void Start() { EXPECT_TRUE(container.Start().empty()); }
     // A view object bound to the entity, instantiated through the factory from a template built by `build`.
-    Engine::GameObject& Spawn(SimKit::EntityHandle entity, const std::function<void(Engine::GameObject&)>& build) {
-        const std::string key = "Views/T" + std::to_string(++templates_);
-        templateStore.Add(key, UI::TemplateSource::Downloadable, [&](Engine::GameObject& root) {
-            root.AddComponent<SimEntityView>();
-            build(root);
-        }, false);
-        Engine::GameObject& object = factory.InstantiateTemplate(*templateStore.Get(key));
-        object.GetComponent<SimEntityView>()->EntityRef = entity;
-        return object;
-    }
+    Engine::GameObject& Spawn(SimKit::EntityHandle entity, const std::function<void(Engine::GameObject&)>& build);
     // Delivers an event raised by the frame, as the session does.
     template <class TEvent>
     void Raise(TEvent event, const SimKit::Frame& frame) {
@@ -125,12 +98,7 @@ struct ViewRig {
         dispatcher.Dispatch(e);
     }
     // Clips the audio director played, in the order of its sources.
-    [[nodiscard]] std::vector<std::string> PlayingClips() const {
-        std::vector<std::string> out;
-        for (const auto& pooled : audio.pooledSounds())
-            if (pooled->IsTaken() && pooled->audioSource().isPlaying()) out.push_back(pooled->audioSource().clip);
-        return out;
-    }
+    [[nodiscard]] std::vector<std::string> PlayingClips() const;
     void Frame(double seconds = 0.02) { loop.RunFrame(seconds); }
 
     Tasks::FrameLoop loop;

@@ -7,6 +7,7 @@
 #include "sim/schema/frame/FrameGlobals.h"
 #include "sim/schema/frame/events/EventFlagBroughtWinPoint.h"
 #include "tests/client/battlefield/buildings/BuildingsRig.h"
+#include "tests/sim/schema/BattleSchemaFixture.h"
 
 namespace Halvrek::Client::Battle {
 namespace {

@@ -10,6 +10,7 @@
 #include "sim/schema/frame/events/EventOnSpawnHolderZonesChanged.h"
 #include "sim/schema/frame/events/EventTrapTriggered.h"
 #include "tests/client/battlefield/buildings/BuildingsRig.h"
+#include "tests/sim/schema/BattleSchemaFixture.h"
 
 namespace Halvrek::Client::Battle {
 namespace {

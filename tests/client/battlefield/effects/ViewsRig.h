@@ -10,9 +10,9 @@
 #include "client/battlefield/effects/BattleViewPorts.h"
 #include "client/battlefield/views/SimEntityView.h"
 #include "platform/simkit/AssetDatabase.h"
+#include "platform/simkit/Frame.h"
 #include "platform/simkit/SessionEvent.h"
 #include "tests/client/battlefield/effects/EffectsRig.h"
-#include "tests/sim/schema/BattleSchemaFixture.h"
 
 namespace Halvrek::Effects::Testing {
 
@@ -67,13 +67,7 @@ struct ViewsRig : EffectsRig {
     std::unique_ptr<SimKit::Frame> frame;
     ScriptedProvider provider{factory};
 
-    void SetUp() override {
-        container.BindInstance<Client::Battle::IBattleSession>(std::make_shared<IdleSession>());
-        container.BindInstance(dispatcher);
-        container.BindInstance<Client::Battle::IEffectSounds>(sounds);
-        BindServices();
-        EffectsRig::SetUp();
-    }
+    void SetUp() override;
     virtual void BindServices() {}
 
     template <class T>
@@ -84,10 +78,8 @@ struct ViewsRig : EffectsRig {
         assets->Add(std::move(asset));
         return raw;
     }
-    SimKit::Frame& MakeFrame() {
-        frame = std::make_unique<SimKit::Frame>(Systems::SchemaTest::MakeBattleContext(assets));
-        return *frame;
-    }
+    // A frame of the battle's components and globals over the rig's assets.
+    SimKit::Frame& MakeFrame();
 
     template <class TEvent>
     void Raise(const TEvent& event) {

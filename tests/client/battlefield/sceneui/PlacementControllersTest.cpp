@@ -7,6 +7,7 @@
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "tests/client/battlefield/sceneui/SceneUIRig.h"
+#include "tests/sim/schema/BattleSchemaFixture.h"
 
 namespace Halvrek::Client::Battle::Testing {
 namespace {

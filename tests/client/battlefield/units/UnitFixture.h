@@ -25,49 +25,9 @@ constexpr int64_t CardId = 100, MeleeId = 200, RangedId = 201;
 
 struct UnitModels final : IBattleUnitProvider {
     explicit UnitModels(Engine::World& world) : world(world) {}
-    Engine::GameObject* GetInstanceByCode(const std::string& code, Engine::Transform* parent) override {
-        if (empty) return nullptr;
-        Engine::GameObject& root = world.CreateGameObject(code);
-        root.transform().SetParent(parent);
-        auto child = [&](const char* name) -> Engine::GameObject& {
-            Engine::GameObject& c = world.CreateGameObject(name);
-            c.transform().SetParent(&root.transform());
-            return c;
-        };
-        child("Alive").AddComponent<Engine::Renderer>();
-        child("Dead").SetActive(false);
-        child("Sword");
-        child("Bow");
-        child("Arrow");
-        child("Shield");
-        child("Bone");
-        Engine::Animator& animator = root.AddComponent<Engine::Animator>();
-        for (const char* name : {"Forward", "Turn", "AttackMotionTime", "IdDeath", "IsDefence"})
-            animator.AddParameter(name, Engine::AnimatorControllerParameterType::Float);
-        for (const char* name : {"IsAttack", "IsNearAttack", "IsDead", "IsVictory", "IsStunned", "IsRecharge"})
-            animator.AddParameter(name, Engine::AnimatorControllerParameterType::Bool);
-        animator.AddParameter("IdIdle", Engine::AnimatorControllerParameterType::Int);
-        animator.AddParameter("IdleAction", Engine::AnimatorControllerParameterType::Trigger);
-        animator.AddParameter("IdAttack", idAttackType);
-        UnitLinks& links = root.AddComponent<UnitLinks>();
-        links.animators = {"."};
-        links.death = {"Alive", "Dead"};
-        links.meleeWeapons = {"Sword"};
-        links.rangedWeapons = {"Bow"};
-        links.projectileModel = {"Arrow"};
-        links.shield = "Shield";
-        links._shieldBone = "Bone";
-        links._deadSoundKey = "die";
-        links._movementSoundKey = "walk";
-        links.materials = {BodyMaterial{"Alive", {RendererMaterials{{"blue"}}, RendererMaterials{{"red"}}}}};
-        handed.push_back(code);
-        return &root;
-    }
-    void ReturnInstance(const std::string& code, Engine::GameObject& instance) override {
-        returned.push_back(code);
-        EXPECT_TRUE(instance.GetComponent<UnitLinks>()->Resolve("Alive")->gameObject().activeSelf());
-    }
-    void KeepInstanceUntilReleasingResources(Engine::GameObject& instance) override { kept.push_back(&instance); }
+    Engine::GameObject* GetInstanceByCode(const std::string& code, Engine::Transform* parent) override;
+    void ReturnInstance(const std::string& code, Engine::GameObject& instance) override;
+    void KeepInstanceUntilReleasingResources(Engine::GameObject& instance) override;
 
     Engine::World& world;
     bool empty = false;
@@ -90,46 +50,13 @@ struct CardViews final : IUnitCardViews {
 };
 
 struct UnitWorld {
-    UnitWorld() {
-        auto* card = AddAsset<Systems::SquadCardSettings>(*db, CardId);
-        card->Code = "archer";
-        card->Attacks = {Systems::AssetRefAttackSettings{SimKit::SimAssetId{MeleeId}},
-                         Systems::AssetRefAttackSettings{SimKit::SimAssetId{RangedId}}};
-        card->RangeAttack = Systems::AssetRefAttackSettings{SimKit::SimAssetId{RangedId}};
-        AddAsset<Systems::MeleeAttackSettings>(*db, MeleeId)->Container.HitTime = F(0.5);
-        AddAsset<Systems::RangeAttackSettings>(*db, RangedId)->Container.HitTime = F(0.4);
-        this->card = card;
-    }
+    UnitWorld();
+    ~UnitWorld();
+    UnitWorld(const UnitWorld&) = delete;
+    UnitWorld& operator=(const UnitWorld&) = delete;
     void Build() { frame = MakeFrame(db); }
-    SimKit::EntityHandle AddSquad(int32_t team, bool visible = true) {
-        const SimKit::EntityHandle e = frame->Create();
-        Systems::Troop troop;
-        troop.IsVisible = SimKit::FrameBool(visible);
-        troop.Settings = Systems::AssetRefCardSettings{SimKit::SimAssetId{CardId}};
-        frame->Add(e, troop);
-        frame->Add(e, Systems::Team{team, e.Index, SimKit::FrameBool(false)});
-        frame->Add(e, Systems::Squad{});
-        return e;
-    }
-    SimKit::EntityHandle AddUnit(SimKit::EntityHandle squad, int32_t team) {
-        const SimKit::EntityHandle e = frame->Create();
-        Systems::Unit unit;
-        unit.SquadOwner = squad;
-        unit.Settings = Systems::AssetRefSquadCardSettings{SimKit::SimAssetId{CardId}};
-        frame->Add(e, unit);
-        frame->Add(e, Systems::Team{team, squad.Index, SimKit::FrameBool(false)});
-        Systems::UnitMotor motor;
-        motor.DefaultMaxSpeed = F(2);
-        frame->Add(e, motor);
-        frame->Add(e, SimKit::SimPathAgent{});
-        Systems::UnitAttack attack;
-        SimKit::FrameList<Systems::Attack> list = frame->AllocateList<Systems::Attack>(2);
-        list.Add(Systems::Attack{});
-        list.Add(Systems::Attack{});
-        attack.Attacks(list.Ptr());
-        frame->Add(e, attack);
-        return e;
-    }
+    SimKit::EntityHandle AddSquad(int32_t team, bool visible = true);
+    SimKit::EntityHandle AddUnit(SimKit::EntityHandle squad, int32_t team);
     template <class T, class F>
     void Edit(SimKit::EntityHandle e, F f) {
         T value = frame->Get<T>(e);
@@ -144,15 +71,8 @@ struct UnitWorld {
 
 struct UnitRig : ViewRig, UnitWorld {
     // A rig that binds more services starts its container itself.
-    explicit UnitRig(bool start = true) {
-        Bind<IBattleUnitProvider>(models);
-        Bind<IUnitCardViews>(cards);
-        container.BindInstance<BattleAudioController>(Borrow(battleAudio));
-        if (start) Start();
-        squadAudio->_squadSounds = {{"walk", {Clip("walk")}}, {"die", {Clip("die")}}};
-        squadAudio->_squadSwordSound = {Clip("sword")};
-        squadAudio->_squadCrySound = {Clip("cry")};
-    }
+    explicit UnitRig(bool start = true);
+    ~UnitRig();
     // The view after its first engine frame (it has started and subscribed).
     UnitView& SpawnUnit(SimKit::EntityHandle unit) {
         UnitView& view = *Spawn(unit, [](Engine::GameObject& root) { root.AddComponent<UnitView>(); }).GetComponent<UnitView>();
