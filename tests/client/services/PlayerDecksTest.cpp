@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/services/PlayerDecks.h"
+#include "client/meta/SignalCommandsExecutioner.h"
 #include "tests/client/services/CardWorld.h"
 #include "wire/messages/friends/FriendInvites.h"
 #include "wire/messages/friends/FriendStates.h"
