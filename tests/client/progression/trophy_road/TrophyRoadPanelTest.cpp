@@ -7,12 +7,9 @@
 #include <set>
 
 #include "client/shell/audio/AudioDirector.h"
-#include "meta/rules/commands/trophyroad/ChangeEndlessRewardsIndexCommand.h"
-#include "meta/rules/commands/trophyroad/IssueTrophyRoadEndlessRewardCommand.h"
-#include "meta/rules/commands/trophyroad/IssueTrophyRoadRewardCommand.h"
-#include "meta/rules/commands/trophyroad/ShowArenaCommand.h"
 #include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
 #include "tests/client/services/CardWorld.h"
+#include "tests/client/services/CommandRoutes.h"
 #include "tests/client/progression/PrefsScope.h"
 #include "tests/client/services/MetaServicesRig.h"
 
@@ -25,7 +22,6 @@ using SharedLogic::Source::RewardData::BaseReward;
 using SharedLogic::Source::RewardData::RewardGroup;
 using SharedLogic::Source::RewardData::RewardType;
 namespace Settings = SharedLogic::GameSettingsModels;
-namespace Road = SharedLogic::Commands::TrophyRoad;
 
 Settings::ArenaSettings Arena(int32_t level, int32_t min, std::vector<std::pair<int32_t, BaseReward>> rewards) {
     Settings::ArenaSettings a;
@@ -142,10 +138,7 @@ protected:
         endless.Rewards = std::vector<SharedLogic::Box<BaseReward>>{BaseReward(RewardType::Gold, 7), BaseReward(RewardType::Gold, 9)};
         road.Endless = endless;
         rig.settings.TrophyRoadSettings = road;
-        rig.Route<Road::IssueTrophyRoadRewardCommand>("IssueTrophyRoadRewardSignal");
-        rig.Route<Road::IssueTrophyRoadEndlessRewardCommand>("IssueTrophyRoadEndlessRewardSignal");
-        rig.Route<Road::ChangeEndlessRewardsIndexCommand>("ChangeEndlessRewardsIndex");
-        rig.Route<Road::ShowArenaCommand>("ShowArenaSignal");
+        RouteTrophyRoadClaimCommands(rig);
         rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
         rig.Record<Client::TrophyRoadLevelUpSignal>();
         rig.Record<Client::TrophyRoadRewardUnlockSignal>();
