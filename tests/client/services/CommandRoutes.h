@@ -11,6 +11,8 @@ void RouteTrophyRoadCommands(MetaServicesRig& rig);
 void RouteTrophyRoadClaimCommands(MetaServicesRig& rig);
 // The rewarded-ads commands (views per purpose, checks, victory chests) and the auto battles by ads.
 void RouteAdsCommands(MetaServicesRig& rig);
+// The daily login rewards' commands (new rewards, reset, unlock, issue), without viewing them.
+void RouteDailyLoginRewardCommands(MetaServicesRig& rig);
 // The emoji collection and emoji deck commands.
 void RouteEmojiCommands(MetaServicesRig& rig);
 
