@@ -1,8 +1,8 @@
 #pragma once
 // A small player world for the card services: the card catalogue of the rules tests, the real
 // command executor bound to the hub, a scripted meta-model director and scripted trophy road. The
-// executor, the command table, its fake hub and stores live in the world's .cpp, so a test file pays
-// only for the model and the settings it reads.
+// executor, the command table, its fake hub and stores live in the world's .cpp; the model and the
+// settings are only named here, so a test file that reads them includes their headers itself.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,9 +14,9 @@
 #include "client/services/CardsDirector.h"
 #include "client/services/MetaSignals.h"
 #include "client/shell/composition/ClientSignals.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/model/random/MetaRandom.h"
-#include "meta/rules/settings/GameSettings.h"
+#include "meta/rules/settings/GameSettingsForward.h"
 #include "platform/tasks/FrameLoop.h"
 #include "tests/client/meta/ManualClock.h"
 #include "tests/client/services/ScriptedMetaModelHolder.h"
@@ -35,10 +35,17 @@ class WorldModels final {
 public:
     explicit WorldModels(SharedLogic::GameSettingsModels::GameSettings s);
     ~WorldModels();
+    WorldModels(const WorldModels&) = delete;
+    WorldModels& operator=(const WorldModels&) = delete;
     SharedLogic::MetaModels::MetaModel& MetaModel() { return *model; }
     SharedLogic::MetaRandom& Random() { return random; }
     SharedLogic::GameSettingsModels::GameSettings* GameSettings() { return &settings; }
-    SharedLogic::GameSettingsModels::GameSettings settings;
+
+private:
+    std::unique_ptr<SharedLogic::GameSettingsModels::GameSettings> ownedSettings_;
+
+public:
+    SharedLogic::GameSettingsModels::GameSettings& settings;
     std::unique_ptr<SharedLogic::MetaModels::MetaModel> model;
     SharedLogic::MetaRandom random;
 };
@@ -46,7 +53,7 @@ public:
 class ModelResources final : public Cards::IPlayerResourceChecks {
 public:
     explicit ModelResources(WorldModels& m) : models(m) {}
-    bool CanSpendGold(int32_t amount) const override { return models.model->gameResources->Gold->Value >= amount; }
+    bool CanSpendGold(int32_t amount) const override;
     bool CanSpendRunes(int32_t amount, Cards::Rarity, Cards::Nation) const override { return amount <= runes; }
     WorldModels& models;
     int32_t runes = 0;

@@ -2,6 +2,8 @@
 #include "tests/client/services/CardWorld.h"
 
 #include "client/meta/ExecutorServices.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "client/meta/FrameTimers.h"
 #include "client/meta/InMemoryKeyValueStore.h"
 #include "client/meta/SignalCommandsExecutioner.h"
@@ -35,9 +37,16 @@ private:
 }  // namespace
 
 WorldModels::WorldModels(SharedLogic::GameSettingsModels::GameSettings s)
-    : settings(std::move(s)), model(std::make_unique<SharedLogic::MetaModels::MetaModel>(settings)), random(5) {}
+    : ownedSettings_(std::make_unique<SharedLogic::GameSettingsModels::GameSettings>(std::move(s))),
+      settings(*ownedSettings_),
+      model(std::make_unique<SharedLogic::MetaModels::MetaModel>(settings)),
+      random(5) {}
 
 WorldModels::~WorldModels() = default;
+
+bool ModelResources::CanSpendGold(int32_t amount) const {
+    return models.model->gameResources->Gold->Value >= amount;
+}
 
 struct CardWorld::ExecutorParts {
     explicit ExecutorParts(CardWorld& w)
