@@ -8,88 +8,15 @@
 #include "client/hub/HubPayloads.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
-#include "tests/client/meta/ExecutorTestSupport.h"
-#include "tests/client/meta/FakeHub.h"
+#include "tests/client/meta/ExecutorTestRig.h"
 
 namespace Halvrek::Testing {
 namespace {
 
 using Meta::ConnectionProblem;
 using Meta::SignalCommandsExecutioner;
-using SharedLogic::MetaModels::Commands::AddGoldCommand;
+using namespace ExecutorTestRig;
 namespace Store = Meta::NotApprovedTransactionStore;
-
-class ThrowingCommand final : public SharedLogic::MetaModels::BaseMetaCommand {
-public:
-    static constexpr std::string_view CommandTypeName = "Halvrek.Tests.ThrowingCommand";
-    [[nodiscard]] std::string_view GetCommandType() const override { return CommandTypeName; }
-    void Execute() override { throw std::runtime_error("broken rule"); }
-};
-struct ThrowSignal final : Meta::IMetaSignal {
-    [[nodiscard]] SharedLogic::MetaModels::CommandArgs GetArgs() const override { return {}; }
-};
-struct UnboundSignal final : Meta::IMetaSignal {
-    [[nodiscard]] SharedLogic::MetaModels::CommandArgs GetArgs() const override { return {}; }
-};
-
-const SharedLogic::MetaModels::CommandTable& TestTable() {
-    static const SharedLogic::MetaModels::CommandTable table = [] {
-        auto entries = std::vector<SharedLogic::MetaModels::CommandFactoryEntry>(
-            SharedLogic::MetaModels::MetaCommandTable().Entries().begin(),
-            SharedLogic::MetaModels::MetaCommandTable().Entries().end());
-        entries.push_back(
-            SharedLogic::MetaModels::MakeCommandEntry<ThrowingCommand,
-                                                      SharedLogic::MetaModels::CommandConstructor<>>());
-        return SharedLogic::MetaModels::CommandTable(std::move(entries));
-    }();
-    return table;
-}
-
-class ExecutorTest : public ::testing::Test {
-protected:
-    static constexpr double Step = 0.016;
-
-    ExecutorTest() {
-        binder.Bind<AddGoldSignal, AddGoldCommand>();
-        binder.Bind<ThrowSignal, ThrowingCommand>();
-        executor = Make("1.2.1");
-    }
-
-    std::unique_ptr<SignalCommandsExecutioner> Make(const std::string& version) {
-        return std::make_unique<SignalCommandsExecutioner>(TestTable(), binder, models, hub, connection,
-                                                           store, timers, clock.Function(), version, log);
-    }
-    void Frame(double dt = Step) {
-        clock.Advance(dt);
-        timers.Advance(dt);
-    }
-    void Frames(double seconds) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / Step)); i < n; ++i) Frame();
-    }
-    // The frame time at which the next approve request goes out; none within `limit` seconds.
-    std::optional<double> RunUntilRequest(double limit = 12) {
-        const size_t before = hub.requests.size();
-        const double end = timers.Now() + limit;
-        while (timers.Now() < end) {
-            Frame();
-            if (hub.requests.size() > before) return timers.Now();
-        }
-        return std::nullopt;
-    }
-    void Fire(int32_t amount) { executor->OnSignal(AddGoldSignal(amount)); }
-
-    SignalCommandsExecutioner& E() { return *executor; }
-
-    Meta::SignalsCommandsBinder binder;
-    TestModels models;
-    FakeHub hub;
-    RecordingConnection connection;
-    Meta::InMemoryKeyValueStore store;
-    Meta::FrameTimers timers;
-    ManualClock clock;
-    RecordingLog log;
-    std::unique_ptr<SignalCommandsExecutioner> executor;
-};
 
 TEST_F(ExecutorTest, TenCommandsInOneFrameGiveOneSendAboutOneSecondLater) {
     E().Initialize();

@@ -33,6 +33,8 @@ namespace Cards = Client::Cards;
 // world's .cpp).
 class WorldModels final {
 public:
+    // The card catalogue of the rules tests.
+    WorldModels();
     explicit WorldModels(SharedLogic::GameSettingsModels::GameSettings s);
     ~WorldModels();
     WorldModels(const WorldModels&) = delete;

@@ -1,9 +1,8 @@
-// The card world's own code, compiled once for every test program that uses it.
+// The card world's executor and bindings, compiled once for every test program that uses it (its
+// model and settings are in CardWorldModels.cpp).
 #include "tests/client/services/CardWorld.h"
 
 #include "client/meta/ExecutorServices.h"
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
 #include "client/meta/FrameTimers.h"
 #include "client/meta/InMemoryKeyValueStore.h"
 #include "client/meta/SignalCommandsExecutioner.h"
@@ -12,7 +11,6 @@
 #include "tests/client/hub/support/RecordingLog.h"
 #include "tests/client/meta/ExecutorTestSupport.h"
 #include "tests/client/meta/FakeHub.h"
-#include "tests/meta/rules/commands/cards/CardSettingsFixture.h"
 #include "wire/messages/friends/FriendInvites.h"
 #include "wire/messages/friends/FriendStates.h"
 #include "wire/messages/profile/BattleResults.h"
@@ -36,18 +34,6 @@ private:
 
 }  // namespace
 
-WorldModels::WorldModels(SharedLogic::GameSettingsModels::GameSettings s)
-    : ownedSettings_(std::make_unique<SharedLogic::GameSettingsModels::GameSettings>(std::move(s))),
-      settings(*ownedSettings_),
-      model(std::make_unique<SharedLogic::MetaModels::MetaModel>(settings)),
-      random(5) {}
-
-WorldModels::~WorldModels() = default;
-
-bool ModelResources::CanSpendGold(int32_t amount) const {
-    return models.model->gameResources->Gold->Value >= amount;
-}
-
 struct CardWorld::ExecutorParts {
     explicit ExecutorParts(CardWorld& w)
         : access(w.models),
@@ -65,7 +51,7 @@ struct CardWorld::ExecutorParts {
 CardWorld::CardWorld()
     : hub(loop, "app"),
       binder(hub),
-      models(SharedLogic::Testing::CardGameSettings()),
+      models(),
       resources(models),
       executorParts(std::make_unique<ExecutorParts>(*this)),
       executor(executorParts->executor),
