@@ -1,9 +1,8 @@
-// The executor's timing, saving, approval and replay rules, on a hub answered by hand and a clock
-// moved frame by frame.
+// The executor's send timing, approval, rejection and failure rules, on a hub answered by hand and a
+// clock moved frame by frame (the saved list's rules are in SignalCommandsExecutorSavedListTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "client/hub/HubPayloads.h"
 #include "meta/model/MetaModel.h"
@@ -129,81 +128,6 @@ TEST_F(ExecutorTest, ABatchRejectedASecondTimeIsDroppedAndReported) {
     E().RestoreNotApprovedTransactionList(third.model);
     EXPECT_EQ(third.Gold(), gold);
     EXPECT_FALSE(RunUntilRequest(6));
-}
-
-TEST_F(ExecutorTest, ASavedListIsReplayedUnlessItIsADayOldOrOfAnotherVersion) {
-    const struct {
-        double hoursLater;
-        const char* savedBy;
-        bool replayed;
-    } cases[] = {{25, "1.2.1", false}, {23, "1.2.1", true}, {1, "1.2.0", false}, {24, "1.2.1", false}};
-    for (const auto& c : cases) {
-        Meta::InMemoryKeyValueStore fresh;
-        std::swap(store, fresh);
-        executor = Make(c.savedBy);
-        Fire(30);
-        store.Restart();  // the application ends here and starts again later
-        clock.Advance(c.hoursLater * 3600);
-        executor = Make("1.2.1");
-        TestModels next;
-        const int32_t gold = next.Gold();
-        E().RestoreNotApprovedTransactionList(next.model);
-        EXPECT_EQ(next.Gold(), c.replayed ? gold + 30 : gold) << c.hoursLater << " " << c.savedBy;
-        EXPECT_EQ(E().TransactionList().size(), c.replayed ? 1u : 0u) << c.hoursLater << " " << c.savedBy;
-        if (std::string(c.savedBy) != "1.2.1") {
-            EXPECT_FALSE(store.GetString(Store::NotApprovedTransactionsSaveKey));
-        }
-    }
-}
-
-TEST_F(ExecutorTest, AnUnreadableSavedListIsRemovedAndTheInstallationGoesOn) {
-    CommandTransaction unknown(std::string("Halvrek.SharedLogic.MetaModels.Commands.NoSuchCommand"),
-                               std::vector<SharedLogic::MetaModels::UntaggedValue>{}, std::string("h"));
-    Meta::InMemoryKeyValueStore withUnknown;
-    Store::Save(withUnknown, {unknown}, clock.now, "1.2.1");
-    const std::string cases[] = {
-        "not json at all",
-        "\"%%% not base64 %%%\"",
-        "\"3q2+7w==\"",  // bytes that are no list
-        "12",
-        *withUnknown.GetString(Store::NotApprovedTransactionsSaveKey),
-    };
-    for (const auto& text : cases) {
-        log.lines.clear();
-        store.SetString(Store::NotApprovedTransactionsSaveKey, text);
-        store.Save();
-        TestModels next;
-        const int32_t gold = next.Gold();
-        EXPECT_NO_THROW(E().RestoreNotApprovedTransactionList(next.model)) << text;
-        EXPECT_EQ(next.Gold(), gold) << text;
-        EXPECT_FALSE(store.GetString(Store::NotApprovedTransactionsSaveKey)) << text;
-        EXPECT_FALSE(store.Saved().contains(std::string(Store::NotApprovedTransactionsSaveKey))) << text;
-        EXPECT_TRUE(log.Contains("do not read")) << text;
-    }
-    Fire(3);  // and the executor goes on as before
-    EXPECT_EQ(SavedList(store, E()).size(), 1u);
-}
-
-TEST_F(ExecutorTest, TheStoredFormIsJsonTextUnderTheThreeKeys) {
-    Fire(12);
-    const auto& saved = store.Saved();
-    ASSERT_TRUE(saved.contains("notApprovedTransactionsSavekey"));
-    const auto list = nlohmann::json::parse(saved.at("notApprovedTransactionsSavekey"));
-    EXPECT_TRUE(list.is_string());
-    EXPECT_EQ(nlohmann::json::parse(saved.at("notApprovedTransactionsTimeSavekey")).get<std::string>(),
-              clock.now.ToString());
-    EXPECT_EQ(nlohmann::json::parse(saved.at("notApprovedTransactionsVersionSaveKey")).get<std::string>(),
-              "1.2.1");
-    EXPECT_EQ(Store::LoadTime(store), clock.now);
-}
-
-TEST_F(ExecutorTest, AGameRestartEmptiesThePendingQueueButKeepsTheSavedList) {
-    E().Initialize();
-    Fire(4);
-    E().OnGameRestarted();
-    EXPECT_TRUE(E().TransactionList().empty());
-    EXPECT_EQ(SavedList(store, E()).size(), 1u);
-    EXPECT_FALSE(RunUntilRequest(11));
 }
 
 TEST_F(ExecutorTest, AFailedApproveRequestIsReportedAndTheBatchStaysSaved) {
