@@ -3,6 +3,7 @@
 // marked not upgradable.
 #include "client/collection/CardEffectsUI.h"
 
+#include "meta/model/MetaModel.h"
 #include "tests/client/collection/CardKindsDoubles.h"
 #include "tests/client/collection/CollectionViews.h"
 

@@ -1,6 +1,8 @@
 // The card info screen's fixture and its recording services, compiled apart from the screen's tests.
 #include "tests/client/collection/CardInfoScreenRig.h"
 
+#include "meta/model/MetaModel.h"
+
 namespace Halvrek::Testing {
 
 Col::UIData::UpgradeButtonData RecordingCardInfoServices::GetUpgradeButtonInfo() const {
@@ -52,6 +54,14 @@ Col::UIData::UpgradeRarityData RecordingCardInfoServices::GetUpgradeRarityData(C
     d._shieldFillSprite = "shield";
     d._fxBgIdleColor = {0.3f, 0.3f, 0.3f, 1};
     return d;
+}
+
+int32_t ModelCardInfoResources::Gold() const { return models.model->gameResources->Gold->Value; }
+
+int32_t ModelCardInfoResources::Gems() const { return models.model->gameResources->Gems->Value; }
+
+int32_t ModelCardInfoResources::Runes(SharedLogic::MetaModels::ResourceModel::RuneType t) const {
+    return models.model->gameResources->Runes ? models.model->gameResources->GetRunes(t) : 0;
 }
 
 CardInfoScreenTest::CardInfoScreenTest() : CollectionRig(false), data(models) {

@@ -54,11 +54,9 @@ public:
 class ModelCardInfoResources final : public Col::ICardInfoResources {
 public:
     explicit ModelCardInfoResources(WorldModels& m) : models(m) {}
-    int32_t Gold() const override { return models.model->gameResources->Gold->Value; }
-    int32_t Gems() const override { return models.model->gameResources->Gems->Value; }
-    int32_t Runes(SharedLogic::MetaModels::ResourceModel::RuneType t) const override {
-        return models.model->gameResources->Runes ? models.model->gameResources->GetRunes(t) : 0;
-    }
+    int32_t Gold() const override;
+    int32_t Gems() const override;
+    int32_t Runes(SharedLogic::MetaModels::ResourceModel::RuneType t) const override;
     WorldModels& models;
 };
 

@@ -2,6 +2,8 @@
 // it answers its buttons.
 #include "tests/client/collection/CardInfoScreenRig.h"
 
+#include "meta/model/MetaModel.h"
+
 namespace Halvrek::Testing {
 namespace {
 

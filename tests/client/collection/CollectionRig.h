@@ -69,7 +69,7 @@ public:
     ~CollectionRig();
 
     [[nodiscard]] Cards::Card& Card(const std::string& code) const { return *cards->GetCard(code); }
-    void SetGold(int32_t gold) { models.model->gameResources->Gold->Value = gold; }
+    void SetGold(int32_t gold);
     // Frames of the given length until the time has passed.
     void RunFor(float seconds, float frame = 0.02f);
     template <class T>

@@ -1,95 +1,21 @@
-// The executor's timing, saving, approval and replay rules, on a hub answered by hand and a clock
-// moved frame by frame.
+// The executor's send timing, approval, rejection and failure rules, on a hub answered by hand and a
+// clock moved frame by frame (the saved list's rules are in SignalCommandsExecutorSavedListTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "client/hub/HubPayloads.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
-#include "tests/client/meta/ExecutorTestSupport.h"
-#include "tests/client/meta/FakeHub.h"
+#include "tests/client/meta/ExecutorTestRig.h"
 
 namespace Halvrek::Testing {
 namespace {
 
 using Meta::ConnectionProblem;
 using Meta::SignalCommandsExecutioner;
-using SharedLogic::MetaModels::Commands::AddGoldCommand;
+using namespace ExecutorTestRig;
 namespace Store = Meta::NotApprovedTransactionStore;
-
-class ThrowingCommand final : public SharedLogic::MetaModels::BaseMetaCommand {
-public:
-    static constexpr std::string_view CommandTypeName = "Halvrek.Tests.ThrowingCommand";
-    [[nodiscard]] std::string_view GetCommandType() const override { return CommandTypeName; }
-    void Execute() override { throw std::runtime_error("broken rule"); }
-};
-struct ThrowSignal final : Meta::IMetaSignal {
-    [[nodiscard]] SharedLogic::MetaModels::CommandArgs GetArgs() const override { return {}; }
-};
-struct UnboundSignal final : Meta::IMetaSignal {
-    [[nodiscard]] SharedLogic::MetaModels::CommandArgs GetArgs() const override { return {}; }
-};
-
-const SharedLogic::MetaModels::CommandTable& TestTable() {
-    static const SharedLogic::MetaModels::CommandTable table = [] {
-        auto entries = std::vector<SharedLogic::MetaModels::CommandFactoryEntry>(
-            SharedLogic::MetaModels::MetaCommandTable().Entries().begin(),
-            SharedLogic::MetaModels::MetaCommandTable().Entries().end());
-        entries.push_back(
-            SharedLogic::MetaModels::MakeCommandEntry<ThrowingCommand,
-                                                      SharedLogic::MetaModels::CommandConstructor<>>());
-        return SharedLogic::MetaModels::CommandTable(std::move(entries));
-    }();
-    return table;
-}
-
-class ExecutorTest : public ::testing::Test {
-protected:
-    static constexpr double Step = 0.016;
-
-    ExecutorTest() {
-        binder.Bind<AddGoldSignal, AddGoldCommand>();
-        binder.Bind<ThrowSignal, ThrowingCommand>();
-        executor = Make("1.2.1");
-    }
-
-    std::unique_ptr<SignalCommandsExecutioner> Make(const std::string& version) {
-        return std::make_unique<SignalCommandsExecutioner>(TestTable(), binder, models, hub, connection,
-                                                           store, timers, clock.Function(), version, log);
-    }
-    void Frame(double dt = Step) {
-        clock.Advance(dt);
-        timers.Advance(dt);
-    }
-    void Frames(double seconds) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / Step)); i < n; ++i) Frame();
-    }
-    // The frame time at which the next approve request goes out; none within `limit` seconds.
-    std::optional<double> RunUntilRequest(double limit = 12) {
-        const size_t before = hub.requests.size();
-        const double end = timers.Now() + limit;
-        while (timers.Now() < end) {
-            Frame();
-            if (hub.requests.size() > before) return timers.Now();
-        }
-        return std::nullopt;
-    }
-    void Fire(int32_t amount) { executor->OnSignal(AddGoldSignal(amount)); }
-
-    SignalCommandsExecutioner& E() { return *executor; }
-
-    Meta::SignalsCommandsBinder binder;
-    TestModels models;
-    FakeHub hub;
-    RecordingConnection connection;
-    Meta::InMemoryKeyValueStore store;
-    Meta::FrameTimers timers;
-    ManualClock clock;
-    RecordingLog log;
-    std::unique_ptr<SignalCommandsExecutioner> executor;
-};
 
 TEST_F(ExecutorTest, TenCommandsInOneFrameGiveOneSendAboutOneSecondLater) {
     E().Initialize();
@@ -202,81 +128,6 @@ TEST_F(ExecutorTest, ABatchRejectedASecondTimeIsDroppedAndReported) {
     E().RestoreNotApprovedTransactionList(third.model);
     EXPECT_EQ(third.Gold(), gold);
     EXPECT_FALSE(RunUntilRequest(6));
-}
-
-TEST_F(ExecutorTest, ASavedListIsReplayedUnlessItIsADayOldOrOfAnotherVersion) {
-    const struct {
-        double hoursLater;
-        const char* savedBy;
-        bool replayed;
-    } cases[] = {{25, "1.2.1", false}, {23, "1.2.1", true}, {1, "1.2.0", false}, {24, "1.2.1", false}};
-    for (const auto& c : cases) {
-        Meta::InMemoryKeyValueStore fresh;
-        std::swap(store, fresh);
-        executor = Make(c.savedBy);
-        Fire(30);
-        store.Restart();  // the application ends here and starts again later
-        clock.Advance(c.hoursLater * 3600);
-        executor = Make("1.2.1");
-        TestModels next;
-        const int32_t gold = next.Gold();
-        E().RestoreNotApprovedTransactionList(next.model);
-        EXPECT_EQ(next.Gold(), c.replayed ? gold + 30 : gold) << c.hoursLater << " " << c.savedBy;
-        EXPECT_EQ(E().TransactionList().size(), c.replayed ? 1u : 0u) << c.hoursLater << " " << c.savedBy;
-        if (std::string(c.savedBy) != "1.2.1") {
-            EXPECT_FALSE(store.GetString(Store::NotApprovedTransactionsSaveKey));
-        }
-    }
-}
-
-TEST_F(ExecutorTest, AnUnreadableSavedListIsRemovedAndTheInstallationGoesOn) {
-    CommandTransaction unknown(std::string("Halvrek.SharedLogic.MetaModels.Commands.NoSuchCommand"),
-                               std::vector<SharedLogic::MetaModels::UntaggedValue>{}, std::string("h"));
-    Meta::InMemoryKeyValueStore withUnknown;
-    Store::Save(withUnknown, {unknown}, clock.now, "1.2.1");
-    const std::string cases[] = {
-        "not json at all",
-        "\"%%% not base64 %%%\"",
-        "\"3q2+7w==\"",  // bytes that are no list
-        "12",
-        *withUnknown.GetString(Store::NotApprovedTransactionsSaveKey),
-    };
-    for (const auto& text : cases) {
-        log.lines.clear();
-        store.SetString(Store::NotApprovedTransactionsSaveKey, text);
-        store.Save();
-        TestModels next;
-        const int32_t gold = next.Gold();
-        EXPECT_NO_THROW(E().RestoreNotApprovedTransactionList(next.model)) << text;
-        EXPECT_EQ(next.Gold(), gold) << text;
-        EXPECT_FALSE(store.GetString(Store::NotApprovedTransactionsSaveKey)) << text;
-        EXPECT_FALSE(store.Saved().contains(std::string(Store::NotApprovedTransactionsSaveKey))) << text;
-        EXPECT_TRUE(log.Contains("do not read")) << text;
-    }
-    Fire(3);  // and the executor goes on as before
-    EXPECT_EQ(SavedList(store, E()).size(), 1u);
-}
-
-TEST_F(ExecutorTest, TheStoredFormIsJsonTextUnderTheThreeKeys) {
-    Fire(12);
-    const auto& saved = store.Saved();
-    ASSERT_TRUE(saved.contains("notApprovedTransactionsSavekey"));
-    const auto list = nlohmann::json::parse(saved.at("notApprovedTransactionsSavekey"));
-    EXPECT_TRUE(list.is_string());
-    EXPECT_EQ(nlohmann::json::parse(saved.at("notApprovedTransactionsTimeSavekey")).get<std::string>(),
-              clock.now.ToString());
-    EXPECT_EQ(nlohmann::json::parse(saved.at("notApprovedTransactionsVersionSaveKey")).get<std::string>(),
-              "1.2.1");
-    EXPECT_EQ(Store::LoadTime(store), clock.now);
-}
-
-TEST_F(ExecutorTest, AGameRestartEmptiesThePendingQueueButKeepsTheSavedList) {
-    E().Initialize();
-    Fire(4);
-    E().OnGameRestarted();
-    EXPECT_TRUE(E().TransactionList().empty());
-    EXPECT_EQ(SavedList(store, E()).size(), 1u);
-    EXPECT_FALSE(RunUntilRequest(11));
 }
 
 TEST_F(ExecutorTest, AFailedApproveRequestIsReportedAndTheBatchStaysSaved) {

@@ -1,6 +1,8 @@
 #pragma once
 // A small player world for the card services: the card catalogue of the rules tests, the real
-// command executor bound to the hub, a scripted meta-model director and scripted trophy road.
+// command executor bound to the hub, a scripted meta-model director and scripted trophy road. The
+// executor, the command table, its fake hub and stores live in the world's .cpp; the model and the
+// settings are only named here, so a test file that reads them includes their headers itself.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,35 +10,52 @@
 #include <string>
 #include <vector>
 
+#include "client/meta/SignalsCommandsBinder.h"
 #include "client/services/CardsDirector.h"
-#include "client/services/MetaSignalBindings.h"
 #include "client/services/MetaSignals.h"
 #include "client/shell/composition/ClientSignals.h"
-#include "tests/client/meta/ExecutorTestSupport.h"
-#include "tests/client/meta/FakeHub.h"
+#include "meta/model/MetaModelForward.h"
+#include "meta/model/random/MetaRandom.h"
+#include "meta/rules/settings/GameSettingsForward.h"
+#include "platform/tasks/FrameLoop.h"
+#include "tests/client/meta/ManualClock.h"
 #include "tests/client/services/ScriptedMetaModelHolder.h"
-#include "tests/meta/rules/commands/cards/CardSettingsFixture.h"
+
+namespace Halvrek::Meta {
+class SignalCommandsExecutioner;
+}
 
 namespace Halvrek::Testing {
 
 namespace Cards = Client::Cards;
 
-class WorldModels final : public Meta::IMetaModelAccess {
+// The model, generator and settings the executor works on (it reaches them through an adapter of the
+// world's .cpp).
+class WorldModels final {
 public:
-    explicit WorldModels(SharedLogic::GameSettingsModels::GameSettings s) : settings(std::move(s)), random(5) {}
-    SharedLogic::MetaModels::MetaModel& MetaModel() override { return *model; }
-    SharedLogic::MetaRandom& Random() override { return random; }
-    SharedLogic::GameSettingsModels::GameSettings* GameSettings() override { return &settings; }
-    SharedLogic::GameSettingsModels::GameSettings settings;
-    std::unique_ptr<SharedLogic::MetaModels::MetaModel> model =
-        std::make_unique<SharedLogic::MetaModels::MetaModel>(settings);
+    // The card catalogue of the rules tests.
+    WorldModels();
+    explicit WorldModels(SharedLogic::GameSettingsModels::GameSettings s);
+    ~WorldModels();
+    WorldModels(const WorldModels&) = delete;
+    WorldModels& operator=(const WorldModels&) = delete;
+    SharedLogic::MetaModels::MetaModel& MetaModel() { return *model; }
+    SharedLogic::MetaRandom& Random() { return random; }
+    SharedLogic::GameSettingsModels::GameSettings* GameSettings() { return &settings; }
+
+private:
+    std::unique_ptr<SharedLogic::GameSettingsModels::GameSettings> ownedSettings_;
+
+public:
+    SharedLogic::GameSettingsModels::GameSettings& settings;
+    std::unique_ptr<SharedLogic::MetaModels::MetaModel> model;
     SharedLogic::MetaRandom random;
 };
 
 class ModelResources final : public Cards::IPlayerResourceChecks {
 public:
     explicit ModelResources(WorldModels& m) : models(m) {}
-    bool CanSpendGold(int32_t amount) const override { return models.model->gameResources->Gold->Value >= amount; }
+    bool CanSpendGold(int32_t amount) const override;
     bool CanSpendRunes(int32_t amount, Cards::Rarity, Cards::Nation) const override { return amount <= runes; }
     WorldModels& models;
     int32_t runes = 0;
@@ -81,20 +100,18 @@ public:
     CardWorld(const CardWorld&) = delete;
     CardWorld& operator=(const CardWorld&) = delete;
     [[nodiscard]] std::vector<std::string> Fired() const { return log_; }
-    [[nodiscard]] size_t Transactions() const { return executor.TransactionList().size(); }
+    [[nodiscard]] size_t Transactions() const;
 
     Tasks::FrameLoop loop;
     Signals::SignalHub hub;
     Meta::SignalsCommandsBinder binder;
     WorldModels models;
     ModelResources resources;
-    FakeHub server;
-    RecordingConnection connection;
-    Meta::InMemoryKeyValueStore store;
-    Meta::FrameTimers timers;
     ManualClock clock;
-    RecordingLog log;
-    Meta::SignalCommandsExecutioner executor;
+    // The executor's model access, fake hub, connection events, store, timers and log.
+    struct ExecutorParts;
+    std::unique_ptr<ExecutorParts> executorParts;
+    Meta::SignalCommandsExecutioner& executor;
     ScriptedMetaModelHolder director;
     Cards::CardsFactory factory;
     ScriptedTrophyRoad road;

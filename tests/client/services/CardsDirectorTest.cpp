@@ -3,6 +3,7 @@
 
 #include "platform/log/EngineLog.h"
 #include "tests/client/services/CardWorld.h"
+#include "tests/meta/rules/commands/cards/CardSettingsFixture.h"
 #include "wire/messages/friends/FriendInvites.h"
 #include "wire/messages/friends/FriendStates.h"
 #include "wire/messages/profile/BattleResults.h"

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "client/services/PlayerDecks.h"
+#include "client/meta/SignalCommandsExecutioner.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/CardWorld.h"
 #include "wire/messages/friends/FriendInvites.h"
 #include "wire/messages/friends/FriendStates.h"

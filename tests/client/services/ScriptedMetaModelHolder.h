@@ -1,5 +1,6 @@
 #pragma once
 // A meta-model director played by the test: it holds a model or none and installs new ones on demand.
+// Only the model's name is needed here; the owning parts are compiled once in its .cpp.
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,10 @@ class ScriptedMetaModelHolder final : public Client::IMetaModelHolder {
 public:
     struct Updated {};
 
-    ScriptedMetaModelHolder() : hub_(loop_, "director") { hub_.DeclareSignal<Updated>().OptionalSubscriber(); }
+    ScriptedMetaModelHolder();
+    ~ScriptedMetaModelHolder() override;
+    ScriptedMetaModelHolder(const ScriptedMetaModelHolder&) = delete;
+    ScriptedMetaModelHolder& operator=(const ScriptedMetaModelHolder&) = delete;
 
     SharedLogic::MetaModels::MetaModel* CurrentMetaModel() override { return current_; }
     Signals::SignalSubscription SubscribeMetaModelUpdated(
@@ -21,19 +25,13 @@ public:
             [this, h = std::move(handler)](const Updated&) { h(*current_); }));
     }
     // Installs the model and tells the subscribers, as a model load or server push does.
-    void Install(std::unique_ptr<SharedLogic::MetaModels::MetaModel> model) {
-        owned_ = std::move(model);
-        Install(*owned_);
-    }
+    void Install(std::unique_ptr<SharedLogic::MetaModels::MetaModel> model);
     void Install(SharedLogic::MetaModels::MetaModel& model) {
         current_ = &model;
         hub_.Fire(Updated{});
     }
     // Sets the model without telling anyone (a model held before the subscriber was created).
-    void Hold(std::unique_ptr<SharedLogic::MetaModels::MetaModel> model) {
-        owned_ = std::move(model);
-        current_ = owned_.get();
-    }
+    void Hold(std::unique_ptr<SharedLogic::MetaModels::MetaModel> model);
 
 private:
     Tasks::FrameLoop loop_;

@@ -1,6 +1,9 @@
 // The collection rig's and the live views' own code, compiled once for the collection and shop tests.
 #include "tests/client/collection/CollectionViews.h"
 
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
+
 namespace Halvrek::Testing {
 
 Col::CardRarityCommonData ScriptedUIData::GetCardRarityCommonData(Cards::Rarity rarity) const {
@@ -47,6 +50,8 @@ Col::Sprite ScriptedUIData::GetCardLargeIcon(const std::string& code) const { re
 Col::Sprite ScriptedUIData::GetCardSmallIcon(const std::string& code) const { return "small:" + code; }
 
 Col::Sprite ScriptedUIData::GetRuneIcon(const std::string& code) const { return "rune:" + code; }
+
+void CollectionRig::SetGold(int32_t gold) { models.model->gameResources->Gold->Value = gold; }
 
 CollectionRig::CollectionRig(bool owned, int32_t slots) : world(loop), tweens(loop) {
     road.arenas = {{0, {"archer", "horse"}}, {1, {"knight"}}};

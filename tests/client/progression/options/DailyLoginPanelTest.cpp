@@ -5,13 +5,10 @@
 
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/util/LocalizationTable.h"
-#include "meta/rules/commands/dailylogin/CreateNewDailyLoginRewardsCommand.h"
-#include "meta/rules/commands/dailylogin/IssueDailyLoginRewardCommand.h"
-#include "meta/rules/commands/dailylogin/ResetActiveDailyLoginRewardCommand.h"
-#include "meta/rules/commands/dailylogin/UnlockDailyLoginRewardCommand.h"
 #include "platform/engine/World.h"
 #include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
 #include "tests/client/progression/PrefsScope.h"
+#include "tests/client/services/CommandRoutes.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {
@@ -20,7 +17,6 @@ namespace {
 using namespace Client::Progression;
 using SharedLogic::Source::RewardData::BaseReward;
 using SharedLogic::Source::RewardData::RewardType;
-namespace Commands = SharedLogic::MetaModels::Commands::DailyLogins;
 namespace Daily = SharedLogic::Source::GameSettings::DailyLogins;
 
 struct Items final : IDailyLoginItems {
@@ -85,10 +81,7 @@ protected:
         settings.FirstDailyRewards = first;
         settings.DailyRewards->emplace_back(first);
         rig.settings.dailyLoginSettings = settings;
-        rig.Route<Commands::CreateNewDailyLoginRewardsCommand>("CreateNewDailyLoginRewardMetaSignal");
-        rig.Route<Commands::ResetActiveDailyLoginRewardCommand>("ResetActiveDailyLoginRewardMetaSignal");
-        rig.Route<Commands::UnlockDailyLoginRewardCommand>("UnlockDailyLoginRewardMetaSignal");
-        rig.Route<Commands::IssueDailyLoginRewardCommand>("IssueDailyLoginRewardMetaSignal");
+        RouteDailyLoginRewardCommands(rig);
         rig.Declare<Client::OnCurrencyAccrualSignal>();
         daily.Initialize();
         rig.Install();

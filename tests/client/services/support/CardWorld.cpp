@@ -1,5 +1,16 @@
-// The card world's own code, compiled once for every test program that uses it.
+// The card world's executor and bindings, compiled once for every test program that uses it (its
+// model and settings are in CardWorldModels.cpp).
 #include "tests/client/services/CardWorld.h"
+
+#include "client/meta/ExecutorServices.h"
+#include "client/meta/FrameTimers.h"
+#include "client/meta/InMemoryKeyValueStore.h"
+#include "client/meta/SignalCommandsExecutioner.h"
+#include "client/services/MetaSignalBindings.h"
+#include "meta/rules/commands/MetaCommandTable.h"
+#include "tests/client/hub/support/RecordingLog.h"
+#include "tests/client/meta/ExecutorTestSupport.h"
+#include "tests/client/meta/FakeHub.h"
 #include "wire/messages/friends/FriendInvites.h"
 #include "wire/messages/friends/FriendStates.h"
 #include "wire/messages/profile/BattleResults.h"
@@ -7,13 +18,43 @@
 
 namespace Halvrek::Testing {
 
+namespace {
+
+// The world's model, generator and settings as the executor reaches them.
+class WorldModelAccess final : public Meta::IMetaModelAccess {
+public:
+    explicit WorldModelAccess(WorldModels& m) : models_(m) {}
+    SharedLogic::MetaModels::MetaModel& MetaModel() override { return models_.MetaModel(); }
+    SharedLogic::MetaRandom& Random() override { return models_.Random(); }
+    SharedLogic::GameSettingsModels::GameSettings* GameSettings() override { return models_.GameSettings(); }
+
+private:
+    WorldModels& models_;
+};
+
+}  // namespace
+
+struct CardWorld::ExecutorParts {
+    explicit ExecutorParts(CardWorld& w)
+        : access(w.models),
+          executor(SharedLogic::MetaModels::MetaCommandTable(), w.binder, access, server, connection, store, timers,
+                   w.clock.Function(), "1.0.0", log) {}
+    WorldModelAccess access;
+    FakeHub server;
+    RecordingConnection connection;
+    Meta::InMemoryKeyValueStore store;
+    Meta::FrameTimers timers;
+    RecordingLog log;
+    Meta::SignalCommandsExecutioner executor;
+};
+
 CardWorld::CardWorld()
     : hub(loop, "app"),
       binder(hub),
-      models(SharedLogic::Testing::CardGameSettings()),
+      models(),
       resources(models),
-      executor(SharedLogic::MetaModels::MetaCommandTable(), binder, models, server, connection, store, timers,
-               clock.Function(), "1.0.0", log),
+      executorParts(std::make_unique<ExecutorParts>(*this)),
+      executor(executorParts->executor),
       factory(hub, resources, director, [this]() -> const Cards::GameSettings& { return models.settings; }) {
     Client::MetaSignalBindings::BindSignalsAndCommands(binder);
     hub.DeclareSignal<Client::GameRestartedSignal>().OptionalSubscriber();
@@ -28,5 +69,7 @@ CardWorld::CardWorld()
 }
 
 CardWorld::~CardWorld() = default;
+
+size_t CardWorld::Transactions() const { return executor.TransactionList().size(); }
 
 }  // namespace Halvrek::Testing

@@ -24,4 +24,12 @@ void RouteTrophyRoadCommands(MetaServicesRig& rig) {
     rig.Route<Road::MigrateTrophyRoadCommand>("MigrateTrophyRoadMetaSignal");
 }
 
+void RouteTrophyRoadClaimCommands(MetaServicesRig& rig) {
+    namespace Road = SharedLogic::Commands::TrophyRoad;
+    rig.Route<Road::IssueTrophyRoadRewardCommand>("IssueTrophyRoadRewardSignal");
+    rig.Route<Road::IssueTrophyRoadEndlessRewardCommand>("IssueTrophyRoadEndlessRewardSignal");
+    rig.Route<Road::ChangeEndlessRewardsIndexCommand>("ChangeEndlessRewardsIndex");
+    rig.Route<Road::ShowArenaCommand>("ShowArenaSignal");
+}
+
 }  // namespace Halvrek::Testing

@@ -3,6 +3,7 @@
 #include "client/shop/chests/ChestViewsUI.h"
 
 #include "client/collection/CardCopiesBars.h"
+#include "meta/model/MetaModel.h"
 #include "tests/client/shop/chests/ChestRig.h"
 
 namespace Halvrek::Testing {

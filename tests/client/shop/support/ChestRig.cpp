@@ -1,6 +1,9 @@
 // The chest rig's own code, compiled once for the chest screens' test files.
 #include "tests/client/shop/chests/ChestRig.h"
 
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
+
 namespace Halvrek::Testing {
 
 ScriptedRewardTemplates::ScriptedRewardTemplates(Engine::World& live) : live_(live) {}
