@@ -6,5 +6,7 @@
 namespace Halvrek::Client {
 
 void BindBattleMetaServices(DI::DiContainer& container);
+// The battle scene's further application ports whose adapters exist (ProjectInstallerBattleScene.cpp).
+void BindBattleScenePorts(DI::DiContainer& container);
 
 }  // namespace Halvrek::Client

@@ -53,6 +53,7 @@ void BindBattleMetaServices(DI::DiContainer& container) {
                                                                                          *clock, *actions, *tutorial, *breadcrumbs}),
                        rewards, road, hubs, cards, content, clock, actions, tutorial, breadcrumbs);
     });
+    BindBattleScenePorts(container);
 }
 
 }  // namespace Halvrek::Client

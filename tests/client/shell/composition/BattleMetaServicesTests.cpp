@@ -7,6 +7,9 @@
 #include <typeindex>
 
 #include "client/battle/scene/BattleServices.h"
+#include "client/battle/screen/ScreenAdapters.h"
+#include "client/battlefield/effects/PortAdapters.h"
+#include "client/ui/UIServices.h"
 #include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubMethodId.h"
 #include "client/meta/SignalCommandsExecutioner.h"
@@ -67,6 +70,13 @@ TEST_F(BattleMetaServicesTest, TheBattleMetaContractsResolveToTheirRealClassesOn
     const std::vector<Testing::ResolutionRow> table{
         row("IBattleMetaServices", [&] { return app.Resolve<Battle::IBattleMetaServices>(); }, typeid(BattleMetaServices)),
         row("BattleRewardManager", [&] { return app.Resolve<BattleRewardManager>(); }, typeid(BattleRewardManager)),
+        row("ICardPrototypes", [&] { return app.Resolve<Battle::ICardPrototypes>(); }, typeid(Battle::CardsDirectorPrototypes)),
+        row("IEffectSounds", [&] { return app.Resolve<Battle::IEffectSounds>(); }, typeid(Battle::EffectsAudioSounds)),
+        row("ICardsLookup", [&] { return app.Resolve<UI::ICardsLookup>(); }, typeid(UI::CardsDirectorLookup)),
+        row("IBattleGameFinisher", [&] { return app.Resolve<Battle::Screens::IBattleGameFinisher>(); },
+            typeid(Battle::Screens::GameDirectorFinisher)),
+        row("ICountdownMetaInfo", [&] { return app.Resolve<Battle::Screens::ICountdownMetaInfo>(); },
+            typeid(Battle::Screens::CountdownMetaAdapter)),
     };
     Testing::ExpectRealAndSingle(table);
 }
