@@ -44,7 +44,7 @@ public:
 
 private:
     [[nodiscard]] Engine::Transform* At(const std::string& path) const;
-    [[nodiscard]] UI::CanvasGroup* Group() const;
+    [[nodiscard]] Halvrek::UI::CanvasGroup* Group() const;
     void KillFade();
     Engine::TweenManager* tweens_ = nullptr;
     Engine::TweenHandle fade_;

@@ -1,5 +1,6 @@
 #include "client/shell/assets/ObjectsFactory.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
+#include "client/shell/composition/BattleMetaPorts.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
@@ -53,6 +54,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<AdsDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<AdsRewardsDirector, DI::IInitializable>().AsSingle().NonLazy();
     BindBattleServices(container);
+    BindBattleMetaServices(container);
     BindQuestProcessors(container);
     BindFromUserInfo(container);
     DeclareSignals(hub);

@@ -1,86 +1,125 @@
-// The battle scope built by its installer under an application scope that binds the ports.
+// The battle scope built by its two installers under an application scope that binds the ports.
 #include <gtest/gtest.h>
 
-#include "BattleTestKit.h"
-#include "client/battlefield/views/EntityViewUpdater.h"
+#include <functional>
+#include <typeindex>
+
+#include "BattleScopeKit.h"
+#include "client/battle/scene/installer/BattleScenePorts.h"
+#include "client/battle/hud/BattleStatisticsCollector.h"
+#include "client/ui/UIFactory.h"
+#include "client/shell/assets/ObjectsFactory.h"
+#include "client/battle/assets/BattlePool.h"
+#include "client/battle/assets/BattleProviders.h"
+#include "client/battle/assets/BattleResourceWarmer.h"
+#include "client/battle/assets/BattleUICardFactory.h"
+#include "client/battle/hand/HandController.h"
+#include "client/battle/input/CameraControl.h"
+#include "client/battle/input/TouchControl.h"
+#include "client/battle/scene/BattleEntryPoint.h"
+#include "client/battle/scene/BattleField.h"
+#include "client/battle/scene/BattleUILinks.h"
+#include "client/battle/screen/BattleConductorUI.h"
+#include "client/battlefield/animals/AnimalFactory.h"
+#include "client/battlefield/animals/BattleAnimalDirector.h"
+#include "client/battlefield/effects/AmbientEffects.h"
+#include "client/battlefield/effects/VisualEffectProvider.h"
+#include "client/battlefield/scene/GroundDirector.h"
+#include "client/battlefield/sceneui/BattleSceneUIManager.h"
+#include "client/battlefield/ui/BattleMarks.h"
+#include "client/battlefield/ui/HealthChangeNumbers.h"
+#include "client/battlefield/ui/TroopIndicators.h"
+#include "client/battle/hud/HudWidgets.h"
+#include "client/shell/settings/ClientSettingsAssets.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Battle::Testing {
 namespace {
 
-template <class T>
-std::shared_ptr<T> Borrow(T& object) {
-    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
-}
-
-struct NoTemplates final : IEntityViewTemplates {
-    [[nodiscard]] const Engine::GameObject* TemplateFor(const SimKit::Frame&, SimKit::EntityHandle) override { return nullptr; }
+struct Row {
+    const char* service;
+    std::function<const void*()> resolve;     // the contract's object, as the concrete type's address
+    std::function<std::type_index()> dynamic;  // the concrete type behind the contract
+    std::type_index expected;
 };
 
-TEST(BattleInstallerTest, TheBattleScopeStartsWithItsEagerTrackerAndEndsWithTheTimeScaleAtOne) {
-    Tasks::FrameLoop loop;
-    Engine::World world{loop};
-    DI::DiContainer app{loop, "ProjectContext"};
-    Signals::SignalHub& appHub = app.InstallSignalHub();
-    appHub.DeclareSignal<BattleSceneLoadedSignal>();
-    appHub.DeclareSignal<ToLobbySignal>();
-    appHub.DeclareSignal<UpdateArmyBotControlSignal>().OptionalSubscriber();
-    appHub.DeclareSignal<UpdateBattleSpeedSignal>().OptionalSubscriber();
-    appHub.DeclareSignal<AllClientsReadySignal>().OptionalSubscriber();
-    appHub.DeclareSignal<PlayerEmojiSignal>().OptionalSubscriber();
-    appHub.DeclareSignal<OnSquadDefeatSignal>().OptionalSubscriber();
-    appHub.DeclareSignal<OnLocalPlayerInitSignal>().OptionalSubscriber();
-    appHub.DeclareSignal<OnUnitDefeatSignal>().OptionalSubscriber();
-    appHub.DeclareSignal<StartBattleSignal>().OptionalSubscriber();
-    appHub.DeclareSignal<FinishBattleSignal>();
-    appHub.DeclareSignal<OnApplyCardLocalPlayerSignal>().OptionalSubscriber();
-    ScriptedGame game;
-    RunnerSession session{BuiltInAssets()};
-    ScriptedPlayer player;
-    ScriptedMeta meta;
-    ScriptedStatistics statistics;
-    ScriptedCues cues;
-    FrameWarmer warmer{loop};
-    NoSpells spells;
-    HandLock hand;
-    TutorialSettings tutorials;
-    TempPrefs prefs;
-    NoTemplates templates;
-    app.BindInstance<IBattleGameInfo>(Borrow<IBattleGameInfo>(game));
-    app.BindInstance<IBattleSession>(Borrow<IBattleSession>(session));
-    app.BindInstance<IBattlePlayerSource>(Borrow<IBattlePlayerSource>(player));
-    app.BindInstance<IBattleMetaServices>(Borrow<IBattleMetaServices>(meta));
-    app.BindInstance<IBattleStatisticsCollector>(Borrow<IBattleStatisticsCollector>(statistics));
-    app.BindInstance<IBattlePresentationCues>(Borrow<IBattlePresentationCues>(cues));
-    app.BindInstance<IDeckWarmer>(Borrow<IDeckWarmer>(warmer));
-    app.BindInstance<ISpellViews>(Borrow<ISpellViews>(spells));
-    app.BindInstance<IHandTutorialLock>(Borrow<IHandTutorialLock>(hand));
-    app.BindInstance<ITutorialSettingsSource>(Borrow<ITutorialSettingsSource>(tutorials));
-    app.BindInstance<IEntityViewTemplates>(Borrow<IEntityViewTemplates>(templates));
-    app.BindInstance<Engine::World>(Borrow(world));
-    app.BindInstance<Prefs::PrefsStore>(Borrow(*prefs.store));
-    ASSERT_TRUE(app.Start().empty());
+template <class Contract, class Real>
+Row RowOf(DI::DiContainer& c, const char* name, std::string_view id = {}) {
+    return Row{name, [&c, id] { return static_cast<const void*>(dynamic_cast<const Real*>(c.Resolve<Contract>(id).get())); },
+               [&c, id]() -> std::type_index { return typeid(*c.Resolve<Contract>(id)); }, typeid(Real)};
+}
 
-    {
-        DI::DiContainer battle{loop, "Battle", &app};
-        battle.AddInstaller(std::make_shared<BattleInstaller>());
-        const auto errors = battle.Start();
-        ASSERT_TRUE(errors.empty()) << errors.front();
-        Signals::SignalHub& hub = *battle.Hub();
-        EXPECT_TRUE(hub.IsDeclared<PlayerDeckWarmedSignal>());
-        EXPECT_TRUE(hub.IsDeclared<OnBuildingDestroyedSignal>());
-        EXPECT_FALSE(appHub.IsDeclared<PlayerDeckWarmedSignal>());
-        auto tracker = battle.Resolve<BattleClientReadyTracker>();
-        hub.Fire(BattleSceneLoadedSignal{});  // an application signal reaches the battle's tracker
-        EXPECT_TRUE(tracker->IsReady(2));
-        auto manager = battle.Resolve<BattleManager>();
-        EXPECT_EQ(battle.Resolve<Troops::ITroopRegistry>().get(), static_cast<Troops::ITroopRegistry*>(manager.get()));
-        EXPECT_EQ(battle.Resolve<IArmyModel>().get(), static_cast<IArmyModel*>(manager.get()));
-        loop.SetTimeScale(3);
-        battle.End();
+TEST(BattleInstallerTest, EveryServiceResolvesToItsRealClassOnceUnderEachOfItsContracts) {
+    BattleScopeRig rig;
+    const auto errors = rig.StartBattle();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    DI::DiContainer& b = *rig.battle;
+    const std::vector<Row> table{
+        RowOf<Screens::BattleConductorUI, Screens::BattleConductorUI>(b, "BattleConductorUI"),
+        RowOf<TouchControl, TouchControl>(b, "TouchControl"),
+        RowOf<Effects::VisualEffectProvider, Effects::VisualEffectProvider>(b, "VisualEffectProvider"),
+        RowOf<BattleField, BattleField>(b, "BattleField"),
+        RowOf<BattleUILinks, BattleUILinks>(b, "BattleUILinks"),
+        RowOf<BattleRewardManager, BattleRewardManager>(b, "BattleRewardManager"),
+        RowOf<BattleManager, BattleManager>(b, "BattleManager"),
+        RowOf<Troops::ITroopRegistry, BattleManager>(b, "ITroopRegistry"),
+        RowOf<IArmyModel, BattleManager>(b, "IArmyModel"),
+        RowOf<IBattleStatisticsCollector, Statistics::BattleStatisticsCollector>(b, "IBattleStatisticsCollector"),
+        RowOf<BattleSceneUIManager, BattleSceneUIManager>(b, "BattleSceneUIManager"),
+        RowOf<IOrderScene, BattleSceneUIManager>(b, "IOrderScene"),
+        RowOf<ICardPlaySceneUI, BattleSceneUIManager>(b, "ICardPlaySceneUI"),
+        RowOf<OrderManager, OrderManager>(b, "OrderManager"),
+        RowOf<OrderEfficiencyManager, OrderEfficiencyManager>(b, "OrderEfficiencyManager"),
+        RowOf<TemplatesFactory, TemplatesFactory>(b, "TemplatesFactory"),
+        RowOf<BattleUICardFactory, BattleUICardFactory>(b, "BattleUICardFactory"),
+        RowOf<ISpellViews, SpellsViewDirector>(b, "ISpellViews"),
+        RowOf<AmbientDirector, AmbientDirector>(b, "AmbientDirector"),
+        RowOf<BattleMarksDirector, BattleMarksDirector>(b, "BattleMarksDirector"),
+        RowOf<IHealthChangeMarks, BattleMarksDirector>(b, "IHealthChangeMarks"),
+        RowOf<HealthChangeViewController, HealthChangeViewController>(b, "HealthChangeViewController"),
+        RowOf<ITroopHealthChanges, HealthChangeViewController>(b, "ITroopHealthChanges"),
+        RowOf<CameraControl, CameraControl>(b, "CameraControl"),
+        RowOf<UI::UIFactory, UI::UIFactory>(b, "UIFactory"),
+        RowOf<UI::DirectorUI, UI::DirectorUI>(b, "DirectorUI"),
+        RowOf<ObjectsFactory, ObjectsFactory>(b, "ObjectsFactory"),
+        RowOf<BattlePool, BattlePool>(b, "BattlePool"),
+        RowOf<BaseSceneObjectsPool, BattlePool>(b, "BaseSceneObjectsPool"),
+        RowOf<IHandTutorialLock, HandController>(b, "IHandTutorialLock"),
+        RowOf<Hud::FlagStatusesController, Hud::FlagStatusesController>(b, "FlagStatusesController"),
+        RowOf<IDeckWarmer, BattleResourceWarmer>(b, "IDeckWarmer"),
+        RowOf<BattleUnitProvider, BattleUnitProvider>(b, "BattleUnitProvider"),
+        RowOf<BattleProjectileProvider, BattleProjectileProvider>(b, "BattleProjectileProvider"),
+        RowOf<BattleVfxProvider, BattleVfxProvider>(b, "BattleVfxProvider"),
+        RowOf<BattleAuraProvider, BattleAuraProvider>(b, "BattleAuraProvider"),
+        RowOf<BattleClientReadyTracker, BattleClientReadyTracker>(b, "BattleClientReadyTracker"),
+        RowOf<AnimalFactory, AnimalFactory>(b, "AnimalFactory"),
+        RowOf<IAnimalProvider, BattleAnimalDirector>(b, "IAnimalProvider"),
+        RowOf<ITroopIndicationProvider, TroopIndicatorDirector>(b, "ITroopIndicationProvider"),
+        RowOf<GroundDirector, GroundDirector>(b, "GroundDirector"),
+        RowOf<IEntityViewTemplates, EntityKindTemplates>(b, "IEntityViewTemplates"),
+        RowOf<IBattlePresentationCues, BattleSceneCues>(b, "IBattlePresentationCues"),
+    };
+    for (const Row& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
+    for (const Row& r : table) {
+        EXPECT_NE(r.resolve(), nullptr) << r.service;
+        EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
     }
-    loop.RunFrame(0.016);
-    EXPECT_EQ(loop.TimeScale(), 1.0f);  // the battle manager's disposal
+    // The scene root under its identifier is the battle's own scene object.
+    EXPECT_EQ(b.Resolve<Engine::Transform>("Battle")->gameObject().name(), "Battle");
+}
+
+TEST(BattleInstallerTest, TheReBoundFactoriesAreTheBattlesOwnAndTheApplicationKeepsItsOwn) {
+    BattleScopeRig rig;
+    ASSERT_TRUE(rig.StartBattle().empty());
+    DI::DiContainer& b = *rig.battle;
+    EXPECT_NE(b.Resolve<TemplatesFactory>(), rig.app.Resolve<TemplatesFactory>());
+    EXPECT_NE(b.Resolve<UI::UIFactory>(), rig.app.Resolve<UI::UIFactory>());
+    EXPECT_NE(b.Resolve<UI::DirectorUI>(), rig.app.Resolve<UI::DirectorUI>());
+    EXPECT_NE(b.Resolve<ObjectsFactory>(), rig.app.Resolve<ObjectsFactory>());
+    // The battle's templates factory injects from the battle scope.
+    auto& object = rig.rig.world.CreateGameObject("probe");
+    EXPECT_EQ(b.Resolve<TemplatesFactory>()->InstantiateComponent<ScopeProbe>(object).scope, "Battle");
+    EXPECT_EQ(rig.app.Resolve<TemplatesFactory>()->InstantiateComponent<ScopeProbe>(object).scope, "ProjectContext");
 }
 
 }  // namespace

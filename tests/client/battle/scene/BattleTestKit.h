@@ -14,7 +14,7 @@
 #include "DefaultBattle.h"
 #include "client/battle/hand/HandController.h"
 #include "client/battle/scene/BattleClientReadyTracker.h"
-#include "client/battle/scene/BattleInstaller.h"
+#include "client/battle/scene/installer/BattleInstaller.h"
 #include "client/battle/scene/BattleManager.h"
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/battle/scene/BattleSimulationCallbacks.h"
@@ -312,8 +312,8 @@ struct NoMarks final : ICardPlayMarks {
     int locked = 0;
 };
 
-// Declares on a hub what the application scope and the battle scope declare of the battle's signals.
-inline void DeclareBattleSignals(Signals::SignalHub& hub) {
+// Declares on a hub what the application scope declares of the battle's signals.
+inline void DeclareApplicationBattleSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<BattleSceneLoadedSignal>();
     hub.DeclareSignal<ToLobbySignal>();
     hub.DeclareSignal<UpdateArmyBotControlSignal>().OptionalSubscriber();
@@ -326,6 +326,11 @@ inline void DeclareBattleSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<StartBattleSignal>().OptionalSubscriber();
     hub.DeclareSignal<FinishBattleSignal>();
     hub.DeclareSignal<OnApplyCardLocalPlayerSignal>().OptionalSubscriber();
+}
+
+// Declares on a hub what the application scope and the battle scope declare of the battle's signals.
+inline void DeclareBattleSignals(Signals::SignalHub& hub) {
+    DeclareApplicationBattleSignals(hub);
     BattleInstaller::DeclareSignals(hub);
 }
 

@@ -1,0 +1,70 @@
+// The battlefield's views: the scene UI manager and the spell and ambient effects.
+#include "client/battle/scene/BattleManager.h"
+#include "client/battle/scene/BattleSettingsInstaller.h"
+#include "client/battle/scene/installer/BattleBindings.h"
+#include "client/battle/scene/installer/BattleScenePorts.h"
+#include "client/battlefield/effects/AmbientEffects.h"
+#include "client/battlefield/sceneui/BattleSceneUIManager.h"
+#include "client/battle/assets/BattlePool.h"
+#include "client/battle/assets/BattleProviders.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/shell/settings/ClientSettingsAssets.h"
+#include "platform/engine/Tweens.h"
+#include "platform/tasks/StepRoutines.h"
+
+namespace Halvrek::Client::Battle::Bindings {
+
+using DI::DiContainer;
+
+void BindSceneUIManager(DiContainer& container) {
+    container.Bind<SessionFrames>().AsSingle().FromMethod([](DiContainer& c) {
+        auto session = c.Resolve<IBattleSession>();
+        return Keeping(std::make_unique<SessionFrames>(*session), session);
+    });
+    container.BindInterfacesAndSelfTo<BattleSceneUIManager, DI::IInitializable, DI::ITickable, DI::IDisposable, ISquadOrderArrows,
+                                      IOrderTrajectories, IOrderScene, ICardPlaySceneUI, ITutorialSceneHighlights>()
+        .AsSingle()
+        .FromMethod([](DiContainer& c) {
+            auto frames = c.Resolve<SessionFrames>();
+            auto manager = c.Resolve<BattleManager>();
+            auto troops = std::make_shared<BattleManagerTroops>(*manager);
+            auto game = c.Resolve<IBattleGameInfo>();
+            auto sceneUI = c.Resolve<BattleSceneUISO>();
+            auto views = c.Resolve<BattleViewSettings>();
+            auto effects = c.Resolve<Effects::VisualEffectProvider>();
+            auto pool = c.Resolve<BattlePool>();
+            auto templates = c.Resolve<SceneTemplates>();
+            auto world = c.Resolve<Engine::World>();
+            auto tweens = c.Resolve<Engine::TweenManager>();
+            return Keeping(std::make_unique<BattleSceneUIManager>(BattleSceneUIManager::Services{
+                               *c.Hub(), *frames, *troops, *game, *sceneUI, views->locations.get(), *effects, *pool, *templates, *world, tweens.get()}),
+                           frames, manager, troops, game, sceneUI, views, effects, pool, templates, world, tweens);
+        });
+}
+
+void BindSpellViews(DiContainer& container) {
+    container.Bind<VfxProviderTemplates>().AsSingle().FromMethod([](DiContainer& c) {
+        auto vfx = c.Resolve<BattleVfxProvider>();
+        return Keeping(std::make_unique<VfxProviderTemplates>(*vfx), vfx);
+    });
+    container.BindInterfacesAndSelfTo<SpellsViewDirector, ISpellViews>().AsSingle().FromMethod([](DiContainer& c) {
+        auto cards = c.Resolve<ICardPrototypes>();
+        auto ambient = c.Resolve<AmbientDirector>();
+        auto sounds = c.Resolve<IEffectSounds>();
+        auto vfx = c.Resolve<VfxProviderTemplates>();
+        auto pool = c.Resolve<BattlePool>();
+        return Keeping(std::make_unique<SpellsViewDirector>(*cards, *ambient, *sounds, *vfx, *pool), cards, ambient, sounds, vfx, pool);
+    });
+}
+
+void BindAmbientDirector(DiContainer& container) {
+    container.BindInterfacesAndSelfTo<AmbientDirector, DI::IDisposable>().AsSingle().FromMethod([](DiContainer& c) {
+        auto views = c.Resolve<BattleViewSettings>();
+        auto cards = c.Resolve<ICardPrototypes>();
+        auto routines = c.Resolve<Tasks::StepRoutines>();
+        auto world = c.Resolve<Engine::World>();
+        return Keeping(std::make_unique<AmbientDirector>(views->ambient, *cards, *routines, *world), views, cards, routines, world);
+    });
+}
+
+}  // namespace Halvrek::Client::Battle::Bindings

@@ -1,0 +1,99 @@
+#include "client/battle/scene/installer/BattleScenePorts.h"
+
+#include "client/battle/assets/BattleProviders.h"
+#include "client/battle/input/CameraControl.h"
+#include "client/battle/input/TouchControl.h"
+#include "client/battlefield/animals/BattleAnimalDirector.h"
+#include "client/shell/audio/AudioControllers.h"
+#include "platform/simkit/Frame.h"
+#include "sim/schema/components/Army.h"
+#include "sim/schema/components/Troop.h"
+
+namespace Halvrek::Client::Battle {
+
+const Engine::GameObject* SceneTemplates::TemplateOf(const AssetRef& asset) {
+    if (!asset) return nullptr;
+    if (!templates_.SourceOf(asset->key)) {
+        if (!reader_ || !templates_.Add(asset->key, Halvrek::UI::TemplateSource::Downloadable, reader_(*asset))) return nullptr;
+    }
+    return templates_.Get(asset->key);
+}
+
+const Engine::GameObject* SceneTemplates::LoadTemplateByKey(const std::string& key) {
+    if (key.empty()) return nullptr;
+    // A template built in (or already read) needs no download.
+    if (const Engine::GameObject* known = templates_.Get(key)) return known;
+    return TemplateOf(assets_.LoadAssetByKey(key, KeepObjectsType::DestroyOnClear));
+}
+
+std::vector<const Engine::GameObject*> SceneTemplates::LoadTemplatesByLabel(const std::string& label) {
+    std::vector<const Engine::GameObject*> found;
+    auto assets = assets_.LoadAssetsByKey(label, KeepObjectsType::DestroyOnClear);
+    if (!assets) return found;
+    for (const AssetRef& asset : *assets)
+        if (const Engine::GameObject* t = TemplateOf(asset)) found.push_back(t);
+    return found;
+}
+
+void SceneTemplates::LoadTemplateAsync(const std::string& key, std::function<void(const Engine::GameObject*)> loaded) {
+    if (const Engine::GameObject* known = key.empty() ? nullptr : templates_.Get(key)) {
+        loaded(known);
+        return;
+    }
+    if (key.empty()) {
+        loaded(nullptr);
+        return;
+    }
+    AssetHandle handle = assets_.LoadAssetByKeyAsync(key, KeepObjectsType::DestroyOnClear);
+    handle.Completed([this, loaded = std::move(loaded)](const AssetHandle& done) {
+        loaded(done.Failed() ? nullptr : TemplateOf(done.Result()));
+    });
+}
+
+BattleSceneObject::~BattleSceneObject() {
+    if (Engine::GameObject* o = object_.Get()) world_.Destroy(*o);
+    if (assets_) assets_->ClearMemory();
+}
+
+Effects::BasePooledObject* VfxProviderTemplates::GetEffectTemplate(const std::string& key) const {
+    Effects::BasePooledObject* effect = nullptr;
+    if (key.empty() || !provider_.GetTemplateByCode(key, effect)) return nullptr;
+    return effect;
+}
+
+CameraControl* FindOrAddCameraControl(Engine::World& world, BattleSceneObject& sceneObject) {
+    for (Engine::GameObject* object : world.Objects())
+        if (auto* control = object->GetComponent<CameraControl>()) return control;
+    Engine::GameObject* own = sceneObject.Object();
+    return own ? &own->AddComponent<CameraControl>() : nullptr;
+}
+
+Mathf::Vector3 TouchPointers::GetScreenPosition(int32_t pointerId) const {
+    const Engine::Vector2 p = touch_.GetScreenPosition(pointerId);
+    return {p.x, p.y, 0};
+}
+
+const Engine::GameObject* EntityKindTemplates::TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
+    if (frame.Has<Systems::Army>(entity)) return templates_.LoadTemplateByKey(ArmyViewKey);
+    if (frame.Has<Systems::Troop>(entity)) return templates_.LoadTemplateByKey(TroopViewKey);
+    return nullptr;
+}
+
+void BattleSceneCues::PlayStartBattleSound() {
+    if (services_.audio) services_.audio->PlayStartBattleSound();
+}
+void BattleSceneCues::PlayFinishBattleSound(bool isWin) {
+    if (services_.audio) services_.audio->PlayFinishBattleSound(isWin);
+}
+void BattleSceneCues::SetFinishBattleCameraState() {
+    if (services_.camera) services_.camera->SetFinishBattleCameraState();
+}
+void BattleSceneCues::StartInitialAnimalsAnimation() { services_.animals().StartInitialAnimation(); }
+void BattleSceneCues::PlayManaBoostBackground() {
+    if (services_.audio) services_.audio->PlayCustomBackgroundSound(CustomBackgroundSoundType::ManaBoost);
+}
+void BattleSceneCues::ShowDoubleManaPopup() { services_.marks().ShowDoubleManaPopup(); }
+void BattleSceneCues::Show10SecondsLeftPopup() { services_.marks().Show10SecondsLeftPopup(); }
+std::string BattleSceneCues::ActiveSceneName() const { return services_.world.activeScene().name(); }
+
+}  // namespace Halvrek::Client::Battle

@@ -1,0 +1,175 @@
+#pragma once
+// The battle scope's own answers to the narrow ports its services take of one another: the
+// scene's templates by downloadable-asset key, the HUD's win-points bars, the marks that card play
+// and squad orders show, the pointer positions of touch input, the templates of the entity views,
+// and the presentation cues the battle manager starts.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/battle/hand/HandPorts.h"
+#include "client/battle/input/OrderManager.h"
+#include "client/battle/scene/BattleServices.h"
+#include "client/battle/scene/BattleUILinks.h"
+#include "client/battle/screen/BattleScreens.h"
+#include "client/battlefield/effects/BattleViewPorts.h"
+#include "client/battlefield/effects/VisualEffectProvider.h"
+#include "client/battlefield/ui/BattleMarks.h"
+#include "client/battlefield/views/BattleTemplates.h"
+#include "client/battlefield/views/EntityViewUpdater.h"
+#include "client/shell/assets/RemoteAssetProvider.h"
+#include "client/shell/assets/TemplatesProvider.h"
+#include "platform/engine/Tweens.h"
+#include "platform/ui/TemplateStore.h"
+
+namespace Halvrek::Client {
+class BackgroundAudioController;
+}
+
+namespace Halvrek::Client::Battle {
+
+class BattleAnimalDirector;
+class CameraControl;
+class TouchControl;
+
+// The templates of the battle scene by downloadable-asset key (or label): each is built once into the
+// template store by the reader and kept until the scene's assets are cleared.
+class SceneTemplates final : public IViewTemplateLoader,
+                             public Effects::ILabelledTemplates,
+                             public IBattleTemplates,
+                             public IBattleMarkTemplates {
+public:
+    SceneTemplates(RemoteAssetProvider& assets, Halvrek::UI::TemplateStore& templates, TemplatesProvider::TemplateReader reader)
+        : assets_(assets), templates_(templates), reader_(std::move(reader)) {}
+
+    [[nodiscard]] const Engine::GameObject* LoadTemplateByKey(const std::string& key) override;
+    [[nodiscard]] std::vector<const Engine::GameObject*> LoadTemplatesByLabel(const std::string& label) override;
+    [[nodiscard]] const Engine::GameObject* LoadTemplate(const std::string& key) override { return LoadTemplateByKey(key); }
+    void LoadTemplateAsync(const std::string& key, std::function<void(const Engine::GameObject*)> loaded) override;
+    [[nodiscard]] const Engine::GameObject* GetTemplate(const std::string& path) override { return LoadTemplateByKey(path); }
+
+private:
+    // The store's template of a loaded asset, built by the reader the first time.
+    const Engine::GameObject* TemplateOf(const AssetRef& asset);
+
+    RemoteAssetProvider& assets_;
+    Halvrek::UI::TemplateStore& templates_;
+    TemplatesProvider::TemplateReader reader_;
+};
+
+class UILinksWinPointsBars final : public IWinPointsBars {
+public:
+    explicit UILinksWinPointsBars(BattleUILinks& links) : links_(links) {}
+    [[nodiscard]] Engine::Transform* TryGetWinPointsBar(bool isLeft) override {
+        Engine::Transform* bar = nullptr;
+        return links_.TryGetWinPointsBar(isLeft, bar) ? bar : nullptr;
+    }
+
+private:
+    BattleUILinks& links_;
+};
+
+// The marks director's floating marks as card play and squad orders show them.
+class BattleMarksPorts final : public ICardPlayMarks, public IOrderMarks, public Screens::IBattleMarksUIRoot {
+public:
+    explicit BattleMarksPorts(BattleMarksDirector& marks) : marks_(marks) {}
+    void ShowNotEnoughMana(Mathf::Vector3 screenPosition) override { marks_.ShowNotEnoughMana(screenPosition); }
+    void ShowLockedInTutorial() override { marks_.ShowLockedInTutorial(); }
+    // The troop views draw no selection of their own; the order's arrow and the banner show it.
+    void SelectTroop(const Troops::TroopData&, bool) override {}
+    void SetUIRoot(Engine::Transform* uiRoot) override { marks_.UIRoot = uiRoot; }
+
+private:
+    BattleMarksDirector& marks_;
+};
+
+class TouchPointers final : public IPointerSource {
+public:
+    explicit TouchPointers(const TouchControl& touch) : touch_(touch) {}
+    [[nodiscard]] Mathf::Vector3 GetScreenPosition(int32_t pointerId) const override;
+
+private:
+    const TouchControl& touch_;
+};
+
+// Which template shows an entity: an army by its army view, a troop by its troop view, both from the
+// template store (downloaded or built in); any other entity has no view of its own.
+class EntityKindTemplates final : public IEntityViewTemplates {
+public:
+    static constexpr const char* ArmyViewKey = "Views/Army";
+    static constexpr const char* TroopViewKey = "Views/Troop";
+    explicit EntityKindTemplates(SceneTemplates& templates) : templates_(templates) {}
+    [[nodiscard]] const Engine::GameObject* TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) override;
+
+private:
+    SceneTemplates& templates_;
+};
+
+// The battle manager's presentation cues over the scene's services. A cue whose service is absent
+// (no background audio in the application, no camera control in the scene) does nothing.
+class BattleSceneCues final : public IBattlePresentationCues {
+public:
+    // The animals and the marks are found when a cue fires: they take the battle manager themselves.
+    struct Services {
+        BackgroundAudioController* audio = nullptr;
+        CameraControl* camera = nullptr;
+        std::function<BattleAnimalDirector&()> animals;
+        std::function<BattleMarksDirector&()> marks;
+        Engine::World& world;
+    };
+    explicit BattleSceneCues(Services services) : services_(services) {}
+    void PlayStartBattleSound() override;
+    void PlayFinishBattleSound(bool isWin) override;
+    void SetFinishBattleCameraState() override;
+    void StartInitialAnimalsAnimation() override;
+    void PlayManaBoostBackground() override;
+    void ShowDoubleManaPopup() override;
+    void Show10SecondsLeftPopup() override;
+    [[nodiscard]] std::string ActiveSceneName() const override;
+
+private:
+    Services services_;
+};
+
+// The battle scene's own object ("Battle"): the root of its screens and views. When the scope ends it
+// goes, and the scene's downloadable assets are released (the remote asset provider's scene pool).
+class BattleSceneObject final {
+public:
+    BattleSceneObject(Engine::World& world, RemoteAssetProvider* assets) : world_(world), assets_(assets), object_(&world.CreateGameObject("Battle")) {}
+    ~BattleSceneObject();
+    BattleSceneObject(const BattleSceneObject&) = delete;
+    BattleSceneObject& operator=(const BattleSceneObject&) = delete;
+    [[nodiscard]] Engine::GameObject* Object() const { return object_.Get(); }
+    [[nodiscard]] Engine::Transform* Root() const { return object_ ? &object_->transform() : nullptr; }
+
+private:
+    Engine::World& world_;
+    RemoteAssetProvider* assets_;
+    Engine::Ref<Engine::GameObject> object_;
+};
+
+class BattleVfxProvider;
+// The effect templates of the battle's effect provider, as the spell views take them.
+class VfxProviderTemplates final : public IBattleVfxProvider {
+public:
+    explicit VfxProviderTemplates(BattleVfxProvider& provider) : provider_(provider) {}
+    [[nodiscard]] Effects::BasePooledObject* GetEffectTemplate(const std::string& key) const override;
+
+private:
+    BattleVfxProvider& provider_;
+};
+
+// The scene's camera control: the one found in the loaded scene, else one added to the battle's own
+// object (a scene without a camera rig still runs, its camera moves have no camera to move).
+struct CameraControlSlot {
+    Engine::Ref<CameraControl> control;
+};
+[[nodiscard]] CameraControl* FindOrAddCameraControl(Engine::World& world, BattleSceneObject& sceneObject);
+
+// Emojis are warmed by the battle's emoji factory; without one there is nothing to warm.
+class NoBattleEmojis final : public IBattleEmojiWarmer {
+public:
+    Tasks::Task<void> Warm() override { co_return; }
+};
+
+}  // namespace Halvrek::Client::Battle

@@ -1,0 +1,12 @@
+#pragma once
+// Binds the application's battle reward manager and the battle scene's meta services; declared apart
+// from the adapters so that the battle's headers and the stand-ins never meet in one file.
+#include "platform/di/DiContainer.h"
+
+namespace Halvrek::Client {
+
+void BindBattleMetaServices(DI::DiContainer& container);
+// The battle scene's further application ports whose adapters exist (ProjectInstallerBattleScene.cpp).
+void BindBattleScenePorts(DI::DiContainer& container);
+
+}  // namespace Halvrek::Client
