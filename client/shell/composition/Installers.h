@@ -170,6 +170,8 @@ private:
     void BindDevice(DI::DiContainer& container);
     // The emoji views and their drag, and the card views when the application has its cards director.
     void BindCardViews(DI::DiContainer& container);
+    // The lobby tutorial's manager and entry director over the application's tutorial director, and the soft tips.
+    void BindTutorial(DI::DiContainer& container);
     SceneTransform lobby_;
     std::shared_ptr<LobbyCameraDirector> sceneCamera_;
 };

@@ -72,9 +72,7 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<DragController>().AsCached();
     BindFrame(container);
     BindDevice(container);
-    container.BindInterfacesAndSelfTo<LobbyEntryDirector>().AsSingle();
-    container.BindInterfacesAndSelfTo<LobbyTutorialManager, DI::IDisposable>().AsSingle();
-    container.Bind<LobbySoftTipsFactory>().AsSingle();
+    BindTutorial(container);
     container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<LobbyFriendsProvider, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
     BindCardViews(container);

@@ -143,15 +143,6 @@ struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRe
 struct DragController final : StandIn<DragController> {
     static constexpr std::string_view Name = "DragController";
 };
-struct LobbyEntryDirector final : StandIn<LobbyEntryDirector> {
-    static constexpr std::string_view Name = "LobbyEntryDirector";
-};
-struct LobbyTutorialManager final : StandIn<LobbyTutorialManager>, Disposes<LobbyTutorialManager> {
-    static constexpr std::string_view Name = "LobbyTutorialManager";
-};
-struct LobbySoftTipsFactory final : StandIn<LobbySoftTipsFactory> {
-    static constexpr std::string_view Name = "LobbySoftTipsFactory";
-};
 struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
     static constexpr std::string_view Name = "UIRewardFactory";
 };

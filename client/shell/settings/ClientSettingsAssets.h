@@ -214,7 +214,28 @@ struct BattleSceneUISO : SO {
     std::string ReserveTargetPointKey;
     Tutorial _tutorial;
 };
-struct LobbySoftTipsSettingsSO : SO {};
+// A soft tip's record: its kind, the lobby stage it belongs to, its priority and the battle counts it shows between.
+enum class LobbyGameStage : int32_t { Free = 0, HaveNotCompletedBattleTutorial = 1, NotReceivedTutorialReward = 2 };
+enum class SoftTipType : int32_t {
+    HasNewCard = 0, ReceivedUpgradeCard = 1, AutoLevelGraphics = 2, ClickPlay = 3, ClickProfile = 4,
+    BattlePassCanObtainReward = 5, TrophyRoadCanObtainReward = 6, HasDailyGift = 7, QuestsUnlocked = 8,
+    ClickPlayNewLocation = 9, HasEmptySlot = 10, CanAddCopyInSlot = 11, ReceivedUpgradePerk = 12, ClickFriends = 13,
+    ReceivedUpgradePerkSpecificCard = 14, ClickDailyRewards = 15
+};
+struct SoftTipSettings {
+    std::string _code;
+    bool _disabled = false;
+    SoftTipType _type = SoftTipType::HasNewCard;
+    LobbyGameStage _gameStage = LobbyGameStage::Free;
+    int32_t _priority = 0;
+    int32_t _minBattles = 0, _maxBattles = 0;
+    bool _showAlways = false;
+    std::string _saveKey;
+    bool _isEndpoint = false;
+};
+struct LobbySoftTipsSettingsSO : SO {
+    std::vector<SoftTipSettings> _tips;
+};
 struct LobbyRewardSO : SO {};
 struct AmbientSettingsSO : SO {
     Engine::AnimationCurve _fastCurve, _middleCurve, _slowCurve, _immediateCurve;

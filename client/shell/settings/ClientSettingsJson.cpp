@@ -111,6 +111,8 @@ void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s);
+void Read(const Json& j, std::string_view at, SoftTipSettings& s);
+void Read(const Json& j, std::string_view at, LobbySoftTipsSettingsSO& s);
 void Read(const Json& j, std::string_view at, Mathf::Vector2& out);
 void Read(const Json& j, std::string_view at, HealthChangeBattleMarkSettings& s);
 void Read(const Json& j, std::string_view at, BattleMarksSettings::HeathChangeSettings& s);
@@ -284,6 +286,12 @@ void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) 
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s) {
     Members(j, at)("_code", s._code)("_type", s._type)("_startType", s._startType)("_steps", s._steps);
 }
+void Read(const Json& j, std::string_view at, SoftTipSettings& s) {
+    Members(j, at)("_code", s._code)("_disabled", s._disabled)("_type", s._type)("_gameStage", s._gameStage)("_priority", s._priority)(
+        "_minBattles", s._minBattles)("_maxBattles", s._maxBattles)("_showAlways", s._showAlways)("_saveKey", s._saveKey)(
+        "_isEndpoint", s._isEndpoint);
+}
+void Read(const Json& j, std::string_view at, LobbySoftTipsSettingsSO& s) { Members(j, at)("_tips", s._tips); }
 void Read(const Json& j, std::string_view at, Mathf::Vector2& out) {
     if (!j.is_array() || j.size() != 2) Fail(at, "[x, y]");
     Read(j[0], at, out.x);

@@ -202,7 +202,6 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     // The warmer registers itself with the application's proxy.
     EXPECT_NE(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
     EXPECT_EQ(app.Resolve<ILobbyWarmerProxy>(), app.Resolve<UI::Lobby::LobbyWarmerProxy>());
-    EXPECT_FALSE(Has("LobbyEntryDirector created"));
 
     auto& hub = *lobby->Hub();
     std::vector<std::string> seen;
@@ -220,7 +219,7 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     ASSERT_TRUE(assets->LoadAssetByKey("Boot/A", KeepObjectsType::KeepInMemory));
     CompositionJournal::Clear();
     client->UnloadScene();
-    EXPECT_EQ(Only(".Dispose"), (std::vector<std::string>{"LobbyFriendsProvider", "LobbyTutorialManager"}));
+    EXPECT_EQ(Only(".Dispose"), (std::vector<std::string>{"LobbyFriendsProvider"}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::DestroyOnClear).empty());
     EXPECT_EQ(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).size(), 1u);
     EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
