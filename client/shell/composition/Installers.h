@@ -172,6 +172,8 @@ private:
     void BindCardViews(DI::DiContainer& container);
     // The lobby tutorial's manager and entry director over the application's tutorial director, and the soft tips.
     void BindTutorial(DI::DiContainer& container);
+    // The friends provider over the application's friends director, and the friendly-battle rooms.
+    void BindFriends(DI::DiContainer& container);
     SceneTransform lobby_;
     std::shared_ptr<LobbyCameraDirector> sceneCamera_;
 };

@@ -74,7 +74,7 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     BindDevice(container);
     BindTutorial(container);
     container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<LobbyFriendsProvider, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
+    BindFriends(container);
     BindCardViews(container);
 }
 

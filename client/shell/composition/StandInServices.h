@@ -146,8 +146,5 @@ struct DragController final : StandIn<DragController> {
 struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
     static constexpr std::string_view Name = "UIRewardFactory";
 };
-struct LobbyFriendsProvider final : StandIn<LobbyFriendsProvider>, Initializes<LobbyFriendsProvider>, Disposes<LobbyFriendsProvider> {
-    static constexpr std::string_view Name = "LobbyFriendsProvider";
-};
 
 } // namespace Halvrek::Client

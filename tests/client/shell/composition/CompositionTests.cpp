@@ -219,7 +219,7 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     ASSERT_TRUE(assets->LoadAssetByKey("Boot/A", KeepObjectsType::KeepInMemory));
     CompositionJournal::Clear();
     client->UnloadScene();
-    EXPECT_EQ(Only(".Dispose"), (std::vector<std::string>{"LobbyFriendsProvider"}));
+    EXPECT_EQ(Only(".Dispose"), std::vector<std::string>{});
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::DestroyOnClear).empty());
     EXPECT_EQ(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).size(), 1u);
     EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
