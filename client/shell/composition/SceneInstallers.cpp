@@ -68,8 +68,8 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     Signals::SignalHub& hub = container.InstallSignalHub();
     DeclareSignals(hub);
     container.BindInstance(std::make_shared<SceneTransform>(lobby_)).WithId("Lobby").AsSingle();
-    container.BindInstance(sceneCamera_).AsSingle();
-    container.BindInterfacesAndSelfTo<DragController>().AsCached();
+    BindCamera(container);
+    BindDrag(container);
     BindFrame(container);
     BindDevice(container);
     BindTutorial(container);

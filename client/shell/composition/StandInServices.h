@@ -127,11 +127,6 @@ struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Dispo
 };
 
 
-// Found in the loaded lobby scene and bound from that instance.
-struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
-    static constexpr std::string_view Name = "LobbyCameraDirector";
-};
-
 // ---- plain stand-ins ----
 
 struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
@@ -139,9 +134,6 @@ struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
 };
 struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
     static constexpr std::string_view Name = "AdsRewardsDirector";
-};
-struct DragController final : StandIn<DragController> {
-    static constexpr std::string_view Name = "DragController";
 };
 struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
     static constexpr std::string_view Name = "UIRewardFactory";

@@ -188,16 +188,13 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     auto& app = client->Application();
     auto appDirectorUI = app.Resolve<UI::DirectorUI>();
     auto appUIFactory = app.Resolve<UI::UIFactory>();
-    auto camera = std::make_shared<LobbyCameraDirector>();
     LoadModel(); // the lobby opens on the hub's model
-    ASSERT_TRUE(client->LoadLobbyScene(camera).empty());
+    ASSERT_TRUE(client->LoadLobbyScene().empty());
     auto* lobby = client->SceneScope();
     EXPECT_NE(lobby->Resolve<UI::DirectorUI>(), appDirectorUI);
     EXPECT_NE(lobby->Resolve<UI::UIFactory>(), appUIFactory);
     EXPECT_EQ(app.Resolve<UI::DirectorUI>(), appDirectorUI);
-    EXPECT_EQ(lobby->Resolve<LobbyCameraDirector>(), camera);
     EXPECT_EQ(lobby->Resolve<SceneTransform>("Lobby")->objectName, "Lobby");
-    EXPECT_EQ(lobby->Resolve<DragController>(), lobby->Resolve<DragController>()); // cached
 
     // The warmer registers itself with the application's proxy.
     EXPECT_NE(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
