@@ -18,6 +18,8 @@
 #include "platform/engine/Animation.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchasableProduct.h"
+#include "meta/rules/settings/cards/CardType.h"
+#include "meta/rules/settings/cards/Nation.h"
 #include "meta/rules/settings/cards/Rarity.h"
 #include "meta/rules/settings/emoji/EmojiGroup.h"
 #include "platform/mathf/Vector.h"
@@ -71,7 +73,24 @@ struct PlayerNamesSO : SO {
     std::vector<std::string> _maleNames, _familiaNames, _realNames;
 };
 struct CardViewSO : SO {
+    // The values the card logic reads of the view: whether the collection hides the card, and its kind.
+    struct SquadParameters {
+        int32_t _offense = 0;
+        int32_t _defense = 0;
+        int32_t _speed = 0;
+        int32_t _range = 0;
+    };
+    struct Container {
+        SharedLogic::Source::GameSettings::CardsSettings::Nation _nation = SharedLogic::Source::GameSettings::CardsSettings::Nation::Rome;
+        SharedLogic::Source::GameSettings::CardsSettings::Rarity _rarity = SharedLogic::Source::GameSettings::CardsSettings::Rarity::Common;
+        SharedLogic::Source::CardData::CardType _cardType = SharedLogic::Source::CardData::CardType::Swordsman;
+        int32_t _cardRoleType = 0;  // attack, defense, support
+        std::string _mainAttackKey;
+        SquadParameters _squadParameters;
+    };
     std::string _code;
+    bool _isHidden = false;
+    Container _container;
 };
 // The emoji views' backgrounds and text colour per emoji group and rarity.
 struct EmojiViewSO : SO {

@@ -108,6 +108,8 @@ void Read(const Json& j, std::string_view at, AuraViewSO::EffectPerKey& s);
 void Read(const Json& j, std::string_view at, PerkViewSO& s);
 void Read(const Json& j, std::string_view at, EmojiViewSO::EmojiSettings& s);
 void Read(const Json& j, std::string_view at, EmojiViewSO& s);
+void Read(const Json& j, std::string_view at, CardViewSO::SquadParameters& s);
+void Read(const Json& j, std::string_view at, CardViewSO::Container& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s);
@@ -277,7 +279,16 @@ void Read(const Json& j, std::string_view at, EmojiViewSO& s) {
     Members(j, at)("_code", s._code)("emojiSettingsBackground", s.emojiSettingsBackground)(
         "_defaultEmojiSettingsBackground", s._defaultEmojiSettingsBackground);
 }
-void Read(const Json& j, std::string_view at, CardViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, CardViewSO::SquadParameters& s) {
+    Members(j, at)("_offense", s._offense)("_defense", s._defense)("_speed", s._speed)("_range", s._range);
+}
+void Read(const Json& j, std::string_view at, CardViewSO::Container& s) {
+    Members(j, at)("_nation", s._nation)("_rarity", s._rarity)("_cardType", s._cardType)("_cardRoleType", s._cardRoleType)(
+        "_mainAttackKey", s._mainAttackKey)("_squadParameters", s._squadParameters);
+}
+void Read(const Json& j, std::string_view at, CardViewSO& s) {
+    Members(j, at)("_code", s._code)("_isHidden", s._isHidden)("_container", s._container);
+}
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) {
     Members(j, at)("_code", s._code)("_delayStart", s._delayStart)("_type", s._type)("_infoCompleteType", s._infoCompleteType)(
         "_autocompleteTimer", s._autocompleteTimer)("_cardCode", s._cardCode)("_fadeScreen", s._fadeScreen)(
