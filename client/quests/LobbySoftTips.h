@@ -15,24 +15,9 @@
 
 namespace Halvrek::Client::Tutorial {
 
-enum class SoftTipType : int32_t {
-    HasNewCard = 0, ReceivedUpgradeCard = 1, AutoLevelGraphics = 2, ClickPlay = 3, ClickProfile = 4,
-    BattlePassCanObtainReward = 5, TrophyRoadCanObtainReward = 6, HasDailyGift = 7, QuestsUnlocked = 8,
-    ClickPlayNewLocation = 9, HasEmptySlot = 10, CanAddCopyInSlot = 11, ReceivedUpgradePerk = 12, ClickFriends = 13,
-    ReceivedUpgradePerkSpecificCard = 14, ClickDailyRewards = 15
-};
-
-struct SoftTipSettings {
-    std::string _code;
-    bool _disabled = false;
-    SoftTipType _type = SoftTipType::HasNewCard;
-    LobbyGameStage _gameStage = LobbyGameStage::Free;
-    int32_t _priority = 0;
-    int32_t _minBattles = 0, _maxBattles = 0;
-    bool _showAlways = false;
-    std::string _saveKey;
-    bool _isEndpoint = false;
-};
+// The records of the soft-tips asset.
+using SoftTipType = ::Halvrek::Client::SoftTipType;
+using SoftTipSettings = ::Halvrek::Client::SoftTipSettings;
 
 struct SoftTipView {
     std::string _code;

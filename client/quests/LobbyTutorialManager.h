@@ -58,7 +58,7 @@ private:
 };
 
 // The soft tips' view of the tutorial stage.
-enum class LobbyGameStage : int32_t { Free = 0, HaveNotCompletedBattleTutorial = 1, NotReceivedTutorialReward = 2 };
+using LobbyGameStage = ::Halvrek::Client::LobbyGameStage;
 
 // What the soft tips read of the lobby tutorial.
 class ILobbyTutorialStage {

@@ -60,6 +60,8 @@ public:
     [[nodiscard]] Decks::Deck& DeckForPressPlay() const {
         return deckSets_.at(battleVariants_.CurrentSimulationBattleMode())->CurrentDeck();
     }
+    // The mode of the battle that runs or is being started.
+    [[nodiscard]] BattleMode RunningBattleMode() const { return services_.runningBattleMode(); }
     [[nodiscard]] Decks::Deck& CurrentBattleDeck() const {
         return deckSets_.at(services_.runningBattleMode())->CurrentDeck();
     }

@@ -73,8 +73,8 @@ private:
     const Cards::CardsDirector* cards_;
 };
 
-// The groups of the provider's authored card views and card settings holders. The provider's view
-// record carries the code only, so each group's view is that code with the view's other values unset.
+// The groups of the provider's authored card views and card settings holders: each group's view carries
+// the authored code, hidden mark and kind values (the presentation fields stay with the screens).
 [[nodiscard]] std::vector<Cards::CardSettingsGroup> AuthoredCardSettingsGroups(const SettingsProvider& provider);
 
 // The provider's current game settings (empty ones before the server sent any). Cards keep references

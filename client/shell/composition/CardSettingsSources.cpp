@@ -13,6 +13,15 @@ std::vector<Cards::CardSettingsGroup> AuthoredCardSettingsGroups(const SettingsP
         if (!so) continue;
         Cards::CardViewSO view;
         view._code = so->_code;
+        view._isHidden = so->_isHidden;
+        const auto& authored = so->_container;
+        view._container._nation = authored._nation;
+        view._container._rarity = authored._rarity;
+        view._container._cardType = authored._cardType;
+        view._container._cardRoleType = static_cast<Cards::CardRoleType>(authored._cardRoleType);
+        view._container._mainAttackKey = authored._mainAttackKey;
+        view._container._squadParameters = {authored._squadParameters._offense, authored._squadParameters._defense,
+                                            authored._squadParameters._speed, authored._squadParameters._range};
         views.push_back(std::move(view));
     }
     std::vector<Cards::CardSettingsHolderEntry> holders;

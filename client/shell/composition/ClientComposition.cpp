@@ -82,14 +82,13 @@ void ClientComposition::LoadStartScene() {
     scene_->startInstaller->OnStart();
 }
 
-std::vector<std::string> ClientComposition::LoadLobbyScene(std::shared_ptr<LobbyCameraDirector> sceneCamera) {
+std::vector<std::string> ClientComposition::LoadLobbyScene() {
     UnloadScene();
     scene_ = std::make_unique<LoadedSceneState>();
     scene_->kind = Scene::Lobby;
     scene_->container = std::make_unique<DI::DiContainer>(*loop_, "Lobby", application_.get());
     scene_->objectRoutines = std::make_unique<Tasks::StepRoutines>(*loop_);
-    if (!sceneCamera) sceneCamera = std::make_shared<LobbyCameraDirector>();
-    scene_->lobbyInstaller = std::make_shared<LobbyInstaller>(SceneTransform{"Lobby"}, std::move(sceneCamera));
+    scene_->lobbyInstaller = std::make_shared<LobbyInstaller>(SceneTransform{"Lobby"});
     scene_->container->AddInstaller(scene_->lobbyInstaller);
     return scene_->container->Start();
 }

@@ -68,7 +68,7 @@ public:
     // Replaces the loaded scene by the start scene; its scope starts ten frames later.
     void LoadStartScene();
     // Replaces the loaded scene by the lobby and starts its scope at once; its errors, if any.
-    [[nodiscard]] std::vector<std::string> LoadLobbyScene(std::shared_ptr<LobbyCameraDirector> sceneCamera = nullptr);
+    [[nodiscard]] std::vector<std::string> LoadLobbyScene();
     void UnloadScene();
 
     [[nodiscard]] DI::DiContainer& Application() { return *application_; }

@@ -3,6 +3,9 @@
 #include "client/battlefield/animals/BattleAnimalDirector.h"
 #include "client/connection/ConnectionDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/quests/TutorialDirector.h"
+#include "client/services/CardsDirector.h"
+#include "client/services/PlayerDecks.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/TrophyRoadSystem.h"
@@ -22,7 +25,11 @@ void CommonInstaller::BindRoomPorts(DI::DiContainer& container) {
         auto profile = c.Resolve<Services::PlayerData>();
         auto userInfo = c.Resolve<Integrations::Analytics::UserInfoDirector>();
         auto road = c.Resolve<Services::TrophyRoadSystem>();
-        return Keeping(std::make_unique<RoomPlayerProfile>(*models, *profile, *userInfo, *road), models, profile, userInfo, road);
+        DI::DiContainer* scope = &c;
+        auto decks = [scope] { return scope->Resolve<PlayerDecks>(); };
+        auto cards = [scope] { return scope->Resolve<Cards::CardsDirector>(); };
+        return Keeping(std::make_unique<RoomPlayerProfile>(*models, *profile, *userInfo, *road, decks, cards), models, profile, userInfo,
+                       road);
     });
     container.BindInterfacesTo<BattleSettingsLookups, IBattleSettingsSource>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto provider = c.Resolve<SettingsProvider>();
@@ -48,7 +55,9 @@ void CommonInstaller::BindRoomPorts(DI::DiContainer& container) {
         auto connection = c.Resolve<Network::ConnectionDirector>();
         auto models = c.Resolve<IMetaModelHolder>();
         auto actions = c.Resolve<UserActionsCollector>();
-        return Keeping(std::make_unique<GameEntryServices>(*connection, *models, *actions), connection, models, actions);
+        auto tutorial = c.Resolve<Tutorial::TutorialDirector>();
+        return Keeping(std::make_unique<GameEntryServices>(*connection, *models, *actions, *tutorial), connection, models, actions,
+                       tutorial);
     });
 }
 

@@ -153,8 +153,7 @@ private:
 
 class LobbyInstaller final : public DI::IInstaller {
 public:
-    LobbyInstaller(SceneTransform lobby, std::shared_ptr<LobbyCameraDirector> sceneCamera)
-        : lobby_(std::move(lobby)), sceneCamera_(std::move(sceneCamera)) {}
+    explicit LobbyInstaller(SceneTransform lobby) : lobby_(std::move(lobby)) {}
     void InstallBindings(DI::DiContainer& container) override;
     // The installer object is destroyed with its scene: release the destroy-on-clear assets.
     void OnDestroy(DI::DiContainer& container);
@@ -170,8 +169,14 @@ private:
     void BindDevice(DI::DiContainer& container);
     // The emoji views and their drag, and the card views when the application has its cards director.
     void BindCardViews(DI::DiContainer& container);
+    // The lobby tutorial's manager and entry director over the application's tutorial director, and the soft tips.
+    void BindTutorial(DI::DiContainer& container);
+    // The friends provider over the application's friends director, and the friendly-battle rooms.
+    void BindFriends(DI::DiContainer& container);
+    // The card drag over the lobby's card factory; the camera director of the loaded scenes.
+    void BindDrag(DI::DiContainer& container);
+    void BindCamera(DI::DiContainer& container);
     SceneTransform lobby_;
-    std::shared_ptr<LobbyCameraDirector> sceneCamera_;
 };
 
 } // namespace Halvrek::Client

@@ -50,6 +50,7 @@ void LobbyInstaller::BindFrame(DI::DiContainer& container) {
         auto release = c.Resolve<Lobby::IReleaseVersionSource>();
         auto daily = c.Resolve<Lobby::IDailyLoginRewards>();
         auto screens = c.Resolve<Lobby::LobbyScreens>();
+        auto rooms = c.Resolve<Lobby::IFriendlyBattleRooms>();
         Lobby::LobbyConductorServices s;
         s.tutorialDirector = tutorials.get();
         s.lobbyEntryDirector = entry.get();
@@ -59,10 +60,9 @@ void LobbyInstaller::BindFrame(DI::DiContainer& container) {
         s.settingsProvider = release.get();
         s.dailyLoginDirector = daily.get();
         s.screens = screens.get();
-        // Friendly battles need the game director, which the lobby does not reach yet.
-        s.friendlyBattles = nullptr;
+        s.friendlyBattles = rooms.get();
         return Keeping(std::make_unique<Lobby::LobbyConductorUI>(*director, root->Root(), *c.Hub(), *breadcrumbs, c.Loop(), s),
-                       director, root, breadcrumbs, tutorials, entry, models, signals, shop, release, daily, screens);
+                       director, root, breadcrumbs, tutorials, entry, models, signals, shop, release, daily, screens, rooms);
     });
     BindInitializeHook<Lobby::LobbyConductorUI>(container);
     BindDisposeHook<Lobby::LobbyConductorUI>(container);

@@ -32,13 +32,6 @@ void AddScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     screens.Register<Lobby::TutorialLobbyPanel, Lobby::TutorialLobbyPanelMediatorUI>();
 }
 
-// The screens' lobby entry while the tutorial's lobby entry director is not bound (it needs the
-// application's tutorial director): no lobby tutorial is started.
-class LobbyEntryPort final : public Lobby::ILobbyEntryDirector {
-public:
-    void CheckStartTutorialIfNeeded(Lobby::LobbyTutorialStartType) override {}
-};
-
 } // namespace
 
 void LobbyInstaller::BindScreens(DI::DiContainer& container) {
@@ -52,7 +45,6 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     container.Bind<LobbyBreadcrumbs>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<LobbyBreadcrumbs>(c.TryResolve<UI::IGameStateDirector>()); });
     container.BindInterfacesTo<LobbyTutorialState, Lobby::ITutorialDirector>().AsSingle().FromMethod(&LobbyTutorialState::From);
-    container.BindInterfacesTo<LobbyEntryPort, Lobby::ILobbyEntryDirector>().AsSingle();
     container.BindInterfacesTo<LobbyBattleEntry, Lobby::ILobbyBattleEntry>().AsSingle().FromMethod(&LobbyBattleEntry::From);
     container.BindInterfacesTo<LobbyDailyLogin, Lobby::IDailyLoginRewards>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<LobbyDailyLogin>(c.Resolve<Services::DailyLoginDirector>()); });

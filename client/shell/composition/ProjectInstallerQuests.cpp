@@ -21,8 +21,7 @@ void ProjectInstaller::BindQuestProcessors(DI::DiContainer& container) {
     container.Hub()->DeclareSignal<OnQuestStateChangedSignal>();
 }
 
-// The quest services' ports. The cards director is still a stand-in here: until it is bound, no card
-// has a card type.
+// The quest services' ports.
 void ProjectInstaller::BindQuestPorts(DI::DiContainer& container) {
     container.BindInterfacesTo<QuestGameDirector, Q::IQuestGameDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto game = c.Resolve<GameDirector>();
@@ -30,8 +29,11 @@ void ProjectInstaller::BindQuestPorts(DI::DiContainer& container) {
         return Keeping(std::make_unique<QuestGameDirector>([d] { return d->CurrentGameType; }, [d] { return d->CurrentBattleLocationCode; }),
                        game);
     });
-    container.BindInterfacesTo<QuestCardTypes, Q::IQuestCardTypes>().AsSingle().FromMethod([](DI::DiContainer&) {
-        return std::make_shared<QuestCardTypes>([](const std::string&) { return std::optional<Q::CardType>(); });
+    container.BindInterfacesTo<QuestCardTypes, Q::IQuestCardTypes>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto settings = c.Resolve<Services::IGameSettingsSource>();
+        const Services::IGameSettingsSource* source = settings.get();
+        return Keeping(std::make_unique<QuestCardTypes>([source](const std::string& code) { return CatalogueCardType(*source, code); }),
+                       settings);
     });
     container.BindInterfacesTo<QuestSpecialEvents, Q::IQuestSpecialEvents>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto events = c.Resolve<Services::ISpecialEventsManager>();

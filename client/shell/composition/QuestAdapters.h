@@ -16,6 +16,7 @@ namespace Halvrek::Client {
 
 namespace Services {
 class BattleVariantsDirector;
+class IGameSettingsSource;
 class ISpecialEventsManager;
 }
 namespace Integrations::Analytics {
@@ -47,6 +48,9 @@ private:
 };
 
 // The card type of a card, from the lookup given (none: no card of that code).
+// The card type the game settings' card catalogue gives the code; none for a code it does not list.
+[[nodiscard]] std::optional<Quests::CardType> CatalogueCardType(const Services::IGameSettingsSource& settings, const std::string& code);
+
 class QuestCardTypes final : public Quests::IQuestCardTypes {
 public:
     using Lookup = std::function<std::optional<Quests::CardType>(const std::string&)>;

@@ -51,16 +51,6 @@ int32_t RoomPlayerProfile::TotalBattles() const {
     return model && model->gameStatistics ? model->gameStatistics->TotalBattles : 0;
 }
 
-std::vector<std::string> RoomPlayerProfile::CardsAvailableForBot() const {
-    std::vector<std::string> cards;
-    if (!models_->CurrentMetaModel()) return cards;
-    const Services::ArenaModelAndSettings arena = trophyRoad_->GetCurrentArena();
-    if (!arena.Settings || !arena.Settings->AvailableCards) return cards;
-    for (const auto& code : *arena.Settings->AvailableCards)
-        if (code) cards.push_back(*code);
-    return cards;
-}
-
 // ---- variants and scenes ------------------------------------------------------------------------
 
 Systems::BattleMode BattleVariantsChoice::CurrentSimulationBattleMode() const { return variants_->CurrentSimulationBattleMode(); }

@@ -4,6 +4,7 @@
 // battle variants, the scenes, the location rules, the game entry's checks and auto battle's view of
 // the current battle.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,13 @@ class BattleSessionRunner;
 namespace Integrations::Analytics {
 class UserInfoDirector;
 }
+class PlayerDecks;
+namespace Cards {
+class CardsDirector;
+}
+namespace Tutorial {
+class TutorialDirector;
+}
 
 // The settings objects a service built by a method takes, bound by constructor injection so that the
 // scope's start check names a missing one before anything is created.
@@ -67,22 +75,26 @@ struct BattleContentDatabase {
     std::shared_ptr<const SimKit::AssetDatabase> assets;
 };
 
-// The signed-in player as the room shows it. The deck figures answer 0 (and the bot's card pool the
-// current arena's cards) until the cards and decks are bound for real.
+// The signed-in player as the room shows it. The deck figures are the running battle mode's current
+// deck's, the bot's card pool the cards director's; both are asked for when read (they are made on
+// first use).
 class RoomPlayerProfile final : public IRoomPlayerProfile {
 public:
     RoomPlayerProfile(IMetaModelHolder& models, Services::PlayerData& profile, Integrations::Analytics::UserInfoDirector& userInfo,
-                      Services::TrophyRoadSystem& trophyRoad)
-        : models_(&models), profile_(&profile), userInfo_(&userInfo), trophyRoad_(&trophyRoad) {}
+                      Services::TrophyRoadSystem& trophyRoad, std::function<std::shared_ptr<PlayerDecks>()> decks,
+                      std::function<std::shared_ptr<Cards::CardsDirector>()> cards)
+        : models_(&models), profile_(&profile), userInfo_(&userInfo), trophyRoad_(&trophyRoad), decks_(std::move(decks)),
+          cards_(std::move(cards)) {}
     [[nodiscard]] bool HaveAuthData() const override;
     [[nodiscard]] std::string UserId() const override;
     [[nodiscard]] std::string Name() const override;
     [[nodiscard]] int32_t IdAvatar() const override;
     [[nodiscard]] int32_t Trophies() const override;
-    [[nodiscard]] int32_t DeckLevel() const override { return 0; }
-    [[nodiscard]] int32_t DeckCost() const override { return 0; }
-    [[nodiscard]] float DeckAverageCost() const override { return 0; }
-    [[nodiscard]] int32_t DeckCardCount() const override { return 0; }
+    // 0 while the running mode has no decks (before the first model).
+    [[nodiscard]] int32_t DeckLevel() const override;
+    [[nodiscard]] int32_t DeckCost() const override;
+    [[nodiscard]] float DeckAverageCost() const override;
+    [[nodiscard]] int32_t DeckCardCount() const override;
     [[nodiscard]] int32_t Experience() const override;
     [[nodiscard]] int32_t TotalBattles() const override;
     [[nodiscard]] std::vector<std::string> CardsAvailableForBot() const override;
@@ -92,6 +104,8 @@ private:
     Services::PlayerData* profile_;
     Integrations::Analytics::UserInfoDirector* userInfo_;
     Services::TrophyRoadSystem* trophyRoad_;
+    std::function<std::shared_ptr<PlayerDecks>()> decks_;
+    std::function<std::shared_ptr<Cards::CardsDirector>()> cards_;
 };
 
 // The settings provider's battle assets and the game settings' variants and experience levels.
@@ -180,15 +194,17 @@ private:
     Signals::SignalSubscription restarted_;
 };
 
-// The connection check, the model's statistics and the user actions' new-location wish. No battle
-// tutorial is offered until the tutorial director is bound for real.
+// The connection check, the model's statistics, the user actions' new-location wish and the tutorial
+// director's battle tutorials.
 class GameEntryServices final : public IGameEntryServices {
 public:
-    GameEntryServices(Network::ConnectionDirector& connection, IMetaModelHolder& models, const UserActionsCollector& actions)
-        : connection_(&connection), models_(&models), actions_(&actions) {}
+    GameEntryServices(Network::ConnectionDirector& connection, IMetaModelHolder& models, const UserActionsCollector& actions,
+                      Tutorial::TutorialDirector& tutorial)
+        : connection_(&connection), models_(&models), actions_(&actions), tutorial_(&tutorial) {}
     Tasks::Task<ServerCommunicationResult> CheckServerAvailability() override;
-    [[nodiscard]] bool CanPressPlayStartBattle() const override { return false; }
-    std::string StartBattleTutorial() override { return {}; }
+    [[nodiscard]] bool CanPressPlayStartBattle() const override;
+    // The code of the battle tutorial started; empty when none is due.
+    std::string StartBattleTutorial() override;
     [[nodiscard]] std::optional<std::string> TryGetNeedPlayOnNewLocation() const override;
     [[nodiscard]] int32_t TotalBattles() const override;
 
@@ -196,6 +212,7 @@ private:
     Network::ConnectionDirector* connection_;
     IMetaModelHolder* models_;
     const UserActionsCollector* actions_;
+    Tutorial::TutorialDirector* tutorial_;
 };
 
 // The game director's game type, the room director's battle request and the running session.

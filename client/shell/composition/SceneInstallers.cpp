@@ -68,15 +68,13 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     Signals::SignalHub& hub = container.InstallSignalHub();
     DeclareSignals(hub);
     container.BindInstance(std::make_shared<SceneTransform>(lobby_)).WithId("Lobby").AsSingle();
-    container.BindInstance(sceneCamera_).AsSingle();
-    container.BindInterfacesAndSelfTo<DragController>().AsCached();
+    BindCamera(container);
+    BindDrag(container);
     BindFrame(container);
     BindDevice(container);
-    container.BindInterfacesAndSelfTo<LobbyEntryDirector>().AsSingle();
-    container.BindInterfacesAndSelfTo<LobbyTutorialManager, DI::IDisposable>().AsSingle();
-    container.Bind<LobbySoftTipsFactory>().AsSingle();
+    BindTutorial(container);
     container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<LobbyFriendsProvider, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
+    BindFriends(container);
     BindCardViews(container);
 }
 

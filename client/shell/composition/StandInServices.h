@@ -127,11 +127,6 @@ struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Dispo
 };
 
 
-// Found in the loaded lobby scene and bound from that instance.
-struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
-    static constexpr std::string_view Name = "LobbyCameraDirector";
-};
-
 // ---- plain stand-ins ----
 
 struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
@@ -140,23 +135,8 @@ struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
 struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
     static constexpr std::string_view Name = "AdsRewardsDirector";
 };
-struct DragController final : StandIn<DragController> {
-    static constexpr std::string_view Name = "DragController";
-};
-struct LobbyEntryDirector final : StandIn<LobbyEntryDirector> {
-    static constexpr std::string_view Name = "LobbyEntryDirector";
-};
-struct LobbyTutorialManager final : StandIn<LobbyTutorialManager>, Disposes<LobbyTutorialManager> {
-    static constexpr std::string_view Name = "LobbyTutorialManager";
-};
-struct LobbySoftTipsFactory final : StandIn<LobbySoftTipsFactory> {
-    static constexpr std::string_view Name = "LobbySoftTipsFactory";
-};
 struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
     static constexpr std::string_view Name = "UIRewardFactory";
-};
-struct LobbyFriendsProvider final : StandIn<LobbyFriendsProvider>, Initializes<LobbyFriendsProvider>, Disposes<LobbyFriendsProvider> {
-    static constexpr std::string_view Name = "LobbyFriendsProvider";
 };
 
 } // namespace Halvrek::Client

@@ -18,6 +18,8 @@
 #include "platform/engine/Animation.h"
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/PurchasableProduct.h"
+#include "meta/rules/settings/cards/CardType.h"
+#include "meta/rules/settings/cards/Nation.h"
 #include "meta/rules/settings/cards/Rarity.h"
 #include "meta/rules/settings/emoji/EmojiGroup.h"
 #include "platform/mathf/Vector.h"
@@ -71,7 +73,24 @@ struct PlayerNamesSO : SO {
     std::vector<std::string> _maleNames, _familiaNames, _realNames;
 };
 struct CardViewSO : SO {
+    // The values the card logic reads of the view: whether the collection hides the card, and its kind.
+    struct SquadParameters {
+        int32_t _offense = 0;
+        int32_t _defense = 0;
+        int32_t _speed = 0;
+        int32_t _range = 0;
+    };
+    struct Container {
+        SharedLogic::Source::GameSettings::CardsSettings::Nation _nation = SharedLogic::Source::GameSettings::CardsSettings::Nation::Rome;
+        SharedLogic::Source::GameSettings::CardsSettings::Rarity _rarity = SharedLogic::Source::GameSettings::CardsSettings::Rarity::Common;
+        SharedLogic::Source::CardData::CardType _cardType = SharedLogic::Source::CardData::CardType::Swordsman;
+        int32_t _cardRoleType = 0;  // attack, defense, support
+        std::string _mainAttackKey;
+        SquadParameters _squadParameters;
+    };
     std::string _code;
+    bool _isHidden = false;
+    Container _container;
 };
 // The emoji views' backgrounds and text colour per emoji group and rarity.
 struct EmojiViewSO : SO {
@@ -214,7 +233,28 @@ struct BattleSceneUISO : SO {
     std::string ReserveTargetPointKey;
     Tutorial _tutorial;
 };
-struct LobbySoftTipsSettingsSO : SO {};
+// A soft tip's record: its kind, the lobby stage it belongs to, its priority and the battle counts it shows between.
+enum class LobbyGameStage : int32_t { Free = 0, HaveNotCompletedBattleTutorial = 1, NotReceivedTutorialReward = 2 };
+enum class SoftTipType : int32_t {
+    HasNewCard = 0, ReceivedUpgradeCard = 1, AutoLevelGraphics = 2, ClickPlay = 3, ClickProfile = 4,
+    BattlePassCanObtainReward = 5, TrophyRoadCanObtainReward = 6, HasDailyGift = 7, QuestsUnlocked = 8,
+    ClickPlayNewLocation = 9, HasEmptySlot = 10, CanAddCopyInSlot = 11, ReceivedUpgradePerk = 12, ClickFriends = 13,
+    ReceivedUpgradePerkSpecificCard = 14, ClickDailyRewards = 15
+};
+struct SoftTipSettings {
+    std::string _code;
+    bool _disabled = false;
+    SoftTipType _type = SoftTipType::HasNewCard;
+    LobbyGameStage _gameStage = LobbyGameStage::Free;
+    int32_t _priority = 0;
+    int32_t _minBattles = 0, _maxBattles = 0;
+    bool _showAlways = false;
+    std::string _saveKey;
+    bool _isEndpoint = false;
+};
+struct LobbySoftTipsSettingsSO : SO {
+    std::vector<SoftTipSettings> _tips;
+};
 struct LobbyRewardSO : SO {};
 struct AmbientSettingsSO : SO {
     Engine::AnimationCurve _fastCurve, _middleCurve, _slowCurve, _immediateCurve;

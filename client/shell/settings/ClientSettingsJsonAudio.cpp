@@ -102,7 +102,16 @@ void Read(const Json& j, std::string_view at, EmojiViewSO& s) {
     Members(j, at)("_code", s._code)("emojiSettingsBackground", s.emojiSettingsBackground)(
         "_defaultEmojiSettingsBackground", s._defaultEmojiSettingsBackground);
 }
-void Read(const Json& j, std::string_view at, CardViewSO& s) { Members(j, at)("_code", s._code); }
+void Read(const Json& j, std::string_view at, CardViewSO::SquadParameters& s) {
+    Members(j, at)("_offense", s._offense)("_defense", s._defense)("_speed", s._speed)("_range", s._range);
+}
+void Read(const Json& j, std::string_view at, CardViewSO::Container& s) {
+    Members(j, at)("_nation", s._nation)("_rarity", s._rarity)("_cardType", s._cardType)("_cardRoleType", s._cardRoleType)(
+        "_mainAttackKey", s._mainAttackKey)("_squadParameters", s._squadParameters);
+}
+void Read(const Json& j, std::string_view at, CardViewSO& s) {
+    Members(j, at)("_code", s._code)("_isHidden", s._isHidden)("_container", s._container);
+}
 void Read(const Json& j, std::string_view at, UnitEffectsData& s) {
     Members(j, at)("unitKey", s.unitKey)("effectKeys", s.effectKeys)("spawnVFXKey", s.spawnVFXKey)("stunVFXKey", s.stunVFXKey)(
         "berserkVFXKey", s.berserkVFXKey)("fearVFXKey", s.fearVFXKey)("deathEffect", s.deathEffect)("meleeHitVFXKey",

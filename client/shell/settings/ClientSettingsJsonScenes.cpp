@@ -12,6 +12,12 @@ void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s) 
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s) {
     Members(j, at)("_code", s._code)("_type", s._type)("_startType", s._startType)("_steps", s._steps);
 }
+void Read(const Json& j, std::string_view at, SoftTipSettings& s) {
+    Members(j, at)("_code", s._code)("_disabled", s._disabled)("_type", s._type)("_gameStage", s._gameStage)("_priority", s._priority)(
+        "_minBattles", s._minBattles)("_maxBattles", s._maxBattles)("_showAlways", s._showAlways)("_saveKey", s._saveKey)(
+        "_isEndpoint", s._isEndpoint);
+}
+void Read(const Json& j, std::string_view at, LobbySoftTipsSettingsSO& s) { Members(j, at)("_tips", s._tips); }
 void Read(const Json& j, std::string_view at, HealthChangeBattleMarkSettings& s) {
     Members(j, at)("_notDisplay", s._notDisplay)("_color", s._color)("_textSize", s._textSize)("_sign", s._sign)("_offset", s._offset);
 }
@@ -158,6 +164,7 @@ void Read(const Json& j, std::string_view at, GraphicsQualitySettingsSO& s) {
 template void RegisterAs<BattleMarksSettings>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<BattleSceneUISO>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<LobbyTutorialSettingsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
+template void RegisterAs<LobbySoftTipsSettingsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<RuntimeConfigSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<SessionSettingsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<BattleLocationsSO>(Engine::Resources& resources, const std::string& path, const Json& data);

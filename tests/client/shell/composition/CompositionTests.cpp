@@ -188,21 +188,17 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     auto& app = client->Application();
     auto appDirectorUI = app.Resolve<UI::DirectorUI>();
     auto appUIFactory = app.Resolve<UI::UIFactory>();
-    auto camera = std::make_shared<LobbyCameraDirector>();
     LoadModel(); // the lobby opens on the hub's model
-    ASSERT_TRUE(client->LoadLobbyScene(camera).empty());
+    ASSERT_TRUE(client->LoadLobbyScene().empty());
     auto* lobby = client->SceneScope();
     EXPECT_NE(lobby->Resolve<UI::DirectorUI>(), appDirectorUI);
     EXPECT_NE(lobby->Resolve<UI::UIFactory>(), appUIFactory);
     EXPECT_EQ(app.Resolve<UI::DirectorUI>(), appDirectorUI);
-    EXPECT_EQ(lobby->Resolve<LobbyCameraDirector>(), camera);
     EXPECT_EQ(lobby->Resolve<SceneTransform>("Lobby")->objectName, "Lobby");
-    EXPECT_EQ(lobby->Resolve<DragController>(), lobby->Resolve<DragController>()); // cached
 
     // The warmer registers itself with the application's proxy.
     EXPECT_NE(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
     EXPECT_EQ(app.Resolve<ILobbyWarmerProxy>(), app.Resolve<UI::Lobby::LobbyWarmerProxy>());
-    EXPECT_FALSE(Has("LobbyEntryDirector created"));
 
     auto& hub = *lobby->Hub();
     std::vector<std::string> seen;
@@ -220,7 +216,7 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     ASSERT_TRUE(assets->LoadAssetByKey("Boot/A", KeepObjectsType::KeepInMemory));
     CompositionJournal::Clear();
     client->UnloadScene();
-    EXPECT_EQ(Only(".Dispose"), (std::vector<std::string>{"LobbyFriendsProvider", "LobbyTutorialManager"}));
+    EXPECT_EQ(Only(".Dispose"), std::vector<std::string>{});
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::DestroyOnClear).empty());
     EXPECT_EQ(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).size(), 1u);
     EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);

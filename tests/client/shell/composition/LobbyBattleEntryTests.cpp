@@ -48,7 +48,7 @@ TEST_F(LobbyFrameTest, TheLobbysTrainingAndTutorialRequestsStartThoseBattles) {
     EXPECT_EQ(game->CurrentGameType, GameType::Training);
     port->StartTutorial();
     EXPECT_EQ(game->CurrentGameType, GameType::Tutorial);
-    // No battle tutorial is offered yet, so the entry asks for the empty tutorial code.
+    // The settings hold no battle tutorial, so the entry asks for the empty tutorial code.
     EXPECT_EQ(game->CurrentTutorial, std::optional<std::string>(""));
 }
 
