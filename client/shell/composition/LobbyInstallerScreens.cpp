@@ -61,8 +61,15 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     container.BindInterfacesTo<LobbyReleaseVersion, Lobby::IReleaseVersionSource>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<LobbyReleaseVersion>(c.Resolve<SettingsProvider>()); });
 
+    BindMainPanel(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
+        s->player = c.Resolve<Lobby::IMainLobbyPlayer>();
+        s->trophyRoad = c.Resolve<Lobby::ITrophyRoad>();
+        s->warPass = c.Resolve<Lobby::IWarPassProgress>();
+        s->rewards = c.Resolve<Lobby::IBattleRewardsToView>();
+        s->shop = c.Resolve<Lobby::IMainLobbyShop>();
+        s->friends = c.Resolve<Lobby::IMainLobbyFriends>();
         s->gameEntry = c.Resolve<Lobby::ILobbyBattleEntry>();
         s->lobbyEntry = c.Resolve<Lobby::ILobbyEntryDirector>();
         s->prefs = c.Resolve<Meta::IKeyValueStore>();
