@@ -1,7 +1,5 @@
 // The main lobby screen's ports over the application's services: apart from the other screens so that
 // the services' headers are compiled in a file of their own.
-// The friends service's header names the engine's widgets as UI::, so it comes before the client's UI names.
-#include "client/social/friends/FriendsDirector.h"
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/services/BattleRewardManager.h"
@@ -13,6 +11,7 @@
 #include "client/services/UserActionsCollector.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/MainLobbyAdapters.h"
+#include "client/social/friends/FriendsDirector.h"
 #include "client/ui/common/UIDataProvider.h"
 
 namespace Halvrek::Client {

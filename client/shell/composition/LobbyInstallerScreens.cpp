@@ -10,6 +10,7 @@
 #include "client/services/ShopDirector.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/LobbyAdapters.h"
+#include "client/shell/composition/LobbyPopupAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
@@ -45,6 +46,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     auto screens = std::make_shared<Lobby::LobbyScreens>();
     auto table = std::make_shared<UI::ScreenTable>();
     AddScreens(*table, *screens);
+    AddPopupScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -62,6 +64,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
         [](DI::DiContainer& c) { return std::make_shared<LobbyReleaseVersion>(c.Resolve<SettingsProvider>()); });
 
     BindMainPanel(container);
+    BindPopupPorts(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();

@@ -1,5 +1,3 @@
-// The friends service's header names the engine's widgets as UI::, so it comes before the client's UI names.
-#include "client/social/friends/FriendsDirector.h"
 #include "client/shell/composition/MainLobbyAdapters.h"
 
 #include "client/progression/datawipe/DataWipeReward.h"
@@ -12,6 +10,7 @@
 #include "client/services/ShopDirector.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/services/UserActionsCollector.h"
+#include "client/social/friends/FriendsDirector.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"

@@ -11,14 +11,14 @@ class ProfileAvatarTimerUI final : public Engine::Cloneable<ProfileAvatarTimerUI
 public:
     enum class CounterFormat : uint8_t { Counter = 0, Time = 1 };
 
-    UI::Image* _profileAvatar = nullptr;
+    Halvrek::UI::Image* _profileAvatar = nullptr;
     Engine::GameObject* _timerRoot = nullptr;
     Mathf::Color _normalAvatarColor{1, 1, 1, 1}, _timerAvatarColor{0.6f, 0.6f, 0.6f, 1};
-    UI::Image* _circleFillImage = nullptr;
+    Halvrek::UI::Image* _circleFillImage = nullptr;
     Engine::Transform* _fillHandler = nullptr;
     Engine::Transform* _handlerEdgeImage = nullptr;
     Engine::GameObject* _swords = nullptr;
-    UI::Text* _counter = nullptr;
+    Halvrek::UI::Text* _counter = nullptr;
     CounterFormat _fromat = CounterFormat::Counter;
 
     void Setup(bool isTimerState, bool enableSwords) {

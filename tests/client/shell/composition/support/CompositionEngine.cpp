@@ -13,6 +13,8 @@ std::vector<ContentEntry> ClientContent() {
     for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
         entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
     entries.push_back({"UI/PopupLobbyPanel", "PopupLobbyPanel.bin", {}, "PopupLobbyPanel"});
+    for (const char* panel : {"TutorialRewardLobbyPanel", "DiscordInvitationLobbyPanel", "PopoutLobbyPanel", "BattleHistoryPanel"})
+        entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
     return entries;
 }
 

@@ -35,3 +35,16 @@ void ServeStanding(CompositionRig& rig, const Standing& standing) {
 }
 
 } // namespace Halvrek::Client::Testing
+
+namespace Halvrek::Client::Testing {
+
+void GiveCommunityLink(CompositionRig& rig, const std::string& link) {
+    auto provider = rig.client->Application().Resolve<SettingsProvider>();
+    auto settings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>(*provider->GameSettings());
+    SharedLogic::GameSettingsModels::ApplicationSettings application;
+    application.DiscordLink = link;
+    settings->ApplicationSettings = application;
+    provider->SetGameSettings(settings);
+}
+
+} // namespace Halvrek::Client::Testing

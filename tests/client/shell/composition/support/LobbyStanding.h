@@ -2,6 +2,7 @@
 // A returning player's standing on the hub peer: the model's trophies, currencies and experience, with
 // a player level table in the game settings, for the lobby screens' tests.
 #include <cstdint>
+#include <string>
 
 namespace Halvrek::Client::Testing {
 
@@ -18,4 +19,9 @@ struct Standing {
 // the hub serves the new account's model with this standing.
 void ServeStanding(CompositionRig& rig, const Standing& standing);
 
+} // namespace Halvrek::Client::Testing
+
+namespace Halvrek::Client::Testing {
+// The settings provider's game settings gain the community invitation's link.
+void GiveCommunityLink(CompositionRig& rig, const std::string& link);
 } // namespace Halvrek::Client::Testing

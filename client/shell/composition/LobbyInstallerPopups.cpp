@@ -1,0 +1,43 @@
+// The lobby's own small screens and their ports: apart from the other screens so that their headers
+// are compiled in a file of their own.
+#include "client/connection/HubsDirector.h"
+#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/popups/RewardPanels.h"
+#include "client/services/BattleVariantsDirector.h"
+#include "client/services/PlayerData.h"
+#include "client/services/PlayerDecks.h"
+#include "client/shell/composition/LobbyPopupAdapters.h"
+#include "client/social/friends/FriendsDirector.h"
+#include "client/ui/UIFactory.h"
+#include "client/ui/lobby/LobbySpritesProvider.h"
+#include "platform/engine/World.h"
+
+namespace Halvrek::Client {
+
+void AddPopupScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
+    using namespace Lobby;
+    table.Add<TutorialRewardLobbyPanelMediatorUI, TutorialRewardLobbyPanelViewUI&, ITutorialDirector, LobbyConductorUI>();
+    screens.Register<ITutorialRewardLobbyPanel, TutorialRewardLobbyPanelMediatorUI>();
+    table.Add<DiscordInvitationLobbyPanelMediatorUI, DiscordInvitationLobbyPanelViewUI&, LobbyConductorUI, Services::IMetaSignalPort,
+              Services::IMetaModelFeed, Services::IGameSettingsSource, IExternalLinks>();
+    screens.Register<DiscordInvitationLobbyPanel, DiscordInvitationLobbyPanelMediatorUI>();
+    table.Add<PopoutLobbyPanelMediatorUI, PopoutLobbyPanelViewUI&, LobbyConductorUI, IIncompleteArmy>();
+    screens.Register<PopoutLobbyPanel, PopoutLobbyPanelMediatorUI>();
+    table.Add<BattleHistoryPanelMediatorUI, BattleHistoryPanelViewUI&, LobbyConductorUI, IBattleHistoryServices>();
+    screens.Register<BattleHistoryPanel, BattleHistoryPanelMediatorUI>();
+}
+
+void BindPopupPorts(DI::DiContainer& container) {
+    container.BindInterfacesTo<LobbyExternalLinks, Lobby::IExternalLinks>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<LobbyExternalLinks>(c.Resolve<Engine::World>()); });
+    container.BindInterfacesTo<LobbyIncompleteArmy, Lobby::IIncompleteArmy>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<LobbyIncompleteArmy>(c.Resolve<PlayerDecks>(), c.Resolve<Services::BattleVariantsDirector>());
+    });
+    container.BindInterfacesTo<LobbyBattleHistory, Lobby::IBattleHistoryServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<LobbyBattleHistory>(LobbyBattleHistory::Sources{
+            c.Resolve<Network::HubsDirector>(), c.Resolve<Social::FriendsDirector>(), c.Resolve<Services::PlayerData>(),
+            c.Resolve<Services::IGameSettingsSource>(), c.Resolve<Lobby::LobbySpritesProvider>()});
+    });
+}
+
+} // namespace Halvrek::Client
