@@ -11,6 +11,7 @@
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
+#include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
@@ -47,6 +48,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     auto table = std::make_shared<UI::ScreenTable>();
     AddScreens(*table, *screens);
     AddPopupScreens(*table, *screens);
+    AddChestScreen(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 

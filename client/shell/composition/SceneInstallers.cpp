@@ -4,6 +4,7 @@
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/composition/ShellAdapters.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/startup/StartSceneDirector.h"
@@ -75,7 +76,7 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<LobbyEntryDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<LobbyTutorialManager, DI::IDisposable>().AsSingle();
     container.Bind<LobbySoftTipsFactory>().AsSingle();
-    container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
+    BindRewardFactory(container);
     container.BindInterfacesAndSelfTo<LobbyFriendsProvider, DI::IInitializable, DI::IDisposable>().AsSingle().NonLazy();
     BindCardViews(container);
 }

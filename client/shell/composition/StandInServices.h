@@ -51,11 +51,6 @@ struct Disposes : DI::IDisposable {
     void Dispose() override { CompositionJournal::Add(std::string(D::Name) + ".Dispose"); }
 };
 
-// Interfaces some services are reached by.
-struct ILobbyWarmer {
-    virtual ~ILobbyWarmer() = default;
-};
-
 // Engine objects the installers bind: a scene object's transform, the screen resolution.
 struct SceneTransform {
     std::string objectName;
@@ -151,9 +146,6 @@ struct LobbyTutorialManager final : StandIn<LobbyTutorialManager>, Disposes<Lobb
 };
 struct LobbySoftTipsFactory final : StandIn<LobbySoftTipsFactory> {
     static constexpr std::string_view Name = "LobbySoftTipsFactory";
-};
-struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
-    static constexpr std::string_view Name = "UIRewardFactory";
 };
 struct LobbyFriendsProvider final : StandIn<LobbyFriendsProvider>, Initializes<LobbyFriendsProvider>, Disposes<LobbyFriendsProvider> {
     static constexpr std::string_view Name = "LobbyFriendsProvider";
