@@ -2,7 +2,11 @@
 // the services' headers are compiled in a file of their own.
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
+#include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
+#include "client/services/BattleVariantsDirector.h"
+#include "client/services/CardsDirector.h"
+#include "client/services/PlayerDecks.h"
 #include "client/services/MetaModelHolder.h"
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerResourceDirector.h"
@@ -31,6 +35,11 @@ void LobbyInstaller::BindMainPanel(DI::DiContainer& container) {
     container.BindInterfacesTo<MainLobbyRewards, Lobby::IBattleRewardsToView>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<MainLobbyRewards>(c.Resolve<RewardDirector>(), c.Resolve<IMetaModelHolder>(),
                                                   c.Resolve<Services::IGameSettingsSource>());
+    });
+    container.BindInterfacesTo<MainLobbyBattle, Lobby::IMainLobbyBattle>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<MainLobbyBattle>(MainLobbyBattle::Sources{
+            c.Resolve<Cards::CardsDirector>(), c.Resolve<PlayerDecks>(), c.Resolve<Services::BattleVariantsDirector>(),
+            c.Resolve<Services::AutoBattleDirector>(), c.Resolve<UserActionsCollector>()});
     });
     container.BindInterfacesTo<MainLobbyShop, Lobby::IMainLobbyShop>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<MainLobbyShop>(c.Resolve<Services::ShopDirector>()); });

@@ -72,6 +72,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();
         s->trophyRoad = c.Resolve<Lobby::ITrophyRoad>();
         s->warPass = c.Resolve<Lobby::IWarPassProgress>();
+        s->battle = c.Resolve<Lobby::IMainLobbyBattle>();
         s->rewards = c.Resolve<Lobby::IBattleRewardsToView>();
         s->shop = c.Resolve<Lobby::IMainLobbyShop>();
         s->friends = c.Resolve<Lobby::IMainLobbyFriends>();

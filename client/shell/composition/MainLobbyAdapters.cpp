@@ -3,7 +3,11 @@
 #include "client/progression/datawipe/DataWipeReward.h"
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
+#include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
+#include "client/services/BattleVariantsDirector.h"
+#include "client/services/CardsDirector.h"
+#include "client/services/PlayerDecks.h"
 #include "client/services/MetaModelHolder.h"
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerResourceDirector.h"
@@ -168,6 +172,28 @@ std::optional<std::string> MainLobbyWarPass::TryGetFirstCompletedQuest() const {
 }
 bool MainLobbyWarPass::QuestsUnlocked() const { return actions_->QuestsUnlocked(); }
 void MainLobbyWarPass::ResetQuestsUnlocked() { actions_->ResetQuestsUnlocked(); }
+
+// ---- cards, decks, variants and auto battle ----------------------------------------------------
+
+int32_t MainLobbyBattle::GetAmountNotViewedCards() const { return s_.cards->GetAmountNotViewedCards(); }
+int32_t MainLobbyBattle::GetAmountUpgradableCards() const { return s_.cards->GetAmountUpgradableCards(); }
+void MainLobbyBattle::ResetBattleModeToBattleVariant() { s_.decks->ResetBattleModeToBattleVariant(); }
+
+// Without deck rules for the current variant any deck may start.
+bool MainLobbyBattle::DeckForPressPlayCanStartBattle() const {
+    const auto* rules = s_.variants->CurrentDeckBuilding();
+    return s_.decks->DeckForPressPlay().CanStartBattle(rules ? rules->MinCards : 0, rules ? rules->MinCost : 0);
+}
+
+int32_t MainLobbyBattle::CurrentBattleMode() const { return s_.variants->CurrentBattleModeId(); }
+int32_t MainLobbyBattle::PreviousBattleVariant() const { return static_cast<int32_t>(s_.actions->PreviousBattleVariant()); }
+void MainLobbyBattle::SetPreviousBattleVariant(int32_t battleMode) {
+    s_.actions->SetPreviousBattleVariant(static_cast<UserActionsCollector::BattleMode>(battleMode));
+}
+bool MainLobbyBattle::AutoBattleAvailableForActiveBattleVariant() const { return s_.autoBattle->AutoBattleAvailableForActiveBattleVariant(); }
+int32_t MainLobbyBattle::AutoBattleTokens() const { return s_.autoBattle->Tokens(); }
+int32_t MainLobbyBattle::CountInDaily() const { return s_.autoBattle->CountInDaily(); }
+int32_t MainLobbyBattle::CountInWarPass() const { return s_.autoBattle->CountInWarPass(); }
 
 // ---- the battle rewards -------------------------------------------------------------------------
 

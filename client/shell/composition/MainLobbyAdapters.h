@@ -13,9 +13,15 @@
 namespace Halvrek::Client {
 
 class IMetaModelHolder;
+class PlayerDecks;
 class UserActionsCollector;
 class RewardDirector;
+namespace Cards {
+class CardsDirector;
+}
 namespace Services {
+class AutoBattleDirector;
+class BattleVariantsDirector;
 class IGameSettingsSource;
 class PlayerData;
 class PlayerResourceDirector;
@@ -156,6 +162,35 @@ public:
 
 private:
     std::shared_ptr<Services::ShopDirector> shop_;
+};
+
+// The cards' badges, the play button's deck against the current variant's rules, the variants and auto
+// battle. No variant notifications controller is bound in the lobby, so no mode is offered for highlight.
+class MainLobbyBattle final : public Lobby::IMainLobbyBattle {
+public:
+    struct Sources {
+        std::shared_ptr<Cards::CardsDirector> cards;
+        std::shared_ptr<PlayerDecks> decks;
+        std::shared_ptr<Services::BattleVariantsDirector> variants;
+        std::shared_ptr<Services::AutoBattleDirector> autoBattle;
+        std::shared_ptr<UserActionsCollector> actions;
+    };
+    explicit MainLobbyBattle(Sources sources) : s_(std::move(sources)) {}
+    [[nodiscard]] int32_t GetAmountNotViewedCards() const override;
+    [[nodiscard]] int32_t GetAmountUpgradableCards() const override;
+    void ResetBattleModeToBattleVariant() override;
+    [[nodiscard]] bool DeckForPressPlayCanStartBattle() const override;
+    [[nodiscard]] int32_t CurrentBattleMode() const override;
+    [[nodiscard]] int32_t PreviousBattleVariant() const override;
+    void SetPreviousBattleVariant(int32_t battleMode) override;
+    [[nodiscard]] bool AutoBattleAvailableForActiveBattleVariant() const override;
+    [[nodiscard]] int32_t AutoBattleTokens() const override;
+    [[nodiscard]] int32_t CountInDaily() const override;
+    [[nodiscard]] int32_t CountInWarPass() const override;
+    [[nodiscard]] std::vector<int32_t> TakeBattleModesToHighlight() override { return {}; }
+
+private:
+    Sources s_;
 };
 
 // The friends director's invites and counts; its battle request, cancel and panel-update events are

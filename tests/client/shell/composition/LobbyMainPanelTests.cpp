@@ -6,6 +6,7 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/services/PlayerData.h"
+#include "client/services/PlayerDecks.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/MainLobbyAdapters.h"
@@ -48,6 +49,8 @@ struct LobbyMainPanelTest : Testing::LobbyFrameTest {
         auto plain = Testing::LobbyViews();
         return [plain](const Asset& asset) -> std::function<void(Engine::GameObject&)> {
             auto fill = plain(asset);
+            if (asset.bytes == "PopoutLobbyPanel")
+                return [](Engine::GameObject& root) { root.AddComponent<Lobby::PopoutLobbyPanelViewUI>(); };
             if (asset.bytes != "MainLobbyPanel") return fill;
             return [fill](Engine::GameObject& root) {
                 auto child = [&root](const char* name) -> Engine::GameObject& {
@@ -98,6 +101,7 @@ TEST_F(LobbyMainPanelTest, EachOfTheMainPanelsPortsIsItsAdapterOverTheRealServic
         Resolution("player", [&] { return Lobby().Resolve<Lobby::IMainLobbyPlayer>(); }, typeid(MainLobbyPlayer)),
         Resolution("trophy road", [&] { return Lobby().Resolve<Lobby::ITrophyRoad>(); }, typeid(MainLobbyTrophyRoad)),
         Resolution("war pass", [&] { return Lobby().Resolve<Lobby::IWarPassProgress>(); }, typeid(MainLobbyWarPass)),
+        Resolution("battle", [&] { return Lobby().Resolve<Lobby::IMainLobbyBattle>(); }, typeid(MainLobbyBattle)),
         Resolution("rewards", [&] { return Lobby().Resolve<Lobby::IBattleRewardsToView>(); }, typeid(MainLobbyRewards)),
         Resolution("shop", [&] { return Lobby().Resolve<Lobby::IMainLobbyShop>(); }, typeid(MainLobbyShop)),
         Resolution("friends", [&] { return Lobby().Resolve<Lobby::IMainLobbyFriends>(); }, typeid(MainLobbyFriends)),
@@ -150,6 +154,27 @@ TEST_F(LobbyMainPanelTest, AFriendlyBattleInviteShowsTheInvitersAvatarOnTheMainP
     pushed.invite.sourceUserId = "friend-3";
     App().Hub()->Fire(pushed);
     EXPECT_EQ(friends->inviteAvatar, 7);
+}
+
+// The play button asks the real deck against the current variant's rule of at least one card: the
+// empty deck gets the incomplete-army popout and no search; with a knight in it the search starts.
+TEST_F(LobbyMainPanelTest, PlayOpensTheIncompleteArmyPopoutUntilTheDeckMeetsTheVariantsRules) {
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    int plays = 0;
+    auto played = Lobby().Hub()->Subscribe<OnClickPlaySignal>(std::function<void()>([&] { ++plays; }));
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickPlay);
+    EXPECT_EQ(plays, 0);
+    EXPECT_NE(Conductor()->GetActivePanel<Lobby::PopoutLobbyPanelMediatorUI>(), nullptr);
+    Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
+    ASSERT_EQ(Stack(), std::vector<std::string>{"Main"});
+
+    auto decks = App().Resolve<PlayerDecks>();
+    decks->ResetBattleModeToBattleVariant();
+    decks->AddCardIntoCurrentDeck("knight", 1, "");
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickPlay);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(Conductor()->GetActivePanel<Lobby::PopoutLobbyPanelMediatorUI>(), nullptr);
 }
 
 } // namespace
