@@ -1,6 +1,11 @@
 // The lobby's own small screens and their ports: apart from the other screens so that their headers
 // are compiled in a file of their own.
 #include "client/connection/HubsDirector.h"
+#include "client/quests/WarPassSystem.h"
+#include "client/services/AutoBattleDirector.h"
+#include "client/services/TrophyRoadSystem.h"
+#include "client/shell/assets/TemplatesFactory.h"
+#include "client/shell/assets/TemplatesProvider.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/popups/RewardPanels.h"
 #include "client/services/BattleVariantsDirector.h"
@@ -25,6 +30,8 @@ void AddPopupScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     screens.Register<PopoutLobbyPanel, PopoutLobbyPanelMediatorUI>();
     table.Add<BattleHistoryPanelMediatorUI, BattleHistoryPanelViewUI&, LobbyConductorUI, IBattleHistoryServices>();
     screens.Register<BattleHistoryPanel, BattleHistoryPanelMediatorUI>();
+    table.Add<BattleVariantsLobbyPanelMediatorUI, BattleVariantsLobbyPanelViewUI&, IBattleVariantsServices, LobbyConductorUI>();
+    screens.Register<IBattleVariantsLobbyPanel, BattleVariantsLobbyPanelMediatorUI>();
 }
 
 void BindPopupPorts(DI::DiContainer& container) {
@@ -37,6 +44,12 @@ void BindPopupPorts(DI::DiContainer& container) {
         return std::make_shared<LobbyBattleHistory>(LobbyBattleHistory::Sources{
             c.Resolve<Network::HubsDirector>(), c.Resolve<Social::FriendsDirector>(), c.Resolve<Services::PlayerData>(),
             c.Resolve<Services::IGameSettingsSource>(), c.Resolve<Lobby::LobbySpritesProvider>()});
+    });
+    container.BindInterfacesTo<LobbyBattleVariants, Lobby::IBattleVariantsServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<LobbyBattleVariants>(LobbyBattleVariants::Sources{
+            c.Resolve<Services::BattleVariantsDirector>(), c.Resolve<WarPass::WarPassSystem>(), c.Resolve<Services::TrophyRoadSystem>(),
+            c.Resolve<Services::AutoBattleDirector>(), c.Resolve<Lobby::LobbySpritesProvider>(), c.Resolve<TemplatesProvider>(),
+            c.Resolve<TemplatesFactory>()});
     });
 }
 

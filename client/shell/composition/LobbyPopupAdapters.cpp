@@ -1,6 +1,11 @@
 #include "client/shell/composition/LobbyPopupAdapters.h"
 
 #include "client/connection/HubsDirector.h"
+#include "client/quests/WarPassSystem.h"
+#include "client/services/AutoBattleDirector.h"
+#include "client/services/TrophyRoadSystem.h"
+#include "client/shell/assets/TemplatesFactory.h"
+#include "client/shell/assets/TemplatesProvider.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerDecks.h"
@@ -49,5 +54,58 @@ int32_t LobbyBattleHistory::GetLevel(int32_t experience) const {
 }
 
 std::string LobbyBattleHistory::GetBattleVariantSprite(const std::string& code) const { return s_.sprites->GetBattleVariantSprite(code); }
+
+namespace {
+using VariantMode = Services::BattleVariant::BattleMode;
+
+Lobby::BattleVariantView ViewOf(const Services::BattleVariant& v) {
+    Lobby::BattleVariantView view;
+    view.battleMode = static_cast<int32_t>(v.GetBattleMode());
+    view.isDisabled = v.IsDisabled();
+    view.isUnlocked = v.IsUnlocked();
+    view.isRewardReceived = v.IsRewardReceived();
+    view.isActive = v.IsActive();
+    view.isSpecialEvent = v.Type() == SharedLogic::GameSettingsModels::BattleVariantType::SpecialEvent;
+    view.tokensReward = v.TokensReward();
+    view.rewardType = static_cast<Lobby::BattleVariantRewardType>(v.RewardType());
+    view.timeToActivation = v.TimeToActivation();
+    view.timeToDeactivation = v.TimeToDeactivation();
+    return view;
+}
+} // namespace
+
+std::vector<Lobby::BattleVariantView> LobbyBattleVariants::Variants() const {
+    std::vector<Lobby::BattleVariantView> views;
+    for (const auto& variant : s_.variants->Variants())
+        if (variant) views.push_back(ViewOf(*variant));
+    return views;
+}
+
+std::optional<Lobby::BattleVariantView> LobbyBattleVariants::GetVariant(int32_t battleMode) const {
+    const auto* variant = s_.variants->GetVariant(static_cast<VariantMode>(battleMode));
+    return variant ? std::optional<Lobby::BattleVariantView>(ViewOf(*variant)) : std::nullopt;
+}
+
+int32_t LobbyBattleVariants::CurrentBattleModeId() const { return s_.variants->CurrentBattleModeId(); }
+void LobbyBattleVariants::Select(int32_t battleMode) { s_.variants->Select(static_cast<VariantMode>(battleMode)); }
+void LobbyBattleVariants::SetRewardClaimed(int32_t battleMode) { s_.variants->SetRewardClaimed(static_cast<VariantMode>(battleMode)); }
+void LobbyBattleVariants::AddWarPassTokens(int32_t amount) { s_.warPass->AddTokens(amount); }
+int32_t LobbyBattleVariants::GetAmountTrophyForUnlockBattleVariant(int32_t battleMode) const {
+    return s_.road->GetAmountTrophyForUnlockBattleVariant(static_cast<VariantMode>(battleMode));
+}
+int32_t LobbyBattleVariants::Trophies() const { return s_.road->Trophies(); }
+bool LobbyBattleVariants::AutoBattleAvailableForBattleMode(int32_t battleMode) const {
+    return s_.autoBattle->AutoBattleAvailableForBattleMode(static_cast<VariantMode>(battleMode));
+}
+std::string LobbyBattleVariants::GetBattleVariantSprite(const std::string& code) const { return s_.sprites->GetBattleVariantSprite(code); }
+std::string LobbyBattleVariants::GetBattleVariantGraySprite(const std::string& code) const {
+    return s_.sprites->GetBattleVariantGraySprite(code);
+}
+
+Lobby::BattleVariantItemUI* LobbyBattleVariants::CreateItem(Engine::Transform* parent) {
+    Lobby::BattleVariantItemUI* item = nullptr;
+    if (!s_.templates->TryGetModel<Lobby::BattleVariantItemUI>(ItemKey, KeepObjectsType::DestroyOnClear, item)) return nullptr;
+    return s_.factory->InstantiateTemplate<Lobby::BattleVariantItemUI>(item->gameObject(), parent);
+}
 
 } // namespace Halvrek::Client

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/lobby/history/BattleHistory.h"
+#include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/lobby/main/MainLobbyServices.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "platform/di/DiContainer.h"
@@ -19,7 +20,14 @@ class PlayerDecks;
 namespace Network {
 class HubsDirector;
 }
+class TemplatesFactory;
+class TemplatesProvider;
+namespace WarPass {
+class WarPassSystem;
+}
 namespace Services {
+class AutoBattleDirector;
+class TrophyRoadSystem;
 class BattleVariantsDirector;
 class IGameSettingsSource;
 class PlayerData;
@@ -74,6 +82,39 @@ public:
     [[nodiscard]] int32_t IdAvatar() const override;
     [[nodiscard]] int32_t GetLevel(int32_t experience) const override;
     [[nodiscard]] std::string GetBattleVariantSprite(const std::string& code) const override;
+
+private:
+    Sources s_;
+};
+
+// The battle variants screen's list over the variants director, with the trophy road's unlock
+// thresholds, the war pass's tokens for a claimed reward, auto battle and the lobby's sprites. The client
+// settings carry no per-mode colours or frames, so each item keeps its template's.
+class LobbyBattleVariants final : public Lobby::IBattleVariantsServices {
+public:
+    struct Sources {
+        std::shared_ptr<Services::BattleVariantsDirector> variants;
+        std::shared_ptr<WarPass::WarPassSystem> warPass;
+        std::shared_ptr<Services::TrophyRoadSystem> road;
+        std::shared_ptr<Services::AutoBattleDirector> autoBattle;
+        std::shared_ptr<Lobby::LobbySpritesProvider> sprites;
+        std::shared_ptr<TemplatesProvider> templates;
+        std::shared_ptr<TemplatesFactory> factory;
+    };
+    static constexpr const char* ItemKey = "UI/BattleVariantItemUI";
+    explicit LobbyBattleVariants(Sources sources) : s_(std::move(sources)) {}
+    [[nodiscard]] std::vector<Lobby::BattleVariantView> Variants() const override;
+    [[nodiscard]] std::optional<Lobby::BattleVariantView> GetVariant(int32_t battleMode) const override;
+    [[nodiscard]] int32_t CurrentBattleModeId() const override;
+    void Select(int32_t battleMode) override;
+    void SetRewardClaimed(int32_t battleMode) override;
+    void AddWarPassTokens(int32_t amount) override;
+    [[nodiscard]] int32_t GetAmountTrophyForUnlockBattleVariant(int32_t battleMode) const override;
+    [[nodiscard]] int32_t Trophies() const override;
+    [[nodiscard]] bool AutoBattleAvailableForBattleMode(int32_t battleMode) const override;
+    [[nodiscard]] std::string GetBattleVariantSprite(const std::string& code) const override;
+    [[nodiscard]] std::string GetBattleVariantGraySprite(const std::string& code) const override;
+    Lobby::BattleVariantItemUI* CreateItem(Engine::Transform* parent) override;
 
 private:
     Sources s_;

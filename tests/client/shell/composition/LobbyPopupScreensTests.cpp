@@ -9,6 +9,10 @@
 #include "client/lobby/history/BattleHistory.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/RewardPanels.h"
+#include "client/lobby/variants/BattleVariantsScreen.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/services/BattleVariantsDirector.h"
+#include "client/shell/composition/LobbyAdapters.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 #include "tests/client/shell/composition/support/LobbyStanding.h"
 
@@ -26,6 +30,12 @@ struct LobbyPopupScreensTest : Testing::LobbyFrameTest {
                 if (kind == "DiscordInvitationLobbyPanel") root.AddComponent<Lobby::DiscordInvitationLobbyPanelViewUI>();
                 if (kind == "PopoutLobbyPanel") root.AddComponent<Lobby::PopoutLobbyPanelViewUI>();
                 if (kind == "BattleHistoryPanel") root.AddComponent<Lobby::BattleHistoryPanelViewUI>();
+                if (kind == "BattleVariantItemUI") root.AddComponent<Lobby::BattleVariantItemUI>();
+                if (kind == "BattleVariantsLobbyPanel") {
+                    Engine::GameObject& content = root.world().CreateUIObject("Content");
+                    content.transform().SetParent(&root.transform());
+                    root.AddComponent<Lobby::BattleVariantsLobbyPanelViewUI>();
+                }
                 fill(root);
             };
         };
@@ -61,6 +71,8 @@ TEST_F(LobbyPopupScreensTest, EachScreenOpensOverTheMainPanelFromItsPressOrCondu
          OnTop<Lobby::BattleHistoryPanelMediatorUI>},
         {"community invitation", [](auto& main, auto&) { main.OnClickOpenMenu(Lobby::MenuAction::OpenDiscord); },
          OnTop<Lobby::DiscordInvitationLobbyPanelMediatorUI>},
+        {"battle variants", [](auto& main, auto&) { main.ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickBattleVariants); },
+         OnTop<Lobby::BattleVariantsLobbyPanelMediatorUI>},
         {"incomplete army", [](auto&, auto& conductor) { conductor.OpenPopoutPanel(); }, OnTop<Lobby::PopoutLobbyPanelMediatorUI>},
         {"tutorial reward", [](auto&, auto& conductor) { conductor.OpenTutorialRewardPanel([] {}); },
          OnTop<Lobby::TutorialRewardLobbyPanelMediatorUI>},
@@ -101,6 +113,27 @@ TEST_F(LobbyPopupScreensTest, TheBattleHistoryAsksTheHubForTheResults) {
     EXPECT_FALSE(HubCalled(SharedLogic::Hub::HubMethods::LoadBattleResults));
     main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnclickBattleLog);
     EXPECT_TRUE(FramesUntil([&] { return HubCalled(SharedLogic::Hub::HubMethods::LoadBattleResults); }));
+}
+
+// The battle variants screen lists one item for each enabled variant of the real variants director, in
+// its order (the rig's settings have the default mode and the flag capture).
+TEST_F(LobbyPopupScreensTest, TheBattleVariantsScreenListsTheDirectorsVariants) {
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    std::vector<int32_t> expected;
+    for (const auto& variant : App().Resolve<Services::BattleVariantsDirector>()->Variants())
+        if (!variant->IsDisabled()) expected.push_back(static_cast<int32_t>(variant->GetBattleMode()));
+    ASSERT_EQ(expected.size(), 2u);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickBattleVariants);
+    ASSERT_TRUE(OnTop<Lobby::BattleVariantsLobbyPanelMediatorUI>(*Conductor()));
+    std::vector<Lobby::BattleVariantsLobbyPanelViewUI*> screens;
+    Lobby::CollectComponents(*Lobby().Resolve<LobbySceneObject>()->Root(), screens);
+    ASSERT_EQ(screens.size(), 1u);
+    std::vector<Lobby::BattleVariantItemUI*> items;
+    Lobby::CollectComponents(screens.front()->transform(), items);
+    std::vector<int32_t> listed;
+    for (auto* item : items) listed.push_back(item->BattleMode());
+    EXPECT_EQ(listed, expected);
 }
 
 } // namespace
