@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "client/lobby/widgets/TemplateBinding.h"
-#include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
-#include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/util/RewardIssueSignals.h"
