@@ -8,6 +8,9 @@
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/popups/RewardPanels.h"
+#include "client/progression/datawipe/DataWipeReward.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "client/shell/composition/Keeping.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerDecks.h"
@@ -32,6 +35,18 @@ void AddPopupScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     screens.Register<BattleHistoryPanel, BattleHistoryPanelMediatorUI>();
     table.Add<BattleVariantsLobbyPanelMediatorUI, BattleVariantsLobbyPanelViewUI&, IBattleVariantsServices, LobbyConductorUI>();
     screens.Register<IBattleVariantsLobbyPanel, BattleVariantsLobbyPanelMediatorUI>();
+    using Progression::DataWipePopupLobbyPanelMediatorUI;
+    table.AddMade<DataWipePopupLobbyPanelMediatorUI, Progression::DataWipePopupLobbyPanelViewUI>(
+        [](DI::DiContainer& c, Progression::DataWipePopupLobbyPanelViewUI& view) -> std::shared_ptr<DataWipePopupLobbyPanelMediatorUI> {
+            auto conductor = std::make_shared<ProgressionConductor>(c.Resolve<LobbyConductorUI>());
+            auto resources = c.Resolve<Services::PlayerResourceDirector>();
+            auto road = c.Resolve<Services::TrophyRoadSystem>();
+            auto clock = c.Resolve<Services::IMetaClock>();
+            auto signals = c.Resolve<Services::IMetaSignalPort>();
+            return Keeping(std::make_unique<DataWipePopupLobbyPanelMediatorUI>(view, *conductor, *resources, *c.Hub(), *road, *clock, *signals),
+                           conductor, resources, road, clock, signals);
+        });
+    screens.Register<DataWipePopupLobbyPanel, DataWipePopupLobbyPanelMediatorUI>();
 }
 
 void BindPopupPorts(DI::DiContainer& container) {

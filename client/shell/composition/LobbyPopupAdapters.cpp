@@ -1,6 +1,7 @@
 #include "client/shell/composition/LobbyPopupAdapters.h"
 
 #include "client/connection/HubsDirector.h"
+#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/TrophyRoadSystem.h"
@@ -54,6 +55,11 @@ int32_t LobbyBattleHistory::GetLevel(int32_t experience) const {
 }
 
 std::string LobbyBattleHistory::GetBattleVariantSprite(const std::string& code) const { return s_.sprites->GetBattleVariantSprite(code); }
+
+void ProgressionConductor::OpenShopPanel(SharedLogic::Shop::ShopItemCategory category) { conductor_->OpenShopPanel(category); }
+void ProgressionConductor::OpenBattleVariantsPanel() { conductor_->OpenBattleVariantsPanel(); }
+void ProgressionConductor::ClosePanel() { conductor_->ClosePanel(); }
+float ProgressionConductor::WidthFactor() const { return conductor_->WidthFactor(); }
 
 namespace {
 using VariantMode = Services::BattleVariant::BattleMode;

@@ -6,6 +6,7 @@
 
 #include "client/lobby/history/BattleHistory.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
+#include "client/progression/trophy_road/TrophyRoadPanelServices.h"
 #include "client/lobby/main/MainLobbyServices.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "platform/di/DiContainer.h"
@@ -85,6 +86,19 @@ public:
 
 private:
     Sources s_;
+};
+
+// The lobby conductor as the progression screens reach it.
+class ProgressionConductor final : public Progression::ILobbyConductorUI {
+public:
+    explicit ProgressionConductor(std::shared_ptr<Lobby::LobbyConductorUI> conductor) : conductor_(std::move(conductor)) {}
+    void OpenShopPanel(SharedLogic::Shop::ShopItemCategory category) override;
+    void OpenBattleVariantsPanel() override;
+    void ClosePanel() override;
+    [[nodiscard]] float WidthFactor() const override;
+
+private:
+    std::shared_ptr<Lobby::LobbyConductorUI> conductor_;
 };
 
 // The battle variants screen's list over the variants director, with the trophy road's unlock

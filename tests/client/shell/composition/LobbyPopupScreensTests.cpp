@@ -11,6 +11,8 @@
 #include "client/lobby/popups/RewardPanels.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/lobby/widgets/TemplateBinding.h"
+#include "client/progression/datawipe/DataWipeReward.h"
+#include "client/services/PlayerResourceDirector.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
@@ -30,6 +32,7 @@ struct LobbyPopupScreensTest : Testing::LobbyFrameTest {
                 if (kind == "DiscordInvitationLobbyPanel") root.AddComponent<Lobby::DiscordInvitationLobbyPanelViewUI>();
                 if (kind == "PopoutLobbyPanel") root.AddComponent<Lobby::PopoutLobbyPanelViewUI>();
                 if (kind == "BattleHistoryPanel") root.AddComponent<Lobby::BattleHistoryPanelViewUI>();
+                if (kind == "DataWipePopupLobbyPanel") root.AddComponent<Progression::DataWipePopupLobbyPanelViewUI>();
                 if (kind == "BattleVariantItemUI") root.AddComponent<Lobby::BattleVariantItemUI>();
                 if (kind == "BattleVariantsLobbyPanel") {
                     Engine::GameObject& content = root.world().CreateUIObject("Content");
@@ -74,6 +77,8 @@ TEST_F(LobbyPopupScreensTest, EachScreenOpensOverTheMainPanelFromItsPressOrCondu
         {"battle variants", [](auto& main, auto&) { main.ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickBattleVariants); },
          OnTop<Lobby::BattleVariantsLobbyPanelMediatorUI>},
         {"incomplete army", [](auto&, auto& conductor) { conductor.OpenPopoutPanel(); }, OnTop<Lobby::PopoutLobbyPanelMediatorUI>},
+        {"data-wipe compensation", [](auto&, auto& conductor) { conductor.OpenDataWipePopupRewardPanel(); },
+         OnTop<Progression::DataWipePopupLobbyPanelMediatorUI>},
         {"tutorial reward", [](auto&, auto& conductor) { conductor.OpenTutorialRewardPanel([] {}); },
          OnTop<Lobby::TutorialRewardLobbyPanelMediatorUI>},
     };
@@ -113,6 +118,22 @@ TEST_F(LobbyPopupScreensTest, TheBattleHistoryAsksTheHubForTheResults) {
     EXPECT_FALSE(HubCalled(SharedLogic::Hub::HubMethods::LoadBattleResults));
     main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnclickBattleLog);
     EXPECT_TRUE(FramesUntil([&] { return HubCalled(SharedLogic::Hub::HubMethods::LoadBattleResults); }));
+}
+
+// Confirming the data-wipe compensation grants its gems through the real resources and marks it taken.
+TEST_F(LobbyPopupScreensTest, ConfirmingTheDataWipeCompensationGrantsItsGemsOnce) {
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    auto resources = App().Resolve<Services::PlayerResourceDirector>();
+    const int32_t gems = resources->Gems();
+    ASSERT_FALSE(Progression::RewardForDataWipeController::IsRewardReceived());
+    Conductor()->OpenDataWipePopupRewardPanel();
+    auto popup = Conductor()->GetActivePanel<Progression::DataWipePopupLobbyPanelMediatorUI>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnNavigation(Progression::UINavigationAction::OnClickConfirm);
+    EXPECT_EQ(resources->Gems(), gems + Progression::DataWipePopupLobbyPanelMediatorUI::DataWipeReward);
+    EXPECT_TRUE(Progression::RewardForDataWipeController::IsRewardReceived());
+    EXPECT_EQ(Stack(), std::vector<std::string>{"Main"});
 }
 
 // The battle variants screen lists one item for each enabled variant of the real variants director, in
