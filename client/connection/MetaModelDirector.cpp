@@ -1,5 +1,7 @@
 #include "client/connection/MetaModelDirector.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -75,7 +77,8 @@ Tasks::Task<bool> MetaModelDirector::LoadMetaModel() {
         connectionDirector_.RestartGameAfterModelDesync();
         co_return false;
     }
-    metaModel_ = model;
+    // The replaced model lives until the update has been delivered (see UpdateModel).
+    const MetaModelRef previous = std::exchange(metaModel_, model);
     UpdateModel(model, false);
     co_return true;
 }
@@ -98,7 +101,9 @@ void MetaModelDirector::OnModelLoaded(const MetaModelReloadedSignal& signal) {
 void MetaModelDirector::UpdateModel(MetaModelRef model, bool reloaded) {
     if (!model) throw std::invalid_argument("UpdateModel needs a model");
     log_.Write(LogChannel::Network, fmt::format("MetaModel updated: {}", metaModel_ ? "True" : "False"));
-    metaModel_ = model;
+    // The replaced model lives until the update has been delivered: its subscribers let go of its
+    // events when they move to the new model.
+    const MetaModelRef previous = std::exchange(metaModel_, model);
     random_ = SharedLogic::RandomExtensions::Restore(model->lastRandomState.Get());
     if (!reloaded) signalBus_.Fire(RestoreNotApprovedTransactionListSignal{model});
     signalBus_.Fire(MetaModelUpdatedSignal{model});

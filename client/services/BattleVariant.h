@@ -50,6 +50,8 @@ public:
     [[nodiscard]] SharedLogic::GameSettingsModels::BattleVariantType Type() const { return settings_->BattleVariantType; }
     [[nodiscard]] bool AvailableOnStart() const { return settings_->AvailableOnStart; }
     [[nodiscard]] int32_t BattleModeId() const { return model_->BattleModeId; }
+    // The record of this variant's mode in a newer model.
+    void Rebind(Model& model) { model_ = &model; }
     [[nodiscard]] int32_t BotStrength() const;
     [[nodiscard]] BattleMode GetBattleMode() const { return settings_->BattleMode; }
     [[nodiscard]] Systems::BattleMode SimulationBattleMode() const {

@@ -68,8 +68,13 @@ void BattleVariantsDirector::UpdateVariants() {
         if (!record) continue;
         const auto mode = static_cast<BattleMode>(record->BattleModeId);
         const auto known = [mode](const std::unique_ptr<BattleVariant>& v) { return v->GetBattleMode() == mode; };
-        if (std::any_of(variants_.begin(), variants_.end(), known) || std::any_of(created.begin(), created.end(), known))
+        // A variant made from an earlier model follows its mode's record in this one: the earlier
+        // model's records are gone once it has been replaced.
+        if (auto existing = std::find_if(variants_.begin(), variants_.end(), known); existing != variants_.end()) {
+            (*existing)->Rebind(*record);
             continue;
+        }
+        if (std::any_of(created.begin(), created.end(), known)) continue;
         try {
             created.push_back(std::make_unique<BattleVariant>(*record, *settings, specialEvents_, timeDirector_));
         } catch (const std::invalid_argument& e) {

@@ -88,6 +88,18 @@ public:
         }
         return *this;
     }
+    // A screen whose mediator takes what the container cannot hand over by type (references, records of
+    // pointers): the maker builds it from the scope and its view.
+    template <class TMediator, class TView>
+    ScreenTable& AddMade(std::function<std::shared_ptr<TMediator>(DI::DiContainer&, TView&)> make) {
+        entries_[typeid(TMediator)] = Entry{
+            TemplatesProvider::TypeName<TMediator>(),
+            [](Engine::GameObject& object) -> BaseViewUI* { return object.GetComponent<TView>(); },
+            [make = std::move(make)](DI::DiContainer& container, BaseViewUI& view) -> std::shared_ptr<IMediatorUI> {
+                return make(container, static_cast<TView&>(view));
+            }};
+        return *this;
+    }
     [[nodiscard]] const Entry* Find(std::type_index mediator) const {
         auto it = entries_.find(mediator);
         return it == entries_.end() ? nullptr : &it->second;

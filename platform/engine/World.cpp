@@ -1,6 +1,8 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/AudioOutput.h"
 #include "platform/engine/Camera.h"
@@ -48,9 +50,12 @@ GameObject& World::Create(std::string name, bool rect) {
 GameObject& World::CreateGameObject(std::string name) { return Create(std::move(name), false); }
 GameObject& World::CreateUIObject(std::string name) { return Create(std::move(name), true); }
 
+// The whole tree and its components are copied before any copied component wakes, so a component
+// that finds its widgets among its object's children on Awake finds the copies.
 GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     struct Cloner {
         World& world;
+        std::vector<std::pair<const GameObject*, GameObject*>> copied;  // parents before their children
         GameObject& Copy(const GameObject& from, Transform* parent, std::string name) {
             const bool rect = dynamic_cast<const RectTransform*>(&from.transform()) != nullptr;
             GameObject& to = world.Create(std::move(name), rect);
@@ -68,14 +73,35 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
                 dst.pivot = src.pivot;
             }
             if (parent) t.SetParent(parent);
-            for (size_t i = 1; i < from.components_.size(); ++i)
-                if (auto copy = from.components_[i]->Clone()) to.Attach(std::move(copy));
+            copied.emplace_back(&from, &to);
             for (Transform* child : from.transform().children_)
                 Copy(child->gameObject(), &t, child->gameObject().name());
             return to;
         }
+        // Every copied component is on its object before the first one wakes (so a view finds its
+        // copied widgets); then each wakes and is enabled, parents before children.
+        void AttachComponents() {
+            std::vector<Component*> added;
+            for (const auto& [from, to] : copied)
+                for (size_t i = 1; i < from->components_.size(); ++i)
+                    if (auto copy = from->components_[i]->Clone()) {
+                        copy->owner_ = to;
+                        added.push_back(copy.get());
+                        to->components_.push_back(std::move(copy));
+                    }
+            for (Component* c : added) {
+                c->Awake();
+                if (c->isActiveAndEnabled() && !c->live_) {
+                    c->live_ = true;
+                    c->OnEnable();
+                }
+            }
+        }
     };
-    return Cloner{*this}.Copy(original, parent, original.name() + "(Clone)");
+    Cloner cloner{*this, {}};
+    GameObject& copy = cloner.Copy(original, parent, original.name() + "(Clone)");
+    cloner.AttachComponents();
+    return copy;
 }
 
 void World::DestroyTree(GameObject& o) {

@@ -165,6 +165,8 @@ private:
     void BindFrame(DI::DiContainer& container);
     // The screens the conductors open, with the services and ports they take.
     void BindScreens(DI::DiContainer& container);
+    // The main screen's player, trophy road, war pass, rewards, shop and friends over the application's services.
+    void BindMainPanel(DI::DiContainer& container);
     // The store review and the local reminders over the device ports, and the lobby tutorial's step processors.
     void BindDevice(DI::DiContainer& container);
     // The emoji views and their drag, and the card views when the application has its cards director.

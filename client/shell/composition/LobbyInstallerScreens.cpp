@@ -10,6 +10,8 @@
 #include "client/services/ShopDirector.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/LobbyAdapters.h"
+#include "client/shell/composition/LobbyPopupAdapters.h"
+#include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
@@ -38,6 +40,8 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     auto screens = std::make_shared<Lobby::LobbyScreens>();
     auto table = std::make_shared<UI::ScreenTable>();
     AddScreens(*table, *screens);
+    AddPopupScreens(*table, *screens);
+    AddChestScreen(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -53,8 +57,17 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     container.BindInterfacesTo<LobbyReleaseVersion, Lobby::IReleaseVersionSource>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<LobbyReleaseVersion>(c.Resolve<SettingsProvider>()); });
 
+    BindMainPanel(container);
+    BindPopupPorts(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
+        s->player = c.Resolve<Lobby::IMainLobbyPlayer>();
+        s->trophyRoad = c.Resolve<Lobby::ITrophyRoad>();
+        s->warPass = c.Resolve<Lobby::IWarPassProgress>();
+        s->battle = c.Resolve<Lobby::IMainLobbyBattle>();
+        s->rewards = c.Resolve<Lobby::IBattleRewardsToView>();
+        s->shop = c.Resolve<Lobby::IMainLobbyShop>();
+        s->friends = c.Resolve<Lobby::IMainLobbyFriends>();
         s->gameEntry = c.Resolve<Lobby::ILobbyBattleEntry>();
         s->lobbyEntry = c.Resolve<Lobby::ILobbyEntryDirector>();
         s->prefs = c.Resolve<Meta::IKeyValueStore>();

@@ -4,6 +4,7 @@
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/composition/ShellAdapters.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/startup/StartSceneDirector.h"
@@ -73,7 +74,7 @@ void LobbyInstaller::InstallBindings(DI::DiContainer& container) {
     BindFrame(container);
     BindDevice(container);
     BindTutorial(container);
-    container.BindInterfacesAndSelfTo<UIRewardFactory, ILobbyWarmer>().AsSingle().NonLazy();
+    BindRewardFactory(container);
     BindFriends(container);
     BindCardViews(container);
 }

@@ -51,11 +51,6 @@ struct Disposes : DI::IDisposable {
     void Dispose() override { CompositionJournal::Add(std::string(D::Name) + ".Dispose"); }
 };
 
-// Interfaces some services are reached by.
-struct ILobbyWarmer {
-    virtual ~ILobbyWarmer() = default;
-};
-
 // Engine objects the installers bind: a scene object's transform, the screen resolution.
 struct SceneTransform {
     std::string objectName;
@@ -134,9 +129,6 @@ struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
 };
 struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
     static constexpr std::string_view Name = "AdsRewardsDirector";
-};
-struct UIRewardFactory final : StandIn<UIRewardFactory>, ILobbyWarmer {
-    static constexpr std::string_view Name = "UIRewardFactory";
 };
 
 } // namespace Halvrek::Client

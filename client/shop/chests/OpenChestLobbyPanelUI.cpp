@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/RewardIssueSignals.h"
@@ -55,6 +56,35 @@ OpenChestLobbyPanelViewUI::OpenChestLobbyPanelViewUI(const OpenChestLobbyPanelVi
       _backgroundEffectAnimation(other._backgroundEffectAnimation),
       tweens(other.tweens),
       random(other.random) {}
+
+namespace {
+template <class T>
+void Rebind(const Engine::Transform& root, std::string_view name, T*& field) {
+    if (Engine::GameObject* object = Lobby::FindDescendant(root, name))
+        if (T* found = object->GetComponent<T>()) field = found;
+}
+void RebindObject(const Engine::Transform& root, std::string_view name, Engine::GameObject*& field) {
+    if (Engine::GameObject* object = Lobby::FindDescendant(root, name)) field = object;
+}
+}  // namespace
+
+void OpenChestLobbyPanelViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    Rebind(r, "_chestNameText", _chestNameText);
+    Rebind(r, "_goldRewardText", _goldRewardText);
+    Rebind(r, "_goldOnCardText", _goldOnCardText);
+    Rebind(r, "_gemRewardText", _gemRewardText);
+    Rebind(r, "_countRevards", _countRevards);
+    RebindObject(r, "_nextCardNewEffectGO", _nextCardNewEffectGO);
+    RebindObject(r, "_notificationGO", _notificationGO);
+    Rebind(r, "_notificationText", _notificationText);
+    Rebind(r, "_chestSkeleton", _chestSkeleton);
+    RebindObject(r, "_rootChestGO", _rootChestGO);
+    Rebind(r, "_chestAnimation", _chestAnimation);
+    Rebind(r, "_cardsRoot", _cardsRoot);
+    RebindObject(r, "_goldItemTransform", _goldItemTransform);
+    Rebind(r, "_backgroundEffectAnimation", _backgroundEffectAnimation);
+}
 
 void OpenChestLobbyPanelViewUI::ResetGraphic() {
     if (!_chestSkeleton || !_chestSkeleton->HasAnimationState()) return;

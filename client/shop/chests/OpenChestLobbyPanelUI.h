@@ -61,6 +61,9 @@ public:
 
     OpenChestLobbyPanelViewUI() = default;
     OpenChestLobbyPanelViewUI(const OpenChestLobbyPanelViewUI& other);
+    // A copy takes its own widgets: each reference field moves to the object of the field's name below
+    // this view when there is one (the copied fields still point into the template).
+    void Awake() override;
 
     void ResetGraphic();
     void HideHeader();

@@ -107,10 +107,14 @@ TEST_F(BattleVariantsDirectorTest, ANewPlayerGetsEveryVariantAndTheDefaultSelect
     const size_t fired = rig.fired.size();
     Frames(8);
     EXPECT_EQ(rig.fired.size(), fired);  // the current variant is active: the watcher stays quiet
-    // A second model keeps the variants.
+    // A second model keeps the variants; they read its records (the first model is gone), here an
+    // unlocked flag capture.
     const BattleVariant* first = director.Variants()[0].get();
-    rig.Install();
+    auto& second = rig.Install();
     EXPECT_EQ(director.Variants()[0].get(), first);
+    for (auto& record : *second.battleVariants->Variants)
+        if (record && record->BattleModeId == static_cast<int32_t>(BattleMode::FlagCapture)) record->IsUnlocked = true;
+    EXPECT_TRUE(director.GetVariant(BattleMode::FlagCapture)->IsUnlocked());
 }
 
 TEST_F(BattleVariantsDirectorTest, SelectionUnlockAndClaim) {

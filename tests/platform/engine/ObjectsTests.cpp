@@ -125,6 +125,42 @@ TEST(Objects, InstantiateCopiesTheTreeWithCloneName) {
     EXPECT_EQ(original.GetComponent<Counter>()->value, 8);
 }
 
+// Binds its object's first child and that child's binder when it wakes, as template views bind their
+// widgets by name.
+struct ChildBinder final : Cloneable<ChildBinder> {
+    GameObject* child = nullptr;
+    ChildBinder* childBinder = nullptr;
+    int children = -1;
+    void Awake() override {
+        children = static_cast<int>(transform().childCount());
+        child = children > 0 ? &transform().GetChild(0)->gameObject() : nullptr;
+        childBinder = child ? child->GetComponent<ChildBinder>() : nullptr;
+    }
+};
+
+TEST(Objects, ACopiedComponentWakesWithItsObjectsCopiedChildren) {
+    Rig rig;
+    GameObject& original = rig.world.CreateUIObject("View");
+    GameObject& label = rig.world.CreateUIObject("Label");
+    label.transform().SetParent(&original.transform());
+    GameObject& icon = rig.world.CreateUIObject("Icon");
+    icon.transform().SetParent(&label.transform());
+    original.AddComponent<ChildBinder>();
+    label.AddComponent<ChildBinder>();
+
+    GameObject& copy = rig.world.Instantiate(original);
+    GameObject& copiedLabel = copy.transform().GetChild(0)->gameObject();
+    auto* binder = copy.GetComponent<ChildBinder>();
+    ASSERT_NE(binder, nullptr);
+    EXPECT_EQ(binder->children, 1);
+    EXPECT_EQ(binder->child, &copiedLabel);
+    EXPECT_EQ(binder->childBinder, copiedLabel.GetComponent<ChildBinder>());
+    auto* labelBinder = copiedLabel.GetComponent<ChildBinder>();
+    ASSERT_NE(labelBinder, nullptr);
+    EXPECT_EQ(labelBinder->child, &copiedLabel.transform().GetChild(0)->gameObject());
+    EXPECT_NE(labelBinder->child, &icon);
+}
+
 TEST(Objects, GetOrAddAndGetInChildren) {
     Rig rig;
     GameObject& a = rig.world.CreateGameObject();

@@ -7,6 +7,7 @@
 #include "client/services/CardsDirector.h"
 #include "client/social/emoji/EmojiViewFactories.h"
 #include "client/shell/composition/ShopAdapters.h"
+#include "client/shop/chests/UIRewardFactory.h"
 #include "client/ui/cards/UICardFactory.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
@@ -40,12 +41,13 @@ TEST_F(LobbyFrameTest, TheLobbysWarmersAreItsProvidersAndCardViewsThenTheApplica
         auto* p = w.get();
         warmers.push_back(dynamic_cast<Lobby::LobbySettingsProvider*>(p)  ? "settings"
                           : dynamic_cast<Lobby::LobbySpritesProvider*>(p) ? "sprites"
+                          : dynamic_cast<Shop::UIRewardFactory*>(p)       ? "rewards"
                           : dynamic_cast<Social::LobbyUIEmojiFactory*>(p) ? "emoji"
                           : dynamic_cast<UI::Lobby::UICardFactory*>(p)    ? "cards"
                           : dynamic_cast<ShopWarmer*>(p)                  ? "shop"
                                                                           : "other");
     }
-    std::vector<std::string> expected{"settings", "sprites", "emoji"};
+    std::vector<std::string> expected{"settings", "sprites", "rewards", "emoji"};
     if (App().HasBinding(typeid(Cards::CardsDirector), {})) expected.push_back("cards");
     expected.push_back("shop");
     EXPECT_EQ(warmers, expected);

@@ -22,7 +22,7 @@ TemplatesProvider::TemplateReader LobbyViews() {
 void LobbyFrameTest::SetUp() {
     CompositionJournal::Clear();
     auto configuration = Configuration();
-    configuration.engine.templateReader = LobbyViews();
+    configuration.engine.templateReader = Views();
     Make(std::move(configuration));
     ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
     GiveGameSettings();

@@ -15,6 +15,8 @@ TemplatesProvider::TemplateReader LobbyViews();
 
 struct LobbyFrameTest : CompositionRig, ::testing::Test {
     void SetUp() override;
+    // The templates' views; a test may give the panels more of their widgets.
+    virtual TemplatesProvider::TemplateReader Views() { return LobbyViews(); }
     DI::DiContainer& App() { return client->Application(); }
     DI::DiContainer& Lobby() { return *client->SceneScope(); }
     std::shared_ptr<Lobby::LobbyConductorUI> Conductor() { return Lobby().Resolve<Lobby::LobbyConductorUI>(); }

@@ -13,6 +13,11 @@ std::vector<ContentEntry> ClientContent() {
     for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
         entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
     entries.push_back({"UI/PopupLobbyPanel", "PopupLobbyPanel.bin", {}, "PopupLobbyPanel"});
+    for (const char* panel : {"TutorialRewardLobbyPanel", "DiscordInvitationLobbyPanel", "PopoutLobbyPanel", "BattleHistoryPanel",
+                              "BattleVariantsLobbyPanel", "BattleVariantItemUI", "DataWipePopupLobbyPanel"})
+        entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+    entries.push_back({"UI/OpenChestLobbyPanel", "OpenChestLobbyPanel.bin", {}, "OpenChestLobbyPanel"});
+    entries.push_back({"ChestsDatabase", "ChestsDatabase.json", {}, R"({"chests": [{"_code": "wooden", "_type": 1}]})"});
     return entries;
 }
 

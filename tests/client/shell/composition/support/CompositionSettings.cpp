@@ -20,6 +20,10 @@ std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> CompositionRig::N
         arena.Locations = std::vector<SharedLogic::NullableString>{"field" + std::to_string(level)};
         settings->TrophyRoadSettings->Arenas->emplace_back(arena);
     }
+    // The endless part of the road, past the second arena.
+    settings->TrophyRoadSettings->Endless = SharedLogic::GameSettingsModels::EndlessSettings{};
+    settings->TrophyRoadSettings->Endless->MinTrophies = 1000;
+    settings->TrophyRoadSettings->Endless->RewardStep = 100;
     namespace WarPass = SharedLogic::GameSettingsModels::WarPass;
     settings->WarPassSettings = WarPass::WarPassSettings{};
     settings->WarPassSettings->Seasons.emplace();

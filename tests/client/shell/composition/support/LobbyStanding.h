@@ -1,0 +1,27 @@
+#pragma once
+// A returning player's standing on the hub peer: the model's trophies, currencies and experience, with
+// a player level table in the game settings, for the lobby screens' tests.
+#include <cstdint>
+#include <string>
+
+namespace Halvrek::Client::Testing {
+
+struct CompositionRig;
+
+struct Standing {
+    int32_t trophies = 0;
+    int32_t gold = 0;
+    int32_t gems = 0;
+    int32_t experience = 0;
+};
+
+// The new account's settings with levels from 0, 100 and 250 experience go to the settings provider;
+// the hub serves the new account's model with this standing.
+void ServeStanding(CompositionRig& rig, const Standing& standing);
+
+} // namespace Halvrek::Client::Testing
+
+namespace Halvrek::Client::Testing {
+// The settings provider's game settings gain the community invitation's link.
+void GiveCommunityLink(CompositionRig& rig, const std::string& link);
+} // namespace Halvrek::Client::Testing
