@@ -79,6 +79,8 @@ public:
     void InstallBindings(DI::DiContainer& container) override;
 
 private:
+    // The top UI layer over the application's scene object, and the screens it opens.
+    void BindTopUI(DI::DiContainer& container);
     void BindQuestProcessors(DI::DiContainer& container);
     // The quest processors' ports over the application's services.
     void BindQuestPorts(DI::DiContainer& container);

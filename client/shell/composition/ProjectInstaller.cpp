@@ -13,9 +13,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.Install<CommonInstaller>(currentScreen_);
     container.Install<SharedLogicInstaller>();
     container.BindInstance(std::make_shared<SceneTransform>(topUI_)).WithId("TopUI");
-    container.BindInterfacesAndSelfTo<TopUIConductor, ITopUIConductor, IRestartGamePanel, Network::IConnectionErrorDialog, DI::IInitializable, DI::ITickable, DI::IDisposable>()
-        .AsSingle()
-        .NonLazy();
+    BindTopUI(container);
     container.BindInterfacesAndSelfTo<AuthDirector, IAuthDirector>().AsSingle().NonLazy();
     BindErrorReports(container);
     container.BindInstance(stepRoutinesHolder_);

@@ -107,20 +107,6 @@ struct AdsDirector final : StandIn<AdsDirector>, IAdsDirector {
     void SetUserId(const std::string&) override { CompositionJournal::Add("AdsDirector.SetUserId"); }
 };
 
-// The top UI layer: closes its panels, opens the restart panel and closes the connection-error
-// dialog as soon as it is shown.
-struct TopUIConductor final : StandIn<TopUIConductor>, ITopUIConductor, IRestartGamePanel, Network::IConnectionErrorDialog,
-                              Initializes<TopUIConductor>, Ticks<TopUIConductor>, Disposes<TopUIConductor> {
-    static constexpr std::string_view Name = "TopUIConductor";
-    bool IsConnectionErrorModelOpen() override { return false; }
-    Tasks::Task<void> ShowConnectionErrorModal(ServerCommunicationResult result) override {
-        CompositionJournal::Add(std::string("TopUIConductor.ShowConnectionErrorModal:") + ToString(result));
-        co_return;
-    }
-    void CloseAllPanels() override { CompositionJournal::Add("TopUIConductor.CloseAllPanels"); }
-    void OpenRestartGamePanel() override { CompositionJournal::Add("TopUIConductor.OpenRestartGamePanel"); }
-};
-
 // Implements Dispose but is bound as itself: the container never calls it.
 struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Disposes<PlayerExperienceDirector> {
     static constexpr std::string_view Name = "PlayerExperienceDirector";

@@ -18,6 +18,7 @@
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
+#include "client/ui/top/TopUIConductor.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/connection/MetaModelDirector.h"
@@ -45,6 +46,14 @@ bool Has(const std::string& entry) {
 
 struct CompositionTest : Testing::CompositionRig, ::testing::Test {
     ScreenResolution screen{1280, 720};
+    std::shared_ptr<::Halvrek::UI::Common::TopUIConductor> TopLayer() {
+        return client->Application().Resolve<::Halvrek::UI::Common::TopUIConductor>();
+    }
+    // A screen up on the real top layer, for a start-scene director to close when it begins.
+    void RaiseTopScreen() {
+        TopLayer()->OpenRestartGamePanel();
+        ASSERT_EQ(TopLayer()->PanelStates().size(), 1u);
+    }
     void LoadModel() {
         GiveGameSettings();
         auto load = client->Application().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
@@ -58,6 +67,8 @@ struct CompositionTest : Testing::CompositionRig, ::testing::Test {
 
     void SetUp() override {
         CompositionJournal::Clear();
+        templates.Add(Halvrek::UI::TemplateStore::RestartGameLoadingPanel, Halvrek::UI::TemplateSource::BuiltIn,
+                      [](Engine::GameObject& root) { root.AddComponent<::Halvrek::UI::Common::RestartGameLoadingPanelViewUI>(); });
         auto configuration = Configuration();
         configuration.currentScreen = [this] { return screen; };
         Make(std::move(configuration));
@@ -68,13 +79,12 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
     const std::vector<std::string> created{
         // CommonInstaller, table B, then the audio and analytics steps; the shell's real services keep no journal
-        "TopUIConductor",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
         "AuthDirector", "AdsRewardsDirector"};
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{"TopUIConductor", "AdsRewardsDirector"}));
+              (std::vector<std::string>{"AdsRewardsDirector"}));
     // Every Initialize runs after every eager service exists.
     const auto& all = CompositionJournal::Entries();
     const auto firstInit = std::find_if(all.begin(), all.end(), [](const std::string& e) { return e.ends_with(".Initialize"); });
@@ -82,7 +92,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
 
     CompositionJournal::Clear();
     loop.RunFrame(0.1);
-    EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{"TopUIConductor"}));
+    EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{}));
 
     auto& app = client->Application();
     // First-use services appear only when asked for; a self-bound one never gets lifecycle calls.
@@ -98,7 +108,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     CompositionJournal::Clear();
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
-              (std::vector<std::string>{"TopUIConductor"}));
+              (std::vector<std::string>{}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 
@@ -125,17 +135,18 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
         if (s.ProgressPercent == mark) received.push_back("data@" + std::to_string(loop.FrameCount()));
     });
     Frame();
+    RaiseTopScreen();
     client->LoadStartScene();
     for (int frame = 1; frame < 10; ++frame) {
         Frame();
         EXPECT_FALSE(client->SceneScope()->Started()) << frame;
-        EXPECT_FALSE(Has("TopUIConductor.CloseAllPanels")) << frame;
+        EXPECT_FALSE(TopLayer()->PanelStates().empty()) << frame;
         EXPECT_FALSE(client->SceneScope()->Hub()->IsDeclaredWithId<LoadingStage>("LoadingStage")) << frame;
     }
     Frame();
     auto* scene = client->SceneScope();
     ASSERT_TRUE(scene->Started());
-    EXPECT_TRUE(Has("TopUIConductor.CloseAllPanels")); // the director's Initialize began the sequence
+    EXPECT_TRUE(TopLayer()->PanelStates().empty()); // the director's Initialize began the sequence
     EXPECT_NE(scene->TryResolve<ContentDeliveryDirector>(), nullptr);
     {
         const auto blockers = scene->ResolveAll<IGameRestartBlocker>();
@@ -175,11 +186,12 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
 
 TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
     ASSERT_TRUE(StartSignedIn().empty());
+    RaiseTopScreen();
     client->LoadStartScene();
     for (int i = 0; i < 5; ++i) Frame();
     client->UnloadScene();
     for (int i = 0; i < 20; ++i) Frame();
-    EXPECT_FALSE(Has("TopUIConductor.CloseAllPanels"));
+    EXPECT_EQ(TopLayer()->PanelStates().size(), 1u);
     EXPECT_EQ(client->SceneScope(), nullptr);
 }
 
@@ -262,7 +274,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("GraphicsQualityDirector", [&] { return app.Resolve<GraphicsQualityDirector>(); }, typeid(GraphicsQualityDirector)),
         row("ScenesDirector", [&] { return app.Resolve<ScenesDirector>(); }, typeid(ScenesDirector)),
         row("GameRestartDirector", [&] { return app.Resolve<GameRestartDirector>(); }, typeid(GameRestartDirector)),
-        row("IRestartGamePanel", [&] { return app.Resolve<IRestartGamePanel>(); }, typeid(TopUIConductor)),
+        row("IRestartGamePanel", [&] { return app.Resolve<IRestartGamePanel>(); }, typeid(::Halvrek::UI::Common::TopUIConductor)),
         row("AudioDirector", [&] { return app.Resolve<AudioDirector>(); }, typeid(AudioDirector)),
         row("BattleAudioController", [&] { return app.Resolve<BattleAudioController>(); }, typeid(BattleAudioController)),
         row("UIAudioController", [&] { return app.Resolve<UIAudioController>(); }, typeid(UIAudioController)),
@@ -279,7 +291,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         // the stand-ins of the services still to come, through the start scene's narrow views
         row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
         row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
-        row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(TopUIConductor)),
+        row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(::Halvrek::UI::Common::TopUIConductor)),
         // the settings-asset installer's objects are the provider's asset types
         row("RoomServiceSettings", [&] { return app.Resolve<RoomServiceSettings>(); }, typeid(RoomServiceSettings)),
         row("BattleLocationsSO", [&] { return app.Resolve<BattleLocationsSO>(); }, typeid(BattleLocationsSO)),
@@ -287,7 +299,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
     for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
     // Single: every request gives the one instance.
     for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
-    EXPECT_EQ(app.Resolve<IRestartGamePanel>().get(), static_cast<IRestartGamePanel*>(app.Resolve<TopUIConductor>().get()));
+    EXPECT_EQ(app.Resolve<IRestartGamePanel>().get(), static_cast<IRestartGamePanel*>(app.Resolve<::Halvrek::UI::Common::TopUIConductor>().get()));
     // The migrations see the running version as the recorded one when nothing is stored.
     EXPECT_EQ(app.Resolve<IUserInfoDirector>()->OldVersion(), app.Resolve<SettingsProvider>()->ReleaseVersion());
     EXPECT_FALSE(app.Resolve<SettingsProvider>()->ReleaseVersion().empty());
@@ -316,7 +328,7 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
     EXPECT_TRUE(lobbyErrors.empty());
-    const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
+    const std::vector<std::string> calls{"AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
                                          "BackendDirector.GetGameSettings",
                                          "AdsDirector.SetUserId"};
     std::vector<std::string> seen;
@@ -355,12 +367,14 @@ TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
     client->PrefsStore().SetString(MigrationsDirector::LastVersionPrefsKey, "0.x.1");
     ServeNewAccountSettings();
     Log::ScopedLogCapture capture;
+    // Each start-scene director's sequence reports its first step, 10 %, when it begins.
+    int startScopes = 0;
+    auto sequences = client->Application().Hub()->Subscribe<StartSceneLoadingDataSignal>([&](const StartSceneLoadingDataSignal& d) {
+        startScopes += d.Pending && d.ProgressPercent == 10.0f;
+    });
     CompositionJournal::Clear();
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
-    // Each start-scene director closes the top panels when it begins.
-    const auto startScopes = std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(),
-                                        "TopUIConductor.CloseAllPanels");
     EXPECT_EQ(startScopes, 2);
     EXPECT_EQ(std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(), "AuthDirector.LoginProcess"), 1);
     EXPECT_EQ(client->Application().Resolve<ClientDataMigrationStep>()->ConsecutiveFailures(), 2);
@@ -382,7 +396,7 @@ TEST_F(CompositionTest, AMissingSettingsObjectIsReportedWithTypeAndScope) {
     for (const auto& e : errors)
         named = named || (e.find("SessionSettings") != std::string::npos && e.find("ProjectContext") != std::string::npos);
     EXPECT_TRUE(named);
-    EXPECT_FALSE(Has("TopUIConductor created"));
+    EXPECT_EQ(world.Find("root"), nullptr); // the top layer's scene object was never made
 }
 
 TEST_F(CompositionTest, ThePreferencesStoreLivesAtTheConfiguredPath) {
