@@ -81,6 +81,8 @@ public:
 private:
     // The top UI layer over the application's scene object, and the screens it opens.
     void BindTopUI(DI::DiContainer& container);
+    // The guest sign-in over the HTTP API, and the top layer's screens' views of it.
+    void BindAuth(DI::DiContainer& container);
     void BindQuestProcessors(DI::DiContainer& container);
     // The quest processors' ports over the application's services.
     void BindQuestPorts(DI::DiContainer& container);

@@ -14,7 +14,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.Install<SharedLogicInstaller>();
     container.BindInstance(std::make_shared<SceneTransform>(topUI_)).WithId("TopUI");
     BindTopUI(container);
-    container.BindInterfacesAndSelfTo<AuthDirector, IAuthDirector>().AsSingle().NonLazy();
+    BindAuth(container);
     BindErrorReports(container);
     container.BindInstance(stepRoutinesHolder_);
     BindMetaPorts(container);
@@ -25,7 +25,6 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
         auto scenes = c.Resolve<Engine::SceneManager>();
         return Keeping(std::make_unique<RemoteAssetProvider>(c.Loop(), *catalog, *scenes), catalog, scenes);
     });
-    container.BindInterfacesAndSelfTo<BackendDirector, IBackendDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<SettingsProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto resources = c.Resolve<Engine::Resources>();
         auto catalog = c.Resolve<Engine::ContentCatalog>();

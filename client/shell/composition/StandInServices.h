@@ -73,35 +73,6 @@ using Systems::RuntimeConfig;
 
 // ---- services with more than a stand-in's behaviour ----
 
-// The stand-ins the start scene's sequence and the migrations reach: each answers at once, as a
-// reachable server with a signed-in guest and no saved battle would.
-struct AuthDirector final : StandIn<AuthDirector>, IAuthDirector {
-    static constexpr std::string_view Name = "AuthDirector";
-    Tasks::Task<void> LoginProcess() override {
-        CompositionJournal::Add("AuthDirector.LoginProcess");
-        co_return;
-    }
-    Tasks::Task<void> GetGuestAuthenticationAccessToken() override {
-        CompositionJournal::Add("AuthDirector.GetGuestAuthenticationAccessToken");
-        co_return;
-    }
-    Tasks::Task<bool> TryLoginWithLastAuthService() override {
-        CompositionJournal::Add("AuthDirector.TryLoginWithLastAuthService");
-        co_return true;
-    }
-    std::string GetGuestId() override { return {}; }
-};
-
-// Answers with the settings it was given (none by default).
-struct BackendDirector final : StandIn<BackendDirector>, IBackendDirector {
-    static constexpr std::string_view Name = "BackendDirector";
-    Tasks::Task<GameSettingsRef> GetGameSettings() override {
-        CompositionJournal::Add("BackendDirector.GetGameSettings");
-        co_return gameSettings;
-    }
-    GameSettingsRef gameSettings;
-};
-
 struct AdsDirector final : StandIn<AdsDirector>, IAdsDirector {
     static constexpr std::string_view Name = "AdsDirector";
     void SetUserId(const std::string&) override { CompositionJournal::Add("AdsDirector.SetUserId"); }

@@ -19,6 +19,7 @@
 #include "meta/rules/settings/GameSettings.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
 #include "client/ui/top/TopUIConductor.h"
+#include "client/web/AuthDirector.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/connection/MetaModelDirector.h"
@@ -81,7 +82,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         // CommonInstaller, table B, then the audio and analytics steps; the shell's real services keep no journal
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
-        "AuthDirector", "AdsRewardsDirector"};
+        "AdsRewardsDirector"};
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
               (std::vector<std::string>{"AdsRewardsDirector"}));
@@ -289,8 +290,8 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(StartScenePlayerData)),
         row("IUserInfoDirector", [&] { return start.Resolve<IUserInfoDirector>(); }, typeid(MigrationUserInfo)),
         // the stand-ins of the services still to come, through the start scene's narrow views
-        row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
-        row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
+        row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(::Halvrek::Integrations::Auth::AuthDirector)),
+        row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(Network::BackendDirector)),
         row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(::Halvrek::UI::Common::TopUIConductor)),
         // the settings-asset installer's objects are the provider's asset types
         row("RoomServiceSettings", [&] { return app.Resolve<RoomServiceSettings>(); }, typeid(RoomServiceSettings)),
@@ -310,15 +311,16 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
 TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSettingsProvider) {
     ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
-    auto gameSettings = NewGameSettings();
-    app.Resolve<BackendDirector>()->gameSettings = gameSettings;
+    ServeNewAccountSettings();
+    std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> gameSettings;
     std::vector<int> progress;
     int settingsUpdated = 0, databaseLoaded = 0;
     auto s1 = app.Hub()->Subscribe<StartSceneLoadingDataSignal>([&](const StartSceneLoadingDataSignal& d) {
         if (d.Pending) progress.push_back(static_cast<int>(d.ProgressPercent));
     });
     auto s2 = app.Hub()->Subscribe<GameSettingsUpdatedSignal>([&](const GameSettingsUpdatedSignal& s) {
-        settingsUpdated += s.gameSettings == gameSettings;
+        ++settingsUpdated;
+        gameSettings = s.gameSettings;
     });
     auto s3 = app.Hub()->Subscribe<OnClientSettingsLoad>([&] { ++databaseLoaded; });
     auto provider = app.Resolve<SettingsProvider>();
@@ -328,24 +330,28 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
     EXPECT_TRUE(lobbyErrors.empty());
-    const std::vector<std::string> calls{"AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
-                                         "BackendDirector.GetGameSettings",
-                                         "AdsDirector.SetUserId"};
+    const std::vector<std::string> calls{"AdsDirector.SetUserId"};
     std::vector<std::string> seen;
     for (const auto& e : CompositionJournal::Entries())
         if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
     EXPECT_EQ(seen, calls);
-    // The real connection director asked the server over HTTP before the sign-in, and the real profile
-    // asked for the player's data.
+    // The real connection director asked the server over HTTP before the sign-in, the real sign-in and
+    // settings download followed, and the real profile asked for the player's data.
     std::vector<std::string> paths;
     for (const auto& r : server.Requests()) paths.push_back(r.path);
+    const auto at = [&](const char* path) { return std::find(paths.begin(), paths.end(), path) - paths.begin(); };
+    EXPECT_LT(at("/api/Admin/CheckVersionCompatibility"), at("/api/getClientToken/"));
+    EXPECT_LT(at("/api/getClientToken/"), at("/api/gameSettingsLoader/load/1.4.12"));
     std::sort(paths.begin(), paths.end());
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/Admin/CheckConnection", "/api/Admin/CheckVersionCompatibility",
+                                               "/api/gameSettingsLoader/load/1.4.12", "/api/getClientToken/",
                                                "/api/playerData/getPlayerData/"}));
     // The real model director loaded the model from the hub, once, over one connection.
     EXPECT_EQ(hub.Connections().size(), 1u);
     // The real provider took the server's settings and loaded the database from the content.
+    ASSERT_NE(provider->GameSettings(), nullptr);
     EXPECT_EQ(provider->GameSettings(), gameSettings);
+    EXPECT_EQ(provider->GameSettings()->TrophyRoadSettings->Arenas->size(), 2u); // the server's new-account settings
     EXPECT_EQ(settingsUpdated, 1);
     EXPECT_TRUE(provider->ClientSettingsLoaded());
     EXPECT_EQ(databaseLoaded, 1);
@@ -376,7 +382,8 @@ TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
     EXPECT_EQ(startScopes, 2);
-    EXPECT_EQ(std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(), "AuthDirector.LoginProcess"), 1);
+    const auto requests = server.Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/api/getClientToken/"; }), 1);
     EXPECT_EQ(client->Application().Resolve<ClientDataMigrationStep>()->ConsecutiveFailures(), 2);
     size_t shown = 0;
     for (const auto& e : capture.Entries())

@@ -2,7 +2,10 @@
 // services through the application's screen table.
 #include <gtest/gtest.h>
 
+#include "client/battle/screen/LoadingBattlePanel.h"
+#include "client/connection/MetaModelDirector.h"
 #include "client/shell/startup/StartSceneServices.h"
+#include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/ui/top/TopUIConductor.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
@@ -49,6 +52,13 @@ struct TopLayerTest : Testing::CompositionRig, ::testing::Test {
         AddBuiltInTopScreens(templates);
         auto configuration = Configuration();
         configuration.storePageUrl = StorePage;
+        // The battle loading screen is downloadable content; its template carries its view.
+        configuration.engine.templateReader = [](const Asset& asset) -> std::function<void(Engine::GameObject&)> {
+            const bool loading = asset.bytes == "LoadingBattlePanel";
+            return [loading](Engine::GameObject& root) {
+                if (loading) root.AddComponent<Battle::Screens::LoadingBattlePanelViewUI>();
+            };
+        };
         Make(std::move(configuration));
         ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
         GiveGameSettings();
@@ -106,6 +116,25 @@ TEST_F(TopLayerTest, AConnectionErrorOpensTheTopLayersNoticeAndThenTheRestart) {
     EXPECT_EQ(world.device.openedUrls, std::vector<std::string>{StorePage});
     EXPECT_FALSE(dialog->IsConnectionErrorModelOpen());
     EXPECT_EQ(Layer()->PanelStates().size(), 1u);
+}
+
+// The battle client's way back: the top layer puts the battle loading screen up, which loads the lobby,
+// warms it through the application's proxy and then closes itself.
+TEST_F(TopLayerTest, LeavingABattleShowsTheBattleLoadingScreenUntilTheLobbyHasLoaded) {
+    auto assets = App().Resolve<RemoteAssetProvider>();
+    auto initialised = assets->Initialize();
+    ASSERT_TRUE(FramesUntil([&] { return initialised.IsCompleted(); }));
+    auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel(); // the lobby opens on the hub's model
+    ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult());
+    ASSERT_EQ(client->LoadedScene(), ClientComposition::Scene::None);
+
+    App().Hub()->Fire(ToLobbySignal{});
+    auto panel = Active<Top::LoadingBattlePanelMediatorUI>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Battle::Screens::LoadingBattlePanelMediatorUI>(panel), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return client->LoadedScene() == ClientComposition::Scene::Lobby && Layer()->PanelStates().empty(); }));
+    EXPECT_TRUE(lobbyErrors.empty());
+    EXPECT_TRUE(client->SceneScope()->Resolve<Lobby::LobbySettingsProvider>()->DatabaseLoaded());
 }
 
 } // namespace

@@ -13,6 +13,7 @@ std::vector<ContentEntry> ClientContent() {
     for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
         entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
     entries.push_back({"UI/PopupLobbyPanel", "PopupLobbyPanel.bin", {}, "PopupLobbyPanel"});
+    entries.push_back({"UI/LoadingBattlePanel", "LoadingBattlePanel.bin", {}, "LoadingBattlePanel"});
     return entries;
 }
 
