@@ -83,6 +83,8 @@ private:
     void BindTopUI(DI::DiContainer& container);
     // The guest sign-in over the HTTP API, and the top layer's screens' views of it.
     void BindAuth(DI::DiContainer& container);
+    // The rewarded ads over the provider this machine has (none), and their reward rules.
+    void BindAds(DI::DiContainer& container);
     void BindQuestProcessors(DI::DiContainer& container);
     // The quest processors' ports over the application's services.
     void BindQuestPorts(DI::DiContainer& container);

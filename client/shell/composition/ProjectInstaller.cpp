@@ -47,8 +47,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     BindConnectionServices(container);
     BindFriends(container);
     BindGameState(container);
-    container.Bind<AdsDirector>().AsSingle();
-    container.BindInterfacesAndSelfTo<AdsRewardsDirector, DI::IInitializable>().AsSingle().NonLazy();
+    BindAds(container);
     BindBattleServices(container);
     BindQuestProcessors(container);
     BindFromUserInfo(container);

@@ -73,11 +73,6 @@ using Systems::RuntimeConfig;
 
 // ---- services with more than a stand-in's behaviour ----
 
-struct AdsDirector final : StandIn<AdsDirector>, IAdsDirector {
-    static constexpr std::string_view Name = "AdsDirector";
-    void SetUserId(const std::string&) override { CompositionJournal::Add("AdsDirector.SetUserId"); }
-};
-
 // Implements Dispose but is bound as itself: the container never calls it.
 struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Disposes<PlayerExperienceDirector> {
     static constexpr std::string_view Name = "PlayerExperienceDirector";
@@ -93,9 +88,6 @@ struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
 
 struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
     static constexpr std::string_view Name = "MetaCommandFactory";
-};
-struct AdsRewardsDirector final : StandIn<AdsRewardsDirector>, Initializes<AdsRewardsDirector> {
-    static constexpr std::string_view Name = "AdsRewardsDirector";
 };
 struct DragController final : StandIn<DragController> {
     static constexpr std::string_view Name = "DragController";

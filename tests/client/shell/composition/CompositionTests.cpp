@@ -82,10 +82,10 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
         // CommonInstaller, table B, then the audio and analytics steps; the shell's real services keep no journal
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
-        "AdsRewardsDirector"};
+        };
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{"AdsRewardsDirector"}));
+              (std::vector<std::string>{}));
     // Every Initialize runs after every eager service exists.
     const auto& all = CompositionJournal::Entries();
     const auto firstInit = std::find_if(all.begin(), all.end(), [](const std::string& e) { return e.ends_with(".Initialize"); });
@@ -330,11 +330,6 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
     EXPECT_TRUE(lobbyErrors.empty());
-    const std::vector<std::string> calls{"AdsDirector.SetUserId"};
-    std::vector<std::string> seen;
-    for (const auto& e : CompositionJournal::Entries())
-        if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
-    EXPECT_EQ(seen, calls);
     // The real connection director asked the server over HTTP before the sign-in, the real sign-in and
     // settings download followed, and the real profile asked for the player's data.
     std::vector<std::string> paths;
