@@ -85,6 +85,10 @@ private:
     void BindAuth(DI::DiContainer& container);
     // The rewarded ads over the provider this machine has (none), and their reward rules.
     void BindAds(DI::DiContainer& container);
+    // The factory the command executor makes every meta command with.
+    void BindMetaCommandFactory(DI::DiContainer& container);
+    // The player's experience, read from the installed model and the settings.
+    void BindPlayerExperience(DI::DiContainer& container);
     void BindQuestProcessors(DI::DiContainer& container);
     // The quest processors' ports over the application's services.
     void BindQuestPorts(DI::DiContainer& container);

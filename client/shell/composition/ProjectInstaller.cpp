@@ -40,10 +40,10 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     });
     BindCardFactories(container);
     container.Bind<ObjectsFactory>().AsSingle().FromMethod([](DI::DiContainer& c) { return std::make_shared<ObjectsFactory>(c); });
-    container.Bind<MetaCommandFactory>().AsSingle();
+    BindMetaCommandFactory(container);
     BindAnalyticsServices(container);
     BindRewardDirector(container);
-    container.Bind<PlayerExperienceDirector>().AsSingle();
+    BindPlayerExperience(container);
     BindConnectionServices(container);
     BindFriends(container);
     BindGameState(container);

@@ -73,12 +73,6 @@ using Systems::RuntimeConfig;
 
 // ---- services with more than a stand-in's behaviour ----
 
-// Implements Dispose but is bound as itself: the container never calls it.
-struct PlayerExperienceDirector final : StandIn<PlayerExperienceDirector>, Disposes<PlayerExperienceDirector> {
-    static constexpr std::string_view Name = "PlayerExperienceDirector";
-};
-
-
 // Found in the loaded lobby scene and bound from that instance.
 struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
     static constexpr std::string_view Name = "LobbyCameraDirector";
@@ -86,9 +80,6 @@ struct LobbyCameraDirector final : StandIn<LobbyCameraDirector> {
 
 // ---- plain stand-ins ----
 
-struct MetaCommandFactory final : StandIn<MetaCommandFactory> {
-    static constexpr std::string_view Name = "MetaCommandFactory";
-};
 struct DragController final : StandIn<DragController> {
     static constexpr std::string_view Name = "DragController";
 };

@@ -56,7 +56,7 @@ protected:
     }
 
     std::unique_ptr<SignalCommandsExecutioner> Make(const std::string& version) {
-        return std::make_unique<SignalCommandsExecutioner>(TestTable(), binder, models, hub, connection,
+        return std::make_unique<SignalCommandsExecutioner>(Client::Common::MetaCommandFactory(TestTable()), binder, models, hub, connection,
                                                            store, timers, clock.Function(), version, log);
     }
     void Frame(double dt = Step) {

@@ -12,7 +12,7 @@ CardWorld::CardWorld()
       binder(hub),
       models(SharedLogic::Testing::CardGameSettings()),
       resources(models),
-      executor(SharedLogic::MetaModels::MetaCommandTable(), binder, models, server, connection, store, timers,
+      executor(Client::Common::MetaCommandFactory(SharedLogic::MetaModels::MetaCommandTable()), binder, models, server, connection, store, timers,
                clock.Function(), "1.0.0", log),
       factory(hub, resources, director, [this]() -> const Cards::GameSettings& { return models.settings; }) {
     Client::MetaSignalBindings::BindSignalsAndCommands(binder);

@@ -18,6 +18,7 @@
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
+#include "client/quests/PlayerExperienceDirector.h"
 #include "client/ui/top/TopUIConductor.h"
 #include "client/web/AuthDirector.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
@@ -96,10 +97,10 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{}));
 
     auto& app = client->Application();
-    // First-use services appear only when asked for; a self-bound one never gets lifecycle calls.
-    EXPECT_FALSE(Has("PlayerExperienceDirector created"));
-    auto experience = app.Resolve<PlayerExperienceDirector>();
-    EXPECT_TRUE(Has("PlayerExperienceDirector created"));
+    // A first-use, self-bound service: one instance, and nothing to read before the first model.
+    auto experience = app.Resolve<Quests::PlayerExperienceDirector>();
+    EXPECT_EQ(experience, app.Resolve<Quests::PlayerExperienceDirector>());
+    EXPECT_EQ(experience->Experience(), nullptr);
     experience.reset();
     // The asset provider is started for its Dispose, which lets go of every kept asset.
     auto assets = app.Resolve<RemoteAssetProvider>();
