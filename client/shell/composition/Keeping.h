@@ -5,10 +5,14 @@
 
 namespace Halvrek::Client {
 
-// Owns the object and keeps the services it refers to by reference alive until it is gone.
+// Owns the object and keeps the services it refers to by reference alive until it is gone. They are let
+// go together with it: the deleter itself lives on while weak references remain.
 template <class T, class... Keep>
 std::shared_ptr<T> Keeping(std::unique_ptr<T> object, std::shared_ptr<Keep>... keep) {
-    return std::shared_ptr<T>(object.release(), [kept = std::make_tuple(std::move(keep)...)](T* p) { delete p; });
+    return std::shared_ptr<T>(object.release(), [kept = std::make_tuple(std::move(keep)...)](T* p) mutable {
+        delete p;
+        kept = {};
+    });
 }
 
 // Refers to an object owned elsewhere (an engine object that outlives the composition).

@@ -35,7 +35,7 @@ void ProjectInstaller::BindTopUI(DI::DiContainer& container) {
     container.BindInstance(table).AsSingle();
     container.Bind<ApplicationSceneObject>().AsSingle().FromMethod([name = topUI_.objectName](DI::DiContainer& c) {
         auto world = c.Resolve<Engine::World>();
-        return Keeping(std::make_unique<ApplicationSceneObject>(*world, name), world);
+        return Keeping(std::make_unique<ApplicationSceneObject>(*world, name, *c.Hub()), world);
     });
     container
         .BindInterfacesAndSelfTo<Top::TopUIConductor, ITopUIConductor, IRestartGamePanel, Network::IConnectionErrorDialog,

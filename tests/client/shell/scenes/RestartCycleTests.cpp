@@ -51,8 +51,11 @@ struct RestartCycle : Testing::CompositionRig, ::testing::Test {
         Make();
         ASSERT_TRUE(StartSignedIn().empty());
         ServeNewAccountSettings();
-        auto top = client->Application().Resolve<::Halvrek::UI::Common::TopUIConductor>();
-        topWatch = loop.AddHook(Tasks::FrameStage::EndOfFrame, [this, top] {
+        // Held weakly: the loop keeps its hooks until it ends, after the composition.
+        std::weak_ptr<::Halvrek::UI::Common::TopUIConductor> layer = client->Application().Resolve<::Halvrek::UI::Common::TopUIConductor>();
+        topWatch = loop.AddHook(Tasks::FrameStage::EndOfFrame, [this, layer] {
+            const auto top = layer.lock();
+            if (!top) return;
             const size_t now = top->PanelStates().size();
             if (now > topScreens) topScreensShown += now - topScreens;
             if (now == 0 && topScreens > 0) ++topLayerCleared;
