@@ -4,6 +4,7 @@
 #include "client/integrations/analytics/UserInfo.h"
 #include "client/services/PlayerData.h"
 #include "client/shell/composition/AuthAdapters.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/scenes/GameRestartDirector.h"
@@ -42,8 +43,12 @@ void ProjectInstaller::BindAuth(DI::DiContainer& container) {
         s.device = &world->device;
         s.localization = localization.get();
         s.prefs = prefs.get();
-        return Keeping(std::make_unique<Auth::AuthDirector>(s, std::make_unique<UnavailablePlatformSignIn>()), session, backend, top,
-                       userInfo, info, restarter, restart, world, prefs, localization);
+        auto director = std::make_unique<Auth::AuthDirector>(s, std::make_unique<UnavailablePlatformSignIn>());
+        // The second arena arms the offer to link a sign-in service; the subscription ends with the director.
+        Auth::AuthDirector* auth = director.get();
+        auto levelUps = std::make_shared<Signals::SignalSubscription>(c.Hub()->Subscribe<TrophyRoadLevelUpSignal>(
+            std::function<void(const TrophyRoadLevelUpSignal&)>([auth](const TrophyRoadLevelUpSignal& up) { auth->OnTrophyLevelUp(up.Level); })));
+        return Keeping(std::move(director), levelUps, session, backend, top, userInfo, info, restarter, restart, world, prefs, localization);
     });
     // The sign-in screen's and the battle loading screen's views of the director.
     container.BindInterfacesTo<UI::LoginServices, UI::ILoginServices>().AsSingle().FromMethod([](DI::DiContainer& c) {

@@ -73,6 +73,21 @@ TEST_F(AuthServicesTest, OnlyTheGuestCanSignInOnThisMachine) {
     EXPECT_EQ(auth->GetGuestId().rfind("device-5_", 0), 0u);
 }
 
+// Reaching the second arena arms the offer to link a sign-in service, which the battle loading screen
+// reads; other levels do not.
+TEST_F(AuthServicesTest, TheSecondArenaArmsTheOfferToLinkASignInService) {
+    ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
+    auto offer = App().Resolve<Battle::Screens::IAuthConnectOffer>();
+    const struct {
+        int32_t level;
+        bool armed;
+    } steps[] = {{1, false}, {3, false}, {2, true}};
+    for (const auto& step : steps) {
+        App().Hub()->Fire(TrophyRoadLevelUpSignal{step.level});
+        EXPECT_EQ(offer->RequireShowConnectPanel(), step.armed) << step.level;
+    }
+}
+
 // No session is set by hand here: the start scene's sign-in gets it from the server, the hub accepts its
 // token, the user info learns the account's id, and the settings download fills the provider.
 TEST_F(AuthServicesTest, TheStartScenesSignInReachesTheHubAndItsSettingsDownloadTheProvider) {
