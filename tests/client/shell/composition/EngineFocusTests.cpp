@@ -47,7 +47,10 @@ TEST_F(LobbyFrameTest, TheEnginesFocusChangesReachTheUserInfoAndTheReminders) {
     s1.Dispose();
     s2.Dispose();
     service.reset();
+    // As the rig ends a composition: the loop's detached tasks first (the hub's stream among them).
+    Tasks::DestroyDetachedTasks();
     client.reset();
+    Tasks::DestroyDetachedTasks();
     world.SetApplicationFocus(false);
     EXPECT_EQ(world.Find("ProjectContext"), nullptr);
 }
