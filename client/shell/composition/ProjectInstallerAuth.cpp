@@ -10,7 +10,6 @@
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/ServiceAdapters.h"
-#include "client/ui/top/TopUIConductor.h"
 #include "platform/engine/Localization.h"
 #include "platform/prefs/PrefsStore.h"
 
