@@ -56,7 +56,7 @@ std::string BatchSignature(const std::vector<SignalCommandsExecutioner::Transact
 }  // namespace
 
 SignalCommandsExecutioner::SignalCommandsExecutioner(
-    const CommandTable& commands, const SignalsCommandsBinder& binder, IMetaModelAccess& models,
+    Client::Common::MetaCommandFactory commands, const SignalsCommandsBinder& binder, IMetaModelAccess& models,
     IHubAccess& hubs, IConnectionEvents& connection, IKeyValueStore& preferences, FrameTimers& timers,
     Clock utcNow, std::string applicationVersion, SharedLogic::Hub::IClientLog& log)
     : commands_(commands),
@@ -70,7 +70,7 @@ SignalCommandsExecutioner::SignalCommandsExecutioner(
       applicationVersion_(std::move(applicationVersion)),
       log_(log),
       readOptions_(Wire::SerializerOptions::Default()) {
-    commands_.RegisterTypeNames(typeNames_);
+    commands_.Commands().RegisterTypeNames(typeNames_);
     readOptions_.TypeNames = &typeNames_;
     transactionList_.reserve(CommandTransactionMaxCount);
     notApprovedTransactionList_.reserve(CommandTransactionMaxCount);
@@ -111,7 +111,7 @@ void SignalCommandsExecutioner::ExecuteCommand(IMetaCommand& metaCommand,
 
 void SignalCommandsExecutioner::ExecuteCommand(std::string_view commandType, const CommandArgs& args,
                                                ICommandExecutionerProvider& provider) {
-    provider.ExecuteCommand(commands_.Create(commandType, args));
+    provider.ExecuteCommand(commands_.InstantiateCommand(commandType, args));
 }
 
 void SignalCommandsExecutioner::ExecuteCommandAddTransactionToList(std::string_view commandType,
@@ -119,7 +119,7 @@ void SignalCommandsExecutioner::ExecuteCommandAddTransactionToList(std::string_v
                                                                    ArgumentOrder order, MetaModel& model,
                                                                    MetaRandom& generator) {
     currentMetaModel_ = &model;
-    auto command = commands_.Create(commandType, args, order);
+    auto command = commands_.InstantiateCommand(commandType, args, order);
     PostExecuteActions queue;
     CommandExecutionerProvider provider(*this, queue);
     RunCommand(*command, model, generator, provider);

@@ -24,6 +24,7 @@
 #include "client/meta/FrameTimers.h"
 #include "client/meta/IKeyValueStore.h"
 #include "client/meta/IMetaSignal.h"
+#include "client/meta/MetaCommandFactory.h"
 #include "client/meta/SignalsCommandsBinder.h"
 #include "meta/model/commands/CommandTable.h"
 #include "meta/model/commands/ICommandExecutioner.h"
@@ -43,7 +44,7 @@ public:
     using Clock = std::function<Wire::DateTime()>;
 
     // Every collaborator must outlive the executor.
-    SignalCommandsExecutioner(const SharedLogic::MetaModels::CommandTable& commands,
+    SignalCommandsExecutioner(Client::Common::MetaCommandFactory commands,
                               const SignalsCommandsBinder& binder, IMetaModelAccess& models, IHubAccess& hubs,
                               IConnectionEvents& connection, IKeyValueStore& preferences, FrameTimers& timers,
                               Clock utcNow, std::string applicationVersion,
@@ -100,7 +101,7 @@ private:
     bool DropIfRejectedBefore(const std::vector<Transaction>& batch);
     [[nodiscard]] std::string ClassNames(const std::vector<Transaction>& batch) const;
 
-    const SharedLogic::MetaModels::CommandTable& commands_;
+    const Client::Common::MetaCommandFactory commands_;
     const SignalsCommandsBinder& binder_;
     IMetaModelAccess& models_;
     IHubAccess& hubs_;

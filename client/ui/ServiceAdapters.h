@@ -17,9 +17,9 @@ namespace Halvrek::Client::UI {
 
 class LoginServices final : public ILoginServices {
 public:
-    LoginServices(Integrations::Auth::AuthDirector& auth, const Services::PlayerData& playerData, const SettingsProvider& settings)
+    LoginServices(::Halvrek::Integrations::Auth::AuthDirector& auth, const Services::PlayerData& playerData, const SettingsProvider& settings)
         : auth_(&auth), playerData_(&playerData), settings_(&settings) {}
-    Tasks::Task<Integrations::Auth::AuthResult> TryLoginWith(Integrations::Auth::AuthTypes type) override { return auth_->TryLoginWith(type); }
+    Tasks::Task<::Halvrek::Integrations::Auth::AuthResult> TryLoginWith(::Halvrek::Integrations::Auth::AuthTypes type) override { return auth_->TryLoginWith(type); }
     [[nodiscard]] std::string GetUserId() const override { return playerData_->GetUserId(); }
     [[nodiscard]] int32_t GetPlayerLevel(int32_t experiencePoints) const override {
         const auto& gameSettings = settings_->GameSettings();
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    Integrations::Auth::AuthDirector* auth_;
+    ::Halvrek::Integrations::Auth::AuthDirector* auth_;
     const Services::PlayerData* playerData_;
     const SettingsProvider* settings_;
 };
@@ -66,14 +66,14 @@ private:
 
 class LeaderboardPlayer final : public ILeaderboardPlayer {
 public:
-    LeaderboardPlayer(const Integrations::Auth::AuthDirector& auth, const Services::PlayerData& playerData)
+    LeaderboardPlayer(const ::Halvrek::Integrations::Auth::AuthDirector& auth, const Services::PlayerData& playerData)
         : auth_(&auth), playerData_(&playerData) {}
     [[nodiscard]] std::optional<std::string> UserId() const override { return auth_->UserId(); }
     [[nodiscard]] std::string Name() const override { return playerData_->Name; }
     [[nodiscard]] int32_t IdAvatar() const override { return playerData_->IdAvatar; }
 
 private:
-    const Integrations::Auth::AuthDirector* auth_;
+    const ::Halvrek::Integrations::Auth::AuthDirector* auth_;
     const Services::PlayerData* playerData_;
 };
 

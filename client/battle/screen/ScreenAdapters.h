@@ -47,12 +47,12 @@ private:
 
 class AuthDirectorConnectOffer final : public IAuthConnectOffer {
 public:
-    explicit AuthDirectorConnectOffer(Integrations::Auth::AuthDirector& auth) : auth_(auth) {}
+    explicit AuthDirectorConnectOffer(::Halvrek::Integrations::Auth::AuthDirector& auth) : auth_(auth) {}
     [[nodiscard]] bool RequireShowConnectPanel() const override;
     void OpenAuthServiceOffer() override;
 
 private:
-    Integrations::Auth::AuthDirector& auth_;
+    ::Halvrek::Integrations::Auth::AuthDirector& auth_;
 };
 
 }  // namespace Halvrek::Client::Battle::Screens

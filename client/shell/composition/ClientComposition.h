@@ -54,6 +54,8 @@ public:
         // The meta-server hub's gRPC endpoint and its trusted roots.
         Rpc::RpcChannelConfig metaHub;
         std::function<ScreenResolution()> currentScreen = [] { return ScreenResolution{1920, 1080}; };
+        // The application's page in the platform's store, opened after the update-required dialog.
+        std::string storePageUrl;
     };
     enum class Scene { None, Start, Lobby };
 

@@ -59,11 +59,12 @@ void CommonInstaller::BindFactories(DI::DiContainer& container) {
         auto templates = c.Resolve<Halvrek::UI::TemplateStore>();
         return Keeping(std::make_unique<TemplatesFactory>(c, *c.Resolve<Engine::World>(), *templates), templates);
     });
-    // The application's screens are the top layer's, which has none registered yet.
+    // The application's screens are the top layer's, in the table its installer binds.
     container.Bind<UI::UIFactory>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto templates = c.Resolve<TemplatesProvider>();
         auto factory = c.Resolve<TemplatesFactory>();
-        return Keeping(std::make_unique<UI::UIFactory>(c, *templates, *factory, UI::ScreenTable{}), templates, factory);
+        auto screens = c.TryResolve<UI::ScreenTable>();
+        return Keeping(std::make_unique<UI::UIFactory>(c, *templates, *factory, screens ? *screens : UI::ScreenTable{}), templates, factory);
     });
 }
 

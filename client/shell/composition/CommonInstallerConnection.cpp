@@ -13,7 +13,7 @@ void CommonInstaller::BindConnectionDirector(DI::DiContainer& container) {
     using ::Halvrek::Network::WebRequests::AuthSession;
     using ::Halvrek::Network::WebRequests::WebApiConfig;
     container.Bind<AuthSession>().AsSingle();
-    container.Bind<Network::BackendDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
+    container.BindInterfacesAndSelfTo<Network::BackendDirector, IBackendDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto config = c.Resolve<WebApiConfig>();
         auto session = c.Resolve<AuthSession>();
         auto world = c.Resolve<Engine::World>();

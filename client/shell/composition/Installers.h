@@ -79,6 +79,16 @@ public:
     void InstallBindings(DI::DiContainer& container) override;
 
 private:
+    // The top UI layer over the application's scene object, and the screens it opens.
+    void BindTopUI(DI::DiContainer& container);
+    // The guest sign-in over the HTTP API, and the top layer's screens' views of it.
+    void BindAuth(DI::DiContainer& container);
+    // The rewarded ads over the provider this machine has (none), and their reward rules.
+    void BindAds(DI::DiContainer& container);
+    // The factory the command executor makes every meta command with.
+    void BindMetaCommandFactory(DI::DiContainer& container);
+    // The player's experience, read from the installed model and the settings.
+    void BindPlayerExperience(DI::DiContainer& container);
     void BindQuestProcessors(DI::DiContainer& container);
     // The quest processors' ports over the application's services.
     void BindQuestPorts(DI::DiContainer& container);

@@ -14,10 +14,8 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.Install<CommonInstaller>(currentScreen_);
     container.Install<SharedLogicInstaller>();
     container.BindInstance(std::make_shared<SceneTransform>(topUI_)).WithId("TopUI");
-    container.BindInterfacesAndSelfTo<TopUIConductor, ITopUIConductor, IRestartGamePanel, Network::IConnectionErrorDialog, DI::IInitializable, DI::ITickable, DI::IDisposable>()
-        .AsSingle()
-        .NonLazy();
-    container.BindInterfacesAndSelfTo<AuthDirector, IAuthDirector>().AsSingle().NonLazy();
+    BindTopUI(container);
+    BindAuth(container);
     BindErrorReports(container);
     container.BindInstance(stepRoutinesHolder_);
     BindMetaPorts(container);
@@ -28,7 +26,6 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
         auto scenes = c.Resolve<Engine::SceneManager>();
         return Keeping(std::make_unique<RemoteAssetProvider>(c.Loop(), *catalog, *scenes), catalog, scenes);
     });
-    container.BindInterfacesAndSelfTo<BackendDirector, IBackendDirector>().AsSingle();
     container.BindInterfacesAndSelfTo<SettingsProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto resources = c.Resolve<Engine::Resources>();
         auto catalog = c.Resolve<Engine::ContentCatalog>();
@@ -44,15 +41,14 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     });
     BindCardFactories(container);
     container.Bind<ObjectsFactory>().AsSingle().FromMethod([](DI::DiContainer& c) { return std::make_shared<ObjectsFactory>(c); });
-    container.Bind<MetaCommandFactory>().AsSingle();
+    BindMetaCommandFactory(container);
     BindAnalyticsServices(container);
     BindRewardDirector(container);
-    container.Bind<PlayerExperienceDirector>().AsSingle();
+    BindPlayerExperience(container);
     BindConnectionServices(container);
     BindFriends(container);
     BindGameState(container);
-    container.Bind<AdsDirector>().AsSingle();
-    container.BindInterfacesAndSelfTo<AdsRewardsDirector, DI::IInitializable>().AsSingle().NonLazy();
+    BindAds(container);
     BindBattleServices(container);
     BindBattleMetaServices(container);
     BindQuestProcessors(container);

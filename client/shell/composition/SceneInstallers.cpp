@@ -1,3 +1,4 @@
+#include "client/integrations/ads/AdsDirector.h"
 #include "client/shell/assets/ContentDeliveryDirector.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/shell/assets/TemplatesProvider.h"
@@ -46,7 +47,7 @@ void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {
             s.roomDirector = c.Resolve<IRoomDirector>();
             s.contentDeliveryDirector = c.Resolve<ContentDeliveryDirector>();
             s.connectionStatusInfoCollector = c.Resolve<IConnectionStatusInfoCollector>();
-            s.adsDirector = c.Resolve<AdsDirector>();
+            s.adsDirector = c.Resolve<Integrations::Ads::AdsDirector>();
             s.lobbyWarmerProxy = c.Resolve<ILobbyWarmerProxy>();
             return StartSceneDirector::Create(std::move(s), *c.Resolve<GameRestartDirector>());
         });

@@ -40,11 +40,12 @@ void SharedLogicInstaller::InstallBindings(DI::DiContainer& container) {
         auto timers = c.Resolve<Meta::FrameTimers>();
         auto log = c.Resolve<SharedLogic::Hub::IClientLog>();
         auto version = c.Resolve<::Halvrek::Network::WebRequests::WebApiConfig>()->ApplicationVersion;
+        auto commands = c.Resolve<Common::MetaCommandFactory>();
         Tasks::FrameLoop* loop = &c.Loop();
-        return Keeping(std::make_unique<Meta::SignalCommandsExecutioner>(SharedLogic::MetaModels::MetaCommandTable(), *binder, *models,
+        return Keeping(std::make_unique<Meta::SignalCommandsExecutioner>(*commands, *binder, *models,
                                                                          *hubs, *events, *store, *timers,
                                                                          [loop] { return loop->UtcNow(); }, version, *log),
-                       binder, models, hubs, events, store, timers, log);
+                       binder, models, hubs, events, store, timers, log, commands);
     });
     container.BindInterfacesAndSelfTo<ExecutorHost, DI::IInitializable, DI::ITickable, DI::IDisposable>().AsSingle().NonLazy().FromMethod(
         [](DI::DiContainer& c) {

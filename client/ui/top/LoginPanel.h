@@ -24,7 +24,7 @@ namespace Halvrek::Client::UI {
 class ILoginServices {
 public:
     virtual ~ILoginServices() = default;
-    virtual Tasks::Task<Integrations::Auth::AuthResult> TryLoginWith(Integrations::Auth::AuthTypes authServiceType) = 0;
+    virtual Tasks::Task<::Halvrek::Integrations::Auth::AuthResult> TryLoginWith(::Halvrek::Integrations::Auth::AuthTypes authServiceType) = 0;
     [[nodiscard]] virtual std::string GetUserId() const = 0;
     // The 1-based player level of an experience count, by the game settings' experience table (0: none).
     [[nodiscard]] virtual int32_t GetPlayerLevel(int32_t experiencePoints) const = 0;

@@ -88,7 +88,7 @@ protected:
         server.SetHandler(
             SharedLogic::Hub::HubMethods::LoadMetaModel,
             [this](const SharedLogic::Hub::HubCall&) { return Reply::Answer(book.ModelBytes()); });
-        executor = std::make_unique<SignalCommandsExecutioner>(SharedLogic::MetaModels::MetaCommandTable(),
+        executor = std::make_unique<SignalCommandsExecutioner>(Client::Common::MetaCommandFactory(SharedLogic::MetaModels::MetaCommandTable()),
                                                                binder, models, hub, connection, store, timers,
                                                                clock.Function(), "1.4.120", log);
         executor->Initialize();

@@ -32,7 +32,7 @@ ExecutorTest::ExecutorTest() {
 ExecutorTest::~ExecutorTest() = default;
 
 std::unique_ptr<Meta::SignalCommandsExecutioner> ExecutorTest::Make(const std::string& version) {
-    return std::make_unique<Meta::SignalCommandsExecutioner>(TestTable(), binder, models, hub, connection, store,
+    return std::make_unique<Meta::SignalCommandsExecutioner>(Client::Common::MetaCommandFactory(TestTable()), binder, models, hub, connection, store,
                                                              timers, clock.Function(), version, log);
 }
 

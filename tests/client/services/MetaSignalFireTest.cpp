@@ -24,7 +24,7 @@ TEST(MetaSignalFireTest, GoldChangesInsideTheFireAndUnboundSignalsChangeNothing)
     Meta::FrameTimers timers;
     ManualClock clock;
     RecordingLog log;
-    Meta::SignalCommandsExecutioner executor(SharedLogic::MetaModels::MetaCommandTable(), binder, models, server,
+    Meta::SignalCommandsExecutioner executor(Client::Common::MetaCommandFactory(SharedLogic::MetaModels::MetaCommandTable()), binder, models, server,
                                              connection, store, timers, clock.Function(), "1.0.0", log);
     executor.Initialize();
     executor.SubscribeSignals(hub);

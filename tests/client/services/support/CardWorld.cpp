@@ -37,7 +37,7 @@ private:
 struct CardWorld::ExecutorParts {
     explicit ExecutorParts(CardWorld& w)
         : access(w.models),
-          executor(SharedLogic::MetaModels::MetaCommandTable(), w.binder, access, server, connection, store, timers,
+          executor(Client::Common::MetaCommandFactory(SharedLogic::MetaModels::MetaCommandTable()), w.binder, access, server, connection, store, timers,
                    w.clock.Function(), "1.0.0", log) {}
     WorldModelAccess access;
     FakeHub server;

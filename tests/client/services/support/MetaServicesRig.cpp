@@ -26,7 +26,7 @@ MetaServicesRig::MetaServicesRig()
     hub.DeclareSignal<ModelUpdatedForTest>().OptionalSubscriber();
     hub.DeclareSignal<Client::GameRestartedSignal>().OptionalSubscriber();
     executor = std::make_unique<Meta::SignalCommandsExecutioner>(
-        SharedLogic::MetaModels::MetaCommandTable(), binder, *this, executorParts->fakeHub,
+        Client::Common::MetaCommandFactory(SharedLogic::MetaModels::MetaCommandTable()), binder, *this, executorParts->fakeHub,
         executorParts->connection, executorParts->store, executorParts->timers, clock.Function(), "1.0.0",
         executorParts->log);
 }

@@ -18,6 +18,7 @@
 #include "client/shell/composition/ConnectionAdapters.h"
 #include "client/shell/composition/ExecutorHost.h"
 #include "client/ui/common/UIDataProvider.h"
+#include "client/ui/top/TopUIConductor.h"
 #include "meta/model/MetaModel.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/hub/support/HubTestSupport.h"
@@ -46,7 +47,7 @@ TEST_F(ApplicationServicesTest, TheConnectionAndUiServicesResolveToTheirRealClas
         row("IConnectionDirector", [&] { return app.Resolve<IConnectionDirector>(); }, typeid(Network::ConnectionDirector)),
         row("Network::IBackendChecks", [&] { return app.Resolve<Network::IBackendChecks>(); }, typeid(BackendChecks)),
         row("Network::IGameRestarter", [&] { return app.Resolve<Network::IGameRestarter>(); }, typeid(GameRestarter)),
-        row("Network::IConnectionErrorDialog", [&] { return app.Resolve<Network::IConnectionErrorDialog>(); }, typeid(TopUIConductor)),
+        row("Network::IConnectionErrorDialog", [&] { return app.Resolve<Network::IConnectionErrorDialog>(); }, typeid(::Halvrek::UI::Common::TopUIConductor)),
         row("Meta::IHubAccess", [&] { return app.Resolve<Meta::IHubAccess>(); }, typeid(Network::HubsDirector)),
         row("IMetaGameHubReceiver", [&] { return app.Resolve<SharedLogic::Hub::IMetaGameHubReceiver>(); }, typeid(Network::HubsDirector)),
         row("IMetaModelDirector", [&] { return app.Resolve<IMetaModelDirector>(); }, typeid(Meta::MetaModelDirector)),

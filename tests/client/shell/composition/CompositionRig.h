@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <typeindex>
@@ -86,6 +87,12 @@ struct CompositionRig {
     void GiveGameSettings();
     // The start scene's settings download answers with them.
     void ServeNewAccountSettings();
+    // The HTTP API's answers unless a test sets its own handler: the guest sign-in gets the hub's token and
+    // this account id, the settings download what ServeNewAccountSettings gave; everything else 404.
+    static constexpr const char* SignedInUserId = "guest-17";
+    Halvrek::Testing::TestAnswer ApiAnswer(const Halvrek::Testing::RecordedRequest& request);
+    std::mutex servedMutex;
+    std::string servedSettings;
     // Starts the application scope and, when it started, signs the session in as the hub expects.
     std::vector<std::string> StartSignedIn();
 

@@ -18,6 +18,9 @@
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
+#include "client/quests/PlayerExperienceDirector.h"
+#include "client/ui/top/TopUIConductor.h"
+#include "client/web/AuthDirector.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/connection/MetaModelDirector.h"
@@ -45,6 +48,14 @@ bool Has(const std::string& entry) {
 
 struct CompositionTest : Testing::CompositionRig, ::testing::Test {
     ScreenResolution screen{1280, 720};
+    std::shared_ptr<::Halvrek::UI::Common::TopUIConductor> TopLayer() {
+        return client->Application().Resolve<::Halvrek::UI::Common::TopUIConductor>();
+    }
+    // A screen up on the real top layer, for a start-scene director to close when it begins.
+    void RaiseTopScreen() {
+        TopLayer()->OpenRestartGamePanel();
+        ASSERT_EQ(TopLayer()->PanelStates().size(), 1u);
+    }
     void LoadModel() {
         GiveGameSettings();
         auto load = client->Application().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
@@ -58,6 +69,8 @@ struct CompositionTest : Testing::CompositionRig, ::testing::Test {
 
     void SetUp() override {
         CompositionJournal::Clear();
+        templates.Add(Halvrek::UI::TemplateStore::RestartGameLoadingPanel, Halvrek::UI::TemplateSource::BuiltIn,
+                      [](Engine::GameObject& root) { root.AddComponent<::Halvrek::UI::Common::RestartGameLoadingPanelViewUI>(); });
         auto configuration = Configuration();
         configuration.currentScreen = [this] { return screen; };
         Make(std::move(configuration));
@@ -68,13 +81,12 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
     const std::vector<std::string> created{
         // CommonInstaller, table B, then the audio and analytics steps; the shell's real services keep no journal
-        "TopUIConductor",
         // (SharedLogicInstaller binds real services only)
         // ProjectInstaller, table A
-        "AuthDirector", "AdsRewardsDirector"};
+        };
     EXPECT_EQ(Only(" created"), created);
     EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{"TopUIConductor", "AdsRewardsDirector"}));
+              (std::vector<std::string>{}));
     // Every Initialize runs after every eager service exists.
     const auto& all = CompositionJournal::Entries();
     const auto firstInit = std::find_if(all.begin(), all.end(), [](const std::string& e) { return e.ends_with(".Initialize"); });
@@ -82,13 +94,13 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
 
     CompositionJournal::Clear();
     loop.RunFrame(0.1);
-    EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{"TopUIConductor"}));
+    EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{}));
 
     auto& app = client->Application();
-    // First-use services appear only when asked for; a self-bound one never gets lifecycle calls.
-    EXPECT_FALSE(Has("PlayerExperienceDirector created"));
-    auto experience = app.Resolve<PlayerExperienceDirector>();
-    EXPECT_TRUE(Has("PlayerExperienceDirector created"));
+    // A first-use, self-bound service: one instance, and nothing to read before the first model.
+    auto experience = app.Resolve<Quests::PlayerExperienceDirector>();
+    EXPECT_EQ(experience, app.Resolve<Quests::PlayerExperienceDirector>());
+    EXPECT_EQ(experience->Experience(), nullptr);
     experience.reset();
     // The asset provider is started for its Dispose, which lets go of every kept asset.
     auto assets = app.Resolve<RemoteAssetProvider>();
@@ -98,7 +110,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     CompositionJournal::Clear();
     client.reset();
     EXPECT_EQ(Only(".Dispose"),
-              (std::vector<std::string>{"TopUIConductor"}));
+              (std::vector<std::string>{}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 
@@ -125,17 +137,18 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
         if (s.ProgressPercent == mark) received.push_back("data@" + std::to_string(loop.FrameCount()));
     });
     Frame();
+    RaiseTopScreen();
     client->LoadStartScene();
     for (int frame = 1; frame < 10; ++frame) {
         Frame();
         EXPECT_FALSE(client->SceneScope()->Started()) << frame;
-        EXPECT_FALSE(Has("TopUIConductor.CloseAllPanels")) << frame;
+        EXPECT_FALSE(TopLayer()->PanelStates().empty()) << frame;
         EXPECT_FALSE(client->SceneScope()->Hub()->IsDeclaredWithId<LoadingStage>("LoadingStage")) << frame;
     }
     Frame();
     auto* scene = client->SceneScope();
     ASSERT_TRUE(scene->Started());
-    EXPECT_TRUE(Has("TopUIConductor.CloseAllPanels")); // the director's Initialize began the sequence
+    EXPECT_TRUE(TopLayer()->PanelStates().empty()); // the director's Initialize began the sequence
     EXPECT_NE(scene->TryResolve<ContentDeliveryDirector>(), nullptr);
     {
         const auto blockers = scene->ResolveAll<IGameRestartBlocker>();
@@ -175,11 +188,12 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
 
 TEST_F(CompositionTest, UnloadingTheStartSceneEarlyNeverStartsItsScope) {
     ASSERT_TRUE(StartSignedIn().empty());
+    RaiseTopScreen();
     client->LoadStartScene();
     for (int i = 0; i < 5; ++i) Frame();
     client->UnloadScene();
     for (int i = 0; i < 20; ++i) Frame();
-    EXPECT_FALSE(Has("TopUIConductor.CloseAllPanels"));
+    EXPECT_EQ(TopLayer()->PanelStates().size(), 1u);
     EXPECT_EQ(client->SceneScope(), nullptr);
 }
 
@@ -258,7 +272,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("GraphicsQualityDirector", [&] { return app.Resolve<GraphicsQualityDirector>(); }, typeid(GraphicsQualityDirector)),
         row("ScenesDirector", [&] { return app.Resolve<ScenesDirector>(); }, typeid(ScenesDirector)),
         row("GameRestartDirector", [&] { return app.Resolve<GameRestartDirector>(); }, typeid(GameRestartDirector)),
-        row("IRestartGamePanel", [&] { return app.Resolve<IRestartGamePanel>(); }, typeid(TopUIConductor)),
+        row("IRestartGamePanel", [&] { return app.Resolve<IRestartGamePanel>(); }, typeid(::Halvrek::UI::Common::TopUIConductor)),
         row("AudioDirector", [&] { return app.Resolve<AudioDirector>(); }, typeid(AudioDirector)),
         row("BattleAudioController", [&] { return app.Resolve<BattleAudioController>(); }, typeid(BattleAudioController)),
         row("UIAudioController", [&] { return app.Resolve<UIAudioController>(); }, typeid(UIAudioController)),
@@ -273,9 +287,9 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(StartScenePlayerData)),
         row("IUserInfoDirector", [&] { return start.Resolve<IUserInfoDirector>(); }, typeid(MigrationUserInfo)),
         // the stand-ins of the services still to come, through the start scene's narrow views
-        row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(AuthDirector)),
-        row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(BackendDirector)),
-        row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(TopUIConductor)),
+        row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(::Halvrek::Integrations::Auth::AuthDirector)),
+        row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(Network::BackendDirector)),
+        row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(::Halvrek::UI::Common::TopUIConductor)),
         // the settings-asset installer's objects are the provider's asset types
         row("RoomServiceSettings", [&] { return app.Resolve<RoomServiceSettings>(); }, typeid(RoomServiceSettings)),
         row("BattleLocationsSO", [&] { return app.Resolve<BattleLocationsSO>(); }, typeid(BattleLocationsSO)),
@@ -283,7 +297,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
     for (const auto& r : table) EXPECT_EQ(r.dynamic(), r.expected) << r.service;
     // Single: every request gives the one instance.
     for (const auto& r : table) EXPECT_EQ(r.resolve(), r.resolve()) << r.service;
-    EXPECT_EQ(app.Resolve<IRestartGamePanel>().get(), static_cast<IRestartGamePanel*>(app.Resolve<TopUIConductor>().get()));
+    EXPECT_EQ(app.Resolve<IRestartGamePanel>().get(), static_cast<IRestartGamePanel*>(app.Resolve<::Halvrek::UI::Common::TopUIConductor>().get()));
     // The migrations see the running version as the recorded one when nothing is stored.
     EXPECT_EQ(app.Resolve<IUserInfoDirector>()->OldVersion(), app.Resolve<SettingsProvider>()->ReleaseVersion());
     EXPECT_FALSE(app.Resolve<SettingsProvider>()->ReleaseVersion().empty());
@@ -294,15 +308,16 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
 TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSettingsProvider) {
     ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
-    auto gameSettings = NewGameSettings();
-    app.Resolve<BackendDirector>()->gameSettings = gameSettings;
+    ServeNewAccountSettings();
+    std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> gameSettings;
     std::vector<int> progress;
     int settingsUpdated = 0, databaseLoaded = 0;
     auto s1 = app.Hub()->Subscribe<StartSceneLoadingDataSignal>([&](const StartSceneLoadingDataSignal& d) {
         if (d.Pending) progress.push_back(static_cast<int>(d.ProgressPercent));
     });
     auto s2 = app.Hub()->Subscribe<GameSettingsUpdatedSignal>([&](const GameSettingsUpdatedSignal& s) {
-        settingsUpdated += s.gameSettings == gameSettings;
+        ++settingsUpdated;
+        gameSettings = s.gameSettings;
     });
     auto s3 = app.Hub()->Subscribe<OnClientSettingsLoad>([&] { ++databaseLoaded; });
     auto provider = app.Resolve<SettingsProvider>();
@@ -312,24 +327,23 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
     EXPECT_TRUE(lobbyErrors.empty());
-    const std::vector<std::string> calls{"TopUIConductor.CloseAllPanels", "AuthDirector.LoginProcess", "AuthDirector.GetGuestAuthenticationAccessToken",
-                                         "BackendDirector.GetGameSettings",
-                                         "AdsDirector.SetUserId"};
-    std::vector<std::string> seen;
-    for (const auto& e : CompositionJournal::Entries())
-        if (std::find(calls.begin(), calls.end(), e) != calls.end()) seen.push_back(e);
-    EXPECT_EQ(seen, calls);
-    // The real connection director asked the server over HTTP before the sign-in, and the real profile
-    // asked for the player's data.
+    // The real connection director asked the server over HTTP before the sign-in, the real sign-in and
+    // settings download followed, and the real profile asked for the player's data.
     std::vector<std::string> paths;
     for (const auto& r : server.Requests()) paths.push_back(r.path);
+    const auto at = [&](const char* path) { return std::find(paths.begin(), paths.end(), path) - paths.begin(); };
+    EXPECT_LT(at("/api/Admin/CheckVersionCompatibility"), at("/api/getClientToken/"));
+    EXPECT_LT(at("/api/getClientToken/"), at("/api/gameSettingsLoader/load/1.4.12"));
     std::sort(paths.begin(), paths.end());
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/Admin/CheckConnection", "/api/Admin/CheckVersionCompatibility",
+                                               "/api/gameSettingsLoader/load/1.4.12", "/api/getClientToken/",
                                                "/api/playerData/getPlayerData/"}));
     // The real model director loaded the model from the hub, once, over one connection.
     EXPECT_EQ(hub.Connections().size(), 1u);
     // The real provider took the server's settings and loaded the database from the content.
+    ASSERT_NE(provider->GameSettings(), nullptr);
     EXPECT_EQ(provider->GameSettings(), gameSettings);
+    EXPECT_EQ(provider->GameSettings()->TrophyRoadSettings->Arenas->size(), 2u); // the server's new-account settings
     EXPECT_EQ(settingsUpdated, 1);
     EXPECT_TRUE(provider->ClientSettingsLoaded());
     EXPECT_EQ(databaseLoaded, 1);
@@ -351,14 +365,17 @@ TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
     client->PrefsStore().SetString(MigrationsDirector::LastVersionPrefsKey, "0.x.1");
     ServeNewAccountSettings();
     Log::ScopedLogCapture capture;
+    // Each start-scene director's sequence reports its first step, 10 %, when it begins.
+    int startScopes = 0;
+    auto sequences = client->Application().Hub()->Subscribe<StartSceneLoadingDataSignal>([&](const StartSceneLoadingDataSignal& d) {
+        startScopes += d.Pending && d.ProgressPercent == 10.0f;
+    });
     CompositionJournal::Clear();
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
-    // Each start-scene director closes the top panels when it begins.
-    const auto startScopes = std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(),
-                                        "TopUIConductor.CloseAllPanels");
     EXPECT_EQ(startScopes, 2);
-    EXPECT_EQ(std::count(CompositionJournal::Entries().begin(), CompositionJournal::Entries().end(), "AuthDirector.LoginProcess"), 1);
+    const auto requests = server.Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/api/getClientToken/"; }), 1);
     EXPECT_EQ(client->Application().Resolve<ClientDataMigrationStep>()->ConsecutiveFailures(), 2);
     size_t shown = 0;
     for (const auto& e : capture.Entries())
@@ -378,7 +395,7 @@ TEST_F(CompositionTest, AMissingSettingsObjectIsReportedWithTypeAndScope) {
     for (const auto& e : errors)
         named = named || (e.find("SessionSettings") != std::string::npos && e.find("ProjectContext") != std::string::npos);
     EXPECT_TRUE(named);
-    EXPECT_FALSE(Has("TopUIConductor created"));
+    EXPECT_EQ(world.Find("root"), nullptr); // the top layer's scene object was never made
 }
 
 TEST_F(CompositionTest, ThePreferencesStoreLivesAtTheConfiguredPath) {

@@ -12,6 +12,7 @@
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "platform/log/EngineLog.h"
 #include "client/shell/startup/StartSceneDirector.h"
+#include "client/ui/top/TopUIConductor.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Client {
@@ -38,18 +39,35 @@ struct RestartCycle : Testing::CompositionRig, ::testing::Test {
     std::shared_ptr<GameRestartDirector> restart;
     int restartedSignals = 0;
     Signals::SignalSubscription restarted;
+    // What the real top layer showed, seen at the end of every frame: the screens pushed onto it (the
+    // restart screen) and the times a start-scene director cleared it.
+    size_t topScreensShown = 0, topLayerCleared = 0, topScreens = 0;
+    Tasks::FrameHook topWatch;
 
     void SetUp() override {
         CompositionJournal::Clear();
+        templates.Add(Halvrek::UI::TemplateStore::RestartGameLoadingPanel, Halvrek::UI::TemplateSource::BuiltIn,
+                      [](Engine::GameObject& root) { root.AddComponent<::Halvrek::UI::Common::RestartGameLoadingPanelViewUI>(); });
         Make();
         ASSERT_TRUE(StartSignedIn().empty());
         ServeNewAccountSettings();
+        // Held weakly: the loop keeps its hooks until it ends, after the composition.
+        std::weak_ptr<::Halvrek::UI::Common::TopUIConductor> layer = client->Application().Resolve<::Halvrek::UI::Common::TopUIConductor>();
+        topWatch = loop.AddHook(Tasks::FrameStage::EndOfFrame, [this, layer] {
+            const auto top = layer.lock();
+            if (!top) return;
+            const size_t now = top->PanelStates().size();
+            if (now > topScreens) topScreensShown += now - topScreens;
+            if (now == 0 && topScreens > 0) ++topLayerCleared;
+            topScreens = now;
+        });
         restart = client->Application().Resolve<GameRestartDirector>();
         restarted = client->Application().Hub()->Subscribe<GameRestartedSignal>([this] { ++restartedSignals; });
         client->LoadStartScene();
         ASSERT_TRUE(StartScopeStarted());
     }
     void TearDown() override {
+        topWatch.Reset();
         restarted.Dispose();
         restart.reset();
     }
@@ -61,11 +79,6 @@ struct RestartCycle : Testing::CompositionRig, ::testing::Test {
         restart->RestartGame();
         return RunUntil([this] { return !restart->IsProceedRestart(); }, 100);
     }
-    size_t Journal(const std::string& entry) const {
-        size_t n = 0;
-        for (const auto& e : CompositionJournal::Entries()) n += e == entry;
-        return n;
-    }
 };
 
 TEST_F(RestartCycle, TwoRequestsRestartOnceAndLoadTheStartSceneOnce) {
@@ -76,8 +89,8 @@ TEST_F(RestartCycle, TwoRequestsRestartOnceAndLoadTheStartSceneOnce) {
     ASSERT_TRUE(Restart()); // the second request joins the first
     ASSERT_TRUE(StartScopeStarted());
     EXPECT_EQ(restartedSignals, 1);
-    EXPECT_EQ(Journal("TopUIConductor.OpenRestartGamePanel"), 1u);
-    EXPECT_EQ(Journal("TopUIConductor.CloseAllPanels"), 1u); // one new start-scene director
+    EXPECT_EQ(topScreensShown, 1u);  // one restart screen
+    EXPECT_EQ(topLayerCleared, 1u); // closed by the new start-scene director
     EXPECT_TRUE(before.expired()); // the old scope's director is gone; the restart held it weakly
     EXPECT_NE(Director().lock(), nullptr);
 }
@@ -93,10 +106,12 @@ TEST_F(RestartCycle, AHundredRestartsLeaveNoDatabaseHandleBehind) {
             ASSERT_TRUE(RunUntil([this] { return client->LoadedScene() == ClientComposition::Scene::Lobby; })) << i;
         }
         CompositionJournal::Clear();
+        topScreensShown = topLayerCleared = 0;
         ASSERT_TRUE(Restart()) << i;
         ASSERT_TRUE(StartScopeStarted()) << i;
         ASSERT_TRUE(before.expired()) << i;
-        ASSERT_EQ(Journal("TopUIConductor.CloseAllPanels"), 1u) << i;
+        ASSERT_EQ(topScreensShown, 1u) << i;
+        ASSERT_EQ(topLayerCleared, 1u) << i;
         ASSERT_EQ(OpenHandlesOn(prefs), open) << i;
     }
     EXPECT_EQ(restartedSignals, 100);

@@ -18,6 +18,7 @@ std::vector<ContentEntry> ClientContent() {
         entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
     entries.push_back({"UI/OpenChestLobbyPanel", "OpenChestLobbyPanel.bin", {}, "OpenChestLobbyPanel"});
     entries.push_back({"ChestsDatabase", "ChestsDatabase.json", {}, R"({"chests": [{"_code": "wooden", "_type": 1}]})"});
+    entries.push_back({"UI/LoadingBattlePanel", "LoadingBattlePanel.bin", {}, "LoadingBattlePanel"});
     return entries;
 }
 

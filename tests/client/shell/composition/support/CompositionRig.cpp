@@ -9,6 +9,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "platform/msgpack/MessagePackSerializer.h"
 #include "tests/client/hub/support/HubTestSupport.h"
 #include "wire/messages/account/AuthData.h"
 
@@ -40,9 +41,30 @@ CompositionRig::CompositionRig() : hub(Halvrek::Testing::SharedCertificates(), H
         ++approvedBatches;
         return Halvrek::Testing::TestHubServer::Reply::Answer({0xC3});
     });
+    server.SetHandler([this](const Halvrek::Testing::RecordedRequest& r) { return ApiAnswer(r); });
 }
 
-void CompositionRig::ServeNewAccountSettings() { client->Application().Resolve<BackendDirector>()->gameSettings = NewGameSettings(); }
+Halvrek::Testing::TestAnswer CompositionRig::ApiAnswer(const Halvrek::Testing::RecordedRequest& request) {
+    if (request.path == "/api/getClientToken/") {
+        SharedLogic::Messages::AuthData auth;
+        auth.accessToken = std::string(Halvrek::Testing::TestToken);
+        auth.refreshToken = std::string("refresh-token");
+        auth.userId = std::string(SignedInUserId);
+        const auto bytes = Wire::MessagePackSerializer::Serialize(auth);
+        return {200, std::string(bytes.begin(), bytes.end())};
+    }
+    if (request.path.rfind("/api/gameSettingsLoader/load/", 0) == 0) {
+        std::lock_guard lock(servedMutex);
+        if (!servedSettings.empty()) return {200, servedSettings};
+    }
+    return {404, "not found"};
+}
+
+void CompositionRig::ServeNewAccountSettings() {
+    const auto bytes = Wire::MessagePackSerializer::Serialize(*NewGameSettings());
+    std::lock_guard lock(servedMutex);
+    servedSettings.assign(bytes.begin(), bytes.end());
+}
 
 void CompositionRig::GiveGameSettings() { client->Application().Resolve<SettingsProvider>()->SetGameSettings(NewGameSettings()); }
 
