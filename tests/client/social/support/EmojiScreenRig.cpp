@@ -1,12 +1,7 @@
 // The emoji screens' rig and view template, compiled once for the emoji tests.
-#include "meta/rules/commands/emoji/CheckEmojiCollectionCommand.h"
-#include "meta/rules/commands/emoji/RemoveEmojiAtDeckCommand.h"
-#include "meta/rules/commands/emoji/ReplaceEmojiAtDeckCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiCurrentDeckIdCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiPresetCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiToDeckSlotCommand.h"
-#include "meta/rules/commands/emoji/ShowEmojiCommand.h"
 #include "tests/client/social/emoji/EmojiScreenRig.h"
+
+#include "tests/client/services/CommandRoutes.h"
 
 namespace Halvrek::Testing {
 
@@ -129,14 +124,7 @@ EmojiScreenRig::EmojiScreenRig(std::vector<SharedLogics::EmojiSettings> emojis, 
     for (auto& e : emojis) entries.emplace_back(e);
     emoji.Emojies = entries;
     meta.settings.emojiSystemSettings = emoji;
-    namespace C = SharedLogic::MetaModels::Commands::Emoji;
-    meta.Route<C::ShowEmojiCommand>("ShowEmojiMetaSignal");
-    meta.Route<C::SetEmojiCurrentDeckIdCommand>("SetEmojiCurrentDeckIdMetaSignal");
-    meta.Route<C::SetEmojiToDeckSlotCommand>("SetEmojiToDeckSlotMetaSignal");
-    meta.Route<C::RemoveEmojiAtDeckCommand>("RemoveEmojiAtDeckMetaSignal");
-    meta.Route<C::ReplaceEmojiAtDeckCommand>("ReplaceEmojiAtDeckMetaSignal");
-    meta.Route<C::CheckEmojiCollectionCommand>("CheckEmojiCollectionMetaSignal");
-    meta.Route<C::SetEmojiPresetCommand>("SetEmojiPresetMetaSignal");
+    RouteEmojiCommands(meta);
     meta.recordOnly = {"CheckStateDecksSignal"};
     meta.Install();
     BuildDeckList();
