@@ -6,10 +6,6 @@
 #include "client/services/CardPresetGenerator.h"
 #include "tests/client/services/CardWorld.h"
 #include "tests/meta/rules/commands/cards/CardSettingsFixture.h"
-#include "wire/messages/friends/FriendInvites.h"
-#include "wire/messages/friends/FriendStates.h"
-#include "wire/messages/profile/BattleResults.h"
-#include "wire/messages/profile/LeaderboardEntries.h"
 
 namespace Halvrek::Testing {
 namespace {

@@ -6,10 +6,6 @@
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/CardWorld.h"
-#include "wire/messages/friends/FriendInvites.h"
-#include "wire/messages/friends/FriendStates.h"
-#include "wire/messages/profile/BattleResults.h"
-#include "wire/messages/profile/LeaderboardEntries.h"
 
 namespace Halvrek::Testing {
 namespace {
