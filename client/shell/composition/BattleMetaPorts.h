@@ -1,6 +1,6 @@
 #pragma once
 // Binds the application's battle reward manager and the battle scene's meta services; declared apart
-// from the adapters so that the battle's headers and the stand-ins never meet in one file.
+// from the adapters so that the installers need not include the battle's headers.
 #include "platform/di/DiContainer.h"
 
 namespace Halvrek::Client {

@@ -1,7 +1,7 @@
 #pragma once
 // Binds the battle scene's ports in the application scope: the game director's current battle, the
 // running session, the local player and the tutorials' hand lock. Declared apart from the installers so
-// that the battle's headers and the stand-ins never meet in one file.
+// that they need not include the battle's headers.
 #include "platform/di/DiContainer.h"
 
 namespace Halvrek::Client {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "client/shell/composition/StandInServices.h"
+#include "client/shell/composition/CompositionTypes.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "platform/di/DiContainer.h"
 #include "platform/signals/SignalHub.h"

@@ -12,7 +12,7 @@
 #include "client/services/PlayerData.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/services/UserActionsCollector.h"
-#include "client/shell/composition/StandInServices.h"
+#include "client/shell/composition/CompositionTypes.h"
 #include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/util/ShellSignals.h"
 #include "meta/model/MetaModel.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/services/ShopDirector.h"
-#include "client/shell/composition/StandInServices.h"
+#include "client/shell/composition/CompositionTypes.h"
 #include "client/ui/lobby/ILobbyWarmer.h"
 
 namespace Halvrek::Client {

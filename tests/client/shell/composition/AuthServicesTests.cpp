@@ -21,7 +21,6 @@ namespace Auth = ::Halvrek::Integrations::Auth;
 
 struct AuthServicesTest : Testing::CompositionRig, ::testing::Test {
     void SetUp() override {
-        CompositionJournal::Clear();
         world.device.deviceUniqueIdentifier = "device-5";
         Make();
     }

@@ -122,7 +122,6 @@ struct CompositionRig {
 // The application scope started, signed in and given the game settings.
 struct SignedInApplicationTest : CompositionRig, ::testing::Test {
     void SetUp() override {
-        CompositionJournal::Clear();
         Make();
         ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
         GiveGameSettings();

@@ -33,19 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using Tasks::FrameLoop;
 
-std::vector<std::string> Only(const std::string& suffix) {
-    std::vector<std::string> out;
-    for (const auto& e : CompositionJournal::Entries())
-        if (e.size() > suffix.size() && e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0)
-            out.push_back(e.substr(0, e.size() - suffix.size()));
-    return out;
-}
-
-bool Has(const std::string& entry) {
-    const auto& e = CompositionJournal::Entries();
-    return std::find(e.begin(), e.end(), entry) != e.end();
-}
-
 struct CompositionTest : Testing::CompositionRig, ::testing::Test {
     ScreenResolution screen{1280, 720};
     std::shared_ptr<::Halvrek::UI::Common::TopUIConductor> TopLayer() {
@@ -68,7 +55,6 @@ struct CompositionTest : Testing::CompositionRig, ::testing::Test {
     }
 
     void SetUp() override {
-        CompositionJournal::Clear();
         templates.Add(Halvrek::UI::TemplateStore::RestartGameLoadingPanel, Halvrek::UI::TemplateSource::BuiltIn,
                       [](Engine::GameObject& root) { root.AddComponent<::Halvrek::UI::Common::RestartGameLoadingPanelViewUI>(); });
         auto configuration = Configuration();
@@ -77,25 +63,9 @@ struct CompositionTest : Testing::CompositionRig, ::testing::Test {
     }
 };
 
-TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTablesSay) {
+TEST_F(CompositionTest, TheApplicationScopesSelfBoundServiceAndKeptAssetsEndWithIt) {
     ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-    const std::vector<std::string> created{
-        // CommonInstaller, table B, then the audio and analytics steps; the shell's real services keep no journal
-        // (SharedLogicInstaller binds real services only)
-        // ProjectInstaller, table A
-        };
-    EXPECT_EQ(Only(" created"), created);
-    EXPECT_EQ(Only(".Initialize"),
-              (std::vector<std::string>{}));
-    // Every Initialize runs after every eager service exists.
-    const auto& all = CompositionJournal::Entries();
-    const auto firstInit = std::find_if(all.begin(), all.end(), [](const std::string& e) { return e.ends_with(".Initialize"); });
-    EXPECT_EQ(std::count_if(firstInit, all.end(), [](const std::string& e) { return e.ends_with(" created"); }), 0);
-
-    CompositionJournal::Clear();
     loop.RunFrame(0.1);
-    EXPECT_EQ(Only(".Tick"), (std::vector<std::string>{}));
-
     auto& app = client->Application();
     // A first-use, self-bound service: one instance, and nothing to read before the first model.
     auto experience = app.Resolve<Quests::PlayerExperienceDirector>();
@@ -107,10 +77,7 @@ TEST_F(CompositionTest, TheApplicationScopeCreatesAndStartsItsServicesAsTheTable
     auto initialised = assets->Initialize();
     ASSERT_TRUE(RunUntil([&] { return initialised.IsCompleted(); }, 20));
     ASSERT_TRUE(assets->LoadAssetByKey("Boot/A", KeepObjectsType::KeepInMemory));
-    CompositionJournal::Clear();
     client.reset();
-    EXPECT_EQ(Only(".Dispose"),
-              (std::vector<std::string>{}));
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).empty());
 }
 
@@ -176,7 +143,6 @@ TEST_F(CompositionTest, TheStartSceneScopeStartsOnTheTenthFrameAfterItsInstaller
     // Loading the lobby ends the start scene: its Dispose cancels the sequence, which then lets its
     // director go without loading the lobby a second time; the scene's signals are gone.
     std::weak_ptr<StartSceneDirector> director = scene->Resolve<StartSceneDirector>();
-    CompositionJournal::Clear();
     ASSERT_TRUE(client->LoadLobbyScene().empty());
     std::weak_ptr<Lobby::LobbyConductorUI> lobbyConductor = client->SceneScope()->Resolve<Lobby::LobbyConductorUI>();
     EXPECT_THROW(client->SceneScope()->Hub()->FireId("LoadingStage", LoadingStage::Loading), Signals::SignalException);
@@ -228,9 +194,7 @@ TEST_F(CompositionTest, TheLobbyReBindsItsOwnUiServicesAndClearsAssetsWhenItEnds
     ASSERT_TRUE(RunUntil([&] { return initialised.IsCompleted(); }, 20));
     ASSERT_TRUE(assets->LoadAssetByKey("UI/MainLobbyPanel", KeepObjectsType::DestroyOnClear));
     ASSERT_TRUE(assets->LoadAssetByKey("Boot/A", KeepObjectsType::KeepInMemory));
-    CompositionJournal::Clear();
     client->UnloadScene();
-    EXPECT_EQ(Only(".Dispose"), std::vector<std::string>{});
     EXPECT_TRUE(assets->LoadedAssetHandlers(KeepObjectsType::DestroyOnClear).empty());
     EXPECT_EQ(assets->LoadedAssetHandlers(KeepObjectsType::KeepInMemory).size(), 1u);
     EXPECT_EQ(app.Resolve<UI::Lobby::LobbyWarmerProxy>()->Warmer(), nullptr);
@@ -286,7 +250,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
         row("ContentDeliveryDirector", [&] { return start.Resolve<ContentDeliveryDirector>(); }, typeid(ContentDeliveryDirector)),
         row("IPlayerData", [&] { return start.Resolve<IPlayerData>(); }, typeid(StartScenePlayerData)),
         row("IUserInfoDirector", [&] { return start.Resolve<IUserInfoDirector>(); }, typeid(MigrationUserInfo)),
-        // the stand-ins of the services still to come, through the start scene's narrow views
+        // the sign-in, the settings download and the top layer, through the start scene's narrow views
         row("IAuthDirector", [&] { return start.Resolve<IAuthDirector>(); }, typeid(::Halvrek::Integrations::Auth::AuthDirector)),
         row("IBackendDirector", [&] { return start.Resolve<IBackendDirector>(); }, typeid(Network::BackendDirector)),
         row("ITopUIConductor", [&] { return start.Resolve<ITopUIConductor>(); }, typeid(::Halvrek::UI::Common::TopUIConductor)),
@@ -304,7 +268,7 @@ TEST_F(CompositionTest, EveryShellServiceResolvesToItsRealImplementation) {
 }
 
 // The start scene's whole sequence over the real settings provider, content, delivery, templates and
-// scene flow, with the stand-ins answering for sign-in, the server and the lobby.
+// scene flow, with the sign-in and the settings download answered by the HTTP server on 127.0.0.1.
 TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSettingsProvider) {
     ASSERT_TRUE(StartSignedIn().empty());
     auto& app = client->Application();
@@ -323,7 +287,6 @@ TEST_F(CompositionTest, TheStartSceneRunsItsSequenceToTheLobbyOverTheRealSetting
     auto provider = app.Resolve<SettingsProvider>();
     ASSERT_FALSE(provider->ClientSettingsLoaded());
 
-    CompositionJournal::Clear();
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
     EXPECT_TRUE(lobbyErrors.empty());
@@ -370,7 +333,6 @@ TEST_F(CompositionTest, AMigrationThatKeepsFailingReloadsOnceThenGoesOn) {
     auto sequences = client->Application().Hub()->Subscribe<StartSceneLoadingDataSignal>([&](const StartSceneLoadingDataSignal& d) {
         startScopes += d.Pending && d.ProgressPercent == 10.0f;
     });
-    CompositionJournal::Clear();
     client->LoadStartScene();
     ASSERT_TRUE(RunUntil([&] { return LobbyWarmed(); }));
     EXPECT_EQ(startScopes, 2);

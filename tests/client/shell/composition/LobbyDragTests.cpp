@@ -29,7 +29,6 @@ struct LobbyDragTest : Testing::LobbyFrameTest {
         std::filesystem::copy(staged.root, folder.root,
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 
-        CompositionJournal::Clear();
         auto configuration = Configuration();
         configuration.engine.templateReader = [lobby = Testing::LobbyViews()](const Asset& asset) {
             auto panels = lobby(asset);

@@ -20,7 +20,6 @@ TemplatesProvider::TemplateReader LobbyViews() {
 }
 
 void LobbyFrameTest::SetUp() {
-    CompositionJournal::Clear();
     auto configuration = Configuration();
     configuration.engine.templateReader = Views();
     Make(std::move(configuration));

@@ -45,7 +45,6 @@ struct RestartCycle : Testing::CompositionRig, ::testing::Test {
     Tasks::FrameHook topWatch;
 
     void SetUp() override {
-        CompositionJournal::Clear();
         templates.Add(Halvrek::UI::TemplateStore::RestartGameLoadingPanel, Halvrek::UI::TemplateSource::BuiltIn,
                       [](Engine::GameObject& root) { root.AddComponent<::Halvrek::UI::Common::RestartGameLoadingPanelViewUI>(); });
         Make();
@@ -82,7 +81,6 @@ struct RestartCycle : Testing::CompositionRig, ::testing::Test {
 };
 
 TEST_F(RestartCycle, TwoRequestsRestartOnceAndLoadTheStartSceneOnce) {
-    CompositionJournal::Clear();
     std::weak_ptr<StartSceneDirector> before = Director();
     restart->RestartGame();
     for (int i = 0; i < 3; ++i) Frame();
@@ -105,7 +103,6 @@ TEST_F(RestartCycle, AHundredRestartsLeaveNoDatabaseHandleBehind) {
         if (i % 2) {
             ASSERT_TRUE(RunUntil([this] { return client->LoadedScene() == ClientComposition::Scene::Lobby; })) << i;
         }
-        CompositionJournal::Clear();
         topScreensShown = topLayerCleared = 0;
         ASSERT_TRUE(Restart()) << i;
         ASSERT_TRUE(StartScopeStarted()) << i;

@@ -1,6 +1,6 @@
 #pragma once
-// Checks of the battle scene's ports that need the battle's headers, which may not meet the
-// composition's stand-ins in one file: here apart from the rig.
+// Checks of the battle scene's ports that need the battle's headers: here apart from the rig, so that
+// its users need not include them.
 #include <optional>
 #include <string>
 #include <vector>

@@ -35,7 +35,6 @@ struct BattleRoomRig : CompositionRig {
 // settings given.
 struct VeteranApplicationTest : BattleRoomRig, ::testing::Test {
     void SetUp() override {
-        CompositionJournal::Clear();
         ServeVeteranModel(5);
         Make(BattleConfiguration());
         ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
