@@ -5,7 +5,8 @@
 
 #include "platform/botai/AiActionNode.h"
 #include "platform/botai/AiDecisionNode.h"
-#include "platform/botai/AiNodeSettings.h"
+#include "platform/botai/AiSetting.h"
+#include "platform/botai/BlackboardKey.h"
 #include "platform/simkit/FixedPoint.h"
 
 #define HALVREK_NODE_SETTING(Cls, Name) ::Halvrek::BotAI::AiSetting(#Name, &Cls::Name)
