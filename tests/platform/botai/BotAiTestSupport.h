@@ -44,13 +44,13 @@ class RecordAction final : public AiActionNode {
 public:
     int32_t Code = 0;
     static constexpr auto Settings() { return SimKit::FieldTable{AiSetting("Code", &RecordAction::Code)}; }
-       void Update(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
-           Trace* t = frame.TryGetPointer<Trace>(e);
-           if (t == nullptr) return;
-           if (t->Codes.IsNone()) t->Codes = frame.AllocateList<int32_t>(8).Ptr();
-           frame.ResolveList(t->Codes).Add(Code);
-       }
-   };
+    void Update(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
+        Trace* t = frame.TryGetPointer<Trace>(e);
+        if (t == nullptr) return;
+        if (t->Codes.IsNone()) t->Codes = frame.AllocateList<int32_t>(8).Ptr();
+        frame.ResolveList(t->Codes).Add(Code);
+    }
+};
 
 class SetBoolAction final : public AiActionNode {
 public:
@@ -101,11 +101,11 @@ class IsTrueDecision final : public AiDecisionNode {
 public:
     BlackboardKey Key;
     static constexpr auto Settings() { return SimKit::FieldTable{AiSetting("Key", &IsTrueDecision::Key)}; }
-       bool Decide(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
-           const auto* bb = frame.TryGetPointer<AgentBlackboard>(e);
-           return bb != nullptr && bb->Get<bool>(frame, Key);
-       }
-   };
+    bool Decide(SimKit::Frame& frame, SimKit::EntityHandle e) const override {
+        const auto* bb = frame.TryGetPointer<AgentBlackboard>(e);
+        return bb != nullptr && bb->Get<bool>(frame, Key);
+    }
+};
 
 // Records Code in the trace each time it is asked, then answers Answer.
 class AskedDecision final : public AiDecisionNode {
