@@ -26,18 +26,11 @@
 
 #include "platform/botai/AiJsonValues.h"
 #include "platform/botai/AiLoadError.h"
+#include "platform/botai/AiSetting.h"
 #include "platform/botai/BlackboardKey.h"
 #include "platform/simkit/FieldTable.h"
 
 namespace Halvrek::BotAI {
-
-template <class TNode, class TField>
-struct AiSetting {
-    std::string_view Name;
-    TField TNode::*Member;
-
-    constexpr AiSetting(std::string_view name, TField TNode::*member) : Name(name), Member(member) {}
-};
 
 namespace AiSettingsDetail {
 

@@ -40,12 +40,10 @@
 #include "platform/simkit/FixedVector2.h"
 #include "platform/simkit/FixedVector3.h"
 #include "platform/simkit/FrameBool.h"
+#include "platform/simkit/JsonTraits.h"
 #include "platform/simkit/SimAsset.h"
 
 namespace Halvrek::SimKit {
-
-template <class T>
-struct JsonTraits;  // specialise: static bool Read(const nlohmann::json&, T&, std::string& error)
 
 namespace JsonRead {
 

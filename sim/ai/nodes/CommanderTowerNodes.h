@@ -38,15 +38,15 @@ class CommanderUpdateIdAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackBodyRef;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommanderUpdateIdAttackAction, TargetAttackBodyRef)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+};
 
 class CommanderCanAttackDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackBodyKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommanderCanAttackDecision, TargetAttackBodyKey)}; }
-       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-   };
+    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+};
 
 class CommanderTargetAttackInAimAngleDecision final : public AiDecisionNode {
 public:
@@ -77,8 +77,8 @@ class TowerAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetBodyAttackKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(TowerAttackAction, TargetBodyAttackKey)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+};
 
 class CommonDestroyEntityAction final : public AiActionNode {
 public:
@@ -89,8 +89,8 @@ class CommonMoveTransformAction final : public AiActionNode {
 public:
     SimKit::FixedVector3 Velocity;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonMoveTransformAction, Velocity)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+};
 
 class CommonSetBoolAction final : public AiActionNode {
 public:
@@ -106,8 +106,8 @@ class CommonSetCurrentTimeAction final : public AiActionNode {
 public:
     BlackboardKey TimeValueKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonSetCurrentTimeAction, TimeValueKey)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+};
 
 class CommonSetFPAction final : public AiActionNode {
 public:
@@ -134,15 +134,15 @@ class CommonHasEntityAndBodyIsAliveDecision final : public AiDecisionNode {
 public:
     BlackboardKey EntityRefKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonHasEntityAndBodyIsAliveDecision, EntityRefKey)}; }
-       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-   };
+    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+};
 
 class CommonHasEntityDecision final : public AiDecisionNode {
 public:
     BlackboardKey EntityRefKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonHasEntityDecision, EntityRefKey)}; }
-       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-   };
+    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+};
 
 class CommonIntegerEqualsDecision final : public AiDecisionNode {
 public:
@@ -158,7 +158,7 @@ class CommonIsTrueDecision final : public AiDecisionNode {
 public:
     BlackboardKey ValueKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(CommonIsTrueDecision, ValueKey)}; }
-       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-   };
+    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+};
 
 }  // namespace Halvrek::Systems

@@ -5,7 +5,8 @@
 
 #include "platform/botai/AiActionNode.h"
 #include "platform/botai/AiDecisionNode.h"
-#include "platform/botai/AiNodeSettings.h"
+#include "platform/botai/AiSetting.h"
+#include "platform/botai/BlackboardKey.h"
 #include "platform/simkit/FixedPoint.h"
 
 #define HALVREK_NODE_SETTING(Cls, Name) ::Halvrek::BotAI::AiSetting(#Name, &Cls::Name)
@@ -87,8 +88,8 @@ class SquadMoveToTargetAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadMoveToTargetAttackAction, TargetAttackKey)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+};
 
 class SquadOnStartMovementAction final : public AiActionNode {
 public:
@@ -171,8 +172,8 @@ class SquadSetUnitIsAttackAction final : public AiActionNode {
 public:
     bool IsAttack = false;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadSetUnitIsAttackAction, IsAttack)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+};
 
 class SquadSoftOrderCancelAction final : public AiActionNode {
 public:
@@ -217,8 +218,8 @@ class SquadCanApproachDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadCanApproachDecision, TargetAttackKey)}; }
-       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-   };
+    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+};
 
 class SquadCanAttackDecision final : public AiDecisionNode {
 public:
@@ -257,8 +258,8 @@ class SquadCanRetreatDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadCanRetreatDecision, TargetAttackKey)}; }
-       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-   };
+    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+};
 
 class SquadCanStopRetreatDecision final : public AiDecisionNode {
 public:
@@ -283,8 +284,8 @@ class SquadHasTargetAttackDecision final : public AiDecisionNode {
 public:
     BlackboardKey TargetAttackKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(SquadHasTargetAttackDecision, TargetAttackKey)}; }
-       [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
-   };
+    [[nodiscard]] bool Decide(Frame& frame, EntityHandle entity) const override;
+};
 
 class SquadRestoreFormationCompletedDecision final : public AiDecisionNode {
 public:

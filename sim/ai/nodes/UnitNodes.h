@@ -10,17 +10,17 @@ class UnitAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackKey;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitAttackAction, TargetAttackKey)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+};
 
 class UnitAimToTargetAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackRef;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitAimToTargetAttackAction, TargetAttackRef)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-       // Turns the entity's yaw towards target by at most degreesPerSecond x the tick length.
-       static void AimTo(Frame& frame, EntityHandle entity, EntityHandle target, FixedPoint degreesPerSecond);
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+    // Turns the entity's yaw towards target by at most degreesPerSecond x the tick length.
+    static void AimTo(Frame& frame, EntityHandle entity, EntityHandle target, FixedPoint degreesPerSecond);
+};
 
 class UnitIdleRotateToEnemyAction final : public AiActionNode {
 public:
@@ -31,8 +31,8 @@ class UnitMoveToTargetAttackAction final : public AiActionNode {
 public:
     BlackboardKey TargetAttackRef;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitMoveToTargetAttackAction, TargetAttackRef)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+};
 
 class UnitMoveToTargetPositionAction final : public AiActionNode {
 public:
@@ -49,8 +49,8 @@ class UnitOnStartStopAttackAction final : public AiActionNode {
 public:
     bool IsStart = false;
     static constexpr auto Settings() { return SimKit::FieldTable{HALVREK_NODE_SETTING(UnitOnStartStopAttackAction, IsStart)}; }
-       void Update(Frame& frame, EntityHandle entity) const override;
-   };
+    void Update(Frame& frame, EntityHandle entity) const override;
+};
 
 class UnitStopMovementAction final : public AiActionNode {
 public:

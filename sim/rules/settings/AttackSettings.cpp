@@ -1,5 +1,7 @@
 #include "sim/rules/settings/AttackSettings.h"
 
+#include "sim/rules/settings/SettingsJson.h"
+
 #include "sim/rules/settings/MeleeAttackSettings.h"
 #include "sim/rules/settings/OffsetPerFormationRangeAttackSettings.h"
 #include "sim/rules/settings/RangeAttackSettings.h"
@@ -56,3 +58,5 @@ Attack SectorDamageOverTimeAttackSettings::GetAttack(SimKit::Frame& frame, Asset
 }
 
 }  // namespace Halvrek::Systems
+
+HALVREK_INSTANTIATE_ROW_READER(Halvrek::Systems::AttackSettingsAdapter)

@@ -9,7 +9,7 @@
 #include "platform/simkit/SimAsset.h"
 #include "sim/rules/settings/AttackProcessorType.h"
 #include "sim/rules/settings/AttackSettingsContainer.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/assets/AssetRefs.h"
 #include "sim/schema/components/Attack.h"
 

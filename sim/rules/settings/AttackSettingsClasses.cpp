@@ -1,6 +1,6 @@
 #include "sim/rules/settings/AttackSettingsClasses.h"
 
-#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/BattleContentRegistration.h"
 #include "sim/rules/settings/MeleeAttackSettings.h"
 #include "sim/rules/settings/OffsetPerFormationRangeAttackSettings.h"
 #include "sim/rules/settings/RangeAttackSettings.h"

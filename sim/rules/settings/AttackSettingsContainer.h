@@ -8,7 +8,7 @@
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/FixedPoint.h"
 #include "sim/rules/settings/AttackSettingsAdapter.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/components/DamageImpulseType.h"
 
 namespace Halvrek::Systems {

@@ -12,7 +12,7 @@
 #include "platform/simkit/FixedVector3.h"
 #include "platform/simkit/Frame.h"
 #include "platform/simkit/SimAsset.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/components/BotActionType.h"
 #include "sim/schema/components/BotAreaType.h"
 #include "sim/schema/components/BotCommonConditionActivation.h"

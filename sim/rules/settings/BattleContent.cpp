@@ -8,6 +8,7 @@
 #include "platform/botai/AiNodeRegistry.h"
 #include "platform/botai/BlackboardInitializer.h"
 #include "platform/botai/StateMachineGraph.h"
+#include "platform/simkit/AssetLoader.h"
 #include "platform/simkit/EntityTemplate.h"
 #include "platform/simkit/nav/SimNavAgentConfig.h"
 #include "platform/simkit/nav/SimNavMesh.h"
@@ -130,7 +131,9 @@ bool BattleContent::ApplyTable(const nlohmann::json& table, SimKit::AssetDatabas
     return true;
 }
 
-BattleContent::BattleContent(const BotAI::AiNodeRegistry* nodes) {
+static_assert(std::is_same_v<BattleContent::Factory, SimKit::AssetLoader::Factory>);
+
+BattleContent::BattleContent(const BotAI::AiNodeRegistry* nodes) : loader_(std::make_unique<SimKit::AssetLoader>()) {
     RegisterCardSettingsClasses(*this);
     RegisterSpellCardSettingsClasses1(*this);
     RegisterSpellCardSettingsClasses2(*this);
@@ -139,14 +142,14 @@ BattleContent::BattleContent(const BotAI::AiNodeRegistry* nodes) {
     RegisterBotSettingsClasses(*this);  // AISettings among them
     RegisterTutorialSettingsClasses(*this);
     RegisterEffectSettingsClasses(*this);
-    loader_.RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
-    loader_.RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
-    loader_.RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());
-    loader_.RegisterFactory("BlackboardInitializer", [](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
+    loader_->RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
+    loader_->RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
+    loader_->RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());
+    loader_->RegisterFactory("BlackboardInitializer", [](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
         return BotAI::BlackboardInitializer::Load(data, error);
     });
     // Graphs name their nodes; without the battle's node table every graph is refused.
-    loader_.RegisterFactory("StateMachineGraph", [nodes](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
+    loader_->RegisterFactory("StateMachineGraph", [nodes](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
         if (nodes == nullptr) {
             error = "a state-machine graph needs the battle's node table (load this content with the AI nodes)";
             return nullptr;
@@ -155,9 +158,13 @@ BattleContent::BattleContent(const BotAI::AiNodeRegistry* nodes) {
     });
 }
 
+BattleContent::~BattleContent() = default;
+BattleContent::BattleContent(BattleContent&&) noexcept = default;
+BattleContent& BattleContent::operator=(BattleContent&&) noexcept = default;
+
 void BattleContent::RegisterFactory(std::string className, SimKit::AssetLoader::Factory factory,
                                     const SimKit::AssetClassInfo* cls, ReferenceCheck check) {
-    loader_.RegisterFactory(std::move(className), std::move(factory));
+    loader_->RegisterFactory(std::move(className), std::move(factory));
     if (cls != nullptr && check) checks_[cls] = std::move(check);
 }
 
@@ -174,7 +181,7 @@ std::shared_ptr<const SimKit::AssetDatabase> BattleContent::Load(const std::vect
             continue;
         }
         std::string inner;
-        if (!loader_.LoadText(file.Text, *db, inner)) {
+        if (!loader_->LoadText(file.Text, *db, inner)) {
             error = file.Path + ": " + inner;
             return nullptr;
         }

@@ -26,15 +26,16 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/simkit/AssetDatabase.h"
-#include "platform/simkit/AssetLoader.h"
-#include "sim/rules/settings/ContentReferences.h"
-// RegisterClass reads typed asset references as plain ids: their JSON form must be visible in every
-// file that registers a class, or a reference would silently be read as a record.
-#include "sim/rules/settings/SettingsJson.h"
+#include "platform/simkit/SimAsset.h"
 
 namespace Halvrek::BotAI {
 class AiNodeRegistry;
+}
+namespace Halvrek::SimKit {
+class AssetLoader;
 }
 
 namespace Halvrek::Systems {
@@ -50,27 +51,21 @@ public:
     // blackboard initializers and, with a node table (the battle's: BattleAiNodes), state-machine
     // graphs. Without one a graph refuses the content.
     explicit BattleContent(const BotAI::AiNodeRegistry* nodes = nullptr);
+    ~BattleContent();
+    BattleContent(BattleContent&&) noexcept;
+    BattleContent& operator=(BattleContent&&) noexcept;
 
     // Makes class T loadable under T::ClassName, with its references checked after loading and
     // its Validate(error) (when it has one) run as it loads.
+    // Defined in BattleContentRegistration.h (the JSON reader and the reference walk are too heavy
+    // for this header).
     template <class T>
-    void RegisterClass() {
-        loader_.RegisterFactory(std::string(T::ClassName), [](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
-            auto asset = std::make_unique<T>();
-            if (!SimKit::JsonRead::AssetFields<T>(data, *asset, error)) return nullptr;
-            if constexpr (requires(const T& t, std::string& e) { { t.Validate(e) } -> std::convertible_to<bool>; }) {
-                if (!asset->Validate(error)) return nullptr;
-            }
-            return asset;
-        });
-        checks_[&T::StaticClass()] = [](const SimKit::SimAsset& asset, const SimKit::AssetDatabase& db, std::string& error) {
-            return ContentReferences::CheckAsset(static_cast<const T&>(asset), db, error);
-        };
-    }
+    void RegisterClass();
     // A class with its own reader (for example state-machine graphs); its references are not
     // walked unless a check is given.
     using ReferenceCheck = std::function<bool(const SimKit::SimAsset&, const SimKit::AssetDatabase&, std::string&)>;
-    void RegisterFactory(std::string className, SimKit::AssetLoader::Factory factory,
+    using Factory = std::function<std::unique_ptr<SimKit::SimAsset>(const nlohmann::json&, std::string&)>;
+    void RegisterFactory(std::string className, Factory factory,
                          const SimKit::AssetClassInfo* cls = nullptr, ReferenceCheck check = {});
 
     [[nodiscard]] std::shared_ptr<const SimKit::AssetDatabase> Load(const std::vector<ContentFile>& files,
@@ -91,7 +86,7 @@ public:
 private:
     bool ApplyTable(const nlohmann::json& table, SimKit::AssetDatabase& db, std::string& error) const;
 
-    SimKit::AssetLoader loader_;
+    std::unique_ptr<SimKit::AssetLoader> loader_;
     std::map<const SimKit::AssetClassInfo*, ReferenceCheck> checks_;
 };
 

@@ -1,5 +1,7 @@
 #include "sim/rules/settings/BattleSettings.h"
 
+#include "sim/rules/settings/SettingsJson.h"
+
 namespace Halvrek::Systems {
 
 namespace {
@@ -71,3 +73,18 @@ bool BattleSettings::ImportFrom(const BattleSettingsAdapter& table) {
 }
 
 }  // namespace Halvrek::Systems
+
+namespace Halvrek::SimKit {
+
+bool JsonTraits<Systems::BattleSettings::FPArray>::Read(const nlohmann::json& j, Systems::BattleSettings::FPArray& out,
+                                                        std::string& error) {
+    std::vector<FixedPoint> values;
+    if (!JsonRead::Value(j, values, error)) return false;
+    out = values.empty() ? Systems::BattleSettings::EmptyArray()
+                         : std::make_shared<const std::vector<FixedPoint>>(std::move(values));
+    return true;
+}
+
+}  // namespace Halvrek::SimKit
+
+HALVREK_INSTANTIATE_ROW_READER(Halvrek::Systems::BattleSettings::BattleSettingsAdapter)

@@ -16,7 +16,7 @@
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/SimAsset.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/components/BattleMode.h"
 #include "sim/schema/components/HandSystemType.h"
 #include "sim/schema/components/SquadSpawnType.h"
@@ -238,13 +238,7 @@ namespace Halvrek::SimKit {
 // A shared FixedPoint array as a plain JSON array of numbers.
 template <>
 struct JsonTraits<Systems::BattleSettings::FPArray> {
-    static bool Read(const nlohmann::json& j, Systems::BattleSettings::FPArray& out, std::string& error) {
-        std::vector<FixedPoint> values;
-        if (!JsonRead::Value(j, values, error)) return false;
-        out = values.empty() ? Systems::BattleSettings::EmptyArray()
-                             : std::make_shared<const std::vector<FixedPoint>>(std::move(values));
-        return true;
-    }
+    static bool Read(const nlohmann::json& j, Systems::BattleSettings::FPArray& out, std::string& error);
 };
 
 }  // namespace Halvrek::SimKit

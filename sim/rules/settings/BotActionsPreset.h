@@ -8,7 +8,7 @@
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/SimAsset.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/assets/AssetRefs.h"
 
 namespace Halvrek::Systems {

@@ -1,5 +1,7 @@
 #include "sim/rules/settings/BotBattleSettings.h"
 
+#include "sim/rules/settings/SettingsJson.h"
+
 #include <cstdlib>
 
 #include "sim/rules/settings/BotLevelTable.h"

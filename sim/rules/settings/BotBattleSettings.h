@@ -16,7 +16,7 @@
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/FixedVector2.h"
 #include "platform/simkit/SimAsset.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/components/BattleMode.h"
 
 namespace Halvrek::Systems {

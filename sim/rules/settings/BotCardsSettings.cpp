@@ -1,5 +1,7 @@
 #include "sim/rules/settings/BotCardsSettings.h"
 
+#include "sim/rules/settings/SettingsJson.h"
+
 #include "sim/rules/settings/BotEmojisSettings.h"
 #include "sim/rules/settings/BotStaticDecksSettings.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/SimAsset.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 
 namespace Halvrek::Systems {
 

@@ -10,7 +10,7 @@
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/FixedVector2.h"
 #include "platform/simkit/SimAsset.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/components/CardType.h"
 #include "sim/schema/components/EmojiType.h"
 

@@ -8,7 +8,7 @@
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/Frame.h"
 #include "platform/simkit/SimAsset.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/components/EmojiType.h"
 
 namespace Halvrek::Systems {

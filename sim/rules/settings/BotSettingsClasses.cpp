@@ -3,7 +3,7 @@
 #include "platform/botai/BlackboardInitializer.h"
 #include "platform/botai/StateMachineGraph.h"
 #include "sim/rules/settings/AISettings.h"
-#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/BattleContentRegistration.h"
 #include "sim/rules/settings/BotActionsPreset.h"
 #include "sim/rules/settings/BotBattleSettings.h"
 #include "sim/rules/settings/BotCardsSettings.h"

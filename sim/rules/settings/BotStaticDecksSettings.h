@@ -10,7 +10,7 @@
 #include "platform/simkit/FieldTable.h"
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/SimAsset.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/components/BattleMode.h"
 #include "sim/schema/start/DeckSlot.h"
 

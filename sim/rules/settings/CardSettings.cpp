@@ -1,5 +1,7 @@
 #include "sim/rules/settings/CardSettings.h"
 
+#include "sim/rules/settings/SettingsJson.h"
+
 #include "sim/rules/settings/SquadCardSettings.h"
 
 namespace Halvrek::Systems {
@@ -29,3 +31,5 @@ std::vector<std::string> CardSettings::SplitEffectSlots(std::string_view text) {
 }
 
 }  // namespace Halvrek::Systems
+
+HALVREK_INSTANTIATE_ROW_READER(Halvrek::Systems::CardSettingsAdapter)

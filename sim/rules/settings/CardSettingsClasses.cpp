@@ -1,7 +1,7 @@
 #include "sim/rules/settings/CardSettingsClasses.h"
 
 #include "sim/rules/settings/AttackSettings.h"
-#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/BattleContentRegistration.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/CommanderCardSettings.h"
 #include "sim/rules/settings/PortalCardSettings.h"

@@ -1,5 +1,7 @@
 #include "sim/rules/settings/CommanderCardSettings.h"
 
+#include "sim/rules/settings/SettingsJson.h"
+
 namespace Halvrek::Systems {
 
 bool CommanderCardSettings::SetJSONData(std::string_view json, std::string& error) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/BattleContentRegistration.h"
 #include "sim/rules/settings/ContentReferences.h"
 
 namespace Halvrek::Systems::EffectRegistration {

@@ -13,7 +13,7 @@
 #include "platform/simkit/SimAsset.h"
 #include "platform/simkit/nav/SimNavAgentConfigRef.h"
 #include "platform/simkit/nav/SimNavMeshRef.h"
-#include "sim/rules/settings/SettingsJson.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/components/FlagPositionType.h"
 #include "sim/schema/components/LaneType.h"
 

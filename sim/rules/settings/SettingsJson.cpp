@@ -2,6 +2,15 @@
 
 namespace Halvrek::Systems::SettingsJson {
 
+bool ReadAssetId(const nlohmann::json& j, int64_t& id, std::string& error) {
+    if (j.is_object() && j.contains("Id")) return SimKit::JsonRead::Value(j["Id"], id, error);
+    if (!j.is_number_integer()) {
+        error = "expected an asset id";
+        return false;
+    }
+    return SimKit::JsonRead::Value(j, id, error);
+}
+
 bool ReadFloat(const nlohmann::json& j, float& out, std::string& error) {
     if (!j.is_number()) {
         error = "expected a number";

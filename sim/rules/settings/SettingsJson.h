@@ -23,24 +23,8 @@
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/FixedVector2.h"
 #include "platform/simkit/FixedVector3.h"
+#include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/assets/AssetRef.h"
-
-namespace Halvrek::SimKit {
-
-// A typed reference as the integer id of its asset (or {"Id": n}); 0 names none.
-template <class A, int32_t S>
-struct JsonTraits<Systems::AssetRef<A, S>> {
-    static bool Read(const nlohmann::json& j, Systems::AssetRef<A, S>& out, std::string& error) {
-        if (j.is_object() && j.contains("Id")) return JsonRead::Value(j["Id"], out.Id.Value, error);
-        if (!j.is_number_integer()) {
-            error = "expected an asset id";
-            return false;
-        }
-        return JsonRead::Value(j, out.Id.Value, error);
-    }
-};
-
-}  // namespace Halvrek::SimKit
 
 namespace Halvrek::Systems::SettingsJson {
 

@@ -1,7 +1,9 @@
 #include "sim/rules/settings/SpellCardSettingsClasses.h"
 
+#include "sim/rules/settings/SettingsJson.h"
+
 #include "sim/rules/settings/AttackSettings.h"
-#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/BattleContentRegistration.h"
 #include "sim/rules/settings/LightningSpellCardSettings.h"
 #include "sim/rules/settings/MeteorShowerSpellCardSettings.h"
 #include "sim/rules/settings/PoisonSpellCardSettings.h"
@@ -17,3 +19,8 @@ void RegisterSpellCardSettingsClasses2(BattleContent& content) {
 }
 
 }  // namespace Halvrek::Systems
+
+HALVREK_INSTANTIATE_ROW_READER(Halvrek::Systems::SpellCardSettingsAdapter<Halvrek::Systems::LightningSpellCardSettings::ParametersData>)
+HALVREK_INSTANTIATE_ROW_READER(Halvrek::Systems::SpellCardSettingsAdapter<Halvrek::Systems::MeteorShowerSpellCardSettings::ParametersData>)
+HALVREK_INSTANTIATE_ROW_READER(Halvrek::Systems::SpellCardSettingsAdapter<Halvrek::Systems::AuraSpellCardSettings<Halvrek::Systems::PoisonSpellCardSettings>::ParametersData>)
+HALVREK_INSTANTIATE_ROW_READER(Halvrek::Systems::SpellCardSettingsAdapter<Halvrek::Systems::TrapDamageSpellCardSettings::ParametersData>)

@@ -1,5 +1,7 @@
 #include "sim/rules/settings/SquadCardSettings.h"
 
+#include "sim/rules/settings/SettingsJson.h"
+
 namespace Halvrek::Systems {
 
 void SquadCardSettings::GetAllUnitCodes(std::vector<std::string>& list) const {

@@ -1,6 +1,6 @@
 #include "sim/rules/settings/TutorialSettingsClasses.h"
 
-#include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/BattleContentRegistration.h"
 #include "sim/rules/settings/BotActionsPreset.h"
 #include "sim/rules/settings/TutorialSettings.h"
 #include "sim/rules/tutorial/TutorialSteps.h"

@@ -36,8 +36,8 @@ class ProbeDecision final : public AiDecisionNode {
 public:
     BlackboardKey Key;
     static constexpr auto Settings() { return SimKit::FieldTable{AiSetting("Key", &ProbeDecision::Key)}; }
-       bool Decide(SimKit::Frame&, SimKit::EntityHandle) const override { return true; }
-   };
+    bool Decide(SimKit::Frame&, SimKit::EntityHandle) const override { return true; }
+};
 
 AiNodeRegistry MakeRegistry() {
     AiNodeRegistry r;

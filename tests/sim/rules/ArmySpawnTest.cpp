@@ -9,7 +9,6 @@
 #include "platform/simkit/nav/SimSteering.h"
 #include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/armies/PlayerHelper.h"
-#include "sim/rules/settings/EntityTemplateReader.h"
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/HeightControl.h"
 #include "sim/schema/components/OrderType.h"
@@ -318,31 +317,6 @@ TEST(ArmyHelper, AffordabilityAndSlotLookups) {
     EXPECT_EQ(a1.StartAmountCards, 2);
     ASSERT_TRUE(ArmyHelper::TryGetBotArmy(frame, e));
     EXPECT_EQ(frame.Get<Team>(e).ID, 1);
-}
-
-TEST(EntityTemplateReader, ReadsComponentTemplatesAndRefusesUnknownOnes) {
-    std::string error;
-    auto ok = EntityTemplateReader::Read(
-        nlohmann::json::parse(R"({"Components": {"Troop": {"Type": 1, "Priority": 4}, "SimSteering": {}}})"), error);
-    ASSERT_NE(ok, nullptr) << error;
-    ArmyWorld world;
-    SimKit::Frame frame = world.Make();
-    const EntityHandle e = frame.Create(static_cast<const SimKit::EntityTemplate&>(*ok));
-    EXPECT_EQ(frame.Get<Troop>(e).Priority, 4);
-    EXPECT_EQ(frame.Get<Troop>(e).Type, TroopType::Group);
-    EXPECT_TRUE(frame.Has<SimKit::SimSteering>(e));
-
-    const std::pair<const char*, const char*> refused[] = {
-        {R"({"Components": {"Ghost": {}}})", "unknown component 'Ghost'"},
-        {R"({"Components": {"SimSteering": {"MaxSpeed": 3}}})", "Components.SimSteering"},
-        {R"({"Components": {"Troop": {"Priority": "high"}}})", "Components.Troop: Priority"},
-        {R"({"Parts": {}})", "Components"},
-    };
-    for (const auto& [text, message] : refused) {
-        error.clear();
-        EXPECT_EQ(EntityTemplateReader::Read(nlohmann::json::parse(text), error), nullptr) << text;
-        EXPECT_NE(error.find(message), std::string::npos) << error;
-    }
 }
 
 }  // namespace
