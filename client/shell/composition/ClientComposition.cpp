@@ -3,8 +3,23 @@
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/RoomAdapters.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
+#include "meta/model/quests/QuestStateTypes.h"
+#include "meta/model/serialization/MessagePackInit.h"
+#include "meta/rules/quests/QuestSettingsTypes.h"
+#include "meta/rules/settings/chests/ChestSettingsTypes.h"
 
 namespace Halvrek::Client {
+
+namespace {
+// Once per process, before anything is read or written: the model's quest states and the settings'
+// chest and quest kinds travel in the polymorphic envelope, which knows only the registered kinds.
+void SetUpSerializer() {
+    SharedLogic::Quests::QuestStateTypes::AddToSerializerSetUp();
+    SharedLogic::GameSettingsModels::ChestSettingsTypes::AddToSerializerSetUp();
+    SharedLogic::GameSettingsModels::Quest::QuestSettingsTypes::AddToSerializerSetUp();
+    SharedLogic::MessagePackInit::Initialize();
+}
+}  // namespace
 
 ClientComposition::ClientComposition(Tasks::FrameLoop& loop, Configuration configuration)
     : loop_(&loop), configuration_(std::move(configuration)) {
@@ -28,6 +43,7 @@ std::vector<std::string> ClientComposition::StartApplication() {
     if (!engine.resources) missing.push_back("no built-in resources configured");
     if (!engine.templates) missing.push_back("no template store configured");
     if (!missing.empty()) return missing;
+    SetUpSerializer();
     application_ = std::make_unique<DI::DiContainer>(*loop_, "ProjectContext");
     application_->BindInstance(Borrowed(engine.world));
     application_->BindInstance(Borrowed(engine.scenes));

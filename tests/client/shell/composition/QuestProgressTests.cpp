@@ -20,7 +20,6 @@
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 #include "tests/client/shell/composition/QuestModelFixture.h"
-#include "tests/support/QuestSerializerSetUp.h"
 
 namespace Halvrek::Client {
 namespace {
