@@ -55,6 +55,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<AdsRewardsDirector, DI::IInitializable>().AsSingle().NonLazy();
     BindBattleServices(container);
     BindBattleMetaServices(container);
+    BindBattleScopePorts(container);
     BindQuestProcessors(container);
     BindFromUserInfo(container);
     DeclareSignals(hub);

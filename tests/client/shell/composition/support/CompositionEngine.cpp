@@ -13,6 +13,8 @@ std::vector<ContentEntry> ClientContent() {
     for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
         entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
     entries.push_back({"UI/PopupLobbyPanel", "PopupLobbyPanel.bin", {}, "PopupLobbyPanel"});
+    // The squad-type icons of the swordsmen and the archers (the battle banners read them).
+    entries.push_back({"CommonCardData", "CommonCardData.json", {}, R"({"cardTypeIcons": [{"cardType": 0, "_mainSprite": "sword"}, {"cardType": 2, "_mainSprite": "bow"}]})"});
     return entries;
 }
 
