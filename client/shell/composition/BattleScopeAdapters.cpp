@@ -2,6 +2,7 @@
 
 #include "client/services/CardsDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/util/StringExtensions.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/EffectSettings.h"
@@ -36,7 +37,7 @@ std::vector<std::string> CardsDirectorBattleLookup::GetDependentSquads(const std
     if (card == nullptr) return squads;
     auto addFrom = [&](const std::string& key) {
         std::shared_ptr<const EffectData> effect;
-        if (settings_->TryGetSquadEffect(key.substr(0, key.find('_')), effect) && effect && effect->settings)
+        if (settings_->TryGetSquadEffect(Extensions::StringExtensions::BasePartOfComplexKey(key), effect) && effect && effect->settings)
             effect->settings->GetPerkDependentSquads(key, squads);
     };
     if (!card->StaticEffectSlot.empty()) addFrom(card->StaticEffectSlot);

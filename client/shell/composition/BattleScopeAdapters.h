@@ -35,7 +35,7 @@ public:
     [[nodiscard]] bool IsSquadCard(const std::string& code) const override;
     [[nodiscard]] bool IsSpellCard(const std::string& code) const override;
     // Each effect key of the squad (the static slot first, then the perk slots) is looked up by its base
-    // code, the part before the first "_"; the effect's settings add the squads it brings in.
+    // code; the effect's settings add the squads it brings in.
     [[nodiscard]] std::vector<std::string> GetDependentSquads(const std::string& code) const override;
 
 private:

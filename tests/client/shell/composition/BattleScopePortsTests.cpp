@@ -1,4 +1,4 @@
-// The battle scope's card lookup, banner icons and emoji views in the application scope, over the real
+// The battle scope's card lookup, providers' settings, banner icons and emoji views in the application scope, over the real
 // cards director, settings provider and UI data provider.
 #include <gtest/gtest.h>
 
@@ -8,32 +8,22 @@
 
 #include "client/shell/composition/BattleScopeAdapters.h"
 #include "client/shell/composition/LobbyAdapters.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
+#include "client/shell/composition/ProviderSettingsAdapter.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/social/emoji/EmojiViewFactories.h"
-#include "tests/client/shell/composition/CompositionRig.h"
+#include "tests/client/shell/composition/BattleScopeFixture.h"
 
 namespace Halvrek::Client {
 namespace {
 
-// With the downloadable content's catalog up and the client settings database loaded, as the start
-// scene leaves them.
-struct BattleScopePortsTest : Testing::SignedInApplicationTest {
-    void SetUp() override {
-        Testing::SignedInApplicationTest::SetUp();
-        auto init = App().Resolve<RemoteAssetProvider>()->Initialize();
-        ASSERT_TRUE(FramesUntil([&] { return init.IsCompleted(); }));
-        auto load = App().Resolve<SettingsProvider>()->LoadDatabase();
-        ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }));
-        load.GetResult();
-    }
-};
+using BattleScopePortsTest = Testing::SettingsLoadedApplicationTest;
 
 TEST_F(BattleScopePortsTest, TheBattleScopePortsResolveToTheirRealClassesOnce) {
     auto row = [](const char* service, auto resolve, std::type_index expected) { return Testing::Resolution(service, resolve, expected); };
     auto& app = App();
     Testing::ExpectRealAndSingle({
         row("IBattleCardLookup", [&] { return app.Resolve<Battle::IBattleCardLookup>(); }, typeid(CardsDirectorBattleLookup)),
+        row("IProviderSettings", [&] { return app.Resolve<Battle::IProviderSettings>(); }, typeid(SettingsProviderBattleSettings)),
         row("IBannerIcons", [&] { return app.Resolve<Battle::IBannerIcons>(); }, typeid(CardSettingsBannerIcons)),
         row("IEmojiViewSource", [&] { return app.Resolve<Social::IEmojiViewSource>(); }, typeid(SettingsEmojiView)),
     });
