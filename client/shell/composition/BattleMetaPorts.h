@@ -8,5 +8,7 @@ namespace Halvrek::Client {
 void BindBattleMetaServices(DI::DiContainer& container);
 // The battle scene's further application ports whose adapters exist (ProjectInstallerBattleScene.cpp).
 void BindBattleScenePorts(DI::DiContainer& container);
+// The battle scope's card lookup, banner icons and emoji views (ProjectInstallerBattleScope.cpp).
+void BindBattleScopePorts(DI::DiContainer& container);
 
 }  // namespace Halvrek::Client

@@ -51,6 +51,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     BindAds(container);
     BindBattleServices(container);
     BindBattleMetaServices(container);
+    BindBattleScopePorts(container);
     BindQuestProcessors(container);
     BindFromUserInfo(container);
     DeclareSignals(hub);

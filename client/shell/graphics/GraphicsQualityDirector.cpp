@@ -169,6 +169,19 @@ void GraphicsQualityDirector::OnLowPerformanceDetected(double averageFps) {
     if (hooks_.stopWatch) hooks_.stopWatch();
     if (hub_) hub_->Fire(AutoLevelGraphicsQualitySetSignal{});
     if (hooks_.onChangeQualityInBattle) hooks_.onChangeQualityInBattle(old, next);
+    // A listener may remove itself while it is told.
+    const auto listeners = inBattleListeners_;
+    for (const auto& [id, listener] : listeners)
+        if (inBattleListeners_.contains(id)) listener(old, next);
+}
+
+std::function<void()> GraphicsQualityDirector::AddQualityChangedInBattle(
+    std::function<void(GraphicsQualityLevel, GraphicsQualityLevel)> handler) {
+    const int id = nextInBattleListener_++;
+    inBattleListeners_.emplace(id, std::move(handler));
+    return [this, id, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.lock()) inBattleListeners_.erase(id);
+    };
 }
 
 bool GraphicsQualityDirector::NeedShowCompensationChangingGraphics() {

@@ -3,6 +3,8 @@
 // player's choice, or one automatic lowering after a battle ran too slowly while no level had been set.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +122,9 @@ public:
     void OnBattleStarted();
     void OnBattleFinished();
     void OnLowPerformanceDetected(double averageFps);
+    // A further listener of the in-battle lowering (old level, new level), after the hook; the returned
+    // function removes it (the battle scene's statistics live shorter than the director).
+    std::function<void()> AddQualityChangedInBattle(std::function<void(GraphicsQualityLevel, GraphicsQualityLevel)> handler);
 
 private:
     void ApplyGlobal();
@@ -137,6 +142,9 @@ private:
     std::vector<Signals::SignalSubscription> subscriptions_;
     Engine::SceneManager* scenes_ = nullptr;
     int sceneListener_ = 0;
+    std::map<int, std::function<void(GraphicsQualityLevel, GraphicsQualityLevel)>> inBattleListeners_;
+    int nextInBattleListener_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The debug overlay's numbers: smoothed frame time, running average frame rate, memory in megabytes.

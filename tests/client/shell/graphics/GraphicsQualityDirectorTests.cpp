@@ -113,6 +113,23 @@ TEST_F(GraphicsQualityTest, FirstStartStoresTheChipLevelAndAppliesIt) {
     EXPECT_EQ(director->GetAvailableLevelsForCurrentGraphicsDeviceType(), std::vector<L>{L::High});
 }
 
+// Added listeners hear the in-battle lowering after the hook until they are removed; a removal after
+// the director is gone does nothing.
+TEST_F(GraphicsQualityTest, InBattleListenersHearTheLoweringUntilRemoved) {
+    auto director = Make();
+    std::vector<std::pair<L, L>> kept, removed;
+    auto removeKept = director->AddQualityChangedInBattle([&](L a, L b) { kept.emplace_back(a, b); });
+    auto removeRemoved = director->AddQualityChangedInBattle([&](L a, L b) { removed.emplace_back(a, b); });
+    removeRemoved();
+    director->OnBattleStarted();
+    director->OnLowPerformanceDetected(19.5);
+    EXPECT_EQ(kept, (std::vector<std::pair<L, L>>{{L::High, L::Low}}));
+    EXPECT_EQ(changes, kept);
+    EXPECT_TRUE(removed.empty());
+    director.reset();
+    removeKept();
+}
+
 TEST_F(GraphicsQualityTest, OneSlowBattleLowersTheLevelOnceAndEndsTheWatching) {
     auto director = Make();
     director->OnBattleStarted();

@@ -19,6 +19,8 @@ std::vector<ContentEntry> ClientContent() {
     entries.push_back({"UI/OpenChestLobbyPanel", "OpenChestLobbyPanel.bin", {}, "OpenChestLobbyPanel"});
     entries.push_back({"ChestsDatabase", "ChestsDatabase.json", {}, R"({"chests": [{"_code": "wooden", "_type": 1}]})"});
     entries.push_back({"UI/LoadingBattlePanel", "LoadingBattlePanel.bin", {}, "LoadingBattlePanel"});
+    // The squad-type icons of the swordsmen and the archers (the battle banners read them).
+    entries.push_back({"CommonCardData", "CommonCardData.json", {}, R"({"cardTypeIcons": [{"cardType": 0, "_mainSprite": "sword"}, {"cardType": 2, "_mainSprite": "bow"}]})"});
     return entries;
 }
 

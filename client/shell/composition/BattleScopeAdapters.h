@@ -1,0 +1,57 @@
+#pragma once
+// The battle scope's application ports over the real card services: the asset providers' card kinds
+// and dependent squads (the cards director's groups and the settings provider's card and squad-effect
+// settings), and the banners' squad-type icons (the card's settings and the UI data provider).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/battle/assets/BattleResourceProvider.h"
+#include "client/battlefield/ui/TroopBanner.h"
+
+namespace Halvrek::Systems {
+class CardSettings;
+}
+namespace Halvrek::Client {
+class SettingsProvider;
+namespace Cards {
+class CardsDirector;
+}
+namespace UI::Common {
+class UIDataProvider;
+}
+}  // namespace Halvrek::Client
+
+namespace Halvrek::Client {
+
+// The settings provider's simulation settings of the card; null for an unknown code or an empty holder.
+[[nodiscard]] const Systems::CardSettings* FindCardSettings(const SettingsProvider& provider, const std::string& code);
+
+class CardsDirectorBattleLookup final : public Battle::IBattleCardLookup {
+public:
+    CardsDirectorBattleLookup(std::shared_ptr<Cards::CardsDirector> cards, std::shared_ptr<SettingsProvider> settings)
+        : cards_(std::move(cards)), settings_(std::move(settings)) {}
+    [[nodiscard]] bool IsSquadCard(const std::string& code) const override;
+    [[nodiscard]] bool IsSpellCard(const std::string& code) const override;
+    // Each effect key of the squad (the static slot first, then the perk slots) is looked up by its base
+    // code; the effect's settings add the squads it brings in.
+    [[nodiscard]] std::vector<std::string> GetDependentSquads(const std::string& code) const override;
+
+private:
+    std::shared_ptr<Cards::CardsDirector> cards_;
+    std::shared_ptr<SettingsProvider> settings_;
+};
+
+class CardSettingsBannerIcons final : public Battle::IBannerIcons {
+public:
+    CardSettingsBannerIcons(std::shared_ptr<SettingsProvider> settings, std::shared_ptr<UI::Common::UIDataProvider> data)
+        : settings_(std::move(settings)), data_(std::move(data)) {}
+    [[nodiscard]] std::optional<std::string> SquadTypeBannerIcon(const std::string& cardCode) const override;
+
+private:
+    std::shared_ptr<SettingsProvider> settings_;
+    std::shared_ptr<UI::Common::UIDataProvider> data_;
+};
+
+}  // namespace Halvrek::Client

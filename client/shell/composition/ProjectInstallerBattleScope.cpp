@@ -1,0 +1,47 @@
+// The application ports the battle scope still took from nowhere: the asset providers' card lookup and
+// settings, the banners' icons, the emoji views' settings and the battle statistics' services; apart from the other installers so that no one
+// file compiles every binding.
+#include "client/integrations/analytics/AnalyticsDirector.h"
+#include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/quests/TutorialDirector.h"
+#include "client/room/GameDirector.h"
+#include "client/services/BattleVariantsDirector.h"
+#include "client/services/PlayerDecks.h"
+#include "client/services/TrophyRoadSystem.h"
+#include "client/shell/graphics/GraphicsQualityDirector.h"
+#include "client/services/CardsDirector.h"
+#include "client/shell/composition/BattleMetaPorts.h"
+#include "client/shell/composition/BattleScopeAdapters.h"
+#include "client/shell/composition/LobbyAdapters.h"
+#include "client/shell/composition/ProviderSettingsAdapter.h"
+#include "client/shell/composition/StatisticsAdapter.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/ui/common/UIDataProvider.h"
+
+namespace Halvrek::Client {
+
+void BindBattleScopePorts(DI::DiContainer& container) {
+    container.BindInterfacesTo<CardsDirectorBattleLookup, Battle::IBattleCardLookup>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<CardsDirectorBattleLookup>(c.Resolve<Cards::CardsDirector>(), c.Resolve<SettingsProvider>());
+    });
+    container.BindInterfacesTo<CardSettingsBannerIcons, Battle::IBannerIcons>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<CardSettingsBannerIcons>(c.Resolve<SettingsProvider>(), c.Resolve<UI::Common::UIDataProvider>());
+    });
+    container.BindInterfacesTo<SettingsProviderBattleSettings, Battle::IProviderSettings>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<SettingsProviderBattleSettings>(SettingsProviderBattleSettings::Sources{
+            c.Resolve<Cards::CardsDirector>(), c.Resolve<SettingsProvider>(), c.Resolve<GameDirector>(), c.Resolve<Engine::World>()});
+    });
+    container.BindInterfacesTo<ApplicationStatisticsServices, Battle::Statistics::IStatisticsServices>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) {
+            namespace A = Integrations::Analytics;
+            return std::make_shared<ApplicationStatisticsServices>(ApplicationStatisticsServices::Sources{
+                c.Resolve<A::AnalyticsDirector>(), c.Resolve<GameDirector>(), c.Resolve<Services::BattleVariantsDirector>(),
+                c.Resolve<PlayerDecks>(), c.Resolve<Services::TrophyRoadSystem>(), c.Resolve<Tutorial::TutorialDirector>(),
+                c.Resolve<A::UserInfoDirector>(), c.Resolve<GraphicsQualityDirector>(), c.Resolve<Engine::World>(), &*c.Hub()});
+        });
+    // The lobby binds its own for its factory; the battle's emoji factory reads the application's.
+    container.BindInterfacesTo<SettingsEmojiView, Social::IEmojiViewSource>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<SettingsEmojiView>(c.Resolve<SettingsProvider>()); });
+}
+
+}  // namespace Halvrek::Client
