@@ -57,7 +57,7 @@ public:
         // The application's page in the platform's store, opened after the update-required dialog.
         std::string storePageUrl;
     };
-    enum class Scene { None, Start, Lobby };
+    enum class Scene { None, Start, Lobby, Battle };
 
     ClientComposition(Tasks::FrameLoop& loop, Configuration configuration);
     ~ClientComposition();
@@ -71,6 +71,9 @@ public:
     void LoadStartScene();
     // Replaces the loaded scene by the lobby and starts its scope at once; its errors, if any.
     [[nodiscard]] std::vector<std::string> LoadLobbyScene();
+    // Replaces the loaded scene by the battle scene and starts its scope at once, with the battle's assets as
+    // the settings provider holds them; its errors, if any.
+    [[nodiscard]] std::vector<std::string> LoadBattleScene();
     void UnloadScene();
 
     [[nodiscard]] DI::DiContainer& Application() { return *application_; }

@@ -1,0 +1,27 @@
+// The battle scene's scope: apart from ClientComposition.cpp, so that only this file includes the battle's
+// installers.
+#include "client/battle/scene/BattleSettingsInstaller.h"
+#include "client/battle/scene/installer/BattleInstaller.h"
+#include "client/shell/composition/ClientComposition.h"
+#include "client/shell/settings/SettingsProvider.h"
+
+namespace Halvrek::Client {
+
+std::vector<std::string> ClientComposition::LoadBattleScene() {
+    UnloadScene();
+    const auto settings = application_->Resolve<SettingsProvider>();
+    Battle::BattleSettingsInstaller::Assets assets{
+        settings->BattleSceneUI(),
+        settings->ClientSettings(),
+        {settings->AmbientSettings(), settings->BattleMarksSettings(), settings->GroundTypeSettings(),
+         settings->BattleAnimalsSO(), settings->BattleLocationViews()}};
+    scene_ = std::make_unique<LoadedSceneState>();
+    scene_->kind = Scene::Battle;
+    scene_->container = std::make_unique<DI::DiContainer>(*loop_, "Battle", application_.get());
+    scene_->objectRoutines = std::make_unique<Tasks::StepRoutines>(*loop_);
+    scene_->container->AddInstaller(std::make_shared<Battle::BattleInstaller>());
+    scene_->container->AddInstaller(std::make_shared<Battle::BattleSettingsInstaller>(std::move(assets)));
+    return scene_->container->Start();
+}
+
+} // namespace Halvrek::Client
