@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/commands/CommandArguments.h"
@@ -681,20 +679,6 @@ void MainLobbyPanelMediatorUI::SetLastSpecialOfferCount() {
         s_.prefs->SetString(LastSpecialOffersCountKeyPrefs, std::to_string(lastShopSpecialOfferCount));
         s_.prefs->Save();
     }
-}
-
-void MainLobbyPanelMediatorUI::SaveShowedSpecialOffers() {
-    if (!s_.prefs) return;
-    s_.prefs->SetString(ShowedSpecialOffersKeyPrefs, nlohmann::json(showedSpecialOffers).dump());
-    s_.prefs->Save();
-}
-
-void MainLobbyPanelMediatorUI::LoadShowedSpecialOffers() {
-    if (!s_.prefs) return;
-    const auto stored = s_.prefs->GetString(ShowedSpecialOffersKeyPrefs);
-    if (!stored) return;
-    // A stored value that is not a list of texts fails the refresh (nlohmann throws).
-    showedSpecialOffers = nlohmann::json::parse(*stored).get<std::vector<std::string>>();
 }
 
 void MainLobbyPanelMediatorUI::LoadLastSpecialOffersCount() {
