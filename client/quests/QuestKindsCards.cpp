@@ -5,6 +5,27 @@
 
 namespace Halvrek::Client::Quests {
 
+namespace {
+// The card-code queries of the two kinds whose quests each name one card.
+template <class DataRef>
+bool CardCodeOf(const DataRef& data, std::string& cardCode) {
+    cardCode = data && data->Settings.CardCode ? *data->Settings.CardCode : std::string();
+    return !cardCode.empty();
+}
+
+// The quests of the card, without the war pass's while its premium pass is not active.
+template <class Datas, class WarPass>
+std::vector<std::string> QuestsOfCard(const Datas& questDatas, const WarPass& warPassSystem, const std::string& cardCode) {
+    std::vector<std::string> out;
+    for (const auto& [code, data] : questDatas) {
+        const auto* state = data->State();
+        if (state && state->IsWarpass && !warPassSystem.PremiumPassIsActive()) continue;
+        if (data->Settings.CardCode && *data->Settings.CardCode == cardCode) out.push_back(code);
+    }
+    return out;
+}
+}  // namespace
+
 bool ClientQuestUtils::IsAnQuestSquadType(QuestSquadType squadType, CardType cardType) {
     switch (squadType) {
         case QuestSquadType::Swordsman: return cardType == CardType::Swordsman || cardType == CardType::HorseSwordsman;
@@ -39,20 +60,12 @@ void WinBattleWithCardQuestProcessor::OnApplyCard(const OnApplyCardLocalPlayerSi
 }
 
 bool WinBattleWithCardQuestProcessor::TryGetRequiredCardCode(const std::string& questCode, std::string& cardCode) const {
-    auto data = Find(questCode);
-    cardCode = data && data->Settings.CardCode ? *data->Settings.CardCode : std::string();
-    return !cardCode.empty();
+    return CardCodeOf(Find(questCode), cardCode);
 }
 
 std::optional<std::vector<std::string>> WinBattleWithCardQuestProcessor::GetRequiredQuestsByCardCode(
     const std::string& cardCode) const {
-    std::vector<std::string> out;
-    for (const auto& [code, data] : questDatas) {
-        const auto* state = data->State();
-        if (state && state->IsWarpass && !warPassSystem.PremiumPassIsActive()) continue;
-        if (data->Settings.CardCode && *data->Settings.CardCode == cardCode) out.push_back(code);
-    }
-    return out;
+    return QuestsOfCard(questDatas, warPassSystem, cardCode);
 }
 
 PlaySquadQuestProcessor::PlaySquadQuestProcessor(const QuestProcessorServices& services) : CountingQuestProcessor(services) {
@@ -61,19 +74,11 @@ PlaySquadQuestProcessor::PlaySquadQuestProcessor(const QuestProcessorServices& s
 }
 
 bool PlaySquadQuestProcessor::TryGetRequiredCardCode(const std::string& questCode, std::string& cardCode) const {
-    auto data = Find(questCode);
-    cardCode = data && data->Settings.CardCode ? *data->Settings.CardCode : std::string();
-    return !cardCode.empty();
+    return CardCodeOf(Find(questCode), cardCode);
 }
 
 std::optional<std::vector<std::string>> PlaySquadQuestProcessor::GetRequiredQuestsByCardCode(const std::string& cardCode) const {
-    std::vector<std::string> out;
-    for (const auto& [code, data] : questDatas) {
-        const auto* state = data->State();
-        if (state && state->IsWarpass && !warPassSystem.PremiumPassIsActive()) continue;
-        if (data->Settings.CardCode && *data->Settings.CardCode == cardCode) out.push_back(code);
-    }
-    return out;
+    return QuestsOfCard(questDatas, warPassSystem, cardCode);
 }
 
 PlayCardWithCardTypeQuestProcessor::PlayCardWithCardTypeQuestProcessor(const QuestProcessorServices& services,
