@@ -22,6 +22,18 @@ inline void BindObject(const Engine::Transform& root, std::string_view name, Eng
     field = FindDescendant(root, name);
 }
 
+// For views whose fields may also be set without named objects: a field is replaced only when an object
+// of its name (and, for a component, one carrying it) is found.
+template <class T>
+void RebindChild(const Engine::Transform& root, std::string_view name, T*& field) {
+    if (Engine::GameObject* object = FindDescendant(root, name))
+        if (T* found = object->GetComponent<T>()) field = found;
+}
+
+inline void RebindObject(const Engine::Transform& root, std::string_view name, Engine::GameObject*& field) {
+    if (Engine::GameObject* object = FindDescendant(root, name)) field = object;
+}
+
 inline void BindTransform(const Engine::Transform& root, std::string_view name, Engine::Transform*& field) {
     Engine::GameObject* object = FindDescendant(root, name);
     field = object ? &object->transform() : nullptr;

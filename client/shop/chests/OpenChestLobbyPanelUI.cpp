@@ -57,33 +57,22 @@ OpenChestLobbyPanelViewUI::OpenChestLobbyPanelViewUI(const OpenChestLobbyPanelVi
       tweens(other.tweens),
       random(other.random) {}
 
-namespace {
-template <class T>
-void Rebind(const Engine::Transform& root, std::string_view name, T*& field) {
-    if (Engine::GameObject* object = Lobby::FindDescendant(root, name))
-        if (T* found = object->GetComponent<T>()) field = found;
-}
-void RebindObject(const Engine::Transform& root, std::string_view name, Engine::GameObject*& field) {
-    if (Engine::GameObject* object = Lobby::FindDescendant(root, name)) field = object;
-}
-}  // namespace
-
 void OpenChestLobbyPanelViewUI::Awake() {
     const Engine::Transform& r = transform();
-    Rebind(r, "_chestNameText", _chestNameText);
-    Rebind(r, "_goldRewardText", _goldRewardText);
-    Rebind(r, "_goldOnCardText", _goldOnCardText);
-    Rebind(r, "_gemRewardText", _gemRewardText);
-    Rebind(r, "_countRevards", _countRevards);
-    RebindObject(r, "_nextCardNewEffectGO", _nextCardNewEffectGO);
-    RebindObject(r, "_notificationGO", _notificationGO);
-    Rebind(r, "_notificationText", _notificationText);
-    Rebind(r, "_chestSkeleton", _chestSkeleton);
-    RebindObject(r, "_rootChestGO", _rootChestGO);
-    Rebind(r, "_chestAnimation", _chestAnimation);
-    Rebind(r, "_cardsRoot", _cardsRoot);
-    RebindObject(r, "_goldItemTransform", _goldItemTransform);
-    Rebind(r, "_backgroundEffectAnimation", _backgroundEffectAnimation);
+    Lobby::RebindChild(r, "_chestNameText", _chestNameText);
+    Lobby::RebindChild(r, "_goldRewardText", _goldRewardText);
+    Lobby::RebindChild(r, "_goldOnCardText", _goldOnCardText);
+    Lobby::RebindChild(r, "_gemRewardText", _gemRewardText);
+    Lobby::RebindChild(r, "_countRevards", _countRevards);
+    Lobby::RebindObject(r, "_nextCardNewEffectGO", _nextCardNewEffectGO);
+    Lobby::RebindObject(r, "_notificationGO", _notificationGO);
+    Lobby::RebindChild(r, "_notificationText", _notificationText);
+    Lobby::RebindChild(r, "_chestSkeleton", _chestSkeleton);
+    Lobby::RebindObject(r, "_rootChestGO", _rootChestGO);
+    Lobby::RebindChild(r, "_chestAnimation", _chestAnimation);
+    Lobby::RebindChild(r, "_cardsRoot", _cardsRoot);
+    Lobby::RebindObject(r, "_goldItemTransform", _goldItemTransform);
+    Lobby::RebindChild(r, "_backgroundEffectAnimation", _backgroundEffectAnimation);
 }
 
 void OpenChestLobbyPanelViewUI::ResetGraphic() {
