@@ -1,5 +1,6 @@
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
 
 namespace Halvrek::Client::Collection {
@@ -27,6 +28,36 @@ void CollectionLobbyPanelViewUI::SetBottomPartOffset(float screenWidth, float sc
     Engine::Vector2 p = _bottomPart->anchoredPosition();
     p.y -= 20;
     _bottomPart->SetAnchoredPosition(p);
+}
+
+namespace {
+void RebindTransform(const Engine::Transform& root, std::string_view name, Engine::Transform*& field) {
+    if (Engine::GameObject* object = Lobby::FindDescendant(root, name)) field = &object->transform();
+}
+void RebindRect(const Engine::Transform& root, std::string_view name, Engine::RectTransform*& field) {
+    if (Engine::GameObject* object = Lobby::FindDescendant(root, name))
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object->transform())) field = rect;
+}
+}  // namespace
+
+void CollectionLobbyPanelViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindChild(r, "ContentView", ContentView);
+    Lobby::RebindChild(r, "DecksView", DecksView);
+    RebindTransform(r, "_dragRoot", _dragRoot);
+    RebindTransform(r, "_squadsRoot", _squadsRoot);
+    Lobby::RebindChild(r, "_currencyText", _currencyText);
+    Lobby::RebindChild(r, "_battleModeNameText", _battleModeNameText);
+    RebindRect(r, "_bottomPart", _bottomPart);
+    Lobby::RebindChild(r, "_deckHeader", _deckHeader);
+    Lobby::RebindObject(r, "_notificationGO", _notificationGO);
+    Lobby::RebindChild(r, "_notificationText", _notificationText);
+    Lobby::RebindChild(r, "_notificationGO", _notificationAnimation);
+    Lobby::RebindChild(r, "_collectionSwitcher", _collectionSwitcher);
+    RebindTransform(r, "_contextMenuParent", _contextMenuParent);
+    std::vector<CollectionButton*> buttons;
+    Lobby::CollectComponents(r, buttons);
+    if (!buttons.empty()) collectionPanelButtons = std::move(buttons);
 }
 
 void CollectionLobbyPanelViewUI::Start() {
@@ -171,6 +202,17 @@ void CollectionLobbyPanelMediatorUI::SetCollectionSwitcher(const std::optional<T
     const int32_t notViewed = s_.emojiDirector ? s_.emojiDirector->CountNorViewEmoji() : 0;
     switcher->SetActiveTabNotification(CollectionTabType::Emoji, notViewed > 0);
     switcher->SetNotificationText(CollectionTabType::Emoji, std::to_string(notViewed));
+}
+
+void CollectionLobbyPanelMediatorUI::SetCollectionSwitcher(std::optional<Lobby::TabStartup> tab) {
+    if (!tab) {
+        SetCollectionSwitcher(std::optional<TabStartup<CollectionTabType>>());
+        return;
+    }
+    // The pair has two tabs: the screen comes from the one it does not show.
+    const auto shown = tab->tab == static_cast<int32_t>(CollectionTabType::Emoji) ? CollectionTabType::Emoji : CollectionTabType::Collection;
+    const auto from = shown == CollectionTabType::Emoji ? CollectionTabType::Collection : CollectionTabType::Emoji;
+    SetCollectionSwitcher(std::optional<TabStartup<CollectionTabType>>(TabStartup<CollectionTabType>{from, shown}));
 }
 
 void CollectionLobbyPanelMediatorUI::SelectTargetCard(const std::string& code) {

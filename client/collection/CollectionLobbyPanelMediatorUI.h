@@ -12,15 +12,16 @@
 #include "client/collection/CollectionScreenPorts.h"
 #include "client/collection/ContentController.h"
 #include "client/collection/DecksController.h"
+#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Canvas.h"
 
 namespace Halvrek::Client::Collection {
 
-struct LockCollectionHorizontalLayoutGroupSignal {
-    bool Status = false;
-};
+// The lobby tutorial's lock fires the client's signal: the screen must hear that one.
+using Client::LockCollectionHorizontalLayoutGroupSignal;
 
 // A button of the screen that reports its action.
 class CollectionButton final : public Engine::Behaviour<CollectionButton> {
@@ -78,6 +79,8 @@ public:
     void UpdateGameModeButton(const std::string& name) {
         if (_battleModeNameText) _battleModeNameText->text = name;
     }
+    // A clone finds its own widgets: each field is the object below the view named like it, when there is one.
+    void Awake() override;
     void Start() override;
     [[nodiscard]] bool WantsUpdate() const override { return true; }
 
@@ -85,7 +88,8 @@ private:
     bool listening_ = false;
 };
 
-class CollectionLobbyPanelMediatorUI final : public Client::UI::BaseMediatorUI<CollectionLobbyPanelViewUI> {
+class CollectionLobbyPanelMediatorUI final : public Client::UI::BaseMediatorUI<CollectionLobbyPanelViewUI>,
+                                              public Lobby::ICollectionLobbyPanel {
 public:
     struct Services {
         ICollectionConductor* conductorUI = nullptr;
@@ -115,9 +119,12 @@ public:
     void Hide() override;
     void Dispose() override;
 
-    void SetSortingType(int32_t index) { contentController->SetSortingType(index); }
+    void SetSortingType(int32_t index) override { contentController->SetSortingType(index); }
     void SetTargetCard(std::string code) { targetCardCode = std::move(code); }
     void SetCollectionSwitcher(const std::optional<TabStartup<CollectionTabType>>& startup);
+    // The lobby's set-up: the tab to show, coming from the other tab of the pair.
+    void SetTargetCardCode(std::optional<std::string> code) override { targetCardCode = code.value_or(std::string()); }
+    void SetCollectionSwitcher(std::optional<Lobby::TabStartup> tab) override;
     void SelectTargetCard(const std::string& code);
     void UpdateGameModeView();
     void UpdatePanel();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/collection/CollectionText.h"
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
 
 namespace Halvrek::Client::Collection {
@@ -26,6 +27,29 @@ ContentViewUI::ContentViewUI(const ContentViewUI& other)
       _contentFoundCards(other._contentFoundCards), _contentNotFoundCards(other._contentNotFoundCards),
       _verticalLayoutGroup(other._verticalLayoutGroup), _amountFoundCardsText(other._amountFoundCardsText),
       tweens_(other.tweens_) {}
+
+void ContentViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindChild(r, "_sortText", _sortText);
+    Lobby::RebindObject(r, "_spacerGO", _spacerGO);
+    Lobby::RebindChild(r, "_scrollRect", _scrollRect);
+    Lobby::RebindChild(r, "_verticalLayoutGroup", _verticalLayoutGroup);
+    Lobby::RebindChild(r, "_amountFoundCardsText", _amountFoundCardsText);
+    auto section = [&r](const char* name, Engine::RectTransform*& block, GridLayoutGroup*& grid, ContentSizeFitter*& fitter,
+                        const char* gridName, const char* fitterName) {
+        if (Engine::GameObject* object = Lobby::FindDescendant(r, name)) {
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object->transform())) block = rect;
+            if (auto* own = object->GetComponent<GridLayoutGroup>()) grid = own;
+            if (auto* own = object->GetComponent<ContentSizeFitter>()) fitter = own;
+        }
+        Lobby::RebindChild(r, gridName, grid);
+        Lobby::RebindChild(r, fitterName, fitter);
+    };
+    section("_contentFoundCards", _contentFoundCards, _foundGridGroup, _contentFoundSizeFitter, "_foundGridGroup",
+            "_contentFoundSizeFitter");
+    section("_contentNotFoundCards", _contentNotFoundCards, _notFoundGridGroup, _contentNotFoundSizeFitter, "_notFoundGridGroup",
+            "_contentNotFoundSizeFitter");
+}
 
 void ContentViewUI::SetAmountFoundCards(int32_t found, int32_t all) {
     if (_amountFoundCardsText) _amountFoundCardsText->text = Format("{0}/{1}", {std::to_string(found), std::to_string(all)});

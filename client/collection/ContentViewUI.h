@@ -85,6 +85,9 @@ public:
 
     [[nodiscard]] Engine::RectTransform* ContentFoundCards() const { return _contentFoundCards; }
     [[nodiscard]] Engine::RectTransform* ContentNotFoundCards() const { return _contentNotFoundCards; }
+    // A clone finds its own widgets: each field is the object below the view named like it, when there
+    // is one; a section's grid and fitter may also sit on the section's own object.
+    void Awake() override;
     void OnDestroy() override {
         if (verticalNormalizedTween) verticalNormalizedTween->Kill();
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/UITweens.h"
 
@@ -55,6 +56,12 @@ void DeckViewUI::Setup(int32_t amountSlots) {
     }
     for (int32_t i = 0; i < count; ++i)
         if (_slots[static_cast<size_t>(i)]) _slots[static_cast<size_t>(i)]->gameObject().SetActive(i < amountSlots);
+}
+
+void DeckViewUI::Awake() {
+    std::vector<DeckSlotViewUI*> slots;
+    Lobby::CollectComponents(transform(), slots);
+    if (!slots.empty()) _slots = std::move(slots);
 }
 
 bool DeckViewUI::TryGetSlot(int32_t slot, DeckSlotViewUI*& view) const {
@@ -149,9 +156,30 @@ DecksListViewUI::DecksListViewUI(const DecksListViewUI& other)
       currentCostText(other.currentCostText), minCostText(other.minCostText), maxCostText(other.maxCostText),
       thermometerBar(other.thermometerBar), _termometrHeight(other._termometrHeight),
       armyBgHighlighted(other.armyBgHighlighted), armyBgNormal(other.armyBgNormal),
-      copyNotification(other.copyNotification), tweens_(other.tweens_) {}
+      copyNotification(other.copyNotification), tweens_(other.tweens_) {
+    // The original's own rectangle is not the copy's.
+    if (decksRect == &other.transform()) decksRect = nullptr;
+}
 
 void DecksListViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindChild(r, "deckSelector", deckSelector);
+    if (Engine::GameObject* object = Lobby::FindDescendant(r, "decksRect"))
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object->transform())) decksRect = rect;
+    std::vector<DeckViewUI*> decks;
+    Lobby::CollectComponents(r, decks);
+    if (!decks.empty()) _decks = std::move(decks);
+    Lobby::RebindObject(r, "thermometerGO", thermometerGO);
+    Lobby::RebindChild(r, "thermometerGO", thermometerClips);
+    if (Engine::GameObject* object = Lobby::FindDescendant(r, "selectedCardRoot")) selectedCardRoot = &object->transform();
+    Lobby::RebindChild(r, "averageCostText", averageCostText);
+    Lobby::RebindChild(r, "currentCostText", currentCostText);
+    Lobby::RebindChild(r, "minCostText", minCostText);
+    Lobby::RebindChild(r, "maxCostText", maxCostText);
+    Lobby::RebindChild(r, "thermometerBar", thermometerBar);
+    Lobby::RebindObject(r, "armyBgHighlighted", armyBgHighlighted);
+    Lobby::RebindObject(r, "armyBgNormal", armyBgNormal);
+    Lobby::RebindChild(r, "copyNotification", copyNotification);
     if (!decksRect) decksRect = dynamic_cast<Engine::RectTransform*>(&transform());
     if (copyNotification) copyNotification->alpha = 0;
 }

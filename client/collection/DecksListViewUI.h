@@ -55,6 +55,8 @@ public:
     [[nodiscard]] bool TryGetSlotIndex(Mathf::Vector2 point, int32_t& slot) const;
     void ShakeAllSlots(bool shake);
     void ShakeSlot(int32_t slot, bool shake);
+    // A clone takes its own slots (the slot views below it, when there are any).
+    void Awake() override;
 };
 
 class SelectDeckButton final : public Engine::Behaviour<SelectDeckButton> {
@@ -143,6 +145,8 @@ public:
     void ChangeParentSelectableCard(bool isSelect, DeckCardUI* card);
     [[nodiscard]] bool IsNotificationRunning() const { return notification_.Valid() && !notification_.IsCompleted(); }
 
+    // A clone finds its own widgets: each field is the object below the view named like it, when there
+    // is one; the decks are the deck views below it.
     void Awake() override;
     void OnEnable() override;
     void Update() override;

@@ -8,6 +8,7 @@
 #include "client/meta/IKeyValueStore.h"
 #include "client/services/DailyLoginDirector.h"
 #include "client/services/ShopDirector.h"
+#include "client/shell/composition/CollectionScreenAdapters.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
@@ -42,6 +43,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddScreens(*table, *screens);
     AddPopupScreens(*table, *screens);
     AddChestScreen(*table, *screens);
+    AddCollectionScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -59,6 +61,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
 
     BindMainPanel(container);
     BindPopupPorts(container);
+    BindCollectionScreens(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();

@@ -1,0 +1,42 @@
+#include "client/shell/composition/CollectionScreenAdapters.h"
+
+#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/social/emoji/EmojiDirector.h"
+#include "client/ui/common/LocalizationHelper.h"
+
+namespace Halvrek::Client {
+
+using Collection::CollectionTabType;
+
+void LobbyCollectionConductor::ClosePanel() { conductor_->ClosePanel(); }
+void LobbyCollectionConductor::CloseAllExcept(size_t amount) { conductor_->CloseAllExcept(amount); }
+
+void LobbyCollectionConductor::OpenConfirmationCollectionPanel(std::function<void(bool)> callback,
+                                                               Collection::ConfirmationCollectionConfig config) {
+    Lobby::ConfirmationConfig record;
+    record.header = std::move(config.MainLocalizationKey);
+    record.confirmText = std::move(config.PanelTypeLocalizationKey);
+    conductor_->OpenConfirmationCollectionPanel(std::move(callback), record);
+}
+
+void LobbyCollectionConductor::OpenEmojiPanel(Collection::TabStartup<CollectionTabType> startup) {
+    conductor_->OpenEmojiPanel(Lobby::TabStartup{static_cast<int32_t>(startup.NewCollectionTab)});
+}
+
+void LobbyCollectionConductor::OpenShopPanel(SharedLogic::Shop::ShopItemCategory category) { conductor_->OpenShopPanel(category); }
+
+std::string LobbyCollectionTexts::GetBattleModeNameLocalization(BattleMode mode) const {
+    return UI::Localization::LocalizationHelper::GetBattleModeNameLocalization(mode).value_or(std::string());
+}
+
+bool LobbyCollectionTexts::TryGetCollectionAddCardFeedbackMessage(AddCardResultType type, const Decks::DeckBuildingSettings& rules,
+                                                                  std::string& text) const {
+    return UI::Localization::LocalizationHelper::TryGetCollectionAddCardFeedbackMessage(type, rules, text);
+}
+
+int32_t EmojiDirectorCounter::CountNorViewEmoji() const { return emojis_->CountNorViewEmoji(); }
+
+void LobbyDialogsConductor::ClosePanel() { conductor_->ClosePanel(); }
+Halvrek::UI::Canvas* LobbyDialogsConductor::UIRootCanvas() const { return conductor_->UIRootCanvas(); }
+
+} // namespace Halvrek::Client

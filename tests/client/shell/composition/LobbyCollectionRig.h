@@ -1,0 +1,54 @@
+#pragma once
+// The lobby rig with the collection's screens in its templates: the collection screen with its grid and
+// deck strip, its confirmation dialog, the card views of the lobby's card factory and the incomplete-army
+// popout, each laid out as its authored template and found by name.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "tests/client/shell/composition/LobbyFrameRig.h"
+
+namespace Halvrek::Client {
+namespace Collection {
+class CollectionLobbyPanelMediatorUI;
+class CollectionLobbyPanelViewUI;
+}
+
+namespace Testing {
+
+struct LobbyCollectionTest : LobbyFrameTest {
+    void SetUp() override;
+    // More templates a file's screens need, by their content kind.
+    virtual void AddViews(const std::string& kind, Engine::GameObject& root);
+    // Extra content entries (templates named "UI/<kind>").
+    virtual std::vector<std::string> MoreTemplates() { return {}; }
+    // The loaded lobby with the returning player's model, once its main panel is up.
+    bool OpenLobby();
+    [[nodiscard]] std::shared_ptr<Collection::CollectionLobbyPanelMediatorUI> Collection();
+    // The lobby scene object's root, where the lobby's screens are shown.
+    [[nodiscard]] Engine::Transform& LobbyRoot();
+    // The first active view of that type below it (a template is never active).
+    template <class TView>
+    [[nodiscard]] TView* Shown() {
+        std::vector<TView*> views;
+        Lobby::CollectComponents(LobbyRoot(), views);
+        for (TView* view : views)
+            if (view->gameObject().activeInHierarchy()) return view;
+        return nullptr;
+    }
+    // The collection screen shown under the lobby's root (the template excluded).
+    [[nodiscard]] Collection::CollectionLobbyPanelViewUI* ShownCollection();
+    // The codes of the components' cards below an object, depth first.
+    template <class TCard>
+    static std::vector<std::string> CodesBelow(const Engine::Transform& root) {
+        std::vector<TCard*> cards;
+        Lobby::CollectComponents(root, cards);
+        std::vector<std::string> codes;
+        for (TCard* card : cards) codes.push_back(card->Code());
+        return codes;
+    }
+};
+
+} // namespace Testing
+} // namespace Halvrek::Client

@@ -1,0 +1,168 @@
+// The collection screen and its confirmation dialog over the lobby's real services: its openers open it,
+// it lists the model's cards and the current deck, a card used from it goes into the deck through the
+// deck command, and clearing the deck asks the dialog first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "client/collection/CollectionLobbyPanelMediatorUI.h"
+#include "client/hub/HubMethodId.h"
+#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/popups/LobbyPopups.h"
+#include "client/services/CardsDirector.h"
+#include "client/services/PlayerDecks.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "client/shell/composition/CollectionScreenAdapters.h"
+#include "tests/client/shell/composition/LobbyCollectionRig.h"
+
+namespace Halvrek::Client {
+namespace {
+
+using Collection::CollectionCardUI;
+using Collection::CollectionLobbyPanelMediatorUI;
+using Collection::DeckCardUI;
+
+struct LobbyCollectionScreenTest : Testing::LobbyCollectionTest {
+    // An approval batch that reached the hub names the command.
+    bool HubApproved(std::string_view command) {
+        for (const auto& call : hub.Calls())
+            if (call.methodId == SharedLogic::Hub::HubMethods::ApproveCommands &&
+                std::search(call.argument.begin(), call.argument.end(), command.begin(), command.end()) != call.argument.end())
+                return true;
+        return false;
+    }
+    std::shared_ptr<CollectionLobbyPanelMediatorUI> OpenFromMain() {
+        auto main = Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
+        if (!main) return nullptr;
+        main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickCollection);
+        Frame();  // the screen's deferred part
+        return Collection();
+    }
+    // The deck cards below the shown screen's own strip.
+    std::vector<std::string> DeckShown() {
+        auto* shown = ShownCollection();
+        Engine::GameObject* strip = shown ? Lobby::FindDescendant(shown->transform(), "DecksView") : nullptr;
+        return strip ? CodesBelow<DeckCardUI>(strip->transform()) : std::vector<std::string>{"<no strip>"};
+    }
+};
+
+TEST_F(LobbyCollectionScreenTest, EachOpenerPutsTheCollectionOverTheHiddenMainPanel) {
+    struct Row {
+        const char* opener;
+        std::function<void(Lobby::LobbyConductorUI&)> open;
+    };
+    const std::vector<Row> rows = {
+        {"main panel's collection button",
+         [](auto& conductor) {
+             conductor.template GetActivePanel<Lobby::MainLobbyPanelMediatorUI>()->ClickMainLobbyPanelButton(
+                 Lobby::MainPanelAction::OnClickCollection);
+         }},
+        {"incomplete army's continue",
+         [](auto& conductor) {
+             conductor.OpenPopoutPanel();
+             conductor.template GetActivePanel<Lobby::PopoutLobbyPanelMediatorUI>()->ProceedPopoutAction(
+                 Lobby::PopoutAction::OnClickContinueBuildingArmy);
+         }},
+        {"conductor's call", [](auto& conductor) { conductor.OpenCollectPanel(std::nullopt, -1, std::nullopt); }},
+    };
+    ASSERT_TRUE(OpenLobby());
+    auto conductor = Conductor();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.opener);
+        row.open(*conductor);
+        EXPECT_EQ(Stack(), (std::vector<std::string>{"Main", "other"}));
+        EXPECT_NE(Collection(), nullptr);
+        EXPECT_EQ(conductor->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>(), nullptr) << "hidden below";
+        Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
+        EXPECT_EQ(Stack(), std::vector<std::string>{"Main"});
+        EXPECT_EQ(ShownCollection(), nullptr);
+    }
+}
+
+// The grid holds a view of each card the player owns, in the screen's own sections (not its template's),
+// and the strip shows the current deck with the card the real decks put there; the gold is the player's.
+TEST_F(LobbyCollectionScreenTest, TheScreenListsTheModelsCardsAndTheCurrentDeck) {
+    ASSERT_TRUE(OpenLobby());
+    auto decks = App().Resolve<PlayerDecks>();
+    decks->ResetBattleModeToBattleVariant();
+    decks->AddCardIntoCurrentDeck("fireball", 2, "");
+    auto screen = OpenFromMain();
+    ASSERT_NE(screen, nullptr);
+    Collection::CollectionLobbyPanelViewUI* shown = ShownCollection();
+    ASSERT_NE(shown, nullptr);
+
+    std::vector<std::string> owned;
+    for (const Cards::Card* card : App().Resolve<Cards::CardsDirector>()->Cards())
+        if (card->CanUse()) owned.push_back(card->Code());
+    std::sort(owned.begin(), owned.end());
+    ASSERT_EQ(owned, (std::vector<std::string>{"fireball", "knight"}));
+    Engine::GameObject* found = Lobby::FindDescendant(shown->transform(), "_contentFoundCards");
+    ASSERT_NE(found, nullptr);
+    auto listed = CodesBelow<CollectionCardUI>(found->transform());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, owned);
+    EXPECT_EQ(screen->Content().FoundCardsContent().size(), owned.size());
+    EXPECT_EQ(DeckShown(), std::vector<std::string>{"fireball"});
+    EXPECT_EQ(shown->_currencyText->text, std::to_string(App().Resolve<Services::PlayerResourceDirector>()->Gold()));
+}
+
+// Using a card from the grid puts it into the current deck through the deck command, which reaches the hub.
+TEST_F(LobbyCollectionScreenTest, UsingACardFromTheGridRunsTheDeckCommand) {
+    ASSERT_TRUE(OpenLobby());
+    auto screen = OpenFromMain();
+    ASSERT_NE(screen, nullptr);
+    auto decks = App().Resolve<PlayerDecks>();
+    ASSERT_EQ(decks->GetSlotFromCurrentDeck("knight"), nullptr);
+    CollectionCardUI* knight = screen->Content().GetCard("knight");
+    ASSERT_NE(knight, nullptr);
+    knight->OnPointerDownHandler({});
+    knight->OnPointerUpHandler();
+    ASSERT_EQ(screen->Content().SelectedCard(), knight);
+    knight->OnCardButton.Invoke(Collection::CardAction::OnClickUse);
+    const Decks::DeckSlot* slot = decks->GetSlotFromCurrentDeck("knight");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->Amount(), 1);
+    EXPECT_EQ(DeckShown(), std::vector<std::string>{"knight"});
+    EXPECT_TRUE(FramesUntil([&] { return HubApproved("AddCardInDeckCommand"); }));
+}
+
+// Clear asks the confirmation dialog (its description and caption from the screen's keys); cancelling keeps
+// the deck, confirming empties it through the deck command and the dialog goes.
+TEST_F(LobbyCollectionScreenTest, ClearingTheDeckAsksTheConfirmationDialogFirst) {
+    ASSERT_TRUE(OpenLobby());
+    auto decks = App().Resolve<PlayerDecks>();
+    decks->ResetBattleModeToBattleVariant();
+    decks->AddCardIntoCurrentDeck("knight", 1, "");
+    auto screen = OpenFromMain();
+    ASSERT_NE(screen, nullptr);
+    auto dialog = [&]() -> Engine::GameObject* {
+        auto* view = Shown<UI::Lobby::Panels::ConfirmationCollectionPanelViewUI>();
+        return view ? &view->gameObject() : nullptr;
+    };
+    auto press = [&](const char* name) {
+        Engine::GameObject* button = Lobby::FindDescendant(dialog()->transform(), name);
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<Halvrek::UI::Button>()->Press();
+        Frame();
+    };
+    for (const char* answer : {"Cancel", "Confirm"}) {
+        SCOPED_TRACE(answer);
+        screen->ProceedHeaderAction(Collection::DeckHeaderAction::OnClickClear);
+        Frame();  // the dialog's buttons are listened to when it starts
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_EQ(Stack(), (std::vector<std::string>{"Main", "other"})) << "a free panel, outside the stack";
+        auto text = [&](const char* name) { return Lobby::FindDescendant(dialog()->transform(), name)->GetComponent<Halvrek::UI::Text>()->text; };
+        EXPECT_NE(text("_descriptionHeader").find("Clear"), std::string::npos) << text("_descriptionHeader");
+        EXPECT_EQ(text("_confirm"), "CLEAR");
+        press(answer);
+        EXPECT_EQ(dialog(), nullptr);
+    }
+    EXPECT_EQ(decks->GetSlotFromCurrentDeck("knight"), nullptr);
+    EXPECT_TRUE(decks->CurrentDeck().IsEmpty());
+    EXPECT_EQ(DeckShown(), std::vector<std::string>{});
+    EXPECT_TRUE(FramesUntil([&] { return HubApproved("ReplaceCardsFromDeckCommand"); }));
+}
+
+} // namespace
+} // namespace Halvrek::Client
