@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
 
 namespace Halvrek::Client::Collection {
@@ -182,6 +183,15 @@ SliderBarStateHandlerUI::SliderBarStateHandlerUI(const SliderBarStateHandlerUI& 
     : Behaviour(other), CopiesCounter(), IInjectable(), slider(other.slider), copiesText(other.copiesText),
       sliderFillerImage(other.sliderFillerImage), arrowImage(other.arrowImage),
       upgradeClipPlayer(other.upgradeClipPlayer), uiDataProvider(other.uiDataProvider), tweens_(other.tweens_) {}
+
+void SliderBarStateHandlerUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindChild(r, "slider", slider);
+    Lobby::RebindChild(r, "copiesText", copiesText);
+    Lobby::RebindChild(r, "sliderFillerImage", sliderFillerImage);
+    Lobby::RebindChild(r, "arrowImage", arrowImage);
+    Lobby::RebindChild(r, "upgradeClipPlayer", upgradeClipPlayer);
+}
 
 void SliderBarStateHandlerUI::InjectDependencies(DI::DiContainer& container) {
     if (auto data = container.TryResolve<IUIDataProvider>()) uiDataProvider = data.get();

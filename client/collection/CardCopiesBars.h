@@ -115,6 +115,8 @@ public:
     void SetupCardProgress(bool isEnoughCards);
     void SetSpendDataForUpgrade(const Cards::Card& card);
     void PlaySpendCardCopies();
+    // A clone finds its own widgets: each field is the object below the bar named like it, when there is one.
+    void Awake() override;
     void OnDestroy() override { KillCounting(); }
 
 private:

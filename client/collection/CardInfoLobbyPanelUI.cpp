@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "client/collection/CollectionText.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/services/CardsDirector.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
@@ -32,6 +34,51 @@ void CardInfoLobbyPanelViewUI::ListenToButtons() {
     run_.buttonsListened = true;
     for (CardInfoPanelButton* b : _cardInfoPanelButtons)
         if (b) b->OnSquadInfoActions.Subscribe([this](CardInfoAction a) { ClickSquadInfoPanelButton(a); });
+}
+
+void CardInfoLobbyPanelViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    using Lobby::RebindChild;
+    using Lobby::RebindObject;
+    RebindChild(r, "_nationFlagImage", _nationFlagImage);
+    RebindChild(r, "_nationText", _nationText);
+    RebindObject(r, "_formationRoot", _formationRoot);
+    RebindChild(r, "_formationText", _formationText);
+    RebindChild(r, "_unitsText", _unitsText);
+    RebindChild(r, "_cardExperienceText", _cardExperienceText);
+    RebindChild(r, "_rarityHeaderText", _rarityHeaderText);
+    RebindChild(r, "_rarityHeaderImage", _rarityHeaderImage);
+    RebindChild(r, "_rarityText", _rarityText);
+    RebindChild(r, "_typeHeaderText", _typeHeaderText);
+    RebindChild(r, "_typeHeaderImage", _typeHeaderImage);
+    RebindChild(r, "_typeText", _typeText);
+    RebindChild(r, "_cardTypeImage", _cardTypeImage);
+    RebindObject(r, "_horseArcherTypeGO", _horseArcherTypeGO);
+    RebindChild(r, "_manaText", _manaText);
+    RebindChild(r, "_nameText", _nameText);
+    RebindChild(r, "_descriptionText", _descriptionText);
+    RebindObject(r, "_gradeRoot", _gradeRoot);
+    RebindObject(r, "_levelRoot", _levelRoot);
+    RebindChild(r, "_levelText", _levelText);
+    RebindObject(r, "_gradeSpacer", _gradeSpacer);
+    if (Engine::GameObject* unit = Lobby::FindDescendant(r, "_unitImageTransform"))
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&unit->transform())) _unitImageTransform = rect;
+    RebindObject(r, "_unit2DRoot", _unit2DRoot);
+    RebindChild(r, "_defaultParameters", _defaultParameters);
+    RebindChild(r, "_effectsUI", _effectsUI);
+    RebindChild(r, "_parametersLayout", _parametersLayout);
+    RebindChild(r, "_parametersDetails", _parametersDetails);
+    RebindChild(r, "_effectsDetails", _effectsDetails);
+    RebindObject(r, "_upgradeSpacer", _upgradeSpacer);
+    RebindChild(r, "_sliderBar", _sliderBar);
+    RebindChild(r, "_currencyDisplay", _currencyDisplay);
+    RebindChild(r, "_questsView", _questsView);
+    RebindObject(r, "_notificationGO", _notificationGO);
+    RebindChild(r, "_notificationText", _notificationText);
+    RebindChild(r, "_notificationGO", _notificationAnimation);
+    std::vector<CardInfoPanelButton*> buttons;
+    Lobby::CollectComponents(r, buttons);
+    if (!buttons.empty()) _cardInfoPanelButtons = std::move(buttons);
 }
 
 void CardInfoLobbyPanelViewUI::SetExperienceText(int32_t value) {
@@ -361,6 +408,10 @@ void CardInfoLobbyPanelMediatorUI::UpdatePanel(Cards::Card* newCard) {
     view->SetActiveAvatar(!has3DUnit);
     view->SetUpgradeRarity(s_.uiData ? s_.uiData->GetUpgradeRarityData(card->CardRarity()) : UIData::UpgradeRarityData{});
     if (softTips_) softTips_->Update(card->Code());
+}
+
+void CardInfoLobbyPanelMediatorUI::UpdatePanel(const std::string& code) {
+    UpdatePanel(s_.cards && !code.empty() ? s_.cards->GetCard(code) : nullptr);
 }
 
 void CardInfoLobbyPanelMediatorUI::ShowModel() {

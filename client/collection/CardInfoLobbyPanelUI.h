@@ -14,12 +14,17 @@
 #include "client/collection/CardInfoPorts.h"
 #include "client/collection/CardKinds.h"
 #include "client/collection/CardParametersUI.h"
+#include "client/lobby/conductor/LobbyScreens.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/engine/Animation.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Canvas.h"
+
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
 
 namespace Halvrek::Client::Collection {
 
@@ -47,11 +52,13 @@ public:
     CardInfoAction _cardInfoAction = CardInfoAction::OnClickBack;
     SharedLogic::Event<CardInfoAction> OnSquadInfoActions;
     CardInfoPanelButton() = default;
+    // A copy takes its own object's button, not the original's.
     CardInfoPanelButton(const CardInfoPanelButton& other)
-        : Behaviour(other), _button(other._button), _cardInfoAction(other._cardInfoAction) {}
+        : Behaviour(other), _button(other.OwnButton() ? nullptr : other._button), _cardInfoAction(other._cardInfoAction) {}
     void Awake() override;
 
 private:
+    [[nodiscard]] bool OwnButton() const { return _button && _button == gameObject().GetComponent<Halvrek::UI::Button>(); }
     int listener_ = 0;
 };
 
@@ -157,6 +164,9 @@ public:
 
     // Connects the action buttons once (when the view starts, after its elements are assigned).
     void ListenToButtons();
+    // A clone finds its own widgets: each field is the object below the view named like it, when there is
+    // one; the action buttons are the ones below it.
+    void Awake() override;
     void Start() override { ListenToButtons(); }
     [[nodiscard]] bool WantsUpdate() const override { return true; }
     void OnDestroy() override;
@@ -186,7 +196,8 @@ private:
     } run_;
 };
 
-class CardInfoLobbyPanelMediatorUI final : public Client::UI::BaseMediatorUI<CardInfoLobbyPanelViewUI> {
+class CardInfoLobbyPanelMediatorUI final : public Client::UI::BaseMediatorUI<CardInfoLobbyPanelViewUI>,
+                                           public Lobby::ICardInfoLobbyPanel {
 public:
     struct Services {
         RemoteAssetProvider* remoteAssetProvider = nullptr;
@@ -198,6 +209,8 @@ public:
         ICardInfoSoftTipsFactory* softTips = nullptr;
         ICurrencySpendAnimation* currencySpend = nullptr;
         const ICardKinds* kinds = nullptr;
+        // The lobby names the card by its code.
+        Cards::CardsDirector* cards = nullptr;
         // The player experience an upgrade to the given card level grants.
         std::function<int32_t(int32_t cardLevel)> experiencePerCardUpgradeLevel;
     };
@@ -213,6 +226,8 @@ public:
     void Dispose() override;
 
     void UpdatePanel(Cards::Card* card);
+    // The lobby's set-up: the player's card of that code; nothing for an unknown code.
+    void UpdatePanel(const std::string& code) override;
     void ClickCardInfoButton(CardInfoAction action);
     // Any perk item opens the details on perk 0.
     void OnClickShowCardEffect(int32_t /*index*/) { SetupEffectsDetails(true, 0); }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/MathExtended.h"
 #include "platform/di/DiContainer.h"
 #include "platform/ui/UITweens.h"
@@ -34,6 +35,20 @@ void LobbyCardDefaultParametersUI::Parameter::Setup(bool status, int32_t value, 
         if (_segmentsGO[i]) _segmentsGO[i]->SetActive(static_cast<int32_t>(i) < value);
     showAnimation = animate;
     if (_root) _root->SetActive(status);
+}
+
+void LobbyCardDefaultParametersUI::Awake() {
+    for (auto [name, parameter] : {std::pair{"_damageParametr", &_damageParametr}, std::pair{"_hpParametr", &_hpParametr},
+                                   std::pair{"_speedParametr", &_speedParametr}}) {
+        Engine::GameObject* root = Lobby::FindDescendant(transform(), name);
+        if (!root) continue;
+        parameter->_root = root;
+        std::vector<Engine::GameObject*> segments;
+        for (Engine::Transform* child : root->transform().children()) segments.push_back(&child->gameObject());
+        if (!segments.empty()) parameter->_segmentsGO = std::move(segments);
+        if (auto* clips = root->GetComponent<ClipPlayer>()) parameter->_parameterUpgradeAnimation = clips;
+        if (auto* particles = root->GetComponent<Engine::ParticleSystem>()) parameter->_parameterParticleSystem = particles;
+    }
 }
 
 void LobbyCardDefaultParametersUI::SetupParameters(const Cards::CardViewSO::SquadParameters& squadParameters,

@@ -36,6 +36,9 @@ public:
     };
     Parameter _damageParametr, _hpParametr, _speedParametr;
 
+    // A clone finds its own parameters: the object named like each, its segments that object's children.
+    void Awake() override;
+
     void SetupParameters(const Cards::CardViewSO::SquadParameters& squadParameters, bool showDamageUpgradeAnim,
                          bool showHpUpgradeAnim, bool showSpeedUpgradeAnim);
     void PlayParametersAnimation();

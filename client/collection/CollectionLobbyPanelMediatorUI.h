@@ -30,10 +30,13 @@ public:
     LobbyCollectionAction _action = LobbyCollectionAction::OnClickBack;
     SharedLogic::Event<LobbyCollectionAction> OnLobbyCollectionActions;
     CollectionButton() = default;
-    CollectionButton(const CollectionButton& other) : Behaviour(other), _button(other._button), _action(other._action) {}
+    // A copy takes its own object's button, not the original's.
+    CollectionButton(const CollectionButton& other)
+        : Behaviour(other), _button(other.OwnButton() ? nullptr : other._button), _action(other._action) {}
     void Awake() override;
 
 private:
+    [[nodiscard]] bool OwnButton() const { return _button && _button == gameObject().GetComponent<Halvrek::UI::Button>(); }
     int listener_ = 0;
 };
 

@@ -65,10 +65,13 @@ public:
     Halvrek::UI::Button* button = nullptr;
     SharedLogic::Event<int32_t> OnSelectDeck;
     SelectDeckButton() = default;
-    SelectDeckButton(const SelectDeckButton& other) : Behaviour(other), _deckIndex(other._deckIndex), button(other.button) {}
+    // A copy takes its own object's button, not the original's.
+    SelectDeckButton(const SelectDeckButton& other)
+        : Behaviour(other), _deckIndex(other._deckIndex), button(other.OwnButton() ? nullptr : other.button) {}
     void Awake() override;
 
 private:
+    [[nodiscard]] bool OwnButton() const { return button && button == gameObject().GetComponent<Halvrek::UI::Button>(); }
     int listener_ = 0;
 };
 

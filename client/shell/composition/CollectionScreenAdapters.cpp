@@ -25,6 +25,13 @@ void LobbyCollectionConductor::OpenEmojiPanel(Collection::TabStartup<CollectionT
 
 void LobbyCollectionConductor::OpenShopPanel(SharedLogic::Shop::ShopItemCategory category) { conductor_->OpenShopPanel(category); }
 
+void LobbyCardInfoConductor::ClosePanel() { conductor_->ClosePanel(); }
+void LobbyCardInfoConductor::CloseAllExcept(size_t amount) { conductor_->CloseAllExcept(amount); }
+void LobbyCardInfoConductor::OpenShopPanel(SharedLogic::Shop::ShopItemCategory category) { conductor_->OpenShopPanel(category); }
+void LobbyCardInfoConductor::OpenQuestPanel(std::optional<std::string> targetQuestCode) {
+    conductor_->OpenQuestPanel(std::move(targetQuestCode));
+}
+
 std::string LobbyCollectionTexts::GetBattleModeNameLocalization(BattleMode mode) const {
     return UI::Localization::LocalizationHelper::GetBattleModeNameLocalization(mode).value_or(std::string());
 }

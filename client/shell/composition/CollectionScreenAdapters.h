@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "client/collection/CardInfoPorts.h"
 #include "client/collection/CollectionScreenPorts.h"
 #include "client/lobby/conductor/LobbyScreens.h"
 #include "client/ui/dialogs/Dialogs.h"
@@ -30,6 +31,19 @@ public:
     void OpenConfirmationCollectionPanel(std::function<void(bool)> callback, Collection::ConfirmationCollectionConfig config) override;
     void OpenEmojiPanel(Collection::TabStartup<Collection::CollectionTabType> startup) override;
     void OpenShopPanel(SharedLogic::Shop::ShopItemCategory category) override;
+
+private:
+    std::shared_ptr<Lobby::LobbyConductorUI> conductor_;
+};
+
+// The lobby conductor as the card details screen reaches it.
+class LobbyCardInfoConductor final : public Collection::ICardInfoConductor {
+public:
+    explicit LobbyCardInfoConductor(std::shared_ptr<Lobby::LobbyConductorUI> conductor) : conductor_(std::move(conductor)) {}
+    void ClosePanel() override;
+    void CloseAllExcept(size_t amount) override;
+    void OpenShopPanel(SharedLogic::Shop::ShopItemCategory category) override;
+    void OpenQuestPanel(std::optional<std::string> targetQuestCode) override;
 
 private:
     std::shared_ptr<Lobby::LobbyConductorUI> conductor_;
@@ -93,5 +107,7 @@ private:
 
 void AddCollectionScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 void BindCollectionScreens(DI::DiContainer& container);
+void AddCardInfoScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
+void BindCardInfoScreen(DI::DiContainer& container);
 
 } // namespace Halvrek::Client

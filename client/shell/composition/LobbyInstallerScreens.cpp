@@ -44,6 +44,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddPopupScreens(*table, *screens);
     AddChestScreen(*table, *screens);
     AddCollectionScreens(*table, *screens);
+    AddCardInfoScreen(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -62,6 +63,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     BindMainPanel(container);
     BindPopupPorts(container);
     BindCollectionScreens(container);
+    BindCardInfoScreen(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();

@@ -52,3 +52,9 @@ struct LobbyCollectionTest : LobbyFrameTest {
 
 } // namespace Testing
 } // namespace Halvrek::Client
+
+namespace Halvrek::Client::Testing {
+// The hub serves the rig's new account (6 knights and 2 fireballs of grade 1) with this much gold; the
+// settings provider's game settings gain an experience table (a card upgrade pays 5, 10, 15 by grade).
+void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold);
+} // namespace Halvrek::Client::Testing
