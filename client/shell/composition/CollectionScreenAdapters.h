@@ -109,5 +109,7 @@ void AddCollectionScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 void BindCollectionScreens(DI::DiContainer& container);
 void AddCardInfoScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 void BindCardInfoScreen(DI::DiContainer& container);
+void AddEmojiScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
+void BindEmojiScreen(DI::DiContainer& container);
 
 } // namespace Halvrek::Client

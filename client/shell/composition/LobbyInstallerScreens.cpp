@@ -45,6 +45,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddChestScreen(*table, *screens);
     AddCollectionScreens(*table, *screens);
     AddCardInfoScreen(*table, *screens);
+    AddEmojiScreen(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -64,6 +65,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     BindPopupPorts(container);
     BindCollectionScreens(container);
     BindCardInfoScreen(container);
+    BindEmojiScreen(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();

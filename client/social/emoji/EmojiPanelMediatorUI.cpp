@@ -1,5 +1,6 @@
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
 
 namespace Halvrek::Client::Social {
@@ -36,6 +37,28 @@ void EmojiPanelViewUI::SetBottomPartOffset(float screenWidth, float screenHeight
     _bottomPartRectTransform->sizeDelta.y -= 40;
     const Engine::Vector3 p = _bottomPartRectTransform->localPosition();
     _bottomPartRectTransform->SetLocalPosition({p.x, p.y - 20, p.z});
+}
+
+void EmojiPanelViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindChild(r, "_sortText", _sortText);
+    Lobby::RebindChild(r, "_currencyText", _currencyText);
+    if (Engine::GameObject* drag = Lobby::FindDescendant(r, "_dragRoot")) _dragRoot = &drag->transform();
+    Lobby::RebindChild(r, "contentView", contentView);
+    Lobby::RebindChild(r, "_deckHeader", _deckHeader);
+    Lobby::RebindChild(r, "_deckList", _deckList);
+    Lobby::RebindChild(r, "_currencyDisplayUI", _currencyDisplayUI);
+    Lobby::RebindChild(r, "_collectionSwitcher", _collectionSwitcher);
+    Lobby::RebindObject(r, "_notificationGO", _notificationGO);
+    Lobby::RebindChild(r, "_notificationGO", _notificationAnimation);
+    Lobby::RebindChild(r, "_notificationText", _notificationText);
+    Lobby::RebindChild(r, "_horizontalLayoutGroup", _horizontalLayoutGroup);
+    if (Engine::GameObject* bottom = Lobby::FindDescendant(r, "_bottomPartRectTransform"))
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&bottom->transform())) _bottomPartRectTransform = rect;
+    if (Engine::GameObject* tooltips = Lobby::FindDescendant(r, "_tooltipObservableRoot")) _tooltipObservableRoot = &tooltips->transform();
+    std::vector<EmojiButton*> buttons;
+    Lobby::CollectComponents(r, buttons);
+    if (!buttons.empty()) _navigationButtons = std::move(buttons);
 }
 
 void EmojiPanelViewUI::Start() {
@@ -272,6 +295,16 @@ void EmojiPanelMediatorUI::SetCollectionSwitcher(const std::optional<Collection:
         switcher->OpenTabSmooth(tabStartup->OldCollectionTab, tabStartup->NewCollectionTab);
     else
         switcher->OpenTab(CollectionTabType::Emoji);
+}
+
+void EmojiPanelMediatorUI::SetLobbyTab(std::optional<Lobby::TabStartup> tab) {
+    if (!tab) {
+        SetCollectionSwitcher(std::optional<Collection::TabStartup<CollectionTabType>>());
+        return;
+    }
+    const auto shown = tab->tab == static_cast<int32_t>(CollectionTabType::Collection) ? CollectionTabType::Collection : CollectionTabType::Emoji;
+    const auto from = shown == CollectionTabType::Emoji ? CollectionTabType::Collection : CollectionTabType::Emoji;
+    SetCollectionSwitcher(Collection::TabStartup<CollectionTabType>{from, shown});
 }
 
 void EmojiPanelMediatorUI::Dispose() {

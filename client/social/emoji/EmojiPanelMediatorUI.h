@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/collection/CollectionScreenPorts.h"
+#include "client/lobby/conductor/LobbyScreens.h"
 #include "client/social/emoji/EmojiButton.h"
 #include "client/social/emoji/EmojiContentController.h"
 #include "client/social/emoji/EmojiPresetGenerator.h"
@@ -98,6 +99,9 @@ public:
         if (_horizontalLayoutGroup) _horizontalLayoutGroup->SetEnabled(screenMatchMode == 0);
     }
 
+    // A clone finds its own widgets: each field is the object below the view named like it, when there is
+    // one; the navigation buttons are the ones below it.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -114,7 +118,17 @@ private:
     } tokens_;
 };
 
-class EmojiPanelMediatorUI final : public UI::BaseMediatorUI<EmojiPanelViewUI> {
+// The lobby's set-up of the panel. The lobby names the tab to show; the panel's own switcher set-up keeps
+// its name for the collection's record (so a call with none stays unambiguous).
+class LobbyEmojiPanel : public Lobby::IEmojiPanel {
+public:
+    void SetCollectionSwitcher(std::optional<Lobby::TabStartup> tab) final { SetLobbyTab(tab); }
+
+protected:
+    virtual void SetLobbyTab(std::optional<Lobby::TabStartup> tab) = 0;
+};
+
+class EmojiPanelMediatorUI final : public UI::BaseMediatorUI<EmojiPanelViewUI>, public LobbyEmojiPanel {
 public:
     static constexpr const char* EmojiSortTypeKey = "EmojiSortType";
     struct Services {
@@ -153,6 +167,8 @@ public:
     [[nodiscard]] EmojiContentController& ContentController() const { return *contentController; }
 
 private:
+    // The pair's two tabs: the panel comes from the one it does not show.
+    void SetLobbyTab(std::optional<Lobby::TabStartup> tab) override;
     void StopCopyNotification();
     void CloseContextMenuIfOpen();
     void Confirm(const char* mainKey, const char* confirmKey, std::function<void()> onConfirm);

@@ -8,6 +8,30 @@
 
 namespace Halvrek::Client::Testing {
 
+void ServeEmojis(CompositionRig& rig, const std::vector<std::string>& codes) {
+    auto settings = CompositionRig::NewGameSettings();
+    SharedLogics::EmojiSystemSettings emoji;
+    emoji.EmojiPreset.emplace();
+    SharedLogics::EmojiDeckSettings decks;
+    decks.DeckCount = 2;
+    decks.SlotCount = 4;
+    emoji.DeckSettings = decks;
+    std::vector<SharedLogic::Box<SharedLogics::EmojiSettings>> entries;
+    for (const auto& code : codes) {
+        SharedLogics::EmojiSettings entry;
+        entry.Code = code;
+        entry.isAvailableOnStart = true;
+        entries.emplace_back(entry);
+    }
+    emoji.Emojies = entries;
+    settings->emojiSystemSettings = emoji;
+    rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
+    SharedLogic::MetaModels::MetaModel model(*settings);
+    model.randomSeed = 11;
+    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
+}
+
 void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold) {
     auto settings = CompositionRig::NewGameSettings();
     SharedLogic::GameSettingsModels::ExperienceSettings experience;

@@ -23,6 +23,8 @@ struct LobbyCollectionTest : LobbyFrameTest {
     virtual void AddViews(const std::string& kind, Engine::GameObject& root);
     // Extra content entries (templates named "UI/<kind>").
     virtual std::vector<std::string> MoreTemplates() { return {}; }
+    // The client settings database of the rig's content, as the start scene loads it.
+    bool LoadClientSettingsDatabase();
     // The loaded lobby with the returning player's model, once its main panel is up.
     bool OpenLobby();
     [[nodiscard]] std::shared_ptr<Collection::CollectionLobbyPanelMediatorUI> Collection();
@@ -57,4 +59,10 @@ namespace Halvrek::Client::Testing {
 // The hub serves the rig's new account (6 knights and 2 fireballs of grade 1) with this much gold; the
 // settings provider's game settings gain an experience table (a card upgrade pays 5, 10, 15 by grade).
 void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold);
+} // namespace Halvrek::Client::Testing
+
+namespace Halvrek::Client::Testing {
+// The settings provider's game settings gain the emojis (each available from the start) and two emoji
+// decks of four slots; the hub serves the rig's new account for them.
+void ServeEmojis(CompositionRig& rig, const std::vector<std::string>& codes);
 } // namespace Halvrek::Client::Testing
