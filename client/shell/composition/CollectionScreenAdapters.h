@@ -10,6 +10,7 @@
 #include "client/collection/CardInfoPorts.h"
 #include "client/collection/CollectionScreenPorts.h"
 #include "client/lobby/conductor/LobbyScreens.h"
+#include "client/shell/composition/CollectionScreens.h"
 #include "client/ui/dialogs/Dialogs.h"
 
 namespace Halvrek::Client {
@@ -104,12 +105,5 @@ private:
 };
 
 } // namespace LobbyDialogs
-
-void AddCollectionScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
-void BindCollectionScreens(DI::DiContainer& container);
-void AddCardInfoScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
-void BindCardInfoScreen(DI::DiContainer& container);
-void AddEmojiScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
-void BindEmojiScreen(DI::DiContainer& container);
 
 } // namespace Halvrek::Client

@@ -8,7 +8,7 @@
 #include "client/meta/IKeyValueStore.h"
 #include "client/services/DailyLoginDirector.h"
 #include "client/services/ShopDirector.h"
-#include "client/shell/composition/CollectionScreenAdapters.h"
+#include "client/shell/composition/CollectionScreens.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"

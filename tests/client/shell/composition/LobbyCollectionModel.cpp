@@ -1,4 +1,5 @@
-// The collection screens' model on the hub peer: here so that the model headers are compiled once.
+// The collection screens' model on the hub peer and the client settings: here so that the model and
+// settings headers are compiled once.
 #include "client/hub/HubPayloads.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
@@ -7,6 +8,11 @@
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 
 namespace Halvrek::Client::Testing {
+
+bool LobbyCollectionTest::LoadClientSettingsDatabase() {
+    auto load = App().Resolve<SettingsProvider>()->LoadDatabase();
+    return FramesUntil([&] { return load.IsCompleted(); }) && load.IsCompletedSuccessfully();
+}
 
 void ServeEmojis(CompositionRig& rig, const std::vector<std::string>& codes) {
     auto settings = CompositionRig::NewGameSettings();

@@ -9,7 +9,6 @@
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/shell/composition/LobbyAdapters.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/dialogs/Dialogs.h"
 
 namespace Halvrek::Client::Testing {
@@ -102,11 +101,6 @@ void LobbyCollectionTest::SetUp() {
     GiveGameSettings();
     auto initialised = App().Resolve<RemoteAssetProvider>()->Initialize();
     ASSERT_TRUE(FramesUntil([&] { return initialised.IsCompleted(); }));
-}
-
-bool LobbyCollectionTest::LoadClientSettingsDatabase() {
-    auto load = App().Resolve<SettingsProvider>()->LoadDatabase();
-    return FramesUntil([&] { return load.IsCompleted(); }) && load.IsCompletedSuccessfully();
 }
 
 bool LobbyCollectionTest::OpenLobby() {
