@@ -1,0 +1,18 @@
+#pragma once
+// The lobby's shop screens, for the lobby installer: declared apart from their ports' headers.
+namespace Halvrek::DI {
+class DiContainer;
+}
+namespace Halvrek::Client::UI {
+class ScreenTable;
+}
+namespace Halvrek::Client::Lobby {
+class LobbyScreens;
+}
+
+namespace Halvrek::Client {
+
+// The shop screen and its purchase confirmation in the lobby's screen table, with their ports.
+void AddShopScreens(DI::DiContainer& container, UI::ScreenTable& table, Lobby::LobbyScreens& screens);
+
+} // namespace Halvrek::Client
