@@ -28,20 +28,11 @@ void Rebuild(Engine::Transform* t) {
 }
 }  // namespace
 
-namespace {
-// A transform field (a rectangle one too) from the clone's object of its name, when there is one.
-template <class T>
-void RebindPlace(const Engine::Transform& root, std::string_view name, T*& field) {
-    if (Engine::GameObject* object = Lobby::FindDescendant(root, name))
-        if (auto* place = dynamic_cast<T*>(&object->transform())) field = place;
-}
-}  // namespace
-
 void ShopBuyConfirmationPanelViewUI::Awake() {
     const Engine::Transform& r = transform();
     Lobby::RebindObject(r, "defaultItemViewRoot", defaultItemViewRoot);
     Lobby::RebindObject(r, "confirmationViewRoot", confirmationViewRoot);
-    RebindPlace(r, "defaultViewSpawnParent", defaultViewSpawnParent);
+    Lobby::RebindPlace(r, "defaultViewSpawnParent", defaultViewSpawnParent);
     Lobby::RebindChild(r, "canvasGroup", canvasGroup);
     Lobby::RebindChild(r, "title", title);
     Lobby::RebindChild(r, "arenaText", arenaText);

@@ -36,15 +36,6 @@ const SharedLogic::Source::RewardData::BaseReward& RewardOf(const PurchasablePro
 float Multiplier(const PurchasableProduct& p) { return p.ftpBonusMultiplier > 0 ? p.ftpBonusMultiplier : 1.0f; }
 }  // namespace
 
-namespace {
-// A transform field (a rectangle one too) from the clone's object of its name, when there is one.
-template <class T>
-void RebindPlace(const Engine::Transform& root, std::string_view name, T*& field) {
-    if (Engine::GameObject* object = Lobby::FindDescendant(root, name))
-        if (auto* place = dynamic_cast<T*>(&object->transform())) field = place;
-}
-}  // namespace
-
 void ShopItemViewUI::Awake() {
     const Engine::Transform& r = transform();
     Lobby::RebindObject(r, "newLabel", newLabel);
@@ -59,7 +50,7 @@ void ShopItemViewUI::Awake() {
     Lobby::RebindChild(r, "specialOfferText", specialOfferText);
     Lobby::RebindChild(r, "oldPrice", oldPrice);
     Lobby::RebindChild(r, "cardsAmount", cardsAmount);
-    RebindPlace(r, "cardParent", cardParent);
+    Lobby::RebindPlace(r, "cardParent", cardParent);
     Lobby::RebindChild(r, "newCardOfferImage", newCardOfferImage);
     Lobby::RebindObject(r, "tokenDoublersBalance", tokenDoublersBalance);
     Lobby::RebindChild(r, "tokenDoublersBalanceText", tokenDoublersBalanceText);
@@ -74,8 +65,8 @@ void ShopItemViewUI::Awake() {
     Lobby::RebindChild(r, "titleProductAdText", titleProductAdText);
     Lobby::RebindChild(r, "actionDescriptionAdText", actionDescriptionAdText);
     Lobby::RebindChild(r, "progressAdText", progressAdText);
-    RebindPlace(r, "staticProgressAd", staticProgressAd);
-    RebindPlace(r, "dynamicProgressAd", dynamicProgressAd);
+    Lobby::RebindPlace(r, "staticProgressAd", staticProgressAd);
+    Lobby::RebindPlace(r, "dynamicProgressAd", dynamicProgressAd);
     Lobby::RebindObject(r, "recoveryTimerAdRoot", recoveryTimerAdRoot);
 }
 

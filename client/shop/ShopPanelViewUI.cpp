@@ -121,8 +121,7 @@ void ShopPanelViewUI::Awake() {
     Lobby::RebindObject(r, "defaultLoader", defaultLoader);
     Lobby::RebindChild(r, "messageDisplayUI", messageDisplayUI);
     Lobby::RebindChild(r, "tokenDoublersAnimationUi", tokenDoublersAnimationUi);
-    if (Engine::GameObject* header = Lobby::FindDescendant(r, "dailyDealsHeader"))
-        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&header->transform())) dailyDealsHeader = rect;
+    Lobby::RebindPlace(r, "dailyDealsHeader", dailyDealsHeader);
     Lobby::RebindChild(r, "dailyDealsAdsButton", dailyDealsAdsButton);
     Lobby::RebindChild(r, "shopCanvasGroup", shopCanvasGroup);
     Lobby::RebindChild(r, "paginationCanvasGroup", paginationCanvasGroup);

@@ -44,6 +44,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddPopupScreens(*table, *screens);
     AddChestScreen(*table, *screens);
     AddShopScreens(container, *table, *screens);
+    AddRewardScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 

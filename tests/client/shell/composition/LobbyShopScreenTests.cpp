@@ -13,7 +13,7 @@
 #include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
 #include "client/shop/ShopPanelMediatorUI.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
-#include "tests/client/shell/composition/support/ShopOffers.h"
+#include "tests/client/shell/composition/support/LobbyOffers.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -1,7 +1,10 @@
-// The shop's offers: here so that the settings headers are compiled once.
-#include "tests/client/shell/composition/support/ShopOffers.h"
+// The lobby's offers: here so that the model and settings headers are compiled once.
+#include "tests/client/shell/composition/support/LobbyOffers.h"
 
+#include "client/hub/HubPayloads.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 #include "tests/client/shell/composition/support/LobbyStanding.h"
@@ -40,6 +43,25 @@ void ServeShop(CompositionRig& rig, int32_t gold, int32_t gems) {
         Offer(GemsForGoldOffer, ShopItemCategory::Gems, CurrencyType::Gold, GemsForGoldPrice, RewardType::Gem, GemsForGoldAmount));
     settings->shopProducts->emplace_back(Offer(GoldForGemsOffer, ShopItemCategory::Gold, CurrencyType::Gems, 20, RewardType::Gold, 500));
     provider->SetGameSettings(settings);
+}
+
+void ServeConsolationPrize(CompositionRig& rig) {
+    auto settings = CompositionRig::NewGameSettings();
+    SharedLogic::GameSettingsModels::StaticChestSettings chest;
+    chest.Code = std::string("wooden");
+    chest._gold = ConsolationChestGold;
+    chest._staticCardsData = std::vector<SharedLogic::Box<SharedLogic::GameSettingsModels::StaticCardsData>>{};
+    if (!settings->ChestSettings) settings->ChestSettings.Emplace();
+    if (!settings->ChestSettings->chestSettings) settings->ChestSettings->chestSettings.emplace();
+    settings->ChestSettings->chestSettings->push_back(std::move(chest));
+    settings->battleRewardSettings->_consolationPrize = BaseReward(RewardType::Chest, std::string("wooden"), 1);
+    rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
+
+    SharedLogic::MetaModels::MetaModel model(*settings);
+    model.randomSeed = 11;
+    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    model.tutorials->HasConsolationPrize = true;
+    rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
 }
 
 } // namespace Halvrek::Client::Testing

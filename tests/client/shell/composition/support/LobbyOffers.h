@@ -1,6 +1,6 @@
 #pragma once
-// Two currency offers in the game settings, drawn with one tile template, and a player's gold and gems
-// on the hub peer, for the shop screens' tests.
+// What the lobby offers a player, for the shop's and the rewards' screens' tests: two currency offers in
+// the game settings drawn with one tile template, and a consolation prize waiting in the model.
 #include <cstdint>
 
 namespace Halvrek::Client::Testing {
@@ -17,5 +17,11 @@ inline constexpr const char* OfferTileKey = "UI/ShopItems/CurrencyPackUI";
 
 // The standing's settings with the two offers go to the settings provider; the hub serves the model.
 void ServeShop(CompositionRig& rig, int32_t gold, int32_t gems);
+
+// The consolation prize: one "wooden" chest, a static chest of this much gold.
+inline constexpr int32_t ConsolationChestGold = 30;
+// The new account's settings with the prize and its chest go to the settings provider; the hub serves a
+// model in which the prize waits.
+void ServeConsolationPrize(CompositionRig& rig);
 
 } // namespace Halvrek::Client::Testing
