@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/integrations/analytics/UserInfo.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "client/services/MetaServicePorts.h"
 #include "meta/model/shop/PurchasableProduct.h"
 
@@ -48,12 +49,9 @@ struct FPSCounter {
 struct ApplicationOnFocusEvent {
     int32_t count = 0;
 };
-struct GoldSpendedSignal {
-    int32_t count = 0;
-};
-struct GemsSpendedSignal {
-    int32_t count = 0;
-};
+// The spends are the client's own signals (the spend quests listen to them).
+using Client::GemsSpendedSignal;
+using Client::GoldSpendedSignal;
 
 class UserInfoDirector final : public IAnalyticsUserInfo {
 public:

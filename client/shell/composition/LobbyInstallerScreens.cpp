@@ -62,6 +62,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
 
     BindMainPanel(container);
     BindPopupPorts(container);
+    BindMainPanelRewards(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();
@@ -71,6 +72,11 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
         s->rewards = c.Resolve<Lobby::IBattleRewardsToView>();
         s->shop = c.Resolve<Lobby::IMainLobbyShop>();
         s->friends = c.Resolve<Lobby::IMainLobbyFriends>();
+        s->modelEvents = c.Resolve<Lobby::IMainLobbyModelEvents>();
+        s->ads = c.Resolve<Lobby::IAdsRewards>();
+        s->links = c.Resolve<Lobby::IExternalLinks>();
+        s->rewardAnimations = c.Resolve<Lobby::IRewardAnimations>();
+        if (auto store = c.TryResolve<std::string>("StorePageURL")) s->storePageAddress = *store;
         s->gameEntry = c.Resolve<Lobby::ILobbyBattleEntry>();
         s->lobbyEntry = c.Resolve<Lobby::ILobbyEntryDirector>();
         s->prefs = c.Resolve<Meta::IKeyValueStore>();

@@ -16,5 +16,7 @@ namespace Halvrek::Client {
 void AddShopScreens(DI::DiContainer& container, UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 // The daily login rewards panel and the consolation prize panel, each made with its own ports.
 void AddRewardScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
+// The main panel's model events, rewarded ads and reward animations.
+void BindMainPanelRewards(DI::DiContainer& container);
 
 } // namespace Halvrek::Client

@@ -3,7 +3,10 @@
 // purchase command, and too little gold shows the refusal and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
+#include "client/hub/HubMethodId.h"
 
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
@@ -170,6 +173,12 @@ TEST_F(LobbyShopScreenTest, AConfirmedPurchaseForGoldPaysThePriceAndGrantsTheGem
     ASSERT_TRUE(BuyGemsAndConfirm());
     EXPECT_TRUE(FramesUntil([&] { return resources->Gold() == 150 - Testing::GemsForGoldPrice; }, 5));
     EXPECT_EQ(resources->Gems(), 5 + Testing::GemsForGoldAmount);
+    // The purchase goes on to its confirmation to the hub once the model has paid it.
+    EXPECT_TRUE(FramesUntil([&] {
+        const auto calls = hub.Calls();
+        return std::any_of(calls.begin(), calls.end(),
+                           [](const auto& call) { return call.methodId == SharedLogic::Hub::HubMethods::ConfirmPurchase; });
+    }, 5));
     EXPECT_EQ(Conductor()->GetActivePanel<Shop::ShopBuyConfirmationPanelMediatorUI>(), nullptr);
     EXPECT_NE(Conductor()->GetActivePanel<Shop::ShopPanelMediatorUI>(), nullptr);
 }

@@ -1,6 +1,8 @@
 // The lobby's offers: here so that the model and settings headers are compiled once.
 #include "tests/client/shell/composition/support/LobbyOffers.h"
 
+#include <functional>
+
 #include "client/hub/HubPayloads.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
@@ -45,7 +47,10 @@ void ServeShop(CompositionRig& rig, int32_t gold, int32_t gems) {
     provider->SetGameSettings(settings);
 }
 
-void ServeConsolationPrize(CompositionRig& rig) {
+namespace {
+
+// The new account's settings with the "wooden" static chest.
+std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> WithWoodenChest() {
     auto settings = CompositionRig::NewGameSettings();
     SharedLogic::GameSettingsModels::StaticChestSettings chest;
     chest.Code = std::string("wooden");
@@ -54,14 +59,34 @@ void ServeConsolationPrize(CompositionRig& rig) {
     if (!settings->ChestSettings) settings->ChestSettings.Emplace();
     if (!settings->ChestSettings->chestSettings) settings->ChestSettings->chestSettings.emplace();
     settings->ChestSettings->chestSettings->push_back(std::move(chest));
-    settings->battleRewardSettings->_consolationPrize = BaseReward(RewardType::Chest, std::string("wooden"), 1);
-    rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
+    return settings;
+}
 
+void Serve(CompositionRig& rig, const std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings>& settings,
+           const std::function<void(SharedLogic::MetaModels::MetaModel&)>& standing) {
+    rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
     SharedLogic::MetaModels::MetaModel model(*settings);
     model.randomSeed = 11;
     model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
-    model.tutorials->HasConsolationPrize = true;
+    standing(model);
     rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
+}
+
+} // namespace
+
+void ServeConsolationPrize(CompositionRig& rig) {
+    auto settings = WithWoodenChest();
+    settings->battleRewardSettings->_consolationPrize = BaseReward(RewardType::Chest, std::string("wooden"), 1);
+    Serve(rig, settings, [](SharedLogic::MetaModels::MetaModel& model) { model.tutorials->HasConsolationPrize = true; });
+}
+
+void ServeChestOffer(CompositionRig& rig, int32_t gold) {
+    auto settings = WithWoodenChest();
+    if (!settings->shopProducts) settings->shopProducts.emplace();
+    auto offer = Offer(ChestForGoldOffer, ShopItemCategory::Chests, CurrencyType::Gold, ChestForGoldPrice, RewardType::Chest, 1);
+    offer.reward->Code = std::string("wooden");
+    settings->shopProducts->emplace_back(std::move(offer));
+    Serve(rig, settings, [gold](SharedLogic::MetaModels::MetaModel& model) { model.gameResources->Gold->Value = gold; });
 }
 
 } // namespace Halvrek::Client::Testing

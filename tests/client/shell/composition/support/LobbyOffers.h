@@ -1,6 +1,7 @@
 #pragma once
 // What the lobby offers a player, for the shop's and the rewards' screens' tests: two currency offers in
-// the game settings drawn with one tile template, and a consolation prize waiting in the model.
+// the game settings drawn with one tile template, a consolation prize waiting in the model, and a chest
+// sold for gold.
 #include <cstdint>
 
 namespace Halvrek::Client::Testing {
@@ -18,10 +19,16 @@ inline constexpr const char* OfferTileKey = "UI/ShopItems/CurrencyPackUI";
 // The standing's settings with the two offers go to the settings provider; the hub serves the model.
 void ServeShop(CompositionRig& rig, int32_t gold, int32_t gems);
 
-// The consolation prize: one "wooden" chest, a static chest of this much gold.
+// The "wooden" chest of the two chest offers below: a static chest of this much gold.
 inline constexpr int32_t ConsolationChestGold = 30;
-// The new account's settings with the prize and its chest go to the settings provider; the hub serves a
-// model in which the prize waits.
+// The consolation prize is one "wooden" chest: the new account's settings with the prize and its chest go
+// to the settings provider; the hub serves a model in which the prize waits.
 void ServeConsolationPrize(CompositionRig& rig);
+
+// One "wooden" chest (the consolation prize's) for this much gold, on the chests page.
+inline constexpr const char* ChestForGoldOffer = "local.halvrek.chest.wooden";
+inline constexpr int32_t ChestForGoldPrice = 10;
+// The new account's settings with the chest offer and its chest; the hub serves the model with the gold.
+void ServeChestOffer(CompositionRig& rig, int32_t gold);
 
 } // namespace Halvrek::Client::Testing
