@@ -1,6 +1,7 @@
 #include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
 
 #include "client/collection/SiblingOrder.h"
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/shop/ShopUIUtils.h"
 #include "platform/ui/UITweens.h"
@@ -26,6 +27,36 @@ void Rebuild(Engine::Transform* t) {
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(t)) Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 }  // namespace
+
+void ShopBuyConfirmationPanelViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindObject(r, "defaultItemViewRoot", defaultItemViewRoot);
+    Lobby::RebindObject(r, "confirmationViewRoot", confirmationViewRoot);
+    Lobby::RebindPlace(r, "defaultViewSpawnParent", defaultViewSpawnParent);
+    Lobby::RebindChild(r, "canvasGroup", canvasGroup);
+    Lobby::RebindChild(r, "title", title);
+    Lobby::RebindChild(r, "arenaText", arenaText);
+    Lobby::RebindChild(r, "description", description);
+    Lobby::RebindChild(r, "titleDescription", titleDescription);
+    Lobby::RebindChild(r, "openDescriptionButton", openDescriptionButton);
+    Lobby::RebindChild(r, "confirmButton", confirmButton);
+    Lobby::RebindChild(r, "closeButton", closeButton);
+    Lobby::RebindChild(r, "closeButtonDefaultView", closeButtonDefaultView);
+    Lobby::RebindChild(r, "closeButtonDescription", closeButtonDescription);
+    Lobby::RebindChild(r, "bgCloseButton", bgCloseButton);
+    Lobby::RebindChild(r, "icon", icon);
+    Lobby::RebindObject(r, "warpassIcon", warpassIcon);
+    Lobby::RebindChild(r, "bgImage", bgImage);
+    Lobby::RebindChild(r, "bgFrame", bgFrame);
+    Lobby::RebindChild(r, "currencyRewardImage", currencyRewardImage);
+    Lobby::RebindChild(r, "currencyPriceImage", currencyPriceImage);
+    Lobby::RebindObject(r, "modelViewGO", modelViewGO);
+    Lobby::RebindChild(r, "modelViewRawImage", modelViewRawImage);
+    Lobby::RebindObject(r, "defaultView", defaultView);
+    Lobby::RebindChild(r, "rewardAmountText", rewardAmountText);
+    Lobby::RebindChild(r, "priceText", priceText);
+    Lobby::RebindChild(r, "cardAmountText", cardAmountText);
+}
 
 std::string ShopBuyConfirmationPanelViewUI::GetPriceCurrencySprite(CurrencyType currency) const {
     if (currency == CurrencyType::Gems) return gemSprite;
@@ -89,6 +120,13 @@ void ShopBuyConfirmationPanelViewUI::SetConfirmBuyAsProductItemUI(const ConfirmA
 void ShopBuyConfirmationPanelMediatorUI::InitConfirmPurchase(const PurchasableProduct& product,
                                                              const std::string& renderTexture, ConfirmAnswer onConfirm) {
     flow_ = ConfirmPurchase(product, renderTexture, std::move(onConfirm));
+}
+
+void ShopBuyConfirmationPanelMediatorUI::InitConfirmPurchase(const PurchasableProduct& product, std::optional<std::string> picture,
+                                                             std::function<void(const PurchasableProduct&)> confirmAction) {
+    InitConfirmPurchase(product, picture.value_or(std::string()), [confirmAction](std::optional<PurchasableProduct> chosen) {
+        if (chosen && confirmAction) confirmAction(*chosen);
+    });
 }
 
 Tasks::Task<void> ShopBuyConfirmationPanelMediatorUI::ConfirmPurchase(PurchasableProduct product, std::string renderTexture,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/collection/CollectionCardUI.h"
+#include "client/lobby/conductor/LobbyScreens.h"
 #include "client/shop/ShopItemViewUI.h"
 #include "client/shop/ShopUIUtils.h"
 #include "client/ui/MediatorUI.h"
@@ -73,6 +74,9 @@ public:
     std::string gemSprite = "gem", goldSprite = "gold", tokenDoublersSprite = "tokenDoublers";
     std::string lastMessage;  // the floating message shown last
 
+    // A clone takes its widgets from its own objects of the fields' names; a field with no such object
+    // keeps its reference.
+    void Awake() override;
     [[nodiscard]] std::string GetPriceCurrencySprite(SharedLogic::Shop::CurrencyType currency) const;
     [[nodiscard]] std::string GetRewardCurrencySprite(RewardType rewardType, const std::string& rewardCode,
                                                       const Collection::IUIDataProvider* data) const;
@@ -83,7 +87,8 @@ public:
     void SetConfirmBuyAsProductItemUI(const ConfirmAnswer& onConfirm);
 };
 
-class ShopBuyConfirmationPanelMediatorUI final : public Client::UI::BaseMediatorUI<ShopBuyConfirmationPanelViewUI> {
+class ShopBuyConfirmationPanelMediatorUI final : public Client::UI::BaseMediatorUI<ShopBuyConfirmationPanelViewUI>,
+                                                 public Lobby::IShopBuyConfirmationPanel {
 public:
     ShopBuyConfirmationPanelMediatorUI(ShopBuyConfirmationPanelViewUI& view, ConfirmationServices services)
         : BaseMediatorUI(view), s_(std::move(services)) {}
@@ -92,8 +97,15 @@ public:
         : ShopBuyConfirmationPanelMediatorUI(view, *services) {}
 
     void InitConfirmPurchase(const PurchasableProduct& product, const std::string& renderTexture, ConfirmAnswer onConfirm);
-    void InitPurchaseAsDefaultItemView(const PurchasableProduct& product, ConfirmAnswer onConfirmed);
-    void ShowMessage(const std::string& text) {
+    // A literal picture name takes the form above, not the lobby's.
+    void InitConfirmPurchase(const PurchasableProduct& product, const char* renderTexture, ConfirmAnswer onConfirm) {
+        InitConfirmPurchase(product, std::string(renderTexture ? renderTexture : ""), std::move(onConfirm));
+    }
+    // The lobby's form: no picture is an empty one, and only a purchase is answered.
+    void InitConfirmPurchase(const PurchasableProduct& product, std::optional<std::string> picture,
+                             std::function<void(const PurchasableProduct&)> confirmAction) override;
+    void InitPurchaseAsDefaultItemView(const PurchasableProduct& product, ConfirmAnswer onConfirmed) override;
+    void ShowMessage(const std::string& text) override {
         if (auto* v = View.Get()) v->ShowMessage(text);
     }
     [[nodiscard]] Collection::CollectionCardUI* CardView() const { return cardView_.Get(); }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/shop/ShopUIUtils.h"
@@ -34,6 +35,40 @@ const SharedLogic::Source::RewardData::BaseReward& RewardOf(const PurchasablePro
 // The first-purchase multiplier; 1 (none) when the catalogue leaves it unset.
 float Multiplier(const PurchasableProduct& p) { return p.ftpBonusMultiplier > 0 ? p.ftpBonusMultiplier : 1.0f; }
 }  // namespace
+
+void ShopItemViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindObject(r, "newLabel", newLabel);
+    Lobby::RebindObject(r, "oldPriceObject", oldPriceObject);
+    Lobby::RebindChild(r, "title", title);
+    Lobby::RebindChild(r, "arenaText", arenaText);
+    Lobby::RebindChild(r, "description", description);
+    Lobby::RebindChild(r, "rewardAmountText", rewardAmountText);
+    Lobby::RebindObject(r, "oldRewardDescriptionGO", oldRewardDescriptionGO);
+    Lobby::RebindChild(r, "oldRewardAmountText", oldRewardAmountText);
+    Lobby::RebindChild(r, "price", price);
+    Lobby::RebindChild(r, "specialOfferText", specialOfferText);
+    Lobby::RebindChild(r, "oldPrice", oldPrice);
+    Lobby::RebindChild(r, "cardsAmount", cardsAmount);
+    Lobby::RebindPlace(r, "cardParent", cardParent);
+    Lobby::RebindChild(r, "newCardOfferImage", newCardOfferImage);
+    Lobby::RebindObject(r, "tokenDoublersBalance", tokenDoublersBalance);
+    Lobby::RebindChild(r, "tokenDoublersBalanceText", tokenDoublersBalanceText);
+    Lobby::RebindChild(r, "buttonImage", buttonImage);
+    Lobby::RebindChild(r, "backgroundImage", backgroundImage);
+    Lobby::RebindChild(r, "iconImage", iconImage);
+    Lobby::RebindChild(r, "outlineImage", outlineImage);
+    Lobby::RebindObject(r, "specialOfferGO", specialOfferGO);
+    Lobby::RebindObject(r, "rootTimerGO", rootTimerGO);
+    Lobby::RebindChild(r, "buyButton", buyButton);
+    Lobby::RebindChild(r, "priceLayout", priceLayout);
+    Lobby::RebindChild(r, "titleProductAdText", titleProductAdText);
+    Lobby::RebindChild(r, "actionDescriptionAdText", actionDescriptionAdText);
+    Lobby::RebindChild(r, "progressAdText", progressAdText);
+    Lobby::RebindPlace(r, "staticProgressAd", staticProgressAd);
+    Lobby::RebindPlace(r, "dynamicProgressAd", dynamicProgressAd);
+    Lobby::RebindObject(r, "recoveryTimerAdRoot", recoveryTimerAdRoot);
+}
 
 void ShopItemViewUI::Init(const PurchasableProduct& p, Collection::IUICardFactory& cardFactory,
                           Cards::CardsDirector& cardsDirector, IShopTileServices& shop, int32_t level,

@@ -113,6 +113,9 @@ public:
     int32_t arenaLevel = 0;
     int32_t currentProgressLevel = 0;
 
+    // A clone takes its widgets from its own objects of the fields' names; a field with no such object
+    // keeps its reference (the two timers are not bound by name).
+    void Awake() override;
     void Init(const PurchasableProduct& p, Collection::IUICardFactory& cardFactory, Cards::CardsDirector& cardsDirector,
               IShopTileServices& shop, int32_t level, Collection::IUIDataProvider& uiDataProvider, Signals::SignalHub& hub);
     void UpdateState(const PurchasableProduct& p) override;

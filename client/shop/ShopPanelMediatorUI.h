@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/lobby/conductor/LobbyScreens.h"
 #include "client/services/RewardAnimationDirector.h"
 #include "client/shop/ShopPanelViewUI.h"
 #include "platform/signals/SignalHub.h"
@@ -63,7 +64,7 @@ struct ShopScreenServices {
     IRewardPanels* rewardPanels = nullptr;
 };
 
-class ShopPanelMediatorUI final : public Client::UI::BaseMediatorUI<ShopPanelViewUI> {
+class ShopPanelMediatorUI final : public Client::UI::BaseMediatorUI<ShopPanelViewUI>, public Lobby::IShopPanel {
 public:
     struct ProductStateResult {
         std::string productId;
@@ -79,7 +80,7 @@ public:
     ShopPanelMediatorUI& operator=(const ShopPanelMediatorUI&) = delete;
 
     void Initialize() override;
-    void SetStartPage(ShopItemCategory category);
+    void SetStartPage(ShopItemCategory category) override;
     void Show() override;
     void Hide() override;
 

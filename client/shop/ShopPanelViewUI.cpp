@@ -4,6 +4,7 @@
 #include <map>
 
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
@@ -109,6 +110,31 @@ ShopPanelViewUI::ShopPanelViewUI(const ShopPanelViewUI& other)
       paginationCanvasGroup(other.paginationCanvasGroup),
       categories(other.categories),
       startPage(other.startPage) {}
+
+void ShopPanelViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindChild(r, "_backButton", _backButton);
+    Lobby::RebindChild(r, "homeButton", homeButton);
+    Lobby::RebindChild(r, "pager", pager);
+    Lobby::RebindChild(r, "currencyDisplayUI", currencyDisplayUI);
+    Lobby::RebindChild(r, "loader", loader);
+    Lobby::RebindObject(r, "defaultLoader", defaultLoader);
+    Lobby::RebindChild(r, "messageDisplayUI", messageDisplayUI);
+    Lobby::RebindChild(r, "tokenDoublersAnimationUi", tokenDoublersAnimationUi);
+    Lobby::RebindPlace(r, "dailyDealsHeader", dailyDealsHeader);
+    Lobby::RebindChild(r, "dailyDealsAdsButton", dailyDealsAdsButton);
+    Lobby::RebindChild(r, "shopCanvasGroup", shopCanvasGroup);
+    Lobby::RebindChild(r, "paginationCanvasGroup", paginationCanvasGroup);
+    std::vector<ShopCategory*> marks;
+    Lobby::CollectComponents(r, marks);
+    for (auto& c : categories)
+        for (ShopCategory* mark : marks)
+            if (mark->category == c.category)
+                if (auto* rect = dynamic_cast<Engine::RectTransform*>(&mark->transform())) {
+                    c.itemsContainer = rect;
+                    break;
+                }
+}
 
 void ShopPanelViewUI::OnEnable() {
     if (activated_) return;

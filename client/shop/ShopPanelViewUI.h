@@ -160,6 +160,9 @@ public:
     ShopPanelViewUI() = default;
     ShopPanelViewUI(const ShopPanelViewUI& other);
 
+    // A clone takes its widgets, and each category's page (the object marked with that category), from
+    // its own objects of the fields' names; a field with no such object keeps its reference.
+    void Awake() override;
     // The first activation hides the shop until it fades in and hooks the ad button.
     void OnEnable() override;
     void OnDestroy() override;

@@ -39,6 +39,13 @@ inline void BindTransform(const Engine::Transform& root, std::string_view name, 
     field = object ? &object->transform() : nullptr;
 }
 
+// A transform field (a rectangle one too) from the object of its name, when one with such a transform exists.
+template <class T>
+void RebindPlace(const Engine::Transform& root, std::string_view name, T*& field) {
+    if (Engine::GameObject* object = FindDescendant(root, name))
+        if (auto* place = dynamic_cast<T*>(&object->transform())) field = place;
+}
+
 // Every object named "<name>", "<name>1", "<name>2"... in that order, stopping at the first gap after 1.
 void BindObjects(const Engine::Transform& root, std::string_view name, std::vector<Engine::GameObject*>& field);
 

@@ -1,5 +1,6 @@
 #include "client/progression/options/DailyLoginRewardsPanel.h"
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/MetaModel.h"
@@ -29,6 +30,16 @@ std::string ActionName(UINavigationAction a) {
 
 // --- tile ---
 
+void DailyLoginRewardsItemUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindPlace(r, "_rewardsRoot", _rewardsRoot);
+    Lobby::RebindChild(r, "_daysText", _daysText);
+    Lobby::RebindChild(r, "_backGroundImage", _backGroundImage);
+    Lobby::RebindPlace(r, "_obtainedStateRoot", _obtainedStateRoot);
+    Lobby::RebindPlace(r, "_notAvailableStateRoot", _notAvailableStateRoot);
+    Lobby::RebindChild(r, "_claimButton", _claimButton);
+}
+
 void DailyLoginRewardsItemUI::Start() {
     if (started_) return;
     started_ = true;
@@ -47,6 +58,13 @@ void DailyLoginRewardsItemUI::Look(const std::string& bg, bool obtained, bool cl
 }
 
 // --- view ---
+
+void DailyLoginRewardsPanelViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindChild(r, "_panelHeader", _panelHeader);
+    Lobby::RebindChild(r, "_scrollRect", _scrollRect);
+    if (_scrollRect) Lobby::RebindPlace(_scrollRect->transform(), "Content", _scrollRect->content);
+}
 
 void DailyLoginRewardsPanelViewUI::Start() {
     if (started_) return;

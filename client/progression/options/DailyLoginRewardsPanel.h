@@ -38,6 +38,9 @@ public:
     HandlerList<const PointerEventData&, DailyLoginRewardsItemUI&> OnPointerUpHandler, OnPointerDownHandler, OnBeginDragHandler,
         OnDragHandler, OnEndDragHandler;
 
+    // A clone takes its widgets from its own objects of the fields' names; a field with no such object
+    // keeps its reference.
+    void Awake() override;
     void Start() override;
     void OnPointerDown(const PointerEventData& e) { OnPointerDownHandler.Invoke(e, *this); }
     void OnPointerUp(const PointerEventData& e) { OnPointerUpHandler.Invoke(e, *this); }
@@ -65,6 +68,9 @@ public:
     std::vector<NavigationButton*> _panelButtons;
     HandlerList<UINavigationAction> OnClickNavigationButton;
 
+    // A clone takes its header and scroll list from its own objects of the fields' names, and the list's
+    // content from the list's "Content" object; a field with no such object keeps its reference.
+    void Awake() override;
     void Start() override;
     [[nodiscard]] bool WantsUpdate() const override { return true; }
     [[nodiscard]] Engine::RectTransform* GetItemsRoot() const { return _scrollRect ? _scrollRect->content : nullptr; }

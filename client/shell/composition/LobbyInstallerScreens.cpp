@@ -13,6 +13,7 @@
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
 #include "client/shell/composition/RewardViewAdapters.h"
+#include "client/shell/composition/LobbyInstallerShop.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
@@ -46,6 +47,8 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddCollectionScreens(*table, *screens);
     AddCardInfoScreen(*table, *screens);
     AddEmojiScreen(*table, *screens);
+    AddShopScreens(container, *table, *screens);
+    AddRewardScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -66,6 +69,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     BindCollectionScreens(container);
     BindCardInfoScreen(container);
     BindEmojiScreen(container);
+    BindMainPanelRewards(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();
@@ -75,6 +79,11 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
         s->rewards = c.Resolve<Lobby::IBattleRewardsToView>();
         s->shop = c.Resolve<Lobby::IMainLobbyShop>();
         s->friends = c.Resolve<Lobby::IMainLobbyFriends>();
+        s->modelEvents = c.Resolve<Lobby::IMainLobbyModelEvents>();
+        s->ads = c.Resolve<Lobby::IAdsRewards>();
+        s->links = c.Resolve<Lobby::IExternalLinks>();
+        s->rewardAnimations = c.Resolve<Lobby::IRewardAnimations>();
+        if (auto store = c.TryResolve<std::string>("StorePageURL")) s->storePageAddress = *store;
         s->gameEntry = c.Resolve<Lobby::ILobbyBattleEntry>();
         s->lobbyEntry = c.Resolve<Lobby::ILobbyEntryDirector>();
         s->prefs = c.Resolve<Meta::IKeyValueStore>();
