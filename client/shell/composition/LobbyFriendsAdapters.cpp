@@ -38,6 +38,10 @@ void LobbyFriendsScreens::OpenFriendRequestNotificationPanel(const SharedLogic::
     top_->OpenPanelOnTop<Banner>([request](Banner& banner) { banner.ShowFriendRequestNotification(request); });
 }
 
+void LobbyFriendsScreens::CloseFriendNotification() {
+    if (auto banner = top_->GetActivePanel<Banner>()) top_->ClosePanel(banner);
+}
+
 void FriendlyBattleRooms::JoinPrivateRoom(const std::string& roomId) {
     Join(game_, roomId).Forget();
 }

@@ -29,6 +29,8 @@ public:
     bool RefreshActiveFriendsPanel() override;
     void OpenFriendlyBattleNotificationPanel(const SharedLogic::Messages::FriendlyBattleInvite& invite) override;
     void OpenFriendRequestNotificationPanel(const SharedLogic::Messages::FriendInvite& request) override;
+    // Closes the friend banner when it is open.
+    void CloseFriendNotification();
 
 private:
     std::shared_ptr<Lobby::TopLobbyConductorUI> top_;

@@ -12,6 +12,7 @@
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
 #include "client/shell/composition/RewardViewAdapters.h"
+#include "client/shell/composition/SocialScreenAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
@@ -42,6 +43,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddScreens(*table, *screens);
     AddPopupScreens(*table, *screens);
     AddChestScreen(*table, *screens);
+    AddSocialScreens(container, *table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 

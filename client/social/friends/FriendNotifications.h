@@ -119,7 +119,8 @@ private:
     } bound_;
 };
 
-class FriendlyBattleRequestPopupPanelMediatorUI final : public UI::BaseMediatorUI<FriendlyBattleRequestPopupPanelViewUI> {
+class FriendlyBattleRequestPopupPanelMediatorUI final : public UI::BaseMediatorUI<FriendlyBattleRequestPopupPanelViewUI>,
+                                                        public Client::Lobby::IFriendlyBattleRequestPopupPanel {
 public:
     struct Services {
         std::function<std::string(int32_t)> avatarIcon;                       // UIDataProvider.GetAvatarIcon
@@ -135,7 +136,7 @@ public:
         : BaseMediatorUI(view), s_(std::move(services)) {}
     ~FriendlyBattleRequestPopupPanelMediatorUI() override { Hide(); }
 
-    void SetupPanel(const SharedLogic::Messages::FriendlyBattleInvite& invite);
+    void SetupPanel(const SharedLogic::Messages::FriendlyBattleInvite& invite) override;
     void Show() override;
     void Hide() override;
     void OnClickNavigationButton(UINavigationAction action);
