@@ -1,6 +1,7 @@
 // The lobby's friends screens over the real friends director, hub connection and game director: each
 // opens from its press or conductor call, the friends panel lists what the hub peer serves, an invite
-// sent from it reaches the hub peer, and an invitation the hub peer pushes shows the invitation popup.
+// sent from it reaches the hub peer, an invitation the hub peer pushes shows the invitation popup, and a
+// friend request it pushes shows the friend banner on the application's top layer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/social/friends/FriendNotifications.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
+#include "client/ui/top/TopUIConductor.h"
+#include "wire/messages/friends/FriendInvite.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 
 namespace Halvrek::Client {
@@ -46,9 +49,10 @@ M::FriendlyBattleInvite Invitation(const std::string& from) {
 
 // The lobby rig with the friends screens' templates in its content.
 struct LobbySocialScreensTest : Testing::LobbyFrameTest {
+    static constexpr float BannerSeconds = 3;
     void SetUp() override {
         auto entries = Testing::ClientContent();
-        for (const char* panel : {"FriendsPanel", "FriendsInvitesPanel", "FriendlyBattleRequestPopupPanel"})
+        for (const char* panel : {"FriendsPanel", "FriendsInvitesPanel", "FriendlyBattleRequestPopupPanel", "FriendlyNotificationPanel"})
             entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
         // The catalog is read when the asset provider starts: its index is replaced before.
         Testing::ContentFolder staged(entries);
@@ -65,6 +69,7 @@ struct LobbySocialScreensTest : Testing::LobbyFrameTest {
                 if (kind == "FriendsPanel") root.AddComponent<Social::FriendsPanelViewUI>();
                 if (kind == "FriendsInvitesPanel") root.AddComponent<Social::FriendsInvitesPanelViewUI>();
                 if (kind == "FriendlyBattleRequestPopupPanel") root.AddComponent<Social::FriendlyBattleRequestPopupPanelViewUI>();
+                if (kind == "FriendlyNotificationPanel") root.AddComponent<Social::FriendlyNotificationPanelViewUI>()._visibleTime = BannerSeconds;
                 fill(root);
             };
         };
@@ -195,6 +200,51 @@ TEST_F(LobbySocialScreensTest, AnInvitationFromTheHubShowsThePopupAndDecliningIt
     EXPECT_TRUE(FramesUntil([&] { return HubCalled(Hub::HubMethods::CancelFriendlyBattle, "player-42"); }));
     EXPECT_FALSE(friends->HasActiveBattleInvites());
     EXPECT_EQ(Stack(), std::vector<std::string>{"Main"});
+}
+
+// The banner on the application's top layer, as the top conductor opens it.
+Social::FriendlyNotificationPanelMediatorUI* Banner(::Halvrek::UI::Common::TopUIConductor& top) {
+    auto panel = top.GetActivePanel<::Halvrek::UI::Common::FriendlyNotificationPanelMediatorUI>();
+    return dynamic_cast<Social::FriendlyNotificationPanelMediatorUI*>(panel.get());
+}
+
+// A friend request over the hub stream shows the banner, which hides itself after its visible time; a tap
+// on the next one closes it and opens the friend requests panel in the lobby.
+TEST_F(LobbySocialScreensTest, AFriendRequestFromTheHubShowsTheBannerOnTheTopLayer) {
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    auto top = App().Resolve<::Halvrek::UI::Common::TopUIConductor>();
+    auto push = [&](const std::string& from) {
+        M::FriendInvite request;
+        request.requestUserId = from;
+        hub.Push(Hub::WriteCallback(Hub::ReceiverMethods::OnRequestAddFriend, Hub::WritePayload(request)));
+    };
+    push("player-42");
+    ASSERT_TRUE(FramesUntil([&] { return Banner(*top) != nullptr; }));
+    EXPECT_EQ(Banner(*top)->ActiveType(), Social::FriendlyNotificationPanelMediatorUI::NotificationType::FriendRequest);
+    EXPECT_TRUE(RunUntil([&] { return Banner(*top) == nullptr; }, static_cast<int>(BannerSeconds * 10) + 5));
+
+    push("player-43");
+    ASSERT_TRUE(FramesUntil([&] { return Banner(*top) != nullptr; }));
+    Banner(*top)->OnClickPanelButton(Social::FriendPanelAction::OnClickProfile);
+    EXPECT_EQ(Banner(*top), nullptr);
+    EXPECT_TRUE(OnTop<FriendsInvitesPanelMediatorUI>(*Conductor()));
+}
+
+// A tap on a friendly-battle banner opens the invitation popup for the newest invitation.
+TEST_F(LobbySocialScreensTest, ATapOnAFriendlyBattleBannerOpensTheInvitationPopup) {
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    auto top = App().Resolve<::Halvrek::UI::Common::TopUIConductor>();
+    hub.Push(Hub::WriteCallback(Hub::ReceiverMethods::OnFriendlyBattleInviteArrived, Hub::WritePayload(Invitation("player-7"))));
+    ASSERT_TRUE(FramesUntil([&] { return Banner(*top) != nullptr; }));
+    EXPECT_EQ(Banner(*top)->ActiveType(), Social::FriendlyNotificationPanelMediatorUI::NotificationType::FriendlyBattle);
+    Banner(*top)->OnClickPanelButton(Social::FriendPanelAction::OnClickProfile);
+    auto popup = Conductor()->GetActivePanel<FriendlyBattleRequestPopupPanelMediatorUI>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->PanelInvite().has_value());
+    EXPECT_EQ(popup->PanelInvite()->sourceUserId, std::optional<std::string>("player-7"));
+    EXPECT_EQ(Banner(*top), nullptr);
 }
 
 } // namespace
