@@ -12,7 +12,7 @@
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
 #include "client/shell/composition/RewardViewAdapters.h"
-#include "client/shell/composition/SocialScreenAdapters.h"
+#include "client/shell/composition/SocialScreens.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
@@ -44,6 +44,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddPopupScreens(*table, *screens);
     AddChestScreen(*table, *screens);
     AddSocialScreens(container, *table, *screens);
+    AddProfileScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 

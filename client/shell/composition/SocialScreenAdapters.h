@@ -71,7 +71,4 @@ private:
     std::shared_ptr<GameDirector> game_;
 };
 
-// The friends panel, the friend requests panel and the friendly-battle invitation popup, with their ports.
-void AddSocialScreens(DI::DiContainer& container, UI::ScreenTable& table, Lobby::LobbyScreens& screens);
-
 } // namespace Halvrek::Client
