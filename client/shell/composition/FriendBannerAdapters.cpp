@@ -26,18 +26,26 @@ void FriendNotificationRoutes::OpenFriendlyBattleRequestPopupFromNotification(
 }
 
 void AddFriendBanner(UI::ScreenTable& table) {
+    // A tap closes the banner before it routes: the layer and the routes outlive every banner, with the table.
+    struct Ports {
+        std::shared_ptr<TopLayerPanel> layer;
+        std::shared_ptr<FriendNotificationRoutes> routes;
+    };
+    auto ports = std::make_shared<Ports>();
     table.AddMade<Top::FriendlyNotificationPanelMediatorUI, Social::FriendlyNotificationPanelViewUI>(
-        [](DI::DiContainer& c, Social::FriendlyNotificationPanelViewUI& view) -> std::shared_ptr<Top::FriendlyNotificationPanelMediatorUI> {
+        [ports](DI::DiContainer& c, Social::FriendlyNotificationPanelViewUI& view) -> std::shared_ptr<Top::FriendlyNotificationPanelMediatorUI> {
+            if (!ports->layer) {
+                ports->layer = std::make_shared<TopLayerPanel>(c.Resolve<Top::TopUIConductor>());
+                ports->routes = std::make_shared<FriendNotificationRoutes>(*c.Hub());
+            }
             auto uiData = c.Resolve<UI::Common::UIDataProvider>();
             auto friends = c.Resolve<Social::FriendsDirector>();
-            auto layer = std::make_shared<TopLayerPanel>(c.Resolve<Top::TopUIConductor>());
-            auto routes = std::make_shared<FriendNotificationRoutes>(*c.Hub());
             Social::FriendlyNotificationPanelMediatorUI::Services s;
             s.avatarIcon = [d = uiData.get()](int32_t avatar) { return d->GetAvatarIcon(avatar); };
-            s.topUIConductor = layer.get();
+            s.topUIConductor = ports->layer.get();
             s.friendsDirector = friends.get();
-            s.routes = routes.get();
-            return Keeping(std::make_unique<Social::FriendlyNotificationPanelMediatorUI>(view, std::move(s)), uiData, friends, layer, routes);
+            s.routes = ports->routes.get();
+            return Keeping(std::make_unique<Social::FriendlyNotificationPanelMediatorUI>(view, std::move(s)), uiData, friends);
         });
 }
 

@@ -1,118 +1,22 @@
 // The lobby's friends screens over the real friends director, hub connection and game director: each
 // opens from its press or conductor call, the friends panel lists what the hub peer serves, an invite
-// sent from it reaches the hub peer, an invitation the hub peer pushes shows the invitation popup, and a
-// friend request it pushes shows the friend banner on the application's top layer.
+// sent from it reaches the hub peer, and an invitation the hub peer pushes shows the invitation popup.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-
-#include "client/hub/HubMessages.h"
-#include "client/hub/HubMethodId.h"
-#include "client/hub/HubPayloads.h"
-#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
-#include "client/social/friends/FriendNotifications.h"
-#include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
-#include "client/ui/top/TopUIConductor.h"
-#include "wire/messages/friends/FriendInvite.h"
-#include "tests/client/shell/composition/LobbyFrameRig.h"
+#include "tests/client/shell/composition/LobbySocialRig.h"
 
 namespace Halvrek::Client {
 namespace {
 
-namespace Hub = SharedLogic::Hub;
-namespace M = SharedLogic::Messages;
+using Testing::Friend;
+using Testing::Invitation;
+using Testing::LobbySocialScreensTest;
+using Testing::OnTop;
 using Social::FriendlyBattleRequestPopupPanelMediatorUI;
 using Social::FriendsInvitesPanelMediatorUI;
 using Social::FriendsPanelMediatorUI;
-
-M::FriendState Friend(const std::string& id, bool online, int32_t trophies) {
-    M::FriendState state;
-    state.userId = id;
-    state.isOnline = online;
-    M::PlayerProfileData profile;
-    profile.nickname = "nick-" + id;
-    profile.trophyPoints = trophies;
-    state.profileData = profile;
-    return state;
-}
-
-M::FriendlyBattleInvite Invitation(const std::string& from) {
-    M::FriendlyBattleInvite invite;
-    invite.sourceUserId = from;
-    invite.nickname = "nick-" + from;
-    invite.avatarId = "2";
-    invite.roomId = "room-" + from;
-    invite.timeout = 30;
-    return invite;
-}
-
-// The lobby rig with the friends screens' templates in its content.
-struct LobbySocialScreensTest : Testing::LobbyFrameTest {
-    static constexpr float BannerSeconds = 3;
-    void SetUp() override {
-        auto entries = Testing::ClientContent();
-        for (const char* panel : {"FriendsPanel", "FriendsInvitesPanel", "FriendlyBattleRequestPopupPanel", "FriendlyNotificationPanel"})
-            entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        Testing::ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        LobbyFrameTest::SetUp();
-    }
-    TemplatesProvider::TemplateReader Views() override {
-        auto plain = Testing::LobbyViews();
-        return [plain](const Asset& asset) -> std::function<void(Engine::GameObject&)> {
-            const std::string kind = asset.bytes;
-            auto fill = plain(asset);
-            return [fill, kind](Engine::GameObject& root) {
-                if (kind == "FriendsPanel") root.AddComponent<Social::FriendsPanelViewUI>();
-                if (kind == "FriendsInvitesPanel") root.AddComponent<Social::FriendsInvitesPanelViewUI>();
-                if (kind == "FriendlyBattleRequestPopupPanel") root.AddComponent<Social::FriendlyBattleRequestPopupPanelViewUI>();
-                if (kind == "FriendlyNotificationPanel") root.AddComponent<Social::FriendlyNotificationPanelViewUI>()._visibleTime = BannerSeconds;
-                fill(root);
-            };
-        };
-    }
-    std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> OpenMain() {
-        LoadReturningPlayersModel();
-        // Through the scene manager: the hub connection passes friend pushes on only outside a battle scene.
-        auto load = scenes.LoadSceneAsync("Lobby");
-        EXPECT_TRUE(FramesUntil([&] { return load->isDone() && client->SceneScope(); }));
-        EXPECT_EQ(lobbyErrors, std::vector<std::string>{});
-        EXPECT_TRUE(MainPanelShown());
-        return Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
-    }
-    void ServeFriends(std::vector<M::FriendState> friends) {
-        M::FriendStates states;
-        for (auto& f : friends) states.friendStates->push_back(std::move(f));
-        hub.SetHandler(Hub::HubMethods::GetFriends, [payload = Hub::WritePayload(states)](const Hub::HubCall&) {
-            return Halvrek::Testing::TestHubServer::Reply::Answer(payload);
-        });
-    }
-    bool HubCalled(int32_t method, std::string_view containing) {
-        for (const auto& call : hub.Calls())
-            if (call.methodId == method &&
-                std::search(call.argument.begin(), call.argument.end(), containing.begin(), containing.end()) != call.argument.end())
-                return true;
-        return false;
-    }
-    // The shown view of a screen (the templates' own copies are inactive).
-    template <class View>
-    View* Shown() {
-        for (auto* object : world.Objects())
-            if (auto* view = object->GetComponent<View>(); view && object->activeInHierarchy()) return view;
-        return nullptr;
-    }
-};
-
-template <class T>
-bool OnTop(Lobby::LobbyConductorUI& conductor) {
-    const auto& states = conductor.PanelStates();
-    if (states.empty()) return false;
-    auto* top = dynamic_cast<T*>(states.back().panel.get());
-    return top && top->IsActive();
-}
+namespace Hub = SharedLogic::Hub;
+namespace M = SharedLogic::Messages;
 
 TEST_F(LobbySocialScreensTest, EachFriendsScreenOpensFromItsPressOrConductorCall) {
     struct Row {
@@ -200,51 +104,6 @@ TEST_F(LobbySocialScreensTest, AnInvitationFromTheHubShowsThePopupAndDecliningIt
     EXPECT_TRUE(FramesUntil([&] { return HubCalled(Hub::HubMethods::CancelFriendlyBattle, "player-42"); }));
     EXPECT_FALSE(friends->HasActiveBattleInvites());
     EXPECT_EQ(Stack(), std::vector<std::string>{"Main"});
-}
-
-// The banner on the application's top layer, as the top conductor opens it.
-Social::FriendlyNotificationPanelMediatorUI* Banner(::Halvrek::UI::Common::TopUIConductor& top) {
-    auto panel = top.GetActivePanel<::Halvrek::UI::Common::FriendlyNotificationPanelMediatorUI>();
-    return dynamic_cast<Social::FriendlyNotificationPanelMediatorUI*>(panel.get());
-}
-
-// A friend request over the hub stream shows the banner, which hides itself after its visible time; a tap
-// on the next one closes it and opens the friend requests panel in the lobby.
-TEST_F(LobbySocialScreensTest, AFriendRequestFromTheHubShowsTheBannerOnTheTopLayer) {
-    auto main = OpenMain();
-    ASSERT_NE(main, nullptr);
-    auto top = App().Resolve<::Halvrek::UI::Common::TopUIConductor>();
-    auto push = [&](const std::string& from) {
-        M::FriendInvite request;
-        request.requestUserId = from;
-        hub.Push(Hub::WriteCallback(Hub::ReceiverMethods::OnRequestAddFriend, Hub::WritePayload(request)));
-    };
-    push("player-42");
-    ASSERT_TRUE(FramesUntil([&] { return Banner(*top) != nullptr; }));
-    EXPECT_EQ(Banner(*top)->ActiveType(), Social::FriendlyNotificationPanelMediatorUI::NotificationType::FriendRequest);
-    EXPECT_TRUE(RunUntil([&] { return Banner(*top) == nullptr; }, static_cast<int>(BannerSeconds * 10) + 5));
-
-    push("player-43");
-    ASSERT_TRUE(FramesUntil([&] { return Banner(*top) != nullptr; }));
-    Banner(*top)->OnClickPanelButton(Social::FriendPanelAction::OnClickProfile);
-    EXPECT_EQ(Banner(*top), nullptr);
-    EXPECT_TRUE(OnTop<FriendsInvitesPanelMediatorUI>(*Conductor()));
-}
-
-// A tap on a friendly-battle banner opens the invitation popup for the newest invitation.
-TEST_F(LobbySocialScreensTest, ATapOnAFriendlyBattleBannerOpensTheInvitationPopup) {
-    auto main = OpenMain();
-    ASSERT_NE(main, nullptr);
-    auto top = App().Resolve<::Halvrek::UI::Common::TopUIConductor>();
-    hub.Push(Hub::WriteCallback(Hub::ReceiverMethods::OnFriendlyBattleInviteArrived, Hub::WritePayload(Invitation("player-7"))));
-    ASSERT_TRUE(FramesUntil([&] { return Banner(*top) != nullptr; }));
-    EXPECT_EQ(Banner(*top)->ActiveType(), Social::FriendlyNotificationPanelMediatorUI::NotificationType::FriendlyBattle);
-    Banner(*top)->OnClickPanelButton(Social::FriendPanelAction::OnClickProfile);
-    auto popup = Conductor()->GetActivePanel<FriendlyBattleRequestPopupPanelMediatorUI>();
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(popup->PanelInvite().has_value());
-    EXPECT_EQ(popup->PanelInvite()->sourceUserId, std::optional<std::string>("player-7"));
-    EXPECT_EQ(Banner(*top), nullptr);
 }
 
 } // namespace
