@@ -198,8 +198,7 @@ void LobbyConductorUI::OpenProfilePanel() {
     Open<IProfileLobbyPanel>(OpenWay::HideAll, [](IProfileLobbyPanel& p) { p.ShowLocalPlayer(); });
 }
 void LobbyConductorUI::OpenRemotePlayerProfilePanel(const std::string& userId) {
-    // The profile loads by itself; the screen is open before the answer comes.
-    Open<IProfileLobbyPanel>(OpenWay::OnTop, [userId](IProfileLobbyPanel& p) { (void)p.ShowRemotePlayer(userId); });
+    Open<IProfileLobbyPanel>(OpenWay::OnTop, [userId](IProfileLobbyPanel& p) { p.ShowRemotePlayer(userId); });
 }
 void LobbyConductorUI::OpenOptionPanel() { Open<OptionsLobbyPanel>(OpenWay::HideAll); }
 void LobbyConductorUI::OpenAvatarChangePanel() { Open<ChangeAvatarLobbyPanel>(OpenWay::OnTop); }

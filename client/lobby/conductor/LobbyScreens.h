@@ -76,7 +76,8 @@ class IProfileLobbyPanel {
 public:
     virtual ~IProfileLobbyPanel() = default;
     virtual void ShowLocalPlayer() = 0;
-    virtual Tasks::Task<void> ShowRemotePlayer(std::string userId) = 0;
+    // The profile loads by itself; the screen is open before the answer comes.
+    virtual void ShowRemotePlayer(const std::string& userId) = 0;
 };
 class IPrivacyPolicyPanel {
 public:

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/lobby/conductor/LobbyScreens.h"
 #include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
 #include "client/progression/trophy_road/TrophyRoadUIServices.h"
 #include "client/services/PlayerData.h"
@@ -148,7 +149,7 @@ private:
     bool started_ = false;
 };
 
-class ProfileLobbyPanelMediatorUI final : public UI::BaseMediatorUI<ProfileLobbyPanelViewUI> {
+class ProfileLobbyPanelMediatorUI final : public UI::BaseMediatorUI<ProfileLobbyPanelViewUI>, public Lobby::IProfileLobbyPanel {
 public:
     static constexpr int32_t MaxNameLength = 20;  // 16-bit units
 
@@ -174,8 +175,8 @@ public:
     void Initialize() override;
     void Show() override;
 
-    void ShowLocalPlayer();
-    void ShowRemotePlayer(const std::string& userId);
+    void ShowLocalPlayer() override;
+    void ShowRemotePlayer(const std::string& userId) override;
     void UpdatePanel(const ProfileData& data);
     void SetupPlayerDeck(const ProfileData& data);
     void SetNewName();

@@ -8,10 +8,11 @@
 #include "client/room/GameDirector.h"
 #include "client/social/friends/FriendNotifications.h"
 #include "client/social/friends/FriendsPanelMediatorUI.h"
+#include "client/ui/top/TopUIConductor.h"
 
 namespace Halvrek::Client {
 
-using Banner = Social::FriendlyNotificationPanelMediatorUI;
+using Banner = ::Halvrek::UI::Common::FriendlyNotificationPanelMediatorUI;
 
 namespace {
 // Each keeps what it runs on alive until it ends: the panel may close, and the lobby end, meanwhile.
@@ -19,7 +20,9 @@ Tasks::Task<void> Refresh(std::shared_ptr<Social::FriendsPanelMediatorUI> panel)
 Tasks::Task<void> Join(std::shared_ptr<GameDirector> game, std::string roomId) { co_await game->JoinPrivateRoom(std::move(roomId), Guid::NewGuid()); }
 } // namespace
 
-Social::IFriendNotificationPanel* LobbyFriendsScreens::ActiveFriendNotification() { return top_->GetActivePanel<Banner>().get(); }
+Social::IFriendNotificationPanel* LobbyFriendsScreens::ActiveFriendNotification() {
+    return dynamic_cast<Social::IFriendNotificationPanel*>(top_->GetActivePanel<Banner>().get());
+}
 
 bool LobbyFriendsScreens::HasActiveMatchmakingScreen() { return lobby_->GetActivePanel<Lobby::INetworkLobbyPanel>() != nullptr; }
 
@@ -31,11 +34,15 @@ bool LobbyFriendsScreens::RefreshActiveFriendsPanel() {
 }
 
 void LobbyFriendsScreens::OpenFriendlyBattleNotificationPanel(const SharedLogic::Messages::FriendlyBattleInvite& invite) {
-    top_->OpenPanelOnTop<Banner>([invite](Banner& banner) { banner.ShowFriendlyBattleNotification(invite); });
+    top_->OpenFriendlyBattleNotificationPanel(invite);
 }
 
 void LobbyFriendsScreens::OpenFriendRequestNotificationPanel(const SharedLogic::Messages::FriendInvite& request) {
-    top_->OpenPanelOnTop<Banner>([request](Banner& banner) { banner.ShowFriendRequestNotification(request); });
+    top_->OpenFriendRequestNotificationPanel(request);
+}
+
+void LobbyFriendsScreens::CloseFriendNotification() {
+    if (auto banner = top_->GetActivePanel<Banner>()) top_->ClosePanel(banner);
 }
 
 void FriendlyBattleRooms::JoinPrivateRoom(const std::string& roomId) {

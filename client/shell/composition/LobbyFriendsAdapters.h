@@ -8,6 +8,10 @@
 #include "client/social/friends/LobbyFriendsProvider.h"
 #include "platform/tasks/Task.h"
 
+namespace Halvrek::UI::Common {
+class TopUIConductor;
+}
+
 namespace Halvrek::Client {
 
 class GameDirector;
@@ -16,22 +20,23 @@ class HubsDirector;
 }
 namespace Lobby {
 class LobbyConductorUI;
-class TopLobbyConductorUI;
 } // namespace Lobby
 
-// The friend banner lives on the top layer; the friends panel and the match search on the lobby's.
+// The friend banner lives on the application's top layer; the friends panel and the match search on the lobby's.
 class LobbyFriendsScreens final : public Social::IFriendsBridgeScreens {
 public:
-    LobbyFriendsScreens(std::shared_ptr<Lobby::TopLobbyConductorUI> top, std::shared_ptr<Lobby::LobbyConductorUI> lobby)
+    LobbyFriendsScreens(std::shared_ptr<::Halvrek::UI::Common::TopUIConductor> top, std::shared_ptr<Lobby::LobbyConductorUI> lobby)
         : top_(std::move(top)), lobby_(std::move(lobby)) {}
     [[nodiscard]] Social::IFriendNotificationPanel* ActiveFriendNotification() override;
     [[nodiscard]] bool HasActiveMatchmakingScreen() override;
     bool RefreshActiveFriendsPanel() override;
     void OpenFriendlyBattleNotificationPanel(const SharedLogic::Messages::FriendlyBattleInvite& invite) override;
     void OpenFriendRequestNotificationPanel(const SharedLogic::Messages::FriendInvite& request) override;
+    // Closes the friend banner when it is open.
+    void CloseFriendNotification();
 
 private:
-    std::shared_ptr<Lobby::TopLobbyConductorUI> top_;
+    std::shared_ptr<::Halvrek::UI::Common::TopUIConductor> top_;
     std::shared_ptr<Lobby::LobbyConductorUI> lobby_;
 };
 

@@ -10,12 +10,13 @@
 #include "client/shell/composition/LobbyFriendsAdapters.h"
 #include "client/social/friends/FriendsDirector.h"
 #include "client/social/friends/LobbyFriendsProvider.h"
+#include "client/ui/top/TopUIConductor.h"
 
 namespace Halvrek::Client {
 
 void LobbyInstaller::BindFriends(DI::DiContainer& container) {
     container.BindInterfacesTo<LobbyFriendsScreens, Social::IFriendsBridgeScreens>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        return std::make_shared<LobbyFriendsScreens>(c.Resolve<Lobby::TopLobbyConductorUI>(), c.Resolve<Lobby::LobbyConductorUI>());
+        return std::make_shared<LobbyFriendsScreens>(c.Resolve<::Halvrek::UI::Common::TopUIConductor>(), c.Resolve<Lobby::LobbyConductorUI>());
     });
     container.Bind<Social::LobbyFriendsProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto friends = c.Resolve<Social::FriendsDirector>();

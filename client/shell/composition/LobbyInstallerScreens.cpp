@@ -14,6 +14,7 @@
 #include "client/shell/composition/LobbyPopupAdapters.h"
 #include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/composition/LobbyInstallerShop.h"
+#include "client/shell/composition/SocialScreens.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
@@ -49,6 +50,8 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddEmojiScreen(*table, *screens);
     AddShopScreens(container, *table, *screens);
     AddRewardScreens(*table, *screens);
+    AddSocialScreens(container, *table, *screens);
+    AddProfileScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 

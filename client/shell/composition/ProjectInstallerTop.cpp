@@ -2,6 +2,7 @@
 // layer's screens are compiled in a file of their own.
 #include "client/battle/screen/ScreenAdapters.h"
 #include "client/services/TrophyRoadSystem.h"
+#include "client/shell/composition/FriendBannerAdapters.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/TopAdapters.h"
@@ -32,6 +33,7 @@ void AddTopScreens(UI::ScreenTable& table) {
 void ProjectInstaller::BindTopUI(DI::DiContainer& container) {
     auto table = std::make_shared<UI::ScreenTable>();
     AddTopScreens(*table);
+    AddFriendBanner(*table);
     container.BindInstance(table).AsSingle();
     container.Bind<ApplicationSceneObject>().AsSingle().FromMethod([name = topUI_.objectName](DI::DiContainer& c) {
         auto world = c.Resolve<Engine::World>();

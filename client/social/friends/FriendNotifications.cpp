@@ -16,6 +16,7 @@ void FriendlyNotificationPanelViewUI::Setup(const std::string& avatar, const std
 
 void FriendlyNotificationPanelViewUI::ShowFriendNotification(std::function<void()> onComplete) {
     routine_.task.reset();
+    routine_.finishing = false;
     auto routine = [](FriendlyNotificationPanelViewUI* self, std::function<void()> done) -> Tasks::Task<void> {
         Collection::AppearanceAndHiding* banner = self->_rootPopup;
         if (banner) {
@@ -23,6 +24,7 @@ void FriendlyNotificationPanelViewUI::ShowFriendNotification(std::function<void(
             banner->Appear(0, true, false);
         }
         co_await self->world().loop().Delay(std::chrono::nanoseconds(static_cast<int64_t>(self->_visibleTime * 1e9)));
+        self->routine_.finishing = true;
         if (!banner) {
             if (done) done();
             co_return;
@@ -38,6 +40,7 @@ void FriendlyNotificationPanelViewUI::ShowFriendNotification(std::function<void(
 
 void FriendlyNotificationPanelViewUI::HideHardFriendNotification() {
     routine_.task.reset();
+    routine_.finishing = false;
     if (_rootPopup) _rootPopup->HideHard(0);
 }
 
@@ -50,7 +53,8 @@ void FriendlyNotificationPanelViewUI::Start() {
 void FriendlyNotificationPanelViewUI::OnDestroy() {
     for (auto& [button, token] : routine_.buttons) button->OnFriendPanelActions.Unsubscribe(token);
     routine_.buttons.clear();
-    routine_.task.reset();
+    // A routine that is closing this banner returns first; its frame goes with the view's memory.
+    if (!routine_.finishing) routine_.task.reset();
 }
 
 void FriendlyNotificationPanelMediatorUI::Present(const M::FriendlyBattleInvite& invite, bool restart) {

@@ -12,6 +12,7 @@
 #include "client/social/friends/FriendsPanelMediatorUI.h"
 #include "client/social/friends/LobbyFriendsProvider.h"
 #include "client/ui/common/Buttons.h"
+#include "client/ui/top/FriendNotificationPanel.h"
 
 namespace Halvrek::Client::Social {
 
@@ -55,12 +56,17 @@ private:
         Routine(const Routine&) {}
         Routine& operator=(const Routine&) { return *this; }
         std::optional<Tasks::Task<void>> task;
+        // Set once the routine reaches its hide: the completion may destroy this view from inside the
+        // routine, whose frame must then stay until the routine has returned.
+        bool finishing = false;
         std::vector<std::pair<FriendPanelButton*, SharedLogic::Event<FriendPanelAction>::Token>> buttons;
     } routine_;
 };
 
+// The top layer opens it by the top layer's contract of the same name.
 class FriendlyNotificationPanelMediatorUI final : public UI::BaseMediatorUI<FriendlyNotificationPanelViewUI>,
-                                                  public IFriendNotificationPanel {
+                                                  public IFriendNotificationPanel,
+                                                  public Halvrek::UI::Common::FriendlyNotificationPanelMediatorUI {
 public:
     enum class NotificationType : uint8_t { FriendlyBattle = 0, FriendRequest = 1 };
     static constexpr const char* FriendlyBattleLocalizationKey = "Friends/Notification/CallsToBattle";
@@ -75,8 +81,8 @@ public:
     FriendlyNotificationPanelMediatorUI(FriendlyNotificationPanelViewUI& view, Services services) : BaseMediatorUI(view), s_(std::move(services)) {}
     ~FriendlyNotificationPanelMediatorUI() override { Unsubscribe(); }
 
-    void ShowFriendlyBattleNotification(const SharedLogic::Messages::FriendlyBattleInvite& invite) { Present(invite, false); }
-    void ShowFriendRequestNotification(const SharedLogic::Messages::FriendInvite& request) { Present(request, false); }
+    void ShowFriendlyBattleNotification(const SharedLogic::Messages::FriendlyBattleInvite& invite) override { Present(invite, false); }
+    void ShowFriendRequestNotification(const SharedLogic::Messages::FriendInvite& request) override { Present(request, false); }
     void RestartPanel(const SharedLogic::Messages::FriendlyBattleInvite& invite) override { Present(invite, true); }
     void RestartPanel(const SharedLogic::Messages::FriendInvite& request) override { Present(request, true); }
     void Show() override;
@@ -119,7 +125,8 @@ private:
     } bound_;
 };
 
-class FriendlyBattleRequestPopupPanelMediatorUI final : public UI::BaseMediatorUI<FriendlyBattleRequestPopupPanelViewUI> {
+class FriendlyBattleRequestPopupPanelMediatorUI final : public UI::BaseMediatorUI<FriendlyBattleRequestPopupPanelViewUI>,
+                                                        public Client::Lobby::IFriendlyBattleRequestPopupPanel {
 public:
     struct Services {
         std::function<std::string(int32_t)> avatarIcon;                       // UIDataProvider.GetAvatarIcon
@@ -135,7 +142,7 @@ public:
         : BaseMediatorUI(view), s_(std::move(services)) {}
     ~FriendlyBattleRequestPopupPanelMediatorUI() override { Hide(); }
 
-    void SetupPanel(const SharedLogic::Messages::FriendlyBattleInvite& invite);
+    void SetupPanel(const SharedLogic::Messages::FriendlyBattleInvite& invite) override;
     void Show() override;
     void Hide() override;
     void OnClickNavigationButton(UINavigationAction action);

@@ -182,6 +182,14 @@ void FriendsInvitesPanelMediatorUI::SetFriendsInvitesSwitcher(const std::optiona
         switcher->OpenTab(FriendTabType::Invites);
 }
 
+void FriendsInvitesPanelMediatorUI::SetFriendsInvitesSwitcher(std::optional<Client::Lobby::TabStartup> tab) {
+    FriendsInvitesPanelViewUI* view = View.Get();
+    if (IFriendsSwitcher* switcher = view ? view->_friendsSwitcher : nullptr; switcher && tab)
+        switcher->OpenTab(FriendTabFromIndex(tab->tab, FriendTabType::Invites));
+    else
+        SetFriendsInvitesSwitcher(std::nullopt);
+}
+
 void FriendsInvitesPanelMediatorUI::Dispose() {
     if (disposed_) return;
     disposed_ = true;

@@ -41,7 +41,9 @@ private:
     } run_;
 };
 
-class FriendsInvitesPanelMediatorUI final : public UI::BaseMediatorUI<FriendsInvitesPanelViewUI>, public Progression::IRecycledCellSource {
+class FriendsInvitesPanelMediatorUI final : public UI::BaseMediatorUI<FriendsInvitesPanelViewUI>,
+                                            public Progression::IRecycledCellSource,
+                                            public Client::Lobby::IFriendsInvitesPanel {
 public:
     static constexpr const char* FriendItemUIKey = "UI/FriendItemUI";
     static constexpr float RowHeight = 82;
@@ -60,6 +62,9 @@ public:
     void Show() override;
     void Dispose() override;
     void SetFriendsInvitesSwitcher(const std::optional<Collection::TabStartup<FriendTabType>>& tabStartup);
+    // The lobby's start-up names only the tab, which opens at once.
+    void SetFriendsInvitesSwitcher(std::optional<Client::Lobby::TabStartup> tab) override;
+    void SetFriendsInvitesSwitcher(std::nullopt_t) { SetFriendsInvitesSwitcher(std::optional<Collection::TabStartup<FriendTabType>>()); }
     Tasks::Task<void> UpdateView();
     void OnClickPanelButton(FriendPanelAction action);
     void OnClickTabButton(FriendTabType tab);

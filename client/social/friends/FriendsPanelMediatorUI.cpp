@@ -439,6 +439,20 @@ void FriendsPanelMediatorUI::SetFriendsSwitcher(const std::optional<Collection::
         switcher->OpenTab(FriendTabType::Friend);
 }
 
+void FriendsPanelMediatorUI::SetFriendsSwitcher(std::optional<Client::Lobby::TabStartup> tab) {
+    FriendsPanelViewUI* view = View.Get();
+    if (IFriendsSwitcher* switcher = view ? view->_friendsSwitcher : nullptr; switcher && tab)
+        switcher->OpenTab(FriendTabFromIndex(tab->tab, FriendTabType::Friend));
+    else
+        SetFriendsSwitcher(std::nullopt);
+}
+
+FriendTabType FriendTabFromIndex(int32_t index, FriendTabType otherwise) {
+    return index == static_cast<int32_t>(FriendTabType::Friend) || index == static_cast<int32_t>(FriendTabType::Invites)
+               ? static_cast<FriendTabType>(index)
+               : otherwise;
+}
+
 void FriendsPanelMediatorUI::ShowBattleCancelledNotification(M::CancelFriendlyBattleReason reason) {
     if (reason == M::CancelFriendlyBattleReason::Success) return;
     const auto index = static_cast<size_t>(reason);

@@ -11,6 +11,7 @@
 
 #include "client/collection/CollectionScreenPorts.h"
 #include "client/collection/DragController.h"
+#include "client/lobby/conductor/LobbyScreens.h"
 #include "client/progression/trophy_road/TrophyRoadPanelServices.h"
 #include "client/social/friends/FriendPlayerItemUI.h"
 #include "client/social/friends/FriendsDirector.h"
@@ -79,6 +80,8 @@ public:
     SharedLogic::Event<FriendTabType> OnClickTabButton;
 };
 
+// The tab of a lobby start-up's tab number; `otherwise` for a number that names no tab.
+[[nodiscard]] FriendTabType FriendTabFromIndex(int32_t index, FriendTabType otherwise);
 // The avatar number of a profile's decimal avatar text (0 when it is not one).
 [[nodiscard]] int32_t AvatarNumber(const std::optional<std::string>& text);
 // A drag that begins on a row scrolls the list; a release without a drag is a tap.
@@ -187,7 +190,9 @@ private:
     bool selectedShown_ = false;
 };
 
-class FriendsPanelMediatorUI final : public UI::BaseMediatorUI<FriendsPanelViewUI>, public Progression::IRecycledCellSource {
+class FriendsPanelMediatorUI final : public UI::BaseMediatorUI<FriendsPanelViewUI>,
+                                     public Progression::IRecycledCellSource,
+                                     public Client::Lobby::IFriendsPanel {
 public:
     static constexpr const char* FriendItemUIKey = "UI/FriendItemUI";
     static constexpr const char* FriendsYourIdLocalizationKey = "Friends/YourId";
@@ -218,7 +223,10 @@ public:
 
     Tasks::Task<void> UpdateView();
     void SetFriendsSwitcher(const std::optional<Collection::TabStartup<FriendTabType>>& tabStartup);
-    void ShowBattleCancelledNotification(SharedLogic::Messages::CancelFriendlyBattleReason reason);
+    // The lobby's start-up names only the tab, which opens at once.
+    void SetFriendsSwitcher(std::optional<Client::Lobby::TabStartup> tab) override;
+    void SetFriendsSwitcher(std::nullopt_t) { SetFriendsSwitcher(std::optional<Collection::TabStartup<FriendTabType>>()); }
+    void ShowBattleCancelledNotification(SharedLogic::Messages::CancelFriendlyBattleReason reason) override;
     void OnClickPanelButton(FriendPanelAction action);
     void OnClickTabButton(FriendTabType tab);
     void TapFriend(const std::shared_ptr<FriendData>& data);

@@ -16,6 +16,7 @@
 #include "client/ui/ConductorUI.h"
 #include "client/ui/dialogs/Dialogs.h"
 #include "client/ui/dialogs/LoadingPanels.h"
+#include "client/ui/top/FriendNotificationPanel.h"
 #include "client/ui/top/LoginPanel.h"
 #include "client/web/AuthDirector.h"
 #include "platform/di/Lifecycle.h"
@@ -55,13 +56,6 @@ using ToLobbySignal = ::Halvrek::Client::ToLobbySignal;
 
 // The battle client's loading screen of the way back to the lobby; it closes itself.
 class LoadingBattlePanelMediatorUI : public virtual Client::UI::IMediatorUI {};
-
-// The top notification screen of the friends screens.
-class FriendlyNotificationPanelMediatorUI : public virtual Client::UI::IMediatorUI {
-public:
-    virtual void ShowFriendlyBattleNotification(const SharedLogic::Messages::FriendlyBattleInvite& invite) = 0;
-    virtual void ShowFriendRequestNotification(const SharedLogic::Messages::FriendInvite& invite) = 0;
-};
 
 class TopUIConductor final : public Client::UI::ConductorUI,
                              public Client::Network::IConnectionErrorDialog,

@@ -31,6 +31,9 @@ void ServeStanding(CompositionRig& rig, const Standing& standing) {
     model.gameResources->Gold->Value = standing.gold;
     model.gameResources->Gems->Value = standing.gems;
     model.gameProgression->ExperienceModel->points = standing.experience;
+    model.gameStatistics->TotalBattles = standing.battles;
+    model.gameStatistics->TotalVictories = standing.victories;
+    model.gameStatistics->TotalDraw = standing.draws;
     rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
 }
 

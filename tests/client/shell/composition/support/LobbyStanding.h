@@ -13,6 +13,8 @@ struct Standing {
     int32_t gold = 0;
     int32_t gems = 0;
     int32_t experience = 0;
+    // The model's battle statistics.
+    int32_t battles = 0, victories = 0, draws = 0;
 };
 
 // The new account's settings with levels from 0, 100 and 250 experience go to the settings provider;
