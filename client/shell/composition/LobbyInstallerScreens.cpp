@@ -11,6 +11,7 @@
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
+#include "client/shell/composition/MatchmakingAdapters.h"
 #include "client/shell/composition/OptionsAdapters.h"
 #include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
@@ -44,6 +45,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddPopupScreens(*table, *screens);
     AddChestScreen(*table, *screens);
     AddOptionsScreens(*table, *screens);
+    AddMatchmakingScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -62,6 +64,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     BindMainPanel(container);
     BindPopupPorts(container);
     BindOptionsPorts(container);
+    BindMatchmakingPorts(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();
