@@ -92,4 +92,21 @@ std::shared_ptr<void> MatchmakingServices::SubscribeFriendlyBattleCancelled(
     return Subscription([friends = s_.friends, id] { friends->OnFriendlyBattleCancelled.Unsubscribe(id); });
 }
 
+void BindMatchmakingPorts(DI::DiContainer& container) {
+    container.BindInterfacesTo<MatchmakingGame, Lobby::IMatchmakingGame>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<MatchmakingGame>(c.Resolve<GameDirector>(), c.Resolve<RoomDirector>());
+    });
+    container.BindInterfacesTo<MatchmakingPlayer, Lobby::IMatchmakingPlayer>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<MatchmakingPlayer>(MatchmakingPlayer::Sources{
+            c.Resolve<Lobby::IMainLobbyPlayer>(), c.Resolve<Services::TrophyRoadSystem>(), c.Resolve<Services::BattleVariantsDirector>(),
+            c.Resolve<Lobby::LobbySpritesProvider>(), c.Resolve<Tutorial::TutorialDirector>()});
+    });
+    container.BindInterfacesTo<MatchmakingServices, Lobby::IMatchmakingServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<MatchmakingServices>(MatchmakingServices::Sources{
+            c.Resolve<BackgroundAudioController>(), c.Resolve<UIAudioController>(), c.Resolve<Network::BackendDirector>(),
+            c.Resolve<::Halvrek::UI::Common::TopUIConductor>(), c.Resolve<Network::HubsDirector>(), c.Resolve<Social::FriendsDirector>()});
+    });
+    BindDialogPorts(container);
+}
+
 } // namespace Halvrek::Client

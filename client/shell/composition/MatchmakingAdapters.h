@@ -121,5 +121,7 @@ private:
 // take in the lobby scope.
 void AddMatchmakingScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 void BindMatchmakingPorts(DI::DiContainer& container);
+// The dialogs' and the informer's ports (the lobby layers, the decks' battle mode).
+void BindDialogPorts(DI::DiContainer& container);
 
 } // namespace Halvrek::Client

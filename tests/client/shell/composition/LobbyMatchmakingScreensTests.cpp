@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/room/GameDirector.h"
 #include "client/room/GameEntryDirector.h"
@@ -93,10 +92,9 @@ struct LobbyMatchmakingTest : Testing::LobbyFrameTest {
         LoadReturningPlayersModel();
     }
     void TearDown() override { LocalizationTable::Current().Clear(); }
-    std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> OpenMain() {
+    bool OpenMain() {
         EXPECT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-        EXPECT_TRUE(MainPanelShown());
-        return Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
+        return MainPanelShown();
     }
     std::string Release() { return App().Resolve<SettingsProvider>()->ReleaseVersion(); }
 };
@@ -118,7 +116,7 @@ TEST_F(LobbyMatchmakingTest, EachScreenOpensFromTheSignalOrCallTheLobbyOpensItWi
         {"informer", [](auto& t) { t.Lobby().Hub()->Fire(Lobby::OpenInformerPanelSignal{"player-deck-informer", {}}); },
          [](auto& t) { return OnTop<LobbyFaces::InformerLobbyPanelMediatorUI>(*t.Lobby().template Resolve<Lobby::TopLobbyConductorUI>()); }},
     };
-    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(OpenMain());
     // The returning player has not seen this release's notes: the main panel opened them over itself.
     ASSERT_TRUE(OnTop<LobbyFaces::WhatsNewPanelMediatorUI>(*Conductor()));
     Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
@@ -137,7 +135,7 @@ TEST_F(LobbyMatchmakingTest, EachScreenOpensFromTheSignalOrCallTheLobbyOpensItWi
 TEST_F(LobbyMatchmakingTest, WhatsNewShowsTheSettingsReleaseNotesOnce) {
     LocalizationTable::Current().SetText("WhatsNew/Header", "What's new");
     LocalizationTable::Current().SetText("WhatsNew/Version-" + Release(), "Faster battles");
-    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(OpenMain());
     ASSERT_TRUE(OnTop<LobbyFaces::WhatsNewPanelMediatorUI>(*Conductor()));
     auto* view = LiveView<Game::WhatsNewPanelViewUI>(world);
     ASSERT_NE(view, nullptr);
@@ -154,7 +152,7 @@ TEST_F(LobbyMatchmakingTest, WhatsNewShowsTheSettingsReleaseNotesOnce) {
 // battle from the start scene does, reaches the room service; the screen's back button, once cancelling is
 // allowed, leaves the room and closes the screen.
 TEST_F(LobbyMatchmakingTest, AStartedSearchShowsTheMatchmakingScreenAndItsCancelLeavesTheRoom) {
-    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(OpenMain());
     Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
     Lobby().Hub()->Fire(Lobby::OpenNetworkPanelSignal{});
     ASSERT_TRUE(OnTop<NetworkLobbyPanelMediatorUI>(*Conductor())) << ::testing::PrintToString(Stack());
