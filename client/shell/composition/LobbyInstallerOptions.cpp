@@ -3,6 +3,7 @@
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/shell/composition/OptionsAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"

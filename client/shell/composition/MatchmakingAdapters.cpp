@@ -7,6 +7,7 @@
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/audio/AudioControllers.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/social/friends/FriendsDirector.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/ui/top/TopUIConductor.h"

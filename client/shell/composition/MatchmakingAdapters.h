@@ -35,9 +35,6 @@ class TutorialDirector;
 namespace Lobby {
 class LobbySpritesProvider;
 }
-namespace UI {
-class ScreenTable;
-}
 
 // The game director's search and opponent, the room director's failed joins. A subscription keeps both
 // directors alive until it is dropped.
@@ -117,10 +114,6 @@ private:
     Sources s_;
 };
 
-// The matchmaking screen, the informer, the message box and the what's-new dialog, and the ports they
-// take in the lobby scope.
-void AddMatchmakingScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
-void BindMatchmakingPorts(DI::DiContainer& container);
 // The dialogs' and the informer's ports (the lobby layers, the decks' battle mode).
 void BindDialogPorts(DI::DiContainer& container);
 

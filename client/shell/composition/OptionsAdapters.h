@@ -13,13 +13,6 @@
 
 namespace Halvrek::Client {
 
-namespace UI {
-class ScreenTable;
-}
-namespace Lobby {
-class LobbyScreens;
-}
-
 // The configured web host of the privacy and terms pages, as an origin ("https://host[:port]", a
 // closing "/" dropped); none unless it is an https address with a plain host and no path, query,
 // credentials or spaces, so a page address is always that host's.
@@ -57,9 +50,5 @@ public:
     void SetAcceptedAction(std::function<void()> action) override { acceptedAction = std::move(action); }
 };
 } // namespace LobbyFaces
-
-// The options screen and the privacy-policy popup, and the ports they take in the lobby scope.
-void AddOptionsScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
-void BindOptionsPorts(DI::DiContainer& container);
 
 } // namespace Halvrek::Client
