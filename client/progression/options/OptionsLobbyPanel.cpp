@@ -171,13 +171,15 @@ void OptionsLobbyPanelMediatorUI::UpdateMusic() {
     auto* view = View.Get();
     if (!view) return;
     auto& audio = s_.audioDirector;
-    // The slider's own change event of this redraw is not the player's choice.
-    if (view->GetMusicSliderState() != audio.BackgroundSoundEnabled()) ignoreClickMusic = true;
+    // The slider's own change event of this redraw is not the player's choice. A switch the view lacks
+    // raises no event and reads as off: it neither swallows a choice nor switches the sound off.
+    const bool music = view->_music.slider != nullptr, effects = view->_soundEffects.slider != nullptr;
+    if (music && view->GetMusicSliderState() != audio.BackgroundSoundEnabled()) ignoreClickMusic = true;
     view->UpdateMusicSliderState(audio.BackgroundSoundEnabled());
-    if (view->GetSoundEffectsSliderState() != audio.EffectsSoundEnabled()) ignoreClickSoundEffects = true;
+    if (effects && view->GetSoundEffectsSliderState() != audio.EffectsSoundEnabled()) ignoreClickSoundEffects = true;
     view->UpdateSoundEffectsSliderState(audio.EffectsSoundEnabled());
-    audio.UpdateBackgroundSound(view->GetMusicSliderState());
-    audio.UpdateEffectsSound(view->GetSoundEffectsSliderState());
+    if (music) audio.UpdateBackgroundSound(view->GetMusicSliderState());
+    if (effects) audio.UpdateEffectsSound(view->GetSoundEffectsSliderState());
 }
 
 void OptionsLobbyPanelMediatorUI::OnValueChangedMusic(bool isEnabled) {

@@ -135,9 +135,14 @@ public:
 struct UsagePages {
     static constexpr const char* PrivacyPolicyPath = "/usage/privacypolicy.html";
     static constexpr const char* TermsPath = "/usage/terms.html";
-    std::string webHost;  // e.g. "https://example.org", a build setting
-    void OpenPrivacyPolicy(Engine::DeviceInfo& device) const { device.OpenURL(webHost + PrivacyPolicyPath); }
-    void OpenTermsOfUse(Engine::DeviceInfo& device) const { device.OpenURL(webHost + TermsPath); }
+    std::string webHost;  // e.g. "https://example.org", a build setting; none opens no page
+    void OpenPrivacyPolicy(Engine::DeviceInfo& device) const { Open(device, PrivacyPolicyPath); }
+    void OpenTermsOfUse(Engine::DeviceInfo& device) const { Open(device, TermsPath); }
+
+private:
+    void Open(Engine::DeviceInfo& device, const char* path) const {
+        if (!webHost.empty()) device.OpenURL(webHost + path);
+    }
 };
 
 class OptionsLobbyPanelViewUI final : public Engine::Cloneable<OptionsLobbyPanelViewUI, UI::BaseViewUI> {
@@ -246,7 +251,7 @@ private:
     bool started_ = false;
 };
 
-class PrivacyPolicyPanelMediatorUI final : public UI::BaseMediatorUI<PrivacyPolicyPanelViewUI> {
+class PrivacyPolicyPanelMediatorUI : public UI::BaseMediatorUI<PrivacyPolicyPanelViewUI> {
 public:
     PrivacyPolicyPanelMediatorUI(PrivacyPolicyPanelViewUI& view, ILobbyConductorUI& lobbyConductor,
                                  Client::Services::IMetaSignalPort& metaSignals, Engine::DeviceInfo& device, UsagePages pages)

@@ -54,6 +54,7 @@ std::vector<std::string> ClientComposition::StartApplication() {
     application_->BindInstance(Borrowed(prefs_.get()));
     application_->BindInstance(std::make_shared<Rpc::RpcChannelConfig>(configuration_.metaHub));
     application_->BindInstance(configuration_.storePageUrl).WithId("StorePageURL");
+    application_->BindInstance(configuration_.usagePagesHost).WithId("UsagePagesHost");
     if (engine.tweens) application_->BindInstance(Borrowed(engine.tweens));
     application_->BindInstance(std::make_shared<BattleContentDatabase>(BattleContentDatabase{configuration_.battleContent}));
     if (engine.templateReader) application_->BindInstance(std::make_shared<TemplatesProvider::TemplateReader>(engine.templateReader));

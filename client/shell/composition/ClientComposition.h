@@ -56,6 +56,8 @@ public:
         std::function<ScreenResolution()> currentScreen = [] { return ScreenResolution{1920, 1080}; };
         // The application's page in the platform's store, opened after the update-required dialog.
         std::string storePageUrl;
+        // The web host of the privacy-policy and terms-of-use pages, an https origin ("https://example.org").
+        std::string usagePagesHost;
     };
     enum class Scene { None, Start, Lobby, Battle };
 

@@ -12,6 +12,7 @@
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/composition/LobbyInstallerShop.h"
 #include "client/shell/composition/SocialScreens.h"
@@ -52,6 +53,8 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddRewardScreens(*table, *screens);
     AddSocialScreens(container, *table, *screens);
     AddProfileScreens(*table, *screens);
+    AddOptionsScreens(*table, *screens);
+    AddMatchmakingScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -73,6 +76,8 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     BindCardInfoScreen(container);
     BindEmojiScreen(container);
     BindMainPanelRewards(container);
+    BindOptionsPorts(container);
+    BindMatchmakingPorts(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();

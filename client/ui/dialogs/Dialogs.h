@@ -67,7 +67,7 @@ public:
     void InitView(const std::string& header, const std::string& description, std::function<void()> onClick);
 };
 
-class WhatsNewPanelMediatorUI final : public Client::UI::BaseMediatorUI<WhatsNewPanelViewUI> {
+class WhatsNewPanelMediatorUI : public Client::UI::BaseMediatorUI<WhatsNewPanelViewUI> {
 public:
     explicit WhatsNewPanelMediatorUI(WhatsNewPanelViewUI& view) : BaseMediatorUI(view) {}
     void InitViewPanel(const std::string& header, const std::string& description, std::function<void()> onViewClicked) {
@@ -109,7 +109,7 @@ public:
     void SetActiveResultImage(bool active);
 };
 
-class MessageBoxPanelMediatorUI final : public BaseMediatorUI<MessageBoxPanelViewUI> {
+class MessageBoxPanelMediatorUI : public BaseMediatorUI<MessageBoxPanelViewUI> {
 public:
     struct Config {
         bool IsAction = false;

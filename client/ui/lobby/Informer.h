@@ -76,7 +76,7 @@ public:
     void GetCardExperienceInfoPopupPosition() { GetPopupPosition("card-experience-info"); }
 };
 
-class InformerLobbyPanelMediatorUI final : public BaseMediatorUI<InformerLobbyPanelViewUI> {
+class InformerLobbyPanelMediatorUI : public BaseMediatorUI<InformerLobbyPanelViewUI> {
 public:
     InformerLobbyPanelMediatorUI(InformerLobbyPanelViewUI& view, std::shared_ptr<ITopLobbyConductorUI> conductorUI,
                                  std::shared_ptr<ILobbyConductorUI> lobbyConductorUI, std::shared_ptr<IPlayerDecksBattleMode> playerDecks,
