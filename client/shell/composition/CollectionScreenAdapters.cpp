@@ -43,7 +43,4 @@ bool LobbyCollectionTexts::TryGetCollectionAddCardFeedbackMessage(AddCardResultT
 
 int32_t EmojiDirectorCounter::CountNorViewEmoji() const { return emojis_->CountNorViewEmoji(); }
 
-void LobbyDialogsConductor::ClosePanel() { conductor_->ClosePanel(); }
-Halvrek::UI::Canvas* LobbyDialogsConductor::UIRootCanvas() const { return conductor_->UIRootCanvas(); }
-
 } // namespace Halvrek::Client

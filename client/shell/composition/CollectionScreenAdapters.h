@@ -67,17 +67,6 @@ private:
     std::shared_ptr<Social::EmojiDirector> emojis_;
 };
 
-// The lobby conductor as the dialogs reach it.
-class LobbyDialogsConductor final : public UI::ILobbyConductorUI {
-public:
-    explicit LobbyDialogsConductor(std::shared_ptr<Lobby::LobbyConductorUI> conductor) : conductor_(std::move(conductor)) {}
-    void ClosePanel() override;
-    [[nodiscard]] Halvrek::UI::Canvas* UIRootCanvas() const override;
-
-private:
-    std::shared_ptr<Lobby::LobbyConductorUI> conductor_;
-};
-
 namespace LobbyDialogs {
 
 // The collection's confirmation dialog under the lobby's set-up contract. It carries the dialog's own

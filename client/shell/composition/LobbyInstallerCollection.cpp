@@ -22,8 +22,7 @@ void AddCollectionScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) 
 }
 
 void BindCollectionScreens(DI::DiContainer& container) {
-    container.BindInterfacesTo<LobbyDialogsConductor, UI::ILobbyConductorUI>().AsSingle().FromMethod(
-        [](DI::DiContainer& c) { return std::make_shared<LobbyDialogsConductor>(c.Resolve<Lobby::LobbyConductorUI>()); });
+    // The dialogs reach the lobby conductor through the dialog ports' `UI::ILobbyConductorUI`.
     // One record for every opening: the screen keeps its pointers, the record keeps what they point to.
     container.Bind<CollectionScreen::Services>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto conductor = c.Resolve<Lobby::LobbyConductorUI>();
