@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/battle/hud/MainBattlePanelPorts.h"
+#include "client/battle/screen/BattleScreens.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/signals/SignalHub.h"
 
@@ -16,7 +17,7 @@ struct PlayerEmojiSignal;
 
 namespace Halvrek::Client::Battle::Hud {
 
-class MainBattlePanelMediatorUI final : public UI::BaseMediatorUI<MainBattlePanelViewUI> {
+class MainBattlePanelMediatorUI final : public UI::BaseMediatorUI<MainBattlePanelViewUI>, public Screens::MainBattlePanelMediatorUI {
 public:
     static constexpr float FirstBattleClickAutoTipDelay = 60;
 

@@ -9,6 +9,7 @@
 
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
 #include "client/battle/results/ResultsPorts.h"
+#include "client/battle/screen/BattleScreens.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/CancellationToken.h"
@@ -20,7 +21,7 @@ class GameResultCardUI;
 
 namespace Halvrek::Client::Battle {
 
-class ResultsBattlePanelMediatorUI final : public UI::BaseMediatorUI<ResultsBattlePanelViewUI> {
+class ResultsBattlePanelMediatorUI final : public UI::BaseMediatorUI<ResultsBattlePanelViewUI>, public Screens::ResultsBattlePanelMediatorUI {
 public:
     ResultsBattlePanelMediatorUI(ResultsBattlePanelViewUI& view, Signals::SignalHub& signalBus, std::shared_ptr<IFinishedBattle> battle,
                                  std::shared_ptr<IResultsGameFlow> game, std::shared_ptr<IResultsPanelServices> services);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/battle/results/ResultsPorts.h"
+#include "client/battle/screen/BattleScreens.h"
 #include "client/ui/MediatorUI.h"
 #include "client/ui/ViewLink.h"
 #include "platform/signals/SignalHub.h"
@@ -41,7 +42,8 @@ private:
 };
 
 
-class TutorialResultsBattlePanelMediatorUI final : public UI::BaseMediatorUI<TutorialResultsBattlePanelViewUI> {
+class TutorialResultsBattlePanelMediatorUI final : public UI::BaseMediatorUI<TutorialResultsBattlePanelViewUI>,
+                                                   public Screens::TutorialResultsBattlePanelMediatorUI {
 public:
     static constexpr double LobbyDelaySeconds = 3.5;
 

@@ -1,7 +1,9 @@
 #pragma once
 // The battle layer's screens that other parts of the battle client build, opened by these contract
-// types (each registered with ScreenTable::AddAs); the template of each is "UI/" + its name without
-// "MediatorUI". And what the battle screens ask of services outside the battle scope.
+// types: each is implemented by the one mediator of that name (the main panel's in Hud, the others in
+// Battle), which the battle scope's screen table makes under the contract; the template of each is
+// "UI/" + its name without "MediatorUI". And what the battle screens ask of services outside the
+// battle scope.
 #include <string>
 
 #include "client/ui/MediatorUI.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/battle/screen/BattleScreens.h"
 #include "client/battlefield/views/BattleSession.h"
 #include "client/ui/MediatorUI.h"
 #include "client/ui/ViewLink.h"
@@ -76,7 +77,7 @@ private:
     std::vector<UI::ListenerSlot> tapListeners;
 };
 
-class TutorialBattlePanelMediatorUI final : public UI::BaseMediatorUI<TutorialBattlePanelViewUI> {
+class TutorialBattlePanelMediatorUI final : public UI::BaseMediatorUI<TutorialBattlePanelViewUI>, public Screens::TutorialBattlePanelMediatorUI {
 public:
     TutorialBattlePanelMediatorUI(TutorialBattlePanelViewUI& view, Signals::SignalHub& signalBus)
         : BaseMediatorUI(view), signalBus_(signalBus) {}

@@ -1,5 +1,6 @@
 #include "client/shell/composition/BattleAdapters.h"
 
+#include "client/services/PlayerDecks.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
 #include "sim/rules/settings/TutorialSettings.h"
@@ -11,6 +12,12 @@ int32_t BattlePlayer::PlayerLevelIndex() const {
     const auto* experience = settings_->Experience();
     const auto* level = experience ? experience->GetLevel(profile_->Experience()) : nullptr;
     return level ? level->Level() - 1 : 0;
+}
+
+std::vector<Systems::DeckSlot> BattlePlayer::CurrentBattleDeck() const {
+    const std::shared_ptr<PlayerDecks> decks = decks_ ? decks_() : nullptr;
+    if (!decks || !decks->DeckSets().contains(decks->RunningBattleMode())) return {};
+    return decks->CurrentBattleDeck().ConvertToSimulation();
 }
 
 std::optional<bool> TutorialLockSettings::OnStartLockPlayerActions(const std::string& tutorialCode, Systems::BattleMode mode) const {

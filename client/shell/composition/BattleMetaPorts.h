@@ -10,5 +10,7 @@ void BindBattleMetaServices(DI::DiContainer& container);
 void BindBattleScenePorts(DI::DiContainer& container);
 // The battle scope's card lookup, banner icons and emoji views (ProjectInstallerBattleScope.cpp).
 void BindBattleScopePorts(DI::DiContainer& container);
+// The battle panels' meta facts and the results' game flow (ProjectInstallerBattlePanels.cpp).
+void BindBattlePanelPorts(DI::DiContainer& container);
 
 }  // namespace Halvrek::Client

@@ -3,6 +3,7 @@
 #include "client/battle/scene/BattleGameInfo.h"
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
+#include "client/services/PlayerDecks.h"
 #include "client/shell/composition/BattleAdapters.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/settings/SettingsProvider.h"
@@ -21,7 +22,9 @@ void BindBattlePorts(DI::DiContainer& container) {
     container.BindInterfacesTo<BattlePlayer, Battle::IBattlePlayerSource>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto profile = c.Resolve<IRoomPlayerProfile>();
         auto settings = c.Resolve<IBattleSettingsSource>();
-        return Keeping(std::make_unique<BattlePlayer>(*profile, *settings), profile, settings);
+        DI::DiContainer* scope = &c;
+        auto decks = [scope] { return scope->Resolve<PlayerDecks>(); };
+        return Keeping(std::make_unique<BattlePlayer>(*profile, *settings, decks), profile, settings);
     });
     container.BindInterfacesTo<TutorialLockSettings, Battle::ITutorialSettingsSource>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto provider = c.Resolve<SettingsProvider>();

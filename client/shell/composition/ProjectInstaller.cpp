@@ -52,6 +52,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     BindBattleServices(container);
     BindBattleMetaServices(container);
     BindBattleScopePorts(container);
+    BindBattlePanelPorts(container);
     BindQuestProcessors(container);
     BindFromUserInfo(container);
     DeclareSignals(hub);

@@ -1,15 +1,21 @@
 // The battle scope's application side in a test.
 #include "BattleScopeKit.h"
 
+#include <algorithm>
+
 #include "client/battle/assets/BattleResourceProvider.h"
 #include "client/battle/assets/ProviderSettings.h"
 #include "client/battle/hud/BattleStatisticsCollector.h"
 #include "client/battle/hud/FPSCounter.h"
+#include "client/battle/hud/HandCardUI.h"
+#include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/battle/scene/installer/BattleInstaller.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/battlefield/effects/AmbientEffects.h"
 #include "client/battlefield/ui/TroopBanner.h"
+#include "client/battlefield/views/ArmyView.h"
 #include "client/room/RoomServices.h"
+#include "client/services/Card.h"
 #include "client/services/MetaModelHolder.h"
 #include "client/shell/assets/ObjectsFactory.h"
 #include "client/shell/composition/ClientSignals.h"
@@ -82,10 +88,12 @@ struct NoCards final : ICardPrototypes, IBattleCardLookup, IBannerIcons, UI::ICa
         card = nullptr;
         return false;
     }
-    bool TryGetCardPrototype(const std::string&, const Cards::CardPrototype*& prototype) override {
-        prototype = nullptr;
-        return false;
+    bool TryGetCardPrototype(const std::string& code, const Cards::CardPrototype*& prototype) override {
+        const auto it = std::find_if(known.begin(), known.end(), [&](const Cards::CardPrototype& p) { return p.Code() == code; });
+        prototype = it == known.end() ? nullptr : &*it;
+        return prototype != nullptr;
     }
+    std::vector<Cards::CardPrototype> known;
 };
 
 struct NoProviderSettings final : IProviderSettings {
@@ -186,13 +194,38 @@ BattleScopeRig::~BattleScopeRig() {
 TemplatesProvider::TemplateReader BattleScopeRig::Reader() {
         return [](const Asset& asset) {
             return [name = asset.bytes](Engine::GameObject& root) {
-                if (name == "CountdownBattlePanel")
+                if (name == "CountdownBattlePanel") {
                     root.AddComponent<Screens::CountdownBattlePanelViewUI>();
-                else
+                } else if (name == "HandCardUI") {
+                    root.AddComponent<Hud::HandCardUI>();
+                } else if (name == "MainBattlePanel") {
+                    auto& view = root.AddComponent<Hud::MainBattlePanelViewUI>();
+                    auto& handObject = root.world().CreateUIObject("Hand");
+                    handObject.transform().SetParent(&root.transform());
+                    auto& hand = handObject.AddComponent<Hud::HandViewUI>();
+                    for (auto* text : {&hand._manaPointsText, &hand._maxManaPointsText}) {
+                        auto& textObject = root.world().CreateUIObject("Mana");
+                        textObject.transform().SetParent(&handObject.transform());
+                        text->Set(hand, &textObject.AddComponent<Halvrek::UI::Text>());
+                    }
+                    view.handViewUI.Set(view, &hand);
+                } else {
                     root.AddComponent<ScopeProbe>();
+                    if (name == "Army") root.AddComponent<ArmyView>();
+                }
             };
         };
     }
+
+void BattleScopeRig::KnowCards(const std::vector<std::string>& codes) {
+    for (const std::string& code : codes) {
+        Cards::CatalogueCard card;
+        card.Code = code;
+        Cards::CardSettingsGroup group;
+        group.View._code = code;
+        quiet->cards.known.emplace_back(card, group);
+    }
+}
 
 std::vector<std::string> BattleScopeRig::StartBattle() {
         battle = std::make_unique<DI::DiContainer>(rig.loop, "Battle", &app);

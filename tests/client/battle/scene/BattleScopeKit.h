@@ -53,15 +53,21 @@ struct ScopeProbe final : Engine::Cloneable<ScopeProbe, Engine::Behaviour<ScopeP
 struct BattleScopeRig {
     static std::vector<Client::Testing::ContentEntry> Content() {
         return {{"UI/CountdownBattlePanel", "CountdownBattlePanel.tpl", {}, "CountdownBattlePanel"},
-                {"Views/Army", "Army.tpl", {}, "Army"}};
+                {"Views/Army", "Army.tpl", {}, "Army"},
+                {"UI/MainBattlePanel", "MainBattlePanel.tpl", {}, "MainBattlePanel"},
+                {"UI/Cards/HandCardUI", "HandCardUI.tpl", {}, "HandCardUI"}};
     }
 
     BattleScopeRig();
     ~BattleScopeRig();
     BattleScopeRig(const BattleScopeRig&) = delete;
     BattleScopeRig& operator=(const BattleScopeRig&) = delete;
-    // The templates of the content folder: the countdown panel's view, else a scope probe.
+    // The templates of the content folder: the countdown panel's view, the main panel's view with its
+    // hand view and mana texts, the hand card's view, else a scope probe (with the army's view on the
+    // army's template).
     static TemplatesProvider::TemplateReader Reader();
+    // The card lookup knows these codes from now on (by default it knows none).
+    void KnowCards(const std::vector<std::string>& codes);
     // Builds and starts the battle scope; its errors, if any.
     std::vector<std::string> StartBattle();
 

@@ -326,6 +326,9 @@ inline void DeclareApplicationBattleSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<StartBattleSignal>().OptionalSubscriber();
     hub.DeclareSignal<FinishBattleSignal>();
     hub.DeclareSignal<OnApplyCardLocalPlayerSignal>().OptionalSubscriber();
+    hub.DeclareSignal<ChangeConnectionStateSignal>().OptionalSubscriber();
+    hub.DeclareSignal<CloseResultsBattlePanelSignal>().OptionalSubscriber();
+    hub.DeclareSignal<OnBattleResultsPanelLoadedSignal>().OptionalSubscriber();
 }
 
 // Declares on a hub what the application scope and the battle scope declare of the battle's signals.

@@ -19,6 +19,14 @@ std::vector<ContentEntry> ClientContent() {
     entries.push_back({"UI/OpenChestLobbyPanel", "OpenChestLobbyPanel.bin", {}, "OpenChestLobbyPanel"});
     entries.push_back({"ChestsDatabase", "ChestsDatabase.json", {}, R"({"chests": [{"_code": "wooden", "_type": 1}]})"});
     entries.push_back({"UI/LoadingBattlePanel", "LoadingBattlePanel.bin", {}, "LoadingBattlePanel"});
+    for (const char* panel : {"MainBattlePanel", "ResultsBattlePanel"}) entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+    // The battle rig's location scene (a downloadable scene bundle), the army's view and the knight's
+    // squad, unit and effects, which a battle warms before it starts.
+    for (const char* key : {"field0", "knight", "knight_prefab", "spawn", "stun", "berserk", "fear", "death", "hit-sword", "hit-range",
+                            "perk-spear", "hit-flame", "from-invisible", "aura-on-unit-critical-hit", "aura-on-unit-hawk-eye",
+                            "aura-on-unit-heal"})
+        entries.push_back({key, std::string(key) + ".bin", {}, key});
+    entries.push_back({"Views/Army", "Army.bin", {}, "Army"});
     // The squad-type icons of the swordsmen and the archers (the battle banners read them).
     entries.push_back({"CommonCardData", "CommonCardData.json", {}, R"({"cardTypeIcons": [{"cardType": 0, "_mainSprite": "sword"}, {"cardType": 2, "_mainSprite": "bow"}]})"});
     return entries;
