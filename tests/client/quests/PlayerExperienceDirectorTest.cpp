@@ -1,6 +1,8 @@
 // The player's experience read from the installed model and the settings' level table.
 #include "client/quests/PlayerExperienceDirector.h"
 
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

@@ -2,6 +2,7 @@
 // counting commands; and which card types a quest's squad type covers.
 #include <algorithm>
 
+#include "meta/model/MetaModel.h"
 #include "tests/client/quests/QuestKindsFixture.h"
 
 namespace Halvrek::Testing {

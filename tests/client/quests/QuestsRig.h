@@ -10,6 +10,8 @@
 #include "client/quests/WarPassSystem.h"
 #include "client/services/MetaSignals.h"
 #include "client/services/PlayerResourceDirector.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

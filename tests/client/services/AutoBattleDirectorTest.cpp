@@ -8,6 +8,8 @@
 #include "meta/rules/commands/battle/CheckStateBattleVariantsCommand.h"
 #include "meta/rules/commands/battle/SetDefaultBattleVariantCommand.h"
 #include "meta/rules/commands/resources/AddGemsCommand.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

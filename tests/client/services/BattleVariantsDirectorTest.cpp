@@ -7,6 +7,8 @@
 #include "meta/rules/commands/battle/SelectBattleVariantCommand.h"
 #include "meta/rules/commands/battle/SetDefaultBattleVariantCommand.h"
 #include "meta/rules/commands/battle/UnlockBattleVariantCommand.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

@@ -7,6 +7,8 @@
 #include "meta/rules/commands/dailylogin/UnlockDailyLoginRewardCommand.h"
 #include "meta/rules/commands/dailylogin/ViewDailyLoginRewardsCommand.h"
 #include "platform/log/EngineLog.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

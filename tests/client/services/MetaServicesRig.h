@@ -1,8 +1,8 @@
 #pragma once
 // The client's meta world in a test: a real executor over the real command table runs every meta
 // signal a service fires on a small model; the model director's update, the clock and the shared
-// generator are scripted. The executor, its hub and its stores live in the rig's .cpp, so a test
-// file pays only for the model and the settings it reads.
+// generator are scripted. The executor, its hub and its stores live in the rig's .cpp; the model and
+// the settings are only named here, so a test file that reads them includes their headers itself.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -19,9 +19,9 @@
 #include "client/meta/SignalsCommandsBinder.h"
 #include "client/services/MetaServicePorts.h"
 #include "client/shell/composition/ClientSignals.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/model/random/MetaRandom.h"
-#include "meta/rules/settings/GameSettings.h"
+#include "meta/rules/settings/GameSettingsForward.h"
 #include "platform/tasks/FrameLoop.h"
 #include "tests/client/meta/ManualClock.h"
 
@@ -107,7 +107,12 @@ public:
 
     Tasks::FrameLoop loop;
     Signals::SignalHub hub;
-    SharedLogic::GameSettingsModels::GameSettings settings;
+
+private:
+    std::unique_ptr<SharedLogic::GameSettingsModels::GameSettings> ownedSettings_;
+
+public:
+    SharedLogic::GameSettingsModels::GameSettings& settings;
     std::function<void(SharedLogic::MetaModels::MetaModel&)> edit;  // applied to each new model
     std::unique_ptr<SharedLogic::MetaModels::MetaModel> model;
     SharedLogic::MetaRandom random;

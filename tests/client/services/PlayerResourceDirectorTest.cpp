@@ -5,6 +5,7 @@
 #include "meta/rules/commands/resources/AddGoldCommand.h"
 #include "meta/rules/commands/resources/AddRunesMetaCommand.h"
 #include "meta/rules/commands/resources/AddTokenDoublersCommand.h"
+#include "meta/model/MetaModel.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

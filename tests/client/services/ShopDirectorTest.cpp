@@ -3,6 +3,7 @@
 
 #include "meta/rules/commands/shop/BuyProductCommand.h"
 #include "platform/log/EngineLog.h"
+#include "meta/model/MetaModel.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

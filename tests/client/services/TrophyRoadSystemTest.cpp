@@ -1,6 +1,8 @@
 // The trophy road's view on a three-arena road, moved by the real trophy-road commands.
 #include "client/services/TrophyRoadSystem.h"
 
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/CommandRoutes.h"
 #include "tests/client/services/MetaServicesRig.h"
 

@@ -3,6 +3,8 @@
 
 #include "client/connection/ConnectionTypes.h"
 #include "platform/log/EngineLog.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/CommandRoutes.h"
 #include "tests/client/services/MetaServicesRig.h"
 

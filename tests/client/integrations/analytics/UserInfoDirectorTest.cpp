@@ -6,6 +6,7 @@
 #include "meta/rules/commands/resources/SpendGoldCommand.h"
 #include <nlohmann/json.hpp>
 
+#include "meta/model/MetaModel.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

@@ -6,6 +6,7 @@
 #include "meta/rules/commands/resources/AddGemsCommand.h"
 #include "meta/rules/commands/trophyroad/AddTrophiesCommand.h"
 #include "platform/engine/World.h"
+#include "meta/model/MetaModel.h"
 #include "tests/client/progression/PrefsScope.h"
 #include "tests/client/services/MetaServicesRig.h"
 

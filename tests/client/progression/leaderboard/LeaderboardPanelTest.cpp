@@ -3,6 +3,8 @@
 #include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
 
 #include "platform/engine/World.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

@@ -6,6 +6,7 @@
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "platform/engine/World.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
 #include "tests/client/progression/PrefsScope.h"
 #include "tests/client/services/CommandRoutes.h"

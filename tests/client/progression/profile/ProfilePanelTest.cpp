@@ -6,6 +6,7 @@
 #include "client/shell/util/ShellSignals.h"
 #include "meta/rules/commands/triggers/NoticeChangeNameViewedCommand.h"
 #include "platform/engine/World.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {

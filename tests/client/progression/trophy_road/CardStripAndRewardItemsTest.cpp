@@ -6,6 +6,8 @@
 #include "client/shell/util/LocalizationTable.h"
 #include "meta/rules/commands/trophyroad/IssueTrophyRoadRewardCommand.h"
 #include "platform/engine/World.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/CardWorld.h"
 #include "tests/client/services/MetaServicesRig.h"
 

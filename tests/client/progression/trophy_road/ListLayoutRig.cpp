@@ -1,4 +1,5 @@
 // The list layout test's set-up, compiled once.
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/progression/trophy_road/ListLayoutRig.h"
 
 namespace Halvrek::Testing::ListLayoutRig {

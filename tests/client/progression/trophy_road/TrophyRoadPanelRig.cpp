@@ -1,4 +1,6 @@
 // The trophy road panel test's set-up, compiled once.
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/progression/trophy_road/TrophyRoadPanelRig.h"
 
 namespace Halvrek::Testing::TrophyRoadPanelRig {

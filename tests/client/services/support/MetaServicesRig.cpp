@@ -4,8 +4,11 @@
 #include "client/meta/FrameTimers.h"
 #include "client/meta/InMemoryKeyValueStore.h"
 #include "client/meta/SignalCommandsExecutioner.h"
+#include "client/shell/composition/ClientSignals.h"
+#include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/commands/MetaCommandTable.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/hub/support/RecordingLog.h"
 #include "tests/client/meta/ExecutorTestSupport.h"
 #include "tests/client/meta/FakeHub.h"
@@ -21,8 +24,11 @@ struct MetaServicesRig::ExecutorParts {
 };
 
 MetaServicesRig::MetaServicesRig()
-    : hub(loop, "Application"), random(77), executorParts(std::make_unique<ExecutorParts>()) {
-    settings = NewPlayerSettings();
+    : hub(loop, "Application"),
+      ownedSettings_(std::make_unique<SharedLogic::GameSettingsModels::GameSettings>(NewPlayerSettings())),
+      settings(*ownedSettings_),
+      random(77),
+      executorParts(std::make_unique<ExecutorParts>()) {
     hub.DeclareSignal<ModelUpdatedForTest>().OptionalSubscriber();
     hub.DeclareSignal<Client::GameRestartedSignal>().OptionalSubscriber();
     executor = std::make_unique<Meta::SignalCommandsExecutioner>(

@@ -23,6 +23,7 @@
 #include "platform/log/EngineLog.h"
 #include "tests/client/hub/support/HubTestSupport.h"
 #include "tests/client/shell/composition/CompositionRig.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -12,6 +12,7 @@
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/hub/support/HubTestSupport.h"
 #include "tests/client/shell/composition/CompositionRig.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "wire/messages/account/AuthData.h"
 
 namespace Halvrek::Client {

@@ -21,6 +21,7 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "sim/rules/settings/CardSettings.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/BattleMetaFixtures.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 #include "tests/client/shell/composition/support/BattleRoomRig.h"

@@ -16,6 +16,7 @@
 #include "client/services/PlayerDecks.h"
 #include "client/shell/composition/CardAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Client {

@@ -17,9 +17,15 @@
 
 #include "client/shell/composition/ClientComposition.h"
 #include "platform/tasks/Clocks.h"
-#include "tests/client/hub/support/TestHubServer.h"
-#include "tests/support/LoopbackHttpServer.h"
 #include "tests/client/shell/assets/ContentFixture.h"
+
+// The rig's servers live in its .cpp; a test that talks to one includes its header.
+namespace Halvrek::Testing {
+class LoopbackHttpServer;
+class TestHubServer;
+struct RecordedRequest;
+struct TestAnswer;
+}  // namespace Halvrek::Testing
 
 namespace Halvrek::Client::Testing {
 
@@ -27,11 +33,16 @@ namespace Halvrek::Client::Testing {
 std::vector<ContentEntry> ClientContent();
 
 struct CompositionRig {
+private:
+    struct Servers;
+    std::unique_ptr<Servers> servers_;
+
+public:
     // The meta server's HTTP API on 127.0.0.1: every probe answers 200 unless a test says otherwise.
-    Halvrek::Testing::LoopbackHttpServer server;
+    Halvrek::Testing::LoopbackHttpServer& server;
     // The meta-server hub on 127.0.0.1 (TLS with a test CA): it takes the signed-in session's token and
     // serves an empty model.
-    Halvrek::Testing::TestHubServer hub;
+    Halvrek::Testing::TestHubServer& hub;
     ContentFolder folder{ClientContent()};
     Tasks::ManualRealtimeClock realtime;
     Tasks::ManualWallClock wall;
@@ -49,31 +60,11 @@ struct CompositionRig {
 
     CompositionRig();
     void ConstructEngine();
-    ~CompositionRig() {
-        Tasks::DestroyDetachedTasks();
-        client.reset();
-        Tasks::DestroyDetachedTasks();
-    }
+    ~CompositionRig();
     CompositionRig(const CompositionRig&) = delete;
     CompositionRig& operator=(const CompositionRig&) = delete;
 
-    ClientComposition::Configuration Configuration() {
-        ClientComposition::Configuration c;
-        c.prefsPath = prefs;
-        c.engine.world = &world;
-        c.engine.scenes = &scenes;
-        c.engine.catalog = &catalog;
-        c.engine.resources = &resources;
-        c.engine.templates = &templates;
-        c.engine.tweens = &tweens;
-        c.engine.templateReader = [](const Asset&) { return [](Engine::GameObject&) {}; };
-        c.webApi.Host = server.Origin() + "/api/";
-        c.webApi.ProbeUrl = server.Origin() + "/probe";
-        c.webApi.ApplicationVersion = "1.4.12";
-        c.webApi.Transport.NoProxy = "127.0.0.1";
-        c.metaHub = HubEndpoint();
-        return c;
-    }
+    ClientComposition::Configuration Configuration();
     ClientComposition& Make(ClientComposition::Configuration c) {
         client = std::make_unique<ClientComposition>(loop, std::move(c));
         return *client;

@@ -10,7 +10,9 @@
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "platform/log/EngineLog.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/CompositionFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace Halvrek::Client {
 namespace {

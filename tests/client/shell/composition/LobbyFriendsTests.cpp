@@ -13,6 +13,7 @@
 #include "client/room/GameDirector.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/LobbyFriendsAdapters.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 #include "wire/messages/friends/FriendInvite.h"
 

@@ -15,6 +15,7 @@
 #include "client/services/PlayerResourceDirector.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/shell/composition/LobbyAdapters.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 #include "tests/client/shell/composition/support/LobbyStanding.h"
 

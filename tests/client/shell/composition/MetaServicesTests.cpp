@@ -21,6 +21,7 @@
 #include "client/shell/composition/ShopAdapters.h"
 #include "client/shell/composition/MetaServiceAdapters.h"
 #include "client/shell/composition/NamedMetaSignals.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 #include "meta/model/MetaModel.h"
 

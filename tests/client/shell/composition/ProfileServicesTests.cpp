@@ -12,7 +12,9 @@
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/ProfileAdapters.h"
 #include "platform/msgpack/MessagePackSerializer.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/CompositionRig.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "wire/messages/account/SharedPlayerData.h"
 #include "wire/messages/account/UserData.h"
 

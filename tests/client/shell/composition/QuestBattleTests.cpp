@@ -12,6 +12,7 @@
 #include "meta/model/quests/QuestStates.h"
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 #include "tests/client/shell/composition/QuestModelFixture.h"
 

@@ -1,3 +1,4 @@
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/QuestCardTypeFixture.h"
 
 #include "client/connection/MetaModelDirector.h"

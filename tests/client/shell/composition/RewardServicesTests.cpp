@@ -15,6 +15,7 @@
 #include "client/shell/composition/RewardAdapters.h"
 #include "client/social/friends/FriendsDirector.h"
 #include "platform/prefs/PrefsStore.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Client {

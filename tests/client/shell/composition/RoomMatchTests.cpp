@@ -7,6 +7,7 @@
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerData.h"
+#include "platform/room/RoomServer.h"
 #include "tests/client/room/RoomTestKit.h"
 #include "tests/client/shell/composition/support/BattleRoomRig.h"
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "client/shell/util/LocalizationTable.h"
+#include "meta/model/MetaModel.h"
 #include "tests/client/social/emoji/EmojiScreenRig.h"
 
 namespace Halvrek::Testing {

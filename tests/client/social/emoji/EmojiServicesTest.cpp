@@ -5,6 +5,8 @@
 
 #include "client/shell/util/LocalizationTable.h"
 #include "platform/log/EngineLog.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/CommandRoutes.h"
 #include "tests/client/services/MetaServicesRig.h"
 

@@ -5,6 +5,8 @@
 #include "client/shell/util/LocalizationTable.h"
 #include "meta/rules/commands/emoji/CheckEmojiCollectionCommand.h"
 #include "meta/rules/commands/emoji/SetEmojiPresetCommand.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/MetaServicesRig.h"
 #include "tests/client/social/emoji/EmojiViewRig.h"
 #include "tests/client/ui/WidgetRig.h"

@@ -1,4 +1,6 @@
 // The emoji screens' rig, compiled once for the emoji tests (the view template is in EmojiViewRig.cpp).
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/social/emoji/EmojiScreenRig.h"
 
 #include "tests/client/services/CommandRoutes.h"

@@ -4,6 +4,7 @@
 #include "client/battlefield/views/BattleSession.h"
 #include "client/room/BattleSessionRunner.h"
 #include "client/shell/settings/ClientSettingsJson.h"
+#include "platform/room/RoomServer.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/schema/start/RuntimeConfig.h"
 #include "tests/client/shell/composition/support/BattleRoomRig.h"

@@ -3,9 +3,15 @@
 
 #include "client/connection/MetaModelDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "platform/room/RoomServer.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/support/BattleRoomSettings.h"
 
 namespace Halvrek::Client::Testing {
+
+BattleRoomRig::BattleRoomRig() : roomServer_(std::make_unique<Room::RoomServer>()), roomServer(*roomServer_) {}
+
+BattleRoomRig::~BattleRoomRig() = default;
 
 void BattleRoomRig::ServeVeteranModel(int32_t totalBattles) { hub.SetModelBytes(VeteranModelBytes(*NewGameSettings(), totalBattles)); }
 

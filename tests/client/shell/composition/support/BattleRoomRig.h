@@ -3,20 +3,33 @@
 // settings whose battle variants play on the first arena's location "field0" (open from the start),
 // and the built-in battle content and base start data for the sessions.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
-#include "platform/room/RoomServer.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Systems {
 struct RuntimeConfig;
 }
 
+// The room service lives in the rig's .cpp; a test that talks to it includes its header.
+namespace Halvrek::Room {
+class RoomServer;
+}
+
 namespace Halvrek::Client::Testing {
 
 struct BattleRoomRig : CompositionRig {
     static constexpr const char* Location = "field0";
-    Room::RoomServer roomServer;
+
+    BattleRoomRig();
+    ~BattleRoomRig();
+
+private:
+    std::unique_ptr<Room::RoomServer> roomServer_;
+
+public:
+    Room::RoomServer& roomServer;
 
     // The hub serves a model of a player with that many battles played.
     void ServeVeteranModel(int32_t totalBattles);

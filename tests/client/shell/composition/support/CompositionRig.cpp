@@ -11,11 +11,18 @@
 #include "meta/rules/settings/GameSettings.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 #include "tests/client/hub/support/HubTestSupport.h"
+#include "tests/client/hub/support/TestHubServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "wire/messages/account/AuthData.h"
 
 namespace Halvrek::Client::Testing {
 
-CompositionRig::CompositionRig() : hub(Halvrek::Testing::SharedCertificates(), Halvrek::Testing::TestToken) {
+struct CompositionRig::Servers {
+    Halvrek::Testing::LoopbackHttpServer server;
+    Halvrek::Testing::TestHubServer hub{Halvrek::Testing::SharedCertificates(), Halvrek::Testing::TestToken};
+};
+
+CompositionRig::CompositionRig() : servers_(std::make_unique<Servers>()), server(servers_->server), hub(servers_->hub) {
     ConstructEngine();
     // The spell's card view; the squads' views (knight, archer) and every card's battle settings ship
     // with the built-in content.
@@ -42,6 +49,30 @@ CompositionRig::CompositionRig() : hub(Halvrek::Testing::SharedCertificates(), H
         return Halvrek::Testing::TestHubServer::Reply::Answer({0xC3});
     });
     server.SetHandler([this](const Halvrek::Testing::RecordedRequest& r) { return ApiAnswer(r); });
+}
+
+CompositionRig::~CompositionRig() {
+    Tasks::DestroyDetachedTasks();
+    client.reset();
+    Tasks::DestroyDetachedTasks();
+}
+
+ClientComposition::Configuration CompositionRig::Configuration() {
+    ClientComposition::Configuration c;
+    c.prefsPath = prefs;
+    c.engine.world = &world;
+    c.engine.scenes = &scenes;
+    c.engine.catalog = &catalog;
+    c.engine.resources = &resources;
+    c.engine.templates = &templates;
+    c.engine.tweens = &tweens;
+    c.engine.templateReader = [](const Asset&) { return [](Engine::GameObject&) {}; };
+    c.webApi.Host = server.Origin() + "/api/";
+    c.webApi.ProbeUrl = server.Origin() + "/probe";
+    c.webApi.ApplicationVersion = "1.4.12";
+    c.webApi.Transport.NoProxy = "127.0.0.1";
+    c.metaHub = HubEndpoint();
+    return c;
 }
 
 Halvrek::Testing::TestAnswer CompositionRig::ApiAnswer(const Halvrek::Testing::RecordedRequest& request) {

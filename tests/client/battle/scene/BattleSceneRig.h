@@ -1,0 +1,104 @@
+#pragma once
+// The battle scene's services over scripted ports and a real session, shared by the scene tests of one
+// program; its set-up and the registry check are compiled once, in BattleSceneRig.cpp.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BattleTestKit.h"
+#include "client/battle/scene/BattleInfoStore.h"
+#include "platform/engine/World.h"
+
+namespace Halvrek::Client::Battle {
+class EntityViewUpdater;
+}
+
+namespace Halvrek::Client::Battle::Testing {
+
+constexpr double Tick = BattleSimulationUpdater::DefaultTickSeconds;
+
+// Every army entity is shown by the army view template, every troop by the troop view template.
+struct ArmyTemplates;
+
+// The battle scene's services over scripted ports and a real session, run frame by frame; the army
+// views come out of the entity-view updater through the templates factory.
+struct BattleScene {
+    BattleScene();
+    ~BattleScene();
+    BattleScene(const BattleScene&) = delete;
+    BattleScene& operator=(const BattleScene&) = delete;
+    template <class S>
+    void Record(std::string name) {
+        subscriptions.push_back(hub.Subscribe<S>([this, name] { log.push_back(name); }));
+    }
+    void Frame() { loop.RunFrame(Tick); }
+    // Runs frames until the condition holds; false after the limit.
+    template <class F>
+    bool RunUntil(F condition, int limit = 15 * 60 * 8) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            Frame();
+        }
+        return condition();
+    }
+    [[nodiscard]] SimKit::SimulationSession* Session() { return session->RunningSession(); }
+
+    Tasks::FrameLoop loop;
+    Engine::World world{loop};
+    DI::DiContainer container{loop, "Battle"};
+    Signals::SignalHub& hub = container.InstallSignalHub();
+    UI::TemplateStore templateStore{world};
+    TemplatesFactory factory{container, world, templateStore};
+    std::unique_ptr<ArmyTemplates> armyTemplates;
+    ScriptedGame game;
+    ScriptedPlayer player;
+    ScriptedMeta meta;
+    ScriptedStatistics statistics;
+    ScriptedCues cues;
+    FrameWarmer warmer{loop};
+    NoSpells spells;
+    HandLock hand;
+    TutorialSettings tutorials;
+    TempPrefs prefs;
+    BattleInfoStore store{*prefs.store};
+    SimEventDispatcher dispatcher;
+    std::unique_ptr<RunnerSession> session;
+    std::unique_ptr<BattleSimulationUpdater> updater;
+    std::unique_ptr<BattleManager> manager;
+    std::unique_ptr<BattleSimulationCallbacks> callbacks;
+    std::unique_ptr<BattleClientReadyTracker> tracker;
+    std::unique_ptr<EntityViewUpdater> views;
+    BattleField field{world, BattleField::Bounds{-20, 20, -30, 30}};
+    FakeFactory cardFactory;
+    FakeView handView;
+    NoPointers pointers;
+    NoMarks marks;
+    RecordedSceneUI sceneUI;
+    std::unique_ptr<HandController> handController;
+    std::vector<std::string> appliedCards;
+    int cardsSent = 0;
+    int unitsDefeated = 0;
+    Tasks::FrameHook hook;
+    std::vector<Signals::SignalSubscription> subscriptions;
+    std::vector<std::string> log;
+    std::vector<FinishBattleSignal> finishes;
+    std::vector<int32_t> timers;
+    int countdowns = 0;
+    std::vector<float> mana;
+    std::vector<std::vector<ArmyViewSlot>> slots;
+    std::vector<std::pair<int32_t, int32_t>> cardsLeft;
+};
+
+// Runs the battle until the battle timer reaches `untilSecond` (or the battle stops running) and checks
+// every second that each live troop has a view, that a view registers its troop on its first update
+// (the frame after the entity appeared), that only live troops stay registered and that the registry
+// finds each troop at its place. Gives the largest number of troops seen.
+size_t RunCheckingTheRegistry(BattleScene& scene, int32_t untilSecond);
+
+// One battle from the scene load to the shutdown; the player concedes once the battle has run
+// `concedeAfterSeconds` whole seconds. Gives the verified checksum at the end.
+uint64_t PlayConcededBattle(BattleScene& scene, int32_t concedeAfterSeconds);
+
+}  // namespace Halvrek::Client::Battle::Testing
