@@ -13,6 +13,7 @@
 
 #include "client/integrations/analytics/UserInfo.h"
 #include "client/services/MetaServicePorts.h"
+#include "client/shell/util/CurrencySpendSignals.h"
 #include "meta/model/shop/PurchasableProduct.h"
 
 namespace Halvrek::Client::Integrations::Analytics {
@@ -48,12 +49,9 @@ struct FPSCounter {
 struct ApplicationOnFocusEvent {
     int32_t count = 0;
 };
-struct GoldSpendedSignal {
-    int32_t count = 0;
-};
-struct GemsSpendedSignal {
-    int32_t count = 0;
-};
+// The spending signals are the client's, which the spending quests read.
+using Client::GemsSpendedSignal;
+using Client::GoldSpendedSignal;
 
 class UserInfoDirector final : public IAnalyticsUserInfo {
 public:

@@ -11,6 +11,7 @@
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
+#include "client/shell/composition/ProgressionScreens.h"
 #include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
@@ -42,6 +43,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddScreens(*table, *screens);
     AddPopupScreens(*table, *screens);
     AddChestScreen(*table, *screens);
+    AddProgressionScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -59,6 +61,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
 
     BindMainPanel(container);
     BindPopupPorts(container);
+    BindProgressionPorts(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();
