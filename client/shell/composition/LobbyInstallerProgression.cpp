@@ -80,6 +80,7 @@ void AddQuestScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
 void AddProgressionScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     AddQuestScreens(table, screens);
     AddTrophyRoadScreen(table, screens);
+    AddWarPassScreen(table, screens);
 }
 
 void BindProgressionPorts(DI::DiContainer& container) {

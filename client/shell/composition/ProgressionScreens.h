@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's progression screens (quests, the war pass's level-skip confirmation, the trophy road) and
-// their ports.
+// The lobby's progression screens (quests, the war pass and its level-skip confirmation, the trophy
+// road) and their ports.
 #include <memory>
 
 #include "platform/di/DiContainer.h"
@@ -23,6 +23,7 @@ class LobbyScreens;
 void AddProgressionScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 void BindProgressionPorts(DI::DiContainer& container);
 void AddTrophyRoadScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
+void AddWarPassScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 
 // The scope's tweens, or a manager of the screen's own on the frame loop when the scope has none.
 std::shared_ptr<Engine::TweenManager> TweensOf(DI::DiContainer& c);

@@ -39,6 +39,8 @@ QuestScreensStanding MakeQuestScreensStanding(std::shared_ptr<SharedLogic::GameS
         row.Level = level;
         row.MinTokens = level * QuestScreensStanding::NextLevelTokens;
         row.SkipLevePrice = QuestScreensStanding::SkipPrice;
+        row.FreeRewardCode = SharedLogic::Source::RewardData::BaseReward(SharedLogic::Source::RewardData::RewardType::Gold,
+                                                                        QuestScreensStanding::FreeRewardGold[level]);
         season.LevelsSettings->emplace_back(row);
     }
     settings->WarPassSettings->Seasons->emplace_back(season);
@@ -64,6 +66,7 @@ QuestScreensStanding MakeQuestScreensStanding(std::shared_ptr<SharedLogic::GameS
     pass.Seasons->emplace_back(seasonModel);
     model->gameStatistics->WarPassStatistics->CreateSeasonStatistics(QuestScreensStanding::Season);
     model->gameResources->Gems->Value = QuestScreensStanding::Gems;
+    model->gameResources->Gold->Value = QuestScreensStanding::Gold;
     return {std::move(settings), SharedLogic::Hub::WritePayload(*model)};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The quests screen tests' settings and hub model, compiled apart from the tests: a daily play-battle
-// quest half done, a daily spend-gold quest finished, a war-pass season of two levels
-// with its statistics, and gems for a level skip.
+// The quests and war pass screens' tests' settings and hub model, compiled apart from the tests: a daily
+// play-battle quest half done, a daily spend-gold quest finished, a war-pass season of two levels
+// with its statistics and a free gold reward on each level, and gems for a level skip.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +18,9 @@ struct QuestScreensStanding {
     static constexpr int32_t NextLevelTokens = 100;
     static constexpr int32_t SkipPrice = 50;
     static constexpr int32_t Gems = 120;
+    // Each level's free reward is gold.
+    static constexpr int32_t FreeRewardGold[2] = {15, 35};
+    static constexpr int32_t Gold = 10;
     std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> settings;
     std::vector<uint8_t> model;
 };
