@@ -1,16 +1,9 @@
 // The lobby's progression screens and their ports: apart from the other screens so that their headers
 // are compiled in a file of their own.
-#include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
-#include "client/quests/QuestDirector.h"
-#include "client/quests/QuestUIAdapters.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/ProgressionScreens.h"
@@ -81,24 +74,6 @@ void AddProgressionScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens)
     AddQuestScreens(table, screens);
     AddTrophyRoadScreen(table, screens);
     AddWarPassScreen(table, screens);
-}
-
-void BindProgressionPorts(DI::DiContainer& container) {
-    container.BindInterfacesTo<QuestPanelQuests, Progression::IQuestDirector>().AsSingle().FromMethod(
-        [](DI::DiContainer& c) { return std::make_shared<QuestPanelQuests>(c.Resolve<Quests::QuestDirector>()); });
-    container.BindInterfacesTo<QuestPanelTiles, Progression::IQuestTileFactory>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto tweens = c.TryResolve<Engine::TweenManager>();
-        return Keeping(std::make_unique<QuestPanelTiles>(QuestPanelTiles::Sources{c.Resolve<Quests::UIQuestFactory>(), c.Resolve<TemplatesProvider>(),
-                                                                                  c.Resolve<TemplatesFactory>(), tweens.get()}),
-                       tweens);
-    });
-    container.BindInterfacesTo<QuestPanelWarPass, Progression::IWarPassSystem>().AsSingle().FromMethod(
-        [](DI::DiContainer& c) { return std::make_shared<QuestPanelWarPass>(c.Resolve<WarPass::WarPassSystem>()); });
-    container.BindInterfacesTo<QuestGoToState, Progression::IQuestGoToState>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        return std::make_shared<QuestGoToState>(c.Resolve<PlayerDecks>(), c.Resolve<Services::BattleVariantsDirector>());
-    });
-    container.BindInterfacesTo<DailyQuestsAds, Progression::IDailyQuestsAds>().AsSingle().FromMethod(
-        [](DI::DiContainer& c) { return std::make_shared<DailyQuestsAds>(c.Resolve<Integrations::Ads::AdsRewardsDirector>()); });
 }
 
 } // namespace Halvrek::Client
