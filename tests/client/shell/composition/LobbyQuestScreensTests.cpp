@@ -3,74 +3,21 @@
 // quests with their state, and claiming a finished quest hands its tokens to the model's season.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
-#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
-#include "client/shell/composition/LobbyAdapters.h"
-#include "client/shell/settings/SettingsProvider.h"
-#include "tests/client/shell/composition/LobbyFrameRig.h"
-#include "tests/client/shell/composition/QuestScreensFixture.h"
+#include "tests/client/shell/composition/QuestScreensRig.h"
 
 namespace Halvrek::Client {
 namespace {
 
 using Progression::QuestItemUI;
 using Progression::QuestLobbyPanelMediatorUI;
-using Progression::QuestLobbyPanelViewUI;
 using Testing::QuestScreensStanding;
 
-// The lobby rig with the quests screen's, its tile's and the confirmation's templates in its content,
-// and the hub serving the quest model.
-struct LobbyQuestScreensTest : Testing::LobbyFrameTest {
-    void SetUp() override {
-        auto entries = Testing::ClientContent();
-        for (const char* panel : {"QuestLobbyPanel", "ConfirmationLobbyPanel"})
-            entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
-        entries.push_back({"UI/Quest/Default", "QuestTile.bin", {}, "QuestTile"});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        Testing::ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        auto configuration = Configuration();
-        configuration.engine.templateReader = [lobby = Testing::LobbyViews()](const Asset& asset) {
-            auto panels = lobby(asset);
-            const std::string kind = asset.bytes;
-            return std::function<void(Engine::GameObject&)>([panels, kind](Engine::GameObject& root) {
-                panels(root);
-                if (kind == "QuestLobbyPanel") root.AddComponent<QuestLobbyPanelViewUI>();
-                if (kind == "QuestTile") root.AddComponent<QuestItemUI>();
-                if (kind == "ConfirmationLobbyPanel") root.AddComponent<WarPass::ConfirmationLobbyPanelViewUI>();
-            });
-        };
-        Make(std::move(configuration));
-        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-        standing = Testing::MakeQuestScreensStanding(NewGameSettings());
-        App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
-        auto initialised = App().Resolve<RemoteAssetProvider>()->Initialize();
-        ASSERT_TRUE(FramesUntil([&] { return initialised.IsCompleted(); }));
-        hub.SetModelBytes(standing.model);
-        LoadReturningPlayersModel();
-        ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-        ASSERT_TRUE(MainPanelShown());
-    }
-    QuestLobbyPanelViewUI* QuestsView() {
-        std::vector<QuestLobbyPanelViewUI*> views;
-        Lobby::CollectComponents(*Lobby().Resolve<LobbySceneObject>()->Root(), views);
-        return views.size() == 1 ? views.front() : nullptr;
-    }
-    std::shared_ptr<QuestLobbyPanelMediatorUI> OpenQuests() {
-        Conductor()->OpenQuestPanel(std::nullopt);
-        return Conductor()->GetActivePanel<QuestLobbyPanelMediatorUI>();
-    }
-    QuestScreensStanding standing;
-};
+using LobbyQuestScreensTest = Testing::QuestScreensTest;
 
 template <class T>
 bool OnTop(Lobby::LobbyConductorUI& conductor) {
@@ -150,29 +97,6 @@ TEST_F(LobbyQuestScreensTest, ClaimingAFinishedQuestHandsItsTokensToTheModel) {
     EXPECT_FALSE(director->TryGetQuestData("daily-gold", data));
     EXPECT_EQ(view->dailyQuestItems.count("daily-gold"), 0u);
     EXPECT_EQ(view->dailyQuestItems.count("daily-play"), 1u);
-}
-
-// Buying on the level-skip confirmation runs the real purchase: the season's tokens rise to the next
-// level, its price leaves the gems and the confirmation closes; with the last level reached, nothing is
-// bought a second time.
-TEST_F(LobbyQuestScreensTest, ConfirmingTheLevelSkipBuysTheNextLevel) {
-    auto warPass = App().Resolve<WarPass::WarPassSystem>();
-    auto resources = App().Resolve<Services::PlayerResourceDirector>();
-    ASSERT_EQ(resources->Gems(), QuestScreensStanding::Gems);
-    Conductor()->OpenConfirmationPanel();
-    auto confirmation = Conductor()->GetActivePanel<WarPass::ConfirmationLobbyPanelMediatorUI>();
-    ASSERT_NE(confirmation, nullptr);
-    confirmation->OnAction(WarPass::ConfirmationAction::OnClickBuy);
-    EXPECT_EQ(warPass->Tokens(), QuestScreensStanding::NextLevelTokens);
-    EXPECT_EQ(resources->Gems(), QuestScreensStanding::Gems - QuestScreensStanding::SkipPrice);
-    EXPECT_EQ(Stack(), std::vector<std::string>{"Main"});
-
-    Conductor()->OpenConfirmationPanel();
-    confirmation = Conductor()->GetActivePanel<WarPass::ConfirmationLobbyPanelMediatorUI>();
-    ASSERT_NE(confirmation, nullptr);
-    confirmation->OnAction(WarPass::ConfirmationAction::OnClickBuy);
-    EXPECT_EQ(warPass->Tokens(), QuestScreensStanding::NextLevelTokens);
-    EXPECT_EQ(resources->Gems(), QuestScreensStanding::Gems - QuestScreensStanding::SkipPrice);
 }
 
 } // namespace

@@ -4,19 +4,13 @@
 // confirmation first.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
 #include "client/progression/trophy_road/TrophyRoadWidgets.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
 #include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
+#include "tests/client/shell/composition/QuestScreensRig.h"
 #include "client/services/PlayerResourceDirector.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
-#include "client/shell/settings/SettingsProvider.h"
-#include "client/shell/startup/StartSceneServices.h"
-#include "tests/client/shell/composition/LobbyFrameRig.h"
-#include "tests/client/shell/composition/QuestScreensFixture.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -63,43 +57,7 @@ public:
     Progression::IRecycledCellSource* source = nullptr;
 };
 
-// The lobby rig with the war pass's, its cells', the quests screen's and the confirmation's templates,
-// and the hub serving the quest model with its running season.
-struct LobbyWarPassScreenTest : Testing::LobbyFrameTest {
-    void SetUp() override {
-        auto entries = Testing::ClientContent();
-        for (const char* view : {"WarPassItemUI", "WarPassRepeatableItemUI", "QuestLobbyPanel", "ConfirmationLobbyPanel"})
-            entries.push_back({std::string("UI/") + view, std::string(view) + ".bin", {}, view});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        Testing::ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        auto configuration = Configuration();
-        configuration.engine.templateReader = [lobby = Testing::LobbyViews()](const Asset& asset) {
-            auto panels = lobby(asset);
-            const std::string kind = asset.bytes;
-            return std::function<void(Engine::GameObject&)>([panels, kind](Engine::GameObject& root) {
-                panels(root);
-                if (kind == "WarPassLobbyPanel") root.AddComponent<WarPass::WarPassLobbyPanelViewUI>();
-                if (kind == "WarPassItemUI") root.AddComponent<WarPassItemUI>();
-                if (kind == "WarPassRepeatableItemUI") root.AddComponent<WarPassRepeatableItemUI>();
-                if (kind == "QuestLobbyPanel") root.AddComponent<Progression::QuestLobbyPanelViewUI>();
-                if (kind == "ConfirmationLobbyPanel") root.AddComponent<WarPass::ConfirmationLobbyPanelViewUI>();
-            });
-        };
-        Make(std::move(configuration));
-        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-        auto standing = Testing::MakeQuestScreensStanding(NewGameSettings());
-        App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
-        auto initialised = App().Resolve<RemoteAssetProvider>()->Initialize();
-        ASSERT_TRUE(FramesUntil([&] { return initialised.IsCompleted(); }));
-        hub.SetModelBytes(standing.model);
-        LoadReturningPlayersModel();
-        ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-        ASSERT_TRUE(MainPanelShown());
-        // The start scene's warm-up reaches the lobby's warmers (the reward factory's item pools) first.
-        App().Resolve<ILobbyWarmerProxy>()->Warm();
-    }
+struct LobbyWarPassScreenTest : Testing::QuestScreensTest {
     std::shared_ptr<WarPassLobbyPanelMediatorUI> OpenWarPass() {
         Conductor()->OpenBattlePassPanel();
         return Conductor()->GetActivePanel<WarPassLobbyPanelMediatorUI>();
