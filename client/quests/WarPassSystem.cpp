@@ -340,6 +340,8 @@ bool WarPassSystem::TryBuyLevel(int32_t& price) {
     const auto current = GetCurrentLevel(CurrentSeasonId());
     if (!current) return false;
     price = current->Settings->SkipLevePrice;
+    // The last level has no level after it: the purchase would take the gems for nothing.
+    if (IsMaxLevel()) return false;
     if (!resources_.CanSpendGems(price)) return false;
     metaSignals_.FireMetaSignal("BuyWarPassLevelSignal", {});
     return true;

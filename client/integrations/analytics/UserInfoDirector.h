@@ -13,7 +13,7 @@
 
 #include "client/integrations/analytics/UserInfo.h"
 #include "client/services/MetaServicePorts.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/util/CurrencySpendSignals.h"
 #include "meta/model/shop/PurchasableProduct.h"
 
 namespace Halvrek::Client::Integrations::Analytics {
@@ -49,7 +49,7 @@ struct FPSCounter {
 struct ApplicationOnFocusEvent {
     int32_t count = 0;
 };
-// The spend signals are the client's: the spend quests and the scope's declarations use those.
+// The spending signals are the client's, which the spending quests read.
 using Client::GemsSpendedSignal;
 using Client::GoldSpendedSignal;
 

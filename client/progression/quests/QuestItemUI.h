@@ -28,13 +28,13 @@ public:
     HandlerList<QuestItemUI&> OnClickQuest;
 
     // Authored.
-    UI::Text* _description = nullptr;
-    UI::Text* _tokenReward = nullptr;
-    UI::Image* _bgSprite = nullptr;
-    UI::Image* _questIcon = nullptr;
-    UI::Text* _progress = nullptr;
-    UI::Slider* _progressBar = nullptr;
-    UI::Text* _claimRewardText = nullptr;
+    ::Halvrek::UI::Text* _description = nullptr;
+    ::Halvrek::UI::Text* _tokenReward = nullptr;
+    ::Halvrek::UI::Image* _bgSprite = nullptr;
+    ::Halvrek::UI::Image* _questIcon = nullptr;
+    ::Halvrek::UI::Text* _progress = nullptr;
+    ::Halvrek::UI::Slider* _progressBar = nullptr;
+    ::Halvrek::UI::Text* _claimRewardText = nullptr;
     Engine::GameObject* _claimRewardRoot = nullptr;
     Engine::GameObject* _warPassRoot = nullptr;
     Engine::GameObject* _plannedWarPassRoot = nullptr;
@@ -42,16 +42,16 @@ public:
     Engine::GameObject* _timerRoot = nullptr;
     Engine::GameObject* _unknownImageGO = nullptr;
     RichTextTimer* _timerText = nullptr;
-    UI::Text* _timeText = nullptr;
+    ::Halvrek::UI::Text* _timeText = nullptr;
     Engine::Transform* defaultTimerPoint = nullptr;
     Engine::Transform* lockedWarpassTimerPoint = nullptr;
     std::string _uiGrayscaleMaterial;
     std::string _normalBannerSprite, _warPassBannerSprite;
-    UI::Image* _claimRewardBannerImage = nullptr;
-    UI::Image* _timerBannerImage = nullptr;
+    ::Halvrek::UI::Image* _claimRewardBannerImage = nullptr;
+    ::Halvrek::UI::Image* _timerBannerImage = nullptr;
     Mathf::Color _warPassTextColor, _claimRewardTextColor, _normalProgressBarTextColor, _completeProgressTextColor;
     std::string _normalProgressBarSprite, _completeProgressBarSprite;
-    UI::Image* _progressBarImage = nullptr;
+    ::Halvrek::UI::Image* _progressBarImage = nullptr;
     std::vector<QuestStateView> _questStateView;
     Engine::GameObject* _newQuestGO = nullptr;
 

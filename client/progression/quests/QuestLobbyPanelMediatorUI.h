@@ -13,7 +13,7 @@
 
 namespace Halvrek::Client::Progression {
 
-class QuestLobbyPanelMediatorUI final : public UI::BaseMediatorUI<QuestLobbyPanelViewUI> {
+class QuestLobbyPanelMediatorUI : public UI::BaseMediatorUI<QuestLobbyPanelViewUI> {
 public:
     struct Services {
         IQuestPanelConductor& lobbyConductor;

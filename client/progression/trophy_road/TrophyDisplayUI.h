@@ -21,7 +21,7 @@ struct RewardAnimationData {
     Engine::RectTransform* endRectTransform = nullptr;
     Engine::GameObject* rewardAnimItem = nullptr;
     Engine::GameObject* blinkParticleSystem = nullptr;
-    UI::Text* valueText = nullptr;
+    ::Halvrek::UI::Text* valueText = nullptr;
     Engine::GameObject* spendAnimationSequence = nullptr;
 };
 
@@ -55,13 +55,13 @@ public:
           _rewardForArenaUnlockCountText(other._rewardForArenaUnlockCountText) {}
 
     RewardAnimationData _settings;
-    UI::Image* _bgButtonImage = nullptr;
-    UI::Slider* _progressBarSlider = nullptr;
+    ::Halvrek::UI::Image* _bgButtonImage = nullptr;
+    ::Halvrek::UI::Slider* _progressBarSlider = nullptr;
     std::string _activeBGSprite, _inactiveBGSprite;
-    UI::Text* _currentArenaText = nullptr;
+    ::Halvrek::UI::Text* _currentArenaText = nullptr;
     Engine::Transform* _nextRewardRootTransform = nullptr;
     Engine::GameObject* _rewardForArenaUnlockGO = nullptr;
-    UI::Text* _rewardForArenaUnlockCountText = nullptr;
+    ::Halvrek::UI::Text* _rewardForArenaUnlockCountText = nullptr;
 
     void Inject(Engine::TweenManager& tweens, std::unique_ptr<IRewardAnimationControllerUI> animationController);
 

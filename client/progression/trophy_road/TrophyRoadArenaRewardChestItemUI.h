@@ -10,8 +10,8 @@ namespace Halvrek::Client::Progression {
 
 class TrophyRoadArenaRewardChestItemUI final : public Engine::Cloneable<TrophyRoadArenaRewardChestItemUI> {
 public:
-    UI::Image* _rewardImage = nullptr;
-    UI::Text* _countCardsText = nullptr;
+    ::Halvrek::UI::Image* _rewardImage = nullptr;
+    ::Halvrek::UI::Text* _countCardsText = nullptr;
     std::function<void(int32_t)> OnClickRewardItem;
 
     // The icon and "<size=40>x</size>" followed by the card count.

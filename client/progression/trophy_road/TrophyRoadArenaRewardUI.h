@@ -23,40 +23,40 @@ public:
 
     struct Map {
         Engine::GameObject* _availableMapRootGO = nullptr;
-        UI::Text* _availableMapNameText = nullptr;
-        UI::Image* _availableMapBgImage = nullptr;
-        UI::Image* _availableMapImage = nullptr;
+        ::Halvrek::UI::Text* _availableMapNameText = nullptr;
+        ::Halvrek::UI::Image* _availableMapBgImage = nullptr;
+        ::Halvrek::UI::Image* _availableMapImage = nullptr;
     };
 
     TrophyRoadArenaRewardUI() = default;
     TrophyRoadArenaRewardUI(const TrophyRoadArenaRewardUI& other);
 
     // Authored.
-    UI::Text* _arenaIDText = nullptr;
-    UI::Text* _arenaNameText = nullptr;
-    UI::Text* _arenaDescriptionText = nullptr;
-    UI::ScrollRect* _descriptionScrollRect = nullptr;
+    ::Halvrek::UI::Text* _arenaIDText = nullptr;
+    ::Halvrek::UI::Text* _arenaNameText = nullptr;
+    ::Halvrek::UI::Text* _arenaDescriptionText = nullptr;
+    ::Halvrek::UI::ScrollRect* _descriptionScrollRect = nullptr;
     std::function<void(float)> _scrollRectFaderUI;  // the fader's UpdateDescriptionView
-    UI::Text* _goldRewardText = nullptr;
+    ::Halvrek::UI::Text* _goldRewardText = nullptr;
     Engine::RectTransform* _goldForVictoryTransform = nullptr;
     const Engine::GameObject* _chestItemUI = nullptr;  // the template of one chest item
     Engine::Transform* _arenaRewardsTransform = nullptr;
-    UI::Image* _themedArenaImage = nullptr;
+    ::Halvrek::UI::Image* _themedArenaImage = nullptr;
     UIEffect* _themedArenaEffect = nullptr;
-    std::vector<UI::Image*> _arenaImages;
+    std::vector<::Halvrek::UI::Image*> _arenaImages;
     Engine::GameObject* _unlockedImage = nullptr;
     Engine::GameObject* _lockImage = nullptr;
-    UI::Image* _arenaRewardImage = nullptr;
+    ::Halvrek::UI::Image* _arenaRewardImage = nullptr;
     Engine::GameObject* _arenaRewardButtonBG = nullptr;
-    UI::Text* _arenaRewardText = nullptr;
+    ::Halvrek::UI::Text* _arenaRewardText = nullptr;
     Engine::GameObject* _arenaRewardGO = nullptr;
     Mathf::Color _activeRewardColor{1, 1, 1, 1}, _inactiveRewardColor{0.5f, 0.5f, 0.5f, 1};
     Engine::GameObject* _arenaGO = nullptr;
-    UI::Image* _arenaTabImage = nullptr;
+    ::Halvrek::UI::Image* _arenaTabImage = nullptr;
     Engine::GameObject* _rewardsGO = nullptr;
-    UI::Image* _rewardsTabImage = nullptr;
-    UI::Text* _arenaTabText = nullptr;
-    UI::Text* _rewardTabText = nullptr;
+    ::Halvrek::UI::Image* _rewardsTabImage = nullptr;
+    ::Halvrek::UI::Text* _arenaTabText = nullptr;
+    ::Halvrek::UI::Text* _rewardTabText = nullptr;
     Mathf::Color _activeTabColor{1, 1, 1, 1}, _inactiveTabColor{0.5f, 0.5f, 0.5f, 1};
     float _activeTabTextSize = 40, _inactiveTabTextSize = 34, _activeTabOffset = 0, _inactiveTabOffset = -6;
     std::vector<Map> _availableMaps;

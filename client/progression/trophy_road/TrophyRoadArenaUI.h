@@ -28,23 +28,23 @@ public:
 
     // Authored.
     Engine::RectTransform* _root = nullptr;
-    UI::LayoutGroup* _rootLayoutGroup = nullptr;
+    ::Halvrek::UI::LayoutGroup* _rootLayoutGroup = nullptr;
     UILayoutElement* _arenaElement = nullptr;
     UIEffect* _themedArenaEffect = nullptr;
-    UI::Image* _themedArenaImage = nullptr;
+    ::Halvrek::UI::Image* _themedArenaImage = nullptr;
     Engine::GameObject* _themedRootArenaName = nullptr;
     Engine::GameObject* _rootArenaName = nullptr;
     Engine::GameObject* _unlockedArenaGO = nullptr;
-    UI::CanvasGroup* _lockImageCanvasGroup = nullptr;
+    ::Halvrek::UI::CanvasGroup* _lockImageCanvasGroup = nullptr;
     Engine::GameObject* _lockedArenaGO = nullptr;
     Engine::GameObject* _rootArenaNameGO = nullptr;
-    std::vector<UI::Image*> _arenaImages;
-    UI::Text* _arenaIdText = nullptr;
-    UI::Text* _arenaNameText = nullptr;
+    std::vector<::Halvrek::UI::Image*> _arenaImages;
+    ::Halvrek::UI::Text* _arenaIdText = nullptr;
+    ::Halvrek::UI::Text* _arenaNameText = nullptr;
     AnimationClipPlayer* _arenaUnlockAnimation = nullptr;
     Engine::GameObject* _arenaRewardNotificationGO = nullptr;
     Engine::Transform* _animationArenaRoot = nullptr;
-    UI::Image* _headerBgImage = nullptr;
+    ::Halvrek::UI::Image* _headerBgImage = nullptr;
     std::string _activeHeaderBGSprite, _inactiveHeaderBGSprite;
     Mathf::Color _activeHeaderColor{1, 1, 1, 1}, _inactiveHeaderColor{0.5f, 0.5f, 0.5f, 1};
 

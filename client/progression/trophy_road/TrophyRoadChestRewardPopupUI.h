@@ -25,16 +25,16 @@ public:
     struct ChestCardByRarityPreview {
         Services::ChestRarity _cardRarity = Services::ChestRarity::Common;
         Engine::GameObject* _rootGO = nullptr;
-        UI::Text* _amountCardsByRarity = nullptr;
+        ::Halvrek::UI::Text* _amountCardsByRarity = nullptr;
     };
 
     Engine::RectTransform* _popupRectTransform = nullptr;
     std::array<float, 2> _columnPositions{};
-    UI::Text* _chestNameText = nullptr;
-    UI::Text* _goldInChestText = nullptr;
-    UI::Text* _amountCardsInChestText = nullptr;
+    ::Halvrek::UI::Text* _chestNameText = nullptr;
+    ::Halvrek::UI::Text* _goldInChestText = nullptr;
+    ::Halvrek::UI::Text* _amountCardsInChestText = nullptr;
     std::vector<ChestCardByRarityPreview> _chestCardByRarityPreview;
-    UI::Text* _chanceToGetLegendariesText = nullptr;
+    ::Halvrek::UI::Text* _chanceToGetLegendariesText = nullptr;
     std::vector<Engine::GameObject*> _rowsGO;
 
     void Setup(const ChestRewardItem& chestRewardItem, int32_t indexReward);

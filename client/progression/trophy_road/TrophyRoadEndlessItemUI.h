@@ -23,7 +23,7 @@ public:
 
     std::string _poolKey;
     Engine::RectTransform* _root = nullptr;
-    UI::LayoutGroup* _rootLayoutGroup = nullptr;
+    ::Halvrek::UI::LayoutGroup* _rootLayoutGroup = nullptr;
     TrophyRoadEndlessProgressViewUI* _progress = nullptr;
     Engine::RectTransform* _rewardRoot = nullptr;
     Engine::RectTransform* _bonusDescriptionRoot = nullptr;

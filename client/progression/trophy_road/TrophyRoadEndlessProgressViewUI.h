@@ -24,7 +24,7 @@ public:
     }
 
     Engine::RectTransform* _rewardRoot = nullptr;
-    UI::Text* _endlessDescription = nullptr;
+    ::Halvrek::UI::Text* _endlessDescription = nullptr;
 
     [[nodiscard]] float ContainerSize() const override { return EndlessContainerSize; }
     [[nodiscard]] float MarginSize() const override { return 0; }

@@ -29,7 +29,7 @@ public:
           _availableCardsUi(other._availableCardsUi) {}
 
     std::string _poolKey;
-    UI::LayoutGroup* _rootLayoutGroup = nullptr;
+    ::Halvrek::UI::LayoutGroup* _rootLayoutGroup = nullptr;
     Engine::RectTransform* _root = nullptr;
     Engine::RectTransform* _rightBorderRoot = nullptr;
     std::vector<AudioButtonClick*> _audioButtons;

@@ -29,10 +29,10 @@ public:
           _oldProgressImage(other._oldProgressImage) {}
 
     int32_t _progressImageOffset = 8;
-    UI::LayoutGroup* _rootLayoutGroup = nullptr;
+    ::Halvrek::UI::LayoutGroup* _rootLayoutGroup = nullptr;
     Engine::Transform* _rewardContainersRoot = nullptr;
-    UI::Image* _currentProgressImage = nullptr;
-    UI::Image* _oldProgressImage = nullptr;
+    ::Halvrek::UI::Image* _currentProgressImage = nullptr;
+    ::Halvrek::UI::Image* _oldProgressImage = nullptr;
 
     [[nodiscard]] virtual float ContainerSize() const { return BaseContainerSize; }
     [[nodiscard]] virtual float MarginSize() const { return BaseMarginSize; }

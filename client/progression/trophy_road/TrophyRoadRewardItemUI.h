@@ -22,7 +22,7 @@ public:
     Engine::GameObject* _obtainedImage = nullptr;
     Mathf::Color _lockedColor{0.5f, 0.5f, 0.5f, 1};
     Engine::GameObject* _lockedImage = nullptr;
-    std::vector<UI::Image*> _coloredImages;
+    std::vector<::Halvrek::UI::Image*> _coloredImages;
 
     void Inject(INotificationPopUpUI& notificationPopUp, Services::TrophyRoadSystem& trophyRoadSystem,
                 Cards::CardsDirector& cardsDirector);
@@ -52,15 +52,15 @@ protected:
 class TrophyRoadCardRewardItemUI final : public TrophyRoadRewardItemUI {
 public:
     CollectionCardUI* _collectionCardUi = nullptr;
-    UI::Text* _countText = nullptr;
+    ::Halvrek::UI::Text* _countText = nullptr;
     void UpdateIcon(const BaseReward& reward) override;
     void SetState(RewardState state) override;
 };
 
 class TrophyRoadChestRewardItemUI final : public TrophyRoadRewardItemUI {
 public:
-    UI::Text* openText = nullptr;
-    UI::Image* _chestIcon = nullptr;
+    ::Halvrek::UI::Text* openText = nullptr;
+    ::Halvrek::UI::Image* _chestIcon = nullptr;
     void InjectSettings(ILobbySettingsProvider& settingsProvider) { this->settingsProvider = &settingsProvider; }
     void UpdateIcon(const BaseReward& reward) override;
     void SetState(RewardState state) override;
@@ -71,7 +71,7 @@ private:
 
 class TrophyRoadCurrencyRewardUI final : public TrophyRoadRewardItemUI {
 public:
-    UI::Text* _countText = nullptr;
+    ::Halvrek::UI::Text* _countText = nullptr;
     void Init(const Services::ArenaModelAndSettings& arena, int32_t rewardIndex, RewardState progressRewardState) override;
     void SetState(RewardState state) override;
 };
@@ -79,12 +79,12 @@ public:
 // A chest's reward view; no screen of the trophy road sets it up yet.
 class TrophyRoadChestRewardUI final : public Engine::Component {
 public:
-    UI::Text* _typeChestText = nullptr;
-    UI::Image* _chestImage = nullptr;
-    UI::Text* _goldCountText = nullptr;
-    UI::Text* _rareCopiesText = nullptr;
-    UI::Text* _epicCopiesText = nullptr;
-    UI::Text* _legendaryCopiesText = nullptr;
+    ::Halvrek::UI::Text* _typeChestText = nullptr;
+    ::Halvrek::UI::Image* _chestImage = nullptr;
+    ::Halvrek::UI::Text* _goldCountText = nullptr;
+    ::Halvrek::UI::Text* _rareCopiesText = nullptr;
+    ::Halvrek::UI::Text* _epicCopiesText = nullptr;
+    ::Halvrek::UI::Text* _legendaryCopiesText = nullptr;
     Engine::RectTransform* _rareRootTransform = nullptr;
     Engine::RectTransform* _epicRootTransform = nullptr;
     Engine::RectTransform* _legendaryRootTransform = nullptr;

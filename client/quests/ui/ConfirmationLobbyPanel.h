@@ -36,7 +36,7 @@ public:
 class ConfirmationButton final : public ActionButton<ConfirmationAction> {};
 class ConfirmationPopupButton final : public ActionButton<ConfirmationPopupAction> {};
 
-class ConfirmationLobbyPanelViewUI : public UI::BaseViewUI {
+class ConfirmationLobbyPanelViewUI final : public Engine::Cloneable<ConfirmationLobbyPanelViewUI, UI::BaseViewUI> {
 public:
     ::Halvrek::UI::Text* _headerText = nullptr;
     ::Halvrek::UI::Text* _firstConfirmationText = nullptr;

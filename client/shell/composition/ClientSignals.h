@@ -11,6 +11,7 @@
 #include "client/services/CardSignals.h"
 #include "client/shell/util/AdsSignals.h"
 #include "client/shell/util/CollectionTutorialSignals.h"
+#include "client/shell/util/CurrencySpendSignals.h"
 #include "client/shell/util/RewardIssueSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/settings/SettingsSignals.h"
@@ -115,12 +116,6 @@ struct PlayCurrencyGainAnimationSignal {
 struct PlayCurrencySpendAnimationSignal {
     SharedLogic::Shop::CurrencyType currencyType = SharedLogic::Shop::CurrencyType::Gold;
     int32_t amount = 0;
-};
-struct GoldSpendedSignal {
-    int32_t count = 0;
-};
-struct GemsSpendedSignal {
-    int32_t count = 0;
 };
 struct PlayerDataUpdatedSignal {
     SharedLogic::Messages::UserData userData;

@@ -13,6 +13,7 @@
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
 #include "client/shell/composition/LobbyScreenGroups.h"
+#include "client/shell/composition/ProgressionScreens.h"
 #include "client/shell/composition/RewardViewAdapters.h"
 #include "client/shell/composition/LobbyInstallerShop.h"
 #include "client/shell/composition/SocialScreens.h"
@@ -55,6 +56,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     AddProfileScreens(*table, *screens);
     AddOptionsScreens(*table, *screens);
     AddMatchmakingScreens(*table, *screens);
+    AddProgressionScreens(*table, *screens);
     container.BindInstance(screens).AsSingle();
     container.BindInstance(table).AsSingle();
 
@@ -78,6 +80,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     BindMainPanelRewards(container);
     BindOptionsPorts(container);
     BindMatchmakingPorts(container);
+    BindProgressionPorts(container);
     container.Bind<Lobby::MainLobbyServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<Lobby::MainLobbyServices>();
         s->player = c.Resolve<Lobby::IMainLobbyPlayer>();

@@ -179,6 +179,21 @@ TEST_F(WarPassSystemTest, BuyingALevelNeedsTheCurrentRowsPrice) {
     EXPECT_EQ(rig.model->gameResources->Gems->Value, 0);
 }
 
+// The last level has no level to skip to: nothing is asked for and the gems stay.
+TEST_F(WarPassSystemTest, NoLevelIsBoughtAtTheLastLevel) {
+    Start({0, 100, 200});
+    rig.SetGems(100);
+    int32_t price = 0;
+    for (int32_t tokens : {200, 250}) {
+        SCOPED_TRACE(tokens);
+        rig.SetTokens(tokens);
+        EXPECT_FALSE(rig.warPass.TryBuyLevel(price));
+        EXPECT_EQ(rig.Count("BuyWarPassLevelSignal"), 0);
+        EXPECT_EQ(rig.warPass.Tokens(), tokens);
+        EXPECT_EQ(rig.model->gameResources->Gems->Value, 100);
+    }
+}
+
 TEST_F(WarPassSystemTest, SeasonCodesAndDaysSinceTheEnd) {
     EXPECT_EQ(Client::WarPass::WarPassSystem::GetSeasonCode(7), "Season_7");
     EXPECT_EQ(Client::WarPass::WarPassSystem::GetSeasonCode(7, true, 2), "Season_7_Name_part_2");

@@ -1,0 +1,21 @@
+#pragma once
+// The trophy road screen tests' standing, compiled apart from the tests: the rig's two arenas, the first
+// with two gold rewards (at 50 and 150 trophies), and a player at 100 trophies who has not seen the
+// road yet.
+#include <cstdint>
+
+namespace Halvrek::Client::Testing {
+
+struct CompositionRig;
+
+struct TrophyRoadStanding {
+    static constexpr int32_t Trophies = 100;
+    static constexpr int32_t Gold = 40;
+    static constexpr int32_t FirstRewardTrophies = 50, FirstRewardGold = 25;
+    static constexpr int32_t SecondRewardTrophies = 150, SecondRewardGold = 60;
+};
+
+// The settings go to the settings provider; the hub serves the model.
+void ServeTrophyRoadStanding(CompositionRig& rig);
+
+} // namespace Halvrek::Client::Testing
