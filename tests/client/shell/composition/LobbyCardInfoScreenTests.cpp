@@ -11,6 +11,7 @@
 #include "client/hub/HubMethodId.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerResourceDirector.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 #include "tests/client/shell/composition/LobbyTutorialFixtures.h"
 

@@ -14,6 +14,7 @@
 #include "client/services/PlayerDecks.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/composition/CollectionScreenAdapters.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 
 namespace Halvrek::Client {

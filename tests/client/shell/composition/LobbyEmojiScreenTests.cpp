@@ -10,6 +10,7 @@
 #include "client/hub/HubMethodId.h"
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 #include "tests/client/social/emoji/EmojiViewRig.h"
 

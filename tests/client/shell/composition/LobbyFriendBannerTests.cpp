@@ -4,6 +4,7 @@
 
 #include "client/ui/top/TopUIConductor.h"
 #include "wire/messages/friends/FriendInvite.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbySocialRig.h"
 
 namespace Halvrek::Client {

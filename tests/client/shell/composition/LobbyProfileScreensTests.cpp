@@ -10,6 +10,7 @@
 #include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/progression/profile/ProfileLobbyPanel.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 #include "tests/client/shell/composition/support/LobbyStanding.h"
 #include "wire/messages/profile/LeaderboardEntries.h"

@@ -15,6 +15,7 @@
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
 #include "client/shop/ShopPanelMediatorUI.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 #include "tests/client/shell/composition/support/LobbyOffers.h"
 

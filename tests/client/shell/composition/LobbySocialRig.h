@@ -12,6 +12,7 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/social/friends/FriendNotifications.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 
 namespace Halvrek::Client::Testing {

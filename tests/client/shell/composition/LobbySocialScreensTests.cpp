@@ -3,6 +3,7 @@
 // sent from it reaches the hub peer, and an invitation the hub peer pushes shows the invitation popup.
 #include <gtest/gtest.h>
 
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbySocialRig.h"
 
 namespace Halvrek::Client {

@@ -1,4 +1,5 @@
 // The quests and war pass screens' rig: here so that the screens' headers are compiled once for it.
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/QuestScreensRig.h"
 
 #include <filesystem>

@@ -1,4 +1,5 @@
 // The trophy road screen tests' settings and model, compiled once.
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/TrophyRoadScreenFixture.h"
 
 #include "client/hub/HubPayloads.h"
