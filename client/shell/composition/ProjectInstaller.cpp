@@ -48,6 +48,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     BindConnectionServices(container);
     BindFriends(container);
     BindGameState(container);
+    BindCrashCatcher(container);
     BindAds(container);
     BindBattleServices(container);
     BindBattleMetaServices(container);
