@@ -13,6 +13,7 @@
 
 #include "client/integrations/analytics/UserInfo.h"
 #include "client/services/MetaServicePorts.h"
+#include "client/shell/composition/ClientSignals.h"
 #include "meta/model/shop/PurchasableProduct.h"
 
 namespace Halvrek::Client::Integrations::Analytics {
@@ -48,12 +49,9 @@ struct FPSCounter {
 struct ApplicationOnFocusEvent {
     int32_t count = 0;
 };
-struct GoldSpendedSignal {
-    int32_t count = 0;
-};
-struct GemsSpendedSignal {
-    int32_t count = 0;
-};
+// The spend signals are the application's own (the spend quests hear them), declared with its scope.
+using GoldSpendedSignal = ::Halvrek::Client::GoldSpendedSignal;
+using GemsSpendedSignal = ::Halvrek::Client::GemsSpendedSignal;
 
 class UserInfoDirector final : public IAnalyticsUserInfo {
 public:
