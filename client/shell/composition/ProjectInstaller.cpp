@@ -49,6 +49,7 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     BindFriends(container);
     BindGameState(container);
     BindCrashCatcher(container);
+    BindVariantHighlights(container);
     BindAds(container);
     BindBattleServices(container);
     BindBattleMetaServices(container);
