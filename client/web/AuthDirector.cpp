@@ -250,6 +250,8 @@ void AuthDirector::ResetLastAuthService() {
 }
 
 std::string AuthDirector::Localize(std::string_view key, std::optional<std::string> fallback) const {
+    if (clientTexts_)
+        if (auto text = clientTexts_(key)) return *text;
     return services_.localization->Localize(key, fallback);
 }
 

@@ -143,6 +143,9 @@ public:
     void ResetLastAuthService();
     // The trophy road's level-up: level 2 arms the offer to link a sign-in service.
     void OnTrophyLevelUp(int32_t level);
+    // The client's text of a key, asked before the director's own table.
+    using ClientTexts = std::function<std::optional<std::string>(std::string_view key)>;
+    void SetClientTexts(ClientTexts texts) { clientTexts_ = std::move(texts); }
 
     // The guest id's suffix: the registration time's ticks folded to 32 bits, signed.
     [[nodiscard]] static int32_t HashTicks(int64_t ticks);
@@ -156,6 +159,7 @@ private:
     void FireAuthenticationChanged();
 
     AuthDirectorServices services_;
+    ClientTexts clientTexts_;
     std::unique_ptr<IAuthenticationService> googleAuthService_;
     bool requireShowConnectPanel_ = false;
 };

@@ -40,6 +40,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
     // A copy for Instantiate; a component without one is left out of clones.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // Whether the frame loop has to call Update/LateUpdate (false keeps plain state components off the loop).

@@ -165,16 +165,32 @@ Camera* World::MainCamera() const {
     return nullptr;
 }
 
-void World::SetApplicationFocus(bool hasFocus) {
-    focused_ = hasFocus;
+template <class Hook>
+void World::ForEachLiveComponent(Hook&& hook) {
     const size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
         GameObject* o = objects_[i].get();
         for (size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
-            if (c->live_) Guarded([&] { c->OnApplicationFocus(hasFocus); });
+            if (c->live_) Guarded([&] { hook(*c); });
         }
     }
+}
+
+void World::SetApplicationFocus(bool hasFocus) {
+    focused_ = hasFocus;
+    ForEachLiveComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void World::SetApplicationPaused(bool paused) {
+    paused_ = paused;
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::QuitApplication() {
+    if (quitting_) return;
+    quitting_ = true;
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::RunUpdate() {

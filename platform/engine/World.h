@@ -67,6 +67,13 @@ public:
     // Runs OnApplicationFocus on every live behaviour.
     void SetApplicationFocus(bool hasFocus);
     [[nodiscard]] bool applicationFocused() const { return focused_; }
+    // Runs OnApplicationPause on every live behaviour when the application goes to (true) or comes back
+    // from (false) the background.
+    void SetApplicationPaused(bool paused);
+    [[nodiscard]] bool applicationPaused() const { return paused_; }
+    // Runs OnApplicationQuit on every live behaviour, once, as the application is about to end.
+    void QuitApplication();
+    [[nodiscard]] bool applicationQuitting() const { return quitting_; }
 
     [[nodiscard]] Scene& activeScene() const { return *activeScene_; }
     [[nodiscard]] Scene& persistentScene() const { return *persistent_; }
@@ -93,6 +100,8 @@ private:
     void SetScene(GameObject& root, Scene* scene);
     // Unloads the active scene's objects and makes a new active scene.
     Scene& ReplaceActiveScene(std::string name, int buildIndex);
+    template <class Hook>
+    void ForEachLiveComponent(Hook&& hook);
 
     Tasks::FrameLoop* loop_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -101,6 +110,8 @@ private:
     Scene* persistent_ = nullptr;
     std::unique_ptr<AudioOutput> audio_;
     bool focused_ = true;
+    bool paused_ = false;
+    bool quitting_ = false;
     bool freeing_ = false;
     size_t destroyedCount_ = 0;
     Tasks::FrameHook updateHook_, lateHook_, endHook_;

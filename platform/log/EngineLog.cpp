@@ -1,5 +1,6 @@
 #include "platform/log/EngineLog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -29,7 +30,28 @@ std::atomic<ILogSink*>& CurrentSink() {
     return sink;
 }
 
-void Write(LogLevel level, std::string_view text) { CurrentSink().load()->Write(level, text); }
+struct Listeners {
+    // Recursive: a listener may write to the log itself.
+    std::recursive_mutex mutex;
+    std::vector<ILogSink*> list;
+};
+
+Listeners& LogListeners() {
+    static Listeners listeners;
+    return listeners;
+}
+
+void Write(LogLevel level, std::string_view text) {
+    CurrentSink().load()->Write(level, text);
+    auto& listeners = LogListeners();
+    std::lock_guard lock(listeners.mutex);
+    // By index: a listener may remove itself while it is called.
+    for (size_t i = 0; i < listeners.list.size();) {
+        ILogSink* listener = listeners.list[i];
+        listener->Write(level, text);
+        if (i < listeners.list.size() && listeners.list[i] == listener) ++i;
+    }
+}
 
 } // namespace
 
@@ -52,6 +74,19 @@ std::string EngineLog::ExceptionText(const std::exception_ptr& error) {
 ILogSink* EngineLog::SetSink(ILogSink* sink) {
     ILogSink* previous = CurrentSink().exchange(sink ? sink : &DefaultSink());
     return previous == &DefaultSink() ? nullptr : previous;
+}
+
+void EngineLog::AddListener(ILogSink* listener) {
+    if (!listener) return;
+    auto& listeners = LogListeners();
+    std::lock_guard lock(listeners.mutex);
+    listeners.list.push_back(listener);
+}
+
+void EngineLog::RemoveListener(ILogSink* listener) {
+    auto& listeners = LogListeners();
+    std::lock_guard lock(listeners.mutex);
+    listeners.list.erase(std::remove(listeners.list.begin(), listeners.list.end(), listener), listeners.list.end());
 }
 
 void CapturingLogSink::Write(LogLevel level, std::string_view text) {

@@ -29,6 +29,10 @@ public:
 
     // Replaces the sink and returns the previous one; nullptr restores the standard-error sink.
     static ILogSink* SetSink(ILogSink* sink);
+    // Listeners see every entry after the sink, on the writing thread, whatever sink is set. A listener
+    // is removed before it goes; removal waits for a write in progress on another thread.
+    static void AddListener(ILogSink* listener);
+    static void RemoveListener(ILogSink* listener);
 };
 
 struct LogEntry {

@@ -1,4 +1,5 @@
 #include "client/integrations/analytics/CrashReporting.h"
+#include "platform/engine/World.h"
 
 #include <execinfo.h>
 
@@ -76,25 +77,29 @@ CrashCatcher::CrashCatcher(Prefs::PrefsStore& prefs, std::function<std::string()
     instance = this;
     crashDetected_ = prefs_.GetInt(AppClosedCorrectlyKey, 0) == 1;
     if (crashDetected_) ReportCrash();
-    forward_ = Log::EngineLog::SetSink(this);
+    // A listener, not the sink: whatever replaces the sink later, the catcher still hears every entry.
+    Log::EngineLog::AddListener(this);
     // The application is in the foreground from here until its first pause.
     SetClosedCorrectly(1);
 }
 
-CrashCatcher::~CrashCatcher() {
+CrashCatcher::~CrashCatcher() { Release(); }
+
+// A destroyed object's components are freed at the end of the frame; the catcher ends with its object.
+void CrashCatcher::OnDestroy() { Release(); }
+
+void CrashCatcher::Release() {
     if (instance != this) return;
-    Log::EngineLog::SetSink(forward_);
+    Log::EngineLog::RemoveListener(this);
     instance = nullptr;
 }
 
+void CrashCatcher::Awake() {
+    if (!IsInstance()) world().Destroy(gameObject());
+}
+
 void CrashCatcher::Write(Log::LogLevel level, std::string_view text) {
-    if (forward_) {
-        forward_->Write(level, text);
-    } else {
-        static constexpr const char* prefixes[] = {"", "error: ", "exception: "};
-        std::fprintf(stderr, "%s%.*s\n", prefixes[static_cast<int>(level)], static_cast<int>(text.size()), text.data());
-    }
-    // The store belongs to the main thread; entries of other threads are passed on only.
+    // The store belongs to the main thread; entries of other threads are not kept.
     if (level != Log::LogLevel::Exception || std::this_thread::get_id() != mainThread_) return;
     prefs_.SetString(LastErrorKey, text.substr(0, MaxStoredLength));
     prefs_.SetString(LastStackKey, CurrentStack().substr(0, MaxStoredLength));

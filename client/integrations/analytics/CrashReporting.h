@@ -10,6 +10,7 @@
 
 #include "client/integrations/analytics/AnalyticsServicePorts.h"
 #include "client/integrations/analytics/UserInfo.h"
+#include "platform/engine/GameObject.h"
 #include "platform/log/EngineLog.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -51,9 +52,10 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// Listens to the engine's log (and passes every entry on to the sink it replaced). One lives per
-// process: a second one created while the first lives stays inert.
-class CrashCatcher final : public Log::ILogSink {
+// Listens to the engine's log and to the application's pause and quit notices. One lives per process:
+// a second one created while the first lives stays inert, and when it is put on a scene object, that
+// object is destroyed. It is not copied into clones.
+class CrashCatcher final : public Engine::Component, private Log::ILogSink {
 public:
     static constexpr const char* LastErrorKey = "lastError";
     static constexpr const char* LastStackKey = "lastStack";
@@ -68,21 +70,23 @@ public:
 
     [[nodiscard]] bool IsInstance() const { return instance == this; }
     [[nodiscard]] bool CrashDetected() const { return crashDetected_; }
-    void Write(Log::LogLevel level, std::string_view text) override;
-    void OnApplicationPause(bool paused);
-    void OnApplicationQuit();
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // The calling thread's stack, one frame a line.
     [[nodiscard]] static std::string CurrentStack();
 
 private:
+    void Write(Log::LogLevel level, std::string_view text) override;
     void SetClosedCorrectly(int32_t value);
     void ReportCrash();
+    void Release();
 
     static CrashCatcher* instance;
     Prefs::PrefsStore& prefs_;
     std::function<std::string()> previousTrail_;
-    Log::ILogSink* forward_ = nullptr;
     std::thread::id mainThread_ = std::this_thread::get_id();
     bool crashDetected_ = false;
 };

@@ -1,5 +1,6 @@
 // The application scope's cards director, the player's decks and the chest data over the real card
 // services: apart from CommonInstaller.cpp so that no one installer file compiles every binding.
+#include "client/room/GameDirector.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/CardPresetGenerator.h"
 #include "client/services/CardsDirector.h"
@@ -36,8 +37,10 @@ void CommonInstaller::BindCards(DI::DiContainer& container) {
         services.settings = [factory = factory.get()]() -> const Cards::GameSettings& { return factory->Settings(); };
         auto lock = c.Resolve<Social::ITutorialDeckLock>();
         services.canChangeDeck = [lock = lock.get()] { return lock->CanChangeDeck(); };
-        // No battle runs until the game director is bound: the running mode is the play button's.
-        services.runningBattleMode = [variants = variants.get()] { return variants->CurrentSimulationBattleMode(); };
+        // The running battle's mode is the game director's, looked up when asked: the director is made
+        // after the decks (its room profile reads them).
+        DI::DiContainer* scope = &c;
+        services.runningBattleMode = [scope] { return static_cast<BattleMode>(scope->Resolve<GameDirector>()->CurrentBattleMode); };
         services.localize = [](const std::string& key) { return key; };
         services.log = [](const std::string& line) { Logger::LogDeckBuilding(line); };
         return Keeping(std::make_unique<PlayerDecks>(*cards, *c.Hub(), *models, *variants, *random, std::move(services)), cards,

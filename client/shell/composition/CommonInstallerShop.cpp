@@ -1,6 +1,7 @@
 // The shop director, the user-action collector and the emoji director of the application scope: apart from
 // CommonInstaller.cpp so that no one installer file compiles every binding.
 #include "client/connection/HubsDirector.h"
+#include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/services/UserActionsCollector.h"
 #include "client/social/emoji/EmojiDirector.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
@@ -15,7 +16,8 @@ void CommonInstaller::BindShop(DI::DiContainer& container) {
     container.BindInterfacesTo<ShopServices, Services::IShopServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto hubs = c.Resolve<Network::HubsDirector>();
         auto assets = c.Resolve<RemoteAssetProvider>();
-        return Keeping(std::make_unique<ShopServices>(*hubs, *assets), hubs, assets);
+        auto analytics = c.Resolve<Integrations::Analytics::AnalyticsDirector>();
+        return Keeping(std::make_unique<ShopServices>(*hubs, *assets, *analytics), hubs, assets, analytics);
     });
     container.Bind<Services::ShopDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto models = c.Resolve<IMetaModelHolder>();

@@ -96,6 +96,10 @@ private:
     void BindAnalyticsServices(DI::DiContainer& container);
     void BindGameState(DI::DiContainer& container);
     void BindErrorReports(DI::DiContainer& container);
+    // The crash catcher on its own scene object, over the preferences and the previous run's trail.
+    void BindCrashCatcher(DI::DiContainer& container);
+    // The battle-variant notifications' highlight rules over the variants, the special events and the preferences.
+    void BindVariantHighlights(DI::DiContainer& container);
     void BindFromUserInfo(DI::DiContainer& container);
     void BindConnectionServices(DI::DiContainer& container);
     // The meta services' ports (model feed, meta signals, settings, clock) and the services over them.

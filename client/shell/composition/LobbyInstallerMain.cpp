@@ -13,6 +13,7 @@
 #include "client/services/ShopDirector.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/services/UserActionsCollector.h"
+#include "client/shell/composition/VariantHighlights.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/MainLobbyAdapters.h"
 #include "client/social/friends/FriendsDirector.h"
@@ -39,7 +40,7 @@ void LobbyInstaller::BindMainPanel(DI::DiContainer& container) {
     container.BindInterfacesTo<MainLobbyBattle, Lobby::IMainLobbyBattle>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<MainLobbyBattle>(MainLobbyBattle::Sources{
             c.Resolve<Cards::CardsDirector>(), c.Resolve<PlayerDecks>(), c.Resolve<Services::BattleVariantsDirector>(),
-            c.Resolve<Services::AutoBattleDirector>(), c.Resolve<UserActionsCollector>()});
+            c.Resolve<Services::AutoBattleDirector>(), c.Resolve<UserActionsCollector>(), c.Resolve<VariantHighlights>()});
     });
     container.BindInterfacesTo<MainLobbyShop, Lobby::IMainLobbyShop>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<MainLobbyShop>(c.Resolve<Services::ShopDirector>()); });

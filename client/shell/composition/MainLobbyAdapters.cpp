@@ -14,6 +14,7 @@
 #include "client/services/ShopDirector.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/services/UserActionsCollector.h"
+#include "client/shell/composition/VariantHighlights.h"
 #include "client/social/friends/FriendsDirector.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "meta/model/MetaModel.h"
@@ -178,6 +179,7 @@ void MainLobbyWarPass::ResetQuestsUnlocked() { actions_->ResetQuestsUnlocked(); 
 int32_t MainLobbyBattle::GetAmountNotViewedCards() const { return s_.cards->GetAmountNotViewedCards(); }
 int32_t MainLobbyBattle::GetAmountUpgradableCards() const { return s_.cards->GetAmountUpgradableCards(); }
 void MainLobbyBattle::ResetBattleModeToBattleVariant() { s_.decks->ResetBattleModeToBattleVariant(); }
+std::vector<int32_t> MainLobbyBattle::TakeBattleModesToHighlight() { return s_.highlights ? s_.highlights->Take() : std::vector<int32_t>{}; }
 
 // Without deck rules for the current variant any deck may start.
 bool MainLobbyBattle::DeckForPressPlayCanStartBattle() const {

@@ -15,6 +15,7 @@ namespace Halvrek::Client {
 class IMetaModelHolder;
 class PlayerDecks;
 class UserActionsCollector;
+class VariantHighlights;
 class RewardDirector;
 namespace Cards {
 class CardsDirector;
@@ -165,7 +166,7 @@ private:
 };
 
 // The cards' badges, the play button's deck against the current variant's rules, the variants and auto
-// battle. No variant notifications controller is bound in the lobby, so no mode is offered for highlight.
+// battle, and the modes the variant notifications highlight.
 class MainLobbyBattle final : public Lobby::IMainLobbyBattle {
 public:
     struct Sources {
@@ -174,6 +175,7 @@ public:
         std::shared_ptr<Services::BattleVariantsDirector> variants;
         std::shared_ptr<Services::AutoBattleDirector> autoBattle;
         std::shared_ptr<UserActionsCollector> actions;
+        std::shared_ptr<VariantHighlights> highlights;
     };
     explicit MainLobbyBattle(Sources sources) : s_(std::move(sources)) {}
     [[nodiscard]] int32_t GetAmountNotViewedCards() const override;
@@ -187,7 +189,7 @@ public:
     [[nodiscard]] int32_t AutoBattleTokens() const override;
     [[nodiscard]] int32_t CountInDaily() const override;
     [[nodiscard]] int32_t CountInWarPass() const override;
-    [[nodiscard]] std::vector<int32_t> TakeBattleModesToHighlight() override { return {}; }
+    [[nodiscard]] std::vector<int32_t> TakeBattleModesToHighlight() override;
 
 private:
     Sources s_;

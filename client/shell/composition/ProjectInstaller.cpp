@@ -48,6 +48,8 @@ void ProjectInstaller::InstallBindings(DI::DiContainer& container) {
     BindConnectionServices(container);
     BindFriends(container);
     BindGameState(container);
+    BindCrashCatcher(container);
+    BindVariantHighlights(container);
     BindAds(container);
     BindBattleServices(container);
     BindBattleMetaServices(container);

@@ -9,6 +9,7 @@
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/util/LocalizationTable.h"
 #include "client/ui/ServiceAdapters.h"
 #include "platform/engine/Localization.h"
 #include "platform/prefs/PrefsStore.h"
@@ -16,6 +17,21 @@
 namespace Halvrek::Client {
 
 namespace Auth = ::Halvrek::Integrations::Auth;
+
+namespace {
+
+std::shared_ptr<Engine::Localization> SignInTexts() {
+    auto texts = std::make_shared<Engine::Localization>();
+    const std::string language = texts->language();
+    const std::string table = "UI";
+    texts->SetDefaultTable(table);
+    texts->AddEntry(language, table, "Auth/AccountModalHeader", "ACCOUNT");
+    texts->AddEntry(language, table, "Auth/UnlinkAccountError", "Can't unlink account!");
+    texts->MarkReady();
+    return texts;
+}
+
+} // namespace
 
 void ProjectInstaller::BindAuth(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Auth::AuthDirector, IAuthDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
@@ -28,9 +44,9 @@ void ProjectInstaller::BindAuth(DI::DiContainer& container) {
         auto restart = c.Resolve<GameRestartDirector>();
         auto world = c.Resolve<Engine::World>();
         auto prefs = c.Resolve<Prefs::PrefsStore>();
-        // The client's texts live in the shell's localisation table; the director's own table stays
-        // empty, so it shows its fallbacks (or keys).
-        auto localization = std::make_shared<Engine::Localization>();
+        // The client's texts (the shell's localisation table) come first; the director's own table holds
+        // its dialogs' default texts.
+        auto localization = SignInTexts();
         Auth::AuthDirectorServices s;
         s.loop = &c.Loop();
         s.session = session.get();
@@ -43,6 +59,7 @@ void ProjectInstaller::BindAuth(DI::DiContainer& container) {
         s.localization = localization.get();
         s.prefs = prefs.get();
         auto director = std::make_unique<Auth::AuthDirector>(s, std::make_unique<UnavailablePlatformSignIn>());
+        director->SetClientTexts([](std::string_view key) { return LocalizationTable::Current().Text(key); });
         // The second arena arms the offer to link a sign-in service; the subscription ends with the director.
         Auth::AuthDirector* auth = director.get();
         auto levelUps = std::make_shared<Signals::SignalSubscription>(c.Hub()->Subscribe<TrophyRoadLevelUpSignal>(

@@ -1,9 +1,12 @@
 #include "client/shell/composition/ShopAdapters.h"
 
 #include "client/connection/HubsDirector.h"
+#include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
 
 namespace Halvrek::Client {
+
+void ShopServices::PurchaseProduct(const SharedLogic::Shop::PurchasableProduct& product) { analytics_->PurchaseProduct(product); }
 
 void ShopServices::ConfirmPurchase(const std::string& productId) { hubs_->ConfirmPurchase(productId); }
 

@@ -14,19 +14,24 @@ namespace Halvrek::Client {
 namespace Network {
 class HubsDirector;
 }
+namespace Integrations::Analytics {
+class AnalyticsDirector;
+}
 class RemoteAssetProvider;
 
 class ShopServices final : public Services::IShopServices {
 public:
-    ShopServices(Network::HubsDirector& hubs, RemoteAssetProvider& assets) : hubs_(&hubs), assets_(&assets) {}
-    // The analytics receivers are stand-ins still: a purchase has no receiver to go to.
-    void PurchaseProduct(const SharedLogic::Shop::PurchasableProduct&) override {}
+    ShopServices(Network::HubsDirector& hubs, RemoteAssetProvider& assets, Integrations::Analytics::AnalyticsDirector& analytics)
+        : hubs_(&hubs), assets_(&assets), analytics_(&analytics) {}
+    // The purchase's analytics event, through the analytics front end.
+    void PurchaseProduct(const SharedLogic::Shop::PurchasableProduct& product) override;
     void ConfirmPurchase(const std::string& productId) override;
     bool LoadAssetByKeyNotSafe(const std::string& key) override;
 
 private:
     Network::HubsDirector* hubs_;
     RemoteAssetProvider* assets_;
+    Integrations::Analytics::AnalyticsDirector* analytics_;
 };
 
 // The shop among the lobby's warmers: warming loads the item views of the active products.

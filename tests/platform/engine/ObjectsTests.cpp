@@ -207,6 +207,27 @@ TEST(Objects, ApplicationFocusReachesLiveBehavioursOnly) {
     EXPECT_TRUE(rig.world.applicationFocused());
 }
 
+TEST(Objects, PauseAndQuitReachLiveBehavioursOnlyAndQuitComesOnce) {
+    Rig rig;
+    Journal j;
+    rig.world.CreateGameObject("A").AddComponent<Recorder>(&j, "a");
+    GameObject& b = rig.world.CreateGameObject("B");
+    b.AddComponent<Recorder>(&j, "b");
+    b.SetActive(false);
+    GameObject& c = rig.world.CreateGameObject("C");
+    c.AddComponent<Recorder>(&j, "c");
+    rig.world.Destroy(c);
+    j.clear();
+    rig.world.SetApplicationPaused(true);
+    EXPECT_TRUE(rig.world.applicationPaused());
+    rig.world.SetApplicationPaused(false);
+    rig.world.QuitApplication();
+    rig.world.QuitApplication();
+    EXPECT_EQ(j, (Journal{"a.Pause", "a.Resume", "a.Quit"}));
+    EXPECT_FALSE(rig.world.applicationPaused());
+    EXPECT_TRUE(rig.world.applicationQuitting());
+}
+
 class Spawner : public Behaviour<Spawner> {
 public:
     int spawned = 0;

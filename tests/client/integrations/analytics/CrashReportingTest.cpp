@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/integrations/analytics/CrashReporting.h"
+#include "platform/engine/World.h"
+#include "platform/tasks/Clocks.h"
 #include "tests/client/integrations/analytics/ServiceDoubles.h"
 
 namespace Halvrek::Testing {
@@ -166,6 +168,57 @@ TEST_F(CrashCatcherTest, ASecondCatcherStaysInert) {
     Log::EngineLog::Exception("after the second one went");
     EXPECT_EQ(prefs->GetString(CrashCatcher::LastErrorKey), "after the second one went");
     EXPECT_EQ(capture.Count(Log::LogLevel::Exception), 1u);
+}
+
+// On scene objects the engine's pause and quit notices reach the live catcher; a second one takes its
+// object with it.
+TEST_F(CrashCatcherTest, OnSceneObjectsTheEnginesNoticesReachTheOneCatcher) {
+    Tasks::ManualRealtimeClock realtime;
+    Tasks::ManualWallClock wall;
+    Tasks::FrameLoop loop{realtime, wall};
+    Engine::World world{loop};
+    Engine::GameObject& first = world.CreateGameObject("Catcher");
+    auto& catcher = first.AddComponent<CrashCatcher>(*prefs, previousTrail);
+    Engine::GameObject& second = world.CreateGameObject("Catcher2");
+    second.AddComponent<CrashCatcher>(*prefs, previousTrail);
+    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(first.IsDestroyed());
+    EXPECT_TRUE(catcher.IsInstance());
+    struct Step {
+        std::function<void()> notice;
+        int32_t closedCorrectly;
+    };
+    const std::vector<Step> steps{{[&] { world.SetApplicationPaused(true); }, 0},
+                                  {[&] { world.SetApplicationPaused(false); }, 1},
+                                  {[&] { world.QuitApplication(); }, 0}};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].notice();
+        EXPECT_EQ(prefs->GetInt(CrashCatcher::AppClosedCorrectlyKey), steps[i].closedCorrectly) << i;
+    }
+    // A destroyed object's catcher ends at once, not when the frame frees it: a new one takes its place.
+    world.Destroy(first);
+    Engine::GameObject& third = world.CreateGameObject("Catcher3");
+    EXPECT_TRUE(third.AddComponent<CrashCatcher>(*prefs, previousTrail).IsInstance());
+    EXPECT_FALSE(third.IsDestroyed());
+}
+
+// The catcher listens beside the sink: a sink set after it and put back after it went neither hides
+// entries from it nor is left pointing at it.
+TEST_F(CrashCatcherTest, ASinkSwappedAroundTheCatchersLifeKeepsBothWorking) {
+    Log::ScopedLogCapture outer;
+    auto catcher = std::make_unique<CrashCatcher>(*prefs, previousTrail);
+    {
+        Log::ScopedLogCapture inner;
+        Log::EngineLog::Exception("thrown under the inner sink");
+        EXPECT_EQ(prefs->GetString(CrashCatcher::LastErrorKey), "thrown under the inner sink");
+        catcher.reset();
+        Log::EngineLog::Exception("after the catcher went");
+        EXPECT_EQ(inner.Count(Log::LogLevel::Exception), 2u);
+    }
+    Log::EngineLog::Exception("back to the outer sink");
+    EXPECT_EQ(prefs->GetString(CrashCatcher::LastErrorKey), "thrown under the inner sink");
+    ASSERT_EQ(outer.Count(Log::LogLevel::Exception), 1u);
+    EXPECT_EQ(outer.Entries().back().text, "back to the outer sink");
 }
 
 }  // namespace
