@@ -11,6 +11,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 
 namespace Halvrek::Client {
