@@ -10,7 +10,7 @@
 #include "client/collection/CardInfoPorts.h"
 #include "client/collection/CollectionScreenPorts.h"
 #include "client/lobby/conductor/LobbyScreens.h"
-#include "client/shell/composition/CollectionScreens.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/ui/dialogs/Dialogs.h"
 
 namespace Halvrek::Client {

@@ -4,7 +4,7 @@
 #include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/MetaModelHolder.h"
-#include "client/shell/composition/LobbyInstallerShop.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/shell/composition/MainLobbyRewardAdapters.h"
 #include "platform/di/DiContainer.h"
 

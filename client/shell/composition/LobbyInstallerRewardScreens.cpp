@@ -9,7 +9,7 @@
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/composition/Keeping.h"
-#include "client/shell/composition/LobbyInstallerShop.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
 #include "client/shop/chests/UIRewardFactory.h"
 #include "client/ui/UIFactory.h"

@@ -8,7 +8,7 @@
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/ProfileAdapters.h"
 #include "client/shell/composition/ProfileScreenAdapters.h"
-#include "client/shell/composition/SocialScreens.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 #include "client/ui/UIFactory.h"
 #include "client/ui/common/UIDataProvider.h"

@@ -7,7 +7,7 @@
 #include "client/services/CardsDirector.h"
 #include "client/services/MetaModelHolder.h"
 #include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/composition/LobbyInstallerShop.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/shell/composition/ShopScreenAdapters.h"
 #include "client/shop/ShopAdapters.h"
 #include "client/ui/UIFactory.h"

@@ -7,7 +7,7 @@
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/LobbyFriendsAdapters.h"
 #include "client/shell/composition/SocialScreenAdapters.h"
-#include "client/shell/composition/SocialScreens.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
 #include "client/ui/UIFactory.h"
 #include "client/ui/common/LocalizationHelper.h"
