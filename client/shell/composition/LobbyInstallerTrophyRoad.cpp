@@ -6,6 +6,7 @@
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
 #include "client/shell/composition/ProgressionScreens.h"
+#include "client/shell/composition/LobbyRewardPanels.h"
 #include "client/shell/composition/TrophyRoadPanelAdapters.h"
 #include "client/shop/chests/UIRewardFactory.h"
 #include "client/ui/UIFactory.h"
@@ -37,7 +38,7 @@ void AddTrophyRoadScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
             auto cards = c.Resolve<Cards::CardsDirector>();
             auto data = std::make_shared<TrophyRoadUIData>(c.Resolve<UI::Common::UIDataProvider>());
             auto cells = std::make_shared<TrophyRoadCells>(c.Resolve<TemplatesProvider>());
-            auto panels = std::make_shared<ConductorRewardPanels>(*lobbyConductor);
+            auto panels = std::make_shared<LobbyRewardPanels>(lobbyConductor);
             auto tweens = TweensOf(c);
             TrophyRoadLobbyPanelMediatorUI::Services s{*conductor, *road,  *sprites, *rewards, *informers, *c.Hub(), *music,
                                                        *audio,     *routines, *resources, *chests, *models, *audio, *cards,

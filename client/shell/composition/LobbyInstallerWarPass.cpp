@@ -5,6 +5,7 @@
 #include "client/quests/TutorialDirector.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/LobbyRewardPanels.h"
 #include "client/shell/composition/ProgressionScreens.h"
 #include "client/shell/composition/TrophyRoadPanelAdapters.h"
 #include "client/shell/composition/WarPassPanelAdapters.h"
@@ -31,7 +32,7 @@ void AddWarPassScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
             auto tutorial = std::make_shared<WarPass::TutorialDirectorBattleState>(*tutorialDirector);
             auto cells = std::make_shared<WarPassCells>(c.Resolve<TemplatesProvider>());
             auto models = c.Resolve<Services::IMetaModelFeed>();
-            auto panels = std::make_shared<ConductorRewardPanels>(lobbyConductor);
+            auto panels = std::make_shared<LobbyRewardPanels>(c.Resolve<Lobby::LobbyConductorUI>());
             auto routines = c.Resolve<Tasks::StepRoutines>();
             auto tweens = TweensOf(c);
             WarPassLobbyPanelMediatorUI::Services s{*warPass, *conductor, *rewards,   *quests, *c.Hub(), *music,    *audio,

@@ -25,10 +25,6 @@ Tasks::Task<const Engine::GameObject*> LoadedTemplate(Tasks::FrameLoop& loop, st
     co_return TemplateRoot(*templates, key);
 }
 
-std::shared_ptr<IChestPanel> AsChestPanel(const std::shared_ptr<UI::IMediatorUI>& panel) {
-    return std::dynamic_pointer_cast<IChestPanel>(panel);
-}
-
 } // namespace
 
 Shop::IShopTileAssets::Load ShopTileAssets::LoadAssetByKeyAsync(const std::string& key) {
@@ -76,20 +72,6 @@ void ShopConfirmDialogs::OpenPurchaseConfirmDialog(const Shop::PurchasableProduc
         if (onConfirm) onConfirm(chosen);
     });
 }
-
-std::shared_ptr<IChestPanel> LobbyRewardPanels::OpenChestPanel(const RewardGroup& group, bool hideHeader) {
-    return AsChestPanel(conductor_->Open<Lobby::IOpenChestLobbyPanel>(
-        Lobby::OpenWay::Free, [group, hideHeader](Lobby::IOpenChestLobbyPanel& p) { p.Show(group, hideHeader); }));
-}
-std::shared_ptr<IChestPanel> LobbyRewardPanels::OpenChestPanel(const BaseReward& reward, bool autoHideInEnd) {
-    return AsChestPanel(conductor_->Open<Lobby::IOpenChestLobbyPanel>(
-        Lobby::OpenWay::Free, [reward, autoHideInEnd](Lobby::IOpenChestLobbyPanel& p) { p.Show(reward, autoHideInEnd); }));
-}
-std::shared_ptr<IChestPanel> LobbyRewardPanels::OpenChestPanelOnTop(const RewardGroup& group, bool hideHeader) {
-    return AsChestPanel(conductor_->Open<Lobby::IOpenChestLobbyPanel>(
-        Lobby::OpenWay::OnTop, [group, hideHeader](Lobby::IOpenChestLobbyPanel& p) { p.Show(group, hideHeader); }));
-}
-void LobbyRewardPanels::ShowBuyWarPassAnimation(const std::string&, int) { conductor_->OpenBattlePassPanel(); }
 
 Collection::CardRarityCommonData LobbyCollectionUIData::GetCardRarityCommonData(Cards::Rarity rarity) const {
     const auto row = data_->GetCardRarityCommonData(rarity);

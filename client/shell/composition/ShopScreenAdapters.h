@@ -9,6 +9,7 @@
 
 #include "client/collection/CollectionPorts.h"
 #include "client/services/RewardAnimationDirector.h"
+#include "client/shell/composition/LobbyRewardPanels.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
 #include "client/shop/ShopPanelMediatorUI.h"
@@ -75,20 +76,6 @@ public:
     explicit ShopConfirmDialogs(std::shared_ptr<Lobby::LobbyConductorUI> conductor) : conductor_(std::move(conductor)) {}
     void OpenPurchaseConfirmDialog(const Shop::PurchasableProduct& product, const std::string& renderTexture,
                                    Shop::ConfirmCallback onConfirm) override;
-
-private:
-    std::shared_ptr<Lobby::LobbyConductorUI> conductor_;
-};
-
-// The chest screens the reward animations open, through the lobby conductor's registered chest screen.
-class LobbyRewardPanels final : public IRewardPanels {
-public:
-    explicit LobbyRewardPanels(std::shared_ptr<Lobby::LobbyConductorUI> conductor) : conductor_(std::move(conductor)) {}
-    std::shared_ptr<IChestPanel> OpenChestPanel(const RewardGroup& group, bool hideHeader) override;
-    std::shared_ptr<IChestPanel> OpenChestPanel(const BaseReward& reward, bool autoHideInEnd) override;
-    std::shared_ptr<IChestPanel> OpenChestPanelOnTop(const RewardGroup& group, bool hideHeader) override;
-    // The war pass screen's own purchase animation has no way in from here: its screen opens on top.
-    void ShowBuyWarPassAnimation(const std::string& warpassCode, int delayMs) override;
 
 private:
     std::shared_ptr<Lobby::LobbyConductorUI> conductor_;

@@ -1,7 +1,6 @@
 #include "client/shell/composition/TrophyRoadPanelAdapters.h"
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shop/chests/UIRewardFactory.h"
 #include "client/ui/common/UIDataProvider.h"
@@ -68,29 +67,6 @@ Progression::TrophyRoadThemedArena* TrophyRoadCells::LoadThemedArena(int32_t are
     Progression::TrophyRoadThemedArena* art = nullptr;
     templates_->TryGetModel("UI/TrophyRoadThemedArena/ArenaLevel_" + std::to_string(arenaLevel), KeepObjectsType::DestroyOnClear, art);
     return art;
-}
-
-namespace {
-std::shared_ptr<IChestPanel> ChestPanel(const std::shared_ptr<UI::IMediatorUI>& opened) {
-    return std::dynamic_pointer_cast<IChestPanel>(opened);
-}
-} // namespace
-
-std::shared_ptr<IChestPanel> ConductorRewardPanels::OpenChestPanel(const RewardGroup& group, bool hideHeader) {
-    return ChestPanel(conductor_->Open<Lobby::IOpenChestLobbyPanel>(
-        Lobby::OpenWay::Free, [&group, hideHeader](Lobby::IOpenChestLobbyPanel& p) { p.Show(group, hideHeader); }));
-}
-std::shared_ptr<IChestPanel> ConductorRewardPanels::OpenChestPanel(const BaseReward& reward, bool autoHideInEnd) {
-    return ChestPanel(conductor_->Open<Lobby::IOpenChestLobbyPanel>(
-        Lobby::OpenWay::Free, [&reward, autoHideInEnd](Lobby::IOpenChestLobbyPanel& p) { p.Show(reward, autoHideInEnd); }));
-}
-std::shared_ptr<IChestPanel> ConductorRewardPanels::OpenChestPanelOnTop(const RewardGroup& group, bool hideHeader) {
-    return ChestPanel(conductor_->Open<Lobby::IOpenChestLobbyPanel>(
-        Lobby::OpenWay::OnTop, [&group, hideHeader](Lobby::IOpenChestLobbyPanel& p) { p.Show(group, hideHeader); }));
-}
-void ConductorRewardPanels::ShowBuyWarPassAnimation(const std::string& warpassCode, int delayMs) {
-    auto opened = conductor_->Open<Lobby::WarPassLobbyPanel>(Lobby::OpenWay::OnTop);
-    if (auto* pass = dynamic_cast<WarPass::WarPassLobbyPanelMediatorUI*>(opened.get())) pass->ShowBuyBattlePassAnimation(warpassCode, delayMs);
 }
 
 } // namespace Halvrek::Client

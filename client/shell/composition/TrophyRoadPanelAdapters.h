@@ -78,18 +78,4 @@ private:
     std::shared_ptr<TemplatesProvider> templates_;
 };
 
-// The chest screens a reward presentation opens, through the lobby conductor: free or on top of the
-// stack; the war pass's purchase animation opens the war pass on top.
-class ConductorRewardPanels final : public IRewardPanels {
-public:
-    explicit ConductorRewardPanels(Lobby::LobbyConductorUI& conductor) : conductor_(&conductor) {}
-    std::shared_ptr<IChestPanel> OpenChestPanel(const RewardGroup& group, bool hideHeader) override;
-    std::shared_ptr<IChestPanel> OpenChestPanel(const BaseReward& reward, bool autoHideInEnd) override;
-    std::shared_ptr<IChestPanel> OpenChestPanelOnTop(const RewardGroup& group, bool hideHeader) override;
-    void ShowBuyWarPassAnimation(const std::string& warpassCode, int delayMs) override;
-
-private:
-    Lobby::LobbyConductorUI* conductor_;
-};
-
 } // namespace Halvrek::Client
