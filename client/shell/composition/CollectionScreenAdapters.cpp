@@ -8,15 +8,19 @@ namespace Halvrek::Client {
 
 using Collection::CollectionTabType;
 
+Lobby::ConfirmationConfig ConfirmationRecord(Collection::ConfirmationCollectionConfig config) {
+    Lobby::ConfirmationConfig record;
+    record.header = std::move(config.MainLocalizationKey);
+    record.confirmText = std::move(config.PanelTypeLocalizationKey);
+    return record;
+}
+
 void LobbyCollectionConductor::ClosePanel() { conductor_->ClosePanel(); }
 void LobbyCollectionConductor::CloseAllExcept(size_t amount) { conductor_->CloseAllExcept(amount); }
 
 void LobbyCollectionConductor::OpenConfirmationCollectionPanel(std::function<void(bool)> callback,
                                                                Collection::ConfirmationCollectionConfig config) {
-    Lobby::ConfirmationConfig record;
-    record.header = std::move(config.MainLocalizationKey);
-    record.confirmText = std::move(config.PanelTypeLocalizationKey);
-    conductor_->OpenConfirmationCollectionPanel(std::move(callback), record);
+    conductor_->OpenConfirmationCollectionPanel(std::move(callback), ConfirmationRecord(std::move(config)));
 }
 
 void LobbyCollectionConductor::OpenEmojiPanel(Collection::TabStartup<CollectionTabType> startup) {

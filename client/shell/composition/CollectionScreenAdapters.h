@@ -22,6 +22,10 @@ namespace Social {
 class EmojiDirector;
 }
 
+// The collection's confirmation set-up as the lobby's record: the dialog reads its header (the description's
+// key) and its confirm caption from it. Every screen that asks for the dialog converts through this.
+Lobby::ConfirmationConfig ConfirmationRecord(Collection::ConfirmationCollectionConfig config);
+
 // The lobby conductor as the collection screen reaches it. The lobby names a tab of a pair by the tab to
 // show: the other one is where the switch comes from.
 class LobbyCollectionConductor final : public Collection::ICollectionConductor {

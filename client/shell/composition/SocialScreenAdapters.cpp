@@ -6,6 +6,7 @@
 #include "client/lobby/main/MainLobbyServices.h"
 #include "client/room/GameDirector.h"
 #include "client/room/Guid.h"
+#include "client/shell/composition/CollectionScreenAdapters.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
 
 namespace Halvrek::Client {
@@ -33,10 +34,7 @@ void LobbyFriendsConductor::OpenRemotePlayerProfilePanel(const std::string& user
 }
 
 void LobbyFriendsConductor::OpenConfirmationCollectionPanel(std::function<void(bool)> callback, Collection::ConfirmationCollectionConfig config) {
-    Lobby::ConfirmationConfig shown;
-    shown.header = config.MainLocalizationKey;
-    shown.message = config.PanelTypeLocalizationKey;
-    if (auto c = conductor_.lock()) c->OpenConfirmationCollectionPanel(std::move(callback), shown);
+    if (auto c = conductor_.lock()) c->OpenConfirmationCollectionPanel(std::move(callback), ConfirmationRecord(std::move(config)));
 }
 
 void LobbyFriendsConductor::OpenFriendsInvitesPanel(bool insteadTop, Collection::TabStartup<Social::FriendTabType> tabStartup) {
