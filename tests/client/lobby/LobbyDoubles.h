@@ -8,7 +8,7 @@
 
 #include "client/lobby/conductor/LobbyServices.h"
 #include "client/services/MetaServicePorts.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Client::Lobby::Testing {
@@ -73,15 +73,19 @@ struct RecordingMetaSignals final : Services::IMetaSignalPort {
     }
 };
 
-// A model held by the test, with the parts the lobby reads.
+// A model held by the test, with the parts the lobby reads. The model lives in the lobby's
+// test-support library; a test that reads its parts includes the model's header itself.
 struct HeldModel final : Services::IMetaModelFeed {
-    SharedLogic::MetaModels::MetaModel model;
-    HeldModel() {
-        model.gameStatistics = SharedLogic::MetaModels::GameStatisticsModel::GameStatistics{};
-        model.tutorials = SharedLogic::MetaModels::Tutorials::TutorialsModel{};
-        model.changeLogModel = SharedLogic::Common::ChangeLogModel{};
-        model.battleVariants = SharedLogic::MetaModels::Battle::BattleVariantsModel{};
-    }
+    HeldModel();
+    ~HeldModel() override;
+    HeldModel(const HeldModel&) = delete;
+    HeldModel& operator=(const HeldModel&) = delete;
+
+private:
+    std::unique_ptr<SharedLogic::MetaModels::MetaModel> owned_;
+
+public:
+    SharedLogic::MetaModels::MetaModel& model;
     SharedLogic::MetaModels::MetaModel* CurrentMetaModel() override { return &model; }
     Signals::SignalSubscription SubscribeMetaModelUpdated(std::function<void(SharedLogic::MetaModels::MetaModel&)>) override {
         return {};

@@ -1,9 +1,16 @@
-// The lobby's screen set, compiled once for the lobby's test program.
-#include "tests/client/lobby/LobbyRig.h"
+// The lobby's screen set, first half: compiled once for the lobby's test program.
+#include "tests/client/lobby/LobbyScreenSet.h"
+
+#include "tests/client/shell/assets/ContentFixture.h"
 
 namespace Halvrek::Client::Lobby::Testing {
 
 LobbyScreenSet::LobbyScreenSet() {
+    AddFirstHalf();
+    AddSecondHalf();
+}
+
+void LobbyScreenSet::AddFirstHalf() {
     Add<MainLobbyPanel, MainLobbyPanelMediatorUI>();
     Add<LoadingLobbyPanel, LoadingLobbyPanelMediatorUI>();
     Add<PopoutLobbyPanel, PopoutLobbyPanelMediatorUI>();
@@ -18,20 +25,12 @@ LobbyScreenSet::LobbyScreenSet() {
     Add<LeaderboardLobbyPanel, LeaderboardLobbyPanelMediatorUI>();
     Add<WarPassLobbyPanel, WarPassLobbyPanelMediatorUI>();
     Add<DataWipePopupLobbyPanel, DataWipePopupLobbyPanelMediatorUI>();
-    Add<INetworkLobbyPanel, NetworkLobbyPanelMediatorUI>();
-    Add<IPrivacyPolicyPanel, PrivacyPolicyPanelMediatorUI>();
-    Add<IWhatsNewPanel, WhatsNewPanelMediatorUI>();
-    Add<IShopPanel, ShopPanelMediatorUI>();
-    Add<IFriendsPanel, FriendsPanelMediatorUI>();
-    Add<IFriendsInvitesPanel, FriendsInvitesPanelMediatorUI>();
-    Add<IFriendlyBattleRequestPopupPanel, FriendlyBattleRequestPopupPanelMediatorUI>();
-    Add<ICollectionLobbyPanel, CollectionLobbyPanelMediatorUI>();
-    Add<IQuestLobbyPanel, QuestLobbyPanelMediatorUI>();
-    Add<IBattleVariantsLobbyPanel, BattleVariantsLobbyPanelMediatorUI>();
-    Add<ITutorialRewardLobbyPanel, TutorialRewardLobbyPanelMediatorUI>();
-    Add<IShopBuyConfirmationPanel, ShopBuyConfirmationPanelMediatorUI>();
-    Add<IOpenChestLobbyPanel, OpenChestLobbyPanelMediatorUI>();
-    Add<IInformerLobbyPanel, InformerLobbyPanelMediatorUI>();
+}
+
+std::vector<Client::Testing::ContentEntry> LobbyScreenSet::Content() const {
+    std::vector<Client::Testing::ContentEntry> entries;
+    for (size_t i = 0; i < keys.size(); ++i) entries.push_back({keys[i], "s" + std::to_string(i) + ".bin", {}, "view"});
+    return entries;
 }
 
 }  // namespace Halvrek::Client::Lobby::Testing
