@@ -1,82 +1,10 @@
-// The deck objects and the player decks service over decks changed only through the real commands.
+// The player decks service: additions, the tutorial lock, copied decks and the next available mode.
 #include <gtest/gtest.h>
 
-#include "client/services/PlayerDecks.h"
-#include "client/meta/SignalCommandsExecutioner.h"
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
-#include "tests/client/services/CardWorld.h"
+#include "tests/client/services/PlayerDecksRig.h"
 
-namespace Halvrek::Testing {
+namespace Halvrek::Testing::PlayerDecksCases {
 namespace {
-
-namespace DB = SharedLogic::Source::GameSettings::DeckBuildingsSettings;
-using Client::AddCardResultType;
-using Client::BattleMode;
-
-DB::DeckBuildingSettings Building(BattleMode mode, int32_t slots, int32_t copies, int32_t maxCost) {
-    DB::DeckBuildingSettings b;
-    b.BattleMode = mode;
-    b.AmountSlots = slots;
-    b.CopiesInSlot = copies;
-    b.MaxCost = maxCost;
-    return b;
-}
-
-class FixedRandom final : public Client::IPresetRandom {
-public:
-    int32_t Range(int32_t min, int32_t) override { return min; }
-    float RangeF(float min, float) override { return min; }
-    float PerlinNoise(float x, float) override { return x; }
-};
-
-class Modes final : public Client::IBattleVariantModes {
-public:
-    BattleMode CurrentSimulationBattleMode() const override { return current; }
-    bool IsBattleModeAvailable(BattleMode mode) const override {
-        return std::find(available.begin(), available.end(), mode) != available.end();
-    }
-    BattleMode current = BattleMode::FlagCapture;
-    std::vector<BattleMode> available{BattleMode::FlagCapture, BattleMode::EndlessDeck};
-};
-
-// archer (cost 3), knight (5) and horse (4) owned; FlagCapture and KingOfTheHill decks of 3 slots
-// (3 copies, cost 20), an EndlessDeck deck of 3 slots (cost 30).
-class PlayerDecksTest : public ::testing::Test, public CardWorld {
-protected:
-    PlayerDecksTest() {
-        models.settings.CollectionSettings->AvailableOnStart =
-            std::vector<SharedLogic::NullableString>{"archer", "knight", "horse"};
-        DB::DeckBuildingsSettings buildings;
-        buildings.DeckBuildings = std::vector<SharedLogic::Box<DB::DeckBuildingSettings>>{
-            Building(BattleMode::FlagCapture, 3, 3, 20), Building(BattleMode::EndlessDeck, 3, 3, 30),
-            Building(BattleMode::KingOfTheHill, 3, 3, 20)};
-        models.settings.DeckBuildingsSettings = buildings;
-        groups[2].View._isHidden = false;
-        cards = std::make_unique<Cards::CardsDirector>(
-            factory, road, hub, director, groups, [] { return false; }, [](int32_t, int32_t) { return 0; });
-        Client::PlayerDecks::Services services;
-        services.settings = [this]() -> const Cards::GameSettings& { return models.settings; };
-        services.canChangeDeck = [this] { return canChangeDeck; };
-        services.runningBattleMode = [] { return BattleMode::FlagCapture; };
-        services.log = [this](const std::string& text) { logged.push_back(text); };
-        decks = std::make_unique<Client::PlayerDecks>(*cards, hub, director, modes, random, services);
-        director.Install(*models.model);
-        decks->OnAddCardResult.Subscribe(
-            [this](AddCardResultType type, const std::string& code) { results.emplace_back(type, code); });
-    }
-    [[nodiscard]] std::string LastCommand() const {
-        return executor.TransactionList().back()->commandType.value_or("");
-    }
-
-    Modes modes;
-    FixedRandom random;
-    bool canChangeDeck = true;
-    std::vector<std::string> logged;
-    std::vector<std::pair<AddCardResultType, std::string>> results;
-    std::unique_ptr<Cards::CardsDirector> cards;
-    std::unique_ptr<Client::PlayerDecks> decks;
-};
 
 TEST_F(PlayerDecksTest, AdditionsAreCheckedLocallyThenRunByTheCommandAndShownByTheDeck) {
     ASSERT_EQ(decks->DeckSets().size(), 3u);
@@ -178,29 +106,5 @@ TEST_F(PlayerDecksTest, NextAvailableModeWrapsAroundAndStaysWhenNoneIs) {
     EXPECT_EQ(decks->CurrentBattleMode, BattleMode::EndlessDeck);
 }
 
-TEST_F(PlayerDecksTest, GeneratedDeckReplacesTheCurrentDeckThroughTheCommand) {
-    decks->GenerateNewDeck();
-    EXPECT_EQ(LastCommand(), "Halvrek.SharedLogic.Source.MetaModel.Commands.Decks.ReplaceCardsFromDeckCommand");
-    const auto& deck = decks->CurrentDeck();
-    EXPECT_TRUE(deck.IsFull());
-    EXPECT_LE(deck.GetCost(), 20);
-    EXPECT_GT(deck.GetCost(), 15);
-
-    // Nobody owns a card any more after a restart without cards: two empty arrays go out.
-    hub.Fire(Client::GameRestartedSignal{});
-    models.settings.CollectionSettings->AvailableOnStart = std::vector<SharedLogic::NullableString>{};
-    auto fresh = std::make_unique<SharedLogic::MetaModels::MetaModel>(models.settings);
-    models.model = std::move(fresh);
-    director.Install(*models.model);
-    for (auto* c : cards->Cards()) ASSERT_FALSE(c->CanUse());
-    decks->GenerateNewDeck();
-    EXPECT_EQ(LastCommand(), "Halvrek.SharedLogic.Source.MetaModel.Commands.Decks.ReplaceCardsFromDeckCommand");
-    using Value = SharedLogic::MetaModels::UntaggedValue;
-    const auto& args = *executor.TransactionList().back()->args;
-    ASSERT_EQ(args.size(), 4u);
-    EXPECT_EQ(args[2], Value(Value::List{}));
-    EXPECT_EQ(args[3], Value(Value::List{}));
-}
-
 }  // namespace
-}  // namespace Halvrek::Testing
+}  // namespace Halvrek::Testing::PlayerDecksCases
