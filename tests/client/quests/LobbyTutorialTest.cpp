@@ -3,6 +3,8 @@
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/quests/LobbyTutorialManager.h"
 
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/quests/QuestsRig.h"
 
 namespace Halvrek::Testing {

@@ -10,6 +10,8 @@
 #include "client/quests/QuestDirector.h"
 #include "client/quests/QuestKinds.h"
 #include "client/quests/QuestWorker.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/quests/QuestsRig.h"
 
 namespace Halvrek::Testing {

@@ -1,6 +1,7 @@
 #pragma once
 // The quest, war-pass and tutorial services over the real meta commands: a season of war-pass rows,
-// the real commands behind every meta signal the services fire, and the client signals declared.
+// the real commands behind every meta signal the services fire, and the client signals declared. The
+// model and the settings are only named here; a test file that reads them includes their headers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,9 +11,16 @@
 #include "client/quests/WarPassSystem.h"
 #include "client/services/MetaSignals.h"
 #include "client/services/PlayerResourceDirector.h"
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
+#include "meta/model/MetaModelForward.h"
+#include "meta/rules/settings/GameSettingsForward.h"
 #include "tests/client/services/MetaServicesRig.h"
+
+namespace Halvrek::SharedLogic::GameSettingsModels::WarPass {
+class SeasonSettings;
+}
+namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel::WarPassModel {
+class SeasonModel;
+}
 
 namespace Halvrek::Testing {
 
@@ -22,28 +30,8 @@ using SharedLogic::Source::RewardData::RewardType;
 
 // Rows at the given MinTokens (Level = index), each with a gold free reward of 10 × (index + 1), a
 // gem premium reward and a skip price of 30; the repeatable reward gives 5 gold per `minPoints`.
-inline WarPassSettingsNs::SeasonSettings SeasonOf(int32_t seasonId, Wire::DateTime start, std::vector<int32_t> minTokens,
-                                                  int32_t minPoints = 50) {
-    WarPassSettingsNs::SeasonSettings season;
-    season.SeasonId = seasonId;
-    season.StartDate = start;
-    season.Duration = 30;
-    season.LevelsSettings.emplace();
-    for (size_t i = 0; i < minTokens.size(); ++i) {
-        WarPassSettingsNs::WarPassLevelSettings row;
-        row.Level = static_cast<int32_t>(i);
-        row.MinTokens = minTokens[i];
-        row.SkipLevePrice = 30;
-        row.FreeRewardCode = BaseReward(RewardType::Gold, 10 * static_cast<int32_t>(i + 1));
-        row.PremiumRewardCode = BaseReward(RewardType::Gem, 1);
-        season.LevelsSettings->emplace_back(row);
-    }
-    WarPassSettingsNs::RepeatableRewardSettings repeatable;
-    repeatable.RewardCode = BaseReward(RewardType::Gold, 5);
-    repeatable.MinPoints = minPoints;
-    season.RepeatableRewardSettings = repeatable;
-    return season;
-}
+WarPassSettingsNs::SeasonSettings SeasonOf(int32_t seasonId, Wire::DateTime start, std::vector<int32_t> minTokens,
+                                           int32_t minPoints = 50);
 
 class QuestsRig : public MetaServicesRig {
 public:
@@ -61,16 +49,12 @@ public:
         return *list;
     }
 
-    void AddSeason(const WarPassSettingsNs::SeasonSettings& season) { settings.WarPassSettings->Seasons->emplace_back(season); }
+    void AddSeason(const WarPassSettingsNs::SeasonSettings& season);
     // A season 1 that started a day ago, with rows at these MinTokens.
-    void UseSeason(std::vector<int32_t> minTokens, int32_t minPoints = 50) {
-        AddSeason(SeasonOf(1, clock.now.AddDays(-1), std::move(minTokens), minPoints));
-    }
-    SharedLogic::MetaModels::GameProgressionModel::WarPassModel::SeasonModel& Season() {
-        return *model->gameProgression->WarPassModel->GetCurrentSeason();
-    }
-    void SetTokens(int32_t tokens) { Season().Tokens->Value = tokens; }
-    void SetGems(int32_t gems) { model->gameResources->Gems->Value = gems; }
+    void UseSeason(std::vector<int32_t> minTokens, int32_t minPoints = 50);
+    SharedLogic::MetaModels::GameProgressionModel::WarPassModel::SeasonModel& Season();
+    void SetTokens(int32_t tokens);
+    void SetGems(int32_t gems);
     [[nodiscard]] int Count(const std::string& name) const {
         int n = 0;
         for (const auto& f : fired) n += f.name == name;

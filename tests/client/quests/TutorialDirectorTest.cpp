@@ -2,6 +2,8 @@
 // settings, battle tutorial choice, deck lock, progress and completion.
 #include "client/quests/TutorialDirector.h"
 
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/quests/QuestsRig.h"
 
 namespace Halvrek::Testing {

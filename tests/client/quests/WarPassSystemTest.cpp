@@ -1,6 +1,8 @@
 // The war pass over a season started by the real season check, moved by the real war-pass commands.
 #include "client/quests/WarPassSystem.h"
 
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/quests/QuestsRig.h"
 
 namespace Halvrek::Testing {

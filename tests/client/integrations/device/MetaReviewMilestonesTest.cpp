@@ -3,7 +3,9 @@
 
 #include "client/integrations/device/StoreReviewDirector.h"
 #include "client/services/TrophyRoadSystem.h"
+#include "meta/model/MetaModel.h"
 #include "meta/rules/commands/trophyroad/MigrateTrophyRoadCommand.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/quests/QuestsRig.h"
 
 namespace Halvrek::Testing {

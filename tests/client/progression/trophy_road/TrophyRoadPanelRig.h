@@ -4,15 +4,17 @@
 // is compiled once, in TrophyRoadPanelRig.cpp.
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 
-#include <filesystem>
+#include <gtest/gtest.h>
+
 #include <map>
 #include <set>
 
 #include "client/shell/audio/AudioDirector.h"
 #include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
+#include "tests/client/progression/trophy_road/TrophyRoadPanelRoad.h"
 #include "tests/client/services/CardWorld.h"
 #include "tests/client/services/CommandRoutes.h"
-#include "tests/client/progression/PrefsScope.h"
+#include "tests/client/progression/PrefsScopeHandle.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing::TrophyRoadPanelRig {
@@ -23,9 +25,6 @@ using Client::Services::TrophyRoadRewardId;
 using SharedLogic::Source::RewardData::BaseReward;
 using SharedLogic::Source::RewardData::RewardGroup;
 using SharedLogic::Source::RewardData::RewardType;
-namespace Settings = SharedLogic::GameSettingsModels;
-
-Settings::ArenaSettings Arena(int32_t level, int32_t min, std::vector<std::pair<int32_t, BaseReward>> rewards);
 
 // Cells laid end to end from the source's sizes; every cell counts as visible unless narrowed.
 class ScriptedList final : public RecycledCellList {
@@ -139,7 +138,7 @@ protected:
     Engine::World world{rig.loop};
     Engine::TweenManager tweens{rig.loop};
     Tasks::StepRoutines routines{rig.loop};
-    PrefsScope prefs;
+    PrefsScopeHandle prefs;
     Client::AudioDirector audio{world, {}};
     Client::UIAudioController uiAudio{audio};
     Journal journal;

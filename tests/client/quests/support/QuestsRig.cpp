@@ -1,6 +1,8 @@
 // The rig's own code, compiled once for every test program that uses it.
 #include "tests/client/quests/QuestsRig.h"
 
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/commands/tutorials/CheckStateTutorialMetaCommand.h"
 #include "meta/rules/commands/tutorials/CompleteBattleTutorialMetaCommand.h"
 #include "meta/rules/commands/tutorials/CompleteLobbyTutorialMetaCommand.h"
@@ -14,6 +16,42 @@
 #include "meta/rules/commands/warpass/ProceedTokenPoolRecoveryWarPassCommand.h"
 
 namespace Halvrek::Testing {
+
+WarPassSettingsNs::SeasonSettings SeasonOf(int32_t seasonId, Wire::DateTime start, std::vector<int32_t> minTokens, int32_t minPoints) {
+    WarPassSettingsNs::SeasonSettings season;
+    season.SeasonId = seasonId;
+    season.StartDate = start;
+    season.Duration = 30;
+    season.LevelsSettings.emplace();
+    for (size_t i = 0; i < minTokens.size(); ++i) {
+        WarPassSettingsNs::WarPassLevelSettings row;
+        row.Level = static_cast<int32_t>(i);
+        row.MinTokens = minTokens[i];
+        row.SkipLevePrice = 30;
+        row.FreeRewardCode = BaseReward(RewardType::Gold, 10 * static_cast<int32_t>(i + 1));
+        row.PremiumRewardCode = BaseReward(RewardType::Gem, 1);
+        season.LevelsSettings->emplace_back(row);
+    }
+    WarPassSettingsNs::RepeatableRewardSettings repeatable;
+    repeatable.RewardCode = BaseReward(RewardType::Gold, 5);
+    repeatable.MinPoints = minPoints;
+    season.RepeatableRewardSettings = repeatable;
+    return season;
+}
+
+void QuestsRig::AddSeason(const WarPassSettingsNs::SeasonSettings& season) { settings.WarPassSettings->Seasons->emplace_back(season); }
+
+void QuestsRig::UseSeason(std::vector<int32_t> minTokens, int32_t minPoints) {
+    AddSeason(SeasonOf(1, clock.now.AddDays(-1), std::move(minTokens), minPoints));
+}
+
+SharedLogic::MetaModels::GameProgressionModel::WarPassModel::SeasonModel& QuestsRig::Season() {
+    return *model->gameProgression->WarPassModel->GetCurrentSeason();
+}
+
+void QuestsRig::SetTokens(int32_t tokens) { Season().Tokens->Value = tokens; }
+
+void QuestsRig::SetGems(int32_t gems) { model->gameResources->Gems->Value = gems; }
 
 QuestsRig::QuestsRig() {
     namespace C = SharedLogic::MetaModels::Commands;

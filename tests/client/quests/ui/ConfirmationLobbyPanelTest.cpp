@@ -2,6 +2,8 @@
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
 
 #include "client/shell/util/LocalizationTable.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "platform/engine/World.h"
 #include "tests/client/quests/QuestsRig.h"
 

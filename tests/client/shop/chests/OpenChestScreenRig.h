@@ -1,6 +1,8 @@
 #pragma once
 // The chest opening screen laid out on the chest rig, with its audio, conductor, emoji views and reward
 // factory; its constructor is compiled once in OpenChestScreenRig.cpp.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@
 #include "client/shell/util/RewardIssueSignals.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "client/shop/chests/UIRewardFactory.h"
-#include "tests/client/progression/PrefsScope.h"
+#include "tests/client/progression/PrefsScopeHandle.h"
 #include "tests/client/shop/chests/ChestRig.h"
 
 namespace Halvrek::Testing {
@@ -43,7 +45,7 @@ protected:
     // Taps every 0.3 s until the opening ends (at most n taps).
     int TapThrough(int n);
 
-    PrefsScope prefs;  // the audio service reads its switches from it
+    PrefsScopeHandle prefs;  // the audio service reads its switches from it
     ChestRig rig;
     Emojis emojis;
     Shop::UIRewardFactory factory;

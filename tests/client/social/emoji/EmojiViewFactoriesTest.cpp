@@ -3,11 +3,9 @@
 
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/shell/util/LocalizationTable.h"
-#include "meta/rules/commands/emoji/CheckEmojiCollectionCommand.h"
-#include "meta/rules/commands/emoji/SetEmojiPresetCommand.h"
 #include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/MetaServicesRig.h"
+#include "tests/client/social/emoji/EmojiViewFactoriesSetUp.h"
 #include "tests/client/social/emoji/EmojiViewRig.h"
 #include "tests/client/ui/WidgetRig.h"
 
@@ -17,16 +15,6 @@ namespace {
 using namespace Client::Social;
 using Client::UI::Testing::Builders;
 using Client::UI::Testing::WidgetRig;
-namespace EmojiCommands = SharedLogic::MetaModels::Commands::Emoji;
-
-EmojiSettings Entry(const std::string& code, bool onStart, EmojiGroup group, EmojiRarity rarity) {
-    EmojiSettings s;
-    s.Code = code;
-    s.isAvailableOnStart = onStart;
-    s.emojiGroup = group;
-    s.rarity = rarity;
-    return s;
-}
 
 class TestPool final : public Client::BaseSceneObjectsPool {
 public:
@@ -56,21 +44,7 @@ protected:
             root.AddComponent<Engine::Animation>().clips = {{"show_smile", 0.5f}, {"reset_smile", 0.5f}};
         };
 
-        SharedLogics::EmojiSystemSettings emoji;
-        emoji.EmojiPreset = std::vector<SharedLogic::NullableString>{"hello"};
-        SharedLogics::EmojiDeckSettings decks;
-        decks.DeckCount = 2;
-        decks.SlotCount = 4;
-        emoji.DeckSettings = decks;
-        emoji.Emojies = std::vector<SharedLogic::Box<EmojiSettings>>{
-            Entry("smile", true, EmojiGroup::Image, EmojiRarity::Rare), Entry("locked", false, EmojiGroup::Text, EmojiRarity::Common),
-            Entry("plain", true, EmojiGroup::Image, EmojiRarity::Rare), Entry("hello", true, EmojiGroup::Text, EmojiRarity::Common),
-            Entry("odd", true, EmojiGroup::Image, EmojiRarity::Hero)};
-        meta.settings.emojiSystemSettings = emoji;
-        meta.Route<EmojiCommands::CheckEmojiCollectionCommand>("CheckEmojiCollectionMetaSignal");
-        meta.Route<EmojiCommands::SetEmojiPresetCommand>("SetEmojiPresetMetaSignal");
-        meta.Install();
-        (*meta.model->emojiCollection->Emojies)[3]->IsNew = true;  // "hello"
+        InstallFactoryEmojis(meta);
 
         auto& table = Client::LocalizationTable::Current();
         table.SetText("TextEmoji/hello", "Hello!");

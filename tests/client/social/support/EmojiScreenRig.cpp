@@ -1,9 +1,9 @@
-// The emoji screens' rig, compiled once for the emoji tests (the view template is in EmojiViewRig.cpp).
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
+// The emoji screens' rig, compiled once for the emoji tests (the view template is in EmojiViewRig.cpp,
+// the settings and the model's decks in EmojiScreenSettings.cpp).
 #include "tests/client/social/emoji/EmojiScreenRig.h"
 
 #include "tests/client/services/CommandRoutes.h"
+#include "tests/client/social/emoji/EmojiScreenSettings.h"
 
 namespace Halvrek::Testing {
 
@@ -27,17 +27,7 @@ EmojiScreenRig::EmojiScreenRig(std::vector<SharedLogics::EmojiSettings> emojis, 
     Client::UI::Testing::Builders()["emoji"] = [](Engine::GameObject& root) {
         BuildEmojiViewOn(root.world(), root, nullptr);
     };
-    SharedLogics::EmojiSystemSettings emoji;
-    std::vector<SharedLogic::NullableString> codes(preset.begin(), preset.end());
-    emoji.EmojiPreset = codes;
-    SharedLogics::EmojiDeckSettings decks;
-    decks.DeckCount = 2;
-    decks.SlotCount = 4;
-    emoji.DeckSettings = decks;
-    std::vector<SharedLogic::Box<SharedLogics::EmojiSettings>> entries;
-    for (auto& e : emojis) entries.emplace_back(e);
-    emoji.Emojies = entries;
-    meta.settings.emojiSystemSettings = emoji;
+    UseEmojis(meta.settings, std::move(emojis), std::move(preset));
     RouteEmojiCommands(meta);
     meta.recordOnly = {"CheckStateDecksSignal"};
     meta.Install();
@@ -87,12 +77,7 @@ void EmojiScreenRig::BuildDeckList() {
 
 EmojiScreenRig::~EmojiScreenRig() = default;
 
-std::vector<std::string> EmojiScreenRig::Deck(int32_t id) const {
-    std::vector<std::string> out;
-    for (const auto& s : *(*meta.model->emojiDeckSet->Decks)[static_cast<size_t>(id)]->Slots)
-        out.push_back(s->Code && !s->Code->empty() ? *s->Code : "-");
-    return out;
-}
+std::vector<std::string> EmojiScreenRig::Deck(int32_t id) const { return DeckCodes(*meta.model, id); }
 
 EmojiScreenRig::EmojiBaseUI* EmojiScreenRig::SlotItem(int32_t deck, int32_t slot) const {
     Client::Social::DeckView<EmojiBaseUI>* view = nullptr;
