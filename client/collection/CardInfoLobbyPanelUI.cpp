@@ -348,6 +348,17 @@ void CardInfoLobbyPanelMediatorUI::Initialize() {
         effectToken_ = view->_effectsUI->OnClickEffect.Subscribe([this](int32_t i) { OnClickShowCardEffect(i); });
     if (view->_effectsDetails)
         levelUpToken_ = view->_effectsDetails->OnClickLevelUpButton.Subscribe([this](int32_t i) { OnClickPerkUpgrade(i); });
+    if (s_.kinds) {
+        // The details read the same figures as the main panel.
+        if (CardParametersDetails* details = view->_parametersDetails) {
+            if (details->_lobbySquadParametersUI) details->_lobbySquadParametersUI->SetKinds(*s_.kinds);
+            if (details->_lobbySpellParametersUI) details->_lobbySpellParametersUI->SetKinds(*s_.kinds);
+        }
+        if (CardEffectsDetails* effects = view->_effectsDetails) {
+            effects->SetKinds(*s_.kinds);
+            if (effects->_effectsDisplayUI) effects->_effectsDisplayUI->SetKinds(*s_.kinds);
+        }
+    }
     if (s_.signalBus)
         startUpgrade_ = s_.signalBus->Subscribe<StartCardUpgradeSignal>(std::function<void()>([this] { StartCardUpgrade(); }));
 }
