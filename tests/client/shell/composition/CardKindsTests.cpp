@@ -1,5 +1,6 @@
 // The card details' figures of a squad and a spell, converted from the built-in battle content the
-// settings provider holds at the card's current and next grade.
+// settings provider holds at the card's current and next grade, and the squads' perk slots as their
+// effects' views mark them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -185,6 +186,21 @@ TEST_F(CardKindsTest, ASquadsPerksCarryTheirEffectsTexts) {
     squad->GetInfoForPerkGrade(7, 0, false, name, description);
     EXPECT_EQ(name, "");
     texts.Clear();
+}
+
+// A squad's perk slot is upgradable when its effect's view allows it: the knight's first strike can be
+// bought with the card's experience and runes; a slot past the squad's slots and a spell's never.
+TEST_F(CardKindsTest, APerkSlotWithAnUpgradableEffectCanBeBought) {
+    auto knight = Owned("knight", 8, {0, 0});
+    ASSERT_NE(knight, nullptr);
+    EXPECT_FALSE(knight->IsEffectNotUpgradable(0));
+    EXPECT_FALSE(knight->IsEffectNotUpgradable(1));
+    EXPECT_TRUE(knight->CanBuyPerkGrade(0));
+    EXPECT_TRUE(knight->IsEffectNotUpgradable(3));
+    EXPECT_FALSE(knight->CanBuyPerkGrade(3));
+    auto fireball = Owned("fireball", 8);
+    ASSERT_NE(fireball, nullptr);
+    EXPECT_TRUE(fireball->IsEffectNotUpgradable(0));
 }
 
 } // namespace
