@@ -7,9 +7,16 @@
 #include <functional>
 
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
+#include "client/collection/CollectionTabsUI.h"
+#include "client/collection/DeckHeaderMenuUI.h"
 #include "client/hub/HubMethodId.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "client/shop/CurrencyDisplayUI.h"
+#include "client/social/emoji/EmojiCurrencyDisplayUI.h"
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
+#include "client/ui/common/DeckHeaderUI.h"
+#include "client/ui/common/TabSwitchers.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 #include "tests/client/social/emoji/EmojiViewRig.h"
@@ -29,6 +36,38 @@ Engine::GameObject& Child(Engine::Transform& parent, const char* name) {
 
 const std::vector<std::string> Emojis{"grin", "wink", "joy"};
 
+using Strip = UI::Lobby::Elements::CollectionSwitcherUI;
+using StripTab = UI::Lobby::Elements::CollectionTabType;
+
+// The parts both screens share, each named as its field: the Collection and Emoji tabs (objects
+// "CollectionTab" and "EmojiTab"), the deck header with its menu button ("MenuButton") and menu
+// ("ContextMenu").
+void AddTabsAndHeader(Engine::GameObject& root) {
+    Engine::GameObject& tabs = Child(root.transform(), "_collectionSwitcher");
+    auto& strip = tabs.AddComponent<Strip>();
+    strip._switcherConfiguration._selectableTab = "selected";
+    strip._switcherConfiguration._inactiveTab = "inactive";
+    for (auto [type, name] : {std::pair{StripTab::Collection, "CollectionTab"}, std::pair{StripTab::Emoji, "EmojiTab"}}) {
+        Engine::GameObject& tab = Child(tabs.transform(), name);
+        UI::Lobby::Elements::SwitcherConfiguration<StripTab>::Tab t;
+        t._tabType = type;
+        t._root.Set(strip, dynamic_cast<Engine::RectTransform*>(&tab.transform()));
+        t._background.Set(strip, &tab.AddComponent<Halvrek::UI::Image>());
+        t._button.Set(strip, &tab.AddComponent<Halvrek::UI::Button>());
+        strip._switcherConfiguration._tabs.push_back(t);
+    }
+    tabs.AddComponent<Collection::CollectionTabsUI>();
+    Engine::GameObject& headerObject = Child(root.transform(), "_deckHeader");
+    Engine::GameObject& menuButton = Child(headerObject.transform(), "MenuButton");
+    menuButton.AddComponent<Halvrek::UI::Button>();
+    menuButton.AddComponent<UI::Lobby::Buttons::DeckHeaderButton>()._action = UI::Lobby::Buttons::DeckHeaderAction::OnClickMenu;
+    Engine::GameObject& menu = Child(headerObject.transform(), "ContextMenu");
+    auto& header = headerObject.AddComponent<UI::Lobby::Panels::Elements::DeckHeaderUI>();
+    header.contextRoot.Set(header, &menu.AddComponent<Halvrek::UI::CanvasGroup>());
+    header.CollectButtonsOnHeader();
+    headerObject.AddComponent<Collection::DeckHeaderMenuUI>();
+}
+
 struct LobbyEmojiScreenTest : Testing::LobbyCollectionTest {
     void SetUp() override {
         LobbyCollectionTest::SetUp();
@@ -36,11 +75,19 @@ struct LobbyEmojiScreenTest : Testing::LobbyCollectionTest {
         ASSERT_TRUE(LoadClientSettingsDatabase());
     }
     std::vector<std::string> MoreTemplates() override { return {"EmojiPanel", "EmojiBaseUI"}; }
-    // The panel's grid and its strip of two decks of four slots, each widget named as its field.
+    // The panel's grid, its strip of two decks of four slots, its tabs, header and counters, each widget
+    // named as its field; the collection's tabs and header likewise.
     void AddViews(const std::string& kind, Engine::GameObject& root) override {
         LobbyCollectionTest::AddViews(kind, root);
         if (kind == "EmojiBaseUI") Halvrek::Testing::BuildEmojiViewOn(root.world(), root, nullptr);
+        if (kind == "CollectionLobbyPanel") AddTabsAndHeader(root);
         if (kind != "EmojiPanel") return;
+        AddTabsAndHeader(root);
+        Engine::GameObject& counters = Child(root.transform(), "_currencyDisplayUI");
+        auto& display = counters.AddComponent<Shop::CurrencyDisplayUI>();
+        display.goldSettings.valueText = &Child(counters.transform(), "gold").AddComponent<Halvrek::UI::Text>();
+        display.gemSettings.valueText = &Child(counters.transform(), "gems").AddComponent<Halvrek::UI::Text>();
+        counters.AddComponent<Social::EmojiCurrencyDisplayUI>();
         Engine::GameObject& grid = Child(root.transform(), "contentView");
         auto& content = grid.AddComponent<Social::EmojiContentViewUI>();
         auto& scroll = grid.AddComponent<Halvrek::UI::ScrollRect>();
@@ -77,6 +124,23 @@ struct LobbyEmojiScreenTest : Testing::LobbyCollectionTest {
         for (auto* emoji : shown) codes.push_back(emoji->Emoji.Code);
         std::sort(codes.begin(), codes.end());
         return codes;
+    }
+    // The shown screen's object of that name.
+    template <class TView>
+    Engine::GameObject* Part(const char* name) {
+        auto* view = Shown<TView>();
+        return view ? Lobby::FindDescendant(view->transform(), name) : nullptr;
+    }
+    template <class TView>
+    bool PressOn(const char* name) {
+        Engine::GameObject* object = Part<TView>(name);
+        auto* button = object ? object->GetComponent<Halvrek::UI::Button>() : nullptr;
+        return button && button->Press();
+    }
+    template <class TView>
+    float TabWidth(const char* name) {
+        Engine::GameObject* tab = Part<TView>(name);
+        return tab ? static_cast<Engine::RectTransform&>(tab->transform()).sizeDelta.x : -1;
     }
     bool HubApproved(std::string_view command) {
         for (const auto& call : hub.Calls())
@@ -139,6 +203,75 @@ TEST_F(LobbyEmojiScreenTest, ThePanelShowsThePlayersEmojisAndUsingOneFillsTheDec
     panel->OnClickTabButton(Collection::CollectionTabType::Collection);
     EXPECT_NE(Collection(), nullptr);
     EXPECT_EQ(Panel(), nullptr);
+}
+
+// The strip's tabs switch the two screens: the collection shows its tab selected, a press on the Emoji
+// tab opens the emoji panel in its place, which ends on its own tab, and its Collection tab leads back.
+TEST_F(LobbyEmojiScreenTest, TheTabStripSwitchesBetweenTheCollectionAndTheEmojiPanel) {
+    ASSERT_TRUE(OpenLobby());
+    Conductor()->OpenCollectPanel(std::nullopt, -1, std::nullopt);
+    Frame();  // the screen's parts start and listen
+    ASSERT_NE(Collection(), nullptr);
+    EXPECT_EQ(TabWidth<Collection::CollectionLobbyPanelViewUI>("CollectionTab"), 200);
+    EXPECT_EQ(TabWidth<Collection::CollectionLobbyPanelViewUI>("EmojiTab"), 106);
+    ASSERT_TRUE(PressOn<Collection::CollectionLobbyPanelViewUI>("EmojiTab"));
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Collection(), nullptr);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"Main", "other"}));
+    Frame();
+    EXPECT_TRUE(FramesUntil([&] { return TabWidth<EmojiPanelViewUI>("EmojiTab") == 200; }));
+    EXPECT_EQ(TabWidth<EmojiPanelViewUI>("CollectionTab"), 106);
+    // The tab already shown does nothing.
+    ASSERT_TRUE(PressOn<EmojiPanelViewUI>("EmojiTab"));
+    EXPECT_NE(Panel(), nullptr);
+    ASSERT_TRUE(PressOn<EmojiPanelViewUI>("CollectionTab"));
+    EXPECT_NE(Collection(), nullptr);
+    EXPECT_EQ(Panel(), nullptr);
+}
+
+// The header's menu button opens the context menu and closes it again, on both screens.
+TEST_F(LobbyEmojiScreenTest, TheDeckHeadersMenuButtonOpensAndClosesItsMenu) {
+    ASSERT_TRUE(OpenLobby());
+    struct Row {
+        const char* screen;
+        std::function<void()> open;
+        std::function<Engine::GameObject*(const char*)> part;
+        std::function<bool(const char*)> press;
+    };
+    const std::vector<Row> rows = {
+        {"collection", [this] { Conductor()->OpenCollectPanel(std::nullopt, -1, std::nullopt); },
+         [this](const char* n) { return Part<Collection::CollectionLobbyPanelViewUI>(n); },
+         [this](const char* n) { return PressOn<Collection::CollectionLobbyPanelViewUI>(n); }},
+        {"emoji panel", [this] { Conductor()->OpenEmojiPanel(std::nullopt); },
+         [this](const char* n) { return Part<EmojiPanelViewUI>(n); }, [this](const char* n) { return PressOn<EmojiPanelViewUI>(n); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.screen);
+        row.open();
+        Frame();
+        Engine::GameObject* menu = row.part("ContextMenu");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->activeSelf());
+        ASSERT_TRUE(row.press("MenuButton"));
+        EXPECT_TRUE(menu->activeSelf());
+        EXPECT_TRUE(FramesUntil([&] { return menu->GetComponent<Halvrek::UI::CanvasGroup>()->alpha == 1; }));
+        ASSERT_TRUE(row.press("MenuButton"));
+        EXPECT_TRUE(FramesUntil([&] { return !menu->activeSelf(); }));
+        Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
+    }
+}
+
+// The emoji panel's counters show the player's gold and gems.
+TEST_F(LobbyEmojiScreenTest, TheEmojiPanelsCountersShowThePlayersGoldAndGems) {
+    ASSERT_TRUE(OpenLobby());
+    auto resources = App().Resolve<Services::PlayerResourceDirector>();
+    Conductor()->OpenEmojiPanel(std::nullopt);
+    Frame();
+    Engine::GameObject* gold = Part<EmojiPanelViewUI>("gold");
+    Engine::GameObject* gems = Part<EmojiPanelViewUI>("gems");
+    ASSERT_TRUE(gold && gems);
+    EXPECT_EQ(gold->GetComponent<Halvrek::UI::Text>()->text, std::to_string(resources->Gold()));
+    EXPECT_EQ(gems->GetComponent<Halvrek::UI::Text>()->text, std::to_string(resources->Gems()));
 }
 
 } // namespace
