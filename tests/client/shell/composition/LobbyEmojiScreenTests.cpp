@@ -274,5 +274,13 @@ TEST_F(LobbyEmojiScreenTest, TheEmojiPanelsCountersShowThePlayersGoldAndGems) {
     EXPECT_EQ(gems->GetComponent<Halvrek::UI::Text>()->text, std::to_string(resources->Gems()));
 }
 
+// The panel's preset action draws on the preset patterns of the client's emoji settings.
+TEST_F(LobbyEmojiScreenTest, ThePanelsPresetsAreTheClientSettingsPatterns) {
+    ASSERT_TRUE(OpenLobby());
+    auto services = Lobby().Resolve<EmojiPanelMediatorUI::Services>();
+    ASSERT_NE(services->presets, nullptr);
+    EXPECT_EQ(services->presets->_presets, (std::vector<std::string>{"Grinning, Wink, Angry", "Wink, Angry, Grinning"}));
+}
+
 } // namespace
 } // namespace Halvrek::Client
