@@ -8,6 +8,7 @@
 #include "client/services/CardsDirector.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
+#include "client/ui/common/SoftTipViewUI.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
 #include "platform/ui/UITweens.h"
 
@@ -79,6 +80,7 @@ void CardInfoLobbyPanelViewUI::Awake() {
     std::vector<CardInfoPanelButton*> buttons;
     Lobby::CollectComponents(r, buttons);
     if (!buttons.empty()) _cardInfoPanelButtons = std::move(buttons);
+    if (auto tips = Client::UI::Common::SoftTipViewUI::Below(r); !tips.empty()) _softTipViews = std::move(tips);
 }
 
 void CardInfoLobbyPanelViewUI::SetExperienceText(int32_t value) {
