@@ -11,14 +11,11 @@
 #include "client/services/CardsDirector.h"
 #include "client/shell/composition/SettingsCardKinds.h"
 #include "client/shell/util/LocalizationTable.h"
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
 #include "tests/client/shell/composition/BattleScopeFixture.h"
+#include "tests/client/shell/composition/CardKindsFixture.h"
 
 namespace Halvrek::Client {
 namespace {
-
-using CardModel = Cards::CardModel;
 
 class NoSpending final : public Cards::IPlayerResourceChecks {
 public:
@@ -26,56 +23,19 @@ public:
     [[nodiscard]] bool CanSpendRunes(int32_t, Cards::Rarity, Cards::Nation) const override { return true; }
 };
 
-class HeldModel final : public IMetaModelHolder {
-public:
-    std::unique_ptr<SharedLogic::MetaModels::MetaModel> model;
-    SharedLogic::MetaModels::MetaModel* CurrentMetaModel() override { return model.get(); }
-    Signals::SignalSubscription SubscribeMetaModelUpdated(std::function<void(SharedLogic::MetaModels::MetaModel&)>) override {
-        return {};
-    }
-};
-
-// Every card reads one common table: grades 0 to 14, perks bought for 10, 20, 40 runes.
 struct CardKindsTest : Testing::SettingsLoadedApplicationTest {
-    void SetUp() override {
-        SettingsLoadedApplicationTest::SetUp();
-        settings = Testing::CompositionRig::NewGameSettings();
-        namespace CardsSettings = SharedLogic::Source::GameSettings::CardsSettings;
-        CardsSettings::CardsMetaSettings cardsMeta;
-        CardsSettings::CardRaritySettings rarity;
-        rarity.CopiesForUpgrade = std::vector<int32_t>(15, 1);
-        rarity.GoldForUpgrade = std::vector<int32_t>(15, 1);
-        rarity.MaxGrade = 14;
-        cardsMeta.CardRarities = std::vector<SharedLogic::Box<CardsSettings::CardRaritySettings>>{rarity};
-        settings->CardsMetaSettings = cardsMeta;
-        CardsSettings::PerksMetaSettings perksMeta;
-        CardsSettings::PerkRaritySettings perks;
-        perks.RunesForUpgrade = std::vector<int32_t>{10, 20, 40};
-        perks.ExperienceForUpgrade = std::vector<int32_t>{0, 100, 250, 500};
-        perks.UnlockSlotAtCardGrade = std::vector<int32_t>{0, 6, 10};
-        perksMeta.PerkRarities = std::vector<SharedLogic::Box<CardsSettings::PerkRaritySettings>>{perks};
-        settings->PerksMetaSettings = perksMeta;
-        held.model = std::make_unique<SharedLogic::MetaModels::MetaModel>(*settings);
-        held.model->collection->Cards.emplace();
-    }
     // The player's card of that code at the grade, with 1000 experience.
     std::unique_ptr<Cards::Card> Owned(const std::string& code, int32_t grade, std::vector<int32_t> perks = {}) {
-        CardModel record;
-        record.Code = code;
-        record.Grade = grade;
-        record.Experience = 1000;
-        record.PerkSlots = std::move(perks);
-        held.model->collection->Cards->emplace_back(std::move(record));
+        player.Own(code, grade, std::move(perks));
         const Cards::CardSettingsGroup* group = App().Resolve<Cards::CardsDirector>()->TryGetCardSettingsGroup(code);
         if (!group) return nullptr;
         Cards::CatalogueCard entry;
         entry.Code = code;
-        return std::make_unique<Cards::Card>(entry, *group, 0, *App().Hub(), spending, held, *settings);
+        return std::make_unique<Cards::Card>(entry, *group, 0, *App().Hub(), spending, player, player.Settings());
     }
-    void ForgetCards() { held.model->collection->Cards->clear(); }
-    std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> settings;
+    void ForgetCards() { player.ForgetCards(); }
     NoSpending spending;
-    HeldModel held;
+    Testing::CommonTablePlayer player;
 };
 
 // At grade 8 the content's numbers show unscaled; grade 9 scales them by 1.1 (raw 72089) rounded half

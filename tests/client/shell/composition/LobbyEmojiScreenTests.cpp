@@ -7,17 +7,13 @@
 #include <functional>
 
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
-#include "client/collection/CollectionTabsUI.h"
-#include "client/collection/DeckHeaderMenuUI.h"
 #include "client/hub/HubMethodId.h"
 #include "client/services/PlayerResourceDirector.h"
-#include "client/shop/CurrencyDisplayUI.h"
-#include "client/social/emoji/EmojiCurrencyDisplayUI.h"
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
-#include "client/ui/common/DeckHeaderUI.h"
-#include "client/ui/common/TabSwitchers.h"
+#include "platform/ui/Canvas.h"
 #include "tests/client/hub/support/TestHubServer.h"
+#include "tests/client/shell/composition/CollectionPartsFixture.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 #include "tests/client/social/emoji/EmojiViewRig.h"
 
@@ -36,38 +32,6 @@ Engine::GameObject& Child(Engine::Transform& parent, const char* name) {
 
 const std::vector<std::string> Emojis{"grin", "wink", "joy"};
 
-using Strip = UI::Lobby::Elements::CollectionSwitcherUI;
-using StripTab = UI::Lobby::Elements::CollectionTabType;
-
-// The parts both screens share, each named as its field: the Collection and Emoji tabs (objects
-// "CollectionTab" and "EmojiTab"), the deck header with its menu button ("MenuButton") and menu
-// ("ContextMenu").
-void AddTabsAndHeader(Engine::GameObject& root) {
-    Engine::GameObject& tabs = Child(root.transform(), "_collectionSwitcher");
-    auto& strip = tabs.AddComponent<Strip>();
-    strip._switcherConfiguration._selectableTab = "selected";
-    strip._switcherConfiguration._inactiveTab = "inactive";
-    for (auto [type, name] : {std::pair{StripTab::Collection, "CollectionTab"}, std::pair{StripTab::Emoji, "EmojiTab"}}) {
-        Engine::GameObject& tab = Child(tabs.transform(), name);
-        UI::Lobby::Elements::SwitcherConfiguration<StripTab>::Tab t;
-        t._tabType = type;
-        t._root.Set(strip, dynamic_cast<Engine::RectTransform*>(&tab.transform()));
-        t._background.Set(strip, &tab.AddComponent<Halvrek::UI::Image>());
-        t._button.Set(strip, &tab.AddComponent<Halvrek::UI::Button>());
-        strip._switcherConfiguration._tabs.push_back(t);
-    }
-    tabs.AddComponent<Collection::CollectionTabsUI>();
-    Engine::GameObject& headerObject = Child(root.transform(), "_deckHeader");
-    Engine::GameObject& menuButton = Child(headerObject.transform(), "MenuButton");
-    menuButton.AddComponent<Halvrek::UI::Button>();
-    menuButton.AddComponent<UI::Lobby::Buttons::DeckHeaderButton>()._action = UI::Lobby::Buttons::DeckHeaderAction::OnClickMenu;
-    Engine::GameObject& menu = Child(headerObject.transform(), "ContextMenu");
-    auto& header = headerObject.AddComponent<UI::Lobby::Panels::Elements::DeckHeaderUI>();
-    header.contextRoot.Set(header, &menu.AddComponent<Halvrek::UI::CanvasGroup>());
-    header.CollectButtonsOnHeader();
-    headerObject.AddComponent<Collection::DeckHeaderMenuUI>();
-}
-
 struct LobbyEmojiScreenTest : Testing::LobbyCollectionTest {
     void SetUp() override {
         LobbyCollectionTest::SetUp();
@@ -80,14 +44,10 @@ struct LobbyEmojiScreenTest : Testing::LobbyCollectionTest {
     void AddViews(const std::string& kind, Engine::GameObject& root) override {
         LobbyCollectionTest::AddViews(kind, root);
         if (kind == "EmojiBaseUI") Halvrek::Testing::BuildEmojiViewOn(root.world(), root, nullptr);
-        if (kind == "CollectionLobbyPanel") AddTabsAndHeader(root);
+        if (kind == "CollectionLobbyPanel") Testing::AddTabsAndHeader(root);
         if (kind != "EmojiPanel") return;
-        AddTabsAndHeader(root);
-        Engine::GameObject& counters = Child(root.transform(), "_currencyDisplayUI");
-        auto& display = counters.AddComponent<Shop::CurrencyDisplayUI>();
-        display.goldSettings.valueText = &Child(counters.transform(), "gold").AddComponent<Halvrek::UI::Text>();
-        display.gemSettings.valueText = &Child(counters.transform(), "gems").AddComponent<Halvrek::UI::Text>();
-        counters.AddComponent<Social::EmojiCurrencyDisplayUI>();
+        Testing::AddTabsAndHeader(root);
+        Testing::AddEmojiCounters(root);
         Engine::GameObject& grid = Child(root.transform(), "contentView");
         auto& content = grid.AddComponent<Social::EmojiContentViewUI>();
         auto& scroll = grid.AddComponent<Halvrek::UI::ScrollRect>();
