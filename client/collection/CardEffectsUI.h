@@ -95,6 +95,7 @@ public:
         kinds_ = &kinds;
         tweens_ = &tweens;
     }
+    void SetKinds(const ICardKinds& kinds) { kinds_ = &kinds; }
     void SetupEffects(std::vector<EffectInfo> effectsInfo, Sprite effectBgSprite, Sprite effectMaxLevelBgSprite,
                       Cards::Card* card);
     void UpdateView();

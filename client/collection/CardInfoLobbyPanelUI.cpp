@@ -8,6 +8,7 @@
 #include "client/services/CardsDirector.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
+#include "client/ui/common/SoftTipViewUI.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
 #include "platform/ui/UITweens.h"
 
@@ -79,6 +80,7 @@ void CardInfoLobbyPanelViewUI::Awake() {
     std::vector<CardInfoPanelButton*> buttons;
     Lobby::CollectComponents(r, buttons);
     if (!buttons.empty()) _cardInfoPanelButtons = std::move(buttons);
+    if (auto tips = Client::UI::Common::SoftTipViewUI::Below(r); !tips.empty()) _softTipViews = std::move(tips);
 }
 
 void CardInfoLobbyPanelViewUI::SetExperienceText(int32_t value) {
@@ -348,6 +350,17 @@ void CardInfoLobbyPanelMediatorUI::Initialize() {
         effectToken_ = view->_effectsUI->OnClickEffect.Subscribe([this](int32_t i) { OnClickShowCardEffect(i); });
     if (view->_effectsDetails)
         levelUpToken_ = view->_effectsDetails->OnClickLevelUpButton.Subscribe([this](int32_t i) { OnClickPerkUpgrade(i); });
+    if (s_.kinds) {
+        // The details read the same figures as the main panel.
+        if (CardParametersDetails* details = view->_parametersDetails) {
+            if (details->_lobbySquadParametersUI) details->_lobbySquadParametersUI->SetKinds(*s_.kinds);
+            if (details->_lobbySpellParametersUI) details->_lobbySpellParametersUI->SetKinds(*s_.kinds);
+        }
+        if (CardEffectsDetails* effects = view->_effectsDetails) {
+            effects->SetKinds(*s_.kinds);
+            if (effects->_effectsDisplayUI) effects->_effectsDisplayUI->SetKinds(*s_.kinds);
+        }
+    }
     if (s_.signalBus)
         startUpgrade_ = s_.signalBus->Subscribe<StartCardUpgradeSignal>(std::function<void()>([this] { StartCardUpgrade(); }));
 }

@@ -2,6 +2,7 @@
 
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
+#include "client/ui/common/SoftTipViewUI.h"
 
 namespace Halvrek::Client::Collection {
 
@@ -86,6 +87,7 @@ NoHeader& NoHeaderInstance() {
 
 CollectionLobbyPanelMediatorUI::CollectionLobbyPanelMediatorUI(CollectionLobbyPanelViewUI& view, Services services)
     : BaseMediatorUI(view), s_(services) {
+    if (s_.softTips) softTips_ = s_.softTips->CreateController(Client::UI::Common::SoftTipViewUI::Below(view.transform()));
     s_.playerDecks->ResetBattleModeToBattleVariant();
     contentController = std::make_unique<ContentController>(
         *view.ContentView, *view.DecksView, *s_.playerDecks, *s_.cardFactory, *s_.dragController, *s_.trophyRoadSystem,
@@ -115,6 +117,7 @@ void CollectionLobbyPanelMediatorUI::Initialize() {
         [this](const LockCollectionHorizontalLayoutGroupSignal& sig) {
             if (CollectionLobbyPanelViewUI* v = ViewObject()) v->SetupHorizontalLayoutGroupState(!sig.Status);
         }));
+    subscriptions_.push_back(hub.Subscribe<NeedUpdateSoftTipsSignal>(std::function<void()>([this] { UpdateSoftTips(); })));
     resultToken_ = s_.playerDecks->OnAddCardResult.Subscribe(
         [this](AddCardResultType type, const std::string& code) { SetAddCardResult(type, code); });
     messageToken_ = s_.playerDecks->OnShowCollectionMessage.Subscribe([this](const std::string& t) { ShowCollectionMessage(t); });
@@ -156,6 +159,7 @@ void CollectionLobbyPanelMediatorUI::Show() {
         view->SetBottomPartOffset(view->world().screen.width, view->world().screen.height);
     }
     UpdatePasteButton();
+    UpdateSoftTips();
 }
 
 Tasks::Task<void> CollectionLobbyPanelMediatorUI::DeferredShow() {
@@ -188,6 +192,7 @@ void CollectionLobbyPanelMediatorUI::Dispose() {
     decksController->Dispose();
     contentController->Dispose();
     if (CollectionLobbyPanelViewUI* view = ViewObject()) view->ContentView->ResetScrollPosition();
+    if (softTips_) softTips_->Dispose();
     BaseMediatorUI::Dispose();
 }
 

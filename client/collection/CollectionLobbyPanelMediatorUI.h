@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/collection/CardInfoPorts.h"
 #include "client/collection/ClipPlayer.h"
 #include "client/collection/CollectionScreenPorts.h"
 #include "client/collection/ContentController.h"
@@ -107,6 +108,7 @@ public:
         IUICardFactory* cardFactory = nullptr;
         IIntPreferences* prefs = nullptr;
         ICollectionTexts* texts = nullptr;
+        ICardInfoSoftTipsFactory* softTips = nullptr;
         // The lobby UI root's scaler matches width or height (its first screen-match mode).
         bool uiRootMatchesWidthOrHeight = true;
     };
@@ -131,6 +133,10 @@ public:
     void SelectTargetCard(const std::string& code);
     void UpdateGameModeView();
     void UpdatePanel();
+    // The screen's tips, re-evaluated for no card in particular.
+    void UpdateSoftTips() {
+        if (softTips_) softTips_->Update({});
+    }
     void ProceedCollectionAction(LobbyCollectionAction action);
     void ProceedHeaderAction(DeckHeaderAction action);
     void ProceedTabAction(CollectionTabType tab);
@@ -149,6 +155,7 @@ private:
     [[nodiscard]] CollectionLobbyPanelViewUI* ViewObject() const { return View.Get(); }
 
     Services s_;
+    std::unique_ptr<ICardInfoSoftTips> softTips_;
     std::unique_ptr<ContentController> contentController;
     std::unique_ptr<DecksController> decksController;
     std::string targetCardCode;

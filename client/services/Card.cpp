@@ -84,6 +84,7 @@ void Card::FindCardModel() {
 
 bool Card::IsEffectNotUpgradable(int32_t perkIndex) const {
     if (!IsSquad()) return true;
+    if (group_.EffectSlotNotUpgradable) return group_.EffectSlotNotUpgradable(perkIndex);
     const auto& flags = group_.EffectSlotsNotUpgradable;
     if (perkIndex < 0 || perkIndex >= static_cast<int32_t>(flags.size())) return true;
     return flags[static_cast<size_t>(perkIndex)];

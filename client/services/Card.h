@@ -4,6 +4,7 @@
 // never writes the model: viewed marks, copies and upgrades are requested through meta signals.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,11 +82,14 @@ struct CardViewSO {
 };
 
 // A view paired with its battle kind, before any card object exists. For squads it also tells, per
-// effect slot, whether that effect is marked not upgradable (a slot without effect data counts so).
+// effect slot, whether that effect is marked not upgradable (a slot without effect data counts so):
+// asked live when the source is set, since the effect data may load after the cards are built, else
+// read from the fixed flags.
 struct CardSettingsGroup {
     CardViewSO View;
     CardPrototypeType PrototypeType = CardPrototypeType::Squad;
     std::vector<bool> EffectSlotsNotUpgradable;
+    std::function<bool(int32_t slot)> EffectSlotNotUpgradable;
     [[nodiscard]] const std::string& Code() const { return View._code; }
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "client/ui/ViewLink.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Shop {
@@ -189,6 +190,38 @@ void CurrencyDisplayUI::PlayGoldSpendAnimation(int32_t amount) {
 
 void CurrencyDisplayUI::PlayGemSpendAnimation(int32_t amount) {
     if (tweens_ && services_) PlaySpendAnimation(*tweens_, gemSettings, amount, services_->Gems());
+}
+
+namespace {
+bool IsBelow(const Engine::Transform& node, const Engine::Transform& root) {
+    for (const Engine::Transform* t = &node; t; t = t->parent())
+        if (t == &root) return true;
+    return false;
+}
+const Engine::Transform& TransformOf(const Engine::Transform& t) { return t; }
+const Engine::Transform& TransformOf(const Engine::GameObject& o) { return o.transform(); }
+const Engine::Transform& TransformOf(const Engine::Component& c) { return c.transform(); }
+
+// The clone's counterpart of a widget below the original: the same path below the clone. A widget
+// elsewhere is shared and stays.
+template <class T>
+T* Counterpart(const Engine::Component& original, const Engine::Component& clone, T* widget) {
+    if (!widget || !IsBelow(TransformOf(*widget), original.transform())) return widget;
+    UI::ViewLink<T> link;
+    return link.Set(original, widget) ? link.Get(clone) : nullptr;
+}
+}  // namespace
+
+void CurrencyDisplayUI::Awake() {
+    const CurrencyDisplayUI* original = source_;
+    source_ = nullptr;
+    if (!original) return;
+    for (RewardAnimationData* d : {&goldSettings, &gemSettings}) {
+        d->endRectTransform = Counterpart(*original, *this, d->endRectTransform);
+        d->rewardAnimItem = Counterpart(*original, *this, d->rewardAnimItem);
+        d->valueText = Counterpart(*original, *this, d->valueText);
+        for (ParticleEmitter*& emitter : d->blinkParticleSystem) emitter = Counterpart(*original, *this, emitter);
+    }
 }
 
 void CurrencyDisplayUI::OnDestroy() {

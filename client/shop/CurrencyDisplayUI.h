@@ -81,9 +81,12 @@ public:
     RewardAnimationData goldSettings;
 
     CurrencyDisplayUI() = default;
-    CurrencyDisplayUI(const CurrencyDisplayUI& other) : Behaviour(other), gemSettings(other.gemSettings), goldSettings(other.goldSettings) {
+    CurrencyDisplayUI(const CurrencyDisplayUI& other)
+        : Behaviour(other), gemSettings(other.gemSettings), goldSettings(other.goldSettings), source_(&other) {
         gemSettings.spendAnimationSequence = goldSettings.spendAnimationSequence = nullptr;
     }
+    // A clone points its counters at its own copies of the original's widgets.
+    void Awake() override;
 
     // Starts listening to the gain and spend signals.
     void Setup(Signals::SignalHub& hub, Engine::TweenManager& tweens, ICurrencyDisplayServices& services,
@@ -101,6 +104,7 @@ private:
     ICurrencyDisplayServices* services_ = nullptr;
     std::unique_ptr<RewardAnimationControllerUI> animationController_;
     Signals::SignalSubscription gain_, spend_;
+    const CurrencyDisplayUI* source_ = nullptr;  // the original while a clone wakes
 };
 
 // The card screens' spend animation request as the counters' signal.

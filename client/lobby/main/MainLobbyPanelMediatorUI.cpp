@@ -188,6 +188,7 @@ void MainLobbyPanelMediatorUI::UpdateCurrentBattleVariant() {
     if (!view || !s_.battle) return;
     s_.battle->SetPreviousBattleVariant(s_.battle->CurrentBattleMode());
     view->OnBattleVariantChanged();
+    if (view->_battleVariantsNotification) s_.battle->UpdateVariantNotification(*view->_battleVariantsNotification);
 }
 
 void MainLobbyPanelMediatorUI::UpdateTokenPoolView() {

@@ -129,6 +129,7 @@ public:
     IWarTokensRewardDisplay* _warTokensRewardDisplayUI = nullptr;
     ICurrencyDisplay* _currencyDisplayUi = nullptr;
     ITrophyDisplay* _trophyDisplayUi = nullptr;
+    class BattleVariantsNotificationViewUI* _battleVariantsNotification = nullptr;  // the banner by the battle-mode button
     Halvrek::UI::Image* _avatarImage = nullptr;
     Halvrek::UI::Text *_nickNameText = nullptr, *_rankValueText = nullptr, *_valueExperienceText = nullptr;
     Halvrek::UI::Slider* _experienceBarSlider = nullptr;

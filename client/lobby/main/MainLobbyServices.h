@@ -13,6 +13,8 @@
 
 namespace Halvrek::Client::Lobby {
 
+class BattleVariantsNotificationViewUI;
+
 // Player data, resources, the experience table and the avatar sprites.
 class IMainLobbyPlayer {
 public:
@@ -101,6 +103,8 @@ public:
     [[nodiscard]] virtual int32_t CountInWarPass() const = 0;
     // The battle-variant notifications: the modes to highlight, then marked viewed.
     [[nodiscard]] virtual std::vector<int32_t> TakeBattleModesToHighlight() = 0;
+    // Shows the notification that applies on the screen's banner (none where nothing tracks the variants).
+    virtual void UpdateVariantNotification(BattleVariantsNotificationViewUI& /*banner*/) {}
 };
 
 // The battle rewards waiting to be shown, and the booking of an abandoned battle.

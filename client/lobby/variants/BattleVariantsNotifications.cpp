@@ -1,5 +1,6 @@
 #include "client/lobby/variants/BattleVariantsNotifications.h"
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"
 
@@ -29,6 +30,16 @@ void BattleVariantsNotificationViewUI::Show(bool isTime) {
 
 void BattleVariantsNotificationViewUI::Hide() {
     if (_root) _root->SetActive(false);
+}
+
+void BattleVariantsNotificationViewUI::Awake() {
+    const Engine::Transform& r = transform();
+    RebindObject(r, "_root", _root);
+    RebindChild(r, "_backgroundImage", _backgroundImage);
+    RebindObject(r, "_timerRoot", _timerRoot);
+    RebindChild(r, "_timerText", _timerText);
+    RebindObject(r, "_textRoot", _textRoot);
+    RebindChild(r, "_text", _text);
 }
 
 bool BattleVariantsNotificationController::BaseNotification::TryGetBattleModeToHighlight(ISpecialEventVariants&,
@@ -104,7 +115,9 @@ BattleVariantsNotificationController::BattleVariantsNotificationController(Battl
     notifications_.push_back(std::make_unique<NotViewedNewSpecialEventActiveNotification>(prefs));
     notifications_.push_back(std::make_unique<SelectedSpecialEventNotification>());
     notifications_.push_back(std::make_unique<NextSpecialEventNotification>());
-    view_.OnUpdateNotification.AddListener([this] { UpdateView(); });
+    view_.OnUpdateNotification.AddListener([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.lock()) UpdateView();
+    });
 }
 
 void BattleVariantsNotificationController::UpdateView() {

@@ -45,6 +45,8 @@ public:
     void ShowTime(const std::string& localizationKey, int32_t seconds, bool isAttention);
     void Show(bool isTime);
     void Hide();
+    // A clone finds its own widgets: each field is the object below the banner named like it.
+    void Awake() override;
 
     Engine::GameObject* _root = nullptr;
     Halvrek::UI::Image* _backgroundImage = nullptr;
@@ -79,6 +81,8 @@ private:
     BattleVariantsNotificationViewUI& view_;
     ISpecialEventVariants& variants_;
     std::vector<std::unique_ptr<BaseNotification>> notifications_;
+    // The banner may outlive the controller: its countdown's end then reaches nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Halvrek::Client::Lobby

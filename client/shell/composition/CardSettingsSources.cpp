@@ -2,7 +2,9 @@
 // the battle card headers are costly to compile.
 #include "client/shell/composition/CardAdapters.h"
 
+#include "client/shell/composition/BattleScopeAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/util/StringExtensions.h"
 #include "sim/rules/settings/CardSettings.h"
 
 namespace Halvrek::Client {
@@ -33,7 +35,22 @@ std::vector<Cards::CardSettingsGroup> AuthoredCardSettingsGroups(const SettingsP
         }
         holders.push_back({std::string(holder->HolderClassName()), holder->Settings->Code});
     }
-    return Cards::CardsDirector::GetCardSettingsGroups(views, holders);
+    auto groups = Cards::CardsDirector::GetCardSettingsGroups(views, holders);
+    // A squad's perk slot is upgradable when its effect's view says so; the effects come with the client
+    // settings database, which loads after the cards are built, so the slot is looked up at each ask.
+    for (auto& group : groups) {
+        if (group.PrototypeType != Cards::CardPrototypeType::Squad) continue;
+        group.EffectSlotNotUpgradable = [&provider, code = group.Code()](int32_t slot) {
+            const Systems::CardSettings* card = FindCardSettings(provider, code);
+            if (!card || slot < 0 || slot >= static_cast<int32_t>(card->EffectSlots.size())) return true;
+            std::shared_ptr<const EffectData> effect;
+            const std::string& key = card->EffectSlots[static_cast<size_t>(slot)];
+            if (!provider.TryGetSquadEffect(Extensions::StringExtensions::BasePartOfComplexKey(key), effect) || !effect || !effect->view)
+                return true;
+            return effect->view->_isNotUpgradable;
+        };
+    }
+    return groups;
 }
 
 } // namespace Halvrek::Client

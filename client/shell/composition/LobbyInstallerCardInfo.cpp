@@ -8,6 +8,9 @@
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/composition/CollectionScreenAdapters.h"
+#include "client/shell/composition/ScreenSoftTips.h"
+#include "client/shell/composition/SettingsCardKinds.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/ui/UIFactory.h"
 #include "client/ui/common/UIDataProvider.h"
@@ -24,7 +27,6 @@ void AddCardInfoScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
 
 void BindCardInfoScreen(DI::DiContainer& container) {
     // One record for every opening: the screen keeps its pointers, the record keeps what they point to.
-    // The card kinds' battle values and the screen's soft tips have no source here (see the report).
     container.Bind<CardInfoScreen::Services>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         auto audio = std::make_shared<Collection::UIAudioCardInfoAdapter>(*c.Resolve<UIAudioController>());
@@ -36,6 +38,9 @@ void BindCardInfoScreen(DI::DiContainer& container) {
         auto spend = std::make_shared<Shop::CurrencySpendAnimationSignaller>(*c.Hub());
         auto cards = c.Resolve<Cards::CardsDirector>();
         auto experience = c.Resolve<Quests::PlayerExperienceDirector>();
+        auto provider = c.Resolve<SettingsProvider>();
+        auto kinds = std::make_shared<SettingsCardKinds>(*provider);
+        auto tips = c.Resolve<ScreenSoftTips>();
         auto s = std::make_shared<CardInfoScreen::Services>();
         s->remoteAssetProvider = assets.get();
         s->signalBus = c.Hub();
@@ -45,12 +50,14 @@ void BindCardInfoScreen(DI::DiContainer& container) {
         s->uiData = data.get();
         s->currencySpend = spend.get();
         s->cards = cards.get();
+        s->kinds = kinds.get();
+        s->softTips = tips.get();
         // Read from the settings at each upgrade; none before the server's settings arrived.
         s->experiencePerCardUpgradeLevel = [director = experience.get()](int32_t cardLevel) {
             const auto* table = director->ExperienceSettings();
             return table ? table->GetExperiencePerCardUpgradeLevel(cardLevel) : 0;
         };
-        auto kept = std::make_tuple(assets, audio, conductor, resourceDirector, resources, dataProvider, data, spend, cards, experience);
+        auto kept = std::make_tuple(assets, audio, conductor, resourceDirector, resources, dataProvider, data, spend, cards, experience, provider, kinds, tips);
         return std::shared_ptr<CardInfoScreen::Services>(s.get(), [s, kept](CardInfoScreen::Services*) {});
     });
 }

@@ -6,6 +6,7 @@
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/CardsDirector.h"
 #include "client/shell/composition/CollectionScreenAdapters.h"
+#include "client/shell/composition/ScreenSoftTips.h"
 #include "client/social/emoji/EmojiDirector.h"
 #include "client/ui/UIFactory.h"
 
@@ -40,6 +41,7 @@ void BindCollectionScreens(DI::DiContainer& container) {
         auto store = c.Resolve<Prefs::PrefsStore>();
         auto prefs = std::make_shared<Collection::PrefsStoreIntPreferences>(*store);
         auto texts = std::make_shared<LobbyCollectionTexts>();
+        auto tips = c.Resolve<ScreenSoftTips>();
         auto s = std::make_shared<CollectionScreen::Services>();
         s->conductorUI = navigation.get();
         s->playerDecks = decks.get();
@@ -53,9 +55,10 @@ void BindCollectionScreens(DI::DiContainer& container) {
         s->cardFactory = views.get();
         s->prefs = prefs.get();
         s->texts = texts.get();
+        s->softTips = tips.get();
         const auto* scaler = conductor->UIRootCanvasScaler();
         s->uiRootMatchesWidthOrHeight = !scaler || scaler->screenMatchMode == Halvrek::UI::ScreenMatchMode::MatchWidthOrHeight;
-        auto kept = std::make_tuple(navigation, decks, drag, road, arena, cards, audio, resources, gold, emojis, views, store, prefs, texts);
+        auto kept = std::make_tuple(navigation, decks, drag, road, arena, cards, audio, resources, gold, emojis, views, store, prefs, texts, tips);
         return std::shared_ptr<CollectionScreen::Services>(s.get(), [s, kept](CollectionScreen::Services*) {});
     });
 }

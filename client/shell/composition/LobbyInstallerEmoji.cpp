@@ -9,6 +9,7 @@
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/composition/CollectionScreenAdapters.h"
 #include "client/shell/composition/EmojiScreenAdapters.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 #include "client/social/emoji/EmojiViewFactories.h"
@@ -57,7 +58,6 @@ void AddEmojiScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
 
 void BindEmojiScreen(DI::DiContainer& container) {
     // One record for every opening: the screen keeps its pointers, the record keeps what they point to.
-    // The client settings carry no emoji presets, so the preset button finds none.
     container.Bind<EmojiScreen::Services>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto lobby = c.Resolve<Lobby::LobbyConductorUI>();
         auto conductor = std::make_shared<LobbyEmojiConductor>(lobby);
@@ -72,7 +72,11 @@ void BindEmojiScreen(DI::DiContainer& container) {
         auto audio = std::make_shared<Collection::UIAudioCollectionAudio>(*c.Resolve<UIAudioController>());
         auto store = c.Resolve<Prefs::PrefsStore>();
         auto prefs = std::make_shared<Collection::PrefsStoreIntPreferences>(*store);
+        // The preset patterns of the client's emoji settings, read once: the built-in asset never changes.
+        auto presets = std::make_shared<Social::EmojiPresetsAsset>();
+        if (const auto& emojiSettings = c.Resolve<SettingsProvider>()->EmojiSettingsSOs()) presets->_presets = emojiSettings->_presets;
         auto s = std::make_shared<EmojiScreen::Services>();
+        s->presets = presets.get();
         s->conductorUI = conductor.get();
         s->playerResourceDirector = currencies.get();
         s->dragController = drag.get();
@@ -90,7 +94,7 @@ void BindEmojiScreen(DI::DiContainer& container) {
             s->screenWidth = static_cast<float>(world->screen.width);
             s->screenHeight = static_cast<float>(world->screen.height);
         }
-        auto kept = std::make_tuple(conductor, currencies, drag, decks, emojis, random, rewards, factory, audio, store, prefs);
+        auto kept = std::make_tuple(conductor, currencies, drag, decks, emojis, random, rewards, factory, audio, store, prefs, presets);
         return std::shared_ptr<EmojiScreen::Services>(s.get(), [s, kept](EmojiScreen::Services*) {});
     });
 }

@@ -12,6 +12,7 @@
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/LifecycleHooks.h"
 #include "client/shell/composition/LobbyTutorialAdapters.h"
+#include "client/shell/composition/ScreenSoftTips.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -55,6 +56,8 @@ void LobbyInstaller::BindTutorial(DI::DiContainer& container) {
         return Keeping(std::make_unique<Tutorial::LobbySoftTipsFactory>(services, std::move(tips), *userInfo, *entry), facts, prefs,
                        warPass, userInfo, entry);
     });
+    container.Bind<ScreenSoftTips>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<ScreenSoftTips>(c.Resolve<Tutorial::LobbySoftTipsFactory>()); });
 }
 
 } // namespace Halvrek::Client

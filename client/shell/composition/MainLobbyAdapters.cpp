@@ -180,6 +180,9 @@ int32_t MainLobbyBattle::GetAmountNotViewedCards() const { return s_.cards->GetA
 int32_t MainLobbyBattle::GetAmountUpgradableCards() const { return s_.cards->GetAmountUpgradableCards(); }
 void MainLobbyBattle::ResetBattleModeToBattleVariant() { s_.decks->ResetBattleModeToBattleVariant(); }
 std::vector<int32_t> MainLobbyBattle::TakeBattleModesToHighlight() { return s_.highlights ? s_.highlights->Take() : std::vector<int32_t>{}; }
+void MainLobbyBattle::UpdateVariantNotification(Lobby::BattleVariantsNotificationViewUI& banner) {
+    if (s_.highlights) s_.highlights->Show(banner);
+}
 
 // Without deck rules for the current variant any deck may start.
 bool MainLobbyBattle::DeckForPressPlayCanStartBattle() const {

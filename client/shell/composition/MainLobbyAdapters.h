@@ -190,6 +190,7 @@ public:
     [[nodiscard]] int32_t CountInDaily() const override;
     [[nodiscard]] int32_t CountInWarPass() const override;
     [[nodiscard]] std::vector<int32_t> TakeBattleModesToHighlight() override;
+    void UpdateVariantNotification(Lobby::BattleVariantsNotificationViewUI& banner) override;
 
 private:
     Sources s_;

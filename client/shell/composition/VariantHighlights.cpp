@@ -47,11 +47,26 @@ VariantHighlights::VariantHighlights(std::shared_ptr<Services::BattleVariantsDir
     : variantsOwner_(std::move(variants)), eventsOwner_(std::move(events)), prefs_(std::move(prefs)),
       events_(*variantsOwner_, *eventsOwner_), controller_(banner_, events_, *prefs_) {}
 
+Lobby::BattleVariantsNotificationController& VariantHighlights::Current() {
+    if (shown_ && shownBanner_.Get()) return *shown_;
+    shown_.reset();
+    return controller_;
+}
+
 std::vector<int32_t> VariantHighlights::Take() {
+    Lobby::BattleVariantsNotificationController& controller = Current();
     std::vector<int32_t> modes;
-    if (!controller_.TryGetBattleModeToHighlight(modes)) modes.clear();
-    controller_.SetViewed();
+    if (!controller.TryGetBattleModeToHighlight(modes)) modes.clear();
+    controller.SetViewed();
     return modes;
+}
+
+void VariantHighlights::Show(Lobby::BattleVariantsNotificationViewUI& banner) {
+    if (!shown_ || shownBanner_.Get() != &banner) {
+        shown_ = std::make_unique<Lobby::BattleVariantsNotificationController>(banner, events_, *prefs_);
+        shownBanner_ = Engine::Ref<Lobby::BattleVariantsNotificationViewUI>(&banner);
+    }
+    shown_->UpdateView();
 }
 
 void ProjectInstaller::BindVariantHighlights(DI::DiContainer& container) {

@@ -1,8 +1,9 @@
 #pragma once
 // The battle-variant notifications' rules over the battle variants director and the special events:
 // the modes of the running special events the player has not looked at yet, taken when the main
-// screen's battle-mode button is pressed, after which they count as viewed. The main screen's view
-// carries no banner yet, so the controller's banner is one that is shown nowhere.
+// screen's battle-mode button is pressed, after which they count as viewed, and the banner by that
+// button. Until a main screen shows its banner (and after it is gone) the rules run on a banner that is
+// shown nowhere.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,14 +43,20 @@ public:
     VariantHighlights& operator=(const VariantHighlights&) = delete;
     // The modes to highlight; everything running counts as viewed afterwards.
     std::vector<int32_t> Take();
+    // Shows the notification that applies on the main screen's banner.
+    void Show(Lobby::BattleVariantsNotificationViewUI& banner);
 
 private:
+    Lobby::BattleVariantsNotificationController& Current();
+
     std::shared_ptr<Services::BattleVariantsDirector> variantsOwner_;
     std::shared_ptr<SpecialEventsManager> eventsOwner_;
     std::shared_ptr<Meta::IKeyValueStore> prefs_;
     LobbySpecialEvents events_;
     Lobby::BattleVariantsNotificationViewUI banner_;
     Lobby::BattleVariantsNotificationController controller_;
+    std::unique_ptr<Lobby::BattleVariantsNotificationController> shown_;
+    Engine::Ref<Lobby::BattleVariantsNotificationViewUI> shownBanner_;
 };
 
 } // namespace Halvrek::Client

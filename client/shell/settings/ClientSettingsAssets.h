@@ -269,7 +269,11 @@ struct AmbientSettingsSO : SO {
     }
 };
 struct BattleVariantsSO : SO {};
-struct EmojiSettingsSO : SO {};
+// The emoji settings: the preset patterns of a whole emoji deck, one emoji type per slot in slot order
+// as comma-separated type names or numbers.
+struct EmojiSettingsSO : SO {
+    std::vector<std::string> _presets;
+};
 // The decorative animals of every battle map.
 struct BattleAnimalsSO : SO {
     std::vector<MapShowingAnimalSettings> mapAnimalSettings;

@@ -127,6 +127,7 @@ void Read(const Json& j, std::string_view at, DebugColorsSO& s) {
 void Read(const Json& j, std::string_view at, PlayerNamesSO& s) {
     Members(j, at)("_maleNames", s._maleNames)("_familiaNames", s._familiaNames)("_realNames", s._realNames);
 }
+void Read(const Json& j, std::string_view at, EmojiSettingsSO& s) { Members(j, at)("_presets", s._presets); }
 
 void Read(const Json& j, std::string_view at, ClientSettingsDatabase& db) {
     Members(j, at)("chests", db.chests)("uiAudio", db.uiAudio)("squadAudio", db.squadAudio)("backgroundAudio", db.backgroundAudio)(

@@ -102,6 +102,7 @@ void Read(const Json& j, std::string_view at, UnitEffectsData& s);
 void Read(const Json& j, std::string_view at, UnitEffectsDataSO& s);
 void Read(const Json& j, std::string_view at, DebugColorsSO& s);
 void Read(const Json& j, std::string_view at, PlayerNamesSO& s);
+void Read(const Json& j, std::string_view at, EmojiSettingsSO& s);
 void Read(const Json& j, std::string_view at, Mathf::Vector3& out);
 void Read(const Json& j, std::string_view at, BannerPosition& s);
 void Read(const Json& j, std::string_view at, BattleObjetPositions& s);

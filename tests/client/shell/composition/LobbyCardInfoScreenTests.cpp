@@ -40,12 +40,13 @@ struct LobbyCardInfoScreenTest : Testing::LobbyCollectionTest {
         Testing::ServeOwnedCardsWithGold(*this, 100);
     }
     std::vector<std::string> MoreTemplates() override { return {"CardInfoLobbyPanel"}; }
-    // The level, the copies bar, the three parameter bars, the notification and the upgrade button.
+    // The level, the formation, the copies bar, the three parameter bars, the notification and the upgrade button.
     void AddViews(const std::string& kind, Engine::GameObject& root) override {
         LobbyCollectionTest::AddViews(kind, root);
         if (kind != "CardInfoLobbyPanel") return;
-        for (const char* label : {"_nameText", "_levelText", "_notificationText"}) Child(root.transform(), label).AddComponent<Halvrek::UI::Text>();
-        for (const char* name : {"_levelRoot", "_gradeRoot", "_notificationGO"}) Child(root.transform(), name);
+        for (const char* label : {"_nameText", "_levelText", "_notificationText", "_formationText"})
+            Child(root.transform(), label).AddComponent<Halvrek::UI::Text>();
+        for (const char* name : {"_levelRoot", "_gradeRoot", "_notificationGO", "_formationRoot"}) Child(root.transform(), name);
         Engine::GameObject& bar = Child(root.transform(), "_sliderBar");
         Child(bar.transform(), "copiesText").AddComponent<Halvrek::UI::Text>();
         Child(bar.transform(), "slider").AddComponent<Halvrek::UI::Slider>();
@@ -131,6 +132,24 @@ TEST_F(LobbyCardInfoScreenTest, TheScreenShowsTheCardsLevelCopiesAndParameters) 
     EXPECT_EQ(Text("copiesText"), "6/" + std::to_string(knight->NextGradeCards()));
     EXPECT_EQ((std::vector<int>{Segments("_damageParametr"), Segments("_hpParametr"), Segments("_speedParametr")}),
               (std::vector<int>{7, 5, 3}));
+}
+
+// A squad shows the units of its formation in the battle content (the knight's six); a spell shows none.
+TEST_F(LobbyCardInfoScreenTest, ASquadShowsItsFormationsUnitsAndASpellNone) {
+    ASSERT_TRUE(OpenLobby());
+    struct Row {
+        const char* card;
+        const char* units;
+        bool shown;
+    };
+    for (const Row& row : {Row{"knight", "6", true}, Row{"fireball", "0", false}}) {
+        SCOPED_TRACE(row.card);
+        OpenInfo(row.card);
+        ASSERT_NE(Shown<CardInfoLobbyPanelViewUI>(), nullptr);
+        EXPECT_EQ(Text("_formationText"), row.units);
+        EXPECT_EQ(Lobby::FindDescendant(Shown<CardInfoLobbyPanelViewUI>()->transform(), "_formationRoot")->activeSelf(), row.shown);
+        Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
+    }
 }
 
 // The upgrade button buys the next grade through the command when the cards and the gold suffice; a card

@@ -14,6 +14,7 @@
 #include "client/services/PlayerDecks.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/composition/CollectionScreenAdapters.h"
+#include "client/ui/common/SoftTipViewUI.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 
@@ -163,6 +164,45 @@ TEST_F(LobbyCollectionScreenTest, ClearingTheDeckAsksTheConfirmationDialogFirst)
     EXPECT_TRUE(decks->CurrentDeck().IsEmpty());
     EXPECT_EQ(DeckShown(), std::vector<std::string>{});
     EXPECT_TRUE(FramesUntil([&] { return HubApproved("ReplaceCardsFromDeckCommand"); }));
+}
+
+// The screen with the built-in content's two deck tips: an empty slot a card could fill, and a slot that
+// could take another copy.
+struct LobbyCollectionSoftTipsTest : LobbyCollectionScreenTest {
+    void AddViews(const std::string& kind, Engine::GameObject& root) override {
+        LobbyCollectionScreenTest::AddViews(kind, root);
+        if (kind != "CollectionLobbyPanel") return;
+        for (auto [name, code] : {std::pair{"EmptySlotTip", "collection_empty_slot"}, std::pair{"AddCopyTip", "collection_add_copy"}}) {
+            Engine::GameObject& tip = root.world().CreateUIObject(name);
+            tip.transform().SetParent(&root.transform());
+            tip.AddComponent<UI::Common::SoftTipViewUI>()._code = code;
+            tip.SetActive(false);
+        }
+    }
+    // Which of the shown screen's tips are up.
+    std::vector<std::string> TipsShown() {
+        std::vector<std::string> shown;
+        for (const char* name : {"EmptySlotTip", "AddCopyTip"}) {
+            Engine::GameObject* tip = ShownCollection() ? Lobby::FindDescendant(ShownCollection()->transform(), name) : nullptr;
+            if (tip && tip->activeSelf()) shown.push_back(name);
+        }
+        return shown;
+    }
+};
+
+// One tip at a time, the first by priority that applies: with an empty deck the empty-slot tip; once
+// every owned card is in the deck, the deck change brings the add-copy tip instead.
+TEST_F(LobbyCollectionSoftTipsTest, TheScreenShowsTheFirstDeckTipThatApplies) {
+    ASSERT_TRUE(OpenLobby());
+    auto decks = App().Resolve<PlayerDecks>();
+    decks->ResetBattleModeToBattleVariant();
+    ASSERT_TRUE(decks->CurrentDeck().IsEmpty());
+    ASSERT_NE(OpenFromMain(), nullptr);
+    EXPECT_EQ(TipsShown(), std::vector<std::string>{"EmptySlotTip"});
+    decks->AddCardIntoCurrentDeck("knight", 1, "");
+    decks->AddCardIntoCurrentDeck("fireball", 1, "");
+    Frame();
+    EXPECT_EQ(TipsShown(), std::vector<std::string>{"AddCopyTip"});
 }
 
 } // namespace

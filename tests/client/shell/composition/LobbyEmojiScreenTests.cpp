@@ -8,9 +8,12 @@
 
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
 #include "client/hub/HubMethodId.h"
+#include "client/services/PlayerResourceDirector.h"
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
+#include "platform/ui/Canvas.h"
 #include "tests/client/hub/support/TestHubServer.h"
+#include "tests/client/shell/composition/CollectionPartsFixture.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 #include "tests/client/social/emoji/EmojiViewRig.h"
 
@@ -36,11 +39,15 @@ struct LobbyEmojiScreenTest : Testing::LobbyCollectionTest {
         ASSERT_TRUE(LoadClientSettingsDatabase());
     }
     std::vector<std::string> MoreTemplates() override { return {"EmojiPanel", "EmojiBaseUI"}; }
-    // The panel's grid and its strip of two decks of four slots, each widget named as its field.
+    // The panel's grid, its strip of two decks of four slots, its tabs, header and counters, each widget
+    // named as its field; the collection's tabs and header likewise.
     void AddViews(const std::string& kind, Engine::GameObject& root) override {
         LobbyCollectionTest::AddViews(kind, root);
         if (kind == "EmojiBaseUI") Halvrek::Testing::BuildEmojiViewOn(root.world(), root, nullptr);
+        if (kind == "CollectionLobbyPanel") Testing::AddTabsAndHeader(root);
         if (kind != "EmojiPanel") return;
+        Testing::AddTabsAndHeader(root);
+        Testing::AddEmojiCounters(root);
         Engine::GameObject& grid = Child(root.transform(), "contentView");
         auto& content = grid.AddComponent<Social::EmojiContentViewUI>();
         auto& scroll = grid.AddComponent<Halvrek::UI::ScrollRect>();
@@ -77,6 +84,23 @@ struct LobbyEmojiScreenTest : Testing::LobbyCollectionTest {
         for (auto* emoji : shown) codes.push_back(emoji->Emoji.Code);
         std::sort(codes.begin(), codes.end());
         return codes;
+    }
+    // The shown screen's object of that name.
+    template <class TView>
+    Engine::GameObject* Part(const char* name) {
+        auto* view = Shown<TView>();
+        return view ? Lobby::FindDescendant(view->transform(), name) : nullptr;
+    }
+    template <class TView>
+    bool PressOn(const char* name) {
+        Engine::GameObject* object = Part<TView>(name);
+        auto* button = object ? object->GetComponent<Halvrek::UI::Button>() : nullptr;
+        return button && button->Press();
+    }
+    template <class TView>
+    float TabWidth(const char* name) {
+        Engine::GameObject* tab = Part<TView>(name);
+        return tab ? static_cast<Engine::RectTransform&>(tab->transform()).sizeDelta.x : -1;
     }
     bool HubApproved(std::string_view command) {
         for (const auto& call : hub.Calls())
@@ -139,6 +163,83 @@ TEST_F(LobbyEmojiScreenTest, ThePanelShowsThePlayersEmojisAndUsingOneFillsTheDec
     panel->OnClickTabButton(Collection::CollectionTabType::Collection);
     EXPECT_NE(Collection(), nullptr);
     EXPECT_EQ(Panel(), nullptr);
+}
+
+// The strip's tabs switch the two screens: the collection shows its tab selected, a press on the Emoji
+// tab opens the emoji panel in its place, which ends on its own tab, and its Collection tab leads back.
+TEST_F(LobbyEmojiScreenTest, TheTabStripSwitchesBetweenTheCollectionAndTheEmojiPanel) {
+    ASSERT_TRUE(OpenLobby());
+    Conductor()->OpenCollectPanel(std::nullopt, -1, std::nullopt);
+    Frame();  // the screen's parts start and listen
+    ASSERT_NE(Collection(), nullptr);
+    EXPECT_EQ(TabWidth<Collection::CollectionLobbyPanelViewUI>("CollectionTab"), 200);
+    EXPECT_EQ(TabWidth<Collection::CollectionLobbyPanelViewUI>("EmojiTab"), 106);
+    ASSERT_TRUE(PressOn<Collection::CollectionLobbyPanelViewUI>("EmojiTab"));
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Collection(), nullptr);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"Main", "other"}));
+    Frame();
+    EXPECT_TRUE(FramesUntil([&] { return TabWidth<EmojiPanelViewUI>("EmojiTab") == 200; }));
+    EXPECT_EQ(TabWidth<EmojiPanelViewUI>("CollectionTab"), 106);
+    // The tab already shown does nothing.
+    ASSERT_TRUE(PressOn<EmojiPanelViewUI>("EmojiTab"));
+    EXPECT_NE(Panel(), nullptr);
+    ASSERT_TRUE(PressOn<EmojiPanelViewUI>("CollectionTab"));
+    EXPECT_NE(Collection(), nullptr);
+    EXPECT_EQ(Panel(), nullptr);
+}
+
+// The header's menu button opens the context menu and closes it again, on both screens.
+TEST_F(LobbyEmojiScreenTest, TheDeckHeadersMenuButtonOpensAndClosesItsMenu) {
+    ASSERT_TRUE(OpenLobby());
+    struct Row {
+        const char* screen;
+        std::function<void()> open;
+        std::function<Engine::GameObject*(const char*)> part;
+        std::function<bool(const char*)> press;
+    };
+    const std::vector<Row> rows = {
+        {"collection", [this] { Conductor()->OpenCollectPanel(std::nullopt, -1, std::nullopt); },
+         [this](const char* n) { return Part<Collection::CollectionLobbyPanelViewUI>(n); },
+         [this](const char* n) { return PressOn<Collection::CollectionLobbyPanelViewUI>(n); }},
+        {"emoji panel", [this] { Conductor()->OpenEmojiPanel(std::nullopt); },
+         [this](const char* n) { return Part<EmojiPanelViewUI>(n); }, [this](const char* n) { return PressOn<EmojiPanelViewUI>(n); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.screen);
+        row.open();
+        Frame();
+        Engine::GameObject* menu = row.part("ContextMenu");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->activeSelf());
+        ASSERT_TRUE(row.press("MenuButton"));
+        EXPECT_TRUE(menu->activeSelf());
+        EXPECT_TRUE(FramesUntil([&] { return menu->GetComponent<Halvrek::UI::CanvasGroup>()->alpha == 1; }));
+        ASSERT_TRUE(row.press("MenuButton"));
+        EXPECT_TRUE(FramesUntil([&] { return !menu->activeSelf(); }));
+        Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
+    }
+}
+
+// The emoji panel's counters show the player's gold and gems.
+TEST_F(LobbyEmojiScreenTest, TheEmojiPanelsCountersShowThePlayersGoldAndGems) {
+    ASSERT_TRUE(OpenLobby());
+    auto resources = App().Resolve<Services::PlayerResourceDirector>();
+    Conductor()->OpenEmojiPanel(std::nullopt);
+    Frame();
+    Engine::GameObject* gold = Part<EmojiPanelViewUI>("gold");
+    Engine::GameObject* gems = Part<EmojiPanelViewUI>("gems");
+    ASSERT_TRUE(gold && gems);
+    EXPECT_EQ(gold->GetComponent<Halvrek::UI::Text>()->text, std::to_string(resources->Gold()));
+    EXPECT_EQ(gems->GetComponent<Halvrek::UI::Text>()->text, std::to_string(resources->Gems()));
+}
+
+// The panel's preset action draws on the preset patterns of the client's emoji settings.
+TEST_F(LobbyEmojiScreenTest, ThePanelsPresetsAreTheClientSettingsPatterns) {
+    ASSERT_TRUE(OpenLobby());
+    auto services = Lobby().Resolve<EmojiPanelMediatorUI::Services>();
+    ASSERT_NE(services->presets, nullptr);
+    EXPECT_EQ(services->presets->_presets, (std::vector<std::string>{"Grinning, Wink, Angry", "Wink, Angry, Grinning"}));
 }
 
 } // namespace

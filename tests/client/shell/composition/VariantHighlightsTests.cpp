@@ -1,5 +1,6 @@
 // The main screen's battle port takes the modes the variant notifications highlight: the running special
-// event's mode once, after which that repetition counts as viewed in the preferences.
+// event's mode once, after which that repetition counts as viewed in the preferences; and it shows the
+// notification that applies on the main screen's banner.
 #include <gtest/gtest.h>
 
 #include "client/hub/HubPayloads.h"
@@ -69,6 +70,46 @@ TEST_F(LobbyFrameTest, TheBattlePortHighlightsTheRunningSpecialEventsModeOnce) {
     EXPECT_EQ(battle->TakeBattleModesToHighlight(), std::vector<int32_t>{static_cast<int32_t>(CardsMode::KingOfTheHill)});
     EXPECT_TRUE(prefs->GetString(viewed).has_value());
     EXPECT_EQ(battle->TakeBattleModesToHighlight(), std::vector<int32_t>{});
+}
+
+// The banner by the battle-mode button announces the special event not looked at yet; pressing the
+// button (taking the highlights) marks it viewed and hides the banner.
+TEST_F(LobbyFrameTest, TheBattlePortShowsTheNewSpecialEventOnTheBanner) {
+    auto settings = FeastSettings();
+    App().Resolve<SettingsProvider>()->SetGameSettings(settings);
+    SharedLogic::MetaModels::MetaModel model(*settings);
+    model.loadTime = Wire::DateTime(2026, 1, 1, Wire::DateTimeKind::Utc);
+    model.randomSeed = 11;
+    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+
+    Engine::World& world = *App().Resolve<Engine::World>();
+    Engine::GameObject& object = world.CreateUIObject("banner");
+    auto part = [&](const char* name) -> Engine::GameObject& {
+        Engine::GameObject& child = world.CreateUIObject(name);
+        child.transform().SetParent(&object.transform());
+        return child;
+    };
+    auto& banner = object.AddComponent<Lobby::BattleVariantsNotificationViewUI>();
+    banner._root = &part("root");
+    banner._root->SetActive(false);
+    banner._textRoot = &part("textRoot");
+    banner._timerRoot = &part("timerRoot");
+    banner._text = &part("text").AddComponent<Halvrek::UI::Text>();
+
+    auto battle = Lobby().Resolve<Lobby::IMainLobbyBattle>();
+    battle->UpdateVariantNotification(banner);
+    EXPECT_TRUE(banner._root->activeSelf());
+    EXPECT_TRUE(banner._textRoot->activeSelf());
+    EXPECT_FALSE(banner._timerRoot->activeSelf());
+    EXPECT_EQ(banner._text->text, "BattleVariantNotification/NewSpecialEventActive");
+    EXPECT_EQ(battle->TakeBattleModesToHighlight(), std::vector<int32_t>{static_cast<int32_t>(CardsMode::KingOfTheHill)});
+    EXPECT_FALSE(banner._root->activeSelf());
+    // Viewed now: the new-event message does not come back.
+    battle->UpdateVariantNotification(banner);
+    EXPECT_FALSE(banner._root->activeSelf() && banner._textRoot->activeSelf());
 }
 
 } // namespace

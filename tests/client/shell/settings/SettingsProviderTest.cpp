@@ -87,6 +87,14 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
     EXPECT_FALSE(SettingsProvider::LoadIOSGraphicsQualitySettings(r)); // this client ships for one platform
 }
 
+// The emoji settings hold the preset patterns of a whole deck, as authored.
+TEST(SettingsProvider, TheEmojiSettingsCarryTheirPresetPatterns) {
+    ProviderRig rig;
+    SettingsProvider& p = rig.Make();
+    ASSERT_TRUE(p.EmojiSettingsSOs());
+    EXPECT_EQ(p.EmojiSettingsSOs()->_presets, (std::vector<std::string>{"Grinning, Wink, Angry", "Wink, Angry, Grinning"}));
+}
+
 TEST(SettingsProvider, AMissingAssetLeavesOnlyItsPropertyEmpty) {
     struct Case {
         const char* path;
