@@ -332,8 +332,7 @@ void NetworkLobbyPanelMediatorUI::ClosePanel() {
     ResetOpponentRing();
     auto conductor = conductor_;
     auto services = services_;
-    // This screen's own routine may be the caller: it stays alive until the next frame.
-    loop_.Post([keep = conductor->GetActivePanel()] {});
+    // This screen's own routine may be the caller: its layer keeps it until the next frame.
     conductor->ClosePanel();
     if (services) services->PlayBackgroundSound();
 }
