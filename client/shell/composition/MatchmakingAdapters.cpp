@@ -12,6 +12,7 @@
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/ui/top/TopUIConductor.h"
 #include "client/web/BackendDirector.h"
+#include "meta/rules/settings/progression/ExperienceSettings.h"
 
 namespace Halvrek::Client {
 
@@ -53,6 +54,12 @@ std::shared_ptr<void> MatchmakingGame::SubscribeJoinRoomFailed(std::function<voi
 }
 
 int32_t MatchmakingPlayer::Trophies() const { return s_.road->Trophies(); }
+
+std::string MatchmakingPlayer::RankKey() const {
+    const auto* table = s_.levels ? s_.levels->Experience() : nullptr;
+    const auto* level = table != nullptr ? table->GetLevel(s_.player->ExperiencePoints()) : nullptr;
+    return level != nullptr && level->LevelRank ? *level->LevelRank : std::string();
+}
 
 int32_t MatchmakingPlayer::CurrentArenaLevel() const {
     const auto arena = s_.road->GetCurrentArena();
@@ -100,7 +107,7 @@ void BindMatchmakingPorts(DI::DiContainer& container) {
     container.BindInterfacesTo<MatchmakingPlayer, Lobby::IMatchmakingPlayer>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<MatchmakingPlayer>(MatchmakingPlayer::Sources{
             c.Resolve<Lobby::IMainLobbyPlayer>(), c.Resolve<Services::TrophyRoadSystem>(), c.Resolve<Services::BattleVariantsDirector>(),
-            c.Resolve<Lobby::LobbySpritesProvider>(), c.Resolve<Tutorial::TutorialDirector>()});
+            c.Resolve<Lobby::LobbySpritesProvider>(), c.Resolve<Tutorial::TutorialDirector>(), c.Resolve<IBattleSettingsSource>()});
     });
     container.BindInterfacesTo<MatchmakingServices, Lobby::IMatchmakingServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<MatchmakingServices>(MatchmakingServices::Sources{
