@@ -281,7 +281,7 @@ void NetworkLobbyPanelMediatorUI::SetupEnemyInfo(const OpponentInfo& enemyInfo) 
         if (view->_opponentTimer) view->_opponentTimer->SetupNormalState();
     }
     services_->StopTimerByUserId(opponentUserId.value_or(std::string()), true);
-    services_->RemoveProfileTimerObserver(opponentUserId.value_or(std::string()));
+    if (view->_opponentTimer) services_->RemoveProfileTimerObserver(*view->_opponentTimer, opponentUserId.value_or(std::string()));
 }
 
 Tasks::Task<void> NetworkLobbyPanelMediatorUI::Reveal() {
@@ -318,14 +318,17 @@ void NetworkLobbyPanelMediatorUI::Dispose() {
     friendlyCancelled_.reset();
     joinFailed_.reset();
     subscriptions_.clear();
-    if (services_) services_->RemoveProfileTimerObserver("GLOBAL_USERS_OBSERVERS");
+    if (auto* view = View.Get(); services_ && view && view->_opponentTimer)
+        services_->RemoveProfileTimerObserver(*view->_opponentTimer, "GLOBAL_USERS_OBSERVERS");
     cancellationToken.Cancel();
     BaseMediatorUI::Dispose();
 }
 
 void NetworkLobbyPanelMediatorUI::ResetOpponentRing() {
-    if (services_) services_->RemoveProfileTimerObserver(opponentUserId.value_or(std::string()));
-    if (auto* view = View.Get(); view && view->_opponentTimer) view->_opponentTimer->SetupNormalState();
+    auto* view = View.Get();
+    if (!view || !view->_opponentTimer) return;
+    if (services_) services_->RemoveProfileTimerObserver(*view->_opponentTimer, opponentUserId.value_or(std::string()));
+    view->_opponentTimer->SetupNormalState();
 }
 
 void NetworkLobbyPanelMediatorUI::ClosePanel() {
@@ -364,7 +367,7 @@ void NetworkLobbyPanelMediatorUI::SetFriendlyBattlePanel(const SharedLogic::Mess
     if (view && view->_opponentTimerObject) view->_opponentTimerObject->SetActive(true);
     if (view && view->_opponentTimer) view->_opponentTimer->SetupNormalState();
     services_->StopTimerByUserId(*opponentUserId, true);
-    services_->AddProfileTimerObserver(*opponentUserId);
+    if (view && view->_opponentTimer) services_->AddProfileTimerObserver(*view->_opponentTimer, *opponentUserId);
 }
 
 void NetworkLobbyPanelMediatorUI::SetFriendlyBattlePanel(const OpenFriendlyBattleNetworkPanelSignal& signal) {

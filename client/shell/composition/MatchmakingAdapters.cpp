@@ -9,6 +9,7 @@
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/social/friends/FriendsDirector.h"
+#include "client/social/friends/ProfileAvatarTimerUI.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/ui/top/TopUIConductor.h"
 #include "client/web/BackendDirector.h"
@@ -74,6 +75,14 @@ std::string MatchmakingPlayer::CurrentArenaSprite() const {
 
 int32_t MatchmakingPlayer::CurrentSimulationBattleMode() const { return static_cast<int32_t>(s_.variants->CurrentSimulationBattleMode()); }
 bool MatchmakingPlayer::CanFastStartBattle() const { return s_.tutorial->CanFastStartBattle(); }
+
+// A ring the friends service cannot drive (not the friends' own avatar timer) is left alone.
+void MatchmakingServices::AddProfileTimerObserver(Lobby::IProfileAvatarTimer& ring, const std::string& userId) {
+    if (auto* timer = dynamic_cast<Social::ProfileAvatarTimerUI*>(&ring)) s_.friends->AddProfileTimerObserver(*timer, userId);
+}
+void MatchmakingServices::RemoveProfileTimerObserver(Lobby::IProfileAvatarTimer& ring, const std::string& userId) {
+    if (auto* timer = dynamic_cast<Social::ProfileAvatarTimerUI*>(&ring)) s_.friends->RemoveProfileTimerObserver(timer, userId);
+}
 
 void MatchmakingServices::PlayNetworkPanelMusic() { s_.background->PlayCustomBackgroundSound(CustomBackgroundSoundType::NetworkPanel); }
 void MatchmakingServices::PlayBackgroundSound() { s_.background->PlayBackgroundSound(); }

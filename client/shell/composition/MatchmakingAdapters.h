@@ -85,8 +85,7 @@ private:
 };
 
 // The lobby's music and sounds, the backend's server check, the top layer's info dialog, the hub's
-// revocation and the friends director's countdowns. The screen's port names no countdown ring, so
-// attaching and detaching one does nothing here.
+// revocation and the friends director's countdowns, which drive the screen's ring.
 class MatchmakingServices final : public Lobby::IMatchmakingServices {
 public:
     struct Sources {
@@ -107,8 +106,8 @@ public:
     void RevokeFriendlyBattle(const std::string& userId) override;
     void StartNewTimerByUserId(const std::string& userId) override;
     void StopTimerByUserId(const std::string& userId, bool forget) override;
-    void AddProfileTimerObserver(const std::string&) override {}
-    void RemoveProfileTimerObserver(const std::string&) override {}
+    void AddProfileTimerObserver(Lobby::IProfileAvatarTimer& ring, const std::string& userId) override;
+    void RemoveProfileTimerObserver(Lobby::IProfileAvatarTimer& ring, const std::string& userId) override;
     [[nodiscard]] std::shared_ptr<void> SubscribeFriendlyBattleCancelled(
         std::function<void(SharedLogic::Messages::CancelFriendlyBattleReason)> handler) override;
 

@@ -73,8 +73,14 @@ struct Services final : IMatchmakingServices {
     void RevokeFriendlyBattle(const std::string& id) override { calls->push_back("revoke " + id); }
     void StartNewTimerByUserId(const std::string& id) override { calls->push_back("timer start " + id); }
     void StopTimerByUserId(const std::string& id, bool forget) override { calls->push_back("timer stop " + id + (forget ? " forget" : "")); }
-    void AddProfileTimerObserver(const std::string& id) override { calls->push_back("ring on " + id); }
-    void RemoveProfileTimerObserver(const std::string&) override {}
+    void AddProfileTimerObserver(IProfileAvatarTimer& ring, const std::string& id) override {
+        rings.push_back(&ring);
+        calls->push_back("ring on " + id);
+    }
+    void RemoveProfileTimerObserver(IProfileAvatarTimer& ring, const std::string& id) override {
+        calls->push_back(std::string(!rings.empty() && &ring == rings.back() ? "own" : "other") + " ring off " + id);
+    }
+    std::vector<IProfileAvatarTimer*> rings;
     std::shared_ptr<void> SubscribeFriendlyBattleCancelled(std::function<void(CancelFriendlyBattleReason)> h) override {
         return friendlyCancelled.Add(std::move(h));
     }
@@ -90,6 +96,10 @@ struct Plate final : Engine::Cloneable<Plate>, IPlayerDataPlate {
     void SetupUnsuccessFriendlyInvite(CancelFriendlyBattleReason r) override {
         calls.push_back("invite failed " + std::to_string(static_cast<int>(r)));
     }
+};
+struct Ring final : Engine::Cloneable<Ring>, IProfileAvatarTimer {
+    int normalLooks = 0;
+    void SetupNormalState() override { ++normalLooks; }
 };
 struct Arena final : Engine::Cloneable<Arena>, IArenaCard {
     std::string shown;
@@ -108,6 +118,7 @@ struct MatchmakingRig : ::testing::Test, LobbyScope {
     std::shared_ptr<LobbyConductorUI> conductor;
     Engine::GameObject* root = nullptr;
     std::shared_ptr<Lobby::NetworkLobbyPanelMediatorUI> screen;
+    bool withRing = false;
 
     void SetUp() override {
         Start<MatchSearchFailSignal>();
@@ -139,6 +150,7 @@ struct MatchmakingRig : ::testing::Test, LobbyScope {
         Child("_arenaUi").AddComponent<Arena>();
         Child("_FadeCanvasGroup").AddComponent<Halvrek::UI::CanvasGroup>();
         Child("_centerCanvasGroup").AddComponent<Halvrek::UI::CanvasGroup>();
+        if (withRing) Child("_opponentTimer").AddComponent<Ring>();
         auto& view = root->AddComponent<NetworkLobbyPanelViewUI>();
         view.Bind();
         screen = std::make_shared<Lobby::NetworkLobbyPanelMediatorUI>(view, HubRef(), conductor, game, player, services);
@@ -243,6 +255,25 @@ TEST_F(MatchmakingRig, AFriendlyBattleSentWithThirtySecondsGivesUpAfterThirtyFiv
     rig.Frames(10);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "revoke f-1"), 1);
     EXPECT_EQ(StackSize(), 1u);
+}
+
+// The friend's invitation countdown is shown on the screen's own ring: attached when the invitation is
+// sent, detached and back to its normal look when the screen closes.
+TEST_F(MatchmakingRig, AFriendlyBattleShowsItsCountdownOnTheScreensOwnRing) {
+    game->type = LobbyGameType::Friendly;
+    withRing = true;
+    Make();
+    auto* ring = FindDescendant(root->transform(), "_opponentTimer")->GetComponent<Ring>();
+    ASSERT_NE(ring, nullptr);
+    SharedLogic::Messages::PlayerProfileData friendProfile;
+    friendProfile.userId = "f-1";
+    screen->SetFriendlyBattlePanel(friendProfile);
+    ASSERT_EQ(services->rings, std::vector<IProfileAvatarTimer*>{ring});
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ring on f-1"), calls.end());
+    const int looks = ring->normalLooks;
+    screen->ClosePanel();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "own ring off f-1"), calls.end());
+    EXPECT_EQ(ring->normalLooks, looks + 1);
 }
 
 TEST_F(MatchmakingRig, AFriendlyCancelClosesAfterTwoAndAHalfSecondsAndTellsTheFriendsScreen) {
