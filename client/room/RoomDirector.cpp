@@ -279,8 +279,9 @@ void RoomDirector::TryUpdateEnemyInfo() {
 void RoomDirector::TryStartGame() {
     const Room::RoomState* room = CurrentRoom();
     if (room == nullptr || room->PlayerCount() != room->MaxPlayers || RoomPropertyIsTrue(RoomProperty::GameStarted)) return;
-    SetRoomProperty(RoomProperty::GameStarted, true);
-    // The local copy follows at once, so a second trigger in this frame does not start it again.
+    // Both clients run the trigger, each for its own start; one of them marks the room, or the room
+    // would be marked twice. The local copy follows at once, so a second trigger does not start it again.
+    if (IsMasterClient()) SetRoomProperty(RoomProperty::GameStarted, true);
     const_cast<Room::RoomState*>(room)->CustomProperties[ToName(RoomProperty::GameStarted)] = true;
     OnStartGame.Raise();
     SaveReconnectData();

@@ -1,6 +1,7 @@
 #include "client/ui/ConductorUI.h"
 
 #include <sstream>
+#include <utility>
 
 #include "client/shell/util/Logger.h"
 
@@ -39,7 +40,22 @@ void ConductorUI::ReplaceTop(std::shared_ptr<IMediatorUI> panel) {
         top.panel->Hide();
         top.panel->Dispose();
     }
-    top.panel = std::move(panel);
+    KeepClosed(std::exchange(top.panel, std::move(panel)));
+}
+
+void ConductorUI::KeepClosed(std::shared_ptr<IMediatorUI> panel) {
+    if (!panel) return;
+    if (closed_->empty())
+        loop_->Post([held = std::weak_ptr<std::vector<std::shared_ptr<IMediatorUI>>>(closed_)] {
+            if (auto closed = held.lock()) ReleaseClosed(*closed);
+        });
+    closed_->push_back(std::move(panel));
+}
+
+void ConductorUI::ReleaseClosed(std::vector<std::shared_ptr<IMediatorUI>>& closed) {
+    // A screen let go here may close another one: that one waits for the next pass.
+    auto released = std::move(closed);
+    closed.clear();
 }
 
 void ConductorUI::LogOpeningTime(const std::string& name, double seconds) {
@@ -68,6 +84,7 @@ void ConductorUI::ClosePanel(size_t index) {
         closed.panel->SetActive(false);
         closed.panel->Dispose();
     }
+    KeepClosed(closed.panel);
     panelStates_.erase(panelStates_.begin() + static_cast<std::ptrdiff_t>(index));
     if (panelStates_.empty()) return;
     if (index < panelStates_.size()) {
@@ -101,6 +118,7 @@ void ConductorUI::CloseAllExcept(size_t amount) {
             top->SetActive(false);
             top->Dispose();
         }
+        KeepClosed(std::move(top));
     }
     if (panelStates_.empty()) return;
     PanelState& top = panelStates_.back();

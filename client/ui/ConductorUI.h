@@ -51,6 +51,7 @@ public:
     virtual void Dispose() {
         DisposeActivePanels();
         panelStates_.clear();
+        ReleaseClosed(*closed_);
     }
     [[nodiscard]] virtual KeepObjectsType GetViewMemoryType() const { return KeepObjectsType::DestroyOnClear; }
 
@@ -136,6 +137,10 @@ private:
         panel.SetActive(true);
     }
     static void LogOpeningTime(const std::string& name, double seconds);
+    // A closed screen may be closing itself from its own routine: the layer holds it until the next frame
+    // or its own end, whichever comes first, so that nothing outside the layer keeps it.
+    void KeepClosed(std::shared_ptr<IMediatorUI> panel);
+    static void ReleaseClosed(std::vector<std::shared_ptr<IMediatorUI>>& closed);
 
     DirectorUI* directorUI_;
     IGameStateDirector* gameStateDirector_;
@@ -145,6 +150,8 @@ private:
     Engine::Transform* uiRootRect_ = nullptr;
     Halvrek::UI::CanvasScaler* uiRootCanvasScaler_ = nullptr;
     std::vector<PanelState> panelStates_;
+    std::shared_ptr<std::vector<std::shared_ptr<IMediatorUI>>> closed_ =
+        std::make_shared<std::vector<std::shared_ptr<IMediatorUI>>>();
     Signals::SignalSubscription updateSubscription_;
 };
 

@@ -138,6 +138,18 @@ struct DeviceInfo {
     std::string clipboard;
     std::vector<std::string> openedUrls; // what OpenURL asked the system browser to open
     void OpenURL(std::string url) { openedUrls.push_back(std::move(url)); }
+
+    // What the system's share sheet was asked to offer, oldest first.
+    struct ShareRequest {
+        std::string title;
+        std::string subject;
+        std::string text;
+        friend bool operator==(const ShareRequest&, const ShareRequest&) = default;
+    };
+    std::vector<ShareRequest> shared;
+    void Share(std::string title, std::string subject, std::string text) {
+        shared.push_back({std::move(title), std::move(subject), std::move(text)});
+    }
 };
 
 } // namespace Halvrek::Engine

@@ -61,8 +61,16 @@ void TutorialResultsBattlePanelMediatorUI::Setup() {
     view->SetBattleView(line.modeName, line.mapName, line.finishText, line.battleTime);
 }
 
+void TutorialResultsBattlePanelMediatorUI::Dispose() {
+    return_.Cancel();
+    BaseMediatorUI::Dispose();
+}
+
 void TutorialResultsBattlePanelMediatorUI::LoadLobby() {
-    routines_->Schedule(
+    // Shown again (a screen above closed, the layers were refreshed): the return already runs.
+    if (returning_) return;
+    returning_ = true;
+    return_ = routines_->Schedule(
         std::chrono::milliseconds(static_cast<int64_t>(LobbyDelaySeconds * 1000)),
         [this] {
             game_->ResetFastBattle();

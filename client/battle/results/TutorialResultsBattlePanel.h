@@ -52,6 +52,8 @@ public:
     ~TutorialResultsBattlePanelMediatorUI() override;
 
     void Show() override;
+    // Stops a return that has not come yet: it would load the lobby over whatever scene came next.
+    void Dispose() override;
     [[nodiscard]] int32_t IdLocalTeamWinner() const { return idLocalTeamWinner; }
 
 private:
@@ -62,7 +64,9 @@ private:
     std::shared_ptr<ITutorialResultsGameFlow> game_;
     std::shared_ptr<IFinishedBattle> battle_;
     int32_t idLocalTeamWinner = 0;
+    bool returning_ = false;
     std::unique_ptr<Tasks::StepRoutines> routines_;
+    Tasks::ScheduledCall return_;
 };
 
 }  // namespace Halvrek::Client::Battle

@@ -165,9 +165,7 @@ void LobbyConductorUI::CloseWhatsNewModal(const std::string& releaseVersion) {
     if (services_.metaSignals)
         services_.metaSignals->FireMetaSignal("ChangeLogViewedSignal",
                                               SharedLogic::MetaModels::CommandArguments::Args(releaseVersion));
-    // The modal's own button runs this: keep the modal until the next frame.
-    loop_.Post([keep = GetActivePanel()] {});
-    ClosePanel();
+    ClosePanel(); // the layer keeps the modal, whose button runs this, until the next frame
 }
 
 void LobbyConductorUI::OpenConsolationPrizePanel() { Open<ConsolationPrizeLobbyPanel>(OpenWay::OnTop); }
@@ -284,8 +282,8 @@ void LobbyConductorUI::OpenPurchaseConfirmDialog(const PurchasableProduct& produ
                                                      alive = std::weak_ptr<bool>(alive_)](IShopBuyConfirmationPanel& p) {
         p.InitConfirmPurchase(product, picture, [this, onConfirm, alive](const PurchasableProduct& confirmed) {
             if (!alive.lock()) return;
-            // Closing drops the dialog that runs this callback: keep it until the next frame.
-            loop_.Post([keep = GetActivePanel()] {});
+            // Closing lets go of the dialog that runs this callback (the layer keeps it until the next
+            // frame): the callback and the choice are copied first.
             const auto callback = onConfirm;
             const PurchasableProduct chosen = confirmed;
             ClosePanel();

@@ -281,7 +281,7 @@ void NetworkLobbyPanelMediatorUI::SetupEnemyInfo(const OpponentInfo& enemyInfo) 
         if (view->_opponentTimer) view->_opponentTimer->SetupNormalState();
     }
     services_->StopTimerByUserId(opponentUserId.value_or(std::string()), true);
-    services_->RemoveProfileTimerObserver(opponentUserId.value_or(std::string()));
+    if (view->_opponentTimer) services_->RemoveProfileTimerObserver(*view->_opponentTimer, opponentUserId.value_or(std::string()));
 }
 
 Tasks::Task<void> NetworkLobbyPanelMediatorUI::Reveal() {
@@ -318,22 +318,24 @@ void NetworkLobbyPanelMediatorUI::Dispose() {
     friendlyCancelled_.reset();
     joinFailed_.reset();
     subscriptions_.clear();
-    if (services_) services_->RemoveProfileTimerObserver("GLOBAL_USERS_OBSERVERS");
+    if (auto* view = View.Get(); services_ && view && view->_opponentTimer)
+        services_->RemoveProfileTimerObserver(*view->_opponentTimer, "GLOBAL_USERS_OBSERVERS");
     cancellationToken.Cancel();
     BaseMediatorUI::Dispose();
 }
 
 void NetworkLobbyPanelMediatorUI::ResetOpponentRing() {
-    if (services_) services_->RemoveProfileTimerObserver(opponentUserId.value_or(std::string()));
-    if (auto* view = View.Get(); view && view->_opponentTimer) view->_opponentTimer->SetupNormalState();
+    auto* view = View.Get();
+    if (!view || !view->_opponentTimer) return;
+    if (services_) services_->RemoveProfileTimerObserver(*view->_opponentTimer, opponentUserId.value_or(std::string()));
+    view->_opponentTimer->SetupNormalState();
 }
 
 void NetworkLobbyPanelMediatorUI::ClosePanel() {
     ResetOpponentRing();
     auto conductor = conductor_;
     auto services = services_;
-    // This screen's own routine may be the caller: it stays alive until the next frame.
-    loop_.Post([keep = conductor->GetActivePanel()] {});
+    // This screen's own routine may be the caller: its layer keeps it until the next frame.
     conductor->ClosePanel();
     if (services) services->PlayBackgroundSound();
 }
@@ -365,7 +367,7 @@ void NetworkLobbyPanelMediatorUI::SetFriendlyBattlePanel(const SharedLogic::Mess
     if (view && view->_opponentTimerObject) view->_opponentTimerObject->SetActive(true);
     if (view && view->_opponentTimer) view->_opponentTimer->SetupNormalState();
     services_->StopTimerByUserId(*opponentUserId, true);
-    services_->AddProfileTimerObserver(*opponentUserId);
+    if (view && view->_opponentTimer) services_->AddProfileTimerObserver(*view->_opponentTimer, *opponentUserId);
 }
 
 void NetworkLobbyPanelMediatorUI::SetFriendlyBattlePanel(const OpenFriendlyBattleNetworkPanelSignal& signal) {

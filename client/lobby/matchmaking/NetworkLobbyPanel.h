@@ -12,6 +12,7 @@
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/main/LobbyWidgets.h"
+#include "client/lobby/matchmaking/IProfileAvatarTimer.h"
 #include "client/lobby/matchmaking/NetworkOpponentCarouselUI.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/ui/MediatorUI.h"
@@ -73,8 +74,9 @@ public:
     virtual void RevokeFriendlyBattle(const std::string& userId) = 0;
     virtual void StartNewTimerByUserId(const std::string& userId) = 0;
     virtual void StopTimerByUserId(const std::string& userId, bool forget) = 0;
-    virtual void AddProfileTimerObserver(const std::string& userId) = 0;
-    virtual void RemoveProfileTimerObserver(const std::string& userId) = 0;
+    // Attaches the screen's ring to the user's invitation countdown (or detaches it).
+    virtual void AddProfileTimerObserver(IProfileAvatarTimer& ring, const std::string& userId) = 0;
+    virtual void RemoveProfileTimerObserver(IProfileAvatarTimer& ring, const std::string& userId) = 0;
     [[nodiscard]] virtual std::shared_ptr<void> SubscribeFriendlyBattleCancelled(
         std::function<void(SharedLogic::Messages::CancelFriendlyBattleReason)> handler) = 0;
 };
@@ -101,12 +103,6 @@ public:
     virtual ~IShowHide() = default;
     virtual void Show() = 0;
     virtual void Hide() = 0;
-};
-// The friend's invitation countdown ring.
-class IProfileAvatarTimer {
-public:
-    virtual ~IProfileAvatarTimer() = default;
-    virtual void SetupNormalState() = 0;
 };
 
 class NetworkLobbyPanelViewUI final : public Engine::Cloneable<NetworkLobbyPanelViewUI, UI::BaseViewUI>, public IInjectable {

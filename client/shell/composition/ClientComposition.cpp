@@ -19,6 +19,11 @@ void SetUpSerializer() {
     SharedLogic::GameSettingsModels::Quest::QuestSettingsTypes::AddToSerializerSetUp();
     SharedLogic::MessagePackInit::Initialize();
 }
+
+void DestroyRootObjects(Engine::World& world, const Engine::Scene& scene) {
+    for (Engine::GameObject* object : world.Objects())
+        if (object->scene() == &scene && object->transform().parent() == nullptr) world.Destroy(*object);
+}
 }  // namespace
 
 ClientComposition::ClientComposition(Tasks::FrameLoop& loop, Configuration configuration)
@@ -29,6 +34,10 @@ ClientComposition::ClientComposition(Tasks::FrameLoop& loop, Configuration confi
 }
 
 ClientComposition::~ClientComposition() {
+    // The application ends with a scene loaded: the engine keeps that scene, so its objects go first, with
+    // the scope still there for them; left alive, they would run on in the engine's next frame with the
+    // scope's services gone.
+    if (scene_ && configuration_.engine.world) DestroyRootObjects(*configuration_.engine.world, configuration_.engine.world->activeScene());
     UnloadScene();
     application_.reset();
     PlayerPrefsHelper::SetStore(nullptr);

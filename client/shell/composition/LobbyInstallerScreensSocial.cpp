@@ -12,6 +12,7 @@
 #include "client/ui/UIFactory.h"
 #include "client/ui/common/LocalizationHelper.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
+#include "platform/engine/World.h"
 
 namespace Halvrek::Client {
 
@@ -34,7 +35,9 @@ void BindPorts(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<LobbyFriendsConductor, Social::IFriendsConductor, Social::IPanelLayer>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<LobbyFriendsConductor>(c.Resolve<Lobby::LobbyConductorUI>()); });
     container.BindInterfacesAndSelfTo<FriendsPanelPlatform, Social::IFriendsPanelPlatform>().AsSingle().FromMethod(
-        [](DI::DiContainer& c) { return std::make_shared<FriendsPanelPlatform>(c.Resolve<Lobby::IMainLobbyPlayer>()); });
+        [](DI::DiContainer& c) {
+            return std::make_shared<FriendsPanelPlatform>(c.Resolve<Lobby::IMainLobbyPlayer>(), c.Resolve<Engine::World>()->device);
+        });
     container.BindInterfacesAndSelfTo<FriendsPanelRooms, Social::IFriendlyBattleRooms>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<FriendsPanelRooms>(c.Resolve<GameDirector>()); });
 }

@@ -9,9 +9,11 @@
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/social/friends/FriendsDirector.h"
+#include "client/social/friends/ProfileAvatarTimerUI.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/ui/top/TopUIConductor.h"
 #include "client/web/BackendDirector.h"
+#include "meta/rules/settings/progression/ExperienceSettings.h"
 
 namespace Halvrek::Client {
 
@@ -54,6 +56,12 @@ std::shared_ptr<void> MatchmakingGame::SubscribeJoinRoomFailed(std::function<voi
 
 int32_t MatchmakingPlayer::Trophies() const { return s_.road->Trophies(); }
 
+std::string MatchmakingPlayer::RankKey() const {
+    const auto* table = s_.levels ? s_.levels->Experience() : nullptr;
+    const auto* level = table != nullptr ? table->GetLevel(s_.player->ExperiencePoints()) : nullptr;
+    return level != nullptr && level->LevelRank ? *level->LevelRank : std::string();
+}
+
 int32_t MatchmakingPlayer::CurrentArenaLevel() const {
     const auto arena = s_.road->GetCurrentArena();
     return arena.Settings ? arena.Level() : 0;
@@ -67,6 +75,14 @@ std::string MatchmakingPlayer::CurrentArenaSprite() const {
 
 int32_t MatchmakingPlayer::CurrentSimulationBattleMode() const { return static_cast<int32_t>(s_.variants->CurrentSimulationBattleMode()); }
 bool MatchmakingPlayer::CanFastStartBattle() const { return s_.tutorial->CanFastStartBattle(); }
+
+// A ring the friends service cannot drive (not the friends' own avatar timer) is left alone.
+void MatchmakingServices::AddProfileTimerObserver(Lobby::IProfileAvatarTimer& ring, const std::string& userId) {
+    if (auto* timer = dynamic_cast<Social::ProfileAvatarTimerUI*>(&ring)) s_.friends->AddProfileTimerObserver(*timer, userId);
+}
+void MatchmakingServices::RemoveProfileTimerObserver(Lobby::IProfileAvatarTimer& ring, const std::string& userId) {
+    if (auto* timer = dynamic_cast<Social::ProfileAvatarTimerUI*>(&ring)) s_.friends->RemoveProfileTimerObserver(timer, userId);
+}
 
 void MatchmakingServices::PlayNetworkPanelMusic() { s_.background->PlayCustomBackgroundSound(CustomBackgroundSoundType::NetworkPanel); }
 void MatchmakingServices::PlayBackgroundSound() { s_.background->PlayBackgroundSound(); }
@@ -100,7 +116,7 @@ void BindMatchmakingPorts(DI::DiContainer& container) {
     container.BindInterfacesTo<MatchmakingPlayer, Lobby::IMatchmakingPlayer>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<MatchmakingPlayer>(MatchmakingPlayer::Sources{
             c.Resolve<Lobby::IMainLobbyPlayer>(), c.Resolve<Services::TrophyRoadSystem>(), c.Resolve<Services::BattleVariantsDirector>(),
-            c.Resolve<Lobby::LobbySpritesProvider>(), c.Resolve<Tutorial::TutorialDirector>()});
+            c.Resolve<Lobby::LobbySpritesProvider>(), c.Resolve<Tutorial::TutorialDirector>(), c.Resolve<IBattleSettingsSource>()});
     });
     container.BindInterfacesTo<MatchmakingServices, Lobby::IMatchmakingServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<MatchmakingServices>(MatchmakingServices::Sources{

@@ -16,6 +16,7 @@ namespace Halvrek::Client {
 
 class GameDirector;
 class RoomDirector;
+class IBattleSettingsSource;
 class BackgroundAudioController;
 class UIAudioController;
 namespace Network {
@@ -56,8 +57,8 @@ private:
 };
 
 // The player's plate, arena and mode from the main panel's player and trophy-road ports, the variants
-// director, the lobby's sprites and the tutorial director. The level table carries no rank, so the rank
-// key is empty.
+// director, the lobby's sprites and the tutorial director; the rank is that of the player's level in the
+// game settings' level table, as the room announces it.
 class MatchmakingPlayer final : public Lobby::IMatchmakingPlayer {
 public:
     struct Sources {
@@ -66,13 +67,14 @@ public:
         std::shared_ptr<Services::BattleVariantsDirector> variants;
         std::shared_ptr<Lobby::LobbySpritesProvider> sprites;
         std::shared_ptr<Tutorial::TutorialDirector> tutorial;
+        std::shared_ptr<IBattleSettingsSource> levels;
     };
     explicit MatchmakingPlayer(Sources sources) : s_(std::move(sources)) {}
     [[nodiscard]] int32_t Trophies() const override;
     [[nodiscard]] std::string Name() const override { return s_.player->Name(); }
     [[nodiscard]] int32_t IdAvatar() const override { return s_.player->IdAvatar(); }
     [[nodiscard]] int32_t Level() const override { return s_.player->GetLevel(s_.player->ExperiencePoints()); }
-    [[nodiscard]] std::string RankKey() const override { return {}; }
+    [[nodiscard]] std::string RankKey() const override;
     [[nodiscard]] int32_t CurrentArenaLevel() const override;
     [[nodiscard]] std::string CurrentArenaSprite() const override;
     [[nodiscard]] int32_t CurrentSimulationBattleMode() const override;
@@ -83,8 +85,7 @@ private:
 };
 
 // The lobby's music and sounds, the backend's server check, the top layer's info dialog, the hub's
-// revocation and the friends director's countdowns. The screen's port names no countdown ring, so
-// attaching and detaching one does nothing here.
+// revocation and the friends director's countdowns, which drive the screen's ring.
 class MatchmakingServices final : public Lobby::IMatchmakingServices {
 public:
     struct Sources {
@@ -105,8 +106,8 @@ public:
     void RevokeFriendlyBattle(const std::string& userId) override;
     void StartNewTimerByUserId(const std::string& userId) override;
     void StopTimerByUserId(const std::string& userId, bool forget) override;
-    void AddProfileTimerObserver(const std::string&) override {}
-    void RemoveProfileTimerObserver(const std::string&) override {}
+    void AddProfileTimerObserver(Lobby::IProfileAvatarTimer& ring, const std::string& userId) override;
+    void RemoveProfileTimerObserver(Lobby::IProfileAvatarTimer& ring, const std::string& userId) override;
     [[nodiscard]] std::shared_ptr<void> SubscribeFriendlyBattleCancelled(
         std::function<void(SharedLogic::Messages::CancelFriendlyBattleReason)> handler) override;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/social/friends/FriendNotifications.h"
+#include "platform/engine/Devices.h"
 
 namespace Halvrek::DI {
 class DiContainer;
@@ -41,20 +42,24 @@ private:
     std::weak_ptr<Lobby::LobbyConductorUI> conductor_;
 };
 
-// The player's resources, avatars and levels as the main panel reads them. This device has no share
-// sheet: sharing an invitation does nothing.
+// The player's resources, avatars and levels as the main panel reads them; an invitation goes to the
+// device's share sheet.
 class FriendsPanelPlatform final : public Social::IFriendsPanelPlatform {
 public:
-    explicit FriendsPanelPlatform(std::shared_ptr<Lobby::IMainLobbyPlayer> player) : player_(std::move(player)) {}
+    FriendsPanelPlatform(std::shared_ptr<Lobby::IMainLobbyPlayer> player, Engine::DeviceInfo& device)
+        : player_(std::move(player)), device_(&device) {}
     [[nodiscard]] int32_t Gold() const override;
     [[nodiscard]] int32_t Gems() const override;
     [[nodiscard]] std::string GetAvatarIcon(int32_t avatar) const override;
     [[nodiscard]] int32_t ExperienceLevel(int32_t experience) const override;
-    void Share(const std::string&, const std::string&, const std::string&) override {}
+    void Share(const std::string& title, const std::string& subject, const std::string& text) override {
+        device_->Share(title, subject, text);
+    }
     [[nodiscard]] std::string NewGuid() override;
 
 private:
     std::shared_ptr<Lobby::IMainLobbyPlayer> player_;
+    Engine::DeviceInfo* device_;
 };
 
 // The friendly-battle room the friends panel creates, through the game director.

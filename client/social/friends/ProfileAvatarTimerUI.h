@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "client/lobby/matchmaking/IProfileAvatarTimer.h"
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client::Social {
 
-class ProfileAvatarTimerUI final : public Engine::Cloneable<ProfileAvatarTimerUI> {
+class ProfileAvatarTimerUI final : public Engine::Cloneable<ProfileAvatarTimerUI>, public Lobby::IProfileAvatarTimer {
 public:
     enum class CounterFormat : uint8_t { Counter = 0, Time = 1 };
 
@@ -28,7 +29,7 @@ public:
             SetupNormalState();
     }
     void SetupTimerState(bool enableSwords);
-    void SetupNormalState();
+    void SetupNormalState() override;
     // `value` seconds left of `maxValue`.
     void FillCircleValue(float value, float maxValue);
     [[nodiscard]] std::string GetTimeByFormat(float value) const;

@@ -61,7 +61,11 @@ TopUIConductor::TopUIConductor(Client::UI::DirectorUI& directorUI, Engine::Trans
                                Client::UI::IGameStateDirector& gameStateDirector, Tasks::FrameLoop& loop, std::string storePageURL)
     : ConductorUI(directorUI, sceneRoot, signalBus, gameStateDirector, loop), storePageURL_(std::move(storePageURL)) {
     if (UIRootCanvas()) UIRootCanvas()->sortingOrder = SortOrder;
-    toLobby_ = signalBus.Subscribe<ToLobbySignal>(std::function<void()>([this] { OpenPanelOnTop<LoadingBattlePanelMediatorUI>(); }));
+    // One way back at a time: a second signal while the loading screen is open would start a second
+    // lobby load, which could replace a battle loaded in the meantime.
+    toLobby_ = signalBus.Subscribe<ToLobbySignal>(std::function<void()>([this] {
+        if (!GetActivePanel<LoadingBattlePanelMediatorUI>()) OpenPanelOnTop<LoadingBattlePanelMediatorUI>();
+    }));
 }
 
 Tasks::Task<std::shared_ptr<Game::LoadingMediatorUI>> TopUIConductor::ShowLoader() {

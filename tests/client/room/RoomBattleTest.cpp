@@ -6,6 +6,7 @@
 
 #include "BattleScript.h"
 #include "RoomTestKit.h"
+#include "platform/log/EngineLog.h"
 #include "platform/room/RoomServer.h"
 #include "platform/simkit/BitBuffer.h"
 #include "sim/setup/BattleSession.h"
@@ -108,8 +109,16 @@ TEST_F(RoomBattle, MatchedClientsPlayTheSameBattleAsOneProcessWould) {
     ClientStack b(world, server.Port(), "user-b", "b.db");
     std::vector<PlayerRoomInfo> shownToA;
     a.game->OnEnemyPlayerInfoUpdated.Add([&](const PlayerRoomInfo& info) { shownToA.push_back(info); });
+    Log::ScopedLogCapture log;
     StartMatchedBattle(a, b);
     ASSERT_FALSE(HasFailure());
+    // Each client started once, and the room was marked started once: both clients saw that one change.
+    size_t marks = 0;
+    for (const auto& entry : log.Entries())
+        marks += entry.text.find("Update room property GameStarted") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(marks, 2u);
+    EXPECT_EQ(a.scenes.loads.size(), 1u);
+    EXPECT_EQ(b.scenes.loads.size(), 1u);
 
     // Both started from the room's one seed; the opponent's profile came from its player properties.
     const Systems::RuntimeConfig config = a.game->GenerateRuntimeConfig();

@@ -241,5 +241,36 @@ TEST_F(ConductorRig, DisposingTheLayerLetsGoOfItsScreens) {
     EXPECT_TRUE(b.expired());
 }
 
+// A screen may close itself from its own button: it stays alive through that call, and is let go on the
+// next frame or at the end of its layer, whichever comes first, never later.
+TEST_F(ConductorRig, AClosedScreenIsLetGoOnTheNextFrameOrAtTheEndOfItsLayer) {
+    struct Way {
+        const char* name;
+        std::function<void(ConductorUI&, const std::shared_ptr<IMediatorUI>&)> close;
+    };
+    const std::vector<Way> ways{
+        {"the top", [](ConductorUI& c, const std::shared_ptr<IMediatorUI>&) { c.ClosePanel(); }},
+        {"by itself", [](ConductorUI& c, const std::shared_ptr<IMediatorUI>& p) { c.ClosePanel(p); }},
+        {"all", [](ConductorUI& c, const std::shared_ptr<IMediatorUI>&) { c.CloseAllPanels(); }},
+        {"replaced", [](ConductorUI& c, const std::shared_ptr<IMediatorUI>&) { c.OpenPanelInsteadTop<DeltaMediatorUI>(); }},
+    };
+    for (const Way& way : ways) {
+        for (const bool layerEnds : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (layerEnds ? ", then the layer ends" : ", then a frame"));
+            Open<AlphaMediatorUI>(false);
+            std::weak_ptr<IMediatorUI> closed = Open<BetaMediatorUI>(false);
+            way.close(*conductor, closed.lock());
+            EXPECT_FALSE(closed.expired());
+            if (layerEnds) {
+                conductor->Dispose();
+                EXPECT_TRUE(closed.expired());
+            }
+            rig.Frame();
+            EXPECT_TRUE(closed.expired());
+            conductor->Dispose();
+        }
+    }
+}
+
 } // namespace
 } // namespace Halvrek::Client::UI::Testing

@@ -42,6 +42,19 @@ std::vector<Q::GeneratedQuestRef>& ListOf(Q::GeneratedQuestList& list) {
     if (!list) throw NullReferenceError("null quest list");
     return *list;
 }
+
+// Whether the settings hold everything the quest generators read: the catalogue, the preset quests
+// and every slot count. Without them a planning command cannot do its work and leaves the model as it was.
+bool CanPlanQuests(const GameSettingsModels::GameSettings& settings) {
+    if (!settings.QuestsSettings.HasValue()) return false;
+    const auto& quests = *settings.QuestsSettings;
+    if (!quests.Quests || !quests.PresetQuests.HasValue() || !quests.QuestsCountSettings.HasValue()) return false;
+    if (!quests.PresetQuests->FirstDailyQuests || !quests.PresetQuests->FirstSeasonQuests) return false;
+    const auto& counts = *quests.QuestsCountSettings;
+    for (const auto* count : {&counts.dailyQuestsCount, &counts.specialQuestsCount, &counts.seasonQuestsCount})
+        if (!count->HasValue() || !(*count)->freeQuestsPoolTypes || !(*count)->warpassQuestsPoolTypes) return false;
+    return true;
+}
 }  // namespace
 
 void SpendGemsQuestCommand::Execute() {
@@ -160,6 +173,7 @@ void InitQuestPool(MetaModel& model, const GameSettingsModels::GameSettings& set
 void InitQuestsCommand::Execute() {
     MetaModel& model = metaModel();
     const auto& settings = gameSettings();
+    if (!CanPlanQuests(settings)) return;
     Q::MetaQuestRandom draws(random());
     if (Detail::Deref(Q::Ref(model.questPlannerModel).seasonQuestCalendar).empty())
         GenerateSeasonQuestCalendar(model, settings, date);
@@ -175,6 +189,7 @@ void InitQuestsCommand::Execute() {
 void UpdateActiveQuestsCommand::Execute() {
     MetaModel& model = metaModel();
     const auto& settings = gameSettings();
+    if (!CanPlanQuests(settings)) return;
     Q::MetaQuestRandom draws(random());
     Utils::Quests::DailyQuestsGenerator::Generate(date, true, settings, model, draws);
     Utils::Quests::SeasonQuestsGenerator::Generate(settings, model, date, draws);
@@ -184,6 +199,7 @@ void UpdateActiveQuestsCommand::Execute() {
 }
 
 void GenerateDailyQuestsCommand::Execute() {
+    if (!CanPlanQuests(gameSettings())) return;
     Q::MetaQuestRandom draws(random());
     Utils::Quests::DailyQuestsGenerator::Generate(date, considerTime, gameSettings(), metaModel(), draws);
 }

@@ -69,5 +69,26 @@ TEST_F(TutorialResults, DrawLooksLikeItsOwnOutcomeWithTheDefeatText) {
     EXPECT_EQ(finish->text, "Flags lost");
 }
 
+// The top of a layer is shown again whenever a screen above it closes or the layers are refreshed: the
+// return starts once. A screen gone with its battle scene never returns: the lobby may already be
+// loading the next battle.
+TEST_F(TutorialResults, TheReturnStartsOnceAndEndsWithTheScreen) {
+    mediator->Show();
+    RunFor(1.0, 0.1);
+    mediator->Show();
+    RunFor(5.0, 0.1);
+    EXPECT_EQ(toLobbyCount, 1);
+    EXPECT_EQ(game->calls, (std::vector<std::string>{"reset-fast", "finish"}));
+
+    auto again = std::make_unique<TutorialResultsBattlePanelMediatorUI>(*view, hub, game, battle);
+    again->Initialize();
+    again->Show();
+    RunFor(3.0, 0.1);
+    again->Dispose();
+    RunFor(2.0, 0.1);
+    EXPECT_EQ(toLobbyCount, 1);
+    EXPECT_EQ(game->calls.size(), 2u);
+}
+
 }  // namespace
 }  // namespace Halvrek::Client::Battle::Testing

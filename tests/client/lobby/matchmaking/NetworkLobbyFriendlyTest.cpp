@@ -1,6 +1,8 @@
 // The matchmaking screen: a friendly battle cancelled, focus loss and the fast-start tutorial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/client/lobby/matchmaking/NetworkLobbyRig.h"
 
 namespace Halvrek::Client::Lobby::Testing::Matchmaking {
@@ -29,6 +31,25 @@ TEST_F(MatchmakingRig, AFriendlyBattleSentWithThirtySecondsGivesUpAfterThirtyFiv
     rig.Frames(10);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "revoke f-1"), 1);
     EXPECT_EQ(StackSize(), 1u);
+}
+
+// The friend's invitation countdown is shown on the screen's own ring: attached when the invitation is
+// sent, detached and back to its normal look when the screen closes.
+TEST_F(MatchmakingRig, AFriendlyBattleShowsItsCountdownOnTheScreensOwnRing) {
+    game->type = LobbyGameType::Friendly;
+    withRing = true;
+    Make();
+    auto* ring = FindDescendant(root->transform(), "_opponentTimer")->GetComponent<Ring>();
+    ASSERT_NE(ring, nullptr);
+    SharedLogic::Messages::PlayerProfileData friendProfile;
+    friendProfile.userId = "f-1";
+    screen->SetFriendlyBattlePanel(friendProfile);
+    ASSERT_EQ(services->rings, std::vector<IProfileAvatarTimer*>{ring});
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ring on f-1"), calls.end());
+    const int looks = ring->normalLooks;
+    screen->ClosePanel();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "own ring off f-1"), calls.end());
+    EXPECT_EQ(ring->normalLooks, looks + 1);
 }
 
 TEST_F(MatchmakingRig, AFriendlyCancelClosesAfterTwoAndAHalfSecondsAndTellsTheFriendsScreen) {

@@ -40,6 +40,7 @@ Lobby::NetworkLobbyPanelMediatorUI& MatchmakingRig::Make() {
     Child("_arenaUi").AddComponent<Arena>();
     Child("_FadeCanvasGroup").AddComponent<Halvrek::UI::CanvasGroup>();
     Child("_centerCanvasGroup").AddComponent<Halvrek::UI::CanvasGroup>();
+    if (withRing) Child("_opponentTimer").AddComponent<Ring>();
     auto& view = root->AddComponent<NetworkLobbyPanelViewUI>();
     view.Bind();
     screen = std::make_shared<Lobby::NetworkLobbyPanelMediatorUI>(view, HubRef(), conductor, game, player, services);

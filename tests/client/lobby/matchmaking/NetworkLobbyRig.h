@@ -78,8 +78,14 @@ struct Services final : IMatchmakingServices {
     void RevokeFriendlyBattle(const std::string& id) override { calls->push_back("revoke " + id); }
     void StartNewTimerByUserId(const std::string& id) override { calls->push_back("timer start " + id); }
     void StopTimerByUserId(const std::string& id, bool forget) override { calls->push_back("timer stop " + id + (forget ? " forget" : "")); }
-    void AddProfileTimerObserver(const std::string& id) override { calls->push_back("ring on " + id); }
-    void RemoveProfileTimerObserver(const std::string&) override {}
+    void AddProfileTimerObserver(IProfileAvatarTimer& ring, const std::string& id) override {
+        rings.push_back(&ring);
+        calls->push_back("ring on " + id);
+    }
+    void RemoveProfileTimerObserver(IProfileAvatarTimer& ring, const std::string& id) override {
+        calls->push_back(std::string(!rings.empty() && &ring == rings.back() ? "own" : "other") + " ring off " + id);
+    }
+    std::vector<IProfileAvatarTimer*> rings;
     std::shared_ptr<void> SubscribeFriendlyBattleCancelled(std::function<void(CancelFriendlyBattleReason)> h) override {
         return friendlyCancelled.Add(std::move(h));
     }
@@ -95,6 +101,10 @@ struct Plate final : Engine::Cloneable<Plate>, IPlayerDataPlate {
     void SetupUnsuccessFriendlyInvite(CancelFriendlyBattleReason r) override {
         calls.push_back("invite failed " + std::to_string(static_cast<int>(r)));
     }
+};
+struct Ring final : Engine::Cloneable<Ring>, IProfileAvatarTimer {
+    int normalLooks = 0;
+    void SetupNormalState() override { ++normalLooks; }
 };
 struct Arena final : Engine::Cloneable<Arena>, IArenaCard {
     std::string shown;
@@ -116,6 +126,7 @@ struct MatchmakingRig : ::testing::Test, LobbyScope {
     std::shared_ptr<LobbyConductorUI> conductor;
     Engine::GameObject* root = nullptr;
     std::shared_ptr<Lobby::NetworkLobbyPanelMediatorUI> screen;
+    bool withRing = false;
 
     void SetUp() override;
     Engine::GameObject& Child(const std::string& name);

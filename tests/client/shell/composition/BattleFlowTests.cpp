@@ -92,5 +92,24 @@ TEST_F(BattleFlowTest, AComputerBattleRunsThroughTheBattleScopeToItsResultsAndBa
     EXPECT_EQ(game->CurrentGameType, GameType::None);
 }
 
+// The application may end in the very frame its battle scene is still loaded: the battle scene's objects
+// and the battle layer's screens go with the composition; none runs on in a later frame of the engine,
+// which outlives it.
+TEST_F(BattleFlowTest, TheCompositionEndsInTheFrameItsBattleSceneUnloads) {
+    auto decks = App().Resolve<PlayerDecks>();
+    decks->ResetBattleModeToBattleVariant();
+    decks->AddCardIntoCurrentDeck("knight", 1, "");
+    App().Resolve<GameDirector>()->StartTraining();
+    ASSERT_TRUE(RunUntil([&] { return InBattle() && !BattleScreens().empty(); }, 600));
+    std::vector<std::weak_ptr<UI::IMediatorUI>> screens;
+    for (const auto& screen : BattleScreens()) screens.push_back(screen);
+    StopFlow();
+    Engine::Scene* battleScene = &world.activeScene();
+    client.reset();
+    for (const auto& screen : screens) EXPECT_TRUE(screen.expired());
+    for (Engine::GameObject* object : world.Objects()) EXPECT_NE(object->scene(), battleScene) << object->name();
+    for (int i = 0; i < 3; ++i) Frame();
+}
+
 }  // namespace
 }  // namespace Halvrek::Client::Testing

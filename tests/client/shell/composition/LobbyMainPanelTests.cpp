@@ -4,6 +4,7 @@
 
 #include "client/connection/HubsDirector.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerDecks.h"
@@ -137,6 +138,20 @@ TEST_F(LobbyMainPanelTest, TheMainPanelShowsThePlayersStandingFromTheHubsModel) 
         auto* trophies = Shown<ShownTrophies>("_trophyDisplayUi");
         ASSERT_NE(trophies, nullptr);
         EXPECT_EQ(trophies->arena, c.arena);
+        client->UnloadScene();
+    }
+}
+
+// The matchmaking screen's plate shows the rank of the player's level, as the room announces it.
+TEST_F(LobbyMainPanelTest, TheMatchmakingPlatesRankIsThatOfThePlayersLevel) {
+    const std::vector<std::pair<int32_t, const char*>> cases = {{30, "Rank/0"}, {180, "Rank/1"}, {300, "Rank/2"}};
+    for (const auto& [experience, rank] : cases) {
+        SCOPED_TRACE(rank);
+        Testing::Standing standing;
+        standing.experience = experience;
+        Testing::ServeStanding(*this, standing);
+        ASSERT_NE(OpenMain(), nullptr);
+        EXPECT_EQ(Lobby().Resolve<Lobby::IMatchmakingPlayer>()->RankKey(), rank);
         client->UnloadScene();
     }
 }

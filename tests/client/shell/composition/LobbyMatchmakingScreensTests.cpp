@@ -13,6 +13,7 @@
 #include "client/shell/composition/DialogFaces.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "client/social/friends/ProfileAvatarTimerUI.h"
 #include "platform/room/RoomServer.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
@@ -170,6 +171,27 @@ TEST_F(LobbyMatchmakingTest, AStartedSearchShowsTheMatchmakingScreenAndItsCancel
     Frame();
     EXPECT_TRUE(FramesUntil([&] { return !room->InRoom() && roomServer.RoomCount() == 0; }));
     for (const auto& state : Conductor()->PanelStates()) EXPECT_EQ(dynamic_cast<NetworkLobbyPanelMediatorUI*>(state.panel.get()), nullptr);
+}
+
+// The matchmaking screen's ring of a friend's invitation follows the friends service's countdown of that
+// friend: it shows the timer while the countdown runs, counting down, and its normal look once stopped.
+TEST_F(LobbyMatchmakingTest, TheMatchmakingRingFollowsTheFriendsCountdown) {
+    ASSERT_TRUE(OpenMain());
+    auto services = Lobby().Resolve<Lobby::IMatchmakingServices>();
+    auto& ring = world.CreateUIObject("_opponentTimer").AddComponent<Social::ProfileAvatarTimerUI>();
+    ring._timerRoot = &world.CreateUIObject("TimerRoot");
+    ring._timerRoot->SetActive(false);
+    ring._counter = &world.CreateUIObject("Counter").AddComponent<Halvrek::UI::Text>();
+    services->AddProfileTimerObserver(ring, "f-1");
+    services->StartNewTimerByUserId("f-1");
+    EXPECT_TRUE(ring._timerRoot->activeSelf());
+    for (int i = 0; i < 25; ++i) Frame();  // 2.5 s of the 30
+    ASSERT_FALSE(ring._counter->text.empty());
+    const int left = std::stoi(ring._counter->text);
+    EXPECT_GE(left, 27);
+    EXPECT_LE(left, 28);
+    services->StopTimerByUserId("f-1", true);
+    EXPECT_FALSE(ring._timerRoot->activeSelf());
 }
 
 } // namespace

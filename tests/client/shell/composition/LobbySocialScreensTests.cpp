@@ -3,6 +3,8 @@
 // sent from it reaches the hub peer, and an invitation the hub peer pushes shows the invitation popup.
 #include <gtest/gtest.h>
 
+#include "client/shell/util/LocalizationTable.h"
+
 #include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbySocialRig.h"
 
@@ -83,6 +85,24 @@ TEST_F(LobbySocialScreensTest, AnInviteSentFromTheFriendsPanelReachesTheHub) {
     // The panel sends the id upper-cased, as it is typed.
     EXPECT_TRUE(FramesUntil([&] { return HubCalled(Hub::HubMethods::InviteFriend, "PLAYER-9"); }));
     EXPECT_TRUE(FramesUntil([&] { return input.text().empty(); }));
+}
+
+// Sharing an invitation hands the localised title, subject and text, with the player's id after the text,
+// to the device's share sheet.
+TEST_F(LobbySocialScreensTest, SharingAnInvitationReachesTheDevicesShareSheet) {
+    LocalizationTable::Current().SetText("Friends/ShareInvite/Title", "Play with me");
+    LocalizationTable::Current().SetText("Friends/ShareInvite/Subject", "An invitation");
+    LocalizationTable::Current().SetText("Friends/ShareInvite/Text", "My id: ");
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickFriends);
+    auto panel = Conductor()->GetActivePanel<FriendsPanelMediatorUI>();
+    ASSERT_NE(panel, nullptr);
+    panel->OnClickPanelButton(Social::FriendPanelAction::OnClickShareInvite);
+    LocalizationTable::Current().Clear();
+    using Request = Engine::DeviceInfo::ShareRequest;
+    const std::string id = Lobby().Resolve<Social::IPlayerIdentity>()->GetUserId();
+    EXPECT_EQ(world.device.shared, (std::vector<Request>{{"Play with me", "An invitation", "My id: " + id}}));
 }
 
 // The invitation arrives over the hub stream; the friends press then shows it in the popup, and declining

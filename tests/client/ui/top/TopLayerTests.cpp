@@ -239,5 +239,22 @@ TEST_F(TopLayerRig, RestartScreenNotificationsAndTheWayBackToTheLobby) {
     EXPECT_TRUE(top->PanelStates().empty());
 }
 
+// The way back opens one loading screen: a second return while it is open starts no second lobby load.
+TEST_F(TopLayerRig, ASecondWayBackWhileTheLoadingScreenIsOpenOpensNoOther) {
+    auto loadingScreens = [&] {
+        size_t n = 0;
+        for (const auto& state : top->PanelStates())
+            n += dynamic_cast<Halvrek::UI::Common::LoadingBattlePanelMediatorUI*>(state.panel.get()) != nullptr ? 1 : 0;
+        return n;
+    };
+    rig.container.Hub()->Fire(Halvrek::UI::Common::ToLobbySignal{});
+    top->OpenFriendRequestNotificationPanel({});
+    rig.container.Hub()->Fire(Halvrek::UI::Common::ToLobbySignal{});
+    EXPECT_EQ(loadingScreens(), 1u);
+    top->CloseAllPanels();
+    rig.container.Hub()->Fire(Halvrek::UI::Common::ToLobbySignal{});
+    EXPECT_EQ(loadingScreens(), 1u);
+}
+
 } // namespace
 } // namespace Halvrek::Client::UI::Testing

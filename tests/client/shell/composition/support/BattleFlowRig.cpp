@@ -80,6 +80,12 @@ bool BattleFlowRig::LoadBattleLocation() {
 
 bool BattleFlowRig::ResultsShown() { return InBattle() && OnTop<Battle::Screens::ResultsBattlePanelMediatorUI>(*client); }
 
+std::vector<std::shared_ptr<UI::IMediatorUI>> BattleFlowRig::BattleScreens() {
+    std::vector<std::shared_ptr<UI::IMediatorUI>> screens;
+    for (const auto& state : Layer(*client)->PanelStates()) screens.push_back(state.panel);
+    return screens;
+}
+
 bool BattleFlowRig::SessionRunning() { return client->Application().Resolve<Battle::IBattleSession>()->RunningSession() != nullptr; }
 
 

@@ -4,11 +4,16 @@
 // way back), kept apart from the tests so that they need not compile the panels.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/client/shell/composition/support/BattleRoomRig.h"
+
+namespace Halvrek::Client::UI {
+class IMediatorUI;
+}
 
 namespace Halvrek::Client::Testing {
 
@@ -34,6 +39,8 @@ struct BattleFlowRig : BattleRoomRig {
     bool LoadBattleLocation();
     [[nodiscard]] bool ResultsShown();
     [[nodiscard]] bool SessionRunning();
+    // The screens stacked on the battle's layer, bottom first.
+    [[nodiscard]] std::vector<std::shared_ptr<UI::IMediatorUI>> BattleScreens();
     // The results' trophy and gold texts; none while they do not show.
     [[nodiscard]] std::optional<std::pair<std::string, std::string>> ResultsTexts();
     // The results' way back, once they show: the lobby loads and the loading screen has gone.

@@ -19,6 +19,7 @@ void ServeStanding(CompositionRig& rig, const Standing& standing) {
         SharedLogic::GameSettingsModels::PlayerLevel level;
         level.levelIndex = i;
         level.MinExperience = i == 0 ? 0 : i == 1 ? 100 : 250;
+        level.LevelRank = "Rank/" + std::to_string(i);
         levels._levels->emplace_back(level);
     }
     settings->experienceSettings = levels;

@@ -17,7 +17,8 @@ struct Standing {
     int32_t battles = 0, victories = 0, draws = 0;
 };
 
-// The new account's settings with levels from 0, 100 and 250 experience go to the settings provider;
+// The new account's settings with levels from 0, 100 and 250 experience (ranks "Rank/0" to "Rank/2") go to
+// the settings provider;
 // the hub serves the new account's model with this standing.
 void ServeStanding(CompositionRig& rig, const Standing& standing);
 

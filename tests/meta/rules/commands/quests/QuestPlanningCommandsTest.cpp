@@ -2,6 +2,8 @@
 // way the server approves it (same hash).
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/meta/rules/commands/quests/QuestCommandKit.h"
 
 using namespace Halvrek::SharedLogic;
@@ -144,4 +146,30 @@ TEST(WipeQuestStatesCommandTest, WipesAllButTheEventPlanAndGivenDisposables) {
     // g1 was given and is disposable: not given again.
     EXPECT_THAT(Listed(planner.specialQuests), Not(Contains("g1")));
     EXPECT_EQ(planner.specialQuests->size(), 3u);
+}
+
+// Settings without the preset quests or a slot count: the planning commands cannot do their work and,
+// like every command that cannot, leave the model as it was.
+TEST(QuestPlanningCommandsTest, WithoutPresetsOrCountsTheModelStaysAsItWas) {
+    using Settings = GameSettingsModels::GameSettings;
+    const std::vector<std::pair<const char*, std::function<void(Settings&)>>> gaps{
+        {"no preset quests", [](Settings& s) { s.QuestsSettings->PresetQuests.Reset(); }},
+        {"no first daily quests", [](Settings& s) { s.QuestsSettings->PresetQuests->FirstDailyQuests.reset(); }},
+        {"no counts", [](Settings& s) { s.QuestsSettings->QuestsCountSettings.Reset(); }},
+        {"no daily count", [](Settings& s) { s.QuestsSettings->QuestsCountSettings->dailyQuestsCount.Reset(); }},
+        {"no special war-pass slots",
+         [](Settings& s) { s.QuestsSettings->QuestsCountSettings->specialQuestsCount->warpassQuestsPoolTypes.reset(); }},
+        {"no season count", [](Settings& s) { s.QuestsSettings->QuestsCountSettings->seasonQuestsCount.Reset(); }},
+    };
+    for (const auto& [gap, apply] : gaps) {
+        SCOPED_TRACE(gap);
+        QuestPlayer p;
+        apply(p.settings);
+        const std::string before = p.Hash();
+        EXPECT_NO_THROW(p.Run<QC::InitQuestsCommand>(Utc(2024, 3, 1, 10)));
+        EXPECT_NO_THROW(p.Run<QC::UpdateActiveQuestsCommand>(Utc(2024, 3, 4, 8)));
+        EXPECT_NO_THROW(p.Run<QC::GenerateDailyQuestsCommand>(Utc(2024, 3, 5), false));
+        EXPECT_EQ(p.Hash(), before);
+        EXPECT_TRUE(p.Planner().questPoolContainer->questPools->empty());
+    }
 }
