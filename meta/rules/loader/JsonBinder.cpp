@@ -75,4 +75,14 @@ std::vector<uint8_t> ReadBytes(const nlohmann::ordered_json& j, const Path& path
     return out;
 }
 
+bool ParseJson(std::string_view json, nlohmann::ordered_json& out) {
+    try {
+        out = nlohmann::ordered_json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return false;
+        throw JsonBindError(std::string("not JSON: ") + e.what());
+    }
+    return true;
+}
+
 }  // namespace Halvrek::SharedLogic::Utils::Json::Detail

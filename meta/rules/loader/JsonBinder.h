@@ -88,6 +88,9 @@ int64_t ReadInteger(const nlohmann::ordered_json& j, const Path& path, int64_t m
 int64_t ReadEnum(const nlohmann::ordered_json& j, const Path& path, std::span<const EnumMember> members);
 Wire::DateTime ReadDate(const nlohmann::ordered_json& j, const Path& path);
 std::vector<uint8_t> ReadBytes(const nlohmann::ordered_json& j, const Path& path);
+// Parses json into out; false for a text of white space only. Broken JSON throws JsonBindError.
+// Compiled once: the parser is the costliest part of the library to instantiate.
+bool ParseJson(std::string_view json, nlohmann::ordered_json& out);
 
 template <class M>
 void Bind(const nlohmann::ordered_json& j, M& out, const Path& path);
@@ -196,13 +199,7 @@ void Bind(const nlohmann::ordered_json& j, M& out, const Path& path) {
 template <class T>
 [[nodiscard]] std::optional<T> ReadRecord(std::string_view json) {
     nlohmann::ordered_json j;
-    try {
-        j = nlohmann::ordered_json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
-        throw JsonBindError(std::string("not JSON: ") + e.what());
-    }
-    if (j.is_null()) return std::nullopt;
+    if (!Detail::ParseJson(json, j) || j.is_null()) return std::nullopt;
     T value{};
     Detail::Bind(j, value, Detail::Path{});
     return value;

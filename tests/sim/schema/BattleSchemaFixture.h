@@ -17,6 +17,7 @@
 #include "sim/schema/frame/BattleComponents.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/FrameGlobals.h"
+#include "sim/schema/frame/FrameGlobalsContext.h"
 
 namespace Halvrek::Systems::SchemaTest {
 

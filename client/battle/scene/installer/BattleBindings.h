@@ -5,7 +5,8 @@
 
 namespace Halvrek::Client::Battle::Bindings {
 
-// Battle-client core (BattleInstallerCore.cpp).
+// Battle-client core (BattleInstallerCore.cpp; the battle manager and its callbacks in
+// BattleInstallerManager.cpp, the simulation side and the entry object in BattleInstallerSimulation.cpp).
 void BindBattleField(DI::DiContainer& container);
 void BindBattleUILinks(DI::DiContainer& container);
 void BindBattleRewardManager(DI::DiContainer& container);

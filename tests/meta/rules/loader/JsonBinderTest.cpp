@@ -112,6 +112,20 @@ TEST(SheetRecordsTest, QuestKindsByPrototype) {
     EXPECT_THROW((void)GetQuestSettingsType(""), SheetTableError);
 }
 
+TEST(SheetRecordsTest, EveryQuestKindIsNamedByItsPrototype) {
+    for (const std::string_view prototype :
+         {"AddFriend", "CaptureOpponentsFlag", "DefeatAnyUnits", "DefeatSquad", "DefeatUnitsWhitCardType",
+          "FlagCapture", "MakeCardUpgrade", "OpenChest", "PlayBattle", "PlayCardWithCardType", "PlayInBattleMode",
+          "PlaySquad", "SpendGems", "SpendGold", "WatchAds", "WinBattle", "WinBattleWithCard", "WinBeforeTimeRunsOut",
+          "WinByCapturingAllFlags", "WinByDefeatingAllEnemySquads", "WinByEarningPoints", "WinInBattleLocation",
+          "WinInBattleMode"}) {
+        SCOPED_TRACE(std::string(prototype));
+        const auto q = GetQuestSettingsType(prototype)(R"({"Code":"q","Count":4})");
+        EXPECT_EQ(q->KindName(), std::string(prototype) + "QuestSettings");
+        EXPECT_EQ(q->Code, "q");
+    }
+}
+
 TEST(SheetRecordsTest, DataVariantsAndCleanTextWithSpaces) {
     const Table t = SheetTables::GetTableFromCsv(
         "heal_1,\"{\"\"Grades\"\": [1, 2]}\"\nhealer_1,{}\nheal_2_old,\"{\"\"On\"\": TRUE}\"\nfire_1,{}");

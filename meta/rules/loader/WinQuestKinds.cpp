@@ -1,0 +1,17 @@
+#include "meta/rules/loader/ReadQuestKind.h"
+
+namespace Halvrek::SharedLogic::Utils::Sheets {
+
+namespace {
+using namespace GameSettingsModels::Quest;
+
+constexpr auto Kinds =
+    QuestKindEntries<WinBattleQuestSettings, WinBattleWithCardQuestSettings, WinBeforeTimeRunsOutQuestSettings,
+                     WinByCapturingAllFlagsQuestSettings, WinByDefeatingAllEnemySquadsQuestSettings,
+                     WinByEarningPointsQuestSettings, WinInBattleLocationQuestSettings,
+                     WinInBattleModeQuestSettings>();
+}  // namespace
+
+std::span<const QuestKindEntry> WinQuestKinds() { return Kinds; }
+
+}  // namespace Halvrek::SharedLogic::Utils::Sheets
