@@ -9,30 +9,12 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/lobby/Informer.h"
 #include "client/ui/lobby/LeaderboardDirector.h"
+#include "client/ui/LoginServices.h"
 #include "client/ui/top/LoginPanel.h"
 #include "client/web/AuthDirector.h"
 #include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::UI {
-
-class LoginServices final : public ILoginServices {
-public:
-    LoginServices(::Halvrek::Integrations::Auth::AuthDirector& auth, const Services::PlayerData& playerData, const SettingsProvider& settings)
-        : auth_(&auth), playerData_(&playerData), settings_(&settings) {}
-    Tasks::Task<::Halvrek::Integrations::Auth::AuthResult> TryLoginWith(::Halvrek::Integrations::Auth::AuthTypes type) override { return auth_->TryLoginWith(type); }
-    [[nodiscard]] std::string GetUserId() const override { return playerData_->GetUserId(); }
-    [[nodiscard]] int32_t GetPlayerLevel(int32_t experiencePoints) const override {
-        const auto& gameSettings = settings_->GameSettings();
-        if (!gameSettings || !gameSettings->experienceSettings) return 0;
-        const auto* level = gameSettings->experienceSettings->GetLevel(experiencePoints);
-        return level ? level->Level() : 0;
-    }
-
-private:
-    ::Halvrek::Integrations::Auth::AuthDirector* auth_;
-    const Services::PlayerData* playerData_;
-    const SettingsProvider* settings_;
-};
 
 class PlayerDecksBattleMode final : public Lobby::Panels::Informer::IPlayerDecksBattleMode {
 public:

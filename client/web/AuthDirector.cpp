@@ -9,6 +9,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/FrameLoop.h"
+#include "wire/messages/account/AccountsList.h"
 
 namespace Halvrek::Integrations::Auth {
 

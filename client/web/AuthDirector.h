@@ -12,8 +12,11 @@
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/web/BackendDirector.h"
 #include "platform/msgpack/DateTime.h"
-#include "wire/messages/account/AccountsList.h"
 #include "wire/messages/account/AuthData.h"
+
+namespace Halvrek::SharedLogic::Messages {
+class AccountsList;
+}
 
 namespace Halvrek::Engine {
 struct DeviceInfo;

@@ -2,6 +2,7 @@
 
 #include "client/web/WebRequests.h"
 #include "platform/engine/Devices.h"
+#include "wire/messages/account/AccountsList.h"
 
 namespace Halvrek::Client::Network {
 

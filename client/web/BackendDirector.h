@@ -12,10 +12,13 @@
 
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/web/AsyncWebRequest.h"
-#include "wire/messages/account/AccountsList.h"
 #include "wire/messages/account/AuthData.h"
 #include "wire/messages/account/SharedPlayerData.h"
 #include "wire/messages/account/UserData.h"
+
+namespace Halvrek::SharedLogic::Messages {
+class AccountsList;
+}
 
 namespace Halvrek::Engine {
 struct DeviceInfo;

@@ -10,7 +10,7 @@
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/LocalizationTable.h"
-#include "client/ui/ServiceAdapters.h"
+#include "client/ui/LoginServices.h"
 #include "platform/engine/Localization.h"
 #include "platform/prefs/PrefsStore.h"
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "platform/log/EngineLog.h"

@@ -2,6 +2,7 @@
 
 #include "client/shell/util/AsyncUtils.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "wire/messages/account/AccountsList.h"
 
 namespace Halvrek::UI::Game {
 

@@ -16,7 +16,11 @@
 #include "platform/tasks/Task.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
-#include "wire/messages/account/AccountsList.h"
+
+namespace Halvrek::SharedLogic::Messages {
+class Account;
+class AccountsList;
+}
 
 namespace Halvrek::Client::UI {
 

@@ -4,6 +4,7 @@
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "platform/msgpack/TypeName.h"
+#include "wire/messages/account/AccountsList.h"
 
 namespace Halvrek::UI::Common {
 namespace {

@@ -49,9 +49,9 @@ struct AddGoldSignal final : Meta::IMetaSignal {
 
 class TestModels final : public Meta::IMetaModelAccess {
 public:
-    TestModels() : settings(NewPlayerSettings()), model(settings), random(77) {
-        model.lastRandomState = SharedLogic::RandomExtensions::GetState(random);
-    }
+    // Out of line: the model's and the settings' construction and destruction are compiled once.
+    TestModels();
+    ~TestModels() override;
     SharedLogic::MetaModels::MetaModel& MetaModel() override { return model; }
     SharedLogic::MetaRandom& Random() override { return random; }
     SharedLogic::GameSettingsModels::GameSettings* GameSettings() override { return &settings; }

@@ -6,6 +6,7 @@
 #include "platform/log/EngineLog.h"
 #include "platform/signals/SignalHub.h"
 #include "tests/client/web/WebTestSupport.h"
+#include "wire/messages/account/AccountsList.h"
 
 namespace Halvrek::Testing {
 namespace {

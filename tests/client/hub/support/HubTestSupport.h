@@ -13,11 +13,13 @@
 #include "client/hub/ClientLog.h"
 #include "client/hub/IMetaGameHubReceiver.h"
 #include "client/hub/MetaGameHubClient.h"
+#include "meta/model/MetaModel.h"
 #include "platform/rpc/MainThreadQueue.h"
 #include "platform/rpc/RpcChannel.h"
 #include "tests/client/hub/support/RecordingLog.h"
 #include "tests/client/hub/support/TestCertificates.h"
 #include "tests/client/hub/support/TestHubServer.h"
+#include "tests/client/hub/support/TestToken.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
 #include "wire/messages/friends/FriendInvite.h"
 #include "wire/messages/friends/FriendlyBattleInvite.h"
@@ -77,8 +79,6 @@ inline const TestCertificates& SharedCertificates() {
     static const TestCertificates certificates = TestCertificates::Generate();
     return certificates;
 }
-
-inline constexpr const char* TestToken = "tok-9f1c2e7d-secret";
 
 class HubServerFixture : public ::testing::Test {
 protected:

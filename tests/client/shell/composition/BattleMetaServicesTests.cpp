@@ -3,84 +3,23 @@
 // war pass rule it, and a card's battle experience goes through its meta signal into the model.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <typeindex>
+#include <optional>
+#include <string>
 
 #include "client/battle/scene/BattleServices.h"
-#include "client/battle/screen/ScreenAdapters.h"
-#include "client/battlefield/effects/PortAdapters.h"
-#include "client/ui/UIServices.h"
-#include "client/connection/MetaModelDirector.h"
-#include "client/hub/HubMethodId.h"
-#include "client/meta/SignalCommandsExecutioner.h"
 #include "client/quests/WarPassSystem.h"
-#include "client/services/CardsDirector.h"
+#include "client/services/BattleRewardManager.h"
 #include "client/services/TrophyRoadSystem.h"
-#include "client/shell/composition/BattleMetaAdapters.h"
-#include "client/shell/composition/RoomAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "platform/simkit/AssetDatabase.h"
-#include "sim/rules/settings/CardSettings.h"
-#include "tests/client/hub/support/TestHubServer.h"
+#include "sim/schema/components/BattleMode.h"
+#include "tests/client/shell/composition/BattleMetaChecks.h"
 #include "tests/client/shell/composition/BattleMetaFixtures.h"
-#include "tests/client/shell/composition/CompositionRig.h"
-#include "tests/client/shell/composition/support/BattleRoomRig.h"
 
 namespace Halvrek::Client {
 namespace {
 
-// What both fixtures check of the application scope.
-struct BattleMetaChecks {
-    Testing::CompositionRig& rig;
-    DI::DiContainer& app;
-    bool LoadModel() {
-        auto load = app.Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return rig.FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
-    bool SentOne(std::string_view suffix) {
-        for (const auto& t : app.Resolve<Meta::SignalCommandsExecutioner>()->TransactionList())
-            if (t->commandType.value_or("").ends_with(suffix)) return true;
-        return false;
-    }
-    bool HubApproved(std::string_view command) {
-        for (const auto& call : rig.hub.Calls())
-            if (call.methodId == SharedLogic::Hub::HubMethods::ApproveCommands &&
-                std::search(call.argument.begin(), call.argument.end(), command.begin(), command.end()) != call.argument.end())
-                return true;
-        return false;
-    }
-    // The battle content's card asset of the code.
-    int64_t CardAsset(const std::string& code) {
-        for (const SimKit::SimAsset* asset : app.Resolve<BattleContentDatabase>()->assets->All())
-            if (const auto* card = dynamic_cast<const Systems::CardSettings*>(asset); card && card->Code == code) return card->Id.Value;
-        return 0;
-    }
-};
-
-struct BattleMetaServicesTest : Testing::SignedInApplicationTest {
-    BattleMetaChecks Checks() { return BattleMetaChecks{*this, App()}; }
-};
-// With the built-in battle content the sessions run on: its card assets name the cards.
-struct BattleMetaContentTest : Testing::VeteranApplicationTest {
-    BattleMetaChecks Checks() { return BattleMetaChecks{*this, App()}; }
-};
-
-TEST_F(BattleMetaServicesTest, TheBattleMetaContractsResolveToTheirRealClassesOnce) {
-    auto row = [](const char* service, auto resolve, std::type_index expected) { return Testing::Resolution(service, resolve, expected); };
-    auto& app = App();
-    const std::vector<Testing::ResolutionRow> table{
-        row("IBattleMetaServices", [&] { return app.Resolve<Battle::IBattleMetaServices>(); }, typeid(BattleMetaServices)),
-        row("BattleRewardManager", [&] { return app.Resolve<BattleRewardManager>(); }, typeid(BattleRewardManager)),
-        row("ICardPrototypes", [&] { return app.Resolve<Battle::ICardPrototypes>(); }, typeid(Battle::CardsDirectorPrototypes)),
-        row("IEffectSounds", [&] { return app.Resolve<Battle::IEffectSounds>(); }, typeid(Battle::EffectsAudioSounds)),
-        row("ICardsLookup", [&] { return app.Resolve<UI::ICardsLookup>(); }, typeid(UI::CardsDirectorLookup)),
-        row("IBattleGameFinisher", [&] { return app.Resolve<Battle::Screens::IBattleGameFinisher>(); },
-            typeid(Battle::Screens::GameDirectorFinisher)),
-        row("ICountdownMetaInfo", [&] { return app.Resolve<Battle::Screens::ICountdownMetaInfo>(); },
-            typeid(Battle::Screens::CountdownMetaAdapter)),
-    };
-    Testing::ExpectRealAndSingle(table);
-}
+using Testing::BattleMetaContentTest;
+using Testing::BattleMetaServicesTest;
 
 // A won rated battle through the meta services: the trophy road adds what its own rule gives for the
 // win, the war pass adds its tokens, the reward tells both, and the commands reach the hub.

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "client/shell/settings/MigrationsDirector.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "platform/log/EngineLog.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/client/ui/top/TopLayerRig.h"
+#include "wire/messages/account/AccountsList.h"
 
 namespace Halvrek::Client::UI::Testing {
 namespace {
