@@ -8,6 +8,7 @@
 #include "client/battle/results/TutorialResultsBattlePanel.h"
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/installer/BattleBindings.h"
+#include "client/battle/scene/installer/BattlePanelEmojis.h"
 #include "client/battle/scene/installer/BattlePanelServices.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
 #include "client/battle/screen/BattleConductorUI.h"
@@ -47,10 +48,12 @@ std::shared_ptr<Screens::MainBattlePanelMediatorUI> MakeMainPanel(DiContainer& c
     auto meta = c.Resolve<IBattlePanelMeta>();
     auto controller = c.Resolve<HandController>();
     auto flags = c.Resolve<Hud::FlagStatusesController>();
-    auto battle = std::make_shared<BattleMainPanelServices>(*session, *game, *manager, *marks, *meta);
+    // Bound only when the application has the emoji director and the emoji views' settings.
+    auto emojis = c.TryResolve<BattlePanelEmojis>();
+    auto battle = std::make_shared<BattleMainPanelServices>(*session, *game, *manager, *marks, *meta, emojis.get());
     auto hand = std::make_shared<Hud::HandControllerPanelHand>(*controller);
     return Keeping(std::make_unique<Hud::MainBattlePanelMediatorUI>(view, Hud::MainBattlePanelMediatorUI::Services{*c.Hub(), *battle, *hand, *flags}),
-                   session, game, manager, marks, meta, controller, flags, battle, hand);
+                   session, game, manager, marks, meta, controller, flags, emojis, battle, hand);
 }
 
 std::shared_ptr<Screens::ResultsBattlePanelMediatorUI> MakeResults(DiContainer& c, ResultsBattlePanelViewUI& view) {
