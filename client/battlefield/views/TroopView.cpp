@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "client/battlefield/ui/TroopBanner.h"
+#include "client/battlefield/ui/TroopIndicators.h"
+#include "client/battlefield/views/BattleTemplates.h"
+#include "client/shell/assets/SceneObjectsPool.h"
+
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/SquadCardSettings.h"
@@ -18,6 +23,7 @@
 #include "sim/schema/components/TroopHiding.h"
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/frame/events/EventBodyDead.h"
+#include "sim/schema/frame/events/EventTroopBannerNeedUpdate.h"
 #include "sim/schema/frame/events/EventTroopTakeDamage.h"
 
 namespace Halvrek::Client::Battle {
@@ -60,7 +66,14 @@ void TroopView::ResolveDependency(DI::DiContainer& container) {
     registry_ = container.Resolve<Troops::ITroopRegistry>();
     healthChanges_ = container.TryResolve<ITroopHealthChanges>();
     trajectories_ = container.TryResolve<IOrderTrajectories>();
+    // The banner's services; a scope without them shows no banner.
+    pool_ = container.TryResolve<BaseSceneObjectsPool>();
+    templates_ = container.TryResolve<IBattleTemplates>();
+    icons_ = container.TryResolve<IBannerIcons>();
+    indicators_ = container.TryResolve<ITroopIndicationProvider>();
 }
+
+TroopBanner* TroopView::Banner() const { return banner_.Get(); }
 
 void TroopView::Start() {
     if (Dispatcher() == nullptr || events_.Count() != 0) return;
@@ -71,6 +84,9 @@ void TroopView::Start() {
                                           : static_cast<bool>(e.View.IsCritical) ? HealthChangeViewType::CriticalDamage
                                                                                  : HealthChangeViewType::SimpleDamage;
         healthChanges_->AddHealthChange(static_cast<float>(value), *this, troopData_->isLocalTeam, type, static_cast<bool>(e.View.IsOverTime));
+    }));
+    events_.Add(Dispatcher()->Subscribe<EventTroopBannerNeedUpdate>([this](const EventTroopBannerNeedUpdate& e, const SimKit::SessionEvent&) {
+        if (e.EntityRef == Entity()) bannerNeedsUpdate_ = true;
     }));
     events_.Add(Dispatcher()->Subscribe<EventBodyDead>([this](const EventBodyDead& e, const SimKit::SessionEvent&) {
         if (e.EntityRef != Entity() || Entity().IsNone()) return;
@@ -84,6 +100,13 @@ void TroopView::OnDisable() { RunDeathActions(); }
 void TroopView::RunDeathActions() {
     if (registry_) registry_->RemoveTroop(*this);
     if (trajectories_ && troopData_) trajectories_->HideOrderTrajectory(*troopData_);
+    if (TroopBanner* banner = banner_.Get()) {
+        lastBannerShieldPosition_ = banner->ShieldPosition();
+        // Back in the pool the banner reports itself visible once, which ends its indicator.
+        banner->Dispose();
+        banner->ClearSight();
+    }
+    banner_ = nullptr;
 }
 
 void TroopView::OnUpdateView(SimKit::SimulationSession& game) { UpdateFromFrame(game.VerifiedFrame()); }
@@ -94,6 +117,7 @@ void TroopView::UpdateFromFrame(const SimKit::Frame& frame) {
     if (!initialized_ && !TryInitialize(frame, entity)) return;
     if (dead_) return;
     Synchronize(frame, entity);
+    if (bannerNeedsUpdate_) UpdateBanner(frame, entity);
 }
 
 bool TroopView::TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
@@ -131,8 +155,53 @@ bool TroopView::TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle e
         startHealth_ = static_cast<int32_t>(squad->CurrentHealth.RawValue >> 16);
     else if (const auto* body = frame.TryGetPointer<Body>(entity))
         startHealth_ = static_cast<int32_t>(body->CurrentHealth.RawValue >> 16);
+    SpawnBanner();
+    if (TroopBanner* banner = banner_.Get()) {
+        UpdateBanner(frame, entity);
+        banner->SetTargetPosition(position_);
+    }
     initialized_ = true;
     return true;
+}
+
+void TroopView::SpawnBanner() {
+    if (_bannerTemplateRef.empty() || !pool_ || !templates_ || !troopData_) return;
+    const Engine::GameObject* loaded = templates_->LoadTemplate(_bannerTemplateRef);
+    TroopBanner* prototype = loaded != nullptr ? loaded->GetComponent<TroopBanner>() : nullptr;
+    TroopBanner* banner = prototype != nullptr ? pool_->GetSceneObject(*prototype, nullptr) : nullptr;
+    if (banner == nullptr) return;
+    // Portals and towers stand where the location puts them: they get no off-screen indicator.
+    if (troopType_ != Troops::TroopType::Portal && troopType_ != Troops::TroopType::Tower && indicators_) {
+        std::weak_ptr<ITroopIndicationProvider> indicators = indicators_;
+        banner->SubscribeSight(
+            [indicators](TroopBanner& b, const Troops::TroopData& t) {
+                if (auto provider = indicators.lock()) provider->OutOfSight(&b, &t);
+            },
+            [indicators](TroopBanner& b, const Troops::TroopData& t) {
+                if (auto provider = indicators.lock()) provider->IntoSight(&b, &t);
+            });
+    }
+    banner->Setup(*troopData_, icons_.get(), {}, startHealth_);
+    banner_ = banner;
+}
+
+void TroopView::UpdateBanner(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
+    TroopBanner* banner = banner_.Get();
+    const auto* team = frame.TryGetPointer<Team>(entity);
+    if (banner == nullptr || team == nullptr) return;
+    banner->SetBerserk(static_cast<bool>(team->IsBerserk));  // refreshes the mark when it changes
+    float percent = 0;
+    int32_t health = 0;
+    if (const auto* squad = frame.TryGetPointer<Squad>(entity)) {
+        percent = ToFloat(squad->HealthPercent());
+        health = static_cast<int32_t>(squad->CurrentHealth.RawValue >> 16);
+        banner->SetOrder(squad->LastIdOrder);  // refreshes the mark when it changes
+    } else if (const auto* body = frame.TryGetPointer<Body>(entity)) {
+        percent = ToFloat(body->HealthPercent());
+        health = static_cast<int32_t>(body->CurrentHealth.RawValue >> 16);
+    }
+    banner->UpdateHealth(percent, health);
+    bannerNeedsUpdate_ = false;
 }
 
 void TroopView::Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
@@ -144,6 +213,15 @@ void TroopView::Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle ent
     isBerserk_ = static_cast<bool>(team->IsBerserk);
     isReloadStatus_ = TroopReloadStatus::IsReload(frame, entity);
     gameObject().transform().SetPosition(position_);
+    if (TroopBanner* banner = banner_.Get()) {
+        // An opponent's hidden troop hides its banner; the player's own keep theirs.
+        const bool shown = isVisible_ || (troopData_ && troopData_->isLocalTeam);
+        if (shown != banner->gameObject().activeSelf()) {
+            banner->gameObject().SetActive(shown);
+            if (shown) banner->SetPosition(position_);
+        }
+        banner->SetTargetPosition(position_);
+    }
 }
 
 }  // namespace Halvrek::Client::Battle

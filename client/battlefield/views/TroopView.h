@@ -3,15 +3,26 @@
 // towers): registers the troop with the battle client as a TroopData record on the first frame its
 // components are readable, keeps its position, visibility, berserk and reload state in step with the
 // verified frame, turns its damage events into floating numbers, and unregisters it when it dies or
-// its object goes. The banner and the selection rings are drawn by their own views.
+// its object goes. It takes its banner from the battle's pool and connects it to the off-screen
+// indicators; the banner and the selection rings are drawn by their own views.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "client/battlefield/views/HealthChanges.h"
 #include "client/battlefield/views/SimEntityView.h"
 #include "client/battlefield/views/TroopData.h"
 
+namespace Halvrek::Client {
+class BaseSceneObjectsPool;
+}
+
 namespace Halvrek::Client::Battle {
+
+class IBannerIcons;
+class IBattleTemplates;
+class ITroopIndicationProvider;
+class TroopBanner;
 
 // The order arrows of the scene (the battle scene UI manager).
 class IOrderTrajectories {
@@ -32,8 +43,11 @@ public:
     static constexpr float PortalRadius = 3.0f;
     static constexpr float TowerRadius = 3.0f;
 
+    // Editor field: the key of the banner's template; without one the troop has no banner.
+    std::string _bannerTemplateRef;
+
     TroopView() = default;
-    TroopView(const TroopView& other) : SimulationCallbacks<TroopView>(other) {}
+    TroopView(const TroopView& other) : SimulationCallbacks<TroopView>(other), _bannerTemplateRef(other._bannerTemplateRef) {}
 
     // ITroopView
     [[nodiscard]] Troops::TroopType GetTroopType() const override { return troopType_; }
@@ -55,6 +69,8 @@ public:
     [[nodiscard]] float Radius() const { return radius_; }
     [[nodiscard]] float AttackTrueRange() const { return attackRange_ * attackRangeMultiplier_ - radius_; }
     [[nodiscard]] int32_t StartHealth() const { return startHealth_; }
+    // The troop's banner; none before initialisation and after death.
+    [[nodiscard]] TroopBanner* Banner() const;
 
     // The world point of the banner's shield when the banner went (the squad's reward mark starts there).
     [[nodiscard]] Engine::Vector3 LastBannerShieldPosition() const { return lastBannerShieldPosition_; }
@@ -73,10 +89,18 @@ private:
     bool TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle entity);
     void Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle entity);
     void RunDeathActions();
+    void SpawnBanner();
+    void UpdateBanner(const SimKit::Frame& frame, SimKit::EntityHandle entity);
 
     std::shared_ptr<Troops::ITroopRegistry> registry_;
     std::shared_ptr<ITroopHealthChanges> healthChanges_;
     std::shared_ptr<IOrderTrajectories> trajectories_;
+    std::shared_ptr<BaseSceneObjectsPool> pool_;
+    std::shared_ptr<IBattleTemplates> templates_;
+    std::shared_ptr<IBannerIcons> icons_;
+    std::shared_ptr<ITroopIndicationProvider> indicators_;
+    Engine::Ref<TroopBanner> banner_;
+    bool bannerNeedsUpdate_ = false;
     ViewSubscriptions events_;
     std::shared_ptr<Troops::TroopData> troopData_;
     Troops::TroopType troopType_ = Troops::TroopType::Squad;

@@ -9,6 +9,7 @@
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattlePanelEmojis.h"
+#include "client/battle/scene/installer/BattlePanelIndicators.h"
 #include "client/battle/scene/installer/BattlePanelServices.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
 #include "client/battle/screen/BattleConductorUI.h"
@@ -52,8 +53,11 @@ std::shared_ptr<Screens::MainBattlePanelMediatorUI> MakeMainPanel(DiContainer& c
     auto emojis = c.TryResolve<BattlePanelEmojis>();
     auto battle = std::make_shared<BattleMainPanelServices>(*session, *game, *manager, *marks, *meta, emojis.get());
     auto hand = std::make_shared<Hud::HandControllerPanelHand>(*controller);
-    return Keeping(std::make_unique<Hud::MainBattlePanelMediatorUI>(view, Hud::MainBattlePanelMediatorUI::Services{*c.Hub(), *battle, *hand, *flags}),
-                   session, game, manager, marks, meta, controller, flags, emojis, battle, hand);
+    auto director = c.Resolve<Battle::ITroopIndicationProvider>();
+    auto indicators = std::make_shared<PanelTroopIndications>(*director);
+    return Keeping(std::make_unique<Hud::MainBattlePanelMediatorUI>(
+                       view, Hud::MainBattlePanelMediatorUI::Services{*c.Hub(), *battle, *hand, *flags, indicators.get()}),
+                   session, game, manager, marks, meta, controller, flags, emojis, battle, hand, director, indicators);
 }
 
 std::shared_ptr<Screens::ResultsBattlePanelMediatorUI> MakeResults(DiContainer& c, ResultsBattlePanelViewUI& view) {
