@@ -4,6 +4,8 @@
 
 #include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/ui/TroopIndicators.h"
+#include "client/battlefield/units/SquadView.h"
+#include "platform/mathf/Damping.h"
 #include "client/battlefield/views/BattleTemplates.h"
 #include "client/shell/assets/SceneObjectsPool.h"
 
@@ -71,6 +73,68 @@ void TroopView::ResolveDependency(DI::DiContainer& container) {
     templates_ = container.TryResolve<IBattleTemplates>();
     icons_ = container.TryResolve<IBannerIcons>();
     indicators_ = container.TryResolve<ITroopIndicationProvider>();
+    rings_ = container.TryResolve<ISelectionRings>();
+}
+
+void TroopView::Select(bool status, bool playTargetEffect) {
+    selected_ = status;
+    local_ = troopData_ && troopData_->isLocalTeam;
+    if (status) {
+        TakeRing(radiusRing_, local_ ? ISelectionRings::Kind::AllyRadius : ISelectionRings::Kind::OpponentRadius);
+        if (radiusRing_) radiusRing_->Show(radius_, local_);
+        if (local_ && AttackTrueRange() > 0) {
+            TakeRing(attackRing_, ISelectionRings::Kind::AttackRange);
+            if (attackRing_) attackRing_->Show(AttackTrueRange(), true);
+            lastAttackRingSize_ = AttackTrueRange();
+        }
+    } else {
+        if (radiusRing_) radiusRing_->Hide(local_, playTargetEffect);
+        if (local_ && attackRing_) attackRing_->Hide(true, playTargetEffect);
+    }
+    if (auto* squad = gameObject().GetComponent<SquadView>()) squad->OnSelect(status);
+}
+
+void TroopView::SelectBanner(bool status, bool isTarget) {
+    if (TroopBanner* banner = banner_.Get()) banner->Select(status, isTarget);
+}
+
+bool TroopView::IsBannerSelected() const {
+    const TroopBanner* banner = banner_.Get();
+    return banner != nullptr && banner->IsSelected;
+}
+
+void TroopView::FadeBanner(bool status) {
+    if (TroopBanner* banner = banner_.Get()) banner->SetFade(status);
+}
+
+void TroopView::TakeRing(std::unique_ptr<ISelectionRing>& slot, ISelectionRings::Kind kind) {
+    if (slot || !rings_) return;
+    slot = rings_->Take(kind, position_);
+    if (!slot) return;
+    ISelectionRing* taken = slot.get();
+    slot->OnHided([this, &slot, taken] {
+        if (slot.get() != taken) return;
+        std::unique_ptr<ISelectionRing> ring = std::move(slot);
+        ring->Dispose();
+    });
+}
+
+void TroopView::EaseRings() {
+    const float dt = world().loop().DeltaTime();
+    if (radiusRing_) radiusRing_->SetPosition(Mathf::SmoothDamp(radiusRing_->Position(), position_, radiusVelocity_, 0.15f, dt));
+    if (!local_ || !attackRing_) return;
+    attackRing_->SetPosition(Mathf::SmoothDamp(attackRing_->Position(), position_, attackVelocity_, 0.15f, dt));
+    // The attack range can change while the squad stays selected (a perk, a position): the ring follows.
+    const float size = AttackTrueRange();
+    if (selected_ && size > 0 && size != lastAttackRingSize_) {
+        attackRing_->Show(size, false);
+        lastAttackRingSize_ = size;
+    }
+}
+
+void TroopView::ReturnRings() {
+    for (auto* slot : {&radiusRing_, &attackRing_})
+        if (std::unique_ptr<ISelectionRing> ring = std::move(*slot)) ring->Dispose();
 }
 
 TroopBanner* TroopView::Banner() const { return banner_.Get(); }
@@ -95,7 +159,10 @@ void TroopView::Start() {
     }));
 }
 
-void TroopView::OnDisable() { RunDeathActions(); }
+void TroopView::OnDisable() {
+    RunDeathActions();
+    ReturnRings();
+}
 
 void TroopView::RunDeathActions() {
     if (registry_) registry_->RemoveTroop(*this);
@@ -118,6 +185,7 @@ void TroopView::UpdateFromFrame(const SimKit::Frame& frame) {
     if (dead_) return;
     Synchronize(frame, entity);
     if (bannerNeedsUpdate_) UpdateBanner(frame, entity);
+    EaseRings();
 }
 
 bool TroopView::TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle entity) {

@@ -4,12 +4,13 @@
 // components are readable, keeps its position, visibility, berserk and reload state in step with the
 // verified frame, turns its damage events into floating numbers, and unregisters it when it dies or
 // its object goes. It takes its banner from the battle's pool and connects it to the off-screen
-// indicators; the banner and the selection rings are drawn by their own views.
+// indicators, and shows its selection rings while selected; banner and rings draw themselves.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "client/battlefield/views/HealthChanges.h"
+#include "client/battlefield/views/SelectionRings.h"
 #include "client/battlefield/views/SimEntityView.h"
 #include "client/battlefield/views/TroopData.h"
 
@@ -58,6 +59,14 @@ public:
     [[nodiscard]] SimKit::EntityHandle Entity() const override { return SimulationCallbacks<TroopView>::Entity(); }
     [[nodiscard]] bool HasEntityBinding() const override { return gameObject().GetComponent<SimEntityView>() != nullptr; }
 
+    void Select(bool status, bool playTargetEffect) override;
+    void SelectBanner(bool status, bool isTarget) override;
+    [[nodiscard]] bool IsBannerSelected() const override;
+    void FadeBanner(bool status) override;
+    [[nodiscard]] bool IsSelected() const { return selected_; }
+    [[nodiscard]] ISelectionRing* RadiusRing() const { return radiusRing_.get(); }
+    [[nodiscard]] ISelectionRing* AttackRing() const { return attackRing_.get(); }
+
     // IMarkOwnable
     [[nodiscard]] Engine::Transform* GetOwnerTransform() const override { return gameObject().IsDestroyed() ? nullptr : &transform(); }
     [[nodiscard]] Engine::Vector3 GetShowPosition() const override { return position_; }
@@ -90,6 +99,10 @@ private:
     void Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle entity);
     void RunDeathActions();
     void SpawnBanner();
+    // A ring of the kind, taken once, that goes back to the pool when its hide has finished.
+    void TakeRing(std::unique_ptr<ISelectionRing>& slot, ISelectionRings::Kind kind);
+    void EaseRings();
+    void ReturnRings();
     void UpdateBanner(const SimKit::Frame& frame, SimKit::EntityHandle entity);
 
     std::shared_ptr<Troops::ITroopRegistry> registry_;
@@ -100,6 +113,11 @@ private:
     std::shared_ptr<IBannerIcons> icons_;
     std::shared_ptr<ITroopIndicationProvider> indicators_;
     Engine::Ref<TroopBanner> banner_;
+    std::shared_ptr<ISelectionRings> rings_;
+    std::unique_ptr<ISelectionRing> radiusRing_, attackRing_;
+    Mathf::Vector3 radiusVelocity_, attackVelocity_;
+    float lastAttackRingSize_ = 0;
+    bool selected_ = false, local_ = false;
     bool bannerNeedsUpdate_ = false;
     ViewSubscriptions events_;
     std::shared_ptr<Troops::TroopData> troopData_;

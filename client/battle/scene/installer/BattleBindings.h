@@ -41,6 +41,7 @@ void BindHealthChanges(DI::DiContainer& container);
 void BindFlagStatuses(DI::DiContainer& container);
 void BindAnimals(DI::DiContainer& container);
 void BindTroopIndicators(DI::DiContainer& container);
+void BindSelectionRings(DI::DiContainer& container);
 void BindGround(DI::DiContainer& container);
 void BindPresentationCues(DI::DiContainer& container);
 

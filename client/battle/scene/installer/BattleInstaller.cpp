@@ -74,6 +74,7 @@ void BattleInstaller::InstallBindings(DI::DiContainer& container) {
     BindReadyTracker(container);
     BindAnimals(container);
     BindTroopIndicators(container);
+    BindSelectionRings(container);
     BindGround(container);
     BindPresentationCues(container);
     BindEntryPoint(container);
