@@ -75,6 +75,7 @@ void BattleInstaller::InstallBindings(DI::DiContainer& container) {
     BindAnimals(container);
     BindTroopIndicators(container);
     BindSelectionRings(container);
+    BindBattleTutorial(container);
     BindGround(container);
     BindPresentationCues(container);
     BindEntryPoint(container);
