@@ -3,8 +3,6 @@
 // moves give the same frame checksums.
 #include <gtest/gtest.h>
 
-#include "client/battle/hud/HandViewUI.h"
-#include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
 #include "client/services/PlayerDecks.h"
@@ -49,26 +47,23 @@ TEST_F(BattleHudTest, TheEmojiDeckFillsTheHandsFanAndAPlayedEmojiShowsOverThePla
     Seen seen;
     auto moves = [&] {
         seen = Seen{};
-        auto* view = MainView();
-        ASSERT_NE(view, nullptr);
-        Battle::Hud::HandViewUI* hand = view->HandView();
-        ASSERT_NE(hand, nullptr);
+        ASSERT_TRUE(HasHand());
         seen.fan0 = FanEmojis(0);
         seen.fan1 = FanEmojis(1);
         seen.fan2 = FanEmojis(2);
-        seen.buttonShown = hand->_emojiSettings._root.Get(*hand)->gameObject().activeSelf();
+        seen.buttonShown = EmojiButtonShown();
         ASSERT_TRUE(PressFanEmoji(0));
         // The emoji command goes with the next input; the simulation's emoji event brings the view.
         RunUntil([&] { return !AnchorEmojis(0).empty(); }, 30);
         seen.shown = AnchorEmojis(0);
-        seen.lockedWhileShown = !hand->CanOpenEmojis;
+        seen.lockedWhileShown = !CanOpenEmojis();
         // A second emoji while the first shows is not sent.
         ASSERT_TRUE(PressFanEmoji(1));
         for (int i = 0; i < 5; ++i) Frame();
         seen.shownAfterSecond = AnchorEmojis(0);
         seen.right = AnchorEmojis(1);
         seen.goneAfter = RunUntil([&] { return AnchorEmojis(0).empty(); }, 200);
-        seen.freedAfter = hand->CanOpenEmojis;
+        seen.freedAfter = CanOpenEmojis();
     };
     const Played first = PlayAndConcedeWith(moves);
     ASSERT_TRUE(first.ended);

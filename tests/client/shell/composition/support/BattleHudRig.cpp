@@ -1,4 +1,5 @@
-// The battle HUD rig's templates and the player's moves on the main panel.
+// The battle HUD rig's templates and the player's moves on the main panel; its emoji views are in
+// BattleHudEmojis.cpp.
 #include "tests/client/shell/composition/support/BattleHudRig.h"
 
 #include <filesystem>
@@ -7,11 +8,9 @@
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/screen/BattleConductorUI.h"
-#include "client/social/emoji/EmojiBaseUI.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/start/RuntimeConfig.h"
-#include "tests/client/social/emoji/EmojiViewRig.h"
 
 namespace Halvrek::Client::Testing {
 
@@ -46,17 +45,6 @@ void AddHudParts(Engine::GameObject& root) {
     view->_indicatorArea.Set(*view, &ChildOf(root, "Indicators").transform());
 }
 
-// The codes of the emoji views below, those switched on (a closed fan hides them all).
-std::vector<std::string> EmojisBelow(Engine::Transform* root) {
-    std::vector<std::string> codes;
-    if (root == nullptr) return codes;
-    for (Engine::Transform* child : root->children()) {
-        auto* emoji = child->gameObject().GetComponent<Social::EmojiBaseUI>();
-        if (emoji != nullptr && child->gameObject().activeSelf()) codes.push_back(emoji->Emoji.Code);
-    }
-    return codes;
-}
-
 }  // namespace
 
 ClientComposition::Configuration BattleHudRig::HudConfiguration() {
@@ -68,8 +56,7 @@ ClientComposition::Configuration BattleHudRig::HudConfiguration() {
     auto configuration = FlowConfiguration();
     configuration.engine.templateReader = [flow = configuration.engine.templateReader](const Asset& asset) -> std::function<void(Engine::GameObject&)> {
         const std::string kind = asset.bytes;
-        if (kind == "EmojiBaseUI")
-            return [](Engine::GameObject& root) { Halvrek::Testing::BuildEmojiViewOn(root.world(), root, nullptr); };
+        if (kind == "EmojiBaseUI") return EmojiViewTemplate();
         auto built = flow(asset);
         if (kind != "MainBattlePanel") return built;
         return [built](Engine::GameObject& root) {
@@ -86,27 +73,18 @@ MainBattlePanelViewUI* BattleHudRig::MainView() {
     return layer->UIRoot() ? layer->UIRoot()->gameObject().GetComponentInChildren<MainBattlePanelViewUI>() : nullptr;
 }
 
-std::vector<std::string> BattleHudRig::FanEmojis(int32_t slot) {
+bool BattleHudRig::HasHand() {
     auto* view = MainView();
-    return EmojisBelow(view && view->HandView() ? view->HandView()->GetEmojiParent(slot) : nullptr);
+    return view != nullptr && view->HandView() != nullptr;
 }
 
-std::vector<std::string> BattleHudRig::AnchorEmojis(int32_t playerIndex) {
-    auto* view = MainView();
-    return EmojisBelow(view ? view->EmojiAnchor(playerIndex) : nullptr);
+bool BattleHudRig::EmojiButtonShown() {
+    auto* hand = HasHand() ? MainView()->HandView() : nullptr;
+    Engine::Transform* button = hand ? hand->_emojiSettings._root.Get(*hand) : nullptr;
+    return button != nullptr && button->gameObject().activeSelf();
 }
 
-bool BattleHudRig::PressFanEmoji(int32_t slot) {
-    auto* view = MainView();
-    Engine::Transform* parent = view && view->HandView() ? view->HandView()->GetEmojiParent(slot) : nullptr;
-    if (parent == nullptr) return false;
-    for (Engine::Transform* child : parent->children())
-        if (auto* emoji = child->gameObject().GetComponent<Social::EmojiBaseUI>()) {
-            emoji->OnPointerUp(Halvrek::UI::PointerEventData{});
-            return true;
-        }
-    return false;
-}
+bool BattleHudRig::CanOpenEmojis() { return HasHand() && MainView()->HandView()->CanOpenEmojis; }
 
 BattleFlowRig::Played BattleHudRig::PlayAndConcedeWith(const std::function<void()>& moves) {
     Played played;

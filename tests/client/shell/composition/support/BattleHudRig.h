@@ -26,12 +26,18 @@ struct BattleHudRig : BattleFlowRig {
     // current emoji deck holds them in its first slots.
     void GiveBattleSettingsWithEmojis(const std::vector<std::string>& codes);
 
+    // The emoji view's template built in code.
+    static std::function<void(Engine::GameObject&)> EmojiViewTemplate();
     // The main panel's view once shown; none otherwise.
     [[nodiscard]] Battle::Hud::MainBattlePanelViewUI* MainView();
     // The codes of the emoji views below the hand's fan slot / the emoji anchor of player index 0 or 1,
     // those switched on.
     [[nodiscard]] std::vector<std::string> FanEmojis(int32_t slot);
     [[nodiscard]] std::vector<std::string> AnchorEmojis(int32_t playerIndex);
+    [[nodiscard]] bool HasHand();
+    // The hand's emoji button shows; the hand lets the player open the emojis (no own emoji showing).
+    [[nodiscard]] bool EmojiButtonShown();
+    [[nodiscard]] bool CanOpenEmojis();
     // A pointer up on the emoji view of the fan slot, as the player lifts a finger from it.
     bool PressFanEmoji(int32_t slot);
 
