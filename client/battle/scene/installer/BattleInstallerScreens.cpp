@@ -86,6 +86,9 @@ void BindUIFactory(DiContainer& container) {
         table->AddMade<Screens::MainBattlePanelMediatorUI, Hud::MainBattlePanelViewUI>(MakeMainPanel);
         table->AddMade<Screens::TutorialBattlePanelMediatorUI, TutorialBattlePanelViewUI>(
             [](DiContainer& c, TutorialBattlePanelViewUI& view) -> std::shared_ptr<Screens::TutorialBattlePanelMediatorUI> {
+                // A tap on a message sends its command through the running battle; the fades use the scope's tweens.
+                view.session = c.Resolve<IBattleSession>().get();
+                if (view.tweens == nullptr) view.tweens = c.TryResolve<Engine::TweenManager>().get();
                 return std::make_shared<TutorialBattlePanelMediatorUI>(view, *c.Hub());
             });
         table->AddMade<Screens::ResultsBattlePanelMediatorUI, ResultsBattlePanelViewUI>(MakeResults);

@@ -39,7 +39,7 @@ void BindBattleTutorial(DiContainer& container) {
         auto troops = std::make_shared<BattleManagerTutorialTroops>(*manager);
         auto views = std::make_shared<TroopViewsTutorial>(*flags);
         return Keeping(std::make_unique<BattleTutorialRunner>(
-                           *session, BattleTutorialManager::Services{*hub, *events, *hand, *orders, *camera, *troops, *views, *sceneUI, *progress}),
+                           *session, *manager, BattleTutorialManager::Services{*hub, *events, *hand, *orders, *camera, *troops, *views, *sceneUI, *progress}),
                        session, events, controller, orderManager, manager, sceneUI, flags, progress, hand, orders, camera, troops, views);
     });
 }

@@ -3,6 +3,7 @@
 #include "client/battle/hand/HandController.h"
 #include "client/battle/hud/HandViewUI.h"
 #include "client/battle/input/CameraControl.h"
+#include "client/battle/scene/BattleManager.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/start/RuntimeConfig.h"
@@ -43,7 +44,7 @@ std::vector<Mathf::Vector3> SceneFlags::Positions() const {
 }
 
 void BattleTutorialRunner::Tick() {
-    if (manager_) return;
+    if (manager_ || battle_.BattleState != Systems::BattleState::Running) return;
     SimKit::SimulationSession* session = session_.RunningSession();
     if (session == nullptr || !Systems::GetRuntimeConfig(session->VerifiedFrame()).IsTutorial) return;
     manager_ = std::make_unique<BattleTutorialManager>(services_);

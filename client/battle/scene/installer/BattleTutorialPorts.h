@@ -12,6 +12,7 @@
 
 namespace Halvrek::Client::Battle {
 
+class BattleManager;
 class CameraControl;
 class HandController;
 
@@ -65,15 +66,18 @@ private:
     SceneFlags& flags_;
 };
 
-// Starts the tutorial manager on the first frame a tutorial battle runs; its end comes with the scope's.
+// Starts the tutorial manager on the first frame a tutorial battle runs (after the battle's start has
+// opened the main panel, so that the tutorial panel goes over it); its end comes with the scope's.
 class BattleTutorialRunner final : public DI::ITickable {
 public:
-    BattleTutorialRunner(IBattleSession& session, BattleTutorialManager::Services services) : session_(session), services_(services) {}
+    BattleTutorialRunner(IBattleSession& session, const BattleManager& battle, BattleTutorialManager::Services services)
+        : session_(session), battle_(battle), services_(services) {}
     void Tick() override;
     [[nodiscard]] BattleTutorialManager* Manager() const { return manager_.get(); }
 
 private:
     IBattleSession& session_;
+    const BattleManager& battle_;
     BattleTutorialManager::Services services_;
     std::unique_ptr<BattleTutorialManager> manager_;
 };

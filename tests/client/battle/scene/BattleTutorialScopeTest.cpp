@@ -1,6 +1,7 @@
 // A tutorial battle in the battle scope: once it runs, the tutorial runner starts the tutorial manager,
-// which locks the hand and the orders and turns the simulation's first step into its message; a
-// second run of the same start gives the same frame checksum.
+// which locks the hand and turns the simulation's first step into its message; the conductor opens the
+// tutorial panel, whose tap on that message completes the step; a second run of the same start and tap
+// gives the same frame checksum.
 #include <gtest/gtest.h>
 
 #include "BattleScopeKit.h"
@@ -8,6 +9,9 @@
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/BattleSimulationUpdater.h"
 #include "client/battle/scene/installer/BattleTutorialPorts.h"
+#include "client/battle/screen/BattleConductorUI.h"
+#include "client/battle/tutorial/TutorialBattlePanel.h"
+#include "platform/ui/Widgets.h"
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/util/ShellSignals.h"
 #include "platform/simkit/SimulationSession.h"
@@ -17,8 +21,8 @@ namespace Halvrek::Client::Battle::Testing {
 namespace {
 
 struct Seen {
-    bool started = false, handLocked = false;
-    std::vector<std::string> steps;  // the step messages shown, in order
+    bool started = false, handLocked = false, panelOnTop = false, tapped = false;
+    std::vector<std::string> steps;  // the step messages shown and hidden, in order
     int32_t tick = 0;
     uint64_t checksum = 0;
 };
@@ -30,7 +34,7 @@ Seen PlayTheTutorialStart() {
     auto hub = rig.battle->Hub();
     auto started = hub->Subscribe<StartTutorialSignal>(std::function<void()>([&] { seen.started = true; }));
     auto steps = hub->Subscribe<ShowTutorialStepSignal>([&](const ShowTutorialStepSignal& s) {
-        if (s.Status) seen.steps.push_back(s.Code);
+        seen.steps.push_back(s.Code + (s.Status ? " shown" : " hidden"));
     });
     std::string error;
     const auto bytes = Systems::RuntimeConfig::ToByteArray(App::DefaultBattle::TutorialConfig(), &error);
@@ -41,6 +45,17 @@ Seen PlayTheTutorialStart() {
     for (int i = 0; i < 4000 && seen.steps.empty(); ++i) rig.rig.Frame(BattleSimulationUpdater::DefaultTickSeconds);
     seen.handLocked = rig.battle->Resolve<HandController>()->IsTutorial();
     EXPECT_NE(rig.battle->Resolve<BattleTutorialRunner>()->Manager(), nullptr);
+    // The player taps the message that waits for it, on the tutorial panel.
+    auto conductor = rig.battle->Resolve<Screens::BattleConductorUI>();
+    seen.panelOnTop = !conductor->PanelStates().empty() &&
+                      dynamic_cast<Screens::TutorialBattlePanelMediatorUI*>(conductor->PanelStates().back().panel.get()) != nullptr;
+    auto* panel = conductor->UIRoot()->gameObject().GetComponentInChildren<TutorialBattlePanelViewUI>();
+    Engine::GameObject* welcome = panel ? panel->_stepMessages[0]._root.Get(*panel) : nullptr;
+    if (auto* button = welcome ? welcome->GetComponent<Halvrek::UI::Button>() : nullptr) {
+        button->onClick.Invoke();
+        seen.tapped = true;
+    }
+    for (int i = 0; i < 60 && seen.steps.size() < 2; ++i) rig.rig.Frame(BattleSimulationUpdater::DefaultTickSeconds);
     SimKit::SimulationSession* session = rig.session.RunningSession();
     if (session == nullptr) return seen;
     seen.tick = session->VerifiedFrame().Number();
@@ -48,15 +63,19 @@ Seen PlayTheTutorialStart() {
     return seen;
 }
 
-TEST(BattleTutorialScopeTest, ATutorialBattleStartsTheTutorialLocksTheHandAndShowsTheFirstStep) {
+TEST(BattleTutorialScopeTest, ATutorialBattleShowsItsFirstStepOnTheTutorialPanelAndATapCompletesIt) {
     const Seen first = PlayTheTutorialStart();
     EXPECT_TRUE(first.started);
     EXPECT_TRUE(first.handLocked);
-    EXPECT_EQ(first.steps, std::vector<std::string>{"welcome"});
+    EXPECT_TRUE(first.panelOnTop);
+    EXPECT_TRUE(first.tapped);
+    // The simulation completes the step on the tap and the manager hides its message.
+    EXPECT_EQ(first.steps, (std::vector<std::string>{"welcome shown", "welcome hidden"}));
     const Seen second = PlayTheTutorialStart();
     EXPECT_NE(first.checksum, 0u);
     EXPECT_EQ(second.tick, first.tick);
     EXPECT_EQ(second.checksum, first.checksum);
+    EXPECT_EQ(second.steps, first.steps);
 }
 
 }  // namespace
