@@ -43,6 +43,8 @@ public:
     // ---- slots ----
     // Stores the view and asks the army view for the hand; settings: the running battle's hand settings.
     void Initialize(IHandView& view, HandSettings settings);
+    // The hand's view once initialised; none before.
+    [[nodiscard]] IHandView* View() const { return view_; }
     void UpdateSlots(const std::vector<ArmyViewSlot>& slots);
     void UpdateDisplayOrderVisibleSlots(std::vector<HandSlotData>& visibleSlots) const;
     static void UpdateDisplayOrderNextSlots(std::vector<HandSlotData>& nextSlots);

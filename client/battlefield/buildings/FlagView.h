@@ -35,8 +35,8 @@ public:
 class FlagLinks final : public Engine::Cloneable<FlagLinks> {
 public:
     struct ProjectorData {
-        ChildRefs<UI::Image> _radiusImage;
-        ChildRefs<UI::Image> _radiusAlphaImage;
+        ChildRefs<Halvrek::UI::Image> _radiusImage;
+        ChildRefs<Halvrek::UI::Image> _radiusAlphaImage;
         Mathf::Color _neutralColor;
         std::vector<Mathf::Color> _teamColor;
     };
@@ -48,9 +48,9 @@ public:
         std::string _struggleFlagMaterial;
         std::array<std::string, 2> _teamFlagMaterial;  // [0] local team, [1] opponent
         ChildRef<Engine::Transform> _captureRoot;
-        ChildRef<UI::Image> _captureProgressImage;
+        ChildRef<Halvrek::UI::Image> _captureProgressImage;
         std::array<Mathf::Color, 2> _captureProgressTeamColors;
-        ChildRef<UI::Text> _captureTimerText;
+        ChildRef<Halvrek::UI::Text> _captureTimerText;
         ChildRef<Engine::Transform> _pointRectTransform;  // carries a canvas group
         ChildRefs<Engine::Transform> _struggleGO;
     };

@@ -27,6 +27,10 @@ public:
     [[nodiscard]] virtual bool IsBannerSelected() const { return false; }
     // Fades the banner while another banner of its side is selected (a selected banner stays opaque).
     virtual void FadeBanner(bool /*status*/) {}
+    // Shows or hides the troop's selection rings; a troop without rings shows nothing.
+    virtual void Select(bool /*status*/, bool /*playTargetEffect*/) {}
+    // Marks the troop's banner selected (or as the order's target); nothing without a banner.
+    virtual void SelectBanner(bool /*status*/, bool /*isTarget*/) {}
     // The view's scene object still exists.
     [[nodiscard]] virtual bool Exists() const = 0;
     // The entity the view's entity binding holds; none when it has no binding.

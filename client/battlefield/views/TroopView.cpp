@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "client/battlefield/ui/TroopBanner.h"
+#include "client/battlefield/ui/TroopIndicators.h"
+#include "client/battlefield/units/SquadView.h"
+#include "platform/mathf/Damping.h"
+#include "client/battlefield/views/BattleTemplates.h"
+#include "client/shell/assets/SceneObjectsPool.h"
+
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/SquadCardSettings.h"
@@ -18,6 +25,7 @@
 #include "sim/schema/components/TroopHiding.h"
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/frame/events/EventBodyDead.h"
+#include "sim/schema/frame/events/EventTroopBannerNeedUpdate.h"
 #include "sim/schema/frame/events/EventTroopTakeDamage.h"
 
 namespace Halvrek::Client::Battle {
@@ -60,7 +68,76 @@ void TroopView::ResolveDependency(DI::DiContainer& container) {
     registry_ = container.Resolve<Troops::ITroopRegistry>();
     healthChanges_ = container.TryResolve<ITroopHealthChanges>();
     trajectories_ = container.TryResolve<IOrderTrajectories>();
+    // The banner's services; a scope without them shows no banner.
+    pool_ = container.TryResolve<BaseSceneObjectsPool>();
+    templates_ = container.TryResolve<IBattleTemplates>();
+    icons_ = container.TryResolve<IBannerIcons>();
+    indicators_ = container.TryResolve<ITroopIndicationProvider>();
+    rings_ = container.TryResolve<ISelectionRings>();
 }
+
+void TroopView::Select(bool status, bool playTargetEffect) {
+    selected_ = status;
+    local_ = troopData_ && troopData_->isLocalTeam;
+    if (status) {
+        TakeRing(radiusRing_, local_ ? ISelectionRings::Kind::AllyRadius : ISelectionRings::Kind::OpponentRadius);
+        if (radiusRing_) radiusRing_->Show(radius_, local_);
+        if (local_ && AttackTrueRange() > 0) {
+            TakeRing(attackRing_, ISelectionRings::Kind::AttackRange);
+            if (attackRing_) attackRing_->Show(AttackTrueRange(), true);
+            lastAttackRingSize_ = AttackTrueRange();
+        }
+    } else {
+        if (radiusRing_) radiusRing_->Hide(local_, playTargetEffect);
+        if (local_ && attackRing_) attackRing_->Hide(true, playTargetEffect);
+    }
+    if (auto* squad = gameObject().GetComponent<SquadView>()) squad->OnSelect(status);
+}
+
+void TroopView::SelectBanner(bool status, bool isTarget) {
+    if (TroopBanner* banner = banner_.Get()) banner->Select(status, isTarget);
+}
+
+bool TroopView::IsBannerSelected() const {
+    const TroopBanner* banner = banner_.Get();
+    return banner != nullptr && banner->IsSelected;
+}
+
+void TroopView::FadeBanner(bool status) {
+    if (TroopBanner* banner = banner_.Get()) banner->SetFade(status);
+}
+
+void TroopView::TakeRing(std::unique_ptr<ISelectionRing>& slot, ISelectionRings::Kind kind) {
+    if (slot || !rings_) return;
+    slot = rings_->Take(kind, position_);
+    if (!slot) return;
+    ISelectionRing* taken = slot.get();
+    slot->OnHided([this, &slot, taken] {
+        if (slot.get() != taken) return;
+        std::unique_ptr<ISelectionRing> ring = std::move(slot);
+        ring->Dispose();
+    });
+}
+
+void TroopView::EaseRings() {
+    const float dt = world().loop().DeltaTime();
+    if (radiusRing_) radiusRing_->SetPosition(Mathf::SmoothDamp(radiusRing_->Position(), position_, radiusVelocity_, 0.15f, dt));
+    if (!local_ || !attackRing_) return;
+    attackRing_->SetPosition(Mathf::SmoothDamp(attackRing_->Position(), position_, attackVelocity_, 0.15f, dt));
+    // The attack range can change while the squad stays selected (a perk, a position): the ring follows.
+    const float size = AttackTrueRange();
+    if (selected_ && size > 0 && size != lastAttackRingSize_) {
+        attackRing_->Show(size, false);
+        lastAttackRingSize_ = size;
+    }
+}
+
+void TroopView::ReturnRings() {
+    for (auto* slot : {&radiusRing_, &attackRing_})
+        if (std::unique_ptr<ISelectionRing> ring = std::move(*slot)) ring->Dispose();
+}
+
+TroopBanner* TroopView::Banner() const { return banner_.Get(); }
 
 void TroopView::Start() {
     if (Dispatcher() == nullptr || events_.Count() != 0) return;
@@ -72,6 +149,9 @@ void TroopView::Start() {
                                                                                  : HealthChangeViewType::SimpleDamage;
         healthChanges_->AddHealthChange(static_cast<float>(value), *this, troopData_->isLocalTeam, type, static_cast<bool>(e.View.IsOverTime));
     }));
+    events_.Add(Dispatcher()->Subscribe<EventTroopBannerNeedUpdate>([this](const EventTroopBannerNeedUpdate& e, const SimKit::SessionEvent&) {
+        if (e.EntityRef == Entity()) bannerNeedsUpdate_ = true;
+    }));
     events_.Add(Dispatcher()->Subscribe<EventBodyDead>([this](const EventBodyDead& e, const SimKit::SessionEvent&) {
         if (e.EntityRef != Entity() || Entity().IsNone()) return;
         dead_ = true;
@@ -79,11 +159,21 @@ void TroopView::Start() {
     }));
 }
 
-void TroopView::OnDisable() { RunDeathActions(); }
+void TroopView::OnDisable() {
+    RunDeathActions();
+    ReturnRings();
+}
 
 void TroopView::RunDeathActions() {
     if (registry_) registry_->RemoveTroop(*this);
     if (trajectories_ && troopData_) trajectories_->HideOrderTrajectory(*troopData_);
+    if (TroopBanner* banner = banner_.Get()) {
+        lastBannerShieldPosition_ = banner->ShieldPosition();
+        // Back in the pool the banner reports itself visible once, which ends its indicator.
+        banner->Dispose();
+        banner->ClearSight();
+    }
+    banner_ = nullptr;
 }
 
 void TroopView::OnUpdateView(SimKit::SimulationSession& game) { UpdateFromFrame(game.VerifiedFrame()); }
@@ -94,6 +184,8 @@ void TroopView::UpdateFromFrame(const SimKit::Frame& frame) {
     if (!initialized_ && !TryInitialize(frame, entity)) return;
     if (dead_) return;
     Synchronize(frame, entity);
+    if (bannerNeedsUpdate_) UpdateBanner(frame, entity);
+    EaseRings();
 }
 
 bool TroopView::TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
@@ -131,8 +223,53 @@ bool TroopView::TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle e
         startHealth_ = static_cast<int32_t>(squad->CurrentHealth.RawValue >> 16);
     else if (const auto* body = frame.TryGetPointer<Body>(entity))
         startHealth_ = static_cast<int32_t>(body->CurrentHealth.RawValue >> 16);
+    SpawnBanner();
+    if (TroopBanner* banner = banner_.Get()) {
+        UpdateBanner(frame, entity);
+        banner->SetTargetPosition(position_);
+    }
     initialized_ = true;
     return true;
+}
+
+void TroopView::SpawnBanner() {
+    if (_bannerTemplateRef.empty() || !pool_ || !templates_ || !troopData_) return;
+    const Engine::GameObject* loaded = templates_->LoadTemplate(_bannerTemplateRef);
+    TroopBanner* prototype = loaded != nullptr ? loaded->GetComponent<TroopBanner>() : nullptr;
+    TroopBanner* banner = prototype != nullptr ? pool_->GetSceneObject(*prototype, nullptr) : nullptr;
+    if (banner == nullptr) return;
+    // Portals and towers stand where the location puts them: they get no off-screen indicator.
+    if (troopType_ != Troops::TroopType::Portal && troopType_ != Troops::TroopType::Tower && indicators_) {
+        std::weak_ptr<ITroopIndicationProvider> indicators = indicators_;
+        banner->SubscribeSight(
+            [indicators](TroopBanner& b, const Troops::TroopData& t) {
+                if (auto provider = indicators.lock()) provider->OutOfSight(&b, &t);
+            },
+            [indicators](TroopBanner& b, const Troops::TroopData& t) {
+                if (auto provider = indicators.lock()) provider->IntoSight(&b, &t);
+            });
+    }
+    banner->Setup(*troopData_, icons_.get(), {}, startHealth_);
+    banner_ = banner;
+}
+
+void TroopView::UpdateBanner(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
+    TroopBanner* banner = banner_.Get();
+    const auto* team = frame.TryGetPointer<Team>(entity);
+    if (banner == nullptr || team == nullptr) return;
+    banner->SetBerserk(static_cast<bool>(team->IsBerserk));  // refreshes the mark when it changes
+    float percent = 0;
+    int32_t health = 0;
+    if (const auto* squad = frame.TryGetPointer<Squad>(entity)) {
+        percent = ToFloat(squad->HealthPercent());
+        health = static_cast<int32_t>(squad->CurrentHealth.RawValue >> 16);
+        banner->SetOrder(squad->LastIdOrder);  // refreshes the mark when it changes
+    } else if (const auto* body = frame.TryGetPointer<Body>(entity)) {
+        percent = ToFloat(body->HealthPercent());
+        health = static_cast<int32_t>(body->CurrentHealth.RawValue >> 16);
+    }
+    banner->UpdateHealth(percent, health);
+    bannerNeedsUpdate_ = false;
 }
 
 void TroopView::Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
@@ -144,6 +281,15 @@ void TroopView::Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle ent
     isBerserk_ = static_cast<bool>(team->IsBerserk);
     isReloadStatus_ = TroopReloadStatus::IsReload(frame, entity);
     gameObject().transform().SetPosition(position_);
+    if (TroopBanner* banner = banner_.Get()) {
+        // An opponent's hidden troop hides its banner; the player's own keep theirs.
+        const bool shown = isVisible_ || (troopData_ && troopData_->isLocalTeam);
+        if (shown != banner->gameObject().activeSelf()) {
+            banner->gameObject().SetActive(shown);
+            if (shown) banner->SetPosition(position_);
+        }
+        banner->SetTargetPosition(position_);
+    }
 }
 
 }  // namespace Halvrek::Client::Battle

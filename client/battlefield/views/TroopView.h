@@ -3,15 +3,27 @@
 // towers): registers the troop with the battle client as a TroopData record on the first frame its
 // components are readable, keeps its position, visibility, berserk and reload state in step with the
 // verified frame, turns its damage events into floating numbers, and unregisters it when it dies or
-// its object goes. The banner and the selection rings are drawn by their own views.
+// its object goes. It takes its banner from the battle's pool and connects it to the off-screen
+// indicators, and shows its selection rings while selected; banner and rings draw themselves.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "client/battlefield/views/HealthChanges.h"
+#include "client/battlefield/views/SelectionRings.h"
 #include "client/battlefield/views/SimEntityView.h"
 #include "client/battlefield/views/TroopData.h"
 
+namespace Halvrek::Client {
+class BaseSceneObjectsPool;
+}
+
 namespace Halvrek::Client::Battle {
+
+class IBannerIcons;
+class IBattleTemplates;
+class ITroopIndicationProvider;
+class TroopBanner;
 
 // The order arrows of the scene (the battle scene UI manager).
 class IOrderTrajectories {
@@ -32,8 +44,11 @@ public:
     static constexpr float PortalRadius = 3.0f;
     static constexpr float TowerRadius = 3.0f;
 
+    // Editor field: the key of the banner's template; without one the troop has no banner.
+    std::string _bannerTemplateRef;
+
     TroopView() = default;
-    TroopView(const TroopView& other) : SimulationCallbacks<TroopView>(other) {}
+    TroopView(const TroopView& other) : SimulationCallbacks<TroopView>(other), _bannerTemplateRef(other._bannerTemplateRef) {}
 
     // ITroopView
     [[nodiscard]] Troops::TroopType GetTroopType() const override { return troopType_; }
@@ -43,6 +58,14 @@ public:
     [[nodiscard]] bool Exists() const override { return !gameObject().IsDestroyed(); }
     [[nodiscard]] SimKit::EntityHandle Entity() const override { return SimulationCallbacks<TroopView>::Entity(); }
     [[nodiscard]] bool HasEntityBinding() const override { return gameObject().GetComponent<SimEntityView>() != nullptr; }
+
+    void Select(bool status, bool playTargetEffect) override;
+    void SelectBanner(bool status, bool isTarget) override;
+    [[nodiscard]] bool IsBannerSelected() const override;
+    void FadeBanner(bool status) override;
+    [[nodiscard]] bool IsSelected() const { return selected_; }
+    [[nodiscard]] ISelectionRing* RadiusRing() const { return radiusRing_.get(); }
+    [[nodiscard]] ISelectionRing* AttackRing() const { return attackRing_.get(); }
 
     // IMarkOwnable
     [[nodiscard]] Engine::Transform* GetOwnerTransform() const override { return gameObject().IsDestroyed() ? nullptr : &transform(); }
@@ -55,6 +78,8 @@ public:
     [[nodiscard]] float Radius() const { return radius_; }
     [[nodiscard]] float AttackTrueRange() const { return attackRange_ * attackRangeMultiplier_ - radius_; }
     [[nodiscard]] int32_t StartHealth() const { return startHealth_; }
+    // The troop's banner; none before initialisation and after death.
+    [[nodiscard]] TroopBanner* Banner() const;
 
     // The world point of the banner's shield when the banner went (the squad's reward mark starts there).
     [[nodiscard]] Engine::Vector3 LastBannerShieldPosition() const { return lastBannerShieldPosition_; }
@@ -73,10 +98,27 @@ private:
     bool TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle entity);
     void Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle entity);
     void RunDeathActions();
+    void SpawnBanner();
+    // A ring of the kind, taken once, that goes back to the pool when its hide has finished.
+    void TakeRing(std::unique_ptr<ISelectionRing>& slot, ISelectionRings::Kind kind);
+    void EaseRings();
+    void ReturnRings();
+    void UpdateBanner(const SimKit::Frame& frame, SimKit::EntityHandle entity);
 
     std::shared_ptr<Troops::ITroopRegistry> registry_;
     std::shared_ptr<ITroopHealthChanges> healthChanges_;
     std::shared_ptr<IOrderTrajectories> trajectories_;
+    std::shared_ptr<BaseSceneObjectsPool> pool_;
+    std::shared_ptr<IBattleTemplates> templates_;
+    std::shared_ptr<IBannerIcons> icons_;
+    std::shared_ptr<ITroopIndicationProvider> indicators_;
+    Engine::Ref<TroopBanner> banner_;
+    std::shared_ptr<ISelectionRings> rings_;
+    std::unique_ptr<ISelectionRing> radiusRing_, attackRing_;
+    Mathf::Vector3 radiusVelocity_, attackVelocity_;
+    float lastAttackRingSize_ = 0;
+    bool selected_ = false, local_ = false;
+    bool bannerNeedsUpdate_ = false;
     ViewSubscriptions events_;
     std::shared_ptr<Troops::TroopData> troopData_;
     Troops::TroopType troopType_ = Troops::TroopType::Squad;

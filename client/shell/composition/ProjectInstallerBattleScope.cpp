@@ -1,7 +1,8 @@
 // The application ports the battle scope still took from nowhere: the asset providers' card lookup and
-// settings, the banners' icons, the emoji views' settings and the battle statistics' services; apart from the other installers so that no one
-// file compiles every binding.
+// settings, the banners' icons, the emoji views' settings, the battle statistics' services and the
+// current tutorial's index; apart from the other installers so that no one file compiles every binding.
 #include "client/integrations/analytics/AnalyticsDirector.h"
+#include "client/battle/tutorial/TutorialPorts.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/room/GameDirector.h"
@@ -19,6 +20,24 @@
 #include "client/ui/common/UIDataProvider.h"
 
 namespace Halvrek::Client {
+
+namespace {
+// The game director's current tutorial, numbered as the tutorial settings number it.
+class GameDirectorTutorialProgress final : public Battle::ITutorialProgress {
+public:
+    GameDirectorTutorialProgress(std::shared_ptr<GameDirector> game, std::shared_ptr<Tutorial::TutorialDirector> tutorials)
+        : game_(std::move(game)), tutorials_(std::move(tutorials)) {}
+    [[nodiscard]] std::optional<int32_t> CurrentTutorialIndex() const override {
+        if (!game_->CurrentTutorial) return std::nullopt;
+        const Tutorial::BaseTutorial* tutorial = tutorials_->GetTutorial(*game_->CurrentTutorial);
+        return tutorial ? std::optional<int32_t>(tutorial->Index()) : std::nullopt;
+    }
+
+private:
+    std::shared_ptr<GameDirector> game_;
+    std::shared_ptr<Tutorial::TutorialDirector> tutorials_;
+};
+}  // namespace
 
 void BindBattleScopePorts(DI::DiContainer& container) {
     container.BindInterfacesTo<CardsDirectorBattleLookup, Battle::IBattleCardLookup>().AsSingle().FromMethod([](DI::DiContainer& c) {
@@ -42,6 +61,9 @@ void BindBattleScopePorts(DI::DiContainer& container) {
     // The lobby binds its own for its factory; the battle's emoji factory reads the application's.
     container.BindInterfacesTo<SettingsEmojiView, Social::IEmojiViewSource>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<SettingsEmojiView>(c.Resolve<SettingsProvider>()); });
+    container.BindInterfacesTo<GameDirectorTutorialProgress, Battle::ITutorialProgress>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<GameDirectorTutorialProgress>(c.Resolve<GameDirector>(), c.Resolve<Tutorial::TutorialDirector>());
+    });
 }
 
 }  // namespace Halvrek::Client

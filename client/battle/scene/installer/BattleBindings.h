@@ -42,6 +42,8 @@ void BindHealthChanges(DI::DiContainer& container);
 void BindFlagStatuses(DI::DiContainer& container);
 void BindAnimals(DI::DiContainer& container);
 void BindTroopIndicators(DI::DiContainer& container);
+void BindSelectionRings(DI::DiContainer& container);
+void BindBattleTutorial(DI::DiContainer& container);
 void BindGround(DI::DiContainer& container);
 void BindPresentationCues(DI::DiContainer& container);
 

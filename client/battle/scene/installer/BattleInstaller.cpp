@@ -74,6 +74,8 @@ void BattleInstaller::InstallBindings(DI::DiContainer& container) {
     BindReadyTracker(container);
     BindAnimals(container);
     BindTroopIndicators(container);
+    BindSelectionRings(container);
+    BindBattleTutorial(container);
     BindGround(container);
     BindPresentationCues(container);
     BindEntryPoint(container);

@@ -23,7 +23,8 @@ void BindSceneTemplates(DiContainer& container) {
     if (!container.HasBinding(typeid(Engine::TweenManager), ""))
         container.Bind<Engine::TweenManager>().AsSingle().FromMethod([](DiContainer& c) { return std::make_shared<Engine::TweenManager>(c.Loop()); });
     container.Bind<Tasks::StepRoutines>().AsSingle().FromMethod([](DiContainer& c) { return std::make_shared<Tasks::StepRoutines>(c.Loop()); });
-    container.Bind<SceneTemplates>().AsSingle().FromMethod([](DiContainer& c) {
+    // The troop views take their banners' template through IBattleTemplates.
+    container.BindInterfacesAndSelfTo<SceneTemplates, IBattleTemplates>().AsSingle().FromMethod([](DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         auto store = c.Resolve<Halvrek::UI::TemplateStore>();
         auto reader = c.TryResolve<TemplatesProvider::TemplateReader>();

@@ -1,8 +1,9 @@
 // The battle's emoji views: bound when the application has the emoji director and the emoji views'
-// settings; the deck warmer then warms the emojis with the decks.
+// settings; the deck warmer then warms the emojis with the decks, and the main panel shows them.
 #include "client/battle/assets/BattlePool.h"
 #include "client/battle/assets/BattleResourceProvider.h"
 #include "client/battle/scene/installer/BattleBindings.h"
+#include "client/battle/scene/installer/BattlePanelEmojis.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/social/emoji/EmojiViewFactories.h"
 
@@ -37,6 +38,11 @@ void BindBattleUIEmojiFactory(DiContainer& container) {
     container.BindInterfacesTo<EmojiFactoryWarmer, IBattleEmojiWarmer>().AsSingle().FromMethod([](DiContainer& c) {
         auto factory = c.Resolve<Social::BattleUIEmojiFactory>();
         return Keeping(std::make_unique<EmojiFactoryWarmer>(*factory), factory);
+    });
+    container.Bind<BattlePanelEmojis>().AsSingle().FromMethod([](DiContainer& c) {
+        auto emojis = c.Resolve<Social::EmojiDirector>();
+        auto views = c.Resolve<Social::BattleUIEmojiFactory>();
+        return Keeping(std::make_unique<BattlePanelEmojis>(*emojis, *views), emojis, views);
     });
 }
 

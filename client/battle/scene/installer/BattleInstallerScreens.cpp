@@ -8,6 +8,8 @@
 #include "client/battle/results/TutorialResultsBattlePanel.h"
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/installer/BattleBindings.h"
+#include "client/battle/scene/installer/BattlePanelEmojis.h"
+#include "client/battle/scene/installer/BattlePanelIndicators.h"
 #include "client/battle/scene/installer/BattlePanelServices.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
 #include "client/battle/screen/BattleConductorUI.h"
@@ -47,10 +49,15 @@ std::shared_ptr<Screens::MainBattlePanelMediatorUI> MakeMainPanel(DiContainer& c
     auto meta = c.Resolve<IBattlePanelMeta>();
     auto controller = c.Resolve<HandController>();
     auto flags = c.Resolve<Hud::FlagStatusesController>();
-    auto battle = std::make_shared<BattleMainPanelServices>(*session, *game, *manager, *marks, *meta);
+    // Bound only when the application has the emoji director and the emoji views' settings.
+    auto emojis = c.TryResolve<BattlePanelEmojis>();
+    auto battle = std::make_shared<BattleMainPanelServices>(*session, *game, *manager, *marks, *meta, emojis.get());
     auto hand = std::make_shared<Hud::HandControllerPanelHand>(*controller);
-    return Keeping(std::make_unique<Hud::MainBattlePanelMediatorUI>(view, Hud::MainBattlePanelMediatorUI::Services{*c.Hub(), *battle, *hand, *flags}),
-                   session, game, manager, marks, meta, controller, flags, battle, hand);
+    auto director = c.Resolve<Battle::ITroopIndicationProvider>();
+    auto indicators = std::make_shared<PanelTroopIndications>(*director);
+    return Keeping(std::make_unique<Hud::MainBattlePanelMediatorUI>(
+                       view, Hud::MainBattlePanelMediatorUI::Services{*c.Hub(), *battle, *hand, *flags, indicators.get()}),
+                   session, game, manager, marks, meta, controller, flags, emojis, battle, hand, director, indicators);
 }
 
 std::shared_ptr<Screens::ResultsBattlePanelMediatorUI> MakeResults(DiContainer& c, ResultsBattlePanelViewUI& view) {
@@ -79,6 +86,9 @@ void BindUIFactory(DiContainer& container) {
         table->AddMade<Screens::MainBattlePanelMediatorUI, Hud::MainBattlePanelViewUI>(MakeMainPanel);
         table->AddMade<Screens::TutorialBattlePanelMediatorUI, TutorialBattlePanelViewUI>(
             [](DiContainer& c, TutorialBattlePanelViewUI& view) -> std::shared_ptr<Screens::TutorialBattlePanelMediatorUI> {
+                // A tap on a message sends its command through the running battle; the fades use the scope's tweens.
+                view.session = c.Resolve<IBattleSession>().get();
+                if (view.tweens == nullptr) view.tweens = c.TryResolve<Engine::TweenManager>().get();
                 return std::make_shared<TutorialBattlePanelMediatorUI>(view, *c.Hub());
             });
         table->AddMade<Screens::ResultsBattlePanelMediatorUI, ResultsBattlePanelViewUI>(MakeResults);

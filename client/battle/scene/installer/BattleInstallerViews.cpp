@@ -1,9 +1,10 @@
-// The battlefield's views: the scene UI manager and the spell and ambient effects.
+// The battlefield's views: the scene UI manager, the spell and ambient effects and the selection rings.
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/BattleSettingsInstaller.h"
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
 #include "client/battlefield/effects/AmbientEffects.h"
+#include "client/battlefield/effects/RangeEffectRings.h"
 #include "client/battlefield/sceneui/BattleSceneUIManager.h"
 #include "client/battle/assets/BattlePool.h"
 #include "client/battle/assets/BattleProviders.h"
@@ -64,6 +65,14 @@ void BindAmbientDirector(DiContainer& container) {
         auto routines = c.Resolve<Tasks::StepRoutines>();
         auto world = c.Resolve<Engine::World>();
         return Keeping(std::make_unique<AmbientDirector>(views->ambient, *cards, *routines, *world), views, cards, routines, world);
+    });
+}
+
+void BindSelectionRings(DiContainer& container) {
+    container.BindInterfacesTo<Effects::RangeEffectRings, ISelectionRings>().AsSingle().FromMethod([](DiContainer& c) {
+        auto pool = c.Resolve<BattlePool>();
+        auto templates = c.Resolve<SceneTemplates>();
+        return Keeping(std::make_unique<Effects::RangeEffectRings>(*pool, *templates), pool, templates);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/battle/assets/BattleUICardFactory.h"
 #include "client/battle/scene/BattleManager.h"
+#include "client/battle/scene/installer/BattlePanelEmojis.h"
 #include "client/battlefield/ui/BattleMarks.h"
 #include "client/ui/UIServices.h"
 #include "sim/rules/battle/commands/ConcedeCommand.h"
@@ -69,6 +70,16 @@ bool BattleMainPanelServices::IsBattleEnded() const { return manager_.BattleStat
 void BattleMainPanelServices::OnManaBoostActivated() { manager_.OnManaBoostActivated(); }
 void BattleMainPanelServices::On10SecondsLeft() { manager_.On10SecondsLeft(); }
 void BattleMainPanelServices::ShowNotificationPopup(const std::string& text) { marks_.ShowAutoBattleNotificationsPopup(text); }
+
+std::vector<std::string> BattleMainPanelServices::EmojiDeckCodes() const { return emojis_ ? emojis_->DeckCodes() : std::vector<std::string>{}; }
+
+bool BattleMainPanelServices::TryCreateBattleHandEmojiUI(const std::string& code, Engine::Transform& parent, std::function<void()> onPointerUp) {
+    return emojis_ != nullptr && emojis_->TryCreateHandEmoji(code, parent, std::move(onPointerUp));
+}
+
+std::shared_ptr<Hud::IBattleEmojiView> BattleMainPanelServices::TryCreateBattleEmojiUI(const std::string& code, Engine::Transform& parent) {
+    return emojis_ ? emojis_->TryCreateBattleEmoji(code, parent) : nullptr;
+}
 
 Halvrek::UI::GameResultCardUI* BattleResultsPanelServices::TryCreateBattleResultCardUI(const std::string& code, Engine::Transform* parent,
                                                                                       int32_t copies, int32_t level, bool isBestSquad,

@@ -16,13 +16,14 @@ namespace Halvrek::Client::Battle {
 
 class BattleManager;
 class BattleMarksDirector;
+class BattlePanelEmojis;
 class BattleUICardFactory;
 
 class BattleMainPanelServices final : public Hud::IMainBattlePanelServices {
 public:
     BattleMainPanelServices(IBattleSession& session, IBattleGameInfo& game, BattleManager& manager, BattleMarksDirector& marks,
-                            IBattlePanelMeta& meta)
-        : session_(session), game_(game), manager_(manager), marks_(marks), meta_(meta) {}
+                            IBattlePanelMeta& meta, BattlePanelEmojis* emojis = nullptr)
+        : session_(session), game_(game), manager_(manager), marks_(marks), meta_(meta), emojis_(emojis) {}
     [[nodiscard]] std::optional<Hud::PanelBattleSetup> RunningBattle() const override;
     [[nodiscard]] bool IsPlayerVersusPlayer() const override;
     [[nodiscard]] bool IsFirstTutorialBattle() const override { return meta_.IsFirstTutorialBattle(); }
@@ -45,10 +46,10 @@ public:
     void PlayUIManaFullSound() override { meta_.PlayUIManaFullSound(); }
     void PlayUIDoubleManaSound() override { meta_.PlayUIDoubleManaSound(); }
     void ShowNotificationPopup(const std::string& text) override;
-    // No emoji deck reaches the battle panel yet: the battle's emoji views have no panel-side view.
-    [[nodiscard]] std::vector<std::string> EmojiDeckCodes() const override { return {}; }
-    bool TryCreateBattleHandEmojiUI(const std::string&, Engine::Transform&, std::function<void()>) override { return false; }
-    std::shared_ptr<Hud::IBattleEmojiView> TryCreateBattleEmojiUI(const std::string&, Engine::Transform&) override { return nullptr; }
+    // Without the application's emoji director and views there are no emojis in battle.
+    [[nodiscard]] std::vector<std::string> EmojiDeckCodes() const override;
+    bool TryCreateBattleHandEmojiUI(const std::string& code, Engine::Transform& parent, std::function<void()> onPointerUp) override;
+    std::shared_ptr<Hud::IBattleEmojiView> TryCreateBattleEmojiUI(const std::string& code, Engine::Transform& parent) override;
 
     [[nodiscard]] static Hud::BattlePlayerInfo Plate(const PlayerRoomInfo& info);
 
@@ -58,6 +59,7 @@ private:
     BattleManager& manager_;
     BattleMarksDirector& marks_;
     IBattlePanelMeta& meta_;
+    BattlePanelEmojis* emojis_;
 };
 
 // The results panel's services: result cards from the battle's card factory, the rest from the application.

@@ -75,8 +75,12 @@ public:
     explicit BattleMarksPorts(BattleMarksDirector& marks) : marks_(marks) {}
     void ShowNotEnoughMana(Mathf::Vector3 screenPosition) override { marks_.ShowNotEnoughMana(screenPosition); }
     void ShowLockedInTutorial() override { marks_.ShowLockedInTutorial(); }
-    // The troop views draw no selection of their own; the order's arrow and the banner show it.
-    void SelectTroop(const Troops::TroopData&, bool) override {}
+    // The troop's view shows its rings and its banner the selection (not as the order's target).
+    void SelectTroop(const Troops::TroopData& troop, bool status) override {
+        if (troop.view == nullptr) return;
+        troop.view->Select(status, false);
+        troop.view->SelectBanner(status, false);
+    }
     void SetUIRoot(Engine::Transform* uiRoot) override { marks_.UIRoot = uiRoot; }
 
 private:

@@ -11,6 +11,7 @@
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/battle/scene/installer/BattleInstaller.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
+#include "client/battle/tutorial/TutorialBattlePanel.h"
 #include "client/battlefield/effects/AmbientEffects.h"
 #include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/views/ArmyView.h"
@@ -209,6 +210,17 @@ TemplatesProvider::TemplateReader BattleScopeRig::Reader() {
                         text->Set(hand, &textObject.AddComponent<Halvrek::UI::Text>());
                     }
                     view.handViewUI.Set(view, &hand);
+                } else if (name == "TutorialBattlePanel") {
+                    auto& view = root.AddComponent<TutorialBattlePanelViewUI>();
+                    for (const char* code : {"welcome", "play_knight"}) {
+                        auto& message = root.world().CreateUIObject(code);
+                        message.transform().SetParent(&root.transform());
+                        TutorialBattlePanelViewUI::StepMessage step;
+                        step._code = code;
+                        step._root.Set(view, &message);
+                        step._onTapEvent = std::string_view(code) == "welcome";
+                        view._stepMessages.push_back(step);
+                    }
                 } else {
                     root.AddComponent<ScopeProbe>();
                     if (name == "Army") root.AddComponent<ArmyView>();

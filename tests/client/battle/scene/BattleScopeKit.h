@@ -55,7 +55,8 @@ struct BattleScopeRig {
         return {{"UI/CountdownBattlePanel", "CountdownBattlePanel.tpl", {}, "CountdownBattlePanel"},
                 {"Views/Army", "Army.tpl", {}, "Army"},
                 {"UI/MainBattlePanel", "MainBattlePanel.tpl", {}, "MainBattlePanel"},
-                {"UI/Cards/HandCardUI", "HandCardUI.tpl", {}, "HandCardUI"}};
+                {"UI/Cards/HandCardUI", "HandCardUI.tpl", {}, "HandCardUI"},
+                {"UI/TutorialBattlePanel", "TutorialBattlePanel.tpl", {}, "TutorialBattlePanel"}};
     }
 
     BattleScopeRig();
@@ -63,8 +64,9 @@ struct BattleScopeRig {
     BattleScopeRig(const BattleScopeRig&) = delete;
     BattleScopeRig& operator=(const BattleScopeRig&) = delete;
     // The templates of the content folder: the countdown panel's view, the main panel's view with its
-    // hand view and mana texts, the hand card's view, else a scope probe (with the army's view on the
-    // army's template).
+    // hand view and mana texts, the hand card's view, the tutorial panel's view with the built-in
+    // tutorial's first two messages (the first waits for a tap), else a scope probe (with the army's
+    // view on the army's template).
     static TemplatesProvider::TemplateReader Reader();
     // The card lookup knows these codes from now on (by default it knows none).
     void KnowCards(const std::vector<std::string>& codes);

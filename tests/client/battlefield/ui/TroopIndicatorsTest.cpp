@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "client/battlefield/views/TroopView.h"
+#include "sim/schema/components/Squad.h"
+#include "sim/schema/components/Team.h"
+#include "sim/schema/components/Troop.h"
+#include "sim/schema/frame/events/EventBodyDead.h"
 #include "tests/client/battlefield/ui/BannerFixture.h"
 
 namespace Halvrek::Client::Battle::Testing {
@@ -117,6 +122,42 @@ TEST(TroopIndicatorsTest, ADisposedOrInactiveBannerLosesItsIndicator) {
         }
         EXPECT_TRUE(rig.director.OutOfSightTroops().empty());
     }
+}
+
+TEST(TroopIndicatorsTest, ATroopViewsBannerOffScreenGetsAnIndicatorUntilTheTroopDies) {
+    IndicatorRig rig;
+    rig.Bind<BaseSceneObjectsPool>(*rig.pool);
+    rig.Bind<IBattleTemplates>(rig.templates);
+    rig.Bind<IBannerIcons>(rig.icons);
+    rig.Bind<ITroopIndicationProvider>(rig.director);
+    auto frame = MakeFrame(std::make_shared<SimKit::AssetDatabase>());
+    const SimKit::EntityHandle entity = frame->Create();
+    Systems::Troop troop;
+    troop.IsVisible = SimKit::FrameBool(true);
+    troop.Position = V(500, 0, 0);  // far outside the camera's view
+    frame->Add(entity, troop);
+    frame->Add(entity, Systems::Team{1, entity.Index, SimKit::FrameBool(false)});
+    frame->Add(entity, Systems::Squad{});
+    Engine::GameObject& object =
+        rig.Spawn(entity, [](Engine::GameObject& root) { root.AddComponent<TroopView>()._bannerTemplateRef = "Main/Banner"; });
+    auto& view = *object.GetComponent<TroopView>();
+    view.UpdateFromFrame(*frame);
+    TroopBanner* banner = view.Banner();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_NEAR(banner->transform().position().x, 500, 1e-3);
+    rig.Tick(5);
+    ASSERT_EQ(rig.director.OutOfSightTroops().size(), 1u);
+    EXPECT_EQ(rig.director.OutOfSightTroops().begin()->first, banner);
+    // Its death sends the banner back to the pool, which ends the indicator.
+    Systems::EventBodyDead dead;
+    dead.EntityRef = entity;
+    rig.Raise(dead, *frame);
+    EXPECT_EQ(view.Banner(), nullptr);
+    EXPECT_FALSE(banner->gameObject().activeSelf());
+    EXPECT_TRUE(rig.director.OutOfSightTroops().empty());
+    EXPECT_NEAR(view.LastBannerShieldPosition().x, 500, 1e-3);
+    rig.Tick(5);
+    EXPECT_TRUE(rig.director.OutOfSightTroops().empty());
 }
 
 TEST(TroopIndicatorsTest, WarmingMakesTenIndicatorsOnceTheTemplateLoads) {
