@@ -33,16 +33,19 @@ public:
 
     template <class T>
     void Remap(T*& reference) const {
-        if constexpr (std::is_base_of_v<GameObject, T>) {
-            reference = CopyOf(static_cast<GameObject*>(reference));
-        } else if constexpr (std::is_base_of_v<Component, T>) {
-            reference = dynamic_cast<T*>(CopyOf(static_cast<Component*>(reference)));
+        using U = std::remove_const_t<T>;
+        U* target = const_cast<U*>(reference);
+        if constexpr (std::is_base_of_v<GameObject, U>) {
+            target = CopyOf(static_cast<GameObject*>(target));
+        } else if constexpr (std::is_base_of_v<Component, U>) {
+            target = dynamic_cast<U*>(CopyOf(static_cast<Component*>(target)));
         } else {
             // An interface a component implements (a countdown, a counter): remapped when a component is
             // behind it, left alone otherwise.
-            static_assert(std::is_polymorphic_v<T>, "only objects, components and their interfaces are remapped");
-            if (auto* component = dynamic_cast<Component*>(reference)) reference = dynamic_cast<T*>(CopyOf(component));
+            static_assert(std::is_polymorphic_v<U>, "only objects, components and their interfaces are remapped");
+            if (auto* component = dynamic_cast<Component*>(target)) target = dynamic_cast<U*>(CopyOf(component));
         }
+        reference = target;
     }
     template <class T>
     void Remap(Ref<T>& reference) const {
