@@ -7,6 +7,7 @@
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/shop/ShopUIUtils.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::Shop {
 
@@ -288,6 +289,15 @@ void ShopItemViewUI::InitAds(const PurchasableProduct& p, IShopAdsRewards& ads, 
         dynamicProgressAd->sizeDelta.x =
             progressOffset + staticProgressAd->sizeDelta.x * static_cast<float>(viewed) / static_cast<float>(needed);
     HookBuyButton();
+}
+
+void ShopItemViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(newLabel, oldPriceObject, title, arenaText, description, rewardAmountText, oldRewardDescriptionGO,
+              oldRewardAmountText, price, specialOfferText, oldPrice, cardsAmount, cardParent, newCardOfferImage,
+              tokenDoublersBalance, tokenDoublersBalanceText, buttonImage, backgroundImage, iconImage, outlineImage,
+              specialOfferGO, rootTimerGO, timeLimitPanel, buyButton, priceLayout, titleProductAdText,
+              actionDescriptionAdText, progressAdText, staticProgressAd, dynamicProgressAd, recoveryTimerAdRoot,
+              recoveryTimerAd, collectionCardUI);
 }
 
 }  // namespace Halvrek::Client::Shop

@@ -73,6 +73,8 @@ public:
 
 class ShopItemViewUI final : public Engine::Cloneable<ShopItemViewUI, ShopItemViewUIBase> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     Engine::GameObject* newLabel = nullptr;
     Engine::GameObject* oldPriceObject = nullptr;
     Halvrek::UI::Text* title = nullptr;

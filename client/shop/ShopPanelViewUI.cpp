@@ -6,6 +6,7 @@
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "platform/log/EngineLog.h"
@@ -461,6 +462,21 @@ Tasks::Task<const Engine::GameObject*> ShopPanelViewUI::LoadItemUIAsset(IShopTil
     if (!load.valid || !load.asset.Valid()) co_return nullptr;
     const Engine::GameObject* asset = co_await std::move(load.asset);
     co_return asset && asset->GetComponent<ShopItemViewUIBase>() ? asset : nullptr;
+}
+
+void CategoryPager::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(pages, toggles);
+}
+
+void ShopCategoryAnim_Toggle::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(toggle, text);
+}
+
+void ShopPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_backButton, homeButton, pager, currencyDisplayUI, loader, defaultLoader, messageDisplayUI,
+              tokenDoublersAnimationUi, dailyDealsHeader, dailyDealsAdsButton, shopCanvasGroup,
+              paginationCanvasGroup, spawnedItemViews_);
+    for (ItemsCategory& c : categories) map.Remap(c.itemsContainer, c.categoryToggle);
 }
 
 }  // namespace Halvrek::Client::Shop

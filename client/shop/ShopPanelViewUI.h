@@ -93,6 +93,8 @@ public:
 // The horizontally snapping page scroller with its tab toggles.
 class CategoryPager final : public Engine::Cloneable<CategoryPager> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     std::vector<Engine::RectTransform*> pages;
     std::vector<Halvrek::UI::Toggle*> toggles;
     // Stops the highlighted tab from following the scroll position.
@@ -110,12 +112,20 @@ public:
 // A tab's label animation.
 class ShopCategoryAnim_Toggle final : public Engine::Cloneable<ShopCategoryAnim_Toggle> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     Halvrek::UI::Toggle* toggle = nullptr;
     Halvrek::UI::Text* text = nullptr;
     float animDuration = 0.5f;
     Mathf::Color colorOn{1, 1, 1, 1}, colorOff{0.5f, 0.5f, 0.5f, 1};
     float sizeOn = 1.1f, sizeOff = 1.0f;
     Engine::TweenManager* tweens = nullptr;
+
+    ShopCategoryAnim_Toggle() = default;
+    // A copy listens to its own toggle once it is enabled; it runs none of the original's tweens.
+    ShopCategoryAnim_Toggle(const ShopCategoryAnim_Toggle& other)
+        : Cloneable(other), toggle(other.toggle), text(other.text), animDuration(other.animDuration), colorOn(other.colorOn),
+          colorOff(other.colorOff), sizeOn(other.sizeOn), sizeOff(other.sizeOff), tweens(other.tweens) {}
 
     void OnEnable() override;
     void OnDestroy() override;
@@ -134,6 +144,8 @@ struct ItemsCategory {
 
 class ShopPanelViewUI final : public Engine::Cloneable<ShopPanelViewUI, Client::UI::BaseViewUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     static constexpr float LoaderFade = 0.2f;
     static constexpr float ShopFadeIn = 0.6f;
     static constexpr float ShopFadeInDelay = 0.2f;

@@ -2,6 +2,7 @@
 
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shop/ShopUIUtils.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/RectTransform.h"
 
 namespace Halvrek::Client::Shop {
@@ -155,6 +156,17 @@ std::string ShopItemWarpassViewUI::GetTimeText(Wire::TimeSpan t) {
     if (t.Ticks() >= Wire::TimeSpan::TicksPerDay) return text(t.Days(), "D", t.Hours(), "H");
     if (t.Ticks() >= Wire::TimeSpan::TicksPerHour) return text(t.Ticks() / Wire::TimeSpan::TicksPerHour, "H", t.Minutes(), "M");
     return text(t.Ticks() / Wire::TimeSpan::TicksPerMinute, "M", t.Seconds(), "S");
+}
+
+void ShopItemSupplyPackViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(title, descriptionObject, description, rewardAmountText, labelRewardInstantly,
+              labelRewardInstantlyText, timeLimitObject, timeLimitTimer, specialOfferLabel, specialOfferLabelText,
+              priceObject, priceText, oldPrice, oldPriceText, daysObject, days, timerObject, timerToNextDay,
+              buttonImage, buyButton, newLabel);
+}
+
+void ShopItemWarpassViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(title, description, seasonText, seasonEndsText);
 }
 
 }  // namespace Halvrek::Client::Shop

@@ -34,6 +34,8 @@ public:
 
 class ShopItemSupplyPackViewUI final : public Engine::Cloneable<ShopItemSupplyPackViewUI, ShopItemViewUIBase> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     static constexpr float CurrentDayScale = 1.3f;
 
     Halvrek::UI::Text* title = nullptr;
@@ -76,6 +78,8 @@ private:
 
 class ShopItemWarpassViewUI final : public Engine::Cloneable<ShopItemWarpassViewUI, ShopItemViewUIBase> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     Halvrek::UI::Text* title = nullptr;
     Halvrek::UI::Text* description = nullptr;
     Halvrek::UI::Text* seasonText = nullptr;

@@ -4,6 +4,7 @@
 // template finds its own widgets, not the template's. An unset link, or one whose path no longer leads to a widget of the type, gives none.
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -91,6 +92,16 @@ struct ListenerSlot {
     ListenerSlot() = default;
     ListenerSlot(const ListenerSlot&) {}
     ListenerSlot& operator=(const ListenerSlot&) { return *this; }
+};
+
+// A view's once-only mark (its controls wired, its first start done); a copy of the view starts unmarked.
+struct ViewOnce {
+    bool done = false;
+    ViewOnce() = default;
+    ViewOnce(const ViewOnce&) {}
+    ViewOnce& operator=(const ViewOnce&) { return *this; }
+    // True the first time only.
+    bool Mark() { return !std::exchange(done, true); }
 };
 
 } // namespace Halvrek::Client::UI

@@ -14,6 +14,7 @@ class GameObject;
 class Transform;
 class World;
 class Scene;
+class CloneMap;
 
 // A component of an object. The hooks run from the frame loop while the object is active in the
 // hierarchy and the component is enabled; Start runs once before the first Update.
@@ -44,6 +45,9 @@ public:
     virtual void OnApplicationQuit() {}
     // A copy for Instantiate; a component without one is left out of clones.
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // On a copy made by Instantiate, once the whole tree is copied and before any copy wakes: points the
+    // references that lead into the original tree at their copies (map.Remap(field, ...)).
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
     // Whether the frame loop has to call Update/LateUpdate (false keeps plain state components off the loop).
     [[nodiscard]] virtual bool WantsUpdate() const { return false; }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/AudioOutput.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Engine {
@@ -51,11 +52,13 @@ GameObject& World::CreateGameObject(std::string name) { return Create(std::move(
 GameObject& World::CreateUIObject(std::string name) { return Create(std::move(name), true); }
 
 // The whole tree and its components are copied before any copied component wakes, so a component
-// that finds its widgets among its object's children on Awake finds the copies.
+// that finds its widgets among its object's children on Awake finds the copies; before that, every copy
+// points its references into the original tree at their copies.
 GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     struct Cloner {
         World& world;
         std::vector<std::pair<const GameObject*, GameObject*>> copied;  // parents before their children
+        CloneMap map;
         GameObject& Copy(const GameObject& from, Transform* parent, std::string name) {
             const bool rect = dynamic_cast<const RectTransform*>(&from.transform()) != nullptr;
             GameObject& to = world.Create(std::move(name), rect);
@@ -79,16 +82,25 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
             return to;
         }
         // Every copied component is on its object before the first one wakes (so a view finds its
-        // copied widgets); then each wakes and is enabled, parents before children.
+        // copied widgets); then each remaps its references, and then each wakes and is enabled,
+        // parents before children.
         void AttachComponents() {
             std::vector<Component*> added;
-            for (const auto& [from, to] : copied)
+            for (const auto& [from, to] : copied) {
+                map.objects_.emplace_back(from, to);
+                map.components_.emplace_back(from->transform_, to->transform_);
                 for (size_t i = 1; i < from->components_.size(); ++i)
                     if (auto copy = from->components_[i]->Clone()) {
                         copy->owner_ = to;
                         added.push_back(copy.get());
+                        map.components_.emplace_back(from->components_[i].get(), copy.get());
                         to->components_.push_back(std::move(copy));
                     }
+            }
+            const auto byOriginal = [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); };
+            std::sort(map.objects_.begin(), map.objects_.end(), byOriginal);
+            std::sort(map.components_.begin(), map.components_.end(), byOriginal);
+            for (Component* c : added) c->RemapReferences(map);
             for (Component* c : added) {
                 c->Awake();
                 if (c->isActiveAndEnabled() && !c->live_) {
@@ -98,7 +110,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
             }
         }
     };
-    Cloner cloner{*this, {}};
+    Cloner cloner{*this, {}, {}};
     GameObject& copy = cloner.Copy(original, parent, original.name() + "(Clone)");
     cloner.AttachComponents();
     return copy;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/ui/Canvas.h"
 
 namespace Halvrek::UI {
@@ -96,6 +97,8 @@ Vector2 ScrollRect::Range() const {
     if (!content || !view) return {};
     return {std::max(0.0f, content->sizeDelta.x - view->sizeDelta.x), std::max(0.0f, content->sizeDelta.y - view->sizeDelta.y)};
 }
+
+void ScrollRect::RemapReferences(const Engine::CloneMap& map) { map.Remap(content); }
 
 Vector2 ScrollRect::normalizedPosition() const {
     if (!content) return {};

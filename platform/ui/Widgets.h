@@ -125,6 +125,8 @@ public:
     [[nodiscard]] float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
     void StopMovement() { velocity = {}; }
+    // A copy scrolls its own content.
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     [[nodiscard]] Vector2 Range() const;

@@ -5,6 +5,7 @@
 
 #include "client/shell/util/StringExtensions.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::Progression {
@@ -343,6 +344,20 @@ void LeaderboardLobbyPanelMediatorUI::OnClickPlayer(const LeaderboardPlayerData&
     if (auto* view = View.Get(); view && view->_scroller) lastScrollNormalizedPosition = view->_scroller->NormalizedScrollPosition();
     Log::EngineLog::Info("Leaderboard scroll position " + std::to_string(lastScrollNormalizedPosition));
     s_.lobbyConductor.OpenRemotePlayerProfilePanel(row.userId);
+}
+
+void LeaderboardButton::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_button);
+}
+
+void LeaderboardPlayerItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_foregroundImage, _frameObject, _frameImage, _avatarImage, _rect);
+}
+
+void LeaderboardLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_regionSlider, _backgroundRegionText, _currentRegionText, _playerView, _playerViewGroup,
+              _backToTopGroup, _goToCurrentPositionGroup, _loader, _bottomLayoutGroup, _currencyDisplayUi, _scroller,
+              leaderboardButtons);
 }
 
 }  // namespace Halvrek::Client::Progression

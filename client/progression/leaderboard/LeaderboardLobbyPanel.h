@@ -36,6 +36,8 @@ enum class LeaderboardAction : int32_t { OnClickBack = 0, OnClickHome = 1, OnCli
 
 class LeaderboardButton final : public Engine::Cloneable<LeaderboardButton> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     LeaderboardAction _action = LeaderboardAction::OnClickBack;
     ::Halvrek::UI::Button* _button = nullptr;  // none: the button on the same object
     HandlerList<LeaderboardAction> OnLobbyLeaderboardActions;
@@ -57,6 +59,8 @@ public:
 
 class LeaderboardPlayerItemUI final : public Engine::Cloneable<LeaderboardPlayerItemUI>, public RecycledCellView {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     static constexpr const char* Dashes = "---";
     ::Halvrek::UI::Text *_positionText = nullptr, *_nicknameText = nullptr, *_levelText = nullptr, *_arenaText = nullptr,
                         *_trophyText = nullptr;
@@ -90,6 +94,8 @@ public:
 
 class LeaderboardLobbyPanelViewUI final : public Engine::Cloneable<LeaderboardLobbyPanelViewUI, UI::BaseViewUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     HandlerList<LeaderboardAction> OnClickButton;
     HandlerList<float> OnRegionSwitched;
 

@@ -5,6 +5,7 @@
 
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/commands/CommandArguments.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::Progression {
@@ -60,9 +61,8 @@ void OptionsLobbyPanelViewUI::Setup(bool isAndroid) {
     SetActive(_appleSignIn.panel, false);
 }
 
-void OptionsLobbyPanelViewUI::Start() {
-    if (started_) return;
-    started_ = true;
+void OptionsLobbyPanelViewUI::WireControls() {
+    if (!wired_.Mark()) return;
     if (_music.slider) _music.slider->onValueChanged.AddListener([this](float v) { OnValueChangedMusic.Invoke(static_cast<int>(v) == 1); });
     if (_soundEffects.slider)
         _soundEffects.slider->onValueChanged.AddListener([this](float v) { OnValueChangedSoundEffects.Invoke(static_cast<int>(v) == 1); });
@@ -142,6 +142,7 @@ bool OptionsLobbyPanelMediatorUI::Connecting() const {
 
 void OptionsLobbyPanelMediatorUI::Initialize() {
     auto& view = *View.Get();
+    view.WireControls();
     view.OnClickButton.Subscribe([this](OptionAction a) { ClickButton(a); });
     view.OnValueChangedMusic.Subscribe([this](bool v) { OnValueChangedMusic(v); });
     view.OnValueChangedSoundEffects.Subscribe([this](bool v) { OnValueChangedSoundEffects(v); });
@@ -266,8 +267,7 @@ Tasks::Task<void> OptionsLobbyPanelMediatorUI::Connect(AuthTypes type) {
 // --- privacy policy ---
 
 void PrivacyPolicyPanelViewUI::Start() {
-    if (started_) return;
-    started_ = true;
+    if (!started_.Mark()) return;
     for (auto* b : privacyButtons)
         if (b) b->OnAction.Subscribe([this](PrivacyPolicyAction a) { OnClickPrivacyPolicyButton.Invoke(a); });
 }
@@ -290,6 +290,22 @@ void PrivacyPolicyPanelMediatorUI::OnAction(PrivacyPolicyAction action) {
         case PrivacyPolicyAction::OnClickPrivacyPolicy: pages_.OpenPrivacyPolicy(device_); break;
         case PrivacyPolicyAction::OnClickTermOfUse: pages_.OpenTermsOfUse(device_); break;
     }
+}
+
+void Dropdown::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(captionText);
+}
+
+void OptionsLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_graphicsDropdown, _dropdownBackground, _languageDropdown, _compensationMessage, _compensationButton,
+              _versionText, _currencyDisplayUi, optionButtons);
+    for (Switch* s : {&_music, &_soundEffects}) map.Remap(s->slider, s->image, s->text, s->stateTexts);
+    for (ConnectAuthPlatformViewData* b : {&_googlePlayGames, &_appleSignIn})
+        map.Remap(b->panel, b->headerText, b->authButton, b->buttonText, b->iconImage, b->backgroundImage);
+}
+
+void PrivacyPolicyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(privacyButtons);
 }
 
 }  // namespace Halvrek::Client::Progression

@@ -15,7 +15,9 @@
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/ui/MediatorUI.h"
+#include "client/ui/ViewLink.h"
 #include "client/web/AuthDirector.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Devices.h"
 #include "platform/tasks/StepRoutines.h"
 
@@ -33,23 +35,29 @@ enum class OptionAction : int32_t {
 };
 enum class PrivacyPolicyAction : int32_t { OnClickAccept = 0, OnClickPrivacyPolicy = 1, OnClickTermOfUse = 2 };
 
+// A copy keeps the action and its own button, not the original's listeners.
 template <class Action>
 class ActionButtonUI : public Engine::Component {
 public:
     Action _action{};
     ::Halvrek::UI::Button* _button = nullptr;  // none: the button on the same object
     HandlerList<Action> OnAction;
+    ActionButtonUI() = default;
+    ActionButtonUI(const ActionButtonUI& other) : Engine::Component(other), _action(other._action), _button(other._button) {}
     void Awake() override {
         if (!_button) _button = gameObject().template GetComponent<::Halvrek::UI::Button>();
         if (_button) _button->onClick.AddListener([this] { OnAction.Invoke(_action); });
     }
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_button); }
 };
-class OptionButton final : public ActionButtonUI<OptionAction> {};
-class PrivacyPolicyButton final : public ActionButtonUI<PrivacyPolicyAction> {};
+class OptionButton final : public Engine::Cloneable<OptionButton, ActionButtonUI<OptionAction>> {};
+class PrivacyPolicyButton final : public Engine::Cloneable<PrivacyPolicyButton, ActionButtonUI<PrivacyPolicyAction>> {};
 
 // A drop-down choice: options with a text and an image, the chosen index and the caption.
 class Dropdown final : public Engine::Cloneable<Dropdown> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     struct Option {
         std::string text, image;
     };
@@ -57,6 +65,10 @@ public:
     ::Halvrek::UI::Text* captionText = nullptr;
     bool expanded = false;
     HandlerList<int32_t> onValueChanged;
+    Dropdown() = default;
+    // A copy starts without the original's listeners.
+    Dropdown(const Dropdown& other)
+        : Cloneable(other), options(other.options), captionText(other.captionText), expanded(other.expanded), value_(other.value_) {}
     [[nodiscard]] int32_t value() const { return value_; }
     void SetValueWithoutNotify(int32_t v) { value_ = v; }
     // A choice of the player.
@@ -147,6 +159,8 @@ private:
 
 class OptionsLobbyPanelViewUI final : public Engine::Cloneable<OptionsLobbyPanelViewUI, UI::BaseViewUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     struct Switch {
         ::Halvrek::UI::Slider* slider = nullptr;
         ::Halvrek::UI::Image* image = nullptr;
@@ -173,7 +187,10 @@ public:
 
     // The sign-in blocks for the device's platform.
     void Setup(bool isAndroid);
-    void Start() override;
+    // Wires the switches, dropdowns and option buttons to the view's events, once: when the view starts,
+    // or earlier when its mediator initialises, so the panel's first redraw already reaches the mediator.
+    void WireControls();
+    void Start() override { WireControls(); }
 
     void SetAuthButtonState(AuthTypes type, bool isConnected);
     void UpdateAuthTextButtons();
@@ -190,7 +207,7 @@ public:
 private:
     static void UpdateSwitch(Switch& s, bool state);
     [[nodiscard]] static bool SwitchState(const Switch& s);
-    bool started_ = false;
+    UI::ViewOnce wired_;
 };
 
 class OptionsLobbyPanelMediatorUI final : public UI::BaseMediatorUI<OptionsLobbyPanelViewUI> {
@@ -243,12 +260,14 @@ private:
 
 class PrivacyPolicyPanelViewUI final : public Engine::Cloneable<PrivacyPolicyPanelViewUI, UI::BaseViewUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     std::vector<PrivacyPolicyButton*> privacyButtons;
     HandlerList<PrivacyPolicyAction> OnClickPrivacyPolicyButton;
     void Start() override;
 
 private:
-    bool started_ = false;
+    UI::ViewOnce started_;
 };
 
 class PrivacyPolicyPanelMediatorUI : public UI::BaseMediatorUI<PrivacyPolicyPanelViewUI> {

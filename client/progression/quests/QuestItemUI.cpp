@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "client/shell/util/Logger.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::Progression {
 
@@ -120,6 +121,13 @@ void QuestItemUI::StopBounce() {
 void QuestItemUI::OnDestroy() {
     sequence.Kill();
     if (tweens_) tweens_->KillTweensOf(&transform());
+}
+
+void QuestItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_description, _tokenReward, _bgSprite, _questIcon, _progress, _progressBar, _claimRewardText,
+              _claimRewardRoot, _warPassRoot, _plannedWarPassRoot, _progressRoot, _timerRoot, _unknownImageGO,
+              _timerText, _timeText, defaultTimerPoint, lockedWarpassTimerPoint, _claimRewardBannerImage,
+              _timerBannerImage, _progressBarImage, _newQuestGO);
 }
 
 }  // namespace Halvrek::Client::Progression

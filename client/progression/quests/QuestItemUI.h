@@ -12,6 +12,8 @@ namespace Halvrek::Client::Progression {
 
 class QuestItemUI final : public Engine::Cloneable<QuestItemUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     enum class QuestItemState : int32_t { Base = 0, ClaimReward = 1, Locked = 2, Planned = 3 };
     struct QuestStateView {
         QuestItemState _state = QuestItemState::Base;

@@ -4,6 +4,7 @@
 
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Progression {
@@ -178,6 +179,13 @@ void QuestLobbyPanelViewUI::SetupAdsButtons(IDailyQuestsAds& ads) {
     adsButtonPressedSprite = look._pressedSprite;
     if (_adsButton) _adsButton->gameObject().SetActive(claimed != daily);
     if (locked && _adsTimer) _adsTimer->StartTimer(wait, [this, &ads] { SetupAdsButtons(ads); });
+}
+
+void QuestLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_currentProgressLevelUi, _seasonTimeLeftText, _seasonQuestsGenerateTimer, _specialQuestsTimer,
+              _eventQuestsTimer, _currencyDisplayUi, _navigationButtons, _dailyQuestsRoot, _specialQuestsRoot,
+              _seasonQuestsRoot, _specialEventQuestsRoot, _tokensRewardDisplayUi, _newRewardGO, _newRewardText,
+              _questsScrollRect, _currentSeasonPromoGO, _adsButton, _adsButtonImage, _adsTimer);
 }
 
 }  // namespace Halvrek::Client::Progression

@@ -16,6 +16,8 @@ namespace Halvrek::Client::Progression {
 
 class QuestLobbyPanelViewUI final : public Engine::Cloneable<QuestLobbyPanelViewUI, ::Halvrek::Client::UI::BaseViewUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     struct QuestPanelViewInfo {
         int32_t CurrentPoints = 0;
         int32_t LastLevelMinPoints = 0;

@@ -14,6 +14,8 @@ class RewardForInformerItemUI : public Engine::Component {};
 
 class RewardBattleVariantForInformerItemUI final : public Engine::Cloneable<RewardBattleVariantForInformerItemUI, RewardForInformerItemUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     ::Halvrek::UI::Image* _battleVariantImage = nullptr;
     void SetupView(const std::string& battleVariantIcon) {
         if (_battleVariantImage) _battleVariantImage->sprite = battleVariantIcon;
@@ -22,6 +24,8 @@ public:
 
 class RewardCardForInformerItemUI final : public Engine::Cloneable<RewardCardForInformerItemUI, RewardForInformerItemUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     struct BGData {
         Cards::Rarity _bgRarity = Cards::Rarity::Common;
         std::string _bgSprite;
@@ -35,6 +39,8 @@ public:
 
 class RewardChestForInformerItemUI final : public Engine::Cloneable<RewardChestForInformerItemUI, RewardForInformerItemUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     ::Halvrek::UI::Image* _chestImage = nullptr;
     void SetupView(const std::string& chestSprite) {
         if (_chestImage) _chestImage->sprite = chestSprite;
@@ -43,6 +49,8 @@ public:
 
 class RewardRuneForInformerItemUI final : public Engine::Cloneable<RewardRuneForInformerItemUI, RewardForInformerItemUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     ::Halvrek::UI::Image* _runeImage = nullptr;
     void SetupView(const std::string& runeSprite) {
         if (_runeImage) _runeImage->sprite = runeSprite;
@@ -51,6 +59,8 @@ public:
 
 class ArenaInformerItemUI final : public Engine::Cloneable<ArenaInformerItemUI, RewardForInformerItemUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     ::Halvrek::UI::Image* _arenaImage = nullptr;
     ::Halvrek::UI::Image* _defaultArenaImage = nullptr;
     Engine::GameObject* _defaultArena = nullptr;

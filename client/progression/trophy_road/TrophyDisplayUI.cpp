@@ -1,6 +1,7 @@
 #include "client/progression/trophy_road/TrophyDisplayUI.h"
 
 #include "client/shell/util/StringExtensions.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Progression {
@@ -85,6 +86,11 @@ void TrophyDisplayUI::OnDestroy() {
     if (animationController) animationController->Dispose();
     if (auto* reward = currentReward.Get(); reward && tweens_) tweens_->KillTweensOf(&reward->transform());
     if (spendSequence_) spendSequence_->Kill();
+}
+
+void TrophyDisplayUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_bgButtonImage, _progressBarSlider, _currentArenaText, _nextRewardRootTransform,
+              _rewardForArenaUnlockGO, _rewardForArenaUnlockCountText, currentReward);
 }
 
 }  // namespace Halvrek::Client::Progression

@@ -45,6 +45,8 @@ public:
 
 class TrophyDisplayUI final : public Engine::Cloneable<TrophyDisplayUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     static constexpr int32_t MaxIcons = 20;
 
     TrophyDisplayUI() = default;

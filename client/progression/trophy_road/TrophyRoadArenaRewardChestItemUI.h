@@ -10,6 +10,8 @@ namespace Halvrek::Client::Progression {
 
 class TrophyRoadArenaRewardChestItemUI final : public Engine::Cloneable<TrophyRoadArenaRewardChestItemUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     ::Halvrek::UI::Image* _rewardImage = nullptr;
     ::Halvrek::UI::Text* _countCardsText = nullptr;
     std::function<void(int32_t)> OnClickRewardItem;

@@ -6,6 +6,7 @@
 #include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Progression {
@@ -261,6 +262,25 @@ void TrophyRoadArenaRewardUI::OnClickCloseButton() {
     chestsGOList.clear();
     chestRewardsList.clear();
     gameObject().SetActive(false);
+}
+
+void TrophyRoadArenaRewardChestItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_rewardImage, _countCardsText);
+}
+
+void TrophyRoadArenaRewardUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_arenaIDText, _arenaNameText, _arenaDescriptionText, _descriptionScrollRect, _goldRewardText,
+              _goldForVictoryTransform, _chestItemUI, _arenaRewardsTransform, _themedArenaImage, _themedArenaEffect,
+              _arenaImages, _unlockedImage, _lockImage, _arenaRewardImage, _arenaRewardButtonBG, _arenaRewardText,
+              _arenaRewardGO, _arenaGO, _arenaTabImage, _rewardsGO, _rewardsTabImage, _arenaTabText, _rewardTabText,
+              _chestInfoPopup, chestsGOList);
+    for (Map& m : _availableMaps) map.Remap(m._availableMapRootGO, m._availableMapNameText, m._availableMapBgImage, m._availableMapImage);
+}
+
+void TrophyRoadChestRewardPopupUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_popupRectTransform, _chestNameText, _goldInChestText, _amountCardsInChestText,
+              _chanceToGetLegendariesText, _rowsGO);
+    for (ChestCardByRarityPreview& p : _chestCardByRarityPreview) map.Remap(p._rootGO, p._amountCardsByRarity);
 }
 
 }  // namespace Halvrek::Client::Progression

@@ -19,6 +19,8 @@ namespace Halvrek::Client::Progression {
 
 class TrophyRoadArenaRewardUI final : public Engine::Behaviour<TrophyRoadArenaRewardUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     enum class TabType : int32_t { Arena = 0, Rewards = 1 };
 
     struct Map {

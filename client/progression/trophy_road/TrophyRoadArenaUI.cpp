@@ -1,6 +1,7 @@
 #include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 
 #include "client/shell/util/LocalizationTable.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::Progression {
 
@@ -150,6 +151,13 @@ void TrophyRoadArenaUI::PlayArenaUnlockAnimation() {
 void TrophyRoadArenaUI::OnTapArena() {
     auto handlers = onClickArena_;
     for (auto& [id, h] : handlers) h(arenaID);
+}
+
+void TrophyRoadArenaUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_root, _rootLayoutGroup, _arenaElement, _themedArenaEffect, _themedArenaImage, _themedRootArenaName,
+              _rootArenaName, _unlockedArenaGO, _lockImageCanvasGroup, _lockedArenaGO, _rootArenaNameGO,
+              _arenaImages, _arenaIdText, _arenaNameText, _arenaUnlockAnimation, _arenaRewardNotificationGO,
+              _animationArenaRoot, _headerBgImage, activeAnimationArena, arenaPoolRoot);
 }
 
 }  // namespace Halvrek::Client::Progression

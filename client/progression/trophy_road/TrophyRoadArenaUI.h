@@ -19,6 +19,8 @@ namespace Halvrek::Client::Progression {
 
 class TrophyRoadArenaUI final : public Engine::Cloneable<TrophyRoadArenaUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     using RewardState = Services::TrophyRoadSystem::RewardState;
     static constexpr float ThemedArenaWidth = 360;
     static constexpr float ArenaWidth = 320;

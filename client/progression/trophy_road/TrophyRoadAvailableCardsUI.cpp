@@ -1,4 +1,5 @@
 #include "client/progression/trophy_road/TrophyRoadAvailableCardsUI.h"
+#include "platform/engine/CloneMap.h"
 
 #include <algorithm>
 
@@ -119,6 +120,10 @@ void TrophyRoadAvailableCardsUI::OnCardEndDrag(const PointerEventData& e, SmallC
         Drop(card.OnEndDragEvent, w.end);
     }
     OnScrollEndDrag.Invoke(e);
+}
+
+void TrophyRoadAvailableCardsUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_root, _rootLayoutElement, _smallCards, _rowsTransform, cards);
 }
 
 }  // namespace Halvrek::Client::Progression

@@ -14,6 +14,8 @@ namespace Halvrek::Client::Progression {
 
 class TrophyRoadAvailableCardsUI final : public Engine::Behaviour<TrophyRoadAvailableCardsUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     TrophyRoadAvailableCardsUI() = default;
     TrophyRoadAvailableCardsUI(const TrophyRoadAvailableCardsUI& other);
 

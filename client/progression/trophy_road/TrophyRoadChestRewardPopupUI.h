@@ -22,6 +22,8 @@ struct ChestRewardItem {
 
 class TrophyRoadChestRewardPopupUI final : public Engine::Cloneable<TrophyRoadChestRewardPopupUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     struct ChestCardByRarityPreview {
         Services::ChestRarity _cardRarity = Services::ChestRarity::Common;
         Engine::GameObject* _rootGO = nullptr;

@@ -2,6 +2,7 @@
 
 #include "client/progression/trophy_road/TrophyRoadEndlessItemUI.h"
 #include "client/shell/util/StringExtensions.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::Progression {
 
@@ -127,6 +128,10 @@ Mathf::Vector2 TrophyRoadEndlessItemUI::GetEndlessTrophyRoadLength(float, const 
 
 float TrophyRoadEndlessItemUI::GetLengthToCurrentProgress(float rating, const EndlessSettings& s, bool) const {
     return GetProgressLength(rating, s) + (_rootLayoutGroup ? _rootLayoutGroup->padding.left : 0);
+}
+
+void TrophyRoadEndlessItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_root, _rootLayoutGroup, _progress, _rewardRoot, _bonusDescriptionRoot);
 }
 
 }  // namespace Halvrek::Client::Progression

@@ -9,6 +9,8 @@ namespace Halvrek::Client::Progression {
 
 class TrophyRoadEndlessItemUI final : public Engine::Behaviour<TrophyRoadEndlessItemUI>, public RecycledCellView, public IPoolableGO {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     using EndlessSettings = SharedLogic::GameSettingsModels::EndlessSettings;
 
     TrophyRoadEndlessItemUI() = default;

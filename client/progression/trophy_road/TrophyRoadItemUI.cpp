@@ -1,4 +1,5 @@
 #include "client/progression/trophy_road/TrophyRoadItemUI.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::Progression {
 
@@ -111,6 +112,10 @@ void TrophyRoadItemUI::CollectButtonsOnPanel() {
             if (auto* b = dynamic_cast<AudioButtonClick*>(c.get())) _audioButtons.push_back(b);
         for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) open.push_back(*it);
     }
+}
+
+void TrophyRoadItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_rootLayoutGroup, _root, _rightBorderRoot, _audioButtons, _arenaUi, _progressViewUi, _availableCardsUi);
 }
 
 }  // namespace Halvrek::Client::Progression

@@ -16,6 +16,8 @@ namespace Halvrek::Client::Progression {
 
 class TrophyRoadItemUI final : public Engine::Behaviour<TrophyRoadItemUI>, public RecycledCellView, public IPoolableGO {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     TrophyRoadItemUI() = default;
     TrophyRoadItemUI(const TrophyRoadItemUI& other)
         : Behaviour(other),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/World.h"
 #include "platform/ui/ScreenRect.h"
 
@@ -293,6 +294,20 @@ void TrophyRoadLobbyPanelViewUI::CollectButtonsOnPanel() {
         if (auto* b = t->gameObject().GetComponent<NavigationButton>()) navigationButtons.push_back(b);
         for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) open.push_back(*it);
     }
+}
+
+void TrophyRoadRewardInformerUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_rootReward, _informerButton, informerItem);
+}
+
+void TrophyRoadLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_currentProgressGO, _currentProgressText, _arenaReward, _bgProgress, _messageDisplayUi,
+              _currencyDisplayUi, _scrollRect, _trophyRoadScroller, _arenaUnclokAnimation, _viewportRectTransform,
+              _centreRectTransform, tokenDoublersAnimationUI, _loaderGO, _bottomCanvasGroup, _highestRankRoot,
+              _highestRankTrophy, _highestRankDate, _arenasPoolRoot, navigationButtons, dynamicProgressTarget,
+              maxProgressTarget);
+    for (InformerData* i : {&_leftInformer, &_rightInformer})
+        map.Remap(i->_rootLayotGroup, i->_trophyRoot, i->_trophyText, i->_trophyButton, i->_rewardRoot, i->_rewardInformer);
 }
 
 }  // namespace Halvrek::Client::Progression

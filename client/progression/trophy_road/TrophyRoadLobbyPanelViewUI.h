@@ -22,6 +22,8 @@ namespace Halvrek::Client::Progression {
 // A side informer's reward picture.
 class TrophyRoadRewardInformerUI final : public Engine::Cloneable<TrophyRoadRewardInformerUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     Engine::Transform* _rootReward = nullptr;
     ::Halvrek::UI::Button* _informerButton = nullptr;
     HandlerList<> OnInformerClicked;
@@ -53,6 +55,8 @@ struct RewardCellData {
 
 class TrophyRoadLobbyPanelViewUI final : public Engine::Cloneable<TrophyRoadLobbyPanelViewUI, ::Halvrek::Client::UI::BaseViewUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     struct InformerData {
         ::Halvrek::UI::LayoutGroup* _rootLayotGroup = nullptr;
         Engine::GameObject* _trophyRoot = nullptr;

@@ -1,4 +1,5 @@
 #include "client/progression/trophy_road/TrophyRoadProgressViewUI.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::Progression {
 
@@ -132,6 +133,15 @@ float TrophyRoadProgressViewUI::GetProgressLength(float rating, const Services::
     const float p = CalculateProgress(rating, a, next);
     return p * ContainerSize() * static_cast<float>(RewardCountWithType(a) + 1) + PaddingHorizontal() -
            static_cast<float>(_progressImageOffset);
+}
+
+void TrophyRoadProgressViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_rootLayoutGroup, _rewardContainersRoot, _currentProgressImage, _oldProgressImage,
+              rewardsProgress);
+}
+
+void TrophyRoadRewardContainerUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_root, RewardRoot, trophyLabel);
 }
 
 }  // namespace Halvrek::Client::Progression

@@ -15,6 +15,8 @@ namespace Halvrek::Client::Progression {
 
 class TrophyRoadProgressViewUI : public Engine::Behaviour<TrophyRoadProgressViewUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     static constexpr float BaseContainerSize = 250;
     static constexpr float BaseMarginSize = 125;
     static constexpr float LastArenaMarginSize = 51;

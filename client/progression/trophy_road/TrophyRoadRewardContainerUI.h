@@ -11,6 +11,8 @@ namespace Halvrek::Client::Progression {
 
 class TrophyRoadRewardContainerUI final : public Engine::Behaviour<TrophyRoadRewardContainerUI>, public IPoolableGO {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     TrophyRoadRewardContainerUI() = default;
     TrophyRoadRewardContainerUI(const TrophyRoadRewardContainerUI& other)
         : Behaviour(other), poolKey(other.poolKey), _root(other._root), RewardRoot(other.RewardRoot), trophyLabel(other.trophyLabel) {}

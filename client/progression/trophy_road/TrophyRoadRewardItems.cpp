@@ -2,6 +2,7 @@
 #include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 #include "client/progression/trophy_road/TrophyRoadRewardItemUI.h"
 #include "meta/rules/commands/rewards/RewardUtils.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::Progression {
 
@@ -122,6 +123,26 @@ void ArenaInformerItemUI::SetupView(const std::optional<std::string>& arenaImage
         _arenaImage->sprite = arenaImage.value_or(std::string());
     }
     if (_defaultArenaImage) _defaultArenaImage->sprite = defaultMapArenaImage;
+}
+
+void RewardBattleVariantForInformerItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_battleVariantImage);
+}
+
+void RewardCardForInformerItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_amountCardsText, _cardsBGImage);
+}
+
+void RewardChestForInformerItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_chestImage);
+}
+
+void RewardRuneForInformerItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_runeImage);
+}
+
+void ArenaInformerItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_arenaImage, _defaultArenaImage, _defaultArena);
 }
 
 }  // namespace Halvrek::Client::Progression

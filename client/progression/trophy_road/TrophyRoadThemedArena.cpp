@@ -1,6 +1,7 @@
 #include "client/progression/trophy_road/TrophyRoadThemedArena.h"
 
 #include "client/progression/trophy_road/TrophyRoadWidgets.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/log/EngineLog.h"
 #include "platform/ui/Widgets.h"
 
@@ -128,6 +129,10 @@ void TrophyRoadThemedArena::DisableRayCastTarget() {
         if (auto* image = o.GetComponent<::Halvrek::UI::Image>()) image->raycastTarget = false;
         if (auto* text = o.GetComponent<::Halvrek::UI::Text>()) text->raycastTarget = false;
     });
+}
+
+void TrophyRoadThemedArena::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_animation, _particleRoots, _effects);
 }
 
 }  // namespace Halvrek::Client::Progression

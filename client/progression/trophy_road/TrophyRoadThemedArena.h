@@ -16,6 +16,8 @@ struct UIEffectSettings;
 
 class TrophyRoadThemedArena : public Engine::Cloneable<TrophyRoadThemedArena> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     TrophyRoadThemedArena();
     TrophyRoadThemedArena(const TrophyRoadThemedArena& other);
     ~TrophyRoadThemedArena() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::WarPass {
@@ -186,6 +187,17 @@ void WarPassRepeatableItemUI::UpdateItem() {
     if (d.repeatableReward.isFirstAvailable) view->SetFirstAvailableState();
     repeatableReward = view;
     data->repeatableReward.reward = view;
+}
+
+void WarPassItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_root, _rootLayoutElement, _progressRoot, _currentProgressImage, _endCurrentProgress, _levelRoot,
+              _activeLevelBackground, _activeLevelUnlockAnimation, _levelNumberText, _skipLevelButton, _buttonRect,
+              _skipLevelPriceText, _freeRewardRoot, _premiumRewardRoot, _audioButtons, freeReward, premiumReward);
+}
+
+void WarPassRepeatableItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_reawardRoot, _currentProgressImage, _endCurrentProgress, _buttonRect, _rootLayoutElement,
+              _activeLevelBackground, _activeLevelUnlockAnimation, _levelNumberText, _audioButtons, repeatableReward);
 }
 
 }  // namespace Halvrek::Client::WarPass

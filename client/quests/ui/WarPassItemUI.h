@@ -23,6 +23,8 @@ struct TextSettings {
 
 class WarPassItemUI : public Engine::Behaviour<WarPassItemUI>, public Progression::RecycledCellView {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     static constexpr float ProgressLength = 264;
 
     Engine::RectTransform* _root = nullptr;
@@ -77,6 +79,8 @@ private:
 
 class WarPassRepeatableItemUI : public Engine::Behaviour<WarPassRepeatableItemUI>, public Progression::RecycledCellView {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     Engine::Transform* _reawardRoot = nullptr;
     Engine::RectTransform* _currentProgressImage = nullptr;
     Engine::Transform* _endCurrentProgress = nullptr;

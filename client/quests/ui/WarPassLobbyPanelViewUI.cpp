@@ -4,6 +4,7 @@
 
 #include "client/quests/ui/WarPassItemUI.h"
 #include "client/shell/util/StringExtensions.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::WarPass {
 
@@ -129,6 +130,17 @@ Engine::Transform* WarPassLobbyPanelViewUI::GetRewardTransform(int32_t levelId) 
             return &rep->transform();
     }
     return nullptr;
+}
+
+void WarPassButton::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_button);
+}
+
+void WarPassLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_seasonTimeLeftText, _progressLevelUI, _seasonsNavigationButton, _currencyDisplayUi,
+              _tokenDoublersAnimationUI, _newRewardBadge, _newRewardCountText, _scroller, _scrollRect,
+              _messageDisplayUi, _currentSeasonPromo, _previousSeasonPromo, _backgroundAnimation, _backgroundRoot,
+              _firstContentProgress, _buttons, backgroundTarget_);
 }
 
 }  // namespace Halvrek::Client::WarPass

@@ -29,6 +29,8 @@ enum class WarPassPanelAction : uint8_t {
 // A button that raises its configured panel action.
 class WarPassButton final : public Engine::Cloneable<WarPassButton> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     WarPassPanelAction _action = WarPassPanelAction::OnClickBack;
     ::Halvrek::UI::Button* _button = nullptr;  // none: the button on the same object
     Progression::HandlerList<WarPassPanelAction> OnWarPassPanelActions;
@@ -37,6 +39,8 @@ public:
 
 class WarPassLobbyPanelViewUI final : public Engine::Cloneable<WarPassLobbyPanelViewUI, UI::BaseViewUI> {
 public:
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     struct SeasonHeader {
         ::Halvrek::UI::Text* SeasonNumber = nullptr;
         ::Halvrek::UI::Text* SeasonNamePart_1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/log/EngineLog.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
@@ -159,6 +160,103 @@ TEST(Objects, ACopiedComponentWakesWithItsObjectsCopiedChildren) {
     ASSERT_NE(labelBinder, nullptr);
     EXPECT_EQ(labelBinder->child, &copiedLabel.transform().GetChild(0)->gameObject());
     EXPECT_NE(labelBinder->child, &icon);
+}
+
+struct ICount {
+    virtual ~ICount() = default;
+};
+struct CountLabel final : Cloneable<CountLabel>, ICount {};
+struct PlainCount final : ICount {};
+struct Uncopied final : Component {};  // no Clone: left out of copies
+
+// A view with every kind of reference a template view holds; it notes on Awake what its label points at.
+struct Holder final : Cloneable<Holder> {
+    ICount* count = nullptr;
+    ICount* plainCount = nullptr;
+    GameObject* self = nullptr;
+    GameObject* labelObject = nullptr;
+    Transform* labelPlace = nullptr;
+    Counter* labelCounter = nullptr;
+    Counter* outside = nullptr;
+    Uncopied* notCopied = nullptr;
+    std::vector<Counter*> counters;
+    Ref<Counter> ref;
+    GameObject* seenOnAwake = nullptr;
+    void Awake() override { seenOnAwake = labelObject; }
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(count, plainCount, self, labelObject, labelPlace, labelCounter, outside, notCopied, counters, ref);
+    }
+};
+
+TEST(Objects, ACopyPointsItsReferencesIntoTheOriginalAtTheCopies) {
+    Rig rig;
+    GameObject& scene = rig.world.CreateUIObject("Scene");
+    Counter& sceneCounter = scene.AddComponent<Counter>();
+    GameObject& view = rig.world.CreateUIObject("View");
+    view.transform().SetParent(&scene.transform());
+    GameObject& label = rig.world.CreateUIObject("Label");
+    label.transform().SetParent(&view.transform());
+    Counter& labelCounter = label.AddComponent<Counter>();
+    Counter& viewCounter = view.AddComponent<Counter>();
+    Uncopied& uncopied = label.AddComponent<Uncopied>();
+    Holder& holder = view.AddComponent<Holder>();
+    holder.self = &view;
+    holder.labelObject = &label;
+    holder.labelPlace = &label.transform();
+    holder.labelCounter = &labelCounter;
+    holder.outside = &sceneCounter;
+    holder.notCopied = &uncopied;
+    holder.counters = {&viewCounter, &labelCounter, &sceneCounter, nullptr};
+    holder.ref = &labelCounter;
+    holder.count = &label.AddComponent<CountLabel>();
+    PlainCount plain;
+    holder.plainCount = &plain;
+
+    // Only the view's subtree is copied: the scene's counter lies outside it.
+    GameObject& copy = rig.world.Instantiate(view);
+    GameObject& copiedLabel = copy.transform().GetChild(0)->gameObject();
+    Counter* copiedLabelCounter = copiedLabel.GetComponent<Counter>();
+    const Holder* copied = copy.GetComponent<Holder>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copiedLabelCounter, nullptr);
+    EXPECT_EQ(copied->self, &copy);
+    EXPECT_EQ(copied->labelObject, &copiedLabel);
+    EXPECT_EQ(copied->seenOnAwake, &copiedLabel);
+    EXPECT_EQ(copied->labelPlace, &copiedLabel.transform());
+    EXPECT_EQ(copied->labelCounter, copiedLabelCounter);
+    EXPECT_EQ(copied->outside, &sceneCounter);
+    EXPECT_EQ(copied->notCopied, nullptr);
+    EXPECT_EQ(copied->counters, (std::vector<Counter*>{copy.GetComponent<Counter>(), copiedLabelCounter, &sceneCounter, nullptr}));
+    EXPECT_EQ(copied->ref.Get(), copiedLabelCounter);
+    EXPECT_EQ(copied->count, static_cast<ICount*>(copiedLabel.GetComponent<CountLabel>()));
+    EXPECT_NE(copied->count, nullptr);
+    EXPECT_EQ(copied->plainCount, &plain);
+    // The template keeps its own references.
+    EXPECT_EQ(holder.labelObject, &label);
+    EXPECT_EQ(holder.labelCounter, &labelCounter);
+    EXPECT_EQ(holder.notCopied, &uncopied);
+    EXPECT_EQ(holder.ref.Get(), &labelCounter);
+    EXPECT_EQ(holder.count, static_cast<ICount*>(label.GetComponent<CountLabel>()));
+
+    // A copy of the copy points into itself, and a copy of the whole scene remaps what was outside before.
+    GameObject& second = rig.world.Instantiate(copy);
+    EXPECT_EQ(second.GetComponent<Holder>()->labelObject, &second.transform().GetChild(0)->gameObject());
+    GameObject& sceneCopy = rig.world.Instantiate(scene);
+    EXPECT_EQ(sceneCopy.transform().GetChild(0)->gameObject().GetComponent<Holder>()->outside,
+              sceneCopy.GetComponent<Counter>());
+}
+
+TEST(Objects, ADestroyedReferenceStaysNoneInTheCopy) {
+    Rig rig;
+    GameObject& view = rig.world.CreateUIObject("View");
+    GameObject& label = rig.world.CreateUIObject("Label");
+    label.transform().SetParent(&view.transform());
+    Holder& holder = view.AddComponent<Holder>();
+    holder.ref = &label.AddComponent<Counter>();
+    rig.world.Destroy(label);
+    GameObject& copy = rig.world.Instantiate(view);
+    EXPECT_EQ(copy.transform().childCount(), 0u);
+    EXPECT_TRUE(copy.GetComponent<Holder>()->ref.IsDestroyed());
 }
 
 TEST(Objects, GetOrAddAndGetInChildren) {

@@ -120,6 +120,22 @@ TEST(ScrollRectTest, NormalisedPositionMovesTheContent) {
     EXPECT_FLOAT_EQ(Testing::Rig::RectOf(content).anchoredPosition().y, 0);
 }
 
+TEST(ScrollRectTest, ACopyScrollsItsOwnContent) {
+    Testing::Rig rig;
+    auto& view = rig.Ui("View");
+    Testing::Rig::RectOf(view).sizeDelta = {300, 400};
+    auto& content = rig.Ui("Content", &view);
+    Testing::Rig::RectOf(content).sizeDelta = {300, 1400};
+    view.AddComponent<ScrollRect>().content = &Testing::Rig::RectOf(content);
+    auto& copy = rig.world.Instantiate(view);
+    auto* scroll = copy.GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_EQ(scroll->content, copy.transform().GetChild(0));
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(scroll->content->anchoredPosition().y, 1000);
+    EXPECT_FLOAT_EQ(Testing::Rig::RectOf(content).anchoredPosition().y, 0);
+}
+
 TEST(LayoutTest, RebuildStacksActiveChildrenAndFitsTheContent) {
     Testing::Rig rig;
     auto& list = rig.Ui("List");

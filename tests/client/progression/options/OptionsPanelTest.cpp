@@ -91,12 +91,13 @@ protected:
             block->iconDisconnect = "unplug";
         }
     }
-    void Open(bool android = true) {
+    // With a frame between the set-up and the first show, or (as when the panel opens) none.
+    void Open(bool android = true, bool frameBeforeShow = true) {
         mediator = std::make_unique<OptionsLobbyPanelMediatorUI>(
             *view, OptionsLobbyPanelMediatorUI::Services{loader, audio, conductor, graphics, auth, rig, languages, resources, device, routines,
                                                          UsagePages{"https://pages.test"}, "1.4.2", "77", 35, android});
         mediator->Initialize();
-        rig.loop.RunFrame(0.1);  // the view wires its controls
+        if (frameBeforeShow) rig.loop.RunFrame(0.1);  // the view starts
         mediator->Show();
     }
 
@@ -153,6 +154,91 @@ TEST_F(OptionsPanelTest, BringingASwitchInLineIsNotThePlayersChoice) {
     EXPECT_EQ(view->_music.text->text, "On");
     view->_soundEffects.slider->SetValue(0);
     EXPECT_FALSE(audio.EffectsSoundEnabled());
+}
+
+TEST_F(OptionsPanelTest, ThePlayersFirstSwitchChangeCountsWhenThePanelShowsBeforeTheViewStarts) {
+    audio.UpdateBackgroundSound(false);
+    view->_music.slider->SetValueWithoutNotify(1);  // the template says on
+    Open(true, false);
+    rig.loop.RunFrame(0.1);
+    EXPECT_EQ(view->_music.slider->value(), 0);
+    view->_music.slider->SetValue(1);  // the player's first change
+    EXPECT_TRUE(audio.BackgroundSoundEnabled());
+    view->_music.slider->SetValue(0);
+    EXPECT_FALSE(audio.BackgroundSoundEnabled());
+}
+
+// The panel made from a template drives the copy's switch, dropdown and buttons; the template's stay as they were.
+TEST_F(OptionsPanelTest, ACopyOfTheTemplateDrivesItsOwnControls) {
+    auto& original = world.CreateUIObject("OptionsTemplate");
+    const auto child = [this](Engine::GameObject& parent, const char* name) -> Engine::GameObject& {
+        auto& o = world.CreateUIObject(name);
+        o.transform().SetParent(&parent.transform());
+        return o;
+    };
+    auto& templ = original.AddComponent<OptionsLobbyPanelViewUI>();
+    templ._music.slider = &child(original, "Music").AddComponent<::Halvrek::UI::Slider>();
+    templ._music.text = &child(original, "MusicText").AddComponent<::Halvrek::UI::Text>();
+    templ._music.slider->SetValueWithoutNotify(1);
+    templ._languageDropdown = &child(original, "Language").AddComponent<Dropdown>();
+    templ._languageDropdown->captionText = &child(templ._languageDropdown->gameObject(), "Caption").AddComponent<::Halvrek::UI::Text>();
+    auto& home = child(original, "Home");
+    home.AddComponent<::Halvrek::UI::Button>();
+    home.AddComponent<OptionButton>()._action = OptionAction::OnClickHome;
+    templ.optionButtons = {home.GetComponent<OptionButton>()};
+    rig.loop.RunFrame(0.1);  // the template has started and wired its own controls
+
+    auto& copy = world.Instantiate(original);
+    view = copy.GetComponent<OptionsLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    audio.UpdateBackgroundSound(false);
+    Open(true, false);
+    ASSERT_NE(view->_music.slider, templ._music.slider);
+    EXPECT_EQ(view->_music.slider->value(), 0);
+    EXPECT_EQ(view->_music.text->text, "Off");
+    EXPECT_EQ(templ._music.slider->value(), 1);
+    EXPECT_EQ(templ._music.text->text, "");
+    view->_music.slider->SetValue(1);
+    EXPECT_TRUE(audio.BackgroundSoundEnabled());
+    templ._music.slider->SetValue(0);  // the template's switch reaches nobody
+    EXPECT_TRUE(audio.BackgroundSoundEnabled());
+
+    view->_languageDropdown->Choose(1);
+    EXPECT_EQ(languages.changes, 1);
+    EXPECT_EQ(view->_languageDropdown->captionText->text, "Deutsch");
+    EXPECT_EQ(templ._languageDropdown->captionText->text, "");
+    templ._languageDropdown->Choose(0);
+    EXPECT_EQ(languages.changes, 1);
+
+    ASSERT_EQ(view->optionButtons.size(), 1u);
+    ASSERT_NE(view->optionButtons[0], nullptr);
+    ASSERT_NE(view->optionButtons[0], templ.optionButtons[0]);
+    home.GetComponent<::Halvrek::UI::Button>()->onClick.Invoke();
+    EXPECT_EQ(conductor.closes, 0);
+    view->optionButtons[0]->gameObject().GetComponent<::Halvrek::UI::Button>()->onClick.Invoke();
+    EXPECT_EQ(conductor.closes, 1);
+}
+
+TEST_F(OptionsPanelTest, ACopyOfThePrivacyTemplateForwardsItsOwnButtons) {
+    auto& original = world.CreateUIObject("PrivacyTemplate");
+    auto& accept = world.CreateUIObject("Accept");
+    accept.transform().SetParent(&original.transform());
+    accept.AddComponent<::Halvrek::UI::Button>();
+    accept.AddComponent<PrivacyPolicyButton>()._action = PrivacyPolicyAction::OnClickAccept;
+    original.AddComponent<PrivacyPolicyPanelViewUI>().privacyButtons = {accept.GetComponent<PrivacyPolicyButton>()};
+    rig.loop.RunFrame(0.1);
+    auto& copy = world.Instantiate(original);
+    auto& privacyView = *copy.GetComponent<PrivacyPolicyPanelViewUI>();
+    PrivacyPolicyPanelMediatorUI privacy(privacyView, conductor, rig, device, UsagePages{"https://pages.test"});
+    privacy.Initialize();
+    rig.loop.RunFrame(0.1);
+    accept.GetComponent<::Halvrek::UI::Button>()->onClick.Invoke();
+    EXPECT_EQ(conductor.closes, 0);
+    ASSERT_EQ(privacyView.privacyButtons.size(), 1u);
+    ASSERT_NE(privacyView.privacyButtons[0], nullptr);
+    EXPECT_EQ(&privacyView.privacyButtons[0]->transform(), copy.transform().GetChild(0));
+    copy.transform().GetChild(0)->gameObject().GetComponent<::Halvrek::UI::Button>()->onClick.Invoke();
+    EXPECT_EQ(conductor.closes, 1);
 }
 
 TEST_F(OptionsPanelTest, GraphicsChoicesAndTheCompensation) {

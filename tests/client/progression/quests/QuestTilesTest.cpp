@@ -11,7 +11,7 @@ namespace {
 using namespace Client::Progression;
 using State = QuestItemUI::QuestItemState;
 
-struct Timer final : RichTextTimer {
+struct Timer final : Engine::Cloneable<Timer, RichTextTimer> {
     void StartTimer(Wire::TimeSpan time, std::function<void()> end) override {
         started.push_back(time);
         onEnd = std::move(end);
@@ -25,8 +25,8 @@ struct Timer final : RichTextTimer {
 class QuestTileTest : public ::testing::Test {
 protected:
     QuestTileTest() {
-        auto& root = world.CreateUIObject("Tile");
-        tile = &root.AddComponent<QuestItemUI>();
+        root = &world.CreateUIObject("Tile");
+        tile = &root->AddComponent<QuestItemUI>();
         tile->_description = &Child<::Halvrek::UI::Text>("Description");
         tile->_tokenReward = &Child<::Halvrek::UI::Text>("Tokens");
         tile->_bgSprite = &Child<::Halvrek::UI::Image>("Bg");
@@ -38,11 +38,11 @@ protected:
         tile->_timeText = &Child<::Halvrek::UI::Text>("Time");
         for (auto** o : {&tile->_claimRewardRoot, &tile->_warPassRoot, &tile->_plannedWarPassRoot, &tile->_progressRoot,
                          &tile->_timerRoot, &tile->_unknownImageGO, &tile->_newQuestGO})
-            *o = &world.CreateUIObject("Part");
+            *o = &Part("Part");
         tile->_timerText = &Child<Timer>("Timer");
-        tile->defaultTimerPoint = &world.CreateUIObject("DefaultPoint").transform();
+        tile->defaultTimerPoint = &Part("DefaultPoint").transform();
         tile->defaultTimerPoint->SetPosition({1, 2, 0});
-        tile->lockedWarpassTimerPoint = &world.CreateUIObject("LockedPoint").transform();
+        tile->lockedWarpassTimerPoint = &Part("LockedPoint").transform();
         tile->lockedWarpassTimerPoint->SetPosition({7, 8, 0});
         tile->_uiGrayscaleMaterial = "grey";
         tile->_normalBannerSprite = "banner";
@@ -61,15 +61,22 @@ protected:
                                  {State::Planned, false, true, {0.5f, 0.5f, 0.5f, 1}, false, false}};
         tile->Inject(tweens);
     }
+    // The tile's widgets sit below it, as in its template.
+    Engine::GameObject& Part(const std::string& name) {
+        auto& part = world.CreateUIObject(name);
+        part.transform().SetParent(&root->transform());
+        return part;
+    }
     template <class T>
     T& Child(const std::string& name) {
-        return world.CreateUIObject(name).AddComponent<T>();
+        return Part(name).AddComponent<T>();
     }
     Timer& TheTimer() { return *static_cast<Timer*>(tile->_timerText); }
 
     Tasks::FrameLoop loop;
     Engine::World world{loop};
     Engine::TweenManager tweens{loop};
+    Engine::GameObject* root = nullptr;
     QuestItemUI* tile = nullptr;
 };
 
@@ -108,6 +115,32 @@ TEST_F(QuestTileTest, ProgressTextsAndColours) {
     EXPECT_TRUE(tile->Bounces());
     EXPECT_FALSE(tile->_newQuestGO->activeSelf());
     EXPECT_EQ(GeneralNumber(2.5f), "2.5");
+}
+
+// A tile cloned from the template writes its own texts, bar and timer; the template's keep theirs.
+TEST_F(QuestTileTest, AClonedTileWritesItsOwnTexts) {
+    auto& copy = world.Instantiate(*root);
+    auto* clone = copy.GetComponent<QuestItemUI>();
+    ASSERT_NE(clone, nullptr);
+    clone->Inject(tweens);
+    auto planned = Info(2, 6, false);
+    planned.isPlanned = true;
+    planned.IsNeedStartTimer = true;
+    planned.UnlockTimeSpan = Wire::TimeSpan::FromMinutes(5);
+    clone->UpdateView("q2", planned, true, {});
+    for (const Engine::Component* part : std::initializer_list<const Engine::Component*>{
+             clone->_description, clone->_tokenReward, clone->_progress, clone->_progressBar, clone->_timerText})
+        ASSERT_TRUE(part && part->transform().parent() == &copy.transform());
+    EXPECT_EQ(clone->_description->text, "Win battles");
+    EXPECT_EQ(clone->_tokenReward->text, "<sprite=3> 40");
+    EXPECT_EQ(clone->_progress->text, "2/6");
+    EXPECT_FLOAT_EQ(clone->_progressBar->value(), 2);
+    EXPECT_EQ(static_cast<Timer*>(clone->_timerText)->started, std::vector<Wire::TimeSpan>{Wire::TimeSpan::FromMinutes(5)});
+    EXPECT_EQ(tile->_description->text, "");
+    EXPECT_EQ(tile->_tokenReward->text, "");
+    EXPECT_EQ(tile->_progress->text, "");
+    EXPECT_FLOAT_EQ(tile->_progressBar->value(), 0);
+    EXPECT_TRUE(TheTimer().started.empty());
 }
 
 TEST_F(QuestTileTest, WarPassQuestsWithoutThePremiumPass) {

@@ -111,6 +111,41 @@ TEST_F(ListLayoutTest, ACellBuildsItsBarFromTheArenasRewards) {
     EXPECT_EQ(clicks.size(), 3u);
 }
 
+// A cell made from the template builds its bar, arena card and buttons in its own parts; the template's stay empty.
+TEST_F(ListLayoutTest, ACellCopiedFromTheTemplateDrivesItsOwnParts) {
+    auto& copy = world.Instantiate(cell->gameObject());
+    auto* clone = copy.GetComponent<TrophyRoadItemUI>();
+    ASSERT_NE(clone, nullptr);
+    const auto under = [&copy](const Engine::Component* part) {
+        for (const Engine::Transform* t = part ? &part->transform() : nullptr; t; t = t->parent())
+            if (t == &copy.transform()) return true;
+        return false;
+    };
+    for (const Engine::Component* part : std::initializer_list<const Engine::Component*>{
+             clone->_root, clone->_rootLayoutGroup, clone->_rightBorderRoot, clone->_arenaUi, clone->_progressViewUi,
+             clone->_availableCardsUi, clone->_availableCardsUi->_rootLayoutElement, clone->_progressViewUi->_rewardContainersRoot})
+        EXPECT_TRUE(under(part));
+    ASSERT_EQ(clone->_audioButtons.size(), 1u);
+    EXPECT_TRUE(under(clone->_audioButtons[0]));
+
+    clone->Init(Record(0, false), uiAudio, trophyRoad, hub, cards, themes, tweens);
+    const auto& containers = clone->_progressViewUi->Containers();
+    ASSERT_EQ(containers.size(), 5u);
+    for (const auto& [type, container] : containers) EXPECT_TRUE(under(container.Get()));
+    EXPECT_EQ(containers[1].second->trophyLabel->text, "100");
+    EXPECT_EQ(clone->_rootLayoutGroup->rebuilds(), 1);
+    EXPECT_TRUE(cell->_progressViewUi->Containers().empty());
+    EXPECT_EQ(cell->_progressViewUi->transform().childCount(), 0u);
+    EXPECT_EQ(cell->_rootLayoutGroup->rebuilds(), 0);
+    std::vector<int32_t> arenas;
+    clone->OnClickArena.Subscribe([&](int32_t index) { arenas.push_back(index); });
+    cell->_arenaUi->OnTapArena();
+    EXPECT_TRUE(arenas.empty());
+    clone->_arenaUi->OnTapArena();
+    EXPECT_EQ(arenas, std::vector<int32_t>{0});
+    clone->DeInit();
+}
+
 TEST_F(ListLayoutTest, TheLastArenasBarIsHiddenWithOneNarrowContainerAtTheEndlessMinimum) {
     auto data = Record(1, true);
     data.cards->availableCardsCode.clear();

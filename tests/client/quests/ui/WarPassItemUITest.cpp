@@ -34,19 +34,25 @@ protected:
         cell->_currentProgressImage = Rect("Fill");
         cell->_buttonRect = Rect("Button");
         cell->_buttonRect->SetAnchoredPosition({0, 7});
-        cell->_progressRoot = &world.CreateUIObject("Progress");
-        cell->_levelRoot = &world.CreateUIObject("Level");
-        cell->_activeLevelBackground = &world.CreateUIObject("Active");
-        cell->_levelNumberText = &world.CreateUIObject("Number").AddComponent<::Halvrek::UI::Text>();
-        cell->_skipLevelPriceText = &world.CreateUIObject("Price").AddComponent<::Halvrek::UI::Text>();
-        cell->_skipLevelButton = &world.CreateUIObject("Skip").AddComponent<::Halvrek::UI::Button>();
-        cell->_freeRewardRoot = &world.CreateUIObject("Free").transform();
-        cell->_premiumRewardRoot = &world.CreateUIObject("Premium").transform();
+        cell->_progressRoot = &Part("Progress");
+        cell->_levelRoot = &Part("Level");
+        cell->_activeLevelBackground = &Part("Active");
+        cell->_levelNumberText = &Part("Number").AddComponent<::Halvrek::UI::Text>();
+        cell->_skipLevelPriceText = &Part("Price").AddComponent<::Halvrek::UI::Text>();
+        cell->_skipLevelButton = &Part("Skip").AddComponent<::Halvrek::UI::Button>();
+        cell->_freeRewardRoot = &Part("Free").transform();
+        cell->_premiumRewardRoot = &Part("Premium").transform();
         cell->_activeTextSettings.color = {0, 1, 0, 1};
         cell->_inactiveTextSettings.color = {0.5f, 0.5f, 0.5f, 1};
         cell->Start();
     }
-    Engine::RectTransform* Rect(const char* name) { return dynamic_cast<Engine::RectTransform*>(&world.CreateUIObject(name).transform()); }
+    // The cell's parts sit below it, as in its template.
+    Engine::GameObject& Part(const char* name) {
+        auto& part = world.CreateUIObject(name);
+        part.transform().SetParent(&cell->transform());
+        return part;
+    }
+    Engine::RectTransform* Rect(const char* name) { return dynamic_cast<Engine::RectTransform*>(&Part(name).transform()); }
     std::shared_ptr<WarPassDataUI> Record(size_t row, int32_t points, bool last = false) {
         auto r = std::make_shared<WarPassDataUI>();
         r->index = static_cast<int32_t>(row);
@@ -148,6 +154,35 @@ TEST_F(WarPassItemUITest, RewardViewsCarryStatesIdsAndRouteTheirTaps) {
     EXPECT_EQ(taps.size(), 3u);
     cell->DeInitRewards();
     EXPECT_EQ(cell->FreeReward(), nullptr);
+}
+
+// A cell made from the template draws its own bar, texts and rewards and routes its own skip button.
+TEST_F(WarPassItemUITest, ACellCopiedFromTheTemplateDrivesItsOwnWidgets) {
+    auto& copy = world.Instantiate(cell->gameObject());
+    auto* clone = copy.GetComponent<WarPassItemUI>();
+    ASSERT_NE(clone, nullptr);
+    clone->Start();
+    const float templateFill = cell->_currentProgressImage->sizeDelta.x;
+    clone->Init(Record(1, 150), nullptr);
+    for (const Engine::Component* part : std::initializer_list<const Engine::Component*>{
+             clone->_root, clone->_currentProgressImage, clone->_levelNumberText, clone->_skipLevelButton, clone->_freeRewardRoot})
+        ASSERT_TRUE(part && (&part->gameObject() == &copy || part->transform().parent() == &copy.transform()));
+    EXPECT_FLOAT_EQ(clone->_currentProgressImage->sizeDelta.x, 132);
+    EXPECT_EQ(clone->_levelNumberText->text, "1");
+    EXPECT_EQ(clone->_skipLevelPriceText->text, "<sprite=0> 25");
+    ASSERT_NE(clone->FreeReward(), nullptr);
+    EXPECT_EQ(clone->FreeReward()->transform().parent(), clone->_freeRewardRoot);
+    EXPECT_FLOAT_EQ(cell->_currentProgressImage->sizeDelta.x, templateFill);
+    EXPECT_EQ(cell->_levelNumberText->text, "");
+    EXPECT_EQ(cell->_freeRewardRoot->childCount(), 0u);
+
+    std::vector<int32_t> bought;
+    clone->OnBuyLevelButton.Subscribe([&](int32_t level) { bought.push_back(level); });
+    cell->_skipLevelButton->Press();
+    EXPECT_TRUE(bought.empty());
+    clone->_skipLevelButton->Press();
+    EXPECT_EQ(bought, std::vector<int32_t>{2});
+    clone->DeInit();
 }
 
 TEST_F(WarPassItemUITest, ARowWithoutFreeRewardShowsOnlyThePremiumOne) {
