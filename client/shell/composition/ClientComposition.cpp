@@ -2,6 +2,8 @@
 
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/RoomAdapters.h"
+#include "client/shell/scenes/ScenesDirector.h"
+#include "client/shell/util/Logger.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/model/quests/QuestStateTypes.h"
 #include "meta/model/serialization/MessagePackInit.h"
@@ -38,6 +40,7 @@ ClientComposition::~ClientComposition() {
     // the scope still there for them; left alive, they would run on in the engine's next frame with the
     // scope's services gone.
     if (scene_ && configuration_.engine.world) DestroyRootObjects(*configuration_.engine.world, configuration_.engine.world->activeScene());
+    if (sceneLoadedListener_) configuration_.engine.scenes->RemoveSceneLoaded(sceneLoadedListener_);
     UnloadScene();
     application_.reset();
     PlayerPrefsHelper::SetStore(nullptr);
@@ -70,6 +73,14 @@ std::vector<std::string> ClientComposition::StartApplication() {
     application_->AddInstaller(
         std::make_shared<ProjectInstaller>(SceneTransform{"ProjectContext"}, applicationRoutines_, configuration_.currentScreen));
     application_->AddInstaller(std::make_shared<GameSettingsInstaller>(configuration_.settings));
+    if (!sceneLoadedListener_)
+        sceneLoadedListener_ = engine.scenes->AddSceneLoaded([this](Engine::Scene& scene, Engine::LoadSceneMode) {
+            if (scene.name() == ScenesDirector::StartSceneName || scene.name() == ScenesDirector::LobbySceneName) return;
+            for (auto& error : LoadBattleScene()) {
+                Logger::LogError("Battle scene \"" + scene.name() + "\": " + error);
+                battleSceneErrors_.push_back(std::move(error));
+            }
+        });
     return application_->Start();
 }
 

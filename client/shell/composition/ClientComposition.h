@@ -67,7 +67,8 @@ public:
     ClientComposition& operator=(const ClientComposition&) = delete;
 
     // Builds and starts the application scope; the errors of its dependency check (or a missing engine
-    // object), if any.
+    // object), if any. From then on a scene that loads and is neither the start scene nor the lobby is a
+    // downloaded battle location: it carries no installer of its own, so its battle scope is built here.
     [[nodiscard]] std::vector<std::string> StartApplication();
     // Replaces the loaded scene by the start scene; its scope starts ten frames later.
     void LoadStartScene();
@@ -83,6 +84,8 @@ public:
     [[nodiscard]] Scene LoadedScene() const { return scene_ ? scene_->kind : Scene::None; }
     [[nodiscard]] Prefs::PrefsStore& PrefsStore() { return *prefs_; }
     [[nodiscard]] Tasks::StepRoutines& ApplicationRoutines() { return *applicationRoutines_; }
+    // The start errors of the battle scopes built for loaded battle locations (each also logged).
+    [[nodiscard]] const std::vector<std::string>& BattleSceneErrors() const { return battleSceneErrors_; }
 
 private:
     struct LoadedSceneState {
@@ -99,6 +102,8 @@ private:
     std::shared_ptr<Tasks::StepRoutines> applicationRoutines_;
     std::unique_ptr<DI::DiContainer> application_;
     std::unique_ptr<LoadedSceneState> scene_;
+    int sceneLoadedListener_ = 0;
+    std::vector<std::string> battleSceneErrors_;
 };
 
 } // namespace Halvrek::Client

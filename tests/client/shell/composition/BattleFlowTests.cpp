@@ -26,7 +26,6 @@ struct BattleFlowTest : BattleFlowRig, ::testing::Test {
         GiveBattleSettings();
         ASSERT_TRUE(StartFlow());
     }
-    void TearDown() override { StopFlow(); }
     DI::DiContainer& App() { return client->Application(); }
 };
 
@@ -47,7 +46,7 @@ TEST_F(BattleFlowTest, AComputerBattleRunsThroughTheBattleScopeToItsResultsAndBa
     decks->AddCardIntoCurrentDeck("knight", 1, "");
     game->StartTraining();
     ASSERT_TRUE(RunUntil([&] { return InBattle(); }, 600));
-    EXPECT_TRUE(battleErrors.empty());
+    EXPECT_EQ(client->BattleSceneErrors(), std::vector<std::string>{});
     const Played first = PlayAndConcede();
     EXPECT_TRUE(first.mainPanel);
     EXPECT_GT(first.settingsMaxMana, 0);
@@ -103,12 +102,16 @@ TEST_F(BattleFlowTest, TheCompositionEndsInTheFrameItsBattleSceneUnloads) {
     ASSERT_TRUE(RunUntil([&] { return InBattle() && !BattleScreens().empty(); }, 600));
     std::vector<std::weak_ptr<UI::IMediatorUI>> screens;
     for (const auto& screen : BattleScreens()) screens.push_back(screen);
-    StopFlow();
     Engine::Scene* battleScene = &world.activeScene();
     client.reset();
     for (const auto& screen : screens) EXPECT_TRUE(screen.expired());
     for (Engine::GameObject* object : world.Objects()) EXPECT_NE(object->scene(), battleScene) << object->name();
     for (int i = 0; i < 3; ++i) Frame();
+    // The engine goes on loading scenes; the ended composition no longer hears them.
+    bool built = false;
+    auto load = scenes.LoadSceneAsync(Location, [&](Engine::World&, Engine::Scene&) { built = true; }, Engine::LoadSceneMode::Single);
+    ASSERT_TRUE(RunUntil([&] { return load->isDone(); }, 30));
+    EXPECT_TRUE(built);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ struct BattleHudTest : BattleHudRig, ::testing::Test {
         decks->ResetBattleModeToBattleVariant();
         decks->AddCardIntoCurrentDeck("knight", 1, "");
     }
-    void TearDown() override { StopFlow(); }
     // The same start (its seed too) again, scene first as the entry does, with the same moves.
     std::map<int32_t, uint64_t> Replay(const std::vector<uint8_t>& config, const std::function<void()>& moves) {
         client->Application().Resolve<GameDirector>()->CurrentGameType = GameType::Training;

@@ -32,10 +32,6 @@ bool OnTop(ClientComposition& client) {
 
 
 bool BattleFlowRig::StartFlow() {
-    sceneListener = scenes.AddSceneLoaded([this](Engine::Scene& scene, Engine::LoadSceneMode) {
-        if (scene.name() != Location) return;
-        for (auto& e : client->LoadBattleScene()) battleErrors.push_back(std::move(e));
-    });
     auto& app = client->Application();
     auto init = app.Resolve<RemoteAssetProvider>()->Initialize();
     if (!FramesUntil([&] { return init.IsCompleted(); })) return false;
@@ -44,7 +40,6 @@ bool BattleFlowRig::StartFlow() {
     return LoadModel();
 }
 
-void BattleFlowRig::StopFlow() { scenes.RemoveSceneLoaded(sceneListener); }
 
 BattleFlowRig::Played BattleFlowRig::PlayAndConcede() {
     Played played;

@@ -20,10 +20,9 @@ namespace Halvrek::Client::Testing {
 struct BattleFlowRig : BattleRoomRig {
     // The battle room's configuration with the battle panels' views (the lobby's views otherwise).
     ClientComposition::Configuration FlowConfiguration();
-    // The battle location's scene builds the battle scope when it loads; the content catalog and the
-    // settings database come up and the hub's model loads. False when a step does not finish.
+    // The content catalog and the settings database come up and the hub's model loads. False when a step
+    // does not finish.
     bool StartFlow();
-    void StopFlow();
     [[nodiscard]] bool InBattle() const { return client->LoadedScene() == ClientComposition::Scene::Battle; }
 
     struct Played {
@@ -45,9 +44,6 @@ struct BattleFlowRig : BattleRoomRig {
     [[nodiscard]] std::optional<std::pair<std::string, std::string>> ResultsTexts();
     // The results' way back, once they show: the lobby loads and the loading screen has gone.
     bool LeaveByTheResults();
-
-    std::vector<std::string> battleErrors;
-    int sceneListener = 0;
 };
 
 }  // namespace Halvrek::Client::Testing
