@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "client/shell/composition/ClientComposition.h"
+#include "meta/model/MetaModelForward.h"
 #include "platform/tasks/Clocks.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 
@@ -74,6 +75,13 @@ public:
     // The game settings a new account's server sends: a trophy road of two arenas, an emoji deck, the war pass and its
     // token pool, a daily-login calendar, the default battle mode and the flag capture, and the battle rating factors.
     static std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> NewGameSettings();
+    // A new player's model under the settings, with a seed and its generator's stored state; with cards, the
+    // player owns six knights and two fireballs.
+    static SharedLogic::MetaModels::MetaModel NewPlayerModel(const SharedLogic::GameSettingsModels::GameSettings& settings,
+                                                             bool withCards);
+    // An emoji system of one deck set: decks of the given slots, each code an emoji open from the start.
+    static void SetEmojis(SharedLogic::GameSettingsModels::GameSettings& settings, const std::vector<std::string>& codes,
+                          int32_t deckCount, int32_t slotCount);
     // Puts them into the settings provider, as the start scene does before the model loads.
     void GiveGameSettings();
     // The start scene's settings download answers with them.

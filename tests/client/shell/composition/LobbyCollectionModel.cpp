@@ -17,26 +17,9 @@ bool LobbyCollectionTest::LoadClientSettingsDatabase() {
 
 void ServeEmojis(CompositionRig& rig, const std::vector<std::string>& codes) {
     auto settings = CompositionRig::NewGameSettings();
-    SharedLogics::EmojiSystemSettings emoji;
-    emoji.EmojiPreset.emplace();
-    SharedLogics::EmojiDeckSettings decks;
-    decks.DeckCount = 2;
-    decks.SlotCount = 4;
-    emoji.DeckSettings = decks;
-    std::vector<SharedLogic::Box<SharedLogics::EmojiSettings>> entries;
-    for (const auto& code : codes) {
-        SharedLogics::EmojiSettings entry;
-        entry.Code = code;
-        entry.isAvailableOnStart = true;
-        entries.emplace_back(entry);
-    }
-    emoji.Emojies = entries;
-    settings->emojiSystemSettings = emoji;
+    CompositionRig::SetEmojis(*settings, codes, 2, 4);
     rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
-    SharedLogic::MetaModels::MetaModel model(*settings);
-    model.randomSeed = 11;
-    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
-    rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
+    rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(CompositionRig::NewPlayerModel(*settings, false)));
 }
 
 void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold) {
@@ -48,17 +31,7 @@ void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold) {
     experience._experiencePerCardUpgradeLevel = std::vector<int32_t>{5, 10, 15};
     settings->experienceSettings = experience;
     rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
-    SharedLogic::MetaModels::MetaModel model(*settings);
-    model.randomSeed = 11;
-    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
-    model.collection->Cards.emplace();
-    for (const auto& [code, copies] : {std::pair{"knight", 6}, std::pair{"fireball", 2}}) {
-        SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel card;
-        card.Code = code;
-        card.Copies = copies;
-        card.Grade = 1;
-        model.collection->Cards->emplace_back(std::move(card));
-    }
+    SharedLogic::MetaModels::MetaModel model = CompositionRig::NewPlayerModel(*settings, true);
     model.gameResources->Gold->Value = gold;
     rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
 }

@@ -25,9 +25,7 @@ void ServeTrophyRoadStanding(CompositionRig& rig) {
     }
     rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
 
-    SharedLogic::MetaModels::MetaModel model(*settings);
-    model.randomSeed = 11;
-    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    SharedLogic::MetaModels::MetaModel model = CompositionRig::NewPlayerModel(*settings, false);
     model.gameProgression->TrophyRoadModel->Trophies->Value = TrophyRoadStanding::Trophies;
     model.gameProgression->TrophyRoadModel->MaximumAchievedTrophies->Value = TrophyRoadStanding::Trophies;
     model.gameResources->Gold->Value = TrophyRoadStanding::Gold;

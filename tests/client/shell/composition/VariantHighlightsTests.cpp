@@ -26,10 +26,8 @@ using Testing::LobbyFrameTest;
 TEST_F(LobbyFrameTest, TheBattlePortHighlightsTheRunningSpecialEventsModeOnce) {
     auto settings = FeastSettings();
     App().Resolve<SettingsProvider>()->SetGameSettings(settings);
-    SharedLogic::MetaModels::MetaModel model(*settings);
+    SharedLogic::MetaModels::MetaModel model = CompositionRig::NewPlayerModel(*settings, false);
     model.loadTime = Wire::DateTime(2026, 1, 1, Wire::DateTimeKind::Utc);
-    model.randomSeed = 11;
-    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
     hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
     LoadReturningPlayersModel();
     ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
@@ -51,10 +49,8 @@ TEST_F(LobbyFrameTest, TheBattlePortHighlightsTheRunningSpecialEventsModeOnce) {
 TEST_F(LobbyFrameTest, TheBattlePortShowsTheNewSpecialEventOnTheBanner) {
     auto settings = FeastSettings();
     App().Resolve<SettingsProvider>()->SetGameSettings(settings);
-    SharedLogic::MetaModels::MetaModel model(*settings);
+    SharedLogic::MetaModels::MetaModel model = CompositionRig::NewPlayerModel(*settings, false);
     model.loadTime = Wire::DateTime(2026, 1, 1, Wire::DateTimeKind::Utc);
-    model.randomSeed = 11;
-    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
     hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
     LoadReturningPlayersModel();
     ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});

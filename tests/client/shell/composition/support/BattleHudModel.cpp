@@ -14,35 +14,11 @@ namespace Halvrek::Client::Testing {
 void BattleHudRig::GiveBattleSettingsWithEmojis(const std::vector<std::string>& codes) {
     auto settings = NewGameSettings();
     AddOpenBattleLocation(*settings, Location);
-    SharedLogics::EmojiSystemSettings emoji;
-    emoji.EmojiPreset.emplace();
-    SharedLogics::EmojiDeckSettings decks;
-    decks.DeckCount = 1;
-    decks.SlotCount = EmojiSlots;
-    emoji.DeckSettings = decks;
-    std::vector<SharedLogic::Box<SharedLogics::EmojiSettings>> entries;
-    for (const auto& code : codes) {
-        SharedLogics::EmojiSettings entry;
-        entry.Code = code;
-        entry.isAvailableOnStart = true;
-        entries.emplace_back(entry);
-    }
-    emoji.Emojies = entries;
-    settings->emojiSystemSettings = emoji;
+    SetEmojis(*settings, codes, 1, EmojiSlots);
     client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
 
-    SharedLogic::MetaModels::MetaModel model(*settings);
-    model.randomSeed = 11;
-    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
     // The rig's new player: copies of the knight and the fireball.
-    model.collection->Cards.emplace();
-    for (const auto& [code, copies] : {std::pair{"knight", 6}, std::pair{"fireball", 2}}) {
-        SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel card;
-        card.Code = code;
-        card.Copies = copies;
-        card.Grade = 1;
-        model.collection->Cards->emplace_back(std::move(card));
-    }
+    SharedLogic::MetaModels::MetaModel model = NewPlayerModel(*settings, true);
     // The player owns the emojis and the current deck holds them in its first slots (the preset was set).
     model.emojiDeckSet->IsPresetSeted = true;
     auto& slots = *model.emojiDeckSet->GetCurrentDeck().Slots;

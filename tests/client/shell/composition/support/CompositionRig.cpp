@@ -29,19 +29,8 @@ CompositionRig::CompositionRig() : servers_(std::make_unique<Servers>()), server
     auto fireball = std::make_shared<CardViewSO>();
     fireball->_code = "fireball";
     resources.Register<CardViewSO>("Cards/fireball", fireball);
-    // A new player's model (every record a new account has), with a seed and its generator's stored state.
-    SharedLogic::MetaModels::MetaModel model(*NewGameSettings());
-    model.randomSeed = 11;
-    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
-    // The player owns copies of the knight and the fireball.
-    model.collection->Cards.emplace();
-    for (const auto& [code, copies] : {std::pair{"knight", 6}, std::pair{"fireball", 2}}) {
-        SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel card;
-        card.Code = code;
-        card.Copies = copies;
-        card.Grade = 1;
-        model.collection->Cards->emplace_back(std::move(card));
-    }
+    // A new player's model (every record a new account has) who owns copies of the knight and the fireball.
+    const SharedLogic::MetaModels::MetaModel model = NewPlayerModel(*NewGameSettings(), true);
     hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
     // The server approves every batch of commands (true); the count tells a test that one came.
     hub.SetHandler(SharedLogic::Hub::HubMethods::ApproveCommands, [this](const SharedLogic::Hub::HubCall&) {
@@ -113,6 +102,42 @@ std::vector<std::string> CompositionRig::StartSignedIn() {
     auth->accessToken = std::string(Halvrek::Testing::TestToken);
     client->Application().Resolve<::Halvrek::Network::WebRequests::AuthSession>()->Replace(std::move(auth));
     return errors;
+}
+
+SharedLogic::MetaModels::MetaModel CompositionRig::NewPlayerModel(const SharedLogic::GameSettingsModels::GameSettings& settings,
+                                                                  bool withCards) {
+    SharedLogic::MetaModels::MetaModel model(settings);
+    model.randomSeed = 11;
+    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    if (!withCards) return model;
+    model.collection->Cards.emplace();
+    for (const auto& [code, copies] : {std::pair{"knight", 6}, std::pair{"fireball", 2}}) {
+        SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel card;
+        card.Code = code;
+        card.Copies = copies;
+        card.Grade = 1;
+        model.collection->Cards->emplace_back(std::move(card));
+    }
+    return model;
+}
+
+void CompositionRig::SetEmojis(SharedLogic::GameSettingsModels::GameSettings& settings, const std::vector<std::string>& codes,
+                               int32_t deckCount, int32_t slotCount) {
+    SharedLogics::EmojiSystemSettings emoji;
+    emoji.EmojiPreset.emplace();
+    SharedLogics::EmojiDeckSettings decks;
+    decks.DeckCount = deckCount;
+    decks.SlotCount = slotCount;
+    emoji.DeckSettings = decks;
+    std::vector<SharedLogic::Box<SharedLogics::EmojiSettings>> entries;
+    for (const auto& code : codes) {
+        SharedLogics::EmojiSettings entry;
+        entry.Code = code;
+        entry.isAvailableOnStart = true;
+        entries.emplace_back(entry);
+    }
+    emoji.Emojies = entries;
+    settings.emojiSystemSettings = emoji;
 }
 
 } // namespace Halvrek::Client::Testing

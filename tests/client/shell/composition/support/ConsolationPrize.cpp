@@ -19,9 +19,7 @@ void ServeConsolationPrize(CompositionRig& rig) {
     settings->battleRewardSettings->_consolationPrize = BaseReward(RewardType::Chest, std::string("wooden"), 1);
     rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
 
-    SharedLogic::MetaModels::MetaModel model(*settings);
-    model.randomSeed = 11;
-    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    SharedLogic::MetaModels::MetaModel model = CompositionRig::NewPlayerModel(*settings, false);
     model.tutorials->HasConsolationPrize = true;
     rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
 }

@@ -25,9 +25,7 @@ void ServeStanding(CompositionRig& rig, const Standing& standing) {
     settings->experienceSettings = levels;
     rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
 
-    SharedLogic::MetaModels::MetaModel model(*settings);
-    model.randomSeed = 11;
-    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    SharedLogic::MetaModels::MetaModel model = CompositionRig::NewPlayerModel(*settings, false);
     model.gameProgression->TrophyRoadModel->Trophies->Value = standing.trophies;
     model.gameProgression->TrophyRoadModel->MaximumAchievedTrophies->Value = standing.trophies;
     model.gameResources->Gold->Value = standing.gold;
