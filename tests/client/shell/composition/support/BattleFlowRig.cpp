@@ -41,8 +41,7 @@ bool BattleFlowRig::StartFlow() {
 }
 
 
-BattleFlowRig::Played BattleFlowRig::PlayAndConcede() {
-    Played played;
+bool BattleFlowRig::RunUntilTheBattleRuns(Played& played) {
     std::map<int32_t, uint64_t>* checksums = &played.checksums;
     auto manager = client->SceneScope()->Resolve<Battle::BattleManager>();
     auto session = client->Application().Resolve<Battle::IBattleSession>();
@@ -54,7 +53,14 @@ BattleFlowRig::Played BattleFlowRig::PlayAndConcede() {
         }
         return manager->BattleState == Systems::BattleState::Running;
     }, 1200);
-    if (!running || session->RunningSession() == nullptr) return played;
+    return running && session->RunningSession() != nullptr;
+}
+
+BattleFlowRig::Played BattleFlowRig::PlayAndConcede() {
+    Played played;
+    if (!RunUntilTheBattleRuns(played)) return played;
+    auto manager = client->SceneScope()->Resolve<Battle::BattleManager>();
+    auto session = client->Application().Resolve<Battle::IBattleSession>();
     played.mainPanel = OnTop<Battle::Screens::MainBattlePanelMediatorUI>(*client);
     if (auto* view = Layer(*client)->UIRoot()->gameObject().GetComponentInChildren<MainBattlePanelViewUI>(); view && view->HandView()) played.maxMana = view->HandView()->MaxManaPoints();
     const SimKit::Frame& frame = session->RunningSession()->VerifiedFrame();

@@ -34,6 +34,8 @@ struct BattleFlowRig : BattleRoomRig {
     };
     // Frames until the battle runs, then the concede from the main panel, then frames until it has ended.
     Played PlayAndConcede();
+    // Frames until the battle runs, every verified tick's checksum recorded into the record from the start.
+    bool RunUntilTheBattleRuns(Played& played);
     // Loads the battle location's scene through the scene director, as the computer battle entry does.
     bool LoadBattleLocation();
     [[nodiscard]] bool ResultsShown();

@@ -88,18 +88,9 @@ bool BattleHudRig::CanOpenEmojis() { return HasHand() && MainView()->HandView()-
 
 BattleFlowRig::Played BattleHudRig::PlayAndConcedeWith(const std::function<void()>& moves) {
     Played played;
-    std::map<int32_t, uint64_t>* checksums = &played.checksums;
+    if (!RunUntilTheBattleRuns(played)) return played;
     auto manager = client->SceneScope()->Resolve<Battle::BattleManager>();
     auto session = client->Application().Resolve<Battle::IBattleSession>();
-    bool hooked = false;
-    const bool running = RunUntil([&] {
-        if (!hooked && session->RunningSession() != nullptr) {
-            session->RunningSession()->SetChecksumCallback([checksums](int32_t tick, uint64_t sum) { (*checksums)[tick] = sum; });
-            hooked = true;
-        }
-        return manager->BattleState == Systems::BattleState::Running;
-    }, 1200);
-    if (!running || session->RunningSession() == nullptr) return played;
     played.mainPanel = MainView() != nullptr;
     played.config = Systems::RuntimeConfig::ToByteArray(Systems::GetRuntimeConfig(session->RunningSession()->VerifiedFrame()));
     Frame();
