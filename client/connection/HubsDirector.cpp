@@ -88,6 +88,7 @@ HubsDirector::HubsDirector(Tasks::FrameLoop& loop, Rpc::IMainThreadDispatcher& d
 }
 
 HubsDirector::~HubsDirector() {
+    *alive_ = false;
     subscriptions_.clear();
     if (shutdownCancellation_) shutdownCancellation_->Cancel();
 }
@@ -171,12 +172,14 @@ Tasks::Task<HubsDirector::HubClient> HubsDirector::ConnectToMetaGameHub(bool isR
 }
 
 Tasks::Task<void> HubsDirector::Heartbeat(Tasks::CancellationToken cancel) {
+    const std::shared_ptr<bool> director = alive_;
     try {
         while (ChannelState() == Rpc::ConnectivityState::Ready && !cancel.IsCancellationRequested()) {
             if (!metaGameHub_) throw NoHub();
             HubClient hub = metaGameHub_;
             const auto noted = static_cast<float>(loop_.RealtimeSinceStartup());
             const bool alive = co_await hub->Keepalive();
+            if (!*director) co_return;
             const float ms = (static_cast<float>(loop_.RealtimeSinceStartup()) - noted) * 1000.0f;
             Log(fmt::format("IsAlive: {} ms: {}", Bool(alive), ms));
             co_await loop_.DelayMilliseconds(HEARTBEAT_INTERVAL, Tasks::DelayType::UnscaledDeltaTime, cancel);
@@ -184,19 +187,22 @@ Tasks::Task<void> HubsDirector::Heartbeat(Tasks::CancellationToken cancel) {
     } catch (const Tasks::OperationCanceledException&) {
         // the connection was shut down during the pause
     } catch (...) {
-        Log("Skip keep alive\n" + Describe(std::current_exception()));
+        if (*director) Log("Skip keep alive\n" + Describe(std::current_exception()));
     }
 }
 
 Tasks::Task<void> HubsDirector::RegisterDisconnectEvent(HubClient streamingClient, Tasks::CancellationToken cancel) {
+    const std::shared_ptr<bool> director = alive_;
     try {
         if (!streamingClient) throw NoHub();
         (void)co_await streamingClient->WaitForDisconnect();
     } catch (...) {
-        Log(Describe(std::current_exception()));
+        if (*director) Log(Describe(std::current_exception()));
     }
     streamingClient.reset();
+    if (!*director) co_return;
     co_await loop_.DelayMilliseconds(1000, Tasks::DelayType::UnscaledDeltaTime);
+    if (!*director) co_return;
     Log(fmt::format("Disconnected from the server. Canceled: {}", Bool(cancel.IsCancellationRequested())));
     if (cancel.IsCancellationRequested()) co_return;
     co_await Dispose();

@@ -135,6 +135,9 @@ private:
     std::unique_ptr<Rpc::RpcChannel> channel_;
     std::shared_ptr<Tasks::CancellationTokenSource> shutdownCancellation_;
     HubClient metaGameHub_;
+    // False once the director is gone: its forgotten routines (the disconnect watch, the heartbeat) hold the
+    // connection and resume when it ends, possibly after the director.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int32_t backgroundTaskId_ = -1;
     bool focused_ = true;
     std::vector<Signals::SignalSubscription> subscriptions_;

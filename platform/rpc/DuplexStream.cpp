@@ -61,7 +61,8 @@ struct DuplexStream::Shared {
 class DuplexStream::Reactor final : public grpc::ClientBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer> {
 public:
     Reactor(IMainThreadDispatcher& dispatcher, std::weak_ptr<Shared> shared)
-        : dispatcher_(dispatcher), shared_(std::move(shared)), latch_(std::make_shared<DoneLatch>()) {}
+        : dispatcher_(dispatcher), keptDispatcher_(dispatcher.weak_from_this().lock()), shared_(std::move(shared)),
+          latch_(std::make_shared<DoneLatch>()) {}
 
     grpc::ClientContext context;
 
@@ -165,6 +166,7 @@ private:
     }
 
     IMainThreadDispatcher& dispatcher_;
+    std::shared_ptr<IMainThreadDispatcher> keptDispatcher_;
     std::weak_ptr<Shared> shared_;
     std::shared_ptr<DoneLatch> latch_;
     grpc::ByteBuffer readBuffer_;

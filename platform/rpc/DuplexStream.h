@@ -28,7 +28,8 @@ public:
     using MessageHandler = std::function<void(std::vector<uint8_t> message)>;
 
     // Starts the call `method` ("/Service/Method") on the channel with the request headers (keys in
-    // lower case). The dispatcher must outlive the stream. `onMessage` runs on the main thread.
+    // lower case). A dispatcher owned by a shared_ptr is kept alive by the
+    // stream (the call may end on a transport thread after its owner is gone); any other must outlive it. `onMessage` runs on the main thread.
     // Fails with RpcException(Unavailable) when the channel was disposed.
     [[nodiscard]] static std::shared_ptr<DuplexStream> Open(RpcChannel& channel, const std::string& method,
                                                             const Metadata& headers,
