@@ -17,6 +17,9 @@ class IMediatorUI;
 
 namespace Halvrek::Client::Testing {
 
+// A UI object made under the root, as a panel's template holds its widgets.
+Engine::GameObject& ChildOf(Engine::GameObject& root, const char* name);
+
 struct BattleFlowRig : BattleRoomRig {
     // The battle room's configuration with the battle panels' views (the lobby's views otherwise).
     ClientComposition::Configuration FlowConfiguration();

@@ -11,15 +11,15 @@
 
 namespace Halvrek::Client::Testing {
 
-namespace {
-
-using Battle::Hud::MainBattlePanelViewUI;
-
 Engine::GameObject& ChildOf(Engine::GameObject& root, const char* name) {
     auto& child = root.world().CreateUIObject(name);
     child.transform().SetParent(&root.transform());
     return child;
 }
+
+namespace {
+
+using Battle::Hud::MainBattlePanelViewUI;
 
 // The battle panels' views with the widgets the test reads; the lobby's views otherwise.
 TemplatesProvider::TemplateReader BattleFlowViews() {

@@ -18,12 +18,6 @@ namespace {
 
 using Battle::Hud::MainBattlePanelViewUI;
 
-Engine::GameObject& ChildOf(Engine::GameObject& root, const char* name) {
-    auto& child = root.world().CreateUIObject(name);
-    child.transform().SetParent(&root.transform());
-    return child;
-}
-
 // The main panel's emoji fan (its button, the fan and four slots), the two emoji anchors and the area
 // of the off-screen indicators, linked as the authored template links them.
 void AddHudParts(Engine::GameObject& root) {
