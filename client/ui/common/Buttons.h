@@ -58,7 +58,7 @@ public:
     // Raises the event with the action.
     void ButtonClick() { Event().Invoke(_action); }
     [[nodiscard]] Halvrek::UI::Button* TargetButton() const {
-        return _button.IsSet() ? _button.Get(*this) : gameObject().GetComponent<Halvrek::UI::Button>();
+        return _button.IsSet() ? _button.Get(*this) : gameObject().template GetComponent<Halvrek::UI::Button>();
     }
 
 protected:

@@ -2,6 +2,15 @@
 
 namespace Halvrek::Systems::SettingsJson {
 
+bool ParseRowText(std::string_view text, nlohmann::json& row, std::string& error) {
+    row = nlohmann::json::parse(text, nullptr, false);
+    if (row.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    return true;
+}
+
 bool ReadAssetId(const nlohmann::json& j, int64_t& id, std::string& error) {
     if (j.is_object() && j.contains("Id")) return SimKit::JsonRead::Value(j["Id"], id, error);
     if (!j.is_number_integer()) {

@@ -103,14 +103,14 @@ bool RowValue(const nlohmann::json& j, T& out, std::string& error) {
     }
 }
 
+// Parses a row's text (compiled once: the parser is the costliest part of the JSON library).
+bool ParseRowText(std::string_view text, nlohmann::json& row, std::string& error);
+
 // Parses text and fills the adapter; see the file comment for the failures.
 template <class Adapter>
 bool ReadRow(std::string_view text, Adapter& adapter, std::string& error) {
-    const nlohmann::json row = nlohmann::json::parse(text, nullptr, false);
-    if (row.is_discarded()) {
-        error = "not valid JSON";
-        return false;
-    }
+    nlohmann::json row;
+    if (!ParseRowText(text, row, error)) return false;
     return RowFields(row, adapter, error);
 }
 

@@ -180,16 +180,6 @@ constexpr bool IsBotAiSeed(int32_t n) {
     }
     return false;
 }
-// The seed of the name at this position of Names.
-constexpr int32_t SeedAt(size_t index) {
-    int32_t p = 96;
-    for (size_t i = 0; i <= index; ++i) {
-        do {
-            ++p;
-        } while (!IsPrime(p) || IsBotAiSeed(p));
-    }
-    return p;
-}
 constexpr bool NamesSorted() {
     for (size_t i = 1; i < Names.size(); ++i) {
         if (!(Names[i - 1] < Names[i])) return false;
@@ -198,12 +188,38 @@ constexpr bool NamesSorted() {
 }
 static_assert(NamesSorted(), "reference names must be in ordinal order, each once");
 
+// Every name's seed, found in one walk up the primes: each header that names a reference
+// evaluates this once, not once per name.
+constexpr std::array<int32_t, Names.size()> MakeSeeds() {
+    std::array<int32_t, Names.size()> seeds{};
+    int32_t p = 96;
+    for (auto& seed : seeds) {
+        do {
+            ++p;
+        } while (!IsPrime(p) || IsBotAiSeed(p));
+        seed = p;
+    }
+    return seeds;
+}
+inline constexpr std::array<int32_t, Names.size()> Seeds = MakeSeeds();
+
+// The seed of the name at this position of Names.
+constexpr int32_t SeedAt(size_t index) { return Seeds[index]; }
+
 // The seed of a reference type by its name; a name outside the list does not compile.
 consteval int32_t Of(std::string_view name) {
-    for (size_t i = 0; i < Names.size(); ++i) {
-        if (Names[i] == name) return SeedAt(i);
+    size_t low = 0;
+    size_t high = Names.size();
+    while (low < high) {
+        const size_t mid = (low + high) / 2;
+        if (Names[mid] < name) {
+            low = mid + 1;
+        } else {
+            high = mid;
+        }
     }
-    throw "not a reference type of the battle schema";
+    if (low == Names.size() || Names[low] != name) throw "not a reference type of the battle schema";
+    return Seeds[low];
 }
 
 static_assert(Of("AssetRefAISettings") == 97);
