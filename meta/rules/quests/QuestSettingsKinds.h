@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "meta/model/quests/QuestSquadType.h"
 #include "meta/model/quests/QuestStates.h"
@@ -19,17 +18,11 @@ class QuestSettingsKind : public BaseQuestSettings {
 public:
     using StateType = State;
 
-    [[nodiscard]] const QuestStateType* GetQuestStateType() const override {
-        static constexpr QuestStateType type{State::Kind, [] {
-                                                 return Wire::Polymorphic<Quests::BaseQuestState>::Make<State>();
-                                             }};
-        return &type;
-    }
-    [[nodiscard]] std::string_view KindName() const override { return Self::Kind; }
-    [[nodiscard]] bool Equals(const BaseQuestSettings& other) const override {
-        return typeid(other) == typeid(Self) &&
-               static_cast<const Self&>(*this) == static_cast<const Self&>(other);
-    }
+    // Defined and instantiated once for the 23 kinds in QuestSettingsKinds.cpp (see the extern
+    // declarations after each kind), rather than in every file that makes a kind.
+    [[nodiscard]] const QuestStateType* GetQuestStateType() const override;
+    [[nodiscard]] std::string_view KindName() const override;
+    [[nodiscard]] bool Equals(const BaseQuestSettings& other) const override;
 };
 
 class AddFriendQuestSettings final : public QuestSettingsKind<AddFriendQuestSettings, Quests::AddFriendQuestState> {
@@ -45,6 +38,7 @@ public:
 
     friend bool operator==(const AddFriendQuestSettings&, const AddFriendQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<AddFriendQuestSettings, Quests::AddFriendQuestState>;
 
 class CaptureOpponentsFlagQuestSettings final : public QuestSettingsKind<CaptureOpponentsFlagQuestSettings, Quests::CaptureOpponentsFlagQuestState> {
 public:
@@ -59,6 +53,7 @@ public:
 
     friend bool operator==(const CaptureOpponentsFlagQuestSettings&, const CaptureOpponentsFlagQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<CaptureOpponentsFlagQuestSettings, Quests::CaptureOpponentsFlagQuestState>;
 
 class DefeatAnyUnitsQuestSettings final : public QuestSettingsKind<DefeatAnyUnitsQuestSettings, Quests::DefeatAnyUnitsQuestState> {
 public:
@@ -73,6 +68,7 @@ public:
 
     friend bool operator==(const DefeatAnyUnitsQuestSettings&, const DefeatAnyUnitsQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<DefeatAnyUnitsQuestSettings, Quests::DefeatAnyUnitsQuestState>;
 
 class DefeatSquadQuestSettings final : public QuestSettingsKind<DefeatSquadQuestSettings, Quests::DefeatSquadQuestState> {
 public:
@@ -88,6 +84,7 @@ public:
 
     friend bool operator==(const DefeatSquadQuestSettings&, const DefeatSquadQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<DefeatSquadQuestSettings, Quests::DefeatSquadQuestState>;
 
 class DefeatUnitsWhitCardTypeQuestSettings final : public QuestSettingsKind<DefeatUnitsWhitCardTypeQuestSettings, Quests::DefeatUnitsWhitCardTypeQuestState> {
 public:
@@ -103,6 +100,7 @@ public:
 
     friend bool operator==(const DefeatUnitsWhitCardTypeQuestSettings&, const DefeatUnitsWhitCardTypeQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<DefeatUnitsWhitCardTypeQuestSettings, Quests::DefeatUnitsWhitCardTypeQuestState>;
 
 class FlagCaptureQuestSettings final : public QuestSettingsKind<FlagCaptureQuestSettings, Quests::FlagCaptureQuestState> {
 public:
@@ -117,6 +115,7 @@ public:
 
     friend bool operator==(const FlagCaptureQuestSettings&, const FlagCaptureQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<FlagCaptureQuestSettings, Quests::FlagCaptureQuestState>;
 
 class MakeCardUpgradeQuestSettings final : public QuestSettingsKind<MakeCardUpgradeQuestSettings, Quests::MakeCardUpgradeQuestState> {
 public:
@@ -131,6 +130,7 @@ public:
 
     friend bool operator==(const MakeCardUpgradeQuestSettings&, const MakeCardUpgradeQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<MakeCardUpgradeQuestSettings, Quests::MakeCardUpgradeQuestState>;
 
 class OpenChestQuestSettings final : public QuestSettingsKind<OpenChestQuestSettings, Quests::OpenChestQuestState> {
 public:
@@ -145,6 +145,7 @@ public:
 
     friend bool operator==(const OpenChestQuestSettings&, const OpenChestQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<OpenChestQuestSettings, Quests::OpenChestQuestState>;
 
 class PlayBattleQuestSettings final : public QuestSettingsKind<PlayBattleQuestSettings, Quests::PlayBattleQuestState> {
 public:
@@ -159,6 +160,7 @@ public:
 
     friend bool operator==(const PlayBattleQuestSettings&, const PlayBattleQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<PlayBattleQuestSettings, Quests::PlayBattleQuestState>;
 
 class PlayCardWithCardTypeQuestSettings final : public QuestSettingsKind<PlayCardWithCardTypeQuestSettings, Quests::PlayCardWithCardTypeQuestState> {
 public:
@@ -174,6 +176,7 @@ public:
 
     friend bool operator==(const PlayCardWithCardTypeQuestSettings&, const PlayCardWithCardTypeQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<PlayCardWithCardTypeQuestSettings, Quests::PlayCardWithCardTypeQuestState>;
 
 class PlayInBattleModeQuestSettings final : public QuestSettingsKind<PlayInBattleModeQuestSettings, Quests::PlayInBattleModeQuestState> {
 public:
@@ -191,6 +194,7 @@ public:
 
     friend bool operator==(const PlayInBattleModeQuestSettings&, const PlayInBattleModeQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<PlayInBattleModeQuestSettings, Quests::PlayInBattleModeQuestState>;
 
 class PlaySquadQuestSettings final : public QuestSettingsKind<PlaySquadQuestSettings, Quests::PlaySquadQuestState> {
 public:
@@ -206,6 +210,7 @@ public:
 
     friend bool operator==(const PlaySquadQuestSettings&, const PlaySquadQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<PlaySquadQuestSettings, Quests::PlaySquadQuestState>;
 
 class SpendGemsQuestSettings final : public QuestSettingsKind<SpendGemsQuestSettings, Quests::SpendGemsQuestState> {
 public:
@@ -220,6 +225,7 @@ public:
 
     friend bool operator==(const SpendGemsQuestSettings&, const SpendGemsQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<SpendGemsQuestSettings, Quests::SpendGemsQuestState>;
 
 class SpendGoldQuestSettings final : public QuestSettingsKind<SpendGoldQuestSettings, Quests::SpendGoldQuestState> {
 public:
@@ -234,6 +240,7 @@ public:
 
     friend bool operator==(const SpendGoldQuestSettings&, const SpendGoldQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<SpendGoldQuestSettings, Quests::SpendGoldQuestState>;
 
 class WatchAdsQuestSettings final : public QuestSettingsKind<WatchAdsQuestSettings, Quests::WatchAdsQuestState> {
 public:
@@ -248,6 +255,7 @@ public:
 
     friend bool operator==(const WatchAdsQuestSettings&, const WatchAdsQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<WatchAdsQuestSettings, Quests::WatchAdsQuestState>;
 
 class WinBattleQuestSettings final : public QuestSettingsKind<WinBattleQuestSettings, Quests::WinBattleQuestState> {
 public:
@@ -262,6 +270,7 @@ public:
 
     friend bool operator==(const WinBattleQuestSettings&, const WinBattleQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<WinBattleQuestSettings, Quests::WinBattleQuestState>;
 
 class WinBattleWithCardQuestSettings final : public QuestSettingsKind<WinBattleWithCardQuestSettings, Quests::WinBattleWithCardQuestState> {
 public:
@@ -277,6 +286,7 @@ public:
 
     friend bool operator==(const WinBattleWithCardQuestSettings&, const WinBattleWithCardQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<WinBattleWithCardQuestSettings, Quests::WinBattleWithCardQuestState>;
 
 class WinBeforeTimeRunsOutQuestSettings final : public QuestSettingsKind<WinBeforeTimeRunsOutQuestSettings, Quests::WinBeforeTimeRunsOutQuestState> {
 public:
@@ -291,6 +301,7 @@ public:
 
     friend bool operator==(const WinBeforeTimeRunsOutQuestSettings&, const WinBeforeTimeRunsOutQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<WinBeforeTimeRunsOutQuestSettings, Quests::WinBeforeTimeRunsOutQuestState>;
 
 class WinByCapturingAllFlagsQuestSettings final : public QuestSettingsKind<WinByCapturingAllFlagsQuestSettings, Quests::WinByCapturingAllFlagsQuestState> {
 public:
@@ -305,6 +316,7 @@ public:
 
     friend bool operator==(const WinByCapturingAllFlagsQuestSettings&, const WinByCapturingAllFlagsQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<WinByCapturingAllFlagsQuestSettings, Quests::WinByCapturingAllFlagsQuestState>;
 
 class WinByDefeatingAllEnemySquadsQuestSettings final : public QuestSettingsKind<WinByDefeatingAllEnemySquadsQuestSettings, Quests::WinByDefeatingAllEnemySquadsQuestState> {
 public:
@@ -319,6 +331,7 @@ public:
 
     friend bool operator==(const WinByDefeatingAllEnemySquadsQuestSettings&, const WinByDefeatingAllEnemySquadsQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<WinByDefeatingAllEnemySquadsQuestSettings, Quests::WinByDefeatingAllEnemySquadsQuestState>;
 
 class WinByEarningPointsQuestSettings final : public QuestSettingsKind<WinByEarningPointsQuestSettings, Quests::WinByEarningPointsQuestState> {
 public:
@@ -333,6 +346,7 @@ public:
 
     friend bool operator==(const WinByEarningPointsQuestSettings&, const WinByEarningPointsQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<WinByEarningPointsQuestSettings, Quests::WinByEarningPointsQuestState>;
 
 class WinInBattleLocationQuestSettings final : public QuestSettingsKind<WinInBattleLocationQuestSettings, Quests::WinInBattleLocationQuestState> {
 public:
@@ -348,6 +362,7 @@ public:
 
     friend bool operator==(const WinInBattleLocationQuestSettings&, const WinInBattleLocationQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<WinInBattleLocationQuestSettings, Quests::WinInBattleLocationQuestState>;
 
 class WinInBattleModeQuestSettings final : public QuestSettingsKind<WinInBattleModeQuestSettings, Quests::WinInBattleModeQuestState> {
 public:
@@ -365,5 +380,6 @@ public:
 
     friend bool operator==(const WinInBattleModeQuestSettings&, const WinInBattleModeQuestSettings&) = default;
 };
+extern template class QuestSettingsKind<WinInBattleModeQuestSettings, Quests::WinInBattleModeQuestState>;
 
 }  // namespace Halvrek::SharedLogic::GameSettingsModels::Quest
