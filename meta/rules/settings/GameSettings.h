@@ -65,6 +65,15 @@ public:
     Box<Source::GameSettings::DailyLogins::DailyLoginSettings> dailyLoginSettings;
     RecordArray<Shop::PurchasableProduct> shopProducts;
 
+    GameSettings() = default;
+    // Copying, moving and destroying reach every record of the settings: compiled once, in
+    // GameSettings.cpp.
+    GameSettings(const GameSettings&);
+    GameSettings(GameSettings&&) noexcept;
+    GameSettings& operator=(const GameSettings&);
+    GameSettings& operator=(GameSettings&&) noexcept;
+    ~GameSettings();
+
     static constexpr std::string_view MessagePackTypeName =
         "Halvrek.SharedLogic.GameSettingsModels.GameSettings";
 
