@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "meta/model/Box.h"
+#include "meta/model/MetaModel.h"
 #include "meta/model/ModelSupport.h"
 
 namespace Halvrek::SharedLogic::MetaModels::Testing {
@@ -30,3 +31,8 @@ struct GameSettingsStandIn {
 };
 
 }  // namespace Halvrek::SharedLogic::MetaModels::Testing
+
+// A new player's model from the stand-in reaches every record of the model: made once, in
+// SettingsStandIn.cpp, for the model test files.
+extern template Halvrek::SharedLogic::MetaModels::MetaModel::MetaModel(
+    const Halvrek::SharedLogic::MetaModels::Testing::GameSettingsStandIn& gameSettings);

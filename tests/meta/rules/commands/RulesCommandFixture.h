@@ -17,6 +17,7 @@
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/commands/MetaCommandTable.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "tests/meta/rules/commands/NewPlayerModel.h"
 
 namespace Halvrek::SharedLogic::Testing {
 

@@ -20,6 +20,7 @@
 #include "meta/rules/commands/resources/ResourceCommandEntries.h"
 #include "meta/rules/commands/rewards/RewardCommandEntries.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "tests/meta/rules/commands/NewPlayerModel.h"
 
 namespace Halvrek::SharedLogic::RulesTesting {
 

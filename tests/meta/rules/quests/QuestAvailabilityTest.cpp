@@ -1,11 +1,13 @@
-// The availability checker of every quest kind, as a table of cases on one world.
-#include <gmock/gmock.h>
+// The availability checker of every quest kind, as a table of cases on one world (the fixed-mode
+// kinds and the checker list are in QuestCheckersTest.cpp).
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "meta/rules/quests/QuestAvailabilityHelper.h"
+#include "tests/meta/rules/quests/QuestAvailabilityWorld.h"
 #include "tests/meta/rules/quests/QuestFixture.h"
 
 using namespace Halvrek::SharedLogic;
@@ -13,23 +15,6 @@ using namespace Halvrek::SharedLogic::QuestTesting;
 using Quests::QuestAvailabilityHelper;
 
 namespace {
-
-// Cards: harcher unlocked, sword locked. Modes: FlagCapture and KingOfTheHill open (koth runs on
-// 2024-01-02 only), WinPoints unlocked without its reward. Locations: "open" unlocked, "shut" locked.
-QuestWorld World() {
-    QuestWorld w;
-    w.AddCard("harcher", 0);
-    w.AddCard("sword", -1);
-    w.OpenMode(BattleMode::FlagCapture);
-    w.OpenMode(BattleMode::KingOfTheHill);
-    w.OpenMode(BattleMode::WinPoints, true, false);
-    w.AddLocation("open", true);
-    w.AddLocation("shut", false);
-    return w;
-}
-
-const DateTime kKothRuns = Utc(2024, 1, 2, 6);
-const DateTime kKothWaits = Utc(2024, 1, 3, 6);
 
 struct Case {
     std::string name;
@@ -101,39 +86,5 @@ TEST(QuestAvailabilityTest, EveryKindAnswersByItsOwnRule) {
             << c.name << " while the event runs";
         EXPECT_EQ(QuestAvailabilityHelper::CheckQuestAvailable(*c.entry, w.model, w.settings, kKothWaits), c.whileKothWaits)
             << c.name << " while the event waits";
-    }
-}
-
-TEST(QuestAvailabilityTest, FixedModeKindsFollowTheirModeWhateverTheEntry) {
-    QuestWorld w = World();
-    const auto capture = Plain<Q::WinByCapturingAllFlagsQuestSettings>();
-    const auto points = Plain<Q::WinByEarningPointsQuestSettings>();
-    EXPECT_TRUE(QuestAvailabilityHelper::CheckQuestAvailable(*capture, w.model, w.settings, kKothRuns));
-    (*w.model.battleVariants->Variants)[0]->IsUnlocked = false;  // FlagCapture closes
-    EXPECT_FALSE(QuestAvailabilityHelper::CheckQuestAvailable(*capture, w.model, w.settings, kKothRuns));
-    EXPECT_FALSE(QuestAvailabilityHelper::CheckQuestAvailable(*points, w.model, w.settings, kKothRuns));
-    (*w.model.battleVariants->Variants)[2]->IsRewardReceived = true;  // WinPoints opens
-    EXPECT_TRUE(QuestAvailabilityHelper::CheckQuestAvailable(*points, w.model, w.settings, kKothRuns));
-}
-
-TEST(QuestAvailabilityTest, OneCheckerPerKindInTheFixedOrder) {
-    const auto& list = QuestAvailabilityHelper::checkers();
-    ASSERT_EQ(list.size(), 23u);
-    EXPECT_EQ(list[0]->GetSettingsType(), typeid(Q::CaptureOpponentsFlagQuestSettings));
-    EXPECT_EQ(list[8]->GetSettingsType(), typeid(Q::PlayCardWithCardTypeQuestSettings));
-    EXPECT_EQ(list[17]->GetSettingsType(), typeid(Q::AddFriendQuestSettings));
-    EXPECT_EQ(list[22]->GetSettingsType(), typeid(Q::OpenChestQuestSettings));
-    EXPECT_EQ(&QuestAvailabilityHelper::GetChecker(typeid(Q::WinInBattleLocationQuestSettings)), list[14].get());
-}
-
-TEST(QuestAvailabilityTest, AClassWithoutCheckerIsNotImplemented) {
-    QuestWorld w = World();
-    try {
-        (void)QuestAvailabilityHelper::CheckQuestAvailable(Q::BaseQuestSettings{}, w.model, w.settings, kKothRuns);
-        FAIL() << "the plain base was checked";
-    } catch (const Quests::QuestCheckerNotImplementedError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Checker not implemented for settings type: "
-                     "Halvrek.SharedLogic.GameSettingsModels.Quest.BaseQuestSettings");
     }
 }

@@ -45,6 +45,12 @@ QuestWorld::QuestWorld() {
     model.questPlannerModel.Emplace();
 }
 
+QuestWorld::QuestWorld(const QuestWorld&) = default;
+QuestWorld::QuestWorld(QuestWorld&&) = default;
+QuestWorld& QuestWorld::operator=(const QuestWorld&) = default;
+QuestWorld& QuestWorld::operator=(QuestWorld&&) = default;
+QuestWorld::~QuestWorld() = default;
+
 void QuestWorld::AddCard(std::string code, int32_t grade) {
     MetaModels::CardsModel::CollectionModel::CardModel c;
     c.Code = std::move(code);

@@ -75,7 +75,14 @@ public:
     GameSettingsModels::GameSettings settings;
     MetaModels::MetaModel model;
 
+    // Out of line: the settings' and model's members are made, moved and destroyed in QuestFixture.cpp
+    // only, not in every test file.
     QuestWorld();
+    QuestWorld(const QuestWorld&);
+    QuestWorld(QuestWorld&&);
+    QuestWorld& operator=(const QuestWorld&);
+    QuestWorld& operator=(QuestWorld&&);
+    ~QuestWorld();
 
     std::vector<Q::QuestSettingsRef>& Catalogue() { return *settings.QuestsSettings->Quests; }
 

@@ -1,3 +1,5 @@
+// The deck set check and adding, replacing and the slot notices (commanders, deck lists, selection
+// and bot decks are in DeckCommandsListsTest.cpp).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,6 +18,7 @@
 #include "meta/rules/commands/decks/SelectDeckCommand.h"
 #include "meta/rules/commands/decks/SetCommanderInDeckCommand.h"
 #include "tests/meta/rules/commands/cards/CardSettingsFixture.h"
+#include "tests/meta/rules/commands/decks/DeckRun.h"
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::Testing;
@@ -31,80 +34,6 @@ using Source::GameSettings::DeckBuildingsSettings::DeckBuildingSettings;
 using Source::GameSettings::DeckBuildingsSettings::DeckCommanderSlotSettings;
 using Source::GameSettings::DeckBuildingsSettings::DeckSlotSettings;
 
-namespace {
-
-constexpr int32_t Mode = static_cast<int32_t>(BattleMode::WinPoints);
-
-// Win-points decks: 3 slots, at most 3 copies a slot, cost budget 30; deck 0 preset with caesar
-// and 2 archers. Flag-capture decks: 2 slots, no preset. Every catalogue card owned (knight at
-// grade 0) but horse; spear costs 4.
-GameSettingsModels::GameSettings DeckGameSettings() {
-    auto settings = CardGameSettings();
-    settings.CardsSettings->Cards->emplace_back(Card("spear", CardRarity::Common, 4, CardNation::Greek));
-    settings.CollectionSettings->AvailableOnStart =
-        std::vector<NullableString>{"archer", "caesar", "knight", "spear"};
-    Source::GameSettings::DeckBuildingsSettings::DeckBuildingsSettings decks;
-    DeckBuildingSettings winPoints;
-    winPoints.BattleMode = BattleMode::WinPoints;
-    winPoints.AmountSlots = 3;
-    winPoints.CopiesInSlot = 3;
-    winPoints.MaxCost = 30;
-    winPoints.CommanderSlot0 = DeckCommanderSlotSettings{"caesar"};
-    winPoints.Deck0 = std::vector<Box<DeckSlotSettings>>{DeckSlotSettings{"archer", 2}};
-    DeckBuildingSettings flagCapture;
-    flagCapture.BattleMode = BattleMode::FlagCapture;
-    flagCapture.AmountSlots = 2;
-    flagCapture.CopiesInSlot = 2;
-    flagCapture.MaxCost = 10;
-    decks.DeckBuildings = std::vector<Box<DeckBuildingSettings>>{winPoints, flagCapture};
-    settings.DeckBuildingsSettings = decks;
-    return settings;
-}
-
-struct DeckRun : RulesCommandRun {
-    DeckRun() : RulesCommandRun(DeckGameSettings()) {
-        Run<Source::MetaModel::Commands::Cards::CheckStateCardsCommand>();
-        Run<CheckStateDecksCommand>();
-        model.deckSets->OnAddCardResult.Subscribe(
-            [this](AddCardResultType r, const NullableString& c) { results.emplace_back(r, *c); });
-        model.deckSets->OnAddCommanderResult.Subscribe(
-            [this](SetCommanderResultType r, const NullableString& c) {
-                commanderResults.emplace_back(r, *c);
-            });
-    }
-    DeckSetModel& Set(int32_t mode = Mode) {
-        for (auto& s : *model.deckSets->DeckSets)
-            if (s->BattleModeId == mode) return *s;
-        throw std::logic_error("no deck set");
-    }
-    DeckModel& Deck(int32_t id) { return *(*Set().Decks)[static_cast<size_t>(id)]; }
-    // Deck `id`'s slots as (code, copies).
-    std::vector<std::pair<std::string, int32_t>> Slots(int32_t id) {
-        std::vector<std::pair<std::string, int32_t>> out;
-        for (const auto& s : *Deck(id).Slots) out.emplace_back(*s->CardCode, s->Amount);
-        return out;
-    }
-    void Fill(int32_t id, std::vector<std::pair<std::string, int32_t>> slots) {
-        for (size_t i = 0; i < slots.size(); ++i) {
-            (*Deck(id).Slots)[i]->CardCode = slots[i].first;
-            (*Deck(id).Slots)[i]->Amount = slots[i].second;
-        }
-    }
-    AddCardResultType Add(int32_t deck, const std::string& code, int32_t amount,
-                          const std::string& replace = "") {
-        results.clear();
-        Run<AddCardInDeckCommand>(Mode, deck, code, amount, replace);
-        EXPECT_EQ(results.size(), 1u) << "one result per add";
-        EXPECT_EQ(results.empty() ? "" : results[0].second, code);
-        return results.empty() ? AddCardResultType::Empty : results[0].first;
-    }
-    std::vector<std::pair<AddCardResultType, std::string>> results;
-    std::vector<std::pair<SetCommanderResultType, std::string>> commanderResults;
-};
-
-using Slots = std::vector<std::pair<std::string, int32_t>>;
-
-}  // namespace
 
 TEST(DeckCommandsTest, CheckCreatesOneDeckSetPerModeWithItsPresetsAndFiresOnce) {
     RulesCommandRun run(DeckGameSettings());
@@ -269,102 +198,4 @@ TEST(DeckCommandsTest, SlotAndDeckNoticesFireAtOnce) {
     EXPECT_EQ(run.Slots(1)[0], (std::pair<std::string, int32_t>{"", 0}))
         << "removing more than held empties the slot";
     EXPECT_EQ(run.queuedCount, 0u) << "deck notices are not queued";
-}
-
-TEST(DeckCommandsTest, CommandersAreSetOnceAndRemoved) {
-    DeckRun run;
-    std::vector<std::string> log;
-    run.Deck(1).CommanderSlot->OnChanged.Subscribe([&] { log.push_back("commander"); });
-    run.Deck(1).OnChanged.Subscribe([&] { log.push_back("deck"); });
-
-    const auto t = run.Run<SetCommanderInDeckCommand>(Mode, 1, "caesar");
-    EXPECT_EQ(run.Deck(1).CommanderSlot->Code, "caesar");
-    run.Run<SetCommanderInDeckCommand>(Mode, 1, "caesar");
-    run.Run<SetCommanderInDeckCommand>(Mode, 1, "horse");
-    run.Run<SetCommanderInDeckCommand>(Mode, 1, "knight");
-    EXPECT_EQ(run.Deck(1).CommanderSlot->Code, "knight") << "any owned card may lead";
-    EXPECT_EQ(run.commanderResults, (std::vector<std::pair<SetCommanderResultType, std::string>>{
-                                        {SetCommanderResultType::SuccessSet, "caesar"},
-                                        {SetCommanderResultType::FailSameCommander, "caesar"},
-                                        {SetCommanderResultType::FailOther, "horse"},
-                                        {SetCommanderResultType::SuccessSet, "knight"}}));
-    EXPECT_EQ(log, (std::vector<std::string>{"commander", "deck", "commander", "deck"}));
-    EXPECT_EQ(*t->GetArgs(), (CommandArgs{UntaggedValue(Mode), UntaggedValue(int32_t{1}),
-                                          UntaggedValue(std::string("caesar"))}));
-
-    run.Run<RemoveCommanderFromDeckCommand>(Mode, 1);
-    EXPECT_EQ(run.Deck(1).CommanderSlot->Code, "");
-    EXPECT_EQ(log.size(), 6u);
-}
-
-TEST(DeckCommandsTest, ReplacingADeckListEmptiesTheSlotsThenAddsEachEntryUnderTheRules) {
-    DeckRun run;
-    run.Fill(0, {{"knight", 3}, {"knight", 2}, {"archer", 1}});
-    const auto t = run.Run<ReplaceCardsFromDeckCommand>(
-        Mode, 0, std::vector<std::string>{"archer", "", "knight", "caesar", "horse"},
-        std::vector<int32_t>{2, 3, 0, 1});
-    EXPECT_EQ(run.Slots(0), (Slots{{"archer", 2}, {"caesar", 1}, {"", 0}}))
-        << "shorter length; empty code and 0 copies skipped";
-    EXPECT_EQ(run.Deck(0).CommanderSlot->Code, "caesar") << "the commander stays";
-    EXPECT_EQ(run.results, (std::vector<std::pair<AddCardResultType, std::string>>{
-                               {AddCardResultType::SuccessFreeSlot, "archer"},
-                               {AddCardResultType::SuccessFreeSlot, "caesar"}}));
-    EXPECT_EQ(*t->GetArgs(),
-              (CommandArgs{
-                  UntaggedValue(Mode), UntaggedValue(int32_t{0}),
-                  UntaggedValue(UntaggedValue::List{
-                      UntaggedValue(std::string("archer")), UntaggedValue(std::string("")),
-                      UntaggedValue(std::string("knight")), UntaggedValue(std::string("caesar")),
-                      UntaggedValue(std::string("horse"))}),
-                  UntaggedValue(UntaggedValue::List{UntaggedValue(int32_t{2}), UntaggedValue(int32_t{3}),
-                                                    UntaggedValue(int32_t{0}), UntaggedValue(int32_t{1})})}));
-
-    // Built from untyped values: numbers as their decimal text, nil as the empty text.
-    const auto made = MetaModels::MetaCommandTable().Create(
-        ReplaceCardsFromDeckCommand::CommandTypeName,
-        {UntaggedValue(Mode), UntaggedValue(int32_t{0}),
-         UntaggedValue(UntaggedValue::List{UntaggedValue(int64_t{12}), UntaggedValue(),
-                                           UntaggedValue(std::string("archer"))}),
-         UntaggedValue(UntaggedValue::List{UntaggedValue(uint8_t{1}), UntaggedValue(int16_t{2}),
-                                           UntaggedValue(int32_t{3})})});
-    const auto& replace = dynamic_cast<const ReplaceCardsFromDeckCommand&>(*made);
-    EXPECT_EQ(*replace.Cards, (std::vector<std::string>{"12", "", "archer"}));
-    EXPECT_EQ(*replace.Amounts, (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_THROW((void)MetaModels::MetaCommandTable().Create(
-                     ReplaceCardsFromDeckCommand::CommandTypeName,
-                     {UntaggedValue(Mode), UntaggedValue(int32_t{0}), UntaggedValue(UntaggedValue::List{}),
-                      UntaggedValue(UntaggedValue::List{UntaggedValue(std::string("x"))})}),
-                 MetaModels::CommandArgumentsError);
-
-    const std::string hash = run.Hash();
-    run.Run<ReplaceCardsFromDeckCommand>(Mode, 0, std::nullopt, std::vector<int32_t>{1});
-    run.Run<ReplaceCardsFromDeckCommand>(Mode, 7, std::vector<std::string>{"archer"},
-                                         std::vector<int32_t>{1});
-    EXPECT_EQ(run.Hash(), hash) << "a missing list or deck changes nothing";
-}
-
-TEST(DeckCommandsTest, SelectingADeckStoresOnlyAnIndexOfTheSet) {
-    DeckRun run;
-    run.Run<SelectDeckCommand>(Mode, 2);
-    EXPECT_EQ(run.Set().SelectedDeck, 2);
-    const std::string hash = run.Hash();
-    run.Run<SelectDeckCommand>(Mode, 4);
-    run.Run<SelectDeckCommand>(Mode, -1);
-    run.Run<SelectDeckCommand>(99, 1);
-    EXPECT_EQ(run.Hash(), hash);
-}
-
-TEST(DeckCommandsTest, ClearingBotDecksEmptiesDeckThreeAndMovesItsPlayerToDeckZero) {
-    DeckRun run;
-    run.Fill(3, {{"knight", 2}, {"archer", 1}, {"", 0}});
-    run.Fill(1, {{"knight", 2}, {"", 0}, {"", 0}});
-    run.Deck(3).CommanderSlot->Code = "caesar";
-    run.Set().SelectedDeck = 3;
-    run.Set(0).SelectedDeck = 1;
-    run.Run<ClearBotDecksCommand>();
-    EXPECT_EQ(run.Slots(3), (Slots{{"", 0}, {"", 0}, {"", 0}}));
-    EXPECT_EQ(run.Slots(1), (Slots{{"knight", 2}, {"", 0}, {"", 0}}));
-    EXPECT_EQ(run.Set().SelectedDeck, 0);
-    EXPECT_EQ(run.Set(0).SelectedDeck, 1);
-    EXPECT_EQ(run.Deck(3).CommanderSlot->Code, "caesar") << "only card slots are cleared";
 }

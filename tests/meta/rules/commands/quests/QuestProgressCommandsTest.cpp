@@ -1,6 +1,6 @@
 // The quest progress commands through the production table, each replayed the way the server
 // approves it (same hash).
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -9,7 +9,6 @@
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::QuestCommandTesting;
-using ::testing::ElementsAre;
 
 namespace {
 

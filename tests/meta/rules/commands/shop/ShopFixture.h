@@ -23,6 +23,7 @@
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/commands/shop/UpdateShopStateCommand.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "tests/meta/rules/commands/NewPlayerModel.h"
 
 namespace Halvrek::SharedLogic::ShopTesting {
 

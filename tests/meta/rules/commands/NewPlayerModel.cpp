@@ -1,0 +1,4 @@
+#include "tests/meta/rules/commands/NewPlayerModel.h"
+
+template Halvrek::SharedLogic::MetaModels::MetaModel::MetaModel(
+    const Halvrek::SharedLogic::GameSettingsModels::GameSettings& gameSettings);

@@ -1,0 +1,138 @@
+// Purchases of special offers, supply packs and card offers.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "meta/rules/commands/shop/BuyProductCommand.h"
+#include "meta/rules/commands/shop/UpdateProductStateCommand.h"
+#include "meta/rules/commands/shop/UpdateShopStateCommand.h"
+#include "tests/meta/rules/commands/shop/ShopFixture.h"
+#include "tests/meta/rules/commands/shop/PurchaseLog.h"
+
+using namespace Halvrek::SharedLogic;
+using namespace Halvrek::SharedLogic::ShopTesting;
+using Halvrek::SharedLogic::MetaModels::Commands::Shop::BuyProductCommand;
+using Halvrek::SharedLogic::MetaModels::Commands::Shop::UpdateProductStateCommand;
+using Halvrek::SharedLogic::MetaModels::Commands::Shop::UpdateShopStateCommand;
+using Halvrek::SharedLogic::MetaModels::Shop::PurchaseRefusal;
+using Halvrek::SharedLogic::MetaModels::Shop::PurchaseRefusalReason;
+using Halvrek::Wire::TimeSpan;
+using Strings = std::vector<std::string>;
+
+TEST(PurchasesTest, SoldSpecialOffersAndContentLeaveTheShopAtOnce) {
+    ShopRun run;
+    StartOffers(run);
+    run.Add(Special("starter", CurrencyType::Gems, "10", BaseReward(RewardType::Gold, 300)));
+    run.Add(Product("avatar", ShopItemCategory::Content, CurrencyType::Gems, "5", BaseReward(RewardType::Gold, 1)));
+    run.model.gameResources->Gems->Value = 100;
+    run.Run<UpdateShopStateCommand>(Day);
+    ASSERT_EQ(Ids(run.Items().specialOffers), Strings{"starter"});
+    ShopLog log;
+    log.Watch(run);
+    run.Run<BuyProductCommand>(std::string("starter"), Day, 2);
+    run.Run<BuyProductCommand>(std::string("avatar"), Day, 3);
+    EXPECT_TRUE(run.Items().specialOffers->empty());
+    EXPECT_TRUE(run.Items().content->empty());
+    EXPECT_EQ(log.bought, (Strings{"starter:300:2", "avatar:1:3"})) << "the notice keeps the removed product";
+    run.Run<UpdateShopStateCommand>(DaysLater(1));
+    EXPECT_TRUE(run.Items().specialOffers->empty()) << "a special offer is sold once";
+    EXPECT_TRUE(run.Items().content->empty());
+
+    // A product-state update for a product the shop does not hold announces nothing.
+    log.stateUpdates.clear();
+    const std::string hash = run.Hash();
+    run.Run<UpdateProductStateCommand>(std::string("starter"), DaysLater(1));
+    EXPECT_EQ(run.Hash(), hash);
+    EXPECT_TRUE(log.stateUpdates.empty());
+}
+
+TEST(PurchasesTest, ASupplyPackPaysOutOnSevenDaysAndEndsWithItsLastClaim) {
+    ShopRun run;
+    StartOffers(run);
+    run.Add(Special("pack", CurrencyType::Gems, "30", BaseReward(RewardType::SupplyPack, std::string("gems"), 5)));
+    run.model.gameResources->Gems->Value = 30;
+    run.Run<UpdateShopStateCommand>(Day);
+    run.Run<BuyProductCommand>(std::string("pack"), Day, 1);
+    EXPECT_EQ(run.model.gameResources->Gems->Value, 5) << "paid 30, the purchase day's 5 at once";
+
+    ASSERT_EQ(run.ShopState().supplyPackStates->size(), 1u);
+    const auto& state = *(*run.ShopState().supplyPackStates)[0];
+    EXPECT_EQ(state.boughtDate, Day);
+    std::vector<std::pair<DateTime, bool>> calendar(state.claimDays->begin(), state.claimDays->end());
+    ASSERT_EQ(calendar.size(), 7u);
+    for (int32_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(calendar[static_cast<size_t>(i)].first, DaysLater(i, 0));
+        EXPECT_EQ(calendar[static_cast<size_t>(i)].second, i == 0);
+    }
+    EXPECT_EQ(Ids(run.Items().specialOffers), Strings{"pack"}) << "a supply pack stays in the shop";
+
+    // Next day: listed free and not yet taken; taking it claims the day.
+    run.Run<UpdateShopStateCommand>(DaysLater(1, 8));
+    const PurchasableProduct* pack = Find(run, "pack");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->currency, CurrencyType::Free);
+    EXPECT_FALSE(pack->isBought);
+    EXPECT_EQ(pack->endSale, DateTime::MinValue);
+    run.Run<BuyProductCommand>(std::string("pack"), DaysLater(1, 9), 1);
+    EXPECT_EQ(run.model.gameResources->Gems->Value, 10);
+    EXPECT_TRUE(Find(run, "pack")->isBought);
+    EXPECT_EQ((*run.ShopState().purchasedProducts)[0]->boughtCount, 2);
+    BuyProductCommand twice(std::string("pack"), DaysLater(1, 10), 1);
+    run.Execute(twice);
+    EXPECT_EQ(twice.Refusal(), PurchaseRefusalReason::AlreadyBought) << "one claim a day";
+
+    // The last day's claim ends the pack: its state goes and the listed product turns inactive.
+    run.Run<UpdateShopStateCommand>(DaysLater(6, 8));
+    run.Run<BuyProductCommand>(std::string("pack"), DaysLater(6, 9), 1);
+    EXPECT_TRUE(run.ShopState().supplyPackStates->empty());
+    EXPECT_FALSE(Find(run, "pack")->isActive);
+    EXPECT_EQ(run.model.gameResources->Gems->Value, 15);
+
+    // Afterwards it is an ordinary timed offer again, to be bought; that makes no new calendar.
+    run.model.gameResources->Gems->Value = 30;
+    run.Run<UpdateShopStateCommand>(DaysLater(7));
+    EXPECT_EQ(Find(run, "pack")->currency, CurrencyType::Gems);
+    run.Run<BuyProductCommand>(std::string("pack"), DaysLater(7, 11), 1);
+    EXPECT_EQ(run.model.gameResources->Gems->Value, 5);
+    EXPECT_TRUE(run.ShopState().supplyPackStates->empty());
+    EXPECT_EQ((*run.ShopState().purchasedProducts)[0]->boughtCount, 4);
+}
+
+TEST(PurchasesTest, ASupplyPackPastItsLastDayIsDroppedByTheNextShopUpdate) {
+    ShopRun run;
+    StartOffers(run);
+    run.Add(Special("pack", CurrencyType::Gems, "30", BaseReward(RewardType::SupplyPack, std::string("gold"), 5)));
+    run.model.gameResources->Gems->Value = 30;
+    run.Run<UpdateShopStateCommand>(Day);
+    run.Run<BuyProductCommand>(std::string("pack"), Day, 1);
+    run.Run<UpdateShopStateCommand>(DaysLater(6, 23));
+    EXPECT_EQ(Ids(run.Items().specialOffers), Strings{"pack"});
+    run.Run<UpdateShopStateCommand>(DaysLater(7, 0));
+    EXPECT_TRUE(run.Items().specialOffers->empty()) << "left out on the day after the last claim day";
+    EXPECT_TRUE(run.ShopState().supplyPackStates->empty());
+    run.Run<UpdateShopStateCommand>(DaysLater(8));
+    EXPECT_EQ(Ids(run.Items().specialOffers), Strings{"pack"}) << "then judged by its trigger and duration";
+}
+
+TEST(PurchasesTest, ACardOfferIsBoughtByItsGeneratedIdAndAddsItsCopies) {
+    ShopRun run;
+    auto card_template = Product("cards", ShopItemCategory::DailyOffers, CurrencyType::Gold, "3",
+                                 BaseReward(RewardType::RandomCardByRarity, std::string("Rare"), 0));
+    card_template.reward->MinValue = 10;
+    card_template.reward->MaxValue = 11;  // always 10
+    card_template.ftpBonusMultiplier = 2.0f;
+    run.Add(card_template);
+    run.model.gameResources->Gold->Value = 100;
+    run.Run<UpdateShopStateCommand>(Day);
+    ASSERT_EQ(Ids(run.Items().dailyOffers), Strings{"cards_knight"});
+    EXPECT_EQ(Find(run, "cards_knight")->reward->Value, 10) << "generated card offers never get the bonus";
+
+    run.Run<BuyProductCommand>(std::string("cards_knight"), Day, 1);
+    EXPECT_EQ(run.model.gameResources->Gold->Value, 70) << "3 per card";
+    EXPECT_EQ((*run.model.collection->Cards)[1]->Copies, 10);
+    EXPECT_EQ((*run.ShopState().purchasedProducts)[0]->productId, "cards_knight");
+    EXPECT_TRUE(Find(run, "cards_knight")->isBought);
+    EXPECT_EQ(Find(run, "cards_knight")->reward->Value, 10) << "the template's bonus reset finds no product of its id";
+}
