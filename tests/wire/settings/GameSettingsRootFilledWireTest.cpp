@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "meta/rules/quests/QuestSettingsKinds.h"
 #include "tests/wire/settings/GameSettingsRoot.h"
 
 using namespace Halvrek::SettingsWireTesting;

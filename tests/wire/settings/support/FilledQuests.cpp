@@ -1,0 +1,29 @@
+// The filled quest settings: one entry of every quest kind.
+#include "tests/wire/settings/SettingsWireSupport.h"
+
+#include "meta/rules/quests/QuestSettingsKinds.h"
+
+namespace Halvrek::SettingsWireTesting {
+
+template <>
+Quests::QuestsSettings Filler::Make<Quests::QuestsSettings>() {
+    return MakeFilled<Quests::QuestsSettings>();
+}
+
+void Filler::FillQuests(std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list) {
+    namespace Q = SharedLogic::GameSettingsModels::Quest;
+    [&]<class... K>(std::tuple<K...>*) { (list.push_back(Make<K>()), ...); }(
+        static_cast<std::tuple<Q::AddFriendQuestSettings, Q::CaptureOpponentsFlagQuestSettings,
+                               Q::DefeatAnyUnitsQuestSettings, Q::DefeatSquadQuestSettings,
+                               Q::DefeatUnitsWhitCardTypeQuestSettings, Q::FlagCaptureQuestSettings,
+                               Q::MakeCardUpgradeQuestSettings, Q::OpenChestQuestSettings,
+                               Q::PlayBattleQuestSettings, Q::PlayCardWithCardTypeQuestSettings,
+                               Q::PlayInBattleModeQuestSettings, Q::PlaySquadQuestSettings,
+                               Q::SpendGemsQuestSettings, Q::SpendGoldQuestSettings, Q::WatchAdsQuestSettings,
+                               Q::WinBattleQuestSettings, Q::WinBattleWithCardQuestSettings,
+                               Q::WinBeforeTimeRunsOutQuestSettings, Q::WinByCapturingAllFlagsQuestSettings,
+                               Q::WinByDefeatingAllEnemySquadsQuestSettings, Q::WinByEarningPointsQuestSettings,
+                               Q::WinInBattleLocationQuestSettings, Q::WinInBattleModeQuestSettings>*>(nullptr));
+}
+
+}  // namespace Halvrek::SettingsWireTesting
