@@ -1,27 +1,10 @@
-// The friend-state records, part 1 of 2: a friend's state and the list of them.
+// The friend-state records, part 1 of 3: a friend's state.
 #include "tests/wire/messages/KeyTables.h"
-#include "tests/wire/messages/KeyTablesProfileSample.h"
-#include "wire/messages/friends/FriendState.h"
-#include "wire/messages/friends/FriendStates.h"
+#include "tests/wire/messages/KeyTablesFriendStateSample.h"
 
 namespace Halvrek::SharedLogic::KeyTablesTesting {
 
-template <>
-struct Spec<FriendState> {
-    static std::vector<std::string> Keys() {
-        return {"userId", "isOnline", "gameStatus", "lastTimePlayed", "profileData"};
-    }
-    static FriendState Sample() {
-        return FriendState{std::string("f4"), true, PlayerGameStatus::Offline, kLater,
-                           Boxed(Spec<PlayerProfileData>::Sample())};
-    }
-};
-template <>
-struct Spec<FriendStates> {
-    static std::vector<std::string> Keys() { return {"friendStates"}; }
-    static FriendStates Sample() { return FriendStates{ListOf({Spec<FriendState>::Sample()})}; }
-};
-using FriendStatesRecords = ::testing::Types<FriendState, FriendStates>;
+using FriendStatesRecords = ::testing::Types<FriendState>;
 INSTANTIATE_TYPED_TEST_SUITE_P(FriendStates, EveryRecord, FriendStatesRecords);
 
 }  // namespace Halvrek::SharedLogic::KeyTablesTesting

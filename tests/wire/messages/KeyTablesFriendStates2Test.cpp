@@ -1,46 +1,17 @@
-// The friend-state records, part 2 of 2: the friendly battle invite and its signals.
+// The friend-state records, part 2 of 3: the list of friend states.
 #include "tests/wire/messages/KeyTables.h"
-#include "wire/messages/friends/CancelBattleInviteSignal.h"
-#include "wire/messages/friends/FriendlyBattleInvite.h"
-#include "wire/messages/friends/RevokeBattleInviteSignal.h"
+#include "tests/wire/messages/KeyTablesFriendStateSample.h"
+#include "wire/messages/friends/FriendStates.h"
 
 namespace Halvrek::SharedLogic::KeyTablesTesting {
 
 template <>
-struct Spec<FriendlyBattleInvite> {
-    static std::vector<std::string> Keys() {
-        return {"trophyPoints", "sourceExperience", "nickname", "avatarId", "sourceUserId", "targetUserId",
-                "roomId", "timeout", "battleMode", "locationCode"};
-    }
-    static FriendlyBattleInvite Sample() {
-        FriendlyBattleInvite i;
-        i.trophyPoints = 640;
-        i.sourceExperience = 12;
-        i.nickname = "Ed";
-        i.avatarId = "12";
-        i.sourceUserId = "src";
-        i.targetUserId = "dst";
-        i.roomId = "room";
-        i.timeout = 30;
-        i.battleMode = CardsData::BattleMode::KingOfTheHill;
-        i.locationCode = "loc";
-        return i;
-    }
-};
-template <>
-struct Spec<CancelBattleInviteSignal> {
-    static std::vector<std::string> Keys() { return {"cancelledUserId", "reason"}; }
-    static CancelBattleInviteSignal Sample() {
-        return CancelBattleInviteSignal{std::string("abc"), CancelFriendlyBattleReason::TimeOut};
-    }
-};
-template <>
-struct Spec<RevokeBattleInviteSignal> {
-    static std::vector<std::string> Keys() { return {"requestUserId"}; }
-    static RevokeBattleInviteSignal Sample() { return RevokeBattleInviteSignal{std::string("r")}; }
+struct Spec<FriendStates> {
+    static std::vector<std::string> Keys() { return {"friendStates"}; }
+    static FriendStates Sample() { return FriendStates{ListOf({Spec<FriendState>::Sample()})}; }
 };
 
-using FriendStatesRecords2 = ::testing::Types<FriendlyBattleInvite, CancelBattleInviteSignal, RevokeBattleInviteSignal>;
-INSTANTIATE_TYPED_TEST_SUITE_P(FriendStates, EveryRecord, FriendStatesRecords2, IndexFrom<2>);
+using FriendStatesRecords2 = ::testing::Types<FriendStates>;
+INSTANTIATE_TYPED_TEST_SUITE_P(FriendStates, EveryRecord, FriendStatesRecords2, IndexFrom<1>);
 
 }  // namespace Halvrek::SharedLogic::KeyTablesTesting

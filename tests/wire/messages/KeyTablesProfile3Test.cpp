@@ -1,32 +1,39 @@
-// The profile records, part 3 of 3: the leaderboard.
+// The profile records, part 3 of 4: the battle results.
 #include "tests/wire/messages/KeyTables.h"
-#include "wire/messages/profile/LeaderboardEntries.h"
-#include "wire/messages/profile/LeaderboardEntry.h"
+#include "tests/wire/messages/KeyTablesBattleSamples.h"
+#include "wire/messages/profile/BattleResultData.h"
+#include "wire/messages/profile/BattleResults.h"
 
 namespace Halvrek::SharedLogic::KeyTablesTesting {
 
 template <>
-struct Spec<LeaderboardEntry> {
+struct Spec<BattleResultData> {
     static std::vector<std::string> Keys() {
-        return {"userId", "region", "trophyPoints", "nickname", "avatar", "experience"};
+        return {"battleId", "map", "battleMode", "timeStamp", "battleTimeLength", "winnerId", "players", "vsBot",
+                "isFriendlyBattle"};
     }
-    static LeaderboardEntry Sample() {
-        return LeaderboardEntry{std::string("u4"), std::string("EU"), 2000, std::string("Di"), std::string("8"), 65536};
+    static BattleResultData Sample() {
+        BattleResultData b;
+        b.battleId = "room-7";
+        b.map = "valley";
+        b.battleMode = 57;
+        b.timeStamp = kLater;
+        b.battleTimeLength = TimeSpan(900'000'000);
+        b.winnerId = 2;
+        b.players = ListOf({Spec<PlayerBattleData>::Sample()});
+        b.vsBot = true;
+        b.isFriendlyBattle = true;
+        return b;
     }
 };
 
 template <>
-struct Spec<LeaderboardEntries> {
+struct Spec<BattleResults> {
     static std::vector<std::string> Keys() { return {"values"}; }
-    static LeaderboardEntries Sample() {
-        LeaderboardEntries e;
-        e.values->InsertOrAssign("Global", ListOf({Spec<LeaderboardEntry>::Sample()}));
-        e.values->InsertOrAssign("EU", std::nullopt);
-        return e;
-    }
+    static BattleResults Sample() { return BattleResults{ListOf({Spec<BattleResultData>::Sample()})}; }
 };
 
-using ProfileRecords3 = ::testing::Types<LeaderboardEntry, LeaderboardEntries>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Profile, EveryRecord, ProfileRecords3, IndexFrom<5>);
+using ProfileRecords3 = ::testing::Types<BattleResultData, BattleResults>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Profile, EveryRecord, ProfileRecords3, IndexFrom<3>);
 
 }  // namespace Halvrek::SharedLogic::KeyTablesTesting

@@ -6,11 +6,6 @@
 
 namespace Halvrek::SettingsWireTesting {
 
-template <class T>
-constexpr bool IsArrayForm() {
-    return !Wire::Detail::IsMapTable<std::remove_cvref_t<decltype(Wire::KeyTableOf<T>())>>::value;
-}
-
 // Case names counted from First, for the second file of a part.
 template <int First>
 struct IndexFrom {

@@ -69,6 +69,12 @@ T Read(const Bytes& bytes) {
     return Wire::MessagePackSerializer::Deserialize<T>(bytes, Options());
 }
 
+// Records written as an array rather than a map (their zero record reads from an empty array).
+template <class T>
+constexpr bool IsArrayForm() {
+    return !Wire::Detail::IsMapTable<std::remove_cvref_t<decltype(Wire::KeyTableOf<T>())>>::value;
+}
+
 // A key as written: fixstr (or str8 from 32 bytes) header and the ASCII letters.
 Bytes K(std::string_view key);
 
@@ -198,8 +204,12 @@ private:
     // An element of a chest list, of kind 0 (wild) to 3 (random).
     Wire::Polymorphic<SharedLogic::GameSettingsModels::BaseChestSettings> MakeChest(int kind);
     // One filled entry of every quest kind, in id order (the caller adds an empty slot). Compiled once in
-    // the support library: the quest kinds' records and virtuals are instantiated there only.
+    // the support library, in two halves: the quest kinds' records and virtuals are instantiated there only.
     void FillQuests(std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list);
+    void FillQuestsFirstHalf(
+        std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list);
+    void FillQuestsSecondHalf(
+        std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list);
 };
 
 // The filled root and its boxed parts, compiled once in the support library (in groups, each file

@@ -1,4 +1,4 @@
-// The filled event, tutorial, application, chest, emoji, ads and daily-login settings.
+// The filled event, tutorial, application, chest (with every chest kind), emoji, ads and daily-login settings.
 #include "tests/wire/settings/SettingsWireSupport.h"
 
 namespace Halvrek::SettingsWireTesting {
@@ -30,6 +30,15 @@ Ads::AdsRewardSettings Filler::Make<Ads::AdsRewardSettings>() {
 template <>
 Daily::DailyLoginSettings Filler::Make<Daily::DailyLoginSettings>() {
     return MakeFilled<Daily::DailyLoginSettings>();
+}
+
+Wire::Polymorphic<GSM::BaseChestSettings> Filler::MakeChest(int kind) {
+    switch (kind) {
+        case 0: return Make<GSM::WildChestSettings>();
+        case 1: return Make<GSM::StaticChestSettings>();
+        case 2: return Make<GSM::StaticCardSettings>();
+        default: return Make<GSM::RandomChestSettings>();
+    }
 }
 
 }  // namespace Halvrek::SettingsWireTesting

@@ -1,4 +1,5 @@
-// The filled quest settings: one entry of every quest kind.
+// The filled quest settings: one entry of every quest kind, the second half of the kinds in
+// FilledQuestKinds.cpp.
 #include "tests/wire/settings/SettingsWireSupport.h"
 
 #include "meta/rules/quests/QuestSettingsKinds.h"
@@ -11,6 +12,12 @@ Quests::QuestsSettings Filler::Make<Quests::QuestsSettings>() {
 }
 
 void Filler::FillQuests(std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list) {
+    FillQuestsFirstHalf(list);
+    FillQuestsSecondHalf(list);
+}
+
+void Filler::FillQuestsFirstHalf(
+    std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list) {
     namespace Q = SharedLogic::GameSettingsModels::Quest;
     [&]<class... K>(std::tuple<K...>*) { (list.push_back(Make<K>()), ...); }(
         static_cast<std::tuple<Q::AddFriendQuestSettings, Q::CaptureOpponentsFlagQuestSettings,
@@ -18,12 +25,7 @@ void Filler::FillQuests(std::vector<Wire::Polymorphic<SharedLogic::GameSettingsM
                                Q::DefeatUnitsWhitCardTypeQuestSettings, Q::FlagCaptureQuestSettings,
                                Q::MakeCardUpgradeQuestSettings, Q::OpenChestQuestSettings,
                                Q::PlayBattleQuestSettings, Q::PlayCardWithCardTypeQuestSettings,
-                               Q::PlayInBattleModeQuestSettings, Q::PlaySquadQuestSettings,
-                               Q::SpendGemsQuestSettings, Q::SpendGoldQuestSettings, Q::WatchAdsQuestSettings,
-                               Q::WinBattleQuestSettings, Q::WinBattleWithCardQuestSettings,
-                               Q::WinBeforeTimeRunsOutQuestSettings, Q::WinByCapturingAllFlagsQuestSettings,
-                               Q::WinByDefeatingAllEnemySquadsQuestSettings, Q::WinByEarningPointsQuestSettings,
-                               Q::WinInBattleLocationQuestSettings, Q::WinInBattleModeQuestSettings>*>(nullptr));
+                               Q::PlayInBattleModeQuestSettings, Q::PlaySquadQuestSettings>*>(nullptr));
 }
 
 }  // namespace Halvrek::SettingsWireTesting
