@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wire/messages/MessageTestSupport.h"
+#include "tests/wire/messages/ProfileFormatters.h"
 #include "wire/messages/profile/BattleResults.h"
 #include "wire/messages/profile/LeaderboardEntries.h"
 #include "wire/messages/profile/PlayerProfileData.h"
