@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wire/messages/MessageTestSupport.h"
+#include "tests/wire/messages/ProfileFormatters.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
 #include "wire/messages/friends/FriendInviteResult.h"
 #include "wire/messages/friends/FriendInvites.h"

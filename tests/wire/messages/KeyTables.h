@@ -2,7 +2,8 @@
 // Every record: its written keys, in order, as an independent decoder reads them, and a round trip
 // of a value in which every member differs from its zero value. The cases are typed tests
 // instantiated over groups of records in the KeyTables*Test.cpp files, each with the samples of its
-// records, so no one file compiles all the records.
+// records, so no one file compiles all the records. A group may be spread over several files: the later
+// ones name their cases from the index where the previous one stops.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -47,6 +48,15 @@ RecordArray<T> ListOf(std::initializer_list<T> items) {
 
 template <class T>
 struct Spec;
+
+// Case names counted from First, for the later files of a group.
+template <int First>
+struct IndexFrom {
+    template <class T>
+    static std::string GetName(int i) {
+        return std::to_string(First + i);
+    }
+};
 
 template <class T>
 class EveryRecord : public ::testing::Test {};

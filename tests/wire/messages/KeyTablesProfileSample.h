@@ -1,6 +1,7 @@
 #pragma once
 // The player-profile sample, which the friend records embed.
 #include "tests/wire/messages/KeyTables.h"
+#include "tests/wire/messages/ProfileFormatters.h"
 #include "wire/messages/profile/PlayerProfileData.h"
 
 namespace Halvrek::SharedLogic::KeyTablesTesting {

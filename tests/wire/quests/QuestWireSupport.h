@@ -13,7 +13,6 @@
 #include "meta/rules/quests/QuestSettingsTypes.h"
 #include "meta/rules/settings/chests/ChestSettingsTypes.h"
 #include "tests/platform/msgpack/Hex.h"
-#include "tests/platform/msgpack/MsgpackCxxDump.h"
 #include "tests/wire/meta_model/Wire.h"
 #include "platform/msgpack/MessagePackSerializationException.h"
 #include "platform/msgpack/MessagePackSerializer.h"
@@ -61,11 +60,7 @@ inline std::string Nils(int n) {
 }
 
 // What msgpack-cxx, a decoder independent of ours, sees in the bytes (which it must consume whole).
-inline std::string Decoded(const Bytes& bytes) {
-    std::size_t offset = 0;
-    msgpack::object_handle h = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset);
-    if (offset != bytes.size()) return "trailing bytes after " + std::to_string(offset);
-    return Wire::Testing::DumpCxx(h.get());
-}
+// Compiled once in QuestWireSupport.cpp, so that the quest tests do not parse msgpack-cxx.
+std::string Decoded(const Bytes& bytes);
 
 }  // namespace Halvrek::QuestWireTesting

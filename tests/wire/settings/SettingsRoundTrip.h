@@ -1,14 +1,19 @@
 #pragma once
 // Round trips of settings records with every member set, as a typed test instantiated over groups of
-// the records in SettingsRoundTrip*Test.cpp (one file for all of them compiles too long).
+// the records in SettingsRoundTrip*Test.cpp (one file for all of them compiles too long). A part's
+// records may be spread over two files: the second names its cases from the index where the first stops.
 #include "tests/wire/settings/SettingsWireSupport.h"
 
 namespace Halvrek::SettingsWireTesting {
 
-template <class T>
-constexpr bool IsArrayForm() {
-    return !Wire::Detail::IsMapTable<std::remove_cvref_t<decltype(Wire::KeyTableOf<T>())>>::value;
-}
+// Case names counted from First, for the second file of a part.
+template <int First>
+struct IndexFrom {
+    template <class T>
+    static std::string GetName(int i) {
+        return std::to_string(First + i);
+    }
+};
 
 template <class T>
 class SettingsRoundTripTest : public ::testing::Test {};

@@ -1,4 +1,4 @@
-// Settings round trips, part 1 of 4.
+// Settings round trips, part 1 of 4, first half.
 #include "tests/wire/settings/SettingsRoundTrip.h"
 
 namespace Halvrek::SettingsWireTesting {
@@ -6,10 +6,7 @@ namespace Halvrek::SettingsWireTesting {
 using RoundTripRecords1 = ::testing::Types<
     Rewards::BaseReward, Rewards::RewardGroup, GSM::BattleReward, GSM::BattleRewardSettings,
     Cards::CollectionSettings, Cards::CommandersMetaSettings, Cards::CommanderRaritySettings, Cards::CardsSettings,
-    Cards::CardSettings, Cards::CardsMetaSettings, Cards::CardRaritySettings, Cards::PerksMetaSettings,
-    Cards::PerkRaritySettings, GSM::ChestSettings, GSM::BaseChestSettings, GSM::WildChestSettings,
-    GSM::StaticChestSettings, GSM::StaticCardSettings, GSM::RandomChestSettings, GSM::StaticCardsData, GSM::Range,
-    GSM::RarityData>;
+    Cards::CardSettings, Cards::CardsMetaSettings, Cards::CardRaritySettings>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Part1, SettingsRoundTripTest, RoundTripRecords1);
 
 }  // namespace Halvrek::SettingsWireTesting

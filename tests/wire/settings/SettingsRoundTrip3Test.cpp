@@ -1,4 +1,4 @@
-// Settings round trips, part 3 of 4.
+// Settings round trips, part 3 of 4, first half.
 #include "tests/wire/settings/SettingsRoundTrip.h"
 
 namespace Halvrek::SettingsWireTesting {
@@ -7,9 +7,7 @@ using RoundTripRecords3 = ::testing::Types<
     WarPass::TokenPoolSettings, Events::SpecialEventsSettings, Events::BaseSpecialEventSettings,
     Events::RepeatableSpecialEventSettings, Common::DateSettings, Common::TimeSpanSettings,
     Common::SerializableDate, Common::SerializableTimeSpan, Tut::TutorialSettings, Tut::BaseTutorialSettings,
-    Tut::LobbyTutorialSettings, Tut::BattleTutorialSettings, GSM::ApplicationSettings, Emoji::EmojiSystemSettings,
-    Emoji::EmojiDeckSettings, Emoji::EmojiSettings, Ads::AdsRewardSettings, Ads::BaseSettingsForAdsReward,
-    Ads::ConstBaseSettingsForAdsReward, Daily::DailyLoginSettings, Daily::DailyLoginRewardSettings>;
+    Tut::LobbyTutorialSettings>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Part3, SettingsRoundTripTest, RoundTripRecords3);
 
 }  // namespace Halvrek::SettingsWireTesting

@@ -15,7 +15,6 @@
 
 #include "meta/model/Box.h"
 #include "meta/model/rewards/RewardGroup.h"
-#include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/quests/QuestSettingsTypes.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/chests/ChestSettingsTypes.h"
@@ -47,6 +46,7 @@ namespace Events = SharedLogic::SpecialEvents;
 namespace Common = SharedLogic::Common;
 namespace Tut = SharedLogic::Tutorials;
 namespace Emoji = SharedLogics;
+namespace Quests = SharedLogic::Source::GameSettings::QuestsSettings;
 using SharedLogic::Box;
 using SharedLogic::PlayerData::CardsData::BattleMode;
 
@@ -67,6 +67,12 @@ Bytes Write(const T& value) {
 template <class T>
 T Read(const Bytes& bytes) {
     return Wire::MessagePackSerializer::Deserialize<T>(bytes, Options());
+}
+
+// Records written as an array rather than a map (their zero record reads from an empty array).
+template <class T>
+constexpr bool IsArrayForm() {
+    return !Wire::Detail::IsMapTable<std::remove_cvref_t<decltype(Wire::KeyTableOf<T>())>>::value;
 }
 
 // A key as written: fixstr (or str8 from 32 bytes) header and the ASCII letters.
@@ -116,9 +122,7 @@ class Filler {
 public:
     template <class T>
     T Make() {
-        T value = Wire::RecordFactory<T>::Create();
-        FillRecord(value);
-        return value;
+        return MakeFilled<T>();
     }
 
     // Not inlined (nor Fill): inlining the whole recursion into one function costs the optimiser most of
@@ -131,6 +135,13 @@ public:
 
 private:
     int counter_ = 0;
+
+    template <class T>
+    T MakeFilled() {
+        T value = Wire::RecordFactory<T>::Create();
+        FillRecord(value);
+        return value;
+    }
 
     // Integers cycle through the forms: positive fixint, uint8, uint16, negative fixint, int16, uint32.
     int32_t NextInt() {
@@ -192,27 +203,61 @@ private:
 
     // An element of a chest list, of kind 0 (wild) to 3 (random).
     Wire::Polymorphic<SharedLogic::GameSettingsModels::BaseChestSettings> MakeChest(int kind);
-    // One filled entry of every quest kind, in id order (the caller adds an empty slot).
-    void FillQuests(std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list) {
-        namespace Q = SharedLogic::GameSettingsModels::Quest;
-        [&]<class... K>(std::tuple<K...>*) { (list.push_back(Make<K>()), ...); }(
-            static_cast<std::tuple<Q::AddFriendQuestSettings, Q::CaptureOpponentsFlagQuestSettings,
-                                   Q::DefeatAnyUnitsQuestSettings, Q::DefeatSquadQuestSettings,
-                                   Q::DefeatUnitsWhitCardTypeQuestSettings, Q::FlagCaptureQuestSettings,
-                                   Q::MakeCardUpgradeQuestSettings, Q::OpenChestQuestSettings,
-                                   Q::PlayBattleQuestSettings, Q::PlayCardWithCardTypeQuestSettings,
-                                   Q::PlayInBattleModeQuestSettings, Q::PlaySquadQuestSettings,
-                                   Q::SpendGemsQuestSettings, Q::SpendGoldQuestSettings, Q::WatchAdsQuestSettings,
-                                   Q::WinBattleQuestSettings, Q::WinBattleWithCardQuestSettings,
-                                   Q::WinBeforeTimeRunsOutQuestSettings, Q::WinByCapturingAllFlagsQuestSettings,
-                                   Q::WinByDefeatingAllEnemySquadsQuestSettings, Q::WinByEarningPointsQuestSettings,
-                                   Q::WinInBattleLocationQuestSettings, Q::WinInBattleModeQuestSettings>*>(nullptr));
-    }
+    // One filled entry of every quest kind, in id order (the caller adds an empty slot). Compiled once in
+    // the support library, in two halves: the quest kinds' records and virtuals are instantiated there only.
+    void FillQuests(std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list);
+    void FillQuestsFirstHalf(
+        std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list);
+    void FillQuestsSecondHalf(
+        std::vector<Wire::Polymorphic<SharedLogic::GameSettingsModels::Quest::BaseQuestSettings>>& list);
 };
 
-// The filled root, compiled once in the support library: filling it walks every settings record.
+// The filled root and its boxed parts, compiled once in the support library (in groups, each file
+// walking the records below its parts): filling the root walks every settings record.
 template <>
 GSM::GameSettings Filler::Make<GSM::GameSettings>();
+template <>
+Cards::CollectionSettings Filler::Make<Cards::CollectionSettings>();
+template <>
+Cards::CommandersMetaSettings Filler::Make<Cards::CommandersMetaSettings>();
+template <>
+Cards::CardsSettings Filler::Make<Cards::CardsSettings>();
+template <>
+Cards::CardsMetaSettings Filler::Make<Cards::CardsMetaSettings>();
+template <>
+Cards::PerksMetaSettings Filler::Make<Cards::PerksMetaSettings>();
+template <>
+Decks::DeckBuildingsSettings Filler::Make<Decks::DeckBuildingsSettings>();
+template <>
+Locations::BattleLocationsSettings Filler::Make<Locations::BattleLocationsSettings>();
+template <>
+GSM::BattleVariantsSettings Filler::Make<GSM::BattleVariantsSettings>();
+template <>
+GSM::AutoBattleSettings Filler::Make<GSM::AutoBattleSettings>();
+template <>
+WarPass::WarPassSettings Filler::Make<WarPass::WarPassSettings>();
+template <>
+GSM::TrophyRoadSettings Filler::Make<GSM::TrophyRoadSettings>();
+template <>
+GSM::BattleRewardSettings Filler::Make<GSM::BattleRewardSettings>();
+template <>
+GSM::ExperienceSettings Filler::Make<GSM::ExperienceSettings>();
+template <>
+Events::SpecialEventsSettings Filler::Make<Events::SpecialEventsSettings>();
+template <>
+Tut::TutorialSettings Filler::Make<Tut::TutorialSettings>();
+template <>
+GSM::ApplicationSettings Filler::Make<GSM::ApplicationSettings>();
+template <>
+GSM::ChestSettings Filler::Make<GSM::ChestSettings>();
+template <>
+Emoji::EmojiSystemSettings Filler::Make<Emoji::EmojiSystemSettings>();
+template <>
+Ads::AdsRewardSettings Filler::Make<Ads::AdsRewardSettings>();
+template <>
+Daily::DailyLoginSettings Filler::Make<Daily::DailyLoginSettings>();
+template <>
+Quests::QuestsSettings Filler::Make<Quests::QuestsSettings>();
 
 // What an independent decoder (msgpack-cxx) sees in the bytes, which it must consume whole.
 std::string Decoded(const Bytes& bytes);

@@ -1,13 +1,11 @@
-// The filled settings root, apart from the other helpers: filling it walks every settings record.
+// The filled settings root, apart from the other helpers; its boxed parts are filled in the Filled*.cpp files.
 #include "tests/wire/settings/SettingsWireSupport.h"
 
 namespace Halvrek::SettingsWireTesting {
 
 template <>
 GSM::GameSettings Filler::Make<GSM::GameSettings>() {
-    GSM::GameSettings value = Wire::RecordFactory<GSM::GameSettings>::Create();
-    FillRecord(value);
-    return value;
+    return MakeFilled<GSM::GameSettings>();
 }
 
 }  // namespace Halvrek::SettingsWireTesting

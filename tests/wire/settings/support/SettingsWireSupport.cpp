@@ -34,15 +34,6 @@ Bytes K(std::string_view key) {
     return out;
 }
 
-Wire::Polymorphic<GSM::BaseChestSettings> Filler::MakeChest(int kind) {
-    switch (kind) {
-        case 0: return Make<GSM::WildChestSettings>();
-        case 1: return Make<GSM::StaticChestSettings>();
-        case 2: return Make<GSM::StaticCardSettings>();
-        default: return Make<GSM::RandomChestSettings>();
-    }
-}
-
 std::string Decoded(const Bytes& bytes) {
     std::size_t offset = 0;
     msgpack::object_handle h = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset);

@@ -1,28 +1,11 @@
+// The friend-state records, part 3 of 3: the friendly battle invite and its signals.
 #include "tests/wire/messages/KeyTables.h"
-#include "tests/wire/messages/KeyTablesProfileSample.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
-#include "wire/messages/friends/FriendState.h"
-#include "wire/messages/friends/FriendStates.h"
 #include "wire/messages/friends/FriendlyBattleInvite.h"
 #include "wire/messages/friends/RevokeBattleInviteSignal.h"
 
 namespace Halvrek::SharedLogic::KeyTablesTesting {
 
-template <>
-struct Spec<FriendState> {
-    static std::vector<std::string> Keys() {
-        return {"userId", "isOnline", "gameStatus", "lastTimePlayed", "profileData"};
-    }
-    static FriendState Sample() {
-        return FriendState{std::string("f4"), true, PlayerGameStatus::Offline, kLater,
-                           Boxed(Spec<PlayerProfileData>::Sample())};
-    }
-};
-template <>
-struct Spec<FriendStates> {
-    static std::vector<std::string> Keys() { return {"friendStates"}; }
-    static FriendStates Sample() { return FriendStates{ListOf({Spec<FriendState>::Sample()})}; }
-};
 template <>
 struct Spec<FriendlyBattleInvite> {
     static std::vector<std::string> Keys() {
@@ -57,7 +40,7 @@ struct Spec<RevokeBattleInviteSignal> {
     static RevokeBattleInviteSignal Sample() { return RevokeBattleInviteSignal{std::string("r")}; }
 };
 
-using FriendStatesRecords = ::testing::Types<FriendState, FriendStates, FriendlyBattleInvite, CancelBattleInviteSignal, RevokeBattleInviteSignal>;
-INSTANTIATE_TYPED_TEST_SUITE_P(FriendStates, EveryRecord, FriendStatesRecords);
+using FriendStatesRecords3 = ::testing::Types<FriendlyBattleInvite, CancelBattleInviteSignal, RevokeBattleInviteSignal>;
+INSTANTIATE_TYPED_TEST_SUITE_P(FriendStates, EveryRecord, FriendStatesRecords3, IndexFrom<2>);
 
 }  // namespace Halvrek::SharedLogic::KeyTablesTesting

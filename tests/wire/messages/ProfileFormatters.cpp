@@ -1,0 +1,3 @@
+#include "tests/wire/messages/ProfileFormatters.h"
+
+template struct Halvrek::Wire::RecordFormatter<Halvrek::SharedLogic::Messages::PlayerProfileData>;
