@@ -15,6 +15,7 @@
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerDecks.h"
 #include "client/shell/composition/LobbyPopupAdapters.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/social/friends/FriendsDirector.h"
 #include "client/ui/UIFactory.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"

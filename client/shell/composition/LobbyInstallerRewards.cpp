@@ -9,6 +9,7 @@
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/RewardViewAdapters.h"
+#include "client/shell/composition/LobbyScreenGroups.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "client/shop/chests/UIRewardFactory.h"
 #include "client/social/emoji/EmojiDirector.h"

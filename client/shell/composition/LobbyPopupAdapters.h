@@ -135,18 +135,3 @@ private:
 };
 
 } // namespace Halvrek::Client
-
-namespace Halvrek::Client {
-namespace UI {
-class ScreenTable;
-}
-namespace Lobby {
-class LobbyScreens;
-}
-
-// The tutorial reward, community invitation, incomplete-army popout and battle history screens, and
-// the ports they take in the lobby scope.
-void AddPopupScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
-void BindPopupPorts(DI::DiContainer& container);
-
-} // namespace Halvrek::Client

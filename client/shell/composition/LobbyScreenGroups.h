@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's screen groups registered apart from the lobby's own screens: declared here without the
-// screens' headers, so that the lobby's screen installer stays light.
+// The lobby's screen groups and binding groups, each defined in a file of its own: declared here
+// without the screens' headers, so that the lobby's installer files stay light.
 namespace Halvrek::DI {
 class DiContainer;
 }
@@ -13,6 +13,19 @@ namespace Lobby {
 class LobbyScreens;
 }
 
+// The lobby frame's pool, templates, providers and warmer, bound last in the frame
+// (LobbyInstallerFrameAssets.cpp).
+void BindLobbyAssets(DI::DiContainer& container);
+// The lobby's own panels: loading, main, popup and tutorial (LobbyInstallerPanels.cpp), and the main
+// panel's services, bound after every port they take.
+void AddLobbyPanels(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
+void BindMainLobbyServices(DI::DiContainer& container);
+// The tutorial reward, community invitation, incomplete-army popout and battle history screens, and
+// the ports they take in the lobby scope (LobbyInstallerPopups.cpp).
+void AddPopupScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
+void BindPopupPorts(DI::DiContainer& container);
+// The chest opening screen: a new view and mediator for each opening, over the reward factory's ports.
+void AddChestScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 // The collection screen with its confirmation dialog, the card details and the emoji panel (LobbyInstallerCollection.cpp,
 // LobbyInstallerCardInfo.cpp, LobbyInstallerEmoji.cpp).
 void AddCollectionScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);

@@ -125,17 +125,9 @@ public:
 } // namespace Halvrek::Client
 
 namespace Halvrek::Client {
-namespace UI {
-class ScreenTable;
-}
-namespace Lobby {
-class LobbyScreens;
-}
 
 // The seven ports and the reward factory over them: one instance, also a lobby warmer and the trophy
 // road's and war pass's reward factory.
 void BindRewardFactory(DI::DiContainer& container);
-// The chest opening screen: a new view and mediator for each opening, over the reward factory's ports.
-void AddChestScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 
 } // namespace Halvrek::Client

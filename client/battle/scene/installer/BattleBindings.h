@@ -1,7 +1,13 @@
 #pragma once
 // The battle installer's bindings, one function per service (or small group), defined across a few
 // files so that no one file compiles every service; BattleInstaller calls them in binding order.
+#include <memory>
+
 #include "platform/di/DiContainer.h"
+
+namespace Halvrek::Client::UI {
+class ScreenTable;
+}
 
 namespace Halvrek::Client::Battle::Bindings {
 
@@ -50,6 +56,8 @@ void BindPresentationCues(DI::DiContainer& container);
 // The battle layer: its conductor, UI factory, director and screen table (BattleInstallerScreens.cpp).
 void BindConductor(DI::DiContainer& container);
 void BindUIFactory(DI::DiContainer& container);
+// The battle's screens by mediator, for its UI factory (BattleInstallerPanels.cpp).
+[[nodiscard]] std::shared_ptr<UI::ScreenTable> MakeScreenTable();
 void BindDirectorUI(DI::DiContainer& container);
 
 // Input and the hand (BattleInstallerInput.cpp).

@@ -9,6 +9,7 @@
 
 #include "client/battle/hand/HandPorts.h"
 #include "client/battle/input/OrderManager.h"
+#include "client/battle/scene/installer/BattleSceneAssets.h"
 #include "client/battle/scene/BattleServices.h"
 #include "client/battle/scene/BattleUILinks.h"
 #include "client/battle/screen/BattleScreens.h"
@@ -31,31 +32,6 @@ namespace Halvrek::Client::Battle {
 class BattleAnimalDirector;
 class CameraControl;
 class TouchControl;
-
-// The templates of the battle scene by downloadable-asset key (or label): each is built once into the
-// template store by the reader and kept until the scene's assets are cleared.
-class SceneTemplates final : public IViewTemplateLoader,
-                             public Effects::ILabelledTemplates,
-                             public IBattleTemplates,
-                             public IBattleMarkTemplates {
-public:
-    SceneTemplates(RemoteAssetProvider& assets, Halvrek::UI::TemplateStore& templates, TemplatesProvider::TemplateReader reader)
-        : assets_(assets), templates_(templates), reader_(std::move(reader)) {}
-
-    [[nodiscard]] const Engine::GameObject* LoadTemplateByKey(const std::string& key) override;
-    [[nodiscard]] std::vector<const Engine::GameObject*> LoadTemplatesByLabel(const std::string& label) override;
-    [[nodiscard]] const Engine::GameObject* LoadTemplate(const std::string& key) override { return LoadTemplateByKey(key); }
-    void LoadTemplateAsync(const std::string& key, std::function<void(const Engine::GameObject*)> loaded) override;
-    [[nodiscard]] const Engine::GameObject* GetTemplate(const std::string& path) override { return LoadTemplateByKey(path); }
-
-private:
-    // The store's template of a loaded asset, built by the reader the first time.
-    const Engine::GameObject* TemplateOf(const AssetRef& asset);
-
-    RemoteAssetProvider& assets_;
-    Halvrek::UI::TemplateStore& templates_;
-    TemplatesProvider::TemplateReader reader_;
-};
 
 class UILinksWinPointsBars final : public IWinPointsBars {
 public:
@@ -135,23 +111,6 @@ private:
     Services services_;
 };
 
-// The battle scene's own object ("Battle"): the root of its screens and views. When the scope ends it
-// goes, and the scene's downloadable assets are released (the remote asset provider's scene pool).
-class BattleSceneObject final {
-public:
-    BattleSceneObject(Engine::World& world, RemoteAssetProvider* assets) : world_(world), assets_(assets), object_(&world.CreateGameObject("Battle")) {}
-    ~BattleSceneObject();
-    BattleSceneObject(const BattleSceneObject&) = delete;
-    BattleSceneObject& operator=(const BattleSceneObject&) = delete;
-    [[nodiscard]] Engine::GameObject* Object() const { return object_.Get(); }
-    [[nodiscard]] Engine::Transform* Root() const { return object_ ? &object_->transform() : nullptr; }
-
-private:
-    Engine::World& world_;
-    RemoteAssetProvider* assets_;
-    Engine::Ref<Engine::GameObject> object_;
-};
-
 class BattleVfxProvider;
 // The effect templates of the battle's effect provider, as the spell views take them.
 class VfxProviderTemplates final : public IBattleVfxProvider {
@@ -169,11 +128,5 @@ struct CameraControlSlot {
     Engine::Ref<CameraControl> control;
 };
 [[nodiscard]] CameraControl* FindOrAddCameraControl(Engine::World& world, BattleSceneObject& sceneObject);
-
-// Emojis are warmed by the battle's emoji factory; without one there is nothing to warm.
-class NoBattleEmojis final : public IBattleEmojiWarmer {
-public:
-    Tasks::Task<void> Warm() override { co_return; }
-};
 
 }  // namespace Halvrek::Client::Battle

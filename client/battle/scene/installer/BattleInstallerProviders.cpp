@@ -1,0 +1,63 @@
+// The battle scene's pool and asset providers with their warmer: apart from the templates and factories
+// in BattleInstallerAssets.cpp, so that no one file compiles every binding.
+#include "client/battle/assets/BattlePool.h"
+#include "client/battle/assets/BattleProviders.h"
+#include "client/battle/assets/BattleResourceWarmer.h"
+#include "client/battle/scene/installer/BattleBindings.h"
+#include "client/battle/scene/installer/BattleSceneAssets.h"
+#include "client/shell/assets/TemplatesFactory.h"
+#include "client/shell/assets/TemplatesProvider.h"
+#include "client/shell/composition/Keeping.h"
+#include "client/shell/composition/LifecycleHooks.h"
+
+namespace Halvrek::Client::Battle::Bindings {
+
+using DI::DiContainer;
+
+void BindBattlePool(DiContainer& container) {
+    container.BindInterfacesAndSelfTo<BattlePool, BaseSceneObjectsPool>().AsSingle().NonLazy().FromMethod([](DiContainer& c) {
+        auto factory = c.Resolve<TemplatesFactory>();
+        auto pool = BaseSceneObjectsPool::Create<BattlePool>(*factory);
+        return std::shared_ptr<BattlePool>(pool.get(), [pool, factory](BattlePool*) mutable { pool.reset(); });
+    });
+    BindDisposeHook<BattlePool>(container);
+}
+
+void BindResourceWarmer(DiContainer& container) {
+    container.BindInterfacesAndSelfTo<BattleResourceWarmer, IDeckWarmer>().AsSingle().FromMethod([](DiContainer& c) {
+        auto units = c.Resolve<BattleUnitProvider>();
+        auto projectiles = c.Resolve<BattleProjectileProvider>();
+        auto vfx = c.Resolve<BattleVfxProvider>();
+        auto auras = c.Resolve<BattleAuraProvider>();
+        std::shared_ptr<IBattleEmojiWarmer> emojis = c.TryResolve<IBattleEmojiWarmer>();
+        if (!emojis) emojis = std::make_shared<NoBattleEmojis>();
+        std::vector<BattleResourceProvider*> providers{units.get(), projectiles.get(), vfx.get(), auras.get()};
+        return Keeping(std::make_unique<BattleResourceWarmer>(std::move(providers), *emojis), units, projectiles, vfx, auras, emojis);
+    });
+}
+
+namespace {
+template <class TProvider>
+void BindProvider(DiContainer& container, const char* rootName) {
+    container.BindInterfacesAndSelfTo<TProvider, DI::IDisposable>().AsSingle().FromMethod([rootName](DiContainer& c) {
+        auto factory = c.Resolve<TemplatesFactory>();
+        auto assets = c.Resolve<RemoteAssetProvider>();
+        auto store = c.Resolve<Halvrek::UI::TemplateStore>();
+        auto reader = c.TryResolve<TemplatesProvider::TemplateReader>();
+        auto source = std::make_shared<RemoteTemplateSource>(*assets, *store, reader ? *reader : TemplatesProvider::TemplateReader{});
+        auto cards = c.Resolve<IBattleCardLookup>();
+        auto settings = c.Resolve<IProviderSettings>();
+        return Keeping(std::make_unique<TProvider>(rootName, c.Loop(), *factory, *source, *cards, *settings), factory, assets, store, source,
+                       cards, settings);
+    });
+}
+}  // namespace
+
+void BindProviders(DiContainer& container) {
+    BindProvider<BattleUnitProvider>(container, "BattleUnitProvider");
+    BindProvider<BattleProjectileProvider>(container, "BattleProjectileProvider");
+    BindProvider<BattleVfxProvider>(container, "BattleVfxProvider");
+    BindProvider<BattleAuraProvider>(container, "BattleAuraProvider");
+}
+
+}  // namespace Halvrek::Client::Battle::Bindings

@@ -1,0 +1,70 @@
+#pragma once
+// The battle scene's templates, its own root object and the stand-in emoji warmer: the ports of the
+// scene's assets, apart from BattleScenePorts.h so that the asset bindings need not read the battle's
+// input and views.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/battle/assets/BattleResourceProvider.h"
+#include "client/battlefield/effects/BattleViewPorts.h"
+#include "client/battlefield/effects/VisualEffectProvider.h"
+#include "client/battlefield/ui/BattleMarks.h"
+#include "client/battlefield/views/BattleTemplates.h"
+#include "client/shell/assets/RemoteAssetProvider.h"
+#include "client/shell/assets/TemplatesProvider.h"
+#include "platform/engine/World.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/TemplateStore.h"
+
+namespace Halvrek::Client::Battle {
+
+// The templates of the battle scene by downloadable-asset key (or label): each is built once into the
+// template store by the reader and kept until the scene's assets are cleared.
+class SceneTemplates final : public IViewTemplateLoader,
+                             public Effects::ILabelledTemplates,
+                             public IBattleTemplates,
+                             public IBattleMarkTemplates {
+public:
+    SceneTemplates(RemoteAssetProvider& assets, Halvrek::UI::TemplateStore& templates, TemplatesProvider::TemplateReader reader)
+        : assets_(assets), templates_(templates), reader_(std::move(reader)) {}
+
+    [[nodiscard]] const Engine::GameObject* LoadTemplateByKey(const std::string& key) override;
+    [[nodiscard]] std::vector<const Engine::GameObject*> LoadTemplatesByLabel(const std::string& label) override;
+    [[nodiscard]] const Engine::GameObject* LoadTemplate(const std::string& key) override { return LoadTemplateByKey(key); }
+    void LoadTemplateAsync(const std::string& key, std::function<void(const Engine::GameObject*)> loaded) override;
+    [[nodiscard]] const Engine::GameObject* GetTemplate(const std::string& path) override { return LoadTemplateByKey(path); }
+
+private:
+    // The store's template of a loaded asset, built by the reader the first time.
+    const Engine::GameObject* TemplateOf(const AssetRef& asset);
+
+    RemoteAssetProvider& assets_;
+    Halvrek::UI::TemplateStore& templates_;
+    TemplatesProvider::TemplateReader reader_;
+};
+
+// The battle scene's own object ("Battle"): the root of its screens and views. When the scope ends it
+// goes, and the scene's downloadable assets are released (the remote asset provider's scene pool).
+class BattleSceneObject final {
+public:
+    BattleSceneObject(Engine::World& world, RemoteAssetProvider* assets) : world_(world), assets_(assets), object_(&world.CreateGameObject("Battle")) {}
+    ~BattleSceneObject();
+    BattleSceneObject(const BattleSceneObject&) = delete;
+    BattleSceneObject& operator=(const BattleSceneObject&) = delete;
+    [[nodiscard]] Engine::GameObject* Object() const { return object_.Get(); }
+    [[nodiscard]] Engine::Transform* Root() const { return object_ ? &object_->transform() : nullptr; }
+
+private:
+    Engine::World& world_;
+    RemoteAssetProvider* assets_;
+    Engine::Ref<Engine::GameObject> object_;
+};
+
+// Emojis are warmed by the battle's emoji factory; without one there is nothing to warm.
+class NoBattleEmojis final : public IBattleEmojiWarmer {
+public:
+    Tasks::Task<void> Warm() override { co_return; }
+};
+
+}  // namespace Halvrek::Client::Battle
