@@ -3,8 +3,8 @@
 // marked not upgradable.
 #include "client/collection/CardEffectsUI.h"
 
-#include "meta/model/MetaModel.h"
 #include "tests/client/collection/CardKindsDoubles.h"
+#include "tests/client/collection/CardRecords.h"
 #include "tests/client/collection/CollectionViews.h"
 
 namespace Halvrek::Testing {
@@ -23,9 +23,7 @@ protected:
         record->Experience = 50;
     }
     SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel* ArcherRecord() {
-        for (auto& c : *models.model->collection->Cards)
-            if (c->Code == "archer") return &*c;
-        return nullptr;
+        return FindCardRecord(*models.model, "archer");
     }
     Col::CardEffectItemUI& Item(Engine::Transform* parent, const std::string& name) {
         Engine::GameObject& o = world.CreateUIObject(name);

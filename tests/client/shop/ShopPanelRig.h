@@ -9,7 +9,7 @@
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/shop/ShopPanelMediatorUI.h"
 #include "platform/log/EngineLog.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "tests/client/collection/CollectionViews.h"
 
 namespace Halvrek::Testing {

@@ -6,7 +6,7 @@
 #include "client/shell/audio/AudioDirector.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "platform/engine/World.h"
-#include "meta/rules/settings/GameSettings.h"
+#include "tests/client/progression/options/DailyLoginRigSettings.h"
 #include "tests/client/progression/trophy_road/RewardFactoryDouble.h"
 #include "tests/client/progression/PrefsScope.h"
 #include "tests/client/services/CommandRoutes.h"
@@ -18,7 +18,6 @@ namespace {
 using namespace Client::Progression;
 using SharedLogic::Source::RewardData::BaseReward;
 using SharedLogic::Source::RewardData::RewardType;
-namespace Daily = SharedLogic::Source::GameSettings::DailyLogins;
 
 struct Items final : IDailyLoginItems {
     explicit Items(Engine::World& w) : world(w) {}
@@ -75,13 +74,7 @@ struct Panels final : Client::IRewardPanels {
 class DailyLoginPanelTest : public ::testing::Test {
 protected:
     DailyLoginPanelTest() {
-        Daily::DailyLoginSettings settings;
-        Daily::DailyLoginRewardSettings first;
-        for (int i = 0; i < 7; ++i)
-            first.Rewards->emplace_back(i == 2 ? BaseReward(RewardType::Card, std::string("archer"), 2) : BaseReward(RewardType::Gold, 10 + i));
-        settings.FirstDailyRewards = first;
-        settings.DailyRewards->emplace_back(first);
-        rig.settings.dailyLoginSettings = settings;
+        DailyLogin::PrepareSettings(rig);
         RouteDailyLoginRewardCommands(rig);
         rig.Declare<Client::OnCurrencyAccrualSignal>();
         daily.Initialize();

@@ -4,10 +4,9 @@
 #include "client/progression/trophy_road/TrophyRoadRewardItemUI.h"
 
 #include "client/shell/util/LocalizationTable.h"
-#include "meta/rules/commands/trophyroad/IssueTrophyRoadRewardCommand.h"
 #include "platform/engine/World.h"
 #include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
+#include "tests/client/progression/trophy_road/RewardCellsRoad.h"
 #include "tests/client/services/CardWorld.h"
 #include "tests/client/services/MetaServicesRig.h"
 
@@ -19,7 +18,6 @@ using Client::Services::TrophyRoadSystem;
 using SharedLogic::Source::RewardData::BaseReward;
 using SharedLogic::Source::RewardData::RewardType;
 using State = TrophyRoadSystem::RewardState;
-namespace Settings = SharedLogic::GameSettingsModels;
 
 class ScriptedSmallCard final : public SmallCardUI {
 public:
@@ -168,36 +166,7 @@ TEST_F(CardStripTest, ATapOpensTheCardAndADragScrollsInstead) {
 class RewardCellsTest : public CardStripTest {
 protected:
     RewardCellsTest() {
-        Settings::TrophyRoadSettings road;
-        road.Arenas.emplace();
-        Settings::ArenaSettings a;
-        a.Level = 0;
-        a.Rewards.emplace();
-        for (auto [min, reward] : {std::pair{10, BaseReward(RewardType::Gold, 40)},
-                                   std::pair{20, BaseReward(RewardType::Card, std::string("knight"), 3)},
-                                   std::pair{30, BaseReward(RewardType::Chest, std::string("wood"), 1)}}) {
-            Settings::TrophyRoadRewardSettings step;
-            step.MinTrophies = min;
-            step.Reward = reward;
-            a.Rewards->emplace_back(step);
-        }
-        a.Locations.emplace();
-        road.Arenas->emplace_back(a);
-        Settings::EndlessSettings endless;
-        endless.MinTrophies = 3000;
-        endless.RewardStep = 30;
-        endless.Rewards.emplace();
-        road.Endless = endless;
-        rig.settings.TrophyRoadSettings = road;
-        rig.Record<Client::TrophyRoadLevelUpSignal>();
-        rig.Record<Client::TrophyRoadRewardUnlockSignal>();
-        rig.Record<Client::TrophyRoadStepReachedSignal>();
-        rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
-        rig.Route<SharedLogic::Commands::TrophyRoad::IssueTrophyRoadRewardCommand>("IssueTrophyRoadRewardSignal");
-        rig.edit = [](SharedLogic::MetaModels::MetaModel& m) {
-            m.gameProgression->TrophyRoadModel->Trophies->Value = 25;
-            m.gameProgression->TrophyRoadModel->MaximumAchievedTrophies->Value = 25;
-        };
+        RewardCells::PrepareRoad(rig);
         rig.Install();
         Client::LocalizationTable::Current().SetText("TrophyRoadChestOpen", "Open");
     }

@@ -109,6 +109,9 @@ public:
         return o.AddComponent<T>();
     }
     void RunFor(float seconds, float frame = 0.02f);
+    // The collection settings' starting cards: the archer. In support/ChestRigSettings.cpp, apart from
+    // the rig's set-up, which does not read the whole settings.
+    void StartWithArcher();
 
     std::unique_ptr<Cards::CardsDirector> cards;
     Engine::World world;

@@ -1,8 +1,6 @@
 // The chest rig's own code, compiled once for the chest screens' test files.
 #include "tests/client/shop/chests/ChestRig.h"
 
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Testing {
 
@@ -120,7 +118,7 @@ std::shared_ptr<Client::ChestViewSO> ScriptedChests::AddView(const std::string& 
 ChestRig::ChestRig() : world(loop), tweens(loop), templates(world) {
     road.arenas = {{0, {"archer", "horse"}}, {1, {"knight"}}};
     groups[2].View._isHidden = false;
-    models.settings.CollectionSettings->AvailableOnStart = std::vector<SharedLogic::NullableString>{"archer"};
+    StartWithArcher();
     cards = std::make_unique<Cards::CardsDirector>(
         factory, road, hub, director, groups, [] { return false; }, [](int32_t, int32_t) { return 0; });
     director.Install(*models.model);

@@ -3,19 +3,6 @@
 
 namespace Halvrek::Testing {
 
-bool ScriptedPurchases::BuyProduct(const Shop::PurchasableProduct& product) {
-    bought.push_back(product);
-    if (!affordable) return false;
-    ++visualId;
-    SharedLogic::Source::RewardData::BaseReward gold;
-    gold.RewardType = RewardType::Gold;
-    gold.Value = 100;
-    const std::vector<SharedLogic::Source::RewardData::RewardGroup> groups{SharedLogic::Source::RewardData::RewardGroup(gold)};
-    if (withRewards) model_.rewardsModel->OnRewardGroupApplied.Invoke(groups, visualId);
-    model_.shop->OnBuyProduct(nullptr, &product, visualId);
-    return true;
-}
-
 ShopPanelRig::ShopPanelRig() : CollectionRig(true), factory(*this), purchases(*models.model) {
     hub.DeclareSignal<Shop::BuyProductClickedSignal>().OptionalSubscriber();
     hub.DeclareSignal<Client::PlayCurrencyGainAnimationSignal>().OptionalSubscriber();
