@@ -1,4 +1,5 @@
-// A model with the given battle statistics, for the cheat tabs' tests.
+// The cheat tabs' rig: the tabs' columns and row templates, their rows, and a model with the given
+// battle statistics.
 #include "tests/client/shell/cheats/CheatTabsRig.h"
 
 #include "meta/model/MetaModel.h"
@@ -23,6 +24,44 @@ SharedLogic::MetaModels::MetaModel ModelWith(int32_t battles, int32_t victories,
     }
     model.battleVariants = variants;
     return model;
+}
+
+Engine::GameObject& TabRig::Child(Engine::GameObject& parent, const char* name) {
+    auto& c = world.CreateUIObject(name);
+    c.transform().SetParent(&parent.transform());
+    return c;
+}
+
+TabRig::TabParts TabRig::MakeTabParts(Engine::GameObject& object) {
+    TabParts parts;
+    parts.leftRoot = &Child(object, "Left").transform();
+    parts.rightRoot = &Child(object, "Right").transform();
+    auto& input = Child(object, "InputRow");
+    input.AddComponent<UI::InputField>();
+    input.AddComponent<UI::Button>();
+    Widget<UI::Text>(input, "Label");
+    parts.inputTemplate = &input.AddComponent<InputDisplayUI>();
+    auto& button = Child(object, "ButtonRow");
+    button.AddComponent<UI::Button>();
+    Widget<UI::Text>(button, "Label");
+    parts.buttonTemplate = &button.AddComponent<ButtonDisplayUI>();
+    auto& slider = Child(object, "SliderRow");
+    slider.AddComponent<UI::Slider>();
+    Widget<UI::Text>(slider, "Label");
+    Widget<UI::Text>(slider, "Value");
+    parts.sliderTemplate = &slider.AddComponent<SliderDisplayUI>();
+    return parts;
+}
+
+std::vector<std::string> TabRig::Rows(Engine::Transform& column) {
+    std::vector<std::string> rows;
+    for (auto* row : column.children()) {
+        if (row->gameObject().IsDestroyed()) continue;
+        std::string label = row->Find("Label")->gameObject().GetComponent<UI::Text>()->text;
+        if (auto* input = row->gameObject().GetComponent<UI::InputField>()) label += "=" + input->text();
+        rows.push_back(label);
+    }
+    return rows;
 }
 
 }  // namespace Halvrek::Client::Cheats::Testing

@@ -38,49 +38,35 @@ struct TabRig : ::testing::Test {
         hub.DeclareSignal<S>().OptionalSubscriber();
         subscriptions.push_back(hub.Subscribe<S>(std::function<void(const S&)>([this, describe](const S& s) { fired.push_back(describe(s)); })));
     }
-    Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
-        auto& c = world.CreateUIObject(name);
-        c.transform().SetParent(&parent.transform());
-        return c;
-    }
+    Engine::GameObject& Child(Engine::GameObject& parent, const char* name);
     template <class T>
     T& Widget(Engine::GameObject& parent, const char* name) {
         return Child(parent, name).AddComponent<T>();
     }
+    // The columns and the row templates every tab is built with (compiled once, in CheatTabsRig.cpp).
+    struct TabParts {
+        Engine::Transform* leftRoot = nullptr;
+        Engine::Transform* rightRoot = nullptr;
+        InputDisplayUI* inputTemplate = nullptr;
+        ButtonDisplayUI* buttonTemplate = nullptr;
+        SliderDisplayUI* sliderTemplate = nullptr;
+    };
+    TabParts MakeTabParts(Engine::GameObject& object);
     template <class Tab>
     Tab& MakeTab() {
         auto& object = world.CreateUIObject("Tab");
         auto& tab = object.AddComponent<Tab>();
         tab.developmentBuild = true;
-        tab._leftRoot = &Child(object, "Left").transform();
-        tab._rightRoot = &Child(object, "Right").transform();
-        auto& input = Child(object, "InputRow");
-        input.AddComponent<UI::InputField>();
-        input.AddComponent<UI::Button>();
-        Widget<UI::Text>(input, "Label");
-        tab._inputTemplate = &input.AddComponent<InputDisplayUI>();
-        auto& button = Child(object, "ButtonRow");
-        button.AddComponent<UI::Button>();
-        Widget<UI::Text>(button, "Label");
-        tab._buttonTemplate = &button.AddComponent<ButtonDisplayUI>();
-        auto& slider = Child(object, "SliderRow");
-        slider.AddComponent<UI::Slider>();
-        Widget<UI::Text>(slider, "Label");
-        Widget<UI::Text>(slider, "Value");
-        tab._sliderTemplate = &slider.AddComponent<SliderDisplayUI>();
+        const TabParts parts = MakeTabParts(object);
+        tab._leftRoot = parts.leftRoot;
+        tab._rightRoot = parts.rightRoot;
+        tab._inputTemplate = parts.inputTemplate;
+        tab._buttonTemplate = parts.buttonTemplate;
+        tab._sliderTemplate = parts.sliderTemplate;
         return tab;
     }
     // "Label=value" of each row in a column.
-    static std::vector<std::string> Rows(Engine::Transform& column) {
-        std::vector<std::string> rows;
-        for (auto* row : column.children()) {
-            if (row->gameObject().IsDestroyed()) continue;
-            std::string label = row->Find("Label")->gameObject().GetComponent<UI::Text>()->text;
-            if (auto* input = row->gameObject().GetComponent<UI::InputField>()) label += "=" + input->text();
-            rows.push_back(label);
-        }
-        return rows;
-    }
+    static std::vector<std::string> Rows(Engine::Transform& column);
 };
 
 }  // namespace Halvrek::Client::Cheats::Testing
