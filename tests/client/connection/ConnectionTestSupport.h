@@ -126,40 +126,16 @@ public:
 };
 
 // Declares what the installers declare for these services and records what they fire.
-inline void DeclareConnectionSignals(Signals::SignalHub& hub) {
-    hub.DeclareSignal<Net::ConnectionStatusInfoCollectorSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Net::OnAdsStatusChangeSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Client::GameConnectionErrorSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Client::DisconnectMetaHubSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Client::CommandsApprovedRequestProblemSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Client::FakeReloadMetaModel>().OptionalSubscriber();
-    hub.DeclareSignal<Client::SceneLoadedSignal>().OptionalSubscriber();
-    hub.DeclareSignalWithId<bool>("OnApplicationFocus").OptionalSubscriber();
-    hub.DeclareSignal<Meta::MetaModelReloadedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Meta::MetaModelUpdatedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Meta::RestoreNotApprovedTransactionListSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Meta::GenerateRandomMetaSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Net::RequestFriendArrivedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Net::FriendRequestAcceptedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<Net::FriendlyBattleRequestArrivedSignal>().OptionalSubscriber();
-    hub.DeclareSignal<SharedLogic::Messages::CancelBattleInviteSignal>().OptionalSubscriber();
-    hub.DeclareSignal<SharedLogic::Messages::RevokeBattleInviteSignal>().OptionalSubscriber();
-}
+void DeclareConnectionSignals(Signals::SignalHub& hub);
 
 // The connection services over a loop with hand-driven clocks. Network answers arrive through the
 // loop's posted work, so the fixture pumps frames of zero length while it waits for them.
 class ConnectionFixture : public ::testing::Test {
 protected:
-    ConnectionFixture()
-        : loop(realtime, wall), dispatcher(loop), signals(loop, "Project"),
-          collector((DeclareConnectionSignals(signals), signals), log),
-          connection(loop, signals, backend, dialog, collector, restarter, log) {
-        problemsSubscription = signals.Subscribe<Net::ConnectionStatusInfoCollectorSignal>(
-            std::function<void(const Net::ConnectionStatusInfoCollectorSignal&)>(
-                [this](const Net::ConnectionStatusInfoCollectorSignal& s) { problems.push_back(s); }));
-        connectionErrorSubscription = signals.Subscribe<Client::GameConnectionErrorSignal>(
-            std::function<void()>([this] { ++connectionErrors; }));
-    }
+    // Out of line, with the fixtures' ends and the hub service's making: compiled once, in
+    // ConnectionTestSupport.cpp.
+    ConnectionFixture();
+    ~ConnectionFixture() override;
 
     // Runs zero-length frames until `pred` holds or the real time is up.
     template <class Pred>
@@ -208,21 +184,10 @@ namespace Halvrek::Testing {
 // The fixture above with a running hub server and the hub service pointed at it.
 class HubFixture : public ConnectionFixture {
 protected:
-    HubFixture() : server(SharedCertificates(), TestToken) { hubs = MakeHubs(server.Target()); }
-    ~HubFixture() override {
-        if (hubs) {
-            auto disposed = hubs->Dispose();
-            PumpUntil([&] { return disposed.IsCompleted(); });
-        }
-    }
+    HubFixture();
+    ~HubFixture() override;
 
-    std::unique_ptr<Net::HubsDirector> MakeHubs(const std::string& target) {
-        Rpc::RpcChannelConfig config;
-        config.target = target;
-        config.pemRootCertificates = SharedCertificates().caPem;
-        return std::make_unique<Net::HubsDirector>(loop, dispatcher, config, "1.4.120", tokens, signals, connection,
-                                                   scenes, collector, background, log);
-    }
+    std::unique_ptr<Net::HubsDirector> MakeHubs(const std::string& target);
     // Connects and pumps until the connect has ended.
     Net::HubsDirector::HubClient Connect(bool isReconnect = false) {
         auto connecting = hubs->ConnectToMetaGameHub(isReconnect);

@@ -44,6 +44,8 @@ struct BattleScene {
         return condition();
     }
     [[nodiscard]] SimKit::SimulationSession* Session() { return session->RunningSession(); }
+    // The end of the set-up: the recorded signals, the ground and the camera.
+    void RecordSignalsAndField();
 
     Tasks::FrameLoop loop;
     Engine::World world{loop};

@@ -70,6 +70,8 @@ struct BattleScopeRig {
     static TemplatesProvider::TemplateReader Reader();
     // The card lookup knows these codes from now on (by default it knows none).
     void KnowCards(const std::vector<std::string>& codes);
+    // Binds the application's own templates, objects and UI factories and its UI director.
+    void BindFactories();
     // Builds and starts the battle scope; its errors, if any.
     std::vector<std::string> StartBattle();
 
@@ -86,8 +88,15 @@ struct BattleScopeRig {
     ScriptedPlayer player;
     ScriptedMeta meta;
     TutorialSettings tutorials;
-    struct Quiet;  // the cards, sounds, settings, statistics and rewards that know nothing
-    std::unique_ptr<Quiet> quiet;
+    // The cards, sounds, settings, statistics and rewards that know nothing (BattleScopeQuiet.cpp).
+    struct Quiet;
+    struct QuietDelete {
+        void operator()(Quiet* quiet) const;
+    };
+    using QuietPtr = std::unique_ptr<Quiet, QuietDelete>;
+    static QuietPtr MakeQuiet();
+    void BindQuietServices();
+    QuietPtr quiet;
     LayerPorts layer;
     DI::DiContainer app{rig.loop, "ProjectContext"};
     std::unique_ptr<DI::DiContainer> battle;

@@ -6,6 +6,8 @@
 #include "client/battlefield/sceneui/DefaultBattleSceneUIController.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/graphics/GraphicsSignals.h"
+#include "client/battlefield/buildings/TrapViews.h"
+#include "client/battlefield/sceneui/BuildingZoneView.h"
 #include "tests/client/battlefield/sceneui/SceneUIRig.h"
 #include "tests/sim/schema/BattleSchemaFixture.h"
 

@@ -6,21 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/sceneui/BattleSceneUIManager.h"
-#include "client/battlefield/sceneui/BuildingZoneView.h"
-#include "client/battlefield/sceneui/ReserveTargetPoint.h"
 #include "client/battlefield/ui/TroopBanner.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/simkit/SimulationContext.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Widgets.h"
-#include "sim/rules/settings/BattleSettings.h"
-#include "sim/schema/components/Portal.h"
-#include "sim/schema/components/SpawnHolder.h"
-#include "sim/schema/components/Team.h"
-#include "sim/schema/frame/BattleComponents.h"
-#include "sim/schema/frame/BattleFrame.h"
+#include "sim/schema/components/SquadSpawnType.h"
 #include "tests/client/battlefield/effects/ViewsRig.h"
 
 namespace Halvrek::Client::Battle::Testing {

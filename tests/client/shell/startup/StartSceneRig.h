@@ -2,6 +2,7 @@
 // The start scene's loading sequence over scripted services: every call is journaled with the frame and
 // the UTC time it came at, and any step can be held until the test lets it go. The content, the
 // delivery, the templates, the scene flow and the soft restart are the real ones over a local catalog.
+// The rig's set-up compiles once, in StartSceneRig.cpp.
 #include <functional>
 #include <map>
 #include <memory>
@@ -196,69 +197,15 @@ struct RestartPanel final : IRestartGamePanel {
 
 // Frames of 0.1 s that move the real-time clock and the calendar together.
 struct StartSceneRig {
-    static std::vector<ContentEntry> Content() {
-        std::vector<ContentEntry> entries{{"Boot/A", "boot-a.bin", {"preload"}, std::string(4096, 'a')},
-                                          {"Boot/B", "boot-b.bin", {"preload"}, std::string(4096, 'b')}};
-        for (const char* panel : {"LoadingLobbyPanel", "RestartGameLoadingPanel", "ModalPanel", "MainLobbyPanel", "CollectionLobbyPanel",
-                                  "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
-            entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
-        return entries;
-    }
+    static std::vector<ContentEntry> Content();
 
-    StartSceneRig() {
-        script.loop = &loop;
-        hub.DeclareSignal<StartSceneLoadingDataSignal>().RunAsync();
-        hub.DeclareSignal<StartSceneLogPlayerInfoSignal>().OptionalSubscriber();
-        hub.DeclareSignalWithId<LoadingStage>("LoadingStage").RunAsync();
-        hub.DeclareSignal<AnalyticSignal>().OptionalSubscriber();
-        hub.DeclareSignal<GameRestartedSignal>().OptionalSubscriber();
-        hub.DeclareSignal<BeforeSceneLoadSignal>().OptionalSubscriber();
-        hub.DeclareSignal<SceneLoadedSignal>().OptionalSubscriber();
-        subs.push_back(hub.Subscribe<StartSceneLoadingDataSignal>([this](const StartSceneLoadingDataSignal& d) {
-            if (!stages.empty() && stages.back() == LoadingStage::Loading) progress.push_back({d, loop.FrameCount()});
-        }));
-        subs.push_back(hub.Subscribe<StartSceneLogPlayerInfoSignal>(
-            [this](const StartSceneLogPlayerInfoSignal& d) { identities.push_back(d.Text); }));
-        subs.push_back(hub.SubscribeId<LoadingStage>("LoadingStage", [this](const LoadingStage& s) { stages.push_back(s); }));
-        subs.push_back(hub.Subscribe<GameRestartedSignal>([this] { ++restartedSignals; }));
-        scenes.Install("StartScene", [this](Engine::World&, Engine::Scene&) { ++startScenesBuilt; });
-        scenes.Install("Lobby", [this](Engine::World&, Engine::Scene&) {
-            ++lobbiesBuilt;
-            // The lobby replaces the start scene: its scope ends.
-            if (auto d = director.lock()) d->Dispose();
-        });
-        connection.restart = &restart;
-    }
+    StartSceneRig();
     // Sequences still waiting end here, while the services they hold exist.
-    ~StartSceneRig() { Tasks::DestroyDetachedTasks(); }
+    ~StartSceneRig();
     StartSceneRig(const StartSceneRig&) = delete;
     StartSceneRig& operator=(const StartSceneRig&) = delete;
 
-    std::shared_ptr<StartSceneDirector> Make() {
-        StartSceneCollaborators c;
-        c.hub = &hub;
-        c.loop = &loop;
-        c.sceneManager = &scenes;
-        c.tweens = &tweens;
-        c.playerData = Share(playerData);
-        c.backendDirector = Share(backend);
-        c.remoteAssetProvider = Share(assets);
-        c.settingsProvider = Share(settings);
-        c.templatesProvider = Share(templatesProvider);
-        c.authDirector = Share(auth);
-        c.connectionDirector = Share(connection);
-        c.migrations = [this] { return std::make_shared<MigrationsDouble>(script, migrationFailure); };
-        c.topUIConductor = Share(topUI);
-        c.metaModelDirector = Share(metaModel);
-        c.roomDirector = Share(room);
-        c.contentDeliveryDirector = Share(delivery);
-        c.connectionStatusInfoCollector = Share(status);
-        c.adsDirector = Share(ads);
-        c.lobbyWarmerProxy = Share(warmer);
-        auto made = StartSceneDirector::Create(std::move(c), restart);
-        director = made;
-        return made;
-    }
+    std::shared_ptr<StartSceneDirector> Make();
     template <class T>
     static std::shared_ptr<T> Share(T& object) {
         return std::shared_ptr<T>(std::shared_ptr<T>{}, &object);
