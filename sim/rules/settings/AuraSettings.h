@@ -26,6 +26,7 @@ class CriticalHitAuraSettings : public GradedEffectSettings<CriticalHitAuraSetti
 public:
     static constexpr std::string_view ClassName = "CriticalHitAuraSettings";
 };
+extern template class GradedEffectSettings<CriticalHitAuraSettings, CriticalHitAuraGrade>;
 
 struct HawkEyeAuraGrade {
     SimKit::FixedPoint Radius;
@@ -47,6 +48,7 @@ class HawkEyeAuraSettings : public GradedEffectSettings<HawkEyeAuraSettings, Haw
 public:
     static constexpr std::string_view ClassName = "HawkEyeAuraSettings";
 };
+extern template class GradedEffectSettings<HawkEyeAuraSettings, HawkEyeAuraGrade>;
 
 struct HealAuraGrade {
     SimKit::FixedPoint Radius;
@@ -68,6 +70,7 @@ class HealAuraSettings : public GradedEffectSettings<HealAuraSettings, HealAuraG
 public:
     static constexpr std::string_view ClassName = "HealAuraSettings";
 };
+extern template class GradedEffectSettings<HealAuraSettings, HealAuraGrade>;
 
 struct HidingAuraGrade {
     SimKit::FixedPoint Radius;
@@ -86,6 +89,7 @@ class HidingAuraSettings : public GradedEffectSettings<HidingAuraSettings, Hidin
 public:
     static constexpr std::string_view ClassName = "HidingAuraSettings";
 };
+extern template class GradedEffectSettings<HidingAuraSettings, HidingAuraGrade>;
 
 struct MoveAndAttackSpeedChangeAuraGrade {
     SimKit::FixedPoint Radius;
@@ -107,6 +111,7 @@ class MoveAndAttackSpeedChangeAuraSettings : public GradedEffectSettings<MoveAnd
 public:
     static constexpr std::string_view ClassName = "MoveAndAttackSpeedChangeAuraSettings";
 };
+extern template class GradedEffectSettings<MoveAndAttackSpeedChangeAuraSettings, MoveAndAttackSpeedChangeAuraGrade>;
 
 struct PoisonAuraGrade {
     SimKit::FixedPoint Radius;
@@ -128,6 +133,7 @@ class PoisonAuraSettings : public GradedEffectSettings<PoisonAuraSettings, Poiso
 public:
     static constexpr std::string_view ClassName = "PoisonAuraSettings";
 };
+extern template class GradedEffectSettings<PoisonAuraSettings, PoisonAuraGrade>;
 
 struct SlowAndDoTAuraGrade {
     SimKit::FixedPoint Radius;
@@ -152,5 +158,6 @@ class SlowAndDoTAuraSettings : public GradedEffectSettings<SlowAndDoTAuraSetting
 public:
     static constexpr std::string_view ClassName = "SlowAndDoTAuraSettings";
 };
+extern template class GradedEffectSettings<SlowAndDoTAuraSettings, SlowAndDoTAuraGrade>;
 
 }  // namespace Halvrek::Systems

@@ -213,52 +213,67 @@ public:
     }
 
     bool TryGetParametersForView(std::string_view code, int32_t idGrade,
-                                 std::vector<ParameterForView>& parametersForView) const override {
-        parametersForView.clear();
-        const auto* grades = TryGetGrades(code);
-        if (grades == nullptr) return false;
-        parametersForView = grades->GetParametersForView(idGrade);
-        return true;
+                                 std::vector<ParameterForView>& parametersForView) const override;
+    [[nodiscard]] int32_t GetSettingsVariantIndex(std::string_view code) const override;
+    [[nodiscard]] std::string GetSettingsCodeByVariantIndex(int32_t variantIndex) const override;
+    bool SetJSONData(const std::vector<std::string>& json, std::string& error) override;
+};
+
+// The virtual members are defined outside the class: each kind's header declares its base
+// `extern template`, and the file that registers the kind instantiates it once.
+template <class Self, class TGrade, class TRecord>
+bool GradedEffectSettings<Self, TGrade, TRecord>::TryGetParametersForView(std::string_view code, int32_t idGrade,
+                                                                          std::vector<ParameterForView>& parametersForView) const {
+    parametersForView.clear();
+    const auto* grades = TryGetGrades(code);
+    if (grades == nullptr) return false;
+    parametersForView = grades->GetParametersForView(idGrade);
+    return true;
+}
+
+template <class Self, class TGrade, class TRecord>
+int32_t GradedEffectSettings<Self, TGrade, TRecord>::GetSettingsVariantIndex(std::string_view code) const {
+    const std::string variant = EffectSettings::VariantOf(code);
+    for (size_t i = 0; i < Container.GradesWithKeys.size(); ++i) {
+        if (Container.GradesWithKeys[i].Key == variant) return static_cast<int32_t>(i);
     }
-    [[nodiscard]] int32_t GetSettingsVariantIndex(std::string_view code) const override {
-        const std::string variant = EffectSettings::VariantOf(code);
-        for (size_t i = 0; i < Container.GradesWithKeys.size(); ++i) {
-            if (Container.GradesWithKeys[i].Key == variant) return static_cast<int32_t>(i);
+    return 0;
+}
+
+template <class Self, class TGrade, class TRecord>
+std::string GradedEffectSettings<Self, TGrade, TRecord>::GetSettingsCodeByVariantIndex(int32_t variantIndex) const {
+    const auto& variants = Container.GradesWithKeys;
+    if (variants.empty()) return this->Code + "_default";
+    const size_t index = variantIndex >= 0 && static_cast<size_t>(variantIndex) < variants.size() ? static_cast<size_t>(variantIndex) : 0;
+    return this->Code + "_" + variants[index].Key;
+}
+
+template <class Self, class TGrade, class TRecord>
+bool GradedEffectSettings<Self, TGrade, TRecord>::SetJSONData(const std::vector<std::string>& json, std::string& error) {
+    std::vector<BaseGradesWithKey<TGrade>> variants;
+    for (size_t t = 0; t < json.size(); ++t) {
+        std::string key;
+        std::vector<std::string> grades;
+        std::string inner;
+        if (!EffectSettingsDetail::SplitVariantText(json[t], key, grades, inner)) {
+            error = "variant #" + std::to_string(t) + ": " + inner;
+            return false;
         }
-        return 0;
-    }
-    [[nodiscard]] std::string GetSettingsCodeByVariantIndex(int32_t variantIndex) const override {
-        const auto& variants = Container.GradesWithKeys;
-        if (variants.empty()) return this->Code + "_default";
-        const size_t index = variantIndex >= 0 && static_cast<size_t>(variantIndex) < variants.size() ? static_cast<size_t>(variantIndex) : 0;
-        return this->Code + "_" + variants[index].Key;
-    }
-    bool SetJSONData(const std::vector<std::string>& json, std::string& error) override {
-        std::vector<BaseGradesWithKey<TGrade>> variants;
-        for (size_t t = 0; t < json.size(); ++t) {
-            std::string key;
-            std::vector<std::string> grades;
-            std::string inner;
-            if (!EffectSettingsDetail::SplitVariantText(json[t], key, grades, inner)) {
-                error = "variant #" + std::to_string(t) + ": " + inner;
+        BaseGradesWithKey<TGrade> variant;
+        variant.Key = key;
+        for (size_t g = 0; g < grades.size(); ++g) {
+            TGrade grade{};
+            if (!EffectSettingsDetail::ReadGrade(grades[g], grade, inner)) {
+                error = "variant #" + std::to_string(t) + " \"" + key + "\": Grades[" + std::to_string(g) + "]: " + inner;
                 return false;
             }
-            BaseGradesWithKey<TGrade> variant;
-            variant.Key = key;
-            for (size_t g = 0; g < grades.size(); ++g) {
-                TGrade grade{};
-                if (!EffectSettingsDetail::ReadGrade(grades[g], grade, inner)) {
-                    error = "variant #" + std::to_string(t) + " \"" + key + "\": Grades[" + std::to_string(g) + "]: " + inner;
-                    return false;
-                }
-                variant.Grades.push_back(std::move(grade));
-            }
-            variants.push_back(std::move(variant));
+            variant.Grades.push_back(std::move(grade));
         }
-        Container.GradesWithKeys = std::move(variants);
-        return true;
+        variants.push_back(std::move(variant));
     }
-};
+    Container.GradesWithKeys = std::move(variants);
+    return true;
+}
 
 // A kind without grade tables: variant index 0, empty key, no view numbers.
 template <class Self>

@@ -25,3 +25,17 @@ void RegisterEffectSettingsClasses(BattleContent& content) {
 }
 
 }  // namespace Halvrek::Systems
+
+namespace Halvrek::Systems {
+
+// The grade tables of the kinds registered here, compiled once for the build (the kinds' headers
+// declare them `extern template`).
+template class GradedEffectSettings<CriticalHitAuraSettings, CriticalHitAuraGrade>;
+template class GradedEffectSettings<HawkEyeAuraSettings, HawkEyeAuraGrade>;
+template class GradedEffectSettings<HealAuraSettings, HealAuraGrade>;
+template class GradedEffectSettings<HidingAuraSettings, HidingAuraGrade>;
+template class GradedEffectSettings<MoveAndAttackSpeedChangeAuraSettings, MoveAndAttackSpeedChangeAuraGrade>;
+template class GradedEffectSettings<PoisonAuraSettings, PoisonAuraGrade>;
+template class GradedEffectSettings<SlowAndDoTAuraSettings, SlowAndDoTAuraGrade>;
+
+}  // namespace Halvrek::Systems

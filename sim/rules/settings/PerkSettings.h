@@ -16,7 +16,8 @@
     class Name##PerkSettings : public GradedEffectSettings<Name##PerkSettings, Record> {          \
     public:                                                                                       \
         static constexpr std::string_view ClassName = #Name "PerkSettings";                      \
-    };
+    };                                                                                            \
+    extern template class GradedEffectSettings<Name##PerkSettings, Record>;
 
 namespace Halvrek::Systems {
 
@@ -128,6 +129,7 @@ public:
         SimKit::Field{"ForRandedAttack", &ArmorPiercingPerkSettings::ForRandedAttack},
     };
 };
+extern template class GradedEffectSettings<ArmorPiercingPerkSettings, ArmorPiercingPerkGrade, ArmorPiercingPerkContainer>;
 
 struct ArrowProofDefenseModePerkContainer {
     SimKit::FixedPoint Percent;
@@ -207,6 +209,7 @@ public:
     static void CopyToRecord(const AuraSpawnPerkGrade& grade, int32_t idGrade, const AuraSpawnPerkSettings& settings,
                              AuraSpawnPerkContainer& record);
 };
+extern template class GradedEffectSettings<AuraSpawnPerkSettings, AuraSpawnPerkGrade, AuraSpawnPerkContainer>;
 
 struct ChargeFirstStrikePerkContainer {
     SimKit::FixedPoint MoveSpeedMultiplier;
@@ -521,6 +524,7 @@ public:
         SimKit::Field{"attack", &LimitedShellsPerkSettings::attack},
     };
 };
+extern template class GradedEffectSettings<LimitedShellsPerkSettings, LimitedShellsPerkGrade, LimitedShellsContainer>;
 
 struct MatryoshkaPerkContainer {
     std::string SquadCode;
@@ -538,6 +542,7 @@ public:
     // The squad of grade 0 of the key's variant, whatever grade the card has.
     void GetPerkDependentSquads(std::string_view code, std::vector<std::string>& unitList) const override;
 };
+extern template class GradedEffectSettings<MatryoshkaPerkSettings, MatryoshkaPerkContainer>;
 
 struct ReinforcedArmorPerkContainer {
     SimKit::FixedPoint Percent;

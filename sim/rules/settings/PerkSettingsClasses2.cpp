@@ -18,3 +18,21 @@ void RegisterPerkSettingsClasses2(BattleContent& content) {
 }
 
 }  // namespace Halvrek::Systems::EffectRegistration
+
+namespace Halvrek::Systems {
+
+// The grade tables of the kinds registered here, compiled once for the build (the kinds' headers
+// declare them `extern template`).
+template class GradedEffectSettings<ChargeFirstStrikePerkSettings, ChargeFirstStrikePerkContainer>;
+template class GradedEffectSettings<ChargePerkSettings, ChargePerkContainer>;
+template class GradedEffectSettings<CollisionPerkSettings, CollisionPerkContainer>;
+template class GradedEffectSettings<DamageGrowthPerkSettings, DamageGrowthPerkContainer>;
+template class GradedEffectSettings<DamageIncreaseAfterDeathUnitPerkSettings, DamageIncreaseAfterDeathUnitPerkContainer>;
+template class GradedEffectSettings<DamageIncreaseAfterDestructionEnemyPerkSettings, DamageIncreaseAfterDestructionEnemyPerkContainer>;
+template class GradedEffectSettings<DodgingArrowsPerkSettings, DodgingArrowsPerkContainer>;
+template class GradedEffectSettings<DoubleShotPerkSettings, DoubleShotPerkContainer>;
+template class GradedEffectSettings<FirstHitKillAfterChargePerkSettings, FirstHitKillAfterChargePerkContainer>;
+template class GradedEffectSettings<FirstStrikeAfterChargePerkSettings, FirstStrikeAfterChargePerkContainer>;
+template class GradedEffectSettings<FirstStrikePerkSettings, FirstStrikePerkContainer>;
+
+}  // namespace Halvrek::Systems

@@ -19,3 +19,21 @@ void RegisterPerkSettingsClasses3(BattleContent& content) {
 }
 
 }  // namespace Halvrek::Systems::EffectRegistration
+
+namespace Halvrek::Systems {
+
+// The grade tables of the kinds registered here, compiled once for the build (the kinds' headers
+// declare them `extern template`).
+template class GradedEffectSettings<FlagSpeedPerkSettings, FlagSpeedPerkContainer>;
+template class GradedEffectSettings<HitSpeedAfterBreakingShieldPerkSettings, HitSpeedAfterBreakingShieldPerkContainer>;
+template class GradedEffectSettings<HitSpeedPerkSettings, HitSpeedPerkContainer>;
+template class GradedEffectSettings<IgnoreMagicDamagePerkSettings, IgnoreMagicDamagePerkContainer>;
+template class GradedEffectSettings<IgnoreSlowdownPerkSettings, IgnoreSlowdownPerkContainer>;
+template class GradedEffectSettings<IncreasedDamageEachNextAttackPerkSettings, IncreasedDamageEachNextAttackPerkContainer>;
+template class GradedEffectSettings<InstantRechargePerkSettings, InstantRechargePerkContainer>;
+template class GradedEffectSettings<InvisibilityPerkSettings, InvisibilityPerkContainer>;
+template class GradedEffectSettings<LastStrikePerkSettings, LastStrikePerkContainer>;
+template class GradedEffectSettings<LimitedShellsPerkSettings, LimitedShellsPerkGrade, LimitedShellsContainer>;
+template class GradedEffectSettings<MatryoshkaPerkSettings, MatryoshkaPerkContainer>;
+
+}  // namespace Halvrek::Systems

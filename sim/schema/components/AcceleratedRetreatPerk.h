@@ -42,4 +42,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<AcceleratedRetreatPerk_Prototype, AcceleratedRetreatPerk>;
+
 }  // namespace Halvrek::Systems

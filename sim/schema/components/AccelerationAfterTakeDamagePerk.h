@@ -45,4 +45,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<AccelerationAfterTakeDamagePerk_Prototype, AccelerationAfterTakeDamagePerk>;
+
 }  // namespace Halvrek::Systems

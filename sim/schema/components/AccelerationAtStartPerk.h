@@ -49,4 +49,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<AccelerationAtStartPerk_Prototype, AccelerationAtStartPerk>;
+
 }  // namespace Halvrek::Systems

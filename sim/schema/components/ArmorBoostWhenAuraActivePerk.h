@@ -42,4 +42,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ArmorBoostWhenAuraActivePerk_Prototype, ArmorBoostWhenAuraActivePerk>;
+
 }  // namespace Halvrek::Systems

@@ -133,4 +133,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Army_Prototype, Army>;
+
 }  // namespace Halvrek::Systems

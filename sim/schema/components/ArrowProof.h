@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ArrowProof_Prototype, ArrowProof>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ArrowProofDefenseMode_Prototype, ArrowProofDefenseMode>;
+
 }  // namespace Halvrek::Systems

@@ -49,4 +49,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<AttackSpeedAfterDeathAllyPerk_Prototype, AttackSpeedAfterDeathAllyPerk>;
+
 }  // namespace Halvrek::Systems

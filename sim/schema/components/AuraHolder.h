@@ -59,4 +59,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<AuraHolder_Prototype, AuraHolder>;
+
 }  // namespace Halvrek::Systems

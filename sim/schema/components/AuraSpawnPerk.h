@@ -42,4 +42,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<AuraSpawnPerk_Prototype, AuraSpawnPerk>;
+
 }  // namespace Halvrek::Systems

@@ -64,4 +64,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Body_Prototype, Body>;
+
 }  // namespace Halvrek::Systems

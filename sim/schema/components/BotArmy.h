@@ -86,4 +86,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<BotArmy_Prototype, BotArmy>;
+
 }  // namespace Halvrek::Systems

@@ -77,4 +77,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<BotArmyEmoji_Prototype, BotArmyEmoji>;
+
 }  // namespace Halvrek::Systems

@@ -75,4 +75,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ChainLightningSpellHolder_Prototype, ChainLightningSpellHolder>;
+
 }  // namespace Halvrek::Systems

@@ -45,4 +45,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ChargeFirstStrikePerk_Prototype, ChargeFirstStrikePerk>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ChargeFirstStrikePerkDamageMultiplier_Prototype, ChargeFirstStrikePerkDamageMultiplier>;
+
 }  // namespace Halvrek::Systems

@@ -49,4 +49,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ChargePerk_Prototype, ChargePerk>;
+
 }  // namespace Halvrek::Systems

@@ -57,4 +57,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<CollisionPerk_Prototype, CollisionPerk>;
+
 }  // namespace Halvrek::Systems

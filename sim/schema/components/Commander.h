@@ -23,4 +23,6 @@ public:
     static constexpr auto Fields = SimKit::FieldTable{};
 };
 
+extern template class ComponentPrototype<Commander_Prototype, Commander>;
+
 }  // namespace Halvrek::Systems

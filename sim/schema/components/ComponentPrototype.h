@@ -152,30 +152,44 @@ public:
     virtual void Dispatch(ComponentPrototypeVisitor& visitor) const = 0;
 };
 
+// Each game component's template is instantiated once, in sim/schema/components/ComponentPrototypes*.cpp
+// (its header declares it `extern template`); the members are defined outside the class so that the
+// declaration keeps them from being instantiated in every file that builds a template.
 template <class TSelf, class TComponent>
 class ComponentPrototype : public ComponentPrototypeBase {
 public:
     using ComponentType = TComponent;
 
     void Materialize(SimKit::Frame& frame, TComponent& out,
-                     const SimKit::MaterializationContext& context) const {
-        PrototypeDetail::MaterializeRecord(frame, static_cast<const TSelf&>(*this), out, context,
-                                           std::make_index_sequence<SimKit::FieldCount<TComponent>>{});
-    }
+                     const SimKit::MaterializationContext& context) const;
 
     // Materialises a zeroed component and stores it with the frame's set operation. True exactly
     // when it was added; false when it replaced one the entity had (the new values are stored) or
     // the entity does not exist.
     bool AddToEntity(SimKit::Frame& frame, SimKit::EntityHandle entity,
-                     const SimKit::MaterializationContext& context) const override {
-        TComponent component{};
-        Materialize(frame, component, context);
-        return frame.Set(entity, component) == SimKit::SetResult::ComponentAdded;
-    }
+                     const SimKit::MaterializationContext& context) const override;
 
-    void Dispatch(ComponentPrototypeVisitor& visitor) const override {
-        visitor.Visit(static_cast<const TSelf&>(*this));
-    }
+    void Dispatch(ComponentPrototypeVisitor& visitor) const override;
 };
+
+template <class TSelf, class TComponent>
+void ComponentPrototype<TSelf, TComponent>::Materialize(SimKit::Frame& frame, TComponent& out,
+                                                        const SimKit::MaterializationContext& context) const {
+    PrototypeDetail::MaterializeRecord(frame, static_cast<const TSelf&>(*this), out, context,
+                                       std::make_index_sequence<SimKit::FieldCount<TComponent>>{});
+}
+
+template <class TSelf, class TComponent>
+bool ComponentPrototype<TSelf, TComponent>::AddToEntity(SimKit::Frame& frame, SimKit::EntityHandle entity,
+                                                        const SimKit::MaterializationContext& context) const {
+    TComponent component{};
+    Materialize(frame, component, context);
+    return frame.Set(entity, component) == SimKit::SetResult::ComponentAdded;
+}
+
+template <class TSelf, class TComponent>
+void ComponentPrototype<TSelf, TComponent>::Dispatch(ComponentPrototypeVisitor& visitor) const {
+    visitor.Visit(static_cast<const TSelf&>(*this));
+}
 
 }  // namespace Halvrek::Systems

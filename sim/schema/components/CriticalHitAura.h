@@ -54,4 +54,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<CriticalHitAura_Prototype, CriticalHitAura>;
+
 }  // namespace Halvrek::Systems

@@ -61,4 +61,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<DamageGrowthPerk_Prototype, DamageGrowthPerk>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<DamageIncreaseAfterDeathUnitPerk_Prototype, DamageIncreaseAfterDeathUnitPerk>;
+
 }  // namespace Halvrek::Systems

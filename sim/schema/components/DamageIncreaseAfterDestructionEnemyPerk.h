@@ -40,4 +40,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<DamageIncreaseAfterDestructionEnemyPerk_Prototype, DamageIncreaseAfterDestructionEnemyPerk>;
+
 }  // namespace Halvrek::Systems

@@ -36,4 +36,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<DodgingArrowsPerk_Prototype, DodgingArrowsPerk>;
+
 }  // namespace Halvrek::Systems

@@ -31,4 +31,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<DoubleShotPerk_Prototype, DoubleShotPerk>;
+
 }  // namespace Halvrek::Systems

@@ -67,4 +67,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<FirstHitKillAfterChargePerk_Prototype, FirstHitKillAfterChargePerk>;
+
 }  // namespace Halvrek::Systems

@@ -49,4 +49,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<FirstHitKillUnit_Prototype, FirstHitKillUnit>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<FirstStrike_Prototype, FirstStrike>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<FirstStrikeAfterChargeMultiplier_Prototype, FirstStrikeAfterChargeMultiplier>;
+
 }  // namespace Halvrek::Systems

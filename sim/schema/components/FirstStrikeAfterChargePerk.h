@@ -50,4 +50,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<FirstStrikeAfterChargePerk_Prototype, FirstStrikeAfterChargePerk>;
+
 }  // namespace Halvrek::Systems

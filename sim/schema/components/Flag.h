@@ -78,4 +78,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Flag_Prototype, Flag>;
+
 }  // namespace Halvrek::Systems

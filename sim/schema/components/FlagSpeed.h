@@ -33,4 +33,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<FlagSpeed_Prototype, FlagSpeed>;
+
 }  // namespace Halvrek::Systems

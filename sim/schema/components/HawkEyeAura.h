@@ -58,4 +58,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<HawkEyeAura_Prototype, HawkEyeAura>;
+
 }  // namespace Halvrek::Systems

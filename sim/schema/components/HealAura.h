@@ -62,4 +62,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<HealAura_Prototype, HealAura>;
+
 }  // namespace Halvrek::Systems

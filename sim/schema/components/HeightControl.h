@@ -36,4 +36,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<HeightControl_Prototype, HeightControl>;
+
 }  // namespace Halvrek::Systems

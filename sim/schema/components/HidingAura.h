@@ -54,4 +54,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<HidingAura_Prototype, HidingAura>;
+
 }  // namespace Halvrek::Systems

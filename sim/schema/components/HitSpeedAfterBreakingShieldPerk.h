@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<HitSpeedAfterBreakingShieldPerk_Prototype, HitSpeedAfterBreakingShieldPerk>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<IgnoreMagicDamagePerk_Prototype, IgnoreMagicDamagePerk>;
+
 }  // namespace Halvrek::Systems

@@ -58,4 +58,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<IgnoreSlowdownPerk_Prototype, IgnoreSlowdownPerk>;
+
 }  // namespace Halvrek::Systems

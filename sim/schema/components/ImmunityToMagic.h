@@ -27,4 +27,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ImmunityToMagic_Prototype, ImmunityToMagic>;
+
 }  // namespace Halvrek::Systems

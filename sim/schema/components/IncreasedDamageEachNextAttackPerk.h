@@ -45,4 +45,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<IncreasedDamageEachNextAttackPerk_Prototype, IncreasedDamageEachNextAttackPerk>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<InstantRechargePerk_Prototype, InstantRechargePerk>;
+
 }  // namespace Halvrek::Systems

@@ -40,4 +40,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<InvisibilityPerk_Prototype, InvisibilityPerk>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<LastStrike_Prototype, LastStrike>;
+
 }  // namespace Halvrek::Systems

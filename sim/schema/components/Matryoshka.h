@@ -33,4 +33,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Matryoshka_Prototype, Matryoshka>;
+
 }  // namespace Halvrek::Systems

@@ -62,4 +62,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<MoveAndAttackSpeedChangeAura_Prototype, MoveAndAttackSpeedChangeAura>;
+
 }  // namespace Halvrek::Systems

@@ -45,4 +45,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<PoisonAura_Prototype, PoisonAura>;
+
 }  // namespace Halvrek::Systems

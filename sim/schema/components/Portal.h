@@ -23,4 +23,6 @@ public:
     static constexpr auto Fields = SimKit::FieldTable{};
 };
 
+extern template class ComponentPrototype<Portal_Prototype, Portal>;
+
 }  // namespace Halvrek::Systems

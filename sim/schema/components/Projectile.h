@@ -68,4 +68,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Projectile_Prototype, Projectile>;
+
 }  // namespace Halvrek::Systems

@@ -53,4 +53,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ProjectileMotor_Prototype, ProjectileMotor>;
+
 }  // namespace Halvrek::Systems

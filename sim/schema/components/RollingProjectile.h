@@ -57,4 +57,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<RollingProjectile_Prototype, RollingProjectile>;
+
 }  // namespace Halvrek::Systems

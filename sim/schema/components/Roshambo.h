@@ -44,4 +44,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Roshambo_Prototype, Roshambo>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Shield_Prototype, Shield>;
+
 }  // namespace Halvrek::Systems

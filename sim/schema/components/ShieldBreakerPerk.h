@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ShieldBreakerPerk_Prototype, ShieldBreakerPerk>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ShieldBreakerProjectile_Prototype, ShieldBreakerProjectile>;
+
 }  // namespace Halvrek::Systems

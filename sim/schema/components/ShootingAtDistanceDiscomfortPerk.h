@@ -41,4 +41,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ShootingAtDistanceDiscomfortPerk_Prototype, ShootingAtDistanceDiscomfortPerk>;
+
 }  // namespace Halvrek::Systems

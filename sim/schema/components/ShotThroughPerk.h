@@ -49,4 +49,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ShotThroughPerk_Prototype, ShotThroughPerk>;
+
 }  // namespace Halvrek::Systems

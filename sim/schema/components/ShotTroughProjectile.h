@@ -48,4 +48,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<ShotTroughProjectile_Prototype, ShotTroughProjectile>;
+
 }  // namespace Halvrek::Systems

@@ -70,4 +70,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<SlowAndDoTAura_Prototype, SlowAndDoTAura>;
+
 }  // namespace Halvrek::Systems

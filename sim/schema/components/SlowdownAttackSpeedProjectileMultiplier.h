@@ -36,4 +36,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<SlowdownAttackSpeedProjectileMultiplier_Prototype, SlowdownAttackSpeedProjectileMultiplier>;
+
 }  // namespace Halvrek::Systems

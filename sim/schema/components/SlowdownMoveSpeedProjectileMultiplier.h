@@ -36,4 +36,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<SlowdownMoveSpeedProjectileMultiplier_Prototype, SlowdownMoveSpeedProjectileMultiplier>;
+
 }  // namespace Halvrek::Systems

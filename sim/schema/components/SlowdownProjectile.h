@@ -40,4 +40,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<SlowdownProjectile_Prototype, SlowdownProjectile>;
+
 }  // namespace Halvrek::Systems

@@ -40,4 +40,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<SlowdownProjectilePerk_Prototype, SlowdownProjectilePerk>;
+
 }  // namespace Halvrek::Systems

@@ -62,4 +62,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<SpawnHolder_Prototype, SpawnHolder>;
+
 }  // namespace Halvrek::Systems

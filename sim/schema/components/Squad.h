@@ -108,4 +108,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Squad_Prototype, Squad>;
+
 }  // namespace Halvrek::Systems

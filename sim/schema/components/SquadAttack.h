@@ -58,4 +58,6 @@ public:
         SimKit::FieldTable{SimKit::Field{"ViewDistanceMultipliers", &SquadAttack_Prototype::ViewDistanceMultipliers}};
 };
 
+extern template class ComponentPrototype<SquadAttack_Prototype, SquadAttack>;
+
 }  // namespace Halvrek::Systems

@@ -37,4 +37,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<SquadFearEffect_Prototype, SquadFearEffect>;
+
 }  // namespace Halvrek::Systems

@@ -164,4 +164,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<SquadMotor_Prototype, SquadMotor>;
+
 }  // namespace Halvrek::Systems

@@ -58,4 +58,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<StraightProjectile_Prototype, StraightProjectile>;
+
 }  // namespace Halvrek::Systems

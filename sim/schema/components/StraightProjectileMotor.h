@@ -37,4 +37,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<StraightProjectileMotor_Prototype, StraightProjectileMotor>;
+
 }  // namespace Halvrek::Systems

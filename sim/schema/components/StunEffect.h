@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<StunEffect_Prototype, StunEffect>;
+
 }  // namespace Halvrek::Systems

@@ -36,4 +36,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<StunFirstStrikePerk_Prototype, StunFirstStrikePerk>;
+
 }  // namespace Halvrek::Systems

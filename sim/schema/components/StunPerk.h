@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<StunPerk_Prototype, StunPerk>;
+
 }  // namespace Halvrek::Systems

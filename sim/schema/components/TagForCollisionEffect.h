@@ -36,4 +36,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<TagForCollisionEffect_Prototype, TagForCollisionEffect>;
+
 }  // namespace Halvrek::Systems

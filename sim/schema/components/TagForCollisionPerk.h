@@ -36,4 +36,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<TagForCollisionPerk_Prototype, TagForCollisionPerk>;
+
 }  // namespace Halvrek::Systems

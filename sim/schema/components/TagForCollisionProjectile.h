@@ -36,4 +36,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<TagForCollisionProjectile_Prototype, TagForCollisionProjectile>;
+
 }  // namespace Halvrek::Systems

@@ -58,4 +58,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Team_Prototype, Team>;
+
 }  // namespace Halvrek::Systems

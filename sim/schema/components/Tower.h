@@ -23,4 +23,6 @@ public:
     static constexpr auto Fields = SimKit::FieldTable{};
 };
 
+extern template class ComponentPrototype<Tower_Prototype, Tower>;
+
 }  // namespace Halvrek::Systems

@@ -53,4 +53,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Trap_Prototype, Trap>;
+
 }  // namespace Halvrek::Systems

@@ -32,4 +32,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<TrapDamage_Prototype, TrapDamage>;
+
 }  // namespace Halvrek::Systems

@@ -75,4 +75,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Troop_Prototype, Troop>;
+
 }  // namespace Halvrek::Systems

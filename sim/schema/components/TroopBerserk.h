@@ -40,4 +40,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<TroopBerserk_Prototype, TroopBerserk>;
+
 }  // namespace Halvrek::Systems

@@ -41,4 +41,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<TroopHiding_Prototype, TroopHiding>;
+
 }  // namespace Halvrek::Systems

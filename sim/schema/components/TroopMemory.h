@@ -41,4 +41,6 @@ public:
     static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Attackers", &TroopMemory_Prototype::Attackers}};
 };
 
+extern template class ComponentPrototype<TroopMemory_Prototype, TroopMemory>;
+
 }  // namespace Halvrek::Systems

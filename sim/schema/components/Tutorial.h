@@ -52,4 +52,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Tutorial_Prototype, Tutorial>;
+
 }  // namespace Halvrek::Systems

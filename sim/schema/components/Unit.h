@@ -42,4 +42,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<Unit_Prototype, Unit>;
+
 }  // namespace Halvrek::Systems

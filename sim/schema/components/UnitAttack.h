@@ -215,4 +215,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<UnitAttack_Prototype, UnitAttack>;
+
 }  // namespace Halvrek::Systems

@@ -108,4 +108,6 @@ public:
     };
 };
 
+extern template class ComponentPrototype<UnitMotor_Prototype, UnitMotor>;
+
 }  // namespace Halvrek::Systems

@@ -2,6 +2,7 @@
 // A bare battle frame (no systems) over the built-in content plus test bot settings, with helpers
 // to give a side an army, put squads and a portal with building zones on the field, and predict the
 // frame random's next draws (the bot's choices are tested against the draws the frame will make).
+// The content and the helpers' bodies are compiled once, in support/BotFixture.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +12,6 @@
 #include "platform/simkit/Frame.h"
 #include "platform/simkit/ISessionInput.h"
 #include "platform/simkit/PlayerData.h"
-#include "platform/simkit/SimulationContext.h"
-#include "sim/ai/nodes/BattleAiNodes.h"
-#include "sim/rules/armies/ArmySpawnSystem.h"
-#include "sim/rules/armies/PlayerHelper.h"
-#include "sim/rules/settings/BattleContent.h"
-#include "sim/rules/settings/DefaultContent.h"
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/Portal.h"
 #include "sim/schema/components/SpawnHolder.h"
@@ -35,55 +30,9 @@ inline constexpr int64_t KnightCard = 1001, SpearmanCard = 1002, ArcherCard = 10
 
 // Level 0: never saves mana, 2 cancellations force; level 3: always saves up to 8 mana, 5
 // cancellations (behaves as 2); level 5: every attempt forced. Spell timing adds [1, 2) s.
-inline const char* TestBotContent() {
-    return R"({ "assets": [
-  { "id": 9801, "class": "BotBattleSettings", "path": "test/bot-battle", "data": {
-      "BattleMode": 1,
-      "Container": { "Deck": { "AmountSlots": 8, "CopiesInSlot": 1, "MaxCost": 40 },
-        "Difficulties": { "Difficulties": [
-          { "Level": 0, "TargetAccumulationMana": 4, "ProbabilityAccumulateMana": 0, "MaxNumberOfApplyCardCancellation": 2,
-            "SpellAdjustmentTimeApply": [1, 2] },
-          { "Level": 3, "TargetAccumulationMana": 8, "ProbabilityAccumulateMana": 1, "MaxNumberOfApplyCardCancellation": 5,
-            "SpellAdjustmentTimeApply": [1, 2] },
-          { "Level": 5, "TargetAccumulationMana": 4, "ProbabilityAccumulateMana": 0, "MaxNumberOfApplyCardCancellation": 0,
-            "SpellAdjustmentTimeApply": [1, 2] } ] } } } },
-  { "id": 9802, "class": "BotCardsSettings", "path": "test/bot-cards", "data": { "Cards": [
-      { "Code": "archer", "EffectiveAgainstCards": [ {"Code": "horseman", "VisibleOnLevels": [0, 3]} ] },
-      { "Code": "knight", "EffectiveAgainstCards": [ {"Code": "spearman", "VisibleOnLevels": [0]} ] },
-      { "Code": "poison", "EffectiveAgainstCards": [ {"Code": "knight", "DontUse": true, "VisibleOnLevels": [0, 7]},
-                                                      {"Code": "horseman", "VisibleOnLevels": [0, 7]} ] },
-      { "Code": "berserk", "EffectiveAgainstCards": [ {"Code": "knight", "VisibleOnLevels": [0, 7]} ] } ] } },
-  { "id": 9803, "class": "BotEmojisSettings", "path": "test/emojis", "data": { "Container": { "Emojis": [
-      {"Code": "laugh", "Type": 0}, {"Code": "angry", "Type": 1}, {"Code": "grr", "Type": 1}, {"Code": "wink", "Type": 5} ] } } },
-  { "id": 9804, "class": "BotEmojiReactionSettings", "path": "test/emoji-reactions", "data": {
-      "DelaySend": [1, 2],
-      "ReplySettings": [ {"SuitableSendTypes": [0], "Probability": 1, "SuitableIncomingTypes": [1]} ],
-      "OnSquadDeadSettings": [ {"SuitableSendTypes": [5], "Probability": 0, "PlayerIndex": 0} ],
-      "OnSquadGroupDeadSettings": [ {"SuitableSendTypes": [0], "Probability": 1, "PlayerIndex": 0} ],
-      "ByTimeSettings": [ {"SuitableSendTypes": [6], "Probability": 1, "Time": 0}, {"SuitableSendTypes": [6], "Probability": 1, "Time": 0} ] } },
-  { "id": 9810, "class": "BotActionsPreset", "path": "test/preset", "data": { "Name": "test", "MultiplierAccumulationMana": 0.8,
-      "ControlPointActions": [9811, 9812, 9813] } },
-  { "id": 9811, "class": "ControlPointBotActionSettings", "path": "test/hold", "data": { "Name": "hold", "OrderType": 0,
-      "TargetAssigners": 2, "MaxAssigners": 4, "Position": [10, 0, 20], "Radius": 3, "Link": 0, "SimpleScoreActive": 50 } },
-  { "id": 9812, "class": "ControlPointBotActionSettings", "path": "test/clear", "data": { "Name": "clear", "OrderType": 1,
-      "TargetAssigners": 1, "MaxAssigners": 1, "Position": [0, 0, 5], "Radius": 3, "Link": 0, "ConditionActivation": 7,
-      "SimpleScoreActive": 80, "ScoreNotActive": 0 } },
-  { "id": 9813, "class": "ControlPointBotActionSettings", "path": "test/never", "data": { "Name": "never", "OrderType": 0,
-      "TargetAssigners": 0, "MaxAssigners": 0, "Position": [0, 0, 0], "Radius": 3, "Link": 0, "SimpleScoreActive": 90 } } ] })";
-}
+const char* TestBotContent();
 
-inline std::shared_ptr<const SimKit::AssetDatabase> LoadBotContent() {
-    static const std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        BattleContent content(&BattleAiNodes::Registry());
-        std::vector<ContentFile> files = BattleContent::EmbeddedFiles();
-        files.push_back(ContentFile{"test/bots.json", TestBotContent()});
-        std::string error;
-        auto loaded = content.Load(files, error);
-        EXPECT_NE(loaded, nullptr) << error;
-        return loaded;
-    }();
-    return db;
-}
+std::shared_ptr<const SimKit::AssetDatabase> LoadBotContent();
 
 // Input that carries player 0's start data.
 class StartDataInput : public SimKit::ISessionInput {
@@ -96,29 +45,10 @@ public:
     }
 };
 
-inline RuntimeConfig BotConfig() {
-    RuntimeConfig config;
-    config.Cards = DefaultContent::Cards;
-    config.Meta = DefaultContent::Meta;
-    config.MapSettings = DefaultContent::MapSettings;
-    config.BattleSettings = DefaultContent::BattleSettingsFor(BattleMode::WinPoints);
-    config.PrototypeAssetRefs = DefaultContent::Prototypes;
-    config.BotBattleSettings = SimKit::SimAssetId{TestBotBattle};
-    config.BotCardsSettings = SimKit::SimAssetId{TestBotCards};
-    return config;
-}
+RuntimeConfig BotConfig();
 
-inline std::unique_ptr<SimKit::Frame> MakeBotFrame(const RuntimeConfig& config = BotConfig(), int32_t seed = 11,
-                                                   std::vector<std::unique_ptr<SimKit::SimulationSystem>> systems = {}) {
-    RegisterBattleComponents();
-    auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems));
-    ctx->SetGlobals<FrameGlobals>();
-    ctx->SetAssets(LoadBotContent());
-    ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
-    auto frame = std::make_unique<SimKit::Frame>(ctx);
-    Globals(*frame).RngSession = SimKit::FrameRandom::FromSeed(seed);
-    return frame;
-}
+std::unique_ptr<SimKit::Frame> MakeBotFrame(const RuntimeConfig& config = BotConfig(), int32_t seed = 11,
+                                            std::vector<std::unique_ptr<SimKit::SimulationSystem>> systems = {});
 
 inline SimKit::FixedVector3 At(double x, double z) {
     return {SimKit::FixedPoint::FromRaw(static_cast<int64_t>(x * 65536)), SimKit::FixedPoint::Zero,
@@ -126,41 +56,11 @@ inline SimKit::FixedVector3 At(double x, double z) {
 }
 
 // An army of the side with these deck slots ("knight,1,1,;archer,1,1,") and mana.
-inline SimKit::EntityHandle AddArmy(SimKit::Frame& frame, int32_t team, const std::string& deck, int32_t mana = 10) {
-    const SimKit::EntityHandle e = frame.Create();
-    Army army;
-    army.Slots(PlayerHelper::AllocateArmySlots(frame, *DeckSlot::TryParseText(deck, false)).slots());
-    army.Mana = SimKit::FixedPoint::FromInt(mana);
-    frame.Add(e, army);
-    Team side;
-    side.ID = team;
-    frame.Add(e, side);
-    return e;
-}
+SimKit::EntityHandle AddArmy(SimKit::Frame& frame, int32_t team, const std::string& deck, int32_t mana = 10);
 
-inline SimKit::EntityHandle AddSquad(SimKit::Frame& frame, int32_t team, int64_t card, SimKit::FixedVector3 position) {
-    HandCard hand;
-    hand.Card = AssetRefCardSettings{SimKit::SimAssetId{card}};
-    hand.CardGrade = 8;
-    return ArmySpawnSystem::SpawnSquad(frame, team, hand, position, SimKit::FixedQuaternion::Identity, false, SimKit::FixedVector3{},
-                                       SimKit::EntityHandle{});
-}
+SimKit::EntityHandle AddSquad(SimKit::Frame& frame, int32_t team, int64_t card, SimKit::FixedVector3 position);
 
 // The side's portal with one building zone [x0, x1] x [z0, z1].
-inline void AddPortal(SimKit::Frame& frame, int32_t team, double x0, double x1, double z0, double z1) {
-    const SimKit::EntityHandle e = frame.Create();
-    Team side;
-    side.ID = team;
-    frame.Add(e, side);
-    frame.Add(e, Portal{});
-    SpawnHolder holder;
-    SimKit::FrameList<BuildingZone> zones = frame.AllocateList<BuildingZone>(1);
-    BuildingZone zone;
-    zone.XBorder = {At(x0, 0).X, At(x1, 0).X};
-    zone.ZBorder = {At(z0, 0).X, At(z1, 0).X};
-    zones.Add(zone);
-    holder.Zones(zones.Ptr());
-    frame.Add(e, holder);
-}
+void AddPortal(SimKit::Frame& frame, int32_t team, double x0, double x1, double z0, double z1);
 
 }  // namespace Halvrek::Systems::Test

@@ -1,6 +1,7 @@
 #pragma once
 // A local battle on the full system list, stepped directly: every frame verified unless a test says
-// otherwise, every player present, tick length 1/32 s (raw 2048) so the timings come out exact.
+// otherwise, every player present, tick length 1/32 s (raw 2048) so the timings come out exact. The
+// context and the runs are compiled once, in support/BattleFixture.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +21,6 @@
 #include "sim/schema/frame/BattleComponents.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
-#include "sim/setup/SystemSetup.h"
 
 namespace Halvrek::Systems::Test {
 
@@ -57,58 +57,15 @@ struct RaisedEvent {
 };
 
 // extra: systems appended after the battle's 120 (test drivers only).
-inline std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOptions& o,
-                                                              std::vector<std::unique_ptr<SimKit::SimulationSystem>> extra = {}) {
-    RegisterBattleComponents();
-    RuntimeConfig config;
-    config.BattleSettings = BattleSettingsId;
-    config.MapSettings = MapSettingsId;
-    config.IsTutorial = o.tutorial;
-    config.BotControlsPlayer = o.botControlsPlayer;
-    SimKit::SimulationConfig sim;
-    sim.DeltaTime = SimKit::FixedPoint::FromRaw(TickRaw);
-    sim.PlayerCount = o.players;
-
-    auto assets = std::make_shared<SimKit::AssetDatabase>();
-    auto battle = std::make_unique<BattleSettings>();
-    battle->Id = BattleSettingsId;
-    battle->BattleMode = o.mode;
-    battle->Container.Main.Countdown = o.countdown;
-    battle->Container.Main.Time = o.length;
-    battle->Container.Hand.HandSystemType = o.hand;
-    battle->Container.Hand.SquadSpawnType = o.spawn;
-    battle->Container.WinPoints.TargetWinPoints = o.targetWinPoints;
-    assets->Add(std::move(battle));
-    auto map = std::make_unique<MapSettings>();
-    map->Id = MapSettingsId;
-    map->SceneName = o.scene;
-    assets->Add(std::move(map));
-
-    auto systems = SystemSetup::CreateSystems(config, sim);
-    for (auto& e : extra) systems.push_back(std::move(e));
-    auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems), sim);
-    ctx->SetGlobals<FrameGlobals>();
-    ctx->SetAssets(assets);
-    ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
-    return ctx;
-}
+std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOptions& o,
+                                                       std::vector<std::unique_ptr<SimKit::SimulationSystem>> extra = {});
 
 class BattleRun {
 public:
     explicit BattleRun(const BattleOptions& options = {}) : frame(MakeContext(options)) {}
 
     // One tick; the frame is verified unless asked otherwise.
-    void Tick(bool verified = true) {
-        frame.SetVerified(verified);
-        frame.SetInput(&input);
-        frame.Simulate();
-        frame.SetInput(nullptr);
-        for (const auto& e : frame.EventList().Events()) {
-            events.push_back({e->Tick, e->Id});
-            if (e->Id == EventOnBattleEnded::ID) ended.push_back(*static_cast<const EventOnBattleEnded*>(e.get()));
-        }
-        frame.EventList().Clear();
-    }
+    void Tick(bool verified = true);
     void Ticks(int32_t n, bool verified = true) {
         for (int32_t i = 0; i < n; ++i) Tick(verified);
     }
@@ -136,19 +93,7 @@ public:
 
 // Plays the scenario on two fresh battles and checks that they end in the same frame (checksum) with
 // the same events; returns the first for further checks.
-inline std::unique_ptr<BattleRun> Twice(const BattleOptions& options, const std::function<void(BattleRun&)>& scenario) {
-    auto first = std::make_unique<BattleRun>(options);
-    BattleRun second(options);
-    scenario(*first);
-    scenario(second);
-    EXPECT_EQ(first->frame.CalculateChecksum(), second.frame.CalculateChecksum()) << "a second run must give the same frame";
-    EXPECT_EQ(first->events.size(), second.events.size());
-    for (size_t i = 0; i < first->events.size() && i < second.events.size(); ++i) {
-        EXPECT_EQ(first->events[i].tick, second.events[i].tick);
-        EXPECT_EQ(first->events[i].id, second.events[i].id);
-    }
-    return first;
-}
+std::unique_ptr<BattleRun> Twice(const BattleOptions& options, const std::function<void(BattleRun&)>& scenario);
 
 inline SimKit::FixedPoint Ticks(int64_t n) { return SimKit::FixedPoint::FromRaw(n * TickRaw); }
 

@@ -19,6 +19,8 @@
 #include "sim/rules/battle/commands/ConcedeCommand.h"
 #include "sim/rules/battle/commands/SetSquadOrderCommand.h"
 #include "sim/rules/settings/CardSettings.h"
+#include "sim/rules/settings/DefaultContent.h"
+#include "sim/rules/squads/SquadBlackboardSetterSystem.h"
 #include "sim/schema/frame/events/EventLogDecksSetup.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/schema/frame/events/EventOnBattleStarted.h"

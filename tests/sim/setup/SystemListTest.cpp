@@ -12,6 +12,7 @@
 #include "sim/rules/battle/BattleControllerSystem.h"
 #include "sim/rules/squads/TroopHidingSystem.h"
 #include "sim/setup/CommandSetup.h"
+#include "sim/setup/SystemSetup.h"
 
 namespace Halvrek::Systems::Test {
 namespace {

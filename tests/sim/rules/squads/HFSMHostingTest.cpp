@@ -3,9 +3,17 @@
 // and the death and new-target events reach them.
 #include <gtest/gtest.h>
 
+#include "platform/botai/StateMachineGraph.h"
 #include "platform/botai/StateMachineRuntime.h"
 #include "platform/simkit/EntityTemplate.h"
+#include "sim/rules/squads/CommanderHFSMUpdaterSystem.h"
+#include "sim/rules/squads/HFSMInitializerSystem.h"
+#include "sim/rules/squads/SquadBlackboardSetterSystem.h"
+#include "sim/rules/squads/SquadHFSMUpdaterSystem.h"
+#include "sim/rules/squads/TowerHFSMUpdaterSystem.h"
+#include "sim/rules/squads/UnitHFSMUpdaterSystem.h"
 #include "sim/schema/frame/signals/ISignalOnApplyBerserk.h"
+#include "sim/schema/frame/signals/ISignalSquadSetOrder.h"
 #include "tests/sim/rules/squads/SquadFixture.h"
 
 namespace Halvrek::Systems::Test {

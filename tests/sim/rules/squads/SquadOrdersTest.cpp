@@ -6,12 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/simkit/SimLog.h"
+#include "sim/rules/squads/SquadBlackboardSetterSystem.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/frame/events/EventOnSetOrder.h"
 #include "sim/schema/frame/events/EventOnSquadDead.h"
 #include "sim/schema/frame/events/EventTroopBannerNeedUpdate.h"
 #include "sim/schema/frame/signals/ISignalOnApplyBerserk.h"
 #include "sim/schema/frame/signals/ISignalOnApplyFear.h"
+#include "sim/schema/frame/signals/ISignalSquadCancelOrder.h"
+#include "sim/schema/frame/signals/ISignalSquadSetCancelOrderIsHasMeleeTarget.h"
+#include "sim/schema/frame/signals/ISignalSquadSetFear.h"
+#include "sim/schema/frame/signals/ISignalSquadSetOrder.h"
+#include "sim/schema/frame/signals/ISignalSquadSetSoftOrder.h"
 #include "tests/sim/rules/squads/SquadFixture.h"
 
 namespace Halvrek::Systems::Test {

@@ -4,6 +4,7 @@
 
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/rules/squads/TroopHelper.h"
+#include "sim/rules/squads/TroopMemorySystem.h"
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/components/TroopHiding.h"
