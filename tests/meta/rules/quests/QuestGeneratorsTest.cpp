@@ -1,5 +1,6 @@
 // The daily generator with scripted draws: the exact lists and the exact sequence of draws (the
-// special and event generators are in QuestGeneratorsSpecialEventTest.cpp).
+// special and event generators are in QuestGeneratorsSpecialTest.cpp and
+// QuestGeneratorsEventTest.cpp).
 #include <gmock/gmock-matchers.h>
 #include <gtest/gtest.h>
 
