@@ -1,4 +1,5 @@
-// The planner's draws from its pools.
+// The planner's draws from its pools by pool number (war-pass draws and taking by code are in
+// QuestPoolTakesTest.cpp).
 #include <gmock/gmock-matchers.h>
 #include <gtest/gtest.h>
 
@@ -57,38 +58,3 @@ TEST(QuestPoolsTest, DrawByPoolNumberRemovesTheCodeAndEmptiedKeys) {
 }
 
 // A war-pass draw counts the war-pass codes but indexes the whole list, as the server does.
-
-TEST(QuestPoolsTest, WarPassDrawIndexesTheWholeList) {
-    QuestWorld w;
-    w.AddPoolRecords();
-    w.Catalogue().push_back(Entry<Q::WinBattleQuestSettings>("A", QuestType::Daily, 1, false));
-    w.Catalogue().push_back(Entry<Q::PlayBattleQuestSettings>("B", QuestType::Daily, 1, true));
-    w.Catalogue().push_back(Entry<Q::OpenChestQuestSettings>("C", QuestType::Daily, 1, true));
-    w.Catalogue().push_back(Entry<Q::SpendGoldQuestSettings>("F", QuestType::Daily, 3, false));
-    QuestPlannerPoolUtils::GenerateQuestPools(QuestPoolType::Daily, w.settings, w.model, kNow);
-    ScriptedRandom random({0, 1});
-    std::string code;
-    ASSERT_TRUE(QuestPlannerPoolUtils::TryGetFromPoolByPoolType(QuestPoolType::Daily, true, 1, w.model, w.settings,
-                                                               random, code));
-    EXPECT_EQ(code, "A");  // not war-pass capable, yet drawn
-    ASSERT_TRUE(QuestPlannerPoolUtils::TryGetFromPoolByPoolType(QuestPoolType::Daily, true, 1, w.model, w.settings,
-                                                               random, code));
-    EXPECT_EQ(code, "C");
-    EXPECT_THAT(random.calls, ElementsAre(Pair(0, 2), Pair(0, 2)));
-    // No war-pass code under key 3: false without a draw.
-    EXPECT_FALSE(QuestPlannerPoolUtils::TryGetFromPoolByPoolType(QuestPoolType::Daily, true, 3, w.model, w.settings,
-                                                                random, code));
-    EXPECT_EQ(random.calls.size(), 2u);
-}
-
-TEST(QuestPoolsTest, TakingByCodeUsesTheFirstKeyThatHoldsIt) {
-    QuestWorld w = PoolWorld();
-    QuestPlannerPoolUtils::GenerateQuestPools(QuestPoolType::Daily, w.settings, w.model, kNow);
-    EXPECT_TRUE(QuestPlannerPoolUtils::TryGeyFromPoolByCode(QuestPoolType::Daily, w.model, "d"));
-    EXPECT_FALSE(QuestPlannerPoolUtils::TryGeyFromPoolByCode(QuestPoolType::Daily, w.model, "d"));
-    EXPECT_FALSE(QuestPlannerPoolUtils::TryGeyFromPoolByCode(QuestPoolType::Daily, w.model, "s1"));  // not drawable
-    EXPECT_THAT(Keys(w.Pool(QuestPoolType::Daily).actualQuestPool),
-                ElementsAre(Pair(5, Codes{"a", "c"}), Pair(2, Codes{"b"})));
-    EXPECT_THAT(Keys(w.Pool(QuestPoolType::Daily).questPool),
-                ElementsAre(Pair(5, Codes{"a", "s1", "c"}), Pair(2, Codes{"b"}), Pair(9, Codes{"s2"})));
-}

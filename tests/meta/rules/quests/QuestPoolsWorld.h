@@ -1,5 +1,6 @@
 #pragma once
-// The pool tests' catalogue and pool listing, shared by their two files.
+// The pool tests' catalogue and pool listing, compiled once (QuestPoolsWorld.cpp) for their two
+// files.
 #include <string>
 #include <vector>
 
@@ -14,29 +15,11 @@ using Utils::Quests::QuestPlannerPoolUtils;
 inline const DateTime kNow = Utc(2024, 1, 2, 6);
 
 // The keys of a pool with their codes, in map order.
-inline std::vector<std::pair<int32_t, std::vector<std::string>>> Keys(const std::optional<QuestPlannerPoolUtils::QuestPool>& pool) {
-    std::vector<std::pair<int32_t, std::vector<std::string>>> out;
-    for (const auto& [k, v] : *pool) {
-        std::vector<std::string> codes;
-        for (const auto& c : *v) codes.push_back(c.value_or("<nil>"));
-        out.emplace_back(k, codes);
-    }
-    return out;
-}
+std::vector<std::pair<int32_t, std::vector<std::string>>> Keys(
+    const std::optional<QuestPlannerPoolUtils::QuestPool>& pool);
 using Codes = std::vector<std::string>;
 
 // A catalogue whose pool numbers first appear in the order 5, 2, 9.
-inline QuestWorld PoolWorld() {
-    QuestWorld w;
-    w.AddPoolRecords();
-    auto& c = w.Catalogue();
-    c.push_back(Entry<Q::WinBattleQuestSettings>("a", QuestType::Daily, 5));
-    c.push_back(Entry<Q::PlayBattleQuestSettings>("b", QuestType::Daily, 2, true));
-    c.push_back(Entry<Q::OpenChestQuestSettings>("s1", QuestType::Season, 5));
-    c.push_back(Entry<Q::SpendGoldQuestSettings>("c", QuestType::Daily, 5, true));
-    c.push_back(Entry<Q::SpendGemsQuestSettings>("d", QuestType::Daily, 9, true));
-    c.push_back(Entry<Q::WatchAdsQuestSettings>("s2", QuestType::Season, 9));
-    return w;
-}
+QuestWorld PoolWorld();
 
 }  // namespace Halvrek::SharedLogic::QuestTesting

@@ -1,5 +1,5 @@
-// Card commands: battle experience and glory, copies and unlocking (unlocking all, commanders and
-// the small setters are in CardCommandsSettersTest.cpp).
+// Card commands: battle experience and glory (copies are in CardCopiesTest.cpp; unlocking all,
+// commanders and the small setters in CardCommandsSettersTest.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,44 +81,4 @@ TEST(CardCommandsTest, BattleExperienceFromScoreMultiplierAndBaseWithGloryForThe
                   (CommandArgs{UntaggedValue(std::string("archer")), UntaggedValue(c.value),
                                UntaggedValue(int32_t{3}), UntaggedValue(static_cast<int32_t>(c.result))}));
     }
-}
-
-TEST(CardCommandsTest, CopiesUnlockALockedCardAndOnlyAddToAnOwnedOne) {
-    CardRun run;
-    CardLog log;
-    log.Watch(run.CardOf("horse"));
-    run.Run<AddCopiesCardCommand>("horse", 3);
-    CardModel& horse = run.CardOf("horse");
-    EXPECT_EQ(horse.Copies, 3);
-    EXPECT_EQ(horse.Grade, 1) << "the Common start grade";
-    EXPECT_TRUE(horse.IsNew);
-    EXPECT_TRUE(horse.RecentlyReceived);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"copies 3", "unlocked horse"}));
-
-    log.lines.clear();
-    horse.IsNew = false;
-    run.Run<AddCopiesCardCommand>("horse", 2);
-    EXPECT_EQ(horse.Copies, 5);
-    EXPECT_EQ(horse.Grade, 1);
-    EXPECT_FALSE(horse.IsNew);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"copies 5"}));
-
-    const std::string hash = run.Hash();
-    run.Run<AddCopiesCardCommand>("nobody", 2);
-    EXPECT_EQ(run.Hash(), hash);
-}
-
-TEST(CardCommandsTest, CopiesUnlockAtGradeZeroWithoutRarityOrCardSettings) {
-    CardRun run;
-    run.settings.CardsMetaSettings = nullptr;
-    run.Run<AddCopiesCardCommand>("knight", 1);
-    EXPECT_EQ(run.CardOf("knight").Grade, 0);
-
-    CardModel ghost;
-    ghost.Code = "ghost";
-    ghost.Grade = -1;
-    run.model.collection->Cards->emplace_back(ghost);
-    run.Run<AddCopiesCardCommand>("ghost", 1);
-    EXPECT_EQ(run.CardOf("ghost").Grade, 0) << "unlocked; no perk rules to open slots by";
-    EXPECT_TRUE(run.CardOf("ghost").PerkSlots->empty());
 }

@@ -1,4 +1,4 @@
-// Deck commanders, whole deck lists, the selected deck and the bot decks.
+// Whole deck lists and the bot decks.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -32,33 +32,6 @@ using Halvrek::SharedLogic::PlayerData::CardsData::BattleMode;
 using Source::GameSettings::DeckBuildingsSettings::DeckBuildingSettings;
 using Source::GameSettings::DeckBuildingsSettings::DeckCommanderSlotSettings;
 using Source::GameSettings::DeckBuildingsSettings::DeckSlotSettings;
-
-
-TEST(DeckCommandsTest, CommandersAreSetOnceAndRemoved) {
-    DeckRun run;
-    std::vector<std::string> log;
-    run.Deck(1).CommanderSlot->OnChanged.Subscribe([&] { log.push_back("commander"); });
-    run.Deck(1).OnChanged.Subscribe([&] { log.push_back("deck"); });
-
-    const auto t = run.Run<SetCommanderInDeckCommand>(Mode, 1, "caesar");
-    EXPECT_EQ(run.Deck(1).CommanderSlot->Code, "caesar");
-    run.Run<SetCommanderInDeckCommand>(Mode, 1, "caesar");
-    run.Run<SetCommanderInDeckCommand>(Mode, 1, "horse");
-    run.Run<SetCommanderInDeckCommand>(Mode, 1, "knight");
-    EXPECT_EQ(run.Deck(1).CommanderSlot->Code, "knight") << "any owned card may lead";
-    EXPECT_EQ(run.commanderResults, (std::vector<std::pair<SetCommanderResultType, std::string>>{
-                                        {SetCommanderResultType::SuccessSet, "caesar"},
-                                        {SetCommanderResultType::FailSameCommander, "caesar"},
-                                        {SetCommanderResultType::FailOther, "horse"},
-                                        {SetCommanderResultType::SuccessSet, "knight"}}));
-    EXPECT_EQ(log, (std::vector<std::string>{"commander", "deck", "commander", "deck"}));
-    EXPECT_EQ(*t->GetArgs(), (CommandArgs{UntaggedValue(Mode), UntaggedValue(int32_t{1}),
-                                          UntaggedValue(std::string("caesar"))}));
-
-    run.Run<RemoveCommanderFromDeckCommand>(Mode, 1);
-    EXPECT_EQ(run.Deck(1).CommanderSlot->Code, "");
-    EXPECT_EQ(log.size(), 6u);
-}
 
 TEST(DeckCommandsTest, ReplacingADeckListEmptiesTheSlotsThenAddsEachEntryUnderTheRules) {
     DeckRun run;
@@ -104,17 +77,6 @@ TEST(DeckCommandsTest, ReplacingADeckListEmptiesTheSlotsThenAddsEachEntryUnderTh
     run.Run<ReplaceCardsFromDeckCommand>(Mode, 7, std::vector<std::string>{"archer"},
                                          std::vector<int32_t>{1});
     EXPECT_EQ(run.Hash(), hash) << "a missing list or deck changes nothing";
-}
-
-TEST(DeckCommandsTest, SelectingADeckStoresOnlyAnIndexOfTheSet) {
-    DeckRun run;
-    run.Run<SelectDeckCommand>(Mode, 2);
-    EXPECT_EQ(run.Set().SelectedDeck, 2);
-    const std::string hash = run.Hash();
-    run.Run<SelectDeckCommand>(Mode, 4);
-    run.Run<SelectDeckCommand>(Mode, -1);
-    run.Run<SelectDeckCommand>(99, 1);
-    EXPECT_EQ(run.Hash(), hash);
 }
 
 TEST(DeckCommandsTest, ClearingBotDecksEmptiesDeckThreeAndMovesItsPlayerToDeckZero) {

@@ -1,5 +1,5 @@
 #pragma once
-// The purchase tests' calendar, shop log and offers, shared by their two files.
+// The purchase tests' calendar, shop log and offers, shared by the purchase test files.
 #include <optional>
 #include <string>
 #include <vector>
