@@ -13,8 +13,9 @@ namespace Lobby {
 class LobbyScreens;
 }
 
-// The lobby frame's pool, templates, providers and warmer, bound last in the frame
-// (LobbyInstallerFrameAssets.cpp).
+// The lobby frame's conductors (LobbyInstallerConductors.cpp), then its pool, templates, providers and
+// warmer, bound last in the frame (LobbyInstallerFrameAssets.cpp).
+void BindLobbyConductors(DI::DiContainer& container);
 void BindLobbyAssets(DI::DiContainer& container);
 // The lobby's own panels: loading, main, popup and tutorial (LobbyInstallerPanels.cpp), and the main
 // panel's services, bound after every port they take.
