@@ -22,7 +22,7 @@ void BindLobbyAssets(DI::DiContainer& container);
 void AddLobbyPanels(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 void BindMainLobbyServices(DI::DiContainer& container);
 // The tutorial reward, community invitation, incomplete-army popout and battle history screens, and
-// the ports they take in the lobby scope (LobbyInstallerPopups.cpp).
+// the ports they take in the lobby scope (LobbyInstallerPopups.cpp, LobbyInstallerPopupPorts.cpp).
 void AddPopupScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 void BindPopupPorts(DI::DiContainer& container);
 // The chest opening screen: a new view and mediator for each opening, over the reward factory's ports.
