@@ -13,15 +13,16 @@ namespace Lobby {
 class LobbyScreens;
 }
 
-// The lobby frame's pool, templates, providers and warmer, bound last in the frame
-// (LobbyInstallerFrameAssets.cpp).
+// The lobby frame's conductors (LobbyInstallerConductors.cpp), then its pool, templates, providers and
+// warmer, bound last in the frame (LobbyInstallerFrameAssets.cpp).
+void BindLobbyConductors(DI::DiContainer& container);
 void BindLobbyAssets(DI::DiContainer& container);
 // The lobby's own panels: loading, main, popup and tutorial (LobbyInstallerPanels.cpp), and the main
 // panel's services, bound after every port they take.
 void AddLobbyPanels(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 void BindMainLobbyServices(DI::DiContainer& container);
 // The tutorial reward, community invitation, incomplete-army popout and battle history screens, and
-// the ports they take in the lobby scope (LobbyInstallerPopups.cpp).
+// the ports they take in the lobby scope (LobbyInstallerPopups.cpp, LobbyInstallerPopupPorts.cpp).
 void AddPopupScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens);
 void BindPopupPorts(DI::DiContainer& container);
 // The chest opening screen: a new view and mediator for each opening, over the reward factory's ports.

@@ -1,6 +1,5 @@
 // The top UI layer and the application's screen table: apart from ProjectInstaller.cpp so that the top
-// layer's services are compiled in a file of their own; the screens it opens are listed in
-// ProjectInstallerTopScreens.cpp.
+// layer's screens are compiled in a file of their own.
 #include "client/battle/screen/ScreenAdapters.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/composition/FriendBannerAdapters.h"
@@ -15,7 +14,19 @@ namespace Halvrek::Client {
 namespace {
 
 namespace Top = ::Halvrek::UI::Common;
+namespace Game = ::Halvrek::UI::Game;
+namespace Start = ::Halvrek::UI::Start;
 namespace BattleScreens = Battle::Screens;
+
+// The screens the top layer opens, each with its mediator's constructor parameters for the UI factory.
+void AddTopScreens(UI::ScreenTable& table) {
+    table.Add<Game::ModalPanelMediatorUI, Game::ModalPanelViewUI&>()
+        .Add<Game::LoadingMediatorUI, Game::LoadingViewUI&>()
+        .Add<Top::RestartGameLoadingPanelMediatorUI, Top::RestartGameLoadingPanelViewUI&>()
+        .Add<Start::LoginPanelMediatorUI, Start::LoginPanelViewUI&, UI::ILoginServices, UI::Common::UIDataProvider, UI::ITrophyRoadLevels>()
+        .AddAs<Top::LoadingBattlePanelMediatorUI, BattleScreens::LoadingBattlePanelMediatorUI, BattleScreens::LoadingBattlePanelViewUI&,
+               BattleScreens::ILobbySceneLoader, BattleScreens::IBattleTopLayer, BattleScreens::IAuthConnectOffer, ILobbyWarmerProxy>();
+}
 
 } // namespace
 

@@ -10,14 +10,6 @@
 
 namespace Halvrek::Client {
 
-namespace UI {
-class ScreenTable;
-}
-
-// The screens the top layer opens, each with its mediator's constructor parameters for the UI factory
-// (ProjectInstallerTopScreens.cpp).
-void AddTopScreens(UI::ScreenTable& table);
-
 class ApplicationSceneObject {
 public:
     ApplicationSceneObject(Engine::World& world, const std::string& name, Signals::SignalHub& hub)
