@@ -1,159 +1,16 @@
 // The ad reward rules over the real ad commands: daily allowances, waiting times, the victory chest.
-#include "client/integrations/ads/AdsRewardsDirector.h"
-
-#include "client/connection/ConnectionTypes.h"
+// (The grants that the model shows are in AdsRewardsGrantsTest.cpp.)
 #include "platform/log/EngineLog.h"
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
-#include "tests/client/services/CommandRoutes.h"
-#include "tests/client/services/MetaServicesRig.h"
+#include "tests/client/integrations/ads/AdsRewardsRig.h"
 
 namespace Halvrek::Testing {
 namespace {
 
-using namespace Client::Integrations::Ads;
-using SharedLogic::MetaModels::CommandArguments::Args;
-using SharedLogic::Source::RewardData::BaseReward;
-using SharedLogic::Source::RewardData::RewardType;
-namespace AdsSettings = SharedLogic::Source::GameSettings::Ads;
-using Wire::DateTime;
-using Wire::TimeSpan;
-
-// Shows succeed at once unless told otherwise.
-class ImmediateProvider final : public IAdsProvider {
-public:
-    bool ReadyToWatchRewarded() const override { return true; }
-    int SubscribeOnReadyToWatch(std::function<void()>) override { return 1; }
-    void UnsubscribeOnReadyToWatch(int) override {}
-    void InitSdk() override {}
-    void SetUserId(const std::string&) override {}
-    Rpc::Pending<ShowAdResult> ShowRewardedAd() override {
-        ++shows;
-        return Rpc::Pending<ShowAdResult>::FromValue(success ? ShowAdResult{true, std::nullopt, "unit", {}}
-                                                             : ShowAdResult{false, DismissedError, "unit", {}});
-    }
-    void ShowDebugger() override {}
-    bool success = true;
-    int shows = 0;
-};
-
-struct WarPass final : IWarPassSystem {
-    int32_t TokenPool() const override { return tokens; }
-    int32_t MaxTokenPool() const override { return max; }
-    int32_t tokens = 0, max = 5;
-};
-struct Quests final : IQuestDirector {
-    void UpdateDailyQuest(bool considerTime) override { calls.push_back(considerTime); }
-    std::vector<bool> calls;
-};
-struct AutoBattle final : IAutoBattleTokens {
-    int32_t Tokens() const override { return tokens; }
-    int32_t tokens = 0;
-};
-
-AdsSettings::BaseSettingsForAdsReward Limits(int32_t rewardsPerDay, int32_t viewsPerReward, int32_t avgSeconds) {
-    AdsSettings::BaseSettingsForAdsReward s;
-    s.NumberOfRepeatsAvailablePerDay = rewardsPerDay;
-    s.NumberOfRepeatsToClaimRewardPerDay = viewsPerReward;
-    s.AverageTimeBetweenAdsViewsPerDayInSeconds = avgSeconds;
-    s.QuantitativeMeasureOfRemuneration = 2;
-    return s;
-}
-AdsSettings::ConstBaseSettingsForAdsReward Chest(const std::string& code, int32_t gold, int32_t drop, int32_t life,
-                                                 int32_t extraViews) {
-    AdsSettings::ConstBaseSettingsForAdsReward e;
-    e.Reward = BaseReward(RewardType::Gold, code, gold);
-    e.DropPercentage = drop;
-    e.SelfDestroyTimeInSeconds = life;
-    e.AdditionalViews = extraViews;
-    return e;
-}
-
-class AdsRewardsDirectorTest : public ::testing::Test {
-protected:
-    AdsRewardsDirectorTest() {
-        RouteAdsCommands(rig);
-        // Their commands need war-pass and shop settings this fixture does not give.
-        rig.recordOnly = {"RefreshCountTokensForAdsMetaSignal", "UpdateDailyDealsByRewardMetaSignal"};
-        rig.Declare<Client::Network::OnAdsStatusChangeSignal>();
-        rig.Declare<WatchAdsCompleteSignal>();
-        watched = &rig.Record<WatchAdsSignal>();
-
-        AdsSettings::AdsRewardSettings ads;
-        ads.TokenPoolSettings = Limits(3, 2, 0);
-        ads.DailyDealsSettings = Limits(3, 2, 0);
-        ads.DailyQuestsSettings = Limits(1, 1, 0);
-        ads.ShopChestSettings = Limits(5, 1, 0);
-        ads.AutoBattleSettings = Limits(2, 1, 0);
-        ads.VictoryChestSettings = Limits(1, 2, 0);
-        ads.VictoryChestConstSettings.emplace();
-        ads.VictoryChestConstSettings->emplace_back(Chest("gold_small", 100, 100, 600, 0));
-        ads.VictoryChestConstSettings->emplace_back(Chest("gold_big", 500, 10, 3600, 1));
-        rig.settings.adsRewardSettings = ads;
-        director.Initialize();
-        rig.Install();
-    }
-    AdsSettings::AdsRewardSettings& Ads() { return *rig.settings.adsRewardSettings; }
-    SharedLogic::MetaModels::Ads::AdsModel& Model() { return *rig.model->adsModel; }
-    // One watch flow that ends at once (the provider answers at once); true when the callback ran.
-    bool Watch(AdsRewardType type) {
-        bool claimed = false;
-        auto task = director.ClaimAdsReward(type, [&] { claimed = true; });
-        EXPECT_TRUE(task.IsCompletedSuccessfully());
-        return claimed;
-    }
-    size_t FiredCount(const std::string& name) const {
-        size_t n = 0;
-        for (const auto& f : rig.fired) n += f.name == name;
-        return n;
-    }
-    void DailyState(AdsRewardType, int32_t count, DateTime last) {
-        Model().TokenPool->CountTodayShowAds = count;
-        Model().TokenPool->LastDateTimeShowAds = last;
-    }
-
-    MetaServicesRig rig;
-    ImmediateProvider provider;
-    AdsDirector ads{rig.hub, provider};
-    WarPass warPass;
-    Quests quests;
-    AutoBattle autoBattle;
-    AdsRewardsDirector director{rig.hub, rig, rig, rig, rig, rig, warPass, quests, ads, autoBattle};
-    std::vector<WatchAdsSignal>* watched = nullptr;
-};
+using namespace AdsRig;
 
 TEST_F(AdsRewardsDirectorTest, EveryModelInstallationResetsThePassedDays) {
     EXPECT_EQ(rig.Names(), (std::vector<std::string>{"CheckAdsRewardsMetaSignal"}));
     EXPECT_EQ(rig.fired[0].args, Args(rig.clock.now));
-}
-
-TEST_F(AdsRewardsDirectorTest, TheSecondViewOfABlockOfTwoGrantsTheReward) {
-    const auto type = AdsRewardType::TokenPool;
-    EXPECT_EQ(director.GetRemainingTimeToAccessAds(type), TimeSpan::Zero);
-    EXPECT_EQ(director.CountClaimToday(type), 0);
-    EXPECT_EQ(director.CountViewedAdsRelativelyRewards(type), 0);
-    EXPECT_EQ(director.MaxCountClaimToday(type), 3);
-    EXPECT_EQ(director.CountMaxViewedAdsRelativelyRewards(type), 2);
-    EXPECT_FALSE(director.RewardsWillBeClaimed(type));
-
-    EXPECT_FALSE(Watch(type));
-    EXPECT_EQ(FiredCount("RefreshCountTokensForAdsMetaSignal"), 0u);
-    EXPECT_EQ(director.CountViewedAdsRelativelyRewards(type), 1);
-    EXPECT_EQ(Model().TokenPool->LastDateTimeShowAds, rig.clock.now);
-
-    EXPECT_TRUE(director.RewardsWillBeClaimed(type));
-    EXPECT_TRUE(Watch(type));
-    ASSERT_EQ(FiredCount("RefreshCountTokensForAdsMetaSignal"), 1u);
-    EXPECT_EQ(director.CountViewedAdsRelativelyRewards(type), 2);
-    EXPECT_EQ(director.CountClaimToday(type), 1);
-    EXPECT_EQ(rig.model->gameStatistics->AdsWatchCount, 2);
-    ASSERT_EQ(watched->size(), 2u);
-    EXPECT_EQ((*watched)[1].ViewedRewardType, type);
-    // The reward comes before the view is counted.
-    const auto names = rig.Names();
-    const auto refresh = std::find(names.begin(), names.end(), "RefreshCountTokensForAdsMetaSignal");
-    ASSERT_NE(refresh + 1, names.end());
-    EXPECT_EQ(*(refresh + 1), "AddViewAdsTokenPoolMetaSignal");
 }
 
 TEST_F(AdsRewardsDirectorTest, AfterTheDaysViewsTheTypeWaitsForMidnightAndOpensTheNextDay) {
@@ -249,28 +106,6 @@ TEST_F(AdsRewardsDirectorTest, EachPurposeIsClaimableOnlyWhenItsRewardCanBeUsed)
     }
 }
 
-TEST_F(AdsRewardsDirectorTest, EachPurposeGrantsItsOwnRewardAndCountsOnItsOwnState) {
-    autoBattle.tokens = 0;
-    // DailyQuests: one view per reward.
-    EXPECT_TRUE(Watch(AdsRewardType::DailyQuests));
-    EXPECT_EQ(quests.calls, std::vector<bool>{false});
-    EXPECT_EQ(Model().DailyQuests->CountTodayShowAds, 1);
-    // AutoBattle: the ad's tokens reach the model.
-    const int32_t before = rig.model->autoBattle->Tokens;
-    EXPECT_TRUE(Watch(AdsRewardType::AutoBattle));
-    EXPECT_EQ(rig.model->autoBattle->Tokens, before + 2);
-    EXPECT_EQ(Model().AutoBattle->CountTodayShowAds, 1);
-    // ShopProduct: only the caller's callback grants; the view is counted on the shop chest.
-    rig.fired.clear();
-    EXPECT_TRUE(Watch(AdsRewardType::ShopProduct));
-    EXPECT_EQ(rig.Names(), (std::vector<std::string>{"AddViewAdsShopChestMetaSignal"}));
-    EXPECT_EQ(Model().ShopChest->CountTodayShowAds, 1);
-    // DailyDeals: the second view draws new deals.
-    EXPECT_FALSE(Watch(AdsRewardType::DailyDeals));
-    EXPECT_TRUE(Watch(AdsRewardType::DailyDeals));
-    EXPECT_EQ(FiredCount("UpdateDailyDealsByRewardMetaSignal"), 1u);
-}
-
 TEST_F(AdsRewardsDirectorTest, AFailedShowGrantsNothingAndCountsNothing) {
     Ads().DailyQuestsSettings = Limits(1, 1, 0);
     provider.success = false;
@@ -315,42 +150,6 @@ TEST_F(AdsRewardsDirectorTest, TheChestDrawFavoursTheRarestEntryThatWins) {
     Ads().VictoryChestConstSettings->clear();
     director.CreateNewRandomConstReward(AdsRewardType::VictoryChest);
     EXPECT_TRUE(rig.fired.empty());
-}
-
-TEST_F(AdsRewardsDirectorTest, AChestWithExtraViewsOpensOnItsThirdView) {
-    rig.scriptedDraws = {0};
-    director.CreateNewRandomConstReward(AdsRewardType::VictoryChest);  // gold_big: 2 + 1 views, 1 h
-    const auto type = AdsRewardType::VictoryChest;
-    ASSERT_TRUE(director.HasActiveConstReward(type));
-    EXPECT_TRUE(director.IsConstReward(type));
-    EXPECT_FALSE(director.IsConstReward(AdsRewardType::DailyDeals));
-    EXPECT_EQ(director.CountMaxViewedAdsRelativelyRewards(type), 3);
-    EXPECT_EQ(director.GetRemainingTimeToSelfDestroy(type), TimeSpan::FromHours(1));
-    const int32_t gold = rig.model->gameResources->Gold->Value;
-    EXPECT_FALSE(Watch(type));
-    EXPECT_FALSE(Watch(type));
-    EXPECT_TRUE(director.CanShowAds(type));
-    EXPECT_TRUE(Watch(type));
-    EXPECT_EQ(rig.model->gameResources->Gold->Value, gold + 500);
-    EXPECT_FALSE(director.HasActiveConstReward(type));
-    EXPECT_EQ(director.GetRemainingTimeToSelfDestroy(type), TimeSpan::Zero);
-    EXPECT_FALSE(director.CanShowAds(type));
-}
-
-TEST_F(AdsRewardsDirectorTest, ARunOutChestIsClosedToAdsAndGrantedForFree) {
-    rig.scriptedDraws = {50};
-    director.CreateNewRandomConstReward(AdsRewardType::VictoryChest);  // gold_small, 600 s
-    const auto type = AdsRewardType::VictoryChest;
-    EXPECT_TRUE(director.CanShowAds(type));
-    rig.clock.Advance(601);
-    EXPECT_EQ(director.GetRemainingTimeToSelfDestroy(type), TimeSpan::FromSeconds(-1));
-    EXPECT_FALSE(director.CanShowAds(type));
-    const int32_t gold = rig.model->gameResources->Gold->Value;
-    rig.fired.clear();
-    director.ClaimConstReward();
-    EXPECT_EQ(rig.Names(), (std::vector<std::string>{"ClaimAdsVictoryChestRewardMetaSignal", "DestroyVictoryChestMetaSignal"}));
-    EXPECT_EQ(rig.model->gameResources->Gold->Value, gold + 100);
-    EXPECT_FALSE(director.HasActiveConstReward(type));
 }
 
 TEST_F(AdsRewardsDirectorTest, AChestWhoseRewardLeftThePoolCountsAsRunOut) {

@@ -31,6 +31,9 @@ protected:
     ListLayoutTest();
     ~ListLayoutTest() override;
 
+    // Two arenas (rewards at 100, 200, 300 and 400 trophies; the next arena at 500) and the endless road
+    // from 900, with the road's signals recorded.
+    void PrepareRoad();
     void BuildCell();
     ArenaModelAndSettings A(int32_t level);
     TrophyRoadDataUI Record(int32_t level, bool last);

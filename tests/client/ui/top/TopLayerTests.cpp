@@ -1,7 +1,8 @@
+// The top layer's modal, connection error texts, loader and sign-in (the account choice and connect
+// offer in TopLayerAccountsTests.cpp, the way back in TopLayerReturnTests.cpp).
 #include <gtest/gtest.h>
 
 #include "tests/client/ui/top/TopLayerRig.h"
-#include "wire/messages/account/AccountsList.h"
 
 namespace Halvrek::Client::UI::Testing {
 namespace {
@@ -10,7 +11,6 @@ using Halvrek::UI::Common::ConnectionErrorUIData;
 using Result = ServerCommunicationResult;
 
 Halvrek::UI::Button* ButtonOf(Game::ModalPanelViewUI* view) { return view ? view->rightButton.Get(*view) : nullptr; }
-
 TEST_F(TopLayerRig, TheModalAnswersItsFirstPressAndCountsAsAnOpenModal) {
     EXPECT_EQ(top->UIRootCanvas()->sortingOrder, 100);
     EXPECT_EQ(top->GetViewMemoryType(), KeepObjectsType::KeepInMemory);
@@ -140,121 +140,6 @@ TEST_F(TopLayerRig, AFailedSignInFadesTheSectionBackIn) {
     ASSERT_TRUE(answer.IsCompleted());
     EXPECT_EQ(answer.GetResult().error, "Auth service is null!");
     EXPECT_FLOAT_EQ(view->PanelCanvasGroup()->alpha, 1.0f);
-}
-
-SharedLogic::Messages::AccountsList Accounts() {
-    SharedLogic::Messages::AccountsList list;
-    list.accounts = std::vector<SharedLogic::Box<SharedLogic::Messages::Account>>{};
-    for (auto [id, name, points, trophies] : {std::tuple{"u1", "Ada", 250, 100}, std::tuple{"u2", "Bo", 0, 450}}) {
-        SharedLogic::Messages::Account account;
-        account.userId = id;
-        SharedLogic::Messages::UserData user;
-        user.userId = id;
-        SharedLogic::Messages::SharedPlayerData player;
-        player.Name = name;
-        player.IdAvatar = 2;
-        user.playerData = player;
-        account.userData = user;
-        SharedLogic::MetaModels::MetaModel model;
-        SharedLogic::MetaModels::GameProgression progression;
-        SharedLogic::MetaModels::GameProgressionModel::ExperienceModel::ExperienceModel experience;
-        experience.points = points;
-        progression.ExperienceModel = experience;
-        SharedLogic::MetaModels::GameProgressionModel::TrophyRoadModel road;
-        road.Trophies = SharedLogic::MetaModels::ResourceModel::BaseResourceModel(trophies);
-        progression.TrophyRoadModel = road;
-        model.gameProgression = progression;
-        account.metaModel = model;
-        list.accounts->push_back(SharedLogic::Box(std::move(account)));
-    }
-    return list;
-}
-
-TEST_F(TopLayerRig, AccountChoiceShowsTheOtherAccountsAndAnswersWithTheChoice) {
-    LocalizationTable::Current().SetText("Level", "Level");
-    LocalizationTable::Current().SetText("Arena", "Arena");
-    LocalizationTable::Current().SetText("Trophies", "Trophies");
-    const auto list = Accounts();
-    const struct {
-        const char* press;
-        std::optional<std::string> answer;
-    } choices[] = {{"Cancel", "-1"}, {"Backdrop", "-1"}, {"Current", std::nullopt}, {"Other", "u2"}};
-    for (const auto& c : choices) {
-        SCOPED_TRACE(c.press);
-        auto choice = top->OpenSelectAccountPanel(list);
-        auto* view = TopView<Start::LoginPanelViewUI>();
-        ASSERT_NE(view, nullptr);
-        Frames(1);
-        auto* rows = view->accountsContainerTransform.Get(*view);
-        ASSERT_EQ(WidgetRig::LiveChildren(*rows), 1u);
-        auto* other = rows->GetChild(rows->childCount() - 1)->gameObject().GetComponent<Game::AccountListElementView>();
-        EXPECT_EQ(other->GetUserId(), "u2");
-        EXPECT_EQ(other->nicknameText.Get(*other)->text, "Bo");
-        EXPECT_EQ(other->accountIdText.Get(*other)->text, "ID #u2");
-        EXPECT_EQ(other->experiencePoints.Get(*other)->text, "Level 1 | Arena 3 | 450 Trophies");
-        EXPECT_EQ(other->avatarImage.Get(*other)->sprite, "a2");
-        auto* current = view->currentAccountView.Get(*view);
-        EXPECT_EQ(current->experiencePoints.Get(*current)->text, "Level 3 | Arena 1 | 100 Trophies");
-        EXPECT_FALSE(view->PanelCanvasGroup()->gameObject().activeSelf());
-        const std::string press = c.press;
-        if (press == "Cancel") view->cancelSwitchAccountButton.Get(*view)->Press();
-        if (press == "Backdrop") view->cancelSwitchAccountBackgroundButton.Get(*view)->Press();
-        if (press == "Current") current->SelectButton()->Press();
-        if (press == "Other") other->SelectButton()->Press();
-        Frames(1);
-        ASSERT_TRUE(choice.IsCompleted());
-        EXPECT_EQ(choice.GetResult(), c.answer);
-        EXPECT_TRUE(top->PanelStates().empty());
-    }
-}
-
-TEST_F(TopLayerRig, ConnectOfferAnswersTheButtonAndRowsAreRebuiltEachFilling) {
-    auto offer = top->OpenConnectAuthOffer();
-    auto* view = TopView<Start::LoginPanelViewUI>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->connectOfferPanelCanvasGroup.Get(*view)->gameObject().activeSelf());
-    view->submitConnectAccountButton.Get(*view)->Press();
-    Frames(1);
-    ASSERT_TRUE(offer.IsCompleted());
-    EXPECT_TRUE(offer.GetResult());
-
-    // The same panel filled twice: the first rows go.
-    auto panel = top->OpenPanelOnTop<Start::LoginPanelMediatorUI>();
-    auto first = panel->InitSelectAccountPanel(Accounts());
-    auto second = panel->InitSelectAccountPanel(Accounts());
-    Frames(1);
-    auto* again = TopView<Start::LoginPanelViewUI>();
-    EXPECT_EQ(WidgetRig::LiveChildren(*again->accountsContainerTransform.Get(*again)), 1u);
-}
-
-TEST_F(TopLayerRig, RestartScreenNotificationsAndTheWayBackToTheLobby) {
-    top->OpenRestartGamePanel();
-    EXPECT_NE(Top<Halvrek::UI::Common::RestartGameLoadingPanelMediatorUI>(), nullptr);
-    top->OpenFriendlyBattleNotificationPanel({});
-    top->OpenFriendRequestNotificationPanel({});
-    EXPECT_EQ(TestNotificationMediator::shown, (std::vector<std::string>{"battle", "friend"}));
-    rig.container.Hub()->Fire(Halvrek::UI::Common::ToLobbySignal{});
-    EXPECT_NE(Top<Halvrek::UI::Common::LoadingBattlePanelMediatorUI>(), nullptr);
-    EXPECT_EQ(top->PanelStates().size(), 4u); // every push lies on top of the others
-    top->CloseAllPanels();
-    EXPECT_TRUE(top->PanelStates().empty());
-}
-
-// The way back opens one loading screen: a second return while it is open starts no second lobby load.
-TEST_F(TopLayerRig, ASecondWayBackWhileTheLoadingScreenIsOpenOpensNoOther) {
-    auto loadingScreens = [&] {
-        size_t n = 0;
-        for (const auto& state : top->PanelStates())
-            n += dynamic_cast<Halvrek::UI::Common::LoadingBattlePanelMediatorUI*>(state.panel.get()) != nullptr ? 1 : 0;
-        return n;
-    };
-    rig.container.Hub()->Fire(Halvrek::UI::Common::ToLobbySignal{});
-    top->OpenFriendRequestNotificationPanel({});
-    rig.container.Hub()->Fire(Halvrek::UI::Common::ToLobbySignal{});
-    EXPECT_EQ(loadingScreens(), 1u);
-    top->CloseAllPanels();
-    rig.container.Hub()->Fire(Halvrek::UI::Common::ToLobbySignal{});
-    EXPECT_EQ(loadingScreens(), 1u);
 }
 
 } // namespace
