@@ -1,100 +1,11 @@
-// The trophy road's view on a three-arena road, moved by the real trophy-road commands.
-#include "client/services/TrophyRoadSystem.h"
-
-#include "meta/model/MetaModel.h"
-#include "meta/rules/settings/GameSettings.h"
-#include "tests/client/services/CommandRoutes.h"
-#include "tests/client/services/MetaServicesRig.h"
+// The trophy road's view on a three-arena road: battles' trophies, arenas and migrations, moved by the
+// real trophy-road commands.
+#include "tests/client/services/TrophyRoadFixture.h"
 
 namespace Halvrek::Testing {
 namespace {
 
-using Client::Services::GameType;
-using Client::Services::LocalPlayerBattleResult;
-using Client::Services::TrophyRoadSystem;
-using SharedLogic::MetaModels::CommandArguments::Args;
-using SharedLogic::Source::RewardData::BaseReward;
-using SharedLogic::Source::RewardData::RewardType;
-using State = TrophyRoadSystem::RewardState;
-using BattleMode = TrophyRoadSystem::BattleMode;
-namespace Settings = SharedLogic::GameSettingsModels;
-
-Settings::TrophyRoadRewardSettings Milestone(int32_t min, BaseReward reward) {
-    Settings::TrophyRoadRewardSettings m;
-    m.MinTrophies = min;
-    m.Reward = reward;
-    return m;
-}
-
-Settings::ArenaSettings Arena(int32_t level, int32_t min, std::vector<Settings::TrophyRoadRewardSettings> rewards,
-                              std::vector<std::string> cards, BaseReward unlock = BaseReward()) {
-    Settings::ArenaSettings a;
-    a.Level = level;
-    a.MinTrophies = min;
-    a.RewardForArenaUnlock = unlock;
-    a.AvailableCards.emplace();
-    for (auto& c : cards) a.AvailableCards->emplace_back(c);
-    a.Locations = std::vector<SharedLogic::NullableString>{"field" + std::to_string(level), "hill" + std::to_string(level)};
-    a.GoldRewardMin = 10;
-    a.GoldRewardMax = 20;
-    a.Rewards.emplace();
-    for (auto& r : rewards) a.Rewards->emplace_back(r);
-    return a;
-}
-
-class TrophyRoadSystemTest : public ::testing::Test {
-protected:
-    struct Leaderboard final : Client::Services::ILeaderboardResults {
-        void SaveResult() override { ++saves; }
-        int saves = 0;
-    };
-
-    TrophyRoadSystemTest() {
-        Settings::TrophyRoadSettings road;
-        road.Arenas.emplace();
-        road.Arenas->emplace_back(Arena(0, 0,
-                                        {Milestone(50, BaseReward(RewardType::Gold, 100)),
-                                         Milestone(100, BaseReward(RewardType::AccessBattleMode, std::string("FlagPoints")))},
-                                        {"archer", "knight"}));
-        road.Arenas->emplace_back(Arena(1, 200,
-                                        {Milestone(250, BaseReward(RewardType::Emoji, std::string("smile"))),
-                                         Milestone(300, BaseReward())},
-                                        {"catapult"}, BaseReward(RewardType::Gold, 50)));
-        road.Arenas->emplace_back(Arena(2, 400, {Milestone(450, BaseReward(RewardType::Gold, 10))}, {"archer", "druid"}));
-        Settings::EndlessSettings endless;
-        endless.MinTrophies = 3000;
-        endless.RewardStep = 30;
-        endless.Rewards.emplace();
-        for (int v : {5, 6, 7}) endless.Rewards->emplace_back(BaseReward(RewardType::Gold, v));
-        road.Endless = endless;
-        rig.settings.TrophyRoadSettings = road;
-        Settings::BattleRewardSettings rating;
-        rating._ratingWinFactor = 30;
-        rating._ratingLoseFactor = 30;
-        rating._minRatingForLose = 0;
-        rig.settings.battleRewardSettings = rating;
-
-        RouteTrophyRoadCommands(rig);
-    }
-    void AddTrophies(int32_t amount) { rig.FireMetaSignal("AddTrophyMetaSignal", Args(amount, rig.clock.now)); }
-    void Reached(int32_t maximum, int32_t obtainedEndless) {
-        rig.edit = [=](SharedLogic::MetaModels::MetaModel& m) {
-            auto& road = *m.gameProgression->TrophyRoadModel;
-            road.Trophies->Value = maximum;
-            road.MaximumAchievedTrophies->Value = maximum;
-            road.EndlessModel->CountObtainedRewards = obtainedEndless;
-        };
-        rig.Install();
-    }
-    int32_t Gold() { return rig.model->gameResources->Gold->Value; }
-
-    MetaServicesRig rig;
-    std::vector<Client::TrophyRoadLevelUpSignal>& levelUps = rig.Record<Client::TrophyRoadLevelUpSignal>();
-    std::vector<Client::TrophyRoadRewardUnlockSignal>& unlocks = rig.Record<Client::TrophyRoadRewardUnlockSignal>();
-    std::vector<Client::TrophyRoadStepReachedSignal>& steps = rig.Record<Client::TrophyRoadStepReachedSignal>();
-    Leaderboard leaderboard;
-    TrophyRoadSystem road{rig.hub, rig, rig, rig, leaderboard, rig, rig};
-};
+using namespace TrophyRoadTests;  // the fixture, its road builders and their names
 
 TEST_F(TrophyRoadSystemTest, BattleTrophyChange) {
     struct Case {
@@ -206,82 +117,6 @@ TEST_F(TrophyRoadSystemTest, MilestonesAndUnlockRewardsFollowTheBestTrophies) {
 
     road.SetArenaViewed(1);
     EXPECT_TRUE((*rig.model->gameProgression->TrophyRoadModel->ArenaModels)[1]->IsViewed);
-}
-
-TEST_F(TrophyRoadSystemTest, EveryReachedMilestoneObtainedFindsNothing) {
-    rig.Install();
-    AddTrophies(60);
-    ASSERT_TRUE(road.TryIssueReward({0, 0}, 1));
-    bool found = true;
-    int32_t index = 0;
-    EXPECT_EQ(road.GetFirstArenaWithUnreceivedReward(found, index).Level(), road.GetCurrentArenaLevel());
-    EXPECT_FALSE(found);
-    EXPECT_EQ(index, -1);
-}
-
-TEST_F(TrophyRoadSystemTest, ABattleIsBookedWithTheCurrentTrophiesAndSentToTheLeaderboard) {
-    rig.Install();
-    AddTrophies(1000);
-    rig.fired.clear();
-    road.IssueRewardForBattle(LocalPlayerBattleResult::Win, BattleMode::WinPoints, GameType::Multiplayer, 1000);
-    ASSERT_EQ(rig.Names(), (std::vector<std::string>{"AddRewardForBattleTrophyRoadSignal"}));
-    EXPECT_EQ(rig.fired[0].args, Args(0, BattleMode::WinPoints, 15, rig.clock.now));
-    road.IssueRewardForBattle(LocalPlayerBattleResult::Draw, BattleMode::WinPoints, GameType::Multiplayer, 0);
-    EXPECT_EQ(rig.fired[1].args, Args(2, BattleMode::WinPoints, 0, rig.clock.now));
-    EXPECT_EQ(leaderboard.saves, 2);
-}
-
-TEST_F(TrophyRoadSystemTest, EndlessRewardIsChosenWhenTheStepsAllowIt) {
-    struct Case {
-        int32_t maximum, obtained;
-        bool chosen;
-        State state;
-    };
-    const Case cases[] = {
-        {3095, 2, true, State::Available},  // 3 steps past, 2 obtained
-        {3095, 3, true, State::Locked},     // as many steps as obtained: chosen, claimable one step later
-        {3095, 4, false, State::Locked},
-        {3000, 0, true, State::Locked},     // exactly at the start: the first reward is chosen
-        {2999, 0, false, State::Locked},    // not reached
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.maximum) + " / " + std::to_string(c.obtained));
-        rig.scriptedDraws = {2};
-        rig.draws.clear();
-        Reached(c.maximum, c.obtained);
-        EXPECT_EQ(road.IsEndlessAchieved(), c.maximum >= 3000);
-        road.SetupEndlessRewards();
-        EXPECT_EQ(road.HasEndlessRewards(), c.chosen);
-        if (c.chosen) {
-            EXPECT_EQ(road.GetEndlessRewardIndex(), 2);
-            EXPECT_EQ(rig.draws, (std::vector<std::pair<int32_t, int32_t>>{{0, 3}}));  // one draw per call
-        }
-        EXPECT_EQ(road.GetEndlessRewardState(), c.state);
-    }
-}
-
-TEST_F(TrophyRoadSystemTest, ClaimingTheEndlessRewardCountsItThenGrantsIt) {
-    rig.scriptedDraws = {1};
-    Reached(3095, 2);
-    road.SetupEndlessRewards();
-    ASSERT_EQ(road.GetEndlessRewardState(), State::Available);
-    const int32_t gold = Gold();
-    road.ObtainedLastEndlessReward();
-    EXPECT_EQ(road.CountObtainedRewards(), 3);
-    EXPECT_FALSE(road.HasEndlessRewards());
-    EXPECT_TRUE(road.TryIssueEndlessReward({-1, road.GetEndlessRewardIndex()}, 3));
-    EXPECT_GT(Gold(), gold);  // a gold entry takes the last arena's gold range
-    road.SetupEndlessRewards();  // the next is chosen at once but waits for the next step
-    EXPECT_TRUE(road.HasEndlessRewards());
-    EXPECT_EQ(road.GetEndlessRewardState(), State::Locked);
-}
-
-TEST_F(TrophyRoadSystemTest, StepReachedCountsTheUnlockedMilestones) {
-    rig.Install();
-    AddTrophies(260);  // arena 1, its first milestone unlocked
-    // arena level 1 + reward 0 + 2 + the 2 milestones of arena 0
-    EXPECT_EQ(road.CalculateTrophyRoadStepReached(), 5);
-    EXPECT_FALSE(steps.empty());
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The battle history's fixture: the lobby scope with a conductor over a held model, the history panel's
+// view and its mediator over scripted services, and recorded battles. One class for every file of the
+// history's tests (one test suite, one fixture).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/lobby/history/BattleHistory.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "tests/client/lobby/LobbyDoubles.h"
+#include "tests/client/lobby/LobbyRig.h"
+
+namespace Halvrek::Client::Lobby::Testing::History {
+
+using Lines = std::vector<std::string>;
+using SharedLogic::Messages::BattleResults;
+using SharedLogic::Messages::FriendStates;
+
+// A player's side of a recorded battle and a record of the player against an opponent (compiled once,
+// in BattleHistoryFixture.cpp).
+PlayerBattleData Side(const std::string& userId, const std::string& nick, int32_t team, int32_t gained, int cards);
+BattleResultData Record(int32_t winner, bool friendly, const std::string& opponentId, int cards = 6);
+
+struct HistoryServices final : IBattleHistoryServices {
+    std::optional<BattleResults> results;
+    std::optional<FriendStates> friends;
+    InviteResult invite{true, ""};
+    Lines invites;
+    Tasks::FrameLoop* slowLoop = nullptr;  // when set, the answer comes a frame later
+    Tasks::Task<std::optional<BattleResults>> LoadBattleResults() override {
+        if (slowLoop) co_await slowLoop->NextFrame();
+        co_return results;
+    }
+    Tasks::Task<std::optional<FriendStates>> GetFriends() override { co_return friends; }
+    Tasks::Task<InviteResult> SendFriendInvite(std::string userId) override {
+        invites.push_back(userId);
+        co_return invite;
+    }
+    std::string GetUserId() const override { return "me"; }
+    std::string Name() const override { return "New name"; }
+    int32_t IdAvatar() const override { return 9; }
+    int32_t GetLevel(int32_t) const override { return 4; }
+    std::string GetBattleVariantSprite(const std::string& code) const override { return "BattleVariantIcon_" + code; }
+};
+
+struct HistoryRig : ::testing::Test, LobbyScope {
+    HeldModel held;
+    ScriptedRelease release;
+    std::shared_ptr<LobbyConductorUI> conductor;
+    std::shared_ptr<HistoryServices> services = std::make_shared<HistoryServices>();
+    Engine::GameObject* root = nullptr;
+    std::unique_ptr<Lobby::BattleHistoryPanelMediatorUI> screen;
+
+    // Out of line: the conductor, the panel's view and its mediator are made once, in
+    // BattleHistoryFixture.cpp.
+    HistoryRig();
+    ~HistoryRig() override;
+    void SetUp() override;
+    [[nodiscard]] bool On(const char* name) const { return FindDescendant(root->transform(), name)->activeSelf(); }
+    BattleHistoryItemViewUI& Cell(size_t i) {
+        return *FindDescendant(root->transform(), "_content")->transform().GetChild(i)->gameObject().GetComponent<BattleHistoryItemViewUI>();
+    }
+};
+
+}  // namespace Halvrek::Client::Lobby::Testing::History
