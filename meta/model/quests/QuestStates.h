@@ -5,27 +5,19 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <typeinfo>
 
 #include "meta/model/quests/BaseQuestState.h"
 #include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::Quests {
 
-// Clone and Equals for a concrete kind.
+// Clone and Equals for a concrete kind: defined and instantiated once for the 23 kinds in
+// QuestStateTypes.cpp (see the extern declarations after each kind), not in every file that makes one.
 template <class Self>
 class QuestStateKind : public BaseQuestState {
 public:
-    [[nodiscard]] std::unique_ptr<BaseQuestState> Clone() const override {
-        // As the base directly: a unique_ptr per state kind costs an instantiation in every includer.
-        return std::unique_ptr<BaseQuestState>(new Self(static_cast<const Self&>(*this)));
-    }
-    [[nodiscard]] bool Equals(const BaseQuestState& other) const override {
-        if (typeid(other) != typeid(Self)) return false;
-        const auto& a = static_cast<const Self&>(*this);
-        const auto& b = static_cast<const Self&>(other);
-        return BaseQuestState::BaseEquals(other) && a.SameCounters(b);
-    }
+    [[nodiscard]] std::unique_ptr<BaseQuestState> Clone() const override;
+    [[nodiscard]] bool Equals(const BaseQuestState& other) const override;
 };
 
 // The positions of the base members and of the counter in a state's array.
@@ -46,6 +38,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::Count));
     }
 };
+extern template class QuestStateKind<AddFriendQuestState>;
 
 class CaptureOpponentsFlagQuestState final : public QuestStateKind<CaptureOpponentsFlagQuestState> {
 public:
@@ -62,6 +55,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::CountOfCapturedFlags));
     }
 };
+extern template class QuestStateKind<CaptureOpponentsFlagQuestState>;
 
 class DefeatAnyUnitsQuestState final : public QuestStateKind<DefeatAnyUnitsQuestState> {
 public:
@@ -78,6 +72,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::DefeatCount));
     }
 };
+extern template class QuestStateKind<DefeatAnyUnitsQuestState>;
 
 class DefeatSquadQuestState final : public QuestStateKind<DefeatSquadQuestState> {
 public:
@@ -94,6 +89,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::DefeatCount));
     }
 };
+extern template class QuestStateKind<DefeatSquadQuestState>;
 
 class DefeatUnitsWhitCardTypeQuestState final : public QuestStateKind<DefeatUnitsWhitCardTypeQuestState> {
 public:
@@ -110,6 +106,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::DefeatCount));
     }
 };
+extern template class QuestStateKind<DefeatUnitsWhitCardTypeQuestState>;
 
 class FlagCaptureQuestState final : public QuestStateKind<FlagCaptureQuestState> {
 public:
@@ -126,6 +123,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::FlagsCaptured));
     }
 };
+extern template class QuestStateKind<FlagCaptureQuestState>;
 
 class MakeCardUpgradeQuestState final : public QuestStateKind<MakeCardUpgradeQuestState> {
 public:
@@ -142,6 +140,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::CardsUpgraded));
     }
 };
+extern template class QuestStateKind<MakeCardUpgradeQuestState>;
 
 class OpenChestQuestState final : public QuestStateKind<OpenChestQuestState> {
 public:
@@ -158,6 +157,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::Count));
     }
 };
+extern template class QuestStateKind<OpenChestQuestState>;
 
 class PlayBattleQuestState final : public QuestStateKind<PlayBattleQuestState> {
 public:
@@ -174,6 +174,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::Count));
     }
 };
+extern template class QuestStateKind<PlayBattleQuestState>;
 
 class PlayCardWithCardTypeQuestState final : public QuestStateKind<PlayCardWithCardTypeQuestState> {
 public:
@@ -190,6 +191,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::PlayCount));
     }
 };
+extern template class QuestStateKind<PlayCardWithCardTypeQuestState>;
 
 class PlayInBattleModeQuestState final : public QuestStateKind<PlayInBattleModeQuestState> {
 public:
@@ -206,6 +208,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::BattlesPlayedInGameMode));
     }
 };
+extern template class QuestStateKind<PlayInBattleModeQuestState>;
 
 class PlaySquadQuestState final : public QuestStateKind<PlaySquadQuestState> {
 public:
@@ -222,6 +225,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::NumberOfUses));
     }
 };
+extern template class QuestStateKind<PlaySquadQuestState>;
 
 class SpendGemsQuestState final : public QuestStateKind<SpendGemsQuestState> {
 public:
@@ -238,6 +242,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::Count));
     }
 };
+extern template class QuestStateKind<SpendGemsQuestState>;
 
 class SpendGoldQuestState final : public QuestStateKind<SpendGoldQuestState> {
 public:
@@ -254,6 +259,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::Count));
     }
 };
+extern template class QuestStateKind<SpendGoldQuestState>;
 
 class WatchAdsQuestState final : public QuestStateKind<WatchAdsQuestState> {
 public:
@@ -270,6 +276,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::AdsViewed));
     }
 };
+extern template class QuestStateKind<WatchAdsQuestState>;
 
 class WinBattleQuestState final : public QuestStateKind<WinBattleQuestState> {
 public:
@@ -286,6 +293,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::Count));
     }
 };
+extern template class QuestStateKind<WinBattleQuestState>;
 
 class WinBattleWithCardQuestState final : public QuestStateKind<WinBattleWithCardQuestState> {
 public:
@@ -304,6 +312,7 @@ public:
                            Index<31>(&S::isCardHasBeenApplied));
     }
 };
+extern template class QuestStateKind<WinBattleWithCardQuestState>;
 
 class WinBeforeTimeRunsOutQuestState final : public QuestStateKind<WinBeforeTimeRunsOutQuestState> {
 public:
@@ -320,6 +329,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::BattlesWonCount));
     }
 };
+extern template class QuestStateKind<WinBeforeTimeRunsOutQuestState>;
 
 class WinByCapturingAllFlagsQuestState final : public QuestStateKind<WinByCapturingAllFlagsQuestState> {
 public:
@@ -336,6 +346,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::BattlesWonCount));
     }
 };
+extern template class QuestStateKind<WinByCapturingAllFlagsQuestState>;
 
 class WinByDefeatingAllEnemySquadsQuestState final : public QuestStateKind<WinByDefeatingAllEnemySquadsQuestState> {
 public:
@@ -352,6 +363,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::BattlesWonCount));
     }
 };
+extern template class QuestStateKind<WinByDefeatingAllEnemySquadsQuestState>;
 
 class WinByEarningPointsQuestState final : public QuestStateKind<WinByEarningPointsQuestState> {
 public:
@@ -368,6 +380,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::WinCount));
     }
 };
+extern template class QuestStateKind<WinByEarningPointsQuestState>;
 
 class WinInBattleLocationQuestState final : public QuestStateKind<WinInBattleLocationQuestState> {
 public:
@@ -384,6 +397,7 @@ public:
                            Index<QuestStateCounterIndex>(&S::BattlesWonCount));
     }
 };
+extern template class QuestStateKind<WinInBattleLocationQuestState>;
 
 class WinInBattleModeQuestState final : public QuestStateKind<WinInBattleModeQuestState> {
 public:
@@ -400,5 +414,6 @@ public:
                            Index<QuestStateCounterIndex>(&S::BattlesWonInGameMode));
     }
 };
+extern template class QuestStateKind<WinInBattleModeQuestState>;
 
 }  // namespace Halvrek::SharedLogic::Quests
