@@ -1,0 +1,96 @@
+// The hub client over a real gRPC connection to the test server: error and hostile answers, and
+// callbacks.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "client/hub/HubArguments.h"
+#include "client/hub/HubMessages.h"
+#include "client/hub/HubMethodId.h"
+#include "client/hub/HubPayloads.h"
+#include "tests/client/hub/HubClientFixture.h"
+#include "tests/platform/msgpack/Hex.h"
+#include "wire/messages/friends/FriendInvite.h"
+#include "wire/messages/friends/FriendStates.h"
+#include "wire/messages/profile/BattleResultData.h"
+#include "wire/messages/profile/BattleResults.h"
+#include "wire/messages/profile/PlayerProfileData.h"
+
+namespace Halvrek::Testing {
+namespace {
+
+using namespace SharedLogic::Hub;
+using Halvrek::Wire::Testing::Hex;
+using Rpc::RpcException;
+using Rpc::StatusCode;
+using Action = TestHubServer::Action;
+
+TEST_F(HubClientTest, AnErrorAnswerFailsTheCallWithItsStatusAndDetail) {
+    server.SetHandler(HubMethods::ConfirmPurchase,
+                      [](const HubCall&) { return TestHubServer::Reply::Error(7, "purchase denied"); });
+    auto client = Connect();
+    auto confirmed = client->ConfirmPurchase("gems_100");
+    ASSERT_TRUE(Await(confirmed));
+    const auto e = ErrorOf(confirmed);
+    EXPECT_EQ(e.Code(), StatusCode::PermissionDenied);
+    EXPECT_EQ(e.Detail(), "purchase denied");
+    EXPECT_EQ(client->PendingCallCount(), 0u);
+}
+
+TEST_F(HubClientTest, HostileAnswersAreDroppedWithALogLineAndTheConnectionGoesOn) {
+    server.SetHandler(HubMethods::GetFriends,
+                      [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
+    server.SetHandler(HubMethods::RemoveFriend,
+                      [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
+    auto client = Connect();
+    auto friends = client->GetFriends();
+    auto removed = client->RemoveFriend("x");
+    ASSERT_TRUE(server.WaitUntil([&] { return server.Calls().size() == 2; }, TestTimeout));
+    const auto calls = server.Calls();
+
+    server.Push(WriteAnswer(*calls[0].messageId, HubMethodId("NoSuchMethod"), Hex("C3")));  // unknown id
+    server.Push(WriteAnswer(999, HubMethods::GetFriends, Hex("C3")));                       // no such call
+    server.Push(Hex("93 01 02"));                                                           // cut
+    server.Push(Hex("95 01 02 03 04 05"));                                                  // wrong arity
+    server.Push(Hex("DD FF FF FF FF 00"));                                                  // huge length
+    server.Push(
+        WriteAnswer(*calls[1].messageId, HubMethods::RemoveFriend, Hex("A3 79 65 73")));  // not a bool
+    ASSERT_TRUE(Await(removed));
+    auto alive = client->Keepalive();
+    ASSERT_TRUE(Await(alive));
+    EXPECT_TRUE(alive.Get());
+
+    EXPECT_FALSE(friends.IsDone());  // an answer it cannot be matched to leaves it pending
+    EXPECT_TRUE(removed.HasError());
+    EXPECT_TRUE(log.Contains("unknown method id"));
+    EXPECT_TRUE(log.Contains("no pending call (message id 999"));
+    EXPECT_GE(std::count_if(
+                  log.lines.begin(), log.lines.end(),
+                  [](const auto& l) { return l.second.find("Dropped a hub message") != std::string::npos; }),
+              3);
+
+    // An answer naming another method than the call fails the call.
+    server.Push(WriteAnswer(*calls[0].messageId, HubMethods::Keepalive, Hex("C3")));
+    ASSERT_TRUE(Await(friends));
+    EXPECT_EQ(ErrorOf(friends).Code(), StatusCode::Internal);
+}
+
+TEST_F(HubClientTest, CallbacksReachTheReceiverOnTheMainThreadAndUnknownOnesAreDropped) {
+    auto client = Connect();
+    SharedLogic::Messages::CancelBattleInviteSignal cancelled;
+    cancelled.cancelledUserId = "rival";
+    server.Push(WriteCallback(HubMethodId("OnSomethingNew"), Hex("C0")));
+    server.Push(WriteCallback(ReceiverMethods::OnFriendRequestAccepted, Hex("92 01 02")));  // not a text
+    server.Push(WriteCallback(ReceiverMethods::OnFriendRequestAccepted,
+                              HubArguments::Write(std::optional<std::string>("u7"))));
+    server.Push(WriteCallback(ReceiverMethods::OnFriendlyBattleCancelled, WritePayload(cancelled)));
+    ASSERT_TRUE(PumpUntil(queue, [&] { return receiver.events.size() == 2; }));
+    EXPECT_EQ(receiver.events[0], "OnFriendRequestAccepted:u7");
+    EXPECT_EQ(receiver.events[1], "OnFriendlyBattleCancelled:rival");
+    for (const auto& t : receiver.threads) EXPECT_EQ(t, std::this_thread::get_id());
+    EXPECT_TRUE(log.Contains("Dropped a callback with an unknown method id"));
+    EXPECT_TRUE(log.Contains("Dropped an unreadable callback"));
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing
