@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -38,8 +37,6 @@ struct CompositionRig {
 private:
     struct Servers;
     std::unique_ptr<Servers> servers_;
-    // The payload the hub serves: the new player's model with the knight and the fireball.
-    static std::vector<uint8_t> NewPlayerModelPayload();
 
 public:
     // The meta server's HTTP API on 127.0.0.1: every probe answers 200 unless a test says otherwise.

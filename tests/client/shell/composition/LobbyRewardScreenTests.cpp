@@ -17,12 +17,46 @@
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 #include "tests/client/shell/composition/support/LobbyOffers.h"
-#include "tests/client/shell/composition/support/RewardTemplates.h"
 
 namespace Halvrek::Client {
 namespace {
 
 using Progression::DailyLoginRewardsItemUI;
+
+Engine::GameObject& Child(Engine::Transform& parent, const char* name) {
+    Engine::GameObject& object = parent.gameObject().world().CreateUIObject(name);
+    object.transform().SetParent(&parent);
+    return object;
+}
+
+// The daily panel with its scroll list, a day's tile with its looks and claim button, the gold item of a
+// day, the consolation panel and the chest screen's gold counter.
+void FillRewardTemplates(const std::string& kind, Engine::GameObject& root) {
+    using Halvrek::UI::Text;
+    if (kind == "DailyLoginRewardsPanel") {
+        Engine::GameObject& list = Child(root.transform(), "_scrollRect");
+        list.AddComponent<Halvrek::UI::ScrollRect>();
+        Child(list.transform(), "Content");
+        Child(root.transform(), "_panelHeader").AddComponent<Text>();
+        root.AddComponent<Progression::DailyLoginRewardsPanelViewUI>();
+    }
+    if (kind == "DailyLoginRewardsItemUI") {
+        for (const char* place : {"_rewardsRoot", "_obtainedStateRoot", "_notAvailableStateRoot"}) Child(root.transform(), place);
+        Child(root.transform(), "_daysText").AddComponent<Text>();
+        Child(root.transform(), "_claimButton").AddComponent<Halvrek::UI::Button>();
+        root.AddComponent<DailyLoginRewardsItemUI>();
+    }
+    if (kind == "DailyLoginGold") root.AddComponent<Shop::CurrencyProgressRewardItemUI>();
+    if (kind == "ConsolationPrizeLobbyPanel") {
+        Child(root.transform(), "ClaimRewardButton").AddComponent<Halvrek::UI::Button>();
+        root.AddComponent<Lobby::ConsolationPrizeLobbyPanelViewUI>();
+    }
+    if (kind == "OpenChestLobbyPanel") {
+        Child(Child(root.transform(), "Header").transform(), "_chestNameText").AddComponent<Text>();
+        Child(root.transform(), "_goldRewardText").AddComponent<Text>();
+        root.AddComponent<Shop::OpenChestLobbyPanelViewUI>();
+    }
+}
 
 struct LobbyRewardScreenTest : Testing::LobbyFrameTest {
     void SetUp() override {
@@ -43,7 +77,7 @@ struct LobbyRewardScreenTest : Testing::LobbyFrameTest {
             const std::string kind = asset.bytes;
             return [fill, kind](Engine::GameObject& root) {
                 fill(root);
-                Testing::FillRewardTemplates(kind, root);
+                FillRewardTemplates(kind, root);
             };
         };
     }

@@ -14,25 +14,14 @@ namespace M = SharedLogic::Messages;
 using Status = M::PlayerGameStatus;
 
 struct Hub final : IFriendsHub {
-    Tasks::Task<std::optional<M::FriendStates>> GetFriends() override { co_return friends; }
-    Tasks::Task<std::optional<M::FriendInvites>> GetFriendInvites() override { co_return invites; }
-    Tasks::Task<M::FriendInviteResult> InviteFriend(std::string userId) override {
-        invited.push_back(userId);
-        co_return M::FriendInviteResult::Success;
-    }
-    Tasks::Task<bool> RemoveFriend(std::string userId) override {
-        removed.push_back(userId);
-        co_return true;
-    }
-    Tasks::Task<void> AcceptFriend(std::string userId, bool isAccepted) override {
-        accepted.push_back(userId + (isAccepted ? "+" : "-"));
-        co_return;
-    }
+    // The answers are coroutines, compiled once in FriendsRig.cpp.
+    Tasks::Task<std::optional<M::FriendStates>> GetFriends() override;
+    Tasks::Task<std::optional<M::FriendInvites>> GetFriendInvites() override;
+    Tasks::Task<M::FriendInviteResult> InviteFriend(std::string userId) override;
+    Tasks::Task<bool> RemoveFriend(std::string userId) override;
+    Tasks::Task<void> AcceptFriend(std::string userId, bool isAccepted) override;
     Tasks::Task<bool> InviteFriendlyBattle(std::string userId, std::string room, SharedLogic::PlayerData::CardsData::BattleMode,
-                                           std::string, int32_t) override {
-        battles.push_back(userId + "@" + room);
-        co_return true;
-    }
+                                           std::string, int32_t) override;
     void CancelFriendlyBattle(const std::string&, M::CancelFriendlyBattleReason) override {}
     std::optional<M::FriendStates> friends;
     std::optional<M::FriendInvites> invites;
@@ -70,10 +59,7 @@ struct Conductor final : IFriendsConductor {
 
 struct Rooms final : IFriendlyBattleRooms {
     explicit Rooms(Tasks::FrameLoop& l) : loop(l) {}
-    Tasks::Task<void> CreateFriendlyBattleRoom(std::string roomName, std::string) override {
-        rooms.push_back(roomName);
-        co_await loop.WaitUntil([this] { return open; });
-    }
+    Tasks::Task<void> CreateFriendlyBattleRoom(std::string roomName, std::string) override;  // in FriendsRig.cpp
     bool CanCancelMatchSearch() const override { return true; }
     void CancelMatchSearch() override { ++cancels; }
     SharedLogic::PlayerData::CardsData::BattleMode CurrentBattleMode() const override { return {}; }

@@ -1,9 +1,14 @@
-// The rig's hub peer, its HTTP answers and the sign-in; the new account's model and settings are made
-// in CompositionModel.cpp, so that this file compiles without the whole model and settings.
+// The rig's hub peer, its new account's model and the sign-in: here so that the model and message
+// headers are compiled once.
 #include "tests/client/shell/composition/CompositionRig.h"
 
 #include "client/hub/HubMethodId.h"
+#include "client/hub/HubPayloads.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/web/WebApiConfig.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/random/RandomExtensions.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 #include "tests/client/hub/support/HubTestSupport.h"
 #include "tests/client/hub/support/TestHubServer.h"
@@ -25,7 +30,8 @@ CompositionRig::CompositionRig() : servers_(std::make_unique<Servers>()), server
     fireball->_code = "fireball";
     resources.Register<CardViewSO>("Cards/fireball", fireball);
     // A new player's model (every record a new account has) who owns copies of the knight and the fireball.
-    hub.SetModelBytes(NewPlayerModelPayload());
+    const SharedLogic::MetaModels::MetaModel model = NewPlayerModel(*NewGameSettings(), true);
+    hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
     // The server approves every batch of commands (true); the count tells a test that one came.
     hub.SetHandler(SharedLogic::Hub::HubMethods::ApproveCommands, [this](const SharedLogic::Hub::HubCall&) {
         ++approvedBatches;
@@ -74,6 +80,14 @@ Halvrek::Testing::TestAnswer CompositionRig::ApiAnswer(const Halvrek::Testing::R
     return {404, "not found"};
 }
 
+void CompositionRig::ServeNewAccountSettings() {
+    const auto bytes = Wire::MessagePackSerializer::Serialize(*NewGameSettings());
+    std::lock_guard lock(servedMutex);
+    servedSettings.assign(bytes.begin(), bytes.end());
+}
+
+void CompositionRig::GiveGameSettings() { client->Application().Resolve<SettingsProvider>()->SetGameSettings(NewGameSettings()); }
+
 Rpc::RpcChannelConfig CompositionRig::HubEndpoint() const {
     Rpc::RpcChannelConfig config;
     config.target = hub.Target();
@@ -88,6 +102,42 @@ std::vector<std::string> CompositionRig::StartSignedIn() {
     auth->accessToken = std::string(Halvrek::Testing::TestToken);
     client->Application().Resolve<::Halvrek::Network::WebRequests::AuthSession>()->Replace(std::move(auth));
     return errors;
+}
+
+SharedLogic::MetaModels::MetaModel CompositionRig::NewPlayerModel(const SharedLogic::GameSettingsModels::GameSettings& settings,
+                                                                  bool withCards) {
+    SharedLogic::MetaModels::MetaModel model(settings);
+    model.randomSeed = 11;
+    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    if (!withCards) return model;
+    model.collection->Cards.emplace();
+    for (const auto& [code, copies] : {std::pair{"knight", 6}, std::pair{"fireball", 2}}) {
+        SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel card;
+        card.Code = code;
+        card.Copies = copies;
+        card.Grade = 1;
+        model.collection->Cards->emplace_back(std::move(card));
+    }
+    return model;
+}
+
+void CompositionRig::SetEmojis(SharedLogic::GameSettingsModels::GameSettings& settings, const std::vector<std::string>& codes,
+                               int32_t deckCount, int32_t slotCount) {
+    SharedLogics::EmojiSystemSettings emoji;
+    emoji.EmojiPreset.emplace();
+    SharedLogics::EmojiDeckSettings decks;
+    decks.DeckCount = deckCount;
+    decks.SlotCount = slotCount;
+    emoji.DeckSettings = decks;
+    std::vector<SharedLogic::Box<SharedLogics::EmojiSettings>> entries;
+    for (const auto& code : codes) {
+        SharedLogics::EmojiSettings entry;
+        entry.Code = code;
+        entry.isAvailableOnStart = true;
+        entries.emplace_back(entry);
+    }
+    emoji.Emojies = entries;
+    settings.emojiSystemSettings = emoji;
 }
 
 } // namespace Halvrek::Client::Testing
