@@ -1,60 +1,20 @@
 #include "sim/rules/settings/EntityTemplateReader.h"
 
-#include <functional>
-#include <map>
 #include <string_view>
-#include <type_traits>
 
 #include "platform/botai/AgentBlackboard.h"
-#include "platform/simkit/AssetLoader.h"
-#include "platform/simkit/EntityTemplate.h"
 #include "platform/simkit/nav/EntityTransform.h"
 #include "platform/simkit/nav/SimAvoidance.h"
 #include "platform/simkit/nav/SimPathAgent.h"
 #include "platform/simkit/nav/SimSphereCollider.h"
 #include "platform/simkit/nav/SimSteering.h"
-#include "sim/schema/components/Army.h"
-#include "sim/schema/components/Body.h"
-#include "sim/schema/components/HeightControl.h"
-#include "sim/schema/components/Portal.h"
-#include "sim/schema/components/SpawnHolder.h"
-#include "sim/schema/components/Squad.h"
-#include "sim/schema/components/SquadAttack.h"
-#include "sim/schema/components/SquadMotor.h"
-#include "sim/schema/components/Team.h"
-#include "sim/schema/components/Tower.h"
-#include "sim/schema/components/Troop.h"
-#include "sim/schema/components/TroopMemory.h"
-#include "sim/schema/components/Unit.h"
-#include "sim/schema/components/UnitAttack.h"
-#include "sim/schema/components/UnitMotor.h"
-
-namespace Halvrek::SimKit {
-
-// An enumeration's template wrapper (a record holding only its 32-bit Value) reads as the integer.
-template <class T>
-    requires(std::is_class_v<T> && sizeof(T) == sizeof(int32_t) && !std::is_same_v<T, FrameBool> &&
-             std::is_same_v<decltype(T::Value), int32_t>)
-struct JsonTraits<T> {
-    static bool Read(const nlohmann::json& j, T& out, std::string& error) { return JsonRead::Value(j, out.Value, error); }
-};
-
-}  // namespace Halvrek::SimKit
+#include "sim/rules/settings/EntityTemplateReaders.h"
 
 namespace Halvrek::Systems {
 
 namespace {
 
-using Reader = std::function<std::unique_ptr<SimKit::ComponentTemplate>(const nlohmann::json&, std::string&)>;
-
-template <class P>
-Reader Prototype() {
-    return [](const nlohmann::json& j, std::string& error) -> std::unique_ptr<SimKit::ComponentTemplate> {
-        auto p = std::make_unique<P>();
-        if (!SimKit::JsonRead::Fields(j, *p, error)) return nullptr;
-        return p;
-    };
-}
+using EntityTemplateReaders::Reader;
 
 template <class T>
 Reader KitDefault() {
@@ -77,30 +37,21 @@ Reader KitFields() {
     };
 }
 
-const std::map<std::string, Reader, std::less<>>& Readers() {
-    static const std::map<std::string, Reader, std::less<>> readers = {
-        {"Army", Prototype<Army_Prototype>()},
-        {"Body", Prototype<Body_Prototype>()},
-        {"HeightControl", Prototype<HeightControl_Prototype>()},
-        {"Portal", Prototype<Portal_Prototype>()},
-        {"SpawnHolder", Prototype<SpawnHolder_Prototype>()},
-        {"Squad", Prototype<Squad_Prototype>()},
-        {"SquadAttack", Prototype<SquadAttack_Prototype>()},
-        {"SquadMotor", Prototype<SquadMotor_Prototype>()},
-        {"Team", Prototype<Team_Prototype>()},
-        {"Tower", Prototype<Tower_Prototype>()},
-        {"Troop", Prototype<Troop_Prototype>()},
-        {"TroopMemory", Prototype<TroopMemory_Prototype>()},
-        {"Unit", Prototype<Unit_Prototype>()},
-        {"UnitAttack", Prototype<UnitAttack_Prototype>()},
-        {"UnitMotor", Prototype<UnitMotor_Prototype>()},
-        {"AgentBlackboard", KitDefault<BotAI::AgentBlackboard>()},
-        {"EntityTransform", KitDefault<SimKit::EntityTransform>()},
-        {"SimAvoidance", KitDefault<SimKit::SimAvoidance>()},
-        {"SimPathAgent", KitDefault<SimKit::SimPathAgent>()},
-        {"SimSphereCollider", KitFields<SimKit::SimSphereCollider>()},
-        {"SimSteering", KitDefault<SimKit::SimSteering>()},
-    };
+const EntityTemplateReaders::ReaderMap& Readers() {
+    static const EntityTemplateReaders::ReaderMap readers = [] {
+        EntityTemplateReaders::ReaderMap r = {
+            {"AgentBlackboard", KitDefault<BotAI::AgentBlackboard>()},
+            {"EntityTransform", KitDefault<SimKit::EntityTransform>()},
+            {"SimAvoidance", KitDefault<SimKit::SimAvoidance>()},
+            {"SimPathAgent", KitDefault<SimKit::SimPathAgent>()},
+            {"SimSphereCollider", KitFields<SimKit::SimSphereCollider>()},
+            {"SimSteering", KitDefault<SimKit::SimSteering>()},
+        };
+        EntityTemplateReaders::AddGameComponentReaders1(r);
+        EntityTemplateReaders::AddGameComponentReaders2(r);
+        EntityTemplateReaders::AddGameComponentReaders3(r);
+        return r;
+    }();
     return readers;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/simkit/nav/SimAvoidance.h"
 #include "platform/simkit/nav/SimSteering.h"
 #include "sim/rules/armies/ArmyHelper.h"
+#include "sim/rules/armies/ArmySpawnSystem.h"
 #include "sim/rules/armies/PlayerHelper.h"
 #include "sim/schema/components/Body.h"
 #include "sim/schema/components/HeightControl.h"

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "sim/rules/armies/ArmyHelper.h"
+#include "sim/rules/armies/ArmySpawnSystem.h"
+#include "sim/rules/armies/EndlessHandSystem.h"
 #include "sim/rules/armies/HandHelper.h"
+#include "sim/rules/armies/LimitedHandSystem.h"
 #include "sim/rules/armies/PlayerHelper.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/Team.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/simkit/nav/EntityTransform.h"
+#include "sim/rules/armies/ArmySpawnSystem.h"
 #include "sim/rules/armies/AtPointBuildingZoneSquadSpawnController.h"
 #include "sim/rules/armies/BaseSquadSpawnController.h"
 #include "sim/rules/armies/PlayerHelper.h"
