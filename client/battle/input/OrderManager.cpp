@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "client/battle/scene/BattleField.h"
+#include "client/battle/scene/BattleManager.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/rules/battle/commands/SetSquadOrderCommand.h"
 

@@ -7,11 +7,16 @@
 #include <optional>
 #include <vector>
 
-#include "client/battle/scene/BattleField.h"
-#include "client/battle/scene/BattleManager.h"
+#include "client/battlefield/views/BattleSession.h"
+#include "client/battlefield/views/TroopData.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/mathf/Vector.h"
 
 namespace Halvrek::Client::Battle {
+
+// Held by reference only: their headers bring the whole battle scene along.
+class BattleField;
+class BattleManager;
 
 // The gesture that started an order (touch input's).
 enum class TypeAction : int32_t { Empty = 0, Tap = 1, TapAndDraw = 2, DoubleTap = 3, DoubleTapAndDraw = 4 };

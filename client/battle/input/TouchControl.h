@@ -9,6 +9,9 @@
 
 #include "client/battle/input/CameraControl.h"
 #include "client/battle/input/OrderManager.h"
+#include "client/battle/scene/BattleField.h"
+#include "client/battle/scene/BattleManager.h"
+#include "platform/engine/Devices.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/tasks/FrameLoop.h"
 #include "platform/ui/UIEvent.h"
