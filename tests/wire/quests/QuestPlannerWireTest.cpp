@@ -2,10 +2,9 @@
 // is in QuestServerModelWireTest.cpp).
 #include <gmock/gmock.h>
 
-#include "meta/model/quests/QuestPlannerModel.h"
 #include "meta/model/quests/QuestSquadType.h"
-#include "meta/model/quests/QuestsModel.h"
 #include "meta/model/quests/QuestStates.h"
+#include "tests/wire/quests/QuestModelFormatters.h"
 #include "tests/wire/quests/QuestWireSupport.h"
 
 using namespace Halvrek::QuestWireTesting;
