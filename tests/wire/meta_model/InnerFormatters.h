@@ -1,6 +1,6 @@
 #pragma once
 // The formatters of the meta model's inner records that the read tests take one by one, compiled once
-// in InnerFormatters.cpp (the model's own sub-models are compiled once by the model): their readers
+// in InnerFormatters*.cpp (the model's own sub-models are compiled once by the model): their readers
 // were most of the compiling of the read tests.
 #include "meta/model/MetaModel.h"
 #include "meta/model/progression/warpass/RepeatableReward.h"
