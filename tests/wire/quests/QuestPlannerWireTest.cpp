@@ -1,6 +1,6 @@
 // The quests model, the planner and their nested records on the wire (the model holding every state kind
 // is in QuestServerModelWireTest.cpp).
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include "meta/model/quests/QuestSquadType.h"
 #include "meta/model/quests/QuestStates.h"

@@ -1,6 +1,6 @@
 // The server's model holding a state of every quest kind on the wire, apart from the quests' own
 // records: it needs the whole model.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"

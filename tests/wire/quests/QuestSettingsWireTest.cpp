@@ -1,6 +1,6 @@
 // Quest kinds of the catalogue and the catalogue container on the wire: the worked examples (the
 // reading rules and edges in QuestSettingsWireTest2.cpp).
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/quests/QuestsSettings.h"

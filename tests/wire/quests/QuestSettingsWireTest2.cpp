@@ -1,5 +1,5 @@
 // Quest kinds of the catalogue and the catalogue container on the wire: reading rules and edges.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/quests/QuestsSettings.h"

@@ -1,5 +1,5 @@
 // Quest progress states on the wire: positional arrays inside the polymorphic envelope.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include "meta/model/quests/QuestStates.h"
 #include "platform/msgpack/PolymorphicEnvelope.h"

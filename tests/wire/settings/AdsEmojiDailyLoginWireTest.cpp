@@ -1,5 +1,5 @@
 // Rewarded ads, the emoji catalogue and the daily-login calendar; the byte-backed enums.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include <type_traits>
 

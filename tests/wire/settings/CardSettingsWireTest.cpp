@@ -1,5 +1,5 @@
 // Card catalogue, card, commander and perk rules.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include "tests/wire/settings/SettingsWireSupport.h"
 

@@ -1,6 +1,6 @@
 // Chest definitions in their envelopes (writing them and the small records they hold in
 // ChestSettingsWireTest2.cpp).
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include <stdexcept>
 

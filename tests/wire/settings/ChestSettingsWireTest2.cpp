@@ -1,5 +1,5 @@
 // Chest definitions written, and the small records they hold.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 // Deck rules, battle locations and variants, matchmaking and auto battle.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include "tests/wire/settings/SettingsWireSupport.h"
 

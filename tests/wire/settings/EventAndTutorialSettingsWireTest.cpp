@@ -1,5 +1,5 @@
 // Special events with their date and time-span records; tutorials and application links.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include "tests/wire/settings/SettingsWireSupport.h"
 

@@ -1,5 +1,5 @@
 // The game-settings root: the quest part's bytes (the filled root in GameSettingsRootFilledWireTest2.cpp).
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // The game-settings root filled: every quest and chest kind, damaged bodies.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include <random>
 

@@ -1,5 +1,5 @@
 // The game-settings root: 22 keys in a fixed order under a 16-bit map header.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include <optional>
 

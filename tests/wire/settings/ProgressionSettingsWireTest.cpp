@@ -1,5 +1,5 @@
 // Trophy road, player levels and the war pass.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Rewards, reward groups and the two array-form battle reward records.
-#include <gmock/gmock.h>
+#include <gmock/gmock-matchers.h>
 
 #include "tests/wire/settings/SettingsWireSupport.h"
 
