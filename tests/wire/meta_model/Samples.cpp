@@ -1,6 +1,6 @@
 // The samples' bodies, compiled once for the layout and hash tests: resources to decks here, nations
-// to daily login in SamplesNationsToDailyLogin.cpp, the shop, chests, ads, triggers and the root in
-// SamplesShopToRoot.cpp.
+// to daily login in SamplesNationsToDailyLogin.cpp, the shop in SamplesShop.cpp, chests, ads,
+// triggers and the root in SamplesChestsToRoot.cpp.
 #include "tests/wire/meta_model/Samples.h"
 
 namespace Halvrek::SharedLogic::MetaModels::WireSamples {
