@@ -13,13 +13,6 @@
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::ShopTesting;
-using Halvrek::SharedLogic::MetaModels::Commands::Shop::BuyProductCommand;
-using Halvrek::SharedLogic::MetaModels::Commands::Shop::UpdateProductStateCommand;
-using Halvrek::SharedLogic::MetaModels::Commands::Shop::UpdateShopStateCommand;
-using Halvrek::SharedLogic::MetaModels::Shop::PurchaseRefusal;
-using Halvrek::SharedLogic::MetaModels::Shop::PurchaseRefusalReason;
-using Halvrek::Wire::TimeSpan;
-using Strings = std::vector<std::string>;
 
 TEST(PurchasesTest, FreeProductsAndProductsForDoublersOrAdsSpendNothing) {
     ShopRun run;
