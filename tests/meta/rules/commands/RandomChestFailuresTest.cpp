@@ -15,10 +15,6 @@
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::MetaModels::Commands;
 using namespace Halvrek::SharedLogic::RulesTesting;
-using MetaModels::Chests::FineType;
-using MetaModels::ResourceModel::RuneType;
-using Source::RewardData::BaseReward;
-using Source::RewardData::RewardType;
 
 TEST(RandomChestTest, AChestThatCannotBeOpenedLeavesCountersAndGeneratorAlone) {
     struct Case {

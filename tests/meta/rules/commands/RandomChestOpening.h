@@ -1,5 +1,5 @@
 #pragma once
-// The random chest tests' opening and copy chest, shared by their two files.
+// The random chest tests' names, opening and copy chest, shared by their four files.
 #include <cstdint>
 #include <vector>
 
@@ -9,11 +9,14 @@
 
 namespace Halvrek::SharedLogic::RulesTesting {
 
+using MetaModels::Chests::FineType;
+using MetaModels::ResourceModel::RuneType;
+using Source::RewardData::BaseReward;
+using Source::RewardData::RewardType;
+
 inline constexpr int32_t Accuracy = 1000000;
 
 inline void Open(World& w, const char* code, int32_t count = 1) {
-    using Source::RewardData::BaseReward;
-    using Source::RewardData::RewardType;
     w.Run<MetaModels::Commands::ApplyRewardCommand>(BaseReward(RewardType::Chest, code, count), 8,
                                                     MetaModels::Commands::RewardSource::Battle);
 }
