@@ -1,18 +1,23 @@
 #pragma once
-// The card command tests' run and notice log: a run whose collection has been checked against the
-// catalogue, and every notification of one card.
+// The card command tests' names, run and notice log: a run whose collection has been checked
+// against the catalogue, and every notification of one card.
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "meta/rules/commands/battle/PlayerBattleResult.h"
 #include "meta/rules/commands/cards/CheckStateCardsCommand.h"
 #include "tests/meta/rules/commands/cards/CardSettingsFixture.h"
 
 namespace Halvrek::SharedLogic::Testing {
 
+using Commands::Battle::PlayerBattleResult;
+using MetaModels::CommandArgs;
+using MetaModels::UntaggedValue;
 using MetaModels::CardsModel::CollectionModel::CardModel;
 using MetaModels::ResourceModel::RuneType;
 using MetaModels::ResourceModel::TypeRuneModel;
+using PlayerData::CardsData::BattleMode;
 using Source::MetaModel::Commands::Cards::CheckStateCardsCommand;
 
 // A run whose collection has been checked against the catalogue: archer owned at grade 1,

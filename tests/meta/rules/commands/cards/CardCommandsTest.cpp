@@ -23,13 +23,6 @@
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::Testing;
 using namespace Halvrek::SharedLogic::Source::MetaModel::Commands::Cards;
-using Halvrek::SharedLogic::Commands::Battle::PlayerBattleResult;
-using Halvrek::SharedLogic::MetaModels::CommandArgs;
-using Halvrek::SharedLogic::MetaModels::UntaggedValue;
-using Halvrek::SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel;
-using Halvrek::SharedLogic::MetaModels::ResourceModel::RuneType;
-using Halvrek::SharedLogic::MetaModels::ResourceModel::TypeRuneModel;
-using Halvrek::SharedLogic::PlayerData::CardsData::BattleMode;
 namespace Commanders = Halvrek::SharedLogic::MetaModels::Commands::Commanders;
 
 TEST(CardCommandsTest, CheckCreatesOneModelPerCatalogueCardOwningTheStartCardsWithoutNotices) {
