@@ -24,16 +24,6 @@
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::Testing;
 using namespace Halvrek::SharedLogic::Source::MetaModel::Commands::Decks;
-using Halvrek::SharedLogic::MetaModels::CommandArgs;
-using Halvrek::SharedLogic::MetaModels::UntaggedValue;
-using Halvrek::SharedLogic::MetaModels::Cards::Decks::AddCardResultType;
-using Halvrek::SharedLogic::MetaModels::Cards::Decks::DeckModel;
-using Halvrek::SharedLogic::MetaModels::Cards::Decks::DeckSetModel;
-using Halvrek::SharedLogic::MetaModels::Cards::Decks::SetCommanderResultType;
-using Halvrek::SharedLogic::PlayerData::CardsData::BattleMode;
-using Source::GameSettings::DeckBuildingsSettings::DeckBuildingSettings;
-using Source::GameSettings::DeckBuildingsSettings::DeckCommanderSlotSettings;
-using Source::GameSettings::DeckBuildingsSettings::DeckSlotSettings;
 
 TEST(DeckCommandsTest, CheckCreatesOneDeckSetPerModeWithItsPresetsAndFiresOnce) {
     RulesCommandRun run(DeckGameSettings());

@@ -1,6 +1,7 @@
 #pragma once
-// The deck commands' world: win-points and flag-capture deck rules on the card fixture's catalogue,
-// with the add and commander results recorded. Compiled once, in DeckRun.cpp, for the deck test files.
+// The deck commands' names and world: win-points and flag-capture deck rules on the card
+// fixture's catalogue, with the add and commander results recorded. Compiled once, in DeckRun.cpp,
+// for the deck test files.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -10,6 +11,17 @@
 #include "tests/meta/rules/commands/RulesCommandFixture.h"
 
 namespace Halvrek::SharedLogic::Testing {
+
+using MetaModels::CommandArgs;
+using MetaModels::UntaggedValue;
+using MetaModels::Cards::Decks::AddCardResultType;
+using MetaModels::Cards::Decks::DeckModel;
+using MetaModels::Cards::Decks::DeckSetModel;
+using MetaModels::Cards::Decks::SetCommanderResultType;
+using PlayerData::CardsData::BattleMode;
+using Source::GameSettings::DeckBuildingsSettings::DeckBuildingSettings;
+using Source::GameSettings::DeckBuildingsSettings::DeckCommanderSlotSettings;
+using Source::GameSettings::DeckBuildingsSettings::DeckSlotSettings;
 
 inline constexpr int32_t Mode = static_cast<int32_t>(PlayerData::CardsData::BattleMode::WinPoints);
 
