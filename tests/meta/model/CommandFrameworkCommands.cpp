@@ -6,9 +6,6 @@
 #include <algorithm>
 
 #include "tests/meta/model/SettingsStandIn.h"
-#include "tests/platform/msgpack/Hex.h"
-
-using Halvrek::Wire::Testing::Hex;
 
 namespace Halvrek::SharedLogic::MetaModels::Testing {
 

@@ -17,6 +17,7 @@
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/model/serialization/CommandTransaction.h"
 #include "tests/meta/model/SettingsStandIn.h"
+#include "tests/platform/msgpack/Hex.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 #include "platform/msgpack/SerializerOptions.h"
 #include "platform/msgpack/TypeNameRegistry.h"
@@ -30,6 +31,9 @@ namespace Halvrek::SharedLogic::MetaModels::Testing {
 
 using Commands::RewardSource;
 using Source::RewardData::BaseReward;
+using Source::RewardData::RewardType;
+using ::Halvrek::Wire::Testing::Hex;
+namespace Serializer = ::Halvrek::Wire::MessagePackSerializer;
 
 // Commands of the shapes the rules layer has. A base declaring `amount`, a command declaring
 // RewardSource: the transaction lists the command's own field first.

@@ -25,11 +25,6 @@
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::MetaModels;
 using namespace Halvrek::SharedLogic::MetaModels::Testing;
-using Halvrek::SharedLogic::MetaModels::Commands::RewardSource;
-using Halvrek::Wire::Testing::Hex;
-using Source::RewardData::BaseReward;
-using Source::RewardData::RewardType;
-namespace Serializer = Halvrek::Wire::MessagePackSerializer;
 
 TEST(CommandFrameworkTest, TheFactoryRebuildsAnEqualCommandFromTheWire) {
     const CommandTable table = TestTable();
