@@ -2,6 +2,7 @@
 // settings' headers are the cost here.
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/progression/trophy_road/ListLayoutRig.h"
+#include "tests/client/progression/trophy_road/TrophyRoadRecords.h"
 
 namespace Halvrek::Testing::ListLayoutRig {
 
@@ -35,10 +36,7 @@ void ListLayoutTest::PrepareRoad() {
     endless.Rewards.emplace();
     road.Endless = endless;
     rig.settings.TrophyRoadSettings = road;
-    rig.Record<Client::TrophyRoadLevelUpSignal>();
-    rig.Record<Client::TrophyRoadRewardUnlockSignal>();
-    rig.Record<Client::TrophyRoadStepReachedSignal>();
-    rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
+    RecordTrophyRoadSignals(rig);
 }
 
 TrophyRoadDataUI ListLayoutTest::Record(int32_t level, bool last) {

@@ -5,6 +5,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/rules/commands/trophyroad/IssueTrophyRoadRewardCommand.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "tests/client/progression/trophy_road/TrophyRoadRecords.h"
 
 namespace Halvrek::Testing::RewardCells {
 
@@ -34,10 +35,7 @@ void PrepareRoad(MetaServicesRig& rig) {
     endless.Rewards.emplace();
     road.Endless = endless;
     rig.settings.TrophyRoadSettings = road;
-    rig.Record<Client::TrophyRoadLevelUpSignal>();
-    rig.Record<Client::TrophyRoadRewardUnlockSignal>();
-    rig.Record<Client::TrophyRoadStepReachedSignal>();
-    rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
+    RecordTrophyRoadSignals(rig);
     rig.Route<SharedLogic::Commands::TrophyRoad::IssueTrophyRoadRewardCommand>("IssueTrophyRoadRewardSignal");
     rig.edit = [](SharedLogic::MetaModels::MetaModel& m) {
         m.gameProgression->TrophyRoadModel->Trophies->Value = 25;
