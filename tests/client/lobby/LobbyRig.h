@@ -57,6 +57,8 @@ struct LobbyScope {
         FinishStart();
     }
     [[nodiscard]] Signals::SignalHub& Hub() { return *container.Hub(); }
+    // A conductor over the director, the screen set and the given model and release, its main panel open.
+    [[nodiscard]] std::shared_ptr<LobbyConductorUI> OpenConductor(Services::IMetaModelFeed& model, IReleaseVersionSource& release);
     // The hub as the mediators take it (not owned).
     [[nodiscard]] std::shared_ptr<Signals::SignalHub> HubRef() { return {std::shared_ptr<void>(), container.Hub()}; }
 

@@ -37,15 +37,7 @@ struct OrderRig {
     OrderRig() {
         DeclareBattleSignals(hub);
         world.screen.SetResolution(1000, 1000, true);
-        Engine::GameObject& ground = world.CreateGameObject("Ground");
-        ground.layer = Engine::Physics::NameToLayer(BattleField::GroundLayer);
-        ground.transform().SetLocalPosition({0, -0.5f, 0});
-        ground.AddComponent<Engine::BoxCollider>().size = {200, 1, 200};
-        Engine::GameObject& camera = world.CreateGameObject("Main Camera");
-        camera.tag = "MainCamera";
-        camera.AddComponent<Engine::Camera>().fieldOfView = 60;
-        camera.transform().SetLocalPosition({0, 30, 0});
-        camera.transform().SetLocalEulerAngles({90, 0, 0});
+        BuildBattlefield(world);
         EXPECT_TRUE(session.Start());
         manager.SetLocalTeam(0);
         own = manager.AddTroop(ownView, "knight", 0, 1);

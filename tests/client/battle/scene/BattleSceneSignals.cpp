@@ -6,6 +6,18 @@
 
 namespace Halvrek::Client::Battle::Testing {
 
+void BuildBattlefield(Engine::World& world) {
+    Engine::GameObject& ground = world.CreateGameObject("Ground");
+    ground.layer = Engine::Physics::NameToLayer(BattleField::GroundLayer);
+    ground.transform().SetLocalPosition({0, -0.5f, 0});
+    ground.AddComponent<Engine::BoxCollider>().size = {200, 1, 200};
+    Engine::GameObject& camera = world.CreateGameObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<Engine::Camera>().fieldOfView = 60;
+    camera.transform().SetLocalPosition({0, 30, 0});
+    camera.transform().SetLocalEulerAngles({90, 0, 0});
+}
+
 void BattleScene::RecordSignalsAndField() {
     Record<AllClientsReadySignal>("all-ready");
     Record<StartBattleSignal>("start");
@@ -28,16 +40,7 @@ void BattleScene::RecordSignalsAndField() {
         [this](const OnApplyCardLocalPlayerSignal& s) { appliedCards.push_back(s.Code); }));
     subscriptions.push_back(hub.Subscribe<CardAppliedSignal>([this] { ++cardsSent; }));
     subscriptions.push_back(hub.Subscribe<OnUnitDefeatSignal>([this](const OnUnitDefeatSignal&) { ++unitsDefeated; }));
-    // The battlefield: a ground box under a camera looking straight down at the middle of the map.
-    Engine::GameObject& ground = world.CreateGameObject("Ground");
-    ground.layer = Engine::Physics::NameToLayer(BattleField::GroundLayer);
-    ground.transform().SetLocalPosition({0, -0.5f, 0});
-    ground.AddComponent<Engine::BoxCollider>().size = {200, 1, 200};
-    Engine::GameObject& camera = world.CreateGameObject("Main Camera");
-    camera.tag = "MainCamera";
-    camera.AddComponent<Engine::Camera>().fieldOfView = 60;
-    camera.transform().SetLocalPosition({0, 30, 0});
-    camera.transform().SetLocalEulerAngles({90, 0, 0});
+    BuildBattlefield(world);
     subscriptions.push_back(hub.Subscribe<UpdateNumberOfRemainingCards>(
         [this](const UpdateNumberOfRemainingCards& s) { cardsLeft.emplace_back(s.IdTeam, s.CardsLeft); }));
 }

@@ -22,6 +22,10 @@
 #include "client/shell/composition/ClientSignals.h"
 #include "platform/simkit/SimulationSession.h"
 
+namespace Halvrek::Engine {
+class World;
+}
+
 namespace Halvrek::Client::Battle::Testing {
 
 inline PlayerRoomInfo RoomInfo(std::string id, std::string name, int32_t avatar, int32_t rating, int32_t experience) {
@@ -338,5 +342,9 @@ inline void DeclareBattleSignals(Signals::SignalHub& hub) {
 }
 
 std::shared_ptr<const SimKit::AssetDatabase> BuiltInAssets();
+
+// The battlefield: a ground box under a camera looking straight down at the middle of the map
+// (compiled in BattleSceneSignals.cpp, which has the camera's and physics' headers).
+void BuildBattlefield(Engine::World& world);
 
 }  // namespace Halvrek::Client::Battle::Testing

@@ -46,12 +46,7 @@ HistoryRig::~HistoryRig() = default;
 void HistoryRig::SetUp() {
     Start<>();
     LocalizationTable::Current().Clear();
-    LobbyConductorServices s;
-    s.metaModelDirector = &held;
-    s.settingsProvider = &release;
-    s.screens = &set.screens;
-    conductor = std::make_shared<LobbyConductorUI>(*director, &sceneRoot.transform(), Hub(), breadcrumbs, rig.loop, s);
-    conductor->OpenMainPanel();
+    conductor = OpenConductor(held, release);
     conductor->OpenPopupPanel();
     root = &rig.world.CreateUIObject("BattleHistoryPanel");
     for (const char* name : {"_content", "_emptyLogInformationText", "_loader", "_completedInviteSentNotification"}) {

@@ -12,12 +12,7 @@ void MatchmakingRig::SetUp() {
     Start<MatchSearchFailSignal>();
     Hub().DeclareSignalWithId<bool>("OnApplicationFocus").OptionalSubscriber();
     game->calls = services->calls = &calls;
-    LobbyConductorServices s;
-    s.metaModelDirector = &held;
-    s.settingsProvider = &release;
-    s.screens = &set.screens;
-    conductor = std::make_shared<LobbyConductorUI>(*director, &sceneRoot.transform(), Hub(), breadcrumbs, rig.loop, s);
-    conductor->OpenMainPanel();
+    conductor = OpenConductor(held, release);
     conductor->OpenNetworkPanel();  // the recording double holds the screen's place in the stack
 }
 

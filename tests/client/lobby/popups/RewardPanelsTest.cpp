@@ -47,12 +47,7 @@ struct PanelsRig : ::testing::Test, LobbyScope {
 
     void SetUp() override {
         Start<>();
-        LobbyConductorServices s;
-        s.metaModelDirector = &held;
-        s.settingsProvider = &release;
-        s.screens = &set.screens;
-        conductor = std::make_shared<LobbyConductorUI>(*director, &sceneRoot.transform(), Hub(), breadcrumbs, rig.loop, s);
-        conductor->OpenMainPanel();
+        conductor = OpenConductor(held, release);
         conductor->OpenPopupPanel();  // holds the panel's place on the stack
         feed->held.model.rewardsModel = SharedLogic::MetaModels::RewardsModel{};
     }

@@ -26,4 +26,14 @@ void LobbyScope::FinishStart() {
     director = std::make_unique<UI::DirectorUI>(*factory, templatesFactory);
 }
 
+std::shared_ptr<LobbyConductorUI> LobbyScope::OpenConductor(Services::IMetaModelFeed& model, IReleaseVersionSource& release) {
+    LobbyConductorServices s;
+    s.metaModelDirector = &model;
+    s.settingsProvider = &release;
+    s.screens = &set.screens;
+    auto conductor = std::make_shared<LobbyConductorUI>(*director, &sceneRoot.transform(), Hub(), breadcrumbs, rig.loop, s);
+    conductor->OpenMainPanel();
+    return conductor;
+}
+
 }  // namespace Halvrek::Client::Lobby::Testing

@@ -71,12 +71,7 @@ struct VariantsRig : ::testing::Test, LobbyScope {
     void SetUp() override {
         Start<>();
         LocalizationTable::Current().Clear();
-        LobbyConductorServices s;
-        s.metaModelDirector = &held;
-        s.settingsProvider = &release;
-        s.screens = &set.screens;
-        conductor = std::make_shared<LobbyConductorUI>(*director, &sceneRoot.transform(), Hub(), breadcrumbs, rig.loop, s);
-        conductor->OpenMainPanel();
+        conductor = OpenConductor(held, release);
         conductor->OpenPopupPanel();  // the screen's place on the stack
         services->world = &rig.world;
         root = &rig.world.CreateUIObject("BattleVariantsLobbyPanel");

@@ -2,15 +2,13 @@
 #include "tests/client/progression/trophy_road/ArenaWidgetsRig.h"
 
 #include "client/shell/util/LocalizationTable.h"
+#include "tests/client/progression/trophy_road/TrophyRoadRecords.h"
 
 namespace Halvrek::Testing::ArenaWidgets {
 
 ArenaWidgetsTest::ArenaWidgetsTest() {
     PrepareRoad(rig);
-    rig.Record<Client::TrophyRoadLevelUpSignal>();
-    rig.Record<Client::TrophyRoadRewardUnlockSignal>();
-    rig.Record<Client::TrophyRoadStepReachedSignal>();
-    rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
+    RecordTrophyRoadSignals(rig);
     rig.Install();
     auto& table = Client::LocalizationTable::Current();
     table.Clear();

@@ -2,6 +2,8 @@
 // settings' headers are the cost here.
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/progression/trophy_road/ListLayoutRig.h"
+#include "tests/client/progression/trophy_road/TrophyRoadRecords.h"
+#include "tests/client/progression/trophy_road/TrophyRoadSteps.h"
 
 namespace Halvrek::Testing::ListLayoutRig {
 
@@ -9,13 +11,7 @@ Settings::ArenaSettings Arena(int32_t level, int32_t min, std::vector<std::pair<
     Settings::ArenaSettings a;
     a.Level = level;
     a.MinTrophies = min;
-    a.Rewards.emplace();
-    for (auto& [m, r] : rewards) {
-        Settings::TrophyRoadRewardSettings s;
-        s.MinTrophies = m;
-        s.Reward = r;
-        a.Rewards->emplace_back(s);
-    }
+    SetRewardSteps(a, rewards);
     a.Locations.emplace();
     return a;
 }
@@ -35,10 +31,7 @@ void ListLayoutTest::PrepareRoad() {
     endless.Rewards.emplace();
     road.Endless = endless;
     rig.settings.TrophyRoadSettings = road;
-    rig.Record<Client::TrophyRoadLevelUpSignal>();
-    rig.Record<Client::TrophyRoadRewardUnlockSignal>();
-    rig.Record<Client::TrophyRoadStepReachedSignal>();
-    rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
+    RecordTrophyRoadSignals(rig);
 }
 
 TrophyRoadDataUI ListLayoutTest::Record(int32_t level, bool last) {

@@ -5,6 +5,8 @@
 #include "meta/model/MetaModel.h"
 #include "meta/rules/commands/trophyroad/IssueTrophyRoadRewardCommand.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "tests/client/progression/trophy_road/TrophyRoadRecords.h"
+#include "tests/client/progression/trophy_road/TrophyRoadSteps.h"
 
 namespace Halvrek::Testing::RewardCells {
 
@@ -17,15 +19,9 @@ void PrepareRoad(MetaServicesRig& rig) {
     road.Arenas.emplace();
     Settings::ArenaSettings a;
     a.Level = 0;
-    a.Rewards.emplace();
-    for (auto [min, reward] : {std::pair{10, BaseReward(RewardType::Gold, 40)},
-                               std::pair{20, BaseReward(RewardType::Card, std::string("knight"), 3)},
-                               std::pair{30, BaseReward(RewardType::Chest, std::string("wood"), 1)}}) {
-        Settings::TrophyRoadRewardSettings step;
-        step.MinTrophies = min;
-        step.Reward = reward;
-        a.Rewards->emplace_back(step);
-    }
+    SetRewardSteps(a, {{10, BaseReward(RewardType::Gold, 40)},
+                       {20, BaseReward(RewardType::Card, std::string("knight"), 3)},
+                       {30, BaseReward(RewardType::Chest, std::string("wood"), 1)}});
     a.Locations.emplace();
     road.Arenas->emplace_back(a);
     Settings::EndlessSettings endless;
@@ -34,10 +30,7 @@ void PrepareRoad(MetaServicesRig& rig) {
     endless.Rewards.emplace();
     road.Endless = endless;
     rig.settings.TrophyRoadSettings = road;
-    rig.Record<Client::TrophyRoadLevelUpSignal>();
-    rig.Record<Client::TrophyRoadRewardUnlockSignal>();
-    rig.Record<Client::TrophyRoadStepReachedSignal>();
-    rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
+    RecordTrophyRoadSignals(rig);
     rig.Route<SharedLogic::Commands::TrophyRoad::IssueTrophyRoadRewardCommand>("IssueTrophyRoadRewardSignal");
     rig.edit = [](SharedLogic::MetaModels::MetaModel& m) {
         m.gameProgression->TrophyRoadModel->Trophies->Value = 25;

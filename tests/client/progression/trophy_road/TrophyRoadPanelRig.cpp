@@ -1,15 +1,14 @@
 // The trophy road panel test's set-up, compiled once.
 #include "tests/client/progression/trophy_road/TrophyRoadPanelRig.h"
 
+#include "tests/client/progression/trophy_road/TrophyRoadRecords.h"
+
 namespace Halvrek::Testing::TrophyRoadPanelRig {
 
 TrophyRoadPanelTest::TrophyRoadPanelTest() {
     UseThreeArenaRoad(rig.settings);
     RouteTrophyRoadClaimCommands(rig);
-    rig.recordOnly = {"MigrateTrophyRoadMetaSignal"};
-    rig.Record<Client::TrophyRoadLevelUpSignal>();
-    rig.Record<Client::TrophyRoadRewardUnlockSignal>();
-    rig.Record<Client::TrophyRoadStepReachedSignal>();
+    RecordTrophyRoadSignals(rig);
     gains = &rig.Record<Client::PlayCurrencyGainAnimationSignal>();
     closes = &rig.Record<CloseTrophyRoadPanelSignal>();
     rig.Declare<ShowIssueCardAnimationSignal>();

@@ -3,6 +3,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/progression/trophy_road/TrophyRoadPanelRoad.h"
+#include "tests/client/progression/trophy_road/TrophyRoadSteps.h"
 
 namespace Halvrek::Testing::TrophyRoadPanelRig {
 namespace {
@@ -17,13 +18,7 @@ Settings::ArenaSettings Arena(int32_t level, int32_t min, std::vector<std::pair<
     a.MinTrophies = min;
     a.GoldRewardMin = 1;
     a.GoldRewardMax = 2;
-    a.Rewards.emplace();
-    for (auto& [m, r] : rewards) {
-        Settings::TrophyRoadRewardSettings s;
-        s.MinTrophies = m;
-        s.Reward = r;
-        a.Rewards->emplace_back(s);
-    }
+    SetRewardSteps(a, rewards);
     a.Locations = std::vector<SharedLogic::NullableString>{"loc" + std::to_string(level)};
     a.AvailableCards = std::vector<SharedLogic::NullableString>{"archer"};
     return a;

@@ -45,13 +45,7 @@ M::FriendlyBattleInvite BattleInvite(const std::string& from, const char* avatar
 class FriendNotificationsTest : public ::testing::Test {
 protected:
     FriendNotificationsTest() {
-        signals.DeclareSignal<Client::Network::RequestFriendArrivedSignal>();
-        signals.DeclareSignal<Client::Network::FriendlyBattleRequestArrivedSignal>();
-        signals.DeclareSignal<M::CancelBattleInviteSignal>();
-        signals.DeclareSignal<M::RevokeBattleInviteSignal>();
-        signals.DeclareSignal<Client::ActiveQuestsUpdateSignal>();
-        signals.DeclareSignal<FriendsCountChangedSignal>();
-        signals.DeclareSignal<OpenFriendlyBattleNetworkPanelSignal>();
+        DeclareFriendsSignals(signals);
         director = std::make_unique<FriendsDirector>(hub, signals, routines, me);
         Client::LocalizationTable::Current().SetText(FriendlyNotificationPanelMediatorUI::FriendlyBattleLocalizationKey, "calls you");
         Client::LocalizationTable::Current().SetText("BattleMode/KingOfTheHill/Name", "King");

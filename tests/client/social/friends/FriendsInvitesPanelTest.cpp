@@ -40,13 +40,7 @@ M::FriendInvite Request(const std::string& id, bool online, int32_t trophies, co
 class FriendsInvitesPanelTest : public ::testing::Test {
 protected:
     FriendsInvitesPanelTest() {
-        signals.DeclareSignal<Client::Network::RequestFriendArrivedSignal>();
-        signals.DeclareSignal<Client::Network::FriendlyBattleRequestArrivedSignal>();
-        signals.DeclareSignal<M::CancelBattleInviteSignal>();
-        signals.DeclareSignal<M::RevokeBattleInviteSignal>();
-        signals.DeclareSignal<Client::ActiveQuestsUpdateSignal>();
-        signals.DeclareSignal<FriendsCountChangedSignal>();
-        signals.DeclareSignal<OpenFriendlyBattleNetworkPanelSignal>();
+        DeclareFriendsSignals(signals);
         director = std::make_unique<FriendsDirector>(hub, signals, routines, me);
         auto& rowObject = rig.world.CreateUIObject("FriendItemUI");
         auto& row = rowObject.AddComponent<FriendPlayerItemUI>();

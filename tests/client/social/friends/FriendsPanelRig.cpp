@@ -1,4 +1,5 @@
-// The friends panel tests' fixture, compiled once for both test files.
+// The friends panel tests' fixture, compiled once for both test files, and the friends signals' declaration
+// the friends fixtures share.
 #include "tests/client/social/friends/FriendsPanelRig.h"
 
 #include "client/connection/HubsDirector.h"
@@ -7,7 +8,7 @@
 
 namespace Halvrek::Testing::FriendsRig {
 
-FriendsPanelTest::FriendsPanelTest() {
+void DeclareFriendsSignals(Signals::SignalHub& signals) {
     signals.DeclareSignal<Client::Network::RequestFriendArrivedSignal>();
     signals.DeclareSignal<Client::Network::FriendlyBattleRequestArrivedSignal>();
     signals.DeclareSignal<M::CancelBattleInviteSignal>();
@@ -15,6 +16,10 @@ FriendsPanelTest::FriendsPanelTest() {
     signals.DeclareSignal<Client::ActiveQuestsUpdateSignal>();
     signals.DeclareSignal<FriendsCountChangedSignal>();
     signals.DeclareSignal<OpenFriendlyBattleNetworkPanelSignal>();
+}
+
+FriendsPanelTest::FriendsPanelTest() {
+    DeclareFriendsSignals(signals);
     director = std::make_unique<FriendsDirector>(hub, signals, routines, me);
     auto& table = Client::LocalizationTable::Current();
     table.SetText(FriendsPanelMediatorUI::ExistsFriendLocalizationKey, "exists");

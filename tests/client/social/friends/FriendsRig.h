@@ -28,6 +28,10 @@ struct Hub final : IFriendsHub {
     std::vector<std::string> invited, removed, battles, accepted;
 };
 
+// Declares on a hub the signals the friends service and its screens send and receive (compiled in
+// FriendsPanelRig.cpp, which has the directors' headers).
+void DeclareFriendsSignals(Signals::SignalHub& signals);
+
 struct Me final : IPlayerIdentity {
     std::string GetUserId() const override { return "ME"; }
 };

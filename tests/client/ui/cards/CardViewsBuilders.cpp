@@ -57,6 +57,16 @@ template <class T>
 T& Widget(Engine::GameObject& parent, const std::string& name) {
     return Child(parent, name).AddComponent<T>();
 }
+// Both card templates show the main and second ability under the same child names.
+template <class Card>
+void BuildAbilities(Card& card, Engine::GameObject& root) {
+    card._mainAbilityBGImage.Set(card, &Widget<W>(root, "MainCircle"));
+    card._mainAbilityImage.Set(card, &Widget<W>(root, "Main"));
+    Engine::GameObject& second = Child(root, "Second");
+    card._secondAbilityGO.Set(card, &second);
+    card._secondAbilityBGImage.Set(card, &Widget<W>(second, "Circle"));
+    card._secondAbilityImage.Set(card, &Widget<W>(second, "Icon"));
+}
 
 void BuildSmallCard(Engine::GameObject& root) {
     auto& card = root.AddComponent<SmallCardUI>();
@@ -69,12 +79,7 @@ void BuildSmallCard(Engine::GameObject& root) {
     card._typeImage.Set(card, &Widget<W>(root, "Type"));
     card._cardButton.Set(card, &Widget<Halvrek::UI::Button>(root, "Button"));
     card._cardBackgroundImage.Set(card, &Widget<W>(root, "Background"));
-    card._mainAbilityBGImage.Set(card, &Widget<W>(root, "MainCircle"));
-    card._mainAbilityImage.Set(card, &Widget<W>(root, "Main"));
-    Engine::GameObject& second = Child(root, "Second");
-    card._secondAbilityGO.Set(card, &second);
-    card._secondAbilityBGImage.Set(card, &Widget<W>(second, "Circle"));
-    card._secondAbilityImage.Set(card, &Widget<W>(second, "Icon"));
+    BuildAbilities(card, root);
     card._costBackgroundImage.Set(card, &Widget<W>(root, "CostBackground"));
 }
 
@@ -85,12 +90,7 @@ void BuildResultCard(Engine::GameObject& root) {
     card._backgroundBsImage.Set(card, &Widget<W>(root, "BgBest"));
     card._countText.Set(card, &Widget<Halvrek::UI::Text>(root, "Count"));
     card._levelText.Set(card, &Widget<Halvrek::UI::Text>(root, "Level"));
-    card._mainAbilityBGImage.Set(card, &Widget<W>(root, "MainCircle"));
-    card._mainAbilityImage.Set(card, &Widget<W>(root, "Main"));
-    Engine::GameObject& second = Child(root, "Second");
-    card._secondAbilityGO.Set(card, &second);
-    card._secondAbilityBGImage.Set(card, &Widget<W>(second, "Circle"));
-    card._secondAbilityImage.Set(card, &Widget<W>(second, "Icon"));
+    BuildAbilities(card, root);
     for (const char* name : {"Crown", "Rays"}) {
         card._bestSquadGO.emplace_back();
         card._bestSquadGO.back().Set(card, &Child(root, name));
