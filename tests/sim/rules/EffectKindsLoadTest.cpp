@@ -9,17 +9,12 @@
 #include "sim/rules/settings/AuraSettings.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/PerkSettings.h"
+#include "tests/sim/rules/EffectRows.h"
 
 namespace Halvrek::Systems::Test {
 namespace {
 
 using SimKit::FixedPoint;
-
-std::string Variant(const std::string& key, const std::string& grades) {
-    return R"({"Key": ")" + key + R"(", "Data": {"Grades": [)" + grades + "]}}";
-}
-
-double Shown(FixedPoint v) { return static_cast<double>(v.RawValue) / 65536.0; }
 
 // One row per kind: a grade with one member, the first shown number it gives, and a damaged form.
 struct KindRow {

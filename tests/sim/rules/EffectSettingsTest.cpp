@@ -10,17 +10,12 @@
 #include "sim/rules/settings/AuraSettings.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/PerkSettings.h"
+#include "tests/sim/rules/EffectRows.h"
 
 namespace Halvrek::Systems::Test {
 namespace {
 
 using SimKit::FixedPoint;
-
-std::string Variant(const std::string& key, const std::string& grades) {
-    return R"({"Key": ")" + key + R"(", "Data": {"Grades": [)" + grades + "]}}";
-}
-
-double Shown(FixedPoint v) { return static_cast<double>(v.RawValue) / 65536.0; }
 
 std::vector<double> ShownParameters(const EffectSettings& s, const std::string& code, int32_t grade) {
     std::vector<ParameterForView> p;

@@ -1,6 +1,7 @@
 #pragma once
 // A bare battle frame (no systems) over a given asset database, for settings and helper tests.
 #include <memory>
+#include <vector>
 
 #include "platform/simkit/AssetDatabase.h"
 #include "platform/simkit/Frame.h"
@@ -20,6 +21,19 @@ inline SimKit::Frame MakeFrame(std::shared_ptr<const SimKit::AssetDatabase> asse
     Globals(frame).RngSession = SimKit::FrameRandom::FromSeed(seed);
     Globals(frame).IsTutorial = config.IsTutorial;
     return frame;
+}
+
+// A context over the systems at the rules tests' tick of 1/32 s, with the frame globals, the assets and the config.
+inline std::shared_ptr<SimKit::SimulationContext> SystemsContext(std::vector<std::unique_ptr<SimKit::SimulationSystem>> systems,
+                                                                 std::shared_ptr<const SimKit::AssetDatabase> assets,
+                                                                 const RuntimeConfig& config) {
+    SimKit::SimulationConfig sim;
+    sim.DeltaTime = SimKit::FixedPoint::FromRaw(2048);
+    auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems), sim);
+    ctx->SetGlobals<FrameGlobals>();
+    ctx->SetAssets(std::move(assets));
+    ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
+    return ctx;
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 // A local battle on the full system list, stepped directly: every frame verified unless a test says
 // otherwise, every player present, tick length 1/32 s (raw 2048) so the timings come out exact. The
 // context and the runs are compiled once, in support/BattleFixture.cpp.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,10 +52,23 @@ public:
     [[nodiscard]] const SimKit::SimulationCommand* GetPlayerCommand(int32_t) const override { return nullptr; }
 };
 
+// Input whose players may each carry one command.
+class CommandInput : public PresentInput {
+public:
+    std::array<const SimKit::SimulationCommand*, 6> commands{};
+    [[nodiscard]] const SimKit::SimulationCommand* GetPlayerCommand(int32_t player) const override {
+        return player >= 0 && player < 6 ? commands[static_cast<size_t>(player)] : nullptr;
+    }
+};
+
 struct RaisedEvent {
     int32_t tick = 0;
     int32_t id = 0;
 };
+
+// One simulated tick with the input; the tick's events are moved into the lists.
+void SimulateTick(SimKit::Frame& frame, const SimKit::ISessionInput& input, bool verified, std::vector<RaisedEvent>& events,
+                  std::vector<EventOnBattleEnded>& ended);
 
 // extra: systems appended after the battle's 120 (test drivers only).
 std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOptions& o,

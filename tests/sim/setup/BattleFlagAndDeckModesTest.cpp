@@ -17,42 +17,6 @@ namespace {
 using SimKit::EntityHandle;
 using SimKit::FixedPoint;
 
-FixedPoint Fp(int64_t v) { return FixedPoint::FromInt(v); }
-
-struct BattleArmiesProbe {
-    explicit BattleArmiesProbe(SimKit::Frame& f) {
-        for (auto& a : f.Filter<Army, Team>()) (a.Get<Team>()->ID == 0 ? points0 : points1) = a.Get<Army>()->WinPoints;
-    }
-    FixedPoint points0, points1;
-};
-FixedPoint Tenths(int64_t v) { return FixedPoint::FromRaw(v * 65536 / 10); }
-
-ModesOptions Mode(BattleMode mode, int32_t length = 4, int32_t target = 100) {
-    ModesOptions o;
-    o.battle.mode = mode;
-    o.battle.countdown = 0;
-    o.battle.length = length;
-    o.battle.targetWinPoints = Fp(target);
-    o.battle.hand = mode == BattleMode::EndlessDeck ? HandSystemType::Endless : HandSystemType::Limited;
-    return o;
-}
-
-// Runs the scenario on two fresh battles; both must end in the same frame with the same events.
-template <class F>
-std::unique_ptr<ModesRun> Twice(const ModesOptions& o, F scenario) {
-    auto first = std::make_unique<ModesRun>(o);
-    ModesRun second(o);
-    scenario(*first);
-    scenario(second);
-    EXPECT_EQ(first->frame.CalculateChecksum(), second.frame.CalculateChecksum()) << "a second run must give the same frame";
-    EXPECT_EQ(first->events.size(), second.events.size());
-    return first;
-}
-
-void TickUntilEnded(ModesRun& r, int32_t limit) {
-    for (int32_t i = 0; i < limit && r.ended.empty(); ++i) r.Tick();
-}
-
 // ---- flags on the map ----
 
 MapSettings::PointWithRotation Point(int64_t x, int64_t z, int64_t yaw = 0) {

@@ -38,14 +38,6 @@ using SimKit::FixedPoint;
 using SimKit::FixedVector3;
 using SimKit::SimulationCommand;
 
-// Input whose players may each carry one command.
-class CommandInput : public PresentInput {
-public:
-    std::array<const SimulationCommand*, 6> commands{};
-    [[nodiscard]] const SimulationCommand* GetPlayerCommand(int32_t player) const override {
-        return player >= 0 && player < 6 ? commands[static_cast<size_t>(player)] : nullptr;
-    }
-};
 struct Call {
     std::string what;
     int32_t player = -1;

@@ -39,29 +39,11 @@ using SimKit::FixedPoint;
 using SimKit::FixedVector3;
 using SimKit::SimulationCommand;
 
-// Input whose players may each carry one command.
-class CommandInput : public PresentInput {
-public:
-    std::array<const SimulationCommand*, 6> commands{};
-    [[nodiscard]] const SimulationCommand* GetPlayerCommand(int32_t player) const override {
-        return player >= 0 && player < 6 ? commands[static_cast<size_t>(player)] : nullptr;
-    }
-};
-
 // One tick of the battle with these commands (player index -> command).
 void TickWith(BattleRun& run, std::vector<std::pair<int32_t, const SimulationCommand*>> commands = {}) {
     CommandInput input;
     for (auto [player, command] : commands) input.commands[static_cast<size_t>(player)] = command;
-    run.frame.SetVerified(true);
-    run.frame.SetInput(&input);
-    run.frame.Simulate();
-    run.frame.SetInput(nullptr);
-    for (const auto& e : run.frame.EventList().Events()) {
-        run.events.push_back({e->Tick, e->Id});
-        if (e->Id == EventOnBattleEnded::ID)
-            run.ended.push_back(*static_cast<const EventOnBattleEnded*>(e.get()));
-    }
-    run.frame.EventList().Clear();
+    SimulateTick(run.frame, input, true, run.events, run.ended);
 }
 
 // Both players ready through their commands, then ticks until the battle runs.

@@ -42,10 +42,6 @@ using SimKit::FixedPoint;
 using SimKit::FixedVector3;
 using SimKit::Frame;
 
-constexpr int32_t Settle = 32;
-
-FixedPoint Int(int64_t v) { return FixedPoint::FromInt(v); }
-
 // The speed factors of every attack of the unit.
 std::vector<std::vector<FixedPoint>> AttackFactors(Frame& frame, EntityHandle unit) {
     std::vector<std::vector<FixedPoint>> out;

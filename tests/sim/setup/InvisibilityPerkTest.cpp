@@ -40,10 +40,6 @@ using SimKit::FixedPoint;
 using SimKit::FixedVector3;
 using SimKit::Frame;
 
-constexpr int32_t Settle = 32;
-
-FixedPoint Int(int64_t v) { return FixedPoint::FromInt(v); }
-
 struct InvisibilityRun {
     std::vector<int32_t> checkTicks;
     std::vector<FixedPoint> timers;  // after each check

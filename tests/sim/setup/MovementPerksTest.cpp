@@ -34,10 +34,6 @@ using SimKit::FixedPoint;
 using SimKit::FixedVector3;
 using SimKit::Frame;
 
-constexpr int32_t Settle = 32;  // ticks for a spawned squad to stand in formation
-
-std::vector<FixedPoint> Only(FixedPoint f) { return {f}; }
-
 // A squad standing still far from the other side, with the retreat perk.
 EntityHandle RetreatSquad(PerkWorld& w, int32_t team, FixedPoint factor) {
     const EntityHandle squad = w.Spawn(team, team == 0 ? Ground(0, -30) : Ground(0, 30));

@@ -15,6 +15,7 @@
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
+#include "tests/sim/setup/DefaultConfig.h"
 #include "sim/schema/components/FirstStrike.h"
 #include "sim/schema/components/Shield.h"
 #include "sim/schema/components/Squad.h"
@@ -45,14 +46,7 @@ std::shared_ptr<const SimKit::AssetDatabase> Content() {
 
 // Both players hold only knights (three effect slots) with two unlocked perk grades, 1 and 2.
 std::unique_ptr<SimKit::SimulationSession> PlayKnights() {
-    RuntimeConfig config;
-    config.Seed = 99;
-    config.BattleSettings = DefaultContent::BattleSettingsFor(BattleMode::WinPoints);
-    config.MapSettings = DefaultContent::MapSettings;
-    config.Cards = DefaultContent::Cards;
-    config.Meta = DefaultContent::Meta;
-    config.PrototypeAssetRefs = DefaultContent::Prototypes;
-    config.Perks = DefaultContent::Perks;
+    RuntimeConfig config = DefaultContentConfig(99);
     SimKit::SimulationConfig sim;
     sim.PlayerCount = 2;
     sim.DeltaTime = FixedPoint::FromRaw(2048);

@@ -102,4 +102,11 @@ SimKit::EntityHandle SquadOfTeam(SimKit::Frame& frame, int32_t team);
 // Plays the scenario on two fresh worlds; both must end in the same frame with the same events.
 std::unique_ptr<PerkWorld> PerkTwice(const std::function<void(PerkWorld&)>& scenario);
 
+// ---- shared by the perk test files ----
+
+constexpr int32_t Settle = 32;  // ticks for a spawned squad to stand in formation
+
+inline SimKit::FixedPoint Int(int64_t v) { return SimKit::FixedPoint::FromInt(v); }
+inline std::vector<SimKit::FixedPoint> Only(SimKit::FixedPoint f) { return {f}; }
+
 }  // namespace Halvrek::Systems::Test

@@ -33,9 +33,6 @@ using SimKit::FixedPoint;
 using SimKit::FixedVector3;
 using SimKit::Frame;
 
-constexpr int32_t Settle = 32;  // ticks for a spawned squad to stand in formation
-
-std::vector<FixedPoint> Only(FixedPoint f) { return {f}; }
 // A stand-in for an aura entity that slows what it reaches.
 struct SlowdownRun {
     std::vector<FixedPoint> afterAdd;

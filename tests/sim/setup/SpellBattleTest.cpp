@@ -16,6 +16,7 @@
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/DefaultContent.h"
+#include "tests/sim/setup/DefaultConfig.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/components/Troop.h"
@@ -55,14 +56,7 @@ struct Outcome {
 
 // Player 1 plays archers; player 0 casts the first card of its hand at them whenever it can pay.
 Outcome CastEverySpell() {
-    RuntimeConfig config;
-    config.Seed = 4242;
-    config.BattleSettings = DefaultContent::BattleSettingsFor(BattleMode::WinPoints);
-    config.MapSettings = DefaultContent::MapSettings;
-    config.Cards = DefaultContent::Cards;
-    config.Meta = DefaultContent::Meta;
-    config.PrototypeAssetRefs = DefaultContent::Prototypes;
-    config.Perks = DefaultContent::Perks;
+    RuntimeConfig config = DefaultContentConfig(4242);
     config.Auras = DefaultContent::Auras;
     SimKit::SimulationConfig sim;
     sim.PlayerCount = 2;

@@ -10,6 +10,7 @@
 #include "meta/model/progression/warpass/RepeatableReward.h"
 #include "tests/platform/msgpack/Hex.h"
 #include "tests/wire/meta_model/InnerFormatters.h"
+#include "tests/wire/meta_model/WireBytes.h"
 #include "tests/wire/meta_model/Wire.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 
@@ -25,11 +26,6 @@ using Wire::Testing::W;
 using Wire::Testing::ZeroDateHex;
 namespace WP = GameProgressionModel::WarPassModel;
 using ExperienceModelAlias = GameProgressionModel::ExperienceModel::ExperienceModel;
-
-template <class T>
-T Read(std::string_view w) {
-    return Serializer::Deserialize<T>(W(w));
-}
 
 TEST(MetaModelRead, RootWithOnlyASeedHasTheZeroDateAndNullSubModels) {
     const auto m = Read<MetaModel>("81 AA 'randomSeed' D0 9C");

@@ -9,6 +9,7 @@
 #include "meta/model/progression/warpass/RepeatableReward.h"
 #include "tests/platform/msgpack/Hex.h"
 #include "tests/wire/meta_model/InnerFormatters.h"
+#include "tests/wire/meta_model/WireBytes.h"
 #include "tests/wire/meta_model/Wire.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 
@@ -24,11 +25,6 @@ using Wire::Testing::W;
 using Wire::Testing::ZeroDateHex;
 namespace WP = GameProgressionModel::WarPassModel;
 using ExperienceModelAlias = GameProgressionModel::ExperienceModel::ExperienceModel;
-
-template <class T>
-T Read(std::string_view w) {
-    return Serializer::Deserialize<T>(W(w));
-}
 
 struct BadInput {
     const char* name;

@@ -34,5 +34,6 @@ inline std::vector<uint8_t> W(std::string_view text) {
 }
 
 inline constexpr std::string_view ZeroDateHex = "C7 0C FF 00 00 00 00 FF FF FF F1 88 6E 09 00";
+inline std::string Z() { return std::string(ZeroDateHex); }
 
 }  // namespace Halvrek::Wire::Testing

@@ -11,7 +11,7 @@ using Wire::DateTimeKind;
 using Wire::Testing::ZeroDateHex;
 namespace WP = GameProgressionModel::WarPassModel;
 
-std::string Z() { return std::string(ZeroDateHex); }
+using Wire::Testing::Z;
 
 }  // namespace
 

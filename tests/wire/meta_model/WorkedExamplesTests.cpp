@@ -11,6 +11,7 @@
 #include "meta/model/MetaModel.h"
 #include "tests/platform/msgpack/Hex.h"
 #include "tests/wire/meta_model/WorkedExample.h"
+#include "tests/wire/meta_model/WireBytes.h"
 #include "tests/wire/meta_model/Wire.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 
@@ -25,13 +26,7 @@ using Wire::Testing::W;
 using Wire::Testing::ZeroDateHex;
 namespace WP = GameProgressionModel::WarPassModel;
 
-std::string Z() { return std::string(ZeroDateHex); }
-
-template <class T>
-std::string Written(const T& value) {
-    return ToHex(Serializer::Serialize(value));
-}
-std::string Expected(std::string_view w) { return ToHex(W(w)); }
+using Wire::Testing::Z;
 
 std::vector<WorkedExamples::Example> Examples() {
     std::vector<WorkedExamples::Example> all = WorkedExamples::ProgressionCardsAndBattleExamples();

@@ -11,6 +11,7 @@
 
 #include "meta/model/MetaModel.h"
 #include "tests/platform/msgpack/Hex.h"
+#include "tests/wire/meta_model/WireBytes.h"
 #include "tests/wire/meta_model/Wire.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 
@@ -23,12 +24,6 @@ using Wire::DateTimeKind;
 using Wire::Testing::ToHex;
 using Wire::Testing::W;
 namespace WP = GameProgressionModel::WarPassModel;
-
-template <class T>
-std::string Written(const T& value) {
-    return ToHex(Serializer::Serialize(value));
-}
-std::string Expected(std::string_view w) { return ToHex(W(w)); }
 
 TEST(MetaModelWorkedExamples, IntegerFormsOfSignedMembers) {
     struct Seed {

@@ -67,13 +67,7 @@ SimKit::Frame ArmyWorld::Make(int32_t seed) {
     recorder->applied = &applied;
     recorder->spells = &spells;
     systems.push_back(std::move(recorder));
-    SimKit::SimulationConfig sim;
-    sim.DeltaTime = SimKit::FixedPoint::FromRaw(2048);
-    auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems), sim);
-    ctx->SetGlobals<FrameGlobals>();
-    ctx->SetAssets(db);
-    ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
-    SimKit::Frame frame(ctx);
+    SimKit::Frame frame(SystemsContext(std::move(systems), db, config));
     Globals(frame).RngSession = SimKit::FrameRandom::FromSeed(seed);
     return frame;
 }

@@ -1,6 +1,8 @@
 // The squad fixture's frame: the squad systems in list order and the signal recorder.
 #include "tests/sim/rules/squads/SquadFixture.h"
 
+#include "tests/sim/rules/RulesFixture.h"
+
 #include "platform/botai/AiAgentSystem.h"
 #include "platform/botai/StateMachineAgent.h"
 #include "platform/simkit/SimulationContext.h"
@@ -52,13 +54,7 @@ std::unique_ptr<SimKit::Frame> SquadWorld::Make() {
     auto recorder = std::make_unique<SquadSignalRecorder>();
     recorder->seen = &seen;
     systems.push_back(std::move(recorder));
-    SimKit::SimulationConfig sim;
-    sim.DeltaTime = SimKit::FixedPoint::FromRaw(2048);
-    auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems), sim);
-    ctx->SetGlobals<FrameGlobals>();
-    ctx->SetAssets(db);
-    ctx->SetRuntimeConfig(std::make_shared<const RuntimeConfig>(config));
-    auto frame = std::make_unique<SimKit::Frame>(ctx);
+    auto frame = std::make_unique<SimKit::Frame>(SystemsContext(std::move(systems), db, config));
     Globals(*frame).RngSession = SimKit::FrameRandom::FromSeed(5);
     return frame;
 }

@@ -40,7 +40,8 @@ std::shared_ptr<SimKit::SimulationContext> MakeContext(const BattleOptions& o,
     return ctx;
 }
 
-void BattleRun::Tick(bool verified) {
+void SimulateTick(SimKit::Frame& frame, const SimKit::ISessionInput& input, bool verified, std::vector<RaisedEvent>& events,
+                  std::vector<EventOnBattleEnded>& ended) {
     frame.SetVerified(verified);
     frame.SetInput(&input);
     frame.Simulate();
@@ -51,6 +52,8 @@ void BattleRun::Tick(bool verified) {
     }
     frame.EventList().Clear();
 }
+
+void BattleRun::Tick(bool verified) { SimulateTick(frame, input, verified, events, ended); }
 
 std::unique_ptr<BattleRun> Twice(const BattleOptions& options, const std::function<void(BattleRun&)>& scenario) {
     auto first = std::make_unique<BattleRun>(options);

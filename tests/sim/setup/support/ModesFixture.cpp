@@ -33,17 +33,7 @@ public:
 
 }  // namespace
 
-void ModesRun::Tick() {
-    frame.SetVerified(true);
-    frame.SetInput(&input);
-    frame.Simulate();
-    frame.SetInput(nullptr);
-    for (const auto& e : frame.EventList().Events()) {
-        events.push_back({e->Tick, e->Id});
-        if (e->Id == EventOnBattleEnded::ID) ended.push_back(*static_cast<const EventOnBattleEnded*>(e.get()));
-    }
-    frame.EventList().Clear();
-}
+void ModesRun::Tick() { SimulateTick(frame, input, true, events, ended); }
 
 void ModesRun::Start() {
     for (int32_t p = 0; p < frame.PlayerCount(); ++p) frame.Signals().Raise(&ISignalOnClientReady::OnClientReady, p);

@@ -5,6 +5,7 @@
 #include "sim/rules/armies/ArmySpawnSystem.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
+#include "tests/sim/setup/DefaultConfig.h"
 #include "sim/setup/SystemSetup.h"
 
 namespace Halvrek::Systems::Test {
@@ -24,14 +25,7 @@ std::shared_ptr<const SimKit::AssetDatabase> PerkWorld::Content() {
 std::shared_ptr<SimKit::SimulationContext> PerkWorld::MakeContext(std::function<void(SimKit::Frame&)>* early,
                                                                   std::function<void(SimKit::Frame&)>* late) {
     RegisterBattleComponents();
-    RuntimeConfig config;
-    config.Seed = 5;
-    config.BattleSettings = DefaultContent::BattleSettingsFor(BattleMode::WinPoints);
-    config.MapSettings = DefaultContent::MapSettings;
-    config.Cards = DefaultContent::Cards;
-    config.Meta = DefaultContent::Meta;
-    config.PrototypeAssetRefs = DefaultContent::Prototypes;
-    config.Perks = DefaultContent::Perks;
+    RuntimeConfig config = DefaultContentConfig(5);
     SimKit::SimulationConfig sim;
     sim.DeltaTime = SimKit::FixedPoint::FromRaw(PerkTickRaw);
     sim.PlayerCount = 2;
