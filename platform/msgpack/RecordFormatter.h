@@ -319,14 +319,13 @@ struct IsMapTable<MapTable<F...>> : std::true_type {};
 // RecordFormatter<X>;` in its header, and no other file then compiles the formatters below it again.
 template <class T>
 struct RecordFormatter {
-    static constexpr auto Table = KeyTableOf<T>();
-
     static void Serialize(MessagePackWriter& w, const T& value, const SerializerOptions& o);
     static T Deserialize(MessagePackReader& r, const SerializerOptions& o);
 };
 
 template <class T>
 void RecordFormatter<T>::Serialize(MessagePackWriter& w, const T& value, const SerializerOptions& o) {
+    static constexpr auto Table = KeyTableOf<T>();
     if constexpr (Detail::IsMapTable<std::remove_cvref_t<decltype(Table)>>::value) Detail::WriteMap(w, value, o, Table);
     else Detail::WriteArray(w, value, o, Table);
 }
@@ -338,6 +337,7 @@ T RecordFormatter<T>::Deserialize(MessagePackReader& r, const SerializerOptions&
         throw MessagePackSerializationException(MessagePackErrorKind::NilForValueRecord,
                                                 "typecode is null, struct not supported");
     }
+    static constexpr auto Table = KeyTableOf<T>();
     DepthScope depth(r);
     T obj = RecordFactory<T>::Create();
     ZeroMembers(obj);
