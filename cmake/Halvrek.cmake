@@ -7,6 +7,51 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND HALVREK_WARNINGS -Wno-missing-braces)
 endif()
 
+# Every library and every test program parses the standard library, fmt and (tests) GoogleTest from one
+# precompiled header per build instead of once per file. g++ only: clang rejects a precompiled header whose
+# macros differ at all from the file's, and the programs differ in a few definitions.
+option(HALVREK_PCH "Share one precompiled header of the standard library, fmt and GoogleTest (g++ only)" ON)
+set(HALVREK_USE_PCH OFF)
+if(HALVREK_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(HALVREK_USE_PCH ON)
+endif()
+set(HALVREK_PCH_HEADERS
+  <algorithm> <array> <chrono> <cstddef> <cstdint> <cstring> <functional> <limits> <map> <memory> <optional>
+  <set> <span> <stdexcept> <string> <string_view> <tuple> <type_traits> <utility> <variant> <vector>
+  <fmt/format.h>)
+set(HALVREK_TEST_PCH_HEADERS ${HALVREK_PCH_HEADERS} <filesystem> <typeindex> <gtest/gtest.h> <gmock/gmock.h>)
+
+# The target whose precompiled header <target> reuses, made on first use. Its flags are the ones every user
+# of it shares; a user whose macros differ gets an invalid-header error (-Winvalid-pch with -Werror).
+function(halvrek_use_pch target kind)
+  if(NOT HALVREK_USE_PCH)
+    return()
+  endif()
+  set(host halvrek_pch_${kind})
+  if(NOT TARGET ${host})
+    add_library(${host} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHost.cpp)
+    target_compile_options(${host} PRIVATE ${HALVREK_WARNINGS})
+    if(kind STREQUAL "test")
+      target_link_libraries(${host} PRIVATE fmt::fmt GTest::gtest GTest::gmock)
+      target_precompile_headers(${host} PRIVATE ${HALVREK_TEST_PCH_HEADERS})
+    else()
+      target_link_libraries(${host} PRIVATE fmt::fmt)
+      target_precompile_headers(${host} PRIVATE ${HALVREK_PCH_HEADERS})
+    endif()
+  endif()
+  # The header's users need the definitions it was made with: fmt's, and GoogleTest's for tests.
+  target_link_libraries(${target} PRIVATE fmt::fmt)
+  if(kind STREQUAL "test")
+    target_link_libraries(${target} PRIVATE GTest::gtest)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${host})
+  # libstdc++ silences these three in its own string code with diagnostic pragmas, which g++ 12 drops from a
+  # precompiled header; without them -O2 reports its known false positives on string concatenation.
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
+endfunction()
+
 # halvrek_library(<name> [HEADER_ONLY] [FLAT] SOURCES ... DEPS ...)
 # Sources default to every .cpp below the calling folder (only the folder itself with FLAT,
 # for a folder whose subfolders are libraries of their own).
@@ -28,6 +73,7 @@ function(halvrek_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${HALVREK_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    halvrek_use_pch(${name} library)
   endif()
 endfunction()
 
@@ -52,6 +98,7 @@ function(halvrek_test name)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${HALVREK_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  halvrek_use_pch(${name} test)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "HALVREK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
