@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,6 +33,10 @@ namespace Halvrek::Client::Testing {
 
 // The start scene's preload content, the client settings database and the lobby panels.
 std::vector<ContentEntry> ClientContent();
+// Adds the panels' templates under "UI/", each template's bytes its own name.
+void AddPanels(std::vector<ContentEntry>& entries, std::initializer_list<const char*> panels);
+// The client content with the panels' templates added.
+std::vector<ContentEntry> ClientContentWith(std::initializer_list<const char*> panels);
 
 struct CompositionRig {
 private:
@@ -71,6 +76,9 @@ public:
         return *client;
     }
     ClientComposition& Make() { return Make(Configuration()); }
+    // Replaces the content folder's catalog by these entries; the catalog is read when the asset
+    // provider starts, so this goes before.
+    void StageContent(const std::vector<ContentEntry>& entries);
     [[nodiscard]] Rpc::RpcChannelConfig HubEndpoint() const;
     // The game settings a new account's server sends: a trophy road of two arenas, an emoji deck, the war pass and its
     // token pool, a daily-login calendar, the default battle mode and the flag capture, and the battle rating factors.
@@ -117,6 +125,23 @@ public:
         return condition();
     }
 };
+
+// A child of the parent, carrying a new component of the type.
+template <class T>
+T& Child(Engine::GameObject& parent, const std::string& name) {
+    auto& child = parent.world().CreateUIObject(name);
+    child.transform().SetParent(&parent.transform());
+    return child.AddComponent<T>();
+}
+
+// The first active view of the type among the live objects.
+template <class TView>
+TView* LiveView(Engine::World& world) {
+    for (auto* object : world.Objects())
+        if (object->activeInHierarchy())
+            if (auto* view = object->GetComponent<TView>()) return view;
+    return nullptr;
+}
 
 // The application scope started, signed in and given the game settings.
 struct SignedInApplicationTest : CompositionRig, ::testing::Test {

@@ -1,12 +1,18 @@
 #pragma once
 // The composition rig with the lobby's first screens in its templates, signed in, with the asset
 // catalog started, for the lobby scope's tests.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "tests/client/shell/composition/CompositionRig.h"
+
+namespace Halvrek::Client::Lobby {
+class MainLobbyPanelMediatorUI;
+}  // namespace Halvrek::Client::Lobby
 
 namespace Halvrek::Client::Testing {
 
@@ -26,6 +32,26 @@ struct LobbyFrameTest : CompositionRig, ::testing::Test {
     bool MainPanelShown();
     // The screens of the lobby layer, bottom first: "Loading", "Main", "Popup" or "other".
     std::vector<std::string> Stack();
+    // The returning player's lobby loaded with its main panel up; that panel.
+    std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> OpenMain();
+    // Whether the hub has had a call of the method.
+    bool HubCalled(int32_t method);
+    // Whether the hub has had a call of the method whose argument bytes hold the text.
+    bool HubCalled(int32_t method, std::string_view containing);
+    // The shown view of a screen (the templates' own copies are inactive).
+    template <class View>
+    View* Shown() {
+        return LiveView<View>(world);
+    }
 };
+
+// Whether the conductor's top panel is of the type and active.
+template <class T>
+bool OnTop(UI::ConductorUI& conductor) {
+    const auto& states = conductor.PanelStates();
+    if (states.empty()) return false;
+    auto* top = dynamic_cast<T*>(states.back().panel.get());
+    return top && top->IsActive();
+}
 
 } // namespace Halvrek::Client::Testing
