@@ -12,10 +12,6 @@ namespace Halvrek::Client {
 namespace {
 
 struct ChestServicesTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
 };
 
 // A static chest's estimate counts its cards by the rarities of the cards the director holds.

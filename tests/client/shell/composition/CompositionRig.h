@@ -6,12 +6,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <typeindex>
 #include <vector>
@@ -80,6 +82,15 @@ public:
     // provider starts, so this goes before.
     void StageContent(const std::vector<ContentEntry>& entries);
     [[nodiscard]] Rpc::RpcChannelConfig HubEndpoint() const;
+    // The model director's load of the hub's model; whether it loaded.
+    bool LoadModel();
+    // Whether the command executor holds a transaction whose command type ends with the suffix.
+    bool SentOne(std::string_view suffix);
+    // Whether the hub has had a call of the method; with a text, one whose argument bytes hold it.
+    bool HubCalled(int32_t method);
+    bool HubCalled(int32_t method, std::string_view containing);
+    // Whether an approval batch that reached the hub names the command.
+    bool HubApproved(std::string_view command);
     // The game settings a new account's server sends: a trophy road of two arenas, an emoji deck, the war pass and its
     // token pool, a daily-login calendar, the default battle mode and the flag capture, and the battle rating factors.
     static std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> NewGameSettings();

@@ -1,13 +1,10 @@
 // The lobby tests' rig: here so that the lobby screens' headers are compiled once for it.
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 
-#include <algorithm>
-
 #include "client/connection/MetaModelDirector.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "meta/model/commands/CommandArguments.h"
-#include "tests/client/hub/support/TestHubServer.h"
 
 namespace Halvrek::Client::Testing {
 
@@ -60,19 +57,6 @@ std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> LobbyFrameTest::OpenMain() {
     EXPECT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
     EXPECT_TRUE(MainPanelShown());
     return Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
-}
-
-bool LobbyFrameTest::HubCalled(int32_t method) {
-    const auto calls = hub.Calls();
-    return std::any_of(calls.begin(), calls.end(), [method](const auto& call) { return call.methodId == method; });
-}
-
-bool LobbyFrameTest::HubCalled(int32_t method, std::string_view containing) {
-    for (const auto& call : hub.Calls())
-        if (call.methodId == method &&
-            std::search(call.argument.begin(), call.argument.end(), containing.begin(), containing.end()) != call.argument.end())
-            return true;
-    return false;
 }
 
 } // namespace Halvrek::Client::Testing

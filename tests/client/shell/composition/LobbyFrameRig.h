@@ -1,10 +1,8 @@
 #pragma once
 // The composition rig with the lobby's first screens in its templates, signed in, with the asset
 // catalog started, for the lobby scope's tests.
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
@@ -34,10 +32,6 @@ struct LobbyFrameTest : CompositionRig, ::testing::Test {
     std::vector<std::string> Stack();
     // The returning player's lobby loaded with its main panel up; that panel.
     std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> OpenMain();
-    // Whether the hub has had a call of the method.
-    bool HubCalled(int32_t method);
-    // Whether the hub has had a call of the method whose argument bytes hold the text.
-    bool HubCalled(int32_t method, std::string_view containing);
     // The shown view of a screen (the templates' own copies are inactive).
     template <class View>
     View* Shown() {

@@ -20,10 +20,6 @@ namespace Halvrek::Client {
 namespace {
 
 struct RoomProfileTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
 };
 
 // The figures are those of the running mode's current deck, read when asked: cost from the cards' mana,

@@ -19,10 +19,6 @@ namespace Halvrek::Client {
 namespace {
 
 struct TutorialServicesTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
     size_t Sent() { return App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList().size(); }
     std::string LastSent() {
         const auto& list = App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList();
