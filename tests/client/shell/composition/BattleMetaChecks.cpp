@@ -1,8 +1,6 @@
 #include "tests/client/shell/composition/BattleMetaChecks.h"
 
 #include "client/shell/composition/RoomAdapters.h"
-#include "client/connection/MetaModelDirector.h"
-#include "client/meta/SignalCommandsExecutioner.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "sim/rules/settings/CardSettings.h"
 

@@ -5,7 +5,6 @@
 
 #include <typeindex>
 
-#include "client/connection/MetaModelDirector.h"
 #include "client/meta/SignalCommandsExecutioner.h"
 #include "client/services/CardPresetGenerator.h"
 #include "client/services/CardsDirector.h"

@@ -2,7 +2,6 @@
 // the real cards director built from the hub's model.
 #include <gtest/gtest.h>
 
-#include "client/connection/MetaModelDirector.h"
 #include "client/services/ChestDataProvider.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "tests/client/shell/composition/CardSettingsFixtures.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubPayloads.h"
 #include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"

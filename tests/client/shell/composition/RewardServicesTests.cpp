@@ -7,9 +7,7 @@
 
 #include "client/battle/scene/BattleInfoStore.h"
 #include "client/connection/HubsDirector.h"
-#include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubMethodId.h"
-#include "client/meta/SignalCommandsExecutioner.h"
 #include "client/services/BattleRewardManager.h"
 #include "client/shell/composition/FriendsAdapters.h"
 #include "client/shell/composition/RewardAdapters.h"

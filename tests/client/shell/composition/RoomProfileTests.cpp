@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "client/connection/MetaModelDirector.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/room/GameDirector.h"
 #include "client/room/GameEntryDirector.h"

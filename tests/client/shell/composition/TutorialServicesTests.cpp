@@ -4,7 +4,6 @@
 
 #include <typeindex>
 
-#include "client/connection/MetaModelDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/meta/SignalCommandsExecutioner.h"
 #include "client/quests/TutorialDirector.h"
