@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,31 @@ void Record(Participant& part, const SimKit::SessionEventPtr& e) {
         const size_t side = cards->PlayerIndex == 1 ? 1 : 0;
         part.cardReport += CardReport(*e, *cards, part.mostEffective[side]);
     }
+}
+
+// The end of a battle played twice: its result and card report, then whether the two agree on the
+// last tick both verified, on what they delivered and on the result.
+int ReportEnd(const std::array<Participant, 2>& pair, std::string_view who, std::string_view both, std::ostream& out,
+              std::ostream& err) {
+    if (!pair[0].result || !pair[1].result) {
+        err << fmt::format("halvrek battle: the battle did not end by tick {}\n", pair[0].session->LocalTick());
+        return 1;
+    }
+    const Systems::BattleResultInfo& r = *pair[0].result;
+    out << fmt::format("result: {}, winner {}{}\n", FinishTypeName(r.FinishType), WinnerText(r.IdWinner),
+                       r.BattleNotStartedCorrectly ? " (the battle did not start correctly)" : "");
+    out << pair[0].cardReport;
+    const int32_t tick = std::min(pair[0].session->VerifiedTick(), pair[1].session->VerifiedTick());
+    const std::optional<uint64_t> a = pair[0].session->VerifiedChecksum(tick);
+    const std::optional<uint64_t> b = pair[1].session->VerifiedChecksum(tick);
+    if (!a || !b || *a != *b || pair[0].events != pair[1].events || pair[0].cardReport != pair[1].cardReport ||
+        !(*pair[0].result == *pair[1].result)) {
+        err << fmt::format("halvrek battle: {} disagree at tick {} ({:016x} / {:016x})\n", who, tick, a.value_or(0),
+                           b.value_or(0));
+        return 1;
+    }
+    out << fmt::format("checksum: tick {} {:016x} ({})\n", tick, *a, both);
+    return 0;
 }
 
 std::string EntityText(SimKit::EntityHandle e) { return fmt::format("{}:{}", e.Index, e.Version); }
@@ -268,24 +294,7 @@ int RunAgainstComputer(const Script& script, const std::string& scriptName, std:
         ReportVerified(*runs[0].session, options, reported, out);
         if (runs[0].result && runs[1].result) ++settled;
     }
-    if (!runs[0].result || !runs[1].result) {
-        err << fmt::format("halvrek battle: the battle did not end by tick {}\n", runs[0].session->LocalTick());
-        return 1;
-    }
-    const Systems::BattleResultInfo& r = *runs[0].result;
-    out << fmt::format("result: {}, winner {}{}\n", FinishTypeName(r.FinishType), WinnerText(r.IdWinner),
-                       r.BattleNotStartedCorrectly ? " (the battle did not start correctly)" : "");
-    out << runs[0].cardReport;
-    const int32_t tick = std::min(runs[0].session->VerifiedTick(), runs[1].session->VerifiedTick());
-    const std::optional<uint64_t> a = runs[0].session->VerifiedChecksum(tick);
-    const std::optional<uint64_t> b = runs[1].session->VerifiedChecksum(tick);
-    if (!a || !b || *a != *b || runs[0].events != runs[1].events || runs[0].cardReport != runs[1].cardReport ||
-        !(*runs[0].result == *runs[1].result)) {
-        err << fmt::format("halvrek battle: the two runs disagree at tick {} ({:016x} / {:016x})\n", tick, a.value_or(0), b.value_or(0));
-        return 1;
-    }
-    out << fmt::format("checksum: tick {} {:016x} (both runs)\n", tick, *a);
-    return 0;
+    return ReportEnd(runs, "the two runs", "both runs", out, err);
 }
 
 }  // namespace
@@ -364,27 +373,7 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
         if (parts[0].result && parts[1].result) ++settled;
     }
 
-    if (!parts[0].result || !parts[1].result) {
-        err << fmt::format("halvrek battle: the battle did not end by tick {}\n",
-                           parts[0].session->LocalTick());
-        return 1;
-    }
-    const Systems::BattleResultInfo& r = *parts[0].result;
-    out << fmt::format("result: {}, winner {}{}\n", FinishTypeName(r.FinishType), WinnerText(r.IdWinner),
-                       r.BattleNotStartedCorrectly ? " (the battle did not start correctly)" : "");
-    out << parts[0].cardReport;
-
-    const int32_t tick = std::min(parts[0].session->VerifiedTick(), parts[1].session->VerifiedTick());
-    const std::optional<uint64_t> a = parts[0].session->VerifiedChecksum(tick);
-    const std::optional<uint64_t> b = parts[1].session->VerifiedChecksum(tick);
-    if (!a || !b || *a != *b || parts[0].events != parts[1].events || parts[0].cardReport != parts[1].cardReport ||
-        !(*parts[0].result == *parts[1].result)) {
-        err << fmt::format("halvrek battle: the participants disagree at tick {} ({:016x} / {:016x})\n", tick,
-                           a.value_or(0), b.value_or(0));
-        return 1;
-    }
-    out << fmt::format("checksum: tick {} {:016x} (both participants)\n", tick, *a);
-    return 0;
+    return ReportEnd(parts, "the participants", "both participants", out, err);
 }
 
 }  // namespace Halvrek::App

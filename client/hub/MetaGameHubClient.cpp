@@ -287,74 +287,100 @@ void MetaGameHubClient::OnBroadcastEvent(int32_t methodId, std::span<const uint8
     }
 }
 
-// Calls awaiting an answer.
+// Every call as its method id and argument, for either transport.
 
-Pending<MetaModels::MetaModel> MetaGameHubClient::LoadMetaModel() {
-    return Call<MetaModels::MetaModel>(HubMethods::LoadMetaModel, HubArguments::Write());
+template <class Transport>
+template <class R>
+Pending<R> HubCallsOver<Transport>::Out(int32_t methodId, std::vector<uint8_t> argument) {
+    return static_cast<Transport&>(*this).template Call<R>(methodId, std::move(argument));
 }
-Pending<bool> MetaGameHubClient::ApproveCommand(const MetaModels::CommandTransaction& t) {
-    return Call<bool>(HubMethods::ApproveCommand, Arg(t));
+
+template <class Transport>
+Pending<MetaModels::MetaModel> HubCallsOver<Transport>::LoadMetaModel() {
+    return Out<MetaModels::MetaModel>(HubMethods::LoadMetaModel, HubArguments::Write());
 }
-Pending<bool> MetaGameHubClient::ApproveCommands(const std::vector<MetaModels::CommandTransaction>& t) {
-    return Call<bool>(HubMethods::ApproveCommands, Arg(t));
+template <class Transport>
+Pending<bool> HubCallsOver<Transport>::ApproveCommand(const MetaModels::CommandTransaction& t) {
+    return Out<bool>(HubMethods::ApproveCommand, Arg(t));
 }
-Pending<Messages::LeaderboardEntries> MetaGameHubClient::GetLeaderboards(const Text& region) {
-    return Call<Messages::LeaderboardEntries>(HubMethods::GetLeaderboards, Arg(region));
+template <class Transport>
+Pending<bool> HubCallsOver<Transport>::ApproveCommands(const std::vector<MetaModels::CommandTransaction>& t) {
+    return Out<bool>(HubMethods::ApproveCommands, Arg(t));
 }
-Pending<bool> MetaGameHubClient::AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) {
-    return Call<bool>(HubMethods::AddLeaderboardEntry, Arg(entry));
+template <class Transport>
+Pending<Messages::LeaderboardEntries> HubCallsOver<Transport>::GetLeaderboards(const Text& region) {
+    return Out<Messages::LeaderboardEntries>(HubMethods::GetLeaderboards, Arg(region));
 }
-Pending<Messages::PlayerProfileData> MetaGameHubClient::LoadProfile(const Text& userId) {
-    return Call<Messages::PlayerProfileData>(HubMethods::LoadProfile, Arg(userId));
+template <class Transport>
+Pending<bool> HubCallsOver<Transport>::AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) {
+    return Out<bool>(HubMethods::AddLeaderboardEntry, Arg(entry));
 }
-Pending<bool> MetaGameHubClient::SaveBattleResult(const Messages::BattleResultData& result) {
-    return Call<bool>(HubMethods::SaveBattleResult, Arg(result));
+template <class Transport>
+Pending<Messages::PlayerProfileData> HubCallsOver<Transport>::LoadProfile(const Text& userId) {
+    return Out<Messages::PlayerProfileData>(HubMethods::LoadProfile, Arg(userId));
 }
-Pending<Messages::BattleResults> MetaGameHubClient::LoadBattleResults() {
-    return Call<Messages::BattleResults>(HubMethods::LoadBattleResults, HubArguments::Write());
+template <class Transport>
+Pending<bool> HubCallsOver<Transport>::SaveBattleResult(const Messages::BattleResultData& result) {
+    return Out<bool>(HubMethods::SaveBattleResult, Arg(result));
 }
-Pending<bool> MetaGameHubClient::ConfirmPurchase(const Text& productId) {
-    return Call<bool>(HubMethods::ConfirmPurchase, Arg(productId));
+template <class Transport>
+Pending<Messages::BattleResults> HubCallsOver<Transport>::LoadBattleResults() {
+    return Out<Messages::BattleResults>(HubMethods::LoadBattleResults, HubArguments::Write());
 }
-Pending<Messages::FriendStates> MetaGameHubClient::GetFriends() {
-    return Call<Messages::FriendStates>(HubMethods::GetFriends, HubArguments::Write());
+template <class Transport>
+Pending<bool> HubCallsOver<Transport>::ConfirmPurchase(const Text& productId) {
+    return Out<bool>(HubMethods::ConfirmPurchase, Arg(productId));
 }
-Pending<Messages::FriendInvites> MetaGameHubClient::GetFriendInvites() {
-    return Call<Messages::FriendInvites>(HubMethods::GetFriendInvites, HubArguments::Write());
+template <class Transport>
+Pending<Messages::FriendStates> HubCallsOver<Transport>::GetFriends() {
+    return Out<Messages::FriendStates>(HubMethods::GetFriends, HubArguments::Write());
 }
-Pending<Messages::FriendInviteResult> MetaGameHubClient::InviteFriend(const Text& userId) {
-    return Call<Messages::FriendInviteResult>(HubMethods::InviteFriend, Arg(userId));
+template <class Transport>
+Pending<Messages::FriendInvites> HubCallsOver<Transport>::GetFriendInvites() {
+    return Out<Messages::FriendInvites>(HubMethods::GetFriendInvites, HubArguments::Write());
 }
-Pending<bool> MetaGameHubClient::RemoveFriend(const Text& userId) {
-    return Call<bool>(HubMethods::RemoveFriend, Arg(userId));
+template <class Transport>
+Pending<Messages::FriendInviteResult> HubCallsOver<Transport>::InviteFriend(const Text& userId) {
+    return Out<Messages::FriendInviteResult>(HubMethods::InviteFriend, Arg(userId));
 }
-Pending<Nil> MetaGameHubClient::AcceptFriend(const Text& userId, bool isAccepted) {
-    return Call<Nil>(HubMethods::AcceptFriend, HubArguments::Write(userId, isAccepted));
+template <class Transport>
+Pending<bool> HubCallsOver<Transport>::RemoveFriend(const Text& userId) {
+    return Out<bool>(HubMethods::RemoveFriend, Arg(userId));
 }
-Pending<bool> MetaGameHubClient::InviteFriendlyBattle(const Text& userId, const Text& roomId, int32_t timeout,
-                                                      PlayerData::CardsData::BattleMode battleMode,
-                                                      const Text& locationCode) {
-    return Call<bool>(HubMethods::InviteFriendlyBattle,
-                      HubArguments::Write(userId, roomId, timeout, battleMode, locationCode));
+template <class Transport>
+Pending<Nil> HubCallsOver<Transport>::AcceptFriend(const Text& userId, bool isAccepted) {
+    return Out<Nil>(HubMethods::AcceptFriend, HubArguments::Write(userId, isAccepted));
 }
-Pending<Nil> MetaGameHubClient::CancelFriendlyBattle(const Text& toUserId,
-                                                     Messages::CancelFriendlyBattleReason reason) {
-    return Call<Nil>(HubMethods::CancelFriendlyBattle, HubArguments::Write(toUserId, reason));
+template <class Transport>
+Pending<bool> HubCallsOver<Transport>::InviteFriendlyBattle(const Text& userId, const Text& roomId,
+                                                          int32_t timeout,
+                                                          PlayerData::CardsData::BattleMode battleMode,
+                                                          const Text& locationCode) {
+    return Out<bool>(HubMethods::InviteFriendlyBattle,
+                     HubArguments::Write(userId, roomId, timeout, battleMode, locationCode));
 }
-Pending<Nil> MetaGameHubClient::RevokeFriendlyBattle(const Text& userId) {
-    return Call<Nil>(HubMethods::RevokeFriendlyBattle, Arg(userId));
+template <class Transport>
+Pending<Nil> HubCallsOver<Transport>::CancelFriendlyBattle(const Text& toUserId,
+                                                         Messages::CancelFriendlyBattleReason reason) {
+    return Out<Nil>(HubMethods::CancelFriendlyBattle, HubArguments::Write(toUserId, reason));
 }
-Pending<Nil> MetaGameHubClient::UpdateGameStatus(Messages::PlayerGameStatus gameStatus) {
-    return Call<Nil>(HubMethods::UpdateGameStatus, Arg(gameStatus));
+template <class Transport>
+Pending<Nil> HubCallsOver<Transport>::RevokeFriendlyBattle(const Text& userId) {
+    return Out<Nil>(HubMethods::RevokeFriendlyBattle, Arg(userId));
 }
-Pending<bool> MetaGameHubClient::Keepalive() {
-    return Call<bool>(HubMethods::Keepalive, HubArguments::Write());
+template <class Transport>
+Pending<Nil> HubCallsOver<Transport>::UpdateGameStatus(Messages::PlayerGameStatus gameStatus) {
+    return Out<Nil>(HubMethods::UpdateGameStatus, Arg(gameStatus));
+}
+template <class Transport>
+Pending<bool> HubCallsOver<Transport>::Keepalive() {
+    return Out<bool>(HubMethods::Keepalive, HubArguments::Write());
 }
 
 // Calls without an awaited answer.
 
 template <class R>
-Pending<R> MetaGameHubClient::FireAndForgetClient::Send(int32_t methodId, std::vector<uint8_t> argument) {
+Pending<R> MetaGameHubClient::FireAndForgetClient::Call(int32_t methodId, std::vector<uint8_t> argument) {
     Rpc::Promise<R> result;
     parent.WriteMessage(WriteFireAndForget(methodId, argument))
         .Then([result](const Pending<Nil>& written) mutable {
@@ -368,69 +394,6 @@ Pending<R> MetaGameHubClient::FireAndForgetClient::Send(int32_t methodId, std::v
 
 using FireAndForgetClient = MetaGameHubClient::FireAndForgetClient;
 
-Pending<MetaModels::MetaModel> FireAndForgetClient::LoadMetaModel() {
-    return Send<MetaModels::MetaModel>(HubMethods::LoadMetaModel, HubArguments::Write());
-}
-Pending<bool> FireAndForgetClient::ApproveCommand(const MetaModels::CommandTransaction& t) {
-    return Send<bool>(HubMethods::ApproveCommand, Arg(t));
-}
-Pending<bool> FireAndForgetClient::ApproveCommands(const std::vector<MetaModels::CommandTransaction>& t) {
-    return Send<bool>(HubMethods::ApproveCommands, Arg(t));
-}
-Pending<Messages::LeaderboardEntries> FireAndForgetClient::GetLeaderboards(const Text& region) {
-    return Send<Messages::LeaderboardEntries>(HubMethods::GetLeaderboards, Arg(region));
-}
-Pending<bool> FireAndForgetClient::AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) {
-    return Send<bool>(HubMethods::AddLeaderboardEntry, Arg(entry));
-}
-Pending<Messages::PlayerProfileData> FireAndForgetClient::LoadProfile(const Text& userId) {
-    return Send<Messages::PlayerProfileData>(HubMethods::LoadProfile, Arg(userId));
-}
-Pending<bool> FireAndForgetClient::SaveBattleResult(const Messages::BattleResultData& result) {
-    return Send<bool>(HubMethods::SaveBattleResult, Arg(result));
-}
-Pending<Messages::BattleResults> FireAndForgetClient::LoadBattleResults() {
-    return Send<Messages::BattleResults>(HubMethods::LoadBattleResults, HubArguments::Write());
-}
-Pending<bool> FireAndForgetClient::ConfirmPurchase(const Text& productId) {
-    return Send<bool>(HubMethods::ConfirmPurchase, Arg(productId));
-}
-Pending<Messages::FriendStates> FireAndForgetClient::GetFriends() {
-    return Send<Messages::FriendStates>(HubMethods::GetFriends, HubArguments::Write());
-}
-Pending<Messages::FriendInvites> FireAndForgetClient::GetFriendInvites() {
-    return Send<Messages::FriendInvites>(HubMethods::GetFriendInvites, HubArguments::Write());
-}
-Pending<Messages::FriendInviteResult> FireAndForgetClient::InviteFriend(const Text& userId) {
-    return Send<Messages::FriendInviteResult>(HubMethods::InviteFriend, Arg(userId));
-}
-Pending<bool> FireAndForgetClient::RemoveFriend(const Text& userId) {
-    return Send<bool>(HubMethods::RemoveFriend, Arg(userId));
-}
-Pending<Nil> FireAndForgetClient::AcceptFriend(const Text& userId, bool isAccepted) {
-    return Send<Nil>(HubMethods::AcceptFriend, HubArguments::Write(userId, isAccepted));
-}
-Pending<bool> FireAndForgetClient::InviteFriendlyBattle(const Text& userId, const Text& roomId,
-                                                        int32_t timeout,
-                                                        PlayerData::CardsData::BattleMode battleMode,
-                                                        const Text& locationCode) {
-    return Send<bool>(HubMethods::InviteFriendlyBattle,
-                      HubArguments::Write(userId, roomId, timeout, battleMode, locationCode));
-}
-Pending<Nil> FireAndForgetClient::CancelFriendlyBattle(const Text& toUserId,
-                                                       Messages::CancelFriendlyBattleReason reason) {
-    return Send<Nil>(HubMethods::CancelFriendlyBattle, HubArguments::Write(toUserId, reason));
-}
-Pending<Nil> FireAndForgetClient::RevokeFriendlyBattle(const Text& userId) {
-    return Send<Nil>(HubMethods::RevokeFriendlyBattle, Arg(userId));
-}
-Pending<Nil> FireAndForgetClient::UpdateGameStatus(Messages::PlayerGameStatus gameStatus) {
-    return Send<Nil>(HubMethods::UpdateGameStatus, Arg(gameStatus));
-}
-Pending<bool> FireAndForgetClient::Keepalive() {
-    return Send<bool>(HubMethods::Keepalive, HubArguments::Write());
-}
-
 IMetaGameHub& FireAndForgetClient::FireAndForget() {
     throw std::logic_error("the fire-and-forget client has no fire-and-forget variant");
 }
@@ -440,5 +403,8 @@ Pending<Nil> FireAndForgetClient::DisposeAsync() {
 Pending<Rpc::RpcStatus> FireAndForgetClient::WaitForDisconnect() {
     throw std::logic_error("the fire-and-forget client does not own the connection");
 }
+
+template class HubCallsOver<MetaGameHubClient>;
+template class HubCallsOver<FireAndForgetClient>;
 
 }  // namespace Halvrek::SharedLogic::Hub

@@ -29,38 +29,49 @@
 
 namespace Halvrek::SharedLogic::Hub {
 
-class MetaGameHubClient final : public IMetaGameHub, public std::enable_shared_from_this<MetaGameHubClient> {
+// Every call of the hub contract as its method id and argument bytes, handed to the transport's
+// Call<R>: the awaiting client and its fire-and-forget variant differ only in how a call goes out.
+template <class Transport>
+class HubCallsOver : public IMetaGameHub {
+public:
+    Pending<MetaModels::MetaModel> LoadMetaModel() override;
+    Pending<bool> ApproveCommand(const MetaModels::CommandTransaction& commandTransaction) override;
+    Pending<bool> ApproveCommands(
+        const std::vector<MetaModels::CommandTransaction>& commandTransactions) override;
+    Pending<Messages::LeaderboardEntries> GetLeaderboards(const Text& region) override;
+    Pending<bool> AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) override;
+    Pending<Messages::PlayerProfileData> LoadProfile(const Text& userId) override;
+    Pending<bool> SaveBattleResult(const Messages::BattleResultData& result) override;
+    Pending<Messages::BattleResults> LoadBattleResults() override;
+    Pending<bool> ConfirmPurchase(const Text& productId) override;
+    Pending<Messages::FriendStates> GetFriends() override;
+    Pending<Messages::FriendInvites> GetFriendInvites() override;
+    Pending<Messages::FriendInviteResult> InviteFriend(const Text& userId) override;
+    Pending<bool> RemoveFriend(const Text& userId) override;
+    Pending<Nil> AcceptFriend(const Text& userId, bool isAccepted) override;
+    Pending<bool> InviteFriendlyBattle(const Text& userId, const Text& roomId, int32_t timeout,
+                                       PlayerData::CardsData::BattleMode battleMode,
+                                       const Text& locationCode) override;
+    Pending<Nil> CancelFriendlyBattle(const Text& toUserId,
+                                      Messages::CancelFriendlyBattleReason reason) override;
+    Pending<Nil> RevokeFriendlyBattle(const Text& userId) override;
+    Pending<Nil> UpdateGameStatus(Messages::PlayerGameStatus gameStatus) override;
+    Pending<bool> Keepalive() override;
+
+private:
+    template <class R>
+    Pending<R> Out(int32_t methodId, std::vector<uint8_t> argument);
+};
+
+class MetaGameHubClient final : public HubCallsOver<MetaGameHubClient>,
+                                public std::enable_shared_from_this<MetaGameHubClient> {
 public:
     // Sends every call without awaiting an answer: a call completes once written, with the result
     // type's default value.
-    class FireAndForgetClient final : public IMetaGameHub {
+    class FireAndForgetClient final : public HubCallsOver<FireAndForgetClient> {
     public:
         explicit FireAndForgetClient(MetaGameHubClient& parent) : parent(parent) {}
         MetaGameHubClient& parent;
-
-        Pending<MetaModels::MetaModel> LoadMetaModel() override;
-        Pending<bool> ApproveCommand(const MetaModels::CommandTransaction& commandTransaction) override;
-        Pending<bool> ApproveCommands(
-            const std::vector<MetaModels::CommandTransaction>& commandTransactions) override;
-        Pending<Messages::LeaderboardEntries> GetLeaderboards(const Text& region) override;
-        Pending<bool> AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) override;
-        Pending<Messages::PlayerProfileData> LoadProfile(const Text& userId) override;
-        Pending<bool> SaveBattleResult(const Messages::BattleResultData& result) override;
-        Pending<Messages::BattleResults> LoadBattleResults() override;
-        Pending<bool> ConfirmPurchase(const Text& productId) override;
-        Pending<Messages::FriendStates> GetFriends() override;
-        Pending<Messages::FriendInvites> GetFriendInvites() override;
-        Pending<Messages::FriendInviteResult> InviteFriend(const Text& userId) override;
-        Pending<bool> RemoveFriend(const Text& userId) override;
-        Pending<Nil> AcceptFriend(const Text& userId, bool isAccepted) override;
-        Pending<bool> InviteFriendlyBattle(const Text& userId, const Text& roomId, int32_t timeout,
-                                           PlayerData::CardsData::BattleMode battleMode,
-                                           const Text& locationCode) override;
-        Pending<Nil> CancelFriendlyBattle(const Text& toUserId,
-                                          Messages::CancelFriendlyBattleReason reason) override;
-        Pending<Nil> RevokeFriendlyBattle(const Text& userId) override;
-        Pending<Nil> UpdateGameStatus(Messages::PlayerGameStatus gameStatus) override;
-        Pending<bool> Keepalive() override;
 
         // Not supported on this variant: std::logic_error.
         IMetaGameHub& FireAndForget();
@@ -68,8 +79,9 @@ public:
         Pending<Rpc::RpcStatus> WaitForDisconnect();
 
     private:
+        friend class HubCallsOver<FireAndForgetClient>;
         template <class R>
-        Pending<R> Send(int32_t methodId, std::vector<uint8_t> argument);
+        Pending<R> Call(int32_t methodId, std::vector<uint8_t> argument);
     };
 
     // The request headers of the connection: "authorization" = "Bearer " + token and
@@ -95,30 +107,6 @@ public:
     [[nodiscard]] Pending<Rpc::RpcStatus> WaitForDisconnect() const { return disconnected_.GetPending(); }
     [[nodiscard]] size_t PendingCallCount() const { return pending_.size(); }
 
-    Pending<MetaModels::MetaModel> LoadMetaModel() override;
-    Pending<bool> ApproveCommand(const MetaModels::CommandTransaction& commandTransaction) override;
-    Pending<bool> ApproveCommands(
-        const std::vector<MetaModels::CommandTransaction>& commandTransactions) override;
-    Pending<Messages::LeaderboardEntries> GetLeaderboards(const Text& region) override;
-    Pending<bool> AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) override;
-    Pending<Messages::PlayerProfileData> LoadProfile(const Text& userId) override;
-    Pending<bool> SaveBattleResult(const Messages::BattleResultData& result) override;
-    Pending<Messages::BattleResults> LoadBattleResults() override;
-    Pending<bool> ConfirmPurchase(const Text& productId) override;
-    Pending<Messages::FriendStates> GetFriends() override;
-    Pending<Messages::FriendInvites> GetFriendInvites() override;
-    Pending<Messages::FriendInviteResult> InviteFriend(const Text& userId) override;
-    Pending<bool> RemoveFriend(const Text& userId) override;
-    Pending<Nil> AcceptFriend(const Text& userId, bool isAccepted) override;
-    Pending<bool> InviteFriendlyBattle(const Text& userId, const Text& roomId, int32_t timeout,
-                                       PlayerData::CardsData::BattleMode battleMode,
-                                       const Text& locationCode) override;
-    Pending<Nil> CancelFriendlyBattle(const Text& toUserId,
-                                      Messages::CancelFriendlyBattleReason reason) override;
-    Pending<Nil> RevokeFriendlyBattle(const Text& userId) override;
-    Pending<Nil> UpdateGameStatus(Messages::PlayerGameStatus gameStatus) override;
-    Pending<bool> Keepalive() override;
-
     FireAndForgetClient fireAndForgetClient{*this};
 
     // Tokens replaced in a text that came from outside.
@@ -127,6 +115,7 @@ public:
     MetaGameHubClient(std::string accessToken, IMetaGameHubReceiver& receiver, IClientLog& log);
 
 private:
+    friend class HubCallsOver<MetaGameHubClient>;
     struct PendingCall {
         int32_t methodId = 0;
         std::function<void(std::span<const uint8_t>)> complete;
@@ -152,5 +141,8 @@ private:
     std::map<int32_t, PendingCall> pending_;
     int32_t nextMessageId_ = 1;
 };
+
+extern template class HubCallsOver<MetaGameHubClient>;
+extern template class HubCallsOver<MetaGameHubClient::FireAndForgetClient>;
 
 }  // namespace Halvrek::SharedLogic::Hub

@@ -167,15 +167,7 @@ AssetHandle RemoteAssetProvider::StartLabelLoad(const std::string& label, std::f
     return AssetHandle(state);
 }
 
-AssetRef RemoteAssetProvider::LoadAssetByKey(const std::string& key, KeepObjectsType keepType) {
-    if (const AssetHandle* cached = Cached(keepType, key)) {
-        AssetHandle handle = *cached;
-        return handle.IsDone() ? handle.Result() : handle.WaitForCompletion();
-    }
-    if (LocationCount(key) == 0) {
-        LogNoLocation(key);
-        return nullptr;
-    }
+AssetRef RemoteAssetProvider::LoadAndKeep(const std::string& key, KeepObjectsType keepType) {
     AssetHandle handle = StartLoad(key, {});
     AssetRef asset = handle.WaitForCompletion();
     if (handle.Failed() || !asset) {
@@ -187,19 +179,23 @@ AssetRef RemoteAssetProvider::LoadAssetByKey(const std::string& key, KeepObjects
     return asset;
 }
 
+AssetRef RemoteAssetProvider::LoadAssetByKey(const std::string& key, KeepObjectsType keepType) {
+    if (const AssetHandle* cached = Cached(keepType, key)) {
+        AssetHandle handle = *cached;
+        return handle.IsDone() ? handle.Result() : handle.WaitForCompletion();
+    }
+    if (LocationCount(key) == 0) {
+        LogNoLocation(key);
+        return nullptr;
+    }
+    return LoadAndKeep(key, keepType);
+}
+
 AssetRef RemoteAssetProvider::LoadAssetByReference(const AssetReference& reference) {
     const std::string& key = reference.RuntimeKey;
     constexpr auto keepType = KeepObjectsType::DestroyOnClear;
     if (const AssetHandle* cached = Cached(keepType, key)) return cached->Result();
-    AssetHandle handle = StartLoad(key, {});
-    AssetRef asset = handle.WaitForCompletion();
-    if (handle.Failed() || !asset) {
-        Logger::LogError(FailureText(handle.Error()));
-        return nullptr;
-    }
-    loadedInstances_[keepType].push_back(asset);
-    loadedAssetHandlers_[keepType][key] = handle;
-    return asset;
+    return LoadAndKeep(key, keepType);
 }
 
 AssetHandle RemoteAssetProvider::LoadAssetByKeyAsync(const std::string& key, KeepObjectsType keepType) {

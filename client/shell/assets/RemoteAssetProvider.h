@@ -108,6 +108,8 @@ private:
     AssetHandle StartLoad(const std::string& key, std::function<void(const AssetRef&)> loaded);
     AssetHandle StartLabelLoad(const std::string& label, std::function<void(const AssetRef&)> each);
     const AssetHandle* Cached(KeepObjectsType keepType, const std::string& key) const;
+    // Loads the key now and keeps the asset in the pool; a failure is logged and gives nullptr.
+    AssetRef LoadAndKeep(const std::string& key, KeepObjectsType keepType);
     void ReleasePool(KeepObjectsType keepType);
 
     Tasks::FrameLoop* loop_;

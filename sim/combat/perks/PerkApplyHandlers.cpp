@@ -103,6 +103,22 @@ using SimKit::Frame;
 
 constexpr int32_t NewListCapacity = 8;
 
+// The perk component with the container's same-named values, on the squad.
+template <class Perk, class Container>
+void AddCopied(Frame& frame, EntityHandle squadEntity, const Container& container) {
+    Perk perk;
+    PerkHelper::CopySameNamed(container, perk);
+    frame.Add(squadEntity, perk);
+}
+
+// The same, on every unit of the squad.
+template <class Perk, class Container>
+void AddCopiedToUnits(Frame& frame, EntityHandle squadEntity, const Container& container) {
+    Perk perk;
+    PerkHelper::CopySameNamed(container, perk);
+    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+}
+
 template <class Fn>
 void ForEachUnit(Frame& frame, EntityHandle squadEntity, Fn&& fn) {
     const Squad* squad = frame.TryGetPointer<Squad>(squadEntity);
@@ -164,9 +180,7 @@ void ShotThroughPerkSystem::ApplyShotThroughPerk(Frame& frame, EntityHandle squa
 }
 
 void StunPerkSystem::ApplyStunPerk(Frame& frame, EntityHandle squadEntity, StunPerkContainer container) {
-    StunPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<StunPerk>(frame, squadEntity, container);
 }
 
 void ShieldPerkSystem::ApplyShieldPerk(Frame& frame, EntityHandle squadEntity, ShieldPerkContainer container) {
@@ -176,9 +190,7 @@ void ShieldPerkSystem::ApplyShieldPerk(Frame& frame, EntityHandle squadEntity, S
 }
 
 void FirstStrikePerkSystem::ApplyFirstStrikePerk(Frame& frame, EntityHandle squadEntity, FirstStrikePerkContainer container) {
-    FirstStrike perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<FirstStrike>(frame, squadEntity, container);
 }
 
 void ImmunityToMagicPerkSystem::ApplyImmunityToMagicPerk(Frame& frame, EntityHandle squadEntity) {
@@ -186,21 +198,15 @@ void ImmunityToMagicPerkSystem::ApplyImmunityToMagicPerk(Frame& frame, EntityHan
 }
 
 void ChargePerkSystem::ApplyChargePerk(Frame& frame, EntityHandle squadEntity, ChargePerkContainer container) {
-    ChargePerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<ChargePerk>(frame, squadEntity, container);
 }
 
 void AuraSpawnPerkSystem::ApplyAuraSpawnPerk(Frame& frame, EntityHandle squadEntity, AuraSpawnPerkContainer container) {
-    AuraSpawnPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<AuraSpawnPerk>(frame, squadEntity, container);
 }
 
 void LastStrikePerkSystem::ApplyLastStrikePerk(Frame& frame, EntityHandle squadEntity, LastStrikePerkContainer container) {
-    LastStrike perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<LastStrike>(frame, squadEntity, container);
 }
 
 void CollisionPerkSystem::ApplyCollisionPerk(Frame& frame, EntityHandle squadEntity, CollisionPerkContainer container) {
@@ -222,21 +228,15 @@ void CollisionPerkSystem::ApplyCollisionPerk(Frame& frame, EntityHandle squadEnt
 }
 
 void ArrowProofPerkSystem::ApplyArrowProofPerk(Frame& frame, EntityHandle squadEntity, ArrowProofPerkContainer container) {
-    ArrowProof perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<ArrowProof>(frame, squadEntity, container);
 }
 
 void ArrowProofDefenseModePerkSystem::ApplyArrowProofDefenseModePerk(Frame& frame, EntityHandle squadEntity, ArrowProofDefenseModePerkContainer container) {
-    ArrowProofDefenseMode perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<ArrowProofDefenseMode>(frame, squadEntity, container);
 }
 
 void FlagSpeedPerkSystem::ApplyFlagSpeedPerk(Frame& frame, EntityHandle squadEntity, FlagSpeedPerkContainer container) {
-    FlagSpeed perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<FlagSpeed>(frame, squadEntity, container);
 }
 
 void DamageGrowthPerkSystem::ApplyDamageGrowthPerk(Frame& frame, EntityHandle squadEntity, DamageGrowthPerkContainer container) {
@@ -248,9 +248,7 @@ void DamageGrowthPerkSystem::ApplyDamageGrowthPerk(Frame& frame, EntityHandle sq
 }
 
 void MatryoshkaPerkSystem::ApplyMatryoshkaPerk(Frame& frame, EntityHandle squadEntity, MatryoshkaPerkContainer container) {
-    Matryoshka perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<Matryoshka>(frame, squadEntity, container);
 }
 
 void InvisibilityPerkSystem::ApplyInvisibilityPerk(Frame& frame, EntityHandle squadEntity, InvisibilityPerkContainer container) {
@@ -261,9 +259,7 @@ void InvisibilityPerkSystem::ApplyInvisibilityPerk(Frame& frame, EntityHandle sq
 }
 
 void DoubleShotPerkSystem::ApplyDoubleShotPerk(Frame& frame, EntityHandle squadEntity, DoubleShotPerkContainer container) {
-    DoubleShotPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<DoubleShotPerk>(frame, squadEntity, container);
 }
 
 void RoshamboPerkSystem::ApplyRoshamboPerk(Frame& frame, EntityHandle squadEntity, RoshamboPerkContainer container) {
@@ -287,33 +283,23 @@ void HitSpeedPerkSystem::ApplyHitSpeedPerk(Frame& frame, EntityHandle squadEntit
 }
 
 void AccelerationAtStartPerkSystem::ApplyAccelerationAtStartPerk(Frame& frame, EntityHandle squadEntity, AccelerationAtStartPerkContainer container) {
-    AccelerationAtStartPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<AccelerationAtStartPerk>(frame, squadEntity, container);
 }
 
 void HitSpeedAfterBreakingShieldPerkSystem::ApplyHitSpeedAfterBreakingShieldPerk(Frame& frame, EntityHandle squadEntity, HitSpeedAfterBreakingShieldPerkContainer container) {
-    HitSpeedAfterBreakingShieldPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<HitSpeedAfterBreakingShieldPerk>(frame, squadEntity, container);
 }
 
 void ChargeFirstStrikePerkSystem::ApplyChargeFirstStrikePerk(Frame& frame, EntityHandle squadEntity, ChargeFirstStrikePerkContainer container) {
-    ChargeFirstStrikePerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<ChargeFirstStrikePerk>(frame, squadEntity, container);
 }
 
 void DamageIncreaseAfterDeathUnitPerkSystem::ApplyDamageIncreaseAfterDeathUnitPerk(Frame& frame, EntityHandle squadEntity, DamageIncreaseAfterDeathUnitPerkContainer container) {
-    DamageIncreaseAfterDeathUnitPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<DamageIncreaseAfterDeathUnitPerk>(frame, squadEntity, container);
 }
 
 void FirstStrikeAfterChargePerkSystem::ApplyFirstStrikeAfterChargePerk(Frame& frame, EntityHandle squadEntity, FirstStrikeAfterChargePerkContainer container) {
-    FirstStrikeAfterChargePerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<FirstStrikeAfterChargePerk>(frame, squadEntity, container);
 }
 
 void FirstHitKillAfterChargePerkSystem::ApplyFirstHitKillAfterChargePerk(Frame& frame, EntityHandle squadEntity, FirstHitKillAfterChargePerkContainer container) {
@@ -324,15 +310,11 @@ void FirstHitKillAfterChargePerkSystem::ApplyFirstHitKillAfterChargePerk(Frame& 
 }
 
 void ShieldBreakerPerkSystem::ApplyShieldBreakerPerk(Frame& frame, EntityHandle squadEntity, ShieldBreakerPerkContainer container) {
-    ShieldBreakerPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<ShieldBreakerPerk>(frame, squadEntity, container);
 }
 
 void ShootingAtDistanceDiscomfortPerkSystem::ApplyShootingAtDistanceDiscomfortPerk(Frame& frame, EntityHandle squadEntity, ShootingAtDistanceDiscomfortPerkContainer container) {
-    ShootingAtDistanceDiscomfortPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<ShootingAtDistanceDiscomfortPerk>(frame, squadEntity, container);
 }
 
 void SectorMeleeAttackPerkSystem::ApplySectorMeleeAttackPerk(Frame& frame, EntityHandle squadEntity, SectorMeleeAttackPerkContainer container) {
@@ -348,33 +330,23 @@ void ReinforcedArmorPerkSystem::ApplyReinforcedArmorPerk(Frame& frame, EntityHan
 }
 
 void AttackSpeedAfterDeathAllyPerkSystem::ApplyAttackSpeedAfterDeathAllyPerk(Frame& frame, EntityHandle squadEntity, AttackSpeedAfterDeathAllyPerkContainer container) {
-    AttackSpeedAfterDeathAllyPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<AttackSpeedAfterDeathAllyPerk>(frame, squadEntity, container);
 }
 
 void SlowdownProjectilePerkSystem::ApplySlowdownProjectilePerk(Frame& frame, EntityHandle squadEntity, SlowdownProjectilePerkContainer container) {
-    SlowdownProjectilePerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<SlowdownProjectilePerk>(frame, squadEntity, container);
 }
 
 void AcceleratedRetreatPerkSystem::ApplyAcceleratedRetreatPerk(Frame& frame, EntityHandle squadEntity, AcceleratedRetreatPerkContainer container) {
-    AcceleratedRetreatPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<AcceleratedRetreatPerk>(frame, squadEntity, container);
 }
 
 void InstantRechargePerkSystem::ApplyInstantRechargePerk(Frame& frame, EntityHandle squadEntity, InstantRechargePerkContainer container) {
-    InstantRechargePerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<InstantRechargePerk>(frame, squadEntity, container);
 }
 
 void IgnoreMagicDamagePerkSystem::ApplyIgnoreMagicDamagePerk(Frame& frame, EntityHandle squadEntity, IgnoreMagicDamagePerkContainer container) {
-    IgnoreMagicDamagePerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<IgnoreMagicDamagePerk>(frame, squadEntity, container);
 }
 
 void ArmorBoostWhenAuraActivePerkSystem::ApplyArmorBoostWhenAuraActivePerk(Frame& frame, EntityHandle squadEntity, ArmorBoostWhenAuraActivePerkContainer container) {
@@ -389,21 +361,15 @@ void ArmorBoostWhenAuraActivePerkSystem::ApplyArmorBoostWhenAuraActivePerk(Frame
 }
 
 void DodgingArrowsPerkSystem::ApplyDodgingArrowsPerk(Frame& frame, EntityHandle squadEntity, DodgingArrowsPerkContainer container) {
-    DodgingArrowsPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<DodgingArrowsPerk>(frame, squadEntity, container);
 }
 
 void IncreasedDamageEachNextAttackPerkSystem::ApplyIncreasedDamageEachNextAttackPerk(Frame& frame, EntityHandle squadEntity, IncreasedDamageEachNextAttackPerkContainer container) {
-    IncreasedDamageEachNextAttackPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<IncreasedDamageEachNextAttackPerk>(frame, squadEntity, container);
 }
 
 void AccelerationAfterTakeDamagePerkSystem::ApplyAccelerationAfterTakeDamagePerk(Frame& frame, EntityHandle squadEntity, AccelerationAfterTakeDamagePerkContainer container) {
-    AccelerationAfterTakeDamagePerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    frame.Add(squadEntity, perk);
+    AddCopied<AccelerationAfterTakeDamagePerk>(frame, squadEntity, container);
 }
 
 void IgnoreSlowdownPerkSystem::ApplyIgnoreSlowdownPerk(Frame& frame, EntityHandle squadEntity, IgnoreSlowdownPerkContainer container) {
@@ -421,14 +387,10 @@ void DamageIncreaseAfterDestructionEnemyPerkSystem::ApplyDamageIncreaseAfterDest
 }
 
 void TagForCollisionPerkSystem::ApplyTagForCollisionPerk(Frame& frame, EntityHandle squadEntity, TagForCollisionPerkContainer container) {
-    TagForCollisionPerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<TagForCollisionPerk>(frame, squadEntity, container);
 }
 
 void StunFirstStrikePerkSystem::ApplyStunFirstStrikePerk(Frame& frame, EntityHandle squadEntity, StunFirstStrikePerkContainer container) {
-    StunFirstStrikePerk perk;
-    PerkHelper::CopySameNamed(container, perk);
-    PerkHelper::AddPerkToAllUnitsOfSquad(frame, squadEntity, perk);
+    AddCopiedToUnits<StunFirstStrikePerk>(frame, squadEntity, container);
 }
 }  // namespace Halvrek::Systems

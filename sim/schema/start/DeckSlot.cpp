@@ -35,6 +35,16 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+// The slot's copies within a slot's bounds and, added to those of the slots before it, within a deck's.
+bool CountCopies(const DeckSlot& slot, size_t i, int32_t& copies, std::string* error) {
+    if (slot.Amount < 0 || slot.Amount > DeckSlot::MaxAmount)
+        return Fail(error, fmt::format("slot {}: {} copies (0 to {})", i, slot.Amount, DeckSlot::MaxAmount));
+    copies += slot.Amount;
+    if (copies > DeckSlot::MaxDeckCopies)
+        return Fail(error, fmt::format("more than {} copies in the deck", DeckSlot::MaxDeckCopies));
+    return true;
+}
+
 }  // namespace
 
 std::string DeckSlot::ToText() const {
@@ -56,15 +66,7 @@ std::optional<std::string> DeckSlot::TryBuildText(const std::vector<DeckSlot>& s
             Fail(error, fmt::format("slot {}: card code '{}' holds ';' or ','", i, slot.Code));
             return std::nullopt;
         }
-        if (slot.Amount < 0 || slot.Amount > MaxAmount) {
-            Fail(error, fmt::format("slot {}: {} copies (0 to {})", i, slot.Amount, MaxAmount));
-            return std::nullopt;
-        }
-        copies += slot.Amount;
-        if (copies > MaxDeckCopies) {
-            Fail(error, fmt::format("more than {} copies in the deck", MaxDeckCopies));
-            return std::nullopt;
-        }
+        if (!CountCopies(slot, i, copies, error)) return std::nullopt;
         if (slot.PerkGrades.size() > static_cast<size_t>(MaxPerkGrades)) {
             Fail(error, fmt::format("slot {}: {} perk grades (at most {})", i, slot.PerkGrades.size(),
                                     MaxPerkGrades));
@@ -102,15 +104,7 @@ std::optional<std::vector<DeckSlot>> DeckSlot::TryParseText(std::string_view tex
                  fmt::format("slot {} ('{}'): grade or amount is not a decimal integer", i, slotTexts[i]));
             return std::nullopt;
         }
-        if (slot.Amount < 0 || slot.Amount > MaxAmount) {
-            Fail(error, fmt::format("slot {}: {} copies (0 to {})", i, slot.Amount, MaxAmount));
-            return std::nullopt;
-        }
-        copies += slot.Amount;
-        if (copies > MaxDeckCopies) {
-            Fail(error, fmt::format("more than {} copies in the deck", MaxDeckCopies));
-            return std::nullopt;
-        }
+        if (!CountCopies(slot, i, copies, error)) return std::nullopt;
         if (parts.size() > 3) {
             const std::string_view perks = parts[3];
             if (perks.size() > static_cast<size_t>(MaxPerkGrades)) {

@@ -90,4 +90,21 @@ CardInfoScreenTest::CardInfoScreenTest() : CollectionRig(false), data(models) {
 
 CardInfoScreenTest::~CardInfoScreenTest() = default;
 
+Cards::Card& CardInfoScreenTest::ShowArcherUpgradedTwice() {
+    Cards::Card& archer = Card("archer");
+    AddCopies("archer", 6);
+    AddGold(60);
+    mediator->UpdatePanel(&archer);
+    for (int i = 0; i < 2; ++i) {
+        Press(Col::CardInfoAction::OnClickUpgrade);
+        loop.RunFrame(0.02f);
+    }
+    return archer;
+}
+
+void CardInfoScreenTest::SetModelExperience(const std::string& code, int32_t experience) {
+    for (auto& c : *models.model->collection->Cards)
+        if (c->Code == code) c->Experience = experience;
+}
+
 }  // namespace Halvrek::Testing

@@ -84,6 +84,10 @@ protected:
     }
     void AddCopies(const std::string& code, int32_t n) { Card(code).AddCopies(n); }
     void AddGold(int32_t gold) { hub.Fire(Client::SharedMetaModel::Signals::AddGoldSignal(gold, Client::SharedMetaModel::Signals::RewardSource::Shop)); }
+    // The archer shown with the copies and gold of two upgrades, both bought and presented to their end.
+    Cards::Card& ShowArcherUpgradedTwice();
+    // The model's record of the card gets this experience.
+    void SetModelExperience(const std::string& code, int32_t experience);
 
     ScriptedKinds kinds;
     RecordingCardInfoServices services;

@@ -160,14 +160,7 @@ TEST_F(CardInfoScreenTest, UnlockingAPerkSlotPlaysItsAnimationOnce) {
 }
 
 TEST_F(CardInfoScreenTest, AQuestClickOpensTheQuestsScreenOnceAfterUpgrades) {
-    Cards::Card& archer = Card("archer");
-    AddCopies("archer", 6);
-    AddGold(60);
-    mediator->UpdatePanel(&archer);
-    for (int i = 0; i < 2; ++i) {
-        Press(Col::CardInfoAction::OnClickUpgrade);
-        loop.RunFrame(0.02f);
-    }
+    ShowArcherUpgradedTwice();
     services.calls.clear();
     counters.Click("win-with-archers");
     EXPECT_EQ(services.calls, std::vector<std::string>{"quests win-with-archers"});
@@ -207,20 +200,12 @@ namespace {
 namespace S = Client::SharedMetaModel::Signals;
 
 TEST_F(CardInfoScreenTest, TwoPerkUpgradesCountTheExperienceDownFromWhatIsShown) {
-    Cards::Card& archer = Card("archer");
-    AddCopies("archer", 6);
-    AddGold(60);
-    mediator->UpdatePanel(&archer);
-    for (int i = 0; i < 2; ++i) {
-        Press(Col::CardInfoAction::OnClickUpgrade);
-        loop.RunFrame(0.02f);
-    }
+    Cards::Card& archer = ShowArcherUpgradedTwice();
     ASSERT_TRUE(archer.IsPerkUnlocked(0));
     hub.Fire(S::AddRunesMetaSignal(Col::RuneType::Common, 8));
     hub.Fire(S::AddRunesMetaSignal(Col::RuneType::Universal, 10));
     resources.runes = 18;
-    for (auto& c : *models.model->collection->Cards)
-        if (c->Code == "archer") c->Experience = 400;
+    SetModelExperience("archer", 400);
     mediator->UpdatePanel(&archer);
     mediator->SetupEffectsDetails(true, 0);
     EXPECT_EQ(view->_cardExperienceText->text, "<sprite=9> 400");
@@ -251,18 +236,10 @@ TEST_F(CardInfoScreenTest, TwoPerkUpgradesCountTheExperienceDownFromWhatIsShown)
 }
 
 TEST_F(CardInfoScreenTest, PerkRefusalsNameWhatIsMissing) {
-    Cards::Card& archer = Card("archer");
-    AddCopies("archer", 6);
-    AddGold(60);
-    mediator->UpdatePanel(&archer);
-    for (int i = 0; i < 2; ++i) {
-        Press(Col::CardInfoAction::OnClickUpgrade);
-        loop.RunFrame(0.02f);
-    }
+    Cards::Card& archer = ShowArcherUpgradedTwice();
     mediator->OnClickPerkUpgrade(0);
     EXPECT_EQ(view->_notificationText->text, "~LevelUp/NotEnoughExperienceToLevelUp");
-    for (auto& c : *models.model->collection->Cards)
-        if (c->Code == "archer") c->Experience = 400;
+    SetModelExperience("archer", 400);
     mediator->SetupEffectsDetails(true, 0);  // reads the runes: none
     mediator->OnClickPerkUpgrade(0);
     EXPECT_EQ(view->_notificationText->text, "~LevelUp/YouNeedMoreRunes");

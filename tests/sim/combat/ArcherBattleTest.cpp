@@ -6,12 +6,11 @@
 #include <array>
 
 #include "CombatFixture.h"
+#include "TwoSessions.h"
 #include "platform/simkit/AssetDatabase.h"
-#include "platform/simkit/InProcessTransport.h"
 #include "platform/simkit/SimulationContext.h"
 #include "platform/simkit/SimulationSession.h"
 #include "platform/simkit/nav/SimPhysicsSystem.h"
-#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/combat/damage/AttackProcessors.h"
 #include "sim/combat/damage/DamageSystem.h"
 #include "sim/combat/damage/DeathSystem.h"
@@ -19,7 +18,6 @@
 #include "sim/combat/projectiles/ProjectileSystem.h"
 #include "sim/combat/projectiles/RollingProjectileSystem.h"
 #include "sim/rules/armies/ArmySpawnSystem.h"
-#include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
 #include "sim/rules/settings/RangeAttackSettings.h"
 #include "sim/rules/settings/SquadCardSettings.h"
@@ -33,6 +31,7 @@
 #include "sim/schema/frame/BattleComponents.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventTroopTakeDamage.h"
+#include "tests/sim/rules/LoadedBattleContent.h"
 
 namespace Halvrek::Systems::Test {
 namespace {
@@ -40,16 +39,6 @@ namespace {
 using SimKit::Frame;
 
 constexpr int64_t ArcherCard = 1003;
-
-std::shared_ptr<const SimKit::AssetDatabase> Content() {
-    static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        std::string error;
-        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
-        EXPECT_NE(loaded, nullptr) << error;
-        return loaded;
-    }();
-    return db;
-}
 
 // Spawns one archer squad per side 12 apart on the first tick, then makes every live archer of side
 // 0 shoot its bow at the enemy unit of the same formation slot (the fight nodes of the squads are
@@ -127,7 +116,7 @@ std::shared_ptr<SimKit::SimulationContext> ArcherContext(Hits* hits, int32_t pla
     sim.PlayerCount = players;
     auto ctx = std::make_shared<SimKit::SimulationContext>(std::move(systems), sim);
     ctx->SetGlobals<FrameGlobals>();
-    ctx->SetAssets(Content());
+    ctx->SetAssets(LoadedBattleContent());
     RuntimeConfig config;
     config.MapSettings = DefaultContent::MapSettings;
     config.PrototypeAssetRefs = DefaultContent::Prototypes;
@@ -155,10 +144,10 @@ SimKit::SessionGame Game(Hits* hits, int32_t players) {
 }
 
 TEST(ArcherBattle, TheBowsArrowsHitTheEnemySquadWithTheBowsDamage) {
-    const auto* bow = Content()->Find<RangeAttackSettings>(SimKit::SimAssetId{2003});
+    const auto* bow = LoadedBattleContent()->Find<RangeAttackSettings>(SimKit::SimAssetId{2003});
     ASSERT_NE(bow, nullptr);
     ASSERT_NE(bow->Container.Projectile.Id.Value, 0) << "the bow names its arrow";
-    const auto* archer = Content()->Find<SquadCardSettings>(SimKit::SimAssetId{ArcherCard});
+    const auto* archer = LoadedBattleContent()->Find<SquadCardSettings>(SimKit::SimAssetId{ArcherCard});
     ASSERT_NE(archer, nullptr);
     ASSERT_EQ(archer->Armor, FixedPoint::Zero) << "so the hit shows the bow's damage unchanged";
 
@@ -206,39 +195,14 @@ TEST(ArcherBattle, TheBowsArrowsHitTheEnemySquadWithTheBowsDamage) {
 }
 
 TEST(ArcherBattle, TwoParticipantsAgreeOnEveryChecksum) {
-    SimKit::InProcessHub hub(2, 1);
-    std::array<std::unique_ptr<SimKit::InProcessTransport>, 2> transports;
-    std::array<std::unique_ptr<SimKit::SimulationSession>, 2> sessions;
     std::array<Hits, 2> hits;
     std::array<Delivered, 2> delivered;
-    for (int32_t p = 0; p < 2; ++p) transports[static_cast<size_t>(p)] = hub.Connect(p);
-    for (int32_t p = 0; p < 2; ++p) {
-        SimKit::SessionSettings settings;
-        settings.LocalPlayers = {p};
-        settings.InputDelay = 1;
-        settings.Transport = transports[static_cast<size_t>(p)].get();
-        sessions[static_cast<size_t>(p)] = SimKit::SimulationSession::Start(Game(&hits[static_cast<size_t>(p)], 2), settings);
-        ASSERT_NE(sessions[static_cast<size_t>(p)], nullptr);
-    }
-    for (int32_t step = 0; step < 200; ++step) {
-        for (size_t p = 0; p < 2; ++p) {
-            sessions[p]->Step();
-            delivered[p].Take(*sessions[p]);
-        }
-        hub.Advance();
-    }
-    const int32_t tick = std::min(sessions[0]->VerifiedTick(), sessions[1]->VerifiedTick());
+    TwoSessions two([&hits](size_t p) { return Game(&hits[p], 2); });
+    ASSERT_TRUE(two.Started());
+    two.Run(200, [&delivered](size_t p, SimKit::SimulationSession& session) { delivered[p].Take(session); });
+    const int32_t tick = two.CommonVerifiedTick();
     ASSERT_GT(tick, 100);
-    for (int32_t t = std::max(1, tick - 40); t <= tick; ++t) {
-        const auto c0 = sessions[0]->VerifiedChecksum(t);
-        const auto c1 = sessions[1]->VerifiedChecksum(t);
-        if (c0.has_value() && c1.has_value()) {
-            EXPECT_EQ(*c0, *c1) << "tick " << t;
-        }
-    }
-    EXPECT_FALSE(sessions[0]->DesyncResult().has_value());
-    EXPECT_FALSE(sessions[1]->DesyncResult().has_value());
-    EXPECT_GT(sessions[0]->PeerChecksumsCompared(), 0);
+    two.ExpectAgreementUpTo(tick);
     EXPECT_FALSE(delivered[0].bodyDamage.empty()) << "arrows hit";
     const size_t common = std::min(delivered[0].events.size(), delivered[1].events.size());
     EXPECT_TRUE(std::equal(delivered[0].events.begin(), delivered[0].events.begin() + static_cast<std::ptrdiff_t>(common),

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "CombatFixture.h"
-#include "platform/simkit/InProcessTransport.h"
+#include "TwoSessions.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/schema/frame/events/EventBodyDead.h"
 #include "sim/schema/frame/events/EventTroopTakeDamage.h"
@@ -92,40 +92,15 @@ TEST(CombatSession, RollbackAndResimulationDeliverEachHitAndDeathOnce) {
 }
 
 TEST(CombatSession, TwoParticipantsAgreeOnEveryChecksum) {
-    SimKit::InProcessHub hub(2, 1);
-    std::array<std::unique_ptr<SimKit::InProcessTransport>, 2> transports;
-    std::array<std::unique_ptr<SimKit::SimulationSession>, 2> sessions;
     std::array<SignalLog, 2> logs;
     std::array<Delivered, 2> delivered;
-    for (int32_t p = 0; p < 2; ++p) transports[static_cast<size_t>(p)] = hub.Connect(p);
-    for (int32_t p = 0; p < 2; ++p) {
-        SimKit::SessionSettings settings;
-        settings.LocalPlayers = {p};
-        settings.InputDelay = 1;
-        settings.Transport = transports[static_cast<size_t>(p)].get();
-        sessions[static_cast<size_t>(p)] = SimKit::SimulationSession::Start(Game(&logs[static_cast<size_t>(p)], 2), settings);
-        ASSERT_NE(sessions[static_cast<size_t>(p)], nullptr);
-    }
-    for (int32_t step = 0; step < 200; ++step) {
-        for (size_t p = 0; p < 2; ++p) {
-            sessions[p]->Step();
-            delivered[p].Take(*sessions[p]);
-        }
-        hub.Advance();
-    }
-    const int32_t tick = std::min(sessions[0]->VerifiedTick(), sessions[1]->VerifiedTick());
+    TwoSessions two([&logs](size_t p) { return Game(&logs[p], 2); });
+    ASSERT_TRUE(two.Started());
+    two.Run(200, [&delivered](size_t p, SimKit::SimulationSession& session) { delivered[p].Take(session); });
+    const int32_t tick = two.CommonVerifiedTick();
     ASSERT_GT(tick, 100) << "both must have verified past the death";
-    for (int32_t t = std::max(1, tick - 40); t <= tick; ++t) {
-        const auto c0 = sessions[0]->VerifiedChecksum(t);
-        const auto c1 = sessions[1]->VerifiedChecksum(t);
-        if (c0.has_value() && c1.has_value()) {
-            EXPECT_EQ(*c0, *c1) << "tick " << t;
-        }
-    }
-    EXPECT_EQ(sessions[0]->VerifiedChecksum(tick), sessions[1]->VerifiedChecksum(tick));
-    EXPECT_FALSE(sessions[0]->DesyncResult().has_value());
-    EXPECT_FALSE(sessions[1]->DesyncResult().has_value());
-    EXPECT_GT(sessions[0]->PeerChecksumsCompared(), 0);
+    two.ExpectAgreementUpTo(tick);
+    EXPECT_EQ(two.sessions[0]->VerifiedChecksum(tick), two.sessions[1]->VerifiedChecksum(tick));
     for (size_t p = 0; p < 2; ++p) {
         EXPECT_EQ(delivered[p].takeDamage, 3) << "participant " << p;
         EXPECT_EQ(delivered[p].bodyDead, 1) << "participant " << p;

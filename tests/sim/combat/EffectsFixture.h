@@ -4,6 +4,7 @@
 // their list order, and a recorder of the signals they raise for systems that are not here.
 // The bodies of the fixture are compiled once, in support/EffectsFixture.cpp.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -122,5 +123,8 @@ struct EffectsRun {
     [[nodiscard]] std::vector<EntityHandle> Units(size_t squad);
     [[nodiscard]] int32_t Count(int32_t eventId) const;
 };
+
+// Runs the scenario on two fresh runs and checks that both end in the same frame with the same events.
+void Twice(EffectsContent& content, const std::vector<SquadSpec>& squads, const std::function<void(EffectsRun&)>& scenario);
 
 }  // namespace Halvrek::Systems::Test

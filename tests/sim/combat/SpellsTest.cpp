@@ -34,17 +34,6 @@ constexpr int64_t Raw07 = 45875;  // 0.7 as the settings read it
 
 FixedPoint Grade(int32_t g) { return FixedPoint::PowInt(FixedPoint::FromRaw(72089), g - 8); }
 
-// Runs the scenario twice and checks that both end in the same frame.
-template <class F>
-void Twice(EffectsContent& content, const std::vector<SquadSpec>& squads, F&& scenario) {
-    EffectsRun a(content, squads);
-    EffectsRun b(content, squads);
-    scenario(a);
-    scenario(b);
-    EXPECT_EQ(a.frame.CalculateChecksum(), b.frame.CalculateChecksum()) << "a second run must give the same frame";
-    EXPECT_EQ(a.events, b.events);
-}
-
 TEST(Spells, LightningStrikesTheNearestEnemyAndACastWithoutTargetStillCounts) {
     EffectsContent content;
     auto& lightning = content.Add<LightningSpellCardSettings>(LightningId);

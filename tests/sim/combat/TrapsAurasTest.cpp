@@ -57,16 +57,6 @@ EntityHandle TheTrap(EffectsRun& run) {
     return {};
 }
 
-template <class F>
-void Twice(EffectsContent& content, const std::vector<SquadSpec>& squads, F&& scenario) {
-    EffectsRun a(content, squads);
-    EffectsRun b(content, squads);
-    scenario(a);
-    scenario(b);
-    EXPECT_EQ(a.frame.CalculateChecksum(), b.frame.CalculateChecksum()) << "a second run must give the same frame";
-    EXPECT_EQ(a.events, b.events);
-}
-
 TEST(Traps, FiresAtAHiddenEnemyOnItsEdgeThenReloadsForItsCooldown) {
     EffectsContent content;
     AddTrap(content);

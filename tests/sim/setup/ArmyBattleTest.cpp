@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/SimulationSession.h"
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/armies/HandHelper.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
-#include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/DefaultContent.h"
 #include "sim/rules/settings/MapSettings.h"
@@ -26,6 +24,7 @@
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
 #include "sim/schema/start/RuntimePlayer.h"
 #include "sim/setup/BattleSession.h"
+#include "tests/sim/rules/LoadedBattleContent.h"
 
 namespace Halvrek::Systems::Test {
 namespace {
@@ -35,16 +34,6 @@ using SimKit::FixedPoint;
 using SimKit::Frame;
 
 constexpr const char* Deck = "knight,8,2,;archer,9,2,;spearman,8,1,";
-
-std::shared_ptr<const SimKit::AssetDatabase> Content() {
-    static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        std::string error;
-        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
-        EXPECT_NE(loaded, nullptr) << error;
-        return loaded;
-    }();
-    return db;
-}
 
 struct Army0 {
     EntityHandle entity;
@@ -92,7 +81,7 @@ public:
         for (int32_t p = 0; p < players; ++p) settings.LocalPlayers.push_back(p);
         settings.SyncTestTicks = 4;
         session = SimKit::SimulationSession::Start(
-            BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Content(), sim), settings);
+            BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim), settings);
         EXPECT_NE(session, nullptr);
         for (int32_t p = 0; p < players; ++p) {
             RuntimePlayer player;
@@ -160,7 +149,7 @@ TEST(ArmyBattle, PlayedCardsPayManaSpawnSquadsAtTheSpawnPointAndRefillTheHand) {
     EXPECT_FALSE(first.session->SyncTestResult().has_value()) << "a re-simulated tick gives the same frame";
     ASSERT_GE(first.startedTick, 0);
 
-    const auto* map = Content()->Find<MapSettings>(DefaultContent::MapSettings);
+    const auto* map = LoadedBattleContent()->Find<MapSettings>(DefaultContent::MapSettings);
     ASSERT_NE(map, nullptr);
     for (int32_t p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);

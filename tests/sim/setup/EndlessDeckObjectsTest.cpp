@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/SimulationSession.h"
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
-#include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
 #include "sim/rules/settings/GradeHelper.h"
 #include "sim/rules/settings/MapSettings.h"
@@ -27,6 +25,7 @@
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
 #include "sim/schema/start/RuntimePlayer.h"
 #include "sim/setup/BattleSession.h"
+#include "tests/sim/rules/LoadedBattleContent.h"
 
 namespace Halvrek::Systems::Test {
 namespace {
@@ -38,16 +37,6 @@ using SimKit::Frame;
 constexpr int64_t PortalCardId = 1202;
 constexpr int64_t TowerCardId = 1201;
 constexpr int64_t TowerAttackId = 2009;
-
-std::shared_ptr<const SimKit::AssetDatabase> Content() {
-    static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        std::string error;
-        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
-        EXPECT_NE(loaded, nullptr) << error;
-        return loaded;
-    }();
-    return db;
-}
 
 struct BattleSetup {
     int32_t players = 2;                  // 1: against the computer
@@ -77,7 +66,7 @@ struct EndlessBattle {
         for (int32_t p = 0; p < s.players; ++p) settings.LocalPlayers.push_back(p);
         settings.SyncTestTicks = 4;
         session = SimKit::SimulationSession::Start(
-            BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Content(), sim), settings);
+            BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim), settings);
         EXPECT_NE(session, nullptr);
         for (int32_t p = 0; p < s.players; ++p) {
             RuntimePlayer player;
@@ -151,7 +140,7 @@ TEST(EndlessDeckObjects, EachSidesPortalAndTowersStandAtTheirLevelAndTheBattleRu
         {"one grade for all cards: level 9 whatever the grade", {2, {1, 2}, true, 5}, {9, 9}, {2662, 2662}, {1065, 1065}},
         {"the computer plays at the player's level", {1, {2}}, {2, 2}, {2420, 2420}, {968, 968}},
     };
-    const auto* map = Content()->Find<MapSettings>(DefaultContent::MapSettings);
+    const auto* map = LoadedBattleContent()->Find<MapSettings>(DefaultContent::MapSettings);
     ASSERT_NE(map, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,10 +12,8 @@
 
 #include "platform/simkit/InProcessTransport.h"
 #include "platform/simkit/SimulationSession.h"
-#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
-#include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/Team.h"
@@ -27,6 +25,7 @@
 #include "sim/schema/components/Tower.h"
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/setup/BattleSession.h"
+#include "tests/sim/rules/LoadedBattleContent.h"
 
 
 namespace Halvrek::Systems::Test {
@@ -38,16 +37,6 @@ using SimKit::FixedVector3;
 
 constexpr const char* Deck = "knight,1,3,10;archer,1,2,0;spearman,1,2,0";
 constexpr int32_t MaxTicks = 15 * 400;
-
-std::shared_ptr<const SimKit::AssetDatabase> Content() {
-    static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        std::string error;
-        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
-        EXPECT_NE(loaded, nullptr) << error;
-        return loaded;
-    }();
-    return db;
-}
 
 struct FightOutcome {
     bool ended = false;
@@ -89,7 +78,7 @@ FightOutcome Fight(int32_t syncTest, int32_t latency) {
             settings.LocalPlayers = {0, 1};
         }
         sessions.push_back(SimKit::SimulationSession::Start(
-            BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Content(), sim), settings));
+            BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim), settings));
         auto& session = *sessions.back();
         session.SetChecksumCallback([&sums, p](int32_t tick, uint64_t checksum) { sums[static_cast<size_t>(p)][tick] = checksum; });
         for (const int32_t player : session.LocalPlayers()) {
@@ -203,7 +192,7 @@ TEST(FightBattle, TowersShootAtSquadsInReach) {
     settings.LocalPlayers = {0, 1};
     settings.SyncTestTicks = 2;
     auto session = SimKit::SimulationSession::Start(
-        BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Content(), sim), settings);
+        BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim), settings);
     ASSERT_NE(session, nullptr);
     for (const int32_t player : {0, 1}) {
         RuntimePlayer data;

@@ -6,14 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/combat/perks/PerkHelper.h"
 #include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/armies/HandHelper.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
-#include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
 #include "tests/sim/setup/DefaultConfig.h"
 #include "sim/schema/components/FirstStrike.h"
@@ -26,6 +24,7 @@
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
 #include "sim/schema/start/RuntimePlayer.h"
 #include "sim/setup/BattleSession.h"
+#include "tests/sim/rules/LoadedBattleContent.h"
 
 namespace Halvrek::Systems::Test {
 namespace {
@@ -33,16 +32,6 @@ namespace {
 using SimKit::EntityHandle;
 using SimKit::FixedPoint;
 using SimKit::Frame;
-
-std::shared_ptr<const SimKit::AssetDatabase> Content() {
-    static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        std::string error;
-        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
-        EXPECT_NE(loaded, nullptr) << error;
-        return loaded;
-    }();
-    return db;
-}
 
 // Both players hold only knights (three effect slots) with two unlocked perk grades, 1 and 2.
 std::unique_ptr<SimKit::SimulationSession> PlayKnights() {
@@ -53,7 +42,7 @@ std::unique_ptr<SimKit::SimulationSession> PlayKnights() {
     SimKit::SessionSettings settings;
     settings.LocalPlayers = {0, 1};
     settings.SyncTestTicks = 4;
-    auto session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Content(), sim),
+    auto session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim),
                                                     settings);
     EXPECT_NE(session, nullptr);
     for (int32_t p = 0; p < 2; ++p) {

@@ -8,12 +8,10 @@
 #include <string>
 
 #include "platform/simkit/SimulationSession.h"
-#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/armies/HandHelper.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
-#include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/DefaultContent.h"
 #include "tests/sim/setup/DefaultConfig.h"
@@ -28,6 +26,7 @@
 #include "sim/schema/frame/events/EventTroopTakeDamage.h"
 #include "sim/schema/start/RuntimePlayer.h"
 #include "sim/setup/BattleSession.h"
+#include "tests/sim/rules/LoadedBattleContent.h"
 
 namespace Halvrek::Systems::Test {
 namespace {
@@ -35,16 +34,6 @@ namespace {
 using SimKit::EntityHandle;
 using SimKit::FixedPoint;
 using SimKit::Frame;
-
-std::shared_ptr<const SimKit::AssetDatabase> Content() {
-    static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        std::string error;
-        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
-        EXPECT_NE(loaded, nullptr) << error;
-        return loaded;
-    }();
-    return db;
-}
 
 struct Outcome {
     uint64_t checksum = 0;
@@ -63,7 +52,7 @@ Outcome CastEverySpell() {
     SimKit::SessionSettings settings;
     settings.LocalPlayers = {0, 1};
     settings.SyncTestTicks = 8;
-    auto session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Content(), sim),
+    auto session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim),
                                                     settings);
     EXPECT_NE(session, nullptr);
     const char* decks[2] = {"lightning,8,1,;chain-lightning,8,1,;fear,8,1,;berserk,8,1,;fireball,8,1,;meteor-shower,8,1,;poison,8,1,;trap,8,1,",

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
 #include "sim/rules/battle/commands/SetSquadOrderCommand.h"
 #include "sim/rules/battle/commands/TapTutorialStepCommand.h"
-#include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
 #include "sim/rules/squads/TroopHelper.h"
 #include "sim/rules/armies/ArmyHelper.h"
@@ -28,22 +26,13 @@
 #include "sim/schema/frame/events/EventShowSquadInfoTutorial.h"
 #include "sim/schema/start/RuntimePlayer.h"
 #include "sim/setup/BattleSession.h"
+#include "tests/sim/rules/LoadedBattleContent.h"
 
 namespace Halvrek::Systems {
 namespace {
 
 using SimKit::EntityHandle;
 using SimKit::FixedPoint;
-
-std::shared_ptr<const SimKit::AssetDatabase> Content() {
-    static std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        std::string error;
-        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
-        EXPECT_NE(loaded, nullptr) << error;
-        return loaded;
-    }();
-    return db;
-}
 
 // The built-in tutorial against the computer, played by a script that answers each prompt; with
 // wrongFirst it first tries a wrong action (another card, another order, a tap before the prompt).
@@ -65,7 +54,7 @@ public:
         SimKit::SessionSettings settings;
         settings.LocalPlayers = {0};
         settings.SyncTestTicks = 8;
-        session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Content(), sim),
+        session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), Test::LoadedBattleContent(), sim),
                                                    settings);
         RuntimePlayer player;
         player.Name = "P0";

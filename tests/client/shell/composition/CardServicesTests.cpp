@@ -3,11 +3,8 @@
 // the hub.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <typeindex>
 
-#include "client/connection/MetaModelDirector.h"
-#include "client/hub/HubMethodId.h"
 #include "client/meta/SignalCommandsExecutioner.h"
 #include "client/services/CardPresetGenerator.h"
 #include "client/services/CardsDirector.h"
@@ -16,7 +13,6 @@
 #include "client/services/PlayerDecks.h"
 #include "client/shell/composition/CardAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
 namespace Halvrek::Client {
@@ -25,23 +21,6 @@ namespace {
 using Cards::CardPrototypeType;
 
 struct CardServicesTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
-    bool SentOne(std::string_view suffix) {
-        for (const auto& t : App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList())
-            if (t->commandType.value_or("").ends_with(suffix)) return true;
-        return false;
-    }
-    // An approval batch that reached the hub names the command.
-    bool HubApproved(std::string_view command) {
-        for (const auto& call : hub.Calls())
-            if (call.methodId == SharedLogic::Hub::HubMethods::ApproveCommands &&
-                std::search(call.argument.begin(), call.argument.end(), command.begin(), command.end()) != call.argument.end())
-                return true;
-        return false;
-    }
 };
 
 TEST_F(CardServicesTest, TheCardContractsResolveToTheirRealClassesOnce) {

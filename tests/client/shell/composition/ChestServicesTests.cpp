@@ -2,7 +2,6 @@
 // the real cards director built from the hub's model.
 #include <gtest/gtest.h>
 
-#include "client/connection/MetaModelDirector.h"
 #include "client/services/ChestDataProvider.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "tests/client/shell/composition/CardSettingsFixtures.h"
@@ -12,10 +11,6 @@ namespace Halvrek::Client {
 namespace {
 
 struct ChestServicesTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
 };
 
 // A static chest's estimate counts its cards by the rarities of the cards the director holds.

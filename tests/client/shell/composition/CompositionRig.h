@@ -6,11 +6,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <typeindex>
 #include <vector>
@@ -32,6 +35,10 @@ namespace Halvrek::Client::Testing {
 
 // The start scene's preload content, the client settings database and the lobby panels.
 std::vector<ContentEntry> ClientContent();
+// Adds the panels' templates under "UI/", each template's bytes its own name.
+void AddPanels(std::vector<ContentEntry>& entries, std::initializer_list<const char*> panels);
+// The client content with the panels' templates added.
+std::vector<ContentEntry> ClientContentWith(std::initializer_list<const char*> panels);
 
 struct CompositionRig {
 private:
@@ -71,7 +78,19 @@ public:
         return *client;
     }
     ClientComposition& Make() { return Make(Configuration()); }
+    // Replaces the content folder's catalog by these entries; the catalog is read when the asset
+    // provider starts, so this goes before.
+    void StageContent(const std::vector<ContentEntry>& entries);
     [[nodiscard]] Rpc::RpcChannelConfig HubEndpoint() const;
+    // The model director's load of the hub's model; whether it loaded.
+    bool LoadModel();
+    // Whether the command executor holds a transaction whose command type ends with the suffix.
+    bool SentOne(std::string_view suffix);
+    // Whether the hub has had a call of the method; with a text, one whose argument bytes hold it.
+    bool HubCalled(int32_t method);
+    bool HubCalled(int32_t method, std::string_view containing);
+    // Whether an approval batch that reached the hub names the command.
+    bool HubApproved(std::string_view command);
     // The game settings a new account's server sends: a trophy road of two arenas, an emoji deck, the war pass and its
     // token pool, a daily-login calendar, the default battle mode and the flag capture, and the battle rating factors.
     static std::shared_ptr<SharedLogic::GameSettingsModels::GameSettings> NewGameSettings();
@@ -117,6 +136,23 @@ public:
         return condition();
     }
 };
+
+// A child of the parent, carrying a new component of the type.
+template <class T>
+T& Child(Engine::GameObject& parent, const std::string& name) {
+    auto& child = parent.world().CreateUIObject(name);
+    child.transform().SetParent(&parent.transform());
+    return child.AddComponent<T>();
+}
+
+// The first active view of the type among the live objects.
+template <class TView>
+TView* LiveView(Engine::World& world) {
+    for (auto* object : world.Objects())
+        if (object->activeInHierarchy())
+            if (auto* view = object->GetComponent<TView>()) return view;
+    return nullptr;
+}
 
 // The application scope started, signed in and given the game settings.
 struct SignedInApplicationTest : CompositionRig, ::testing::Test {

@@ -8,10 +8,8 @@
 
 #include "client/collection/CardInfoLobbyPanelUI.h"
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
-#include "client/hub/HubMethodId.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerResourceDirector.h"
-#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 #include "tests/client/shell/composition/LobbyTutorialFixtures.h"
 
@@ -78,13 +76,6 @@ struct LobbyCardInfoScreenTest : Testing::LobbyCollectionTest {
     void OpenInfo(const char* code) {
         Lobby().Hub()->Fire(OpenCardInfoSignal{Card(code)});
         Frame();  // the screen starts and listens to its buttons
-    }
-    bool HubApproved(std::string_view command) {
-        for (const auto& call : hub.Calls())
-            if (call.methodId == SharedLogic::Hub::HubMethods::ApproveCommands &&
-                std::search(call.argument.begin(), call.argument.end(), command.begin(), command.end()) != call.argument.end())
-                return true;
-        return false;
     }
 };
 

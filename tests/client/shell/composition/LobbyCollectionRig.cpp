@@ -1,8 +1,6 @@
 // The collection screens' rig: here so that the collection's view headers are compiled once for it.
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 
-#include <filesystem>
-
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
 #include "client/collection/DeckCardUI.h"
@@ -82,10 +80,7 @@ void LobbyCollectionTest::SetUp() {
     std::vector<std::string> screens{"ConfirmationCollectionPanel"};
     for (auto& kind : MoreTemplates()) screens.push_back(std::move(kind));
     for (const auto& kind : screens) entries.push_back({"UI/" + kind, kind + ".bin", {}, kind});
-    // The catalog is read when the asset provider starts: its index is replaced before.
-    ContentFolder staged(entries);
-    std::filesystem::copy(staged.root, folder.root,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    StageContent(entries);
 
     auto configuration = Configuration();
     configuration.engine.templateReader = [this, lobby = LobbyViews()](const Asset& asset) {

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
-#include "client/hub/HubMethodId.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/services/CardsDirector.h"
@@ -15,7 +14,6 @@
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/composition/CollectionScreenAdapters.h"
 #include "client/ui/common/SoftTipViewUI.h"
-#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 
 namespace Halvrek::Client {
@@ -26,14 +24,6 @@ using Collection::CollectionLobbyPanelMediatorUI;
 using Collection::DeckCardUI;
 
 struct LobbyCollectionScreenTest : Testing::LobbyCollectionTest {
-    // An approval batch that reached the hub names the command.
-    bool HubApproved(std::string_view command) {
-        for (const auto& call : hub.Calls())
-            if (call.methodId == SharedLogic::Hub::HubMethods::ApproveCommands &&
-                std::search(call.argument.begin(), call.argument.end(), command.begin(), command.end()) != call.argument.end())
-                return true;
-        return false;
-    }
     std::shared_ptr<CollectionLobbyPanelMediatorUI> OpenFromMain() {
         auto main = Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
         if (!main) return nullptr;

@@ -2,7 +2,6 @@
 // the loaded scenes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <typeindex>
 
 #include "client/collection/CollectionCardUI.h"
@@ -24,10 +23,7 @@ struct LobbyDragTest : Testing::LobbyFrameTest {
         auto entries = Testing::ClientContent();
         for (const char* view : {"CollectionCardUI", "DeckCardUI"})
             entries.push_back({std::string("UI/Cards/") + view, std::string(view) + ".bin", {}, view});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        Testing::ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        StageContent(entries);
 
         auto configuration = Configuration();
         configuration.engine.templateReader = [lobby = Testing::LobbyViews()](const Asset& asset) {

@@ -7,12 +7,10 @@
 #include <functional>
 
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
-#include "client/hub/HubMethodId.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 #include "platform/ui/Canvas.h"
-#include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/CollectionPartsFixture.h"
 #include "tests/client/shell/composition/LobbyCollectionRig.h"
 #include "tests/client/social/emoji/EmojiViewRig.h"
@@ -101,13 +99,6 @@ struct LobbyEmojiScreenTest : Testing::LobbyCollectionTest {
     float TabWidth(const char* name) {
         Engine::GameObject* tab = Part<TView>(name);
         return tab ? static_cast<Engine::RectTransform&>(tab->transform()).sizeDelta.x : -1;
-    }
-    bool HubApproved(std::string_view command) {
-        for (const auto& call : hub.Calls())
-            if (call.methodId == SharedLogic::Hub::HubMethods::ApproveCommands &&
-                std::search(call.argument.begin(), call.argument.end(), command.begin(), command.end()) != call.argument.end())
-                return true;
-        return false;
     }
 };
 

@@ -52,4 +52,11 @@ std::vector<std::string> LobbyFrameTest::Stack() {
     return names;
 }
 
+std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> LobbyFrameTest::OpenMain() {
+    LoadReturningPlayersModel();
+    EXPECT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    EXPECT_TRUE(MainPanelShown());
+    return Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
+}
+
 } // namespace Halvrek::Client::Testing

@@ -8,6 +8,10 @@
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "tests/client/shell/composition/CompositionRig.h"
 
+namespace Halvrek::Client::Lobby {
+class MainLobbyPanelMediatorUI;
+}  // namespace Halvrek::Client::Lobby
+
 namespace Halvrek::Client::Testing {
 
 // The loading, main and popup panels' templates carry their views.
@@ -26,6 +30,22 @@ struct LobbyFrameTest : CompositionRig, ::testing::Test {
     bool MainPanelShown();
     // The screens of the lobby layer, bottom first: "Loading", "Main", "Popup" or "other".
     std::vector<std::string> Stack();
+    // The returning player's lobby loaded with its main panel up; that panel.
+    std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> OpenMain();
+    // The shown view of a screen (the templates' own copies are inactive).
+    template <class View>
+    View* Shown() {
+        return LiveView<View>(world);
+    }
 };
+
+// Whether the conductor's top panel is of the type and active.
+template <class T>
+bool OnTop(UI::ConductorUI& conductor) {
+    const auto& states = conductor.PanelStates();
+    if (states.empty()) return false;
+    auto* top = dynamic_cast<T*>(states.back().panel.get());
+    return top && top->IsActive();
+}
 
 } // namespace Halvrek::Client::Testing

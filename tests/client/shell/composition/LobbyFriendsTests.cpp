@@ -35,13 +35,6 @@ struct LobbyFriendsTest : Testing::LobbyFrameTest {
         invite.requestUserId = from;
         hub.Push(Hub::WriteCallback(Hub::ReceiverMethods::OnRequestAddFriend, Hub::WritePayload(invite)));
     }
-    bool HubCalled(int32_t method, std::string_view containing) {
-        for (const auto& call : hub.Calls())
-            if (call.methodId == method &&
-                std::search(call.argument.begin(), call.argument.end(), containing.begin(), containing.end()) != call.argument.end())
-                return true;
-        return false;
-    }
 };
 
 TEST_F(LobbyFriendsTest, TheLobbyFriendsContractsResolveToTheirRealClassesOnce) {

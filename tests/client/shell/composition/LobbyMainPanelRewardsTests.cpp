@@ -47,12 +47,6 @@ struct LobbyMainPanelRewardsTest : Testing::LobbyFrameTest {
             };
         };
     }
-    std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> OpenMain() {
-        LoadReturningPlayersModel();
-        EXPECT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-        EXPECT_TRUE(MainPanelShown());
-        return Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
-    }
 };
 
 TEST_F(LobbyMainPanelRewardsTest, ThePanelsModelEventsAdsAndAnimationsAreTheirAdaptersInThePanelsRecord) {

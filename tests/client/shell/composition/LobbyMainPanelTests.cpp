@@ -68,12 +68,6 @@ struct LobbyMainPanelTest : Testing::LobbyFrameTest {
             };
         };
     }
-    std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> OpenMain() {
-        LoadReturningPlayersModel();
-        EXPECT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-        EXPECT_TRUE(MainPanelShown());
-        return Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
-    }
     // The shown main panel's view under the lobby's root, and one of its widgets.
     Lobby::MainLobbyPanelViewUI* ShownView() {
         std::vector<Lobby::MainLobbyPanelViewUI*> views;

@@ -3,8 +3,6 @@
 // screen and its cancel reaches the room service, and what's new shows the settings' release once.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/room/GameDirector.h"
 #include "client/room/GameEntryDirector.h"
@@ -28,41 +26,15 @@ using Lobby::NetworkLobbyPanelViewUI;
 using InformerView = UI::Lobby::Panels::Informer::InformerLobbyPanelViewUI;
 using MessageBoxView = UI::Lobby::Panels::MessageBoxPanelViewUI;
 
-template <class T>
-T& Child(Engine::GameObject& parent, const std::string& name) {
-    auto& child = parent.world().CreateUIObject(name);
-    child.transform().SetParent(&parent.transform());
-    return child.AddComponent<T>();
-}
-
-// The first active view of the type among the live objects.
-template <class TView>
-TView* LiveView(Engine::World& world) {
-    for (auto* object : world.Objects())
-        if (object->activeInHierarchy())
-            if (auto* view = object->GetComponent<TView>()) return view;
-    return nullptr;
-}
-
-template <class T>
-bool OnTop(UI::ConductorUI& conductor) {
-    const auto& states = conductor.PanelStates();
-    if (states.empty()) return false;
-    auto* top = dynamic_cast<T*>(states.back().panel.get());
-    return top && top->IsActive();
-}
+using Testing::Child;
+using Testing::LiveView;
+using Testing::OnTop;
 
 // The lobby rig with the four screens' templates in its content and a room service on 127.0.0.1.
 struct LobbyMatchmakingTest : Testing::LobbyFrameTest {
     Room::RoomServer roomServer;
     void SetUp() override {
-        auto entries = Testing::ClientContent();
-        for (const char* panel : {"NetworkLobbyPanel", "WhatsNewPanel", "MessageBoxPanel", "InformerLobbyPanel"})
-            entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        Testing::ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        StageContent(Testing::ClientContentWith({"NetworkLobbyPanel", "WhatsNewPanel", "MessageBoxPanel", "InformerLobbyPanel"}));
         auto configuration = Configuration();
         configuration.settings.roomService->host = "127.0.0.1";
         configuration.settings.roomService->port = roomServer.Port();

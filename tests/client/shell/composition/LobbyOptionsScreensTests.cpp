@@ -3,7 +3,6 @@
 // on the configured https host only.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
@@ -41,34 +40,14 @@ TEST(UsagePagesHostTest, OnlyAnHttpsOriginIsAHost) {
     for (const auto& [configured, expected] : cases) EXPECT_EQ(UsagePagesHost(configured), expected) << configured;
 }
 
-// The first active view of the type among the live objects.
-template <class TView>
-TView* LiveView(Engine::World& world) {
-    for (auto* object : world.Objects())
-        if (object->activeInHierarchy())
-            if (auto* view = object->GetComponent<TView>()) return view;
-    return nullptr;
-}
-
-template <class T>
-bool OnTop(Lobby::LobbyConductorUI& conductor) {
-    const auto& states = conductor.PanelStates();
-    if (states.empty()) return false;
-    auto* top = dynamic_cast<T*>(states.back().panel.get());
-    return top && top->IsActive();
-}
+using Testing::LiveView;
+using Testing::OnTop;
 
 // The lobby rig with the two screens' templates in its content and the usage pages' host configured.
 struct LobbyOptionsTest : Testing::LobbyFrameTest {
     virtual std::string Host() const { return "https://pages.example"; }
     void SetUp() override {
-        auto entries = Testing::ClientContent();
-        for (const char* panel : {"OptionsLobbyPanel", "PrivacyPolicyPanel"})
-            entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        Testing::ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        StageContent(Testing::ClientContentWith({"OptionsLobbyPanel", "PrivacyPolicyPanel"}));
         auto configuration = Configuration();
         configuration.usagePagesHost = Host();
         configuration.engine.templateReader = [lobby = Testing::LobbyViews()](const Asset& asset) {

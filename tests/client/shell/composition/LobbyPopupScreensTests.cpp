@@ -3,8 +3,6 @@
 // history asks the hub for the results.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "client/hub/HubMethodId.h"
 #include "client/lobby/history/BattleHistory.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
@@ -21,6 +19,8 @@
 
 namespace Halvrek::Client {
 namespace {
+
+using Testing::OnTop;
 
 struct LobbyPopupScreensTest : Testing::LobbyFrameTest {
     TemplatesProvider::TemplateReader Views() override {
@@ -44,25 +44,7 @@ struct LobbyPopupScreensTest : Testing::LobbyFrameTest {
             };
         };
     }
-    std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> OpenMain() {
-        LoadReturningPlayersModel();
-        EXPECT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-        EXPECT_TRUE(MainPanelShown());
-        return Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
-    }
-    bool HubCalled(int32_t method) {
-        const auto calls = hub.Calls();
-        return std::any_of(calls.begin(), calls.end(), [method](const auto& call) { return call.methodId == method; });
-    }
 };
-
-template <class T>
-bool OnTop(Lobby::LobbyConductorUI& conductor) {
-    const auto& states = conductor.PanelStates();
-    if (states.empty()) return false;
-    auto* top = dynamic_cast<T*>(states.back().panel.get());
-    return top && top->IsActive();
-}
 
 TEST_F(LobbyPopupScreensTest, EachScreenOpensOverTheMainPanelFromItsPressOrConductorCall) {
     struct Row {

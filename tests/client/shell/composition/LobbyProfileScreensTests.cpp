@@ -3,9 +3,6 @@
 // statistics, a new avatar goes to the profile and the hub's board, and the leaderboard lists the hub's rows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
@@ -23,17 +20,12 @@ namespace M = SharedLogic::Messages;
 using Progression::ChangeAvatarLobbyPanelMediatorUI;
 using Progression::LeaderboardLobbyPanelMediatorUI;
 using Progression::ProfileLobbyPanelMediatorUI;
+using Testing::OnTop;
 
 // The lobby rig with the profile screens' templates in its content.
 struct LobbyProfileScreensTest : Testing::LobbyFrameTest {
     void SetUp() override {
-        auto entries = Testing::ClientContent();
-        for (const char* panel : {"ProfileLobbyPanel", "ChangeAvatarLobbyPanel", "LeaderboardLobbyPanel"})
-            entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        Testing::ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        StageContent(Testing::ClientContentWith({"ProfileLobbyPanel", "ChangeAvatarLobbyPanel", "LeaderboardLobbyPanel"}));
         LobbyFrameTest::SetUp();
     }
     TemplatesProvider::TemplateReader Views() override {
@@ -49,33 +41,8 @@ struct LobbyProfileScreensTest : Testing::LobbyFrameTest {
             };
         };
     }
-    std::shared_ptr<Lobby::MainLobbyPanelMediatorUI> OpenMain() {
-        LoadReturningPlayersModel();
-        EXPECT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-        EXPECT_TRUE(MainPanelShown());
-        return Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
-    }
-    // The shown view of a screen (the templates' own copies are inactive).
-    template <class View>
-    View* Shown() {
-        for (auto* object : world.Objects())
-            if (auto* view = object->GetComponent<View>(); view && object->activeInHierarchy()) return view;
-        return nullptr;
-    }
     Halvrek::UI::Text* Label(const char* name) { return &world.CreateUIObject(name).AddComponent<Halvrek::UI::Text>(); }
-    bool HubCalled(int32_t method) {
-        const auto calls = hub.Calls();
-        return std::any_of(calls.begin(), calls.end(), [method](const auto& call) { return call.methodId == method; });
-    }
 };
-
-template <class T>
-bool OnTop(Lobby::LobbyConductorUI& conductor) {
-    const auto& states = conductor.PanelStates();
-    if (states.empty()) return false;
-    auto* top = dynamic_cast<T*>(states.back().panel.get());
-    return top && top->IsActive();
-}
 
 TEST_F(LobbyProfileScreensTest, EachProfileScreenOpensFromItsPressOrConductorCall) {
     struct Row {

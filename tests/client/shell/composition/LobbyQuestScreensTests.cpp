@@ -15,17 +15,10 @@ namespace {
 
 using Progression::QuestItemUI;
 using Progression::QuestLobbyPanelMediatorUI;
+using Testing::OnTop;
 using Testing::QuestScreensStanding;
 
 using LobbyQuestScreensTest = Testing::QuestScreensTest;
-
-template <class T>
-bool OnTop(Lobby::LobbyConductorUI& conductor) {
-    const auto& states = conductor.PanelStates();
-    if (states.empty()) return false;
-    auto* top = dynamic_cast<T*>(states.back().panel.get());
-    return top && top->IsActive();
-}
 
 // The quests screen hides the main panel; the confirmation opens on top of it. Home leaves the main panel.
 TEST_F(LobbyQuestScreensTest, EachScreenOpensFromItsCallOrPress) {

@@ -3,7 +3,6 @@
 // the real command; the waiting consolation prize opens its panel, and claiming it shows its chest.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 // First: the trophy road's views name the platform's widgets as UI:: inside their own namespace.
 #include "client/progression/options/DailyLoginRewardsPanel.h"
@@ -60,14 +59,9 @@ void FillRewardTemplates(const std::string& kind, Engine::GameObject& root) {
 
 struct LobbyRewardScreenTest : Testing::LobbyFrameTest {
     void SetUp() override {
-        auto entries = Testing::ClientContent();
-        for (const char* panel : {"DailyLoginRewardsPanel", "DailyLoginRewardsItemUI", "ConsolationPrizeLobbyPanel"})
-            entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+        auto entries = Testing::ClientContentWith({"DailyLoginRewardsPanel", "DailyLoginRewardsItemUI", "ConsolationPrizeLobbyPanel"});
         entries.push_back({"UI/DailyLogins/Gold", "DailyLoginGold.bin", {}, "DailyLoginGold"});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        Testing::ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        StageContent(entries);
         LobbyFrameTest::SetUp();
     }
     TemplatesProvider::TemplateReader Views() override {

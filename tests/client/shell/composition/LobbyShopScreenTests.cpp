@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "client/hub/HubMethodId.h"
 
@@ -64,14 +63,9 @@ void FillShopTemplates(const std::string& kind, Engine::GameObject& root) {
 
 struct LobbyShopScreenTest : Testing::LobbyFrameTest {
     void SetUp() override {
-        auto entries = Testing::ClientContent();
-        for (const char* panel : {"ShopPanel", "ShopBuyConfirmationPanel"})
-            entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+        auto entries = Testing::ClientContentWith({"ShopPanel", "ShopBuyConfirmationPanel"});
         entries.push_back({Testing::OfferTileKey, "CurrencyPackUI.bin", {}, "CurrencyPackUI"});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        Testing::ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        StageContent(entries);
         LobbyFrameTest::SetUp();
     }
     TemplatesProvider::TemplateReader Views() override {

@@ -3,9 +3,6 @@
 // hub peer's friends and invitations, for the social screens' tests.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
@@ -48,13 +45,7 @@ inline M::FriendlyBattleInvite Invitation(const std::string& from) {
 struct LobbySocialScreensTest : LobbyFrameTest {
     static constexpr float BannerSeconds = 3;
     void SetUp() override {
-        auto entries = ClientContent();
-        for (const char* panel : {"FriendsPanel", "FriendsInvitesPanel", "FriendlyBattleRequestPopupPanel", "FriendlyNotificationPanel"})
-            entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
-        // The catalog is read when the asset provider starts: its index is replaced before.
-        ContentFolder staged(entries);
-        std::filesystem::copy(staged.root, folder.root,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        StageContent(ClientContentWith({"FriendsPanel", "FriendsInvitesPanel", "FriendlyBattleRequestPopupPanel", "FriendlyNotificationPanel"}));
         LobbyFrameTest::SetUp();
     }
     TemplatesProvider::TemplateReader Views() override {
@@ -87,28 +78,6 @@ struct LobbySocialScreensTest : LobbyFrameTest {
             return Halvrek::Testing::TestHubServer::Reply::Answer(payload);
         });
     }
-    bool HubCalled(int32_t method, std::string_view containing) {
-        for (const auto& call : hub.Calls())
-            if (call.methodId == method &&
-                std::search(call.argument.begin(), call.argument.end(), containing.begin(), containing.end()) != call.argument.end())
-                return true;
-        return false;
-    }
-    // The shown view of a screen (the templates' own copies are inactive).
-    template <class View>
-    View* Shown() {
-        for (auto* object : world.Objects())
-            if (auto* view = object->GetComponent<View>(); view && object->activeInHierarchy()) return view;
-        return nullptr;
-    }
 };
-
-template <class T>
-inline bool OnTop(Lobby::LobbyConductorUI& conductor) {
-    const auto& states = conductor.PanelStates();
-    if (states.empty()) return false;
-    auto* top = dynamic_cast<T*>(states.back().panel.get());
-    return top && top->IsActive();
-}
 
 } // namespace Halvrek::Client::Testing

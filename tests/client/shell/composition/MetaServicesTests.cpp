@@ -31,10 +31,6 @@ namespace {
 using SharedLogic::MetaModels::CommandArguments::Args;
 
 struct MetaServicesTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
     std::vector<std::string> SentCommands() {
         std::vector<std::string> out;
         for (const auto& t : App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList()) out.push_back(t->commandType.value_or(""));

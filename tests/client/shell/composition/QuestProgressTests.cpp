@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubPayloads.h"
 #include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
@@ -30,10 +29,6 @@ namespace QS = SharedLogic::GameSettingsModels::Quest;
 namespace QST = SharedLogic::Quests;
 
 struct QuestServicesTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
     std::vector<std::string> SentCommands() {
         std::vector<std::string> out;
         for (const auto& t : App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList()) out.push_back(t->commandType.value_or(""));

@@ -2,8 +2,6 @@
 #include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/QuestScreensRig.h"
 
-#include <filesystem>
-
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
@@ -16,13 +14,9 @@
 namespace Halvrek::Client::Testing {
 
 void QuestScreensTest::SetUp() {
-    auto entries = ClientContent();
-    for (const char* view : {"QuestLobbyPanel", "ConfirmationLobbyPanel", "WarPassItemUI", "WarPassRepeatableItemUI"})
-        entries.push_back({std::string("UI/") + view, std::string(view) + ".bin", {}, view});
+    auto entries = ClientContentWith({"QuestLobbyPanel", "ConfirmationLobbyPanel", "WarPassItemUI", "WarPassRepeatableItemUI"});
     entries.push_back({"UI/Quest/Default", "QuestTile.bin", {}, "QuestTile"});
-    // The catalog is read when the asset provider starts: its index is replaced before.
-    ContentFolder staged(entries);
-    std::filesystem::copy(staged.root, folder.root, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    StageContent(entries);
     auto configuration = Configuration();
     configuration.engine.templateReader = [lobby = LobbyViews()](const Asset& asset) {
         auto panels = lobby(asset);

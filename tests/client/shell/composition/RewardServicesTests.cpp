@@ -7,9 +7,7 @@
 
 #include "client/battle/scene/BattleInfoStore.h"
 #include "client/connection/HubsDirector.h"
-#include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubMethodId.h"
-#include "client/meta/SignalCommandsExecutioner.h"
 #include "client/services/BattleRewardManager.h"
 #include "client/shell/composition/FriendsAdapters.h"
 #include "client/shell/composition/RewardAdapters.h"
@@ -22,15 +20,6 @@ namespace Halvrek::Client {
 namespace {
 
 struct RewardServicesTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
-    bool SentOne(std::string_view suffix) {
-        for (const auto& t : App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList())
-            if (t->commandType.value_or("").ends_with(suffix)) return true;
-        return false;
-    }
     bool HubCalled(int32_t method, std::string_view containing = {}) {
         for (const auto& call : hub.Calls())
             if (call.methodId == method &&

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "client/connection/MetaModelDirector.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/room/GameDirector.h"
 #include "client/room/GameEntryDirector.h"
@@ -20,10 +19,6 @@ namespace Halvrek::Client {
 namespace {
 
 struct RoomProfileTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
 };
 
 // The figures are those of the running mode's current deck, read when asked: cost from the cards' mana,

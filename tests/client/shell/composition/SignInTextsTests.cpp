@@ -15,12 +15,7 @@ namespace Auth = ::Halvrek::Integrations::Auth;
 using Halvrek::UI::TemplateSource;
 using Halvrek::UI::TemplateStore;
 
-template <class T>
-T& Child(Engine::GameObject& parent, const std::string& name) {
-    auto& child = parent.world().CreateUIObject(name);
-    child.transform().SetParent(&parent.transform());
-    return child.AddComponent<T>();
-}
+using Testing::Child;
 
 struct SignInTextsTest : Testing::CompositionRig, ::testing::Test {
     void SetUp() override {

@@ -17,21 +17,8 @@ namespace Game = ::Halvrek::UI::Game;
 using Halvrek::UI::TemplateSource;
 using Halvrek::UI::TemplateStore;
 
-template <class T>
-T& Child(Engine::GameObject& parent, const std::string& name) {
-    auto& child = parent.world().CreateUIObject(name);
-    child.transform().SetParent(&parent.transform());
-    return child.AddComponent<T>();
-}
-
-// The first active view of the type among the live objects.
-template <class TView>
-TView* LiveView(Engine::World& world) {
-    for (auto* object : world.Objects())
-        if (object->activeInHierarchy())
-            if (auto* view = object->GetComponent<TView>()) return view;
-    return nullptr;
-}
+using Testing::Child;
+using Testing::LiveView;
 
 // The built-in modal and restart screens, as the application ships them.
 void AddBuiltInTopScreens(TemplateStore& templates) {

@@ -4,7 +4,6 @@
 
 #include <typeindex>
 
-#include "client/connection/MetaModelDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/meta/SignalCommandsExecutioner.h"
 #include "client/quests/TutorialDirector.h"
@@ -19,10 +18,6 @@ namespace Halvrek::Client {
 namespace {
 
 struct TutorialServicesTest : Testing::SignedInApplicationTest {
-    bool LoadModel() {
-        auto load = App().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-        return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-    }
     size_t Sent() { return App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList().size(); }
     std::string LastSent() {
         const auto& list = App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList();

@@ -248,4 +248,13 @@ int32_t EffectsRun::Count(int32_t eventId) const {
     return n;
 }
 
+void Twice(EffectsContent& content, const std::vector<SquadSpec>& squads, const std::function<void(EffectsRun&)>& scenario) {
+    EffectsRun a(content, squads);
+    EffectsRun b(content, squads);
+    scenario(a);
+    scenario(b);
+    EXPECT_EQ(a.frame.CalculateChecksum(), b.frame.CalculateChecksum()) << "a second run must give the same frame";
+    EXPECT_EQ(a.events, b.events);
+}
+
 }  // namespace Halvrek::Systems::Test

@@ -1,10 +1,9 @@
 #include "tests/sim/setup/PerkWorld.h"
 
 #include "platform/botai/AiDebuggerSystem.h"
-#include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/armies/ArmySpawnSystem.h"
-#include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/DefaultContent.h"
+#include "tests/sim/rules/LoadedBattleContent.h"
 #include "tests/sim/setup/DefaultConfig.h"
 #include "sim/setup/SystemSetup.h"
 
@@ -12,15 +11,7 @@ namespace Halvrek::Systems::Test {
 
 PerkWorld::PerkWorld() : frame(MakeContext(&early, &late)) {}
 
-std::shared_ptr<const SimKit::AssetDatabase> PerkWorld::Content() {
-    static const std::shared_ptr<const SimKit::AssetDatabase> db = [] {
-        std::string error;
-        auto loaded = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
-        EXPECT_NE(loaded, nullptr) << error;
-        return loaded;
-    }();
-    return db;
-}
+std::shared_ptr<const SimKit::AssetDatabase> PerkWorld::Content() { return LoadedBattleContent(); }
 
 std::shared_ptr<SimKit::SimulationContext> PerkWorld::MakeContext(std::function<void(SimKit::Frame&)>* early,
                                                                   std::function<void(SimKit::Frame&)>* late) {

@@ -2,8 +2,6 @@
 // BattleHudEmojis.cpp.
 #include "tests/client/shell/composition/support/BattleHudRig.h"
 
-#include <filesystem>
-
 #include "client/battle/hud/HandViewUI.h"
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/battle/scene/BattleManager.h"
@@ -44,9 +42,7 @@ void AddHudParts(Engine::GameObject& root) {
 ClientComposition::Configuration BattleHudRig::HudConfiguration() {
     auto entries = ClientContent();
     entries.push_back({"UI/EmojiBaseUI", "EmojiBaseUI.bin", {}, "EmojiBaseUI"});
-    // The catalog is read when the asset provider starts: its index is replaced before.
-    ContentFolder staged(entries);
-    std::filesystem::copy(staged.root, folder.root, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    StageContent(entries);
     auto configuration = FlowConfiguration();
     configuration.engine.templateReader = [flow = configuration.engine.templateReader](const Asset& asset) -> std::function<void(Engine::GameObject&)> {
         const std::string kind = asset.bytes;

@@ -10,16 +10,14 @@ std::vector<ContentEntry> ClientContent() {
     std::vector<ContentEntry> entries{{"Boot/A", "boot-a.bin", {"preload"}, std::string(4096, 'a')},
                                       {"ClientSettingsDatabase", "ClientSettingsDatabase.json", {},
                                        EmbeddedFile("client/downloadable/ClientSettingsDatabase.json")}};
-    for (const char* panel : {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"})
-        entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+    AddPanels(entries, {"LoadingLobbyPanel", "MainLobbyPanel", "CollectionLobbyPanel", "TrophyRoadLobbyPanel", "WarPassLobbyPanel"});
     entries.push_back({"UI/PopupLobbyPanel", "PopupLobbyPanel.bin", {}, "PopupLobbyPanel"});
-    for (const char* panel : {"TutorialRewardLobbyPanel", "DiscordInvitationLobbyPanel", "PopoutLobbyPanel", "BattleHistoryPanel",
-                              "BattleVariantsLobbyPanel", "BattleVariantItemUI", "DataWipePopupLobbyPanel"})
-        entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+    AddPanels(entries, {"TutorialRewardLobbyPanel", "DiscordInvitationLobbyPanel", "PopoutLobbyPanel", "BattleHistoryPanel",
+                        "BattleVariantsLobbyPanel", "BattleVariantItemUI", "DataWipePopupLobbyPanel"});
     entries.push_back({"UI/OpenChestLobbyPanel", "OpenChestLobbyPanel.bin", {}, "OpenChestLobbyPanel"});
     entries.push_back({"ChestsDatabase", "ChestsDatabase.json", {}, R"({"chests": [{"_code": "wooden", "_type": 1}]})"});
     entries.push_back({"UI/LoadingBattlePanel", "LoadingBattlePanel.bin", {}, "LoadingBattlePanel"});
-    for (const char* panel : {"MainBattlePanel", "ResultsBattlePanel"}) entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+    AddPanels(entries, {"MainBattlePanel", "ResultsBattlePanel"});
     // The battle rig's location scene (a downloadable scene bundle), the army's view and the knight's
     // squad, unit and effects, which a battle warms before it starts.
     for (const char* key : {"field0", "knight", "knight_prefab", "spawn", "stun", "berserk", "fear", "death", "hit-sword", "hit-range",
@@ -30,6 +28,22 @@ std::vector<ContentEntry> ClientContent() {
     // The squad-type icons of the swordsmen and the archers (the battle banners read them).
     entries.push_back({"CommonCardData", "CommonCardData.json", {}, R"({"cardTypeIcons": [{"cardType": 0, "_mainSprite": "sword"}, {"cardType": 2, "_mainSprite": "bow"}]})"});
     return entries;
+}
+
+void AddPanels(std::vector<ContentEntry>& entries, std::initializer_list<const char*> panels) {
+    for (const char* panel : panels) entries.push_back({std::string("UI/") + panel, std::string(panel) + ".bin", {}, panel});
+}
+
+std::vector<ContentEntry> ClientContentWith(std::initializer_list<const char*> panels) {
+    auto entries = ClientContent();
+    AddPanels(entries, panels);
+    return entries;
+}
+
+void CompositionRig::StageContent(const std::vector<ContentEntry>& entries) {
+    ContentFolder staged(entries);
+    std::filesystem::copy(staged.root, folder.root,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 void CompositionRig::ConstructEngine() {
