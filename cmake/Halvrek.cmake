@@ -21,8 +21,9 @@ set(HALVREK_PCH_HEADERS
   <fmt/format.h>)
 set(HALVREK_TEST_PCH_HEADERS ${HALVREK_PCH_HEADERS} <filesystem> <typeindex> <gtest/gtest.h> <gmock/gmock.h>)
 
-# The target whose precompiled header <target> reuses, made on first use. Its flags are the ones every user
-# of it shares; a user whose macros differ gets an invalid-header error (-Winvalid-pch with -Werror).
+# halvrek_use_pch(<target> library|test): <target> reuses the precompiled header of a host target made on
+# first use. The host's flags are the ones all its users share; a user whose macros differ gets an
+# invalid-header error (-Winvalid-pch with -Werror) rather than a silently slower build.
 function(halvrek_use_pch target kind)
   if(NOT HALVREK_USE_PCH)
     return()

@@ -317,6 +317,7 @@ struct IsMapTable<MapTable<F...>> : std::true_type {};
 // Its members are defined out of the class (so not inline): a big record can be compiled once in its
 // own .cpp (`template struct RecordFormatter<X>;`) and declared `extern template struct
 // RecordFormatter<X>;` in its header, and no other file then compiles the formatters below it again.
+// The key table is evaluated inside the members, so naming the class, as `extern template` does, costs nothing.
 template <class T>
 struct RecordFormatter {
     static void Serialize(MessagePackWriter& w, const T& value, const SerializerOptions& o);
