@@ -2,11 +2,7 @@
 // headers are compiled once.
 #include "tests/client/shell/composition/CompositionRig.h"
 
-#include <algorithm>
-
-#include "client/connection/MetaModelDirector.h"
 #include "client/hub/HubMethodId.h"
-#include "client/meta/SignalCommandsExecutioner.h"
 #include "client/hub/HubPayloads.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/web/WebApiConfig.h"
@@ -91,34 +87,6 @@ void CompositionRig::ServeNewAccountSettings() {
 }
 
 void CompositionRig::GiveGameSettings() { client->Application().Resolve<SettingsProvider>()->SetGameSettings(NewGameSettings()); }
-
-bool CompositionRig::LoadModel() {
-    auto load = client->Application().Resolve<Meta::MetaModelDirector>()->LoadMetaModel();
-    return FramesUntil([&] { return load.IsCompleted(); }) && load.GetResult();
-}
-
-bool CompositionRig::SentOne(std::string_view suffix) {
-    for (const auto& t : client->Application().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList())
-        if (t->commandType.value_or("").ends_with(suffix)) return true;
-    return false;
-}
-
-bool CompositionRig::HubCalled(int32_t method) {
-    const auto calls = hub.Calls();
-    return std::any_of(calls.begin(), calls.end(), [method](const auto& call) { return call.methodId == method; });
-}
-
-bool CompositionRig::HubCalled(int32_t method, std::string_view containing) {
-    for (const auto& call : hub.Calls())
-        if (call.methodId == method &&
-            std::search(call.argument.begin(), call.argument.end(), containing.begin(), containing.end()) != call.argument.end())
-            return true;
-    return false;
-}
-
-bool CompositionRig::HubApproved(std::string_view command) {
-    return HubCalled(SharedLogic::Hub::HubMethods::ApproveCommands, command);
-}
 
 Rpc::RpcChannelConfig CompositionRig::HubEndpoint() const {
     Rpc::RpcChannelConfig config;
