@@ -17,7 +17,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: no test or benchmark is built for it.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target halvrek
 	@./$(BUILD)/apps/halvrek/halvrek battle apps/halvrek/default-battle.txt
 
 test: build

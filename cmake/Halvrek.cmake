@@ -21,10 +21,17 @@ set(HALVREK_PCH_HEADERS
   <fmt/format.h>)
 set(HALVREK_TEST_PCH_HEADERS ${HALVREK_PCH_HEADERS} <filesystem> <typeindex> <gtest/gtest.h> <gmock/gmock.h>)
 
+# Test programs and their support libraries are checks and set-up; the code under test sits in the
+# libraries, built at the preset's level. At -O0 they compile a sixth cheaper than at -O2.
+set(HALVREK_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag of test programs and test-support libraries (empty: the preset's)")
+
 # halvrek_use_pch(<target> library|test): <target> reuses the precompiled header of a host target made on
 # first use. The host's flags are the ones all its users share; a user whose macros differ gets an
 # invalid-header error (-Winvalid-pch with -Werror) rather than a silently slower build.
 function(halvrek_use_pch target kind)
+  if(kind STREQUAL "test" AND HALVREK_TEST_OPTIMIZE)
+    target_compile_options(${target} PRIVATE ${HALVREK_TEST_OPTIMIZE})
+  endif()
   if(NOT HALVREK_USE_PCH)
     return()
   endif()
@@ -33,6 +40,7 @@ function(halvrek_use_pch target kind)
     add_library(${host} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHost.cpp)
     target_compile_options(${host} PRIVATE ${HALVREK_WARNINGS})
     if(kind STREQUAL "test")
+      target_compile_options(${host} PRIVATE ${HALVREK_TEST_OPTIMIZE})
       target_link_libraries(${host} PRIVATE fmt::fmt GTest::gtest GTest::gmock)
       target_precompile_headers(${host} PRIVATE ${HALVREK_TEST_PCH_HEADERS})
     else()

@@ -156,7 +156,15 @@ public:
     void Show() override;
     void Dispose() override;
 
+    // Hides the lobby's overload on purpose: a call with no tab on the panel means the collection's record.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void SetCollectionSwitcher(const std::optional<Collection::TabStartup<CollectionTabType>>& tabStartup);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     void OnSortContent(int32_t step);
     void OnClickNavigationButton(EmojiAction action);
     void OnClickHeaderButton(DeckHeaderAction action);
