@@ -2,6 +2,7 @@
 // across restarts, token expiry, leaderboards, friends and bad input.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 #include "client/hub/HubMessages.h"
@@ -16,6 +17,7 @@
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "platform/http/HttpTransfer.h"
 #include "platform/msgpack/MessagePackSerializer.h"
+#include "platform/room/RoomClient.h"
 #include "platform/rpc/DuplexStream.h"
 #include "tests/server/ServerTestRig.h"
 #include "wire/messages/account/SharedPlayerData.h"
@@ -349,6 +351,58 @@ TEST_F(ServerTest, BadHubInputGetsAnErrorAnswerAndOtherConnectionsKeepWorking) {
     EXPECT_NE(refused->find("status 16"), std::string::npos) << *refused;
     EXPECT_EQ(refused->find("forged-token-123"), std::string::npos);
     EXPECT_FALSE(serverLog.Mentions("forged-token-123"));
+}
+
+TEST_F(ServerTest, TheContentFolderIsServedReadOnlyAndOnlyByPlainPaths) {
+    const auto content = folder / "content";
+    std::filesystem::create_directories(content / "maps");
+    std::ofstream(content / "catalog.json") << R"({"entries": []})";
+    std::ofstream(content / "maps" / "m.bin") << "map bytes";
+    std::ofstream(folder / "secret.txt") << "not content";
+    std::filesystem::create_symlink(folder / "secret.txt", content / "maps" / "link.bin");
+    options.contentFolder = content;
+    StartServer();
+    struct Case {
+        const char* path;
+        int32_t status;
+    };
+    for (const Case k : {Case{"content/catalog.json", 200}, Case{"content/maps/m.bin", 200},
+                         Case{"content/maps/link.bin", 404}, Case{"content/maps/..%2F..%2Fsecret.txt", 400},
+                         Case{"content/.hidden", 400}, Case{"content/maps", 404}, Case{"content/nothing", 404}})
+        EXPECT_EQ(Send("GET", k.path, {}).Status(), k.status) << k.path;
+    EXPECT_EQ(Send("POST", "content/catalog.json", {}, std::string("x")).Status(), 405);
+}
+
+// Two players of the room service the server starts: one room, and battle input relayed between them.
+TEST_F(ServerTest, TheRoomServiceMatchesTwoPlayersAndRelaysTheirInput) {
+    StartServer();
+    ASSERT_NE(server->RoomPort(), 0);
+    Room::AppSettings settings;
+    settings.Port = server->RoomPort();
+    settings.AppVersion = ClientVersion;
+    Room::RoomClient a, b;
+    a.SetAuthUserId("u-a");
+    b.SetAuthUserId("u-b");
+    ASSERT_TRUE(a.ConnectUsingSettings(settings));
+    ASSERT_TRUE(b.ConnectUsingSettings(settings));
+    auto serviceUntil = [&](const std::function<bool()>& pred) {
+        const auto deadline = std::chrono::steady_clock::now() + TestTimeout;
+        while (!pred() && std::chrono::steady_clock::now() < deadline) {
+            a.Service();
+            b.Service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return pred();
+    };
+    ASSERT_TRUE(serviceUntil([&] { return a.IsConnectedAndReady() && b.IsConnectedAndReady(); }));
+    Room::RoomOptions room;
+    ASSERT_TRUE(a.OpJoinOrCreateRoom("battle-1", room));
+    ASSERT_TRUE(serviceUntil([&] { return a.InRoom(); }));
+    ASSERT_TRUE(b.OpJoinOrCreateRoom("battle-1", room));
+    ASSERT_TRUE(serviceUntil([&] { return b.InRoom() && a.CurrentRoom()->PlayerCount() == 2; }));
+    ASSERT_TRUE(a.SendRelay({1, 2, 3}));
+    ASSERT_TRUE(serviceUntil([&] { return !b.RelayInbox().empty(); }));
+    EXPECT_EQ(b.RelayInbox().front().Bytes, (std::vector<uint8_t>{1, 2, 3}));
 }
 
 }  // namespace
