@@ -19,12 +19,14 @@
 #include "platform/msgpack/MessagePackSerializer.h"
 #include "platform/room/RoomClient.h"
 #include "platform/rpc/DuplexStream.h"
+#include "server/ServerStore.h"
 #include "tests/server/ServerTestRig.h"
 #include "wire/messages/account/SharedPlayerData.h"
 #include "wire/messages/friends/FriendInvites.h"
 #include "wire/messages/friends/FriendStates.h"
 #include "wire/messages/profile/LeaderboardEntries.h"
 #include "wire/messages/profile/LeaderboardEntry.h"
+#include "wire/messages/profile/PlayerProfileData.h"
 
 namespace Halvrek::Testing {
 namespace {
@@ -136,6 +138,14 @@ TEST_F(ServerTest, ACommandApprovedThroughTheExecutorIsInTheStoredModelAfterARes
     EXPECT_EQ(c.connection.restarts, 0);
     EXPECT_EQ(c.Gold(), 40);
     const MetaModel before = c.model;
+    // Approved means stored: another connection to the database sees it while the server still runs.
+    {
+        Server::ServerStore other(options.dataFile);
+        const auto stored = other.LoadModel(c.UserId());
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->approvedTransactions, 2);
+        EXPECT_EQ(Wire::MessagePackSerializer::Deserialize<MetaModel>(stored->bytes).gameResources->Gold->Value, 40);
+    }
 
     StopServer();
     StartServer();
@@ -260,6 +270,12 @@ TEST_F(ServerTest, AFriendInvitationIsDeliveredAndAccepted) {
     ASSERT_TRUE(b.Await(accepted));
     ASSERT_TRUE(a.RunUntil([&] { return !a.receiver.events.empty(); }));
     EXPECT_EQ(a.receiver.events[0], "OnFriendRequestAccepted:" + b.UserId());
+
+    auto profile = a.hub->LoadProfile(b.UserId());
+    ASSERT_TRUE(a.Await(profile));
+    ASSERT_FALSE(profile.HasError());
+    EXPECT_EQ(profile.Get().userId, b.UserId());
+    EXPECT_TRUE(profile.Get().isOnline);
 
     for (TestClient* c : {&a, &b}) {
         auto friends = c->hub->GetFriends();
