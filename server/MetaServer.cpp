@@ -88,6 +88,7 @@ MetaServer::MetaServer(MetaServerOptions options) : options_(std::move(options))
     WebServerOptions webOptions;
     webOptions.host = options_.host;
     webOptions.port = options_.webPort;
+    webOptions.readTimeout = options_.webReadTimeout;
     if (!options_.plainHttp) {
         webOptions.certificatePem = certificates.serverCertificatePem;
         webOptions.keyPem = certificates.serverKeyPem;

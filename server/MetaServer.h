@@ -35,6 +35,8 @@ struct MetaServerOptions {
     uint16_t roomPort = 0;
     bool plainHttp = false;  // the HTTP API without TLS (loopback only)
     bool roomService = true;
+    // How long the HTTP API waits for each read of a request (four times that for the whole request).
+    std::chrono::milliseconds webReadTimeout{5000};
     std::chrono::seconds accessTokenLifetime{3600};
     std::chrono::seconds refreshTokenLifetime{30 * 86400};
     // Where log lines go (none: nowhere). Lines never carry tokens.

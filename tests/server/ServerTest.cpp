@@ -2,6 +2,11 @@
 // across restarts, token expiry, leaderboards, friends and bad input.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
@@ -419,6 +424,34 @@ TEST_F(ServerTest, TheRoomServiceMatchesTwoPlayersAndRelaysTheirInput) {
     ASSERT_TRUE(a.SendRelay({1, 2, 3}));
     ASSERT_TRUE(serviceUntil([&] { return !b.RelayInbox().empty(); }));
     EXPECT_EQ(b.RelayInbox().front().Bytes, (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// A client that stops half-way through its request gets 408 after the read time-out, and the
+// requests of others are served meanwhile.
+TEST_F(ServerTest, ASlowClientTimesOutWhileOthersAreServed) {
+    options.plainHttp = true;
+    options.webReadTimeout = std::chrono::milliseconds(300);
+    StartServer();
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server->WebPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string part = "GET /Admin/CheckConnection HTTP/1.1\r\nHost: x\r\n";
+    ASSERT_EQ(::send(fd, part.data(), part.size(), 0), static_cast<ssize_t>(part.size()));
+
+    EXPECT_EQ(Send("GET", "Admin/CheckConnection", {}).Status(), 200);
+
+    timeval wait{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string answer(256, '\0');
+    const ssize_t n = ::recv(fd, answer.data(), answer.size(), 0);
+    ::close(fd);
+    ASSERT_GT(n, 0);
+    answer.resize(static_cast<size_t>(n));
+    EXPECT_EQ(answer.rfind("HTTP/1.1 408 ", 0), 0u) << answer;
 }
 
 }  // namespace
