@@ -2,6 +2,7 @@
 #include "server/HubCalls.h"
 
 #include <exception>
+#include <stdexcept>
 #include <tuple>
 
 #include "meta/rules/settings/battle/BattleMode.h"
@@ -35,10 +36,16 @@ constexpr int32_t LeaderboardRows = 100;
 constexpr int32_t BattleResultRows = 50;
 constexpr size_t MaxIdLength = 128;
 
+// The caller's argument does not read: an InvalidArgument answer (the server's own failures are Internal).
+class ArgumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The call's argument: the value alone for one parameter, an array of them for more (missing
 // trailing items keep their defaults, extra ones are skipped).
 template <class... T>
-std::tuple<T...> ReadArgs(std::span<const uint8_t> bytes) {
+std::tuple<T...> ReadArgsOrThrow(std::span<const uint8_t> bytes) {
     const auto& options = Wire::SerializerOptions::Default();
     Wire::MessagePackReader r(bytes, options.MaximumObjectGraphDepth);
     std::tuple<T...> out{};
@@ -54,6 +61,15 @@ std::tuple<T...> ReadArgs(std::span<const uint8_t> bytes) {
     }
     if (!r.End()) throw std::runtime_error("bytes after the argument");
     return out;
+}
+
+template <class... T>
+std::tuple<T...> ReadArgs(std::span<const uint8_t> bytes) {
+    try {
+        return ReadArgsOrThrow<T...>(bytes);
+    } catch (const std::exception& e) {
+        throw ArgumentError(std::string("the argument does not read: ") + e.what());
+    }
 }
 
 template <class T>
@@ -226,12 +242,11 @@ private:
         p.lastTimePlayed = Wire::DateTime(account->lastPlayedTicks, Wire::DateTimeKind::Utc);
         p.nickname = account->name;
         p.avatar = std::to_string(account->avatar);
-        for (const auto& row : store_.Leaderboard(std::nullopt, 1 << 20))
-            if (row.userId == userId) {
-                const auto entry = Wire::MessagePackSerializer::Deserialize<Messages::LeaderboardEntry>(row.entry);
-                p.trophyPoints = p.maxTrophyPoints = entry.trophyPoints;
-                p.experience = entry.experience;
-            }
+        if (const auto row = store_.LeaderboardRowOf(userId)) {
+            const auto entry = Wire::MessagePackSerializer::Deserialize<Messages::LeaderboardEntry>(row->entry);
+            p.trophyPoints = p.maxTrophyPoints = entry.trophyPoints;
+            p.experience = entry.experience;
+        }
         return p;
     }
 
@@ -288,10 +303,12 @@ private:
 HubReply HandleHubCall(MetaService& service, HubServer& hub, ModelSession& session, const Hub::Call& call) {
     try {
         return Calls(service, hub, session).Run(call);
-    } catch (const StoreError& e) {
+    } catch (const ArgumentError& e) {
+        return Error(Hub::Status::InvalidArgument, e.what());
+    } catch (const StoreError&) {
         return Error(Hub::Status::Internal, "the server's store failed");
-    } catch (const std::exception& e) {
-        return Error(Hub::Status::InvalidArgument, std::string("the argument does not read: ") + e.what());
+    } catch (const std::exception&) {
+        return Error(Hub::Status::Internal, "the server failed on this call");
     }
 }
 

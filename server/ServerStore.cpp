@@ -279,6 +279,14 @@ void ServerStore::PutLeaderboardEntry(const LeaderboardRow& row) {
     tx.Commit();
 }
 
+std::optional<LeaderboardRow> ServerStore::LeaderboardRowOf(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    Statement find(db_, "SELECT user_id, region, trophies, entry FROM leaderboard WHERE user_id = ?");
+    find.Bind(1, userId);
+    if (!find.Step()) return std::nullopt;
+    return LeaderboardRow{find.Text(0), find.Text(1), static_cast<int32_t>(find.Int(2)), find.Blob(3)};
+}
+
 std::vector<LeaderboardRow> ServerStore::Leaderboard(const std::optional<std::string>& region, int32_t limit) {
     std::lock_guard lock(mutex_);
     Statement find(db_, region ? "SELECT user_id, region, trophies, entry FROM leaderboard WHERE region = ? "

@@ -89,6 +89,7 @@ public:
                                      int64_t expectedVersion, int64_t approvedTransactions);
 
     void PutLeaderboardEntry(const LeaderboardRow& row);
+    [[nodiscard]] std::optional<LeaderboardRow> LeaderboardRowOf(const std::string& userId);
     // Best first; every region when `region` is none.
     [[nodiscard]] std::vector<LeaderboardRow> Leaderboard(const std::optional<std::string>& region, int32_t limit);
 
