@@ -1,6 +1,9 @@
 // The server tests' rig, compiled once.
 #include "tests/server/ServerTestRig.h"
 
+#include <fstream>
+#include <mutex>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -8,7 +11,11 @@
 #include "client/meta/NotApprovedTransactionStore.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/model/common/RewardSource.h"
+#include "meta/model/quests/QuestStateTypes.h"
 #include "meta/model/random/RandomExtensions.h"
+#include "meta/model/serialization/MessagePackInit.h"
+#include "meta/rules/quests/QuestSettingsTypes.h"
+#include "meta/rules/settings/chests/ChestSettingsTypes.h"
 #include "meta/model/serialization/VersionFormatter.h"
 #include "meta/rules/commands/MetaCommandTable.h"
 #include "meta/rules/commands/resources/AddGoldCommand.h"
@@ -26,7 +33,24 @@ bool ServerLog::Mentions(const std::string& text) const {
     return false;
 }
 
+namespace {
+
+// The client's start-up serializer set-up (the in-process server makes the same one if it starts first).
+void ClientSerializerSetUp() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (SharedLogic::MessagePackInit::IsInitialized()) return;
+        SharedLogic::Quests::QuestStateTypes::AddToSerializerSetUp();
+        SharedLogic::GameSettingsModels::ChestSettingsTypes::AddToSerializerSetUp();
+        SharedLogic::GameSettingsModels::Quest::QuestSettingsTypes::AddToSerializerSetUp();
+        SharedLogic::MessagePackInit::Initialize();
+    });
+}
+
+}  // namespace
+
 TestClient::TestClient(std::string deviceId, std::function<void()> others) : pumpOthers(std::move(others)) {
+    ClientSerializerSetUp();
     device.deviceUniqueIdentifier = std::move(deviceId);
     binder.Bind<AddGoldSignal, SharedLogic::MetaModels::Commands::AddGoldCommand>();
 }
@@ -36,17 +60,20 @@ TestClient::~TestClient() {
     DisconnectHub();
 }
 
-void TestClient::Use(const Server::MetaServer& server) {
-    config.Host = server.WebBaseAddress();
+void TestClient::Use(const Server::MetaServer& server) { Use(server.WebBaseAddress(), server.HubTarget(), server.CaPath()); }
+
+void TestClient::Use(const std::string& webBase, const std::string& hubTarget, const std::filesystem::path& caPath) {
+    config.Host = webBase;
     config.ProbeUrl = config.Host + "Admin/CheckConnection";
     config.ApplicationVersion = ClientVersion;
-    config.Transport.CaBundlePath = server.CaPath().string();
+    config.Transport.CaBundlePath = caPath.string();
     config.Transport.NoProxy = "127.0.0.1";
     backend = std::make_unique<Client::Network::BackendDirector>(
         Network::WebRequests::WebContext{&loop, &config, &session}, device);
     backend->SubscribeRequestResult([this](const Network::WebRequests::IWebResponse& r) { statuses.push_back(r.ResponseCode()); });
-    hubTarget_ = server.HubTarget();
-    caPem_ = server.CaPem();
+    hubTarget_ = hubTarget;
+    std::ifstream ca(caPath);
+    caPem_.assign(std::istreambuf_iterator<char>(ca), std::istreambuf_iterator<char>());
 }
 
 void TestClient::Frame() {

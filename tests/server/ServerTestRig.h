@@ -104,6 +104,7 @@ public:
 
     // Points the client at a (re)started server.
     void Use(const Server::MetaServer& server);
+    void Use(const std::string& webBase, const std::string& hubTarget, const std::filesystem::path& caPath);
     // Runs frames (and what the transports posted) until `pred` holds or the time is up.
     bool RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = TestTimeout);
     template <class T>
