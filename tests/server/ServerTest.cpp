@@ -276,6 +276,18 @@ TEST_F(ServerTest, AFriendInvitationIsDeliveredAndAccepted) {
     ASSERT_TRUE(a.RunUntil([&] { return !a.receiver.events.empty(); }));
     EXPECT_EQ(a.receiver.events[0], "OnFriendRequestAccepted:" + b.UserId());
 
+    // Friends may invite each other to a friendly battle; the invitation reaches the other player.
+    auto battle = a.hub->InviteFriendlyBattle(b.UserId(), std::string("room-7"), 30,
+                                              SharedLogic::PlayerData::CardsData::BattleMode::WinPoints, std::string("loc-1"));
+    ASSERT_TRUE(a.Await(battle));
+    EXPECT_TRUE(battle.Get());
+    ASSERT_TRUE(b.RunUntil([&] { return b.receiver.events.size() == 2u; }));
+    EXPECT_EQ(b.receiver.events[1], "OnFriendlyBattleInviteArrived:room-7");
+    auto stranger = a.hub->InviteFriendlyBattle(std::string("u-nobody"), std::string("room-8"), 30,
+                                                SharedLogic::PlayerData::CardsData::BattleMode::WinPoints, std::nullopt);
+    ASSERT_TRUE(a.Await(stranger));
+    EXPECT_FALSE(stranger.Get());
+
     auto profile = a.hub->LoadProfile(b.UserId());
     ASSERT_TRUE(a.Await(profile));
     ASSERT_FALSE(profile.HasError());
