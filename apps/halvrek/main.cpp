@@ -10,6 +10,7 @@
 #include "BattleRunner.h"
 #include "BattleScript.h"
 #include "EventText.h"
+#include "ServerCommand.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "meta/rules/loader/CurlHttpClient.h"
 #include "meta/rules/loader/SheetFilesClient.h"
@@ -38,6 +39,15 @@ void PrintHelp() {
         "                    load the game settings (built in, a folder of <Tab>.csv files, or the\n"
         "                    tabs named in a file of <Tab>=<address> lines, fetched over HTTPS)\n"
         "                    and print what was loaded and every cell left out\n"
+        "  server [options]  run the local meta server (HTTPS API, hub, room service) until stopped\n"
+        "    --data <file>   its database (default: the user's data folder, halvrek/server.db);\n"
+        "                    its certificate authority is written beside it, in tls/ca.pem\n"
+        "    --host <ip>     the address to listen on (default 127.0.0.1; rooms stay on 127.0.0.1)\n"
+        "    --web-port <n>, --hub-port <n>, --room-port <n>   ports (default 0: any free one)\n"
+        "    --settings <folder>  game settings from <Tab>.csv files (default: the built-in ones)\n"
+        "    --content <folder>   serve that folder's content under /content/\n"
+        "    --plain-http    the HTTP API without TLS (127.0.0.1 only); --no-rooms without rooms\n"
+        "    --access-ttl <seconds>  lifetime of an access token (default 3600)\n"
         "  --help            show this text\n"
         "  --version         show the version\n"
         "\n"
@@ -49,7 +59,8 @@ void PrintHelp() {
         "  deck <deck text> | stop-bot-control | cheat-end <0|1|2> | to-bot <player> | to-player <player>\n"
         "\n"
         "exit codes: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input;\n"
-        "  settings: 0 loaded, 1 loaded with cells left out, 2 the load failed or bad input");
+        "  settings: 0 loaded, 1 loaded with cells left out, 2 the load failed or bad input;\n"
+        "  server: 0 stopped by a signal, 1 it could not start, 2 bad input");
 }
 
 int Battle(int argc, char** argv) {
@@ -192,6 +203,7 @@ int main(int argc, char** argv) {
     }
     if (cmd == "battle") return Battle(argc, argv);
     if (cmd == "settings") return Settings(argc, argv);
+    if (cmd == "server") return Halvrek::App::RunServer(argc, argv);
     std::fprintf(stderr, "halvrek: unknown command '%.*s' (try --help)\n", static_cast<int>(cmd.size()),
                  cmd.data());
     return 2;

@@ -1,0 +1,369 @@
+#include "server/ServerStore.h"
+
+#include <sqlite3.h>
+
+namespace Halvrek::Server {
+
+namespace {
+
+constexpr const char* Schema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+  user_id TEXT PRIMARY KEY, guest_id TEXT UNIQUE NOT NULL, name TEXT, avatar INTEGER NOT NULL DEFAULT 0,
+  joined_ticks INTEGER NOT NULL, last_played_ticks INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS tokens (
+  digest TEXT PRIMARY KEY, user_id TEXT NOT NULL, kind INTEGER NOT NULL, expires_ms INTEGER NOT NULL,
+  refresh_digest TEXT);
+CREATE INDEX IF NOT EXISTS tokens_by_refresh ON tokens(refresh_digest);
+CREATE TABLE IF NOT EXISTS models (
+  user_id TEXT PRIMARY KEY, bytes BLOB NOT NULL, version INTEGER NOT NULL, approved INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS leaderboard (
+  user_id TEXT PRIMARY KEY, region TEXT NOT NULL, trophies INTEGER NOT NULL, entry BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS battle_results (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, battle_id TEXT NOT NULL, at_ms INTEGER NOT NULL,
+  result BLOB NOT NULL);
+CREATE INDEX IF NOT EXISTS battle_results_by_user ON battle_results(user_id, id);
+CREATE TABLE IF NOT EXISTS friends (
+  from_user TEXT NOT NULL, to_user TEXT NOT NULL, state INTEGER NOT NULL, PRIMARY KEY (from_user, to_user));
+)sql";
+
+}  // namespace
+
+class ServerStore::Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            throw StoreError(std::string("store: cannot prepare a statement: ") + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int i, const std::string& text) {
+        Check(sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& Bind(int i, const std::optional<std::string>& text) {
+        if (!text) {
+            Check(sqlite3_bind_null(stmt_, i));
+            return *this;
+        }
+        return Bind(i, *text);
+    }
+    Statement& Bind(int i, int64_t value) {
+        Check(sqlite3_bind_int64(stmt_, i, value));
+        return *this;
+    }
+    Statement& Bind(int i, const std::vector<uint8_t>& blob) {
+        Check(sqlite3_bind_blob(stmt_, i, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    // True while a row is there.
+    bool Step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw StoreError(std::string("store: ") + sqlite3_errmsg(db_));
+    }
+    void Run() {
+        while (Step()) {
+        }
+    }
+    [[nodiscard]] std::string Text(int column) const {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+    [[nodiscard]] std::optional<std::string> OptionalText(int column) const {
+        if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) return std::nullopt;
+        return Text(column);
+    }
+    [[nodiscard]] int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+    [[nodiscard]] std::vector<uint8_t> Blob(int column) const {
+        const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, column));
+        const int n = sqlite3_column_bytes(stmt_, column);
+        return p ? std::vector<uint8_t>(p, p + n) : std::vector<uint8_t>();
+    }
+
+private:
+    void Check(int rc) const {
+        if (rc != SQLITE_OK) throw StoreError(std::string("store: cannot bind a value: ") + sqlite3_errmsg(db_));
+    }
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// BEGIN IMMEDIATE ... COMMIT; rolled back when left without Commit (an exception on the way).
+class ServerStore::Transaction {
+public:
+    explicit Transaction(ServerStore& store) : store_(store) { store_.Exec("BEGIN IMMEDIATE"); }
+    ~Transaction() {
+        if (!done_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit() {
+        store_.Exec("COMMIT");
+        done_ = true;
+    }
+
+private:
+    ServerStore& store_;
+    bool done_ = false;
+};
+
+ServerStore::ServerStore(const std::filesystem::path& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StoreError("store: cannot open " + path.string() + ": " + message);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    try {
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=FULL");
+        Exec("PRAGMA foreign_keys=ON");
+        Exec(Schema);
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+ServerStore::~ServerStore() { sqlite3_close(db_); }
+
+void ServerStore::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw StoreError("store: " + message);
+    }
+}
+
+AccountRow ServerStore::FindOrCreateGuest(const std::string& guestId, const std::string& newUserId,
+                                          int64_t nowTicks, bool& created) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    AccountRow row;
+    {
+        Statement find(db_, "SELECT user_id, name, avatar, joined_ticks, last_played_ticks FROM accounts WHERE guest_id = ?");
+        find.Bind(1, guestId);
+        if (find.Step()) {
+            row.userId = find.Text(0);
+            row.guestId = guestId;
+            row.name = find.OptionalText(1);
+            row.avatar = static_cast<int32_t>(find.Int(2));
+            row.joinedTicks = find.Int(3);
+            row.lastPlayedTicks = find.Int(4);
+            created = false;
+            tx.Commit();
+            return row;
+        }
+    }
+    Statement insert(db_, "INSERT INTO accounts (user_id, guest_id, name, avatar, joined_ticks, last_played_ticks) "
+                          "VALUES (?, ?, NULL, 0, ?, ?)");
+    insert.Bind(1, newUserId).Bind(2, guestId).Bind(3, nowTicks).Bind(4, nowTicks).Run();
+    tx.Commit();
+    created = true;
+    row.userId = newUserId;
+    row.guestId = guestId;
+    row.joinedTicks = row.lastPlayedTicks = nowTicks;
+    return row;
+}
+
+std::optional<AccountRow> ServerStore::FindAccount(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    Statement find(db_, "SELECT guest_id, name, avatar, joined_ticks, last_played_ticks FROM accounts WHERE user_id = ?");
+    find.Bind(1, userId);
+    if (!find.Step()) return std::nullopt;
+    AccountRow row;
+    row.userId = userId;
+    row.guestId = find.Text(0);
+    row.name = find.OptionalText(1);
+    row.avatar = static_cast<int32_t>(find.Int(2));
+    row.joinedTicks = find.Int(3);
+    row.lastPlayedTicks = find.Int(4);
+    return row;
+}
+
+void ServerStore::SetPlayerData(const std::string& userId, const std::optional<std::string>& name, int32_t avatar) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    Statement update(db_, "UPDATE accounts SET name = ?, avatar = ? WHERE user_id = ?");
+    update.Bind(1, name).Bind(2, static_cast<int64_t>(avatar)).Bind(3, userId).Run();
+    tx.Commit();
+}
+
+void ServerStore::TouchAccount(const std::string& userId, int64_t nowTicks) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    Statement update(db_, "UPDATE accounts SET last_played_ticks = ? WHERE user_id = ?");
+    update.Bind(1, nowTicks).Bind(2, userId).Run();
+    tx.Commit();
+}
+
+void ServerStore::PutTokens(const std::string& userId, const std::string& accessDigest, int64_t accessExpiresMs,
+                            const std::string& refreshDigest, int64_t refreshExpiresMs,
+                            const std::optional<std::string>& replacedRefreshDigest) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    if (replacedRefreshDigest) {
+        Statement dropAccess(db_, "DELETE FROM tokens WHERE refresh_digest = ?");
+        dropAccess.Bind(1, *replacedRefreshDigest).Run();
+        Statement dropRefresh(db_, "DELETE FROM tokens WHERE digest = ?");
+        dropRefresh.Bind(1, *replacedRefreshDigest).Run();
+    }
+    Statement insert(db_, "INSERT INTO tokens (digest, user_id, kind, expires_ms, refresh_digest) VALUES (?, ?, ?, ?, ?)");
+    insert.Bind(1, accessDigest).Bind(2, userId).Bind(3, int64_t{0}).Bind(4, accessExpiresMs).Bind(5, refreshDigest).Run();
+    Statement insertRefresh(db_, "INSERT INTO tokens (digest, user_id, kind, expires_ms, refresh_digest) VALUES (?, ?, ?, ?, NULL)");
+    insertRefresh.Bind(1, refreshDigest).Bind(2, userId).Bind(3, int64_t{1}).Bind(4, refreshExpiresMs).Run();
+    tx.Commit();
+}
+
+std::optional<TokenRow> ServerStore::FindToken(const std::string& digest) {
+    std::lock_guard lock(mutex_);
+    Statement find(db_, "SELECT user_id, kind, expires_ms FROM tokens WHERE digest = ?");
+    find.Bind(1, digest);
+    if (!find.Step()) return std::nullopt;
+    return TokenRow{find.Text(0), find.Int(1) == 1 ? TokenKind::Refresh : TokenKind::Access, find.Int(2)};
+}
+
+void ServerStore::DropExpiredTokens(int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    Statement drop(db_, "DELETE FROM tokens WHERE expires_ms < ?");
+    drop.Bind(1, nowMs).Run();
+    tx.Commit();
+}
+
+std::optional<StoredModel> ServerStore::LoadModel(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    Statement find(db_, "SELECT bytes, version, approved FROM models WHERE user_id = ?");
+    find.Bind(1, userId);
+    if (!find.Step()) return std::nullopt;
+    return StoredModel{find.Blob(0), find.Int(1), find.Int(2)};
+}
+
+std::optional<int64_t> ServerStore::SaveModel(const std::string& userId, const std::vector<uint8_t>& bytes,
+                                              int64_t expectedVersion, int64_t approvedTransactions) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    int64_t current = 0;
+    int64_t approved = 0;
+    {
+        Statement find(db_, "SELECT version, approved FROM models WHERE user_id = ?");
+        find.Bind(1, userId);
+        if (find.Step()) {
+            current = find.Int(0);
+            approved = find.Int(1);
+        }
+    }
+    if (current != expectedVersion) return std::nullopt;
+    Statement put(db_, "INSERT INTO models (user_id, bytes, version, approved) VALUES (?, ?, ?, ?) "
+                       "ON CONFLICT(user_id) DO UPDATE SET bytes = excluded.bytes, version = excluded.version, "
+                       "approved = excluded.approved");
+    put.Bind(1, userId).Bind(2, bytes).Bind(3, current + 1).Bind(4, approved + approvedTransactions).Run();
+    tx.Commit();
+    return current + 1;
+}
+
+void ServerStore::PutLeaderboardEntry(const LeaderboardRow& row) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    Statement put(db_, "INSERT INTO leaderboard (user_id, region, trophies, entry) VALUES (?, ?, ?, ?) "
+                       "ON CONFLICT(user_id) DO UPDATE SET region = excluded.region, trophies = excluded.trophies, "
+                       "entry = excluded.entry");
+    put.Bind(1, row.userId).Bind(2, row.region).Bind(3, static_cast<int64_t>(row.trophyPoints)).Bind(4, row.entry).Run();
+    tx.Commit();
+}
+
+std::optional<LeaderboardRow> ServerStore::LeaderboardRowOf(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    Statement find(db_, "SELECT user_id, region, trophies, entry FROM leaderboard WHERE user_id = ?");
+    find.Bind(1, userId);
+    if (!find.Step()) return std::nullopt;
+    return LeaderboardRow{find.Text(0), find.Text(1), static_cast<int32_t>(find.Int(2)), find.Blob(3)};
+}
+
+std::vector<LeaderboardRow> ServerStore::Leaderboard(const std::optional<std::string>& region, int32_t limit) {
+    std::lock_guard lock(mutex_);
+    Statement find(db_, region ? "SELECT user_id, region, trophies, entry FROM leaderboard WHERE region = ? "
+                                 "ORDER BY trophies DESC, user_id LIMIT ?"
+                               : "SELECT user_id, region, trophies, entry FROM leaderboard "
+                                 "ORDER BY trophies DESC, user_id LIMIT ?");
+    int i = 1;
+    if (region) find.Bind(i++, *region);
+    find.Bind(i, static_cast<int64_t>(limit));
+    std::vector<LeaderboardRow> rows;
+    while (find.Step())
+        rows.push_back(LeaderboardRow{find.Text(0), find.Text(1), static_cast<int32_t>(find.Int(2)), find.Blob(3)});
+    return rows;
+}
+
+void ServerStore::AddBattleResult(const std::string& userId, const std::string& battleId, int64_t nowMs,
+                                  const std::vector<uint8_t>& result) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    Statement put(db_, "INSERT INTO battle_results (user_id, battle_id, at_ms, result) VALUES (?, ?, ?, ?)");
+    put.Bind(1, userId).Bind(2, battleId).Bind(3, nowMs).Bind(4, result).Run();
+    tx.Commit();
+}
+
+std::vector<std::vector<uint8_t>> ServerStore::BattleResults(const std::string& userId, int32_t limit) {
+    std::lock_guard lock(mutex_);
+    Statement find(db_, "SELECT result FROM battle_results WHERE user_id = ? ORDER BY id DESC LIMIT ?");
+    find.Bind(1, userId).Bind(2, static_cast<int64_t>(limit));
+    std::vector<std::vector<uint8_t>> out;
+    while (find.Step()) out.push_back(find.Blob(0));
+    return out;
+}
+
+bool ServerStore::AddFriendInvite(const std::string& fromUserId, const std::string& toUserId) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    {
+        Statement find(db_, "SELECT 1 FROM friends WHERE (from_user = ? AND to_user = ?) OR (from_user = ? AND to_user = ?)");
+        find.Bind(1, fromUserId).Bind(2, toUserId).Bind(3, toUserId).Bind(4, fromUserId);
+        if (find.Step()) return false;
+    }
+    Statement put(db_, "INSERT INTO friends (from_user, to_user, state) VALUES (?, ?, 0)");
+    put.Bind(1, fromUserId).Bind(2, toUserId).Run();
+    tx.Commit();
+    return true;
+}
+
+bool ServerStore::AnswerFriendInvite(const std::string& fromUserId, const std::string& toUserId, bool accepted) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    Statement change(db_, accepted ? "UPDATE friends SET state = 1 WHERE from_user = ? AND to_user = ? AND state = 0"
+                                   : "DELETE FROM friends WHERE from_user = ? AND to_user = ? AND state = 0");
+    change.Bind(1, fromUserId).Bind(2, toUserId).Run();
+    const bool changed = sqlite3_changes(db_) > 0;
+    tx.Commit();
+    return changed;
+}
+
+bool ServerStore::RemoveFriend(const std::string& userId, const std::string& otherUserId) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*this);
+    Statement drop(db_, "DELETE FROM friends WHERE (from_user = ? AND to_user = ?) OR (from_user = ? AND to_user = ?)");
+    drop.Bind(1, userId).Bind(2, otherUserId).Bind(3, otherUserId).Bind(4, userId).Run();
+    const bool changed = sqlite3_changes(db_) > 0;
+    tx.Commit();
+    return changed;
+}
+
+std::vector<FriendRow> ServerStore::FriendRows(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    Statement find(db_, "SELECT from_user, to_user, state FROM friends WHERE from_user = ? OR to_user = ? "
+                        "ORDER BY from_user, to_user");
+    find.Bind(1, userId).Bind(2, userId);
+    std::vector<FriendRow> rows;
+    while (find.Step())
+        rows.push_back(FriendRow{find.Text(0), find.Text(1), find.Int(2) == 1 ? FriendState::Friends : FriendState::Invited});
+    return rows;
+}
+
+}  // namespace Halvrek::Server

@@ -1,0 +1,118 @@
+#pragma once
+// The server's one SQLite database: accounts, tokens, meta models, battle results, leaderboard rows
+// and friendships. Every write runs in its own transaction with a full sync, so a model is either
+// stored with its approval or not at all. Tokens are kept only as their SHA-256 digests. Values
+// travel as bound parameters, never as SQL text. Safe to call from any thread (one lock).
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace Halvrek::Server {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct AccountRow {
+    std::string userId;
+    std::string guestId;
+    std::optional<std::string> name;
+    int32_t avatar = 0;
+    int64_t joinedTicks = 0;  // DateTime ticks, UTC
+    int64_t lastPlayedTicks = 0;
+};
+
+enum class TokenKind : int32_t { Access = 0, Refresh = 1 };
+
+struct TokenRow {
+    std::string userId;
+    TokenKind kind = TokenKind::Access;
+    int64_t expiresAtMs = 0;  // Unix milliseconds
+};
+
+struct StoredModel {
+    std::vector<uint8_t> bytes;
+    int64_t version = 0;  // counts every stored change of the account's model
+    int64_t approvedTransactions = 0;
+};
+
+struct LeaderboardRow {
+    std::string userId;
+    std::string region;
+    int32_t trophyPoints = 0;
+    std::vector<uint8_t> entry;  // the entry's MessagePack bytes
+};
+
+enum class FriendState : int32_t { Invited = 0, Friends = 1 };
+
+struct FriendRow {
+    std::string fromUserId;
+    std::string toUserId;
+    FriendState state = FriendState::Invited;
+};
+
+class ServerStore {
+public:
+    // Opens or creates the database (its folder must exist). Throws StoreError.
+    explicit ServerStore(const std::filesystem::path& path);
+    ~ServerStore();
+    ServerStore(const ServerStore&) = delete;
+    ServerStore& operator=(const ServerStore&) = delete;
+
+    // The account bound to the guest id, made (with a new user id) when there is none.
+    AccountRow FindOrCreateGuest(const std::string& guestId, const std::string& newUserId, int64_t nowTicks,
+                                 bool& created);
+    [[nodiscard]] std::optional<AccountRow> FindAccount(const std::string& userId);
+    void SetPlayerData(const std::string& userId, const std::optional<std::string>& name, int32_t avatar);
+    void TouchAccount(const std::string& userId, int64_t nowTicks);
+
+    // Stores a token pair; with `replacedRefreshDigest` that refresh token and every access token of
+    // the user issued with it are dropped in the same transaction (a refresh token works once).
+    void PutTokens(const std::string& userId, const std::string& accessDigest, int64_t accessExpiresMs,
+                   const std::string& refreshDigest, int64_t refreshExpiresMs,
+                   const std::optional<std::string>& replacedRefreshDigest = std::nullopt);
+    [[nodiscard]] std::optional<TokenRow> FindToken(const std::string& digest);
+    // Removes tokens that expired before `nowMs`.
+    void DropExpiredTokens(int64_t nowMs);
+
+    [[nodiscard]] std::optional<StoredModel> LoadModel(const std::string& userId);
+    // Stores the model when the stored version is still `expectedVersion` (0: no model stored yet);
+    // the new version, or none when another writer came first.
+    std::optional<int64_t> SaveModel(const std::string& userId, const std::vector<uint8_t>& bytes,
+                                     int64_t expectedVersion, int64_t approvedTransactions);
+
+    void PutLeaderboardEntry(const LeaderboardRow& row);
+    [[nodiscard]] std::optional<LeaderboardRow> LeaderboardRowOf(const std::string& userId);
+    // Best first; every region when `region` is none.
+    [[nodiscard]] std::vector<LeaderboardRow> Leaderboard(const std::optional<std::string>& region, int32_t limit);
+
+    void AddBattleResult(const std::string& userId, const std::string& battleId, int64_t nowMs,
+                         const std::vector<uint8_t>& result);
+    // Newest first.
+    [[nodiscard]] std::vector<std::vector<uint8_t>> BattleResults(const std::string& userId, int32_t limit);
+
+    // False when a row between the two already exists (either way round).
+    bool AddFriendInvite(const std::string& fromUserId, const std::string& toUserId);
+    // Turns the invitation from `fromUserId` into a friendship (accepted) or drops it; false when there is none.
+    bool AnswerFriendInvite(const std::string& fromUserId, const std::string& toUserId, bool accepted);
+    bool RemoveFriend(const std::string& userId, const std::string& otherUserId);
+    // Every row that names the user, either way round.
+    [[nodiscard]] std::vector<FriendRow> FriendRows(const std::string& userId);
+
+private:
+    class Statement;
+    class Transaction;
+    void Exec(const char* sql);
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace Halvrek::Server
