@@ -219,8 +219,11 @@ TEST(InputScroll, DragScrollsTheViewAndCancelsTheClickOfTheButtonUnderIt) {
         // Far past the end: a clamped view stops there, an unrestricted one goes on.
         rig.Drag(100, 74, 100, -200);
         const float y = InputRig::RectOf(content).anchoredPosition().y;
-        if (movement == UI::ScrollRect::MovementType::Clamped) EXPECT_FLOAT_EQ(y, 400);
-        else EXPECT_FLOAT_EQ(y, 28 + 548);
+        if (movement == UI::ScrollRect::MovementType::Clamped) {
+            EXPECT_FLOAT_EQ(y, 400);
+        } else {
+            EXPECT_FLOAT_EQ(y, 28 + 548);
+        }
     }
 }
 

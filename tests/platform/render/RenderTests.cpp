@@ -161,8 +161,11 @@ TEST(RenderText, GlyphsStayInsideTheRectangleWrappedOrCut) {
         EXPECT_EQ(rig.renderer.lastFrame().texts, 1);
         // Wrapped, the second row has glyphs; cut, only the first does.
         const auto secondRow = rig.Count(60, 45, 140, 58).inside;
-        if (wrap) EXPECT_GT(secondRow, 10);
-        else EXPECT_EQ(secondRow, 0);
+        if (wrap) {
+            EXPECT_GT(secondRow, 10);
+        } else {
+            EXPECT_EQ(secondRow, 0);
+        }
     }
 }
 
