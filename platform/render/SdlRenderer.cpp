@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -32,6 +33,7 @@ struct Sprite {
     int width = 0, height = 0;
     SpriteBorder border;
     SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel's alpha is full: drawn without blending when not faded
 };
 
 struct FontKey {
@@ -145,7 +147,7 @@ struct SdlRenderer::State {
 
     bool MakeTexture(Sprite& s) {
         if (!renderer) return false;
-        s.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
+        s.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
         if (!s.texture) return false;
         SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), s.width * 4);
         SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
@@ -161,7 +163,8 @@ struct SdlRenderer::State {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         renderer = nullptr;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        // ARGB8888 is the format SDL's software blitters have their fast blending and tinting paths for.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) return false;
         renderer = SDL_CreateSoftwareRenderer(surface);
         width = w;
@@ -208,7 +211,10 @@ struct SdlRenderer::State {
     }
 
     void Fill(const SDL_FRect& r, Mathf::Color c, float alpha) {
-        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha));
+        const uint8_t a = Byte(c.a * alpha);
+        // An opaque fill is a plain copy, far cheaper than blending in software.
+        SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), a);
         SDL_RenderFillRectF(renderer, &r);
     }
 
@@ -264,7 +270,9 @@ struct SdlRenderer::State {
         }
         const Sprite& s = it->second;
         SDL_SetTextureColorMod(s.texture, Byte(c.r), Byte(c.g), Byte(c.b));
-        SDL_SetTextureAlphaMod(s.texture, Byte(c.a * g.alpha));
+        const uint8_t a = Byte(c.a * g.alpha);
+        SDL_SetTextureAlphaMod(s.texture, a);
+        SDL_SetTextureBlendMode(s.texture, s.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (image.type == UI::ImageType::Filled) {
             SDL_Rect src{0, 0, s.width, s.height};
             if (image.fillMethod == UI::FillMethod::Horizontal) {
@@ -482,6 +490,7 @@ struct SdlRenderer::State {
                     const Mathf::Color c = sprite->color;
                     SDL_SetTextureColorMod(it->second.texture, Byte(c.r), Byte(c.g), Byte(c.b));
                     SDL_SetTextureAlphaMod(it->second.texture, Byte(c.a));
+                    SDL_SetTextureBlendMode(it->second.texture, it->second.opaque && Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     Blit(it->second, {0, 0, it->second.width, it->second.height}, r);
                 }
                 drew = true;
@@ -500,6 +509,7 @@ struct SdlRenderer::State {
                     v.push_back({{cx + radius * std::cos(a), cy + radius * std::sin(a)}, col, {0, 0}});
                     idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
                 }
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                 SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
                 drew = true;
             }
@@ -624,8 +634,13 @@ bool SdlRenderer::AddSprite(const std::string& key, int width, int height, std::
     }
     Sprite& sprite = s.sprites[key];
     if (sprite.texture) SDL_DestroyTexture(sprite.texture);
-    sprite = Sprite{std::vector<uint32_t>(rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(width) * height), width,
-                    height, border, nullptr};
+    std::vector<uint32_t> argb(static_cast<size_t>(width) * static_cast<size_t>(height));
+    bool opaque = true;
+    for (size_t i = 0; i < argb.size(); ++i) {
+        argb[i] = (rgba[i] >> 8) | (rgba[i] << 24);
+        opaque = opaque && (rgba[i] & 0xffu) == 0xffu;
+    }
+    sprite = Sprite{std::move(argb), width, height, border, nullptr, opaque};
     return !s.renderer || s.MakeTexture(sprite);
 }
 

@@ -1,6 +1,9 @@
 #include <SDL.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/input/SdlInput.h"
 #include "platform/render/SdlRenderer.h"

@@ -1,4 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/log/EngineLog.h"
