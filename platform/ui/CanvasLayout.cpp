@@ -80,7 +80,8 @@ void LayoutScreenCanvases(Engine::World& world) {
         rect->sizeDelta = {w / k, h / k};
         rect->SetLocalRotation({});
         rect->SetLocalScale({k, k, 1});
-        rect->SetLocalPosition({rect->pivot.x * w, rect->pivot.y * h, 0});
+        // In world terms: a root canvas may sit under a plain object (a scene's root).
+        rect->SetPosition({rect->pivot.x * w, rect->pivot.y * h, 0});
     }
 }
 

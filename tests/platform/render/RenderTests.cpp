@@ -305,3 +305,21 @@ TEST(RenderOutput, SavesTheFrameAsPngAndFollowsTheScreenSize) {
 
 } // namespace
 } // namespace Halvrek::Render::Testing
+
+namespace Halvrek::Render::Testing {
+namespace {
+
+TEST(RenderLayout, RootCanvasUnderAMovedSceneObjectStillFitsTheScreen) {
+    RenderRig rig;
+    auto& sceneRoot = rig.world.CreateGameObject("SceneRoot");
+    sceneRoot.transform().SetPosition({500, -300, 0});
+    rig.canvas.transform().SetParent(&sceneRoot.transform());
+    rig.ImageAt({0, 0}, {400, 200}, Red);
+    rig.Draw();
+    EXPECT_TRUE(rig.IsRed(0, 0));
+    EXPECT_TRUE(rig.IsRed(199, 99));
+    EXPECT_EQ(RenderRig::RectOf(rig.canvas).sizeDelta, (Engine::Vector2{400, 200}));
+}
+
+} // namespace
+} // namespace Halvrek::Render::Testing
