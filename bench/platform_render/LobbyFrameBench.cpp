@@ -113,6 +113,8 @@ void BM_LobbyFrameOffscreen(benchmark::State& state) {
     Lobby lobby;
     int tick = 0;
     lobby.renderer.DrawFrame(lobby.world, nullptr);  // warm the text pictures
+    // HALVREK_LOBBY_PNG=<path> keeps a picture of the frame, to look at what is measured.
+    if (const char* png = std::getenv("HALVREK_LOBBY_PNG")) lobby.renderer.SavePng(png);
     for (auto _ : state) {
         ++tick;
         lobby.timer->text = fmt::format("{:02}:{:02}", tick / 60 % 60, tick % 60);
