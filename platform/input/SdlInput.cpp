@@ -28,7 +28,7 @@ Engine::KeyCode KeyOf(SDL_Keycode k) {
     }
 }
 
-// Unity-like axis units: a tenth per pixel of movement, a tenth per wheel notch.
+// Axis units: a tenth per pixel of movement and per wheel notch, the scale the screens tune their speeds to.
 constexpr float AxisPerPixel = 0.1f;
 
 } // namespace
