@@ -323,3 +323,25 @@ TEST(RenderLayout, RootCanvasUnderAMovedSceneObjectStillFitsTheScreen) {
 
 } // namespace
 } // namespace Halvrek::Render::Testing
+
+namespace Halvrek::Render::Testing {
+namespace {
+
+// The dummy video driver gives a window without a display: the windowed path draws the same frame.
+TEST(RenderOutput, WindowedModeOnTheDummyDriverDrawsTheSameFrame) {
+    RenderRig rig;
+    SdlRenderer window;
+    ASSERT_TRUE(window.Open(OutputMode::Windowed, 200, 100, "test"));
+    EXPECT_EQ(window.mode(), OutputMode::Windowed);
+    rig.ImageAt({-100, 0}, {100, 50}, Red);
+    window.DrawFrame(rig.world);
+    EXPECT_EQ(window.lastFrame().graphics, 1);
+    const Pixel in = window.ReadPixel(50, 50), out = window.ReadPixel(10, 50);
+    EXPECT_TRUE(in.r > 200 && in.g < 40) << int(in.r) << " " << int(in.g);
+    EXPECT_EQ(out.r, 0);
+    window.Close();
+    EXPECT_FALSE(window.isOpen());
+}
+
+} // namespace
+} // namespace Halvrek::Render::Testing
