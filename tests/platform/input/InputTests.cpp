@@ -131,6 +131,21 @@ TEST(InputClicks, ReleaseAwayFromTheButtonDoesNotClickAndPointersOffTheUiAreTheS
     EXPECT_EQ(rig.world.input.touches[0].position, (Engine::Vector2{10, 90}));
 }
 
+TEST(InputClicks, MaskedOffPartOfAButtonTakesNoClick) {
+    InputRig rig;
+    auto& view = rig.Ui("View", nullptr, {0, 0}, {100, 40});  // pixels 75..125
+    view.AddComponent<UI::Mask>();
+    view.GetComponent<UI::Image>()->raycastTarget = false;
+    auto& button = rig.Ui("Button", &view, {0, 0}, {300, 40}).AddComponent<UI::Button>();  // pixels 25..175
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    rig.Click(150, 50);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(rig.events.IsOverUI({150, 50}));
+    rig.Click(110, 50);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(InputClicks, NonInteractableOrInactiveButtonsDoNotFire) {
     for (int which = 0; which < 3; ++which) {
         InputRig rig;
