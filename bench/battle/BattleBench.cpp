@@ -33,6 +33,8 @@
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
+#include "sim/rules/settings/BattleSettings.h"
+#include "sim/rules/settings/DefaultContent.h"
 #include "sim/setup/BattleSession.h"
 
 namespace {
@@ -56,6 +58,34 @@ std::string DeckFor(int32_t squads) {
     return deck + "archer,1,2,0";
 }
 
+// The built-in content with the hand opened up for the size battles: every card of the deck in hand,
+// mana for a knight card every card interval and a battle long enough to bring every squad onto the
+// field (with the default hand of four shuffled cards most cards asked for are not in hand, and the
+// battle ends before 32 cards).
+std::shared_ptr<const SimKit::AssetDatabase> CrowdAssets() {
+    std::string error;
+    std::shared_ptr<const SimKit::AssetDatabase> assets = App::DefaultBattle::Assets(error);
+    if (assets == nullptr) {
+        std::fprintf(stderr, "content: %s\n", error.c_str());
+        return assets;
+    }
+    // This database is the bench's own (loaded for it alone), so changing it touches no other battle.
+    auto* settings = const_cast<Systems::BattleSettings*>(
+        assets->Find<Systems::BattleSettings>(Systems::DefaultContent::BattleSettingsFor(App::DefaultBattle::Mode)));
+    if (settings == nullptr) std::fprintf(stderr, "content: no battle settings for the size battles\n");
+    if (settings != nullptr) {
+        settings->Container.Hand.ManaOnStart = 10;
+        settings->Container.Hand.MaxMana = 10;
+        settings->Container.Hand.ManaVelocity = SimKit::FixedPoint::FromInt(1);
+        settings->Container.Hand.ManaBoostVelocity = SimKit::FixedPoint::FromInt(1);
+        settings->Container.Hand.NumberDisplayedSlots = 64;  // every card of the deck in hand
+        settings->Container.Hand.ShuffleOnStart = false;
+        settings->Container.Main.Time = 3600;
+        settings->Container.WinPoints.TargetWinPoints = SimKit::FixedPoint::FromInt(1000000);
+    }
+    return assets;
+}
+
 struct Participant {
     std::unique_ptr<SimKit::InProcessTransport> transport;
     std::unique_ptr<SimulationSession> session;
@@ -69,13 +99,19 @@ struct Battle {
     bool ended = false;
     int32_t ticks = 0;
     int32_t squadsPerSide = DefaultSquads;
+    // Keep each step's events until the next step, as a client that reads them a frame later does.
+    bool keepEvents = false;
+    std::vector<SimKit::SessionEventPtr> held;
 
-    Battle(int32_t syncTest, int32_t latency, bool walk, int32_t squads = DefaultSquads, bool checksums = true)
+    // crowd: the size battles' content (CrowdAssets), else the built-in content as it is.
+    Battle(int32_t syncTest, int32_t latency, bool walk, int32_t squads = DefaultSquads, bool checksums = true, bool crowd = false)
         : walking(walk), squadsPerSide(squads) {
         SimKit::SimLog::SetEnabled(std::getenv("BENCH_LOG") != nullptr);
         std::string error;
-        static const std::shared_ptr<const SimKit::AssetDatabase> assets = App::DefaultBattle::Assets(error);
-        if (assets == nullptr) std::fprintf(stderr, "content: %s\n", error.c_str());
+        static const std::shared_ptr<const SimKit::AssetDatabase> builtIn = App::DefaultBattle::Assets(error);
+        if (builtIn == nullptr) std::fprintf(stderr, "content: %s\n", error.c_str());
+        static const std::shared_ptr<const SimKit::AssetDatabase> crowdAssets = CrowdAssets();
+        const std::shared_ptr<const SimKit::AssetDatabase>& assets = crowd ? crowdAssets : builtIn;
         const std::vector<uint8_t> config = *Systems::RuntimeConfig::ToByteArray(App::DefaultBattle::Config(), &error);
         const int32_t participants = latency < 0 ? 1 : 2;
         parts.resize(static_cast<size_t>(participants));
@@ -151,9 +187,11 @@ struct Battle {
     void Step() {
         for (Participant& part : parts) {
             part.session->Step();
-            for (const SimKit::SessionEventPtr& e : part.session->TakeEvents()) {
+            std::vector<SimKit::SessionEventPtr> events = part.session->TakeEvents();
+            for (const SimKit::SessionEventPtr& e : events) {
                 if (e->As<Systems::EventOnBattleEnded>() != nullptr) ended = true;
             }
+            if (keepEvents) held = std::move(events);
         }
         if (hub) hub->Advance();
         ++ticks;
@@ -181,8 +219,8 @@ void Label(benchmark::State& state, double goal) {
 }
 
 void Run(benchmark::State& state, int32_t syncTest, int32_t latency, bool walk, double goal, int32_t squads = DefaultSquads,
-         bool checksums = true) {
-    auto battle = std::make_unique<Battle>(syncTest, latency, walk, squads, checksums);
+         bool checksums = true, bool crowd = false) {
+    auto battle = std::make_unique<Battle>(syncTest, latency, walk, squads, checksums, crowd);
     const int32_t squadCount = battle->Squads();
     const int32_t entities = battle->parts[0].session->VerifiedFrame().EntityCount();
     double unitTicks = 0;
@@ -192,7 +230,7 @@ void Run(benchmark::State& state, int32_t syncTest, int32_t latency, bool walk, 
         if (battle->ended) {
             // A battle that ended costs nothing per tick: start another one outside the clock.
             state.PauseTiming();
-            battle = std::make_unique<Battle>(syncTest, latency, walk, squads, checksums);
+            battle = std::make_unique<Battle>(syncTest, latency, walk, squads, checksums, crowd);
             state.ResumeTiming();
         }
     }
@@ -211,12 +249,29 @@ void Run(benchmark::State& state, int32_t syncTest, int32_t latency, bool walk, 
 }
 
 void BM_BattleDefault(benchmark::State& state) { Run(state, 0, -1, state.range(0) != 0, 2000); }
+// The default session for a caller that keeps one step's events until the next.
+void BM_BattleDefaultKeepingEvents(benchmark::State& state) {
+    auto battle = std::make_unique<Battle>(0, -1, true);
+    battle->keepEvents = true;
+    for (auto _ : state) {
+        battle->Step();
+        if (battle->ended) {
+            state.PauseTiming();
+            battle = std::make_unique<Battle>(0, -1, true);
+            battle->keepEvents = true;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / TicksPerSecond, benchmark::Counter::kIsRate);
+    Label(state, 2000);
+}
 void BM_BattleSyncTest8(benchmark::State& state) { Run(state, 8, -1, state.range(0) != 0, 250); }
 void BM_BattleTwoParticipantsLatency(benchmark::State& state) {
     Run(state, 0, static_cast<int32_t>(state.range(0)), state.range(1) != 0, state.range(0) >= 8 ? 400 : 0);
 }
 // Squads a side, both players local, every squad walking (they meet and fight), checksum off.
-void BM_BattleSquads(benchmark::State& state) { Run(state, 0, -1, true, 0, static_cast<int32_t>(state.range(0)), false); }
+void BM_BattleSquads(benchmark::State& state) { Run(state, 0, -1, true, 0, static_cast<int32_t>(state.range(0)), false, true); }
 
 // The busiest frame measured: the walking battle 60 ticks on (squads moving and fighting).
 const SimKit::Frame& BusyFrame(Battle& battle) {
@@ -261,7 +316,7 @@ void BM_BattleSnapshotRestore(benchmark::State& state) {
 }
 // The navigation step alone on the frame of the 2x32 walking battle, on a fresh copy each time.
 void BM_BattleNavigationStep(benchmark::State& state) {
-    Battle battle(0, -1, true, static_cast<int32_t>(state.range(0)), false);
+    Battle battle(0, -1, true, static_cast<int32_t>(state.range(0)), false, true);
     for (int32_t i = 0; i < 30; ++i) battle.Step();
     const SimKit::Frame& frame = battle.parts[0].session->VerifiedFrame();
     const int32_t index = frame.Context().Systems().IndexOf<SimKit::SimNavigationSystem>();
@@ -295,8 +350,9 @@ private:
     std::map<std::string, Run> results_;
 };
 
+// CPU time, as the rate counters use (a shared machine stretches the wall-clock time).
 double Micros(const benchmark::BenchmarkReporter::Run& r) {
-    const double perIteration = r.GetAdjustedRealTime();  // in r.time_unit
+    const double perIteration = r.GetAdjustedCPUTime();  // in r.time_unit
     switch (r.time_unit) {
         case benchmark::kNanosecond: return perIteration / 1000.0;
         case benchmark::kMicrosecond: return perIteration;
@@ -330,6 +386,7 @@ void PrintTable(const Collector& c) {
     };
     realTime("default session (both local, checksum every tick), walking", "BM_BattleDefault/walking:1", 2000);
     realTime("default session, standing", "BM_BattleDefault/walking:0", 2000);
+    realTime("default session, walking, caller keeps a step's events", "BM_BattleDefaultKeepingEvents", 2000);
     realTime("8-tick sync test, walking", "BM_BattleSyncTest8/walking:1", 250);
     realTime("two participants, 8 ticks latency, per participant, walking", "BM_BattleTwoParticipantsLatency/latency:8/walking:1", 400);
     const Run* s8 = c.Find("BM_BattleSquads/squads:8");
@@ -375,6 +432,7 @@ BENCHMARK(BM_BattleSnapshotWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSnapshotRestore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleNavigationStep)->ArgName("squads")->Arg(32)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleDefault)->ArgName("walking")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDefaultKeepingEvents)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSyncTest8)->ArgName("walking")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleTwoParticipantsLatency)
     ->ArgNames({"latency", "walking"})
