@@ -370,8 +370,9 @@ double Counter(const benchmark::BenchmarkReporter::Run& r, const char* name) {
 void PrintTable(const Collector& c) {
     using Run = benchmark::BenchmarkReporter::Run;
     std::printf("\n%-62s %-28s %-24s %s\n", "measure", "now", "goal", "");
-    auto line = [](const char* what, const std::string& now, const std::string& goal, bool met) {
-        std::printf("%-62s %-28s %-24s %s\n", what, now.c_str(), goal.c_str(), met ? "met" : "NOT MET");
+    // met: 1 met, 0 not met, -1 a figure without a goal of its own.
+    auto line = [](const char* what, const std::string& now, const std::string& goal, int met) {
+        std::printf("%-62s %-28s %-24s %s\n", what, now.c_str(), goal.c_str(), met < 0 ? "" : met > 0 ? "met" : "NOT MET");
     };
     auto fmt = [](const char* f, double a, double b = 0) {
         char text[64];
@@ -392,9 +393,10 @@ void PrintTable(const Collector& c) {
     const Run* s8 = c.Find("BM_BattleSquads/squads:8");
     const Run* s16 = c.Find("BM_BattleSquads/squads:16");
     const Run* s32 = c.Find("BM_BattleSquads/squads:32");
+    // Units are bodies: the dead keep theirs (and their colliders) until the battle ends.
     auto perUnit = [&](const Run* r) { return Micros(*r) / std::max(1.0, Counter(*r, "mean_units")); };
     if (s8 != nullptr && s16 != nullptr) {
-        line("2x16 squads, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*s16), Counter(*s16, "mean_units")), "(size step)", true);
+        line("2x16 squads, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*s16), Counter(*s16, "mean_units")), "no goal of its own", -1);
     }
     if (s32 != nullptr) {
         line("2x32 squads, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*s32), Counter(*s32, "mean_units")), "<= 250 us/tick",
