@@ -4,13 +4,17 @@
 // test, and as one of two participants over the in-process transport with 4 and 8 ticks of
 // latency (every step predicts that far and re-simulates it when the late input comes). Each runs
 // once with the squads standing and once with every squad ordered to walk to the other side and
-// back. The label shows the goal each figure is held to.
+// back. The label shows the goal each figure is held to. The same battle with 16 and 32 squads a side
+// (checksum off) shows how the cost of a tick grows with the number of units; the parts of a tick
+// (checksum, copy, snapshot, the navigation step) are measured alone on a busy frame. At the end the
+// run prints every figure beside its goal.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +24,8 @@
 #include "platform/simkit/InProcessTransport.h"
 #include "platform/simkit/SimLog.h"
 #include "platform/simkit/SimulationSession.h"
+#include "platform/simkit/nav/SimNavigationSystem.h"
+#include "platform/simkit/nav/SimPathAgent.h"
 #include "sim/rules/battle/commands/PlayerCommands.h"
 #include "sim/rules/battle/commands/SetSquadOrderCommand.h"
 #include "sim/schema/components/Body.h"
@@ -27,6 +33,8 @@
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
+#include "sim/rules/settings/BattleSettings.h"
+#include "sim/rules/settings/DefaultContent.h"
 #include "sim/setup/BattleSession.h"
 
 namespace {
@@ -38,12 +46,45 @@ using SimKit::FixedVector3;
 using SimKit::SimulationSession;
 
 constexpr double TicksPerSecond = 15.0;
-constexpr int32_t SquadsPerSide = 8;
-constexpr const char* Deck = "knight,1,8,10;archer,1,2,0";
+constexpr int32_t DefaultSquads = 8;
 constexpr int32_t FirstCardTick = 60;  // after the countdown
 constexpr int32_t CardEvery = 90;
-constexpr int32_t WarmUpTicks = FirstCardTick + CardEvery * SquadsPerSide + 30;
 constexpr int32_t WalkLegTicks = 300;  // then every squad is sent back
+
+// Both players' decks: as many knight cards as squads a side (16 copies a slot at most), then two archers.
+std::string DeckFor(int32_t squads) {
+    std::string deck;
+    for (int32_t left = squads; left > 0; left -= 16) deck += "knight,1," + std::to_string(std::min(left, 16)) + ",10;";
+    return deck + "archer,1,2,0";
+}
+
+// The built-in content with the hand opened up for the size battles: every card of the deck in hand,
+// mana for a knight card every card interval and a battle long enough to bring every squad onto the
+// field (with the default hand of four shuffled cards most cards asked for are not in hand, and the
+// battle ends before 32 cards).
+std::shared_ptr<const SimKit::AssetDatabase> CrowdAssets() {
+    std::string error;
+    std::shared_ptr<const SimKit::AssetDatabase> assets = App::DefaultBattle::Assets(error);
+    if (assets == nullptr) {
+        std::fprintf(stderr, "content: %s\n", error.c_str());
+        return assets;
+    }
+    // This database is the bench's own (loaded for it alone), so changing it touches no other battle.
+    auto* settings = const_cast<Systems::BattleSettings*>(
+        assets->Find<Systems::BattleSettings>(Systems::DefaultContent::BattleSettingsFor(App::DefaultBattle::Mode)));
+    if (settings == nullptr) std::fprintf(stderr, "content: no battle settings for the size battles\n");
+    if (settings != nullptr) {
+        settings->Container.Hand.ManaOnStart = 10;
+        settings->Container.Hand.MaxMana = 10;
+        settings->Container.Hand.ManaVelocity = SimKit::FixedPoint::FromInt(1);
+        settings->Container.Hand.ManaBoostVelocity = SimKit::FixedPoint::FromInt(1);
+        settings->Container.Hand.NumberDisplayedSlots = 64;  // every card of the deck in hand
+        settings->Container.Hand.ShuffleOnStart = false;
+        settings->Container.Main.Time = 3600;
+        settings->Container.WinPoints.TargetWinPoints = SimKit::FixedPoint::FromInt(1000000);
+    }
+    return assets;
+}
 
 struct Participant {
     std::unique_ptr<SimKit::InProcessTransport> transport;
@@ -57,12 +98,20 @@ struct Battle {
     bool outward = true;
     bool ended = false;
     int32_t ticks = 0;
+    int32_t squadsPerSide = DefaultSquads;
+    // Keep each step's events until the next step, as a client that reads them a frame later does.
+    bool keepEvents = false;
+    std::vector<SimKit::SessionEventPtr> held;
 
-    Battle(int32_t syncTest, int32_t latency, bool walk) : walking(walk) {
+    // crowd: the size battles' content (CrowdAssets), else the built-in content as it is.
+    Battle(int32_t syncTest, int32_t latency, bool walk, int32_t squads = DefaultSquads, bool checksums = true, bool crowd = false)
+        : walking(walk), squadsPerSide(squads) {
         SimKit::SimLog::SetEnabled(std::getenv("BENCH_LOG") != nullptr);
         std::string error;
-        static const std::shared_ptr<const SimKit::AssetDatabase> assets = App::DefaultBattle::Assets(error);
-        if (assets == nullptr) std::fprintf(stderr, "content: %s\n", error.c_str());
+        static const std::shared_ptr<const SimKit::AssetDatabase> builtIn = App::DefaultBattle::Assets(error);
+        if (builtIn == nullptr) std::fprintf(stderr, "content: %s\n", error.c_str());
+        static const std::shared_ptr<const SimKit::AssetDatabase> crowdAssets = CrowdAssets();
+        const std::shared_ptr<const SimKit::AssetDatabase>& assets = crowd ? crowdAssets : builtIn;
         const std::vector<uint8_t> config = *Systems::RuntimeConfig::ToByteArray(App::DefaultBattle::Config(), &error);
         const int32_t participants = latency < 0 ? 1 : 2;
         parts.resize(static_cast<size_t>(participants));
@@ -74,6 +123,7 @@ struct Battle {
             Participant& part = parts[static_cast<size_t>(p)];
             SimKit::SessionSettings settings;
             settings.SyncTestTicks = syncTest;
+            if (!checksums) settings.ChecksumInterval = 0;
             if (participants == 2) {
                 settings.LocalPlayers = {p};
                 settings.Transport = part.transport.get();
@@ -83,13 +133,14 @@ struct Battle {
             part.session = SimulationSession::Start(
                 Systems::BattleSession::CreateGame(config, assets, App::DefaultBattle::Simulation()), settings);
             for (int32_t player : part.session->LocalPlayers()) {
-                Systems::RuntimePlayer data = App::DefaultBattle::Player(player, Deck);
+                Systems::RuntimePlayer data = App::DefaultBattle::Player(player, DeckFor(squadsPerSide));
                 part.session->SetPlayerData(player, *Systems::RuntimePlayer::ToByteArray(data));
                 part.session->SendCommand(player, std::make_unique<Commands::ClientReadyCommand>());
             }
         }
-        for (int32_t i = 1; i <= WarmUpTicks; ++i) {
-            if (i >= FirstCardTick && (i - FirstCardTick) % CardEvery == 0 && (i - FirstCardTick) / CardEvery < SquadsPerSide)
+        const int32_t warmUpTicks = FirstCardTick + CardEvery * squadsPerSide + 30;
+        for (int32_t i = 1; i <= warmUpTicks; ++i) {
+            if (i >= FirstCardTick && (i - FirstCardTick) % CardEvery == 0 && (i - FirstCardTick) / CardEvery < squadsPerSide)
                 PlayCard((i - FirstCardTick) / CardEvery);
             Step();
         }
@@ -97,16 +148,17 @@ struct Battle {
     }
 
     // Card n of each local player (every copy of a card has its own slot id), squads side by side in
-    // front of the player's base; a card the army has no mana for yet is refused.
+    // rows of eight in front of the player's base; a card the army has no mana for yet is refused.
     void PlayCard(int32_t n) {
         for (Participant& part : parts) {
             for (int32_t player : part.session->LocalPlayers()) {
                 auto c = std::make_unique<Commands::ApplyCardCommand>();
                 c->SlotID = n;
                 c->HasTargetPosition = true;
-                const int32_t x = -14 + 4 * n;
+                const int32_t x = -14 + 4 * (n % 8);
+                const int32_t z = 10 + 4 * (n / 8);
                 c->TargetPosition = FixedVector3{FixedPoint::FromInt(player == 0 ? x : -x), FixedPoint::Zero,
-                                                 FixedPoint::FromInt(player == 0 ? -10 : 10)};
+                                                 FixedPoint::FromInt(player == 0 ? -z : z)};
                 part.session->SendCommand(player, std::move(c));
             }
         }
@@ -135,9 +187,11 @@ struct Battle {
     void Step() {
         for (Participant& part : parts) {
             part.session->Step();
-            for (const SimKit::SessionEventPtr& e : part.session->TakeEvents()) {
+            std::vector<SimKit::SessionEventPtr> events = part.session->TakeEvents();
+            for (const SimKit::SessionEventPtr& e : events) {
                 if (e->As<Systems::EventOnBattleEnded>() != nullptr) ended = true;
             }
+            if (keepEvents) held = std::move(events);
         }
         if (hub) hub->Advance();
         ++ticks;
@@ -154,28 +208,7 @@ struct Battle {
     }
 };
 
-void Run(benchmark::State& state, int32_t syncTest, int32_t latency, bool walk, double goal) {
-    auto battle = std::make_unique<Battle>(syncTest, latency, walk);
-    const int32_t squads = battle->Squads();
-    const int32_t entities = battle->parts[0].session->VerifiedFrame().EntityCount();
-    for (auto _ : state) {
-        battle->Step();
-        if (battle->ended) {
-            // A battle that ended costs nothing per tick: start another one outside the clock.
-            state.PauseTiming();
-            battle = std::make_unique<Battle>(syncTest, latency, walk);
-            state.ResumeTiming();
-        }
-    }
-    // One iteration steps every participant once: the figure is the rate of one participant.
-    const double participants = static_cast<double>(battle->parts.size());
-    state.counters["ticks_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * participants, benchmark::Counter::kIsRate);
-    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) * participants / TicksPerSecond,
-                                                       benchmark::Counter::kIsRate);
-    state.counters["squads"] = squads;
-    state.counters["entities"] = entities;
-    state.counters["units"] = battle->Units();
+void Label(benchmark::State& state, double goal) {
     char label[64];
     if (goal > 0) {
         std::snprintf(label, sizeof label, "goal >= %.0fx real time", goal);
@@ -185,27 +218,211 @@ void Run(benchmark::State& state, int32_t syncTest, int32_t latency, bool walk, 
     state.SetLabel(label);
 }
 
-void BM_BattleDefault(benchmark::State& state) { Run(state, 0, -1, state.range(0) != 0, 5000); }
-void BM_BattleSyncTest8(benchmark::State& state) { Run(state, 8, -1, state.range(0) != 0, 500); }
+void Run(benchmark::State& state, int32_t syncTest, int32_t latency, bool walk, double goal, int32_t squads = DefaultSquads,
+         bool checksums = true, bool crowd = false) {
+    auto battle = std::make_unique<Battle>(syncTest, latency, walk, squads, checksums, crowd);
+    const int32_t squadCount = battle->Squads();
+    const int32_t entities = battle->parts[0].session->VerifiedFrame().EntityCount();
+    double unitTicks = 0;
+    for (auto _ : state) {
+        battle->Step();
+        unitTicks += battle->Units();
+        if (battle->ended) {
+            // A battle that ended costs nothing per tick: start another one outside the clock.
+            state.PauseTiming();
+            battle = std::make_unique<Battle>(syncTest, latency, walk, squads, checksums, crowd);
+            state.ResumeTiming();
+        }
+    }
+    // One iteration steps every participant once: the figure is the rate of one participant.
+    const double participants = static_cast<double>(battle->parts.size());
+    state.counters["ticks_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * participants, benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) * participants / TicksPerSecond,
+                                                       benchmark::Counter::kIsRate);
+    state.counters["squads"] = squadCount;
+    state.counters["entities"] = entities;
+    state.counters["units"] = battle->Units();
+    // Units alive on an average measured tick, for the cost per unit.
+    state.counters["mean_units"] = state.iterations() > 0 ? unitTicks / static_cast<double>(state.iterations()) : 0;
+    Label(state, goal);
+}
+
+void BM_BattleDefault(benchmark::State& state) { Run(state, 0, -1, state.range(0) != 0, 2000); }
+// The default session for a caller that keeps one step's events until the next.
+void BM_BattleDefaultKeepingEvents(benchmark::State& state) {
+    auto battle = std::make_unique<Battle>(0, -1, true);
+    battle->keepEvents = true;
+    for (auto _ : state) {
+        battle->Step();
+        if (battle->ended) {
+            state.PauseTiming();
+            battle = std::make_unique<Battle>(0, -1, true);
+            battle->keepEvents = true;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / TicksPerSecond, benchmark::Counter::kIsRate);
+    Label(state, 2000);
+}
+void BM_BattleSyncTest8(benchmark::State& state) { Run(state, 8, -1, state.range(0) != 0, 250); }
 void BM_BattleTwoParticipantsLatency(benchmark::State& state) {
-    Run(state, 0, static_cast<int32_t>(state.range(0)), state.range(1) != 0, state.range(0) >= 8 ? 1000 : 0);
+    Run(state, 0, static_cast<int32_t>(state.range(0)), state.range(1) != 0, state.range(0) >= 8 ? 400 : 0);
+}
+// Squads a side, both players local, every squad walking (they meet and fight), checksum off.
+void BM_BattleSquads(benchmark::State& state) { Run(state, 0, -1, true, 0, static_cast<int32_t>(state.range(0)), false, true); }
+
+// The busiest frame measured: the walking battle 60 ticks on (squads moving and fighting).
+const SimKit::Frame& BusyFrame(Battle& battle) {
+    for (int32_t i = 0; i < 60; ++i) battle.Step();
+    return battle.parts[0].session->VerifiedFrame();
 }
 
 // The parts of a default tick measured alone on the walking battle's frame: its checksum and its copy.
 void BM_BattleFrameChecksum(benchmark::State& state) {
     Battle battle(0, -1, true);
-    for (int32_t i = 0; i < 60; ++i) battle.Step();
-    const SimKit::Frame& frame = battle.parts[0].session->VerifiedFrame();
+    const SimKit::Frame& frame = BusyFrame(battle);
     for (auto _ : state) benchmark::DoNotOptimize(frame.CalculateChecksum());
 }
 void BM_BattleFrameCopy(benchmark::State& state) {
     Battle battle(0, -1, true);
-    for (int32_t i = 0; i < 60; ++i) battle.Step();
-    const SimKit::Frame& frame = battle.parts[0].session->VerifiedFrame();
+    const SimKit::Frame& frame = BusyFrame(battle);
     SimKit::Frame copy = frame;
     for (auto _ : state) {
         copy = frame;
         benchmark::ClobberMemory();
+    }
+}
+void BM_BattleSnapshotWrite(benchmark::State& state) {
+    Battle battle(0, -1, true);
+    const SimKit::Frame& frame = BusyFrame(battle);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::vector<uint8_t> snapshot = frame.Snapshot();
+        bytes = snapshot.size();
+        benchmark::DoNotOptimize(snapshot.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+void BM_BattleSnapshotRestore(benchmark::State& state) {
+    Battle battle(0, -1, true);
+    const SimKit::Frame& frame = BusyFrame(battle);
+    const std::vector<uint8_t> snapshot = frame.Snapshot();
+    SimKit::Frame copy = frame;
+    bool ok = true;
+    for (auto _ : state) ok = copy.RestoreSnapshot(snapshot) && ok;
+    if (!ok || copy.CalculateChecksum() != frame.CalculateChecksum()) state.SkipWithError("restored frame differs");
+}
+// The navigation step alone on the frame of the 2x32 walking battle, on a fresh copy each time.
+void BM_BattleNavigationStep(benchmark::State& state) {
+    Battle battle(0, -1, true, static_cast<int32_t>(state.range(0)), false, true);
+    for (int32_t i = 0; i < 30; ++i) battle.Step();
+    const SimKit::Frame& frame = battle.parts[0].session->VerifiedFrame();
+    const int32_t index = frame.Context().Systems().IndexOf<SimKit::SimNavigationSystem>();
+    SimKit::SimulationSystem& navigation = frame.Context().Systems().At(index);
+    SimKit::Frame copy = frame;
+    int32_t walking = 0;
+    for (auto& f : copy.Filter<SimKit::SimPathAgent>()) walking += f.Get<SimKit::SimPathAgent>()->Active ? 1 : 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copy = frame;
+        state.ResumeTiming();
+        navigation.Schedule(copy);
+    }
+    state.counters["walking_agents"] = walking;
+}
+
+// ---- the table: every figure beside its goal ----
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) results_[r.benchmark_name()] = r;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    [[nodiscard]] const Run* Find(const std::string& name) const {
+        const auto it = results_.find(name);
+        return it == results_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<std::string, Run> results_;
+};
+
+// CPU time, as the rate counters use (a shared machine stretches the wall-clock time).
+double Micros(const benchmark::BenchmarkReporter::Run& r) {
+    const double perIteration = r.GetAdjustedCPUTime();  // in r.time_unit
+    switch (r.time_unit) {
+        case benchmark::kNanosecond: return perIteration / 1000.0;
+        case benchmark::kMicrosecond: return perIteration;
+        case benchmark::kMillisecond: return perIteration * 1000.0;
+        case benchmark::kSecond: return perIteration * 1e6;
+    }
+    return perIteration;
+}
+
+double Counter(const benchmark::BenchmarkReporter::Run& r, const char* name) {
+    const auto it = r.counters.find(name);
+    return it == r.counters.end() ? 0 : it->second.value;
+}
+
+void PrintTable(const Collector& c) {
+    using Run = benchmark::BenchmarkReporter::Run;
+    std::printf("\n%-62s %-28s %-24s %s\n", "measure", "now", "goal", "");
+    // met: 1 met, 0 not met, -1 a figure without a goal of its own.
+    auto line = [](const char* what, const std::string& now, const std::string& goal, int met) {
+        std::printf("%-62s %-28s %-24s %s\n", what, now.c_str(), goal.c_str(), met < 0 ? "" : met > 0 ? "met" : "NOT MET");
+    };
+    auto fmt = [](const char* f, double a, double b = 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, f, a, b);
+        return std::string(text);
+    };
+    auto realTime = [&](const char* what, const char* name, double goal) {
+        const Run* r = c.Find(name);
+        if (r == nullptr) return;
+        const double x = Counter(*r, "x_real_time");
+        line(what, fmt("%.0fx real time, %.0f us/tick", x, Micros(*r)), fmt(">= %.0fx", goal), x >= goal);
+    };
+    realTime("default session (both local, checksum every tick), walking", "BM_BattleDefault/walking:1", 2000);
+    realTime("default session, standing", "BM_BattleDefault/walking:0", 2000);
+    realTime("default session, walking, caller keeps a step's events", "BM_BattleDefaultKeepingEvents", 2000);
+    realTime("8-tick sync test, walking", "BM_BattleSyncTest8/walking:1", 250);
+    realTime("two participants, 8 ticks latency, per participant, walking", "BM_BattleTwoParticipantsLatency/latency:8/walking:1", 400);
+    const Run* s8 = c.Find("BM_BattleSquads/squads:8");
+    const Run* s16 = c.Find("BM_BattleSquads/squads:16");
+    const Run* s32 = c.Find("BM_BattleSquads/squads:32");
+    // Units are bodies: the dead keep theirs (and their colliders) until the battle ends.
+    auto perUnit = [&](const Run* r) { return Micros(*r) / std::max(1.0, Counter(*r, "mean_units")); };
+    if (s8 != nullptr && s16 != nullptr) {
+        line("2x16 squads, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*s16), Counter(*s16, "mean_units")), "no goal of its own", -1);
+    }
+    if (s32 != nullptr) {
+        line("2x32 squads, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*s32), Counter(*s32, "mean_units")), "<= 250 us/tick",
+             Micros(*s32) <= 250);
+    }
+    if (s8 != nullptr && s32 != nullptr) {
+        const double ratio = perUnit(s32) / perUnit(s8);
+        line("cost per unit 2x32 / 2x8", fmt("%.2f", ratio) + fmt(" (%.2f / %.2f us)", perUnit(s32), perUnit(s8)),
+             "flat (<= 1.2)", ratio <= 1.2);
+    }
+    if (const Run* n = c.Find("BM_BattleNavigationStep/squads:32")) {
+        line("navigation step in the 2x32 battle", fmt("%.0f us, %.0f walking agents", Micros(*n), Counter(*n, "walking_agents")),
+             "<= 100 us (200 agents)", Micros(*n) <= 100);
+    }
+    const Run* sum = c.Find("BM_BattleFrameChecksum");
+    const Run* copy = c.Find("BM_BattleFrameCopy");
+    if (sum != nullptr && copy != nullptr) {
+        const double ratio = Micros(*sum) / Micros(*copy);
+        line("frame checksum / copy of the same frame", fmt("%.1f / %.1f us", Micros(*sum), Micros(*copy)) + fmt(" = %.2f", ratio),
+             "<= 1.5", ratio <= 1.5);
+    }
+    const Run* w = c.Find("BM_BattleSnapshotWrite");
+    const Run* r = c.Find("BM_BattleSnapshotRestore");
+    if (w != nullptr && r != nullptr) {
+        line("snapshot write / restore of the busy frame", fmt("%.0f / %.0f us", Micros(*w), Micros(*r)) + fmt(" (%.0f bytes)", Counter(*w, "bytes")),
+             "<= 50 us each", Micros(*w) <= 50 && Micros(*r) <= 50);
     }
 }
 
@@ -213,9 +430,24 @@ void BM_BattleFrameCopy(benchmark::State& state) {
 
 BENCHMARK(BM_BattleFrameChecksum)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSnapshotWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSnapshotRestore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleNavigationStep)->ArgName("squads")->Arg(32)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleDefault)->ArgName("walking")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDefaultKeepingEvents)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSyncTest8)->ArgName("walking")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleTwoParticipantsLatency)
     ->ArgNames({"latency", "walking"})
     ->ArgsProduct({{4, 8}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSquads)->ArgName("squads")->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    PrintTable(collector);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,10 +7,19 @@ namespace Halvrek::SimKit {
 bool AssetDatabase::Add(std::unique_ptr<SimAsset> asset) {
     if (!asset || asset->Id.IsNone()) return false;
     const int64_t id = asset->Id.Value;
-    return byId_.emplace(id, std::move(asset)).second;
+    const SimAsset* stored = asset.get();
+    if (!byId_.emplace(id, std::move(asset)).second) return false;
+    if (id > 0 && id < DenseLimit) {
+        if (static_cast<size_t>(id) >= dense_.size()) dense_.resize(static_cast<size_t>(id) + 1, nullptr);
+        dense_[static_cast<size_t>(id)] = stored;
+    }
+    return true;
 }
 
 const SimAsset* AssetDatabase::FindAny(SimAssetId id) const {
+    if (id.Value > 0 && id.Value < DenseLimit) {
+        return static_cast<size_t>(id.Value) < dense_.size() ? dense_[static_cast<size_t>(id.Value)] : nullptr;
+    }
     auto it = byId_.find(id.Value);
     return it == byId_.end() ? nullptr : it->second.get();
 }

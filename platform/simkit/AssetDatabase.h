@@ -32,7 +32,11 @@ public:
     [[nodiscard]] std::vector<const SimAsset*> All() const;
 
 private:
+    // Ids below this have a slot in dense_: content ids are small, and a lookup is then one index.
+    static constexpr int64_t DenseLimit = int64_t{1} << 16;
+
     std::map<int64_t, std::unique_ptr<SimAsset>> byId_;
+    std::vector<const SimAsset*> dense_;  // by id, nullptr where no asset has it
 };
 
 }  // namespace Halvrek::SimKit

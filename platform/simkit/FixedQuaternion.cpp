@@ -128,6 +128,26 @@ void RelativeParts(const FixedQuaternion& a, const FixedQuaternion& b, i128 v[3]
     s = aw * bw - ax * bx - ay * by - az * bz;
 }
 
+// Weights (Q30) of the two rotations at t for half-angle theta (binary angle).
+void Blend(int64_t theta, FixedPoint t, int64_t& wa, int64_t& wb) {
+    if (theta < (int64_t{1} << 20)) {
+        // Within 0.09 degrees: a linear blend, normalised below, is closer than the sine ratios.
+        const int64_t tq = t.RawValue << 14;
+        wa = OneQ - tq;
+        wb = tq;
+    } else {
+        int64_t sinT, cosT, s1, c1, s2, c2;
+        FixedMath::SinCosBinary(static_cast<uint32_t>(theta), sinT, cosT);
+        const i128 tRaw = t.RawValue;
+        FixedMath::SinCosBinary(
+            static_cast<uint32_t>(static_cast<uint64_t>(((FixedPoint::OneRaw - tRaw) * theta) >> 16)), s1,
+            c1);
+        FixedMath::SinCosBinary(static_cast<uint32_t>(static_cast<uint64_t>((tRaw * theta) >> 16)), s2, c2);
+        wa = static_cast<int64_t>((static_cast<i128>(s1) << Q) / sinT);
+        wb = static_cast<int64_t>((static_cast<i128>(s2) << Q) / sinT);
+    }
+}
+
 }  // namespace
 
 FixedQuaternion FixedQuaternion::Euler(FixedPoint x, FixedPoint y, FixedPoint z) {
@@ -289,28 +309,21 @@ FixedQuaternion FixedQuaternion::SlerpUnclamped(FixedQuaternion a, FixedQuaterni
     const FixedQuaternion nb = b.Normalized();
     i128 v[3], s;
     RelativeParts(na, nb, v, s);
-    // theta: half the angle between the rotations, from the exact sine and cosine parts.
-    unsigned __int128 sum = 0;  // na and nb are unit, so every part is near 2^32 at most
-    for (const i128 c : v) sum += static_cast<unsigned __int128>(c * c);
-    const int64_t theta = FixedMath::Atan2Binary(static_cast<i128>(FixedMath::ISqrt(sum)), s < 0 ? -s : s);
     const int64_t sign =
         s < 0 ? -1 : 1;  // the shorter arc: blend with -b when the rotations are over half a turn apart
     int64_t wa, wb;
-    if (theta < (int64_t{1} << 20)) {
-        // Within 0.09 degrees: a linear blend, normalised below, is closer than the sine ratios.
-        const int64_t tq = t.RawValue << 14;
-        wa = OneQ - tq;
-        wb = tq;
+    // At t = 1 both blends below weigh a with exactly 0 and b with exactly 1 (sin 0 = 0, and
+    // sin(theta) / sin(theta)): no angle is needed. Turning toward a rotation within one step's reach
+    // lands here.
+    if (t.RawValue == FixedPoint::OneRaw) {
+        wa = 0;
+        wb = OneQ;
     } else {
-        int64_t sinT, cosT, s1, c1, s2, c2;
-        FixedMath::SinCosBinary(static_cast<uint32_t>(theta), sinT, cosT);
-        const i128 tRaw = t.RawValue;
-        FixedMath::SinCosBinary(
-            static_cast<uint32_t>(static_cast<uint64_t>(((FixedPoint::OneRaw - tRaw) * theta) >> 16)), s1,
-            c1);
-        FixedMath::SinCosBinary(static_cast<uint32_t>(static_cast<uint64_t>((tRaw * theta) >> 16)), s2, c2);
-        wa = static_cast<int64_t>((static_cast<i128>(s1) << Q) / sinT);
-        wb = static_cast<int64_t>((static_cast<i128>(s2) << Q) / sinT);
+        // theta: half the angle between the rotations, from the exact sine and cosine parts.
+        unsigned __int128 sum = 0;  // na and nb are unit, so every part is near 2^32 at most
+        for (const i128 c : v) sum += static_cast<unsigned __int128>(c * c);
+        const int64_t theta = FixedMath::Atan2Binary(static_cast<i128>(FixedMath::ISqrt(sum)), s < 0 ? -s : s);
+        Blend(theta, t, wa, wb);
     }
     wb *= sign;
     const int64_t qa[4] = {na.X.RawValue, na.Y.RawValue, na.Z.RawValue, na.W.RawValue};

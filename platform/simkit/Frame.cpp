@@ -509,66 +509,24 @@ void Frame::Serialize(SnapshotSerializer& s) {
 
 namespace {
 
-// The bytes to hash, gathered in one buffer so the hash runs over long stretches.
-class Gather {
-public:
-    explicit Gather(std::vector<std::byte>& buffer) : buffer_(buffer) {
-        if (buffer_.size() < 4096) buffer_.resize(4096);
-    }
-    void Add(const void* data, size_t size) {
-        std::byte* to = Room(size);
-        const auto* from = static_cast<const std::byte*>(data);
-        if (size > 64) {
-            std::memcpy(to, from, size);
-        } else {
-            // Short values (most segments): fixed-size copies the compiler inlines.
-            size_t i = 0;
-            for (; i + 8 <= size; i += 8) std::memcpy(to + i, from + i, 8);
-            if (i + 4 <= size) {
-                std::memcpy(to + i, from + i, 4);
-                i += 4;
-            }
-            for (; i < size; ++i) to[i] = from[i];
-        }
-        used_ += size;
-    }
-    template <class T>
-    void AddValue(const T& value) {
-        std::memcpy(Room(sizeof(T)), &value, sizeof(T));
-        used_ += sizeof(T);
-    }
-    void AddWord(uint64_t w) { AddValue(w); }
-    // The record's bytes with everything outside the layout's mask zeroed.
-    void AddMasked(const std::byte* record, const PlainLayout& layout) {
-        const size_t words = layout.Size / 8;
-        std::byte* to = Room(static_cast<size_t>(layout.Size));
-        for (size_t i = 0; i < words; ++i) {
-            uint64_t w;
-            std::memcpy(&w, record + 8 * i, 8);
-            w &= layout.Mask[i];
-            std::memcpy(to + 8 * i, &w, 8);
-        }
-        for (size_t b = words * 8; b < layout.Size; ++b) {
-            const auto m = static_cast<uint8_t>(layout.Mask[b / 8] >> (8 * (b % 8)));
-            to[b] = record[b] & std::byte{m};
-        }
-        used_ += layout.Size;
-    }
-    // Hashes what was gathered and empties the buffer.
-    void FlushTo(LaneHash64& hash) {
-        hash.Add(buffer_.data(), used_);
-        used_ = 0;
-    }
+using Gather = LaneHashGather;
 
-private:
-    std::byte* Room(size_t size) {
-        if (used_ + size > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + size));
-        return buffer_.data() + used_;
+// The record's bytes with everything outside the layout's mask zeroed.
+void AddMasked(Gather& hash, const std::byte* record, const PlainLayout& layout) {
+    const size_t words = layout.Size / 8;
+    std::byte* to = hash.Room(static_cast<size_t>(layout.Size));
+    for (size_t i = 0; i < words; ++i) {
+        uint64_t w;
+        std::memcpy(&w, record + 8 * i, 8);
+        w &= layout.Mask[i];
+        std::memcpy(to + 8 * i, &w, 8);
     }
-
-    std::vector<std::byte>& buffer_;
-    size_t used_ = 0;
-};
+    for (size_t b = words * 8; b < layout.Size; ++b) {
+        const auto m = static_cast<uint8_t>(layout.Mask[b / 8] >> (8 * (b % 8)));
+        to[b] = record[b] & std::byte{m};
+    }
+    hash.Commit(layout.Size);
+}
 
 // Gathers one record by its plain-value layout: its bytes as they lie, each list it holds as its
 // count and elements (a list that does not resolve as all-ones), never padding or list handles.
@@ -577,7 +535,7 @@ void HashRecord(Gather& hash, const FrameHeap& heap, const std::byte* record, co
         hash.Add(record, layout.Size);
         return;
     }
-    hash.AddMasked(record, layout);
+    AddMasked(hash, record, layout);
     for (const PlainLayout::List& l : layout.Lists) {
         FrameHeapRef ref;
         std::memcpy(&ref, record + l.Offset, sizeof ref);
@@ -604,9 +562,9 @@ uint64_t Frame::CalculateChecksum() const {
     // whose layout is not plain go through the serializer.
     static_assert(sizeof(EntityRecord) == 8, "entity records are hashed as they lie");
     LaneHash64 lanes;
-    Gather hash(checksumBuffer_);
+    Gather hash(lanes, checksumBuffer_);
     auto* self = const_cast<Frame*>(this);  // hashing only reads
-    SnapshotSerializer slow = SnapshotSerializer::ForHashing(lanes, self);
+    SnapshotSerializer slow = SnapshotSerializer::ForHashing(hash, self);
     const int64_t head[] = {1, number_, deltaTime_.RawValue, playerCount_, static_cast<int64_t>(systemBits_.size()),
                             static_cast<int64_t>(entities_.size()), static_cast<int64_t>(freeEntities_.size())};
     hash.Add(head, sizeof head);
@@ -619,7 +577,6 @@ uint64_t Frame::CalculateChecksum() const {
         if (g.Layout != nullptr && g.Layout->Plain) {
             HashRecord(hash, heap_, reinterpret_cast<const std::byte*>(globals_.data()), *g.Layout);
         } else {
-            hash.FlushTo(lanes);
             g.Serialize(slow, self->globals_.data());
         }
     }
@@ -643,12 +600,11 @@ uint64_t Frame::CalculateChecksum() const {
             if (plain) {
                 HashRecord(hash, heap_, mutablePool.SlotPtr(slot), *info.Layout);
             } else {
-                hash.FlushTo(lanes);
                 info.Serialize(slow, mutablePool.SlotPtr(slot));
             }
         }
     }
-    hash.FlushTo(lanes);
+    hash.Flush();
     return lanes.Finish();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/simkit/EntityHandle.h"
 #include "platform/simkit/FixedPoint.h"
@@ -92,6 +93,66 @@ private:
     std::byte buffer_[Stripe] = {};
     size_t used_ = 0;
     uint64_t total_ = 0;
+};
+
+// Bytes for a LaneHash64 gathered in a buffer first: a value costs one short copy, and the lanes run
+// over long stretches. The lane hash depends only on the byte stream, so where the buffer is cut
+// (or whether a long span bypasses it) never changes the result.
+class LaneHashGather {
+public:
+    static constexpr size_t BufferSize = 4096;
+    static constexpr size_t DirectSize = 256;  // spans at least this long are hashed where they lie
+
+    LaneHashGather(LaneHash64& lanes, std::vector<std::byte>& buffer) : lanes_(lanes), buffer_(buffer) {
+        if (buffer_.size() < BufferSize) buffer_.resize(BufferSize);
+    }
+    LaneHashGather(const LaneHashGather&) = delete;
+    LaneHashGather& operator=(const LaneHashGather&) = delete;
+
+    void Add(const void* data, size_t size) {
+        const auto* from = static_cast<const std::byte*>(data);
+        if (size >= DirectSize) {
+            Flush();
+            lanes_.Add(from, size);
+            return;
+        }
+        std::byte* to = Room(size);
+        // Short values (most of them): fixed-size copies the compiler inlines.
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) std::memcpy(to + i, from + i, 8);
+        if (i + 4 <= size) {
+            std::memcpy(to + i, from + i, 4);
+            i += 4;
+        }
+        for (; i < size; ++i) to[i] = from[i];
+        used_ += size;
+    }
+    template <class T>
+    void AddValue(const T& value) {
+        std::memcpy(Room(sizeof(T)), &value, sizeof(T));
+        used_ += sizeof(T);
+    }
+    void AddWord(uint64_t w) { AddValue(w); }
+    // Space for size bytes at the end of the gathered ones; Commit(size) once they are written.
+    [[nodiscard]] std::byte* Room(size_t size) {
+        if (used_ + size > buffer_.size()) {
+            Flush();
+            if (size > buffer_.size()) buffer_.resize(size);
+        }
+        return buffer_.data() + used_;
+    }
+    void Commit(size_t size) { used_ += size; }
+    // Hashes what was gathered and empties the buffer.
+    void Flush() {
+        if (used_ == 0) return;
+        lanes_.Add(buffer_.data(), used_);
+        used_ = 0;
+    }
+
+private:
+    LaneHash64& lanes_;
+    std::vector<std::byte>& buffer_;
+    size_t used_ = 0;
 };
 
 // Plain byte-wise FNV-1a 64 (standard test vectors apply), for texts and small keys.

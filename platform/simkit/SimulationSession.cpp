@@ -375,7 +375,17 @@ void SimulationSession::AdvanceVerified() {
         const auto it = inputs_.find(t);
         if (it == inputs_.end() || it->second.ReceivedCount < playerCount_) break;
         // Events the client still holds keep their frame: simulate on a copy of it then.
-        if (verified_.use_count() > 1) verified_ = std::make_shared<Frame>(*verified_);
+        if (verified_.use_count() > 1) {
+            std::shared_ptr<Frame> next;
+            if (released_ != nullptr && released_.use_count() == 1) {
+                next = std::move(released_);
+                *next = *verified_;
+            } else {
+                next = std::make_shared<Frame>(*verified_);
+            }
+            released_ = std::move(verified_);
+            verified_ = std::move(next);
+        }
         DiscardEvents();
         SimulateTick(*verified_, t, true, true);
         CollectEvents(t, verified_, pendingVerified_);

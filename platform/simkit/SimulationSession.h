@@ -176,6 +176,9 @@ private:
     int32_t playerCount_ = 0;
     int32_t entityCapacity_ = 0;
     std::shared_ptr<Frame> verified_;
+    // The verified frame last left to events the client held; once they are gone it takes the next
+    // copy, so a client that keeps a step's events copies into memory it already has.
+    std::shared_ptr<Frame> released_;
     std::unique_ptr<Frame> predicted_;
     bool predictedValid_ = false;
     bool predictedDirty_ = true;

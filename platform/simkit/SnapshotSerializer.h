@@ -50,7 +50,7 @@ public:
     // frame: the frame whose heap the lists live in (needed for lists).
     static SnapshotSerializer ForWriting(BitBuffer& buffer, Frame* frame) { return {Mode::Write, &buffer, nullptr, frame}; }
     static SnapshotSerializer ForReading(BitBuffer& buffer, Frame* frame) { return {Mode::Read, &buffer, nullptr, frame}; }
-    static SnapshotSerializer ForHashing(LaneHash64& hash, Frame* frame) { return {Mode::Hash, nullptr, &hash, frame}; }
+    static SnapshotSerializer ForHashing(LaneHashGather& hash, Frame* frame) { return {Mode::Hash, nullptr, &hash, frame}; }
     // Human-readable lines "path = value", one per value, for diffing two frames after a desync.
     static SnapshotSerializer ForDumping(std::string& text, Frame* frame) {
         SnapshotSerializer s{Mode::Dump, nullptr, nullptr, frame};
@@ -312,12 +312,12 @@ private:
         *dump_ += '\n';
     }
 
-    SnapshotSerializer(Mode mode, BitBuffer* buffer, LaneHash64* hash, Frame* frame)
+    SnapshotSerializer(Mode mode, BitBuffer* buffer, LaneHashGather* hash, Frame* frame)
         : mode_(mode), buffer_(buffer), hash_(hash), frame_(frame) {}
 
     Mode mode_;
     BitBuffer* buffer_;
-    LaneHash64* hash_;
+    LaneHashGather* hash_;
     Frame* frame_;
     PlainLayout* layout_ = nullptr;
     const std::byte* base_ = nullptr;

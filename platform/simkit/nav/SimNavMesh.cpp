@@ -221,6 +221,13 @@ int32_t SimNavMesh::FindPolygon(const FixedVector3& point, uint32_t regionMask) 
 FixedPoint SimNavMesh::PolygonHeight(int32_t polygon, FixedPoint x, FixedPoint z) const {
     if (polygon < 0 || polygon >= PolygonCount()) return FixedPoint::Zero;
     const auto& p = polys_[static_cast<size_t>(polygon)];
+    // A flat polygon (every vertex at one height): the weighted mean below is exactly that height.
+    if (p.verts.size() >= 3) {
+        const int64_t y0 = data_.Vertices[static_cast<size_t>(p.verts[0])].Y.RawValue;
+        bool flat = true;
+        for (const auto v : p.verts) flat = flat && data_.Vertices[static_cast<size_t>(v)].Y.RawValue == y0;
+        if (flat) return Raw(y0);
+    }
     const Ground pt{NavMath::Bound(x.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(z.RawValue, NavMath::QueryLimitRaw)};
     // Fan triangles from vertex 0: take the one the point is most inside of (first on equal terms),
     // clamp its barycentric weights at zero and interpolate the vertex heights.

@@ -1,6 +1,11 @@
 // The asset database, lookups by id and class, and the JSON loader.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+
 #include "ToySchema.h"
 #include "platform/simkit/AssetLoader.h"
 
@@ -128,6 +133,35 @@ TEST_F(AssetsTest, FrameLookupsByIdAndClass) {
     EXPECT_NE(log[0].find("10"), std::string::npos);
     EXPECT_NE(log[0].find("is a CardSettings, not a SquadCardSettings"), std::string::npos) << log[0];
     EXPECT_NE(log[1].find("is a SquadCardSettings, not a AttackSettings"), std::string::npos) << log[1];
+}
+
+// Small ids are looked up by index, others by search: both find exactly the ids added, the first of
+// a repeated id stays, and ids next to the ones added find nothing.
+TEST(AssetDatabaseTest, FindsEveryIdAddedAndNoOther) {
+    AssetDatabase db;
+    const int64_t ids[] = {1, 7, 65535, 65536, int64_t{1} << 40, -5, -9000000000000};
+    for (const int64_t id : ids) {
+        auto a = std::make_unique<AttackSettings>();
+        a->Id = SimAssetId{id};
+        a->Path = "a" + std::to_string(id);
+        EXPECT_TRUE(db.Add(std::move(a))) << id;
+    }
+    auto again = std::make_unique<AttackSettings>();
+    again->Id = SimAssetId{7};
+    again->Path = "again";
+    EXPECT_FALSE(db.Add(std::move(again)));
+    EXPECT_FALSE(db.Add(std::make_unique<AttackSettings>()));  // id 0
+    EXPECT_EQ(db.Count(), std::size(ids));
+    for (const int64_t id : ids) {
+        const SimAsset* found = db.FindAny(SimAssetId{id});
+        ASSERT_NE(found, nullptr) << id;
+        EXPECT_EQ(found->Path, "a" + std::to_string(id));
+        EXPECT_EQ(db.Find<AttackSettings>(SimAssetId{id}), found);
+    }
+    for (const int64_t id : {int64_t{0}, int64_t{2}, int64_t{6}, int64_t{8}, int64_t{65534}, int64_t{65537}, int64_t{1} << 20,
+                             (int64_t{1} << 40) + 1, int64_t{-4}, INT64_MAX, INT64_MIN}) {
+        EXPECT_EQ(db.FindAny(SimAssetId{id}), nullptr) << id;
+    }
 }
 
 TEST_F(AssetsTest, FrameWithoutDatabase) {

@@ -196,6 +196,36 @@ TEST(FixedQuaternion, RotateTowards) {
     EXPECT_EQ(FixedQuaternion::RotateTowards(to, to, I(1)), to);
 }
 
+// Exact results (raw) of a full step, which lockstep peers must agree on bit for bit: rotations a
+// and b from whole-degree Euler angles, b's X nudged by a few raw steps (so it is not unit), and
+// the blend at t = 1 and a turn with more than enough degrees. Both the shorter-arc flips
+// (over half a turn apart) and the near-equal case are among them.
+TEST(FixedQuaternion, FullStepsArePinned) {
+    struct Case {
+        int32_t a[3], b[3], nudge;
+        int64_t slerp[4], turn[4];
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 90, 0}, 0, {0, 46340, 0, 46340}, {0, 46340, 0, 46340}},
+        {{0, 10, 0}, {0, 10, 0}, 3, {2, 5711, 0, 65286}, {2, 5711, 0, 65286}},
+        {{0, 0, 0}, {0, 200, 0}, 0, {0, -64540, 0, 11380}, {0, -64540, 0, 11380}},
+        {{30, 45, 60}, {31, 44, 61}, 0, {25998, 12141, 24064, 53782}, {25998, 12141, 24064, 53782}},
+        {{0, 350, 0}, {0, 5, 0}, 0, {0, -2858, 0, -65473}, {0, -2858, 0, -65473}},
+        {{10, 20, 30}, {190, 200, 210}, 7, {-2492, 12406, 17599, 61847}, {-2492, 12406, 17599, 61847}},
+        {{0, 0, 0}, {0, 0, 0}, 1, {1, 0, 0, 65536}, {1, 0, 0, 65536}},
+        {{5, 170, 0}, {0, -170, 5}, -2, {2850, 65224, -249, -5706}, {2850, 65224, -249, -5706}},
+    };
+    for (const Case& c : cases) {
+        const FixedQuaternion a = E(c.a[0], c.a[1], c.a[2]);
+        FixedQuaternion b = E(c.b[0], c.b[1], c.b[2]);
+        b.X = R(b.X.RawValue + c.nudge);
+        const FixedQuaternion s = FixedQuaternion::SlerpUnclamped(a, b, FixedPoint::One);
+        const FixedQuaternion t = FixedQuaternion::RotateTowards(a, b, I(400));
+        EXPECT_EQ(s, (FixedQuaternion{R(c.slerp[0]), R(c.slerp[1]), R(c.slerp[2]), R(c.slerp[3])})) << c.b[1];
+        EXPECT_EQ(t, (FixedQuaternion{R(c.turn[0]), R(c.turn[1]), R(c.turn[2]), R(c.turn[3])})) << c.b[1];
+    }
+}
+
 TEST(FixedQuaternion, ProductsInverseAndVectors) {
     EXPECT_TRUE(Near(E(0, 45, 0) * E(0, 45, 0), E(0, 90, 0)));
     const FixedQuaternion q = E(20, 130, -40);

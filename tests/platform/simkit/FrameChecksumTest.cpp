@@ -3,6 +3,8 @@
 // build that has the old one) shows up as a failing test rather than as desyncs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "ToySchema.h"
@@ -66,6 +68,41 @@ TEST(LaneHash, SplitsDoNotMatterAndEveryWordCounts) {
     const uint8_t zero = 0;
     longer.Add(&zero, 1);
     EXPECT_NE(longer.Finish(), whole.Finish());
+}
+
+// The gather buffer is cut where it fills, long spans bypass it and values land in it one by one:
+// none of that may change the hash of the stream.
+TEST(LaneHash, GatheringGivesTheHashOfTheWholeStream) {
+    std::vector<uint8_t> bytes(3 * LaneHashGather::BufferSize + 777);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 9));
+    LaneHash64 whole;
+    whole.Add(bytes.data(), bytes.size());
+    LaneHash64 lanes;
+    std::vector<std::byte> buffer;
+    {
+        LaneHashGather gather(lanes, buffer);
+        size_t at = 0;
+        for (size_t step = 1; at < bytes.size(); step = step * 7 % 601 + 1) {
+            const size_t n = std::min(step, bytes.size() - at);
+            if (n == 8) {
+                uint64_t w;
+                std::memcpy(&w, bytes.data() + at, 8);
+                gather.AddWord(w);
+            } else if (n == 4) {
+                uint32_t v;
+                std::memcpy(&v, bytes.data() + at, 4);
+                gather.AddValue(v);
+            } else if (n % 5 == 0) {
+                std::memcpy(gather.Room(n), bytes.data() + at, n);
+                gather.Commit(n);
+            } else {
+                gather.Add(bytes.data() + at, n);
+            }
+            at += n;
+        }
+        gather.Flush();
+    }
+    EXPECT_EQ(lanes.Finish(), whole.Finish());
 }
 
 TEST(PlainLayout, CoversTheSerialisedValuesAndNeitherPaddingNorListHandles) {

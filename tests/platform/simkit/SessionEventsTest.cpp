@@ -166,4 +166,35 @@ TEST(SessionEventsTest, FrameKeptForAnEventStaysValidUntilReleased) {
     EXPECT_GE(events.front()->RaisedFrame()->Number(), 228);
 }
 
+// A caller that keeps each step's events until the next step: every event still reads the frame of
+// its own tick, the checksums are those of a caller that drops them at once, and the session copies
+// into the two frames it has rather than into a new one every step.
+TEST(SessionEventsTest, EventsKeptForOneStepEachKeepTheirFramesInTwoBuffers) {
+    SessionSettings s;
+    auto keeping = SimulationSession::Start(MakeGame(Options{1}), s);
+    auto dropping = SimulationSession::Start(MakeGame(Options{1}), s);
+    ASSERT_NE(keeping, nullptr);
+    ASSERT_NE(dropping, nullptr);
+    std::vector<SessionEventPtr> held;
+    std::set<const Frame*> frames;
+    int32_t checkedEvents = 0;
+    for (int i = 0; i < 60; ++i) {
+        keeping->Step();
+        dropping->Step();
+        (void)dropping->TakeEvents();
+        for (const SessionEventPtr& e : held) {
+            ASSERT_NE(e->RaisedFrame(), nullptr);
+            EXPECT_EQ(e->RaisedFrame()->Number(), e->Tick());
+            EXPECT_EQ(e->RaisedFrame()->CalculateChecksum(), *keeping->VerifiedChecksum(e->Tick()));
+            ++checkedEvents;
+        }
+        held = keeping->TakeEvents();
+        if (i >= 10) frames.insert(&keeping->VerifiedFrame());
+        ASSERT_EQ(keeping->VerifiedTick(), dropping->VerifiedTick());
+        EXPECT_EQ(*keeping->VerifiedChecksum(keeping->VerifiedTick()), *dropping->VerifiedChecksum(dropping->VerifiedTick()));
+    }
+    EXPECT_GT(checkedEvents, 10);
+    EXPECT_LE(frames.size(), 2u);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NavFrameFixture.h"
+#include "platform/simkit/nav/SimPhysicsGeometry.h"
 
 namespace Halvrek::SimKit {
 namespace {
@@ -157,6 +158,53 @@ TEST(SimPhysicsSystemTest, ContactsSurviveAFrameCopyAndRepeat) {
     }
     EXPECT_EQ(heardA.size(), 3u);
     EXPECT_EQ(a.CalculateChecksum(), b.CalculateChecksum());
+}
+
+// A crowd of triggers and bodies of mixed sizes, spread wider on one axis and then the other, some
+// stacked on one point: the stored contacts are every overlapping (trigger, other) pair, in the
+// order of a walk over every trigger and then every other body by ascending entity index (enough
+// pairs that the sweep is used; the smaller scenes above test every pair).
+TEST(SimPhysicsSystemTest, CrowdContactsAreEveryOverlappingPairInEntityOrder) {
+    for (const bool wideOnX : {true, false}) {
+        std::vector<SimTriggerInfo> heard;
+        Frame frame(NavTest::MakeContext(&heard));
+        std::vector<EntityHandle> spheres;
+        uint32_t seed = 12345;
+        auto next = [&](uint32_t range) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int32_t>((seed >> 8) % range);
+        };
+        for (int32_t i = 0; i < 120; ++i) {
+            const double along = next(400) / 10.0 - 20, across = next(80) / 10.0 - 4;
+            const double radius = (i % 7 == 0) ? 1.5 : 0.25 + next(4) / 8.0;
+            const FixedVector3 at = i % 17 == 0 ? V(1, 5, 1) : (wideOnX ? V(along, 5 + next(3) / 2.0, across) : V(across, 5 + next(3) / 2.0, along));
+            spheres.push_back(SpawnSphere(frame, at, radius, i % 3 == 0));
+        }
+        frame.Simulate();
+        std::vector<std::pair<EntityHandle, EntityHandle>> expected;
+        for (const EntityHandle a : spheres) {
+            const SimSphereCollider& ca = *frame.GetPointer<SimSphereCollider>(a);
+            if (!ca.IsTrigger) continue;
+            const FixedVector3 pa = frame.GetPointer<EntityTransform>(a)->Position;
+            for (const EntityHandle b : spheres) {
+                if (b == a) continue;
+                SimShape sb;
+                sb.Shape = SimColliderShape::Sphere;
+                sb.Center = frame.GetPointer<EntityTransform>(b)->Position;
+                sb.Radius = frame.GetPointer<SimSphereCollider>(b)->Radius;
+                if (SimPhysicsGeometry::SphereOverlaps(sb, pa, ca.Radius)) expected.emplace_back(a, b);
+            }
+        }
+        ASSERT_GT(expected.size(), 40u);
+        ASSERT_EQ(heard.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(heard[i].Entity, expected[i].first) << i;
+            EXPECT_EQ(heard[i].Other, expected[i].second) << i;
+        }
+        const FrameList<SimTriggerContact> stored = frame.ResolveList(SimPhysicsScene::Get(frame).Contacts);
+        ASSERT_EQ(stored.Count(), static_cast<int32_t>(expected.size()));
+        for (int32_t i = 0; i < stored.Count(); ++i) EXPECT_EQ(stored.Get(i).Other, expected[static_cast<size_t>(i)].second);
+    }
 }
 
 }  // namespace
