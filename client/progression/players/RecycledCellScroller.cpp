@@ -161,11 +161,14 @@ RecycledCellView* RecycledCellScroller::GetCellView(const RecycledCellView& cell
     Engine::GameObject& copy = world().Instantiate(*key, content);
     copy.SetActive(true);
     RecycledCellView* view = nullptr;
-    for (const auto& component : copy.components())
-        if (typeid(*component) == typeid(*model)) {
+    const std::type_info& modelType = typeid(*model);
+    for (const auto& component : copy.components()) {
+        const Engine::Component& candidate = *component;
+        if (typeid(candidate) == modelType) {
             view = dynamic_cast<RecycledCellView*>(component.get());
             break;
         }
+    }
     templateOf_[&copy] = key;
     ++created_;
     return view;
