@@ -20,6 +20,7 @@
 #include "sim/schema/components/Troop.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventApplySpell.h"
+#include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
 #include "sim/schema/frame/events/EventTrapTriggered.h"
 #include "sim/schema/frame/events/EventTroopChangeIdGrade.h"
@@ -126,6 +127,54 @@ TEST(SpellBattle, EachBuiltInSpellTakesEffectTheSameOnEveryRun) {
     EXPECT_GE(seen(EventTroopChangeIdGrade::ID), 2) << "berserk on and off";
     EXPECT_GE(seen(EventTrapTriggered::ID), 1) << "the trap fired";
     EXPECT_GE(seen(EventTroopTakeDamage::ID), 4) << "lightning, chain, trap, poison and fear auras hurt";
+}
+
+// A deck of only unknown card codes: the army it gives can never play, so it stands defeated and the
+// battle ends by the mode's wipe-out rule, long before its time is over.
+BattleResultInfo PlayAgainstAnUnknownDeck(uint64_t& checksum, int32_t& endTick) {
+    RuntimeConfig config = DefaultContentConfig(99);
+    SimKit::SimulationConfig sim;
+    sim.PlayerCount = 2;
+    SimKit::SessionSettings settings;
+    settings.LocalPlayers = {0, 1};
+    auto session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim),
+                                                    settings);
+    const char* decks[2] = {"knight,8,2,", "no-such-card,8,3,;nor-this,8,1,"};
+    for (int32_t p = 0; p < 2; ++p) {
+        RuntimePlayer player;
+        player.Name = "P" + std::to_string(p);
+        player.LevelIndex = 1;
+        player.DeckSlots = *DeckSlot::TryParseText(decks[p], false);
+        session->SetPlayerData(p, *RuntimePlayer::ToByteArray(player));
+        session->SendCommand(p, std::make_unique<Commands::ClientReadyCommand>());
+    }
+    BattleResultInfo result = BattleResultInfo::Undecided();
+    endTick = -1;
+    for (int32_t i = 0; i < 32 * 60 && endTick < 0; ++i) {
+        session->Step();
+        for (const SimKit::SessionEventPtr& e : session->TakeEvents()) {
+            if (const auto* ended = e->As<EventOnBattleEnded>()) {
+                result = ended->result;
+                endTick = e->Tick();
+            }
+        }
+    }
+    checksum = session->VerifiedFrame().CalculateChecksum();
+    return result;
+}
+
+TEST(UnknownDeck, AnArmyOfOnlyUnknownCardsIsDefeatedAndTheBattleEnds) {
+    uint64_t first = 0;
+    uint64_t second = 0;
+    int32_t tick = 0;
+    int32_t again = 0;
+    const BattleResultInfo result = PlayAgainstAnUnknownDeck(first, tick);
+    (void)PlayAgainstAnUnknownDeck(second, again);
+    ASSERT_GE(tick, 0) << "the battle ended within a minute of its 180 s";
+    EXPECT_EQ(result.FinishType, BattleFinishType::Extermination);
+    EXPECT_EQ(result.IdWinner, 0);
+    EXPECT_EQ(tick, again);
+    EXPECT_EQ(first, second) << "a second run must give the same frame";
 }
 
 }  // namespace
