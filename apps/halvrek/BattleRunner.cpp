@@ -305,7 +305,7 @@ int BattleRunner::Run(const Script& script, const std::string& scriptName, std::
     constexpr int32_t players = BattleScript::Players;
     std::string error;
     const std::optional<std::vector<uint8_t>> config =
-        Systems::RuntimeConfig::ToByteArray(DefaultBattle::Config(), &error);
+        Systems::RuntimeConfig::ToByteArray(DefaultBattle::Config(options.Mode), &error);
     if (!config) {
         err << "halvrek battle: " << error << "\n";
         return 1;

@@ -27,7 +27,7 @@ struct RunOptions {
     // they must agree.
     enum class Opponent { Player, Computer, Tutorial };
     Opponent Against = Opponent::Player;
-    // The battle mode of a battle against the computer (the tutorial has its own).
+    // The battle mode, of two players or against the computer (the tutorial has its own).
     Systems::BattleMode Mode = Systems::BattleMode::WinPoints;
     // In the tutorial without a script, player 0 answers every prompt of the tutorial as it comes.
     bool AnswerTutorial = false;

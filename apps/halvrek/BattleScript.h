@@ -42,10 +42,13 @@ public:
     // The script of a file; a file that cannot be read is an error too.
     [[nodiscard]] static std::optional<Script> Load(const std::string& path, std::string& error);
 
-    // The script the program plays without one: both clients get ready, each side plays its first
-    // three cards at its spawn point, and the squads fight until the mode's rules end the battle.
+    // The script the program plays without one: both clients get ready, each side asks for the cards of
+    // its hand slots 0, 1 and 2 in turn, played at its spawn point, and the squads fight until the mode's
+    // rules end the battle. Only two of each side's three requests take effect: the hand and the mana
+    // decide whether the slot holds a card the army can play at that tick, and the rest is refused.
     static constexpr std::string_view DefaultText =
-        "# Both clients report ready; each side plays three troop cards; the squads seek each other out.\n"
+        "# Both clients report ready; each side asks for three cards, of which two take effect (the hand\n"
+        "# and the mana decide, the rest is refused); the squads seek each other out.\n"
         "1 0 ready\n"
         "1 1 ready\n"
         "50 0 card 0\n"

@@ -13,10 +13,10 @@ std::shared_ptr<const SimKit::AssetDatabase> DefaultBattle::Assets(std::string& 
     return Systems::BattleContent::LoadDefault(Systems::BattleAiNodes::Registry(), error);
 }
 
-Systems::RuntimeConfig DefaultBattle::Config() {
+Systems::RuntimeConfig DefaultBattle::Config(Systems::BattleMode mode) {
     Systems::RuntimeConfig config;
     config.Seed = Seed;
-    config.BattleSettings = Systems::DefaultContent::BattleSettingsFor(Mode);
+    config.BattleSettings = Systems::DefaultContent::BattleSettingsFor(mode);
     config.MapSettings = Systems::DefaultContent::MapSettings;
     config.Cards = Systems::DefaultContent::Cards;
     config.Meta = Systems::DefaultContent::Meta;

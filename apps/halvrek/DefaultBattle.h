@@ -22,7 +22,8 @@ struct DefaultBattle {
 
     // The built-in content; null with the reason when it does not load.
     [[nodiscard]] static std::shared_ptr<const SimKit::AssetDatabase> Assets(std::string& error);
-    [[nodiscard]] static Systems::RuntimeConfig Config();
+    // Two players in the given mode.
+    [[nodiscard]] static Systems::RuntimeConfig Config(Systems::BattleMode mode = Mode);
     // Player 0 against the computer in the given mode: the bot settings of that mode, the built-in
     // counter cards and emoji reactions, every squad and spell card on the arena, a generated bot deck.
     [[nodiscard]] static Systems::RuntimeConfig VsComputerConfig(Systems::BattleMode mode);

@@ -31,10 +31,12 @@ void PrintHelp() {
         "    --dump-at <tick>  print the verified frame of that tick as text\n"
         "    --vs-computer   player 0 against the computer (the script has player 0 only;\n"
         "                    without a script player 0 gets ready and leaves the battle to the computer)\n"
-        "    --mode <0-5>    battle mode against the computer: 0 flag capture, 1 win points (default),\n"
-        "                    2 flag points, 3 endless deck, 4 king of the hill, 5 auto-battle\n"
+        "    --mode <0-5>    the battle mode, of two players or against the computer: 0 flag capture,\n"
+        "                    1 win points (default), 2 flag points, 3 endless deck, 4 king of the hill,\n"
+        "                    5 auto-battle\n"
         "    --tutorial      the built-in tutorial against the computer (without a script player 0\n"
-        "                    answers every prompt)\n"
+        "                    answers every prompt); it has its own mode and opponent, so neither\n"
+        "                    --mode nor --vs-computer goes with it\n"
         "  settings [--from <folder> | --urls <file>]\n"
         "                    load the game settings (built in, a folder of <Tab>.csv files, or the\n"
         "                    tabs named in a file of <Tab>=<address> lines, fetched over HTTPS)\n"
@@ -67,6 +69,9 @@ int Battle(int argc, char** argv) {
     using Halvrek::App::BattleScript;
     Halvrek::App::RunOptions options;
     std::optional<std::string> path;
+    bool vsComputer = false;
+    bool tutorial = false;
+    bool modeGiven = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--checksums") {
@@ -79,8 +84,10 @@ int Battle(int argc, char** argv) {
                 return 2;
             }
         } else if (arg == "--vs-computer") {
+            vsComputer = true;
             options.Against = Halvrek::App::RunOptions::Opponent::Computer;
         } else if (arg == "--tutorial") {
+            tutorial = true;
             options.Against = Halvrek::App::RunOptions::Opponent::Tutorial;
         } else if (arg == "--mode" && i + 1 < argc) {
             const std::string_view mode = argv[++i];
@@ -91,12 +98,21 @@ int Battle(int argc, char** argv) {
                 return 2;
             }
             options.Mode = static_cast<Halvrek::Systems::BattleMode>(value);
+            modeGiven = true;
         } else if (arg.starts_with("--") || path) {
             std::cerr << "halvrek battle: unexpected argument '" << Halvrek::App::Printable(arg) << "' (try --help)\n";
             return 2;
         } else {
             path = std::string(arg);
         }
+    }
+    if (tutorial && vsComputer) {
+        std::cerr << "halvrek battle: --tutorial and --vs-computer exclude each other: the tutorial has its own opponent (try --help)\n";
+        return 2;
+    }
+    if (tutorial && modeGiven) {
+        std::cerr << "halvrek battle: the tutorial has its own battle mode: --mode does not go with --tutorial (try --help)\n";
+        return 2;
     }
     std::string error;
     std::optional<Halvrek::App::Script> script;

@@ -140,11 +140,11 @@ bool AtPointBotSpawnTypeSquadApplier::IsPositionAvailableForSpawn(Frame& frame, 
         }
     }
     if (FixedVector3::Distance(candidate, targetTroop.Troop.Position) < minDistance) return false;
-    if (TroopHelper::HasOpponentTroopInRadius(frame, allyTeamId, candidate, radiusCheckNoOpponentTroops, false)) return false;
+    if (TroopHelper::HasOpponentTroopInRadius(frame, allyTeamId, candidate, radiusCheckNoOpponentTroops, true)) return false;
     // No troop of the own side (nor neutral or berserk) within radius / 1.5.
     const int32_t opponentTeamId = allyTeamId != 1 ? 1 : 0;
     const FixedPoint ownRadius = radiusCheckNoOpponentTroops / FixedPoint::FromRaw(FixedPoint::OneRaw * 3 / 2);
-    if (TroopHelper::HasOpponentTroopInRadius(frame, opponentTeamId, candidate, ownRadius, false)) return false;
+    if (TroopHelper::HasOpponentTroopInRadius(frame, opponentTeamId, candidate, ownRadius, true)) return false;
     position = candidate;
     return true;
 }

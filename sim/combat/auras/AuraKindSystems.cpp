@@ -16,6 +16,7 @@
 #include "sim/rules/settings/GradeHelper.h"
 #include "sim/rules/squads/TroopHelper.h"
 #include "sim/schema/components/InvisibilityPerk.h"
+#include "sim/schema/components/ReleaseLists.h"
 #include "sim/schema/components/Trap.h"
 #include "sim/schema/components/TroopHiding.h"
 #include "sim/schema/components/Unit.h"
@@ -94,6 +95,7 @@ Handles DamageBodies(Frame& frame, EntityHandle entity, AssetRefCardSettings set
     if (bodies.empty()) return bodies;
     const Damage damage = DamageHelper::GetAuraDamage(frame, entity, settings, value);
     for (const EntityHandle body : bodies) frame.Signals().Raise(&ISignalTakeDamage::TakeDamage, body, damage);
+    ReleaseDamageLists(frame, damage);
     return bodies;
 }
 

@@ -9,6 +9,15 @@
 #include "sim/combat/auras/SlowAndDoTAuraSystem.h"
 #include "sim/rules/settings/AuraGroupAsset.h"
 #include "sim/rules/settings/PrototypeAssetRefs.h"
+#include "sim/schema/components/AuraHolder.h"
+#include "sim/schema/components/CriticalHitAura.h"
+#include "sim/schema/components/HawkEyeAura.h"
+#include "sim/schema/components/HealAura.h"
+#include "sim/schema/components/HidingAura.h"
+#include "sim/schema/components/MoveAndAttackSpeedChangeAura.h"
+#include "sim/schema/components/PoisonAura.h"
+#include "sim/schema/components/ReleaseLists.h"
+#include "sim/schema/components/SlowAndDoTAura.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/components/Troop.h"
@@ -34,6 +43,13 @@ bool ApplyKind(Frame& frame, EntityHandle entity, AssetRefCardSettings card, con
     } else {
         return false;
     }
+}
+
+// A timed aura stands on an entity of its own: its lists go with it. The kinds' removal reactions
+// (taking their factors back from the troops) read the lists first.
+void DestroySceneHolder(Frame& frame, EntityHandle entity) {
+    (void)DestroyReleasingLists<AuraHolder, HealAura, PoisonAura, CriticalHitAura, MoveAndAttackSpeedChangeAura, HawkEyeAura,
+                                SlowAndDoTAura, HidingAura>(frame, entity);
 }
 
 }  // namespace
@@ -85,14 +101,14 @@ void AurasSystem::SpawnAuraScene(Frame& frame, int32_t playerIndex, AssetRefCard
     team.ID = playerIndex;
     team.TroopIndex = entity.Index;
     frame.Set(entity, team);
-    if (!TryApplyToEntity(frame, entity, fromCardSettingsRef, code, idGrade, duration, static_cast<bool>(isStatic))) frame.Destroy(entity);
+    if (!TryApplyToEntity(frame, entity, fromCardSettingsRef, code, idGrade, duration, static_cast<bool>(isStatic))) DestroySceneHolder(frame, entity);
 }
 
 void AurasSystem::Update(Frame& frame, AurasFilter& filter) {
     AuraHolder* holder = filter.Get<AuraHolder>();
     if (!holder->HasTimer) return;
     holder->TimeLeft -= frame.DeltaTime();
-    if (holder->TimeLeft <= FixedPoint::Zero) frame.Destroy(filter.Entity);
+    if (holder->TimeLeft <= FixedPoint::Zero) DestroySceneHolder(frame, filter.Entity);
 }
 
 }  // namespace Halvrek::Systems

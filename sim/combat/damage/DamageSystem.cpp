@@ -8,6 +8,7 @@
 #include "sim/combat/perks/AccelerationAfterTakeDamagePerkSystem.h"
 #include "sim/combat/perks/DodgingArrowsPerkSystem.h"
 #include "sim/rules/settings/CardSettings.h"
+#include "sim/rules/settings/TutorialSettings.h"
 #include "sim/rules/squads/TroopHelper.h"
 #include "sim/schema/components/ArrowProof.h"
 #include "sim/schema/components/ArrowProofDefenseMode.h"
@@ -79,11 +80,11 @@ void DamageSystem::TakeDamageArea(Frame& frame, SimKit::FixedVector3 position, A
 }
 
 FixedPoint DamageSystem::GetTutorialDamageMultiplier(Frame& frame, const Damage& damage) {
-    // The tutorial settings asset is not part of this build's content, so no battle finds one: the
-    // factor stays 1.0 until the tutorial brings it.
-    (void)frame;
-    (void)damage;
-    return FixedPoint::One;
+    // The tutorial softens only the computer's hits; the player's own land in full.
+    const RuntimeConfig& config = GetRuntimeConfig(frame);
+    if (!config.IsTutorial || damage.IdTeamOwner == 0) return FixedPoint::One;
+    const TutorialSettings* settings = frame.FindAsset<TutorialSettings>(config.Tutorial);
+    return settings != nullptr ? settings->BotDamageMultiplier : FixedPoint::One;
 }
 
 void DamageSystem::ProceedFirstHitKill(Frame& frame, EntityHandle troop, Damage& damage) {

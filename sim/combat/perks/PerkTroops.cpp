@@ -3,6 +3,7 @@
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/SquadMotor.h"
 #include "sim/schema/components/UnitAttack.h"
+#include "sim/schema/frame/signals/ISignalSquadUpdateMoveSpeed.h"
 
 namespace Halvrek::Systems::PerkTroops {
 
@@ -39,6 +40,8 @@ bool AddMoveFactor(Frame& frame, EntityHandle troop, FixedPoint factor) {
     SquadMotor* motor = frame.TryGetPointer<SquadMotor>(troop);
     if (motor == nullptr) return false;
     motor->AddSpeedMultiplier(frame, factor);
+    // The motor recomputes the squad's and its units' speed: the factor on the list alone moves nobody faster.
+    frame.Signals().Raise(&ISignalSquadUpdateMoveSpeed::SquadUpdateMoveSpeed, troop);
     return true;
 }
 
@@ -46,6 +49,7 @@ bool RemoveMoveFactor(Frame& frame, EntityHandle troop, FixedPoint factor) {
     SquadMotor* motor = frame.TryGetPointer<SquadMotor>(troop);
     if (motor == nullptr) return false;
     motor->RemoveSpeedMultiplier(frame, factor);
+    frame.Signals().Raise(&ISignalSquadUpdateMoveSpeed::SquadUpdateMoveSpeed, troop);
     return true;
 }
 

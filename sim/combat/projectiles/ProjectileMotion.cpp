@@ -9,6 +9,8 @@
 #include "sim/rules/battle/Time.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/schema/components/Body.h"
+#include "sim/schema/components/ReleaseLists.h"
+#include "sim/schema/components/StraightProjectile.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventOnGrounded.h"
@@ -79,7 +81,11 @@ void StraightProjectileSystem::LaunchStraightProjectile(Frame& frame, AssetRefEn
     (void)frame.Set(e, transform);
     StraightProjectile projectile;
     if (settings != nullptr) projectile.CardSettings.Id = settings->Id;
+    // Its own copy of the record's lists: a shower launches many projectiles from one record, and each
+    // releases what it holds when it goes.
     projectile.Damage = damage;
+    projectile.Damage.KillTypesPtr = frame.CopyList<CardType>(damage.KillTypesPtr.Ref).Ptr();
+    projectile.Damage.RoshamboModifiersPtr = frame.CopyList<RoshamboModifier>(damage.RoshamboModifiersPtr.Ref).Ptr();
     projectile.DelayStart = delayStart;
     projectile.DelayDestroy = delayDestroy;
     (void)frame.Set(e, projectile);
@@ -112,7 +118,7 @@ void StraightProjectileSystem::Update(Frame& frame, StraightProjectileFilter& fi
     }
     if (projectile->IsGrounded) {
         projectile->DelayDestroy -= dt;
-        if (projectile->DelayDestroy <= FixedPoint::Zero) frame.Destroy(e);
+        if (projectile->DelayDestroy <= FixedPoint::Zero) (void)DestroyReleasingLists<StraightProjectile>(frame, e);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "sim/rules/settings/MapSettings.h"
 #include "sim/rules/squads/SquadHelper.h"
 #include "sim/rules/squads/TroopHelper.h"
+#include "sim/schema/components/ReleaseLists.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventApplySpell.h"
 #include "sim/schema/frame/events/EventShowChainLightingEffectSpell.h"
@@ -60,7 +61,9 @@ EntityHandle StrikeNearest(Frame& frame, int32_t playerIndex, const CardSettings
                            FixedVector3& targetPosition) {
     EntityHandle body;
     if (!FindTargetHelper::TryGetNearTargetBody(frame, targetPosition, area, OpposingTeam(playerIndex), false, body)) return {};
-    frame.Signals().Raise(&ISignalTakeDamage::TakeDamage, body, DamageHelper::GetSpellDamage(frame, playerIndex, settings, value));
+    const Damage damage = DamageHelper::GetSpellDamage(frame, playerIndex, settings, value);
+    frame.Signals().Raise(&ISignalTakeDamage::TakeDamage, body, damage);
+    ReleaseDamageLists(frame, damage);
     targetPosition = PositionOf(frame, body);
     return body;
 }
@@ -115,6 +118,7 @@ void FireballSpellSystem::Apply(Frame& frame, int32_t playerIndex, const Firebal
     frame.Signals().Raise(&ISignalLaunchStraightProjectile::LaunchStraightProjectile, settings.Projectile,
                           static_cast<const CardSettings*>(&settings), start, targetPosition, settings.Parameters.ProjectileVelocity, damage,
                           FixedPoint::Zero, settings.DelayDestroy);
+    ReleaseDamageLists(frame, damage);  // the projectile keeps a copy of its own
 }
 
 void MeteorShowerSpellSystem::Apply(Frame& frame, int32_t playerIndex, const MeteorShowerSpellCardSettings& settings, int32_t idGrade,
@@ -123,7 +127,10 @@ void MeteorShowerSpellSystem::Apply(Frame& frame, int32_t playerIndex, const Met
     const FixedVector3 startOffset = SpellHelper::GetSpellStartPosition(settings.ProjectileStartPositionOffset, playerIndex);
     const AreaDamage damage =
         DamageHelper::GetSpellAreaDamage(frame, playerIndex, settings, GradeHelper::GetGradeMultiplier(idGrade) * p.Damage, p.RadiusDamage);
-    if (p.Positions.empty()) return;
+    if (p.Positions.empty()) {
+        ReleaseDamageLists(frame, damage);
+        return;
+    }
     const SimKit::FixedQuaternion rotation = Common::RNGHelper::GetRandom360UpRotation(frame);
     std::vector<int32_t> left;
     for (size_t i = 0; i < p.Positions.size(); ++i) left.push_back(static_cast<int32_t>(i));
@@ -141,6 +148,7 @@ void MeteorShowerSpellSystem::Apply(Frame& frame, int32_t playerIndex, const Met
                               p.ProjectileVelocity, damage, delay, settings.DelayDestroy);
         delay += p.DeltaTime;
     }
+    ReleaseDamageLists(frame, damage);  // each projectile keeps a copy of its own
 }
 
 // ---- lightning and chain lightning ----
@@ -181,7 +189,7 @@ void ChainLightningSpellSystem::Update(Frame& frame, ChainLightningSpellSystemFi
     if (now < holder.TimeNextHit) return;
     const auto* settings = frame.FindAsset<ChainLightningSpellCardSettings>(holder.Settings.Id);
     if (settings == nullptr) {
-        frame.Destroy(entity);
+        (void)DestroyReleasingLists<ChainLightningSpellHolder>(frame, entity);
         return;
     }
     SimKit::FrameList<EntityHandle> excludedList = frame.ResolveList(holder.ExcludedEntitiesPtr);
@@ -190,8 +198,9 @@ void ChainLightningSpellSystem::Update(Frame& frame, ChainLightningSpellSystemFi
         frame, holder.Position, settings->Area, OpposingTeam(holder.OwnerTeam), holder.PrePositionTarget, excluded);
     const bool struck = !next.IsNone();
     if (struck) {
-        frame.Signals().Raise(&ISignalTakeDamage::TakeDamage, next,
-                              DamageHelper::GetSpellDamage(frame, holder.OwnerTeam, *settings, holder.NextDamage));
+        const Damage damage = DamageHelper::GetSpellDamage(frame, holder.OwnerTeam, *settings, holder.NextDamage);
+        frame.Signals().Raise(&ISignalTakeDamage::TakeDamage, next, damage);
+        ReleaseDamageLists(frame, damage);
         const EntityHandle last = excluded.empty() ? EntityHandle{} : excluded.back();
         const FixedVector3 up{FixedPoint::Zero, FixedPoint::FromRaw(98304), FixedPoint::Zero};  // 1.5
         const FixedVector3 start = frame.Exists(last) ? PositionOf(frame, last) : holder.PrePositionTarget;
@@ -206,7 +215,7 @@ void ChainLightningSpellSystem::Update(Frame& frame, ChainLightningSpellSystemFi
         frame.ResolveList(holder.ExcludedEntitiesPtr).Add(next);
         if (ChainLightningSpellHolder* stored = frame.TryGetPointer<ChainLightningSpellHolder>(entity); stored != nullptr) *stored = holder;
     } else {
-        frame.Destroy(entity);
+        (void)DestroyReleasingLists<ChainLightningSpellHolder>(frame, entity);
     }
 }
 

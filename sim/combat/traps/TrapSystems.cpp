@@ -10,6 +10,11 @@
 #include "sim/rules/settings/PrototypeAssetRefs.h"
 #include "sim/rules/settings/TrapDamageSpellCardSettings.h"
 #include "sim/rules/squads/TroopHelper.h"
+#include "sim/schema/components/Body.h"
+#include "sim/schema/components/ReleaseLists.h"
+#include "sim/schema/components/Trap.h"
+#include "sim/schema/components/TrapDamage.h"
+#include "sim/schema/components/Troop.h"
 #include "sim/schema/components/TroopMemory.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventTrapTriggered.h"
@@ -125,7 +130,7 @@ void TrapsSystem::Update(Frame& frame, TrapsFilter& filter) {
     }
     if (body->IsDeath || trap->Lifetime <= FixedPoint::Zero) {
         const int32_t team = filter.Get<Team>()->ID;
-        frame.Destroy(entity);
+        (void)DestroyReleasingLists<Troop, TroopMemory, Body, Trap, TrapDamage>(frame, entity);
         frame.Signals().Raise(&ISignalCheckArmyDefeated::CheckArmyDefeated, team, DelayDefeated);
         return;
     }
@@ -151,6 +156,7 @@ void TrapDamageSystem::Update(Frame& frame, TrapDamageFilter& filter) {
     if (!TroopHelper::HasOpponentTroopInRadius(frame, entity, team, position, trap.Radius, true)) return;  // hidden troops count
     const AreaDamage damage = DamageHelper::GetTrapAreaDamage(frame, entity, filter.Get<TrapDamage>()->Damage, trap.Radius);
     frame.Signals().Raise(&ISignalTakeDamageArea::TakeDamageArea, position, damage);
+    ReleaseDamageLists(frame, damage);
     frame.Signals().Raise(&ISignalTrapTriggered::TrapTriggered, entity);
 }
 

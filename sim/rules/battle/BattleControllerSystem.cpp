@@ -1,10 +1,12 @@
 #include "sim/rules/battle/BattleControllerSystem.h"
 
 #include "platform/simkit/ISessionInput.h"
+#include "platform/simkit/PlayerData.h"
 #include "platform/simkit/SimLog.h"
 #include "sim/rules/armies/PlayerHelper.h"
 #include "sim/rules/bots/BaseDeckGenerator.h"
 #include "sim/rules/settings/BotStaticDecksSettings.h"
+#include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/schema/components/BotArmy.h"
 #include "sim/rules/battle/BattleHelper.h"
 #include "sim/rules/battle/BattlePauseSystem.h"
@@ -13,10 +15,13 @@
 #include "sim/rules/settings/SettingsAccess.h"
 #include "sim/rules/settings/TutorialSettings.h"
 #include "sim/schema/frame/BattleFrame.h"
+#include "sim/schema/start/RuntimePlayer.h"
+#include "sim/schema/components/Army.h"
 #include "sim/schema/frame/events/EventOnAllClientsReady.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
 #include "sim/schema/frame/events/EventOnActivateArmyBotControl.h"
+#include "sim/schema/frame/signals/ISignalCheckArmyDefeated.h"
 #include "sim/schema/frame/signals/ISignalInitializeBotAgentAdjustPlayerLevel.h"
 #include "sim/schema/frame/signals/ISignalInitializeBotAgentWithMaxLevel.h"
 #include "sim/schema/frame/signals/ISignalRemoveBotAgent.h"
@@ -179,11 +184,24 @@ void BattleControllerSystem::OnPlayerDataSet(Frame& frame, int32_t player) {
                                             ? PlayerHelper::AllocateArmySlots(frame, deck)
                                             : PlayerHelper::AllocatePlayerArmySlots(frame, player);
         frame.Signals().Raise(&ISignalSpawnArmy::SpawnArmy, player, slots, FixedPoint::One);
+        CheckArmyWithoutKnownCards(frame, player);
         if (GetRuntimeConfig(frame).BotControlsPlayer) {
             frame.Signals().Raise(&ISignalInitializeBotAgentAdjustPlayerLevel::InitializeBotAgentAdjustPlayerLevel, player);
         }
     }
     FrameHelper::UpdatePlayerState(frame, player, PlayerState::Connected);
+}
+
+void BattleControllerSystem::CheckArmyWithoutKnownCards(Frame& frame, int32_t player) {
+    // A deck that names only cards missing from the battle's card list spawns an army with nothing to
+    // play. No card played and no troop lost will ever ask the defeat rule about it, so it is asked now.
+    const RuntimePlayer* data = SimKit::GetPlayerData<RuntimePlayer>(frame, player);
+    SimKit::EntityHandle entity;
+    if (data == nullptr || data->DeckSlots.empty() || frame.FindAsset<CardsGroupAsset>(GetRuntimeConfig(frame).Cards) == nullptr) return;
+    if (!FrameHelper::TryFindArmyOfPlayer(frame, player, entity)) return;
+    if (frame.Get<Army>(entity).StartAmountCards != 0) return;
+    SimKit::SimLog::Warning("Battle", "the deck of player {} names no card of this battle: its army stands defeated", player);
+    frame.Signals().Raise(&ISignalCheckArmyDefeated::CheckArmyDefeated, player, EmptyArmyDelayDefeated);
 }
 
 void BattleControllerSystem::OnClientReady(Frame& frame, int32_t playerIndex) {

@@ -31,6 +31,8 @@ public:
     static constexpr SimKit::FixedPoint maxWaitingTimerAllArmies = SimKit::FixedPoint::FromInt(10);
     // Player slot of the computer opponent in a battle against the computer.
     static constexpr int32_t BotPlayer = 1;
+    // How long an army spawned without a card it knows stands before its defeat is confirmed.
+    static constexpr SimKit::FixedPoint EmptyArmyDelayDefeated = SimKit::FixedPoint::FromRaw(32768);  // 0.5 s
 
     void OnInit(SimKit::Frame& frame) override;
     void Update(SimKit::Frame& frame) override;
@@ -52,6 +54,7 @@ public:
     static void SetSpeed(SimKit::Frame& frame, BattleSpeed speed);
 
 private:
+    static void CheckArmyWithoutKnownCards(SimKit::Frame& frame, int32_t player);
     static void WaitingBattle(SimKit::Frame& frame);
     static void InitializeBot(SimKit::Frame& frame);
     static void ActivateGameMode(SimKit::Frame& frame);

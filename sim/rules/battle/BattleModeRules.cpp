@@ -32,9 +32,25 @@ bool BattleModeRules::TryGetArmies(Frame& frame, BattleArmies& armies) {
     return found0 && found1;
 }
 
-bool BattleModeRules::TryGetArmiesForRule(Frame& frame, BattleArmies& armies) {
+bool BattleModeRules::TryGetArmiesForRule(Frame& frame, BattleArmies& armies, SystemId modeSystem) {
     if (TryGetArmies(frame, armies)) return true;
-    SimKit::SimLog::Info("Battle", "not all armies!");
+    if (!IsTimeOver(frame)) {
+        SimKit::SimLog::Info("Battle", "not all armies!");
+        return false;
+    }
+    const bool has0 = !armies.entity0.IsNone();
+    const bool has1 = !armies.entity1.IsNone();
+    BattleResultInfo result = BattleResultInfo::Undecided();
+    result.FinishType = BattleFinishType::Error;
+    result.BattleNotStartedCorrectly = SimKit::FrameBool(true);
+    result.IdWinner = has0 ? 0 : (has1 ? 1 : BattleResultInfo::NoWinner);
+    if (!has0 && !has1) {
+        SimKit::SimLog::Warning("Battle", "not all armies! neither player has an army: the battle ends without a winner");
+    } else {
+        SimKit::SimLog::Warning("Battle", "not all armies! player {} has no army (its start data was not read): player {} wins",
+                                has0 ? 1 : 0, result.IdWinner);
+    }
+    EndBattle(frame, result, modeSystem);
     return false;
 }
 
@@ -74,7 +90,7 @@ void BattleModeRules::RewardWinPoints(Frame& frame, int32_t opponentPlayerIndex,
 void BattleModeRules::UpdateWinPointsMode(Frame& frame, SystemId modeSystem) {
     BattleHelper::UpdateFlagWinPoints(frame);
     BattleArmies armies;
-    if (!TryGetArmiesForRule(frame, armies)) return;
+    if (!TryGetArmiesForRule(frame, armies, modeSystem)) return;
     BattleResultInfo result = BattleResultInfo::Undecided();
     if (!TryEndBattleByTimer(frame, armies, result)) {
         if (!TryEndBattleByArmyDefeat(armies, result)) return;

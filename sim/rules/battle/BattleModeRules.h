@@ -23,8 +23,12 @@ public:
     // Copies of the Army of team 0 and of team 1 (a later army of a team overwrites an earlier one);
     // true only when both exist.
     static bool TryGetArmies(SimKit::Frame& frame, BattleArmies& armies);
-    // The same, logging "not all armies!" when one is missing: the mode then decides nothing this tick.
-    static bool TryGetArmiesForRule(SimKit::Frame& frame, BattleArmies& armies);
+    // The same for a mode's rule. Without both armies (a participant's start data was never read, or
+    // its army never spawned) the mode decides nothing while an army may still come, logging "not all
+    // armies!"; once the battle's time is over the battle ends with the Error finish,
+    // BattleNotStartedCorrectly set, the side that has its army as the winner (none when both lack
+    // one), and a log line naming the missing side. False in both cases.
+    static bool TryGetArmiesForRule(SimKit::Frame& frame, BattleArmies& armies, SystemId modeSystem);
 
     // At the battle's length: Time, the army with more whole win points, 2 when equal.
     static bool TryEndBattleByTimer(SimKit::Frame& frame, const BattleArmies& armies, BattleResultInfo& result);

@@ -24,7 +24,14 @@ int32_t MoreOf(int32_t a, int32_t b) { return a > b ? 0 : (b > a ? 1 : BattleRes
 
 void EndlessDeckBattleModeSystem::Update(Frame& frame) {
     BattleResultInfo result = BattleResultInfo::Undecided();
-    if (!TryEndBattle(frame, result)) return;
+    // An endless deck never runs dry: only a deck that held no card at all leaves an army defeated.
+    // The buildings decide the rest, with or without both armies.
+    BattleArmies armies;
+    if (BattleModeRules::TryGetArmies(frame, armies)) {
+        result.IdWinner = BattleHelper::GetArmyWinnerByDefeat(armies.army0, armies.army1);
+        result.FinishType = BattleFinishType::Extermination;
+    }
+    if (!result.IsDecided() && !TryEndBattle(frame, result)) return;
     BattleModeRules::EndBattle(frame, result, Id);
 }
 

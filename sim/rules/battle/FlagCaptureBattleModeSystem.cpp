@@ -8,7 +8,7 @@ namespace Halvrek::Systems {
 
 void FlagCaptureBattleModeSystem::Update(SimKit::Frame& frame) {
     BattleArmies armies;
-    if (!BattleModeRules::TryGetArmiesForRule(frame, armies)) return;
+    if (!BattleModeRules::TryGetArmiesForRule(frame, armies, Id)) return;
     BattleResultInfo result = BattleResultInfo::Undecided();
     int32_t all = 0;
     int32_t team0 = 0;

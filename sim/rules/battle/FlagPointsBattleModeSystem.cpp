@@ -9,7 +9,7 @@ namespace Halvrek::Systems {
 void FlagPointsBattleModeSystem::Update(SimKit::Frame& frame) {
     BattleHelper::UpdateFlagWinPoints(frame);
     BattleArmies armies;
-    if (!BattleModeRules::TryGetArmiesForRule(frame, armies)) return;
+    if (!BattleModeRules::TryGetArmiesForRule(frame, armies, Id)) return;
     BattleResultInfo result = BattleResultInfo::Undecided();
     if (!BattleModeRules::TryEndBattleByTimer(frame, armies, result) &&
         !BattleModeRules::TryEndBattleByArmyDefeat(armies, result)) {

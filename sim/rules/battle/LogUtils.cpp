@@ -5,6 +5,7 @@
 
 #include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/settings/CardSettings.h"
+#include "sim/schema/components/BotArmy.h"
 #include "sim/schema/frame/events/EventLogDecksSetup.h"
 
 namespace Halvrek::Systems {
@@ -17,9 +18,11 @@ void LogUtils::LogDecksSetup(SimKit::Frame& frame) {
                                              GetArmyStartSlotsLog(frame, army1));
 }
 
-std::string LogUtils::GetBotArmySettings(SimKit::Frame& /*frame*/) {
-    // The computer's level and preset live in its BotArmy component, which joins with the computer
-    // opponent; until then no army is computer-controlled in this sense.
+std::string LogUtils::GetBotArmySettings(SimKit::Frame& frame) {
+    for (auto& f : frame.Filter<Army, BotArmy>()) {
+        const BotArmy& bot = *f.Get<BotArmy>();
+        return std::to_string(bot.Level) + "," + std::to_string(bot.IdPreset);
+    }
     return "-";
 }
 

@@ -138,6 +138,14 @@ TEST(BattleScript, DefaultScriptReadsAndEndsTheBattle) {
     EXPECT_NE(text.find("EventOnSquadDead(SquadCode=\"archer\", teamID=1)"), std::string::npos) << text;
     EXPECT_NE(text.find("(both participants)"), std::string::npos);
     EXPECT_NE(text.find("cards of player 0 (most effective: knight):\n  knight         played 2"), std::string::npos) << text;
+    // The script's own comment says two of each side's three requests take effect.
+    for (const char* player : {"PlayerIndex=0)", "PlayerIndex=1)"}) {
+        int played = 0;
+        for (size_t at = text.find("EventOnApplyCard("); at != std::string::npos; at = text.find("EventOnApplyCard(", at + 1)) {
+            if (text.compare(text.find(')', at) - 13, 14, player) == 0) ++played;
+        }
+        EXPECT_EQ(played, 2) << player;
+    }
     // A second run shows the same battle, checksum included.
     std::ostringstream again;
     EXPECT_EQ(BattleRunner::Run(s, "default", again, err), 0);

@@ -105,6 +105,27 @@ TEST_F(SquadPlacement, WithNoFreePointTheTargetIsSentWithoutAPosition) {
     EXPECT_FALSE(p.target.IsNone());
 }
 
+// Hidden troops still stand where they stand: a spawn next to them would land in a fight or a crowd.
+TEST_F(SquadPlacement, InvisibleTroopsNearACandidateCountLikeVisibleOnes) {
+    AddPortal(*frame, 1, -10, 10, 20, 30);
+    AddSquad(*frame, 0, KnightCard, At(0, 10));
+    const EntityHandle own = AddSquad(*frame, 1, KnightCard, At(0, 29.7));
+    frame->TryGetPointer<Troop>(own)->IsVisible = SimKit::FrameBool(false);
+    const Placement turned = PlaceSquad(*frame, ArcherCard);
+    ASSERT_TRUE(turned.hasPosition);
+    EXPECT_NEAR(std::abs(ToDouble(turned.position.X)), 5.03, 0.02) << "an invisible own squad turns the search too";
+    EXPECT_NEAR(ToDouble(turned.position.Z), 23.81, 0.02);
+
+    SetUp();
+    AddPortal(*frame, 1, -2, 2, 20, 22);
+    AddSquad(*frame, 0, KnightCard, At(0, 10));
+    const EntityHandle hidden = AddSquad(*frame, 0, SpearmanCard, At(0, 21));
+    frame->TryGetPointer<Troop>(hidden)->IsVisible = SimKit::FrameBool(false);
+    const Placement blocked = PlaceSquad(*frame, ArcherCard);
+    EXPECT_TRUE(blocked.ok);
+    EXPECT_FALSE(blocked.hasPosition) << "an invisible opponent inside the zone blocks every point";
+}
+
 TEST_F(SquadPlacement, ACounteredTroopIsPreferredOverTheWeakestOneWhenTheLevelShowsTheCounter) {
     AddPortal(*frame, 1, -10, 10, 20, 30);
     const EntityHandle knight = AddSquad(*frame, 0, KnightCard, At(-5, 12));

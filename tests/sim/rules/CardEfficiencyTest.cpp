@@ -11,6 +11,7 @@
 #include "sim/rules/settings/BattleSettings.h"
 #include "sim/rules/settings/GradeHelper.h"
 #include "sim/rules/settings/SquadCardSettings.h"
+#include "sim/schema/components/BotArmy.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/frame/BattleComponents.h"
 #include "sim/schema/frame/events/EventLogDecksSetup.h"
@@ -224,6 +225,23 @@ TEST(DeckLog, StartSlotsAreCountedByAbbreviatedCodeInOrderOfFirstAppearance) {
     LogUtils::LogDecksSetup(frame);
     ASSERT_EQ(frame.EventList().Count(), 1u);
     EXPECT_EQ(static_cast<const EventLogDecksSetup*>(frame.EventList().At(0))->Log, "-|abcd2,ef1|-");
+}
+
+TEST(DeckLog, TheComputersArmyLeadsWithItsLevelAndPreset) {
+    Cards c;
+    c.Add(1, "ab-cd", 3);
+    Frame frame = MakeFrame(c.db, c.config);
+    AddArmy(frame, 0, {{1, 8}});
+    const EntityHandle army1 = AddArmy(frame, 1, {});
+    EXPECT_EQ(LogUtils::GetBotArmySettings(frame), "-") << "no army the computer plays";
+    BotArmy bot;
+    bot.Level = 7;
+    bot.IdPreset = 2;
+    frame.Add(army1, bot);
+    EXPECT_EQ(LogUtils::GetBotArmySettings(frame), "7,2");
+    LogUtils::LogDecksSetup(frame);
+    ASSERT_EQ(frame.EventList().Count(), 1u);
+    EXPECT_EQ(static_cast<const EventLogDecksSetup*>(frame.EventList().At(0))->Log, "7,2|abcd1|-");
 }
 
 TEST(CardWinPoints, ADeckOfManaThreeThreeFourSixWorthSixteenPointsHasCoefficientOne) {

@@ -135,14 +135,32 @@ TEST(BattleModes, BothWipedOutAlikeInWinPointsEndsAsADraw) {
     EXPECT_FALSE(run->C().IsDeterminingWinnerForExtermination) << "no winner to fill up, so no pause";
 }
 
-TEST(BattleModes, MissingArmyPostponesTheEnd) {
-    auto run = Twice(Mode(BattleMode::WinPoints, 1), [](ModesRun& r) {
-        r.AddArmy(0, Fp(30), Fp(100), 2);
-        r.Start();
-        r.Ticks(64);  // past the length
-    });
-    EXPECT_TRUE(run->ended.empty());
-    EXPECT_EQ(run->C().State, BattleState::Running);
+// A battle without one side's army cannot be decided by the modes' rules; it must still end, once
+// its time is over, and say that it did not start correctly.
+TEST(BattleModes, AMissingArmyEndsTheBattleWhenTimeRunsOutWithTheErrorFinish) {
+    struct Case {
+        BattleMode mode;
+        int32_t team;  // the side that has its army; -1: neither
+        int32_t winner;
+    };
+    for (const Case c : {Case{BattleMode::WinPoints, 0, 0}, Case{BattleMode::FlagPoints, 1, 1}, Case{BattleMode::FlagCapture, 0, 0},
+                         Case{BattleMode::WinPoints, -1, BattleResultInfo::NoWinner}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.team);
+        bool runningBeforeTheEnd = false;
+        auto run = Twice(Mode(c.mode, 1), [&](ModesRun& r) {
+            if (c.team >= 0) r.AddArmy(c.team, Fp(30), Fp(100), 2);
+            r.Start();
+            r.Ticks(16);  // half the length
+            runningBeforeTheEnd = r.ended.empty() && r.C().State == BattleState::Running;
+            r.Ticks(48);
+        });
+        EXPECT_TRUE(runningBeforeTheEnd) << "the army may still come while there is time";
+        ASSERT_EQ(run->ended.size(), 1u);
+        EXPECT_EQ(run->ended[0].result.FinishType, BattleFinishType::Error);
+        EXPECT_EQ(run->ended[0].result.IdWinner, c.winner);
+        EXPECT_TRUE(run->ended[0].result.BattleNotStartedCorrectly);
+        EXPECT_EQ(run->C().State, BattleState::Ended);
+    }
 }
 
 }  // namespace

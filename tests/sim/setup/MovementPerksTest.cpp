@@ -17,6 +17,9 @@
 #include "sim/schema/components/AttackSpeedAfterDeathAllyPerk.h"
 #include "sim/schema/components/IgnoreSlowdownPerk.h"
 #include "sim/schema/components/UnitAttack.h"
+#include "sim/schema/components/UnitMotor.h"
+#include "sim/schema/frame/signals/ISignalApplyChargeFirstStrikePerk.h"
+#include "sim/schema/frame/signals/ISignalApplyChargePerk.h"
 #include "sim/schema/frame/signals/ISignalApplyAcceleratedRetreatPerk.h"
 #include "sim/schema/frame/signals/ISignalApplyAccelerationAfterTakeDamagePerk.h"
 #include "sim/schema/frame/signals/ISignalApplyAccelerationAtStartPerk.h"
@@ -120,6 +123,51 @@ TEST(AcceleratedRetreat, StartsOnceKeepsAStartedRetreatAndStopsOnAForwardOrderOr
     const std::vector<FixedPoint> off;
     EXPECT_EQ(seen, (std::vector<std::vector<FixedPoint>>{on, on, off, on, off, on, off}));
     EXPECT_EQ(speedWhileOn.RawValue, (defaultSpeed * factor).RawValue) << "the motor's speed follows the factor at once";
+}
+
+// The charges put their factor on the squad's list; the units must run at it too, and slow down with it.
+TEST(Charge, BothChargesSpeedUpEveryUnitOfTheSquadAndTheEndSlowsThemDown) {
+    const FixedPoint factor = Fx(1.5);
+    for (const bool firstStrike : {false, true}) {
+        SCOPED_TRACE(firstStrike ? "ChargeFirstStrike" : "Charge");
+        std::vector<FixedPoint> during;
+        std::vector<FixedPoint> after;
+        std::vector<FixedPoint> steeringDuring;
+        std::vector<FixedPoint> expectedSteering;
+        PerkTwice([&](PerkWorld& w) {
+            during.clear();
+            after.clear();
+            steeringDuring.clear();
+            expectedSteering.clear();
+            const EntityHandle squad = w.Spawn(0, Ground(0, -6));
+            const EntityHandle target = w.Spawn(1, Ground(0, 6));
+            if (firstStrike) {
+                w.frame.Signals().Raise(&ISignalApplyChargeFirstStrikePerk::ApplyChargeFirstStrikePerk, squad,
+                                        ChargeFirstStrikePerkContainer{factor, Int(30), Int(2)});
+            } else {
+                w.frame.Signals().Raise(&ISignalApplyChargePerk::ApplyChargePerk, squad, ChargePerkContainer{factor, Int(30), false});
+            }
+            w.Tick(Settle);
+            w.frame.Signals().Raise(&ISignalSquadSetOrder::SquadSetOrder, 0, squad, static_cast<int32_t>(OrderType::Attack),
+                                    w.frame.Get<Troop>(target).Position, target);
+            w.Tick(2);
+            ASSERT_EQ(w.MoveFactors(squad), Only(factor)) << "12 away, inside the speed-up distance";
+            for (const EntityHandle u : w.Units(squad)) {
+                const UnitMotor& motor = w.frame.Get<UnitMotor>(u);
+                during.push_back(motor.SpeedMultiplier);
+                steeringDuring.push_back(w.frame.Get<SimKit::SimSteering>(u).MaxSpeed);
+                expectedSteering.push_back(motor.CurrentMaxSpeed());
+            }
+            w.CancelOrder(squad);
+            w.Tick(2);
+            EXPECT_TRUE(w.MoveFactors(squad).empty()) << "no Attack order: the charge is over";
+            for (const EntityHandle u : w.Units(squad)) after.push_back(w.frame.Get<UnitMotor>(u).SpeedMultiplier);
+        });
+        ASSERT_FALSE(during.empty());
+        EXPECT_EQ(during, std::vector<FixedPoint>(during.size(), factor));
+        EXPECT_EQ(steeringDuring, expectedSteering) << "the units' steering follows their motor";
+        EXPECT_EQ(after, std::vector<FixedPoint>(after.size(), FixedPoint::One));
+    }
 }
 
 TEST(AccelerationAfterTakeDamage, EveryHitRestartsTheFullDurationAndTheFactorStandsOnce) {

@@ -1,4 +1,4 @@
-// The eight built-in spells cast in a battle on the built-in content: every cast takes effect, a
+// The eight built-in spells and the five squad cards played in battles on the built-in content: every cast takes effect, a
 // re-simulated stretch of 8 ticks gives the same frames, and a second run ends in the same frame.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,10 @@
 #include "sim/schema/components/Troop.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventApplySpell.h"
+#include "sim/rules/settings/CardsGroupAsset.h"
+#include "sim/schema/frame/events/EventOnApplyCard.h"
+#include "sim/schema/frame/events/EventOnBattleEnded.h"
+#include "sim/schema/frame/events/EventOnSquadDead.h"
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
 #include "sim/schema/frame/events/EventTrapTriggered.h"
 #include "sim/schema/frame/events/EventTroopChangeIdGrade.h"
@@ -126,6 +130,125 @@ TEST(SpellBattle, EachBuiltInSpellTakesEffectTheSameOnEveryRun) {
     EXPECT_GE(seen(EventTroopChangeIdGrade::ID), 2) << "berserk on and off";
     EXPECT_GE(seen(EventTrapTriggered::ID), 1) << "the trap fired";
     EXPECT_GE(seen(EventTroopTakeDamage::ID), 4) << "lightning, chain, trap, poison and fear auras hurt";
+}
+
+// Every squad card of the built-in card list, played by both sides at their spawn points: each one
+// spawns, and the squads meet and fight without orders.
+struct SquadsOutcome {
+    std::set<std::string> played[2];
+    std::set<std::string> dead;  // codes of squads that fell
+    uint64_t checksum = 0;
+};
+
+SquadsOutcome PlayEverySquadCard() {
+    RuntimeConfig config = DefaultContentConfig(555);
+    config.AiSettings = DefaultContent::AISettings;
+    SimKit::SimulationConfig sim;
+    sim.PlayerCount = 2;
+    SimKit::SessionSettings settings;
+    settings.LocalPlayers = {0, 1};
+    auto session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim),
+                                                    settings);
+    const char* deck = "knight,8,1,;spearman,8,1,;archer,8,1,;horseman,8,1,;ballista,8,1,";
+    for (int32_t p = 0; p < 2; ++p) {
+        RuntimePlayer player;
+        player.Name = "P" + std::to_string(p);
+        player.LevelIndex = 1;
+        player.DeckSlots = *DeckSlot::TryParseText(deck, false);
+        session->SetPlayerData(p, *RuntimePlayer::ToByteArray(player));
+        session->SendCommand(p, std::make_unique<Commands::ClientReadyCommand>());
+    }
+    SquadsOutcome out;
+    int32_t lastPlay[2] = {-100, -100};
+    for (int32_t i = 0; i < 32 * 170; ++i) {
+        session->Step();
+        for (const SimKit::SessionEventPtr& e : session->TakeEvents()) {
+            if (const auto* applied = e->As<EventOnApplyCard>()) out.played[applied->PlayerIndex].insert(applied->Code);
+            if (const auto* dead = e->As<EventOnSquadDead>()) out.dead.insert(dead->SquadCode);
+        }
+        Frame frame = session->VerifiedFrame();
+        if (Globals(frame).BattleController.State != BattleState::Running) continue;
+        for (int32_t p = 0; p < 2; ++p) {
+            EntityHandle entity;
+            Army army;
+            if (i - lastPlay[p] < 48 || !ArmyHelper::TryGetArmy(frame, p, entity, army)) continue;
+            const auto visible = HandHelper::GetVisibleArmySlots(frame, army).Entries();
+            if (visible.empty()) continue;
+            const auto* card = frame.FindAsset<CardSettings>(visible.front().second.Card.Id);
+            if (card == nullptr || army.Mana < FixedPoint::FromInt(card->Mana)) continue;
+            auto command = std::make_unique<Commands::ApplyCardCommand>();
+            command->SlotID = visible.front().first;
+            session->SendCommand(p, std::move(command));
+            lastPlay[p] = i;
+        }
+    }
+    out.checksum = session->VerifiedFrame().CalculateChecksum();
+    return out;
+}
+
+TEST(SquadBattle, EveryBuiltInSquadCardSpawnsAndFights) {
+    const SquadsOutcome first = PlayEverySquadCard();
+    const SquadsOutcome second = PlayEverySquadCard();
+    EXPECT_EQ(first.checksum, second.checksum) << "a second run must give the same frame";
+    std::set<std::string> squads;
+    const auto* group = LoadedBattleContent()->Find<CardsGroupAsset>(DefaultContent::Cards);
+    ASSERT_NE(group, nullptr);
+    for (const auto& ref : group->Cards) {
+        const auto* card = LoadedBattleContent()->Find<CardSettings>(ref.Id);
+        if (card != nullptr && card->IsSquad()) squads.insert(card->Code);
+    }
+    EXPECT_EQ(squads.size(), 5u);
+    EXPECT_EQ(first.played[0], squads) << "every squad card of the list was played";
+    EXPECT_EQ(first.played[1], squads);
+    EXPECT_FALSE(first.dead.empty()) << "the squads met and fought";
+}
+
+// A deck of only unknown card codes: the army it gives can never play, so it stands defeated and the
+// battle ends by the mode's wipe-out rule, long before its time is over.
+BattleResultInfo PlayAgainstAnUnknownDeck(uint64_t& checksum, int32_t& endTick) {
+    RuntimeConfig config = DefaultContentConfig(99);
+    SimKit::SimulationConfig sim;
+    sim.PlayerCount = 2;
+    SimKit::SessionSettings settings;
+    settings.LocalPlayers = {0, 1};
+    auto session = SimKit::SimulationSession::Start(BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim),
+                                                    settings);
+    const char* decks[2] = {"knight,8,2,", "no-such-card,8,3,;nor-this,8,1,"};
+    for (int32_t p = 0; p < 2; ++p) {
+        RuntimePlayer player;
+        player.Name = "P" + std::to_string(p);
+        player.LevelIndex = 1;
+        player.DeckSlots = *DeckSlot::TryParseText(decks[p], false);
+        session->SetPlayerData(p, *RuntimePlayer::ToByteArray(player));
+        session->SendCommand(p, std::make_unique<Commands::ClientReadyCommand>());
+    }
+    BattleResultInfo result = BattleResultInfo::Undecided();
+    endTick = -1;
+    for (int32_t i = 0; i < 32 * 60 && endTick < 0; ++i) {
+        session->Step();
+        for (const SimKit::SessionEventPtr& e : session->TakeEvents()) {
+            if (const auto* ended = e->As<EventOnBattleEnded>()) {
+                result = ended->result;
+                endTick = e->Tick();
+            }
+        }
+    }
+    checksum = session->VerifiedFrame().CalculateChecksum();
+    return result;
+}
+
+TEST(UnknownDeck, AnArmyOfOnlyUnknownCardsIsDefeatedAndTheBattleEnds) {
+    uint64_t first = 0;
+    uint64_t second = 0;
+    int32_t tick = 0;
+    int32_t again = 0;
+    const BattleResultInfo result = PlayAgainstAnUnknownDeck(first, tick);
+    (void)PlayAgainstAnUnknownDeck(second, again);
+    ASSERT_GE(tick, 0) << "the battle ended within a minute of its 180 s";
+    EXPECT_EQ(result.FinishType, BattleFinishType::Extermination);
+    EXPECT_EQ(result.IdWinner, 0);
+    EXPECT_EQ(tick, again);
+    EXPECT_EQ(first, second) << "a second run must give the same frame";
 }
 
 }  // namespace

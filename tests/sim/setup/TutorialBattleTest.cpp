@@ -14,6 +14,11 @@
 #include "sim/rules/squads/TroopHelper.h"
 #include "sim/rules/armies/ArmyHelper.h"
 #include "sim/rules/settings/CardSettings.h"
+#include "sim/rules/settings/TutorialSettings.h"
+#include "sim/combat/damage/DamageSystem.h"
+#include "sim/schema/components/Body.h"
+#include "sim/schema/components/Damage.h"
+#include "sim/schema/components/Team.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/components/OrderType.h"
 #include "sim/schema/components/Tutorial.h"
@@ -211,6 +216,40 @@ TEST(TutorialBattle, TutorialArmiesKeepTheirDealtOrderAndTheOpponentRefillsAtIts
     const int64_t bot = (ArmyOf(late, 1).Mana - ArmyOf(early, 1).Mana).RawValue;
     EXPECT_GT(human, 0);
     EXPECT_NEAR(static_cast<double>(bot), static_cast<double>(human) / 2, 10.0) << "the opponent refills at half rate";
+}
+
+// The same hit on a body of the player's side, once as the computer's and once as the player's.
+std::pair<FixedPoint, FixedPoint> HealthTakenByHitsOfBothTeams(SimKit::Frame frame) {
+    const EntityHandle target = frame.Create();
+    Body body;
+    body.MaxHealth = FixedPoint::FromInt(1000);
+    body.CurrentHealth = body.MaxHealth;
+    (void)frame.Add(target, body);
+    Team side;
+    side.ID = 0;
+    (void)frame.Add(target, side);
+    std::pair<FixedPoint, FixedPoint> taken;
+    for (const int32_t team : {1, 0}) {
+        Damage hit;
+        hit.Value = FixedPoint::FromInt(40);
+        hit.ValueModifier = FixedPoint::One;
+        hit.IdTeamOwner = team;
+        const FixedPoint before = frame.Get<Body>(target).CurrentHealth;
+        DamageSystem::Apply(frame, target, hit);
+        (team == 1 ? taken.first : taken.second) = before - frame.Get<Body>(target).CurrentHealth;
+    }
+    return taken;
+}
+
+TEST(TutorialBattle, TheComputersHitsAreScaledByTheTutorialsFactorThePlayersAreNot) {
+    TutorialBattle battle(false);
+    battle.Run(125);
+    const auto [bot, player] = HealthTakenByHitsOfBothTeams(battle.session->VerifiedFrame());
+    ASSERT_EQ(player, FixedPoint::FromInt(40)) << "the player's hit lands in full";
+    const TutorialSettings* settings = Systems::Test::LoadedBattleContent()->Find<TutorialSettings>(DefaultContent::Tutorial);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->BotDamageMultiplier, FixedPoint::FromRaw(32768)) << "the built-in tutorial halves the computer's hits";
+    EXPECT_EQ(bot, player * settings->BotDamageMultiplier);
 }
 
 TEST(TutorialBattle, WrongActionsDoNotCompleteAStep) {
