@@ -28,6 +28,8 @@ public:
 class Text : public Engine::Cloneable<Text, Graphic> {
 public:
     std::string text;
+    // The font's key in the content; empty for the default font.
+    std::string font;
     float fontSize = 36;
     bool richText = true;
     // The text without rich-text tags ("<b>", "<color=#fff>", "</b>"...).
