@@ -100,6 +100,11 @@ public:
             }};
         return *this;
     }
+    // Every screen's entry, in no particular order (the templates a check must find).
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const auto& [type, entry] : entries_) visit(entry);
+    }
     [[nodiscard]] const Entry* Find(std::type_index mediator) const {
         auto it = entries_.find(mediator);
         return it == entries_.end() ? nullptr : &it->second;
@@ -125,6 +130,8 @@ public:
     }
     bool TryCreateUI(std::type_index mediator, Engine::Transform* root, std::shared_ptr<IMediatorUI>& mediatorUI,
                      KeepObjectsType memoryType);
+
+    [[nodiscard]] const ScreenTable& Screens() const { return viewMediatorMap_; }
 
     // The "UI/DraggableContainer" template under the parent, as its root object.
     bool TryCreateDraggableItem(Engine::Transform* parent, Engine::GameObject*& draggableContainerUI);

@@ -33,6 +33,8 @@ enum class TextAnchor : uint8_t {
 class Text : public Engine::Cloneable<Text, Graphic> {
 public:
     std::string text;
+    // The font's key in the content; empty for the default font.
+    std::string font;
     float fontSize = 36;
     bool richText = true;
     // The font's asset name; empty for the default font.

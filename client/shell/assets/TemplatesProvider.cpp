@@ -24,7 +24,10 @@ std::string TemplatesProvider::ViewKey(std::string_view viewTypeName) { return "
 const ObjectTemplate* TemplatesProvider::TemplateOf(const AssetRef& asset) {
     if (!asset) return nullptr;
     if (templates_->SourceOf(asset->key) != UI::TemplateSource::Downloadable) {
-        if (!reader_ || !templates_->Add(asset->key, UI::TemplateSource::Downloadable, reader_(*asset))) return nullptr;
+        if (!reader_) return nullptr;
+        // A reader that refuses the asset gives no builder: the key stays without a template.
+        auto build = reader_(*asset);
+        if (!build || !templates_->Add(asset->key, UI::TemplateSource::Downloadable, build)) return nullptr;
     }
     return templates_->Get(asset->key);
 }

@@ -19,7 +19,8 @@ namespace Halvrek::Client {
 
 class TemplatesProvider {
 public:
-    // Builds the template a downloaded asset describes (its objects under the template's root).
+    // Builds the template a downloaded asset describes (its objects under the template's root); an empty
+    // builder refuses the asset.
     using TemplateReader = std::function<std::function<void(Engine::GameObject&)>(const Asset&)>;
 
     static constexpr const char* MarksViewsPath = "Views/Marks/";

@@ -5,6 +5,16 @@
 
 namespace Halvrek::Client {
 
+namespace {
+// The client's own resource files: not its downloadable content, its templates, its art's indexes nor
+// its texts.
+bool IsClientResourceFile(const std::string& path) {
+    for (const char* other : {"client/downloadable/", "client/templates/", "client/art/", "client/localization/"})
+        if (path.starts_with(other)) return false;
+    return path.starts_with("client/");
+}
+} // namespace
+
 std::shared_ptr<const SimKit::AssetDatabase> LoadDefaultBattleContent(std::string& error) {
     return Systems::BattleContent::LoadDefault(Systems::BattleAiNodes::Registry(), error);
 }
@@ -17,12 +27,12 @@ bool RegisterBuiltInResources(Engine::Resources& resources, const std::shared_pt
     }
     Engine::Resources staged;
     for (const Systems::ContentFile& file : files) {
-        if (!file.Path.starts_with("client/") || file.Path.starts_with("client/downloadable/")) continue;
+        if (!IsClientResourceFile(file.Path)) continue;
         if (!RegisterClientResources(staged, file, error)) return false;
     }
     RegisterSimAssets(resources, battle);
     for (const Systems::ContentFile& file : files) {
-        if (!file.Path.starts_with("client/") || file.Path.starts_with("client/downloadable/")) continue;
+        if (!IsClientResourceFile(file.Path)) continue;
         RegisterClientResources(resources, file, error);
     }
     return true;
