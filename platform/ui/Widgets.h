@@ -37,8 +37,6 @@ public:
     std::string font;
     float fontSize = 36;
     bool richText = true;
-    // The font's asset name; empty for the default font.
-    std::string font;
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Wraps lines at the rectangle's width (else a line runs on and is cut at the edge).
     bool wrap = true;
