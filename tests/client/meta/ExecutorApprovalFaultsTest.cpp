@@ -1,8 +1,13 @@
 // The executor's approval loop against a real hub when things go wrong around it: a replay after a
 // restart, a model installed while a batch is in flight, an error answer, and a hub that fails at random.
+#include <algorithm>
+#include <iostream>
+#include <atomic>
+#include <mutex>
 #include <random>
 
 #include "client/meta/NotApprovedTransactionStore.h"
+#include "meta/model/random/RandomExtensions.h"
 #include "tests/client/meta/ExecutorOverHubRig.h"
 
 namespace Halvrek::Testing {
@@ -125,6 +130,112 @@ TEST_F(ExecutorOverHubTest, AnErrorAnswerSendsTheBatchAgain) {
     EXPECT_EQ(book.Gold(), gold + 16);
     EXPECT_EQ(models.Gold(), gold + 16);
     EXPECT_EQ(connection.restarts, 0);
+}
+
+// The hub fails at random (seeded, so a run repeats): it drops the stream, stalls, answers with an
+// error, applies a batch and loses the answer, refuses connections; the client around the executor
+// reconnects, fetches the model again and restarts softly as the connection services do. Once the
+// faults stop, every transaction the player made is approved exactly once.
+TEST_F(ExecutorOverHubTest, UnderRandomFaultsEveryTransactionIsApprovedExactlyOnce) {
+    std::mutex serverMutex;
+    std::mt19937 serverRandom(5901);
+    std::atomic<bool> faults = true;
+    std::atomic<int> injected[5] = {};
+    int calls = 0;  // under serverMutex
+    server.SetHandler(ApproveCommands, [&](const HubCall& call) {
+        if (faults) {
+            int roll = 0;
+            {
+                std::lock_guard lock(serverMutex);
+                // The first four calls meet one fault of each kind, in turn; the rest at random.
+                static constexpr int firstRolls[] = {0, 15, 30, 45};
+                roll = calls < 4 ? firstRolls[calls] : static_cast<int>(serverRandom() % 100);
+                ++calls;
+            }
+            if (roll < 15) return ++injected[0], Reply::With(Action::DropStream);
+            if (roll < 30) return ++injected[1], Reply::With(Action::Stall);
+            if (roll < 45) return ++injected[2], Reply::Error(14, "unavailable");
+            if (roll < 60) {
+                ++injected[3];
+                (void)book.Approve(call.argument);
+                return Reply::With(Action::DropStream);  // applied, and the answer is lost
+            }
+        }
+        return Reply::Answer(Bool(book.Approve(call.argument)));
+    });
+    std::mt19937 random(5902);
+    const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+
+    const int32_t gold = models.Gold();
+    std::vector<std::optional<std::vector<SharedLogic::MetaModels::UntaggedValue>>> made;
+    int32_t sum = 0;
+    int restartsSeen = 0;
+    bool needModel = true;
+    const auto connected = [&] {
+        return hub.client && hub.client->Connected().IsDone() && !hub.client->Connected().HasError() &&
+               !hub.client->WaitForDisconnect().IsDone();
+    };
+    // What the connection services do: connect (maybe refused), then the model and the replay.
+    const auto serviceConnection = [&] {
+        if (connection.restarts != restartsSeen) {
+            restartsSeen = connection.restarts;
+            executor->OnGameRestarted();
+            needModel = true;
+        }
+        if (!connected()) {
+            const bool refuse = faults && (injected[4] == 0 || chance(40));
+            server.SetRefuseAll(refuse);
+            hub.client = Connect();
+            hub.client->SetCallTimeout(std::chrono::milliseconds(300));
+            hub.channel = channel.get();
+            needModel = true;
+            if (!connected()) {
+                injected[4] += refuse ? 1 : 0;
+                return;
+            }
+        }
+        if (!needModel && !(faults && chance(1))) return;  // now and then the server pushes a model
+        auto loaded = hub.client->LoadMetaModel();
+        if (!Await(loaded) || loaded.HasError()) return;
+        models.model = loaded.Get();
+        models.random = SharedLogic::RandomExtensions::Restore(models.model.lastRandomState.Get());
+        executor->RestoreNotApprovedTransactionList(models.model);
+        needModel = false;
+    };
+
+    for (int frame = 0; frame < 5000; ++frame) {
+        serviceConnection();
+        if (chance(1)) {
+            const int32_t amount = static_cast<int32_t>(made.size()) + 1;
+            executor->OnSignal(AddGoldSignal(amount));
+            made.push_back(executor->TransactionList().back()->args);
+            sum += amount;
+        }
+        Frame();
+        queue.WaitAndRun(std::chrono::milliseconds(1));
+    }
+    faults = false;
+    server.SetRefuseAll(false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Saved() != 0 || executor->IsSendState() || needModel) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << Saved() << " still unapproved";
+        serviceConnection();
+        Frame();
+        queue.WaitAndRun(std::chrono::milliseconds(1));
+    }
+
+    for (const auto& n : injected) EXPECT_GT(n.load(), 0) << "every kind of fault happened";
+    std::cout << "faults: dropped " << injected[0] << ", stalled " << injected[1] << ", error answers "
+              << injected[2] << ", answers lost " << injected[3] << ", refusals " << injected[4] << "; "
+              << made.size() << " transactions, " << ApproveCalls(server) << " approve calls, "
+              << connection.restarts << " soft restarts\n";
+    ASSERT_GT(made.size(), 30u);
+    const auto approved = book.ApprovedArgs();
+    for (size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(std::count(approved.begin(), approved.end(), made[i]), 1) << "transaction " << i + 1;
+    EXPECT_EQ(approved.size(), made.size());
+    EXPECT_EQ(book.Gold(), gold + sum);
+    EXPECT_EQ(models.Gold(), gold + sum);
 }
 
 }  // namespace
