@@ -5,6 +5,7 @@
 
 #include "FuzzCheck.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "meta/rules/quests/QuestSettingsTypes.h"
 #include "meta/rules/settings/chests/ChestSettingsTypes.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Wire::PolymorphicTypeRegistry registry = [] {
         Wire::PolymorphicTypeRegistry r;
         GSM::ChestSettingsTypes::Register(r);
+        GSM::Quest::QuestSettingsTypes::Register(r);  // the quest tab's readers are fuzzed too
         return r;
     }();
     static const Wire::SerializerOptions options = [] {

@@ -1,9 +1,11 @@
 // halvrek: the game client's command-line front end.
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 #include "BattleScript.h"
 #include "EventText.h"
 #include "ServerCommand.h"
+#include "meta/rules/loader/BoundedFile.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "meta/rules/loader/CurlHttpClient.h"
 #include "meta/rules/loader/SheetFilesClient.h"
@@ -136,12 +139,13 @@ int Battle(int argc, char** argv) {
 }
 
 // Reads <Tab>=<address> lines ('#' comments, blank lines allowed) into the tab addresses.
+// Every address must be HTTPS: the settings decide the game's economy, and plain HTTP lets anyone on
+// the way change them.
 bool ReadUrls(const std::string& path, Halvrek::SharedLogic::Settings::GameSettingsURLs& urls, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
+    const auto text = Halvrek::SharedLogic::Utils::Sheets::ReadBoundedFile(
+        path, Halvrek::SharedLogic::Utils::Sheets::MaxSettingsFileBytes, error);
+    if (!text) return false;
+    std::istringstream in(*text);
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -152,7 +156,14 @@ bool ReadUrls(const std::string& path, Halvrek::SharedLogic::Settings::GameSetti
             error = path + ":" + std::to_string(n) + ": expected <Tab>=<address> with a tab name";
             return false;
         }
-        *slot = line.substr(eq + 1);
+        std::string address = line.substr(eq + 1);
+        std::string scheme = address.substr(0, 8);
+        for (char& ch : scheme) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (scheme != "https://") {
+            error = path + ":" + std::to_string(n) + ": the address of " + line.substr(0, eq) + " is not https://";
+            return false;
+        }
+        *slot = std::move(address);
     }
     return true;
 }

@@ -76,7 +76,11 @@ Tasks::Task<ServerCommunicationResult> ConnectionDirector::CheckInternetAvailabi
 }
 
 void ConnectionDirector::RestartGameAfterError(ServerCommunicationResult result) {
-    if (topUIConductor_.IsConnectionErrorModelOpen() || gameRestartDirector_.IsProceedRestart()) return;
+    // The dialog may take a while to show itself as open; until the restart it leads to has begun,
+    // a further request is the same request.
+    if (dialogRestartRunning_ || topUIConductor_.IsConnectionErrorModelOpen() ||
+        gameRestartDirector_.IsProceedRestart())
+        return;
     DialogRestart(result).Forget();
 }
 
@@ -85,9 +89,15 @@ void ConnectionDirector::RestartGameAfterModelDesync() {
 }
 
 Tasks::Task<void> ConnectionDirector::DialogRestart(ServerCommunicationResult result) {
+    dialogRestartRunning_ = true;
     signalBus_.Fire(GameConnectionErrorSignal{});
-    co_await topUIConductor_.ShowConnectionErrorModal(result);
+    try {
+        co_await topUIConductor_.ShowConnectionErrorModal(result);
+    } catch (const std::exception& e) {
+        log_.Write(LogChannel::Error, std::string("The connection error dialog failed: ") + e.what());
+    }
     RestartGame();
+    dialogRestartRunning_ = false;
 }
 
 void ConnectionDirector::RestartGame() { gameRestartDirector_.RestartGame(); }

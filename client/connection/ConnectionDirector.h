@@ -62,6 +62,7 @@ private:
     ConnectionStatusInfoCollector& infoCollector_;
     IGameRestarter& gameRestartDirector_;
     SharedLogic::Hub::IClientLog& log_;
+    bool dialogRestartRunning_ = false;
     Wire::DateTime timeOnHideGame_ = Wire::DateTime::MinValue;
     bool adsStatus_ = false;
     int resultHandler_ = 0;

@@ -105,6 +105,7 @@ Tasks::Task<HubsDirector::HubClient> HubsDirector::ConnectToMetaGameHub(bool isR
     if (!channel_) CreateChannel();
     std::string lastException;
     int32_t tryCount = 0;
+    int32_t refusals = 0;
     while (!token.IsCancellationRequested() && tryCount < MAX_RETRIES) {
         Log("Connecting to the server...");
         if (!channel_) CreateChannel();
@@ -133,6 +134,12 @@ Tasks::Task<HubsDirector::HubClient> HubsDirector::ConnectToMetaGameHub(bool isR
             // The sign-in service handles its own failure; the next try uses whatever token it holds.
             if (refreshFailure) Log("Token refresh failed: " + Describe(refreshFailure));
             ++tryCount;
+            // A fresh token is tried at once; one refused again waits like any failed try, or the six
+            // tries are spent in a moment against a sign-in service that is down.
+            if (++refusals > 1 && tryCount < MAX_RETRIES) {
+                Log(fmt::format("The token was refused again. Retry after {} seconds...", DELAY_RETRY / 1000));
+                co_await loop_.DelayMilliseconds(DELAY_RETRY, Tasks::DelayType::UnscaledDeltaTime);
+            }
             continue;
         }
         if (token.IsCancellationRequested()) {

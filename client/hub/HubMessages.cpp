@@ -60,6 +60,7 @@ std::vector<uint8_t> WriteCallback(int32_t methodId, std::span<const uint8_t> ar
 }
 
 ServerMessage ReadServerMessage(std::span<const uint8_t> bytes) {
+    std::optional<int32_t> messageId;
     try {
         MessagePackReader r(bytes);
         const uint32_t n = r.ReadArrayHeader();
@@ -73,6 +74,7 @@ ServerMessage ReadServerMessage(std::span<const uint8_t> bytes) {
         if (n == 3) {
             HubAnswer a;
             a.messageId = r.ReadInt32();
+            messageId = a.messageId;
             a.methodId = r.ReadInt32();
             a.result = Raw(r);
             EndOfMessage(r);
@@ -81,15 +83,16 @@ ServerMessage ReadServerMessage(std::span<const uint8_t> bytes) {
         if (n == 4) {
             HubErrorAnswer e;
             e.messageId = r.ReadInt32();
+            messageId = e.messageId;
             e.statusCode = r.ReadInt32();
             e.detail = r.ReadString();
             e.error = r.ReadString();
             EndOfMessage(r);
             return e;
         }
-        return HubRefused{"a server message of " + std::to_string(n) + " elements"};
+        return HubRefused{"a server message of " + std::to_string(n) + " elements", std::nullopt};
     } catch (const std::exception& e) {
-        return HubRefused{e.what()};
+        return HubRefused{e.what(), messageId};
     }
 }
 
@@ -101,13 +104,13 @@ ClientMessage ReadClientMessage(std::span<const uint8_t> bytes) {
         if (n == 3)
             c.messageId = r.ReadInt32();
         else if (n != 2)
-            return HubRefused{"a client message of " + std::to_string(n) + " elements"};
+            return HubRefused{"a client message of " + std::to_string(n) + " elements", std::nullopt};
         c.methodId = r.ReadInt32();
         c.argument = Raw(r);
         EndOfMessage(r);
         return c;
     } catch (const std::exception& e) {
-        return HubRefused{e.what()};
+        return HubRefused{e.what(), std::nullopt};
     }
 }
 

@@ -7,6 +7,7 @@
 //           [methodId, argument]             a callback
 // Readers take untrusted bytes: anything else (another arity, ids that are not 32-bit integers,
 // a cut or malformed value, bytes after the value) is refused with a reason, never thrown.
+// A refused answer keeps its message id when that much read, so that its call can fail.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -38,6 +39,8 @@ struct HubCall {
 };
 struct HubRefused {
     std::string reason;
+    // The message id when the message read as an answer or error answer as far as its id.
+    std::optional<int32_t> messageId;
 };
 
 using ServerMessage = std::variant<HubAnswer, HubErrorAnswer, HubCallback, HubRefused>;

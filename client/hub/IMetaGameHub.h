@@ -30,11 +30,13 @@ public:
         const std::vector<MetaModels::CommandTransaction>& commandTransactions) = 0;
     virtual Pending<Messages::LeaderboardEntries> GetLeaderboards(const Text& region) = 0;
     virtual Pending<bool> AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) = 0;
-    virtual Pending<Messages::PlayerProfileData> LoadProfile(const Text& userId) = 0;
+    // None when the server answers nil (no such player).
+    virtual Pending<std::optional<Messages::PlayerProfileData>> LoadProfile(const Text& userId) = 0;
     virtual Pending<bool> SaveBattleResult(const Messages::BattleResultData& result) = 0;
     virtual Pending<Messages::BattleResults> LoadBattleResults() = 0;
     virtual Pending<bool> ConfirmPurchase(const Text& productId) = 0;
-    virtual Pending<Messages::FriendStates> GetFriends() = 0;
+    // None when the server answers nil.
+    virtual Pending<std::optional<Messages::FriendStates>> GetFriends() = 0;
     virtual Pending<Messages::FriendInvites> GetFriendInvites() = 0;
     virtual Pending<Messages::FriendInviteResult> InviteFriend(const Text& userId) = 0;
     virtual Pending<bool> RemoveFriend(const Text& userId) = 0;

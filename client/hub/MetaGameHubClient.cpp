@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <type_traits>
 #include <variant>
 
@@ -29,9 +33,18 @@ namespace {
 using Rpc::RpcException;
 using Rpc::StatusCode;
 
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
 template <class R>
 R ReadResult(std::span<const uint8_t> payload) {
-    if constexpr (std::is_same_v<R, Nil>) {
+    if constexpr (IsOptional<R>::value) {
+        // A record result the server may leave out.
+        if (payload.size() == 1 && payload[0] == 0xC0) return std::nullopt;
+        return ReadPayload<typename R::value_type>(payload);
+    } else if constexpr (std::is_same_v<R, Nil>) {
         Wire::MessagePackReader r(payload);
         r.Skip();
         return Nil{};
@@ -47,8 +60,77 @@ std::vector<uint8_t> Arg(const T& value) {
 
 }  // namespace
 
+// Keeps the calls' deadlines off the main thread and posts a check there when one has passed.
+class MetaGameHubClient::Watchdog {
+public:
+    Watchdog(std::weak_ptr<MetaGameHubClient> client, Rpc::IMainThreadDispatcher& dispatcher)
+        : client_(std::move(client)), dispatcher_(dispatcher) {
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    void Add(std::chrono::steady_clock::time_point deadline) {
+        {
+            std::lock_guard lock(mutex_);
+            deadlines_.insert(deadline);
+        }
+        changed_.notify_all();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (!stop_) {
+            if (deadlines_.empty()) {
+                changed_.wait(lock);
+                continue;
+            }
+            const auto first = *deadlines_.begin();
+            changed_.wait_until(lock, first);
+            const auto now = std::chrono::steady_clock::now();
+            if (stop_ || now < first) continue;
+            while (!deadlines_.empty() && *deadlines_.begin() <= now) deadlines_.erase(deadlines_.begin());
+            lock.unlock();
+            dispatcher_.Post([weak = client_] {
+                if (auto c = weak.lock()) c->ExpireCalls();
+            });
+            lock.lock();
+        }
+    }
+
+    std::weak_ptr<MetaGameHubClient> client_;
+    Rpc::IMainThreadDispatcher& dispatcher_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::multiset<std::chrono::steady_clock::time_point> deadlines_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 MetaGameHubClient::MetaGameHubClient(std::string accessToken, IMetaGameHubReceiver& receiver, IClientLog& log)
     : accessToken_(std::move(accessToken)), receiver_(receiver), log_(log) {}
+
+MetaGameHubClient::~MetaGameHubClient() = default;
+
+void MetaGameHubClient::ExpireCalls() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<int32_t> expired;
+    for (const auto& [id, call] : pending_)
+        if (call.deadline <= now) expired.push_back(id);
+    for (int32_t id : expired) {
+        log_.Write(LogChannel::Network, fmt::format("A hub call (message id {}) had no answer in time", id));
+        FailCall(id, std::make_exception_ptr(RpcException(StatusCode::DeadlineExceeded, "no answer in time")));
+    }
+}
 
 Rpc::Metadata MetaGameHubClient::ConnectHeaders(std::string_view accessToken,
                                                 const VersionFormatter& version) {
@@ -63,6 +145,7 @@ std::shared_ptr<MetaGameHubClient> MetaGameHubClient::Open(Rpc::RpcChannel& chan
                                                            IClientLog& log) {
     auto client = std::make_shared<MetaGameHubClient>(accessToken, receiver, log);
     std::weak_ptr<MetaGameHubClient> weak = client;
+    client->watchdog_ = std::make_unique<Watchdog>(weak, dispatcher);
     client->stream_ =
         Rpc::DuplexStream::Open(channel, std::string(HubConnectMethod), ConnectHeaders(accessToken, version),
                                 dispatcher, [weak](std::vector<uint8_t> message) {
@@ -153,6 +236,8 @@ Pending<R> MetaGameHubClient::Call(int32_t methodId, std::vector<uint8_t> argume
         }
     };
     call.fail = [result](std::exception_ptr e) mutable { result.SetError(std::move(e)); };
+    call.deadline = std::chrono::steady_clock::now() + callTimeout_;
+    if (watchdog_) watchdog_->Add(call.deadline);
     pending_.emplace(id, std::move(call));
     std::weak_ptr<MetaGameHubClient> weak = weak_from_this();
     stream_->Write(WriteCall(id, methodId, argument)).Then([weak, id](const Pending<Nil>& written) {
@@ -183,6 +268,11 @@ void MetaGameHubClient::OnMessage(std::vector<uint8_t> message) {
     if (auto* refused = std::get_if<HubRefused>(&m)) {
         log_.Write(LogChannel::Network, fmt::format("Dropped a hub message of {} bytes: {}", message.size(),
                                                     Scrub(refused->reason)));
+        // An answer that does not read is no answer the call will ever get.
+        if (refused->messageId && pending_.contains(*refused->messageId))
+            FailCall(*refused->messageId,
+                     std::make_exception_ptr(RpcException(StatusCode::Internal,
+                                                          "the answer does not read: " + Scrub(refused->reason))));
         return;
     }
     if (auto* answer = std::get_if<HubAnswer>(&m)) {
@@ -316,8 +406,8 @@ Pending<bool> HubCallsOver<Transport>::AddLeaderboardEntry(const Messages::Leade
     return Out<bool>(HubMethods::AddLeaderboardEntry, Arg(entry));
 }
 template <class Transport>
-Pending<Messages::PlayerProfileData> HubCallsOver<Transport>::LoadProfile(const Text& userId) {
-    return Out<Messages::PlayerProfileData>(HubMethods::LoadProfile, Arg(userId));
+Pending<std::optional<Messages::PlayerProfileData>> HubCallsOver<Transport>::LoadProfile(const Text& userId) {
+    return Out<std::optional<Messages::PlayerProfileData>>(HubMethods::LoadProfile, Arg(userId));
 }
 template <class Transport>
 Pending<bool> HubCallsOver<Transport>::SaveBattleResult(const Messages::BattleResultData& result) {
@@ -332,8 +422,8 @@ Pending<bool> HubCallsOver<Transport>::ConfirmPurchase(const Text& productId) {
     return Out<bool>(HubMethods::ConfirmPurchase, Arg(productId));
 }
 template <class Transport>
-Pending<Messages::FriendStates> HubCallsOver<Transport>::GetFriends() {
-    return Out<Messages::FriendStates>(HubMethods::GetFriends, HubArguments::Write());
+Pending<std::optional<Messages::FriendStates>> HubCallsOver<Transport>::GetFriends() {
+    return Out<std::optional<Messages::FriendStates>>(HubMethods::GetFriends, HubArguments::Write());
 }
 template <class Transport>
 Pending<Messages::FriendInvites> HubCallsOver<Transport>::GetFriendInvites() {

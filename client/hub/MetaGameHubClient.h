@@ -6,9 +6,13 @@
 // that id, not by order. An answer whose method id is unknown leaves its call pending; one whose id
 // names another method than the call's fails the call; an error answer fails the call with its
 // status and detail; when the connection ends every pending call fails. Messages that do not read
-// (cut, wrong arity, unknown callback ids, payloads of the wrong type) are dropped with a log line.
+// (cut, wrong arity, unknown callback ids, payloads of the wrong type) are dropped with a log line;
+// one that read as far as the message id of a pending call fails that call. A call with no answer
+// within the call time-out fails with DeadlineExceeded (a transport thread keeps the time and posts
+// the expiry to the main thread).
 // The access token never appears in a log line or in an error text: texts coming back from the
 // server or the transport are scrubbed of it.
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -40,11 +44,11 @@ public:
         const std::vector<MetaModels::CommandTransaction>& commandTransactions) override;
     Pending<Messages::LeaderboardEntries> GetLeaderboards(const Text& region) override;
     Pending<bool> AddLeaderboardEntry(const Messages::LeaderboardEntry& entry) override;
-    Pending<Messages::PlayerProfileData> LoadProfile(const Text& userId) override;
+    Pending<std::optional<Messages::PlayerProfileData>> LoadProfile(const Text& userId) override;
     Pending<bool> SaveBattleResult(const Messages::BattleResultData& result) override;
     Pending<Messages::BattleResults> LoadBattleResults() override;
     Pending<bool> ConfirmPurchase(const Text& productId) override;
-    Pending<Messages::FriendStates> GetFriends() override;
+    Pending<std::optional<Messages::FriendStates>> GetFriends() override;
     Pending<Messages::FriendInvites> GetFriendInvites() override;
     Pending<Messages::FriendInviteResult> InviteFriend(const Text& userId) override;
     Pending<bool> RemoveFriend(const Text& userId) override;
@@ -106,6 +110,9 @@ public:
     // Completes with the final status when the call ends.
     [[nodiscard]] Pending<Rpc::RpcStatus> WaitForDisconnect() const { return disconnected_.GetPending(); }
     [[nodiscard]] size_t PendingCallCount() const { return pending_.size(); }
+    static constexpr std::chrono::milliseconds DefaultCallTimeout{30000};
+    // For the calls made from now on.
+    void SetCallTimeout(std::chrono::milliseconds timeout) { callTimeout_ = timeout; }
 
     FireAndForgetClient fireAndForgetClient{*this};
 
@@ -113,6 +120,9 @@ public:
     [[nodiscard]] std::string Scrub(std::string text) const;
 
     MetaGameHubClient(std::string accessToken, IMetaGameHubReceiver& receiver, IClientLog& log);
+    ~MetaGameHubClient() override;
+    MetaGameHubClient(const MetaGameHubClient&) = delete;
+    MetaGameHubClient& operator=(const MetaGameHubClient&) = delete;
 
 private:
     friend class HubCallsOver<MetaGameHubClient>;
@@ -120,7 +130,9 @@ private:
         int32_t methodId = 0;
         std::function<void(std::span<const uint8_t>)> complete;
         std::function<void(std::exception_ptr)> fail;
+        std::chrono::steady_clock::time_point deadline;
     };
+    class Watchdog;
 
     template <class R>
     Pending<R> Call(int32_t methodId, std::vector<uint8_t> argument);
@@ -131,6 +143,7 @@ private:
     void OnBroadcastEvent(int32_t methodId, std::span<const uint8_t> payload);
     void OnDisconnected(const Rpc::RpcStatus& status);
     void FailCall(int32_t messageId, std::exception_ptr error);
+    void ExpireCalls();
 
     std::string accessToken_;
     IMetaGameHubReceiver& receiver_;
@@ -140,6 +153,8 @@ private:
     Rpc::Promise<Rpc::RpcStatus> disconnected_;
     std::map<int32_t, PendingCall> pending_;
     int32_t nextMessageId_ = 1;
+    std::chrono::milliseconds callTimeout_ = DefaultCallTimeout;
+    std::unique_ptr<Watchdog> watchdog_;
 };
 
 extern template class HubCallsOver<MetaGameHubClient>;

@@ -117,15 +117,16 @@ void SignalCommandsExecutioner::ExecuteCommand(std::string_view commandType, con
 void SignalCommandsExecutioner::ExecuteCommandAddTransactionToList(std::string_view commandType,
                                                                    const CommandArgs& args,
                                                                    ArgumentOrder order, MetaModel& model,
-                                                                   MetaRandom& generator) {
+                                                                   MetaRandom& generator, uint64_t sequence) {
     currentMetaModel_ = &model;
     auto command = commands_.InstantiateCommand(commandType, args, order);
     PostExecuteActions queue;
     CommandExecutionerProvider provider(*this, queue);
     RunCommand(*command, model, generator, provider);
     const auto made = command->CreateTransaction();
-    AddTransactionToList(std::make_shared<const CommandTransaction>(made->GetCommandType(), made->GetArgs(),
-                                                                    made->GetResultHash()));
+    AddTransactionToList(std::make_shared<const QueuedTransaction>(
+        CommandTransaction(made->GetCommandType(), made->GetArgs(), made->GetResultHash()),
+        sequence != 0 ? sequence : ++lastSequence_));
     // The screens see the change only now, after the transaction is queued and saved.
     if (auto* events = dynamic_cast<IPostExecutionEvents*>(command.get()))
         events->InvokePostExecutionEvents();
@@ -153,6 +154,11 @@ void SignalCommandsExecutioner::AddTransactionToList(Transaction transaction) {
     const Wire::DateTime now = utcNow_();
     lastTrySendTime_ = now;
     transactionList_.push_back(transaction);
+    if (replaying_) {
+        // The replay saves the whole list once it has run through, and sends after that.
+        notApprovedTransactionList_.push_back(std::move(transaction));
+        return;
+    }
     // Saved before any send attempt, so that nothing is ever sent that a restart would not find.
     notApprovedTransactionList_.push_back(std::move(transaction));
     notApprovedTransactionsSaveTime_ = now;
@@ -251,6 +257,7 @@ void SignalCommandsExecutioner::OnApproveResult(const std::vector<Transaction>& 
         connection_.SendProblemInfo(ConnectionProblem::CommandsApprovedRequestProblem,
                                     fmt::format("ChannelState: {} Exception: {}", state, *failure));
         connection_.CommandsApprovedRequestProblem();
+        RequeueFailed(batch);
     } else if (!approved) {
         const std::string names = ClassNames(batch);
         log_.Write(LogChannel::ApprovedCommands, fmt::format("Commands: {} Approved: False", names));
@@ -261,9 +268,7 @@ void SignalCommandsExecutioner::OnApproveResult(const std::vector<Transaction>& 
         connection_.RestartGameAfterModelDesync();
     }
     if (approved) {
-        std::erase_if(notApprovedTransactionList_, [&](const Transaction& t) {
-            return std::find(batch.begin(), batch.end(), t) != batch.end();
-        });
+        RemoveFromLists(batch);
         preferences_.DeleteKey(Store::RejectedBatchSaveKey);
         SaveNotApprovedTransactionList();
     }
@@ -277,14 +282,35 @@ bool SignalCommandsExecutioner::DropIfRejectedBefore(const std::vector<Transacti
         preferences_.Save();
         return false;
     }
-    std::erase_if(notApprovedTransactionList_, [&](const Transaction& t) {
-        return std::find(batch.begin(), batch.end(), t) != batch.end();
-    });
+    RemoveFromLists(batch);
     preferences_.DeleteKey(Store::RejectedBatchSaveKey);
     SaveNotApprovedTransactionList();
     log_.Write(LogChannel::Error,
                fmt::format("Dropped commands the server rejected twice: {}", ClassNames(batch)));
     return true;
+}
+
+void SignalCommandsExecutioner::RemoveFromLists(const std::vector<Transaction>& batch) {
+    // By sequence: a replay since the send has put new objects in place of the batch's.
+    const auto inBatch = [&](const Transaction& t) {
+        return std::any_of(batch.begin(), batch.end(),
+                           [&](const Transaction& b) { return b->sequence == t->sequence; });
+    };
+    std::erase_if(notApprovedTransactionList_, inBatch);
+    std::erase_if(transactionList_, inBatch);
+}
+
+void SignalCommandsExecutioner::RequeueFailed(const std::vector<Transaction>& batch) {
+    // What of the batch is still unapproved and not pending again (a replay queues everything anew)
+    // goes back to the front of the queue, in its order, as the current objects.
+    std::vector<Transaction> again;
+    for (const auto& b : batch) {
+        const auto same = [&](const Transaction& t) { return t->sequence == b->sequence; };
+        if (std::any_of(transactionList_.begin(), transactionList_.end(), same)) continue;
+        const auto saved = std::find_if(notApprovedTransactionList_.begin(), notApprovedTransactionList_.end(), same);
+        if (saved != notApprovedTransactionList_.end()) again.push_back(*saved);
+    }
+    transactionList_.insert(transactionList_.begin(), again.begin(), again.end());
 }
 
 std::string SignalCommandsExecutioner::ClassNames(const std::vector<Transaction>& batch) const {
@@ -301,27 +327,71 @@ void SignalCommandsExecutioner::RestoreNotApprovedTransactionList(MetaModel& met
     const Wire::DateTime now = utcNow_();
     notApprovedTransactionsVersion_ = Store::LoadVersion(preferences_).value_or(applicationVersion_);
     const bool otherVersion = notApprovedTransactionsVersion_ != applicationVersion_;
-    if (otherVersion) preferences_.DeleteKey(Store::NotApprovedTransactionsSaveKey);
 
     const Wire::DateTime saveTime = Store::LoadTime(preferences_).value_or(now);
     std::vector<CommandTransaction> saved;
-    try {
-        saved = Store::LoadList(preferences_, readOptions_);
-    } catch (const std::exception& e) {
-        // Left in place it would fail every model installation from now on.
-        log_.Write(LogChannel::Error,
-                   fmt::format("Dropped the saved unapproved commands, they do not read: {}", e.what()));
-        preferences_.DeleteKey(Store::NotApprovedTransactionsSaveKey);
-        preferences_.Save();
+    if (!otherVersion) {
+        try {
+            saved = Store::LoadList(preferences_, readOptions_);
+        } catch (const std::exception& e) {
+            // Left in place it would fail every model installation from now on.
+            log_.Write(LogChannel::Error,
+                       fmt::format("Dropped the saved unapproved commands, they do not read: {}", e.what()));
+        }
     }
     if (now - saveTime >= Wire::TimeSpan::FromDays(1)) saved.clear();
     if (otherVersion || saved.empty()) preferences_.DeleteKey(Store::RejectedBatchSaveKey);
 
+    // The model may already hold a prefix of the list: the server approved it and its answer was lost.
+    // Its hash is then the result hash of the prefix's last transaction.
+    if (!saved.empty()) {
+        const std::string modelHash = SharedLogic::Hashing::GenerateHash(metaModel);
+        for (size_t i = saved.size(); i-- > 0;) {
+            if (saved[i].resultHash != modelHash) continue;
+            log_.Write(LogChannel::ApprovedCommands,
+                       fmt::format("The model holds {} saved commands already; they are not executed again", i + 1));
+            saved.erase(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            break;
+        }
+    }
+
+    // Each saved transaction keeps its sequence when the list in memory is the saved one (they end alike).
+    std::vector<uint64_t> sequences(saved.size(), 0);
+    const std::vector<Transaction> previous = std::move(notApprovedTransactionList_);
+    for (size_t i = 0; i < saved.size() && saved.size() <= previous.size(); ++i) {
+        const Transaction& p = previous[previous.size() - saved.size() + i];
+        if (p->commandType == saved[i].commandType && p->args == saved[i].args) sequences[i] = p->sequence;
+    }
+    for (auto& s : sequences)
+        if (s == 0) s = ++lastSequence_;
+
     notApprovedTransactionList_.clear();
+    replaying_ = true;
     static const CommandArgs none;
-    for (const auto& t : saved)
-        ExecuteCommandAddTransactionToList(t.commandType.value_or(""), t.args ? *t.args : none,
-                                           ArgumentOrder::Transaction, metaModel, models_.Random());
+    try {
+        for (size_t i = 0; i < saved.size(); ++i)
+            ExecuteCommandAddTransactionToList(saved[i].commandType.value_or(""),
+                                               saved[i].args ? *saved[i].args : none, ArgumentOrder::Transaction,
+                                               metaModel, models_.Random(), sequences[i]);
+    } catch (...) {
+        // The store still holds the saved list; in memory it stands as it was read, not half replayed.
+        replaying_ = false;
+        transactionList_.clear();
+        notApprovedTransactionList_.clear();
+        for (size_t i = 0; i < saved.size(); ++i)
+            notApprovedTransactionList_.push_back(std::make_shared<const QueuedTransaction>(saved[i], sequences[i]));
+        throw;
+    }
+    replaying_ = false;
+    // One save for the whole replay.
+    notApprovedTransactionsSaveTime_ = now;
+    if (notApprovedTransactionList_.empty()) {
+        preferences_.DeleteKey(Store::NotApprovedTransactionsSaveKey);
+        preferences_.Save();
+    } else {
+        SaveNotApprovedTransactionList();
+    }
+    if (transactionList_.size() >= CommandTransactionMaxCount) TrySendTransactionsWithDelay();
 }
 
 void SignalCommandsExecutioner::OnGameRestarted() {

@@ -9,9 +9,20 @@
 // Everything runs on the main thread: the waits count the engine's scaled frame time (FrameTimers),
 // the comparisons use the injected UTC clock.
 //
-// Two faults of the plain flow are mended: a saved list that cannot be read is removed (with a log
-// line) instead of failing every model installation, and a batch rejected a second time in a row is
-// dropped from the saved list and reported instead of restarting the client again and again.
+// Faults of the plain flow that are mended:
+// - a saved list that cannot be read is removed (with a log line) instead of failing every model
+//   installation, and a batch rejected a second time in a row is dropped from the saved list and
+//   reported instead of restarting the client again and again;
+// - every queued transaction carries a sequence number that survives a replay, and an approval
+//   removes transactions by that number: a model installed while a batch is in flight replaces the
+//   transaction objects, and the approval must still remove them (or they are sent and approved twice);
+// - a replay leaves the saved list as it was until it has run through, then saves once: a process
+//   killed during a replay finds every transaction still saved;
+// - a replay skips the saved transactions the new model already holds (its hash is the result hash
+//   of one of them: the server approved them but its answer was lost);
+// - a batch whose approve call failed (an error answer, a time-out, a lost connection) goes back to
+//   the pending queue and is sent again, on top of the problem report and the reconnect watch.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,7 +51,13 @@ public:
     static constexpr double CommandTransactionMaxCountSendDelay = 1.0;
     static constexpr double CommandTransactionSendTimer = 5.0;
 
-    using Transaction = std::shared_ptr<const SharedLogic::MetaModels::CommandTransaction>;
+    // A queued transaction and its place in the order of execution, kept through replays.
+    struct QueuedTransaction : SharedLogic::MetaModels::CommandTransaction {
+        QueuedTransaction(const SharedLogic::MetaModels::CommandTransaction& t, uint64_t sequence)
+            : CommandTransaction(t), sequence(sequence) {}
+        uint64_t sequence;
+    };
+    using Transaction = std::shared_ptr<const QueuedTransaction>;
     using Clock = std::function<Wire::DateTime()>;
 
     // Every collaborator must outlive the executor.
@@ -85,7 +102,7 @@ private:
                                             const SharedLogic::MetaModels::CommandArgs& args,
                                             SharedLogic::MetaModels::ArgumentOrder order,
                                             SharedLogic::MetaModels::MetaModel& model,
-                                            SharedLogic::MetaRandom& generator);
+                                            SharedLogic::MetaRandom& generator, uint64_t sequence = 0);
     void RunCommand(SharedLogic::MetaModels::IMetaCommand& command, SharedLogic::MetaModels::MetaModel& model,
                     SharedLogic::MetaRandom& generator,
                     SharedLogic::MetaModels::ICommandExecutionerProvider& provider);
@@ -99,6 +116,8 @@ private:
     void Approve(std::vector<Transaction> batch);
     void OnApproveResult(const std::vector<Transaction>& batch, bool approved, const std::string* failure);
     bool DropIfRejectedBefore(const std::vector<Transaction>& batch);
+    void RemoveFromLists(const std::vector<Transaction>& batch);
+    void RequeueFailed(const std::vector<Transaction>& batch);
     [[nodiscard]] std::string ClassNames(const std::vector<Transaction>& batch) const;
 
     const Client::Common::MetaCommandFactory commands_;
@@ -123,6 +142,8 @@ private:
     std::optional<FrameTimers::TimerId> sendLoop_;
     std::vector<Signals::SignalSubscription> signalSubscriptions_;
     bool isSendState_ = false;
+    bool replaying_ = false;
+    uint64_t lastSequence_ = 0;
     SharedLogic::MetaModels::MetaModel* currentMetaModel_ = nullptr;
     // Continuations of sends in flight check it: the executor may be gone when an answer arrives.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

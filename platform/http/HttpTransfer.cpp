@@ -98,7 +98,7 @@ void HttpTransfer::Start() {
     }
     curl_easy_setopt(c, CURLOPT_URL, request_.Url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocolsFor(request_.Url));
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, options_.FollowRedirects ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -179,13 +179,21 @@ void HttpTransfer::Finish(int code) {
         case CURLE_COULDNT_CONNECT: error_ = "Cannot connect to destination host"; break;
         default: error_ = native_->errorText[0] ? native_->errorText : curl_easy_strerror(rc); break;
         }
-    } else if (status_ >= 400) {
+    } else if (status_ >= 400 || (status_ >= 300 && status_ < 400)) {
+        // A redirect that was not followed (redirects off, or one too many) is no answer either.
         outcome_ = TransferOutcome::ProtocolError;
         error_ = statusLine_.empty() ? "HTTP status " + std::to_string(status_) : statusLine_;
     } else {
         outcome_ = TransferOutcome::Success;
     }
     native_.reset();
+}
+
+const char* HttpTransfer::RedirectProtocolsFor(std::string_view url) {
+    // What came over TLS never continues in the clear.
+    static constexpr std::string_view secure = "https://";
+    const bool isSecure = url.size() >= secure.size() && EqualsNoCase(url.substr(0, secure.size()), secure);
+    return isSecure ? "https" : "http,https";
 }
 
 std::optional<std::string> HttpTransfer::FindHeader(const HeaderList& headers, std::string_view name) {

@@ -70,6 +70,8 @@ public:
         return FindHeader(responseHeaders_, name);
     }
     [[nodiscard]] static std::optional<std::string> FindHeader(const HeaderList& headers, std::string_view name);
+    // The protocols a redirect may lead to: only https from an https address.
+    [[nodiscard]] static const char* RedirectProtocolsFor(std::string_view url);
     // Fraction of the body received, 0 to 1 (0 while the length is unknown, 1 once done).
     [[nodiscard]] float DownloadProgress() const;
     [[nodiscard]] const HttpRequest& Request() const { return request_; }

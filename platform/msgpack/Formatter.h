@@ -173,7 +173,10 @@ struct Formatter<std::vector<T>> {
         DepthScope depth(r);
         std::vector<T> out;
         out.reserve(ReserveFor(n));
-        for (uint32_t i = 0; i < n; ++i) out.push_back(Formatter<T>::Deserialize(r, o));
+        for (uint32_t i = 0; i < n; ++i) {
+            r.Charge(sizeof(T));
+            out.push_back(Formatter<T>::Deserialize(r, o));
+        }
         return out;
     }
 };
@@ -195,6 +198,7 @@ struct Formatter<OrderedMap<K, V>> {
         DepthScope depth(r);
         OrderedMap<K, V> out;
         for (uint32_t i = 0; i < n; ++i) {
+            r.Charge(sizeof(K) + sizeof(V));
             K key = Formatter<K>::Deserialize(r, o);
             V value = Formatter<V>::Deserialize(r, o);
             if (!out.TryAdd(std::move(key), std::move(value))) {

@@ -70,6 +70,13 @@ std::span<const uint8_t> MessagePackReader::ReadRawBytes(size_t count) {
     return out;
 }
 
+void MessagePackReader::ThrowMemoryBound() const {
+    throw MessagePackSerializationException(
+        MessagePackErrorKind::InvalidData,
+        fmt::format("This msgpack sequence of {} bytes would build more than {} bytes of values.", data_.size(),
+                    MemoryPerInputByte * data_.size() + MemoryFloor));
+}
+
 void MessagePackReader::Spend(uint64_t elements) {
     elements_ += elements;
     if (elements_ > ElementBudget) {

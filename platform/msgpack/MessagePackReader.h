@@ -11,6 +11,9 @@
 // Size: the array and map headers of one reader may claim at most ElementBudget elements in all (a map
 // entry counts as two). A decoded element takes many times its one input byte, so without a bound a few
 // megabytes of nils or empty arrays would become gigabytes; real models and settings roots stay far below.
+// The element count alone does not bound memory (one empty map becomes a whole default record), so the
+// formatters also charge what each record and list element they build takes in memory: at most
+// MemoryPerInputByte times the input's size plus MemoryFloor.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,6 +37,8 @@ class MessagePackReader {
 public:
     static constexpr int32_t HardDepthLimit = 256;
     static constexpr uint64_t ElementBudget = uint64_t{1} << 21;
+    static constexpr uint64_t MemoryPerInputByte = 64;
+    static constexpr uint64_t MemoryFloor = uint64_t{1} << 20;
 
     explicit MessagePackReader(std::span<const uint8_t> data,
                                int32_t maximumDepth = SerializerOptions::DefaultMaximumObjectGraphDepth)
@@ -57,6 +62,12 @@ public:
 
     void DepthStep();
     void DepthLeave() { --depth_; }
+    // Counts memory a decoded value takes; throws once the input's allowance is spent.
+    void Charge(uint64_t bytes) {
+        built_ += bytes;
+        if (built_ > MemoryPerInputByte * data_.size() + MemoryFloor) ThrowMemoryBound();
+    }
+    [[nodiscard]] uint64_t Built() const { return built_; }
 
     uint32_t ReadMapHeader();
     uint32_t ReadArrayHeader();
@@ -94,6 +105,7 @@ public:
     [[noreturn]] static void ThrowUnexpectedCode(uint8_t code);
     [[noreturn]] static void ThrowEndOfData();
     [[noreturn]] static void ThrowOverflow();
+    [[noreturn]] void ThrowMemoryBound() const;
 
 private:
     void Need(size_t n) const {
@@ -110,6 +122,7 @@ private:
     int32_t depth_ = 0;
     int32_t depthLimit_;
     uint64_t elements_ = 0;
+    uint64_t built_ = 0;
 };
 
 // How many elements to reserve for a count read from input: the header guards bound the count by the

@@ -340,6 +340,7 @@ T RecordFormatter<T>::Deserialize(MessagePackReader& r, const SerializerOptions&
     }
     static constexpr auto Table = KeyTableOf<T>();
     DepthScope depth(r);
+    r.Charge(sizeof(T));
     T obj = RecordFactory<T>::Create();
     ZeroMembers(obj);
     if constexpr (Detail::IsMapTable<std::remove_cvref_t<decltype(Table)>>::value) Detail::ReadMapInto(r, obj, o, Table);

@@ -39,6 +39,38 @@ private:
 } // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path path) : path_(std::move(path)) {
+    try {
+        Open();
+        return;
+    } catch (const PrefsStoreException& e) {
+        std::error_code ec;
+        if (!damaged_ || !std::filesystem::is_regular_file(path_, ec)) throw;
+        // A damaged file would stop every start: it is kept aside for a look and the store starts empty.
+        std::filesystem::path copy;
+        for (int n = 1;; ++n) {
+            copy = path_;
+            copy += ".damaged-" + std::to_string(n);
+            if (!std::filesystem::exists(copy, ec)) break;
+        }
+        std::filesystem::rename(path_, copy, ec);
+        if (ec) throw PrefsStoreException("the preferences store " + path_.string() + " is damaged (" + e.what() +
+                                          ") and cannot be moved aside: " + ec.message());
+        for (const char* side : {"-wal", "-shm"}) {
+            std::filesystem::path extra = path_;
+            extra += side;
+            std::filesystem::path extraCopy = copy;
+            extraCopy += side;
+            std::filesystem::rename(extra, extraCopy, ec);
+        }
+        keptDamagedCopy_ = copy;
+        Log::EngineLog::Error("The preferences store " + path_.string() + " is damaged (" + e.what() +
+                              "); it was kept as " + copy.string() + " and the preferences start empty.");
+    }
+    damaged_ = false;
+    Open();
+}
+
+void PrefsStore::Open() {
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -69,6 +101,8 @@ PrefsStore::PrefsStore(std::filesystem::path path) : path_(std::move(path)) {
         }
         if (rc != SQLITE_DONE) throw PrefsStoreException(std::string("preferences store: ") + sqlite3_errmsg(db_));
     } catch (...) {
+        const int code = sqlite3_extended_errcode(db_) & 0xff;
+        damaged_ = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
         sqlite3_close(db_);
         db_ = nullptr;
         throw;

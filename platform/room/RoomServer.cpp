@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <stdexcept>
@@ -49,6 +50,8 @@ struct RoomData {
     std::map<int32_t, Member> members;  // by actor number
     int32_t nextActor = 1;
     std::vector<std::pair<int32_t, std::vector<uint8_t>>> relayHistory;
+    size_t relayHistoryBytes = 0;
+    bool relayHistoryLost = false;
     std::string filterLobby;
 
     [[nodiscard]] int32_t Master() const {
@@ -61,6 +64,8 @@ struct RoomData {
 }  // namespace
 
 struct RoomServer::State {
+    RoomServerLimits limits;
+    std::vector<int> slow;  // connections to drop: their outgoing queue is full
     int listenFd = -1;
     int nextConnId = 1;
     std::map<int, Conn> conns;
@@ -69,7 +74,12 @@ struct RoomServer::State {
 
     void Send(int connId, std::vector<uint8_t> frame) {
         auto it = conns.find(connId);
-        if (it == conns.end()) return;
+        if (it == conns.end() || it->second.closing) return;
+        if (it->second.out.size() + frame.size() > limits.maxOutgoingBytesPerConnection) {
+            it->second.closing = true;
+            slow.push_back(connId);
+            return;
+        }
         it->second.out.insert(it->second.out.end(), frame.begin(), frame.end());
     }
     void Broadcast(const RoomData& room, const std::vector<uint8_t>& frame, int except) {
@@ -257,6 +267,10 @@ struct RoomServer::State {
                 }
                 Member* mine = nullptr;
                 RoomData& room = it->second;
+                if (room.relayHistoryLost) {
+                    Fail(connId, Op::JoinFailed, ErrorCode::InvalidOperation, "the room's history is too long to rejoin");
+                    break;
+                }
                 for (auto& [actor, m] : room.members)
                     if (m.player.UserId == c.userId && !c.userId.empty()) mine = &m;
                 if (mine == nullptr) {
@@ -332,7 +346,16 @@ struct RoomServer::State {
                 // The sender is the connection's actor, never a value from the message.
                 const auto frame = FrameWriter(Op::RelayFrom).I32(c.actor).Bytes(bytes).Finish();
                 Broadcast(it->second, frame, connId);
-                it->second.relayHistory.emplace_back(c.actor, std::move(bytes));
+                RoomData& room = it->second;
+                if (room.relayHistoryLost) break;
+                room.relayHistoryBytes += bytes.size() + 16;
+                if (room.relayHistoryBytes > limits.maxRelayHistoryBytesPerRoom) {
+                    room.relayHistoryLost = true;
+                    room.relayHistory.clear();
+                    room.relayHistory.shrink_to_fit();
+                    break;
+                }
+                room.relayHistory.emplace_back(c.actor, std::move(bytes));
                 break;
             }
             default:
@@ -341,7 +364,10 @@ struct RoomServer::State {
     }
 };
 
-RoomServer::RoomServer(uint16_t port) : state_(std::make_unique<State>()) {
+RoomServer::RoomServer(uint16_t port) : RoomServer(port, RoomServerLimits{}) {}
+
+RoomServer::RoomServer(uint16_t port, RoomServerLimits limits) : state_(std::make_unique<State>()) {
+    state_->limits = limits;
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) throw std::runtime_error("room server: no socket");
     int one = 1;
@@ -371,10 +397,14 @@ RoomServer::~RoomServer() {
 
 void RoomServer::Run() {
     State& s = *state_;
+    Clock::time_point acceptPausedUntil{};
     while (!stop_) {
         std::vector<pollfd> fds;
         std::vector<int> ids;
-        fds.push_back({s.listenFd, POLLIN, 0});
+        // After a failed accept (no descriptors left) the listener rests a while instead of waking
+        // the loop at once again.
+        const bool listening = Clock::now() >= acceptPausedUntil;
+        fds.push_back({s.listenFd, static_cast<short>(listening ? POLLIN : 0), 0});
         ids.push_back(0);
         for (auto& [id, c] : s.conns) {
             fds.push_back({c.fd, static_cast<short>(POLLIN | (c.out.empty() ? 0 : POLLOUT)), 0});
@@ -384,7 +414,15 @@ void RoomServer::Run() {
         if (fds[0].revents & POLLIN) {
             for (;;) {
                 const int cfd = accept(s.listenFd, nullptr, nullptr);
-                if (cfd < 0) break;
+                if (cfd < 0) {
+                    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                        acceptPausedUntil = Clock::now() + std::chrono::milliseconds(100);
+                    break;
+                }
+                if (s.conns.size() >= s.limits.maxConnections) {
+                    close(cfd);
+                    continue;
+                }
                 fcntl(cfd, F_SETFL, O_NONBLOCK);
                 int one = 1;
                 setsockopt(cfd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
@@ -406,6 +444,12 @@ void RoomServer::Run() {
                     continue;
                 }
                 c.in.insert(c.in.end(), buf, buf + n);
+                size_t parked = 0;
+                for (const auto& [other, oc] : s.conns) parked += oc.in.size();
+                if (parked > s.limits.maxIncomingBytes) {
+                    dead.push_back(ids[i]);
+                    continue;
+                }
                 try {
                     std::vector<std::vector<uint8_t>> frames;
                     TakeFrames(c.in, frames);
@@ -417,6 +461,15 @@ void RoomServer::Run() {
             }
         }
         for (int id : dead) s.Drop(id);
+        // Dropping a slow member tells the others, which may find another queue full.
+        while (!s.slow.empty()) {
+            const int id = s.slow.back();
+            s.slow.pop_back();
+            if (!s.conns.contains(id)) continue;
+            s.conns.at(id).closing = false;  // its place in the room is kept as for a broken link
+            s.Drop(id);
+            ++slowDrops_;
+        }
         for (auto& [id, c] : s.conns) {
             while (!c.out.empty()) {
                 const ssize_t n = send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
@@ -426,6 +479,7 @@ void RoomServer::Run() {
         }
         s.Expire();
         roomCount_ = static_cast<int32_t>(s.rooms.size());
+        connectionCount_ = static_cast<int32_t>(s.conns.size());
     }
 }
 

@@ -4,16 +4,30 @@
 // players of a room, with the room's relay history handed to a rejoining player. It runs on its own
 // thread (the peer side of the transport); tests start it on 127.0.0.1 with an ephemeral port.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <thread>
 
 namespace Halvrek::Room {
 
+// What one server holds at most. A member whose outgoing queue would pass its bound reads too slowly
+// and is dropped (as if its link broke: it may rejoin within the time to live); a room whose relay
+// history passes its bound stops keeping it and refuses rejoins from then on (a rejoiner could not catch
+// up); connections beyond the bound are closed at once, and so is one whose unfinished frames would
+// take the incoming bytes of all connections past their bound.
+struct RoomServerLimits {
+    size_t maxOutgoingBytesPerConnection = size_t{8} << 20;
+    size_t maxRelayHistoryBytesPerRoom = size_t{16} << 20;
+    size_t maxConnections = 256;
+    size_t maxIncomingBytes = size_t{64} << 20;
+};
+
 class RoomServer {
 public:
     // Listens on 127.0.0.1 at port (0: an ephemeral one). Throws std::runtime_error on failure.
     explicit RoomServer(uint16_t port = 0);
+    RoomServer(uint16_t port, RoomServerLimits limits);
     ~RoomServer();
     RoomServer(const RoomServer&) = delete;
     RoomServer& operator=(const RoomServer&) = delete;
@@ -21,6 +35,9 @@ public:
     [[nodiscard]] uint16_t Port() const { return port_; }
     // Rooms alive now (inactive players count as in the room).
     [[nodiscard]] int32_t RoomCount() const { return roomCount_.load(); }
+    // Connections open now, and how many were dropped for reading too slowly.
+    [[nodiscard]] int32_t ConnectionCount() const { return connectionCount_.load(); }
+    [[nodiscard]] int32_t SlowDrops() const { return slowDrops_.load(); }
 
 private:
     struct State;
@@ -29,6 +46,8 @@ private:
     uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int32_t> roomCount_{0};
+    std::atomic<int32_t> connectionCount_{0};
+    std::atomic<int32_t> slowDrops_{0};
     std::thread thread_;
 };
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "meta/rules/loader/BoundedFile.h"
 #include "meta/rules/loader/GameSettingsURLs.h"
 
 namespace Halvrek::SharedLogic::Utils::Sheets {
@@ -14,11 +15,10 @@ std::string SheetFilesClient::GetText(std::string_view url) {
         url.find('\0') != std::string_view::npos)
         throw HttpError("'" + std::string(url) + "' is not a file name of the settings folder");
     const std::string path = directory_ + "/" + std::string(url);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw HttpError("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    std::string error;
+    auto text = ReadBoundedFile(path, MaxSettingsFileBytes, error);
+    if (!text) throw HttpError(error);
+    return std::move(*text);
 }
 
 std::string SheetTextsClient::GetText(std::string_view url) {

@@ -1,7 +1,8 @@
 #pragma once
 // Tab texts without a network: the .csv files of one folder, or texts held in memory (the built-in
 // settings). An address is a plain file name inside the folder; anything that could leave it
-// (a path separator, "..", an absolute path) is refused.
+// (a path separator, "..", an absolute path) is refused, and so is what is not a regular file or is
+// longer than MaxSettingsFileBytes (BoundedFile.h).
 #include <map>
 #include <string>
 #include <string_view>

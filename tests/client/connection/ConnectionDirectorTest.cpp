@@ -94,6 +94,16 @@ TEST_F(ConnectionDirectorTest, TheDesyncRestartFiresTheSignalShowsTheDialogAndIs
     EXPECT_EQ(dialog.shown.size(), 1u);
 }
 
+TEST_F(ConnectionDirectorTest, TwoRequestsBeforeTheDialogShowsItselfOpenMakeOneDialogAndOneRestart) {
+    dialog.showsOpen = false;
+    connection.RestartGameAfterModelDesync();
+    connection.RestartGameAfterModelDesync();  // the refused connect, then the model load that follows it
+    EXPECT_EQ(connectionErrors, 1);
+    EXPECT_EQ(dialog.shown.size(), 1u);
+    dialog.Close();
+    EXPECT_EQ(restarter.restarts, 1);
+}
+
 TEST_F(ConnectionDirectorTest, ALongAbsenceRestartsWithoutADialogUnlessAnAdIsShowing) {
     // Focus gained with no loss recorded counts from the earliest date-time.
     signals.FireId("OnApplicationFocus", true);

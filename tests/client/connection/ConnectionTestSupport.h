@@ -27,7 +27,7 @@ namespace Net = Client::Network;
 
 class ScriptedDialog final : public Net::IConnectionErrorDialog {
 public:
-    bool IsConnectionErrorModelOpen() override { return open; }
+    bool IsConnectionErrorModelOpen() override { return open && showsOpen; }
     Tasks::Task<void> ShowConnectionErrorModal(Client::ServerCommunicationResult result) override {
         shown.push_back(result);
         open = true;
@@ -40,6 +40,7 @@ public:
         c.SetValue({});
     }
     bool open = false;
+    bool showsOpen = true;  // false: a dialog still on its way that does not report itself open yet
     std::vector<Client::ServerCommunicationResult> shown;
     Rpc::Promise<Rpc::Nil> closed;
 };

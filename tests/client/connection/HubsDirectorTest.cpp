@@ -52,15 +52,25 @@ TEST_F(HubsDirectorTest, ARefusedTokenIsRefreshedAndRetriedAtOnce) {
     EXPECT_TRUE(problems.empty());
 }
 
-TEST_F(HubsDirectorTest, SixRefusalsMeanSixRefreshesNoWaitThenTheReportAndTheDesyncRestart) {
+TEST_F(HubsDirectorTest, SixRefusalsMeanSixRefreshesThreeSecondsApartThenOneReportAndOneDesyncRestart) {
     const std::string stale = "tok-stale-7777";
     tokens.token = stale;
     tokens.tokenGoodAfterRefreshes = 100;
-    auto hub = Connect();
+    auto connecting = hubs->ConnectToMetaGameHub(false);
+    // The first refusal is retried at once with the fresh token; the next ones wait.
+    ASSERT_TRUE(PumpUntil([&] { return server.Connections().size() == 2u; }));
+    for (size_t i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(PumpUntil([&] { return LogCount("refused again. Retry after 3 seconds...") == i; }));
+        Advance(2.9);
+        PumpUntil([] { return false; }, std::chrono::milliseconds(30));
+        EXPECT_EQ(server.Connections().size(), i + 1) << "the pause is not over yet";
+        Advance(0.1);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return connecting.IsCompleted(); }));
+    auto hub = connecting.GetResult();
     EXPECT_EQ(hub, nullptr);
     EXPECT_EQ(tokens.refreshes, 6);
     EXPECT_EQ(server.Connections().size(), 6u);
-    EXPECT_EQ(LogCount("Retry after"), 0u);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].ProblemType, Net::Problems::ConnectToMetaHubFailed);
     EXPECT_NE(problems[0].Message.find("token refused"), std::string::npos);

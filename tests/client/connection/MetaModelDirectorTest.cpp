@@ -88,7 +88,13 @@ TEST_F(MetaModelDirectorTest, AFailedLoadIsReportedAndRestartsTheClient) {
 TEST_F(MetaModelDirectorTest, AFailedConnectIsReportedTwiceButShowsOneDialog) {
     server.SetRefuseAll(true);
     tokens.tokenGoodAfterRefreshes = 100;
-    EXPECT_FALSE(Load());
+    auto loading = models.LoadMetaModel();
+    for (int i = 0; i < 40 && !loading.IsCompleted(); ++i) {  // refusals after the first wait 3 s each
+        PumpUntil([&] { return loading.IsCompleted(); }, std::chrono::milliseconds(50));
+        Advance(0.5);
+    }
+    ASSERT_TRUE(loading.IsCompleted());
+    EXPECT_FALSE(loading.GetResult());
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0].ProblemType, Net::Problems::ConnectToMetaHubFailed);
     EXPECT_EQ(problems[1].ProblemType, Net::Problems::LoadModelError);

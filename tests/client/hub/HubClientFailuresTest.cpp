@@ -8,6 +8,8 @@
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
+#include "platform/msgpack/MessagePackWriter.h"
+#include "meta/model/serialization/CommandTransaction.h"
 #include "tests/client/hub/HubClientFixture.h"
 #include "tests/platform/msgpack/Hex.h"
 #include "wire/messages/friends/FriendInvite.h"
@@ -50,7 +52,7 @@ TEST_F(HubClientTest, HostileAnswersAreDroppedWithALogLineAndTheConnectionGoesOn
 
     server.Push(WriteAnswer(*calls[0].messageId, HubMethodId("NoSuchMethod"), Hex("C3")));  // unknown id
     server.Push(WriteAnswer(999, HubMethods::GetFriends, Hex("C3")));                       // no such call
-    server.Push(Hex("93 01 02"));                                                           // cut
+    server.Push(Hex("93 7F 02"));                                                           // cut
     server.Push(Hex("95 01 02 03 04 05"));                                                  // wrong arity
     server.Push(Hex("DD FF FF FF FF 00"));                                                  // huge length
     server.Push(
@@ -73,6 +75,71 @@ TEST_F(HubClientTest, HostileAnswersAreDroppedWithALogLineAndTheConnectionGoesOn
     server.Push(WriteAnswer(*calls[0].messageId, HubMethods::Keepalive, Hex("C3")));
     ASSERT_TRUE(Await(friends));
     EXPECT_EQ(ErrorOf(friends).Code(), StatusCode::Internal);
+}
+
+TEST_F(HubClientTest, AnAnswerThatDoesNotReadFailsItsCall) {
+    server.SetHandler(HubMethods::LoadMetaModel,
+                      [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
+    auto client = Connect();
+    // After the message id and method id: what follows.
+    const std::string tails[] = {
+        "",             // cut after the method id
+        "C3 C3",        // a byte after the message
+        "92 01",        // the model cut inside
+        "A3 79 65 73",  // a text where the model is a map
+    };
+    size_t sent = 0;
+    for (const auto& tail : tails) {
+        auto model = client->LoadMetaModel();
+        ++sent;
+        ASSERT_TRUE(server.WaitUntil([&] { return server.Calls().size() == sent; }, TestTimeout));
+        const auto call = server.Calls().back();
+        std::vector<uint8_t> bytes = Hex("93");
+        Wire::MessagePackWriter w;
+        w.WriteInt32(*call.messageId);
+        w.WriteInt32(call.methodId);
+        const auto ids = w.TakeBytes();
+        bytes.insert(bytes.end(), ids.begin(), ids.end());
+        const auto rest = Hex(tail);
+        bytes.insert(bytes.end(), rest.begin(), rest.end());
+        server.Push(bytes);
+        ASSERT_TRUE(Await(model)) << tail;
+        EXPECT_TRUE(model.HasError()) << tail;
+        EXPECT_EQ(client->PendingCallCount(), 0u) << tail;
+    }
+    auto alive = client->Keepalive();
+    ASSERT_TRUE(Await(alive));
+    EXPECT_TRUE(alive.Get());
+}
+
+TEST_F(HubClientTest, ACallWithNoAnswerFailsAfterTheTimeOut) {
+    server.SetHandler(HubMethods::ApproveCommands,
+                      [](const HubCall&) { return TestHubServer::Reply::With(Action::Stall); });
+    auto client = Connect();
+    client->SetCallTimeout(std::chrono::milliseconds(300));
+    const auto started = std::chrono::steady_clock::now();
+    auto approved = client->ApproveCommands({});
+    ASSERT_TRUE(Await(approved));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    EXPECT_EQ(ErrorOf(approved).Code(), StatusCode::DeadlineExceeded);
+    EXPECT_EQ(client->PendingCallCount(), 0u);
+    auto alive = client->Keepalive();  // the connection goes on
+    ASSERT_TRUE(Await(alive));
+    EXPECT_TRUE(alive.Get());
+}
+
+TEST_F(HubClientTest, ANilRecordResultReadsAsAbsence) {
+    server.SetHandler(HubMethods::GetFriends, [](const HubCall&) { return TestHubServer::Reply::Answer(Hex("C0")); });
+    server.SetHandler(HubMethods::LoadProfile, [](const HubCall&) { return TestHubServer::Reply::Answer(Hex("C0")); });
+    auto client = Connect();
+    auto friends = client->GetFriends();
+    auto profile = client->LoadProfile("u1");
+    ASSERT_TRUE(Await(friends));
+    ASSERT_TRUE(Await(profile));
+    ASSERT_FALSE(friends.HasError());
+    ASSERT_FALSE(profile.HasError());
+    EXPECT_FALSE(friends.Get().has_value());
+    EXPECT_FALSE(profile.Get().has_value());
 }
 
 TEST_F(HubClientTest, CallbacksReachTheReceiverOnTheMainThreadAndUnknownOnesAreDropped) {

@@ -82,8 +82,8 @@ TEST_F(HubClientTest, AnswersAreMatchedByMessageIdNotByOrder) {
     EXPECT_FALSE(first.IsDone());
     answer(calls[0]);
     ASSERT_TRUE(Await(first));
-    EXPECT_EQ(first.Get().userId, "a");
-    EXPECT_EQ(second.Get().userId, "b");
+    EXPECT_EQ(first.Get()->userId, "a");
+    EXPECT_EQ(second.Get()->userId, "b");
 }
 
 TEST_F(HubClientTest, ArgumentsTravelInTheirContractForms) {

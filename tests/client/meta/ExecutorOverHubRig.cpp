@@ -22,7 +22,13 @@ bool ServerBook::Approve(std::span<const uint8_t> argument) {
     }
     world_.model = copy;
     ++approvedBatches_;
+    for (const auto& t : batch) approvedArgs_.push_back(t.args);
     return true;
+}
+
+std::vector<std::optional<std::vector<SharedLogic::MetaModels::UntaggedValue>>> ServerBook::ApprovedArgs() const {
+    std::lock_guard lock(mutex_);
+    return approvedArgs_;
 }
 
 void ServerBook::Reset(const SharedLogic::MetaModels::MetaModel& model) {

@@ -33,12 +33,15 @@ public:
     [[nodiscard]] std::vector<uint8_t> ModelBytes() const;
     [[nodiscard]] int32_t Gold() const;
     [[nodiscard]] int ApprovedBatches() const;
+    // The arguments of every approved transaction, in the order of approval.
+    [[nodiscard]] std::vector<std::optional<std::vector<SharedLogic::MetaModels::UntaggedValue>>> ApprovedArgs() const;
 
 private:
     mutable std::mutex mutex_;
     Wire::TypeNameRegistry names_;
     TestModels world_;
     int approvedBatches_ = 0;
+    std::vector<std::optional<std::vector<SharedLogic::MetaModels::UntaggedValue>>> approvedArgs_;
 };
 
 class RealHub final : public Meta::IHubAccess {

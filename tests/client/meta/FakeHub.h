@@ -52,8 +52,8 @@ public:
     Pending<bool> AddLeaderboardEntry(const SharedLogic::Messages::LeaderboardEntry&) override {
         return No<bool>();
     }
-    Pending<SharedLogic::Messages::PlayerProfileData> LoadProfile(const Text&) override {
-        return No<SharedLogic::Messages::PlayerProfileData>();
+    Pending<std::optional<SharedLogic::Messages::PlayerProfileData>> LoadProfile(const Text&) override {
+        return No<std::optional<SharedLogic::Messages::PlayerProfileData>>();
     }
     Pending<bool> SaveBattleResult(const SharedLogic::Messages::BattleResultData&) override {
         return No<bool>();
@@ -62,8 +62,8 @@ public:
         return No<SharedLogic::Messages::BattleResults>();
     }
     Pending<bool> ConfirmPurchase(const Text&) override { return No<bool>(); }
-    Pending<SharedLogic::Messages::FriendStates> GetFriends() override {
-        return No<SharedLogic::Messages::FriendStates>();
+    Pending<std::optional<SharedLogic::Messages::FriendStates>> GetFriends() override {
+        return No<std::optional<SharedLogic::Messages::FriendStates>>();
     }
     Pending<SharedLogic::Messages::FriendInvites> GetFriendInvites() override {
         return No<SharedLogic::Messages::FriendInvites>();

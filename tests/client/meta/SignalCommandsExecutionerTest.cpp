@@ -142,7 +142,11 @@ TEST_F(ExecutorTest, AFailedApproveRequestIsReportedAndTheBatchStaysSaved) {
     EXPECT_EQ(connection.restarts, 0);
     EXPECT_FALSE(E().IsSendState());
     EXPECT_EQ(SavedList(store, E()).size(), 1u);
-    EXPECT_FALSE(RunUntilRequest(6));  // a failed batch waits for the replay, it is not resent
+    // The connection may well stay up (an error answer, a time-out): the batch goes again with the
+    // next turn of the send loop, the same transactions.
+    ASSERT_TRUE(RunUntilRequest(6));
+    ASSERT_EQ(hub.requests.size(), 2u);
+    EXPECT_EQ(hub.requests[1].batch, hub.requests[0].batch);
 }
 
 TEST_F(ExecutorTest, ASendWaitsForAHubAndForAReadyChannel) {

@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/log/EngineLog.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace Halvrek::Prefs {
@@ -79,6 +81,39 @@ TEST_F(PrefsStoreTest, DeletesAndClosingSaves) {
 
 TEST_F(PrefsStoreTest, AStoreThatCannotBeOpenedIsAnError) {
     EXPECT_THROW(PrefsStore(dir / "no-such-folder" / "prefs.db"), PrefsStoreException);
+}
+
+TEST_F(PrefsStoreTest, ADamagedFileIsKeptAsideNamedAndTheStoreStartsEmpty) {
+    const std::string damaged = "this is not a preferences store, it is a damaged file of some length";
+    {
+        std::ofstream out(File(), std::ios::binary);
+        for (int i = 0; i < 100; ++i) out << damaged;
+    }
+    std::string logged;
+    struct Sink final : Log::ILogSink {
+        explicit Sink(std::string& text) : text(text) {}
+        void Write(Log::LogLevel, std::string_view line) override { text += std::string(line) + "\n"; }
+        std::string& text;
+    } sink(logged);
+    Log::ILogSink* before = Log::EngineLog::SetSink(&sink);
+    {
+        PrefsStore store(File());
+        EXPECT_FALSE(store.HasKey("anything"));
+        ASSERT_TRUE(store.KeptDamagedCopy());
+        const fs::path copy = *store.KeptDamagedCopy();
+        EXPECT_EQ(copy, fs::path(File().string() + ".damaged-1"));
+        std::ifstream kept(copy, std::ios::binary);
+        std::string first(damaged.size(), '\0');
+        kept.read(first.data(), static_cast<std::streamsize>(first.size()));
+        EXPECT_EQ(first, damaged) << "the copy is the damaged file as it was";
+        store.SetInt("level", 3);
+    }
+    Log::EngineLog::SetSink(before);
+    EXPECT_NE(logged.find(File().string()), std::string::npos) << logged;
+    EXPECT_NE(logged.find(".damaged-1"), std::string::npos) << logged;
+    PrefsStore again(File());  // the new store is a good one
+    EXPECT_EQ(again.GetInt("level"), 3);
+    EXPECT_FALSE(again.KeptDamagedCopy());
 }
 
 // A child process writes and saves in a loop, reporting each finished save through a pipe; it is

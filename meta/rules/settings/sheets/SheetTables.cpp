@@ -8,10 +8,22 @@
 namespace Halvrek::SharedLogic::Utils::Sheets {
 
 namespace {
+// Left to right, each match replaced once, the text after a replacement searched afresh; built in one
+// pass (replacing in place moves the rest of the text at every match).
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     if (from.empty()) return;
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
+    size_t at = s.find(from);
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(s.size());
+    size_t done = 0;
+    for (; at != std::string::npos; at = s.find(from, done)) {
+        out.append(s, done, at - done);
+        out.append(to);
+        done = at + from.size();
+    }
+    out.append(s, done, std::string::npos);
+    s = std::move(out);
 }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -25,8 +37,10 @@ std::string_view Trim(std::string_view s) {
 // Quoted fields: a quote, then characters other than quotes and doubled quotes, then a quote. A
 // quote followed by another is a doubled quote; the first single quote closes the field. When the
 // text ends before a closing quote, the last doubled quote's first half closes it; with none, the
-// opening quote stands alone. Line feeds inside a field become backslash-n.
+// opening quote stands alone. Line feeds inside a field become backslash-n (carriage returns too, in a
+// text without line feeds).
 std::string ProtectLineBreaks(std::string_view s) {
+    const bool returnsEndLines = s.find('\n') == std::string_view::npos;
     std::string out;
     out.reserve(s.size());
     size_t i = 0;
@@ -57,7 +71,7 @@ std::string ProtectLineBreaks(std::string_view s) {
             continue;
         }
         for (size_t k = i; k <= end; ++k) {
-            if (s[k] == '\n') out += "\\n";
+            if (s[k] == '\n' || (returnsEndLines && s[k] == '\r')) out += "\\n";
             else out += s[k];
         }
         i = end + 1;
@@ -91,9 +105,12 @@ std::string SheetTables::CsvExportUrl(std::string_view url) {
 Table SheetTables::GetTableFromCsv(std::string_view csv) {
     const std::string text = ProtectLineBreaks(csv);
     Table table;
+    // A text without a line feed ends its lines with carriage returns (old Mac line ends): read as
+    // one line, its rows would silently be none.
+    const char lineEnd = text.find('\n') == std::string::npos ? '\r' : '\n';
     size_t start = 0;
     for (size_t k = 0; k <= text.size(); ++k) {
-        if (k == text.size() || text[k] == '\n') {
+        if (k == text.size() || text[k] == lineEnd) {
             table.push_back(SplitLine(std::string_view(text).substr(start, k - start)));
             start = k + 1;
         }

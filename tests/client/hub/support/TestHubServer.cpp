@@ -88,6 +88,9 @@ public:
                         break;
                     case Action::Stall:
                         break;
+                    case Action::Hold:
+                        server_.Hold(this, *call);
+                        break;
                     case Action::DropStream:
                         FinishOnce(
                             grpc::Status(grpc::StatusCode::UNAVAILABLE, "stream dropped by the test server"));
@@ -228,6 +231,44 @@ void TestHubServer::Unregister(StreamReactor* r) {
         streams_.erase(r);
     }
     changed_.notify_all();
+}
+
+void TestHubServer::Hold(StreamReactor* r, const HubCall& call) {
+    {
+        std::lock_guard lock(mutex_);
+        held_.emplace_back(r, call);
+    }
+    changed_.notify_all();
+}
+
+size_t TestHubServer::HeldCalls() const {
+    std::lock_guard lock(mutex_);
+    return held_.size();
+}
+
+size_t TestHubServer::ReleaseHeld(const Handler& answer) {
+    std::vector<std::pair<StreamReactor*, HubCall>> held;
+    {
+        std::lock_guard lock(mutex_);
+        held.swap(held_);
+    }
+    std::vector<std::pair<StreamReactor*, std::vector<uint8_t>>> out;
+    for (const auto& [r, call] : held) {
+        const Reply reply = answer(call);
+        if (!call.messageId) continue;
+        if (reply.action == Action::ErrorAnswer)
+            out.emplace_back(r, Hub::WriteErrorAnswer(*call.messageId, reply.status, reply.detail, "server error"));
+        else
+            out.emplace_back(r, Hub::WriteAnswer(*call.messageId, call.methodId, reply.payload));
+    }
+    size_t answered = 0;
+    std::lock_guard lock(mutex_);
+    for (auto& [r, bytes] : out) {
+        if (!streams_.contains(r)) continue;  // that stream has ended: the reactor may be gone
+        r->Enqueue(std::move(bytes));
+        ++answered;
+    }
+    return answered;
 }
 
 void TestHubServer::Push(const std::vector<uint8_t>& bytes) {

@@ -31,6 +31,7 @@ public:
         Stall,           // no answer at all
         DropStream,      // the stream ends with Unavailable, no answer
         AnswerThenDrop,  // the answer, then the stream ends
+        Hold,            // no answer until ReleaseHeld
     };
     struct Reply {
         Action action = Action::Answer;
@@ -76,6 +77,10 @@ public:
     void Push(const std::vector<uint8_t>& bytes);
     // Ends every open stream with Unavailable.
     void DropAll();
+    // Answers every held call whose stream is still open with `answer`'s reply (Answer or ErrorAnswer),
+    // run on the calling thread; gives how many were answered.
+    size_t ReleaseHeld(const Handler& answer);
+    [[nodiscard]] size_t HeldCalls() const;
 
     [[nodiscard]] std::vector<SharedLogic::Hub::HubCall> Calls() const;
     [[nodiscard]] std::vector<Headers> Connections() const;
@@ -95,6 +100,7 @@ private:
     Reply Handle(const SharedLogic::Hub::HubCall& call);
     void Register(StreamReactor* r);
     void Unregister(StreamReactor* r);
+    void Hold(StreamReactor* r, const SharedLogic::Hub::HubCall& call);
 
     std::string token_;
     int port_ = 0;
@@ -106,6 +112,7 @@ private:
     std::vector<SharedLogic::Hub::HubCall> calls_;
     std::vector<Headers> connections_;
     std::set<StreamReactor*> streams_;
+    std::vector<std::pair<StreamReactor*, SharedLogic::Hub::HubCall>> held_;
     std::unique_ptr<Service> service_;
     std::unique_ptr<grpc::Server> server_;
 };

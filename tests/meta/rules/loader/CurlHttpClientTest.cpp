@@ -7,6 +7,7 @@
 #include "BuiltInSettingsInCode.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "meta/rules/loader/CurlHttpClient.h"
+#include "platform/http/HttpTransfer.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 using namespace Halvrek::SharedLogic::Settings;
@@ -79,4 +80,31 @@ TEST(CurlHttpClientTest, LoadsTheWholeSettingsOverHttp) {
     EXPECT_EQ(LoaderTests::Bytes(*r.Settings),
               LoaderTests::Bytes(LoaderTests::BuiltInSettingsInCode()));
     EXPECT_EQ(server.Paths().size(), 22u);
+}
+
+// A redirect the transfer does not follow is no answer; and one from an https address may not lead
+// to plain http (the loopback server speaks plain http only, so that rule is checked on its table).
+TEST(HttpTransferTest, AnUnfollowedRedirectIsNotASuccessAndHttpsRedirectsStayOnHttps) {
+    Halvrek::Testing::LoopbackHttpServer server;
+    server.SetHandler([&](const Halvrek::Testing::RecordedRequest& request) {
+        if (request.path == "/moved") return Halvrek::Testing::TestAnswer{302, "", {{"Location", "/here"}}};
+        return Halvrek::Testing::TestAnswer{200, "here"};
+    });
+    for (const bool follow : {false, true}) {
+        Halvrek::Http::HttpRequest request;
+        request.Url = server.Origin() + "/moved";
+        request.Timeout = std::chrono::milliseconds(5000);
+        Halvrek::Http::TransportOptions options;
+        options.FollowRedirects = follow;
+        options.NoProxy = "127.0.0.1";
+        Halvrek::Http::HttpTransfer transfer(request, options);
+        transfer.Perform();
+        EXPECT_EQ(transfer.Outcome(), follow ? Halvrek::Http::TransferOutcome::Success
+                                             : Halvrek::Http::TransferOutcome::ProtocolError)
+            << follow;
+        EXPECT_EQ(transfer.Status(), follow ? 200 : 302);
+    }
+    EXPECT_STREQ(Halvrek::Http::HttpTransfer::RedirectProtocolsFor("https://sheets.example/x"), "https");
+    EXPECT_STREQ(Halvrek::Http::HttpTransfer::RedirectProtocolsFor("HTTPS://sheets.example/x"), "https");
+    EXPECT_STREQ(Halvrek::Http::HttpTransfer::RedirectProtocolsFor("http://127.0.0.1/x"), "http,https");
 }

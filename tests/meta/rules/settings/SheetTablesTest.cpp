@@ -17,6 +17,9 @@ TEST(SheetTablesTest, SplitsLinesAndCellsOutsideQuotes) {
     // A last line feed gives a last row with one empty cell; empty cells stay; CR stays.
     EXPECT_THAT(SheetTables::GetTableFromCsv("h1,h2\r\n,v\n"),
                 ElementsAre(ElementsAre("h1", "h2\r"), ElementsAre("", "v"), ElementsAre("")));
+    // In a text without line feeds, carriage returns end lines as line feeds do, inside quotes too.
+    EXPECT_EQ(SheetTables::GetTableFromCsv("h1,h2\r\"x\ry\",v\r1,2"), SheetTables::GetTableFromCsv("h1,h2\n\"x\ny\",v\n1,2"));
+    EXPECT_EQ(SheetTables::GetTableFromCsv("a\rb\r").size(), 3u);
     // Doubled quotes inside a quoted cell, and a quote that is never closed.
     EXPECT_THAT(SheetTables::GetTableFromCsv("\"{\"\"a\"\":1,\"\"b\"\":2}\",k"),
                 ElementsAre(ElementsAre("\"{\"\"a\"\":1,\"\"b\"\":2}\"", "k")));
