@@ -291,15 +291,18 @@ TEST_F(ServerTest, AFriendInvitationIsDeliveredAndAccepted) {
     auto profile = a.hub->LoadProfile(b.UserId());
     ASSERT_TRUE(a.Await(profile));
     ASSERT_FALSE(profile.HasError());
-    EXPECT_EQ(profile.Get().userId, b.UserId());
-    EXPECT_TRUE(profile.Get().isOnline);
+    ASSERT_TRUE(profile.Get().has_value());
+    EXPECT_EQ(profile.Get()->userId, b.UserId());
+    EXPECT_TRUE(profile.Get()->isOnline);
 
     for (TestClient* c : {&a, &b}) {
         auto friends = c->hub->GetFriends();
         ASSERT_TRUE(c->Await(friends));
-        ASSERT_TRUE(friends.Get().friendStates && friends.Get().friendStates->size() == 1u);
-        EXPECT_EQ((*friends.Get().friendStates)[0]->userId, c == &a ? b.UserId() : a.UserId());
-        EXPECT_TRUE((*friends.Get().friendStates)[0]->isOnline);
+        ASSERT_TRUE(friends.Get().has_value());
+        const auto& states = friends.Get()->friendStates;
+        ASSERT_TRUE(states && states->size() == 1u);
+        EXPECT_EQ((*states)[0]->userId, c == &a ? b.UserId() : a.UserId());
+        EXPECT_TRUE((*states)[0]->isOnline);
     }
 }
 
