@@ -191,7 +191,7 @@ void BM_BattleTwoParticipantsLatency(benchmark::State& state) {
     Run(state, 0, static_cast<int32_t>(state.range(0)), state.range(1) != 0, state.range(0) >= 8 ? 1000 : 0);
 }
 
-// The parts of a default tick measured alone on the walking battle's frame: its checksum and its copy.
+// Pieces of a default tick measured alone on the walking battle's frame: its checksum and its copy.
 void BM_BattleFrameChecksum(benchmark::State& state) {
     Battle battle(0, -1, true);
     for (int32_t i = 0; i < 60; ++i) battle.Step();

@@ -1,4 +1,4 @@
-// Registration of the component types of part 2 of the battle's list.
+// Registration of the component types at places 24 to 46 of the battle's list.
 #include "platform/simkit/RegisterComponents.h"
 #include "platform/botai/GoalPlannerAgent.h"
 #include "platform/botai/StateMachineAgent.h"
@@ -28,11 +28,11 @@
 
 namespace Halvrek::Systems {
 
-static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart2{}, 23),
-              "part 2 must hold its types of ComponentOrder, in order, each once");
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponents24To46{}, 23),
+              "places 24 to 46 must hold their types of ComponentOrder, in order, each once");
 
-void RegisterBattleComponentsPart2() {
-    SimKit::RegisterComponents<BattleComponentsPart2>();
+void RegisterBattleComponents24To46() {
+    SimKit::RegisterComponents<BattleComponents24To46>();
 }
 
 }  // namespace Halvrek::Systems

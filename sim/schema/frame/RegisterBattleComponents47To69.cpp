@@ -1,4 +1,4 @@
-// Registration of the component types of part 3 of the battle's list.
+// Registration of the component types at places 47 to 69 of the battle's list.
 #include "platform/simkit/RegisterComponents.h"
 #include "sim/schema/components/InvisibilityPerk.h"
 #include "sim/schema/components/LastStrike.h"
@@ -28,11 +28,11 @@
 
 namespace Halvrek::Systems {
 
-static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart3{}, 46),
-              "part 3 must hold its types of ComponentOrder, in order, each once");
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponents47To69{}, 46),
+              "places 47 to 69 must hold their types of ComponentOrder, in order, each once");
 
-void RegisterBattleComponentsPart3() {
-    SimKit::RegisterComponents<BattleComponentsPart3>();
+void RegisterBattleComponents47To69() {
+    SimKit::RegisterComponents<BattleComponents47To69>();
 }
 
 }  // namespace Halvrek::Systems

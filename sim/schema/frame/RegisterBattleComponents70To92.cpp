@@ -1,4 +1,4 @@
-// Registration of the component types of part 4 of the battle's list.
+// Registration of the component types at places 70 to 92 of the battle's list.
 #include "platform/simkit/RegisterComponents.h"
 #include "sim/schema/components/SquadAttack.h"
 #include "sim/schema/components/SquadFearEffect.h"
@@ -28,11 +28,11 @@
 
 namespace Halvrek::Systems {
 
-static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart4{}, 69),
-              "part 4 must hold its types of ComponentOrder, in order, each once");
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponents70To92{}, 69),
+              "places 70 to 92 must hold their types of ComponentOrder, in order, each once");
 
-void RegisterBattleComponentsPart4() {
-    SimKit::RegisterComponents<BattleComponentsPart4>();
+void RegisterBattleComponents70To92() {
+    SimKit::RegisterComponents<BattleComponents70To92>();
 }
 
 }  // namespace Halvrek::Systems

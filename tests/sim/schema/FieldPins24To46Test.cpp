@@ -30,8 +30,8 @@ namespace Halvrek::Systems {
 namespace {
 
 // Types 24 to 46 of the registration order (the other parts are in the sibling files).
-TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrderPart2) {
-    SchemaTest::CheckComponents(BattleComponentsPart2{});
+TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrder24To46) {
+    SchemaTest::CheckComponents(BattleComponents24To46{});
 }
 
 }  // namespace

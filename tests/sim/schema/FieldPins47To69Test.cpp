@@ -30,8 +30,8 @@ namespace Halvrek::Systems {
 namespace {
 
 // Types 47 to 69 of the registration order (the other parts are in the sibling files).
-TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrderPart3) {
-    SchemaTest::CheckComponents(BattleComponentsPart3{});
+TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrder47To69) {
+    SchemaTest::CheckComponents(BattleComponents47To69{});
 }
 
 }  // namespace

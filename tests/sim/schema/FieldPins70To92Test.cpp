@@ -30,8 +30,8 @@ namespace Halvrek::Systems {
 namespace {
 
 // Types 70 to 92 of the registration order (the other parts are in the sibling files).
-TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrderPart4) {
-    SchemaTest::CheckComponents(BattleComponentsPart4{});
+TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrder70To92) {
+    SchemaTest::CheckComponents(BattleComponents70To92{});
 }
 
 }  // namespace
