@@ -279,7 +279,7 @@ const SimKit::Frame& BusyFrame(Battle& battle) {
     return battle.parts[0].session->VerifiedFrame();
 }
 
-// The parts of a default tick measured alone on the walking battle's frame: its checksum and its copy.
+// Pieces of a default tick measured alone on the walking battle's frame: its checksum and its copy.
 void BM_BattleFrameChecksum(benchmark::State& state) {
     Battle battle(0, -1, true);
     const SimKit::Frame& frame = BusyFrame(battle);

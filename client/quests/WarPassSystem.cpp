@@ -337,9 +337,12 @@ Wire::TimeSpan WarPassSystem::TokenRecoveryTime() {
 
 bool WarPassSystem::TryBuyLevel(int32_t& price) {
     price = 0;
-    const auto current = GetCurrentLevel(CurrentSeasonId());
-    if (!current) return false;
-    price = current->Settings->SkipLevePrice;
+    // The purchase command checks and charges the price of the row being bought (the one after the
+    // current level): the check here reads the same row, or it would let through a purchase the
+    // command then refuses, or refuse one it would make.
+    const auto next = GetNextLevel(CurrentSeasonId());
+    if (!next) return false;
+    price = next->Settings->SkipLevePrice;
     // The last level has no level after it: the purchase would take the gems for nothing.
     if (IsMaxLevel()) return false;
     if (!resources_.CanSpendGems(price)) return false;

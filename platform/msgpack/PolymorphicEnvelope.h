@@ -1,7 +1,7 @@
 #pragma once
 // The envelope in which a value declared as a polymorphic class travels:
 //   nil for none; otherwise [0x92, 0xD2 + id as 4 bytes BE, body by the actual class's formatter].
-// The id is read with any integer form that fits 32 bits. Errors: options without the registry (an
+// The id is read with any integer form that fits 32 bits; a nil body reads as none. Errors: options without the registry (an
 // argument error), an unregistered class on writing (before any byte is written), an array of another
 // length, an unknown id, and a body whose class is not the declared one (a cast error).
 #include <memory>
@@ -60,6 +60,11 @@ struct Formatter<Polymorphic<X>> {
         if (entry == nullptr) {
             throw MessagePackSerializationException(MessagePackErrorKind::InvalidPolymorphic,
                                                     fmt::format("Unknown polymorphic type id {}", id));
+        }
+        // A nil body is an empty slot, as a plain nil is; its id must still be one of the declared base.
+        if (r.TryReadNil()) {
+            if (entry->Root != typeid(Root)) ThrowCast(entry->FullName);
+            return {};
         }
         void* body = entry->Read(r, o);
         if (entry->Root != typeid(Root)) {

@@ -10,9 +10,9 @@ std::vector<std::unique_ptr<SimKit::SimulationSystem>> SystemSetup::CreateSystem
     const RuntimeConfig& /*runtimeConfig*/, const SimKit::SimulationConfig& /*simulationConfig*/) {
     SystemSetupParts::SystemList systems;
     systems.reserve(SystemSetupParts::End);
-    SystemSetupParts::AppendPart1(systems);
-    SystemSetupParts::AppendPart2(systems);
-    SystemSetupParts::AppendPart3(systems);
+    SystemSetupParts::Append0To31(systems);
+    SystemSetupParts::Append32To75(systems);
+    SystemSetupParts::Append76To119(systems);
     return systems;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The battle's system list is made in three parts (SystemSetupPart1-3.cpp), each a run of the list
-// in order, so that no one file includes the headers of all 120 systems. Each part checks that its
-// systems stand at the positions of their SystemIds.
+// The battle's system list is made in three runs of the list in order (SystemSetup0To31.cpp,
+// SystemSetup32To75.cpp, SystemSetup76To119.cpp, named by their places), so that no one file
+// includes the headers of all 120 systems. Each run checks that its systems stand at the positions
+// of their SystemIds.
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -26,14 +27,14 @@ namespace Halvrek::Systems::SystemSetupParts {
 
 using SystemList = std::vector<std::unique_ptr<SimKit::SimulationSystem>>;
 
-// Where each part starts in the list, and the list's end.
-inline constexpr size_t Part2Begin = 32;
-inline constexpr size_t Part3Begin = 76;
+// Where each run starts in the list, and the list's end.
+inline constexpr size_t Begin32To75 = 32;
+inline constexpr size_t Begin76To119 = 76;
 inline constexpr size_t End = 120;
 
-void AppendPart1(SystemList& systems);
-void AppendPart2(SystemList& systems);
-void AppendPart3(SystemList& systems);
+void Append0To31(SystemList& systems);
+void Append32To75(SystemList& systems);
+void Append76To119(SystemList& systems);
 
 // Id of a system class: its own Id, or the place given to a system of the kit.
 template <class T>

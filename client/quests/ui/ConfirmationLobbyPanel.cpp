@@ -36,13 +36,12 @@ void ConfirmationLobbyPanelMediatorUI::Show() {
     auto* view = View.Get();
     if (!view) return;
     const int32_t season = warPassSystem_.CurrentSeasonId();
-    const auto current = warPassSystem_.GetCurrentLevel(season);
     const auto next = warPassSystem_.GetNextLevel(season);
     const int32_t skipped = next ? next->MinTokens() - warPassSystem_.Tokens() : 0;
     const std::string first = Localize("WarPass/FirstConfirmationPart1") + " " + std::to_string(skipped) + " " +
                               Localize("WarPass/FirstConfirmationPart2");
     view->SetPanelView(Localize("WarPass/SkipTheLevel"), first, Localize("WarPass/SecondConfirmation"),
-                       current ? current->Settings->SkipLevePrice : 0);
+                       next ? next->Settings->SkipLevePrice : 0);  // the price of the row being bought
 }
 
 void ConfirmationLobbyPanelMediatorUI::OnAction(ConfirmationAction action) {

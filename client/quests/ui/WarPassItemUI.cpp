@@ -97,7 +97,9 @@ void WarPassItemUI::UpdateItem() {
         (d.currentPoints < d.MinTokens() ? _inactiveTextSettings : _activeTextSettings).UpdateTextSettings(*_levelNumberText);
         _levelNumberText->text = std::to_string(row.Level);
     }
-    if (_skipLevelPriceText) _skipLevelPriceText->text = "<sprite=0> " + std::to_string(row.SkipLevePrice);
+    // The skip button buys the next row: its price is what the purchase charges.
+    const auto& bought = d.nextModelAndSettings && d.nextModelAndSettings->Settings ? *d.nextModelAndSettings->Settings : row;
+    if (_skipLevelPriceText) _skipLevelPriceText->text = "<sprite=0> " + std::to_string(bought.SkipLevePrice);
     if (_skipLevelButton) _skipLevelButton->gameObject().SetActive(d.IsCurrentActive() && d.isShowBuyButton && !d.isLastLevel);
     if (_activeLevelBackground) _activeLevelBackground->SetActive(d.currentPoints >= d.MinTokens());
     if (_progressRoot) _progressRoot->SetActive(!d.isLastLevel);

@@ -1,4 +1,4 @@
-// The quest processors, part 1 of 2 in binding order.
+// The quest processors, the first half in binding order.
 #include "client/shell/composition/QuestProcessorSupport.h"
 
 namespace Halvrek::Client::QuestBinding {

@@ -1,4 +1,4 @@
-// The quest records' adapters, part 2 of 3 in binding order.
+// The quest records' adapters, the second third in binding order.
 #include "client/shell/composition/QuestRecordSupport.h"
 
 namespace Halvrek::Client::QuestBinding {

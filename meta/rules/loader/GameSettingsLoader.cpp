@@ -52,7 +52,7 @@ Wire::Polymorphic<GameSettingsModels::BaseChestSettings> ReadChest(std::string_v
     using namespace GameSettingsModels;
     const auto read = [&]<class K>() -> Wire::Polymorphic<BaseChestSettings> {
         auto value = ReadSettingsJson<K>(json);
-        return value ? Wire::Polymorphic<BaseChestSettings>(std::move(*value)) : Wire::Polymorphic<BaseChestSettings>(K{});
+        return value ? Wire::Polymorphic<BaseChestSettings>(std::move(*value)) : Wire::Polymorphic<BaseChestSettings>();
     };
     if (kind == StaticChestSettings::Kind) return read.operator()<StaticChestSettings>();
     if (kind == RandomChestSettings::Kind) return read.operator()<RandomChestSettings>();
@@ -210,8 +210,12 @@ Box<GameSettingsModels::ChestSettings> GameSettingsLoader::LoadChestSettings() {
         const Row& row = table[r];
         if (row.size() < 3) Fail(tab, r, row.size(), "a chest row needs three cells");
         if (!GameSettingsModels::ChestUtils::ChestTypes(row[0]).HasValue()) continue;
+        const std::string json = SheetTables::GetCleanJSON(row[2]);
+        // An empty or null cell would make a chest of zeros that fails only when it is opened.
+        if (json.empty()) Fail(tab, r, 2, "no chest: the cell is empty");
         try {
-            auto chest = ReadChest(row[0], SheetTables::GetCleanJSON(row[2]));
+            auto chest = ReadChest(row[0], json);
+            if (!chest.HasValue()) Fail(tab, r, 2, "no chest: the cell holds null");
             chest->Code = row[1];
             chests.push_back(std::move(chest));
         } catch (const Utils::Json::JsonBindError& e) {

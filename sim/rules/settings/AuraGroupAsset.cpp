@@ -9,7 +9,7 @@ namespace Halvrek::Systems {
 
 namespace {
 
-// The base code of an effect key: the part before the one underscore, else the whole key.
+// The base code of an effect key: the text before the one underscore, else the whole key.
 std::string BaseCode(std::string_view code) {
     std::string base;
     std::string variant;

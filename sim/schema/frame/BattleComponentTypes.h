@@ -1,8 +1,9 @@
 #pragma once
 // The battle's component types in registration order, as declarations only: the list can be named
-// without the component headers. It comes in four parts, each registered by a file of its own
-// (RegisterBattleComponentsPartN.cpp) so that no one file instantiates the serialisers of all 92
-// types, and each is checked there against its stretch of ComponentOrder.
+// without the component headers. It comes in four lists, each registered by a file of its own
+// (RegisterBattleComponents1To23.cpp and its siblings, named by the places they hold) so that no
+// one file instantiates the serialisers of all 92 types, and each is checked there against its
+// stretch of ComponentOrder.
 #include <tuple>
 
 #include "platform/simkit/ComponentRegistry.h"
@@ -106,7 +107,7 @@ struct UnitAttack;
 struct UnitMotor;
 
 // clang-format off
-using BattleComponentsPart1 = SimKit::ComponentTypeList<
+using BattleComponents1To23 = SimKit::ComponentTypeList<
     BotAI::AgentBlackboard,                // 1
     AcceleratedRetreatPerk,                // 2
     AccelerationAfterTakeDamagePerk,       // 3
@@ -131,7 +132,7 @@ using BattleComponentsPart1 = SimKit::ComponentTypeList<
     CriticalHitAura,                       // 22
     DamageGrowthPerk                       // 23
     >;
-using BattleComponentsPart2 = SimKit::ComponentTypeList<
+using BattleComponents24To46 = SimKit::ComponentTypeList<
     DamageIncreaseAfterDeathUnitPerk,        // 24
     DamageIncreaseAfterDestructionEnemyPerk, // 25
     DodgingArrowsPerk,                       // 26
@@ -156,7 +157,7 @@ using BattleComponentsPart2 = SimKit::ComponentTypeList<
     IncreasedDamageEachNextAttackPerk,       // 45
     InstantRechargePerk                      // 46
     >;
-using BattleComponentsPart3 = SimKit::ComponentTypeList<
+using BattleComponents47To69 = SimKit::ComponentTypeList<
     InvisibilityPerk,                        // 47
     LastStrike,                              // 48
     Matryoshka,                              // 49
@@ -181,7 +182,7 @@ using BattleComponentsPart3 = SimKit::ComponentTypeList<
     SpawnHolder,                             // 68
     Squad                                    // 69
     >;
-using BattleComponentsPart4 = SimKit::ComponentTypeList<
+using BattleComponents70To92 = SimKit::ComponentTypeList<
     SquadAttack,               // 70
     SquadFearEffect,           // 71
     SquadMotor,                // 72
@@ -215,17 +216,17 @@ auto Join(SimKit::ComponentTypeList<A...>, SimKit::ComponentTypeList<B...>, SimK
 }  // namespace ComponentListDetail
 
 // Every component type of the battle schema, in registration order.
-using BattleComponents = decltype(ComponentListDetail::Join(BattleComponentsPart1{}, BattleComponentsPart2{},
-                                                            BattleComponentsPart3{}, BattleComponentsPart4{}));
+using BattleComponents = decltype(ComponentListDetail::Join(BattleComponents1To23{}, BattleComponents24To46{},
+                                                            BattleComponents47To69{}, BattleComponents70To92{}));
 
-static_assert(BattleComponentsPart1::Size + BattleComponentsPart2::Size + BattleComponentsPart3::Size +
-                      BattleComponentsPart4::Size == 92,
+static_assert(BattleComponents1To23::Size + BattleComponents24To46::Size + BattleComponents47To69::Size +
+                      BattleComponents70To92::Size == 92,
               "the four parts hold all 92 component types");
 
 // Each part registers its types in list order; RegisterBattleComponents calls them in part order.
-void RegisterBattleComponentsPart1();
-void RegisterBattleComponentsPart2();
-void RegisterBattleComponentsPart3();
-void RegisterBattleComponentsPart4();
+void RegisterBattleComponents1To23();
+void RegisterBattleComponents24To46();
+void RegisterBattleComponents47To69();
+void RegisterBattleComponents70To92();
 
 }  // namespace Halvrek::Systems

@@ -7,10 +7,10 @@ namespace Halvrek::Systems {
 
 void RegisterBattleComponents() {
     SimKit::RegisterComponents<KitComponents>();
-    RegisterBattleComponentsPart1();
-    RegisterBattleComponentsPart2();
-    RegisterBattleComponentsPart3();
-    RegisterBattleComponentsPart4();
+    RegisterBattleComponents1To23();
+    RegisterBattleComponents24To46();
+    RegisterBattleComponents47To69();
+    RegisterBattleComponents70To92();
 }
 
 }  // namespace Halvrek::Systems

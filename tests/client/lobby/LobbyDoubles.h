@@ -73,7 +73,7 @@ struct RecordingMetaSignals final : Services::IMetaSignalPort {
     }
 };
 
-// A model held by the test, with the parts the lobby reads. The model lives in the lobby's
+// A model held by the test, with what the lobby reads. The model lives in the lobby's
 // test-support library; a test that reads its parts includes the model's header itself.
 struct HeldModel final : Services::IMetaModelFeed {
     HeldModel();

@@ -25,7 +25,7 @@ namespace Halvrek::Testing {
 
 using SharedLogic::MetaModels::CommandTransaction;
 
-// Only the parts a new player's model reads: an empty trophy road and one emoji deck.
+// Only the settings a new player's model reads: an empty trophy road and one emoji deck.
 inline SharedLogic::GameSettingsModels::GameSettings NewPlayerSettings() {
     SharedLogic::GameSettingsModels::GameSettings settings;
     SharedLogic::GameSettingsModels::TrophyRoadSettings road;

@@ -166,18 +166,28 @@ TEST_F(WarPassSystemTest, PlusLevelsSkipCountsLevelsPastTheLastAsRepetitions) {
     EXPECT_EQ(rig.fired.size(), before);
 }
 
-TEST_F(WarPassSystemTest, BuyingALevelNeedsTheCurrentRowsPrice) {
+// Rows cost 20, 30 and 40: at level 1 the purchase buys row 2, and both the check and the command
+// take row 2's price.
+TEST_F(WarPassSystemTest, BuyingALevelChecksAndChargesThePriceOfTheRowBought) {
     Start({0, 100, 200});
     rig.SetTokens(150);
-    rig.SetGems(29);
+    rig.SetGems(39);  // enough for the current row, not for the one bought
     int32_t price = 0;
     EXPECT_FALSE(rig.warPass.TryBuyLevel(price));
-    EXPECT_EQ(price, 30);
+    EXPECT_EQ(price, 40);
     EXPECT_EQ(rig.Count("BuyWarPassLevelSignal"), 0);
-    rig.SetGems(30);
+    rig.SetGems(45);
     EXPECT_TRUE(rig.warPass.TryBuyLevel(price));
+    EXPECT_EQ(price, 40);
     EXPECT_EQ(rig.Count("BuyWarPassLevelSignal"), 1);
     EXPECT_EQ(rig.warPass.Tokens(), 200);
+    EXPECT_EQ(rig.model->gameResources->Gems->Value, 5);
+    // From below the first level's tokens the current level is row 0 and the row bought is row 1.
+    rig.SetTokens(40);
+    rig.SetGems(30);
+    EXPECT_TRUE(rig.warPass.TryBuyLevel(price));
+    EXPECT_EQ(price, 30);
+    EXPECT_EQ(rig.warPass.Tokens(), 100);
     EXPECT_EQ(rig.model->gameResources->Gems->Value, 0);
 }
 

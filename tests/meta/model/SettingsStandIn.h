@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in for the game settings: only the parts a new player's model reads, shaped like the
+// A stand-in for the game settings: only the settings a new player's model reads, shaped like the
 // settings records (nullable parts, arrays of boxed entries).
 #include <vector>
 

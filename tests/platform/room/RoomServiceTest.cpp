@@ -62,6 +62,43 @@ TEST(RoomFilter, ChecksEveryTermAndRefusesWhatDoesNotParse) {
     }
 }
 
+// The server places a joiner by the lobby filter: windows that do not overlap, or another mode,
+// open a room of their own.
+TEST(RoomService, JoinersOutsideTheFilterGetARoomOfTheirOwn) {
+    struct Case { const char* what; int32_t mode, trophies, lo, hi; bool together; };
+    const Case cases[] = {
+        {"overlapping windows, same mode", 1, 120, 70, 170, true},
+        {"windows apart", 1, 300, 250, 350, false},
+        {"joiner's window short of the creator", 1, 140, 101, 180, false},
+        {"other mode", 2, 100, 50, 150, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoomServer server;
+        Recorder a, b;
+        a.SetAuthUserId("ua");
+        b.SetAuthUserId("ub");
+        AppSettings s;
+        s.Port = server.Port();
+        ASSERT_TRUE(a.ConnectUsingSettings(s));
+        ASSERT_TRUE(b.ConnectUsingSettings(s));
+        ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.IsConnectedAndReady() && b.IsConnectedAndReady(); }));
+        ASSERT_TRUE(a.OpJoinRandomOrCreateRoom("SqlLobby", Filter(1, 100, 50, 150), Options(1, 100, 50, 150)));
+        ASSERT_TRUE(PumpUntil({&a}, [&] { return a.InRoom(); }));
+        ASSERT_TRUE(b.OpJoinRandomOrCreateRoom("SqlLobby", Filter(c.mode, c.trophies, c.lo, c.hi),
+                                               Options(c.mode, c.trophies, c.lo, c.hi)));
+        ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.InRoom(); }));
+        if (c.together) {
+            ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.CurrentRoom()->PlayerCount() == 2; }));
+            EXPECT_EQ(a.CurrentRoom()->Name, b.CurrentRoom()->Name);
+        } else {
+            EXPECT_NE(a.CurrentRoom()->Name, b.CurrentRoom()->Name);
+            EXPECT_EQ(b.CurrentRoom()->PlayerCount(), 1);
+            EXPECT_TRUE(b.IsMasterClient());
+        }
+    }
+}
+
 TEST(RoomService, MatchesTwoPlayersRelaysInputAndHandsHistoryToARejoiner) {
     RoomServer server;
     Recorder a, b;

@@ -3,6 +3,7 @@
 // to give a side an army, put squads and a portal with building zones on the field, and predict the
 // frame random's next draws (the bot's choices are tested against the draws the frame will make).
 // The content and the helpers' bodies are compiled once, in support/BotFixture.cpp.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,5 +63,7 @@ SimKit::EntityHandle AddSquad(SimKit::Frame& frame, int32_t team, int64_t card, 
 
 // The side's portal with one building zone [x0, x1] x [z0, z1].
 void AddPortal(SimKit::Frame& frame, int32_t team, double x0, double x1, double z0, double z1);
+// The side's portal with several zones, each {x0, x1, z0, z1}.
+void AddPortal(SimKit::Frame& frame, int32_t team, const std::vector<std::array<double, 4>>& zones);
 
 }  // namespace Halvrek::Systems::Test

@@ -95,6 +95,19 @@ TEST_F(SquadPlacement, AnOwnSquadNearTheIdealPointTurnsTheSearch) {
     EXPECT_GT(ToDouble(FixedVector3::GroundDistance(p.position, ownPosition)), 5.334);
 }
 
+TEST_F(SquadPlacement, APointFartherOutBeatsAnEarlierOneThatIsNotGoodEnough) {
+    // The ideal point (0, 24.70) is clamped into the narrow middle zone at (0, 22): 12 from the
+    // target, under 90 % of 14.70. At 20 degrees (+-5.03, 23.81) lies inside a side zone, the
+    // whole 14.70 out: it is the heavier point and the search takes it.
+    AddPortal(*frame, 1, {{-2, 2, 20, 22}, {4, 8, 20, 26}, {-8, -4, 20, 26}});
+    const EntityHandle knight = AddSquad(*frame, 0, KnightCard, At(0, 10));
+    const Placement p = PlaceSquad(*frame, ArcherCard);
+    EXPECT_EQ(p.target, knight);
+    ASSERT_TRUE(p.hasPosition);
+    EXPECT_NEAR(std::abs(ToDouble(p.position.X)), 5.03, 0.02);
+    EXPECT_NEAR(ToDouble(p.position.Z), 23.81, 0.02);
+}
+
 TEST_F(SquadPlacement, WithNoFreePointTheTargetIsSentWithoutAPosition) {
     AddPortal(*frame, 1, -2, 2, 20, 22);
     AddSquad(*frame, 0, KnightCard, At(0, 10));

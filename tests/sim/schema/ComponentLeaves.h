@@ -172,18 +172,18 @@ void AddOneOfEachOf(SimKit::Frame& frame, int& offset, SimKit::ComponentTypeList
 }
 
 // Each adds one entity per type of its part of the registration order (ComponentsPart*Test.cpp).
-void AddOneOfEachPart1a(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart1b(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart1c(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart2a(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart2b(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart2c(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart3a(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart3b(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart3c(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart4a(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart4b(SimKit::Frame& frame, int& leafOffset);
-void AddOneOfEachPart4c(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach1To8(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach9To16(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach17To23(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach24To31(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach32To39(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach40To46(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach47To54(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach55To62(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach63To69(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach70To77(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach78To85(SimKit::Frame& frame, int& leafOffset);
+void AddOneOfEach86To92(SimKit::Frame& frame, int& leafOffset);
 
 // The removal handler of a list holder zeroes every list handle of the removed value, those of its
 // embedded damage record included, and leaves every other leaf as it was.

@@ -31,7 +31,7 @@ using SchemaTest::WalkLeaves;
 // One entity per component type, all 92, each with distinct leaf values.
 void AddOneOfEachType(Frame& frame) {
     int offset = 0;
-    for (auto* add : {&SchemaTest::AddOneOfEachPart1a, &SchemaTest::AddOneOfEachPart1b, &SchemaTest::AddOneOfEachPart1c, &SchemaTest::AddOneOfEachPart2a, &SchemaTest::AddOneOfEachPart2b, &SchemaTest::AddOneOfEachPart2c, &SchemaTest::AddOneOfEachPart3a, &SchemaTest::AddOneOfEachPart3b, &SchemaTest::AddOneOfEachPart3c, &SchemaTest::AddOneOfEachPart4a, &SchemaTest::AddOneOfEachPart4b, &SchemaTest::AddOneOfEachPart4c}) {
+    for (auto* add : {&SchemaTest::AddOneOfEach1To8, &SchemaTest::AddOneOfEach9To16, &SchemaTest::AddOneOfEach17To23, &SchemaTest::AddOneOfEach24To31, &SchemaTest::AddOneOfEach32To39, &SchemaTest::AddOneOfEach40To46, &SchemaTest::AddOneOfEach47To54, &SchemaTest::AddOneOfEach55To62, &SchemaTest::AddOneOfEach63To69, &SchemaTest::AddOneOfEach70To77, &SchemaTest::AddOneOfEach78To85, &SchemaTest::AddOneOfEach86To92}) {
         add(frame, offset);
     }
     EXPECT_EQ(frame.EntityCount(), 92);

@@ -20,8 +20,8 @@
 namespace Halvrek::Systems::SchemaTest {
 
 // The members of every component, of the records inside them and of the records and events that
-// travel to the battle client, in serialisation order, written out from the schema's documentation
-// (the bot-AI runtime's four components in the runtime's own declared form). Deliberately not
+// travel to the battle client, in serialisation order, written out by hand as the snapshot and
+// checksum form is agreed (the bot-AI runtime's four components in the runtime's own declared form). Deliberately not
 // derived from the field tables: these tests are what catches a table that lost, gained or
 // reordered an entry.
 using Names = std::vector<std::string_view>;

@@ -1,4 +1,4 @@
-// The friend-state records, part 1 of 3: a friend's state.
+// The friend-state records, first of three files: a friend's state.
 #include "tests/wire/messages/KeyTables.h"
 #include "tests/wire/messages/KeyTablesFriendStateSample.h"
 

@@ -1,4 +1,4 @@
-// The friend-state records, part 2 of 3: the list of friend states.
+// The friend-state records, second of three files: the list of friend states.
 #include "tests/wire/messages/KeyTables.h"
 #include "tests/wire/messages/KeyTablesFriendStateSample.h"
 #include "wire/messages/friends/FriendStates.h"

@@ -1,4 +1,4 @@
-// The friend-state records, part 3 of 3: the friendly battle invite and its signals.
+// The friend-state records, third of three files: the friendly battle invite and its signals.
 #include "tests/wire/messages/KeyTables.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
 #include "wire/messages/friends/FriendlyBattleInvite.h"

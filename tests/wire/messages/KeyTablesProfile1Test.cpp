@@ -1,4 +1,4 @@
-// The profile records, part 1 of 4: the player profile.
+// The profile records, first of four files: the player profile.
 #include "tests/wire/messages/KeyTables.h"
 #include "tests/wire/messages/KeyTablesProfileSample.h"
 

@@ -1,4 +1,4 @@
-// The profile records, part 2 of 4: the battle card and player.
+// The profile records, second of four files: the battle card and player.
 #include "tests/wire/messages/KeyTables.h"
 #include "tests/wire/messages/KeyTablesBattleSamples.h"
 

@@ -1,4 +1,4 @@
-// The profile records, part 3 of 4: the battle results.
+// The profile records, third of four files: the battle results.
 #include "tests/wire/messages/KeyTables.h"
 #include "tests/wire/messages/KeyTablesBattleSamples.h"
 #include "wire/messages/profile/BattleResultData.h"

@@ -1,4 +1,4 @@
-// The profile records, part 4 of 4: the leaderboard.
+// The profile records, fourth of four files: the leaderboard.
 #include "tests/wire/messages/KeyTables.h"
 #include "wire/messages/profile/LeaderboardEntries.h"
 #include "wire/messages/profile/LeaderboardEntry.h"

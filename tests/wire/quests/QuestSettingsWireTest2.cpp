@@ -1,8 +1,10 @@
 // Quest kinds of the catalogue and the catalogue container on the wire: reading rules and edges.
 #include <gmock/gmock-matchers.h>
 
+#include "meta/model/quests/QuestStates.h"
 #include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/rules/quests/QuestsSettings.h"
+#include "meta/rules/settings/chests/BaseChestSettings.h"
 #include "tests/wire/quests/QuestSettingsWireSupport.h"
 #include "tests/wire/quests/QuestWireSupport.h"
 
@@ -81,4 +83,30 @@ TEST(QuestSettingsWireTest, IdsOfAnotherBaseAreRefused) {
     QS::QuestsSettings bare;
     bare.Quests.emplace().push_back(Ref::Make<Q::BaseQuestSettings>());
     EXPECT_ANY_THROW((void)Write(bare));
+}
+
+TEST(QuestSettingsWireTest, ANilBodyInAValidEnvelopeIsAnEmptySlot) {
+    using StateRef = Halvrek::Wire::Polymorphic<SL::Quests::BaseQuestState>;
+    using ChestRef = Halvrek::Wire::Polymorphic<SL::GameSettingsModels::BaseChestSettings>;
+    // A quest kind (27), a quest state (15) and a chest kind (23), each with a nil body.
+    EXPECT_FALSE(Read<Ref>(Hex("92 D2 00 00 00 1B C0")).HasValue());
+    EXPECT_FALSE(Read<StateRef>(Hex("92 D2 00 00 00 0F C0")).HasValue());
+    EXPECT_FALSE(Read<ChestRef>(Hex("92 D2 00 00 00 17 C0")).HasValue());
+    EXPECT_FALSE(Read<ChestRef>(Hex("92 1A C0")).HasValue());  // the short id form too
+    // In the catalogue it is an empty slot between the quests, and is written back as nil.
+    const auto slot = Read<QS::QuestsSettings>(W("81 A6 'Quests' 93 92 1C 80 92 D2 00 00 00 1B C0 92 1B 80"));
+    ASSERT_EQ(slot.Quests->size(), 3u);
+    EXPECT_TRUE((*slot.Quests)[0].HasValue());
+    EXPECT_FALSE((*slot.Quests)[1].HasValue());
+    ASSERT_NE((*slot.Quests)[2].As<Q::AddFriendQuestSettings>(), nullptr);
+    QS::QuestsSettings made;
+    made.Quests.emplace();
+    made.Quests->push_back(Ref(Q::CaptureOpponentsFlagQuestSettings{}));
+    made.Quests->push_back(Ref());
+    made.Quests->push_back(Ref(Q::AddFriendQuestSettings{}));
+    EXPECT_EQ(ToHex(Write(slot)), ToHex(Write(made)));
+    // The id is still checked: nobody's id, or another base's, fails even with a nil body.
+    EXPECT_THAT(ReadError<Ref>(Hex("92 D2 00 00 00 32 C0")), HasSubstr("50"));
+    EXPECT_THAT(ReadError<StateRef>(Hex("92 D2 00 00 00 1B C0")), HasSubstr("AddFriendQuestSettings"));
+    EXPECT_THAT(ReadError<ChestRef>(Hex("92 D2 00 00 00 0F C0")), HasSubstr("WinBattleQuestState"));
 }

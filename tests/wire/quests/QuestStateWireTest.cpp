@@ -1,6 +1,9 @@
 // Quest progress states on the wire: positional arrays inside the polymorphic envelope.
 #include <gmock/gmock-matchers.h>
 
+#include <iterator>
+#include <type_traits>
+
 #include "meta/model/quests/QuestStates.h"
 #include "platform/msgpack/PolymorphicEnvelope.h"
 #include "tests/wire/quests/QuestWireSupport.h"
@@ -104,4 +107,79 @@ TEST(QuestStateWireTest, EveryKindKeepsItsIdAndKind) {
     }
     // A quest-kind id is no state.
     EXPECT_THAT(ReadError<Ref>(Hex("92 1B 80")), HasSubstr("AddFriendQuestSettings"));
+}
+
+namespace {
+
+// One state of a kind with its code, the three base flags, its counter and (win with card) the
+// applied-card flag; the flags follow `pattern`: exactly one base flag set, the applied-card flag
+// set unless the viewed flag is, so that any two keys swapped change the bytes of some pattern.
+template <class T, auto Counter>
+Ref MadeState(const std::string& code, int pattern, int32_t counter) {
+    T s;
+    s.Code = code;
+    s.IsComplete = pattern == 0;
+    s.IsViewedQuest = pattern == 1;
+    s.IsWarpass = pattern == 2;
+    s.*Counter = counter;
+    if constexpr (std::is_same_v<T, S::WinBattleWithCardQuestState>) s.isCardHasBeenApplied = pattern != 1;
+    return Ref(s);
+}
+
+struct KindCase {
+    uint8_t id;
+    Ref (*make)(const std::string& code, int pattern, int32_t counter);
+    bool hasAppliedFlag = false;
+};
+
+}  // namespace
+
+TEST(QuestStateWireTest, EveryKindWritesEachKeyAtItsOwnPosition) {
+    const KindCase kinds[] = {
+        {0, MadeState<S::AddFriendQuestState, &S::AddFriendQuestState::Count>},
+        {1, MadeState<S::CaptureOpponentsFlagQuestState, &S::CaptureOpponentsFlagQuestState::CountOfCapturedFlags>},
+        {2, MadeState<S::DefeatAnyUnitsQuestState, &S::DefeatAnyUnitsQuestState::DefeatCount>},
+        {3, MadeState<S::DefeatSquadQuestState, &S::DefeatSquadQuestState::DefeatCount>},
+        {4, MadeState<S::DefeatUnitsWhitCardTypeQuestState, &S::DefeatUnitsWhitCardTypeQuestState::DefeatCount>},
+        {5, MadeState<S::FlagCaptureQuestState, &S::FlagCaptureQuestState::FlagsCaptured>},
+        {6, MadeState<S::MakeCardUpgradeQuestState, &S::MakeCardUpgradeQuestState::CardsUpgraded>},
+        {7, MadeState<S::OpenChestQuestState, &S::OpenChestQuestState::Count>},
+        {8, MadeState<S::PlayBattleQuestState, &S::PlayBattleQuestState::Count>},
+        {9, MadeState<S::PlayCardWithCardTypeQuestState, &S::PlayCardWithCardTypeQuestState::PlayCount>},
+        {10, MadeState<S::PlayInBattleModeQuestState, &S::PlayInBattleModeQuestState::BattlesPlayedInGameMode>},
+        {11, MadeState<S::PlaySquadQuestState, &S::PlaySquadQuestState::NumberOfUses>},
+        {12, MadeState<S::SpendGemsQuestState, &S::SpendGemsQuestState::Count>},
+        {13, MadeState<S::SpendGoldQuestState, &S::SpendGoldQuestState::Count>},
+        {14, MadeState<S::WatchAdsQuestState, &S::WatchAdsQuestState::AdsViewed>},
+        {15, MadeState<S::WinBattleQuestState, &S::WinBattleQuestState::Count>},
+        {16, MadeState<S::WinBattleWithCardQuestState, &S::WinBattleWithCardQuestState::BattlesWonWithCardCount>, true},
+        {17, MadeState<S::WinBeforeTimeRunsOutQuestState, &S::WinBeforeTimeRunsOutQuestState::BattlesWonCount>},
+        {18, MadeState<S::WinByCapturingAllFlagsQuestState, &S::WinByCapturingAllFlagsQuestState::BattlesWonCount>},
+        {19, MadeState<S::WinByDefeatingAllEnemySquadsQuestState, &S::WinByDefeatingAllEnemySquadsQuestState::BattlesWonCount>},
+        {20, MadeState<S::WinByEarningPointsQuestState, &S::WinByEarningPointsQuestState::WinCount>},
+        {21, MadeState<S::WinInBattleLocationQuestState, &S::WinInBattleLocationQuestState::BattlesWonCount>},
+        {22, MadeState<S::WinInBattleModeQuestState, &S::WinInBattleModeQuestState::BattlesWonInGameMode>},
+    };
+    ASSERT_EQ(std::size(kinds), 23u);
+    const auto flag = [](bool on) { return std::string(on ? " C3" : " C2"); };
+    const auto byte = [](int v) {
+        const char* digits = "0123456789ABCDEF";
+        return std::string{' ', digits[(v >> 4) & 15], digits[v & 15]};
+    };
+    for (const KindCase& k : kinds) {
+        // A code and a counter of the kind's own: "k" and two digits, 100 + id.
+        const std::string code = "k" + std::string(k.id < 10 ? "0" : "") + std::to_string(k.id);
+        const int32_t counter = 100 + k.id;
+        for (int pattern = 0; pattern < 3; ++pattern) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(k.id) << ", pattern " << pattern);
+            const Ref state = k.make(code, pattern, counter);
+            std::string body = std::string(k.hasAppliedFlag ? "DC 00 20" : "DC 00 1F") + " A3 6B" + byte(code[1]) +
+                               byte(code[2]) + flag(pattern == 0) + flag(pattern == 1) + flag(pattern == 2) + Nils(26) +
+                               byte(counter);
+            if (k.hasAppliedFlag) body += flag(pattern != 1);
+            const Bytes bytes = Write(state);
+            EXPECT_EQ(ToHex(bytes), ToHex(Hex("92 D2 00 00 00" + byte(k.id) + " " + body)));
+            EXPECT_TRUE(Read<Ref>(bytes)->Equals(*state));
+        }
+    }
 }

@@ -1,4 +1,4 @@
-// Settings round trips, part 1 of 4, first half.
+// Settings round trips of the first record list, first half.
 #include "tests/wire/settings/SettingsRoundTrip.h"
 
 namespace Halvrek::SettingsWireTesting {
@@ -7,6 +7,6 @@ using RoundTripRecords1 = ::testing::Types<
     Rewards::BaseReward, Rewards::RewardGroup, GSM::BattleReward, GSM::BattleRewardSettings,
     Cards::CollectionSettings, Cards::CommandersMetaSettings, Cards::CommanderRaritySettings, Cards::CardsSettings,
     Cards::CardSettings, Cards::CardsMetaSettings, Cards::CardRaritySettings>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Part1, SettingsRoundTripTest, RoundTripRecords1);
+INSTANTIATE_TYPED_TEST_SUITE_P(Records1, SettingsRoundTripTest, RoundTripRecords1);
 
 }  // namespace Halvrek::SettingsWireTesting

@@ -1,4 +1,4 @@
-// Settings round trips, part 1 of 4, second half.
+// Settings round trips of the first record list, second half.
 #include "tests/wire/settings/SettingsRoundTrip.h"
 
 namespace Halvrek::SettingsWireTesting {
@@ -7,6 +7,6 @@ using RoundTripRecords1b = ::testing::Types<
     Cards::PerksMetaSettings, Cards::PerkRaritySettings, GSM::ChestSettings, GSM::BaseChestSettings,
     GSM::WildChestSettings, GSM::StaticChestSettings, GSM::StaticCardSettings, GSM::RandomChestSettings,
     GSM::StaticCardsData, GSM::Range, GSM::RarityData>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Part1, SettingsRoundTripTest, RoundTripRecords1b, IndexFrom<11>);
+INSTANTIATE_TYPED_TEST_SUITE_P(Records1, SettingsRoundTripTest, RoundTripRecords1b, IndexFrom<11>);
 
 }  // namespace Halvrek::SettingsWireTesting

@@ -1,4 +1,4 @@
-// Settings round trips, part 2 of 4, first half.
+// Settings round trips of the second record list, first half.
 #include "tests/wire/settings/SettingsRoundTrip.h"
 
 namespace Halvrek::SettingsWireTesting {
@@ -8,6 +8,6 @@ using RoundTripRecords2 = ::testing::Types<
     Decks::DeckCommanderSlotSettings, Locations::BattleLocationsSettings, Locations::BattleLocationSettings,
     GSM::BattleVariantsSettings, GSM::BattleVariantSettings, GSM::LocationWithProbability, GSM::MatchmakingSettings,
     GSM::AutoBattleSettings>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Part2, SettingsRoundTripTest, RoundTripRecords2);
+INSTANTIATE_TYPED_TEST_SUITE_P(Records2, SettingsRoundTripTest, RoundTripRecords2);
 
 }  // namespace Halvrek::SettingsWireTesting

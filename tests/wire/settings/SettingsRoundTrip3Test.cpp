@@ -1,4 +1,4 @@
-// Settings round trips, part 3 of 4, first half.
+// Settings round trips of the third record list, first half.
 #include "tests/wire/settings/SettingsRoundTrip.h"
 
 namespace Halvrek::SettingsWireTesting {
@@ -8,6 +8,6 @@ using RoundTripRecords3 = ::testing::Types<
     Events::RepeatableSpecialEventSettings, Common::DateSettings, Common::TimeSpanSettings,
     Common::SerializableDate, Common::SerializableTimeSpan, Tut::TutorialSettings, Tut::BaseTutorialSettings,
     Tut::LobbyTutorialSettings>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Part3, SettingsRoundTripTest, RoundTripRecords3);
+INSTANTIATE_TYPED_TEST_SUITE_P(Records3, SettingsRoundTripTest, RoundTripRecords3);
 
 }  // namespace Halvrek::SettingsWireTesting

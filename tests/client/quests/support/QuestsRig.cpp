@@ -27,7 +27,7 @@ WarPassSettingsNs::SeasonSettings SeasonOf(int32_t seasonId, Wire::DateTime star
         WarPassSettingsNs::WarPassLevelSettings row;
         row.Level = static_cast<int32_t>(i);
         row.MinTokens = minTokens[i];
-        row.SkipLevePrice = 30;
+        row.SkipLevePrice = 20 + 10 * static_cast<int32_t>(i);  // each row its own price: 20, 30, 40, ...
         row.FreeRewardCode = BaseReward(RewardType::Gold, 10 * static_cast<int32_t>(i + 1));
         row.PremiumRewardCode = BaseReward(RewardType::Gem, 1);
         season.LevelsSettings->emplace_back(row);

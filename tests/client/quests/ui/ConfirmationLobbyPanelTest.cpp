@@ -1,4 +1,4 @@
-// The level-skip confirmation panel over a season with rows at 0, 500 and 1000, skip price 30.
+// The level-skip confirmation panel over a season with rows at 0, 500 and 1000, costing 20, 30 and 40.
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
 
 #include "client/shell/util/LocalizationTable.h"
@@ -69,7 +69,7 @@ TEST_F(ConfirmationLobbyPanelTest, ShowTellsTheSkippedTokensAndThePrice) {
     EXPECT_EQ(view->_headerText->text, "Skip the level");
     EXPECT_EQ(view->_firstConfirmationText->text, "Skip 50 tokens?");
     EXPECT_EQ(view->_secondConfirmationText->text, "Not enough gems");
-    EXPECT_EQ(view->_priceText->text, "30");
+    EXPECT_EQ(view->_priceText->text, "30");  // the price of row 1, the level bought
     EXPECT_TRUE(view->_firstWindowGO->activeSelf());
     EXPECT_FALSE(view->_secondWindowGO->activeSelf());
 }

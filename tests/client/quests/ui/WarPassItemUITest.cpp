@@ -19,7 +19,7 @@ S::WarPassLevelSettings Row(int32_t level, int32_t minTokens, RewardType freeTyp
     S::WarPassLevelSettings row;
     row.Level = level;
     row.MinTokens = minTokens;
-    row.SkipLevePrice = 25;
+    row.SkipLevePrice = 20 + 5 * level;  // each row its own price
     row.FreeRewardCode = BaseReward(freeType, 10);
     row.PremiumRewardCode = BaseReward(RewardType::Gem, 2);
     return row;
@@ -90,7 +90,7 @@ TEST_F(WarPassItemUITest, BarButtonAndSkipFollowThePointsInsideTheLevel) {
         EXPECT_EQ(cell->_levelNumberText->color.g, c.active ? 1.0f : 0.5f) << c.points;
     }
     EXPECT_EQ(cell->_levelNumberText->text, "1");
-    EXPECT_EQ(cell->_skipLevelPriceText->text, "<sprite=0> 25");
+    EXPECT_EQ(cell->_skipLevelPriceText->text, "<sprite=0> 30");  // the skip buys row 2
 }
 
 TEST_F(WarPassItemUITest, TheLastRowShowsNeitherBarNorNumberNorSkipButton) {
@@ -169,7 +169,7 @@ TEST_F(WarPassItemUITest, ACellCopiedFromTheTemplateDrivesItsOwnWidgets) {
         ASSERT_TRUE(part && (&part->gameObject() == &copy || part->transform().parent() == &copy.transform()));
     EXPECT_FLOAT_EQ(clone->_currentProgressImage->sizeDelta.x, 132);
     EXPECT_EQ(clone->_levelNumberText->text, "1");
-    EXPECT_EQ(clone->_skipLevelPriceText->text, "<sprite=0> 25");
+    EXPECT_EQ(clone->_skipLevelPriceText->text, "<sprite=0> 30");
     ASSERT_NE(clone->FreeReward(), nullptr);
     EXPECT_EQ(clone->FreeReward()->transform().parent(), clone->_freeRewardRoot);
     EXPECT_FLOAT_EQ(cell->_currentProgressImage->sizeDelta.x, templateFill);

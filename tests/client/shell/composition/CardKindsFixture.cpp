@@ -6,7 +6,7 @@
 namespace Halvrek::Client::Testing {
 
 CommonTablePlayer::CommonTablePlayer() : settings_(std::make_shared<SharedLogic::GameSettingsModels::GameSettings>()) {
-    // Only the parts a new player's model reads besides the cards: an empty trophy road, one emoji deck.
+    // Only the settings a new player's model reads besides the cards: an empty trophy road, one emoji deck.
     SharedLogic::GameSettingsModels::TrophyRoadSettings road;
     road.Arenas.emplace();
     settings_->TrophyRoadSettings = road;

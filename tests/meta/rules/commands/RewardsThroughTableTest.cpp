@@ -7,9 +7,12 @@
 
 #include "meta/rules/commands/battle/CheckStateBattleLocationsCommand.h"
 #include "meta/rules/commands/battle/CheckStateBattleVariantsCommand.h"
+#include "meta/rules/commands/cards/CheckStateCardsCommand.h"
+#include "meta/rules/commands/emoji/CheckEmojiCollectionCommand.h"
 #include "meta/rules/commands/rewards/ApplyRewardCommand.h"
 #include "meta/rules/commands/rewards/OtherAreaCommandNames.h"
 #include "meta/rules/commands/warpass/CheckSeasonAvailabilityWarPassCommand.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
 #include "tests/meta/rules/commands/RulesCommandFixture.h"
 
 using namespace Halvrek::SharedLogic;
@@ -104,4 +107,103 @@ TEST(RewardsThroughTableTest, AWarPassRewardAndABundleWithOneSwitchOnThePremiumP
     EXPECT_TRUE(bundle.Premium());
     EXPECT_EQ(bundle.model.gameResources->Gold->Value, 100);
     EXPECT_EQ(bundle.model.gameStatistics->WarPassStatistics->WarpassBoughtTimes, 1);
+}
+
+namespace {
+
+// A new player on the built-in settings with season 1 running, so that every reward type has
+// something real to work on.
+struct BuiltInRun : RulesCommandRun {
+    BuiltInRun() : RulesCommandRun(*Halvrek::SharedLogic::Settings::BuiltInGameSettings::Load().Settings) {
+        Run<Source::MetaModel::Commands::Cards::CheckStateCardsCommand>();
+        Run<MetaModels::Commands::Emoji::CheckEmojiCollectionCommand>();
+        Run<Commands::Battle::CheckStateBattleLocationsCommand>();
+        Run<Commands::Battle::CheckStateBattleVariantsCommand>();
+        Run<MetaModels::Commands::CheckSeasonAvailabilityWarPassCommand>(DateTime(2027, 1, 10));
+    }
+    // What the rewards can change, as one line.
+    std::string Standing() {
+        const auto& r = *model.gameResources;
+        int32_t copies = 0;
+        int32_t knight = 0;
+        for (const auto& c : *model.collection->Cards) {
+            copies += c->Copies;
+            if (c->Code == "knight") knight = c->Copies;
+        }
+        bool river = false;
+        for (const auto& l : *model.battleLocations->Locations) river = river || (l->Code == "river" && l->IsUnlocked);
+        bool king = false;
+        for (const auto& v : *model.battleVariants->Variants)
+            king = king || (v->BattleModeId == static_cast<int32_t>(BattleMode::KingOfTheHill) && v->IsUnlocked);
+        return "gold " + std::to_string(r.Gold->Value) + ", gems " + std::to_string(r.Gems->Value) + ", doublers " +
+               std::to_string(r.TokenDoublers->Value) + ", exp " + std::to_string(model.gameProgression->ExperienceModel->points) +
+               ", copies " + std::to_string(copies) + ", knight " + std::to_string(knight) + ", runes " +
+               std::to_string(r.GetRunes(MetaModels::ResourceModel::RuneType::Universal)) + ", premium " +
+               (model.gameProgression->WarPassModel->GetCurrentSeason()->PremiumPassIsActive ? "yes" : "no") + ", quests " +
+               (model.questsModel->questsEnabled ? "yes" : "no") + ", river " + (river ? "yes" : "no") + ", king " +
+               (king ? "yes" : "no") + ", angry " + (model.emojiCollection->IsEmojiUnlocked("angry") ? "yes" : "no");
+    }
+};
+
+// `standing` with the named parts replaced.
+std::string With(std::string standing, std::initializer_list<std::pair<std::string, std::string>> changes) {
+    for (const auto& [part, value] : changes) {
+        const size_t at = standing.find(part + " ");
+        EXPECT_NE(at, std::string::npos) << part;
+        if (at == std::string::npos) continue;
+        const size_t from = at + part.size() + 1;
+        const size_t to = standing.find(',', from);
+        standing.replace(from, (to == std::string::npos ? standing.size() : to) - from, value);
+    }
+    return standing;
+}
+
+}  // namespace
+
+TEST(RewardsThroughTableTest, EveryRewardTypeChangesTheModelThroughTheProductionTable) {
+    const std::string start = BuiltInRun().Standing();
+    const auto number = [&](const std::string& part) {
+        const size_t at = start.find(part + " ") + part.size() + 1;
+        return std::stoi(start.substr(at, start.find(',', at) - at));
+    };
+    const auto plus = [&](const std::string& part, int32_t amount) {
+        return std::pair<std::string, std::string>{part, std::to_string(number(part) + amount)};
+    };
+    struct Case {
+        BaseReward reward;
+        std::string expected;
+        int32_t trophies = 0;  // the player's best trophy count: which arenas' cards a chest may give
+    };
+    const Case cases[] = {
+        {BaseReward(RewardType::None, "gold", 30), start},
+        // chest_gold: 500 gold and 5 knights.
+        {BaseReward(RewardType::Chest, "chest_gold", 1), With(start, {plus("gold", 500), plus("copies", 5), plus("knight", 5)})},
+        {BaseReward(RewardType::Gold, "gold", 150), With(start, {plus("gold", 150)})},
+        {BaseReward(RewardType::Card, "knight", 3), With(start, {plus("copies", 3), plus("knight", 3)})},
+        {BaseReward(RewardType::Gem, "gems", 5), With(start, {plus("gems", 5)})},
+        {BaseReward(RewardType::Exp, 120), With(start, {plus("exp", 120)})},
+        {BaseReward(RewardType::Warpass, "warpass", 1), With(start, {{"premium", "yes"}})},
+        {BaseReward(RewardType::AccessToQuests, "quests", 1), With(start, {{"quests", "yes"}})},
+        {BaseReward(RewardType::AccessMap, "river", 0), With(start, {{"river", "yes"}})},
+        {BaseReward(RewardType::AccessBattleMode, "KingOfTheHill", 0), With(start, {{"king", "yes"}})},
+        {BaseReward(RewardType::TokenDoublers, 4), With(start, {plus("doublers", 4)})},
+        // chest_wild: three copies of one rare card; the first rare cards are those of arena 1.
+        {BaseReward(RewardType::RandomCardByRarity, "chest_wild", 1), With(start, {plus("copies", 3)}), 300},
+        {BaseReward(RewardType::RandomCardByRarity, "chest_wild", 1), start},
+        {BaseReward(RewardType::Emoji, "angry", 1), With(start, {{"angry", "yes"}})},
+        {BaseReward(RewardType::Rune, "Universal", 2), With(start, {plus("runes", 2)})},
+        {BaseReward(RewardType::SupplyPack, "gems", 3), With(start, {plus("gems", 3)})},
+        // A bundle of every member kind: a chest by its code, the war pass, and each single.
+        {BaseReward(RewardType::Bundle,
+                    R"({"chest_gold":"1","warpass":"x","gold":"100","gems":"7","tokenDoublers":"2","runes":"Universal-4"})", 0),
+         With(start, {plus("gold", 600), plus("gems", 7), plus("doublers", 2), plus("copies", 5), plus("knight", 5),
+                      plus("runes", 4), {"premium", "yes"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reward.RewardType));
+        BuiltInRun run;  // the replay on the server reaching the same hash is checked by Run
+        run.model.gameProgression->TrophyRoadModel->MaximumAchievedTrophies->Value = c.trophies;
+        run.Run<ApplyRewardCommand>(c.reward, 5, RewardSource::Shop);
+        EXPECT_EQ(run.Standing(), c.expected);
+    }
 }

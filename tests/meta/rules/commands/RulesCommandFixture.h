@@ -21,7 +21,7 @@
 
 namespace Halvrek::SharedLogic::Testing {
 
-// Only the parts a new player's model reads: an empty trophy road and one emoji deck.
+// Only the settings a new player's model reads: an empty trophy road and one emoji deck.
 inline GameSettingsModels::GameSettings NewPlayerSettings() {
     GameSettingsModels::GameSettings settings;
     GameSettingsModels::TrophyRoadSettings road;

@@ -104,17 +104,23 @@ SimKit::EntityHandle AddSquad(SimKit::Frame& frame, int32_t team, int64_t card, 
 }
 
 void AddPortal(SimKit::Frame& frame, int32_t team, double x0, double x1, double z0, double z1) {
+    AddPortal(frame, team, {{x0, x1, z0, z1}});
+}
+
+void AddPortal(SimKit::Frame& frame, int32_t team, const std::vector<std::array<double, 4>>& boxes) {
     const SimKit::EntityHandle e = frame.Create();
     Team side;
     side.ID = team;
     frame.Add(e, side);
     frame.Add(e, Portal{});
     SpawnHolder holder;
-    SimKit::FrameList<BuildingZone> zones = frame.AllocateList<BuildingZone>(1);
-    BuildingZone zone;
-    zone.XBorder = {At(x0, 0).X, At(x1, 0).X};
-    zone.ZBorder = {At(z0, 0).X, At(z1, 0).X};
-    zones.Add(zone);
+    SimKit::FrameList<BuildingZone> zones = frame.AllocateList<BuildingZone>(static_cast<int32_t>(boxes.size()));
+    for (const auto& [x0, x1, z0, z1] : boxes) {
+        BuildingZone zone;
+        zone.XBorder = {At(x0, 0).X, At(x1, 0).X};
+        zone.ZBorder = {At(z0, 0).X, At(z1, 0).X};
+        zones.Add(zone);
+    }
     holder.Zones(zones.Ptr());
     frame.Add(e, holder);
 }

@@ -16,21 +16,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part2b = Slice<8, 16, BattleComponentsPart2>;
+using Places32To39 = Slice<8, 16, BattleComponents24To46>;
 
-void AddOneOfEachPart2b(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part2b{});
+void AddOneOfEach32To39(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places32To39{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes32To39) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part2b{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places32To39{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes32To39) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part2b{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places32To39{});
 }
 
 }  // namespace

@@ -15,21 +15,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part2c = Slice<16, 23, BattleComponentsPart2>;
+using Places40To46 = Slice<16, 23, BattleComponents24To46>;
 
-void AddOneOfEachPart2c(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part2c{});
+void AddOneOfEach40To46(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places40To46{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes40To46) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part2c{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places40To46{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes40To46) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part2c{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places40To46{});
 }
 
 }  // namespace

@@ -16,21 +16,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part1a = Slice<0, 8, BattleComponentsPart1>;
+using Places1To8 = Slice<0, 8, BattleComponents1To23>;
 
-void AddOneOfEachPart1a(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part1a{});
+void AddOneOfEach1To8(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places1To8{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes1To8) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part1a{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places1To8{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes1To8) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part1a{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places1To8{});
 }
 
 }  // namespace

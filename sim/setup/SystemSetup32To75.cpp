@@ -47,8 +47,8 @@
 
 namespace Halvrek::Systems::SystemSetupParts {
 
-void AppendPart2(SystemList& systems) {
-    Append<Part2Begin, Part3Begin,
+void Append32To75(SystemList& systems) {
+    Append<Begin32To75, Begin76To119,
            SquadMotorSystem, SquadBlackboardSetterSystem, SquadMovementIntersectionSystem, TroopPositionSystem,
            TroopMemorySystem, UnitMotorSystem, UnitAttackSystem, UnitBlackboardSetterSystem,
            UnitFormationSpeedControlSystem, DeathSystem, SquadDeathSystem, CommanderSystem,

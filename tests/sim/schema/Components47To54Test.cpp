@@ -16,21 +16,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part3a = Slice<0, 8, BattleComponentsPart3>;
+using Places47To54 = Slice<0, 8, BattleComponents47To69>;
 
-void AddOneOfEachPart3a(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part3a{});
+void AddOneOfEach47To54(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places47To54{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes47To54) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part3a{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places47To54{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes47To54) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part3a{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places47To54{});
 }
 
 }  // namespace

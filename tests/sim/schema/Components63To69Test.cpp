@@ -15,21 +15,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part3c = Slice<16, 23, BattleComponentsPart3>;
+using Places63To69 = Slice<16, 23, BattleComponents47To69>;
 
-void AddOneOfEachPart3c(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part3c{});
+void AddOneOfEach63To69(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places63To69{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes63To69) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part3c{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places63To69{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes63To69) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part3c{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places63To69{});
 }
 
 }  // namespace

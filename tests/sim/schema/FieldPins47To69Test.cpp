@@ -1,6 +1,3 @@
-// Generic template tests over the game's component templates of types 47 to 69 of the
-// registration order (the bot-AI runtime's components have none); the others are in the sibling
-// files PrototypesPart*Test.cpp.
 #include <gtest/gtest.h>
 
 #include "sim/schema/components/InvisibilityPerk.h"
@@ -26,41 +23,15 @@
 #include "sim/schema/components/SlowdownProjectilePerk.h"
 #include "sim/schema/components/SpawnHolder.h"
 #include "sim/schema/components/Squad.h"
-#include "tests/sim/schema/PrototypeChecks.h"
+#include "sim/schema/frame/BattleComponentTypes.h"
+#include "tests/sim/schema/FieldPins.h"
 
 namespace Halvrek::Systems {
 namespace {
 
-// clang-format off
-using Prototypes = SchemaTest::PrototypeList<
-    InvisibilityPerk_Prototype,
-    LastStrike_Prototype,
-    Matryoshka_Prototype,
-    MoveAndAttackSpeedChangeAura_Prototype,
-    PoisonAura_Prototype,
-    Portal_Prototype,
-    Projectile_Prototype,
-    ProjectileMotor_Prototype,
-    RollingProjectile_Prototype,
-    Roshambo_Prototype,
-    Shield_Prototype,
-    ShieldBreakerPerk_Prototype,
-    ShieldBreakerProjectile_Prototype,
-    ShootingAtDistanceDiscomfortPerk_Prototype,
-    ShotThroughPerk_Prototype,
-    ShotTroughProjectile_Prototype,
-    SlowAndDoTAura_Prototype,
-    SlowdownAttackSpeedProjectileMultiplier_Prototype,
-    SlowdownMoveSpeedProjectileMultiplier_Prototype,
-    SlowdownProjectile_Prototype,
-    SlowdownProjectilePerk_Prototype,
-    SpawnHolder_Prototype,
-    Squad_Prototype
-    >;
-// clang-format on
-
-TEST(ComponentPrototypes, EachDispatchesToItsOwnVisitAndMaterialisesZeroTypes47To69) {
-    SchemaTest::CheckPrototypes(Prototypes{});
+// Types 47 to 69 of the registration order (the other parts are in the sibling files).
+TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrder47To69) {
+    SchemaTest::CheckComponents(BattleComponents47To69{});
 }
 
 }  // namespace

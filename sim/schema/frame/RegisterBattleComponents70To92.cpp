@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
-
+// Registration of the component types at places 70 to 92 of the battle's list.
+#include "platform/simkit/RegisterComponents.h"
 #include "sim/schema/components/SquadAttack.h"
 #include "sim/schema/components/SquadFearEffect.h"
 #include "sim/schema/components/SquadMotor.h"
@@ -24,15 +24,15 @@
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/components/UnitMotor.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
-#include "tests/sim/schema/FieldPins.h"
+#include "sim/schema/frame/BattleComponents.h"
 
 namespace Halvrek::Systems {
-namespace {
 
-// Types 70 to 92 of the registration order (the other parts are in the sibling files).
-TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrderPart4) {
-    SchemaTest::CheckComponents(BattleComponentsPart4{});
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponents70To92{}, 69),
+              "places 70 to 92 must hold their types of ComponentOrder, in order, each once");
+
+void RegisterBattleComponents70To92() {
+    SimKit::RegisterComponents<BattleComponents70To92>();
 }
 
-}  // namespace
 }  // namespace Halvrek::Systems

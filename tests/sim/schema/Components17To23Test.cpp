@@ -15,21 +15,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part1c = Slice<16, 23, BattleComponentsPart1>;
+using Places17To23 = Slice<16, 23, BattleComponents1To23>;
 
-void AddOneOfEachPart1c(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part1c{});
+void AddOneOfEach17To23(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places17To23{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes17To23) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part1c{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places17To23{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes17To23) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part1c{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places17To23{});
 }
 
 }  // namespace

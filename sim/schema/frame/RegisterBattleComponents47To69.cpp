@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
-
+// Registration of the component types at places 47 to 69 of the battle's list.
+#include "platform/simkit/RegisterComponents.h"
 #include "sim/schema/components/InvisibilityPerk.h"
 #include "sim/schema/components/LastStrike.h"
 #include "sim/schema/components/Matryoshka.h"
@@ -24,15 +24,15 @@
 #include "sim/schema/components/SpawnHolder.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
-#include "tests/sim/schema/FieldPins.h"
+#include "sim/schema/frame/BattleComponents.h"
 
 namespace Halvrek::Systems {
-namespace {
 
-// Types 47 to 69 of the registration order (the other parts are in the sibling files).
-TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrderPart3) {
-    SchemaTest::CheckComponents(BattleComponentsPart3{});
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponents47To69{}, 46),
+              "places 47 to 69 must hold their types of ComponentOrder, in order, each once");
+
+void RegisterBattleComponents47To69() {
+    SimKit::RegisterComponents<BattleComponents47To69>();
 }
 
-}  // namespace
 }  // namespace Halvrek::Systems

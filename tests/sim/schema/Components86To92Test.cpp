@@ -15,21 +15,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part4c = Slice<16, 23, BattleComponentsPart4>;
+using Places86To92 = Slice<16, 23, BattleComponents70To92>;
 
-void AddOneOfEachPart4c(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part4c{});
+void AddOneOfEach86To92(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places86To92{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes86To92) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part4c{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places86To92{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes86To92) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part4c{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places86To92{});
 }
 
 }  // namespace

@@ -47,8 +47,8 @@
 
 namespace Halvrek::Systems::SystemSetupParts {
 
-void AppendPart3(SystemList& systems) {
-    Append<Part3Begin, End,
+void Append76To119(SystemList& systems) {
+    Append<Begin76To119, End,
            ShieldPerkSystem, StunPerkSystem, AuraSpawnPerkSystem, CollisionPerkSystem, ArrowProofPerkSystem,
            ArrowProofDefenseModePerkSystem, FlagSpeedPerkSystem, DamageGrowthPerkSystem, MatryoshkaPerkSystem,
            InvisibilityPerkSystem, DoubleShotPerkSystem, RoshamboPerkSystem, HitSpeedPerkSystem,

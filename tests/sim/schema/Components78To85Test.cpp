@@ -16,21 +16,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part4b = Slice<8, 16, BattleComponentsPart4>;
+using Places78To85 = Slice<8, 16, BattleComponents70To92>;
 
-void AddOneOfEachPart4b(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part4b{});
+void AddOneOfEach78To85(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places78To85{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes78To85) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part4b{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places78To85{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes78To85) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part4b{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places78To85{});
 }
 
 }  // namespace

@@ -35,8 +35,8 @@
 
 namespace Halvrek::Systems::SystemSetupParts {
 
-void AppendPart1(SystemList& systems) {
-    Append<0, Part2Begin,
+void Append0To31(SystemList& systems) {
+    Append<0, Begin32To75,
            SimKit::SimCullingSystem, HeightControlQuerySystem, SimKit::SimPhysicsSystem,
            SimKit::SimNavigationSystem, SimKit::EntityTemplateSystem, TimeSystem, BattlePauseSystem, CommandSystem,
            BotAI::AiAgentSystem, BotAI::AiDebuggerSystem, TutorialSystem, BattleObjectsSpawnSystem,

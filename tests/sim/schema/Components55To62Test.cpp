@@ -16,21 +16,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part3b = Slice<8, 16, BattleComponentsPart3>;
+using Places55To62 = Slice<8, 16, BattleComponents47To69>;
 
-void AddOneOfEachPart3b(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part3b{});
+void AddOneOfEach55To62(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places55To62{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes55To62) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part3b{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places55To62{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes55To62) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part3b{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places55To62{});
 }
 
 }  // namespace

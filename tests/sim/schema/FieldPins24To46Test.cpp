@@ -1,5 +1,5 @@
-// Registration of the component types of part 2 of the battle's list.
-#include "platform/simkit/RegisterComponents.h"
+#include <gtest/gtest.h>
+
 #include "platform/botai/GoalPlannerAgent.h"
 #include "platform/botai/StateMachineAgent.h"
 #include "sim/schema/components/DamageIncreaseAfterDeathUnitPerk.h"
@@ -24,15 +24,15 @@
 #include "sim/schema/components/IncreasedDamageEachNextAttackPerk.h"
 #include "sim/schema/components/InstantRechargePerk.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
-#include "sim/schema/frame/BattleComponents.h"
+#include "tests/sim/schema/FieldPins.h"
 
 namespace Halvrek::Systems {
+namespace {
 
-static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart2{}, 23),
-              "part 2 must hold its types of ComponentOrder, in order, each once");
-
-void RegisterBattleComponentsPart2() {
-    SimKit::RegisterComponents<BattleComponentsPart2>();
+// Types 24 to 46 of the registration order (the other parts are in the sibling files).
+TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrder24To46) {
+    SchemaTest::CheckComponents(BattleComponents24To46{});
 }
 
+}  // namespace
 }  // namespace Halvrek::Systems

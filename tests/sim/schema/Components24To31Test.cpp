@@ -16,21 +16,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part2a = Slice<0, 8, BattleComponentsPart2>;
+using Places24To31 = Slice<0, 8, BattleComponents24To46>;
 
-void AddOneOfEachPart2a(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part2a{});
+void AddOneOfEach24To31(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places24To31{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes24To31) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part2a{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places24To31{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes24To31) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part2a{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places24To31{});
 }
 
 }  // namespace

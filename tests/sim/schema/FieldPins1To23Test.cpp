@@ -30,8 +30,8 @@ namespace Halvrek::Systems {
 namespace {
 
 // Types 1 to 23 of the registration order (the other parts are in the sibling files).
-TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrderPart1) {
-    SchemaTest::CheckComponents(BattleComponentsPart1{});
+TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrder1To23) {
+    SchemaTest::CheckComponents(BattleComponents1To23{});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Registration of the component types of part 1 of the battle's list.
+// Registration of the component types at places 1 to 23 of the battle's list.
 #include "platform/simkit/RegisterComponents.h"
 #include "platform/botai/AgentBlackboard.h"
 #include "platform/botai/BehaviourTreeAgent.h"
@@ -28,11 +28,11 @@
 
 namespace Halvrek::Systems {
 
-static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart1{}, 0),
-              "part 1 must hold its types of ComponentOrder, in order, each once");
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponents1To23{}, 0),
+              "places 1 to 23 must hold their types of ComponentOrder, in order, each once");
 
-void RegisterBattleComponentsPart1() {
-    SimKit::RegisterComponents<BattleComponentsPart1>();
+void RegisterBattleComponents1To23() {
+    SimKit::RegisterComponents<BattleComponents1To23>();
 }
 
 }  // namespace Halvrek::Systems

@@ -16,21 +16,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part1b = Slice<8, 16, BattleComponentsPart1>;
+using Places9To16 = Slice<8, 16, BattleComponents1To23>;
 
-void AddOneOfEachPart1b(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part1b{});
+void AddOneOfEach9To16(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places9To16{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes9To16) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part1b{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places9To16{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes9To16) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part1b{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places9To16{});
 }
 
 }  // namespace

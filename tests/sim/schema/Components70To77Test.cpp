@@ -16,21 +16,21 @@
 namespace Halvrek::Systems {
 namespace SchemaTest {
 
-using Part4a = Slice<0, 8, BattleComponentsPart4>;
+using Places70To77 = Slice<0, 8, BattleComponents70To92>;
 
-void AddOneOfEachPart4a(SimKit::Frame& frame, int& leafOffset) {
-    AddOneOfEachOf(frame, leafOffset, Part4a{});
+void AddOneOfEach70To77(SimKit::Frame& frame, int& leafOffset) {
+    AddOneOfEachOf(frame, leafOffset, Places70To77{});
 }
 
 }  // namespace SchemaTest
 namespace {
 
 TEST(ComponentChecksum, EveryLeafReachesTheChecksumTypes70To77) {
-    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Part4a{});
+    SchemaTest::ChecksumCoversEveryFieldOf(SchemaTest::Places70To77{});
 }
 
 TEST(ComponentRemoval, HandlersZeroTheListHandlesOfTheRemovedValueOnlyTypes70To77) {
-    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Part4a{});
+    SchemaTest::RemovalZeroesListsOnlyOf(SchemaTest::Places70To77{});
 }
 
 }  // namespace

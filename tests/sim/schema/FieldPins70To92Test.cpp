@@ -1,5 +1,5 @@
-// Registration of the component types of part 4 of the battle's list.
-#include "platform/simkit/RegisterComponents.h"
+#include <gtest/gtest.h>
+
 #include "sim/schema/components/SquadAttack.h"
 #include "sim/schema/components/SquadFearEffect.h"
 #include "sim/schema/components/SquadMotor.h"
@@ -24,15 +24,15 @@
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/components/UnitMotor.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
-#include "sim/schema/frame/BattleComponents.h"
+#include "tests/sim/schema/FieldPins.h"
 
 namespace Halvrek::Systems {
+namespace {
 
-static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponentsPart4{}, 69),
-              "part 4 must hold its types of ComponentOrder, in order, each once");
-
-void RegisterBattleComponentsPart4() {
-    SimKit::RegisterComponents<BattleComponentsPart4>();
+// Types 70 to 92 of the registration order (the other parts are in the sibling files).
+TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrder70To92) {
+    SchemaTest::CheckComponents(BattleComponents70To92{});
 }
 
+}  // namespace
 }  // namespace Halvrek::Systems

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
-
+// Registration of the component types at places 24 to 46 of the battle's list.
+#include "platform/simkit/RegisterComponents.h"
 #include "platform/botai/GoalPlannerAgent.h"
 #include "platform/botai/StateMachineAgent.h"
 #include "sim/schema/components/DamageIncreaseAfterDeathUnitPerk.h"
@@ -24,15 +24,15 @@
 #include "sim/schema/components/IncreasedDamageEachNextAttackPerk.h"
 #include "sim/schema/components/InstantRechargePerk.h"
 #include "sim/schema/frame/BattleComponentTypes.h"
-#include "tests/sim/schema/FieldPins.h"
+#include "sim/schema/frame/BattleComponents.h"
 
 namespace Halvrek::Systems {
-namespace {
 
-// Types 24 to 46 of the registration order (the other parts are in the sibling files).
-TEST(FieldPins, ComponentsListTheirMembersInTheirSerialisationOrderPart2) {
-    SchemaTest::CheckComponents(BattleComponentsPart2{});
+static_assert(ComponentOrderDetail::IsPlaceRange(BattleComponents24To46{}, 23),
+              "places 24 to 46 must hold their types of ComponentOrder, in order, each once");
+
+void RegisterBattleComponents24To46() {
+    SimKit::RegisterComponents<BattleComponents24To46>();
 }
 
-}  // namespace
 }  // namespace Halvrek::Systems

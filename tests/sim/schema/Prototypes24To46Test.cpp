@@ -1,6 +1,6 @@
 // Generic template tests over the game's component templates of types 24 to 46 of the
 // registration order (the bot-AI runtime's components have none); the others are in the sibling
-// files PrototypesPart*Test.cpp.
+// files Prototypes*To*Test.cpp.
 #include <gtest/gtest.h>
 
 #include "sim/schema/components/DamageIncreaseAfterDeathUnitPerk.h"
