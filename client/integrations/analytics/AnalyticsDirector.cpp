@@ -159,6 +159,14 @@ void AnalyticsDirector::OnUpdateUserId(const std::string& userId) {
     Initialize();
 }
 
+void AnalyticsDirector::Cache(CachedEvent event) {
+    if (cachedEvents.size() >= MaxCachedEvents) {
+        cachedEvents.pop_front();
+        ++droppedEvents_;
+    }
+    cachedEvents.push_back(std::move(event));
+}
+
 void AnalyticsDirector::ApplyCachedEvents() {
     auto cached = std::move(cachedEvents);
     cachedEvents.clear();
@@ -186,29 +194,29 @@ void AnalyticsDirector::ForcePushAfter(AnalyticEvents key) {
 }
 
 void AnalyticsDirector::SendEvent(const std::string& key) {
-    if (!isInitialized) return cachedEvents.push_back({key, std::monostate{}});
+    if (!isInitialized) return Cache({key, std::monostate{}});
     for (auto& receiver : receivers) receiver->SendEvent(key);
 }
 
 void AnalyticsDirector::SendEvent(const std::string& key, const AnalyticParameters& parameters) {
-    if (!isInitialized) return cachedEvents.push_back({key, parameters});
+    if (!isInitialized) return Cache({key, parameters});
     for (auto& receiver : receivers) receiver->SendEvent(key, parameters);
 }
 
 void AnalyticsDirector::SendEvent(AnalyticEvents key, const AnalyticParameters& parameters) {
-    if (!isInitialized) return cachedEvents.push_back({key, parameters});
+    if (!isInitialized) return Cache({key, parameters});
     for (auto& receiver : receivers) receiver->SendEvent(key, parameters);
     ForcePushAfter(key);
 }
 
 void AnalyticsDirector::SendEvent(AnalyticEvents key, const std::string& value) {
-    if (!isInitialized) return cachedEvents.push_back({key, value});
+    if (!isInitialized) return Cache({key, value});
     for (auto& receiver : receivers) receiver->SendEvent(key, value);
     ForcePushAfter(key);
 }
 
 void AnalyticsDirector::SendEvent(AnalyticEvents key) {
-    if (!isInitialized) return cachedEvents.push_back({key, std::monostate{}});
+    if (!isInitialized) return Cache({key, std::monostate{}});
     for (auto& receiver : receivers) receiver->SendEvent(key);
     ForcePushAfter(key);
 }

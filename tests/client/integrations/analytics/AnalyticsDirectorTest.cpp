@@ -105,6 +105,19 @@ TEST_F(AnalyticsDirectorTest, NothingIsDispatchedWhileDisabledOrWithoutAUserId) 
     EXPECT_EQ(director->CachedCount(), 1u);
 }
 
+TEST_F(AnalyticsDirectorTest, TheHeldBackEventsAreBoundedAndTheNewestAreKept) {
+    const size_t sent = AnalyticsDirector::MaxCachedEvents + 3;
+    for (size_t i = 0; i < sent; ++i) director->SendEvent("e" + std::to_string(i));
+    EXPECT_EQ(director->CachedCount(), AnalyticsDirector::MaxCachedEvents);
+    EXPECT_EQ(director->DroppedCount(), 3u);
+    hub.FireId<std::string>(AnalyticsDirector::UpdateUserIdSignalId, std::string("U1"));
+    loop.RunFrame(0.1);
+    ASSERT_TRUE(director->IsInitialized());
+    ASSERT_EQ(first->log.size(), AnalyticsDirector::MaxCachedEvents + 1);
+    EXPECT_EQ(first->log[1], "'e3'");
+    EXPECT_EQ(first->log.back(), "'e" + std::to_string(sent - 1) + "'");
+}
+
 TEST_F(AnalyticsDirectorTest, SignalsAndPurchasesBecomeTheirEvents) {
     director->UserId = "U";
     director->Initialize();
