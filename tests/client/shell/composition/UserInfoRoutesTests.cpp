@@ -13,7 +13,7 @@ namespace {
 
 using UserInfoRoutesTest = Testing::SignedInApplicationTest;
 
-TEST_F(UserInfoRoutesTest, PurchasesLinksCopiesAndTheWarPassReachTheUserInfo) {
+TEST_F(UserInfoRoutesTest, PurchasesTheSignInsLinkAndCardCopiesReachTheUserInfo) {
     auto user = App().Resolve<Integrations::Analytics::UserInfoDirector>();
     const auto before = user->Info();
     ASSERT_FALSE(before.IsGoogleAuth);
