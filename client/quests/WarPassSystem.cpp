@@ -309,7 +309,8 @@ void WarPassSystem::AddTokens(int32_t amount) {
 
 void WarPassSystem::ClampTokenReward(int32_t& reward) const {
     if (!IsMaxLevel()) return;
-    reward = std::min(reward, GetRepeatableRewardMinTokens() - GetRepeatableRewardTokens());
+    // Progress past the repeatable reward's price (70 of 50) must not turn a claim into a loss.
+    reward = std::clamp(GetRepeatableRewardMinTokens() - GetRepeatableRewardTokens(), 0, std::max(reward, 0));
 }
 
 void WarPassSystem::AddTokensForBattle(Services::LocalPlayerBattleResult battleResult) {

@@ -211,6 +211,12 @@ void GameDirector::LoadBattleSceneFromRoom() {
     std::string scene;
     if (!room_.TryGetRoomProperty(RoomProperty::SceneCode, scene)) {
         Logger::LogRoomError("Don't have map index in room properties!");
+        // Without a map no battle can load: leave the room and fail the search, as a lost room does,
+        // so the player is back in the lobby instead of waiting on a battle that never comes.
+        ClearBattleRequestGuid();
+        if (room_.InRoom()) room_.Leave();
+        isSearchMatch = true;
+        CheckFailSearch();
         return;
     }
     CurrentBattleLocationCode = scene;
@@ -230,6 +236,7 @@ void GameDirector::OnStartBattleFromRoom() {
     }
     Logger::LogBattle("Start simulation from room.");
     RunPVPSimulation();
+    SetConnectionState(true);
 }
 
 Tasks::Task<void> GameDirector::CreateFriendlyBattleRoom(std::string roomName, Guid newRequestGuid) {
@@ -287,9 +294,17 @@ void GameDirector::CheckFailSearch() {
 }
 
 void GameDirector::OnRoomDisconnect() {
+    const bool inBattle = runner_.IsRunning();
     Logger::LogBattle("Stop simulation on disconnect.");
     ShutdownSessions();
+    if (inBattle) SetConnectionState(false);
     CheckFailSearch();
+}
+
+void GameDirector::SetConnectionState(bool connected) {
+    if (connected == connected_) return;
+    connected_ = connected;
+    if (signals_.IsDeclared<ChangeConnectionStateSignal>()) signals_.Fire(ChangeConnectionStateSignal{connected});
 }
 
 void GameDirector::FinishGame() {
@@ -308,6 +323,7 @@ void GameDirector::ProceedSoftReconnect() {
     if (room_.TryGetRoomProperty(RoomProperty::BattleStarted, started) && !started) return;
     Logger::LogBattle("Start simulation on reconnect.");
     RunPVPSimulation();
+    SetConnectionState(true);
 }
 
 void GameDirector::ProceedHardReconnect() {
@@ -316,6 +332,7 @@ void GameDirector::ProceedHardReconnect() {
     CurrentBattleLocationCode = room_.DesiredBattleLocationCode;
     CurrentGameType = room_.CurrentGameType;
     RunPVPSimulation();
+    SetConnectionState(true);
 }
 
 // ---- shown opponent and ids ---------------------------------------------------------------------

@@ -118,6 +118,9 @@ private:
     void ReleaseCancellation();
     void FireAnalytic(AnalyticEvents event);
     void ShutdownSessions();
+    // Tells the battle's screens and the analytics when the room link of a running battle goes and comes back.
+    void SetConnectionState(bool connected);
+    bool connected_ = true;
 
     Tasks::FrameLoop& loop_;
     Signals::SignalHub& signals_;

@@ -8,8 +8,8 @@
 namespace Halvrek::Client::Services {
 
 BattleVariant::BattleVariant(Model& model, const GameSettingsModel& gameSettings, ISpecialEventsManager& specialEvents,
-                             IMetaClock& timeDirector)
-    : model_(&model), timeDirector_(timeDirector) {
+                             IMetaClock& timeDirector, std::optional<BattleVariantView> view)
+    : model_(&model), timeDirector_(timeDirector), view_(std::move(view)) {
     if (gameSettings.BattleVariants && gameSettings.BattleVariants->Variants)
         for (const auto& s : *gameSettings.BattleVariants->Variants)
             if (s && static_cast<int32_t>(s->BattleMode) == model.BattleModeId) {

@@ -1,12 +1,14 @@
 #pragma once
 // One battle mode as the lobby offers it: the model's record of the mode joined with its settings,
 // its deck rules and, for a special-event mode, the repeating event that opens it. The settings,
-// deck rules and event are looked up once, when the variant is made.
+// deck rules, event and look are looked up once, when the variant is made.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/services/MetaServicePorts.h"
+#include "client/shell/settings/BattleVariantView.h"
 #include "meta/model/battle/BattleVariantModel.h"
 #include "meta/rules/settings/battle/BattleVariantSettings.h"
 #include "meta/rules/settings/decks/DeckBuildingSettings.h"
@@ -41,7 +43,11 @@ public:
 
     // Fails (std::invalid_argument) when the settings hold no variant of the record's mode.
     BattleVariant(Model& model, const GameSettingsModel& gameSettings, ISpecialEventsManager& specialEvents,
-                  IMetaClock& timeDirector);
+                  IMetaClock& timeDirector, std::optional<BattleVariantView> view = std::nullopt);
+
+    // The mode's look from the battle variants' views asset, taken when the variant was made; none
+    // when the asset has none for the mode.
+    [[nodiscard]] const BattleVariantView* View() const { return view_ ? &*view_ : nullptr; }
 
     [[nodiscard]] bool IsActive() const;
     [[nodiscard]] bool IsDisabled() const { return settings_->IsDisabled; }
@@ -79,6 +85,7 @@ private:
     const DeckBuildingSettings* deckBuilding_ = nullptr;
     std::shared_ptr<IRepeatableSpecialEvent> specialEvent_;
     IMetaClock& timeDirector_;
+    std::optional<BattleVariantView> view_;
 };
 
 }  // namespace Halvrek::Client::Services

@@ -17,8 +17,9 @@ using SharedLogic::GameSettingsModels::BattleVariantType;
 BattleVariantsDirector::BattleVariantsDirector(Signals::SignalHub& signalBus, Tasks::FrameLoop& loop,
                                                IMetaModelFeed& models, IGameSettingsSource& settings,
                                                ISpecialEventsManager& specialEvents, IMetaClock& timeDirector,
-                                               IMetaSignalPort& metaSignals)
-    : signalBus_(signalBus),
+                                               IMetaSignalPort& metaSignals, ViewLookup views)
+    : views_(std::move(views)),
+      signalBus_(signalBus),
       loop_(loop),
       settingsProvider_(settings),
       specialEvents_(specialEvents),
@@ -76,7 +77,9 @@ void BattleVariantsDirector::UpdateVariants() {
         }
         if (std::any_of(created.begin(), created.end(), known)) continue;
         try {
-            created.push_back(std::make_unique<BattleVariant>(*record, *settings, specialEvents_, timeDirector_));
+            std::optional<BattleVariantView> view;
+            if (views_) view = views_(mode);
+            created.push_back(std::make_unique<BattleVariant>(*record, *settings, specialEvents_, timeDirector_, std::move(view)));
         } catch (const std::invalid_argument& e) {
             // A record whose mode the settings no longer hold cannot be offered.
             Logger::LogError(e.what());

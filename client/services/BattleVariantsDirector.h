@@ -5,6 +5,7 @@
 // falls back to the default mode once a second when the current one is not active.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,9 +21,12 @@ class BattleVariantsDirector {
 public:
     using BattleMode = BattleVariant::BattleMode;
 
+    // The look of a mode (the battle variants' views asset); none for a mode it does not show.
+    using ViewLookup = std::function<std::optional<BattleVariantView>(BattleMode)>;
+
     BattleVariantsDirector(Signals::SignalHub& signalBus, Tasks::FrameLoop& loop, IMetaModelFeed& models,
                            IGameSettingsSource& settings, ISpecialEventsManager& specialEvents, IMetaClock& timeDirector,
-                           IMetaSignalPort& metaSignals);
+                           IMetaSignalPort& metaSignals, ViewLookup views = {});
     ~BattleVariantsDirector();
 
     [[nodiscard]] int32_t CurrentBattleModeId() const;
@@ -63,6 +67,7 @@ private:
     void StopWatcher();
     Tasks::Task<void> UpdateCurrentVariant(Tasks::CancellationToken token);
 
+    ViewLookup views_;
     Signals::SignalHub& signalBus_;
     Tasks::FrameLoop& loop_;
     IGameSettingsSource& settingsProvider_;

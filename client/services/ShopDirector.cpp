@@ -129,7 +129,17 @@ bool ShopDirector::BuyProduct(const PurchasableProduct& product) {
     // The command may replace the product's record: keep what the reports need.
     const PurchasableProduct bought = product.Clone();
     const std::string productId = bought.productId.value_or("");
+    // The command refuses what the model no longer allows (bought meanwhile, gone inactive): nothing
+    // is then reported, announced or confirmed.
+    auto& shop = *Model().shop;
+    bool refused = false;
+    const auto token = shop.OnPurchaseRefused.Subscribe(
+        [&refused, &productId](const SharedLogic::MetaModels::Shop::PurchaseRefusal& r) {
+            if (r.productId == productId) refused = true;
+        });
     metaSignals_.FireMetaSignal("BuyProductMetaSignal", Args(productId, timeDirector_.GetNow(), visualId));
+    shop.OnPurchaseRefused.Unsubscribe(token);
+    if (refused) return false;
     services_.PurchaseProduct(bought);
     signalBus_.Fire(ProductBoughtSignal{bought.Clone()});
     services_.ConfirmPurchase(productId);

@@ -307,9 +307,14 @@ void ShopBuyConfirmationPanelMediatorUI::SetCardCopiesOfferView(const Purchasabl
 void ShopBuyConfirmationPanelMediatorUI::InitPurchaseAsDefaultItemView(const PurchasableProduct& product,
                                                                        ConfirmAnswer onConfirmed) {
     ShopBuyConfirmationPanelViewUI* view = View.Get();
-    if (!view || !s_.templates) return;
-    const Engine::GameObject* templ = s_.templates->LoadTemplate(product.itemTemplateKey.value_or(""));
-    if (!templ) return;
+    if (!view) return;
+    const Engine::GameObject* templ = s_.templates ? s_.templates->LoadTemplate(product.itemTemplateKey.value_or("")) : nullptr;
+    if (!templ) {
+        // The dialog is already up: without a tile it must still close.
+        if (s_.log) s_.log("No tile template " + product.itemTemplateKey.value_or("") + " for " + product.productId.value_or(""));
+        view->SetConfirmBuyAsProductItemUI(onConfirmed);
+        return;
+    }
     Engine::GameObject& instance = view->world().Instantiate(*templ, view->defaultViewSpawnParent);
     InitializeProductView(instance, product, onConfirmed);
     view->SetConfirmBuyAsProductItemUI(onConfirmed);

@@ -211,12 +211,14 @@ Tasks::Task<void> ShopPanelMediatorUI::OnAfterBuyProductEvent(PurchasableProduct
     const ShopItemCategory category = product.category;
     if (category == ShopItemCategory::SpecialOffers || category == ShopItemCategory::WarPass || category == ShopItemCategory::Content)
         if ((view = View.Get())) co_await view->HideShopByFade();
-    if (groups.empty() || !(view = View.Get())) co_return;
+    if (!(view = View.Get())) co_return;
     const std::string id = product.productId.value_or(std::string());
     Engine::Ref<ShopItemViewUIBase> tile(view->GetItemUI(id));
     Mathf::Vector3 start{static_cast<float>(view->world().screen.width / 2), static_cast<float>(view->world().screen.height / 2), 0};
     if (auto* t = tile.Get()) start = t->transform().position();
-    if (rewardAnimation_) co_await rewardAnimation_->PlayRewardsAnimation(start, std::move(groups));
+    // A purchase that reported no rewards has nothing to fly in, but the shop faded out above must
+    // still come back and show what was bought.
+    if (rewardAnimation_ && !groups.empty()) co_await rewardAnimation_->PlayRewardsAnimation(start, std::move(groups));
     if (s_.pages.signalHub)
         s_.pages.signalHub->Fire(PlayCurrencySpendAnimationSignal{product.currency, static_cast<int32_t>(std::trunc(product.GetParsedPrice()))});
     if (s_.purchases) s_.purchases->PrepareShop();

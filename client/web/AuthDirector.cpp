@@ -171,12 +171,15 @@ Tasks::Task<bool> AuthDirector::StartAuthServiceConnectProcess(AuthTypes type) {
             bool switched = false;
             co_await services_.topUI->OpenLoader(
                 [this, &accessToken, type, &chosen, &switched] { return SwitchInsideLoader(accessToken, type, *chosen, switched); });
-            if (switched) {
-                services_.signals->Fire<Client::WipePlayerPrefsRequired>();
-                services_.signals->Fire<Client::DisconnectMetaHubSignal>();
-                co_await services_.loop->DelayMilliseconds(AccountSwitchDelayMs, Tasks::DelayType::UnscaledDeltaTime);
-                services_.restarter->RestartGame();
+            if (!switched) {
+                // The server kept the current account: the link stands, the chosen account was not reached.
+                FireAuthenticationChanged();
+                co_return false;
             }
+            services_.signals->Fire<Client::WipePlayerPrefsRequired>();
+            services_.signals->Fire<Client::DisconnectMetaHubSignal>();
+            co_await services_.loop->DelayMilliseconds(AccountSwitchDelayMs, Tasks::DelayType::UnscaledDeltaTime);
+            services_.restarter->RestartGame();
         }
     }
     FireAuthenticationChanged();

@@ -165,9 +165,8 @@ void BattleMarksDirector::Dispose() { subscriptions_.clear(); }
 
 template <class T>
 T* BattleMarksDirector::TryGetMarkView(const char* name) {
-    std::string path = std::string("Views/Marks/") + name;
-    for (size_t at; (at = path.find("View", 12)) != std::string::npos;) path.erase(at, 4);
-    const Engine::GameObject* markTemplate = templates_->GetTemplate(path);
+    const Engine::GameObject* markTemplate = nullptr;
+    if (!templates_->TryGetBattleMarkView(name, markTemplate)) markTemplate = nullptr;
     T* typed = markTemplate != nullptr ? markTemplate->GetComponent<T>() : nullptr;
     T* instance = typed != nullptr ? pool_->GetSceneObject(*typed, UIRoot) : nullptr;
     if (instance == nullptr) Logger::LogError(std::string("Can't get view instance for ") + name + "!");

@@ -113,11 +113,11 @@ private:
     bool watchingWinPoint_ = false;
 };
 
-// The mark templates (built-in resources "Views/Marks/<name>").
+// The mark templates by view type name ("Views/Marks/" and the name without "View"), loaded once.
 class IBattleMarkTemplates {
 public:
     virtual ~IBattleMarkTemplates() = default;
-    [[nodiscard]] virtual const Engine::GameObject* GetTemplate(const std::string& path) = 0;
+    virtual bool TryGetBattleMarkView(const std::string& viewTypeName, const Engine::GameObject*& markTemplate) = 0;
 };
 
 // The HUD's win-points bars (the battle's UI links).

@@ -98,8 +98,32 @@ AnalyticsDirector::AnalyticsDirector(std::vector<std::shared_ptr<IAnalyticsRecei
         for (const auto& [k, v] : s.Parameters) parameters.Set(k, v);
         SendEvent(s.Event, parameters);
     });
+    Listen<CustomAnalyticSignal>([this](const CustomAnalyticSignal& s) {
+        if (s.Data.empty()) return SendEvent(s.Key);
+        AnalyticParameters parameters;
+        for (const auto& [k, v] : s.Data) parameters.Set(k, v);
+        SendEvent(s.Key, parameters);
+    });
     Listen<CardUpgradeAnalyticSignal>([this](const CardUpgradeAnalyticSignal& s) {
         SendEvent(AnalyticEvents::CardUpgrade, AnalyticParameters{{"Card id", s.cardCode}, {"Card level", s.cardLevel}});
+    });
+    Listen<CardUnlockAnalyticSignal>([this](const CardUnlockAnalyticSignal& s) {
+        SendEvent(AnalyticEvents::CardUnlock, AnalyticParameters{{"Card id", s.CardCode},
+                                                                 {"Card amount", s.Amount},
+                                                                 {"Card rarity", s.Rarity},
+                                                                 {"Arena id", currentArenaLevel_ ? currentArenaLevel_() : 0}});
+    });
+    Listen<ClaimRewardAnalyticSignal>([this](const ClaimRewardAnalyticSignal& s) {
+        using SharedLogic::Source::RewardData::RewardType;
+        const RewardType type = s.Reward.RewardType;
+        const std::string typeName = NameOf(RewardTypeNames, static_cast<int64_t>(type));
+        const std::string code = s.Reward.Code.value_or(std::string());
+        SendEvent(AnalyticEvents::RewardClaim, AnalyticParameters{{"Reward type", AnalyticEnum{static_cast<int64_t>(type), typeName}},
+                                                                  {"Reward amount", s.Reward.Value},
+                                                                  {"Reward code", code.empty() ? typeName : code}});
+    });
+    Listen<ChangeConnectionStateSignal>([this](const ChangeConnectionStateSignal& s) {
+        if (!s.Connected) SendEvent(AnalyticEvents::LostConnectionInBattle);
     });
     Listen<TrophyRoadLevelUpSignal>([this](const TrophyRoadLevelUpSignal& s) {
         data.Clear();
@@ -159,6 +183,14 @@ void AnalyticsDirector::OnUpdateUserId(const std::string& userId) {
     Initialize();
 }
 
+void AnalyticsDirector::Cache(CachedEvent event) {
+    if (cachedEvents.size() >= MaxCachedEvents) {
+        cachedEvents.pop_front();
+        ++droppedEvents_;
+    }
+    cachedEvents.push_back(std::move(event));
+}
+
 void AnalyticsDirector::ApplyCachedEvents() {
     auto cached = std::move(cachedEvents);
     cachedEvents.clear();
@@ -186,29 +218,29 @@ void AnalyticsDirector::ForcePushAfter(AnalyticEvents key) {
 }
 
 void AnalyticsDirector::SendEvent(const std::string& key) {
-    if (!isInitialized) return cachedEvents.push_back({key, std::monostate{}});
+    if (!isInitialized) return Cache({key, std::monostate{}});
     for (auto& receiver : receivers) receiver->SendEvent(key);
 }
 
 void AnalyticsDirector::SendEvent(const std::string& key, const AnalyticParameters& parameters) {
-    if (!isInitialized) return cachedEvents.push_back({key, parameters});
+    if (!isInitialized) return Cache({key, parameters});
     for (auto& receiver : receivers) receiver->SendEvent(key, parameters);
 }
 
 void AnalyticsDirector::SendEvent(AnalyticEvents key, const AnalyticParameters& parameters) {
-    if (!isInitialized) return cachedEvents.push_back({key, parameters});
+    if (!isInitialized) return Cache({key, parameters});
     for (auto& receiver : receivers) receiver->SendEvent(key, parameters);
     ForcePushAfter(key);
 }
 
 void AnalyticsDirector::SendEvent(AnalyticEvents key, const std::string& value) {
-    if (!isInitialized) return cachedEvents.push_back({key, value});
+    if (!isInitialized) return Cache({key, value});
     for (auto& receiver : receivers) receiver->SendEvent(key, value);
     ForcePushAfter(key);
 }
 
 void AnalyticsDirector::SendEvent(AnalyticEvents key) {
-    if (!isInitialized) return cachedEvents.push_back({key, std::monostate{}});
+    if (!isInitialized) return Cache({key, std::monostate{}});
     for (auto& receiver : receivers) receiver->SendEvent(key);
     ForcePushAfter(key);
 }

@@ -3,6 +3,7 @@
 // back the events sent before all receivers are ready and replays them in order, asks the receivers to
 // upload after a few key events, and turns application signals and shop purchases into events.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +66,9 @@ class AnalyticsDirector {
 public:
     static constexpr const char* EmptyUserId = "empty";
     static constexpr const char* UpdateUserIdSignalId = "UpdateUserId";
+    // Events held back before the receivers are ready; past this the oldest go, so a client that never
+    // signs in does not grow without end.
+    static constexpr size_t MaxCachedEvents = 512;
 
     // receivers in binding order; the director subscribes to the analytics signals the hub declares.
     AnalyticsDirector(std::vector<std::shared_ptr<IAnalyticsReceiver>> receivers, Signals::SignalHub& signalBus, Tasks::FrameLoop& loop,
@@ -79,6 +83,7 @@ public:
     [[nodiscard]] bool CanInitialize() const { return enabled && UserId != EmptyUserId && !isInitialized; }
     [[nodiscard]] bool IsInitialized() const { return isInitialized; }
     [[nodiscard]] size_t CachedCount() const { return cachedEvents.size(); }
+    [[nodiscard]] size_t DroppedCount() const { return droppedEvents_; }
     void Initialize();
     void OnUpdateUserId(const std::string& userId);
 
@@ -100,6 +105,7 @@ private:
         std::variant<std::monostate, AnalyticParameters, std::string> value;
     };
     void CheckReady();
+    void Cache(CachedEvent event);
     void ApplyCachedEvents();
     void ForcePushAfter(AnalyticEvents key);
     template <class Signal, class Handler>
@@ -111,7 +117,8 @@ private:
     std::function<int32_t()> currentArenaLevel_, trophies_;
     bool isInitialized = false;
     bool waiting_ = false;
-    std::vector<CachedEvent> cachedEvents;
+    std::deque<CachedEvent> cachedEvents;
+    size_t droppedEvents_ = 0;
     AnalyticParameters data;
     std::vector<Signals::SignalSubscription> subscriptions_;
     Tasks::FrameHook readyHook_;

@@ -55,9 +55,11 @@ void DataWipePopupLobbyPanelMediatorUI::OnClickConfirm() {
     auto& meta = metaSignals_;
     auto& conductor = lobbyConductor_;
     playerResources_.AddGems(DataWipeReward, Client::Services::PlayerResourceDirector::RewardSource::None);
-    const int32_t trophies = RewardForDataWipeController::TrophiesBeforeWipe();
-    meta.FireMetaSignal("AddTrophyMetaSignal",
-                        SharedLogic::MetaModels::CommandArguments::Args(trophies - trophyRoadSystem_.Trophies(), timeDirector_.GetNow()));
+    // A compensation only ever adds: a player who climbed past the pre-wipe count keeps the climb.
+    const int32_t now = trophyRoadSystem_.Trophies();
+    const int32_t trophies = std::max(RewardForDataWipeController::TrophiesBeforeWipe(), now);
+    if (trophies > now)
+        meta.FireMetaSignal("AddTrophyMetaSignal", SharedLogic::MetaModels::CommandArguments::Args(trophies - now, timeDirector_.GetNow()));
     conductor.ClosePanel();
     signals.Fire(RewardForDataWipeReceivedSignal{DataWipeReward, trophies});
     RewardForDataWipeController::OnRewardReceived();

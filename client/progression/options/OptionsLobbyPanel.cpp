@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/meta/NotApprovedTransactionStore.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "platform/engine/CloneMap.h"
@@ -14,6 +15,16 @@ namespace {
 using Extensions::StringExtensions::Localize;
 
 std::string WithFallback(const std::string& key) { return Localize(key, key); }
+
+// What a reset keeps: the commands the server has not approved yet and the stored sign-in. Losing the
+// first would drop progress the server never saw; losing the second, the account.
+constexpr std::string_view KeptOnReset[] = {
+    Meta::NotApprovedTransactionStore::NotApprovedTransactionsSaveKey,
+    Meta::NotApprovedTransactionStore::NotApprovedTransactionsTimeSaveKey,
+    Meta::NotApprovedTransactionStore::NotApprovedTransactionsVersionSaveKey,
+    Meta::NotApprovedTransactionStore::RejectedBatchSaveKey,
+    Integrations::Auth::AuthDirector::LastAuthServiceKey,
+};
 
 void SetActive(Engine::GameObject* o, bool v) {
     if (o) o->SetActive(v);
@@ -223,7 +234,7 @@ void OptionsLobbyPanelMediatorUI::ClickButton(OptionAction action) {
         case OptionAction::OnClickClose:
         case OptionAction::OnClickHome: s_.lobbyConductor.ClosePanel(); break;
         case OptionAction::OnClickResetPlayerPrefs:
-            s_.playerDataLoader.Clear();
+            s_.playerDataLoader.Clear(KeptOnReset);
             s_.playerDataLoader.SetCurrentVersion();
             UpdatePanel();
             break;

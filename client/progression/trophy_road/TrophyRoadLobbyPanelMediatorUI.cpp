@@ -484,10 +484,10 @@ Tasks::Task<void> TrophyRoadLobbyPanelMediatorUI::SetScrollPosition() {
     }
     for (int32_t l = 0; l < c; ++l)
         if (arenas[static_cast<size_t>(l)].Model && !arenas[static_cast<size_t>(l)].Model->IsViewed) road.SetArenaViewed(l);
+    // The model changes only through commands (the viewed mark is ShowArenaSignal's); the arena's
+    // unlock is the trophy command's, so the screen only plays it on its own record.
     road.SetArenaViewed(c);
     record->arena->isViewed = true;
-    const auto current = road.GetArenaByLevel(c);
-    if (current.Model) current.Model->IsViewed = true;
     const float offset = trophyRoadItemTemplate ? trophyRoadItemTemplate->GetItemLength(0, *record->progress, *record->cards,
                                                                                        IsThemed(c), false, true).x
                                                 : 0;
@@ -502,7 +502,6 @@ Tasks::Task<void> TrophyRoadLobbyPanelMediatorUI::SetScrollPosition() {
     if (view->_trophyRoadScroller) view->_trophyRoadScroller->RefreshActiveCellViews();
     co_await loop.Delay(std::chrono::milliseconds(1200));
     record->arena->isLocked = false;
-    if (current.Model) current.Model->IsUnlocked = true;
     if (view->_trophyRoadScroller) view->_trophyRoadScroller->RefreshActiveCellViews();
 }
 

@@ -77,13 +77,25 @@ Engine::Vector3 SmoothDamp(Engine::Vector3 current, Engine::Vector3 target, Engi
 }
 }  // namespace
 
+TutorialHandUI::TutorialHandUI(const TutorialHandUI& other)
+    : Engine::Component(other),
+      loop(other.loop),
+      _handImageGO(other._handImageGO),
+      screenWidth(other.screenWidth),
+      animationLength(other.animationLength),
+      maxSpeed(other.maxSpeed),
+      startPosition(other.startPosition),
+      endPosition(other.endPosition) {}
+
+void TutorialHandUI::RemapReferences(const Engine::CloneMap& map) { map.Remap(_handImageGO); }
+
 void TutorialHandUI::Initialize(Engine::Vector3 start, Engine::Vector3 end) {
     startPosition = start;
     endPosition = end;
     transform().SetPosition(start);
     gameObject().SetActive(true);
     Stop();
-    if (!loop) return;
+    if (!loop) loop = &world().loop();
     cancellation_ = std::make_unique<Tasks::CancellationTokenSource>();
     movement_.emplace(Move(cancellation_->Token()));
 }

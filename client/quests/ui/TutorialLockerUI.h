@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/quests/TutorialDirector.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
@@ -34,8 +36,16 @@ private:
     Signals::SignalSubscription unlockSubscription_;
 };
 
-class TutorialHandUI : public Engine::Component {
+// The lobby tutorial's overlay finds it as its drag hand (a component on the overlay's "_handMovement"
+// object); a copy made from a template takes the settings and the picture, not a running glide.
+class TutorialHandUI : public Engine::Component, public Lobby::ITutorialHand {
 public:
+    TutorialHandUI() = default;
+    TutorialHandUI(const TutorialHandUI& other);
+    [[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialHandUI>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+    // The world's loop when none is given.
     Tasks::FrameLoop* loop = nullptr;
     Engine::GameObject* _handImageGO = nullptr;
     float screenWidth = 1920;
@@ -43,8 +53,8 @@ public:
     float clipTime = 0;         // where the press clip stands
 
     void Awake() override { maxSpeed = screenWidth / 4.5f; }
-    void Initialize(Engine::Vector3 start, Engine::Vector3 end);
-    void Disable();
+    void Initialize(Engine::Vector3 start, Engine::Vector3 end) override;
+    void Disable() override;
     void OnDestroy() override { Stop(); }
     [[nodiscard]] bool IsMoving() const { return movement_.has_value() && !movement_->IsCompleted(); }
 

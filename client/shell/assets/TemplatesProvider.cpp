@@ -58,6 +58,19 @@ bool TemplatesProvider::TryGetUITemplateByType(std::string_view viewTypeName, co
     return true;
 }
 
+std::string TemplatesProvider::MarkKey(std::string_view viewTypeName) { return MarksViewsPath + Text::RemoveViewPart(viewTypeName); }
+
+bool TemplatesProvider::TryGetBattleMarkView(std::string_view viewTypeName, const ObjectTemplate*& objectTemplate) {
+    if (const auto it = activeLinksToTemplates.find(viewTypeName); it != activeLinksToTemplates.end() && it->second) {
+        objectTemplate = it->second;
+        return true;
+    }
+    objectTemplate = LoadTemplate(MarkKey(viewTypeName), KeepObjectsType::KeepInMemory);
+    if (!objectTemplate) return false;
+    activeLinksToTemplates[std::string(viewTypeName)] = objectTemplate;
+    return true;
+}
+
 bool TemplatesProvider::TryGetDraggableContainerUITemplate(const ObjectTemplate*& objectTemplate) {
     objectTemplate = LoadTemplate(DraggableContainerKey, KeepObjectsType::DestroyOnClear);
     return objectTemplate != nullptr;

@@ -58,6 +58,14 @@ public:
         component = objectTemplate->GetComponent<T>();
         return component != nullptr;
     }
+    // A battle mark's template: "Views/Marks/" and the view type's name without "View", loaded once per
+    // run (kept in memory) and then answered from the type's entry.
+    [[nodiscard]] static std::string MarkKey(std::string_view viewTypeName);
+    bool TryGetBattleMarkView(std::string_view viewTypeName, const ObjectTemplate*& objectTemplate);
+    template <class T>
+    bool TryGetBattleMarkView(const ObjectTemplate*& objectTemplate) {
+        return TryGetBattleMarkView(TypeName<T>(), objectTemplate);
+    }
     bool TryGetDraggableContainerUITemplate(const ObjectTemplate*& objectTemplate);
     bool TryGet3DModelTemplate(const std::string& code, const ObjectTemplate*& objectTemplate);
     bool TryGetSceneFor3DUnit(const std::string& code, const ObjectTemplate*& objectTemplate);

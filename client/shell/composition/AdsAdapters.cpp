@@ -5,9 +5,27 @@
 
 namespace Halvrek::Client {
 
-Rpc::Pending<Integrations::Ads::ShowAdResult> UnavailableAdsProvider::ShowRewardedAd() {
-    return Rpc::Pending<Integrations::Ads::ShowAdResult>::FromValue(
-        Integrations::Ads::ShowAdResult{false, std::string(Integrations::Ads::AdNotReadyError), std::nullopt, {}});
+void NoAdNetworkService::Initialize(std::function<void()> onInitialized) {
+    std::weak_ptr<bool> alive = alive_;
+    loop_.Post([alive, done = std::move(onInitialized)] {
+        if (alive.lock() && done) done();
+    });
+}
+
+void NoAdNetworkService::LoadRewardedAd(const std::string& adUnitId) {
+    ++loads_;
+    std::weak_ptr<bool> alive = alive_;
+    loop_.Post([this, alive, adUnitId] {
+        if (alive.lock() && listener_) listener_->OnRewardedAdLoadFailed(adUnitId, Integrations::Ads::AdServiceErrorCode::NoFill);
+    });
+}
+
+void NoAdNetworkService::ShowRewardedAd(const std::string& adUnitId) {
+    std::weak_ptr<bool> alive = alive_;
+    loop_.Post([this, alive, adUnitId] {
+        if (alive.lock() && listener_)
+            listener_->OnRewardedAdDisplayFailed(adUnitId, Integrations::Ads::AdServiceErrorCode::FullscreenAdNotReady);
+    });
 }
 
 int32_t WarPassTokenPool::TokenPool() const { return warPass_->TokenPool(); }

@@ -1,12 +1,15 @@
 #pragma once
-// The rewarded ads' ports: the provider this headless client has (none), and the war pass's and the
+// The rewarded ads' ports: the mediation service this machine has (no ad network), and the war pass's and the
 // quests' views the reward rules read.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "client/integrations/ads/AdsRewardsServices.h"
 #include "client/integrations/ads/IAdsProvider.h"
+#include "client/integrations/ads/IRewardedAdService.h"
+#include "platform/tasks/FrameLoop.h"
 
 namespace Halvrek::Client {
 
@@ -17,21 +20,27 @@ namespace Quests {
 class QuestDirector;
 }
 
-// No ad network is on this machine: no ad is ever loaded, so none is ready, and a show request ends at
-// once as not watched ("Ad not ready!"). The user id it is given is not kept.
-class UnavailableAdsProvider final : public Integrations::Ads::IAdsProvider {
+// The rewarded-ad mediation service of this machine, which reaches no ad network: initialisation ends at
+// once, every load fails for lack of fill and a show fails as not ready, each notice arriving on the
+// next frame as a network's would. The user id it is given is not kept.
+class NoAdNetworkService final : public Integrations::Ads::IRewardedAdService {
 public:
-    [[nodiscard]] bool ReadyToWatchRewarded() const override { return false; }
-    // Nothing ever loads, so a subscriber is never called.
-    int SubscribeOnReadyToWatch(std::function<void()>) override { return ++subscriptions_; }
-    void UnsubscribeOnReadyToWatch(int) override {}
-    void InitSdk() override {}
+    explicit NoAdNetworkService(Tasks::FrameLoop& loop) : loop_(loop) {}
+    void SetSdkKey(const std::string&) override {}
+    void Initialize(std::function<void()> onInitialized) override;
     void SetUserId(const std::string&) override {}
-    Rpc::Pending<Integrations::Ads::ShowAdResult> ShowRewardedAd() override;
-    void ShowDebugger() override {}
+    void SetRewardedAdNotices(Integrations::Ads::IRewardedAdNotices* listener) override { listener_ = listener; }
+    [[nodiscard]] bool IsRewardedAdReady(const std::string&) const override { return false; }
+    void LoadRewardedAd(const std::string& adUnitId) override;
+    void ShowRewardedAd(const std::string& adUnitId) override;
+    void ShowMediationDebugger() override {}
+    [[nodiscard]] int32_t LoadRequests() const { return loads_; }
 
 private:
-    int subscriptions_ = 0;
+    Tasks::FrameLoop& loop_;
+    Integrations::Ads::IRewardedAdNotices* listener_ = nullptr;
+    int32_t loads_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class WarPassTokenPool final : public Integrations::Ads::IWarPassSystem {

@@ -1,6 +1,7 @@
 #include "client/shell/composition/BattleMetaAdapters.h"
 
 #include "client/connection/HubsDirector.h"
+#include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/MetaServicePorts.h"
@@ -12,6 +13,12 @@
 #include "sim/rules/settings/CardSettings.h"
 
 namespace Halvrek::Client {
+
+bool BattleMetaServices::HasActiveVictoryChest() const {
+    return services_.adsRewards.HasActiveConstReward(AdsRewardType::VictoryChest);
+}
+
+void BattleMetaServices::CreateNewVictoryChest() { services_.adsRewards.CreateNewRandomConstReward(AdsRewardType::VictoryChest); }
 
 void BattleMetaServices::CachePlayerData() { services_.rewards.CachePlayerData(); }
 

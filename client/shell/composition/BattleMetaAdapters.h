@@ -15,6 +15,9 @@ class AssetDatabase;
 }
 namespace Halvrek::Client {
 class UserActionsCollector;
+namespace Integrations::Ads {
+class AdsRewardsDirector;
+}
 namespace Cards {
 class CardsDirector;
 }
@@ -48,6 +51,7 @@ public:
         UserActionsCollector& userActions;
         Tutorial::TutorialDirector& tutorial;
         UI::IGameStateDirector& gameState;
+        Integrations::Ads::AdsRewardsDirector& adsRewards;  // the victory chest: an ads constant reward
     };
     explicit BattleMetaServices(Services services) : services_(std::move(services)) {}
 
@@ -61,8 +65,8 @@ public:
     void AddExperienceCard(const std::string& code, float value, Systems::BattleMode mode, LocalPlayerBattleResult result) override;
     [[nodiscard]] Wire::DateTime GetNow() const override;
     void TryResetNeedPlayOnNewLocation(const std::string& location) override;
-    [[nodiscard]] bool HasActiveVictoryChest() const override { return false; }
-    void CreateNewVictoryChest() override {}
+    [[nodiscard]] bool HasActiveVictoryChest() const override;
+    void CreateNewVictoryChest() override;
     [[nodiscard]] bool IsTutorialStartedFromLobbyMenu() const override;
     void SendGameStateBattleInfo(const std::string& line) override;
 

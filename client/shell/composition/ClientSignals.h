@@ -5,6 +5,7 @@
 // (lobby, screens, connection, integrations); the shell's own records (scene flow, loading,
 // settings, graphics) come from their services' headers.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -35,9 +36,6 @@ struct CurrentBattleVariantChangedSignal {
 struct BattleVariantUnlockedSignal {};
 struct BattleRewardReleaseSignal {
     SharedLogic::GameSettingsModels::BattleReward Reward;
-};
-struct ChangeConnectionStateSignal {
-    bool Connected = true;
 };
 struct WipePlayerPrefsRequired {};
 struct WipeQuestsSignal {};
@@ -172,15 +170,27 @@ struct OnQuestStateChangedSignal {
 struct OnAddCardCopiesSignal {
     std::string CardCode;
 };
-struct CustomAnalyticSignal {};
+// An analytics event under a name of its own, with text parameters (none: the event alone).
+struct CustomAnalyticSignal {
+    std::string Key;
+    std::map<std::string, std::string> Data;
+};
 struct CardUpgradeAnalyticSignal {
     CardUpgradeAnalyticSignal() = default;
     CardUpgradeAnalyticSignal(std::string code, int32_t level) : cardCode(std::move(code)), cardLevel(level) {}
     std::string cardCode;
     int32_t cardLevel = 0;
 };
-struct CardUnlockAnalyticSignal {};
-struct ClaimRewardAnalyticSignal {};
+// A card the player did not have yet: its code, the copies it came with and its rarity's name.
+struct CardUnlockAnalyticSignal {
+    std::string CardCode;
+    int32_t Amount = 0;
+    std::string Rarity;
+};
+// A reward the player claimed.
+struct ClaimRewardAnalyticSignal {
+    SharedLogic::Source::RewardData::BaseReward Reward;
+};
 struct CardAddCopiesSignal {
     std::string Code;
     int32_t Count = 0;

@@ -1,4 +1,5 @@
 #include "client/shell/composition/ClientSignals.h"
+#include "client/shell/composition/GraphicsQualityHooks.h"
 #include "client/shell/composition/Installers.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
@@ -16,8 +17,11 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
         auto world = c.Resolve<Engine::World>();
         auto scenes = c.Resolve<Engine::SceneManager>();
         auto settings = SettingsProvider::LoadAndroidGraphicsQualitySettings(*c.Resolve<Engine::Resources>());
-        auto director = Keeping(std::make_unique<GraphicsQualityDirector>(*world, settings ? *settings : GraphicsQualitySettingsSO{}),
-                                world, scenes);
+        auto kept = std::make_shared<std::vector<std::shared_ptr<void>>>();
+        auto hooks = GraphicsQualityHooksFrom(c, *kept);
+        auto director = Keeping(std::make_unique<GraphicsQualityDirector>(*world, settings ? *settings : GraphicsQualitySettingsSO{},
+                                                                          std::move(hooks)),
+                                world, scenes, kept);
         director->ConnectSignals(*c.Hub(), scenes.get());
         return director;
     });

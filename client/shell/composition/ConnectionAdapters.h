@@ -68,12 +68,5 @@ private:
     ScenesDirector* scenes_;
 };
 
-// The headless client has no platform background tasks: none is ever started, so the hub stays as it
-// is while the application is out of focus.
-class NoBackgroundTasks final : public Network::IBackgroundTaskService {
-public:
-    int32_t StartTask(int32_t, Callback, Callback) override { return -1; }
-    void StopTask(int32_t) override {}
-};
 
 } // namespace Halvrek::Client

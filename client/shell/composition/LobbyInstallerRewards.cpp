@@ -17,6 +17,7 @@
 #include "client/ui/UIFactory.h"
 #include "client/ui/cards/UICardFactory.h"
 #include "client/ui/common/UIDataProvider.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/Tweens.h"
@@ -41,7 +42,8 @@ void BindRewardFactory(DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<LobbyRewardEmojis, Shop::IRewardEmojis>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<LobbyRewardEmojis>(c.Resolve<Social::EmojiDirector>(), c.Resolve<Social::LobbyUIEmojiFactory>());
     });
-    container.BindInterfacesAndSelfTo<NoBattleVariantViews, Shop::IBattleVariantViews>().AsSingle();
+    container.BindInterfacesAndSelfTo<SettingsBattleVariantViews, Shop::IBattleVariantViews>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<SettingsBattleVariantViews>(c.Resolve<SettingsProvider>()); });
 
     container
         .BindInterfacesAndSelfTo<Shop::UIRewardFactory, Lobby::ILobbyWarmer, Progression::IUIRewardFactory, WarPass::IWarPassRewardFactory>()
@@ -54,7 +56,7 @@ void BindRewardFactory(DI::DiContainer& container) {
             auto sprites = c.Resolve<LobbyRewardSprites>();
             auto chests = c.Resolve<LobbyRewardChests>();
             auto emojis = c.Resolve<LobbyRewardEmojis>();
-            auto variants = c.Resolve<NoBattleVariantViews>();
+            auto variants = c.Resolve<SettingsBattleVariantViews>();
             const Shop::RewardFactoryServices s{templates.get(), cards.get(), data.get(), sprites.get(),
                                                 chests.get(),    emojis.get(), variants.get()};
             return Keeping(std::make_unique<Shop::UIRewardFactory>(s), templates, cards, data, sprites, chests, emojis, variants);

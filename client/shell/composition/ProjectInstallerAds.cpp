@@ -1,8 +1,9 @@
-// The rewarded ads: the ads director over the provider this machine has (none) and the reward rules
+// The rewarded ads: the ads director over the mediated provider (this machine has no ad network) and the reward rules
 // over the model, the war pass, the quests and auto battle; apart from ProjectInstaller.cpp so that
 // their headers compile here alone.
 #include "client/integrations/ads/AdsDirector.h"
 #include "client/integrations/ads/AdsRewardsDirector.h"
+#include "client/integrations/ads/MediatedRewardedAds.h"
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/services/AutoBattleDirector.h"
@@ -16,7 +17,14 @@ namespace Halvrek::Client {
 namespace Ads = Integrations::Ads;
 
 void ProjectInstaller::BindAds(DI::DiContainer& container) {
-    container.BindInterfacesTo<UnavailableAdsProvider, Ads::IAdsProvider>().AsSingle();
+    // The mediation wrapper over this machine's service, which has no ad network; without placement
+    // settings (none are built in) it never initialises it, so no ad is ever ready.
+    container.BindInterfacesAndSelfTo<NoAdNetworkService, Ads::IRewardedAdService>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<NoAdNetworkService>(c.Loop()); });
+    container.BindInterfacesAndSelfTo<Ads::MediatedRewardedAds, Ads::IAdsProvider>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto service = c.Resolve<Ads::IRewardedAdService>();
+        return Keeping(std::make_unique<Ads::MediatedRewardedAds>(*service, c.Loop(), Ads::RewardedAdsSettings{}), service);
+    });
     container.BindInterfacesAndSelfTo<Ads::AdsDirector, IAdsDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto provider = c.Resolve<Ads::IAdsProvider>();
         return Keeping(std::make_unique<Ads::AdsDirector>(*c.Hub(), *provider), provider);

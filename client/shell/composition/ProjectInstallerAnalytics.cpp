@@ -5,6 +5,7 @@
 #include "client/integrations/analytics/CrashReporting.h"
 #include "client/integrations/analytics/GameStateDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/services/MetaSignals.h"
 #include "client/shell/composition/AnalyticsAdapters.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/Installers.h"
@@ -12,6 +13,8 @@
 #include "client/shell/composition/LifecycleHooks.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/settings/SettingsSignals.h"
+#include "client/web/WebApiConfig.h"
+#include "wire/messages/account/AuthData.h"
 
 namespace Halvrek::Client {
 
@@ -20,7 +23,8 @@ namespace A = Integrations::Analytics;
 namespace {
 
 // The hub's signals the user info keeps track of; the subscriptions end with the director.
-std::shared_ptr<std::vector<Signals::SignalSubscription>> RouteToUserInfo(Signals::SignalHub& hub, A::UserInfoDirector& info) {
+std::shared_ptr<std::vector<Signals::SignalSubscription>> RouteToUserInfo(Signals::SignalHub& hub, A::UserInfoDirector& info,
+                                                                          const ::Halvrek::Network::WebRequests::AuthSession& session) {
     auto routes = std::make_shared<std::vector<Signals::SignalSubscription>>();
     A::UserInfoDirector* u = &info;
     routes->push_back(hub.SubscribeId<std::string>("UpdateUserId", std::function<void(const std::string&)>(
@@ -34,6 +38,20 @@ std::shared_ptr<std::vector<Signals::SignalSubscription>> RouteToUserInfo(Signal
     routes->push_back(hub.Subscribe<FinishBattleSignal>(std::function<void()>([u] { u->FinishBattle(); })));
     routes->push_back(hub.Subscribe<AutoLevelGraphicsQualitySetSignal>(std::function<void()>([u] { u->OnAutoLevelGraphicsQualitySet(); })));
     routes->push_back(hub.Subscribe<ManuallyLevelGraphicsQualitySetSignal>(std::function<void()>([u] { u->OnManuallyLevelGraphicsQualitySet(); })));
+    routes->push_back(hub.Subscribe<UserAuthenticationChangedSignal>(std::function<void()>([u, s = &session] {
+        const auto& data = s->Data();
+        u->OnUserAuthenticationChanged(data && data->IsGooglePlayGamesLinked());
+    })));
+    routes->push_back(hub.Subscribe<ProductBoughtSignal>(
+        std::function<void(const ProductBoughtSignal&)>([u](const ProductBoughtSignal& s) { u->OnProductBought(s.PurchasableProduct); })));
+    using SharedMetaModel::Signals::ActivatePremiumPassWarPassSignal;
+    using SharedMetaModel::Signals::WarPassIssueRepeatableRewardSignal;
+    routes->push_back(hub.Subscribe<WarPassIssueRepeatableRewardSignal>(
+        std::function<void(const WarPassIssueRepeatableRewardSignal&)>([u](const WarPassIssueRepeatableRewardSignal&) { u->OnWarPassIssueRepeatableReward(); })));
+    routes->push_back(hub.Subscribe<ActivatePremiumPassWarPassSignal>(
+        std::function<void(const ActivatePremiumPassWarPassSignal&)>([u](const ActivatePremiumPassWarPassSignal&) { u->OnActivatePremiumPass(); })));
+    routes->push_back(hub.Subscribe<CardAddCopiesSignal>(
+        std::function<void(const CardAddCopiesSignal&)>([u](const CardAddCopiesSignal& s) { u->OnCardAddCopies(s.Count); })));
     return routes;
 }
 
@@ -52,9 +70,11 @@ void ProjectInstaller::BindAnalyticsServices(DI::DiContainer& container) {
         auto info = Keeping(std::make_unique<A::UserInfoDirector>(*store, *c.Hub(), *models, *settings, facts, [loop] { return loop->UtcNow(); },
                                                                   [loop] { return loop->RealtimeSinceStartup(); }),
                             models, settings, store);
-        auto routes = RouteToUserInfo(*c.Hub(), *info);
-        // The routes end before the director goes.
-        auto both = std::make_shared<std::pair<std::shared_ptr<A::UserInfoDirector>, decltype(routes)>>(info, routes);
+        auto session = c.Resolve<::Halvrek::Network::WebRequests::AuthSession>();
+        auto routes = RouteToUserInfo(*c.Hub(), *info, *session);
+        // The routes end before the director goes; the session outlives both.
+        using Held = std::pair<std::shared_ptr<A::UserInfoDirector>, decltype(routes)>;
+        auto both = std::make_shared<std::pair<std::shared_ptr<::Halvrek::Network::WebRequests::AuthSession>, Held>>(session, Held(info, routes));
         return std::shared_ptr<A::UserInfoDirector>(both, info.get());
     });
     BindTickHook<A::UserInfoDirector>(container);

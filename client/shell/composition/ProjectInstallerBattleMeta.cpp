@@ -3,6 +3,7 @@
 // breadcrumbs: apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
 #include "client/battle/scene/BattleGameInfo.h"
 #include "client/connection/HubsDirector.h"
+#include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/room/RoomServices.h"
 #include "client/services/BattleRewardManager.h"
@@ -49,9 +50,10 @@ void BindBattleMetaServices(DI::DiContainer& container) {
         auto actions = c.Resolve<UserActionsCollector>();
         auto tutorial = c.Resolve<Tutorial::TutorialDirector>();
         auto breadcrumbs = c.Resolve<UI::IGameStateDirector>();
+        auto ads = c.Resolve<Integrations::Ads::AdsRewardsDirector>();
         return Keeping(std::make_unique<BattleMetaServices>(BattleMetaServices::Services{*rewards, *road, *hubs, *cards, content->assets, *c.Hub(),
-                                                                                         *clock, *actions, *tutorial, *breadcrumbs}),
-                       rewards, road, hubs, cards, content, clock, actions, tutorial, breadcrumbs);
+                                                                                         *clock, *actions, *tutorial, *breadcrumbs, *ads}),
+                       rewards, road, hubs, cards, content, clock, actions, tutorial, breadcrumbs, ads);
     });
     BindBattleScenePorts(container);
 }

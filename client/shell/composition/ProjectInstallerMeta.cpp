@@ -4,6 +4,7 @@
 #include "client/quests/WarPassSystem.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/DailyLoginDirector.h"
+#include "client/services/NationsDirector.h"
 #include "client/services/PlayerDataLoader.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/services/SpecialEventsManager.h"
@@ -63,6 +64,10 @@ void ProjectInstaller::BindMetaServices(DI::DiContainer& container) {
         return Keeping(std::make_unique<WarPass::WarPassSystem>(*c.Hub(), *models, *clock, *settings, *signals, *resources), models,
                        clock, settings, signals, resources);
     });
+    container.Bind<Nations::NationsDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto models = c.Resolve<IMetaModelHolder>();
+        return Keeping(std::make_unique<Nations::NationsDirector>(*c.Hub(), *models), models);
+    });
     container.Bind<SpecialEventsManager>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto time = c.Resolve<TimeDirector>();
         return Keeping(std::make_unique<SpecialEventsManager>(*time), time);
@@ -78,8 +83,16 @@ void ProjectInstaller::BindMetaServices(DI::DiContainer& container) {
         auto events = c.Resolve<Services::ISpecialEventsManager>();
         auto clock = c.Resolve<Services::IMetaClock>();
         auto signals = c.Resolve<Services::IMetaSignalPort>();
-        return Keeping(std::make_unique<Services::BattleVariantsDirector>(*c.Hub(), c.Loop(), *models, *settings, *events, *clock, *signals),
-                       models, settings, events, clock, signals);
+        auto provider = c.Resolve<SettingsProvider>();
+        // The modes' looks, from the settings asset as it stands when a variant is made.
+        auto views = [p = provider.get()](Services::BattleVariantsDirector::BattleMode mode) -> std::optional<BattleVariantView> {
+            const auto& asset = p->BattleVariantViews();
+            const BattleVariantView* view = asset ? asset->GetView(mode) : nullptr;
+            return view ? std::optional<BattleVariantView>(*view) : std::nullopt;
+        };
+        return Keeping(std::make_unique<Services::BattleVariantsDirector>(*c.Hub(), c.Loop(), *models, *settings, *events, *clock, *signals,
+                                                                          std::move(views)),
+                       models, settings, events, clock, signals, provider);
     });
     BindDisposeHook<Services::BattleVariantsDirector>(container);
     container.Bind<Services::DailyLoginDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {

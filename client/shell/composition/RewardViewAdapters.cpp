@@ -6,6 +6,7 @@
 #include "client/services/ChestDataProvider.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/shop/chests/ChestViewsUI.h"
 #include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiViewFactories.h"
@@ -82,6 +83,15 @@ bool LobbyRewardEmojis::TryCreateProgressRewardEmojiUI(const std::string& code, 
 }
 bool LobbyRewardEmojis::TryCreateChestEmojiUI(const std::string& code, Engine::Transform* parent, Social::ChestEmojiUI*& view) {
     return views_->TryCreateChestEmojiUI(code, parent, view);
+}
+
+std::vector<Shop::BattleVariantViewColor> SettingsBattleVariantViews::BattleVariantViews() const {
+    std::vector<Shop::BattleVariantViewColor> out;
+    const auto& asset = settings_ ? settings_->BattleVariantViews() : nullptr;
+    if (!asset) return out;
+    for (const BattleVariantView& view : asset->_views)
+        out.push_back({SharedLogic::PlayerData::CardsData::ToString(view._battleMode), view._battleModeColor});
+    return out;
 }
 
 } // namespace Halvrek::Client

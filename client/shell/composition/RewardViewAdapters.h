@@ -13,6 +13,7 @@
 namespace Halvrek::Client {
 
 class RemoteAssetProvider;
+class SettingsProvider;
 class TemplatesFactory;
 class TemplatesProvider;
 namespace Cards {
@@ -115,11 +116,15 @@ private:
     std::shared_ptr<Social::LobbyUIEmojiFactory> views_;
 };
 
-// The client settings' battle-variant asset carries no per-mode views, so there are none and the
-// factory keeps its default colour for every mode.
-class NoBattleVariantViews final : public Shop::IBattleVariantViews {
+// The battle modes' colours from the client settings' battle-variant views, each under its mode's
+// name (the code of a battle-mode reward); none without the asset.
+class SettingsBattleVariantViews final : public Shop::IBattleVariantViews {
 public:
-    [[nodiscard]] std::vector<Shop::BattleVariantViewColor> BattleVariantViews() const override { return {}; }
+    explicit SettingsBattleVariantViews(std::shared_ptr<SettingsProvider> settings) : settings_(std::move(settings)) {}
+    [[nodiscard]] std::vector<Shop::BattleVariantViewColor> BattleVariantViews() const override;
+
+private:
+    std::shared_ptr<SettingsProvider> settings_;
 };
 
 } // namespace Halvrek::Client

@@ -1,5 +1,6 @@
 // The meta-server hub and the meta model over it: apart from SharedLogicInstaller.cpp so that no one
 // installer file compiles every binding.
+#include "client/connection/FrameBackgroundTasks.h"
 #include "client/connection/GenerateRandomMetaSignal.h"
 #include "client/connection/HubsDirector.h"
 #include "client/connection/MetaModelDirector.h"
@@ -28,7 +29,9 @@ void SharedLogicInstaller::BindHubServices(DI::DiContainer& container) {
         auto scenes = c.Resolve<ScenesDirector>();
         return Keeping(std::make_unique<SceneState>(*scenes), scenes);
     });
-    container.BindInterfacesTo<NoBackgroundTasks, Network::IBackgroundTaskService>().AsSingle();
+    // The window keeps its frame loop while out of focus: the keep-alive runs on it.
+    container.BindInterfacesAndSelfTo<Network::FrameBackgroundTasks, Network::IBackgroundTaskService>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<Network::FrameBackgroundTasks>(c.Loop()); });
     container.BindInterfacesAndSelfTo<Network::HubsDirector, SharedLogic::Hub::IMetaGameHubReceiver, Meta::IHubAccess>()
         .AsSingle()
         .FromMethod([](DI::DiContainer& c) {

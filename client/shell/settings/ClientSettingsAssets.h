@@ -13,6 +13,7 @@
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/shell/settings/BattleAnimalsSettings.h"
 #include "client/shell/settings/BattleMarksTypes.h"
+#include "client/shell/settings/BattleVariantView.h"
 #include "client/shell/settings/UnitEffectsData.h"
 #include "client/shell/settings/AmbientSettings.h"
 #include "platform/engine/Animation.h"
@@ -268,7 +269,16 @@ struct AmbientSettingsSO : SO {
         }
     }
 };
-struct BattleVariantsSO : SO {};
+// The battle modes' looks ("Data/BattleVariantsView").
+struct BattleVariantsSO : SO {
+    std::vector<BattleVariantView> _views;
+    // The first view of the mode; none when there is none.
+    [[nodiscard]] const BattleVariantView* GetView(SharedLogic::PlayerData::CardsData::BattleMode battleMode) const {
+        for (const BattleVariantView& v : _views)
+            if (v._battleMode == battleMode) return &v;
+        return nullptr;
+    }
+};
 // The emoji settings: the preset patterns of a whole emoji deck, one emoji type per slot in slot order
 // as comma-separated type names or numbers.
 struct EmojiSettingsSO : SO {

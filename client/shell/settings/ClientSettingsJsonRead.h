@@ -108,6 +108,8 @@ void Read(const Json& j, std::string_view at, BannerPosition& s);
 void Read(const Json& j, std::string_view at, BattleObjetPositions& s);
 void Read(const Json& j, std::string_view at, BattleLocationsSO::View& s);
 void Read(const Json& j, std::string_view at, BattleLocationsSO& s);
+void Read(const Json& j, std::string_view at, BattleVariantView& s);
+void Read(const Json& j, std::string_view at, BattleVariantsSO& s);
 void Read(const Json& j, std::string_view at, BattleSceneUISO::Tutorial& s);
 void Read(const Json& j, std::string_view at, PointArea& s);
 void Read(const Json& j, std::string_view at, AnimalPath& s);
@@ -210,6 +212,7 @@ extern template void RegisterAs<LobbySoftTipsSettingsSO>(Engine::Resources& reso
 extern template void RegisterAs<RuntimeConfigSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 extern template void RegisterAs<SessionSettingsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 extern template void RegisterAs<BattleLocationsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
+extern template void RegisterAs<BattleVariantsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 extern template void RegisterAs<BattleAnimalsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 extern template void RegisterAs<GroundTypeSettings>(Engine::Resources& resources, const std::string& path, const Json& data);
 extern template void RegisterAs<GraphicsQualitySettingsSO>(Engine::Resources& resources, const std::string& path, const Json& data);

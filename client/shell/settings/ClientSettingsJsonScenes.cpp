@@ -18,6 +18,12 @@ void Read(const Json& j, std::string_view at, SoftTipSettings& s) {
         "_isEndpoint", s._isEndpoint);
 }
 void Read(const Json& j, std::string_view at, LobbySoftTipsSettingsSO& s) { Members(j, at)("_tips", s._tips); }
+void Read(const Json& j, std::string_view at, BattleVariantView& s) {
+    Members(j, at)("_battleMode", s._battleMode)("_frameBattleModeTopSprite", s._frameBattleModeTopSprite)(
+        "_frameBattleModeBottomSprite", s._frameBattleModeBottomSprite)("_battleModeColor", s._battleModeColor)(
+        "_descriptionColor", s._descriptionColor);
+}
+void Read(const Json& j, std::string_view at, BattleVariantsSO& s) { Members(j, at)("_views", s._views); }
 void Read(const Json& j, std::string_view at, HealthChangeBattleMarkSettings& s) {
     Members(j, at)("_notDisplay", s._notDisplay)("_color", s._color)("_textSize", s._textSize)("_sign", s._sign)("_offset", s._offset);
 }
@@ -168,6 +174,7 @@ template void RegisterAs<LobbySoftTipsSettingsSO>(Engine::Resources& resources, 
 template void RegisterAs<RuntimeConfigSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<SessionSettingsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<BattleLocationsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
+template void RegisterAs<BattleVariantsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<BattleAnimalsSO>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<GroundTypeSettings>(Engine::Resources& resources, const std::string& path, const Json& data);
 template void RegisterAs<GraphicsQualitySettingsSO>(Engine::Resources& resources, const std::string& path, const Json& data);

@@ -94,4 +94,9 @@ enum class ServerCommunicationResult : int32_t {
     Unknown = 6,
 };
 
+// The running battle's link to its room: lost (false) and back (true).
+struct ChangeConnectionStateSignal {
+    bool Connected = true;
+};
+
 } // namespace Halvrek::Client

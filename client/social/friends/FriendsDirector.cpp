@@ -142,13 +142,15 @@ void FriendsDirector::OnFriendlyBattleRequestArrived(const Messages::FriendlyBat
 }
 
 void FriendsDirector::OnCancelBattleInvite(const Messages::CancelBattleInviteSignal& signal) {
-    if (const auto last = LastInvites()) {
-        const std::string key = IdOf(*last);
-        if (auto entry = Find(key)) {
-            if (entry->routine) entry->SetupAll(false);
-            Erase(key);  // its countdown runs on and ends the invitation with a time-out
-        }
+    // The server ended the invitation of the user it names (the newest when it names no one): it
+    // goes now, with its countdown, so no time-out cancel follows for an invitation already over.
+    std::optional<std::string> key;
+    if (signal.cancelledUserId && !signal.cancelledUserId->empty()) {
+        if (HaveBattleInviteFromUserId(*signal.cancelledUserId)) key = *signal.cancelledUserId;
+    } else if (const auto last = LastInvites()) {
+        key = IdOf(*last);
     }
+    if (key) RemoveInvite(*key);
     OnFriendlyBattleCancelled.Invoke(signal.reason);
 }
 

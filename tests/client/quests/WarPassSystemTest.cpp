@@ -143,7 +143,8 @@ TEST_F(WarPassSystemTest, ClampTokenRewardOnlyAtTheLastLevel) {
         int32_t reward;
         int32_t clamped;
     };
-    for (const Case c : {Case{130, 40, 20}, Case{50, 40, 40}, Case{100, 70, 50}}) {
+    // 170 tokens: 70 of the 50 the repeatable reward costs; the claim adds nothing rather than taking 20.
+    for (const Case c : {Case{130, 40, 20}, Case{50, 40, 40}, Case{100, 70, 50}, Case{170, 40, 0}, Case{150, 40, 0}}) {
         rig.SetTokens(c.tokens);
         int32_t reward = c.reward;
         rig.warPass.ClampTokenReward(reward);

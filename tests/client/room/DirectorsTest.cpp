@@ -263,6 +263,30 @@ TEST_F(Directors, CancelledSearchLeavesTheRoomWithoutFailing) {
     EXPECT_TRUE(c.scenes.loads.empty());  // the fall-back timer was cancelled too
 }
 
+TEST_F(Directors, ARoomWithoutAReadableSceneCodeFailsTheSearchAndLeaves) {
+    ClientStack c(world, server.Port(), "user-a", "noscene.db");
+    int failures = 0;
+    auto sub = world.signals.Subscribe<MatchSearchFailSignal>(std::function<void()>([&] { ++failures; }));
+    c.game->FindPVPFromCached();
+    ASSERT_TRUE(PumpUntil({&c}, [&] { return c.room->InRoom(); }));
+    // A room written by a client that stored the map as a number: no map code can be read from it.
+    ASSERT_TRUE(c.room->Room::RoomClient::SetRoomProperty("SceneCode", int32_t{7}));
+    std::string scene;
+    ASSERT_TRUE(PumpUntil({&c}, [&] { return !c.room->TryGetRoomProperty(RoomProperty::SceneCode, scene); }));
+    c.game->ReconnectInBattle();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(c.game->CurrentGameType, GameType::None);
+    EXPECT_FALSE(c.game->IsSearchMatch());
+    EXPECT_TRUE(c.game->BattleRequestGuid.IsEmpty());
+    for (int i = 0; i < 40; ++i) {
+        c.room->Tick();
+        world.Frame(0.125);
+    }
+    EXPECT_FALSE(c.room->InRoom());
+    EXPECT_TRUE(c.scenes.loads.empty());
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(Directors, LostRoomLinkFailsARunningSearch) {
     ClientStack c(world, server.Port(), "user-a", "lost.db");
     int failures = 0;

@@ -153,6 +153,9 @@ TEST_F(RoomBattle, DroppedClientRejoinsAndRestoresItsBattle) {
     ClientStack b(world, server.Port(), "user-b", "b.db");
     int reconnects = 0;
     b.room->OnReconnect.Add([&] { ++reconnects; });
+    std::vector<bool> links;  // the battle's link as the HUD and the analytics hear of it
+    auto sub = world.signals.Subscribe<ChangeConnectionStateSignal>(
+        std::function<void(const ChangeConnectionStateSignal&)>([&](const ChangeConnectionStateSignal& s) { links.push_back(s.Connected); }));
     StartMatchedBattle(a, b);
     ASSERT_FALSE(HasFailure());
     const Systems::RuntimeConfig config = a.game->GenerateRuntimeConfig();
@@ -165,10 +168,12 @@ TEST_F(RoomBattle, DroppedClientRejoinsAndRestoresItsBattle) {
     EXPECT_TRUE(b.runner->IsRunning());  // the drop is reported inside the next tick
     b.room->Tick();
     EXPECT_FALSE(b.runner->IsRunning());  // shut down on the drop
+    EXPECT_EQ(links, std::vector<bool>{false});
 
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return reconnects == 1 && b.runner->IsRunning(); }, 0.01));
     EXPECT_TRUE(b.room->IsReconnected());
     EXPECT_EQ(b.runner->StartCount(), 2);
+    EXPECT_EQ(links, (std::vector<bool>{false, true}));
 
     constexpr int32_t target = 240;
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] {

@@ -13,6 +13,7 @@
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
 #include "client/room/RoomDirector.h"
+#include "client/shell/util/ShellSignals.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/signals/SignalHub.h"
@@ -165,6 +166,7 @@ struct World {
               ("room-tests-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         signals.DeclareSignal<MatchSearchFailSignal>().OptionalSubscriber();
+        signals.DeclareSignal<ChangeConnectionStateSignal>().OptionalSubscriber();
     }
     ~World() {
         std::error_code ec;

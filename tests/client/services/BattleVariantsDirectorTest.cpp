@@ -212,3 +212,36 @@ TEST_F(BattleVariantsDirectorTest, ARestartDropsTheVariantsAndStopsTheWatcher) {
 
 }  // namespace
 }  // namespace Halvrek::Testing
+
+namespace Halvrek::Testing {
+namespace {
+
+// Each variant takes its mode's look when it is made; a mode the looks lack has none.
+TEST_F(BattleVariantsDirectorTest, EachVariantTakesItsModesLookWhenMade) {
+    Client::BattleVariantView hillLook;
+    hillLook._battleMode = BattleMode::KingOfTheHill;
+    hillLook._battleModeColor = {1, 0.5f, 0, 1};
+    hillLook._frameBattleModeTopSprite = "hill-top";
+    std::vector<BattleMode> asked;
+    BattleVariantsDirector withLooks{rig.hub, rig.loop, rig, rig, events, rig, rig,
+                                     [&](BattleMode mode) -> std::optional<Client::BattleVariantView> {
+                                         asked.push_back(mode);
+                                         if (mode == BattleMode::KingOfTheHill) return hillLook;
+                                         return std::nullopt;
+                                     }};
+    rig.Install();
+    ASSERT_NE(withLooks.GetVariant(BattleMode::KingOfTheHill), nullptr);
+    const Client::BattleVariantView* look = withLooks.GetVariant(BattleMode::KingOfTheHill)->View();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->_frameBattleModeTopSprite, "hill-top");
+    EXPECT_EQ(look->_battleModeColor, (Mathf::Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(withLooks.GetVariant(BattleMode::WinPoints)->View(), nullptr);
+    EXPECT_EQ(director.GetVariant(BattleMode::KingOfTheHill)->View(), nullptr) << "no looks given: none";
+    const size_t lookups = asked.size();
+    rig.Install();  // a new model keeps the variants and the looks they were made with
+    EXPECT_EQ(asked.size(), lookups);
+    EXPECT_NE(withLooks.GetVariant(BattleMode::KingOfTheHill)->View(), nullptr);
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing

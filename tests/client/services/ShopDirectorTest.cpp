@@ -97,6 +97,22 @@ TEST_F(ShopDirectorTest, APurchaseRunsTheCommandThenReportsAnnouncesAndConfirms)
     EXPECT_EQ(calls, (std::vector<std::string>{"analytics gold250", "bought gold250", "confirm gold250"}));
 }
 
+TEST_F(ShopDirectorTest, APurchaseTheCommandRefusesIsNeitherReportedNorConfirmed) {
+    // Both pass CanBuy; the command refuses one as already bought, the other as no longer for sale.
+    editMore = [](SharedLogic::MetaModels::MetaModel& m) { m.gameResources->Gems->Value = 100; };
+    for (const std::string id : {"free", "sleeping"}) {
+        rig.Install();
+        Find("free").isBought = true;
+        calls.clear();
+        rig.fired.clear();
+        ASSERT_TRUE(director.CanBuy(&Find(id))) << id;
+        EXPECT_FALSE(director.BuyProduct(Find(id))) << id;
+        EXPECT_EQ(rig.Names(), (std::vector<std::string>{"BuyProductMetaSignal"})) << id;
+        EXPECT_TRUE(calls.empty()) << id;
+        EXPECT_EQ(rig.model->gameResources->Gems->Value, 100) << id;
+    }
+}
+
 TEST_F(ShopDirectorTest, WhatCanBeBought) {
     rig.Install();
     EXPECT_FALSE(director.CanBuy(nullptr));

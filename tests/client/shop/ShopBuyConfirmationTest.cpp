@@ -189,9 +189,17 @@ TEST_F(ShopBuyConfirmationTest, DefaultItemModeAnswersThroughTheTilesBuyButton) 
 
     p.itemTemplateKey = "UI/Shop/Missing";
     answers.clear();
-    Shop::ShopBuyConfirmationPanelMediatorUI other(*view, Shop::ConfirmationServices{});
-    other.InitPurchaseAsDefaultItemView(p, [this](std::optional<Shop::PurchasableProduct>) { answers.push_back("x"); });
-    EXPECT_EQ(other.DefaultTile(), nullptr) << "no template: nothing is shown";
+    Shop::ConfirmationServices s;
+    s.templates = &templates;
+    Shop::ShopBuyConfirmationPanelMediatorUI other(*view, s);
+    other.InitPurchaseAsDefaultItemView(p, [this](std::optional<Shop::PurchasableProduct> a) {
+        answers.push_back(a ? "bought" : "closed");
+    });
+    EXPECT_EQ(other.DefaultTile(), nullptr) << "no template: no tile is shown";
+    // ...but the dialog, already up, still closes, through its own answer.
+    view->closeButtonDefaultView->Press();
+    view->bgCloseButton->Press();
+    EXPECT_EQ(answers, (std::vector<std::string>{"closed", "closed"}));
 }
 
 }  // namespace

@@ -134,6 +134,22 @@ TEST_F(ShopPanelTest, ASpecialOfferPurchaseRebuildsTheShopOnSpecialOffers) {
     EXPECT_FLOAT_EQ(view->shopCanvasGroup->alpha, 1.0f);
 }
 
+TEST_F(ShopPanelTest, APurchaseWithoutRewardGroupsStillBringsTheFadedShopBack) {
+    catalogue.all = {Product("offer", ShopItemCategory::SpecialOffers, CurrencyType::Gems), Product("gold_pack", ShopItemCategory::Gold)};
+    purchases.withRewards = false;
+    Open(ShopItemCategory::Gold);
+    Press(catalogue.all[0]);
+    dialogs.answer(catalogue.all[0]);
+    RunFor(3.0f);
+    ASSERT_EQ(purchases.bought.size(), 1u);
+    EXPECT_TRUE(gains.empty() || gains == (std::vector<int32_t>{0, 0, 0})) << "nothing flies in";
+    EXPECT_EQ(purchases.prepared, 1);
+    EXPECT_EQ(CurrentPage(), ShopItemCategory::SpecialOffers);
+    EXPECT_FLOAT_EQ(view->shopCanvasGroup->alpha, 1.0f) << "not left faded out";
+    EXPECT_FALSE(view->loader->gameObject().activeSelf());
+    EXPECT_EQ(mediator->RunningFlows(), 0u);
+}
+
 TEST_F(ShopPanelTest, AnAdPurchaseBuysAFreeCopyOnlyAfterTheAdWasWatched) {
     catalogue.all = {Product("ad_gold", ShopItemCategory::Gold, CurrencyType::Ads)};
     Open(ShopItemCategory::Gold);

@@ -81,7 +81,7 @@ protected:
         backend.SubscribeRequestResult([this](const Network::WebRequests::IWebResponse&) { ++results; });
     }
     // The server side of linking: the link answers with the service's id, the list has `accounts` entries.
-    void ServeLinking(size_t accounts, bool unlinkWorks = true) {
+    void ServeLinking(size_t accounts, bool unlinkWorks = true, bool switchWorks = true) {
         server.SetHandler([=](const RecordedRequest& r) {
             if (r.path == "/api/LinkAuthToGameAccount") return TestAnswer{200, "gp-77"};
             if (r.path == "/api/GetLinkedGameAccounts") {
@@ -95,7 +95,7 @@ protected:
                 return TestAnswer{200, Pack(list)};
             }
             if (r.path == "/api/UnlinkAccountFromService") return unlinkWorks ? TestAnswer{200, ""} : TestAnswer{500, "no"};
-            if (r.path == "/api/SwitchToOtherGameAccount") return TestAnswer{200, ""};
+            if (r.path == "/api/SwitchToOtherGameAccount") return switchWorks ? TestAnswer{200, ""} : TestAnswer{500, "no"};
             return TestAnswer{404, ""};
         });
         auto data = std::make_shared<AuthData>();
@@ -220,6 +220,18 @@ TEST_F(AuthDirectorTest, SwitchingAccountsWipesAndRestartsAfterTheDelay) {
     EXPECT_EQ(sw.path, "/api/SwitchToOtherGameAccount");
     EXPECT_EQ(sw.Header("guestId"), "device-secret-42"); // the bare device id
     EXPECT_EQ(sw.Header("selectedAccountUserId"), "user-1");
+}
+
+TEST_F(AuthDirectorTest, ARefusedSwitchReportsFailureAndNeitherWipesNorRestarts) {
+    ServeLinking(2, true, false);
+    topUI.choice = "user-1";
+    auto task = director->StartAuthServiceConnectProcess(AuthTypes::GooglePlayGames);
+    EXPECT_FALSE(Run(task));
+    EXPECT_EQ(Calls("/api/SwitchToOtherGameAccount"), 1);
+    EXPECT_EQ(wipes, 0);
+    EXPECT_EQ(restarter.restarts, 0);
+    EXPECT_EQ(director->GetAuthData()->googlePlayGamesAuthId, "gp-77") << "the link itself stands";
+    EXPECT_EQ(changed, 1);
 }
 
 TEST_F(AuthDirectorTest, AFailedPlatformSignInShowsItsStatusAndChangesNothing) {

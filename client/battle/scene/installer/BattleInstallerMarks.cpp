@@ -28,12 +28,16 @@ void BindMarks(DiContainer& container) {
         auto links = c.Resolve<BattleUILinks>();
         return Keeping(std::make_unique<UILinksWinPointsBars>(*links), links);
     });
+    container.Bind<ProviderMarkTemplates>().AsSingle().FromMethod([](DiContainer& c) {
+        auto templates = c.Resolve<TemplatesProvider>();
+        return Keeping(std::make_unique<ProviderMarkTemplates>(*templates), templates);
+    });
     container.BindInterfacesAndSelfTo<BattleMarksDirector, IHealthChangeMarks, IRewardWinPointsMarks, DI::IInitializable, DI::IDisposable>()
         .AsSingle()
         .FromMethod([](DiContainer& c) {
             auto world = c.Resolve<Engine::World>();
             auto pool = c.Resolve<BattlePool>();
-            auto templates = c.Resolve<SceneTemplates>();
+            auto templates = c.Resolve<ProviderMarkTemplates>();
             auto bars = c.Resolve<UILinksWinPointsBars>();
             auto tweens = c.Resolve<Engine::TweenManager>();
             return Keeping(std::make_unique<BattleMarksDirector>(*world, *pool, *templates, *c.Hub(), *bars, *tweens), world, pool, templates,

@@ -23,8 +23,7 @@ namespace Halvrek::Client::Battle {
 // template store by the reader and kept until the scene's assets are cleared.
 class SceneTemplates final : public IViewTemplateLoader,
                              public Effects::ILabelledTemplates,
-                             public IBattleTemplates,
-                             public IBattleMarkTemplates {
+                             public IBattleTemplates {
 public:
     SceneTemplates(RemoteAssetProvider& assets, Halvrek::UI::TemplateStore& templates, TemplatesProvider::TemplateReader reader)
         : assets_(assets), templates_(templates), reader_(std::move(reader)) {}
@@ -33,7 +32,6 @@ public:
     [[nodiscard]] std::vector<const Engine::GameObject*> LoadTemplatesByLabel(const std::string& label) override;
     [[nodiscard]] const Engine::GameObject* LoadTemplate(const std::string& key) override { return LoadTemplateByKey(key); }
     void LoadTemplateAsync(const std::string& key, std::function<void(const Engine::GameObject*)> loaded) override;
-    [[nodiscard]] const Engine::GameObject* GetTemplate(const std::string& path) override { return LoadTemplateByKey(path); }
 
 private:
     // The store's template of a loaded asset, built by the reader the first time.
@@ -42,6 +40,19 @@ private:
     RemoteAssetProvider& assets_;
     Halvrek::UI::TemplateStore& templates_;
     TemplatesProvider::TemplateReader reader_;
+};
+
+// The battle marks' templates come from the application's templates provider: loaded once per run,
+// not again with every battle scene.
+class ProviderMarkTemplates final : public IBattleMarkTemplates {
+public:
+    explicit ProviderMarkTemplates(TemplatesProvider& templates) : templates_(templates) {}
+    bool TryGetBattleMarkView(const std::string& viewTypeName, const Engine::GameObject*& markTemplate) override {
+        return templates_.TryGetBattleMarkView(viewTypeName, markTemplate);
+    }
+
+private:
+    TemplatesProvider& templates_;
 };
 
 // The battle scene's own object ("Battle"): the root of its screens and views. When the scope ends it

@@ -22,9 +22,12 @@ struct MarkPool final : BaseSceneObjectsPool {
 
 struct MarkTemplates final : IBattleMarkTemplates {
     explicit MarkTemplates(UI::TemplateStore& store) : store(store) {}
-    [[nodiscard]] const Engine::GameObject* GetTemplate(const std::string& path) override {
-        asked.push_back(path);
-        return store.Get(path);
+    bool TryGetBattleMarkView(const std::string& viewTypeName, const Engine::GameObject*& markTemplate) override {
+        asked.push_back(viewTypeName);
+        std::string key = "Views/Marks/" + viewTypeName;
+        if (key.ends_with("View")) key.resize(key.size() - 4);
+        markTemplate = store.Get(key);
+        return markTemplate != nullptr;
     }
     UI::TemplateStore& store;
     std::vector<std::string> asked;
@@ -210,7 +213,7 @@ TEST(BattleMarksTest, AMissingTemplateSkipsTheMark) {
     MarksRig rig;
     rig.templateStore.ClearDownloadable();
     EXPECT_EQ(rig.director.ShowDoubleManaPopup(), nullptr);
-    EXPECT_EQ(rig.templates.asked, std::vector<std::string>{"Views/Marks/BattleMarkText"});
+    EXPECT_EQ(rig.templates.asked, std::vector<std::string>{"BattleMarkTextView"});
 }
 
 }  // namespace

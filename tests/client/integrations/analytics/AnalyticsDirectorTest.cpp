@@ -45,12 +45,18 @@ protected:
         hub.DeclareSignal<Client::AnalyticSignal>();
         hub.DeclareSignal<Client::TrophyRoadLevelUpSignal>();
         hub.DeclareSignal<Client::Integrations::Ads::WatchAdsCompleteSignal>();
+        hub.DeclareSignal<Client::CustomAnalyticSignal>();
+        hub.DeclareSignal<Client::CardUnlockAnalyticSignal>();
+        hub.DeclareSignal<Client::ClaimRewardAnalyticSignal>();
+        hub.DeclareSignal<Client::ChangeConnectionStateSignal>();
         hub.DeclareSignalWithId<std::string>(AnalyticsDirector::UpdateUserIdSignalId);
-        director = std::make_unique<AnalyticsDirector>(std::vector<std::shared_ptr<IAnalyticsReceiver>>{first, second}, hub, loop);
+        director = std::make_unique<AnalyticsDirector>(std::vector<std::shared_ptr<IAnalyticsReceiver>>{first, second}, hub, loop,
+                                                       [this] { return arena; });
     }
     Tasks::FrameLoop loop;
     Signals::SignalHub hub{loop, "analytics"};
     std::shared_ptr<Recorder> first = std::make_shared<Recorder>(), second = std::make_shared<Recorder>();
+    int32_t arena = 2;
     std::unique_ptr<AnalyticsDirector> director;
 };
 
@@ -103,6 +109,51 @@ TEST_F(AnalyticsDirectorTest, NothingIsDispatchedWhileDisabledOrWithoutAUserId) 
     director->SendEvent(AnalyticEvents::BattleStart);
     EXPECT_TRUE(first->log.empty());
     EXPECT_EQ(director->CachedCount(), 1u);
+}
+
+TEST_F(AnalyticsDirectorTest, TheHeldBackEventsAreBoundedAndTheNewestAreKept) {
+    const size_t sent = AnalyticsDirector::MaxCachedEvents + 3;
+    for (size_t i = 0; i < sent; ++i) director->SendEvent("e" + std::to_string(i));
+    EXPECT_EQ(director->CachedCount(), AnalyticsDirector::MaxCachedEvents);
+    EXPECT_EQ(director->DroppedCount(), 3u);
+    hub.FireId<std::string>(AnalyticsDirector::UpdateUserIdSignalId, std::string("U1"));
+    loop.RunFrame(0.1);
+    ASSERT_TRUE(director->IsInitialized());
+    ASSERT_EQ(first->log.size(), AnalyticsDirector::MaxCachedEvents + 1);
+    EXPECT_EQ(first->log[1], "'e3'");
+    EXPECT_EQ(first->log.back(), "'e" + std::to_string(sent - 1) + "'");
+}
+
+// The catalogue's "Reward claim", "Card unlock" and "Lost connection in battle", and events under a
+// name of their own.
+TEST_F(AnalyticsDirectorTest, ClaimsUnlocksLostConnectionsAndCustomEventsBecomeTheirEvents) {
+    director->UserId = "U";
+    director->Initialize();
+    loop.RunFrame(0.1);
+    ASSERT_TRUE(director->IsInitialized());
+    first->log.clear();
+    SharedLogic::Source::RewardData::BaseReward chest;
+    chest.RewardType = SharedLogic::Source::RewardData::RewardType::Chest;
+    chest.Value = 1;
+    chest.Code = "silver";
+    SharedLogic::Source::RewardData::BaseReward gold;
+    gold.RewardType = SharedLogic::Source::RewardData::RewardType::Gold;
+    gold.Value = 250;
+    hub.Fire(Client::ClaimRewardAnalyticSignal{chest});
+    hub.Fire(Client::ClaimRewardAnalyticSignal{gold});
+    hub.Fire(Client::CardUnlockAnalyticSignal{"archer", 3, "Rare"});
+    hub.Fire(Client::ChangeConnectionStateSignal{true});
+    hub.Fire(Client::ChangeConnectionStateSignal{false});
+    hub.Fire(Client::CustomAnalyticSignal{"Opened", {}});
+    hub.Fire(Client::CustomAnalyticSignal{"Picked", {{"Card", "knight"}}});
+    EXPECT_EQ(first->log, (std::vector<std::string>{
+                              "Reward claim Reward type:Chest Reward amount:1 Reward code:silver",
+                              "Reward claim Reward type:Gold Reward amount:250 Reward code:Gold",
+                              "Card unlock Card id:archer Card amount:3 Card rarity:Rare Arena id:2",
+                              "Lost connection in battle",
+                              "'Opened'",
+                              "'Picked' Card:knight",
+                          }));
 }
 
 TEST_F(AnalyticsDirectorTest, SignalsAndPurchasesBecomeTheirEvents) {

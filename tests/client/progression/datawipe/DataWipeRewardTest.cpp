@@ -2,6 +2,8 @@
 // and the popup's grant that brings the trophies to the pre-wipe value.
 #include "client/progression/datawipe/DataWipeReward.h"
 
+#include <algorithm>
+
 #include "client/lobby/conductor/LobbySignals.h"
 #include "meta/rules/commands/resources/AddGemsCommand.h"
 #include "meta/rules/commands/trophyroad/AddTrophiesCommand.h"
@@ -76,13 +78,18 @@ TEST_F(DataWipeRewardTest, ConfirmingGrantsGemsAndRestoresTheTrophiesOnce) {
     struct Case {
         int32_t stored, now;
     };
-    for (const Case c : {Case{900, 30}, Case{80, 10}, Case{300, 500}}) {
+    // A player past the pre-wipe count (500 over 300) keeps it: the compensation never takes trophies.
+    for (const Case c : {Case{900, 30}, Case{80, 10}, Case{300, 500}, Case{300, 300}}) {
         prefs.store->DeleteAll();
         Wipe::SetNeedIssueReward();
         Wipe::SetTrophies(c.stored);
-        const int32_t expected = std::max(150, c.stored);
+        const int32_t expected = std::max({150, c.stored, c.now});
         order.clear();
+        rig.fired.clear();
         Confirm(c.now);
+        const auto names = rig.Names();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "AddTrophyMetaSignal"), expected > c.now ? 1 : 0)
+            << "a trophy command only when trophies are added";
         EXPECT_EQ(rig.model->gameProgression->TrophyRoadModel->Trophies->Value, expected) << c.stored << " " << c.now;
         EXPECT_EQ(rig.model->gameResources->Gems->Value - order.at(0), 5000);  // the event came before the grant
         ASSERT_FALSE(received->empty());
@@ -90,7 +97,7 @@ TEST_F(DataWipeRewardTest, ConfirmingGrantsGemsAndRestoresTheTrophiesOnce) {
         EXPECT_EQ(received->back().Trophies, expected);
         EXPECT_FALSE(Wipe::ShouldOffer());
     }
-    EXPECT_EQ(conductor.closes, 3);
+    EXPECT_EQ(conductor.closes, 4);
 }
 
 TEST_F(DataWipeRewardTest, CancellingChangesNothingAndKeepsTheOffer) {

@@ -268,9 +268,21 @@ TEST_F(OptionsPanelTest, ButtonsOpenPagesResetPreferencesAndClose) {
     Open();
     EXPECT_EQ(view->_versionText->text, "Version 1.4.2-77");
     prefs.store->SetInt("anything", 5);
+    // The unsent commands and the stored sign-in outlive a reset, in the file too.
+    prefs.store->SetString("notApprovedTransactionsSavekey", "\"queued\"");
+    prefs.store->SetString("notApprovedTransactionsTimeSavekey", "\"2026-01-02T03:04:05.0000000Z\"");
+    prefs.store->SetString("notApprovedTransactionsVersionSaveKey", "\"1.4.2\"");
+    prefs.store->SetInt("LastAuthService", 3);
+    prefs.store->Save();
     mediator->ClickButton(OptionAction::OnClickResetPlayerPrefs);
     EXPECT_FALSE(prefs.store->HasKey("anything"));
     EXPECT_EQ(prefs.store->GetInt("version", 0), 107);
+    Prefs::PrefsStore reopened(prefs.store->Path());
+    EXPECT_FALSE(reopened.HasKey("anything"));
+    EXPECT_EQ(reopened.GetString("notApprovedTransactionsSavekey"), "\"queued\"");
+    EXPECT_EQ(reopened.GetString("notApprovedTransactionsTimeSavekey"), "\"2026-01-02T03:04:05.0000000Z\"");
+    EXPECT_EQ(reopened.GetString("notApprovedTransactionsVersionSaveKey"), "\"1.4.2\"");
+    EXPECT_EQ(reopened.GetInt("LastAuthService", 0), 3);
     mediator->ClickButton(OptionAction::OnClickPrivacyPolicy);
     mediator->ClickButton(OptionAction::OnClickTermsOfUse);
     EXPECT_EQ(device.openedUrls,

@@ -2,6 +2,8 @@
 // commands: the records, the opening scroll, claims, applied rewards, navigation and the view's maths.
 #include "tests/client/progression/trophy_road/TrophyRoadPanelRig.h"
 
+#include "meta/model/MetaModel.h"
+
 namespace Halvrek::Testing {
 namespace {
 
@@ -71,12 +73,16 @@ TEST_F(TrophyRoadPanelTest, ANewlyReachedArenaIsMarkedViewedShownLockedThenUnloc
     EXPECT_TRUE(arena->isViewed);
     EXPECT_TRUE(arena->isLocked);
     EXPECT_TRUE(mediator->OpeningRoutineRunning());
+    // From here the opening only animates: the model (hashed, and checked against the server's) is
+    // left to the commands.
+    const SharedLogic::MetaModels::MetaModel before = *rig.model;
     RunSeconds(1.1);
     EXPECT_EQ(view->_arenaUnclokAnimation->plays, 1);
     EXPECT_TRUE(arena->isLocked);
     RunSeconds(1.3);
     EXPECT_FALSE(arena->isLocked);
-    EXPECT_TRUE(trophyRoad.GetArenaByLevel(2).Model->IsUnlocked);
+    EXPECT_TRUE(*rig.model == before);
+    EXPECT_FALSE(trophyRoad.GetArenaByLevel(2).Model->IsUnlocked) << "the screen unlocks no arena in the model";
     EXPECT_FALSE(mediator->OpeningRoutineRunning());
     // A second Show of the same panel does not run the opening again.
     rig.fired.clear();

@@ -135,3 +135,63 @@ TEST(TutorialHandUITest, PointsCloseTogetherBlinkEverySecond) {
 
 }  // namespace
 }  // namespace Halvrek::Testing
+
+namespace Halvrek::Testing {
+namespace {
+
+// The overlay's template carries the hand on its "_handMovement" object: the copy the lobby makes finds
+// its own copy of the hand and a drag step sets it gliding from the element to the drop point.
+TEST(TutorialHandUITest, TheLobbyOverlayFindsItsHandAndADragStepMovesIt) {
+    Tasks::ManualRealtimeClock realtime;
+    Tasks::ManualWallClock wall;
+    Tasks::FrameLoop loop(realtime, wall);
+    Engine::World world{loop};
+    Engine::GameObject& overlay = world.CreateUIObject("TutorialLobbyPanel");
+    overlay.SetActive(false);
+    auto add = [&](const char* name) -> Engine::GameObject& {
+        Engine::GameObject& child = world.CreateUIObject(name);
+        child.transform().SetParent(&overlay.transform());
+        return child;
+    };
+    add("_activeElementsRoot");
+    add("_lockedElementsRoot");
+    Engine::GameObject& handObject = add("_handMovement");
+    auto& templateHand = handObject.AddComponent<TD::TutorialHandUI>();
+    templateHand._handImageGO = &world.CreateUIObject("Picture");
+    templateHand._handImageGO->transform().SetParent(&handObject.transform());
+    overlay.AddComponent<Client::Lobby::TutorialLobbyPanelViewUI>();
+
+    Engine::GameObject& copy = world.Instantiate(overlay, nullptr);
+    copy.SetActive(true);
+    auto* view = copy.GetComponent<Client::Lobby::TutorialLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    view->Bind();
+    auto* hand = dynamic_cast<TD::TutorialHandUI*>(view->_handMovement);
+    ASSERT_NE(hand, nullptr) << "the overlay's drag hand is found";
+    EXPECT_NE(hand, &templateHand);
+    EXPECT_EQ(&hand->gameObject().transform().parent()->gameObject(), &copy);
+    ASSERT_NE(hand->_handImageGO, nullptr);
+    EXPECT_NE(hand->_handImageGO, templateHand._handImageGO) << "the copy's own picture";
+
+    Engine::GameObject& element = world.CreateUIObject("PlayButton");
+    element.transform().SetPosition({10, 20, 0});
+    Client::Lobby::StepItem drag;
+    drag._actionType = Client::Lobby::StepItemActionType::Drag;
+    drag._transform = &element.transform();
+    drag._dragPosition = {300, 20, 0};
+    view->HighlightActiveItems({drag});
+    EXPECT_TRUE(hand->IsMoving());
+    EXPECT_EQ(hand->startPosition, (Mathf::Vector3{10, 20, 0}));
+    EXPECT_EQ(hand->endPosition, (Mathf::Vector3{300, 20, 0}));
+    for (int i = 0; i < 5; ++i) {
+        realtime.AdvanceSeconds(0.02);
+        loop.RunFrame(0.02);
+    }
+    EXPECT_GT(hand->transform().position().x, 10.0f) << "it glides on the world's loop";
+    view->HideHands();
+    EXPECT_FALSE(hand->IsMoving());
+    EXPECT_FALSE(hand->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing

@@ -221,7 +221,8 @@ struct ProviderRig : FactoryRig {
     ContentFolder folder{{{"UI/MainLobbyPanel", "main.bin", {}, "main"},
                           {"UI/ModalPanel", "modal.bin", {}, "modal"},
                           {"UI/Shop", "shop.bin", {}, "shop"},
-                          {"Models/Knight", "knight.bin", {}, "knight"}}};
+                          {"Models/Knight", "knight.bin", {}, "knight"},
+                          {"Views/Marks/BattleMarkText", "mark.bin", {}, "mark"}}};
     Engine::ContentCatalog catalog{rig.loop, folder.root};
     RemoteAssetProvider assets{rig.loop, catalog, rig.scenes};
     int built = 0;
@@ -282,6 +283,28 @@ TEST_F(ProviderRig, ADownloadablePanelIsFoundWarmedAndRememberedByType) {
     EXPECT_EQ(model->text, "knight");
     EXPECT_FALSE(provider.TryGetModel("", KeepObjectsType::KeepInMemory, model));
     EXPECT_EQ(model, nullptr);
+}
+
+struct BattleMarkTextView {};
+struct BattleMarkNumberView {};
+
+TEST_F(ProviderRig, AMarkTemplateIsLoadedOncePerRunAndKeptAcrossScenes) {
+    EXPECT_EQ(TemplatesProvider::MarkKey("BattleMarkSquadWinPointsView"), "Views/Marks/BattleMarkSquadWinPoints");
+    const ObjectTemplate* mark = nullptr;
+    ASSERT_TRUE(provider.TryGetBattleMarkView<BattleMarkTextView>(mark));
+    EXPECT_EQ(mark->GetComponent<UI::Text>()->text, "mark");
+    EXPECT_EQ(assets.LoadedAssetHandlers(KeepObjectsType::KeepInMemory).count("Views/Marks/BattleMarkText"), 1u);
+    EXPECT_FALSE(Held("Views/Marks/BattleMarkText")) << "not in the scene's pool";
+    assets.ClearMemory();  // a scene change
+    const ObjectTemplate* again = nullptr;
+    ASSERT_TRUE(provider.TryGetBattleMarkView<BattleMarkTextView>(again));
+    EXPECT_EQ(again, mark);
+    EXPECT_EQ(built, 1);
+
+    const ObjectTemplate* missing = reinterpret_cast<const ObjectTemplate*>(1);
+    EXPECT_FALSE(provider.TryGetBattleMarkView<BattleMarkNumberView>(missing));
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_EQ(provider.ActiveLink("BattleMarkNumberView"), nullptr);
 }
 
 TEST_F(ProviderRig, AMissingTemplateIsAMissAndAFailedWarmUpStoresNone) {

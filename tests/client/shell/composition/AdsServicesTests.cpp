@@ -1,11 +1,12 @@
-// The rewarded ads bound for real over the provider this machine has: none, so no ad is ever ready and
-// every watch ends as not watched, without a reward.
+// The rewarded ads bound for real: the mediation wrapper over this machine's service, which reaches no ad
+// network, so no ad is ever ready and every watch ends as not watched, without a reward.
 #include <gtest/gtest.h>
 
 #include "client/connection/ConnectionTypes.h"
 #include "client/connection/MetaModelDirector.h"
 #include "client/integrations/ads/AdsDirector.h"
 #include "client/integrations/ads/AdsRewardsDirector.h"
+#include "client/integrations/ads/MediatedRewardedAds.h"
 #include "client/meta/SignalCommandsExecutioner.h"
 #include "client/shell/composition/AdsAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
@@ -46,10 +47,32 @@ TEST_F(AdsServicesTest, TheAdsServicesResolveToTheirRealClassesOnce) {
     auto row = [](const char* service, auto resolve, std::type_index expected) { return Testing::Resolution(service, resolve, expected); };
     const std::vector<Testing::ResolutionRow> table{
         row("AdsDirector", [&] { return app.Resolve<Ads::AdsDirector>(); }, typeid(Ads::AdsDirector)),
-        row("IAdsProvider", [&] { return app.Resolve<Ads::IAdsProvider>(); }, typeid(UnavailableAdsProvider)),
+        row("IAdsProvider", [&] { return app.Resolve<Ads::IAdsProvider>(); }, typeid(Ads::MediatedRewardedAds)),
+        row("IRewardedAdService", [&] { return app.Resolve<Ads::IRewardedAdService>(); }, typeid(NoAdNetworkService)),
         row("AdsRewardsDirector", [&] { return app.Resolve<Ads::AdsRewardsDirector>(); }, typeid(Ads::AdsRewardsDirector)),
     };
     Testing::ExpectRealAndSingle(table);
+}
+
+// The machine's mediation service has no network: given placement settings the wrapper initialises it,
+// its loads find no fill and are retried after 2 s, and a show ends at once as not ready.
+TEST_F(AdsServicesTest, OverTheServiceWithoutANetworkNoAdIsEverReady) {
+    NoAdNetworkService service(loop);
+    Ads::RewardedAdsSettings settings;
+    settings.sdkKey = std::string(86, 'A');
+    settings.adUnitId = "0123456789abcdef";
+    ASSERT_TRUE(settings.IsValid());
+    Ads::MediatedRewardedAds ads(service, loop, settings);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(service.LoadRequests(), 1);
+    EXPECT_FALSE(ads.ReadyToWatchRewarded());
+    EXPECT_EQ(ads.RewardedRetryAttempt(), 1);
+    for (int i = 0; i < 25; ++i) Frame();
+    EXPECT_EQ(service.LoadRequests(), 2) << "retried after two seconds";
+    auto shown = ads.ShowRewardedAd();
+    ASSERT_TRUE(shown.IsDone());
+    EXPECT_FALSE(shown.Get().isSuccess);
+    EXPECT_EQ(shown.Get().error, std::string(Ads::AdNotReadyError));
 }
 
 // Its Initialize ran when the application started: every installed model is checked for a new day.

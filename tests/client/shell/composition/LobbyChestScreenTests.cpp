@@ -66,7 +66,7 @@ TEST_F(LobbyChestScreenTest, TheRewardFactoryIsOneInstanceUnderEachOfItsContract
         Resolution("sprites", [&] { return lobby.Resolve<Shop::IRewardSprites>(); }, typeid(LobbyRewardSprites)),
         Resolution("chests", [&] { return lobby.Resolve<Shop::IRewardChests>(); }, typeid(LobbyRewardChests)),
         Resolution("emojis", [&] { return lobby.Resolve<Shop::IRewardEmojis>(); }, typeid(LobbyRewardEmojis)),
-        Resolution("battle-variant views", [&] { return lobby.Resolve<Shop::IBattleVariantViews>(); }, typeid(NoBattleVariantViews)),
+        Resolution("battle-variant views", [&] { return lobby.Resolve<Shop::IBattleVariantViews>(); }, typeid(SettingsBattleVariantViews)),
     });
     auto factory = lobby.Resolve<Shop::UIRewardFactory>();
     EXPECT_EQ(static_cast<Progression::IUIRewardFactory*>(factory.get()), lobby.Resolve<Progression::IUIRewardFactory>().get());

@@ -146,20 +146,35 @@ TEST_F(FriendsDirectorTest, DecliningAcceptingAndWithdrawing) {
     EXPECT_EQ(server.cancels.size(), 1u);  // no countdown left to time out
 }
 
-TEST_F(FriendsDirectorTest, TheServersCancellationDropsTheViewsAndLetsTheCountdownEndIt) {
-    auto& view = View();
+TEST_F(FriendsDirectorTest, TheServersCancellationEndsTheNamedInvitationAndItsCountdown) {
+    auto& annView = View();
+    auto& bobView = View();
     Arrive("ann");
-    Director().AddProfileTimerObserver(view, "ann");
-    Messages::CancelBattleInviteSignal cancel;
-    cancel.reason = Reason::InBattle;
-    hub.Fire(cancel);
-    EXPECT_FALSE(view._timerRoot->activeSelf());
-    EXPECT_TRUE(Director().EntryKeys().empty());
-    EXPECT_TRUE(Director().HasActiveBattleInvites());
-    EXPECT_EQ(events.back(), "cancelled 2");
-    RunSeconds(30.1);
-    EXPECT_EQ(server.cancels, (std::vector<std::pair<std::string, Reason>>{{"ann", Reason::TimeOut}}));
+    RunSeconds(5);
+    Arrive("bob");
+    Director().AddProfileTimerObserver(annView, "ann");
+    Director().AddProfileTimerObserver(bobView, "bob");
+    events.clear();
+    hub.Fire(Messages::CancelBattleInviteSignal{std::string("ann"), Reason::InBattle});
+    EXPECT_FALSE(annView._timerRoot->activeSelf());
+    EXPECT_TRUE(bobView._timerRoot->activeSelf()) << "the newest invitation is not the one named";
+    EXPECT_FALSE(Director().HaveBattleInviteFromUserId("ann"));
+    EXPECT_TRUE(Director().HaveBattleInviteFromUserId("bob"));
+    EXPECT_EQ(Director().EntryKeys(), std::vector<std::string>{"bob"});
+    EXPECT_EQ(events, (std::vector<std::string>{"update", "cancelled 2"}));
+    RunSeconds(25.1);
+    EXPECT_TRUE(server.cancels.empty()) << "ann's countdown stopped with her invitation";
+    RunSeconds(5.1);
+    EXPECT_EQ(server.cancels, (std::vector<std::pair<std::string, Reason>>{{"bob", Reason::TimeOut}}));
+
+    // A cancellation that names no one ends the newest; one that names a stranger ends nothing.
+    Arrive("cid");
+    hub.Fire(Messages::CancelBattleInviteSignal{std::string("eve"), Reason::InBattle});
+    EXPECT_TRUE(Director().HaveBattleInviteFromUserId("cid"));
+    hub.Fire(Messages::CancelBattleInviteSignal{std::nullopt, Reason::InBattle});
     EXPECT_FALSE(Director().HasActiveBattleInvites());
+    RunSeconds(30.1);
+    EXPECT_EQ(server.cancels.size(), 1u);
 }
 
 TEST_F(FriendsDirectorTest, TimersStartedAndStoppedByTheMatchmakingScreen) {
