@@ -1,6 +1,12 @@
 # Project-wide helpers: one library per folder, one test binary per library.
 
 set(HALVREK_WARNINGS -Wall -Wextra -Werror)
+
+# clang 14 cannot emit the function-type prologue of -fsanitize=function for coroutines ("Cannot represent a
+# difference across sections"), and coroutines run through the client; the other undefined-behaviour checks stay.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*undefined")
+  add_compile_options(-fno-sanitize=function)
+endif()
 # The field tables initialise their entries' slots by brace elision, which clang's -Wall flags as a style
 # matter (g++ does not); the initialisation itself is well defined.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -163,7 +163,8 @@ public:
                            Signals::SignalHub& signalBus, IGameStateDirector& gameStateDirector, Tasks::FrameLoop& loop);
 
 private:
-    ConductorUI* lobbyConductor_;
+    // Kept for the layer it sits above; nothing reads it yet.
+    [[maybe_unused]] ConductorUI* lobbyConductor_;
 };
 
 } // namespace Halvrek::Client::UI
