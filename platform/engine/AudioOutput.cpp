@@ -32,6 +32,7 @@ void AudioSource::Play() {
     // An inactive or muted source makes no sound.
     if (!isActiveAndEnabled() || clip.empty()) return;
     playing_ = true;
+    ++playCount_;
     if (!mute) Send(clip, 1, false);
 }
 

@@ -50,6 +50,8 @@ public:
     void Stop() { playing_ = false; }
     void PlayOneShot(const std::string& oneShotClip, float volumeScale = 1);
     [[nodiscard]] bool isPlaying() const { return playing_; }
+    // How many times Play started the clip (a sound device restarts its voice when this moves).
+    [[nodiscard]] uint32_t playCount() const { return playCount_; }
 
     void OnEnable() override {
         if (playOnAwake && !clip.empty()) Play();
@@ -59,6 +61,7 @@ public:
 private:
     void Send(const std::string& what, float scale, bool oneShot);
     bool playing_ = false;
+    uint32_t playCount_ = 0;
 };
 
 } // namespace Halvrek::Engine

@@ -10,4 +10,18 @@ struct PointerEventData {
     int pointerId = 0;
 };
 
+// A component that takes pointer events itself (besides the widgets the event system knows): the nearest one
+// above the graphic under a pointer gets the press, up and click; the nearest that wants drags gets them.
+class IPointerHandler {
+public:
+    virtual ~IPointerHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& /*e*/) {}
+    virtual void OnPointerUp(const PointerEventData& /*e*/) {}
+    virtual void OnPointerClick(const PointerEventData& /*e*/) {}
+    [[nodiscard]] virtual bool WantsDrag() const { return false; }
+    virtual void OnBeginDrag(const PointerEventData& /*e*/) {}
+    virtual void OnDrag(const PointerEventData& /*e*/) {}
+    virtual void OnEndDrag(const PointerEventData& /*e*/) {}
+};
+
 } // namespace Halvrek::UI

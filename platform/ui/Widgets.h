@@ -25,22 +25,35 @@ public:
     [[nodiscard]] RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 };
 
+// Where a text sits in its rectangle.
+enum class TextAnchor : uint8_t {
+    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+};
+
 class Text : public Engine::Cloneable<Text, Graphic> {
 public:
     std::string text;
     float fontSize = 36;
     bool richText = true;
+    // The font's asset name; empty for the default font.
+    std::string font;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    // Wraps lines at the rectangle's width (else a line runs on and is cut at the edge).
+    bool wrap = true;
     // The text without rich-text tags ("<b>", "<color=#fff>", "</b>"...).
     [[nodiscard]] std::string PlainText() const;
 };
 
 enum class ImageType : uint8_t { Simple, Sliced, Filled };
+// How a filled image grows with fillAmount: from the left or from the bottom.
+enum class FillMethod : uint8_t { Horizontal, Vertical };
 
 class Image : public Engine::Cloneable<Image, Graphic> {
 public:
     std::string sprite;
     ImageType type = ImageType::Simple;
     float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
     float pixelsPerUnitMultiplier = 1;  // of a sliced sprite
     void SetFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
 };
@@ -130,6 +143,13 @@ public:
 
 private:
     [[nodiscard]] Vector2 Range() const;
+};
+
+// Clips what its descendants draw, and where they take pointers, to its own rectangle.
+class Mask : public Engine::Cloneable<Mask> {
+public:
+    // Whether the masking object's own graphic is drawn.
+    bool showMaskGraphic = true;
 };
 
 struct Padding {

@@ -1,0 +1,189 @@
+#include "platform/input/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/ScreenRect.h"
+
+namespace Halvrek::Input {
+namespace {
+
+bool Clickable(const Engine::Component& c) {
+    return dynamic_cast<const UI::Button*>(&c) || dynamic_cast<const UI::Toggle*>(&c) ||
+           dynamic_cast<const UI::InputField*>(&c) || dynamic_cast<const UI::Slider*>(&c);
+}
+
+bool Draggable(const Engine::Component& c) {
+    if (auto* s = dynamic_cast<const UI::ScrollRect*>(&c)) return s->content != nullptr;
+    if (auto* h = dynamic_cast<const UI::IPointerHandler*>(&c)) return h->WantsDrag();
+    return dynamic_cast<const UI::Slider*>(&c) != nullptr;
+}
+
+// The nearest live component from the object upwards that passes the test.
+template <class Test>
+Engine::Component* Nearest(Engine::GameObject& from, Test test) {
+    for (Engine::Transform* t = &from.transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (c->isActiveAndEnabled() && test(*c)) return c.get();
+    return nullptr;
+}
+
+void SlideTo(UI::Slider& slider, Vector2 at) {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(&slider.transform());
+    if (!rect || !slider.IsInteractable()) return;
+    const Engine::Rect r = UI::ScreenRectOf(*rect, nullptr);
+    if (r.width <= 0) return;
+    slider.SetNormalizedValue(std::clamp((at.x - r.x) / r.width, 0.0f, 1.0f));
+}
+
+// Screen pixels per unit of the content's parent.
+float UnitOf(const Engine::RectTransform& content) {
+    const Engine::Transform* parent = content.parent();
+    if (!parent) return 1;
+    const Engine::Matrix3 m = parent->LocalToWorld().linear;
+    const float k = std::hypot(m.m[0][0], m.m[1][0], m.m[2][0]);
+    return k > 0 ? k : 1;
+}
+
+void Scroll(UI::ScrollRect& scroll, Vector2 delta) {
+    Engine::RectTransform* content = scroll.content;
+    const float k = UnitOf(*content);
+    Vector2 at = content->anchoredPosition();
+    if (scroll.horizontal) at.x += delta.x / k;
+    if (scroll.vertical) at.y += delta.y / k;
+    content->SetAnchoredPosition(at);
+    if (scroll.movementType == UI::ScrollRect::MovementType::Clamped) scroll.SetNormalizedPosition(scroll.normalizedPosition());
+    else scroll.onValueChanged.Invoke(scroll.normalizedPosition());
+}
+
+UI::PointerEventData Data(int id, Vector2 at, Vector2 delta) { return {at, delta, id}; }
+
+} // namespace
+
+std::vector<UI::Graphic*> EventSystem::RaycastAll(Vector2 at) const {
+    UI::LayoutScreenCanvases(*world_);
+    const auto graphics = UI::CollectCanvasGraphics(*world_, world_->MainCamera());
+    std::vector<UI::Graphic*> hits;
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
+        if (UI::Contains(it->rect, at) && UI::Contains(it->clip, at)) hits.push_back(it->graphic);
+    }
+    return hits;
+}
+
+void EventSystem::PointerDown(int pointerId, Vector2 at) {
+    if (auto old = presses_.find(pointerId); old != presses_.end()) Release(old->second, at, pointerId);
+    Press p;
+    p.start = p.last = at;
+    const auto hits = RaycastAll(at);
+    p.overUi = !hits.empty();
+    Engine::Component* press = nullptr;
+    if (p.overUi) {
+        Engine::GameObject& top = hits.front()->gameObject();
+        press = Nearest(top, [](const Engine::Component& c) {
+            return Clickable(c) || dynamic_cast<const UI::IPointerHandler*>(&c) != nullptr;
+        });
+        p.press = press;
+        p.drag = Nearest(top, Draggable);
+        p.handler = Nearest(top, [](const Engine::Component& c) { return dynamic_cast<const UI::IPointerHandler*>(&c) != nullptr; });
+    }
+    // A press anywhere but on the selected field ends its editing.
+    if (selected_ && press != selected_.Get()) Select(nullptr);
+    if (auto* h = p.handler.Get()) dynamic_cast<UI::IPointerHandler*>(h)->OnPointerDown(Data(pointerId, at, {}));
+    if (auto* slider = dynamic_cast<UI::Slider*>(press)) SlideTo(*slider, at);
+    presses_[pointerId] = p;
+}
+
+void EventSystem::PointerMove(int pointerId, Vector2 at) {
+    auto it = presses_.find(pointerId);
+    if (it == presses_.end()) return;
+    Press& p = it->second;
+    const Vector2 delta{at.x - p.last.x, at.y - p.last.y};
+    p.last = at;
+    DragTo(p, at, delta, pointerId);
+}
+
+void EventSystem::DragTo(Press& p, Vector2 at, Vector2 delta, int pointerId) {
+    Engine::Component* drag = p.drag.Get();
+    if (!drag) return;
+    if (!p.dragging) {
+        if (std::hypot(at.x - p.start.x, at.y - p.start.y) < DragThreshold) return;
+        p.dragging = true;
+        // The drag goes to a scroll view above the pressed widget: that widget does not click.
+        if (p.press.Get() != drag) p.press = nullptr;
+        if (auto* h = dynamic_cast<UI::IPointerHandler*>(drag)) h->OnBeginDrag(Data(pointerId, at, delta));
+        // The movement up to the threshold counts as well.
+        delta = {at.x - p.start.x, at.y - p.start.y};
+    }
+    if (auto* scroll = dynamic_cast<UI::ScrollRect*>(drag)) Scroll(*scroll, delta);
+    else if (auto* slider = dynamic_cast<UI::Slider*>(drag)) SlideTo(*slider, at);
+    else if (auto* h = dynamic_cast<UI::IPointerHandler*>(drag)) h->OnDrag(Data(pointerId, at, delta));
+}
+
+void EventSystem::PointerUp(int pointerId, Vector2 at) {
+    auto it = presses_.find(pointerId);
+    if (it == presses_.end()) return;
+    Press p = it->second;
+    presses_.erase(it);
+    if (at.x != p.last.x || at.y != p.last.y) DragTo(p, at, {at.x - p.last.x, at.y - p.last.y}, pointerId);
+    Release(p, at, pointerId);
+}
+
+void EventSystem::Release(Press& p, Vector2 at, int pointerId) {
+    const UI::PointerEventData data = Data(pointerId, at, {});
+    if (auto* h = p.handler.Get()) dynamic_cast<UI::IPointerHandler*>(h)->OnPointerUp(data);
+    if (p.dragging) {
+        Engine::Component* drag = p.drag.Get();
+        if (auto* h = dynamic_cast<UI::IPointerHandler*>(drag)) h->OnEndDrag(data);
+        // An elastic view springs back inside its range when let go.
+        if (auto* scroll = dynamic_cast<UI::ScrollRect*>(drag);
+            scroll && scroll->movementType == UI::ScrollRect::MovementType::Elastic)
+            scroll->SetNormalizedPosition(scroll->normalizedPosition());
+    }
+    Engine::Component* press = p.press.Get();
+    if (!press) return;
+    // A click needs the release over the pressed widget.
+    const auto hits = RaycastAll(at);
+    if (hits.empty()) return;
+    Engine::Component* under = Nearest(hits.front()->gameObject(), [](const Engine::Component& c) {
+        return Clickable(c) || dynamic_cast<const UI::IPointerHandler*>(&c) != nullptr;
+    });
+    if (under != press) return;
+    if (auto* button = dynamic_cast<UI::Button*>(press)) button->Press();
+    else if (auto* toggle = dynamic_cast<UI::Toggle*>(press)) toggle->Press();
+    else if (auto* field = dynamic_cast<UI::InputField*>(press)) { if (field->IsInteractable()) Select(field); }
+    else if (auto* h = dynamic_cast<UI::IPointerHandler*>(press)) h->OnPointerClick(data);
+}
+
+bool EventSystem::TakenByUI(int pointerId) const {
+    auto it = presses_.find(pointerId);
+    return it != presses_.end() && it->second.overUi;
+}
+
+void EventSystem::Select(UI::InputField* field) {
+    UI::InputField* previous = selected_.Get();
+    if (previous == field) return;
+    selected_ = field;
+    if (previous) previous->EndEdit();
+}
+
+void EventSystem::Text(const std::string& typed) {
+    if (UI::InputField* field = selected_.Get()) field->Type(typed);
+}
+
+void EventSystem::Key(Engine::KeyCode key) {
+    UI::InputField* field = selected_.Get();
+    if (!field) return;
+    if (key == Engine::KeyCode::Return) {
+        Select(nullptr);
+    } else if (key == Engine::KeyCode::Backspace && field->IsInteractable() && !field->text().empty()) {
+        std::string text = field->text();
+        size_t cut = text.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // a whole UTF-8 character
+        text.erase(cut);
+        field->SetText(std::move(text));
+    }
+}
+
+} // namespace Halvrek::Input

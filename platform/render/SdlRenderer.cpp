@@ -1,0 +1,703 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/engine/LineRenderer.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
+#include "platform/log/EngineLog.h"
+#include "platform/render/RichText.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasLayout.h"
+
+namespace Halvrek::Render {
+namespace {
+
+using Engine::Rect;
+
+// A sprite keeps its pixels, so that a new renderer (a resized off-screen surface, a reopened output)
+// can make its texture again.
+struct Sprite {
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    SpriteBorder border;
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel's alpha is full: drawn without blending when not faded
+};
+
+struct FontKey {
+    std::string path;
+    int size;
+    auto operator<=>(const FontKey&) const = default;
+};
+
+struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    uint64_t lastFrame = 0;
+};
+
+// One piece of a laid-out line: a run's text in one style.
+struct Piece {
+    TTF_Font* font;
+    int size;
+    int style;
+    std::string text;
+    Mathf::Color color;
+    int width;
+    int ascent;
+};
+struct Line {
+    std::vector<Piece> pieces;
+    int width = 0, ascent = 0, height = 0;
+};
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_FRect ToSdl(const Rect& r, int screenHeight) {
+    return {r.x, static_cast<float>(screenHeight) - r.yMax(), r.width, r.height};
+}
+
+SDL_Rect ClipToSdl(const Rect& r, int screenHeight) {
+    const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.xMax()));
+    const int y0 = static_cast<int>(std::floor(static_cast<float>(screenHeight) - r.yMax()));
+    const int y1 = static_cast<int>(std::ceil(static_cast<float>(screenHeight) - r.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A stable colour per material name, so that different materials tell apart.
+Mathf::Color MaterialColor(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    return {0.35f + static_cast<float>(h & 0xff) / 510.0f, 0.35f + static_cast<float>((h >> 8) & 0xff) / 510.0f,
+            0.35f + static_cast<float>((h >> 16) & 0xff) / 510.0f, 1};
+}
+
+bool UnderCanvas(const Engine::GameObject& o) {
+    for (const Engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (t->gameObject().GetComponent<UI::Canvas>()) return true;
+    return false;
+}
+
+} // namespace
+
+struct SdlRenderer::State {
+    OutputMode mode = OutputMode::Offscreen;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoInit = false;
+    bool ttfInit = false;
+    int width = 0, height = 0;
+    std::map<std::string, Sprite, std::less<>> sprites;
+    std::map<std::string, std::string, std::less<>> fonts;  // name -> file
+    std::map<FontKey, TTF_Font*> openFonts;
+    std::set<std::string, std::less<>> badFonts;             // files that did not open
+    std::map<std::string, CachedText, std::less<>> texts;
+    std::set<std::string, std::less<>> logged;
+    uint64_t frame = 0;
+    FrameStats stats;
+
+    ~State() { Release(); }
+
+    void Release() {
+        DropTextures();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        renderer = nullptr;
+        surface = nullptr;
+        window = nullptr;
+        if (ttfInit) TTF_Quit();
+        if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ttfInit = videoInit = false;
+    }
+
+    // Textures belong to one renderer: the text cache goes with it, sprites are made again from their pixels.
+    void DropTextures() {
+        for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
+        texts.clear();
+        DropSpriteTextures();
+        for (auto& [k, f] : openFonts) TTF_CloseFont(f);
+        openFonts.clear();
+        badFonts.clear();
+    }
+
+    void RemakeSpriteTextures() {
+        for (auto& [k, s] : sprites) MakeTexture(s);
+    }
+
+    void DropSpriteTextures() {
+        for (auto& [k, s] : sprites) {
+            if (s.texture) SDL_DestroyTexture(s.texture);
+            s.texture = nullptr;
+        }
+    }
+
+    bool MakeTexture(Sprite& s) {
+        if (!renderer) return false;
+        s.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
+        if (!s.texture) return false;
+        SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), s.width * 4);
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
+    void LogOnce(const std::string& key, const std::string& text) {
+        if (logged.insert(key).second) Log::EngineLog::Error(text);
+    }
+
+    bool MakeSurface(int w, int h) {
+        DropTextures();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        // ARGB8888 is the format SDL's software blitters have their fast blending and tinting paths for.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return false;
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        width = w;
+        height = h;
+        if (!renderer) return false;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        RemakeSpriteTextures();
+        return true;
+    }
+
+    TTF_Font* Font(const std::string& path, int size) {
+        if (badFonts.count(path)) return nullptr;
+        FontKey key{path, size};
+        if (auto it = openFonts.find(key); it != openFonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+        if (!f) {
+            badFonts.insert(path);
+            return nullptr;
+        }
+        openFonts.emplace(key, f);
+        return f;
+    }
+
+    CachedText* TextTexture(TTF_Font* font, int style, const std::string& text, const std::string& fontPath, int size) {
+        const std::string key = fmt::format("{}|{}|{}|{}", fontPath, size, style, text);
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            TTF_SetFontStyle(font, style);
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!s) return nullptr;
+            CachedText cached{SDL_CreateTextureFromSurface(renderer, s), s->w, s->h, frame};
+            SDL_FreeSurface(s);
+            if (!cached.texture) return nullptr;
+            SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+            it = texts.emplace(key, cached).first;
+        }
+        it->second.lastFrame = frame;
+        return &it->second;
+    }
+
+    void SetClip(const Rect& clip) {
+        const SDL_Rect r = ClipToSdl(clip, height);
+        SDL_RenderSetClipRect(renderer, &r);
+    }
+
+    void Fill(const SDL_FRect& r, Mathf::Color c, float alpha) {
+        const uint8_t a = Byte(c.a * alpha);
+        // An opaque fill is a plain copy, far cheaper than blending in software.
+        SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), a);
+        SDL_RenderFillRectF(renderer, &r);
+    }
+
+    // A magenta and black check: what a missing picture looks like.
+    void Checker(const SDL_FRect& r, float alpha) {
+        ++stats.standIns;
+        const float cell = 8;
+        for (float y = 0; y < r.h; y += cell)
+            for (float x = 0; x < r.w; x += cell) {
+                const bool odd = (static_cast<int>(x / cell) + static_cast<int>(y / cell)) % 2 != 0;
+                const SDL_FRect c{r.x + x, r.y + y, std::min(cell, r.w - x), std::min(cell, r.h - y)};
+                Fill(c, odd ? Mathf::Color{0, 0, 0, 1} : Mathf::Color{1, 0, 1, 1}, alpha);
+            }
+    }
+
+    void Frame(const SDL_FRect& r, Mathf::Color c, float alpha) {
+        ++stats.standIns;
+        const float t = 2;
+        Fill({r.x, r.y, r.w, t}, c, alpha);
+        Fill({r.x, r.y + r.h - t, r.w, t}, c, alpha);
+        Fill({r.x, r.y, t, r.h}, c, alpha);
+        Fill({r.x + r.w - t, r.y, t, r.h}, c, alpha);
+    }
+
+    void Blit(const Sprite& s, const SDL_Rect& src, const SDL_FRect& dst) {
+        if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+        SDL_RenderCopyF(renderer, s.texture, &src, &dst);
+    }
+
+    void DrawImage(const UI::Image& image, const UI::CanvasGraphic& g) {
+        const SDL_FRect dst = ToSdl(g.rect, height);
+        const Mathf::Color c = image.color;
+        SDL_FRect area = dst;
+        float fill = 1;
+        if (image.type == UI::ImageType::Filled) {
+            fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+            if (image.fillMethod == UI::FillMethod::Horizontal) {
+                area.w = dst.w * fill;
+            } else {
+                area.h = dst.h * fill;
+                area.y = dst.y + dst.h - area.h;
+            }
+        }
+        if (image.sprite.empty()) {
+            Fill(area, c, g.alpha);
+            return;
+        }
+        auto it = sprites.find(image.sprite);
+        if (it == sprites.end() || !it->second.texture) {
+            LogOnce("sprite:" + image.sprite, fmt::format("Render: no sprite '{}'; drawing a stand-in", image.sprite));
+            Checker(area, g.alpha);
+            return;
+        }
+        const Sprite& s = it->second;
+        SDL_SetTextureColorMod(s.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+        const uint8_t a = Byte(c.a * g.alpha);
+        SDL_SetTextureAlphaMod(s.texture, a);
+        SDL_SetTextureBlendMode(s.texture, s.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (image.type == UI::ImageType::Filled) {
+            SDL_Rect src{0, 0, s.width, s.height};
+            if (image.fillMethod == UI::FillMethod::Horizontal) {
+                src.w = static_cast<int>(std::lround(static_cast<float>(s.width) * fill));
+            } else {
+                src.h = static_cast<int>(std::lround(static_cast<float>(s.height) * fill));
+                src.y = s.height - src.h;
+            }
+            Blit(s, src, area);
+            return;
+        }
+        const SpriteBorder b = s.border;
+        if (image.type != UI::ImageType::Sliced || (b.left | b.right | b.top | b.bottom) == 0) {
+            Blit(s, {0, 0, s.width, s.height}, dst);
+            return;
+        }
+        // Nine parts: the corners keep their size (in canvas units), the edges and the middle stretch.
+        const float k = g.scale / std::max(0.01f, image.pixelsPerUnitMultiplier);
+        float l = static_cast<float>(b.left) * k, r = static_cast<float>(b.right) * k;
+        float t = static_cast<float>(b.top) * k, bo = static_cast<float>(b.bottom) * k;
+        if (l + r > dst.w && l + r > 0) {
+            const float f = dst.w / (l + r);
+            l *= f;
+            r *= f;
+        }
+        if (t + bo > dst.h && t + bo > 0) {
+            const float f = dst.h / (t + bo);
+            t *= f;
+            bo *= f;
+        }
+        const int sx[4] = {0, b.left, s.width - b.right, s.width};
+        const int sy[4] = {0, b.top, s.height - b.bottom, s.height};
+        const float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
+        const float dy[4] = {dst.y, dst.y + t, dst.y + dst.h - bo, dst.y + dst.h};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                Blit(s, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},
+                     {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
+    }
+
+    void DrawText(const UI::Text& text, const UI::CanvasGraphic& g) {
+        const SDL_FRect dst = ToSdl(g.rect, height);
+        std::string path = DefaultFontPath;
+        if (!text.font.empty()) {
+            auto it = fonts.find(text.font);
+            path = it == fonts.end() ? std::string() : it->second;
+        }
+        const int baseSize = std::max(1, static_cast<int>(std::lround(text.fontSize * g.scale)));
+        TTF_Font* base = path.empty() ? nullptr : Font(path, baseSize);
+        if (!base) {
+            const std::string name = text.font.empty() ? path : text.font;
+            LogOnce("font:" + name, fmt::format("Render: no font '{}'; drawing a stand-in", name));
+            Frame(dst, {1, 0, 1, 1}, g.alpha);
+            return;
+        }
+        ++stats.texts;
+        // Words, each in its run's style, placed greedily on lines of the rectangle's width.
+        std::vector<Line> lines(1);
+        const float maxWidth = dst.w;
+        auto place = [&](Piece piece, bool space) {
+            Line& line = lines.back();
+            if (text.wrap && !space && !line.pieces.empty() && static_cast<float>(line.width + piece.width) > maxWidth) {
+                // A line does not end in the spaces before the break.
+                while (!line.pieces.empty() && line.pieces.back().text == " ") {
+                    line.width -= line.pieces.back().width;
+                    line.pieces.pop_back();
+                }
+                lines.emplace_back();
+            }
+            Line& into = lines.back();
+            if (space && into.pieces.empty() && lines.size() > 1) return;
+            into.width += piece.width;
+            into.pieces.push_back(std::move(piece));
+        };
+        for (const TextRun& run : ParseRichText(text.text, text.richText)) {
+            const int size = run.size ? std::max(1, static_cast<int>(std::lround(*run.size * g.scale))) : baseSize;
+            TTF_Font* font = Font(path, size);
+            if (!font) continue;
+            const int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
+            TTF_SetFontStyle(font, style);
+            Mathf::Color color = run.color.value_or(text.color);
+            if (run.color) color.a *= text.color.a;
+            const int ascent = TTF_FontAscent(font), skip = TTF_FontLineSkip(font);
+            size_t i = 0;
+            const std::string& s = run.text;
+            while (i < s.size()) {
+                if (s[i] == '\n') {
+                    lines.back().height = std::max(lines.back().height, skip);
+                    lines.back().ascent = std::max(lines.back().ascent, ascent);
+                    lines.emplace_back();
+                    ++i;
+                    continue;
+                }
+                const bool space = s[i] == ' ';
+                size_t j = i;
+                while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
+                for (size_t k = i; k < j; k += space ? 1 : j - i) {
+                    std::string word = space ? std::string(" ") : s.substr(i, j - i);
+                    int w = 0, h = 0;
+                    TTF_SizeUTF8(font, word.c_str(), &w, &h);
+                    place({font, size, style, std::move(word), color, w, ascent}, space);
+                    Line& line = lines.back();
+                    line.height = std::max(line.height, skip);
+                    line.ascent = std::max(line.ascent, ascent);
+                }
+                i = j;
+            }
+        }
+        int total = 0;
+        for (const Line& l : lines) total += l.height > 0 ? l.height : TTF_FontLineSkip(base);
+        const auto anchor = static_cast<int>(text.alignment);
+        const int column = anchor % 3, row = anchor / 3;
+        float y = dst.y;
+        if (row == 1) y = dst.y + (dst.h - static_cast<float>(total)) / 2;
+        if (row == 2) y = dst.y + dst.h - static_cast<float>(total);
+        // A text shows only inside its rectangle.
+        const Rect own = UI::Intersect(g.clip, g.rect);
+        SetClip(own);
+        for (const Line& line : lines) {
+            const int lineHeight = line.height > 0 ? line.height : TTF_FontLineSkip(base);
+            float x = dst.x;
+            if (column == 1) x = dst.x + (dst.w - static_cast<float>(line.width)) / 2;
+            if (column == 2) x = dst.x + dst.w - static_cast<float>(line.width);
+            for (const Piece& p : line.pieces) {
+                if (p.text != " ") {
+                    CachedText* t = TextTexture(p.font, p.style, p.text, path, p.size);
+                    if (t) {
+                        SDL_SetTextureColorMod(t->texture, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
+                        SDL_SetTextureAlphaMod(t->texture, Byte(p.color.a * g.alpha));
+                        const SDL_FRect to{x, y + static_cast<float>(line.ascent - p.ascent), static_cast<float>(t->width),
+                                           static_cast<float>(t->height)};
+                        SDL_RenderCopyF(renderer, t->texture, nullptr, &to);
+                    }
+                }
+                x += static_cast<float>(p.width);
+            }
+            y += static_cast<float>(lineHeight);
+        }
+    }
+
+    void DrawScene(Engine::World& world, const Engine::Camera& camera) {
+        struct Item {
+            float depth;
+            Engine::GameObject* object;
+            Engine::Vector3 screen;
+            float unit;  // pixels per world unit at the object
+        };
+        std::vector<Item> items;
+        const Engine::Vector3 right = camera.transform().rotation() * Engine::Vector3{1, 0, 0};
+        for (Engine::GameObject* o : world.Objects()) {
+            if (&o->transform() == &camera.transform() || !o->activeInHierarchy()) continue;
+            if (dynamic_cast<Engine::RectTransform*>(&o->transform()) || UnderCanvas(*o)) continue;
+            const bool drawable = o->GetComponent<Engine::Renderer>() || o->GetComponent<Engine::MeshRenderer>() ||
+                                  o->GetComponent<Engine::SpriteRenderer>() || o->GetComponent<Engine::ParticleSystem>() ||
+                                  o->GetComponent<Engine::LineRenderer>();
+            if (!drawable) continue;
+            const Engine::Vector3 p = o->transform().position();
+            const Engine::Vector3 s = camera.WorldToScreenPoint(p);
+            if (!o->GetComponent<Engine::LineRenderer>() && (s.z < camera.nearClipPlane || s.z > camera.farClipPlane)) continue;
+            const Engine::Vector3 s1 = camera.WorldToScreenPoint(p + right);
+            items.push_back({s.z, o, s, std::hypot(s1.x - s.x, s1.y - s.y)});
+        }
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+        const SDL_Rect all{0, 0, width, height};
+        SDL_RenderSetClipRect(renderer, &all);
+        for (const Item& item : items) {
+            Engine::GameObject& o = *item.object;
+            const Engine::Matrix3 lin = o.transform().LocalToWorld().linear;
+            const float sx = std::hypot(lin.m[0][0], lin.m[1][0], lin.m[2][0]);
+            const float sy = std::hypot(lin.m[0][1], lin.m[1][1], lin.m[2][1]);
+            const float cx = item.screen.x, cy = static_cast<float>(height) - item.screen.y;
+            bool drew = false;
+            if (auto* line = o.GetComponent<Engine::LineRenderer>(); line && line->enabled() && line->positionCount() > 1) {
+                std::vector<SDL_FPoint> pts;
+                for (const Engine::Vector3& q : line->positions()) {
+                    const Engine::Vector3 w = line->useWorldSpace ? q : o.transform().TransformPoint(q);
+                    const Engine::Vector3 s = camera.WorldToScreenPoint(w);
+                    if (s.z < camera.nearClipPlane) continue;
+                    pts.push_back({s.x, static_cast<float>(height) - s.y});
+                }
+                const Mathf::Color c = line->colorGradient.colorKeys.empty() ? Mathf::Color{1, 1, 1, 1}
+                                                                              : line->colorGradient.colorKeys.front().color;
+                SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+                if (pts.size() > 1) SDL_RenderDrawLinesF(renderer, pts.data(), static_cast<int>(pts.size()));
+                drew = true;
+            }
+            if (item.screen.z < camera.nearClipPlane) {
+                stats.sceneObjects += drew ? 1 : 0;
+                continue;
+            }
+            auto* mesh = o.GetComponent<Engine::MeshRenderer>();
+            auto* renderer3 = o.GetComponent<Engine::Renderer>();
+            if ((mesh && mesh->enabled()) || (renderer3 && renderer3->enabled())) {
+                const std::string material = mesh ? mesh->sharedMaterial
+                                             : (renderer3->materials.empty() ? std::string() : renderer3->materials.front());
+                const float w = sx * item.unit, h = sy * item.unit;
+                const SDL_FRect r{cx - w / 2, cy - h / 2, w, h};
+                Fill(r, MaterialColor(material), 1);
+                SDL_SetRenderDrawColor(renderer, 20, 20, 20, 255);
+                SDL_RenderDrawRectF(renderer, &r);
+                drew = true;
+            }
+            if (auto* sprite = o.GetComponent<Engine::SpriteRenderer>(); sprite && sprite->enabled()) {
+                auto it = sprites.find(sprite->sprite);
+                const float w = sx * item.unit;
+                const float h = sy * item.unit *
+                                (it == sprites.end() || it->second.width == 0
+                                     ? 1.0f
+                                     : static_cast<float>(it->second.height) / static_cast<float>(it->second.width));
+                const SDL_FRect r{cx - w / 2, cy - h / 2, w, h};
+                if (it == sprites.end() || !it->second.texture) {
+                    LogOnce("sprite:" + sprite->sprite, fmt::format("Render: no sprite '{}'; drawing a stand-in", sprite->sprite));
+                    Checker(r, 1);
+                } else {
+                    const Mathf::Color c = sprite->color;
+                    SDL_SetTextureColorMod(it->second.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+                    SDL_SetTextureAlphaMod(it->second.texture, Byte(c.a));
+                    SDL_SetTextureBlendMode(it->second.texture, it->second.opaque && Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    Blit(it->second, {0, 0, it->second.width, it->second.height}, r);
+                }
+                drew = true;
+            }
+            if (auto* ps = o.GetComponent<Engine::ParticleSystem>();
+                ps && ps->enabled() && (ps->isPlaying() || ps->hasParticles())) {
+                const float radius = std::max(1.0f, ps->startSize * sx * item.unit / 2);
+                const Mathf::Color c = ps->startColor;
+                const SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+                constexpr int n = 16;
+                std::vector<SDL_Vertex> v;
+                std::vector<int> idx;
+                v.push_back({{cx, cy}, col, {0, 0}});
+                for (int i = 0; i < n; ++i) {
+                    const float a = static_cast<float>(i) * 2 * static_cast<float>(M_PI) / n;
+                    v.push_back({{cx + radius * std::cos(a), cy + radius * std::sin(a)}, col, {0, 0}});
+                    idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+                }
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+                drew = true;
+            }
+            stats.sceneObjects += drew ? 1 : 0;
+        }
+    }
+
+    void DrawCanvases(Engine::World& world, const Engine::Camera* camera) {
+        for (const UI::CanvasGraphic& g : UI::CollectCanvasGraphics(world, camera)) {
+            const float alpha = g.alpha * g.graphic->color.a;
+            if (!(alpha > 0) || g.clip.width <= 0 || g.clip.height <= 0) continue;
+            if (UI::Intersect(g.clip, g.rect).width <= 0) continue;
+            SetClip(g.clip);
+            if (auto* image = dynamic_cast<UI::Image*>(g.graphic)) {
+                DrawImage(*image, g);
+            } else if (auto* text = dynamic_cast<UI::Text*>(g.graphic)) {
+                DrawText(*text, g);
+            } else {
+                continue;
+            }
+            ++stats.graphics;
+        }
+    }
+
+    // Drops the cached text pictures no frame has used for a while.
+    void TrimTextCache() {
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (frame - it->second.lastFrame > 2) {
+                SDL_DestroyTexture(it->second.texture);
+                it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+SdlRenderer::SdlRenderer() : state_(std::make_unique<State>()) {}
+SdlRenderer::~SdlRenderer() = default;
+
+bool SdlRenderer::Open(OutputMode mode, int width, int height, const std::string& title) {
+    Close();
+    State& s = *state_;
+    s.mode = mode;
+    if (width <= 0 || height <= 0) {
+        Log::EngineLog::Error(fmt::format("Render: cannot open an output of {}x{}", width, height));
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        Log::EngineLog::Error(fmt::format("Render: font library: {}", TTF_GetError()));
+        return false;
+    }
+    s.ttfInit = true;
+    if (mode == OutputMode::Offscreen) {
+        // A memory surface and the software renderer need no video driver at all.
+        if (!s.MakeSurface(width, height)) {
+            Log::EngineLog::Error(fmt::format("Render: off-screen surface: {}", SDL_GetError()));
+            Close();
+            return false;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::EngineLog::Error(fmt::format("Render: video: {}", SDL_GetError()));
+            Close();
+            return false;
+        }
+        s.videoInit = true;
+        s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (s.window && !s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!s.renderer) {
+            Log::EngineLog::Error(fmt::format("Render: window: {}", SDL_GetError()));
+            Close();
+            return false;
+        }
+        s.width = width;
+        s.height = height;
+        s.RemakeSpriteTextures();
+    }
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    return true;
+}
+
+void SdlRenderer::Close() {
+    state_->Release();
+    state_->width = state_->height = 0;
+}
+
+bool SdlRenderer::isOpen() const { return state_->renderer != nullptr; }
+OutputMode SdlRenderer::mode() const { return state_->mode; }
+int SdlRenderer::width() const { return state_->width; }
+int SdlRenderer::height() const { return state_->height; }
+const FrameStats& SdlRenderer::lastFrame() const { return state_->stats; }
+
+bool SdlRenderer::LoadSprite(const std::string& key, const std::string& pngPath, SpriteBorder border) {
+    SDL_Surface* loaded = IMG_Load(pngPath.c_str());
+    if (!loaded) {
+        Log::EngineLog::Error(fmt::format("Render: cannot read sprite '{}' from {}: {}", key, pngPath, IMG_GetError()));
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    std::vector<uint32_t> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)],
+                    static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    const int w = rgba->w, h = rgba->h;
+    SDL_FreeSurface(rgba);
+    return AddSprite(key, w, h, pixels, border);
+}
+
+bool SdlRenderer::AddSprite(const std::string& key, int width, int height, std::span<const uint32_t> rgba, SpriteBorder border) {
+    State& s = *state_;
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        Log::EngineLog::Error(fmt::format("Render: sprite '{}' not added (wrong size or pixel count)", key));
+        return false;
+    }
+    Sprite& sprite = s.sprites[key];
+    if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    std::vector<uint32_t> argb(static_cast<size_t>(width) * static_cast<size_t>(height));
+    bool opaque = true;
+    for (size_t i = 0; i < argb.size(); ++i) {
+        argb[i] = (rgba[i] >> 8) | (rgba[i] << 24);
+        opaque = opaque && (rgba[i] & 0xffu) == 0xffu;
+    }
+    sprite = Sprite{std::move(argb), width, height, border, nullptr, opaque};
+    return !s.renderer || s.MakeTexture(sprite);
+}
+
+void SdlRenderer::AddFont(const std::string& name, const std::string& ttfPath) { state_->fonts[name] = ttfPath; }
+
+void SdlRenderer::DrawFrame(Engine::World& world) { DrawFrame(world, world.MainCamera()); }
+
+void SdlRenderer::DrawFrame(Engine::World& world, const Engine::Camera* camera) {
+    State& s = *state_;
+    if (!s.renderer) return;
+    ++s.frame;
+    s.stats = {};
+    const int w = world.screen.width, h = world.screen.height;
+    if (w > 0 && h > 0 && (w != s.width || h != s.height)) {
+        if (s.mode == OutputMode::Offscreen) {
+            if (!s.MakeSurface(w, h)) {
+                Log::EngineLog::Error(fmt::format("Render: off-screen surface {}x{}: {}", w, h, SDL_GetError()));
+                return;
+            }
+        } else {
+            SDL_RenderSetLogicalSize(s.renderer, w, h);
+            s.width = w;
+            s.height = h;
+        }
+    }
+    UI::LayoutScreenCanvases(world);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    if (camera && camera->isActiveAndEnabled()) s.DrawScene(world, *camera);
+    s.DrawCanvases(world, camera);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    s.TrimTextCache();
+    if (s.mode == OutputMode::Windowed) SDL_RenderPresent(s.renderer);
+}
+
+Pixel SdlRenderer::ReadPixel(int x, int y) const {
+    const State& s = *state_;
+    if (!s.renderer || x < 0 || y < 0 || x >= s.width || y >= s.height) return {};
+    uint32_t value = 0;
+    const SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(s.renderer, &r, SDL_PIXELFORMAT_RGBA8888, &value, 4) != 0) return {};
+    return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+            static_cast<uint8_t>(value)};
+}
+
+bool SdlRenderer::SavePng(const std::string& path) const {
+    const State& s = *state_;
+    if (!s.renderer) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::EngineLog::Error(fmt::format("Render: cannot save {}: {}", path, SDL_GetError()));
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace Halvrek::Render

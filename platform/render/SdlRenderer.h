@@ -1,0 +1,93 @@
+#pragma once
+// The drawing back end on SDL2: draws a frame of the engine's state after LateUpdate, into a window or, off
+// screen, into a memory surface through SDL's software renderer (no display, no GPU), whose pixels can be read
+// and saved as PNG.
+//
+// A frame is: the scene seen through the camera, back to front (mesh renderers as flat stand-in squares coloured
+// by material, sprite renderers as camera-facing pictures, playing particle systems as discs, line renderers as
+// lines), then every canvas in sorting order: screen-space canvases laid out to the screen through their scaler,
+// Image (colour, sprite; simple, sliced and filled), Text (SDL2_ttf; rich-text tags b, i, size, color;
+// alignment, wrapping, cut at its rectangle), masks and scroll views clipping their descendants, canvas
+// group alpha, inactive objects and disabled components left out. Without a camera the UI is drawn alone.
+// A sprite or font that is not there is drawn as a stand-in (a magenta check, a magenta frame) and logged once.
+//
+// Typical use:
+//     Render::SdlRenderer renderer;
+//     renderer.Open(Render::OutputMode::Offscreen, 1080, 1920);
+//     renderer.LoadSprite("UI/Button", "content/.../button.png", {12, 12, 12, 12});
+//     loop.AddHook(Tasks::FrameStage::EndOfFrame, [&] { renderer.DrawFrame(world); });  // after LateUpdate
+//     renderer.SavePng("frame.png");
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/World.h"
+
+namespace Halvrek::Render {
+
+enum class OutputMode : uint8_t { Windowed, Offscreen };
+
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+// A sliced sprite's borders in the sprite's pixels.
+struct SpriteBorder {
+    int left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// What the last frame drew.
+struct FrameStats {
+    int graphics = 0;     // UI graphics drawn (alpha 0 and fully clipped ones not counted)
+    int texts = 0;
+    int sceneObjects = 0; // scene objects drawn through the camera
+    int standIns = 0;     // stand-ins for a missing sprite or font
+};
+
+class SdlRenderer {
+public:
+    inline static const char* const DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    SdlRenderer();
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // A window of the size, or a memory surface of it. False (with the reason in the log) when SDL cannot
+    // give one; opening again closes the previous output first.
+    bool Open(OutputMode mode, int width, int height, const std::string& title = "halvrek");
+    void Close();
+    [[nodiscard]] bool isOpen() const;
+    [[nodiscard]] OutputMode mode() const;
+    // The output's size in pixels (the frame follows the world's screen size, see DrawFrame).
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+
+    // Sprites by asset name: a PNG file, or RGBA pixels (one 0xRRGGBBAA word each, rows from the top).
+    // False when the file cannot be read (the sprite then draws as a stand-in).
+    bool LoadSprite(const std::string& key, const std::string& pngPath, SpriteBorder border = {});
+    bool AddSprite(const std::string& key, int width, int height, std::span<const uint32_t> rgba, SpriteBorder border = {});
+    // A font by asset name (Text::font); an empty name on a Text takes DefaultFontPath.
+    void AddFont(const std::string& name, const std::string& ttfPath);
+
+    // Draws one frame of the world through its main camera (or the given one; none draws the UI alone),
+    // and shows it in a window. The screen-space canvases are laid out to world.screen first, and the
+    // frame is world.screen's size: an off-screen surface is remade at that size, a window scales it.
+    void DrawFrame(Engine::World& world);
+    void DrawFrame(Engine::World& world, const Engine::Camera* camera);
+    [[nodiscard]] const FrameStats& lastFrame() const;
+
+    // A pixel of the last frame, from the top-left corner (as in the PNG); transparent black outside.
+    [[nodiscard]] Pixel ReadPixel(int x, int y) const;
+    // The last frame as a PNG file; false (logged) when it cannot be written.
+    bool SavePng(const std::string& path) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace Halvrek::Render

@@ -1,0 +1,113 @@
+#include "platform/ui/CanvasLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenRect.h"
+
+namespace Halvrek::UI {
+namespace {
+
+const Engine::GameObject* ParentOf(const Engine::GameObject& o) {
+    Engine::Transform* p = o.transform().parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
+bool IsRootCanvas(const Canvas& canvas) {
+    const Engine::GameObject* parent = ParentOf(canvas.gameObject());
+    return !parent || !Canvas::Of(*parent);
+}
+
+struct Collector {
+    const Engine::Camera* camera;
+    const Canvas* canvas;
+    Engine::Rect screen;
+    int order;
+    std::vector<CanvasGraphic>* out;
+
+    void Visit(const Engine::GameObject& node, Engine::Rect clip) {
+        if (!node.activeSelf() || node.IsDestroyed()) return;
+        if (auto* nested = node.GetComponent<Canvas>(); nested && nested != canvas) {
+            if (!nested->enabled() || nested->overrideSorting) return;  // hidden, or drawn as a canvas of its own
+        }
+        auto* rect = dynamic_cast<const Engine::RectTransform*>(&node.transform());
+        Engine::Rect own{};
+        if (rect) own = ScreenRectOf(*rect, canvas->renderMode == RenderMode::WorldSpace ? camera : nullptr);
+        const Mask* mask = node.GetComponent<Mask>();
+        if (mask && !mask->enabled()) mask = nullptr;
+        for (const auto& component : node.components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (!graphic || !graphic->enabled() || !rect) continue;
+            if (mask && !mask->showMaskGraphic) continue;
+            CanvasGraphic item;
+            item.graphic = graphic;
+            item.rect = own;
+            item.clip = clip;
+            item.alpha = CanvasGroup::EffectiveAlpha(node);
+            item.blocksRaycasts = CanvasGroup::EffectiveBlocksRaycasts(node);
+            item.scale = rect->sizeDelta.x > 0 ? own.width / rect->sizeDelta.x
+                         : rect->sizeDelta.y > 0 ? own.height / rect->sizeDelta.y : 1.0f;
+            item.sortingOrder = order;
+            out->push_back(item);
+        }
+        const auto* scroll = node.GetComponent<ScrollRect>();
+        if (rect && (mask || (scroll && scroll->enabled()))) clip = Intersect(clip, own);
+        for (const Engine::Transform* child : node.transform().children()) Visit(child->gameObject(), clip);
+    }
+};
+
+} // namespace
+
+Engine::Rect Intersect(const Engine::Rect& a, const Engine::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void LayoutScreenCanvases(Engine::World& world) {
+    const auto w = static_cast<float>(world.screen.width);
+    const auto h = static_cast<float>(world.screen.height);
+    if (w <= 0 || h <= 0) return;
+    for (Engine::GameObject* o : world.Objects()) {
+        auto* canvas = o->GetComponent<Canvas>();
+        if (!canvas || canvas->renderMode == RenderMode::WorldSpace || !IsRootCanvas(*canvas)) continue;
+        auto* rect = dynamic_cast<Engine::RectTransform*>(&o->transform());
+        if (!rect) continue;
+        const auto* scaler = o->GetComponent<CanvasScaler>();
+        const float k = scaler && scaler->enabled() ? scaler->ScaleFactor(w, h) : 1.0f;
+        if (!(k > 0) || !std::isfinite(k)) continue;
+        rect->sizeDelta = {w / k, h / k};
+        rect->SetLocalRotation({});
+        rect->SetLocalScale({k, k, 1});
+        // In world terms: a root canvas may sit under a plain object (a scene's root).
+        rect->SetPosition({rect->pivot.x * w, rect->pivot.y * h, 0});
+    }
+}
+
+std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, const Engine::Camera* camera) {
+    std::vector<const Canvas*> canvases;
+    for (Engine::GameObject* o : world.Objects()) {
+        auto* canvas = o->GetComponent<Canvas>();
+        if (!canvas || !canvas->enabled() || !o->activeInHierarchy()) continue;
+        if (!IsRootCanvas(*canvas) && !canvas->overrideSorting) continue;
+        if (canvas->renderMode == RenderMode::WorldSpace && !camera) continue;
+        // A nested canvas of its own still hides with a disabled canvas above it.
+        bool hidden = false;
+        for (const Engine::GameObject* up = ParentOf(*o); up && !hidden; up = ParentOf(*up))
+            if (auto* c = up->GetComponent<Canvas>(); c && !c->enabled()) hidden = true;
+        if (!hidden) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    });
+    std::vector<CanvasGraphic> out;
+    const Engine::Rect screen{0, 0, static_cast<float>(world.screen.width), static_cast<float>(world.screen.height)};
+    for (const Canvas* canvas : canvases) {
+        Collector collector{camera, canvas, screen, canvas->EffectiveSortingOrder(), &out};
+        collector.Visit(canvas->gameObject(), screen);
+    }
+    return out;
+}
+
+} // namespace Halvrek::UI

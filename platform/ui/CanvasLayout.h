@@ -1,0 +1,40 @@
+#pragma once
+// What the canvases put on the screen, worked out from the UI state alone, so that the drawing and the
+// pointer hit test of the platform back end read one and the same list.
+#include <vector>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::UI {
+
+// Fits every screen-space root canvas to the screen as its scaler asks: the canvas's rectangle becomes the
+// screen's size in canvas units (CanvasScaler::CanvasSize; the screen's pixels without a scaler), scaled by
+// the scale factor and placed so that its world corners are the screen's pixels. A camera canvas is laid out
+// the same way as an overlay one. World-space canvases are left as they are.
+void LayoutScreenCanvases(Engine::World& world);
+
+struct CanvasGraphic {
+    Graphic* graphic = nullptr;
+    Engine::Rect rect;      // on the screen, pixels from the bottom-left
+    Engine::Rect clip;      // where it may show: the masks and scroll views above it, within the screen
+    float alpha = 1;        // the canvas groups' alpha (the graphic's own colour not included)
+    float scale = 1;        // screen pixels per unit of the graphic's rectangle
+    bool blocksRaycasts = true;
+    int sortingOrder = 0;
+};
+
+// The graphics of every canvas, back to front: canvases by sorting order (creation order among equals; a
+// nested canvas that overrides sorting is a canvas of its own), and within a canvas depth first, a parent
+// before its children. Inactive objects, disabled graphics and canvases, and mask graphics that are not
+// shown are left out; graphics with alpha 0 or clipped away are kept (they still take pointers). World-space
+// canvases are projected through the camera and left out without one.
+[[nodiscard]] std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, const Engine::Camera* camera);
+
+[[nodiscard]] Engine::Rect Intersect(const Engine::Rect& a, const Engine::Rect& b);
+[[nodiscard]] inline bool Contains(const Engine::Rect& r, Engine::Vector2 p) {
+    return p.x >= r.x && p.x < r.xMax() && p.y >= r.y && p.y < r.yMax();
+}
+
+} // namespace Halvrek::UI

@@ -1,0 +1,347 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/LineRenderer.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
+#include "platform/render/RichText.h"
+#include "tests/platform/render/RenderRig.h"
+
+namespace Halvrek::Render::Testing {
+namespace {
+
+constexpr Mathf::Color Red{1, 0, 0, 1};
+
+// Screen pixel centre (100, 50), half a pixel per canvas unit: an image of 100 x 50 units at (-100, 0) covers
+// x 25..75 and rows 37.5..62.5 from the top.
+TEST(RenderImage, ColouredImageFillsItsLaidOutRectangleOnly) {
+    RenderRig rig;
+    rig.ImageAt({-100, 0}, {100, 50}, Red);
+    rig.Draw();
+    EXPECT_TRUE(rig.IsRed(50, 50));
+    EXPECT_TRUE(rig.IsRed(26, 38));
+    EXPECT_TRUE(rig.IsRed(74, 61));
+    EXPECT_TRUE(rig.IsBlack(23, 50));
+    EXPECT_TRUE(rig.IsBlack(77, 50));
+    EXPECT_TRUE(rig.IsBlack(50, 36));
+    EXPECT_TRUE(rig.IsBlack(50, 64));
+    EXPECT_EQ(rig.renderer.lastFrame().graphics, 1);
+    EXPECT_EQ(rig.Count(25, 37, 76, 63).outside, 0);
+}
+
+TEST(RenderImage, InactiveObjectsDisabledImagesAndDisabledCanvasesDrawNothing) {
+    for (int which = 0; which < 3; ++which) {
+        RenderRig rig;
+        auto& image = rig.ImageAt({0, 0}, {100, 100}, Red);
+        if (which == 0) image.gameObject().SetActive(false);
+        if (which == 1) image.SetEnabled(false);
+        if (which == 2) rig.canvas.GetComponent<UI::Canvas>()->SetEnabled(false);
+        rig.Draw();
+        EXPECT_EQ(rig.Count(0, 0, 0, 0).outside, 0) << which;
+    }
+}
+
+TEST(RenderImage, CanvasGroupAlphaMultipliesDownAndZeroDrawsNothing) {
+    struct Case {
+        float outer, inner;
+        bool ignoreParent;
+        int expectRed;  // approximate red channel over black
+    };
+    for (const Case c : {Case{0, 1, false, 0}, Case{1, 0, false, 0}, Case{0.5f, 1, false, 128}, Case{0.5f, 0.5f, false, 64},
+                         Case{0, 1, true, 255}}) {
+        RenderRig rig;
+        auto& panel = rig.Ui("Panel", nullptr, {0, 0}, {200, 100});
+        panel.AddComponent<UI::CanvasGroup>().alpha = c.outer;
+        auto& inner = rig.Ui("Inner", &panel, {0, 0}, {200, 100});
+        auto& group = inner.AddComponent<UI::CanvasGroup>();
+        group.alpha = c.inner;
+        group.ignoreParentGroups = c.ignoreParent;
+        rig.ImageAt({0, 0}, {100, 100}, Red, &inner);
+        rig.Draw();
+        EXPECT_NEAR(rig.At(100, 50).r, c.expectRed, 2) << c.outer << " " << c.inner;
+        if (c.expectRed == 0) {
+            EXPECT_EQ(rig.Count(0, 0, 0, 0).outside, 0);
+            EXPECT_EQ(rig.renderer.lastFrame().graphics, 0);
+        }
+    }
+}
+
+TEST(RenderImage, MasksAndScrollViewsClipTheirDescendants) {
+    for (int scroll = 0; scroll < 2; ++scroll) {
+        RenderRig rig;
+        auto& view = rig.Ui("View", nullptr, {0, 0}, {40, 40});  // pixels 90..110 x rows 40..60
+        if (scroll) view.AddComponent<UI::ScrollRect>();
+        else view.AddComponent<UI::Mask>();
+        auto& child = rig.Ui("Child", &view, {0, 0}, {20, 20});
+        rig.ImageAt({0, 0}, {300, 150}, Red, &child);  // would cover most of the screen
+        rig.Draw();
+        EXPECT_TRUE(rig.IsRed(100, 50));
+        EXPECT_TRUE(rig.IsRed(91, 41));
+        EXPECT_TRUE(rig.IsRed(109, 59));
+        const auto lit = rig.Count(90, 40, 110, 60);
+        EXPECT_EQ(lit.outside, 0) << scroll;
+        EXPECT_EQ(lit.inside, 400) << scroll;
+    }
+}
+
+TEST(RenderImage, MaskThatHidesItsGraphicStillClips) {
+    RenderRig rig;
+    auto& mask = rig.ImageAt({0, 0}, {40, 40}, {0, 0, 1, 1});
+    mask.gameObject().AddComponent<UI::Mask>().showMaskGraphic = false;
+    rig.ImageAt({10, 0}, {40, 40}, Red, &mask.gameObject());  // pixels 95..115 cut to 95..110
+    rig.Draw();
+    EXPECT_TRUE(rig.IsBlack(92, 50));  // the mask's own blue is not drawn
+    EXPECT_TRUE(rig.IsRed(96, 50));
+    EXPECT_TRUE(rig.IsBlack(112, 50));
+}
+
+TEST(RenderImage, CanvasesDrawInSortingOrderAndChildrenOverParents) {
+    RenderRig rig;
+    rig.ImageAt({0, 0}, {40, 100}, Red);  // pixels 90..110
+    auto& top = rig.world.CreateUIObject("Top");
+    top.AddComponent<UI::Canvas>().sortingOrder = 5;  // made after, drawn above
+    auto& under = rig.world.CreateUIObject("Under");
+    under.AddComponent<UI::Canvas>().sortingOrder = -1;
+    auto addImage = [&](Engine::GameObject& parent, Mathf::Color color, Engine::Vector2 at) {
+        auto& o = rig.world.CreateUIObject("I");
+        o.transform().SetParent(&parent.transform());
+        RenderRig::RectOf(o).SetAnchoredPosition(at);
+        RenderRig::RectOf(o).sizeDelta = {20, 20};
+        o.AddComponent<UI::Image>().color = color;
+    };
+    // Canvases without a scaler: one unit a pixel, centred on the screen (green 80..100, blue 100..120).
+    addImage(top, {0, 1, 0, 1}, {-10, 0});
+    addImage(under, {0, 0, 1, 1}, {10, 0});
+    rig.Draw();
+    EXPECT_EQ(rig.At(95, 50).g, 255);  // the top canvas over the red image
+    EXPECT_TRUE(rig.IsRed(105, 50));   // the red image over the lower canvas
+    EXPECT_EQ(rig.At(115, 50).b, 255); // the lower canvas where nothing covers it
+}
+
+TEST(RenderImage, FilledAndSlicedSprites) {
+    RenderRig rig;
+    // 8 x 8: a blue border of 2 pixels around green.
+    std::vector<uint32_t> pixels(64);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels[static_cast<size_t>(y * 8 + x)] = (x < 2 || y < 2 || x >= 6 || y >= 6) ? 0x0000ffffu : 0x00ff00ffu;
+    ASSERT_TRUE(rig.renderer.AddSprite("Frame", 8, 8, pixels, {2, 2, 2, 2}));
+    auto& sliced = rig.ImageAt({-100, 0}, {80, 80}, {1, 1, 1, 1});  // pixels 30..70, rows 30..70; borders 1 pixel
+    sliced.sprite = "Frame";
+    sliced.type = UI::ImageType::Sliced;
+    auto& filled = rig.ImageAt({100, 0}, {80, 80}, Red);  // pixels 130..170
+    filled.type = UI::ImageType::Filled;
+    filled.SetFillAmount(0.25f);
+    rig.Draw();
+    EXPECT_EQ(rig.At(30, 50).b, 255);
+    EXPECT_EQ(rig.At(50, 30).b, 255);
+    EXPECT_EQ(rig.At(32, 50).g, 255);  // a simple stretch would still be blue 4 pixels in
+    EXPECT_EQ(rig.At(50, 50).g, 255);
+    EXPECT_TRUE(rig.IsRed(131, 50));
+    EXPECT_TRUE(rig.IsRed(139, 50));
+    EXPECT_TRUE(rig.IsBlack(141, 50));
+}
+
+TEST(RenderText, GlyphsStayInsideTheRectangleWrappedOrCut) {
+    for (bool wrap : {true, false}) {
+        RenderRig rig;
+        auto& o = rig.Ui("Label", nullptr, {0, 0}, {160, 80});  // pixels 60..140, rows 30..70
+        auto& text = o.AddComponent<UI::Text>();
+        text.text = "A long line of words that does not fit in one row";
+        text.fontSize = 24;  // 12 pixels
+        text.wrap = wrap;
+        rig.Draw();
+        const auto lit = rig.Count(60, 30, 140, 70);
+        EXPECT_GT(lit.inside, 80) << wrap;
+        EXPECT_EQ(lit.outside, 0) << wrap;
+        EXPECT_EQ(rig.renderer.lastFrame().texts, 1);
+        // Wrapped, the second row has glyphs; cut, only the first does.
+        const auto secondRow = rig.Count(60, 45, 140, 58).inside;
+        if (wrap) {
+            EXPECT_GT(secondRow, 10);
+        } else {
+            EXPECT_EQ(secondRow, 0);
+        }
+    }
+}
+
+TEST(RenderText, AlignmentPlacesTheLine) {
+    auto firstLitColumn = [](UI::TextAnchor anchor) {
+        RenderRig rig;
+        auto& text = rig.Ui("Label", nullptr, {0, 0}, {300, 60}).AddComponent<UI::Text>();
+        text.text = "Hi";
+        text.fontSize = 24;
+        text.alignment = anchor;
+        rig.Draw();
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < 100; ++y)
+                if (!rig.IsBlack(x, y)) return x;
+        return -1;
+    };
+    const int left = firstLitColumn(UI::TextAnchor::UpperLeft);
+    const int centre = firstLitColumn(UI::TextAnchor::MiddleCenter);
+    const int right = firstLitColumn(UI::TextAnchor::LowerRight);
+    EXPECT_GE(left, 25);
+    EXPECT_LT(left, 30);
+    EXPECT_GT(centre, left + 50);
+    EXPECT_GT(right, centre + 50);
+    EXPECT_LT(right, 175);
+}
+
+TEST(RenderText, RichTextColourTagColoursItsGlyphs) {
+    RenderRig rig;
+    auto& text = rig.Ui("Label", nullptr, {0, 0}, {300, 60}).AddComponent<UI::Text>();
+    text.text = "<color=#00ff00>green</color> <b>bold</b>";
+    text.fontSize = 30;
+    rig.Draw();
+    int green = 0, white = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Pixel p = rig.At(x, y);
+            if (p.g > 200 && p.r < 30) ++green;
+            if (p.r > 200 && p.g > 200) ++white;
+        }
+    EXPECT_GT(green, 20);
+    EXPECT_GT(white, 20);
+}
+
+TEST(RenderText, ParsesTagsAndKeepsUnknownOnesAsText) {
+    const auto runs = ParseRichText("a<b>b<i>c</i></b><size=20>d</size><x>e</b><color=red>f", true);
+    ASSERT_EQ(runs.size(), 6u);
+    EXPECT_EQ(runs[0], (TextRun{"a", false, false, {}, {}}));
+    EXPECT_EQ(runs[1], (TextRun{"b", true, false, {}, {}}));
+    EXPECT_EQ(runs[2], (TextRun{"c", true, true, {}, {}}));
+    EXPECT_EQ(runs[3], (TextRun{"d", false, false, 20.0f, {}}));
+    EXPECT_EQ(runs[4], (TextRun{"<x>e</b>", false, false, {}, {}}));  // unknown tag, unmatched end tag
+    EXPECT_EQ(runs[5], (TextRun{"f", false, false, {}, Mathf::Color{1, 0, 0, 1}}));
+    EXPECT_EQ(ParseRichText("<b>x</b>", false).front().text, "<b>x</b>");
+    EXPECT_EQ(ParseColor("#11223344"), (Mathf::Color{17 / 255.0f, 34 / 255.0f, 51 / 255.0f, 68 / 255.0f}));
+    EXPECT_FALSE(ParseColor("#12345"));
+}
+
+TEST(RenderStandIns, MissingSpriteAndFontDrawStandInsAndLogOnce) {
+    RenderRig rig;
+    rig.ImageAt({-100, 0}, {80, 80}, {1, 1, 1, 1}).sprite = "UI/NotThere";
+    auto& text = rig.Ui("Label", nullptr, {100, 0}, {80, 80}).AddComponent<UI::Text>();
+    text.text = "hello";
+    text.font = "Fonts/NotThere";
+    for (int frame = 0; frame < 3; ++frame) rig.Draw();
+    EXPECT_EQ(rig.renderer.lastFrame().standIns, 2);
+    const Pixel check = rig.At(32, 32);
+    EXPECT_TRUE((check == Pixel{255, 0, 255, 255}) || (check == Pixel{0, 0, 0, 255}));
+    int magenta = 0;
+    for (int x = 30; x < 70; ++x) magenta += rig.At(x, 32) == Pixel{255, 0, 255, 255} ? 1 : 0;
+    EXPECT_GT(magenta, 10);
+    EXPECT_EQ(rig.At(130, 50), (Pixel{255, 0, 255, 255}));  // the font's frame, left edge
+    EXPECT_TRUE(rig.IsBlack(150, 50));
+    std::vector<std::string> errors;
+    for (const auto& e : rig.logs.Entries())
+        if (e.level == Log::LogLevel::Error) errors.push_back(e.text);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("UI/NotThere"), std::string::npos);
+    EXPECT_NE(errors[1].find("Fonts/NotThere"), std::string::npos);
+}
+
+TEST(RenderScene, CameraDrawsSceneObjectsUnderTheUiAndNoCameraDrawsTheUiAlone) {
+    for (bool withCamera : {true, false}) {
+        RenderRig rig;
+        if (withCamera) {
+            auto& cam = rig.world.CreateGameObject("Main Camera");
+            cam.tag = "MainCamera";
+            cam.AddComponent<Engine::Camera>();
+            cam.transform().SetPosition({0, 0, -10});
+        }
+        auto& cube = rig.world.CreateGameObject("Cube");
+        cube.AddComponent<Engine::MeshRenderer>().sharedMaterial = "Stone";
+        auto& sparks = rig.world.CreateGameObject("Sparks");
+        sparks.transform().SetPosition({3, 0, 0});
+        auto& ps = sparks.AddComponent<Engine::ParticleSystem>();
+        ps.startColor = {0, 0, 1, 1};
+        ps.Play();
+        rig.ImageAt({-150, 0}, {40, 40}, Red);
+        rig.Draw();
+        EXPECT_TRUE(rig.IsRed(25, 50));
+        if (withCamera) {
+            EXPECT_EQ(rig.renderer.lastFrame().sceneObjects, 2);
+            EXPECT_FALSE(rig.IsBlack(100, 50));  // the cube's stand-in square at the screen's centre
+            // One unit at 10 in front with a 60 degree view over 100 rows: about 8.7 pixels.
+            EXPECT_TRUE(rig.IsBlack(100, 40));
+            const Pixel spark = rig.At(126, 50);
+            EXPECT_EQ(spark.b, 255);
+        } else {
+            EXPECT_EQ(rig.renderer.lastFrame().sceneObjects, 0);
+            EXPECT_TRUE(rig.IsBlack(100, 50));
+            EXPECT_EQ(rig.renderer.lastFrame().graphics, 1);
+        }
+    }
+}
+
+TEST(RenderOutput, SavesTheFrameAsPngAndFollowsTheScreenSize) {
+    RenderRig rig;
+    rig.ImageAt({0, 0}, {400, 200}, Red);
+    rig.Draw();
+    const auto path = std::filesystem::temp_directory_path() / "halvrek-render-test.png";
+    ASSERT_TRUE(rig.renderer.SavePng(path.string()));
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 200);
+    EXPECT_EQ(png->h, 100);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+
+    rig.world.screen.SetResolution(300, 120, false);
+    rig.Draw();
+    EXPECT_EQ(rig.renderer.width(), 300);
+    EXPECT_EQ(rig.renderer.height(), 120);
+    // The scaler matches width: 300 / 400 pixels per unit, so the full-canvas image fills the new screen.
+    EXPECT_TRUE(rig.IsRed(1, 1));
+    EXPECT_TRUE(rig.IsRed(298, 118));
+    EXPECT_FALSE(rig.renderer.SavePng("/nonexistent-dir/x.png"));
+}
+
+} // namespace
+} // namespace Halvrek::Render::Testing
+
+namespace Halvrek::Render::Testing {
+namespace {
+
+TEST(RenderLayout, RootCanvasUnderAMovedSceneObjectStillFitsTheScreen) {
+    RenderRig rig;
+    auto& sceneRoot = rig.world.CreateGameObject("SceneRoot");
+    sceneRoot.transform().SetPosition({500, -300, 0});
+    rig.canvas.transform().SetParent(&sceneRoot.transform());
+    rig.ImageAt({0, 0}, {400, 200}, Red);
+    rig.Draw();
+    EXPECT_TRUE(rig.IsRed(0, 0));
+    EXPECT_TRUE(rig.IsRed(199, 99));
+    EXPECT_EQ(RenderRig::RectOf(rig.canvas).sizeDelta, (Engine::Vector2{400, 200}));
+}
+
+} // namespace
+} // namespace Halvrek::Render::Testing
+
+namespace Halvrek::Render::Testing {
+namespace {
+
+// The dummy video driver gives a window without a display: the windowed path draws the same frame.
+TEST(RenderOutput, WindowedModeOnTheDummyDriverDrawsTheSameFrame) {
+    RenderRig rig;
+    SdlRenderer window;
+    ASSERT_TRUE(window.Open(OutputMode::Windowed, 200, 100, "test"));
+    EXPECT_EQ(window.mode(), OutputMode::Windowed);
+    rig.ImageAt({-100, 0}, {100, 50}, Red);
+    window.DrawFrame(rig.world);
+    EXPECT_EQ(window.lastFrame().graphics, 1);
+    const Pixel in = window.ReadPixel(50, 50), out = window.ReadPixel(10, 50);
+    EXPECT_TRUE(in.r > 200 && in.g < 40) << int(in.r) << " " << int(in.g);
+    EXPECT_EQ(out.r, 0);
+    window.Close();
+    EXPECT_FALSE(window.isOpen());
+}
+
+} // namespace
+} // namespace Halvrek::Render::Testing
