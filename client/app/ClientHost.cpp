@@ -323,6 +323,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     scenes.LoadSceneAsync("StartScene");
 
     ClientComposition::Scene shown = ClientComposition::Scene::None;
+    bool missingTemplates = false;
     size_t next = 0;
     auto stepStarted = std::chrono::steady_clock::now();
     int frame = 0;
@@ -350,6 +351,16 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
             out << "screen: " << ScreenName(shown) << " (frame " << frame << ", " << world.ObjectCount() << " objects)\n" << std::flush;
             for (const auto& e : lobbyErrors) err << "halvrek client: lobby: " << e << "\n";
             lobbyErrors.clear();
+            // A screen whose templates are not there loads but shows nothing: say which, and end with 1.
+            std::vector<std::string> required;
+            if (shown == ClientComposition::Scene::Start) required = {Halvrek::UI::TemplateStore::UIRoot};
+            if (shown == ClientComposition::Scene::Lobby) required = {Halvrek::UI::TemplateStore::UIRoot, "UI/MainLobbyPanel"};
+            for (const auto& key : required)
+                if (!templates.Contains(key)) {
+                    err << "halvrek client: the " << ScreenName(shown) << " screen has no template '" << key
+                        << "': it is neither built in nor read from the content, so nothing of it is drawn\n";
+                    missingTemplates = true;
+                }
         }
         if (closed || world.applicationQuitting()) {
             out << "quit\n";
@@ -419,6 +430,10 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         }
     }
     world.QuitApplication();
+    if (exitCode == 0 && missingTemplates) {
+        err << "halvrek client: the session ran, but screens were missing their templates (see above)\n";
+        exitCode = 1;
+    }
     return exitCode;
 }
 
