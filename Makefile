@@ -17,10 +17,17 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The program alone: no test or benchmark is built for it.
+# The program alone (no test or benchmark is built for it), then the game: in a window where a display
+# exists, else the headless default session with its screenshots in a new folder.
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target halvrek
-	@./$(BUILD)/apps/halvrek/halvrek battle apps/halvrek/default-battle.txt
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		./$(BUILD)/apps/halvrek/halvrek client; \
+	else \
+		shots=$$(mktemp -d "$${TMPDIR:-/tmp}/halvrek-screenshots.XXXXXX"); \
+		echo "no display: the headless default session, screenshots in $$shots"; \
+		./$(BUILD)/apps/halvrek/halvrek client --headless --screenshots "$$shots"; \
+	fi
 
 test: build
 	@ctest --preset $(PRESET)

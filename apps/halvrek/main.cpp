@@ -14,6 +14,7 @@
 #include "EventText.h"
 #include "ServerCommand.h"
 #include "meta/rules/loader/BoundedFile.h"
+#include "client/app/ClientHost.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "meta/rules/loader/CurlHttpClient.h"
 #include "meta/rules/loader/SheetFilesClient.h"
@@ -27,6 +28,17 @@ void PrintHelp() {
         "usage: halvrek <command> [arguments]\n"
         "\n"
         "commands:\n"
+        "  client [options]  play the game: in a window, or off screen with --headless\n"
+        "    --server <address> --hub <host:port> --rooms <host:port> --ca <file>\n"
+        "                    a running server (its web API address, hub, room service and CA);\n"
+        "                    without --server the local server runs in this process\n"
+        "    --data <folder> preferences, content storage and the local server's database\n"
+        "                    (default: $XDG_DATA_HOME/halvrek, else ~/.local/share/halvrek)\n"
+        "    --headless      off screen, no sound; plays the default session or --script\n"
+        "    --script <file> the session's steps (see the README)\n"
+        "    --screenshots <folder>  where the session's pictures go (PNG)\n"
+        "    --frames <n>    stop after n frames\n"
+        "    --content <folder>  the source tree's content folder\n"
         "  battle [options] [script]\n"
         "                    run a local battle of two players from a command script\n"
         "                    (without a script: both get ready, player 0 concedes)\n"
@@ -63,7 +75,8 @@ void PrintHelp() {
         "index:version>]\n"
         "  deck <deck text> | stop-bot-control | cheat-end <0|1|2> | to-bot <player> | to-player <player>\n"
         "\n"
-        "exit codes: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input;\n"
+        "exit codes: client: 0 the session ended as asked, 1 it could not start or a step failed, 2 bad input;\n"
+        "  battle: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input;\n"
         "  settings: 0 loaded, 1 loaded with cells left out, 2 the load failed or bad input;\n"
         "  server: 0 stopped by a signal, 1 it could not start, 2 bad input");
 }
@@ -231,6 +244,15 @@ int main(int argc, char** argv) {
     if (cmd == "battle") return Battle(argc, argv);
     if (cmd == "settings") return Settings(argc, argv);
     if (cmd == "server") return Halvrek::App::RunServer(argc, argv);
+    if (cmd == "client") {
+        Halvrek::Client::App::ClientOptions options;
+        std::string error;
+        if (!Halvrek::Client::App::ParseClientArguments(argc, argv, 2, options, error)) {
+            std::cerr << "halvrek client: " << Halvrek::App::Printable(error) << " (try --help)\n";
+            return 2;
+        }
+        return Halvrek::Client::App::RunClient(options, std::cout, std::cerr);
+    }
     std::fprintf(stderr, "halvrek: unknown command '%.*s' (try --help)\n", static_cast<int>(cmd.size()),
                  cmd.data());
     return 2;

@@ -1,0 +1,440 @@
+#include "client/app/ClientHost.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "DefaultBattle.h"
+#include "client/app/ContentStaging.h"
+#include "client/app/SessionScript.h"
+#include "client/shell/composition/ClientComposition.h"
+#include "client/shell/settings/ClientSettingsAssets.h"
+#include "client/shell/settings/ClientSettingsJson.h"
+#include "platform/http/HttpTransfer.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/SdlInput.h"
+#include "platform/log/EngineLog.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/sound/SdlAudio.h"
+#include "platform/tasks/Clocks.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/Widgets.h"
+#include "server/MetaServer.h"
+#include "sim/schema/start/RuntimeConfig.h"
+
+namespace Halvrek::Client::App {
+
+namespace {
+
+constexpr int WindowWidth = 540;
+constexpr int WindowHeight = 960;
+constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
+
+bool ReadCount(std::string_view text, int& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size() && value > 0;
+}
+
+// Every error the engine logs goes to stderr and is kept, so that a failed wait can say what went wrong.
+class ErrorLog final : public Log::ILogSink {
+public:
+    explicit ErrorLog(std::ostream& err) : err_(&err) {}
+    void Write(Log::LogLevel level, std::string_view text) override {
+        if (level == Log::LogLevel::Info) return;
+        std::lock_guard lock(mutex_);
+        *err_ << "log: " << text << "\n";
+        if (errors_.size() < 200) errors_.emplace_back(text);
+    }
+
+private:
+    std::mutex mutex_;
+    std::ostream* err_;
+    std::vector<std::string> errors_;
+};
+
+const char* ScreenName(ClientComposition::Scene scene) {
+    switch (scene) {
+        case ClientComposition::Scene::Start: return "start";
+        case ClientComposition::Scene::Lobby: return "lobby";
+        case ClientComposition::Scene::Battle: return "battle";
+        case ClientComposition::Scene::None: break;
+    }
+    return "none";
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One GET of the server's connection check with the client's transport: a clear reason when the
+// server cannot be reached or its certificate is not trusted, before the game's own retries start.
+bool ProbeServer(const std::string& base, const Http::TransportOptions& transport, std::string& error) {
+    Http::HttpRequest request;
+    request.Url = base + "Admin/CheckConnection";
+    request.Timeout = std::chrono::milliseconds(10'000);
+    Http::HttpTransfer transfer(request, transport);
+    transfer.Perform();
+    if (transfer.Outcome() == Http::TransferOutcome::Success) return true;
+    error = "the server at " + base + " cannot be reached or is not trusted: " +
+            (transfer.Error().empty() ? "HTTP status " + std::to_string(transfer.Status()) : transfer.Error());
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "halvrek";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local" / "share" / "halvrek";
+    return std::nullopt;
+}
+
+bool ParseClientArguments(int argc, char** argv, int first, ClientOptions& options, std::string& error) {
+    options.content = HALVREK_CONTENT_DIR;
+    bool dataGiven = false;
+    for (int i = first; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                error = std::string(arg) + " needs " + what;
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        std::optional<std::string> v;
+        if (arg == "--server") {
+            if (!(v = value("the server's web API address"))) return false;
+            options.server = *v;
+        } else if (arg == "--hub") {
+            if (!(v = value("the hub's <host>:<port>"))) return false;
+            options.hub = *v;
+        } else if (arg == "--rooms") {
+            if (!(v = value("the room service's <host>:<port>"))) return false;
+            options.rooms = *v;
+        } else if (arg == "--ca") {
+            if (!(v = value("a CA file"))) return false;
+            options.ca = *v;
+        } else if (arg == "--data") {
+            if (!(v = value("a folder"))) return false;
+            options.data = *v;
+            dataGiven = true;
+        } else if (arg == "--content") {
+            if (!(v = value("a folder"))) return false;
+            options.content = *v;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--script") {
+            if (!(v = value("a script file"))) return false;
+            options.script = *v;
+        } else if (arg == "--screenshots") {
+            if (!(v = value("a folder"))) return false;
+            options.screenshots = *v;
+        } else if (arg == "--frames") {
+            if (!(v = value("a frame count"))) return false;
+            if (!ReadCount(*v, options.frames)) {
+                error = "--frames needs a positive frame count, not '" + *v + "'";
+                return false;
+            }
+        } else {
+            error = "unexpected argument '" + std::string(arg) + "'";
+            return false;
+        }
+    }
+    if (options.server) {
+        if (!options.ca || !options.hub || !options.rooms) {
+            error = "--server needs --hub, --rooms and --ca as well";
+            return false;
+        }
+        if (!(options.server->starts_with("https://") || options.server->starts_with("http://")) || !options.server->ends_with("/")) {
+            error = "--server needs an http(s) address ending in '/', not '" + *options.server + "'";
+            return false;
+        }
+        const auto colon = options.rooms->rfind(':');
+        int port = 0;
+        if (colon == std::string::npos || !ReadCount(options.rooms->substr(colon + 1), port) || port > 65535) {
+            error = "--rooms needs <host>:<port>, not '" + *options.rooms + "'";
+            return false;
+        }
+    } else if (options.ca || options.hub || options.rooms) {
+        error = "--ca, --hub and --rooms go with --server";
+        return false;
+    }
+    if (!dataGiven) {
+        auto folder = DefaultDataFolder();
+        if (!folder) {
+            error = "no data folder: set --data, XDG_DATA_HOME or HOME";
+            return false;
+        }
+        options.data = *folder;
+    }
+    if (!options.headless && (options.script || options.screenshots)) {
+        // A window is played by hand; a script needs the off-screen frame to take its pictures.
+        options.headless = true;
+    }
+    return true;
+}
+
+int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err) {
+    namespace fs = std::filesystem;
+    auto fail = [&](const std::string& why, int code = 1) {
+        err << "halvrek client: " << why << "\n";
+        return code;
+    };
+    std::string error;
+    std::optional<std::vector<SessionStep>> steps;
+    if (options.script) steps = SessionScript::Load(options.script->string(), error);
+    else if (options.headless) steps = SessionScript::Parse(SessionScript::DefaultText, "default session", error);
+    if ((options.script || options.headless) && !steps) return fail(error, 2);
+
+    std::error_code ec;
+    if (fs::exists(options.data, ec) && !fs::is_directory(options.data, ec))
+        return fail("the data folder " + options.data.string() + " is not a folder");
+    fs::create_directories(options.data, ec);
+    if (ec) return fail("cannot make the data folder " + options.data.string() + ": " + ec.message());
+    if (options.screenshots) {
+        fs::create_directories(*options.screenshots, ec);
+        if (ec) return fail("cannot make the screenshot folder " + options.screenshots->string() + ": " + ec.message());
+    }
+
+    // The server: the local one in this process, or the one named.
+    std::unique_ptr<Server::MetaServer> local;
+    std::string webBase, hubTarget, caPem, roomHost;
+    fs::path caPath;
+    int roomPort = 0;
+    if (!options.server) {
+        Server::MetaServerOptions serverOptions;
+        serverOptions.dataFile = options.data / "server.db";
+        try {
+            local = std::make_unique<Server::MetaServer>(serverOptions);
+        } catch (const std::exception& e) {
+            return fail(std::string("the local server did not start (is the data folder damaged?): ") + e.what());
+        }
+        webBase = local->WebBaseAddress();
+        hubTarget = local->HubTarget();
+        caPem = local->CaPem();
+        caPath = local->CaPath();
+        roomHost = "127.0.0.1";
+        roomPort = local->RoomPort();
+        out << "local server: " << webBase << " (data " << serverOptions.dataFile.string() << ")\n";
+    } else {
+        webBase = *options.server;
+        hubTarget = *options.hub;
+        caPath = *options.ca;
+        caPem = ReadText(caPath);
+        if (caPem.find("-----BEGIN CERTIFICATE-----") == std::string::npos) return fail("the CA file " + caPath.string() + " holds no certificate");
+        const auto colon = options.rooms->rfind(':');
+        roomHost = options.rooms->substr(0, colon);
+        roomPort = std::stoi(options.rooms->substr(colon + 1));
+    }
+    Http::TransportOptions transport;
+    transport.CaBundlePath = caPath.string();
+    transport.NoProxy = "127.0.0.1,localhost";
+    transport.ConnectTimeout = std::chrono::milliseconds(5'000);
+    if (!ProbeServer(webBase, transport, error)) return fail(error);
+
+    // The downloadable content as a local catalog; fetched files are kept in the data folder.
+    const fs::path contentRoot = options.data / "content";
+    if (!StageDownloadableContent(options.content / "client" / "downloadable", contentRoot, error)) return fail(error);
+
+    ErrorLog errors(err);
+    Log::ILogSink* previousSink = Log::EngineLog::SetSink(&errors);
+    struct RestoreSink {
+        Log::ILogSink* previous;
+        ~RestoreSink() { Log::EngineLog::SetSink(previous); }
+    } restore{previousSink};
+
+    Tasks::SteadyRealtimeClock realtime;
+    Tasks::SystemWallClock wall;
+    Tasks::FrameLoop loop{realtime, wall};
+    Engine::World world{loop};
+    world.screen.SetResolution(WindowWidth, WindowHeight, false);
+    Engine::SceneManager scenes{world};
+    Engine::TweenManager tweens{loop};
+    Engine::ContentCatalog catalog{loop, contentRoot, options.data / "storage"};
+    Engine::Resources resources;
+    Halvrek::UI::TemplateStore templates{world};
+    if (!RegisterDefaultBuiltInResources(resources, error)) return fail("the built-in resources do not load: " + error);
+
+    ClientComposition::Configuration configuration;
+    configuration.prefsPath = options.data / "player.prefs";
+    configuration.engine = {&world, &scenes, &catalog, &resources, &templates, &tweens, {}};
+    configuration.battleContent = LoadDefaultBattleContent(error);
+    if (!configuration.battleContent) return fail("the battle content does not load: " + error);
+    configuration.settings.roomService->host = roomHost;
+    configuration.settings.roomService->port = roomPort;
+    *configuration.settings.runtimeConfig = Halvrek::App::DefaultBattle::VsComputerConfig(Systems::BattleMode::WinPoints);
+    configuration.webApi.Host = webBase;
+    configuration.webApi.ProbeUrl = webBase + "Admin/CheckConnection";
+    configuration.webApi.ApplicationVersion = HALVREK_CLIENT_VERSION;
+    configuration.webApi.Transport = transport;
+    configuration.metaHub.target = hubTarget;
+    configuration.metaHub.pemRootCertificates = caPem;
+    configuration.currentScreen = [&world] { return ScreenResolution{world.screen.width, world.screen.height}; };
+
+    std::unique_ptr<ClientComposition> client;
+    std::vector<std::string> lobbyErrors;
+    scenes.Install("StartScene", [&](Engine::World&, Engine::Scene&) { client->LoadStartScene(); });
+    scenes.Install("Lobby", [&](Engine::World&, Engine::Scene&) {
+        for (auto& e : client->LoadLobbyScene()) lobbyErrors.push_back(std::move(e));
+    });
+    client = std::make_unique<ClientComposition>(loop, configuration);
+    struct EndClient {
+        std::unique_ptr<ClientComposition>& client;
+        ~EndClient() {
+            Tasks::DestroyDetachedTasks();
+            client.reset();
+            Tasks::DestroyDetachedTasks();
+        }
+    } endClient{client};
+    if (auto startErrors = client->StartApplication(); !startErrors.empty()) {
+        for (const auto& e : startErrors) err << "halvrek client: " << e << "\n";
+        return fail("the application did not start");
+    }
+
+    // The back ends: a window with input and sound, or an off-screen frame alone.
+    ::Halvrek::Render::SdlRenderer renderer;
+    if (!renderer.Open(options.headless ? ::Halvrek::Render::OutputMode::Offscreen : ::Halvrek::Render::OutputMode::Windowed, WindowWidth, WindowHeight, "halvrek"))
+        return fail(options.headless ? "no off-screen frame could be made" : "no window could be opened (try --headless)");
+    ::Halvrek::Input::EventSystem events(world);
+    ::Halvrek::Input::SdlInput input(world, events);
+    ::Halvrek::Sound::SdlAudio audio;
+    bool closed = false;
+    Tasks::FrameHook pumpHook, drawHook;
+    if (!options.headless) {
+        if (!input.Open()) return fail("the window's input could not be opened");
+        if (!audio.Open()) err << "halvrek client: no sound device, playing without sound\n";
+        pumpHook = loop.AddHook(Tasks::FrameStage::Update, [&] {
+            if (!input.Pump()) closed = true;
+        });
+    }
+    drawHook = loop.AddHook(Tasks::FrameStage::EndOfFrame, [&] {
+        renderer.DrawFrame(world);
+        if (!options.headless) audio.Update(world);
+    });
+
+    scenes.LoadSceneAsync("StartScene");
+
+    ClientComposition::Scene shown = ClientComposition::Scene::None;
+    bool missingTemplates = false;
+    size_t next = 0;
+    auto stepStarted = std::chrono::steady_clock::now();
+    int frame = 0;
+    int exitCode = 0;
+    bool ended = false;
+    auto failStep = [&](const SessionStep& step, const std::string& why) {
+        err << "halvrek client: step " << step.line << ": " << why << "\n";
+        for (const auto& e : lobbyErrors) err << "halvrek client: lobby: " << e << "\n";
+        for (const auto& e : client->BattleSceneErrors()) err << "halvrek client: battle: " << e << "\n";
+        exitCode = 1;
+        ended = true;
+    };
+    while (!ended) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        if (options.headless) {
+            loop.RunFrame(HeadlessFrameSeconds);
+            // The HTTP and hub answers come from other threads: leave them a moment.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            loop.RunFrame();
+        }
+        ++frame;
+        if (client->LoadedScene() != shown) {
+            shown = client->LoadedScene();
+            out << "screen: " << ScreenName(shown) << " (frame " << frame << ", " << world.ObjectCount() << " objects)\n" << std::flush;
+            for (const auto& e : lobbyErrors) err << "halvrek client: lobby: " << e << "\n";
+            lobbyErrors.clear();
+            // A screen whose templates are not there loads but shows nothing: say which, and end with 1.
+            std::vector<std::string> required;
+            if (shown == ClientComposition::Scene::Start) required = {Halvrek::UI::TemplateStore::UIRoot};
+            if (shown == ClientComposition::Scene::Lobby) required = {Halvrek::UI::TemplateStore::UIRoot, "UI/MainLobbyPanel"};
+            for (const auto& key : required)
+                if (!templates.Contains(key)) {
+                    err << "halvrek client: the " << ScreenName(shown) << " screen has no template '" << key
+                        << "': it is neither built in nor read from the content, so nothing of it is drawn\n";
+                    missingTemplates = true;
+                }
+        }
+        if (closed || world.applicationQuitting()) {
+            out << "quit\n";
+            break;
+        }
+        if (options.frames > 0 && frame >= options.frames) {
+            if (steps && next < steps->size()) {
+                err << "halvrek client: the frame limit of " << options.frames << " was reached at step " << (*steps)[next].line << "\n";
+                exitCode = 1;
+            }
+            break;
+        }
+        if (steps) {
+            if (next >= steps->size()) break;
+            const SessionStep& step = (*steps)[next];
+            const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStarted).count();
+            bool done = false;
+            switch (step.kind) {
+                case SessionStep::Kind::Wait:
+                    done = std::string_view(ScreenName(shown)) == step.argument;
+                    if (!done && waited > step.seconds)
+                        failStep(step, "the " + step.argument + " screen was not reached within " + std::to_string(int(step.seconds)) +
+                                           " s (still on " + ScreenName(shown) + ")");
+                    break;
+                case SessionStep::Kind::WaitBattleEnd:
+                    done = shown != ClientComposition::Scene::Battle;
+                    if (!done && waited > step.seconds) failStep(step, "the battle did not end within " + std::to_string(int(step.seconds)) + " s");
+                    break;
+                case SessionStep::Kind::Press: {
+                    Engine::GameObject* object = nullptr;
+                    for (Engine::GameObject* o : world.Objects())
+                        if (o->name() == step.argument && o->activeInHierarchy() && o->GetComponent<Halvrek::UI::Button>()) {
+                            object = o;
+                            break;
+                        }
+                    if (object) {
+                        done = object->GetComponent<Halvrek::UI::Button>()->Press();
+                        out << "pressed " << step.argument << (done ? "" : " (not interactable yet)") << "\n";
+                    }
+                    if (!done && waited > 10) failStep(step, "no active button '" + step.argument + "' to press within 10 s");
+                    break;
+                }
+                case SessionStep::Kind::Screenshot: {
+                    const fs::path folder = options.screenshots ? *options.screenshots : options.data / "screenshots";
+                    fs::create_directories(folder, ec);
+                    const fs::path file = folder / (step.argument + ".png");
+                    if (!renderer.SavePng(file.string())) failStep(step, "cannot write " + file.string());
+                    else out << "screenshot: " << file.string() << " (" << renderer.lastFrame().graphics << " graphics, "
+                             << renderer.lastFrame().texts << " texts)\n";
+                    done = true;
+                    break;
+                }
+                case SessionStep::Kind::Quit:
+                    ended = true;
+                    done = true;
+                    break;
+            }
+            if (done && !ended) {
+                ++next;
+                stepStarted = std::chrono::steady_clock::now();
+            }
+        }
+        if (!options.headless) {
+            // The display rate: a frame every 1/60 s at most.
+            const auto spent = std::chrono::steady_clock::now() - frameStart;
+            if (spent < std::chrono::milliseconds(16)) std::this_thread::sleep_for(std::chrono::milliseconds(16) - spent);
+        }
+    }
+    world.QuitApplication();
+    if (exitCode == 0 && missingTemplates) {
+        err << "halvrek client: the session ran, but screens were missing their templates (see above)\n";
+        exitCode = 1;
+    }
+    return exitCode;
+}
+
+} // namespace Halvrek::Client::App

@@ -1,0 +1,36 @@
+#pragma once
+// The client program: the engine objects, the composition root over the production content, the frame
+// loop and the SDL back ends (drawing, input, sound). Without a server address it starts the local meta
+// server in the same process on loopback ephemeral ports, its database under the data folder.
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace Halvrek::Client::App {
+
+struct ClientOptions {
+    // A running server: its web API base address, hub target and room service, and the CA that signed it.
+    std::optional<std::string> server;
+    std::optional<std::string> hub;
+    std::optional<std::string> rooms;
+    std::optional<std::filesystem::path> ca;
+    std::filesystem::path data;     // the player's preferences, the content's storage and the local server's database
+    std::filesystem::path content;  // the content folder of the source tree
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshots;
+    int frames = 0;  // 0: no limit but the script's own waits
+};
+
+// $XDG_DATA_HOME/halvrek, else ~/.local/share/halvrek; none when neither is set.
+[[nodiscard]] std::optional<std::filesystem::path> DefaultDataFolder();
+
+// Reads "client" arguments (argv[first] on); false with the reason.
+[[nodiscard]] bool ParseClientArguments(int argc, char** argv, int first, ClientOptions& options, std::string& error);
+
+// Runs the client; the exit code: 0 the session ended as asked (or the window was closed), 1 it could not
+// start or a step failed, 2 bad input.
+int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err);
+
+} // namespace Halvrek::Client::App

@@ -1,0 +1,105 @@
+#include "client/app/SessionScript.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace Halvrek::Client::App {
+
+namespace {
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ReadSeconds(const std::string& text, double& seconds) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value <= 0 || value > 3600) return false;
+    seconds = value;
+    return true;
+}
+
+// A picture's name becomes a file name: letters, digits, '-' and '_' only.
+bool PlainName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return false;
+    return true;
+}
+}  // namespace
+
+std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view text, std::string_view name, std::string& error) {
+    std::vector<SessionStep> steps;
+    int number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const auto words = Words(line);
+        if (words.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        auto fail = [&](const std::string& why) {
+            error = std::string(name) + ":" + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        SessionStep step;
+        step.line = number;
+        const std::string& verb = words[0];
+        if (verb == "wait") {
+            if (words.size() < 2 || words.size() > 3) return fail("usage: wait <start|lobby|battle> [<seconds>]");
+            if (words[1] != "start" && words[1] != "lobby" && words[1] != "battle") return fail("unknown screen '" + words[1] + "'");
+            step.kind = SessionStep::Kind::Wait;
+            step.argument = words[1];
+            step.seconds = 60;
+            if (words.size() == 3 && !ReadSeconds(words[2], step.seconds)) return fail("seconds '" + words[2] + "' (1 to 3600)");
+        } else if (verb == "press") {
+            if (words.size() != 2) return fail("usage: press <object name>");
+            step.kind = SessionStep::Kind::Press;
+            step.argument = words[1];
+        } else if (verb == "wait-battle-end") {
+            if (words.size() > 2) return fail("usage: wait-battle-end [<seconds>]");
+            step.kind = SessionStep::Kind::WaitBattleEnd;
+            step.seconds = 300;
+            if (words.size() == 2 && !ReadSeconds(words[1], step.seconds)) return fail("seconds '" + words[1] + "' (1 to 3600)");
+        } else if (verb == "screenshot") {
+            if (words.size() != 2) return fail("usage: screenshot <name>");
+            if (!PlainName(words[1])) return fail("picture name '" + words[1] + "' (letters, digits, - and _ only)");
+            step.kind = SessionStep::Kind::Screenshot;
+            step.argument = words[1];
+        } else if (verb == "quit") {
+            if (words.size() != 1) return fail("usage: quit");
+            step.kind = SessionStep::Kind::Quit;
+        } else {
+            return fail("unknown step '" + verb + "'");
+        }
+        steps.push_back(std::move(step));
+        if (end == text.size()) break;
+    }
+    return steps;
+}
+
+std::optional<std::vector<SessionStep>> SessionScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (text.str().size() > 1 << 20) {
+        error = path + ": the script is over 1 MiB";
+        return std::nullopt;
+    }
+    return Parse(text.str(), path, error);
+}
+
+} // namespace Halvrek::Client::App

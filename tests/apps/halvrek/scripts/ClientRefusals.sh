@@ -1,0 +1,51 @@
+#!/bin/sh
+# halvrek client refuses what it cannot play with a clear message and a non-zero exit, never a hang:
+# bad arguments, a server that is not there, a server whose certificate the given CA did not sign, a
+# damaged data folder. Each run is bounded by timeout(1); a run that had to be killed fails the test.
+prog=$1
+dir=$(mktemp -d)
+trap 'kill $server 2>/dev/null; rm -rf "$dir"' EXIT
+fails=0
+# expect <name> <exit code> <text on stderr> -- <client arguments>
+expect() {
+    name=$1 code=$2 text=$3
+    shift 4
+    timeout 60 "$prog" client "$@" >"$dir/out" 2>"$dir/err"
+    got=$?
+    if [ "$got" -ne "$code" ] || ! grep -q -- "$text" "$dir/err"; then
+        echo "FAIL $name: exit $got (want $code), stderr:"; cat "$dir/err"; fails=$((fails + 1))
+    else
+        echo "ok $name: $(grep -m1 -- "$text" "$dir/err")"
+    fi
+}
+# A CA of its own, which signed no server.
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=stranger -days 1 \
+    -keyout "$dir/stranger.key" -out "$dir/stranger.pem" 2>/dev/null || { echo "openssl failed"; exit 1; }
+echo "not a certificate" >"$dir/junk.pem"
+printf "wait start\nfly away\n" >"$dir/script.txt"
+
+expect bad-frames 2 "needs a positive frame count" -- --frames many --data "$dir/d1"
+expect unknown-flag 2 "unexpected argument '--fly'" -- --fly --data "$dir/d1"
+expect server-alone 2 "needs --hub, --rooms and --ca" -- --server https://127.0.0.1:9/ --data "$dir/d1"
+expect bad-address 2 "ending in '/'" -- --server ftp://x --hub 127.0.0.1:9 --rooms 127.0.0.1:9 --ca "$dir/stranger.pem" --data "$dir/d1"
+expect bad-script 2 "script.txt:2: unknown step 'fly'" -- --headless --script "$dir/script.txt" --data "$dir/d1"
+expect junk-ca 1 "holds no certificate" -- --server https://127.0.0.1:9/ --hub 127.0.0.1:9 --rooms 127.0.0.1:9 --ca "$dir/junk.pem" --data "$dir/d1"
+# Nothing listens on port 9 of the loopback address.
+expect unreachable 1 "cannot be reached or is not trusted" -- --headless --server https://127.0.0.1:9/ --hub 127.0.0.1:9 \
+    --rooms 127.0.0.1:9 --ca "$dir/stranger.pem" --data "$dir/d1"
+# A running server, trusted through a CA that did not sign it.
+"$prog" server --data "$dir/s/server.db" >"$dir/server.out" 2>/dev/null &
+server=$!
+i=0
+while [ $i -lt 150 ] && ! grep -q '^data:' "$dir/server.out"; do sleep 0.1; i=$((i + 1)); done
+web=$(sed -n 's/^web api: \([^ ]*\).*/\1/p' "$dir/server.out")
+hub=$(sed -n 's/^hub: \([^ ]*\).*/\1/p' "$dir/server.out")
+rooms=$(sed -n 's/^rooms: \([^ ]*\).*/\1/p' "$dir/server.out")
+expect untrusted 1 "certificate" -- --headless --server "$web" --hub "$hub" --rooms "$rooms" --ca "$dir/stranger.pem" --data "$dir/d1"
+# A data folder that is a file, and one whose database is not a database.
+echo x >"$dir/afile"
+expect data-is-file 1 "is not a folder" -- --headless --data "$dir/afile"
+mkdir -p "$dir/d2" && head -c 8192 /dev/urandom >"$dir/d2/server.db"
+expect damaged-data 1 "the local server did not start" -- --headless --data "$dir/d2"
+echo "failures: $fails"
+[ $fails -eq 0 ]

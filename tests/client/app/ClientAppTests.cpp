@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "client/app/ContentStaging.h"
+#include "client/app/SessionScript.h"
+
+namespace Halvrek::Client::App {
+namespace {
+
+using Kind = SessionStep::Kind;
+
+TEST(SessionScriptTest, ReadsEveryStepWithItsArgumentAndTimeLimit) {
+    std::string error;
+    const auto steps = SessionScript::Parse("# a session\n\nwait lobby\nwait battle 90  # long\npress BattleButton\n"
+                                            "wait-battle-end 600\nscreenshot results-1\nquit",
+                                            "s.txt", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 6u);
+    EXPECT_EQ((*steps)[0].kind, Kind::Wait);
+    EXPECT_EQ((*steps)[0].argument, "lobby");
+    EXPECT_EQ((*steps)[0].seconds, 60);
+    EXPECT_EQ((*steps)[0].line, 3);
+    EXPECT_EQ((*steps)[1].seconds, 90);
+    EXPECT_EQ((*steps)[2].kind, Kind::Press);
+    EXPECT_EQ((*steps)[2].argument, "BattleButton");
+    EXPECT_EQ((*steps)[3].kind, Kind::WaitBattleEnd);
+    EXPECT_EQ((*steps)[3].seconds, 600);
+    EXPECT_EQ((*steps)[4].kind, Kind::Screenshot);
+    EXPECT_EQ((*steps)[4].argument, "results-1");
+    EXPECT_EQ((*steps)[5].kind, Kind::Quit);
+    EXPECT_EQ((*steps)[5].line, 8);
+}
+
+TEST(SessionScriptTest, TheDefaultSessionReads) {
+    std::string error;
+    const auto steps = SessionScript::Parse(SessionScript::DefaultText, "default", error);
+    ASSERT_TRUE(steps) << error;
+    EXPECT_EQ(steps->back().kind, Kind::Quit);
+}
+
+TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait\n", "s.txt:1: usage: wait"},
+        {"quit\nwait shop\n", "s.txt:2: unknown screen 'shop'"},
+        {"wait lobby 0\n", "s.txt:1: seconds '0'"},
+        {"wait lobby 10s\n", "s.txt:1: seconds '10s'"},
+        {"wait-battle-end 99999\n", "s.txt:1: seconds '99999'"},
+        {"press\n", "s.txt:1: usage: press"},
+        {"screenshot ../../etc/x\n", "s.txt:1: picture name '../../etc/x'"},
+        {"screenshot a b\n", "s.txt:1: usage: screenshot"},
+        {"quit now\n", "s.txt:1: usage: quit"},
+        {"\n\n fly\n", "s.txt:3: unknown step 'fly'"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(SessionScript::Parse(text, "s.txt", error)) << text;
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << text << " gave: " << error;
+    }
+}
+
+TEST(SessionScriptTest, AMissingFileIsNamed) {
+    std::string error;
+    EXPECT_FALSE(SessionScript::Load("/nonexistent/session.txt", error));
+    EXPECT_EQ(error, "cannot read the script /nonexistent/session.txt");
+}
+
+struct StagingFolder : ::testing::Test {
+    std::filesystem::path base = std::filesystem::temp_directory_path() /
+                                 ("halvrek-staging-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        std::filesystem::remove_all(base);
+        Write("source/ClientSettingsDatabase.json", "{}");
+        Write("source/templates/UI/MainLobbyPanel.json", "{\"root\": 1}");
+    }
+    void TearDown() override { std::filesystem::remove_all(base); }
+    void Write(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((base / relative).parent_path());
+        std::ofstream(base / relative) << text;
+    }
+    std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(StagingFolder, CopiesTheFilesAndIndexesTemplatesUnderTheirKeys) {
+    std::string error;
+    ASSERT_TRUE(StageDownloadableContent(base / "source", base / "target", error)) << error;
+    const auto index = nlohmann::json::parse(Read(base / "target" / "catalog.json"));
+    ASSERT_EQ(index["entries"].size(), 2u);
+    EXPECT_EQ(index["entries"][0]["key"], "ClientSettingsDatabase");
+    EXPECT_EQ(index["entries"][0]["file"], "ClientSettingsDatabase.json");
+    EXPECT_EQ(index["entries"][0]["size"], 2);
+    EXPECT_EQ(index["entries"][1]["key"], "UI/MainLobbyPanel");
+    EXPECT_EQ(index["entries"][1]["file"], "templates/UI/MainLobbyPanel.json");
+    EXPECT_EQ(Read(base / "target" / "templates/UI/MainLobbyPanel.json"), "{\"root\": 1}");
+    // Staged again over the same folder: a changed file replaces the copy.
+    Write("source/ClientSettingsDatabase.json", "{\"a\": 1}");
+    ASSERT_TRUE(StageDownloadableContent(base / "source", base / "target", error)) << error;
+    EXPECT_EQ(Read(base / "target" / "ClientSettingsDatabase.json"), "{\"a\": 1}");
+}
+
+TEST_F(StagingFolder, AMissingSourceOrAnUnwritableTargetIsRefusedWithTheReason) {
+    std::string error;
+    EXPECT_FALSE(StageDownloadableContent(base / "nothing", base / "target", error));
+    EXPECT_NE(error.find("is missing"), std::string::npos) << error;
+    Write("blocker", "x");
+    EXPECT_FALSE(StageDownloadableContent(base / "source", base / "blocker" / "target", error));
+    EXPECT_NE(error.find("cannot make"), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace Halvrek::Client::App
