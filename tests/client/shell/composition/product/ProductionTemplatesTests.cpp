@@ -131,7 +131,9 @@ TEST_F(ProductTemplatesTest, TheLobbyOpensFromTheProductsTemplatesAndItsMainPane
     EXPECT_EQ(view->mainPanelButtons.size(), 26u);
     EXPECT_NE(view->MenuLobbyView, nullptr);
     EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
-    // Each button raises its own action from the copy, not from the template.
+    // Each button raises its own action from the copy, not from the template. The view wires its
+    // buttons when it starts, on the first frame the panel is up, before any press can reach it.
+    Frame();
     std::vector<Lobby::MainPanelAction> raised;
     view->OnClickMainPanelButton.AddListener([&](Lobby::MainPanelAction action) { raised.push_back(action); });
     for (Lobby::LobbyMainPanelButton* button : view->mainPanelButtons)
