@@ -61,21 +61,30 @@ void PollAwaiter::await_suspend(std::coroutine_handle<> handle) {
     Arm(loop_->polls_[static_cast<size_t>(stage_)], handle);
 }
 
+namespace {
+// The loops alive on this thread. Forgotten tasks are listed per thread, not per loop, so only the
+// last loop to end may free them: a short-lived loop (an idle world built aside while the main loop
+// runs a forgotten task) must not free the tasks of the loop that outlives it, nor the one running.
+thread_local size_t liveLoops = 0;
+} // namespace
+
 FrameLoop::FrameLoop()
     : ownedRealtime_(std::make_unique<SteadyRealtimeClock>()), ownedWall_(std::make_unique<SystemWallClock>()) {
+    ++liveLoops;
     realtime_ = ownedRealtime_.get();
     wall_ = ownedWall_.get();
     realtimeStart_ = realtime_->Now();
 }
 
 FrameLoop::FrameLoop(IRealtimeClock& realtime, IWallClock& wall) : realtime_(&realtime), wall_(&wall) {
+    ++liveLoops;
     realtimeStart_ = realtime_->Now();
 }
 
 FrameLoop::~FrameLoop() {
-    // Forgotten tasks still waiting here would never resume: free them. The lists then let go of the
-    // waits of tasks that others own.
-    DestroyDetachedTasks();
+    // Forgotten tasks still waiting when the thread's last loop ends would never resume: free them.
+    // The lists then let go of the waits of tasks that others own.
+    if (--liveLoops == 0) DestroyDetachedTasks();
     // The waits of owned tasks stay suspended for good: a later cancellation must not resume them
     // into a loop that is gone.
     auto release = [](Detail::ListNode* node) { static_cast<Detail::WaitBase*>(node)->registration_.Reset(); };

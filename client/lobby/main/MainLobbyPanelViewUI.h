@@ -10,6 +10,7 @@
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/ui/MediatorUI.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Tweens.h"
 #include "platform/ui/UIEvent.h"
 #include "platform/ui/Widgets.h"
@@ -50,6 +51,8 @@ enum class MainPanelAction : int32_t {
 class LobbyMainPanelButton final : public Engine::Cloneable<LobbyMainPanelButton> {
 public:
     void Awake() override;
+    // A copy listens to its own object's button, not to the one of the object it was copied from.
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_button); }
     void ButtonClick() { MainPanelActions.Invoke(_action); }
 
     Halvrek::UI::UIEvent<MainPanelAction> MainPanelActions;

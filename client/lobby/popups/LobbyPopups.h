@@ -12,6 +12,7 @@
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/main/LobbyWidgets.h"
 #include "client/lobby/widgets/TemplateBinding.h"
+#include "platform/engine/CloneMap.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/engine/Tweens.h"
@@ -48,6 +49,8 @@ public:
         if (!_button) _button = this->gameObject().template GetComponent<Halvrek::UI::Button>();
         if (_button) _button->onClick.AddListener([this] { ButtonClick(); });
     }
+    // A copy listens to its own object's button, not to the one of the object it was copied from.
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_button); }
     void ButtonClick() {
         if (Actions.GetListenerCount() > 0) Actions.Invoke(_action);
     }

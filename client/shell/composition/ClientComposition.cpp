@@ -2,6 +2,7 @@
 
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/RoomAdapters.h"
+#include "client/shell/composition/TemplateComponentTable.h"
 #include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
@@ -55,6 +56,22 @@ std::vector<std::string> ClientComposition::StartApplication() {
     if (!engine.resources) missing.push_back("no built-in resources configured");
     if (!engine.templates) missing.push_back("no template store configured");
     if (!missing.empty()) return missing;
+    TemplatesProvider::TemplateReader reader = engine.templateReader;
+    if (!reader) {
+        // The product's own templates: the built-in ones into the store now, the downloadable ones read
+        // as their content arrives.
+        reader = UI::JsonTemplateReader(ProductionTemplateComponents());
+        for (const std::string& error : UI::AddBuiltInTemplates(*engine.templates, EmbeddedTemplateFiles(), *ProductionTemplateComponents())) {
+            Logger::LogError(error);
+            missing.push_back(error);
+        }
+        // The sprites and fonts the templates name, by key.
+        if (std::string error; !RegisterEmbeddedUIArt(*engine.resources, error)) {
+            Logger::LogError(error);
+            missing.push_back(error);
+        }
+        if (!missing.empty()) return missing;
+    }
     SetUpSerializer();
     application_ = std::make_unique<DI::DiContainer>(*loop_, "ProjectContext");
     application_->BindInstance(Borrowed(engine.world));
@@ -69,7 +86,7 @@ std::vector<std::string> ClientComposition::StartApplication() {
     application_->BindInstance(configuration_.usagePagesHost).WithId("UsagePagesHost");
     if (engine.tweens) application_->BindInstance(Borrowed(engine.tweens));
     application_->BindInstance(std::make_shared<BattleContentDatabase>(BattleContentDatabase{configuration_.battleContent}));
-    if (engine.templateReader) application_->BindInstance(std::make_shared<TemplatesProvider::TemplateReader>(engine.templateReader));
+    application_->BindInstance(std::make_shared<TemplatesProvider::TemplateReader>(reader));
     application_->AddInstaller(
         std::make_shared<ProjectInstaller>(SceneTransform{"ProjectContext"}, applicationRoutines_, configuration_.currentScreen));
     application_->AddInstaller(std::make_shared<GameSettingsInstaller>(configuration_.settings));

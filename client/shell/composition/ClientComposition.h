@@ -33,7 +33,8 @@ namespace Halvrek::Client {
 class ClientComposition {
 public:
     // The engine objects the shell's services run on; they outlive the composition. The tween manager
-    // and the template reader may be left out.
+    // may be left out; without a template reader the client reads its own template files (the built-in
+    // ones are added to the store when the application starts, unless the store holds their keys).
     struct EngineServices {
         Engine::World* world = nullptr;
         Engine::SceneManager* scenes = nullptr;

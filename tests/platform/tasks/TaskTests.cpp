@@ -145,6 +145,32 @@ TEST(TaskLifetime, TheLoopFreesForgottenTasksThatStillWaitWhenItEnds) {
     EXPECT_EQ(counter, 1);
 }
 
+// A loop made and dropped while another runs (a world built aside) leaves the running loop's forgotten
+// tasks alone, even the one that made it; the last loop to end frees them.
+Task<void> BuildAsideEachFrame(FrameLoop& loop, int& counter) {
+    for (;;) {
+        co_await loop.NextFrame();
+        { FrameLoop aside; }
+        ++counter;
+    }
+}
+
+TEST(TaskLifetime, AShortLivedLoopLeavesTheForgottenTasksOfTheLoopThatOutlivesIt) {
+    int counter = 0;
+    {
+        ManualRealtimeClock realtime;
+        ManualWallClock wall;
+        FrameLoop loop{realtime, wall};
+        BuildAsideEachFrame(loop, counter).Forget();
+        CountFrames(loop, counter).Forget();
+        loop.RunFrame(0.1);
+        loop.RunFrame(0.1);
+        EXPECT_EQ(DetachedTaskCount(), 2u);
+        EXPECT_EQ(counter, 4);
+    }
+    EXPECT_EQ(DetachedTaskCount(), 0u);
+}
+
 TEST(TaskLifetime, AnOwnedTaskOutlivingTheLoopIsNotResumedByALaterCancellation) {
     CancellationTokenSource cts;
     Task<void> t;

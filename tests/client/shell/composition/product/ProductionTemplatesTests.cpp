@@ -1,0 +1,159 @@
+// The client's own template files: every screen the application and the lobby open finds its template
+// in the content, with the view its mediator takes and every link that view looks up; and the lobby
+// opens from those templates, read by the production reader.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/popups/LobbyPopups.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/services/PlayerData.h"
+#include "client/shell/composition/LobbyAdapters.h"
+#include "client/shell/composition/TemplateComponentTable.h"
+#include "client/ui/UIFactory.h"
+#include "client/ui/dialogs/Dialogs.h"
+#include "client/ui/templates/UIArt.h"
+#include "platform/ui/Canvas.h"
+#include "tests/client/shell/composition/LobbyFrameRig.h"
+#include "tests/client/shell/composition/support/LobbyStanding.h"
+
+namespace Halvrek::Client {
+namespace {
+
+// The screens whose templates are not written yet. A screen that gains its template leaves this list; a
+// screen the client opens that has neither a template nor a place here fails the check.
+const std::set<std::string> NotYetAuthored = {
+    "UI/BattleHistoryPanel", "UI/BattleVariantsLobbyPanel", "UI/CardInfoLobbyPanel", "UI/ChangeAvatarLobbyPanel",
+    "UI/CollectionLobbyPanel", "UI/ConfirmationLobbyPanel", "UI/ConfirmationCollectionPanel", "UI/ConsolationPrizeLobbyPanel",
+    "UI/DailyLoginRewardsPanel", "UI/DataWipePopupLobbyPanel", "UI/DiscordInvitationLobbyPanel", "UI/EmojiPanel",
+    "UI/FriendlyBattleRequestPopupPanel", "UI/FriendlyNotificationPanel", "UI/FriendsInvitesPanel", "UI/FriendsPanel",
+    "UI/InformerLobbyPanel", "UI/LeaderboardLobbyPanel", "UI/LoadingBattlePanel", "UI/MessageBoxPanel",
+    "UI/NetworkLobbyPanel", "UI/OpenChestLobbyPanel", "UI/OptionsLobbyPanel", "UI/PopoutLobbyPanel", "UI/PrivacyPolicyPanel",
+    "UI/ProfileLobbyPanel", "UI/QuestLobbyPanel", "UI/ShopBuyConfirmationPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
+    "UI/TutorialLobbyPanel", "UI/TutorialRewardLobbyPanel", "UI/WarPassLobbyPanel", "UI/WhatsNewPanel"};
+
+// The content's template files in the local catalog in place of the rig's named stand-ins.
+std::vector<Testing::ContentEntry> ProductContent() {
+    std::vector<Testing::ContentEntry> entries;
+    std::set<std::string> authored;
+    for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
+        if (!file.builtIn) {
+            entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
+            authored.insert(file.key);
+        }
+    for (auto& entry : Testing::ClientContent())
+        if (!authored.count(entry.key)) entries.push_back(std::move(entry));
+    return entries;
+}
+
+struct ProductTemplatesTest : Testing::LobbyFrameTest {
+    void SetUp() override {
+        StageContent(ProductContent());
+        LobbyFrameTest::SetUp();
+    }
+    // None: the composition reads the product's own templates.
+    TemplatesProvider::TemplateReader Views() override { return {}; }
+};
+
+TEST_F(ProductTemplatesTest, EveryScreenTheClientOpensHasItsTemplateWithItsViewAndEveryLinkItLooksUp) {
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    std::vector<const UI::ScreenTable::Entry*> screens;
+    for (DI::DiContainer* scope : {&App(), &Lobby()}) {
+        auto table = scope->Resolve<UI::ScreenTable>();
+        ASSERT_NE(table, nullptr);
+        table->ForEach([&](const UI::ScreenTable::Entry& entry) { screens.push_back(&entry); });
+    }
+    ASSERT_GT(screens.size(), 30u);
+
+    const auto components = ProductionTemplateComponents();
+    std::set<std::string> missing;
+    for (const UI::ScreenTable::Entry* screen : screens) {
+        const std::string key = TemplatesProvider::PanelKey(screen->mediatorName);
+        SCOPED_TRACE(key);
+        const auto& files = EmbeddedTemplateFiles();
+        auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == key; });
+        if (file == files.end()) {
+            missing.insert(key);
+            continue;
+        }
+        EXPECT_EQ(file->builtIn, Halvrek::UI::TemplateStore::IsBuiltInKey(key));
+        std::string error;
+        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
+        ASSERT_TRUE(build) << error;
+        Halvrek::UI::TemplateStore store(world);
+        ASSERT_TRUE(store.Add(key, file->builtIn ? Halvrek::UI::TemplateSource::BuiltIn : Halvrek::UI::TemplateSource::Downloadable, build));
+        Engine::GameObject* instance = store.Instantiate(key);
+        ASSERT_NE(instance, nullptr);
+        EXPECT_NE(screen->findView(*instance), nullptr) << "the template carries no view of " << screen->mediatorName;
+        EXPECT_EQ(UI::MissingLinks(*components, *instance), std::vector<std::string>{});
+        world.Destroy(*instance);
+    }
+    EXPECT_EQ(missing, NotYetAuthored);
+    // The built-in templates are in the store from the start.
+    for (const char* key : {Halvrek::UI::TemplateStore::UIRoot, Halvrek::UI::TemplateStore::ModalPanel,
+                            Halvrek::UI::TemplateStore::RestartGameLoadingPanel})
+        EXPECT_EQ(templates.SourceOf(key), Halvrek::UI::TemplateSource::BuiltIn) << key;
+    ASSERT_NE(templates.Get(Halvrek::UI::TemplateStore::UIRoot)->GetComponent<Halvrek::UI::CanvasScaler>(), nullptr);
+}
+
+TEST_F(ProductTemplatesTest, EveryTemplateFileReadsAndNoTwoShareAKey) {
+    const auto components = ProductionTemplateComponents();
+    std::set<std::string> keys;
+    for (const UI::TemplateFile& file : EmbeddedTemplateFiles()) {
+        std::string error;
+        EXPECT_TRUE(UI::ReadTemplateJson(file.path, file.text, *components, error)) << error;
+        EXPECT_TRUE(keys.insert(file.key).second) << file.key;
+    }
+    EXPECT_GE(keys.size(), 8u);
+}
+
+TEST_F(ProductTemplatesTest, TheLobbyOpensFromTheProductsTemplatesAndItsMainPanelShowsThePlayer) {
+    Testing::ServeStanding(*this, {230, 5000, 80, 180});
+    App().Resolve<Services::PlayerData>()->UpdateName("Ana");
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    std::vector<Lobby::MainLobbyPanelViewUI*> views;
+    Lobby::CollectComponents(*Lobby().Resolve<LobbySceneObject>()->Root(), views);
+    Lobby::MainLobbyPanelViewUI* view = nullptr;
+    for (auto* v : views)
+        if (v->gameObject().activeInHierarchy()) view = v;
+    ASSERT_NE(view, nullptr);
+    // The view bound the copy's own widgets, and the mediator filled them.
+    ASSERT_NE(view->_nickNameText, nullptr);
+    EXPECT_EQ(&view->_nickNameText->gameObject().world(), &world);
+    EXPECT_EQ(view->_nickNameText->text, "Ana");
+    EXPECT_EQ(view->_rankValueText->text, "2");
+    EXPECT_EQ(view->_valueExperienceText->text, "80/150");
+    EXPECT_EQ(view->_trophyValueText->text, "230");
+    EXPECT_EQ(view->mainPanelButtons.size(), 26u);
+    EXPECT_NE(view->MenuLobbyView, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+    // Each button raises its own action from the copy, not from the template. The view wires its
+    // buttons when it starts, on the first frame the panel is up, before any press can reach it.
+    Frame();
+    std::vector<Lobby::MainPanelAction> raised;
+    view->OnClickMainPanelButton.AddListener([&](Lobby::MainPanelAction action) { raised.push_back(action); });
+    for (Lobby::LobbyMainPanelButton* button : view->mainPanelButtons)
+        if (button->_action == Lobby::MainPanelAction::OnClickOpenTokenDoublersModalPanel) {
+            ASSERT_NE(button->_button, nullptr);
+            EXPECT_EQ(&button->_button->gameObject(), &button->gameObject());
+            button->_button->Press();
+        }
+    EXPECT_EQ(raised, std::vector<Lobby::MainPanelAction>{Lobby::MainPanelAction::OnClickOpenTokenDoublersModalPanel});
+
+    // The sprites the view shows by itself are in the atlas, as are those its template names.
+    auto sheet = App().Resolve<Engine::Resources>()->Load<UI::UISpriteSheet>(UI::UISpriteSheet::ResourcePath);
+    ASSERT_NE(sheet, nullptr);
+    for (const std::string& sprite : {view->_newCardsSprite, view->_upgradebleCardsSprite, view->_activeWarPassSprite,
+                                      view->_activeWarPassPressedSprite, view->_inactiveWarPassSprite, view->_inactiveWarPassPressedSprite,
+                                      view->_defaultTokenIcon, view->_tokenDoublerIcon, view->_activeButtonSettings._defaultSprite,
+                                      view->_activeButtonSettings._pressedSprite, view->_lockedButtonSettings._defaultSprite,
+                                      view->_lockedButtonSettings._pressedSprite})
+        EXPECT_NE(sheet->Find(sprite), nullptr) << sprite;
+}
+
+} // namespace
+} // namespace Halvrek::Client
