@@ -38,12 +38,12 @@ bench: build
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
-# One recorded battle played by the g++ -O2 (release), clang++ -O2 and g++ -O0 (asan) builds of the
-# battle program: their checksum streams must be equal.
+# One recorded battle played by the g++ -O2 (release), clang++ -O2 (clang) and clang++ -O0 with the
+# sanitizers (asan) builds of the battle program: their checksum streams must be equal.
 compare-compilers: deps
-	@for p in release asan clang; do cmake --preset $$p >/dev/null && cmake --build build/$$p -j $(JOBS) --target halvrek || exit 1; done
-	@scripts/compare-checksums apps/halvrek/checksum-battle.txt build/release/apps/halvrek/halvrek \
-		build/clang/apps/halvrek/halvrek build/asan/apps/halvrek/halvrek
+	@for p in release asan clang; do cmake --preset $$p >/dev/null && cmake --build build/$$p -j $(JOBS) --target halvrek_battle || exit 1; done
+	@scripts/compare-checksums apps/halvrek/checksum-battle.txt build/release/apps/halvrek/halvrek_battle \
+		build/clang/apps/halvrek/halvrek_battle build/asan/apps/halvrek/halvrek_battle
 
 # Every fuzz target on its seed corpus (written by fuzz_seeds) for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
