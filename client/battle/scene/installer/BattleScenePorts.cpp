@@ -4,10 +4,9 @@
 #include "client/battle/input/CameraControl.h"
 #include "client/battle/input/TouchControl.h"
 #include "client/battlefield/animals/BattleAnimalDirector.h"
+#include "client/battlefield/views/EntityViewKinds.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "platform/simkit/Frame.h"
-#include "sim/schema/components/Army.h"
-#include "sim/schema/components/Troop.h"
 
 namespace Halvrek::Client::Battle {
 
@@ -74,9 +73,8 @@ Mathf::Vector3 TouchPointers::GetScreenPosition(int32_t pointerId) const {
 }
 
 const Engine::GameObject* EntityKindTemplates::TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
-    if (frame.Has<Systems::Army>(entity)) return templates_.LoadTemplateByKey(ArmyViewKey);
-    if (frame.Has<Systems::Troop>(entity)) return templates_.LoadTemplateByKey(TroopViewKey);
-    return nullptr;
+    const EntityViewKind kind = ViewKindOf(frame, entity);
+    return kind == EntityViewKind::None ? nullptr : templates_.LoadTemplateByKey(ViewTemplateKey(kind));
 }
 
 void BattleSceneCues::PlayStartBattleSound() {

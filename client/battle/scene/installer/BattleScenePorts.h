@@ -72,12 +72,10 @@ private:
     const TouchControl& touch_;
 };
 
-// Which template shows an entity: an army by its army view, a troop by its troop view, both from the
-// template store (downloaded or built in); any other entity has no view of its own.
+// Which template shows an entity: the template of its view kind (army, troop, unit, projectile, flag,
+// map aura) from the template store, downloaded or built in; any other entity has no view of its own.
 class EntityKindTemplates final : public IEntityViewTemplates {
 public:
-    static constexpr const char* ArmyViewKey = "Views/Army";
-    static constexpr const char* TroopViewKey = "Views/Troop";
     explicit EntityKindTemplates(SceneTemplates& templates) : templates_(templates) {}
     [[nodiscard]] const Engine::GameObject* TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) override;
 
