@@ -63,13 +63,21 @@ private:
     BattleMarksDirector& marks_;
 };
 
-class TouchPointers final : public IPointerSource {
+// Touch input's pointers and its await-reserve mode, as the hand takes them.
+class TouchPointers final : public IPointerSource, public IAwaitReserveTouches {
 public:
-    explicit TouchPointers(const TouchControl& touch) : touch_(touch) {}
+    explicit TouchPointers(TouchControl& touch) : touch_(touch) {}
+    TouchPointers(const TouchPointers&) = delete;
+    TouchPointers& operator=(const TouchPointers&) = delete;
     [[nodiscard]] Mathf::Vector3 GetScreenPosition(int32_t pointerId) const override;
+    void SetAwaitReserve(bool status) override;
+    [[nodiscard]] bool IsAwaitReserve() const override;
+    void SetHandlers(std::function<void()> down, std::function<void()> held, std::function<void()> up) override;
+    void ClearHandlers() override;
 
 private:
-    const TouchControl& touch_;
+    TouchControl& touch_;
+    int down_ = -1, held_ = -1, up_ = -1;
 };
 
 // Which template shows an entity: the template of its view kind (army, troop, unit, projectile, flag,

@@ -104,3 +104,62 @@ TEST(BattleSceneViewsTest, EverySoldierShellFlagAndMapAuraHasAViewAtItsEntitysPl
 
 }  // namespace
 }  // namespace Halvrek::Client::Battle::Testing
+
+namespace Halvrek::Client::Battle::Testing {
+namespace {
+
+// Taps the first card (no drag), then touches the field at `screen`; gives the verified checksum once
+// the simulation has applied the card.
+uint64_t TapCardThenTouchTheField(BattleScene& scene, Mathf::Vector3 screen, std::vector<bool>& awaiting) {
+    scene.hub.Fire(BattleSceneLoadedSignal{});
+    EXPECT_TRUE(scene.session->Start());
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Running; }));
+    scene.handController->Initialize(scene.handView, {4, false, true});
+    EXPECT_TRUE(scene.RunUntil([&] { return !scene.timers.empty() && scene.timers.back() >= 4; }));
+    if (scene.handController->VisibleSlots().empty()) return 0;
+    const HandSlotData& first = scene.handController->VisibleSlots()[0];
+    const int32_t id = first.Indices.back();
+    scene.handController->SelectSlot(id, 0, {first.CardCode, 0, first.CardCode == "fireball", 0, {}}, first.CardGrade);
+    awaiting.push_back(scene.touches.awaiting);
+    scene.handController->UnselectSlot(id);
+    awaiting.push_back(scene.touches.awaiting);
+    EXPECT_TRUE(scene.appliedCards.empty());
+    EXPECT_TRUE(scene.touches.down && scene.touches.held && scene.touches.up);
+    if (!scene.touches.down) return 0;
+    scene.pointers.position = screen;
+    scene.touches.down();
+    EXPECT_TRUE(scene.handController->IsClickTargeting());
+    scene.touches.held();
+    scene.touches.up();
+    awaiting.push_back(scene.touches.awaiting);
+    EXPECT_FALSE(scene.touches.down);
+    EXPECT_TRUE(scene.RunUntil([&] { return !scene.appliedCards.empty(); }, 30));
+    return scene.Session() != nullptr ? scene.Session()->VerifiedFrame().CalculateChecksum() : 0;
+}
+
+TEST(BattleSceneCardPlayTest, ATappedCardIsPlayedWhereTheNextFieldTouchLands) {
+    BattleScene scene;
+    scene.world.screen.SetResolution(1000, 1080, true);
+    const Mathf::Vector3 screen{620, 600, 0};
+    std::vector<bool> awaiting;
+    const uint64_t checksum = TapCardThenTouchTheField(scene, screen, awaiting);
+    // Await-reserve from the selection until the field touch ends.
+    EXPECT_EQ(awaiting, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(scene.cardsSent, 1);
+    Mathf::Vector3 ground;
+    ASSERT_TRUE(scene.field.RaycastGroundScreen(screen, ground));
+    bool onBorder = false;
+    const Mathf::Vector3 expected = scene.field.ClampPoint(ground, onBorder);
+    const Mathf::Vector3 aimed = scene.handController->LastTargetPosition();
+    EXPECT_GT(std::abs(expected.x) + std::abs(expected.z), 1.0f);  // not the screen's middle
+    EXPECT_NEAR(aimed.x, expected.x, 1e-3f);
+    EXPECT_NEAR(aimed.z, expected.z, 1e-3f);
+
+    BattleScene again;
+    again.world.screen.SetResolution(1000, 1080, true);
+    std::vector<bool> againAwaiting;
+    EXPECT_EQ(TapCardThenTouchTheField(again, screen, againAwaiting), checksum);
+}
+
+}  // namespace
+}  // namespace Halvrek::Client::Battle::Testing
