@@ -147,7 +147,7 @@ HandSlotData* HandController::SelectedVisibleSlot() {
 }
 
 void HandController::SelectSlot(int32_t slotID, int32_t pointerId, const HandCardPrototype& cardPrototype, int32_t idGrade) {
-    if (isSelectionActive) return;
+    if (isSelectionActive || isClickTargeting) return;
     if (slotID == currentSlotID) {
         isReselection = true;
     } else {
@@ -159,11 +159,15 @@ void HandController::SelectSlot(int32_t slotID, int32_t pointerId, const HandCar
         isSpell = cardPrototype.IsSpell;
     }
     currentPointerId = pointerId;
+    if (services_.touches != nullptr) {
+        services_.touches->SetAwaitReserve(true);
+        services_.touches->ClearHandlers();
+    }
     isSelectionActive = true;
 }
 
 void HandController::DragSlot(int32_t slotID) {
-    if (slotID != currentSlotID) return;
+    if (slotID != currentSlotID || isClickTargeting) return;
     if (!pointerEnabled) {
         ShowPointer(true);
         pointerEnabled = true;
@@ -173,8 +177,41 @@ void HandController::DragSlot(int32_t slotID) {
 }
 
 void HandController::UnselectSlot(int32_t slotID) {
-    if (slotID != currentSlotID) return;
+    if (slotID != currentSlotID || isClickTargeting) return;
     FinishSlotAction(isDrag, isReselection);
+    if (services_.touches == nullptr) return;
+    if (currentSlotID < 0) {
+        EndAwaitReserve();
+        return;
+    }
+    // A plain tap on a card: the next touch on the field aims it and plays it where it ends.
+    services_.touches->SetHandlers([this] { StartClickTargeting(); }, [this] { UpdateClickTargeting(); }, [this] { FinishClickTargeting(); });
+}
+
+void HandController::EndAwaitReserve() {
+    if (services_.touches == nullptr) return;
+    services_.touches->ClearHandlers();
+    services_.touches->SetAwaitReserve(false);
+}
+
+void HandController::StartClickTargeting() {
+    if (currentSlotID < 0) return;
+    ShowPointer(false);
+    pointerEnabled = true;
+    MovePointer();
+    isClickTargeting = true;
+}
+
+void HandController::UpdateClickTargeting() {
+    if (isClickTargeting) MovePointer();
+}
+
+void HandController::FinishClickTargeting() {
+    if (!isClickTargeting) return;
+    MovePointer();
+    FinishSlotAction(true, false);
+    EndAwaitReserve();
+    isClickTargeting = false;
 }
 
 void HandController::ShowReserveTargetPoint(bool status) {

@@ -37,6 +37,7 @@ public:
         ICardPlayMarks& marks;
         ICardPlaySceneUI& sceneUI;
         float radiusFindOpponentSquad = 0;
+        IAwaitReserveTouches* touches = nullptr;  // none: no tap-then-touch route
     };
     explicit HandController(Services services) : services_(services) {}
 
@@ -76,6 +77,7 @@ public:
 
     [[nodiscard]] Mathf::Vector3 LastTargetPosition() const { return lastTargetPosition; }
     [[nodiscard]] const std::shared_ptr<Troops::TroopData>& TargetTroop() const { return targetTroop; }
+    [[nodiscard]] bool IsClickTargeting() const { return isClickTargeting; }
 
 private:
     HandSlotData* SelectedVisibleSlot();
@@ -84,6 +86,10 @@ private:
     void MovePointer();
     void MoveReserveTargetPoint();
     void FinishSlotAction(bool tryApply, bool unselect);
+    void StartClickTargeting();
+    void UpdateClickTargeting();
+    void FinishClickTargeting();
+    void EndAwaitReserve();
 
     Services services_;
     IHandView* view_ = nullptr;
@@ -103,6 +109,7 @@ private:
     Mathf::Vector3 lastTargetPosition;
     std::shared_ptr<Troops::TroopData> targetTroop;
     bool pointerOnCardsArea = false;
+    bool isClickTargeting = false;
     bool isTutorial = false;
     std::optional<TargetCard> tutorialTargetCard;
 };

@@ -3,6 +3,7 @@
 // factory), the hand strip's view, the pointer of the touching finger, the scene's aiming marks and
 // the battle marks. The views themselves belong to the battle screen's UI.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,17 @@ class IPointerSource {
 public:
     virtual ~IPointerSource() = default;
     [[nodiscard]] virtual Mathf::Vector3 GetScreenPosition(int32_t pointerId) const = 0;
+};
+
+// Touch input's await-reserve mode as the hand takes it over: while it is on, touches on the field
+// belong to the hand (no camera or squad gestures), and the three handlers get its field touches.
+class IAwaitReserveTouches {
+public:
+    virtual ~IAwaitReserveTouches() = default;
+    virtual void SetAwaitReserve(bool status) = 0;
+    [[nodiscard]] virtual bool IsAwaitReserve() const = 0;
+    virtual void SetHandlers(std::function<void()> down, std::function<void()> held, std::function<void()> up) = 0;
+    virtual void ClearHandlers() = 0;
 };
 
 // The scene's aiming marks while a card is aimed: the map border, the reserve target point and the

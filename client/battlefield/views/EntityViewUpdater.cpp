@@ -1,5 +1,9 @@
 #include "client/battlefield/views/EntityViewUpdater.h"
 
+#include "client/battlefield/views/EntityViewKinds.h"
+#include "client/battlefield/views/FrameValues.h"
+#include "platform/simkit/nav/EntityTransform.h"
+
 namespace Halvrek::Client::Battle {
 
 EntityViewUpdater::EntityViewUpdater(Engine::World& world, IBattleSession& session, IEntityViewTemplates& templates)
@@ -18,6 +22,7 @@ void EntityViewUpdater::Refresh() {
             ++it;
         }
     }
+    // New views are placed at once, so that none shows a frame at the origin.
     for (int32_t i = 0; i < frame.EntitySlotCount(); ++i) {
         const SimKit::EntityHandle entity = frame.HandleAt(i);
         if (entity.IsNone() || !frame.Exists(entity) || views_.count(entity) != 0) continue;
@@ -27,6 +32,18 @@ void EntityViewUpdater::Refresh() {
         view.GetOrAddComponent<SimEntityView>().EntityRef = entity;
         views_.emplace(entity, Engine::Ref<Engine::GameObject>(&view));
     }
+    for (const auto& [entity, ref] : views_)
+        if (Engine::GameObject* view = ref.Get()) Follow(frame, entity, *view);
+}
+
+void EntityViewUpdater::Follow(const SimKit::Frame& frame, SimKit::EntityHandle entity, Engine::GameObject& view) {
+    // A squad's view places itself at the squad's own position (its banner and rings ease after it).
+    const EntityViewKind kind = ViewKindOf(frame, entity);
+    if (kind == EntityViewKind::Troop || kind == EntityViewKind::Army) return;
+    const auto* transform = frame.TryGetPointer<SimKit::EntityTransform>(entity);
+    if (transform == nullptr) return;
+    view.transform().SetPosition(ToVector(transform->Position));
+    view.transform().SetLocalRotation(ToMatrix(transform->Rotation));
 }
 
 Engine::GameObject* EntityViewUpdater::ViewOf(SimKit::EntityHandle entity) const {

@@ -1,6 +1,8 @@
 #pragma once
 // Creates a scene object for every entity of the verified frame that has a view template, binds it to
-// its entity through its SimEntityView, and destroys it when the entity is gone. The creation hook is
+// its entity through its SimEntityView, moves it after its entity's transform on every refresh (once
+// per rendered frame), and destroys it when the entity is gone (the views return their pooled models
+// on destroy). The creation hook is
 // replaced by the battle scene's entry so that views are instantiated with their dependencies.
 #include <functional>
 #include <map>
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] size_t ViewCount() const { return views_.size(); }
 
 private:
+    static void Follow(const SimKit::Frame& frame, SimKit::EntityHandle entity, Engine::GameObject& view);
+
     Engine::World& world_;
     IBattleSession& session_;
     IEntityViewTemplates& templates_;

@@ -68,7 +68,7 @@ void BindHandController(DiContainer& container) {
         auto sceneUI = c.Resolve<ICardPlaySceneUI>();
         auto control = c.Resolve<ClientSettingsSO::Control>();
         return Keeping(std::make_unique<HandController>(HandController::Services{*c.Hub(), *session, *manager, *field, *cards, *pointers, *marks,
-                                                                                 *sceneUI, control->_radiusFindOpponentSquad}),
+                                                                                 *sceneUI, control->_radiusFindOpponentSquad, pointers.get()}),
                        session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control);
     });
 }

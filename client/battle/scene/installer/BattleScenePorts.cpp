@@ -4,10 +4,9 @@
 #include "client/battle/input/CameraControl.h"
 #include "client/battle/input/TouchControl.h"
 #include "client/battlefield/animals/BattleAnimalDirector.h"
+#include "client/battlefield/views/EntityViewKinds.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "platform/simkit/Frame.h"
-#include "sim/schema/components/Army.h"
-#include "sim/schema/components/Troop.h"
 
 namespace Halvrek::Client::Battle {
 
@@ -73,10 +72,26 @@ Mathf::Vector3 TouchPointers::GetScreenPosition(int32_t pointerId) const {
     return {p.x, p.y, 0};
 }
 
+void TouchPointers::SetAwaitReserve(bool status) { touch_.IsAwaitReserve = status; }
+bool TouchPointers::IsAwaitReserve() const { return touch_.IsAwaitReserve; }
+
+void TouchPointers::SetHandlers(std::function<void()> down, std::function<void()> held, std::function<void()> up) {
+    ClearHandlers();
+    down_ = touch_.AwaitReserveFingerDown.AddListener(std::move(down));
+    held_ = touch_.AwaitReserveFingerSet.AddListener(std::move(held));
+    up_ = touch_.AwaitReserveFingerUp.AddListener(std::move(up));
+}
+
+void TouchPointers::ClearHandlers() {
+    if (down_ >= 0) touch_.AwaitReserveFingerDown.RemoveListener(down_);
+    if (held_ >= 0) touch_.AwaitReserveFingerSet.RemoveListener(held_);
+    if (up_ >= 0) touch_.AwaitReserveFingerUp.RemoveListener(up_);
+    down_ = held_ = up_ = -1;
+}
+
 const Engine::GameObject* EntityKindTemplates::TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
-    if (frame.Has<Systems::Army>(entity)) return templates_.LoadTemplateByKey(ArmyViewKey);
-    if (frame.Has<Systems::Troop>(entity)) return templates_.LoadTemplateByKey(TroopViewKey);
-    return nullptr;
+    const EntityViewKind kind = ViewKindOf(frame, entity);
+    return kind == EntityViewKind::None ? nullptr : templates_.LoadTemplateByKey(ViewTemplateKey(kind));
 }
 
 void BattleSceneCues::PlayStartBattleSound() {

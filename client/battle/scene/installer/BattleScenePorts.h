@@ -63,21 +63,27 @@ private:
     BattleMarksDirector& marks_;
 };
 
-class TouchPointers final : public IPointerSource {
+// Touch input's pointers and its await-reserve mode, as the hand takes them.
+class TouchPointers final : public IPointerSource, public IAwaitReserveTouches {
 public:
-    explicit TouchPointers(const TouchControl& touch) : touch_(touch) {}
+    explicit TouchPointers(TouchControl& touch) : touch_(touch) {}
+    TouchPointers(const TouchPointers&) = delete;
+    TouchPointers& operator=(const TouchPointers&) = delete;
     [[nodiscard]] Mathf::Vector3 GetScreenPosition(int32_t pointerId) const override;
+    void SetAwaitReserve(bool status) override;
+    [[nodiscard]] bool IsAwaitReserve() const override;
+    void SetHandlers(std::function<void()> down, std::function<void()> held, std::function<void()> up) override;
+    void ClearHandlers() override;
 
 private:
-    const TouchControl& touch_;
+    TouchControl& touch_;
+    int down_ = -1, held_ = -1, up_ = -1;
 };
 
-// Which template shows an entity: an army by its army view, a troop by its troop view, both from the
-// template store (downloaded or built in); any other entity has no view of its own.
+// Which template shows an entity: the template of its view kind (army, troop, unit, projectile, flag,
+// map aura) from the template store, downloaded or built in; any other entity has no view of its own.
 class EntityKindTemplates final : public IEntityViewTemplates {
 public:
-    static constexpr const char* ArmyViewKey = "Views/Army";
-    static constexpr const char* TroopViewKey = "Views/Troop";
     explicit EntityKindTemplates(SceneTemplates& templates) : templates_(templates) {}
     [[nodiscard]] const Engine::GameObject* TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) override;
 

@@ -4,19 +4,18 @@
 #include "tests/client/battle/scene/BattleSceneRig.h"
 
 #include "client/battlefield/views/ArmyView.h"
+#include "client/battlefield/views/EntityViewKinds.h"
 #include "client/battlefield/views/EntityViewUpdater.h"
 #include "client/battlefield/views/TroopView.h"
-#include "sim/schema/components/Army.h"
-#include "sim/schema/components/Troop.h"
 
 namespace Halvrek::Client::Battle::Testing {
 
+// The production classification over the rig's template store (no downloads).
 struct ArmyTemplates final : IEntityViewTemplates {
     explicit ArmyTemplates(UI::TemplateStore& store) : store(store) {}
     [[nodiscard]] const Engine::GameObject* TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) override {
-        if (frame.Has<Systems::Army>(entity)) return store.Get("Views/Army");
-        if (frame.Has<Systems::Troop>(entity)) return store.Get("Views/Troop");
-        return nullptr;
+        const EntityViewKind kind = ViewKindOf(frame, entity);
+        return kind == EntityViewKind::None ? nullptr : store.Get(ViewTemplateKey(kind));
     }
     UI::TemplateStore& store;
 };
@@ -39,7 +38,7 @@ BattleScene::BattleScene() {
     callbacks = std::make_unique<BattleSimulationCallbacks>(BattleSimulationCallbacks::Services{
         loop, hub, *manager, game, *session, player, spells, hand, tutorials, dispatcher, *updater});
     tracker = std::make_unique<BattleClientReadyTracker>(loop, hub, *session);
-    handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, sceneUI, 1.5f});
+    handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, sceneUI, 1.5f, &touches});
     container.BindInstance<IBattleSession>(Borrow<IBattleSession>(*session));
     container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
     container.BindInstance<IArmyModel>(Borrow<IArmyModel>(*manager));
@@ -47,6 +46,10 @@ BattleScene::BattleScene() {
     EXPECT_TRUE(container.Start().empty());
     templateStore.Add("Views/Army", UI::TemplateSource::Downloadable, [](Engine::GameObject& root) { root.AddComponent<ArmyView>(); });
     templateStore.Add("Views/Troop", UI::TemplateSource::Downloadable, [](Engine::GameObject& root) { root.AddComponent<TroopView>(); });
+    // The soldiers', shells', flags' and map auras' views as plain scene objects: the scene tests check
+    // that they come, follow and go with their entities; what they show is tested with the views.
+    for (const EntityViewKind kind : {EntityViewKind::Unit, EntityViewKind::Projectile, EntityViewKind::Flag, EntityViewKind::MapAura})
+        templateStore.Add(ViewTemplateKey(kind), UI::TemplateSource::Downloadable, [](Engine::GameObject&) {});
     views = std::make_unique<EntityViewUpdater>(world, *session, *armyTemplates);
     views->SetCreateHook([this](const Engine::GameObject& t) -> Engine::GameObject& { return factory.InstantiateTemplate(t); });
     callbacks->Initialize();

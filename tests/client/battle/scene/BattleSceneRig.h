@@ -22,6 +22,20 @@ constexpr double Tick = BattleSimulationUpdater::DefaultTickSeconds;
 // Every army entity is shown by the army view template, every troop by the troop view template.
 struct ArmyTemplates;
 
+// Touch input's await-reserve mode as the hand sets it; a test raises the field touches.
+struct AwaitTouches final : IAwaitReserveTouches {
+    void SetAwaitReserve(bool status) override { awaiting = status; }
+    [[nodiscard]] bool IsAwaitReserve() const override { return awaiting; }
+    void SetHandlers(std::function<void()> d, std::function<void()> h, std::function<void()> u) override {
+        down = std::move(d);
+        held = std::move(h);
+        up = std::move(u);
+    }
+    void ClearHandlers() override { down = held = up = nullptr; }
+    bool awaiting = false;
+    std::function<void()> down, held, up;
+};
+
 // The battle scene's services over scripted ports and a real session, run frame by frame; the army
 // views come out of the entity-view updater through the templates factory.
 struct BattleScene {
@@ -76,6 +90,7 @@ struct BattleScene {
     FakeFactory cardFactory;
     FakeView handView;
     NoPointers pointers;
+    AwaitTouches touches;
     NoMarks marks;
     RecordedSceneUI sceneUI;
     std::unique_ptr<HandController> handController;
