@@ -172,7 +172,8 @@ bool QuestDirector::TryClaimQuest(const std::string& code, int32_t& tokenReward)
     BaseQuestState* state = data->GetState();
     if (!state || !state->IsComplete) return false;
     IQuestProcessor* processor = nullptr;
-    if (!TryGetQuestProcessor(typeid(data->GetSettings()), processor)) return false;
+    const auto& questSettings = data->GetSettings();
+    if (!TryGetQuestProcessor(typeid(questSettings), processor)) return false;
     if (state->IsWarpass && !warPassSystem_.PremiumPassIsActive()) return false;
     // The report reads the state as it was before the removal.
     const std::unique_ptr<BaseQuestState> stateBefore = state->Clone();

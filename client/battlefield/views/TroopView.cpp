@@ -112,7 +112,7 @@ void TroopView::TakeRing(std::unique_ptr<ISelectionRing>& slot, ISelectionRings:
     slot = rings_->Take(kind, position_);
     if (!slot) return;
     ISelectionRing* taken = slot.get();
-    slot->OnHided([this, &slot, taken] {
+    slot->OnHided([&slot, taken] {
         if (slot.get() != taken) return;
         std::unique_ptr<ISelectionRing> ring = std::move(slot);
         ring->Dispose();

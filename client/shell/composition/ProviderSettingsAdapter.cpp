@@ -132,7 +132,7 @@ std::optional<Battle::SquadEffectInfo> SettingsProviderBattleSettings::SquadEffe
     Battle::SquadEffectInfo info;
     info.EffectType = effect->Type() == EffectType::Aura ? Battle::SquadEffectInfo::Type::Aura : Battle::SquadEffectInfo::Type::Perk;
     // Only settings of exactly the aura-spawn kind spawn auras.
-    if (effect->settings && typeid(*effect->settings) == typeid(Systems::AuraSpawnPerkSettings)) {
+    if (const auto* perk = effect->settings.get(); perk && typeid(*perk) == typeid(Systems::AuraSpawnPerkSettings)) {
         const auto& spawn = static_cast<const Systems::AuraSpawnPerkSettings&>(*effect->settings);
         std::vector<Battle::SquadEffectInfo::GradeGroup> groups;
         for (const auto& group : spawn.Container.GradesWithKeys)
