@@ -34,8 +34,10 @@ struct Authorities {
 
 SharedLogic::Utils::Sheets::CurlHttpClientOptions SheetOptions(const std::string& bundle) {
     SharedLogic::Utils::Sheets::CurlHttpClientOptions o;
-    o.ConnectTimeout = std::chrono::milliseconds(3000);
-    o.TotalTimeout = std::chrono::milliseconds(5000);
+    // Generous: a loaded machine (a parallel build, the whole suite at once) answers slowly; a refused
+    // certificate fails at once whatever the limit.
+    o.ConnectTimeout = std::chrono::milliseconds(15000);
+    o.TotalTimeout = std::chrono::milliseconds(30000);
     o.NoProxy = "127.0.0.1";
     o.CaBundlePath = bundle;
     return o;

@@ -136,9 +136,13 @@ TEST(RoomServerLimits, UnfinishedFramesOfAllConnectionsAreBounded) {
         }
         fds.push_back(fd);
     }
+    // The server reads at its own pace: wait (bounded) until it has dropped what does not fit.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.ConnectionCount() > 1 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     int closed = 0;
     for (int fd : fds) {
-        timeval shortWait{1, 0};
+        timeval shortWait{2, 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &shortWait, sizeof shortWait);
         char byte = 0;
         const ssize_t n = recv(fd, &byte, 1, 0);  // a close with unread input arrives as a reset
