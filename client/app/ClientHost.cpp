@@ -1,6 +1,7 @@
 #include "client/app/ClientHost.h"
 
 #include <charconv>
+#include <filesystem>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "DefaultBattle.h"
 #include "client/app/ContentStaging.h"
+#include "client/app/UIArtRegistration.h"
 #include "client/app/SessionScript.h"
 #include "client/shell/composition/ClientComposition.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
@@ -303,6 +305,8 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     ::Halvrek::Render::SdlRenderer renderer;
     if (!renderer.Open(options.headless ? ::Halvrek::Render::OutputMode::Offscreen : ::Halvrek::Render::OutputMode::Windowed, WindowWidth, WindowHeight, "halvrek"))
         return fail(options.headless ? "no off-screen frame could be made" : "no window could be opened (try --headless)");
+    // The templates' sprites and fonts, by the keys they name.
+    if (std::string artError; !RegisterUIArt(renderer, options.content, artError)) return fail(artError);
     ::Halvrek::Input::EventSystem events(world);
     ::Halvrek::Input::SdlInput input(world, events);
     ::Halvrek::Sound::SdlAudio audio;

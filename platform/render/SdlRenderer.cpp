@@ -626,6 +626,34 @@ bool SdlRenderer::LoadSprite(const std::string& key, const std::string& pngPath,
     return AddSprite(key, w, h, pixels, border);
 }
 
+int SdlRenderer::LoadSpriteSheet(const std::string& pngPath, std::span<const SheetSprite> sprites) {
+    SDL_Surface* loaded = IMG_Load(pngPath.c_str());
+    if (!loaded) {
+        Log::EngineLog::Error(fmt::format("Render: cannot read the sprite sheet {}: {}", pngPath, IMG_GetError()));
+        return 0;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return 0;
+    int added = 0;
+    for (const SheetSprite& sprite : sprites) {
+        if (sprite.w <= 0 || sprite.h <= 0 || sprite.x < 0 || sprite.y < 0 || sprite.x + sprite.w > rgba->w ||
+            sprite.y + sprite.h > rgba->h) {
+            Log::EngineLog::Error(fmt::format("Render: sprite '{}' lies outside its sheet {}", sprite.key, pngPath));
+            continue;
+        }
+        std::vector<uint32_t> pixels(static_cast<size_t>(sprite.w) * static_cast<size_t>(sprite.h));
+        for (int y = 0; y < sprite.h; ++y)
+            std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(sprite.w)],
+                        static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(sprite.y + y) * rgba->pitch +
+                            static_cast<ptrdiff_t>(sprite.x) * 4,
+                        static_cast<size_t>(sprite.w) * 4);
+        if (AddSprite(sprite.key, sprite.w, sprite.h, pixels, sprite.border)) ++added;
+    }
+    SDL_FreeSurface(rgba);
+    return added;
+}
+
 bool SdlRenderer::AddSprite(const std::string& key, int width, int height, std::span<const uint32_t> rgba, SpriteBorder border) {
     State& s = *state_;
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) {

@@ -70,6 +70,13 @@ public:
     // False when the file cannot be read (the sprite then draws as a stand-in).
     bool LoadSprite(const std::string& key, const std::string& pngPath, SpriteBorder border = {});
     bool AddSprite(const std::string& key, int width, int height, std::span<const uint32_t> rgba, SpriteBorder border = {});
+    // One sprite per rectangle of a sheet picture (an atlas); the count added, each failure logged.
+    struct SheetSprite {
+        std::string key;
+        int x = 0, y = 0, w = 0, h = 0;
+        SpriteBorder border;
+    };
+    int LoadSpriteSheet(const std::string& pngPath, std::span<const SheetSprite> sprites);
     // A font by asset name (Text::font); an empty name on a Text takes DefaultFontPath.
     void AddFont(const std::string& name, const std::string& ttfPath);
 

@@ -1,0 +1,16 @@
+#pragma once
+// The content's UI art (the sprite sheet and its index, the font table) handed to the drawing back end, so
+// that the keys the templates name draw as pictures and fonts rather than stand-ins.
+#include <filesystem>
+#include <string>
+
+namespace Halvrek::Render {
+class SdlRenderer;
+}
+
+namespace Halvrek::Client::App {
+
+// Reads <content>/client/art/sprites.json and fonts.json; false with the reason when either cannot be read.
+bool RegisterUIArt(Render::SdlRenderer& renderer, const std::filesystem::path& content, std::string& error);
+
+}  // namespace Halvrek::Client::App
