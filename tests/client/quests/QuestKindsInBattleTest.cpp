@@ -27,7 +27,7 @@ TEST_F(QuestKindsTest, DefeatsCountOnlyTheOpponentsUnitsAndSquads) {
     for (auto [code, type] : {std::pair{"d-archer", QST::QuestSquadType::Archer}, std::pair{"d-horse", QST::QuestSquadType::Horse},
                               std::pair{"d-spear", QST::QuestSquadType::Spearman}})
         world.Add<QSK::DefeatUnitsWhitCardTypeQuestSettings, QST::DefeatUnitsWhitCardTypeQuestState>(
-            code, 9, [type](auto& s) { s.cardType = type; });
+            code, 9, [type = type](auto& s) { s.cardType = type; });
     world.Add<QSK::DefeatSquadQuestSettings, QST::DefeatSquadQuestState>("squad", 9, [](auto& s) { s.SquadCode = "rider"; });
     world.Init();
     using V = std::vector<std::string>;

@@ -82,7 +82,7 @@ struct ItemRig : ::testing::Test {
         v.frameBottomSprite = "frameBottom";
         return v;
     }
-    void Setup(const BattleVariantView& v, bool current = false, int32_t needed = 300) {
+    void SetUpItem(const BattleVariantView& v, bool current = false, int32_t needed = 300) {
         item->Setup(v, "icon", "grayIcon", current, needed, 250, false, false);
     }
     void RunFor(double seconds) {
@@ -113,7 +113,7 @@ TEST_F(ItemRig, LookFollowsTheVariantsState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Setup(c.variant);
+        SetUpItem(c.variant);
         EXPECT_EQ(item->_bgImage[0]->material, c.grey ? "UIGrayscale" : "");
         EXPECT_EQ(item->_frameTopImages[0]->material, c.grey ? "UIGrayscale" : "");
         EXPECT_EQ(item->_claimButtonGO->activeSelf(), c.claim);
@@ -134,23 +134,23 @@ TEST_F(ItemRig, LookFollowsTheVariantsState) {
 
 TEST_F(ItemRig, WithoutAnInactiveEntryTheGreyColoursAreZero) {
     item->colorsByStates.clear();
-    Setup(Variant(false, false, false, false));
+    SetUpItem(Variant(false, false, false, false));
     EXPECT_EQ(item->_nameText->color, (Mathf::Color{0, 0, 0, 0}));
     EXPECT_EQ(item->_descriptionText->color, (Mathf::Color{0, 0, 0, 0}));
 }
 
 TEST_F(ItemRig, CurrentVariantIsLargerWithLargerButtonScales) {
-    Setup(Variant(true, true, false, false), true);
+    SetUpItem(Variant(true, true, false, false), true);
     EXPECT_FLOAT_EQ(item->transform().localScale().x, 1.1f);
     EXPECT_FLOAT_EQ(item->tweenedButton->buttonDownScale, 0.96f * 1.1f);
     EXPECT_FLOAT_EQ(item->tweenedButton->buttonUpScale_1, 1.04f * 1.1f);
     EXPECT_FLOAT_EQ(item->tweenedButton->buttonUpScale_2, 1.1f);
-    Setup(Variant(true, true, false, false), false);
+    SetUpItem(Variant(true, true, false, false), false);
     EXPECT_FLOAT_EQ(item->tweenedButton->buttonDownScale, 0.96f);
 }
 
 TEST_F(ItemRig, PopupFadesInAndOut) {
-    Setup(Variant(false, false, false, false));
+    SetUpItem(Variant(false, false, false, false));
     item->SetPopupState();
     auto* group = item->_unlockAtTrophyGO->GetComponent<Halvrek::UI::CanvasGroup>();
     EXPECT_TRUE(item->_unlockAtTrophyGO->activeSelf());
@@ -165,7 +165,7 @@ TEST_F(ItemRig, PopupFadesInAndOut) {
 }
 
 TEST_F(ItemRig, NoTrophiesNeededMeansTheTrophyRoadPopup) {
-    Setup(Variant(false, false, false, false), false, 0);
+    SetUpItem(Variant(false, false, false, false), false, 0);
     EXPECT_FALSE(item->CanShowPopup());
     item->SetPopupState();
     EXPECT_TRUE(item->_climeItInTrophyRoad->activeSelf());
@@ -173,12 +173,12 @@ TEST_F(ItemRig, NoTrophiesNeededMeansTheTrophyRoadPopup) {
 }
 
 TEST_F(ItemRig, ClaimingAWaitingEventEndsWithTheLockPop) {
-    Setup(Variant(true, false, true, false));
+    SetUpItem(Variant(true, false, true, false));
     std::vector<std::string> events;
     item->OnClimeMode.AddListener([&](int32_t) { events.push_back("claim"); });
     item->OnNeedUpdate.AddListener([&] {
         events.push_back("update");
-        Setup(Variant(true, true, true, false));  // the screen sets the item up again in its claimed state
+        SetUpItem(Variant(true, true, true, false));  // the screen sets the item up again in its claimed state
     });
     item->OnStartPartical.AddListener([&](int32_t) { events.push_back("tokens"); });
     item->ClimeMode();

@@ -55,7 +55,10 @@ TEST_F(AnalyticsServicesTest, TheAnalyticsServicesResolveToTheirRealClassesOnce)
     Testing::ExpectRealAndSingle(table);
     // The front end's receivers, in the order it is given them.
     std::vector<std::type_index> receivers;
-    for (const auto& r : app.ResolveAll<A::IAnalyticsReceiver>()) receivers.emplace_back(typeid(*r));
+    for (const auto& r : app.ResolveAll<A::IAnalyticsReceiver>()) {
+        const A::IAnalyticsReceiver& receiver = *r;
+        receivers.emplace_back(typeid(receiver));
+    }
     EXPECT_EQ(receivers, (std::vector<std::type_index>{typeid(A::EventAnalyticsDirector), typeid(A::GameAnalyticsDirector),
                                                        typeid(A::CrashLogAnalyticsReceiver), typeid(A::DebugAnalyticsReceiver),
                                                        typeid(A::AttributionAnalyticsReceiver)}));
