@@ -46,7 +46,11 @@ struct Row {
 template <class Contract, class Real>
 Row RowOf(DI::DiContainer& c, const char* name, std::string_view id = {}) {
     return Row{name, [&c, id] { return static_cast<const void*>(dynamic_cast<const Real*>(c.Resolve<Contract>(id).get())); },
-               [&c, id]() -> std::type_index { return typeid(*c.Resolve<Contract>(id)); }, typeid(Real)};
+               [&c, id]() -> std::type_index {
+                   const auto service = c.Resolve<Contract>(id);
+                   const Contract& resolved = *service;
+                   return typeid(resolved);
+               }, typeid(Real)};
 }
 
 TEST(BattleInstallerTest, EveryServiceResolvesToItsRealClassOnceUnderEachOfItsContracts) {

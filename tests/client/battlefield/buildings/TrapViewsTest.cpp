@@ -35,6 +35,7 @@ struct Settings final : IUnitEffectKeys, IBattleLocationHeights, IBattleVfxProvi
 
 // A zone marker that remembers the zone it shows.
 struct ZoneMarker final : Effects::BasePooledObject, IBuildingZoneMarker {
+    using Effects::BasePooledObject::Setup;
     void Setup(const BuildingZone& zone, float height) override {
         shown = zone;
         averageHeight = height;
