@@ -1,8 +1,6 @@
 #!/bin/sh
 # halvrek client --headless plays its default session from a clean data folder: the local server in the
-# same process, the guest sign-in, the start screen and the lobby, each pictured as a PNG. Until the UI
-# templates are read from the content the run ends with 1 and names each template a screen lacks; any
-# other failure, or a missing picture, fails the test.
+# same process, the guest sign-in, the start screen and the lobby, each pictured as a PNG; it ends with 0.
 prog=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -11,12 +9,7 @@ code=$?
 cat "$dir/out"
 echo "exit $code"
 if [ $code -ne 0 ]; then echo "stderr:"; tail -n 40 "$dir/err"; fi
-others=$(grep '^halvrek client:' "$dir/err" | grep -v "screen has no template 'UI/" | grep -v "screens were missing their templates")
-if [ $code -eq 0 ] || { [ $code -eq 1 ] && [ -z "$others" ] && grep -q "has no template 'UI/" "$dir/err"; }; then
-    echo "verdict ok"
-else
-    echo "verdict bad"
-fi
+if [ $code -eq 0 ]; then echo "verdict ok"; else echo "verdict bad"; fi
 for shot in start lobby; do
     # The PNG signature: 0x89 'P' 'N' 'G'.
     if [ "$(head -c 4 "$dir/shots/$shot.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e47" ]; then echo "png $shot"; fi
