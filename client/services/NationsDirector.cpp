@@ -9,7 +9,12 @@ namespace Halvrek::Client::Nations {
 
 using SharedLogic::MetaModels::Nations::NationModel;
 
-int32_t Nation::NationId() const { return model_->NationId; }
+Nation::Nation(NationModel& model) : model_(&model), nationId_(model.NationId) {}
+void Nation::Rebind(NationModel& model) {
+    model_ = &model;
+    nationId_ = model.NationId;
+}
+int32_t Nation::NationId() const { return nationId_; }
 int32_t Nation::Glory() const { return model_->Glory; }
 int32_t Nation::Rating() const { return model_->Rating; }
 

@@ -19,15 +19,17 @@ namespace Halvrek::Client::Nations {
 
 class Nation {
 public:
-    explicit Nation(SharedLogic::MetaModels::Nations::NationModel& model) : model_(&model) {}
+    explicit Nation(SharedLogic::MetaModels::Nations::NationModel& model);
     [[nodiscard]] int32_t NationId() const;
     [[nodiscard]] int32_t Glory() const;
     [[nodiscard]] int32_t Rating() const;
     [[nodiscard]] const SharedLogic::MetaModels::Nations::NationModel& Model() const { return *model_; }
-    void Rebind(SharedLogic::MetaModels::Nations::NationModel& model) { model_ = &model; }
+    void Rebind(SharedLogic::MetaModels::Nations::NationModel& model);
 
 private:
     SharedLogic::MetaModels::Nations::NationModel* model_;
+    // Kept here, not read through model_: the model it came from may be gone when the next one arrives.
+    int32_t nationId_ = 0;
 };
 
 class NationsDirector {
