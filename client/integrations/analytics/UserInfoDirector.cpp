@@ -1,5 +1,7 @@
 #include "client/integrations/analytics/UserInfoDirector.h"
 
+#include <cmath>
+
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/model/MetaModel.h"
@@ -218,14 +220,18 @@ void UserInfoDirector::AddDrawBattle() {
 void UserInfoDirector::UpdateFPSInfo(const FPSCounter& c) {
     auto& d = info.DeviceInfo;
     const bool restart = info.Statistics.BattleCount % 10 == 0;
-    const auto fold = [restart](int32_t& stored, double value) {
+    // A counter that saw no frame reports no number (NaN): it leaves the stored figures as they are.
+    const auto usable = [](double value) { return std::isfinite(value) && value >= 0 && value < 1e6; };
+    const auto fold = [restart, &usable](int32_t& stored, double value) {
+        if (!usable(value)) return;
         stored = static_cast<int32_t>(stored == 0 || restart ? value : (value + stored) * 0.5);
     };
     fold(d.AverageFPS, c.AverageFPS);
     fold(d.AverageLowFPS, c.AverageLowFPS);
     fold(d.AverageHighFPS, c.AverageHighFPS);
-    d.Percentile20FPS = d.Percentile20FPS == 0 || restart ? c.Percentile20FPS : (d.Percentile20FPS + c.Percentile20FPS) * 0.5;
-    if (restart || c.LowestFPS > d.MinFPS) d.MinFPS = static_cast<int32_t>(c.LowestFPS);
+    if (usable(c.Percentile20FPS))
+        d.Percentile20FPS = d.Percentile20FPS == 0 || restart ? c.Percentile20FPS : (d.Percentile20FPS + c.Percentile20FPS) * 0.5;
+    if (usable(c.LowestFPS) && (restart || c.LowestFPS > d.MinFPS)) d.MinFPS = static_cast<int32_t>(c.LowestFPS);
     Save();
 }
 
