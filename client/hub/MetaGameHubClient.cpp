@@ -12,7 +12,7 @@
 
 #include "client/hub/HubArguments.h"
 #include "client/hub/HubMessages.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "meta/model/MetaModel.h"
 #include "platform/msgpack/MessagePackReader.h"

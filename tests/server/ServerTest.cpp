@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "client/hub/HubMessages.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/model/commands/CommandsFactory.h"
 #include "meta/model/common/RewardSource.h"

@@ -1,7 +1,7 @@
 // The hub's callbacks as signals, in and out of a battle, over a real hub server.
 #include "client/hub/HubArguments.h"
 #include "client/hub/HubMessages.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "meta/model/MetaModel.h"
 #include "tests/platform/msgpack/Hex.h"

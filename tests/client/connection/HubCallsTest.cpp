@@ -1,7 +1,7 @@
 // The hub call wrappers, over a real hub server (the server's callbacks: HubCallbacksTest.cpp).
 #include "client/hub/HubArguments.h"
 #include "client/hub/HubMessages.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "tests/client/connection/HubCallsFixture.h"
 #include "tests/platform/msgpack/Hex.h"

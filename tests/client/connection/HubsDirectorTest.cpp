@@ -1,6 +1,6 @@
 // The hub service against a real hub server: connect and retries, heartbeat, reconnect, tear-down,
 // presence and the background keep-alive.
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"

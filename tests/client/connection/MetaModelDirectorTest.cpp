@@ -1,7 +1,7 @@
 // Loading the model over the hub, checking a model from the server against the local one, and the
 // fake reload.
 #include "client/connection/MetaModelDirector.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"

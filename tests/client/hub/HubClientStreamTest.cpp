@@ -6,7 +6,7 @@
 
 #include "client/hub/HubArguments.h"
 #include "client/hub/HubMessages.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "tests/client/hub/HubClientFixture.h"
 #include "tests/platform/msgpack/Hex.h"

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <span>
 
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"

@@ -7,7 +7,7 @@
 #include <condition_variable>
 #include <deque>
 
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 
 namespace Halvrek::Testing {
 

@@ -7,7 +7,7 @@
 #include <typeindex>
 
 #include "client/hub/HubMessages.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "client/integrations/analytics/GameStateDirector.h"
 #include "client/room/GameDirector.h"

@@ -3,7 +3,7 @@
 // history asks the hub for the results.
 #include <gtest/gtest.h>
 
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/lobby/history/BattleHistory.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/RewardPanels.h"

@@ -3,7 +3,7 @@
 // statistics, a new avatar goes to the profile and the hub's board, and the leaderboard lists the hub's rows.
 #include <gtest/gtest.h>
 
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/progression/profile/ProfileLobbyPanel.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/hub/HubMessages.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/social/friends/FriendNotifications.h"

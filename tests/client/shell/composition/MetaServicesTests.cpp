@@ -16,7 +16,7 @@
 #include "client/services/TimeDirector.h"
 #include "client/services/UserActionsCollector.h"
 #include "client/social/emoji/EmojiDirector.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/composition/ShopAdapters.h"
 #include "client/shell/composition/MetaServiceAdapters.h"

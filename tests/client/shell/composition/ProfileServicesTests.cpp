@@ -6,7 +6,7 @@
 #include <typeindex>
 
 #include "client/connection/MetaModelDirector.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/composition/ClientSignals.h"

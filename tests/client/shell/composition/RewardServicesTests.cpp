@@ -7,7 +7,7 @@
 
 #include "client/battle/scene/BattleInfoStore.h"
 #include "client/connection/HubsDirector.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/services/BattleRewardManager.h"
 #include "client/shell/composition/FriendsAdapters.h"
 #include "client/shell/composition/RewardAdapters.h"

@@ -2,7 +2,7 @@
 // headers are compiled once.
 #include "tests/client/shell/composition/CompositionRig.h"
 
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/hub/HubPayloads.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/web/WebApiConfig.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "client/connection/MetaModelDirector.h"
-#include "client/hub/HubMethodId.h"
+#include "meta/model/hub/HubMethodId.h"
 #include "client/meta/SignalCommandsExecutioner.h"
 #include "tests/client/hub/support/TestHubServer.h"
 
