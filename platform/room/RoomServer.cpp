@@ -447,6 +447,8 @@ void RoomServer::Run() {
                 size_t parked = 0;
                 for (const auto& [other, oc] : s.conns) parked += oc.in.size();
                 if (parked > s.limits.maxIncomingBytes) {
+                    // Dropped after this round: its bytes no longer count against the others read in it.
+                    c.in.clear();
                     dead.push_back(ids[i]);
                     continue;
                 }
