@@ -146,6 +146,33 @@ TEST(RenderImage, FilledAndSlicedSprites) {
     EXPECT_TRUE(rig.IsBlack(141, 50));
 }
 
+TEST(RenderImage, SpritesCutFromASheetDrawTheirOwnPartAndARectangleOutsideIsRefused) {
+    // The sheet: a frame of 200 x 100 pixels, red on the left half and blue on the right.
+    const auto path = std::filesystem::temp_directory_path() / "halvrek-render-sheet.png";
+    {
+        RenderRig sheet;
+        sheet.ImageAt({-100, 0}, {200, 200}, Red);
+        sheet.ImageAt({100, 0}, {200, 200}, {0, 0, 1, 1});
+        sheet.Draw();
+        ASSERT_TRUE(sheet.renderer.SavePng(path.string()));
+    }
+    RenderRig rig;
+    const std::vector<SdlRenderer::SheetSprite> sprites{
+        {"left", 0, 0, 100, 100, {}}, {"right", 100, 0, 100, 100, {}}, {"outside", 150, 0, 100, 100, {}}};
+    EXPECT_EQ(rig.renderer.LoadSpriteSheet(path.string(), sprites), 2);
+    std::filesystem::remove(path);
+    rig.ImageAt({-100, 0}, {100, 100}, {1, 1, 1, 1}).sprite = "right";  // pixels 25..75
+    rig.ImageAt({100, 0}, {100, 100}, {1, 1, 1, 1}).sprite = "left";    // pixels 125..175
+    rig.Draw();
+    EXPECT_EQ(rig.At(50, 50), (Pixel{0, 0, 255, 255}));
+    EXPECT_TRUE(rig.IsRed(150, 50));
+    int refused = 0;
+    for (const auto& e : rig.logs.Entries())
+        if (e.level == Log::LogLevel::Error && e.text.find("'outside'") != std::string::npos) ++refused;
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(rig.renderer.LoadSpriteSheet("/nonexistent-dir/sheet.png", sprites), 0);
+}
+
 TEST(RenderText, GlyphsStayInsideTheRectangleWrappedOrCut) {
     for (bool wrap : {true, false}) {
         RenderRig rig;
