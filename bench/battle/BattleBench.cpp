@@ -5,7 +5,7 @@
 // latency (every step predicts that far and re-simulates it when the late input comes). Each runs
 // once with the squads standing and once with every squad ordered to walk to the other side and
 // back. The label shows the goal each figure is held to. The same battle with 16 and 32 squads a side
-// (checksum off) shows how the cost of a tick grows with the number of units; the parts of a tick
+// (checksum off) shows how the cost of a tick grows with the number of units; the pieces of a tick
 // (checksum, copy, snapshot, the navigation step) are measured alone on a busy frame. At the end the
 // run prints every figure beside its goal.
 #include <benchmark/benchmark.h>

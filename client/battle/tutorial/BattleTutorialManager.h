@@ -53,7 +53,7 @@ public:
     void OnArmyBotControl(const Systems::EventSetPlayerArmyBotControlTutorial& e);
     void OnCompleteStep(const Systems::EventCompleteStepTutorial& e);
 
-    // "{index}_{step}_{code}" with the part after the one "/" of a two-part code; empty outside a tutorial.
+    // "{index}_{step}_{code}" with what follows the one "/" of a two-piece code; empty outside a tutorial.
     [[nodiscard]] std::string AnalyticsStepCode(const std::string& stepCode);
     [[nodiscard]] int32_t StepIndex() const { return stepIndex; }
     [[nodiscard]] const std::shared_ptr<Troops::TroopData>& SelectedSquad() const { return selectedSquad; }

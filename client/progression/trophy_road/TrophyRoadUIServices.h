@@ -12,7 +12,7 @@
 
 namespace Halvrek::Client::Progression {
 
-// A map's UI record (the part the trophy road shows).
+// A map's UI record (what the trophy road shows of it).
 struct MapUIData {
     std::string obtainedMapBackground;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The whole static configuration of the meta game. The producing side fills it from the design
 // spreadsheets; clients receive it over the wire. Every command reads it, so both sides must hold
-// equal settings. Each of the 22 parts may be null (a new root has all of them null); the parts own
+// equal settings. Each of the 22 sections may be null (a new root has all of them null); the sections own
 // their records, and a copy of the root shares nothing with the original.
 //
 // The members are the wire members, in wire order, under their wire names (six begin with a small
