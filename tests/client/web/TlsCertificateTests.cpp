@@ -50,7 +50,17 @@ TEST(TlsCertificates, TheSettingsLoaderReadsOnlyFromAServerItsAuthorityVouchesFo
     const Authorities ca;
     LoopbackHttpsServer server(ca.issuer.serverCertificatePem, ca.issuer.serverKeyPem, "\"{\"\"a\"\": 1}\"");
     CurlHttpClient trusting(SheetOptions(ca.issuerBundle));
-    EXPECT_EQ(trusting.GetText(server.Origin() + "/Collection.csv"), "\"{\"\"a\"\": 1}\"");
+    // OpenSSL 3.0 can fail a process's very first handshake while the server thread sets up at the same
+    // moment ("asn1 encoding routines::EVP lib"); a trusted server must answer by the second try.
+    std::string text;
+    for (int attempt = 0; attempt < 2 && text.empty(); ++attempt) {
+        try {
+            text = trusting.GetText(server.Origin() + "/Collection.csv");
+        } catch (const HttpError& e) {
+            if (attempt == 1) ADD_FAILURE() << "the trusted server was refused twice: " << e.what();
+        }
+    }
+    EXPECT_EQ(text, "\"{\"\"a\"\": 1}\"");
     EXPECT_EQ(server.Answered(), 1);
 
     CurlHttpClient refusing(SheetOptions(ca.otherBundle));
