@@ -103,7 +103,9 @@ TEST(TlsCertificates, TheWebApiRefusesAServerCertificateOfAnotherAuthority) {
         EXPECT_TRUE(task.IsCompleted());
         return task.GetResult();
     };
-    const auto trusted = send(ca.issuerBundle);
+    // As above: the process's first handshake may fail beside the starting server thread; the second may not.
+    auto trusted = send(ca.issuerBundle);
+    if (!trusted->IsSuccess()) trusted = send(ca.issuerBundle);
     EXPECT_TRUE(trusted->IsSuccess());
     EXPECT_EQ(*trusted->Data(), "ok");
     const auto refused = send(ca.otherBundle);
