@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "client/web/WebRequests.h"
 #include "platform/tasks/FrameLoop.h"
 #include "meta/rules/loader/CurlHttpClient.h"
@@ -19,8 +21,10 @@ namespace {
 
 using ::testing::HasSubstr;
 
+// Each test runs as its own process, side by side with the others: a shared file name would let one
+// test's authority overwrite another's between writing and reading.
 std::string WriteTemp(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
     std::ofstream(path) << text;
     return path;
 }
@@ -50,15 +54,11 @@ TEST(TlsCertificates, TheSettingsLoaderReadsOnlyFromAServerItsAuthorityVouchesFo
     const Authorities ca;
     LoopbackHttpsServer server(ca.issuer.serverCertificatePem, ca.issuer.serverKeyPem, "\"{\"\"a\"\": 1}\"");
     CurlHttpClient trusting(SheetOptions(ca.issuerBundle));
-    // OpenSSL 3.0 can fail a process's very first handshake while the server thread sets up at the same
-    // moment ("asn1 encoding routines::EVP lib"); a trusted server must answer by the second try.
     std::string text;
-    for (int attempt = 0; attempt < 2 && text.empty(); ++attempt) {
-        try {
-            text = trusting.GetText(server.Origin() + "/Collection.csv");
-        } catch (const HttpError& e) {
-            if (attempt == 1) ADD_FAILURE() << "the trusted server was refused twice: " << e.what();
-        }
+    try {
+        text = trusting.GetText(server.Origin() + "/Collection.csv");
+    } catch (const HttpError& e) {
+        ADD_FAILURE() << "the trusted server was refused: " << e.what();
     }
     EXPECT_EQ(text, "\"{\"\"a\"\": 1}\"");
     EXPECT_EQ(server.Answered(), 1);
@@ -103,9 +103,7 @@ TEST(TlsCertificates, TheWebApiRefusesAServerCertificateOfAnotherAuthority) {
         EXPECT_TRUE(task.IsCompleted());
         return task.GetResult();
     };
-    // As above: the process's first handshake may fail beside the starting server thread; the second may not.
-    auto trusted = send(ca.issuerBundle);
-    if (!trusted->IsSuccess()) trusted = send(ca.issuerBundle);
+    const auto trusted = send(ca.issuerBundle);
     EXPECT_TRUE(trusted->IsSuccess());
     EXPECT_EQ(*trusted->Data(), "ok");
     const auto refused = send(ca.otherBundle);

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/LineRenderer.h"
@@ -148,7 +151,7 @@ TEST(RenderImage, FilledAndSlicedSprites) {
 
 TEST(RenderImage, SpritesCutFromASheetDrawTheirOwnPartAndARectangleOutsideIsRefused) {
     // The sheet: a frame of 200 x 100 pixels, red on the left half and blue on the right.
-    const auto path = std::filesystem::temp_directory_path() / "halvrek-render-sheet.png";
+    const auto path = std::filesystem::temp_directory_path() / ("halvrek-render-sheet-" + std::to_string(::getpid()) + ".png");
     {
         RenderRig sheet;
         sheet.ImageAt({-100, 0}, {200, 200}, Red);
@@ -311,7 +314,7 @@ TEST(RenderOutput, SavesTheFrameAsPngAndFollowsTheScreenSize) {
     RenderRig rig;
     rig.ImageAt({0, 0}, {400, 200}, Red);
     rig.Draw();
-    const auto path = std::filesystem::temp_directory_path() / "halvrek-render-test.png";
+    const auto path = std::filesystem::temp_directory_path() / ("halvrek-render-test-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(rig.renderer.SavePng(path.string()));
     SDL_Surface* png = IMG_Load(path.string().c_str());
     ASSERT_NE(png, nullptr);

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/log/EngineLog.h"
 #include "platform/sound/SdlAudio.h"
@@ -138,7 +141,7 @@ TEST(SoundDevice, OpensOnTheDummyDriverAndReadsWavClips) {
     EXPECT_FALSE(rig.audio.isOpen());
 
     // A 16-bit mono WAV at 24 kHz: converted to stereo float at the device's rate.
-    const std::string path = ::testing::TempDir() + "halvrek-tone.wav";
+    const std::string path = ::testing::TempDir() + "halvrek-tone-" + std::to_string(::getpid()) + ".wav";
     {
         std::vector<int16_t> pcm(2400, 16384);
         const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
