@@ -483,7 +483,10 @@ struct SdlRenderer::State {
                                      ? 1.0f
                                      : static_cast<float>(it->second.height) / static_cast<float>(it->second.width));
                 const SDL_FRect r{cx - w / 2, cy - h / 2, w, h};
-                if (it == sprites.end() || !it->second.texture) {
+                if (sprite->sprite.empty()) {
+                    // No picture named: a flat square of the tint, the battlefield's plain shapes.
+                    Fill(r, sprite->color, 1);
+                } else if (it == sprites.end() || !it->second.texture) {
                     LogOnce("sprite:" + sprite->sprite, fmt::format("Render: no sprite '{}'; drawing a stand-in", sprite->sprite));
                     Checker(r, 1);
                 } else {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -371,6 +372,39 @@ TEST(RenderOutput, WindowedModeOnTheDummyDriverDrawsTheSameFrame) {
     EXPECT_EQ(out.r, 0);
     window.Close();
     EXPECT_FALSE(window.isOpen());
+}
+
+} // namespace
+} // namespace Halvrek::Render::Testing
+
+namespace Halvrek::Render::Testing {
+namespace {
+
+// A sprite renderer that names no picture is a flat square of its tint, scaled with its object; it is
+// no stand-in. One unit at 10 in front with a 60 degree view over 100 rows is about 8.7 pixels.
+TEST(RenderScene, SpriteRendererWithoutAPictureIsAFlatSquareOfItsTint) {
+    struct Case {
+        float scale;
+        int halfWidth;  // pixels from the centre still inside (a pixel or two short of the edge: rasterising)
+    };
+    for (const Case c : {Case{1, 2}, Case{3, 10}}) {
+        RenderRig rig;
+        auto& cam = rig.world.CreateGameObject("Main Camera");
+        cam.tag = "MainCamera";
+        cam.AddComponent<Engine::Camera>();
+        cam.transform().SetPosition({0, 0, -10});
+        auto& shape = rig.world.CreateGameObject("Shape");
+        shape.transform().SetLocalScale({c.scale, c.scale, c.scale});
+        shape.AddComponent<Engine::SpriteRenderer>().color = {0.2f, 0.6f, 1, 1};
+        rig.Draw();
+        for (const int dx : {-c.halfWidth, 0, c.halfWidth}) {
+            const Pixel p = rig.At(100 + dx, 50);
+            EXPECT_EQ((std::array<int, 3>{p.r, p.g, p.b}), (std::array<int, 3>{51, 153, 255})) << c.scale << " " << dx;
+        }
+        EXPECT_TRUE(rig.IsBlack(100 + c.halfWidth * 2 + 4, 50)) << c.scale;
+        EXPECT_EQ(rig.renderer.lastFrame().standIns, 0);
+        EXPECT_EQ(rig.renderer.lastFrame().sceneObjects, 1);
+    }
 }
 
 } // namespace
