@@ -61,16 +61,7 @@ UI::PointerEventData Data(int id, Vector2 at, Vector2 delta) { return {at, delta
 
 } // namespace
 
-std::vector<UI::Graphic*> EventSystem::RaycastAll(Vector2 at) const {
-    UI::LayoutScreenCanvases(*world_);
-    const auto graphics = UI::CollectCanvasGraphics(*world_, world_->MainCamera());
-    std::vector<UI::Graphic*> hits;
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
-        if (UI::Contains(it->rect, at) && UI::Contains(it->clip, at)) hits.push_back(it->graphic);
-    }
-    return hits;
-}
+std::vector<UI::Graphic*> EventSystem::RaycastAll(Vector2 at) const { return UI::RaycastGraphics(*world_, at); }
 
 void EventSystem::PointerDown(int pointerId, Vector2 at) {
     if (auto old = presses_.find(pointerId); old != presses_.end()) Release(old->second, at, pointerId);

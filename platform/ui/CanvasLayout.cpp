@@ -110,4 +110,15 @@ std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, con
     return out;
 }
 
+std::vector<Graphic*> RaycastGraphics(Engine::World& world, Engine::Vector2 at) {
+    LayoutScreenCanvases(world);
+    const auto graphics = CollectCanvasGraphics(world, world.MainCamera());
+    std::vector<Graphic*> hits;
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
+        if (Contains(it->rect, at) && Contains(it->clip, at)) hits.push_back(it->graphic);
+    }
+    return hits;
+}
+
 } // namespace Halvrek::UI

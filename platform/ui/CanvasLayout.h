@@ -37,4 +37,10 @@ struct CanvasGraphic {
     return p.x >= r.x && p.x < r.xMax() && p.y >= r.y && p.y < r.yMax();
 }
 
+// The UI hit test: the raycast targets under a screen point (pixels from the bottom-left), topmost
+// first, after laying out the screen canvases; a canvas group that does not block raycasts lets it through.
+[[nodiscard]] std::vector<Graphic*> RaycastGraphics(Engine::World& world, Engine::Vector2 at);
+// Whether the point lies over the interface, so that the scene's gestures leave it alone.
+[[nodiscard]] inline bool IsOverUI(Engine::World& world, Engine::Vector2 at) { return !RaycastGraphics(world, at).empty(); }
+
 } // namespace Halvrek::UI

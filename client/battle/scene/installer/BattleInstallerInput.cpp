@@ -10,6 +10,7 @@
 #include "client/battle/scene/installer/BattleScenePorts.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
+#include "platform/ui/CanvasLayout.h"
 
 namespace Halvrek::Client::Battle::Bindings {
 
@@ -19,7 +20,12 @@ void BindTouchControl(DiContainer& container) {
     // The gestures tick before touch input reads them.
     container.BindInterfacesAndSelfTo<FingerGestures, IFingerGestures, DI::ITickable>().AsSingle().FromMethod([](DiContainer& c) {
         auto world = c.Resolve<Engine::World>();
-        return Keeping(std::make_unique<FingerGestures>(c.Loop(), world->input), world);
+        // A finger that lands on the interface (the HUD, the hand) is the interface's: the UI hit test of the
+        // world's canvases marks it, and touch input then moves no camera and starts no gesture with it.
+        Engine::World* hitWorld = world.get();
+        return Keeping(std::make_unique<FingerGestures>(c.Loop(), world->input,
+                                                        [hitWorld](Engine::Vector2 at) { return ::Halvrek::UI::IsOverUI(*hitWorld, at); }),
+                       world);
     });
     container.BindInterfacesAndSelfTo<TouchControl, DI::IInitializable, DI::ITickable, DI::IDisposable>().AsSingle().NonLazy().FromMethod(
         [](DiContainer& c) {
