@@ -1,10 +1,11 @@
 // The battle client's simulation side: the event dispatcher, the simulation's and the entity views'
-// updaters, the info store and the scene's entry object.
+// updaters, the battlefield's ground and camera, the info store and the scene's entry object.
 #include "client/battle/scene/BattleEntryPoint.h"
 #include "client/battle/scene/BattleInfoStore.h"
 #include "client/battle/scene/BattleSimulationUpdater.h"
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
+#include "client/battlefield/scene/BattlefieldStage.h"
 #include "client/battlefield/views/EntityViewUpdater.h"
 #include "client/shell/composition/Keeping.h"
 #include "platform/prefs/PrefsStore.h"
@@ -29,6 +30,12 @@ void BindSimulationSide(DiContainer& container) {
         auto session = c.Resolve<IBattleSession>();
         auto templates = c.Resolve<IEntityViewTemplates>();
         return Keeping(std::make_unique<EntityViewUpdater>(*world, *session, *templates), world, session, templates);
+    });
+    // The ground drawn from the map's navigation mesh, and a camera over it when the scene brings none.
+    container.BindInterfacesAndSelfTo<BattlefieldStage, DI::ITickable>().AsSingle().FromMethod([](DiContainer& c) {
+        auto world = c.Resolve<Engine::World>();
+        auto session = c.Resolve<IBattleSession>();
+        return Keeping(std::make_unique<BattlefieldStage>(*world, *session), world, session);
     });
     container.Bind<BattleInfoStore>().AsSingle().FromMethod([](DiContainer& c) {
         auto prefs = c.Resolve<Prefs::PrefsStore>();

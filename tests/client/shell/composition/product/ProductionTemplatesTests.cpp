@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <set>
 
+#include "client/battlefield/views/ArmyView.h"
+#include "client/battlefield/views/EntityViewKinds.h"
+#include "client/battlefield/views/FrameShapeView.h"
+#include "client/battlefield/views/TroopView.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/lobby/widgets/TemplateBinding.h"
@@ -157,3 +161,40 @@ TEST_F(ProductTemplatesTest, TheLobbyOpensFromTheProductsTemplatesAndItsMainPane
 
 } // namespace
 } // namespace Halvrek::Client
+
+namespace Halvrek::Client {
+namespace {
+
+// Every battlefield entity kind finds its view template among the content's downloadable files, read by
+// the production table, with the view that shows it and every named part that view looks up.
+TEST(ProductViewTemplatesTest, EveryEntityViewKindHasItsTemplateWithItsView) {
+    Tasks::FrameLoop loop;
+    Engine::World world(loop);
+    const auto components = ProductionTemplateComponents();
+    using Kind = Battle::EntityViewKind;
+    for (const Kind kind : {Kind::Army, Kind::Troop, Kind::Unit, Kind::Projectile, Kind::Flag, Kind::MapAura}) {
+        const std::string key = Battle::ViewTemplateKey(kind);
+        SCOPED_TRACE(key);
+        const auto& files = EmbeddedTemplateFiles();
+        auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == key; });
+        ASSERT_NE(file, files.end());
+        EXPECT_FALSE(file->builtIn);
+        std::string error;
+        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
+        ASSERT_TRUE(build) << error;
+        Halvrek::UI::TemplateStore store(world);
+        ASSERT_TRUE(store.Add(key, Halvrek::UI::TemplateSource::Downloadable, build));
+        Engine::GameObject* instance = store.Instantiate(key);
+        ASSERT_NE(instance, nullptr);
+        if (kind == Kind::Army)
+            EXPECT_NE(instance->GetComponent<Battle::ArmyView>(), nullptr);
+        else
+            EXPECT_NE(instance->GetComponent<Battle::FrameShapeView>(), nullptr);
+        if (kind == Kind::Troop) EXPECT_NE(instance->GetComponent<Battle::TroopView>(), nullptr);
+        EXPECT_EQ(UI::MissingLinks(*components, *instance), std::vector<std::string>{});
+        world.Destroy(*instance);
+    }
+}
+
+}  // namespace
+}  // namespace Halvrek::Client

@@ -1,0 +1,108 @@
+#include "client/battlefield/scene/BattlefieldStage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "client/battlefield/views/FrameValues.h"
+#include "platform/engine/LineRenderer.h"
+#include "platform/simkit/SimulationSession.h"
+#include "sim/rules/settings/MapSettings.h"
+#include "sim/rules/settings/SettingsAccess.h"
+
+namespace Halvrek::Client::Battle {
+
+Mathf::Color GroundStyle::RegionColor(int32_t region) const {
+    if (regions.empty()) return border;
+    return regions[static_cast<size_t>(region < 0 ? 0 : region) % regions.size()];
+}
+
+bool MapGroundOf(const SimKit::Frame& frame, GroundBounds& bounds, const SimKit::SimNavMesh*& mesh) {
+    const Systems::MapSettings* map = Systems::FindMapSettings(frame);
+    mesh = nullptr;
+    if (map == nullptr) return false;
+    bounds = {ToFloat(map->_xSize.X), ToFloat(map->_xSize.Y), ToFloat(map->_zSize.X), ToFloat(map->_zSize.Y)};
+    if (!map->NavMeshesPerRadius.empty()) mesh = frame.FindAsset<SimKit::SimNavMesh>(map->NavMeshesPerRadius.front().NavMesh.Id);
+    return true;
+}
+
+namespace {
+
+Engine::LineRenderer& Outline(Engine::GameObject& parent, std::string name, std::vector<Mathf::Vector3> points, Mathf::Color color) {
+    Engine::GameObject& object = parent.world().CreateGameObject(std::move(name));
+    object.transform().SetParent(&parent.transform());
+    auto& line = object.AddComponent<Engine::LineRenderer>();
+    line.useWorldSpace = true;
+    if (!points.empty()) points.push_back(points.front());
+    line.SetPositions(std::move(points));
+    line.colorGradient.colorKeys = {{color, 0}, {color, 1}};
+    return line;
+}
+
+}  // namespace
+
+Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNavMesh* mesh, const GroundBounds& bounds,
+                                       const GroundStyle& style) {
+    Engine::GameObject& ground = world.CreateGameObject("Ground");
+    if (mesh != nullptr) {
+        const auto& data = mesh->Data();
+        for (size_t p = 0; p < data.Polygons.size(); ++p) {
+            std::vector<Mathf::Vector3> points;
+            for (const int32_t v : data.Polygons[p].Vertices) points.push_back(ToVector(data.Vertices[static_cast<size_t>(v)]));
+            Outline(ground, "Polygon" + std::to_string(p), std::move(points), style.RegionColor(data.Polygons[p].Region));
+        }
+    }
+    Outline(ground, "Bounds",
+            {{bounds.xMin, 0, bounds.zMin}, {bounds.xMax, 0, bounds.zMin}, {bounds.xMax, 0, bounds.zMax}, {bounds.xMin, 0, bounds.zMax}},
+            style.border);
+    return ground;
+}
+
+void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees) {
+    Engine::Transform& t = camera.transform();
+    t.SetLocalEulerAngles({pitchDegrees, 0, 0});
+    const Mathf::Vector3 forward = t.rotation() * Mathf::Vector3{0, 0, 1};
+    const Mathf::Vector3 centre{(bounds.xMin + bounds.xMax) / 2, 0, (bounds.zMin + bounds.zMax) / 2};
+    const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
+    const Mathf::Vector3 corners[] = {{bounds.xMin, 0, bounds.zMin}, {bounds.xMax, 0, bounds.zMin},
+                                      {bounds.xMin, 0, bounds.zMax}, {bounds.xMax, 0, bounds.zMax}};
+    // Back off in steps of a twentieth of the map's length until every corner is on the screen.
+    const float step = std::max(1.0f, (bounds.zMax - bounds.zMin) / 20);
+    for (float distance = step; distance < 100 * step; distance += step) {
+        t.SetPosition(centre - forward * distance);
+        bool inside = true;
+        for (const Mathf::Vector3& c : corners) {
+            const Mathf::Vector3 s = camera.WorldToScreenPoint(c);
+            inside = inside && s.z > camera.nearClipPlane && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
+        }
+        if (inside) return;
+    }
+}
+
+Engine::Camera* BattlefieldStage::OwnCamera() const {
+    Engine::GameObject* o = camera_.Get();
+    return o == nullptr ? nullptr : o->GetComponent<Engine::Camera>();
+}
+
+void BattlefieldStage::Tick() {
+    if (!ground_) {
+        SimKit::SimulationSession* session = session_.RunningSession();
+        if (session == nullptr) return;
+        const SimKit::SimNavMesh* mesh = nullptr;
+        if (!MapGroundOf(session->VerifiedFrame(), bounds_, mesh)) return;
+        ground_ = Engine::Ref<Engine::GameObject>(&BuildNavMeshGround(world_, mesh, bounds_));
+        if (world_.MainCamera() == nullptr) {
+            Engine::GameObject& camera = world_.CreateGameObject("Main Camera");
+            camera.tag = "MainCamera";
+            camera.AddComponent<Engine::Camera>().fieldOfView = 50;
+            camera_ = Engine::Ref<Engine::GameObject>(&camera);
+        }
+    }
+    if (Engine::Camera* camera = OwnCamera(); camera && (camera->pixelWidth() != placedWidth_ || camera->pixelHeight() != placedHeight_)) {
+        placedWidth_ = camera->pixelWidth();
+        placedHeight_ = camera->pixelHeight();
+        PlaceOverviewCamera(*camera, bounds_);
+    }
+}
+
+}  // namespace Halvrek::Client::Battle

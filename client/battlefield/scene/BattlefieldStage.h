@@ -1,0 +1,58 @@
+#pragma once
+// The battlefield's ground and overview camera, made once the battle's map is known: every polygon of
+// the map's navigation mesh as an outline on the ground (coloured by its region, so lanes and zones
+// tell apart), the map's bounds as a frame, and a camera tilted over the whole map from the local
+// player's side. The views stand on this ground; the camera is only placed when the scene has none.
+#include <cstdint>
+#include <vector>
+
+#include "client/battlefield/views/BattleSession.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/World.h"
+#include "platform/mathf/Vector.h"
+#include "platform/simkit/Frame.h"
+#include "platform/simkit/nav/SimNavMesh.h"
+
+namespace Halvrek::Client::Battle {
+
+struct GroundBounds {
+    float xMin = -20, xMax = 20, zMin = -40, zMax = 40;
+};
+
+struct GroundStyle {
+    std::vector<Mathf::Color> regions{{0.3f, 0.55f, 0.25f, 1}, {0.55f, 0.45f, 0.25f, 1}, {0.3f, 0.45f, 0.6f, 1}};
+    Mathf::Color border{0.85f, 0.85f, 0.8f, 1};
+    [[nodiscard]] Mathf::Color RegionColor(int32_t region) const;
+};
+
+// The map's bounds and first navigation mesh in the frame's map settings; false when the frame has none.
+[[nodiscard]] bool MapGroundOf(const SimKit::Frame& frame, GroundBounds& bounds, const SimKit::SimNavMesh*& mesh);
+
+// A "Ground" object: one child with a closed world-space line per polygon, and "Bounds" around the map.
+Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNavMesh* mesh, const GroundBounds& bounds,
+                                       const GroundStyle& style = {});
+
+// Places the camera behind the near edge (low Z), pitched down by `pitchDegrees`, far enough back that
+// the whole map is on the screen at the camera's current screen size.
+void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees = 55);
+
+// Builds the ground once the battle runs, and an overview camera when the scene has no main camera;
+// keeps that camera over the map when the screen's size changes.
+class BattlefieldStage final : public DI::ITickable {
+public:
+    BattlefieldStage(Engine::World& world, IBattleSession& session) : world_(world), session_(session) {}
+    void Tick() override;
+    [[nodiscard]] Engine::GameObject* Ground() const { return ground_.Get(); }
+    [[nodiscard]] Engine::Camera* OwnCamera() const;
+
+private:
+    Engine::World& world_;
+    IBattleSession& session_;
+    Engine::Ref<Engine::GameObject> ground_;
+    Engine::Ref<Engine::GameObject> camera_;
+    GroundBounds bounds_;
+    int placedWidth_ = 0, placedHeight_ = 0;
+};
+
+}  // namespace Halvrek::Client::Battle

@@ -1,0 +1,54 @@
+#pragma once
+// A plain shape that shows what the verified frame says of its entity: the "Body" child's sprite
+// renderer takes the colour of the entity's side (a flag's owner, a shell's shooter), the optional
+// "Mark" child shows a share as a bar (a flag's capture progress in the capturing side's colour) and
+// the optional "Ring" child's line renderer draws a radius on the ground (a flag's capture area, a map
+// aura's reach) in the colour of the side inside it. Sizes are in world units and set by the view, as
+// a template's plain objects carry no placement of their own. The parts stay hidden until the first
+// showing, and show after the entity-view updater has moved the views (LateUpdate), so that no frame
+// draws a part at its template's size or in last tick's colours.
+#include <cstdint>
+
+#include "client/battlefield/views/SimEntityView.h"
+#include "platform/mathf/Vector.h"
+
+namespace Halvrek::Client::Battle {
+
+class FrameShapeView final : public SimulationCallbacks<FrameShapeView> {
+public:
+    static constexpr int RingSegments = 32;
+
+    Mathf::Color team0Color{0.15f, 0.35f, 0.95f, 1};
+    Mathf::Color team1Color{0.9f, 0.15f, 0.1f, 1};
+    Mathf::Color neutralColor{0.75f, 0.75f, 0.7f, 1};
+    float size = 1;  // the body's width
+    float lift = 0;  // the body's height above the entity
+
+    FrameShapeView() = default;
+    FrameShapeView(const FrameShapeView&) = default;
+
+    // The colour of a side: 0 and 1 the players, anything else (none, neutral) the neutral colour.
+    [[nodiscard]] Mathf::Color ColorOf(int32_t team) const;
+    // What the last update read: the body's side, the mark's share (0 to 1) and the ring's radius.
+    [[nodiscard]] int32_t ShownTeam() const { return shownTeam_; }
+    [[nodiscard]] float ShownShare() const { return shownShare_; }
+    [[nodiscard]] float ShownRadius() const { return shownRadius_; }
+
+    // One showing of a frame (the verified one while a battle runs).
+    void Show(const SimKit::Frame& frame);
+    [[nodiscard]] bool IsShown() const { return shown_; }
+
+    void Awake() override;
+    void LateUpdate() override;
+
+protected:
+    void OnUpdateView(SimKit::SimulationSession&) override {}
+
+private:
+    bool shown_ = false;
+    int32_t shownTeam_ = -1;
+    float shownShare_ = 0;
+    float shownRadius_ = 0;
+};
+
+}  // namespace Halvrek::Client::Battle
