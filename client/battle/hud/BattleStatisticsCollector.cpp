@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/util/ShellSignals.h"
 
@@ -88,10 +89,13 @@ void BattleStatisticsCollector::Initialize() {
     botControl_ = signalBus.Subscribe<UpdateArmyBotControlSignal>([this](const UpdateArmyBotControlSignal& s) {
         if (s.Status) isPlayerArmyBotControl = true;
     });
+    // A card played counts as an order, as a squad order does.
+    cardApplied_ = signalBus.Subscribe<CardAppliedSignal>([this] { IncrementOrdersCount(); });
 }
 
 void BattleStatisticsCollector::Dispose() {
     botControl_.Dispose();
+    cardApplied_.Dispose();
     restart_.Dispose();
     if (removeQualityHandler_) std::exchange(removeQualityHandler_, nullptr)();
 }

@@ -111,7 +111,9 @@ public:
 
     void Start(GameType currentGameType, const std::string& battleId, bool isBattleAgainstBot, int32_t enemyRating) override;
     void SetEnemyArmyInfo(int32_t cardsAmount, float armyCost, int32_t armyLevel, bool isReconnected) override;
+    // One more order: a squad order command sent (the order manager tells it) or a card played.
     void IncrementOrdersCount() { ++ordersCount; }
+    [[nodiscard]] int32_t OrdersCount() const { return ordersCount; }
     void SetWinPointsCount(int32_t count) override { winPointsCount = count; }
     void UpdateWinPointsCount(int32_t count) { winPointsCount = count; }
     void Finish(const Systems::BattleResultInfo& resultInfo, const Systems::BattleStatisticsInfo& statisticsInfo, bool isWin,
@@ -142,7 +144,7 @@ private:
     bool haveEnemyArmyParams = false;
     bool isPlayerArmyBotControl = false;
     BattleDeckFacts deck;
-    Signals::SignalSubscription restart_, botControl_;
+    Signals::SignalSubscription restart_, botControl_, cardApplied_;
     std::function<void()> removeQualityHandler_;
 };
 

@@ -139,7 +139,10 @@ void OrderManager::ApplyOrder() {
             command->IdOrder = static_cast<int32_t>(type);
             command->TargetPosition = {ToFixed(target.x), ToFixed(target.y), ToFixed(target.z)};
             command->TargetSquadEntity = type == OrderType::Attack && enemy ? enemy->view->Entity() : SimKit::EntityHandle{};
-            if (session->SendCommand(std::move(command))) ++ordersSent_;
+            if (session->SendCommand(std::move(command))) {
+                ++ordersSent_;
+                if (services_.orderSent) services_.orderSent();
+            }
         }
     } else {
         services_.marks.ShowLockedInTutorial();

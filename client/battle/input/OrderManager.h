@@ -3,6 +3,7 @@
 // double tap puts it on defence, and a drawn arrow sends it to a point or against an enemy troop. The
 // order efficiency of one squad card against another comes from their counter types.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -83,6 +84,8 @@ public:
         IOrderMarks& marks;
         float radiusFindAllySquad = 0;
         float radiusFindOpponentSquad = 0;
+        // Told of every order command the session took (the battle statistics count them).
+        std::function<void()> orderSent;
     };
     explicit OrderManager(Services services) : services_(services) {}
 

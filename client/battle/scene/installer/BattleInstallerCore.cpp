@@ -65,9 +65,13 @@ void BindOrderManager(DiContainer& container) {
         auto scene = c.Resolve<IOrderScene>();
         auto marks = c.Resolve<IOrderMarks>();
         auto control = c.Resolve<ClientSettingsSO::Control>();
+        auto statistics = c.TryResolve<Statistics::BattleStatisticsCollector>();
+        std::function<void()> orderSent;
+        if (statistics) orderSent = [collector = statistics.get()] { collector->IncrementOrdersCount(); };
         return Keeping(std::make_unique<OrderManager>(OrderManager::Services{*session, *manager, *field, *scene, *marks,
-                                                                             control->_radiusFindAllySquad, control->_radiusFindOpponentSquad}),
-                       session, manager, field, scene, marks, control);
+                                                                             control->_radiusFindAllySquad, control->_radiusFindOpponentSquad,
+                                                                             std::move(orderSent)}),
+                       session, manager, field, scene, marks, control, statistics);
     });
 }
 

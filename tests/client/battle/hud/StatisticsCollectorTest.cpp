@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/battle/hud/BattleStatisticsCollector.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/composition/ClientSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/util/ShellSignals.h"
@@ -72,6 +73,7 @@ struct Statistics : ::testing::Test {
         hub.DeclareSignal<GameRestartedSignal>().OptionalSubscriber();
         hub.DeclareSignal<LowPerformanceDetectedSignal>().OptionalSubscriber();
         hub.DeclareSignal<UpdateArmyBotControlSignal>().OptionalSubscriber();
+        hub.DeclareSignal<CardAppliedSignal>().OptionalSubscriber();
         hub.DeclareSignal<StartBattleAnalyticsSignal>().OptionalSubscriber();
         hub.DeclareSignal<FinishBattleAnalyticsSignal>().OptionalSubscriber();
         fps = std::make_unique<FPSCounter>(hub, rig.loop);
@@ -252,6 +254,29 @@ TEST_F(Statistics, ARestartForgetsTheBattleAndDisposalEndsTheSubscriptions) {
     collector->Start(GameType::Multiplayer, "", false, 0);
     hub.Fire(GameRestartedSignal{});
     EXPECT_EQ(collector->CurrentGameType(), GameType::Multiplayer);
+}
+
+}  // namespace
+}  // namespace Halvrek::Client::Battle::Statistics
+
+namespace Halvrek::Client::Battle::Statistics {
+namespace {
+
+// Card plays count as orders, as squad orders do: three of each over a 90-second battle are four a minute.
+TEST_F(Statistics, PlayedCardsCountAsOrdersInTheOrdersPerMinute) {
+    collector->Start(GameType::Multiplayer, "", false, 0);
+    for (int i = 0; i < 3; ++i) {
+        hub.Fire(CardAppliedSignal{});
+        collector->IncrementOrdersCount();
+    }
+    EXPECT_EQ(collector->OrdersCount(), 6);
+    Finish(0, true, 90);
+    EXPECT_FLOAT_EQ(std::get<float>(*services.events.back().second.Find("Orders per minute")), 4);
+    collector->Dispose();
+    hub.Fire(CardAppliedSignal{});
+    EXPECT_EQ(collector->OrdersCount(), 6) << "a disposed collector counts no more";
+    collector->Start(GameType::Multiplayer, "", false, 0);
+    EXPECT_EQ(collector->OrdersCount(), 0) << "a battle's start clears the count";
 }
 
 }  // namespace

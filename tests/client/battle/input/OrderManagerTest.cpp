@@ -67,7 +67,8 @@ struct OrderRig {
     FakeTroopView enemyView{TroopType::Tower, {0, 0, 10}};
     std::shared_ptr<Troops::TroopData> own, other, enemy;
     Scene scene;
-    OrderManager orders{{session, manager, field, scene, scene, 1.5f, 2.0f}};
+    int ordersTold = 0;  // what the statistics hear
+    OrderManager orders{{session, manager, field, scene, scene, 1.5f, 2.0f, [this] { ++ordersTold; }}};
 };
 
 TEST(OrderManagerTest, GesturesBecomeOrdersOrNothing) {
@@ -99,6 +100,7 @@ TEST(OrderManagerTest, GesturesBecomeOrdersOrNothing) {
         }
         EXPECT_FALSE(rig.orders.HasOrder());
         EXPECT_EQ(rig.orders.OrdersSent(), c.sentOrders) << static_cast<int>(c.gesture) << " " << c.releaseAt.z;
+        EXPECT_EQ(rig.ordersTold, c.sentOrders) << static_cast<int>(c.gesture) << " " << c.releaseAt.z;
         EXPECT_EQ(rig.scene.calls, c.calls) << static_cast<int>(c.gesture) << " " << c.releaseAt.z;
     }
 }
