@@ -252,9 +252,14 @@ void HandController::MoveReserveTargetPoint() {
     const bool wasOnCards = pointerOnCardsArea;
     pointerOnCardsArea = view_->IsPointerOnCardsArea(screen);
     if (!isSpell) {
-        targetTroop = pointerOnCardsArea ? nullptr
-                                         : services_.battleManager.GetTroopAtPoint(false, lastTargetPosition,
-                                                                                   services_.radiusFindOpponentSquad, false);
+        std::shared_ptr<Troops::TroopData> found =
+            pointerOnCardsArea ? nullptr
+                               : services_.battleManager.GetTroopAtPoint(false, lastTargetPosition, services_.radiusFindOpponentSquad, false);
+        if (found != targetTroop) {
+            if (targetTroop) services_.marks.SelectTargetTroop(*targetTroop, false);
+            if (found) services_.marks.SelectTargetTroop(*found, true);
+        }
+        targetTroop = std::move(found);
     }
     services_.sceneUI.ShowMapBorder(!pointerOnCardsArea, isSpell, false);
     if (isSpell)
@@ -283,6 +288,7 @@ void HandController::FinishSlotAction(bool tryApply, bool unselect) {
         currentCardPrototype.reset();
         currentCardIdGrade = -1;
     }
+    if (targetTroop) services_.marks.SelectTargetTroop(*targetTroop, false);
     targetTroop.reset();
     pointerOnCardsArea = false;
     isSelectionActive = false;

@@ -115,6 +115,9 @@ public:
     virtual ~ICardPlayMarks() = default;
     virtual void ShowNotEnoughMana(Mathf::Vector3 screenPosition) = 0;
     virtual void ShowLockedInTutorial() = 0;
+    // The enemy troop a squad card would be dropped on: its view's selection and its banner selected as
+    // the card's target, or both cleared.
+    virtual void SelectTargetTroop(const Troops::TroopData& troop, bool status) = 0;
 };
 
 // The card being played, as the cards director knows it.

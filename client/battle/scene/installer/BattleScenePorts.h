@@ -57,6 +57,12 @@ public:
         troop.view->Select(status, false);
         troop.view->SelectBanner(status, false);
     }
+    // The card's target: its view's selection, and its banner selected as a target.
+    void SelectTargetTroop(const Troops::TroopData& troop, bool status) override {
+        if (troop.view == nullptr) return;
+        troop.view->Select(status, false);
+        troop.view->SelectBanner(status, true);
+    }
     void SetUIRoot(Engine::Transform* uiRoot) override { marks_.UIRoot = uiRoot; }
 
 private:

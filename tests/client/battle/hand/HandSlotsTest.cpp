@@ -200,6 +200,35 @@ TEST(HandPlayTest, EachAimStepMovesTheMarkerAndTellsTheTroopUnderThePointerAndTh
     EXPECT_EQ(journal[13], "mana 1 10");
 }
 
+// The enemy troop under an aimed squad card is selected as its target while the pointer stays over it,
+// cleared when the pointer leaves it for another troop or the hand, and cleared when the card goes.
+TEST(HandPlayTest, TheTroopUnderAnAimedCardIsSelectedAsItsTargetUntilThePointerLeavesIt) {
+    HandRig rig;
+    AddGroundAndCamera(rig);
+    rig.manager.SetLocalTeam(0);
+    FakeTroopView orc(Troops::TroopType::Squad, {6, 0, 0});
+    FakeTroopView troll(Troops::TroopType::Squad, {-6, 0, 0});
+    rig.manager.AddTroop(orc, "orc", 1, 1);
+    rig.manager.AddTroop(troll, "troll", 1, 1);
+    rig.hand.Initialize(rig.view, {4, false, true});
+    rig.hand.UpdateSlots(Army({{1, "knight"}}));
+    const auto aimAt = [&](Mathf::Vector3 ground) {
+        rig.pointers.position = rig.world.MainCamera()->WorldToScreenPoint(ground);
+        rig.hand.DragSlot(1);
+    };
+    rig.hand.SelectSlot(1, 0, {"knight", 12, false, 0, "Knight"}, 0);
+    aimAt({0, 0, 0});   // open ground
+    aimAt({6, 0, 0});   // the orc
+    aimAt({6.5f, 0, 0});  // still the orc: no new selection
+    aimAt({-6, 0, 0});  // the troll
+    rig.pointers.position = {500, 50, 0};
+    rig.hand.DragSlot(1);  // over the hand
+    aimAt({6, 0, 0});   // the orc again, then the card is let go there
+    rig.hand.UnselectSlot(1);
+    EXPECT_EQ(rig.marks.targets, (std::vector<std::string>{"+orc", "-orc", "+troll", "-troll", "+orc", "-orc"}));
+    EXPECT_EQ(rig.hand.TargetTroop(), nullptr);
+}
+
 TEST(HandPlayTest, TheTutorialAllowsOnlyItsCardNearItsPoint) {
     HandRig rig;
     rig.hand.Initialize(rig.view, {4, false, true});

@@ -312,8 +312,12 @@ struct RecordedSceneUI final : ICardPlaySceneUI {
 struct NoMarks final : ICardPlayMarks {
     void ShowNotEnoughMana(Mathf::Vector3) override { ++notEnoughMana; }
     void ShowLockedInTutorial() override { ++locked; }
+    void SelectTargetTroop(const Troops::TroopData& troop, bool status) override {
+        targets.push_back((status ? "+" : "-") + troop.code);
+    }
     int notEnoughMana = 0;
     int locked = 0;
+    std::vector<std::string> targets;  // "+code" selected as a card's target, "-code" cleared
 };
 
 // Declares on a hub what the application scope declares of the battle's signals.
