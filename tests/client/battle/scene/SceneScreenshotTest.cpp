@@ -3,10 +3,11 @@
 // and the flags are found by their pixels where the camera projects their entities.
 #include <gtest/gtest.h>
 
-// The rig first: it names the engine's UI namespace before the client's own is seen.
+// First: the rig's header means the engine's UI by UI::, which the client's UI namespace would hide.
 #include "tests/client/battle/scene/BattleSceneRig.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -155,6 +156,11 @@ TEST(BattleSceneScreenshotTest, SoldiersOfBothSidesShellsInFlightAndFlagsShowWhe
     BattleScene scene;
     const Seen seen = PictureABattle(scene, 40);
     const auto of = [](const std::map<EntityViewKind, int>& m, EntityViewKind k) { return m.count(k) ? m.at(k) : 0; };
+    std::printf("pictures %d; soldiers %d/%d, shells %d/%d, flags %d/%d matched/checked; both sides in %d; capture bars %d\n",
+                seen.pictures, of(seen.matched, EntityViewKind::Unit), of(seen.checked, EntityViewKind::Unit),
+                of(seen.matched, EntityViewKind::Projectile), of(seen.checked, EntityViewKind::Projectile),
+                of(seen.matched, EntityViewKind::Flag), of(seen.checked, EntityViewKind::Flag), seen.picturesWithBothSidesSoldiers,
+                seen.capturedFlagMarks);
     EXPECT_GE(seen.pictures, 20);
     // Soldiers stand in crowds, so one can hide another of the other side: most, not all, show their own colour.
     EXPECT_GT(of(seen.checked, EntityViewKind::Unit), 200);

@@ -4,7 +4,7 @@
 // the next real field touch lands.
 #include <gtest/gtest.h>
 
-// The rig first: it names the engine's UI namespace before the client's own is seen.
+// First: the rig's header means the engine's UI by UI::, which the client's UI namespace would hide.
 #include "tests/client/battle/scene/BattleSceneRig.h"
 
 #include "client/battle/input/FingerGestures.h"

@@ -186,11 +186,14 @@ TEST(ProductViewTemplatesTest, EveryEntityViewKindHasItsTemplateWithItsView) {
         ASSERT_TRUE(store.Add(key, Halvrek::UI::TemplateSource::Downloadable, build));
         Engine::GameObject* instance = store.Instantiate(key);
         ASSERT_NE(instance, nullptr);
-        if (kind == Kind::Army)
+        if (kind == Kind::Army) {
             EXPECT_NE(instance->GetComponent<Battle::ArmyView>(), nullptr);
-        else
+        } else {
             EXPECT_NE(instance->GetComponent<Battle::FrameShapeView>(), nullptr);
-        if (kind == Kind::Troop) EXPECT_NE(instance->GetComponent<Battle::TroopView>(), nullptr);
+        }
+        if (kind == Kind::Troop) {
+            EXPECT_NE(instance->GetComponent<Battle::TroopView>(), nullptr);
+        }
         EXPECT_EQ(UI::MissingLinks(*components, *instance), std::vector<std::string>{});
         world.Destroy(*instance);
     }
