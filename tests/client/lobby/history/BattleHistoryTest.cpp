@@ -66,8 +66,16 @@ TEST_F(HistoryRig, RecordsAreListedWithThePlayerAsTheyAreNowAndFriendsNeverOffer
     EXPECT_EQ(Cell(1).Data().resultText, "Friends/FriendlyBattle - Defeat");
     EXPECT_FALSE(Cell(1).Data().showAddFriend);  // friendly
     EXPECT_FALSE(Cell(2).Data().showAddFriend);  // already a friend
-    EXPECT_FALSE(Cell(3).Data().showAddFriend);  // the computer
     EXPECT_EQ(Cell(0).gameObject().name(), "Cell 0");
+    // Three cells of 400 fill the list of 1200: the fourth record is made only when scrolled to, from a
+    // cell that scrolled out.
+    EXPECT_EQ(Shown(3), nullptr);
+    EXPECT_EQ(list->CreatedCells(), 3u);
+    list->SetScrollPosition(400);
+    ASSERT_NE(Shown(3), nullptr);
+    EXPECT_FALSE(Cell(3).Data().showAddFriend);  // the computer
+    EXPECT_EQ(Shown(0), nullptr);
+    EXPECT_EQ(list->CreatedCells(), 3u);
 }
 
 }  // namespace
