@@ -9,6 +9,7 @@
 
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/lobby/widgets/TemplateBinding.h"
+#include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 
@@ -60,9 +61,12 @@ std::string BattleLengthText(Wire::TimeSpan length) {
     return buffer;
 }
 
+// The content's translation carries the place of the time ("{0} ago"); one without it follows the time.
 std::string BattleHistoryItemViewUI::TimeAgoText(int64_t elapsedSeconds) {
-    return Extensions::StringExtensions::GetTimeLeftText(Wire::TimeSpan::FromSeconds(static_cast<double>(elapsedSeconds))) + " " +
-           Localize("BattleHistory/Ago");
+    const std::string time = Extensions::StringExtensions::GetTimeLeftText(Wire::TimeSpan::FromSeconds(static_cast<double>(elapsedSeconds)));
+    const std::string ago = Localize("BattleHistory/Ago");
+    if (ago.find("{0}") != std::string::npos) return LocalizationTable::Format(ago, {time});
+    return time + " " + ago;
 }
 
 std::string BattleHistoryItemViewUI::AverageCostText(const std::string& averageCost, const std::string& fraction) {

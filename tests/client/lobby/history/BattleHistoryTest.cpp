@@ -23,6 +23,29 @@ TEST(BattleHistoryTexts, TrophiesLengthAndResults) {
     EXPECT_EQ(SideResult(record, nullptr), BattleResult::Defeat);
 }
 
+TEST(BattleHistoryTexts, TheTimeAgoTakesTheTwoLargestUnitsIntoTheTranslation) {
+    auto& table = LocalizationTable::Current();
+    table.Clear();
+    for (auto [key, text] : {std::pair{"M", "m"}, std::pair{"S", "s"}, std::pair{"H", "h"}, std::pair{"D", "d"}}) table.SetText(key, text);
+    struct Row {
+        const char* ago;
+        int64_t seconds;
+        const char* expected;
+    };
+    const std::vector<Row> rows{
+        {"{0} ago", 59, "0m 59s ago"},
+        {"{0} ago", 60, "1m 0s ago"},
+        {"{0} ago", 3 * 3600 + 120, "3h 2m ago"},
+        {"ago", 59, "0m 59s ago"},  // a translation without the place follows the time
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected);
+        table.SetText("BattleHistory/Ago", row.ago);
+        EXPECT_EQ(BattleHistoryItemViewUI::TimeAgoText(row.seconds), row.expected);
+    }
+    table.Clear();
+}
+
 TEST_F(HistoryRig, NoHistoryShowsTheEmptyText) {
     screen->Initialize();
     rig.Frame();
