@@ -254,8 +254,23 @@ void CollectionCardUI::Start() {
     if (currentState == State::Base && _progressBarStateHandlerUI) _progressBarStateHandlerUI->SetupCardProgress(card_);
 }
 
+bool CollectionCardUI::UpdateSoftTips(UI::Common::ISoftTipsFactory& factory) {
+    if (!softTipsController_) softTipsController_ = factory.CreateSoftTips(UI::Common::SoftTipViewUI::Below(transform()));
+    return softTipsController_ && softTipsController_->Update(Code());
+}
+
+void CollectionCardUI::StopSoftTips() {
+    if (softTipsController_) softTipsController_->Stop();
+}
+
+void CollectionCardUI::DisposeSoftTips() {
+    if (softTipsController_) softTipsController_->Dispose();
+    softTipsController_.reset();
+}
+
 void CollectionCardUI::Dispose() {
     KillAnimations();
+    DisposeSoftTips();
     OnPointerDown = {};
     for (const NewCardBackground& bg : _cardBackgrounds) {
         SetShown(bg._backEffectGO, false);

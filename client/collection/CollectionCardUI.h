@@ -3,6 +3,7 @@
 // confirmation, card rewards and the drag ghost): picture, name, level or arena lock, mana, ability
 // icons, copies bar, new-card glow, quest and perk markers, the Use button with the copies in the deck
 // and the Details or Upgrade button of a selected card. Raises its gestures to its owner.
+#include "client/ui/common/SoftTipViewUI.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -156,6 +157,11 @@ public:
     [[nodiscard]] bool IsUIElement() const override { return true; }
     void Setup() override {}
     void Dispose() override;
+    // The tile's soft tips (its controller made on first use from the factory, over the tip views below
+    // the tile); true when one of them started.
+    bool UpdateSoftTips(UI::Common::ISoftTipsFactory& factory);
+    void StopSoftTips();
+    void DisposeSoftTips();
     ReturnToPoolEvent& ReturnToPool() override { return returnToPool_; }
     void ChangeParent(Engine::Transform* parent) override;
     void SetActive(bool active) override { gameObject().SetActive(active); }
@@ -163,6 +169,7 @@ public:
 
     void Start() override;
     void OnDestroy() override { KillAnimations(); }
+    std::unique_ptr<UI::Common::ISoftTips> softTipsController_;
 
 private:
     void ScaleTo(float first, float firstDuration, Engine::Ease firstEase, float second, float secondDuration,

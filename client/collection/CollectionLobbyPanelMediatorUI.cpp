@@ -92,6 +92,7 @@ CollectionLobbyPanelMediatorUI::CollectionLobbyPanelMediatorUI(CollectionLobbyPa
     contentController = std::make_unique<ContentController>(
         *view.ContentView, *view.DecksView, *s_.playerDecks, *s_.cardFactory, *s_.dragController, *s_.trophyRoadSystem,
         *s_.cardsDirector, *s_.signalBus, *s_.audioController, *s_.prefs);
+    contentController->SetSoftTips(s_.cardSoftTips);
     IDeckHeaderUI& header = view._deckHeader ? static_cast<IDeckHeaderUI&>(*view._deckHeader) : NoHeaderInstance();
     decksController = std::make_unique<DecksController>(*view.DecksView, *s_.cardFactory, *s_.playerDecks,
                                                         *s_.dragController, *s_.signalBus, *s_.audioController, header);

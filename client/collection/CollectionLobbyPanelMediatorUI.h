@@ -109,6 +109,7 @@ public:
         IIntPreferences* prefs = nullptr;
         ICollectionTexts* texts = nullptr;
         ICardInfoSoftTipsFactory* softTips = nullptr;
+        UI::Common::ISoftTipsFactory* cardSoftTips = nullptr;  // the grid's tiles' tips
         // The lobby UI root's scaler matches width or height (its first screen-match mode).
         bool uiRootMatchesWidthOrHeight = true;
     };

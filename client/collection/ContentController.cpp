@@ -111,9 +111,21 @@ void ContentController::Show() {
     if (!foundCardsContent.empty() && static_cast<int32_t>(foundCardsContent.size()) != foundCount) DisposeCardViews();
     FillSection(true);
     FillSection(false);
+    UpdateSoftTips();
     if (ContentViewUI* v = view.Get()) {
         v->SetGridSpacing();
         v->SetAmountFoundCards(foundCount, allCount);
+    }
+}
+
+void ContentController::UpdateSoftTips() {
+    if (!softTipsFactory) return;
+    bool shown = false;
+    for (auto& ref : foundCardsContent) {
+        CollectionCardUI* card = ref.Get();
+        if (!card) continue;
+        card->StopSoftTips();
+        if (!shown) shown = card->UpdateSoftTips(*softTipsFactory);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "client/ui/common/SoftTipViewUI.h"
+
 #include "client/collection/CollectionPorts.h"
 #include "client/collection/CollectionSignals.h"
 #include "client/collection/ContentViewUI.h"
@@ -49,6 +51,10 @@ public:
     SharedLogic::Event<bool, std::string> OnObscureDeckCard;
 
     void Initialize() {}
+    // The factory of the tiles' soft tips (none: the tiles show none).
+    void SetSoftTips(UI::Common::ISoftTipsFactory* factory) { softTipsFactory = factory; }
+    // At most one tile of the found cards shows a tip: the first, in list order, whose tips start.
+    void UpdateSoftTips();
     void Show();
     void Dispose();
     void SetSortingType(int32_t sortingIndex);
@@ -106,6 +112,7 @@ private:
     Signals::SignalHub& signalBus;
     ICollectionAudio& audioController;
     IIntPreferences& prefs;
+    UI::Common::ISoftTipsFactory* softTipsFactory = nullptr;
 
     std::vector<Engine::Ref<CollectionCardUI>> foundCardsContent, notFoundCardsContent;
     std::map<std::string, Engine::Ref<CollectionCardUI>> foundCardsViews, notFoundCardsViews;

@@ -33,6 +33,22 @@ MainLobbyPanelMediatorUI::MainLobbyPanelMediatorUI(MainLobbyPanelViewUI& view, s
             [this](const PurchasableProduct& product, int32_t visualId) { Start(OnAfterBuyProductEvent(product, visualId)); }));
     }
     LoadLastSpecialOffersCount();
+    if (s_.softTips) {
+        // The menu's tip views belong to the menu's own set.
+        std::vector<Engine::GameObject*> mainTips, menuTips;
+        for (Engine::GameObject* tip : UI::Common::SoftTipViewUI::Below(view.transform())) {
+            bool inMenu = false;
+            for (const Engine::Transform* t = &tip->transform(); t && menu_ && !inMenu; t = t->parent()) inMenu = t == &menu_->transform();
+            (inMenu ? menuTips : mainTips).push_back(tip);
+        }
+        softTips_ = s_.softTips->CreateSoftTips(mainTips);
+        menuSoftTips_ = s_.softTips->CreateSoftTips(menuTips);
+    }
+}
+
+void MainLobbyPanelMediatorUI::UpdateSoftTips() {
+    if (menuSoftTips_) menuSoftTips_->Stop();
+    if (softTips_) softTips_->Update({});
 }
 
 MainLobbyPanelMediatorUI::~MainLobbyPanelMediatorUI() { *alive_ = false; }
@@ -78,15 +94,19 @@ void MainLobbyPanelMediatorUI::Show() {
     if (menu_) menu_->SetActiveCompensationChangingGraphicsMessage(s_.needShowCompensationChangingGraphics);
     signalBus_.Fire(OnLobbyMainPanelLoadedSignal{});
     rewardGroupsForView.clear();
+    UpdateSoftTips();
 }
 
 void MainLobbyPanelMediatorUI::Hide() {
     if (auto* view = View.Get()) view->HighlightPlayButton(false);
     CloseDynamicSoftTips();
     CloseMenu();
+    if (softTips_) softTips_->Stop();
 }
 
 void MainLobbyPanelMediatorUI::Dispose() {
+    for (auto* tips : {softTips_.get(), menuSoftTips_.get()})
+        if (tips) tips->Dispose();
     subscriptions_.clear();
     serviceSubscriptions_.clear();
     if (s_.friends) s_.friends->DetachAvatarTimerFromGlobalObservers();
@@ -297,16 +317,20 @@ void MainLobbyPanelMediatorUI::ShowMenu() {
     }
     isActiveMenu = true;
     signalBus_.Fire(OnClickPathToOptionsSignal{});
+    if (softTips_) softTips_->Stop();
+    if (menuSoftTips_) menuSoftTips_->Update({});
 }
 
 void MainLobbyPanelMediatorUI::HideMenu() {
     if (menu_) menu_->PlayReverseMenuAnimation();
     isActiveMenu = false;
+    UpdateSoftTips();
 }
 
 void MainLobbyPanelMediatorUI::CloseMenu() {
     if (menu_) menu_->ResetMenuAnimation();
     isActiveMenu = false;
+    if (menuSoftTips_) menuSoftTips_->Stop();
 }
 
 bool MainLobbyPanelMediatorUI::DeckCanStart() {

@@ -3,6 +3,7 @@
 // battle, friends, the current battle variant, the shop and collection badges, the reward chests and
 // the side menu; it turns every press into navigation or an action and plays the reward animations
 // of a return from battle and of offers bought here.
+#include "client/ui/common/SoftTipViewUI.h"
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ struct MainLobbyServices {
     std::shared_ptr<IRewardAnimations> rewardAnimations;
     std::shared_ptr<Meta::IKeyValueStore> prefs;
     std::shared_ptr<Services::IMetaSignalPort> metaSignals;
+    // The screen's soft tips (none: the screen shows none).
+    std::shared_ptr<UI::Common::ISoftTipsFactory> softTips;
     std::vector<LobbyChestView> chests;
     IPoolableGO* chestTemplate = nullptr;  // "ChestView/WithEffect"; none when it did not load
     BaseSceneObjectsPool* lobbyPool = nullptr;
@@ -138,6 +141,9 @@ private:
     Tasks::FrameLoop& loop_;
     MainLobbyServices s_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The main screen's tips and the side menu's: one set shows at a time.
+    std::unique_ptr<UI::Common::ISoftTips> softTips_, menuSoftTips_;
+    void UpdateSoftTips();
     Tasks::CancellationTokenSource cancellationToken;
     std::vector<Signals::SignalSubscription> subscriptions_;
     std::vector<std::shared_ptr<void>> serviceSubscriptions_;

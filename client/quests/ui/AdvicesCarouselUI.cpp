@@ -1,6 +1,8 @@
 #include "client/quests/ui/AdvicesCarouselUI.h"
 
 #include "client/shell/util/CollectionExtensions.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/World.h"
 #include "client/shell/util/LocalizationTable.h"
 
 namespace Halvrek::Client::Tutorial {
@@ -18,6 +20,13 @@ std::vector<std::string> CollectAdvices(const std::string& keyPrefix) {
 namespace {
 std::chrono::nanoseconds Seconds(float s) { return std::chrono::nanoseconds(static_cast<int64_t>(s * 1e9)); }
 }  // namespace
+
+void AdvicesCarouselUI::RemapReferences(const Engine::CloneMap& map) { map.Remap(_text); }
+
+void AdvicesCarouselUI::Awake() {
+    if (!loop) loop = &world().loop();
+    if (!_text) _text = gameObject().GetComponentInChildren<::Halvrek::UI::Text>();
+}
 
 void AdvicesCarouselUI::Show() {
     Hide();

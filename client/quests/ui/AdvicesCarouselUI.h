@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/CancellationToken.h"
@@ -17,16 +18,26 @@ namespace Halvrek::Client::Tutorial {
 // The texts of prefix + 0, 1, 2, ... up to the first missing or empty one.
 [[nodiscard]] std::vector<std::string> CollectAdvices(const std::string& keyPrefix);
 
-class AdvicesCarouselUI : public Engine::Component {
+// The matchmaking screen finds it as its advice carousel, the one shown and hidden with the screen.
+class AdvicesCarouselUI final : public Engine::Cloneable<AdvicesCarouselUI>, public Lobby::IShowHide {
 public:
+    AdvicesCarouselUI() = default;
+    // A copy (of a template) takes the editor values; it runs nothing until shown.
+    AdvicesCarouselUI(const AdvicesCarouselUI& other)
+        : Cloneable(other), loop(other.loop), _text(other._text), _isShuffle(other._isShuffle), _changeDeltaTime(other._changeDeltaTime),
+          _localizationKey(other._localizationKey) {}
+    void RemapReferences(const Engine::CloneMap& map) override;
+    // Without a loop or a text given, the world's loop and the first text below.
+    void Awake() override;
+
     Tasks::FrameLoop* loop = nullptr;
     ::Halvrek::UI::Text* _text = nullptr;
     bool _isShuffle = false;
     float _changeDeltaTime = 3;
     std::string _localizationKey;
 
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     [[nodiscard]] bool IsRunning() const { return routine_.has_value() && !routine_->IsCompleted(); }
 
 private:

@@ -56,6 +56,7 @@ void BindCollectionScreens(DI::DiContainer& container) {
         s->prefs = prefs.get();
         s->texts = texts.get();
         s->softTips = tips.get();
+        s->cardSoftTips = tips.get();
         const auto* scaler = conductor->UIRootCanvasScaler();
         s->uiRootMatchesWidthOrHeight = !scaler || scaler->screenMatchMode == Halvrek::UI::ScreenMatchMode::MatchWidthOrHeight;
         auto kept = std::make_tuple(navigation, decks, drag, road, arena, cards, audio, resources, gold, emojis, views, store, prefs, texts, tips);

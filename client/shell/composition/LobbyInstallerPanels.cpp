@@ -1,5 +1,6 @@
 // The lobby's own panels (loading, main, popup, tutorial) and the main panel's services: apart from
 // LobbyInstallerScreens.cpp so that the panels' headers are compiled in a file of their own.
+#include "client/shell/composition/ScreenSoftTips.h"
 #include "client/lobby/conductor/LoadingLobbyPanel.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/conductor/LobbyScreens.h"
@@ -48,6 +49,7 @@ void BindMainLobbyServices(DI::DiContainer& container) {
         s->lobbyEntry = c.Resolve<Lobby::ILobbyEntryDirector>();
         s->prefs = c.Resolve<Meta::IKeyValueStore>();
         s->metaSignals = c.Resolve<Services::IMetaSignalPort>();
+        s->softTips = c.TryResolve<ScreenSoftTips>();
         auto pool = c.Resolve<Halvrek::Lobby::LobbyPool>();
         s->lobbyPool = pool.get();
         s->applicationVersion = c.Resolve<::Halvrek::Network::WebRequests::WebApiConfig>()->ApplicationVersion;

@@ -27,7 +27,7 @@ void BindPopupPorts(DI::DiContainer& container) {
     container.BindInterfacesTo<LobbyBattleHistory, Lobby::IBattleHistoryServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<LobbyBattleHistory>(LobbyBattleHistory::Sources{
             c.Resolve<Network::HubsDirector>(), c.Resolve<Social::FriendsDirector>(), c.Resolve<Services::PlayerData>(),
-            c.Resolve<Services::IGameSettingsSource>(), c.Resolve<Lobby::LobbySpritesProvider>()});
+            c.Resolve<Services::IGameSettingsSource>(), c.Resolve<Lobby::LobbySpritesProvider>(), c.Resolve<TemplatesProvider>()});
     });
     container.BindInterfacesTo<LobbyBattleVariants, Lobby::IBattleVariantsServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<LobbyBattleVariants>(LobbyBattleVariants::Sources{

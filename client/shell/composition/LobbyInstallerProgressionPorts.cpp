@@ -19,10 +19,7 @@ void BindProgressionPorts(DI::DiContainer& container) {
     container.BindInterfacesTo<QuestPanelQuests, Progression::IQuestDirector>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<QuestPanelQuests>(c.Resolve<Quests::QuestDirector>()); });
     container.BindInterfacesTo<QuestPanelTiles, Progression::IQuestTileFactory>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        auto tweens = c.TryResolve<Engine::TweenManager>();
-        return Keeping(std::make_unique<QuestPanelTiles>(QuestPanelTiles::Sources{c.Resolve<Quests::UIQuestFactory>(), c.Resolve<TemplatesProvider>(),
-                                                                                  c.Resolve<TemplatesFactory>(), tweens.get()}),
-                       tweens);
+        return std::make_shared<QuestPanelTiles>(QuestPanelTiles::Sources{c.Resolve<Quests::UIQuestFactory>()});
     });
     container.BindInterfacesTo<QuestPanelWarPass, Progression::IWarPassSystem>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<QuestPanelWarPass>(c.Resolve<WarPass::WarPassSystem>()); });

@@ -44,6 +44,15 @@ Tasks::Task<Lobby::IBattleHistoryServices::InviteResult> LobbyBattleHistory::Sen
     co_return InviteResult{sent.status == SharedLogic::Messages::FriendInviteResult::Success, sent.errorCode};
 }
 
+const Lobby::BattleHistoryItemViewUI* LobbyBattleHistory::LoadCellTemplate() {
+    Lobby::BattleHistoryItemViewUI* model = nullptr;
+    if (!s_.templates) return nullptr;
+    return s_.templates->TryGetModel<Lobby::BattleHistoryItemViewUI>(Lobby::BattleHistoryPanelMediatorUI::BattleHistoryItemUIAddress,
+                                                                     KeepObjectsType::DestroyOnClear, model)
+               ? model
+               : nullptr;
+}
+
 std::string LobbyBattleHistory::GetUserId() const { return s_.profile->GetUserId(); }
 std::string LobbyBattleHistory::Name() const { return s_.profile->Name; }
 int32_t LobbyBattleHistory::IdAvatar() const { return s_.profile->IdAvatar; }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "client/lobby/history/BattleHistory.h"
+#include "client/progression/history/BattleHistory.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/progression/trophy_road/TrophyRoadPanelServices.h"
 #include "client/lobby/main/MainLobbyServices.h"
@@ -73,8 +73,11 @@ public:
         std::shared_ptr<Services::PlayerData> profile;
         std::shared_ptr<Services::IGameSettingsSource> settings;
         std::shared_ptr<Lobby::LobbySpritesProvider> sprites;
+        std::shared_ptr<TemplatesProvider> templates;
     };
     explicit LobbyBattleHistory(Sources sources) : s_(std::move(sources)) {}
+    // Kept until the downloadable template pool is cleared.
+    const Lobby::BattleHistoryItemViewUI* LoadCellTemplate() override;
     Tasks::Task<std::optional<SharedLogic::Messages::BattleResults>> LoadBattleResults() override;
     Tasks::Task<std::optional<SharedLogic::Messages::FriendStates>> GetFriends() override;
     Tasks::Task<InviteResult> SendFriendInvite(std::string userId) override;

@@ -4,6 +4,7 @@
 #include "client/integrations/analytics/AttributionReceiver.h"
 #include "client/integrations/analytics/CrashReporting.h"
 #include "client/integrations/analytics/GameStateDirector.h"
+#include "client/integrations/analytics/RewardAnalyticsRelay.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/services/MetaSignals.h"
 #include "client/shell/composition/AnalyticsAdapters.h"
@@ -78,6 +79,13 @@ void ProjectInstaller::BindAnalyticsServices(DI::DiContainer& container) {
         return std::shared_ptr<A::UserInfoDirector>(both, info.get());
     });
     BindTickHook<A::UserInfoDirector>(container);
+    // Claimed rewards and unlocked cards are reported from the model's notices, whichever screen or
+    // command caused them.
+    container.Bind<A::RewardAnalyticsRelay>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto models = c.Resolve<IMetaModelHolder>();
+        auto settings = c.Resolve<Services::IGameSettingsSource>();
+        return Keeping(std::make_unique<A::RewardAnalyticsRelay>(*c.Hub(), *models, *settings), models, settings);
+    });
     container.BindInterfacesTo<MigrationUserInfo, IUserInfoDirector>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto info = c.Resolve<A::UserInfoDirector>();
         return Keeping(std::make_unique<MigrationUserInfo>(*info), info);

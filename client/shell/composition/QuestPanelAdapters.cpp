@@ -10,6 +10,7 @@
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/audio/AudioControllers.h"
+#include "client/shell/composition/QuestUIPorts.h"
 
 namespace Halvrek::Client {
 
@@ -67,19 +68,15 @@ bool QuestPanelTiles::TryGetQuestUIInfo(const std::string& code, Progression::Qu
     return s_.records->TryGetQuestUIInfo(code, isPlannedQuest, uiInfo);
 }
 
+// Through the quest records' own tile path, so the screen's tiles are the ones the records factory makes.
 bool QuestPanelTiles::TryGetQuestUIItem(const std::string& code, bool passIsActive, std::function<void()> timerEndCallback,
                                         Progression::QuestItemUI*& uiItem, bool isPlannedQuest) {
     uiItem = nullptr;
-    Progression::QuestItemUIInfo info;
-    if (!TryGetQuestUIInfo(code, info, isPlannedQuest)) return false;
-    Progression::QuestItemUI* model = nullptr;
-    if (!s_.templates->TryGetModel<Progression::QuestItemUI>(TileKey, KeepObjectsType::DestroyOnClear, model)) return false;
-    auto* tile = s_.factory->InstantiateTemplate<Progression::QuestItemUI>(model->gameObject());
-    if (!tile) return false;
-    if (s_.tweens) tile->Inject(*s_.tweens);
-    tile->Init(code);
-    tile->UpdateView(code, info, passIsActive, std::move(timerEndCallback));
-    uiItem = tile;
+    Quests::IQuestItemUI* tile = nullptr;
+    if (!s_.records->TryGetQuestUIItem(code, passIsActive, std::move(timerEndCallback), isPlannedQuest, tile) || !tile) return false;
+    auto* face = dynamic_cast<QuestTileFace*>(tile);
+    if (!face) return false;
+    uiItem = &face->Tile();
     return true;
 }
 

@@ -71,16 +71,12 @@ private:
     std::shared_ptr<Quests::QuestDirector> director_;
 };
 
-// The quest records of the quest factory, and the tiles made from the "UI/Quest/Default" template and
-// filled from them.
+// The quest records of the quest factory, and the tiles its tile factory makes from the
+// "UI/Quest/Default" template and fills from them.
 class QuestPanelTiles final : public Progression::IQuestTileFactory {
 public:
-    static constexpr const char* TileKey = "UI/Quest/Default";
     struct Sources {
         std::shared_ptr<Quests::UIQuestFactory> records;
-        std::shared_ptr<TemplatesProvider> templates;
-        std::shared_ptr<TemplatesFactory> factory;
-        Engine::TweenManager* tweens = nullptr; // none: the tiles do not bounce
     };
     explicit QuestPanelTiles(Sources sources) : s_(std::move(sources)) {}
     bool TryGetQuestUIInfo(const std::string& code, Progression::QuestItemUIInfo& uiInfo, bool isPlannedQuest) override;

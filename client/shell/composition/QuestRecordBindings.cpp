@@ -2,6 +2,9 @@
 // their ports over the shell.
 #include "client/quests/QuestUIAdapters.h"
 #include "client/shell/assets/CommonSpritesProvider.h"
+#include "client/shell/assets/TemplatesFactory.h"
+#include "client/shell/assets/TemplatesProvider.h"
+#include "platform/engine/Tweens.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/composition/QuestRecordSupport.h"
 #include "client/shell/composition/QuestBindings.h"
@@ -17,7 +20,11 @@ void BindQuestRecordAdapters(DI::DiContainer& container) {
         auto sprites = c.Resolve<CommonSpritesProvider>();
         return Keeping(std::make_unique<QuestSprites>(*sprites), sprites);
     });
-    container.BindInterfacesTo<NoQuestTiles, Q::IQuestTileFactory>().AsSingle();
+    container.BindInterfacesTo<TemplateQuestTiles, Q::IQuestTileFactory>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto tweens = c.TryResolve<Engine::TweenManager>();
+        if (!tweens) tweens = std::make_shared<Engine::TweenManager>(c.Loop());
+        return std::make_shared<TemplateQuestTiles>(c.Resolve<TemplatesProvider>(), c.Resolve<TemplatesFactory>(), std::move(tweens));
+    });
     container.Bind<RecordPorts>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<RecordPorts>(RecordPorts{c.Resolve<Q::IQuestSprites>(), c.Resolve<Q::IQuestSpecialEvents>(),
                                                            c.Resolve<WarPass::WarPassSystem>(), c.Resolve<Q::QuestDirector>(),

@@ -24,13 +24,36 @@ private:
     std::unique_ptr<Tutorial::LobbyPanelSoftTipsController> controller_;
 };
 
-}  // namespace
+class SoftTips final : public UI::Common::ISoftTips {
+public:
+    explicit SoftTips(std::unique_ptr<Tutorial::LobbyPanelSoftTipsController> controller) : controller_(std::move(controller)) {}
+    bool Update(const std::string& cardCode) override { return controller_ && controller_->Update(cardCode); }
+    void Stop() override {
+        if (controller_) controller_->Stop();
+    }
+    void Dispose() override {
+        if (controller_) controller_->Dispose();
+    }
 
-std::unique_ptr<Collection::ICardInfoSoftTips> ScreenSoftTips::CreateController(const std::vector<Engine::GameObject*>& softTipViews) {
+private:
+    std::unique_ptr<Tutorial::LobbyPanelSoftTipsController> controller_;
+};
+
+std::vector<Tutorial::SoftTipView> TipViews(const std::vector<Engine::GameObject*>& softTipViews) {
     std::vector<Tutorial::SoftTipView> views;
     for (Engine::GameObject* object : softTipViews)
         if (auto* tip = object ? object->GetComponent<UI::Common::SoftTipViewUI>() : nullptr) views.push_back({tip->_code, object});
-    return std::make_unique<ScreenController>(factory_ ? factory_->CreateController(views) : nullptr);
+    return views;
+}
+
+}  // namespace
+
+std::unique_ptr<UI::Common::ISoftTips> ScreenSoftTips::CreateSoftTips(const std::vector<Engine::GameObject*>& softTipViews) {
+    return std::make_unique<SoftTips>(factory_ ? factory_->CreateController(TipViews(softTipViews)) : nullptr);
+}
+
+std::unique_ptr<Collection::ICardInfoSoftTips> ScreenSoftTips::CreateController(const std::vector<Engine::GameObject*>& softTipViews) {
+    return std::make_unique<ScreenController>(factory_ ? factory_->CreateController(TipViews(softTipViews)) : nullptr);
 }
 
 } // namespace Halvrek::Client

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/collection/CardInfoPorts.h"
+#include "client/ui/common/SoftTipViewUI.h"
 
 namespace Halvrek::Client::Tutorial {
 class LobbySoftTipsFactory;
@@ -12,12 +13,13 @@ class LobbySoftTipsFactory;
 
 namespace Halvrek::Client {
 
-class ScreenSoftTips final : public Collection::ICardInfoSoftTipsFactory {
+class ScreenSoftTips final : public Collection::ICardInfoSoftTipsFactory, public UI::Common::ISoftTipsFactory {
 public:
     explicit ScreenSoftTips(std::shared_ptr<const Tutorial::LobbySoftTipsFactory> factory) : factory_(std::move(factory)) {}
     // An object without a tip view's code is no tip view.
     [[nodiscard]] std::unique_ptr<Collection::ICardInfoSoftTips> CreateController(
         const std::vector<Engine::GameObject*>& softTipViews) override;
+    [[nodiscard]] std::unique_ptr<UI::Common::ISoftTips> CreateSoftTips(const std::vector<Engine::GameObject*>& softTipViews) override;
 
 private:
     std::shared_ptr<const Tutorial::LobbySoftTipsFactory> factory_;

@@ -14,6 +14,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddTopTemplateComponents(*components);
         AddLobbyTemplateComponents(*components);
         AddBattlefieldTemplateComponents(*components);
+        AddHistoryTemplateComponents(*components);
         return components;
     }();
     return table;

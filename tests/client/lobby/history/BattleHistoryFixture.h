@@ -6,10 +6,11 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "client/lobby/history/BattleHistory.h"
+#include "client/progression/history/BattleHistory.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "tests/client/lobby/LobbyDoubles.h"
 #include "tests/client/lobby/LobbyRig.h"
@@ -45,6 +46,8 @@ struct HistoryServices final : IBattleHistoryServices {
     int32_t IdAvatar() const override { return 9; }
     int32_t GetLevel(int32_t) const override { return 4; }
     std::string GetBattleVariantSprite(const std::string& code) const override { return "BattleVariantIcon_" + code; }
+    const BattleHistoryItemViewUI* cellTemplate = nullptr;
+    const BattleHistoryItemViewUI* LoadCellTemplate() override { return cellTemplate; }
 };
 
 struct HistoryRig : ::testing::Test, LobbyScope {
@@ -61,9 +64,17 @@ struct HistoryRig : ::testing::Test, LobbyScope {
     ~HistoryRig() override;
     void SetUp() override;
     [[nodiscard]] bool On(const char* name) const { return FindDescendant(root->transform(), name)->activeSelf(); }
-    BattleHistoryItemViewUI& Cell(size_t i) {
-        return *FindDescendant(root->transform(), "_content")->transform().GetChild(i)->gameObject().GetComponent<BattleHistoryItemViewUI>();
+    // The shown cell of the data index (the list names each "Cell <index>").
+    BattleHistoryItemViewUI* Shown(size_t i) {
+        auto* object = FindDescendant(root->transform(), "Cell " + std::to_string(i));
+        return object && object->activeInHierarchy() ? object->GetComponent<BattleHistoryItemViewUI>() : nullptr;
     }
+    BattleHistoryItemViewUI& Cell(size_t i) {
+        auto* cell = Shown(i);
+        if (!cell) throw std::runtime_error("cell " + std::to_string(i) + " is not shown");
+        return *cell;
+    }
+    Progression::RecycledCellScroller* list = nullptr;
 };
 
 }  // namespace Halvrek::Client::Lobby::Testing::History

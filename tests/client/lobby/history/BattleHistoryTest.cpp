@@ -23,6 +23,29 @@ TEST(BattleHistoryTexts, TrophiesLengthAndResults) {
     EXPECT_EQ(SideResult(record, nullptr), BattleResult::Defeat);
 }
 
+TEST(BattleHistoryTexts, TheTimeAgoTakesTheTwoLargestUnitsIntoTheTranslation) {
+    auto& table = LocalizationTable::Current();
+    table.Clear();
+    for (auto [key, text] : {std::pair{"M", "m"}, std::pair{"S", "s"}, std::pair{"H", "h"}, std::pair{"D", "d"}}) table.SetText(key, text);
+    struct Row {
+        const char* ago;
+        int64_t seconds;
+        const char* expected;
+    };
+    const std::vector<Row> rows{
+        {"{0} ago", 59, "0m 59s ago"},
+        {"{0} ago", 60, "1m 0s ago"},
+        {"{0} ago", 3 * 3600 + 120, "3h 2m ago"},
+        {"ago", 59, "0m 59s ago"},  // a translation without the place follows the time
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected);
+        table.SetText("BattleHistory/Ago", row.ago);
+        EXPECT_EQ(BattleHistoryItemViewUI::TimeAgoText(row.seconds), row.expected);
+    }
+    table.Clear();
+}
+
 TEST_F(HistoryRig, NoHistoryShowsTheEmptyText) {
     screen->Initialize();
     rig.Frame();
@@ -66,8 +89,16 @@ TEST_F(HistoryRig, RecordsAreListedWithThePlayerAsTheyAreNowAndFriendsNeverOffer
     EXPECT_EQ(Cell(1).Data().resultText, "Friends/FriendlyBattle - Defeat");
     EXPECT_FALSE(Cell(1).Data().showAddFriend);  // friendly
     EXPECT_FALSE(Cell(2).Data().showAddFriend);  // already a friend
-    EXPECT_FALSE(Cell(3).Data().showAddFriend);  // the computer
     EXPECT_EQ(Cell(0).gameObject().name(), "Cell 0");
+    // Three cells of 400 fill the list of 1200: the fourth record is made only when scrolled to, from a
+    // cell that scrolled out.
+    EXPECT_EQ(Shown(3), nullptr);
+    EXPECT_EQ(list->CreatedCells(), 3u);
+    list->SetScrollPosition(400);
+    ASSERT_NE(Shown(3), nullptr);
+    EXPECT_FALSE(Cell(3).Data().showAddFriend);  // the computer
+    EXPECT_EQ(Shown(0), nullptr);
+    EXPECT_EQ(list->CreatedCells(), 3u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/shell/util/LocalizationTable.h"
+#include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Testing {
@@ -55,6 +56,40 @@ TEST_F(AdvicesCarouselTest, TheMatchmakingCarouselRepeatsUntilHidden) {
     EXPECT_FALSE(carousel.IsRunning());
     EXPECT_FALSE(text->gameObject().activeSelf());
     EXPECT_EQ(Watch(3), std::vector<std::string>{"a"});
+}
+
+// The matchmaking screen's view finds a carousel cloned from its template under "_advicesCarousel": it
+// runs on the world's loop with its own text while the screen shows its advices, and stops with them.
+TEST_F(AdvicesCarouselTest, TheMatchmakingScreenHostsACarouselClonedFromItsTemplate) {
+    auto& model = world.CreateUIObject("NetworkLobbyPanel");
+    model.SetActive(false);
+    auto& host = world.CreateUIObject("_advicesCarousel");
+    host.transform().SetParent(&model.transform());
+    auto& label = world.CreateUIObject("Label");
+    label.transform().SetParent(&host.transform());
+    label.AddComponent<::Halvrek::UI::Text>();
+    auto& authored = host.AddComponent<AdvicesCarouselUI>();
+    authored._localizationKey = "Lobby/Advice/";
+    authored._changeDeltaTime = 1;
+    model.AddComponent<Client::Lobby::NetworkLobbyPanelViewUI>();
+
+    auto& screen = world.Instantiate(model, nullptr);
+    screen.SetActive(true);
+    auto* view = screen.GetComponent<Client::Lobby::NetworkLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    view->Bind();
+    auto* carousel = dynamic_cast<AdvicesCarouselUI*>(view->_advicesCarousel);
+    ASSERT_NE(carousel, nullptr);
+    ASSERT_NE(carousel, &authored);
+    ASSERT_NE(carousel->_text, nullptr);
+    EXPECT_NE(&carousel->_text->gameObject(), &label);
+    view->ShowAdvices(true);
+    EXPECT_TRUE(carousel->IsRunning());
+    text = carousel->_text;
+    EXPECT_EQ(Watch(2.05), (std::vector<std::string>{"a", "b", "a"}));
+    view->ShowAdvices(false);
+    EXPECT_FALSE(carousel->IsRunning());
+    EXPECT_FALSE(authored.IsRunning());
 }
 
 TEST_F(AdvicesCarouselTest, TheBattleCarouselPlaysOnceWithAZoomAndAPulse) {

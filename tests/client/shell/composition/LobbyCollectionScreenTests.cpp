@@ -10,6 +10,8 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/services/CardsDirector.h"
+#include "client/services/MetaModelHolder.h"
+#include "meta/model/MetaModel.h"
 #include "client/services/PlayerDecks.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/composition/CollectionScreenAdapters.h"
@@ -193,6 +195,40 @@ TEST_F(LobbyCollectionSoftTipsTest, TheScreenShowsTheFirstDeckTipThatApplies) {
     decks->AddCardIntoCurrentDeck("fireball", 1, "");
     Frame();
     EXPECT_EQ(TipsShown(), std::vector<std::string>{"AddCopyTip"});
+}
+
+// Every tile of the grid carries a new-card tip; with two new cards only the first tile of the found
+// cards shows it.
+struct LobbyCollectionCardTipsTest : LobbyCollectionScreenTest {
+    void AddViews(const std::string& kind, Engine::GameObject& root) override {
+        LobbyCollectionScreenTest::AddViews(kind, root);
+        if (kind != "CollectionCardUI") return;
+        Engine::GameObject& tip = root.world().CreateUIObject("NewCardTip");
+        tip.transform().SetParent(&root.transform());
+        tip.AddComponent<UI::Common::SoftTipViewUI>()._code = "card_new";
+        tip.SetActive(false);
+    }
+};
+
+TEST_F(LobbyCollectionCardTipsTest, OnlyTheFirstTileWhoseTipAppliesShowsIt) {
+    ASSERT_TRUE(OpenLobby());
+    auto* model = App().Resolve<IMetaModelHolder>()->CurrentMetaModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->collection && model->collection->Cards);
+    for (auto& card : *model->collection->Cards)
+        if (!card->IsLocked()) card->IsNew = true;
+    auto screen = OpenFromMain();
+    ASSERT_NE(screen, nullptr);
+    const auto& tiles = screen->Content().FoundCardsContent();
+    ASSERT_GE(tiles.size(), 2u);
+    std::vector<bool> shown;
+    for (const auto& tile : tiles) {
+        Engine::GameObject* tip = tile.Get() ? Lobby::FindDescendant(tile.Get()->transform(), "NewCardTip") : nullptr;
+        shown.push_back(tip && tip->activeSelf());
+    }
+    std::vector<bool> expected(tiles.size(), false);
+    expected[0] = true;
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace

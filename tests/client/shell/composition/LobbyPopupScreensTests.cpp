@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/model/hub/HubMethodId.h"
-#include "client/lobby/history/BattleHistory.h"
+#include "client/progression/history/BattleHistory.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/RewardPanels.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"

@@ -6,8 +6,10 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
 #include "client/quests/QuestDirector.h"
+#include "client/quests/QuestUIAdapters.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
+#include "client/shell/composition/QuestUIPorts.h"
 #include "tests/client/shell/composition/QuestScreensRig.h"
 
 namespace Halvrek::Client {
@@ -67,6 +69,21 @@ TEST_F(LobbyQuestScreensTest, TheQuestsScreenShowsTheModelsQuestsAndTheirState) 
     EXPECT_TRUE(gold->Bounces());
     EXPECT_TRUE(view->seasonQuestItems.empty());
     EXPECT_TRUE(view->plannedDailyQuestItems.empty());
+}
+
+// The quest records' own tile path makes a tile from the quest template and fills it from the record;
+// a code with no record makes none.
+TEST_F(LobbyQuestScreensTest, TheQuestRecordsMakeFilledTilesFromTheTemplate) {
+    auto records = App().Resolve<Quests::UIQuestFactory>();
+    Quests::IQuestItemUI* tile = nullptr;
+    ASSERT_TRUE(records->TryGetQuestUIItem("daily-gold", false, {}, false, tile));
+    auto* face = dynamic_cast<QuestTileFace*>(tile);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->Tile().QuestCode, "daily-gold");
+    EXPECT_EQ(face->Tile().State(), QuestItemUI::QuestItemState::ClaimReward);
+    EXPECT_TRUE(face->Tile().Bounces());
+    EXPECT_FALSE(records->TryGetQuestUIItem("no-such-quest", false, {}, false, tile));
+    EXPECT_EQ(tile, nullptr);
 }
 
 // A tap on the finished quest claims it through the real director: its tokens reach the model's season,

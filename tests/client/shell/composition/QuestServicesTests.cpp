@@ -75,7 +75,7 @@ TEST_F(QuestServicesTest, TheQuestServicesResolveToTheirRealClassesOnce) {
         row("IQuestAnalytics", [&] { return app.Resolve<Q::IQuestAnalytics>(); }, typeid(QuestAnalytics)),
         row("IQuestWorker", [&] { return app.Resolve<Q::IQuestWorker>(); }, typeid(Q::ThreadQuestWorker)),
         row("IQuestSprites", [&] { return app.Resolve<Q::IQuestSprites>(); }, typeid(QuestSprites)),
-        row("IQuestTileFactory", [&] { return app.Resolve<Q::IQuestTileFactory>(); }, typeid(NoQuestTiles)),
+        row("IQuestTileFactory", [&] { return app.Resolve<Q::IQuestTileFactory>(); }, typeid(TemplateQuestTiles)),
     };
     Testing::ExpectRealAndSingle(table);
 

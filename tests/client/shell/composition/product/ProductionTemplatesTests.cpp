@@ -10,7 +10,11 @@
 #include "client/battlefield/views/EntityViewKinds.h"
 #include "client/battlefield/views/FrameShapeView.h"
 #include "client/battlefield/views/TroopView.h"
+#include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/progression/history/BattleHistory.h"
+#include "meta/model/hub/HubMethodId.h"
+#include "tests/client/hub/support/TestHubServer.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerData.h"
@@ -29,7 +33,7 @@ namespace {
 // The screens whose templates are not written yet. A screen that gains its template leaves this list; a
 // screen the client opens that has neither a template nor a place here fails the check.
 const std::set<std::string> NotYetAuthored = {
-    "UI/BattleHistoryPanel", "UI/BattleVariantsLobbyPanel", "UI/CardInfoLobbyPanel", "UI/ChangeAvatarLobbyPanel",
+    "UI/BattleVariantsLobbyPanel", "UI/CardInfoLobbyPanel", "UI/ChangeAvatarLobbyPanel",
     "UI/CollectionLobbyPanel", "UI/ConfirmationLobbyPanel", "UI/ConfirmationCollectionPanel", "UI/ConsolationPrizeLobbyPanel",
     "UI/DailyLoginRewardsPanel", "UI/DataWipePopupLobbyPanel", "UI/DiscordInvitationLobbyPanel", "UI/EmojiPanel",
     "UI/FriendlyBattleRequestPopupPanel", "UI/FriendlyNotificationPanel", "UI/FriendsInvitesPanel", "UI/FriendsPanel",
@@ -157,6 +161,74 @@ TEST_F(ProductTemplatesTest, TheLobbyOpensFromTheProductsTemplatesAndItsMainPane
                                       view->_activeButtonSettings._pressedSprite, view->_lockedButtonSettings._defaultSprite,
                                       view->_lockedButtonSettings._pressedSprite})
         EXPECT_NE(sheet->Find(sprite), nullptr) << sprite;
+}
+
+// The battle-log button opens the history from its product template; the hub's records fill recycled
+// cells made from the product's cell template, each with both sides, its deck and its result's look.
+TEST_F(ProductTemplatesTest, TheBattleHistoryListsTheHubsBattlesInCellsOfTheProductsTemplate) {
+    using SharedLogic::Messages::BattleResultData;
+    using SharedLogic::Messages::PlayerBattleData;
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    const std::string me = App().Resolve<Services::PlayerData>()->GetUserId();
+    auto side = [](std::string id, std::string nick, int32_t team, int32_t gained, int cards) {
+        PlayerBattleData p;
+        p.userId = std::move(id);
+        p.nickname = std::move(nick);
+        p.teamId = team;
+        p.trophy = 310;
+        p.trophyGained = gained;
+        p.armyCost = 30;
+        p.armyCostAvg = 5.0f;
+        p.selectedCards.emplace();
+        for (int i = 0; i < cards; ++i) {
+            SharedLogic::Messages::CardBattleInfo card;
+            card.cardCode = "card" + std::to_string(i);
+            card.grade = 1;
+            p.selectedCards->push_back(card);
+        }
+        return p;
+    };
+    SharedLogic::Messages::BattleResults results;
+    results.values.emplace();
+    for (auto [winner, opponent] : {std::pair{0, "rival"}, std::pair{1, "other"}}) {
+        BattleResultData r;
+        r.map = "meadow";
+        r.battleMode = 1;
+        r.winnerId = winner;
+        r.battleTimeLength = Wire::TimeSpan::FromSeconds(125);
+        r.timeStamp = wall.UtcNow() - Wire::TimeSpan::FromMinutes(5);
+        r.players.emplace();
+        r.players->push_back(side(me, "Me", 0, winner == 0 ? 20 : -10, 6));
+        r.players->push_back(side(opponent, "Rival", 1, winner == 0 ? -10 : 20, 8));
+        results.values->push_back(r);
+    }
+    hub.SetHandler(SharedLogic::Hub::HubMethods::LoadBattleResults, [payload = SharedLogic::Hub::WritePayload(results)](const SharedLogic::Hub::HubCall&) {
+        return Halvrek::Testing::TestHubServer::Reply::Answer(payload);
+    });
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnclickBattleLog);
+    auto history = Conductor()->GetActivePanel<Lobby::BattleHistoryPanelMediatorUI>();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return history->Displayed().size() == 2; }));
+    std::vector<Lobby::BattleHistoryItemViewUI*> cells;
+    Lobby::CollectComponents(*Lobby().Resolve<LobbySceneObject>()->Root(), cells);
+    std::erase_if(cells, [](auto* c) { return !c->gameObject().activeInHierarchy(); });
+    // The product's list is wide enough for one cell and the start of the next.
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), cells[0]->gameObject()), std::vector<std::string>{});
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        Lobby::BattleHistoryItemViewUI& cell = *cells[i];
+        EXPECT_EQ(cell.gameObject().name(), "Cell " + std::to_string(i));
+        ASSERT_NE(cell._playerData.nickname, nullptr);
+        EXPECT_EQ(cell._opponentData.nickname->text, "Rival");
+        EXPECT_EQ(cell._timeLenght->text, "02:05");
+        EXPECT_EQ(cell._playerData.slots.size(), 8u);
+        EXPECT_EQ(cell._topSprite->sprite, i == 0 ? "ui/button_green" : "ui/button_red");
+        EXPECT_EQ(cell._playerData.additionalTrophy->text, i == 0 ? "+20" : "-10");
+        EXPECT_EQ(cell._playerData.gridLayoutGroup->constraintCount, 4);  // the opponent's eight cards
+        EXPECT_FALSE(cell._battlePastTime->text.empty());
+    }
 }
 
 } // namespace
