@@ -12,6 +12,9 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         UI::AddWidgetComponents(*components);
         AddTopTemplateComponents(*components);
         AddLobbyTemplateComponents(*components);
+        AddDialogTemplateComponents(*components);
+        AddSocialTemplateComponents(*components);
+        AddOptionsTemplateComponents(*components);
         return components;
     }();
     return table;

@@ -20,5 +20,11 @@ bool RegisterEmbeddedUIArt(Engine::Resources& resources, std::string& error);
 // The views of the top layer and the dialogs; of the lobby's frame (loading, main, popup panels).
 void AddTopTemplateComponents(UI::TemplateComponents& components);
 void AddLobbyTemplateComponents(UI::TemplateComponents& components);
+// The lobby's small dialogs and popups.
+void AddDialogTemplateComponents(UI::TemplateComponents& components);
+// The social screens.
+void AddSocialTemplateComponents(UI::TemplateComponents& components);
+// The options screen.
+void AddOptionsTemplateComponents(UI::TemplateComponents& components);
 
 } // namespace Halvrek::Client

@@ -8,6 +8,7 @@
 
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/progression/options/DailyLoginRewardsPanel.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerData.h"
 #include "client/shell/composition/LobbyAdapters.h"
@@ -26,13 +27,13 @@ namespace {
 // screen the client opens that has neither a template nor a place here fails the check.
 const std::set<std::string> NotYetAuthored = {
     "UI/BattleHistoryPanel", "UI/BattleVariantsLobbyPanel", "UI/CardInfoLobbyPanel", "UI/ChangeAvatarLobbyPanel",
-    "UI/CollectionLobbyPanel", "UI/ConfirmationLobbyPanel", "UI/ConfirmationCollectionPanel", "UI/ConsolationPrizeLobbyPanel",
-    "UI/DailyLoginRewardsPanel", "UI/DataWipePopupLobbyPanel", "UI/DiscordInvitationLobbyPanel", "UI/EmojiPanel",
-    "UI/FriendlyBattleRequestPopupPanel", "UI/FriendlyNotificationPanel", "UI/FriendsInvitesPanel", "UI/FriendsPanel",
-    "UI/InformerLobbyPanel", "UI/LeaderboardLobbyPanel", "UI/LoadingBattlePanel", "UI/MessageBoxPanel",
-    "UI/NetworkLobbyPanel", "UI/OpenChestLobbyPanel", "UI/OptionsLobbyPanel", "UI/PopoutLobbyPanel", "UI/PrivacyPolicyPanel",
+    "UI/CollectionLobbyPanel", "UI/ConfirmationLobbyPanel",
+    "UI/EmojiPanel",
+    "UI/FriendsInvitesPanel", "UI/FriendsPanel",
+    "UI/InformerLobbyPanel", "UI/LeaderboardLobbyPanel", "UI/LoadingBattlePanel",
+    "UI/NetworkLobbyPanel", "UI/OpenChestLobbyPanel",
     "UI/ProfileLobbyPanel", "UI/QuestLobbyPanel", "UI/ShopBuyConfirmationPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
-    "UI/TutorialLobbyPanel", "UI/TutorialRewardLobbyPanel", "UI/WarPassLobbyPanel", "UI/WhatsNewPanel"};
+    "UI/TutorialLobbyPanel", "UI/WarPassLobbyPanel"};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
 std::vector<Testing::ContentEntry> ProductContent() {
@@ -97,6 +98,37 @@ TEST_F(ProductTemplatesTest, EveryScreenTheClientOpensHasItsTemplateWithItsViewA
                             Halvrek::UI::TemplateStore::RestartGameLoadingPanel})
         EXPECT_EQ(templates.SourceOf(key), Halvrek::UI::TemplateSource::BuiltIn) << key;
     ASSERT_NE(templates.Get(Halvrek::UI::TemplateStore::UIRoot)->GetComponent<Halvrek::UI::CanvasScaler>(), nullptr);
+}
+
+// The cells and widgets the screens load by their own keys: each authored one carries its component
+// (the one the loader takes from the copy) and every link and named object that component looks up.
+TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEveryLinkItLooksUp) {
+    struct Cell {
+        std::string key;
+        const char* component;
+    };
+    const std::vector<Cell> cells{
+        {Progression::DailyLoginRewardsPanelMediatorUI::DailyLoginRewardsItemUIAddress, "DailyLoginRewardsItemUI"},
+    };
+    const auto components = ProductionTemplateComponents();
+    const auto& files = EmbeddedTemplateFiles();
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.key);
+        auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == cell.key; });
+        ASSERT_NE(file, files.end());
+        std::string error;
+        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
+        ASSERT_TRUE(build) << error;
+        Halvrek::UI::TemplateStore store(world);
+        ASSERT_TRUE(store.Add(cell.key, Halvrek::UI::TemplateSource::Downloadable, build));
+        Engine::GameObject* instance = store.Instantiate(cell.key);
+        ASSERT_NE(instance, nullptr);
+        const UI::ComponentKind* kind = components->Find(cell.component);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_NE(kind->find(*instance), nullptr) << "the cell carries no " << cell.component;
+        EXPECT_EQ(UI::MissingLinks(*components, *instance), std::vector<std::string>{});
+        world.Destroy(*instance);
+    }
 }
 
 TEST_F(ProductTemplatesTest, EveryTemplateFileReadsAndNoTwoShareAKey) {
