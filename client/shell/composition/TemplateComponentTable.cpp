@@ -15,6 +15,10 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddDialogTemplateComponents(*components);
         AddSocialTemplateComponents(*components);
         AddOptionsTemplateComponents(*components);
+        AddShopTemplateComponents(*components);
+        AddProgressionTemplateComponents(*components);
+        AddMatchmakingTemplateComponents(*components);
+        AddWarPassTemplateComponents(*components);
         return components;
     }();
     return table;

@@ -26,5 +26,13 @@ void AddDialogTemplateComponents(UI::TemplateComponents& components);
 void AddSocialTemplateComponents(UI::TemplateComponents& components);
 // The options screen.
 void AddOptionsTemplateComponents(UI::TemplateComponents& components);
+// The shop's screens.
+void AddShopTemplateComponents(UI::TemplateComponents& components);
+// The progression screens (leaderboard).
+void AddProgressionTemplateComponents(UI::TemplateComponents& components);
+// The matchmaking screen.
+void AddMatchmakingTemplateComponents(UI::TemplateComponents& components);
+// The war pass's screens.
+void AddWarPassTemplateComponents(UI::TemplateComponents& components);
 
 } // namespace Halvrek::Client

@@ -160,8 +160,8 @@ public:
             true};
         return *this;
     }
-    // A reference held in a part of the component (a struct member), reached through access(T&) -> U*&;
-    // the component remaps it itself.
+    // A reference held in a part of the component (a struct member, or a member of an interface type
+    // U converts to), reached through access(T&) -> pointer&; the component remaps it itself.
     template <class U, class F>
     ComponentFields& ReferenceAt(const std::string& name, F access) {
         kind_->links[name] = ComponentKind::Link{
@@ -191,6 +191,15 @@ public:
             true};
         return *this;
     }
+    // A link the component's own code sets (set answers empty text when it took, else why not); a list
+    // link takes an array of paths, each set in turn.
+    ComponentFields& CustomLink(const std::string& name, std::function<std::string(T&, Engine::GameObject&)> set,
+                                std::function<bool(const T&)> resolves, bool list = false) {
+        kind_->links[name] = ComponentKind::Link{
+            [set](Engine::Component& owner, Engine::GameObject& target) { return set(static_cast<T&>(owner), target); },
+            [resolves](const Engine::Component& owner) { return resolves(static_cast<const T&>(owner)); }, list};
+        return *this;
+    }
     // An object the component binds by name when it wakes; with U, one that carries a U.
     template <class U = Engine::GameObject>
     ComponentFields& Named(const std::string& name, const std::string& what = {}) {
@@ -207,12 +216,18 @@ public:
 
 private:
     // A reference into the owner's own tree: a copy that still names the template's objects fails.
-    template <class U>
-    static bool InOwnTree(const Engine::Component& owner, const U* target) {
-        if (!target) return false;
+    // (An interface counts through the component behind it.)
+    template <class P>
+    static bool InOwnTree(const Engine::Component& owner, const P* target) {
+        const Engine::Transform* top = nullptr;
+        if constexpr (std::is_base_of_v<Engine::GameObject, P> || std::is_base_of_v<Engine::Component, P>) {
+            if (target) top = &target->transform();
+        } else if (const auto* component = dynamic_cast<const Engine::Component*>(target)) {
+            top = &component->transform();
+        }
+        if (!top) return false;
         const Engine::Transform* root = &owner.transform();
         while (root->parent()) root = root->parent();
-        const Engine::Transform* top = &target->transform();
         while (top->parent()) top = top->parent();
         return top == root;
     }

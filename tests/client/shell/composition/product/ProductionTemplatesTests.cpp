@@ -8,6 +8,7 @@
 
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
 #include "client/progression/options/DailyLoginRewardsPanel.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerData.h"
@@ -26,13 +27,12 @@ namespace {
 // The screens whose templates are not written yet. A screen that gains its template leaves this list; a
 // screen the client opens that has neither a template nor a place here fails the check.
 const std::set<std::string> NotYetAuthored = {
-    "UI/BattleHistoryPanel", "UI/BattleVariantsLobbyPanel", "UI/CardInfoLobbyPanel", "UI/ChangeAvatarLobbyPanel",
-    "UI/CollectionLobbyPanel", "UI/ConfirmationLobbyPanel",
+    "UI/BattleHistoryPanel", "UI/BattleVariantsLobbyPanel", "UI/CardInfoLobbyPanel",
+    "UI/CollectionLobbyPanel",
     "UI/EmojiPanel",
     "UI/FriendsInvitesPanel", "UI/FriendsPanel",
-    "UI/InformerLobbyPanel", "UI/LeaderboardLobbyPanel", "UI/LoadingBattlePanel",
-    "UI/NetworkLobbyPanel", "UI/OpenChestLobbyPanel",
-    "UI/ProfileLobbyPanel", "UI/QuestLobbyPanel", "UI/ShopBuyConfirmationPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
+    "UI/InformerLobbyPanel", "UI/LoadingBattlePanel",
+    "UI/QuestLobbyPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
     "UI/TutorialLobbyPanel", "UI/WarPassLobbyPanel"};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
@@ -109,6 +109,7 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
     };
     const std::vector<Cell> cells{
         {Progression::DailyLoginRewardsPanelMediatorUI::DailyLoginRewardsItemUIAddress, "DailyLoginRewardsItemUI"},
+        {Progression::LeaderboardLobbyPanelMediatorUI::LeaderboardPlayerItemUIAddress, "LeaderboardPlayerItemUI"},
     };
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
