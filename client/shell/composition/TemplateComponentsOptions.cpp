@@ -26,8 +26,10 @@ void AddOptionsTemplateComponents(UI::TemplateComponents& components) {
         .Reference("_versionText", &View::_versionText)
         .ReferenceList("optionButtons", &View::optionButtons);
     // Each switch: its slider, picture (with the off and on sprites), caption and the two state labels.
-    for (auto [name, part] : {std::pair{"_music", &View::_music}, std::pair{"_soundEffects", &View::_soundEffects}}) {
-        const std::string at = std::string(name) + ".";
+    // (Plain variables, not structured bindings: lambdas capture them.)
+    for (const auto& entry : {std::pair{"_music", &View::_music}, std::pair{"_soundEffects", &View::_soundEffects}}) {
+        const auto part = entry.second;
+        const std::string at = std::string(entry.first) + ".";
         view.ReferenceAt<W::Slider>(at + "slider", [part](View& v) -> W::Slider*& { return (v.*part).slider; })
             .ReferenceAt<W::Image>(at + "image", [part](View& v) -> W::Image*& { return (v.*part).image; })
             .ReferenceAt<W::Text>(at + "text", [part](View& v) -> W::Text*& { return (v.*part).text; })
@@ -42,19 +44,21 @@ void AddOptionsTemplateComponents(UI::TemplateComponents& components) {
             });
     }
     // Each sign-in block: its panel, texts, button and pictures, and the sprites of both states.
-    for (auto [name, part] : {std::pair{"_googlePlayGames", &View::_googlePlayGames}, std::pair{"_appleSignIn", &View::_appleSignIn}}) {
-        const std::string at = std::string(name) + ".";
+    for (const auto& entry : {std::pair{"_googlePlayGames", &View::_googlePlayGames}, std::pair{"_appleSignIn", &View::_appleSignIn}}) {
+        const auto part = entry.second;
+        const std::string at = std::string(entry.first) + ".";
         view.ReferenceAt<Engine::GameObject>(at + "panel", [part](View& v) -> Engine::GameObject*& { return (v.*part).panel; })
             .ReferenceAt<W::Text>(at + "headerText", [part](View& v) -> W::Text*& { return (v.*part).headerText; })
             .ReferenceAt<W::Button>(at + "authButton", [part](View& v) -> W::Button*& { return (v.*part).authButton; })
             .ReferenceAt<W::Text>(at + "buttonText", [part](View& v) -> W::Text*& { return (v.*part).buttonText; })
             .ReferenceAt<W::Image>(at + "iconImage", [part](View& v) -> W::Image*& { return (v.*part).iconImage; })
             .ReferenceAt<W::Image>(at + "backgroundImage", [part](View& v) -> W::Image*& { return (v.*part).backgroundImage; });
-        for (auto [field, member] : {std::pair{"bgConnect", &ConnectAuthPlatformViewData::bgConnect},
+        for (const auto& sprite : {std::pair{"bgConnect", &ConnectAuthPlatformViewData::bgConnect},
                                      std::pair{"bgDisconnect", &ConnectAuthPlatformViewData::bgDisconnect},
                                      std::pair{"iconConnect", &ConnectAuthPlatformViewData::iconConnect},
                                      std::pair{"iconDisconnect", &ConnectAuthPlatformViewData::iconDisconnect}})
-            view.Setter(at + field, UI::FieldForm::Text, [part, member](View& v, const UI::FieldValue& value) { (v.*part).*member = value.text; });
+            view.Setter(at + sprite.first, UI::FieldForm::Text,
+                        [part, member = sprite.second](View& v, const UI::FieldValue& value) { (v.*part).*member = value.text; });
     }
     // The currency display has no widget component in the client yet: the view shows no gold here.
 

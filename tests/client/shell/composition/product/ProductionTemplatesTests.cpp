@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
+#include "client/progression/datawipe/DataWipeReward.h"
 #include "client/progression/options/DailyLoginRewardsPanel.h"
+#include "client/progression/profile/ProfileLobbyPanel.h"
+#include "client/social/friends/FriendNotifications.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerData.h"
 #include "client/shell/composition/LobbyAdapters.h"
@@ -129,6 +133,84 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         EXPECT_NE(kind->find(*instance), nullptr) << "the cell carries no " << cell.component;
         EXPECT_EQ(UI::MissingLinks(*components, *instance), std::vector<std::string>{});
         world.Destroy(*instance);
+    }
+}
+
+// A screen made from its product template answers a press on its own copy's button with the action the
+// file gives that button (list links, remapped references and navigation buttons followed to the copy).
+TEST_F(ProductTemplatesTest, APressOnAScreensCopyRaisesTheActionItsTemplateGivesThatButton) {
+    namespace W = ::Halvrek::UI;
+    struct Case {
+        std::string key;
+        std::string button;  // path below the copy's root
+        std::function<void(Engine::GameObject&, std::vector<int>&)> listen;
+        int action;
+    };
+    const std::vector<Case> cases{
+        {"UI/MessageBoxPanel", "Window/OkButton",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<UI::Lobby::Panels::MessageBoxPanelViewUI>()->OnClickConfirmationButton.AddListener(
+                 [&raised](auto a) { raised.push_back(static_cast<int>(a)); });
+         },
+         0},
+        {"UI/ConfirmationCollectionPanel", "Window/CancelButton",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<UI::Lobby::Panels::ConfirmationCollectionPanelViewUI>()->OnClickConfirmationButton.AddListener(
+                 [&raised](auto a) { raised.push_back(static_cast<int>(a)); });
+         },
+         1},
+        {"UI/FriendlyBattleRequestPopupPanel", "Window/AcceptButton",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<Social::FriendlyBattleRequestPopupPanelViewUI>()->OnClickNavigationButton.Subscribe(
+                 [&raised](auto a) { raised.push_back(static_cast<int>(a)); });
+         },
+         3},
+        {"UI/DataWipePopupLobbyPanel", "Window/ConfirmButton",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<Progression::DataWipePopupLobbyPanelViewUI>()->OnNavigation.Subscribe(
+                 [&raised](auto a) { raised.push_back(static_cast<int>(a)); });
+         },
+         3},
+        {"UI/ChangeAvatarLobbyPanel", "Window/Avatars/Avatar4",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<Progression::ChangeAvatarLobbyPanelViewUI>()->OnSelectAvatar.Subscribe([&raised](int32_t id) { raised.push_back(id); });
+         },
+         4},
+    };
+    const auto components = ProductionTemplateComponents();
+    const auto& files = EmbeddedTemplateFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == c.key; });
+        ASSERT_NE(file, files.end());
+        std::string error;
+        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
+        ASSERT_TRUE(build) << error;
+        Halvrek::UI::TemplateStore store(world);
+        ASSERT_TRUE(store.Add(c.key, Halvrek::UI::TemplateSource::Downloadable, build));
+        Engine::GameObject* copy = store.Instantiate(c.key);
+        ASSERT_NE(copy, nullptr);
+        // The views wire their buttons when they start, on the first frame.
+        Frame();
+        std::vector<int> raised;
+        c.listen(*copy, raised);
+        Engine::GameObject* target = copy;
+        for (std::string_view rest = c.button; target && !rest.empty();) {
+            const size_t slash = rest.find('/');
+            const std::string part(rest.substr(0, slash));
+            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+            Engine::GameObject* next = nullptr;
+            for (Engine::Transform* child : target->transform().children())
+                if (child->gameObject().name() == part) next = &child->gameObject();
+            target = next;
+        }
+        ASSERT_NE(target, nullptr);
+        W::Button* button = target->GetComponent<W::Button>();
+        ASSERT_NE(button, nullptr);
+        button->Press();
+        EXPECT_EQ(raised, std::vector<int>{c.action});
+        world.Destroy(*copy);
+        Frame();
     }
 }
 
