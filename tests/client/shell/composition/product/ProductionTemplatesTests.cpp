@@ -31,7 +31,7 @@ namespace {
 // The screens whose templates are not written yet. A screen that gains its template leaves this list; a
 // screen the client opens that has neither a template nor a place here fails the check.
 const std::set<std::string> NotYetAuthored = {
-    "UI/BattleHistoryPanel", "UI/BattleVariantsLobbyPanel", "UI/CardInfoLobbyPanel",
+    "UI/BattleHistoryPanel", "UI/CardInfoLobbyPanel",
     "UI/CollectionLobbyPanel",
     "UI/EmojiPanel",
     "UI/FriendsInvitesPanel", "UI/FriendsPanel",
