@@ -16,6 +16,7 @@
 #include "ServerCommand.h"
 #include "meta/rules/loader/BoundedFile.h"
 #include "client/app/ClientHost.h"
+#include "client/app/Gallery.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "meta/rules/loader/CurlHttpClient.h"
 #include "meta/rules/loader/SheetFilesClient.h"
@@ -40,6 +41,8 @@ void PrintHelp() {
         "    --screenshots <folder>  where the session's pictures go (PNG)\n"
         "    --frames <n>    stop after n frames\n"
         "    --content <folder>  the source tree's content folder\n"
+        "  gallery <folder> [--content <folder>]\n"
+        "                    draw every screen template off screen, one PNG per screen, into the folder\n"
         "  battle [options] [script]\n"
         "                    run a local battle of two players from a command script\n"
         "                    (without a script: both get ready, player 0 concedes)\n"
@@ -77,6 +80,7 @@ void PrintHelp() {
         "  deck <deck text> | stop-bot-control | cheat-end <0|1|2> | to-bot <player> | to-player <player>\n"
         "\n"
         "exit codes: client: 0 the session ended as asked, 1 it could not start or a step failed, 2 bad input;\n"
+        "  gallery: 0 every screen drawn with texts and no stand-in, 1 one was not, 2 bad input;\n"
         "  battle: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input;\n"
         "  settings: 0 loaded, 1 loaded with cells left out, 2 the load failed or bad input;\n"
         "  server: 0 stopped by a signal, 1 it could not start, 2 bad input");
@@ -184,6 +188,7 @@ int main(int argc, char** argv) {
         }
         return Halvrek::Client::App::RunClient(options, std::cout, std::cerr);
     }
+    if (cmd == "gallery") return Halvrek::Client::App::RunGallery(argc, argv, 2, std::cout, std::cerr);
     std::fprintf(stderr, "halvrek: unknown command '%.*s' (try --help)\n", static_cast<int>(cmd.size()),
                  cmd.data());
     return 2;

@@ -29,6 +29,12 @@ void RewardForDataWipeController::OnRewardReceived() {
     Store().Save();
 }
 
+void DataWipePopupLobbyPanelViewUI::Awake() {
+    std::vector<NavigationButton*> found;
+    CollectNavigationButtons(transform(), found);
+    if (!found.empty()) navigationButtons = std::move(found);
+}
+
 void DataWipePopupLobbyPanelViewUI::Start() {
     if (started_) return;
     started_ = true;

@@ -36,6 +36,8 @@ class DataWipePopupLobbyPanelViewUI final : public Engine::Cloneable<DataWipePop
 public:
     std::vector<NavigationButton*> navigationButtons;
     HandlerList<UINavigationAction> OnNavigation;
+    // Its navigation buttons are the ones below it: a copy listens to its own.
+    void Awake() override;
     void Start() override;
 
 private:

@@ -351,6 +351,7 @@ void LeaderboardButton::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void LeaderboardPlayerItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_positionText, _nicknameText, _levelText, _arenaText, _trophyText);
     map.Remap(_foregroundImage, _frameObject, _frameImage, _avatarImage, _rect);
 }
 

@@ -64,6 +64,9 @@ void DailyLoginRewardsPanelViewUI::Awake() {
     Lobby::RebindChild(r, "_panelHeader", _panelHeader);
     Lobby::RebindChild(r, "_scrollRect", _scrollRect);
     if (_scrollRect) Lobby::RebindPlace(_scrollRect->transform(), "Content", _scrollRect->content);
+    std::vector<NavigationButton*> buttons;
+    CollectNavigationButtons(r, buttons);
+    if (!buttons.empty()) _panelButtons = std::move(buttons);
 }
 
 void DailyLoginRewardsPanelViewUI::Start() {

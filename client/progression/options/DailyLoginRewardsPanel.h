@@ -68,8 +68,9 @@ public:
     std::vector<NavigationButton*> _panelButtons;
     HandlerList<UINavigationAction> OnClickNavigationButton;
 
-    // A clone takes its header and scroll list from its own objects of the fields' names, and the list's
-    // content from the list's "Content" object; a field with no such object keeps its reference.
+    // A clone takes its header and scroll list from its own objects of the fields' names, the list's
+    // content from the list's "Content" object (a field with no such object keeps its reference), and
+    // its navigation buttons from below it when it has any.
     void Awake() override;
     void Start() override;
     [[nodiscard]] bool WantsUpdate() const override { return true; }

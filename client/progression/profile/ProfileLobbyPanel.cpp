@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "client/services/MetaSignals.h"
+#include "platform/engine/CloneMap.h"
 #include "client/shell/util/MathExtended.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/MetaModel.h"
@@ -53,6 +54,16 @@ void ProfileLobbyPanelViewUI::Start() {
     if (_nicknameField) _nicknameField->onEndEdit.AddListener([this](const std::string&) { OnEndEditPlayerName.Invoke(); });
     if (_copyButton)
         if (auto* b = _copyButton->GetComponent<::Halvrek::UI::Button>()) b->onClick.AddListener([this] { OnClickCopyDeck.Invoke(); });
+}
+
+void ProfileLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_battlesText, _winStrikeText, _wonText, _loseText, _drawText, _accountText);
+    map.Remap(_rankValueText, _experienceText, _trophyText, _highestTrophyText, _avatarImage, _avatarButton);
+    map.Remap(_nicknameField, _editMarker, _experienceBar, _arenaIdText, _arenaNameText, _progressText);
+    map.Remap(_awardsText, _allAwardsText, _cardsText, _allCardsText, _rankNameText, _themedArenaImage);
+    map.Remap(_arenaImage, _arenaImageRoot, _armyCostRoot, _averageCostRoot, _armyCostText, _averageCostText);
+    map.Remap(_copyButton, _bottom, _loader, _copyNotification, _notificationObject, _notificationText);
+    map.Remap(_deckView);
 }
 
 void ProfileLobbyPanelViewUI::OnDestroy() {
@@ -448,11 +459,17 @@ void ProfileLobbyPanelMediatorUI::OnClickCopyDeckButton() {
 
 // --- avatar popup ---
 
+void ChangeAvatarLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) { map.Remap(_availableAvatars, _selectionGO, navigationButtons); }
+
 void ChangeAvatarLobbyPanelViewUI::Start() {
     if (started_) return;
     started_ = true;
     for (auto* b : navigationButtons)
         if (b) b->NavigationActions.Subscribe([this](UINavigationAction a) { OnNavigation.Invoke(a); });
+    for (size_t i = 0; i < _availableAvatars.size(); ++i)
+        if (_availableAvatars[i])
+            if (auto* button = _availableAvatars[i]->GetComponent<::Halvrek::UI::Button>())
+                button->onClick.AddListener([this, i] { SelectAvatar(static_cast<int32_t>(i)); });
 }
 
 void ChangeAvatarLobbyPanelViewUI::SelectAvatar(int32_t id) {

@@ -116,6 +116,8 @@ public:
     }
     void Start() override;
     void OnDestroy() override;
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     void UpdatePlayerStatistics(int32_t battles, int32_t winStrike, int32_t won, int32_t lose, int32_t draw);
     void UpdatePlayerInfo(const std::string& idPlayer, const std::string& avatar, const std::string& nickName, int32_t rankValue,
@@ -206,6 +208,9 @@ public:
     HandlerList<UINavigationAction> OnNavigation;
     HandlerList<int32_t> OnSelectAvatar;
 
+    // A copy points its references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
+    // Wires the navigation buttons and each avatar's button (a press selects that avatar).
     void Start() override;
     void SelectAvatar(int32_t id);
 

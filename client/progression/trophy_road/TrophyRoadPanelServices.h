@@ -4,6 +4,7 @@
 // fly-in, informer items) and the shell's background music: only the operations it calls.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "client/progression/trophy_road/CardStripServices.h"
 #include "client/progression/trophy_road/HandlerList.h"
@@ -32,7 +33,19 @@ public:
     UINavigationAction action = UINavigationAction::OnClickBack;
     HandlerList<UINavigationAction> NavigationActions;
     void Click() { NavigationActions.Invoke(action); }
+    // A press of the button on its own object raises the action (a copy listens to its own button).
+    void Awake() override {
+        if (auto* button = gameObject().GetComponent<::Halvrek::UI::Button>()) button->onClick.AddListener([this] { Click(); });
+    }
 };
+
+// The navigation buttons below a view's object, depth first (a copied view finds its own).
+inline void CollectNavigationButtons(const Engine::Transform& node, std::vector<NavigationButton*>& out) {
+    for (Engine::Transform* child : node.children()) {
+        if (auto* button = child->gameObject().GetComponent<NavigationButton>()) out.push_back(button);
+        CollectNavigationButtons(*child, out);
+    }
+}
 
 class RecycledCellList;
 

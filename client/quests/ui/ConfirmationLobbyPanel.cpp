@@ -22,6 +22,11 @@ void ConfirmationLobbyPanelViewUI::SetWindowGO(bool showFirstWindow) {
     if (_secondWindowGO) _secondWindowGO->SetActive(!showFirstWindow);
 }
 
+void ConfirmationLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_headerText, _firstConfirmationText, _secondConfirmationText, _priceText, _firstWindowGO, _secondWindowGO);
+    map.Remap(confirmationButtons);
+}
+
 void ConfirmationLobbyPanelViewUI::Start() {
     for (auto* button : confirmationButtons)
         button->OnConfirmationActions.AddListener([this](ConfirmationAction a) { OnClickConfirmationButton.Invoke(a); });

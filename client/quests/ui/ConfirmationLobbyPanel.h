@@ -9,6 +9,7 @@
 #include "client/quests/ui/LobbyNavigation.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/ui/MediatorUI.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UIEvent.h"
 #include "platform/ui/Widgets.h"
@@ -32,9 +33,12 @@ public:
             if (OnConfirmationActions.GetListenerCount() > 0) OnConfirmationActions.Invoke(_action);
         });
     }
+    // A copy listens to its own object's button.
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_button); }
 };
-class ConfirmationButton final : public ActionButton<ConfirmationAction> {};
-class ConfirmationPopupButton final : public ActionButton<ConfirmationPopupAction> {};
+// Copied with the screens made from templates.
+class ConfirmationButton final : public Engine::Cloneable<ConfirmationButton, ActionButton<ConfirmationAction>> {};
+class ConfirmationPopupButton final : public Engine::Cloneable<ConfirmationPopupButton, ActionButton<ConfirmationPopupAction>> {};
 
 class ConfirmationLobbyPanelViewUI final : public Engine::Cloneable<ConfirmationLobbyPanelViewUI, UI::BaseViewUI> {
 public:
@@ -50,6 +54,8 @@ public:
     void SetPanelView(const std::string& header, const std::string& firstConfirmation, const std::string& secondConfirmation,
                       int32_t price);
     void SetWindowGO(bool showFirstWindow);
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     void Start() override;
 };
 

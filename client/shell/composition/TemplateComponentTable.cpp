@@ -15,6 +15,13 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddLobbyTemplateComponents(*components);
         AddBattlefieldTemplateComponents(*components);
         AddHistoryTemplateComponents(*components);
+        AddDialogTemplateComponents(*components);
+        AddSocialTemplateComponents(*components);
+        AddOptionsTemplateComponents(*components);
+        AddShopTemplateComponents(*components);
+        AddProgressionTemplateComponents(*components);
+        AddMatchmakingTemplateComponents(*components);
+        AddWarPassTemplateComponents(*components);
         return components;
     }();
     return table;

@@ -22,5 +22,19 @@ void AddTopTemplateComponents(UI::TemplateComponents& components);
 void AddLobbyTemplateComponents(UI::TemplateComponents& components);
 // The battle history's panel, list and cell.
 void AddHistoryTemplateComponents(UI::TemplateComponents& components);
+// The lobby's small dialogs and popups.
+void AddDialogTemplateComponents(UI::TemplateComponents& components);
+// The social screens.
+void AddSocialTemplateComponents(UI::TemplateComponents& components);
+// The options screen.
+void AddOptionsTemplateComponents(UI::TemplateComponents& components);
+// The shop's screens.
+void AddShopTemplateComponents(UI::TemplateComponents& components);
+// The progression screens (leaderboard).
+void AddProgressionTemplateComponents(UI::TemplateComponents& components);
+// The matchmaking screen.
+void AddMatchmakingTemplateComponents(UI::TemplateComponents& components);
+// The war pass's screens.
+void AddWarPassTemplateComponents(UI::TemplateComponents& components);
 
 } // namespace Halvrek::Client

@@ -27,13 +27,8 @@ Engine::Vector2 VectorOf(const UI::FieldValue& v) { return {static_cast<float>(v
 
 void AddHistoryTemplateComponents(UI::TemplateComponents& components) {
     using namespace Lobby;
-    components.Add<NavigationButton>("NavigationButton").Setter("_action", UI::FieldForm::Integer, [](NavigationButton& button, const UI::FieldValue& v) {
-        button._action = static_cast<decltype(button._action)>(static_cast<long long>(v.number));
-    });
-    components.Add<Progression::RecycledCellScroller>("RecycledCellScroller")
-        .Field("spacing", &Progression::RecycledCellScroller::spacing)
-        .Field("padding", &Progression::RecycledCellScroller::padding)
-        .Reference("scrollRect", &Progression::RecycledCellScroller::scrollRect);
+    // The back and home buttons are the dialogs' "LobbyNavigationButton"; the list is the progression
+    // table's "RecycledCellScroller".
     components.Add<BattleHistoryPanelViewUI>("BattleHistoryPanelViewUI")
         .Named<Progression::RecycledCellScroller>("_battleHistoryScroller", "RecycledCellScroller")
         .Named("_emptyLogInformationText")

@@ -1,6 +1,7 @@
 #include "client/social/friends/FriendNotifications.h"
 
 #include "client/shell/util/StringExtensions.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Social {
@@ -12,6 +13,11 @@ void FriendlyNotificationPanelViewUI::Setup(const std::string& avatar, const std
     if (_popupAvatarImage) _popupAvatarImage->sprite = avatar;
     if (_nicknameText) _nicknameText->text = nickname;
     if (_descriptionText) _descriptionText->text = text;
+}
+
+void FriendlyNotificationPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_rootPopup, _popupAvatarImage, _nicknameText, _descriptionText);
+    map.Remap(_friendButtons);
 }
 
 void FriendlyNotificationPanelViewUI::ShowFriendNotification(std::function<void()> onComplete) {
@@ -131,6 +137,11 @@ void FriendlyBattleRequestPopupPanelViewUI::Setup(const std::string& avatar, con
     if (_gameModeImage) _gameModeImage->sprite = modeSprite;
     if (_gameModeText) _gameModeText->text = modeName;
     if (_mapNameText) _mapNameText->text = mapName;
+}
+
+void FriendlyBattleRequestPopupPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_avatarImage, _nicknameText, _gameModeImage, _gameModeText, _mapNameText);
+    map.Remap(_navigationButtons);
 }
 
 void FriendlyBattleRequestPopupPanelViewUI::Start() {

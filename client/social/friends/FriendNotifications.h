@@ -44,6 +44,8 @@ public:
     SharedLogic::Event<FriendPanelAction> OnClickPanelButton;
 
     void Setup(const std::string& avatar, const std::string& nickname, const std::string& text);
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     void ShowFriendNotification(std::function<void()> onComplete);
     void HideHardFriendNotification();
     [[nodiscard]] bool Visible() const { return routine_.task.has_value() && !routine_.task->IsCompleted(); }
@@ -114,6 +116,8 @@ public:
 
     void Setup(const std::string& avatar, const std::string& nickname, const std::string& modeSprite, const std::string& modeName,
                const std::string& mapName);
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
     void Start() override;
 
 private:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/CloneMap.h"
 #include "client/collection/CollectionScreenPorts.h"
 #include "client/collection/DragController.h"
 #include "client/lobby/conductor/LobbyScreens.h"
@@ -115,6 +116,8 @@ public:
     FriendPanelButton() = default;
     FriendPanelButton(const FriendPanelButton& other) : Behaviour(other), _button(other._button), _action(other._action) {}
     void Awake() override;
+    // A copy listens to its own object's button.
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_button); }
 
 private:
     int listener_ = 0;

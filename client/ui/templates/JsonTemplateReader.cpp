@@ -134,8 +134,17 @@ private:
                 for (const auto& [linkName, target] : value.items()) {
                     auto link = kind->links.find(linkName);
                     if (link == kind->links.end()) Fail(path, typeName + ".links." + linkName, "unknown link");
-                    if (!target.is_string()) Fail(path, typeName + ".links." + linkName, "a path is expected");
-                    links_.push_back({&component, &link->second, &object, path, typeName + ".links." + linkName, target.get<std::string>()});
+                    const std::string where = typeName + ".links." + linkName;
+                    if (link->second.list) {
+                        if (!target.is_array() || target.empty()) Fail(path, where, "a list of paths is expected");
+                        for (const Json& each : target) {
+                            if (!each.is_string()) Fail(path, where, "a list of paths is expected");
+                            links_.push_back({&component, &link->second, &object, path, where, each.get<std::string>()});
+                        }
+                        continue;
+                    }
+                    if (!target.is_string()) Fail(path, where, "a path is expected");
+                    links_.push_back({&component, &link->second, &object, path, where, target.get<std::string>()});
                 }
                 continue;
             }

@@ -2,6 +2,7 @@
 // The components a template file may name, each with the fields it takes, the links it sets from paths in
 // the file and the named objects it finds by itself when it wakes. The template reader adds components and
 // sets fields through this table only; the same table tells a check which links a view needs.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,8 +38,10 @@ public:
     // A link: set on the owner to an object of the template; empty text when it took, else why not.
     struct Link {
         std::function<std::string(Engine::Component& owner, Engine::GameObject& target)> set;
-        // Whether a copy's link leads to its target.
+        // Whether a copy's link leads to its target (every one, for a list).
         std::function<bool(const Engine::Component& owner)> resolves;
+        // A list takes an array of paths, each set in turn (appended).
+        bool list = false;
     };
     // An object the component looks up by name below its own object when it wakes.
     struct Named {
@@ -115,10 +118,86 @@ public:
                 static_cast<T&>(owner).*member = widget;
                 return {};
             },
+            [member](const Engine::Component& owner) { return InOwnTree(owner, static_cast<const T&>(owner).*member); }};
+        return *this;
+    }
+    // A view's list of links, given as an array of paths in file order.
+    template <class U, class B>
+        requires std::is_base_of_v<B, T>
+    ComponentFields& LinkList(const std::string& name, std::vector<ViewLink<U>> B::*member) {
+        kind_->links[name] = ComponentKind::Link{
+            [member](Engine::Component& owner, Engine::GameObject& target) -> std::string {
+                auto& view = static_cast<T&>(owner);
+                U* widget = Target<U>(target);
+                if (!widget) return "carries no such component";
+                ViewLink<U> link;
+                if (!link.Set(view, widget)) return "is outside the template";
+                (view.*member).push_back(std::move(link));
+                return {};
+            },
             [member](const Engine::Component& owner) {
-                const U* target = static_cast<const T&>(owner).*member;
-                return target && &target->gameObject().world() == &owner.gameObject().world();
-            }};
+                const auto& links = static_cast<const T&>(owner).*member;
+                return !links.empty() && std::all_of(links.begin(), links.end(), [&](const ViewLink<U>& l) { return l.Get(owner) != nullptr; });
+            },
+            true};
+        return *this;
+    }
+    // A list of references the component carries over to its copies itself (RemapReferences).
+    template <class U, class B>
+        requires std::is_base_of_v<B, T>
+    ComponentFields& ReferenceList(const std::string& name, std::vector<U*> B::*member) {
+        kind_->links[name] = ComponentKind::Link{
+            [member](Engine::Component& owner, Engine::GameObject& target) -> std::string {
+                U* widget = Target<U>(target);
+                if (!widget) return "carries no such component";
+                (static_cast<T&>(owner).*member).push_back(widget);
+                return {};
+            },
+            [member](const Engine::Component& owner) {
+                const auto& targets = static_cast<const T&>(owner).*member;
+                return !targets.empty() && std::all_of(targets.begin(), targets.end(), [&](const U* t) { return InOwnTree(owner, t); });
+            },
+            true};
+        return *this;
+    }
+    // A reference held in a part of the component (a struct member, or a member of an interface type
+    // U converts to), reached through access(T&) -> pointer&; the component remaps it itself.
+    template <class U, class F>
+    ComponentFields& ReferenceAt(const std::string& name, F access) {
+        kind_->links[name] = ComponentKind::Link{
+            [access](Engine::Component& owner, Engine::GameObject& target) -> std::string {
+                U* widget = Target<U>(target);
+                if (!widget) return "carries no such component";
+                access(static_cast<T&>(owner)) = widget;
+                return {};
+            },
+            [access](const Engine::Component& owner) { return InOwnTree(owner, access(const_cast<T&>(static_cast<const T&>(owner)))); }};
+        return *this;
+    }
+    // The same for a list, access(T&) -> std::vector<U*>&, given as an array of paths.
+    template <class U, class F>
+    ComponentFields& ReferenceListAt(const std::string& name, F access) {
+        kind_->links[name] = ComponentKind::Link{
+            [access](Engine::Component& owner, Engine::GameObject& target) -> std::string {
+                U* widget = Target<U>(target);
+                if (!widget) return "carries no such component";
+                access(static_cast<T&>(owner)).push_back(widget);
+                return {};
+            },
+            [access](const Engine::Component& owner) {
+                const std::vector<U*>& targets = access(const_cast<T&>(static_cast<const T&>(owner)));
+                return !targets.empty() && std::all_of(targets.begin(), targets.end(), [&](const U* t) { return InOwnTree(owner, t); });
+            },
+            true};
+        return *this;
+    }
+    // A link the component's own code sets (set answers empty text when it took, else why not); a list
+    // link takes an array of paths, each set in turn.
+    ComponentFields& CustomLink(const std::string& name, std::function<std::string(T&, Engine::GameObject&)> set,
+                                std::function<bool(const T&)> resolves, bool list = false) {
+        kind_->links[name] = ComponentKind::Link{
+            [set](Engine::Component& owner, Engine::GameObject& target) { return set(static_cast<T&>(owner), target); },
+            [resolves](const Engine::Component& owner) { return resolves(static_cast<const T&>(owner)); }, list};
         return *this;
     }
     // An object the component binds by name when it wakes; with U, one that carries a U.
@@ -136,6 +215,22 @@ public:
     }
 
 private:
+    // A reference into the owner's own tree: a copy that still names the template's objects fails.
+    // (An interface counts through the component behind it.)
+    template <class P>
+    static bool InOwnTree(const Engine::Component& owner, const P* target) {
+        const Engine::Transform* top = nullptr;
+        if constexpr (std::is_base_of_v<Engine::GameObject, P> || std::is_base_of_v<Engine::Component, P>) {
+            if (target) top = &target->transform();
+        } else if (const auto* component = dynamic_cast<const Engine::Component*>(target)) {
+            top = &component->transform();
+        }
+        if (!top) return false;
+        const Engine::Transform* root = &owner.transform();
+        while (root->parent()) root = root->parent();
+        while (top->parent()) top = top->parent();
+        return top == root;
+    }
     template <class U>
     static U* Target(Engine::GameObject& target) {
         if constexpr (std::is_same_v<U, Engine::GameObject>)
@@ -155,9 +250,10 @@ private:
 
 class TemplateComponents {
 public:
-    // Registers T under the name (a name given twice replaces the first).
+    // Registers T under the name (a name given twice replaces the first, and is listed in Replaced()).
     template <class T>
     ComponentFields<T> Add(const std::string& name) {
+        if (kinds_.contains(name)) replaced_.push_back(name);
         ComponentKind& kind = kinds_[name];
         kind = ComponentKind{};
         kind.name = name;
@@ -170,9 +266,11 @@ public:
         return it == kinds_.end() ? nullptr : &it->second;
     }
     [[nodiscard]] const std::map<std::string, ComponentKind, std::less<>>& Kinds() const { return kinds_; }
+    [[nodiscard]] const std::vector<std::string>& Replaced() const { return replaced_; }
 
 private:
     std::map<std::string, ComponentKind, std::less<>> kinds_;
+    std::vector<std::string> replaced_;
 };
 
 // The engine's and the UI kit's own components: Image, Text, Button, Toggle, Slider, InputField,

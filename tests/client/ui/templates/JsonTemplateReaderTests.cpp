@@ -4,6 +4,7 @@
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "client/ui/templates/LocalizedText.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 #include "tests/client/ui/WidgetRig.h"
@@ -150,6 +151,58 @@ TEST(JsonTemplateReader, AnInstanceReportsTheLinksAndNamedObjectsItsViewMisses) 
     copy->world().Destroy(copy->transform().GetChild(0)->gameObject());
     EXPECT_EQ(MissingLinks(*components, *copy),
               (std::vector<std::string>{"Probe(Clone): ProbeView.button: leads to nothing", "Probe(Clone): ProbeView.caption: leads to nothing"}));
+}
+
+// A view with lists: links it follows itself, and raw references it remaps when copied, as the buttons
+// of the dialogs are kept.
+class ListProbe final : public Engine::Cloneable<ListProbe, BaseViewUI> {
+public:
+    std::vector<ViewLink<W::Button>> links;
+    std::vector<W::Text*> texts;
+    bool remap = true;
+    void RemapReferences(const Engine::CloneMap& map) override {
+        if (remap) map.Remap(texts);
+    }
+};
+
+TEST(JsonTemplateReader, AListOfPathsFillsAListLinkInFileOrderAndACopyFollowsItsOwn) {
+    auto components = Components();
+    components->Add<ListProbe>("ListProbe").LinkList("links", &ListProbe::links).ReferenceList("texts", &ListProbe::texts);
+    const std::string children = R"("children": [{"name": "A", "components": [{"type": "Button"}, {"type": "Text"}]},
+                                                 {"name": "B", "components": [{"type": "Button"}, {"type": "Text"}]}])";
+    std::string error;
+    TemplateBuilder build = ReadTemplateJson(
+        "UI/List.json", R"({"root": {"components": [{"type": "ListProbe", "links": {"links": ["B", "A"], "texts": ["A", "B"]}}], )" + children + "}}",
+        *components, error);
+    ASSERT_TRUE(build) << error;
+    Client::Testing::LoopRig rig;
+    W::TemplateStore store(rig.world);
+    ASSERT_TRUE(store.Add("UI/List", W::TemplateSource::Downloadable, build));
+    Engine::GameObject* copy = store.Instantiate("UI/List");
+    ASSERT_NE(copy, nullptr);
+    auto* view = copy->GetComponent<ListProbe>();
+    ASSERT_EQ(view->links.size(), 2u);
+    ASSERT_EQ(view->texts.size(), 2u);
+    EXPECT_EQ(view->links[0].Get(*view)->gameObject().name(), "B");
+    EXPECT_EQ(view->links[1].Get(*view)->transform().parent(), &copy->transform());
+    EXPECT_EQ(view->texts[0]->transform().parent(), &copy->transform());
+    EXPECT_EQ(MissingLinks(*components, *copy), std::vector<std::string>{});
+
+    // A copy that kept the template's references is reported, as is an empty list.
+    const Engine::GameObject* original = store.Get("UI/List");
+    ASSERT_NE(original, nullptr);
+    const_cast<Engine::GameObject*>(original)->GetComponent<ListProbe>()->remap = false;
+    Engine::GameObject* stale = store.Instantiate("UI/List");
+    stale->GetComponent<ListProbe>()->links.clear();
+    EXPECT_EQ(MissingLinks(*components, *stale), (std::vector<std::string>{"List(Clone): ListProbe.links: leads to nothing",
+                                                                           "List(Clone): ListProbe.texts: leads to nothing"}));
+
+    for (const char* wrong : {R"("A")", "[]", "[1]"}) {
+        EXPECT_FALSE(ReadTemplateJson("UI/List.json", std::string(R"({"root": {"components": [{"type": "ListProbe", "links": {"links": )") + wrong +
+                                                          "}}], " + children + "}}",
+                                      *components, error));
+        EXPECT_EQ(error, "UI/List.json: List: ListProbe.links.links: a list of paths is expected") << wrong;
+    }
 }
 
 TEST(JsonTemplateReader, ADamagedDownloadedTemplateIsLoggedAndItsScreenHasNoTemplate) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "client/battlefield/views/ArmyView.h"
@@ -16,6 +17,11 @@
 #include "meta/model/hub/HubMethodId.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
+#include "client/progression/datawipe/DataWipeReward.h"
+#include "client/progression/options/DailyLoginRewardsPanel.h"
+#include "client/progression/profile/ProfileLobbyPanel.h"
+#include "client/social/friends/FriendNotifications.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerData.h"
 #include "client/shell/composition/LobbyAdapters.h"
@@ -33,14 +39,13 @@ namespace {
 // The screens whose templates are not written yet. A screen that gains its template leaves this list; a
 // screen the client opens that has neither a template nor a place here fails the check.
 const std::set<std::string> NotYetAuthored = {
-    "UI/BattleVariantsLobbyPanel", "UI/CardInfoLobbyPanel", "UI/ChangeAvatarLobbyPanel",
-    "UI/CollectionLobbyPanel", "UI/ConfirmationLobbyPanel", "UI/ConfirmationCollectionPanel", "UI/ConsolationPrizeLobbyPanel",
-    "UI/DailyLoginRewardsPanel", "UI/DataWipePopupLobbyPanel", "UI/DiscordInvitationLobbyPanel", "UI/EmojiPanel",
-    "UI/FriendlyBattleRequestPopupPanel", "UI/FriendlyNotificationPanel", "UI/FriendsInvitesPanel", "UI/FriendsPanel",
-    "UI/InformerLobbyPanel", "UI/LeaderboardLobbyPanel", "UI/LoadingBattlePanel", "UI/MessageBoxPanel",
-    "UI/NetworkLobbyPanel", "UI/OpenChestLobbyPanel", "UI/OptionsLobbyPanel", "UI/PopoutLobbyPanel", "UI/PrivacyPolicyPanel",
-    "UI/ProfileLobbyPanel", "UI/QuestLobbyPanel", "UI/ShopBuyConfirmationPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
-    "UI/TutorialLobbyPanel", "UI/TutorialRewardLobbyPanel", "UI/WarPassLobbyPanel", "UI/WhatsNewPanel"};
+    "UI/CardInfoLobbyPanel",
+    "UI/CollectionLobbyPanel",
+    "UI/EmojiPanel",
+    "UI/FriendsInvitesPanel", "UI/FriendsPanel",
+    "UI/InformerLobbyPanel", "UI/LoadingBattlePanel",
+    "UI/QuestLobbyPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
+    "UI/TutorialLobbyPanel", "UI/WarPassLobbyPanel"};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
 std::vector<Testing::ContentEntry> ProductContent() {
@@ -107,8 +112,120 @@ TEST_F(ProductTemplatesTest, EveryScreenTheClientOpensHasItsTemplateWithItsViewA
     ASSERT_NE(templates.Get(Halvrek::UI::TemplateStore::UIRoot)->GetComponent<Halvrek::UI::CanvasScaler>(), nullptr);
 }
 
+// The cells and widgets the screens load by their own keys: each authored one carries its component
+// (the one the loader takes from the copy) and every link and named object that component looks up.
+TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEveryLinkItLooksUp) {
+    struct Cell {
+        std::string key;
+        const char* component;
+    };
+    const std::vector<Cell> cells{
+        {Progression::DailyLoginRewardsPanelMediatorUI::DailyLoginRewardsItemUIAddress, "DailyLoginRewardsItemUI"},
+        {Progression::LeaderboardLobbyPanelMediatorUI::LeaderboardPlayerItemUIAddress, "LeaderboardPlayerItemUI"},
+    };
+    const auto components = ProductionTemplateComponents();
+    const auto& files = EmbeddedTemplateFiles();
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.key);
+        auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == cell.key; });
+        ASSERT_NE(file, files.end());
+        std::string error;
+        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
+        ASSERT_TRUE(build) << error;
+        Halvrek::UI::TemplateStore store(world);
+        ASSERT_TRUE(store.Add(cell.key, Halvrek::UI::TemplateSource::Downloadable, build));
+        Engine::GameObject* instance = store.Instantiate(cell.key);
+        ASSERT_NE(instance, nullptr);
+        const UI::ComponentKind* kind = components->Find(cell.component);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_NE(kind->find(*instance), nullptr) << "the cell carries no " << cell.component;
+        EXPECT_EQ(UI::MissingLinks(*components, *instance), std::vector<std::string>{});
+        world.Destroy(*instance);
+    }
+}
+
+// A screen made from its product template answers a press on its own copy's button with the action the
+// file gives that button (list links, remapped references and navigation buttons followed to the copy).
+TEST_F(ProductTemplatesTest, APressOnAScreensCopyRaisesTheActionItsTemplateGivesThatButton) {
+    namespace W = ::Halvrek::UI;
+    struct Case {
+        std::string key;
+        std::string button;  // path below the copy's root
+        std::function<void(Engine::GameObject&, std::vector<int>&)> listen;
+        int action;
+    };
+    const std::vector<Case> cases{
+        {"UI/MessageBoxPanel", "Window/OkButton",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<UI::Lobby::Panels::MessageBoxPanelViewUI>()->OnClickConfirmationButton.AddListener(
+                 [&raised](auto a) { raised.push_back(static_cast<int>(a)); });
+         },
+         0},
+        {"UI/ConfirmationCollectionPanel", "Window/CancelButton",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<UI::Lobby::Panels::ConfirmationCollectionPanelViewUI>()->OnClickConfirmationButton.AddListener(
+                 [&raised](auto a) { raised.push_back(static_cast<int>(a)); });
+         },
+         1},
+        {"UI/FriendlyBattleRequestPopupPanel", "Window/AcceptButton",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<Social::FriendlyBattleRequestPopupPanelViewUI>()->OnClickNavigationButton.Subscribe(
+                 [&raised](auto a) { raised.push_back(static_cast<int>(a)); });
+         },
+         3},
+        {"UI/DataWipePopupLobbyPanel", "Window/ConfirmButton",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<Progression::DataWipePopupLobbyPanelViewUI>()->OnNavigation.Subscribe(
+                 [&raised](auto a) { raised.push_back(static_cast<int>(a)); });
+         },
+         3},
+        {"UI/ChangeAvatarLobbyPanel", "Window/Avatars/Avatar4",
+         [](Engine::GameObject& copy, std::vector<int>& raised) {
+             copy.GetComponent<Progression::ChangeAvatarLobbyPanelViewUI>()->OnSelectAvatar.Subscribe([&raised](int32_t id) { raised.push_back(id); });
+         },
+         4},
+    };
+    const auto components = ProductionTemplateComponents();
+    const auto& files = EmbeddedTemplateFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == c.key; });
+        ASSERT_NE(file, files.end());
+        std::string error;
+        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
+        ASSERT_TRUE(build) << error;
+        Halvrek::UI::TemplateStore store(world);
+        ASSERT_TRUE(store.Add(c.key, Halvrek::UI::TemplateSource::Downloadable, build));
+        Engine::GameObject* copy = store.Instantiate(c.key);
+        ASSERT_NE(copy, nullptr);
+        // The views wire their buttons when they start, on the first frame.
+        Frame();
+        std::vector<int> raised;
+        c.listen(*copy, raised);
+        Engine::GameObject* target = copy;
+        for (std::string_view rest = c.button; target && !rest.empty();) {
+            const size_t slash = rest.find('/');
+            const std::string part(rest.substr(0, slash));
+            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+            Engine::GameObject* next = nullptr;
+            for (Engine::Transform* child : target->transform().children())
+                if (child->gameObject().name() == part) next = &child->gameObject();
+            target = next;
+        }
+        ASSERT_NE(target, nullptr);
+        W::Button* button = target->GetComponent<W::Button>();
+        ASSERT_NE(button, nullptr);
+        button->Press();
+        EXPECT_EQ(raised, std::vector<int>{c.action});
+        world.Destroy(*copy);
+        Frame();
+    }
+}
+
 TEST_F(ProductTemplatesTest, EveryTemplateFileReadsAndNoTwoShareAKey) {
     const auto components = ProductionTemplateComponents();
+    // Two areas' tables giving one name to different components would leave the earlier area's files unreadable.
+    EXPECT_EQ(components->Replaced(), std::vector<std::string>{});
     std::set<std::string> keys;
     for (const UI::TemplateFile& file : EmbeddedTemplateFiles()) {
         std::string error;

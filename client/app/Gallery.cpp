@@ -1,0 +1,154 @@
+#include "client/app/Gallery.h"
+
+#include <algorithm>
+#include <ostream>
+#include <system_error>
+
+#include "client/app/UIArtRegistration.h"
+#include "client/shell/composition/TemplateComponentTable.h"
+#include "client/shell/util/LocalizationTable.h"
+#include "client/ui/templates/JsonTemplateReader.h"
+#include "client/ui/templates/LocalizationFile.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/World.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/tasks/Clocks.h"
+#include "platform/tasks/FrameLoop.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TemplateStore.h"
+#include "sim/rules/settings/BattleContent.h"
+
+namespace Halvrek::Client::App {
+
+std::string GalleryFileName(const std::string& key) {
+    std::string name = key;
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name + ".png";
+}
+
+namespace {
+
+// The English texts of the embedded content into the table the fixed labels read when they wake.
+bool LoadEnglish(std::string& error) {
+    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
+        if (file.Path == UI::EnglishTextsFile) return UI::ReadLocalizationFile(file.Path, file.Text, LocalizationTable::Current(), error);
+    error = "the embedded content holds no " + std::string(UI::EnglishTextsFile);
+    return false;
+}
+
+} // namespace
+
+bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path& content, std::vector<GalleryPicture>& pictures,
+                  std::string& error) {
+    pictures.clear();
+    std::error_code made;
+    std::filesystem::create_directories(out, made);
+    if (made) {
+        error = "cannot make " + out.string() + ": " + made.message();
+        return false;
+    }
+    if (!LoadEnglish(error)) return false;
+
+    Tasks::ManualRealtimeClock realtime;
+    Tasks::ManualWallClock wall;
+    Tasks::FrameLoop loop{realtime, wall};
+    Engine::World world{loop};
+    Render::SdlRenderer renderer;
+    if (!renderer.Open(Render::OutputMode::Offscreen, 1920, 1080)) {
+        error = "no off-screen frame could be made";
+        return false;
+    }
+    if (!RegisterUIArt(renderer, content, error)) return false;
+
+    const auto components = ProductionTemplateComponents();
+    const std::vector<UI::TemplateFile>& files = EmbeddedTemplateFiles();
+    Halvrek::UI::TemplateStore store(world);
+    if (auto refused = UI::AddBuiltInTemplates(store, files, *components); !refused.empty()) {
+        error = refused.front();
+        return false;
+    }
+    Engine::GameObject* root = store.Instantiate(Halvrek::UI::TemplateStore::UIRoot);
+    if (!root) {
+        error = "the UI root template could not be made";
+        return false;
+    }
+    auto* scaler = root->GetComponent<Halvrek::UI::CanvasScaler>();
+
+    for (const UI::TemplateFile& file : files) {
+        if (file.builtIn) continue;
+        GalleryPicture picture;
+        picture.key = file.key;
+        picture.file = out / GalleryFileName(file.key);
+        UI::TemplateBuilder build = UI::ReadTemplateJson(file.path, file.text, *components, picture.error);
+        Engine::GameObject* screen = nullptr;
+        if (build && store.Add(file.key, Halvrek::UI::TemplateSource::Downloadable, build))
+            screen = store.Instantiate(file.key, &root->transform());
+        else if (picture.error.empty())
+            picture.error = "the store refused the template";
+        if (screen) {
+            // Each screen at the size it is laid out for (a portrait screen gives a portrait picture).
+            const auto* place = dynamic_cast<const Engine::RectTransform*>(&screen->transform());
+            picture.width = place && place->sizeDelta.x > 0 ? static_cast<int>(place->sizeDelta.x) : 1920;
+            picture.height = place && place->sizeDelta.y > 0 ? static_cast<int>(place->sizeDelta.y) : 1080;
+            world.screen.SetResolution(picture.width, picture.height, false);
+            if (scaler) scaler->referenceResolution = {static_cast<float>(picture.width), static_cast<float>(picture.height)};
+            // A screen that fades in when it opens starts at alpha 0: drawn opened.
+            if (auto* group = screen->GetComponent<Halvrek::UI::CanvasGroup>(); group && group->alpha == 0) group->alpha = 1;
+            // One frame: the views start, as they do when a screen opens.
+            realtime.AdvanceSeconds(0.1);
+            loop.RunFrame(0.1);
+            renderer.DrawFrame(world, nullptr);
+            const Render::FrameStats& stats = renderer.lastFrame();
+            picture.graphics = stats.graphics;
+            picture.texts = stats.texts;
+            picture.standIns = stats.standIns;
+            if (!renderer.SavePng(picture.file.string())) picture.error = "cannot write " + picture.file.string();
+            world.Destroy(*screen);
+            loop.RunFrame(0.1);
+        }
+        pictures.push_back(std::move(picture));
+    }
+    world.Destroy(*root);
+    return true;
+}
+
+int RunGallery(int argc, char** argv, int first, std::ostream& out, std::ostream& err) {
+    std::filesystem::path folder;
+    std::filesystem::path content = HALVREK_CONTENT_DIR;
+    for (int i = first; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--content" && i + 1 < argc) {
+            content = argv[++i];
+        } else if (!arg.starts_with("--") && folder.empty()) {
+            folder = arg;
+        } else {
+            err << "halvrek gallery: unexpected argument '" << arg << "'\n";
+            return 2;
+        }
+    }
+    if (folder.empty()) {
+        err << "halvrek gallery: the output folder is missing (gallery <out-folder> [--content <folder>])\n";
+        return 2;
+    }
+    std::vector<GalleryPicture> pictures;
+    std::string error;
+    if (!WriteGallery(folder, content, pictures, error)) {
+        err << "halvrek gallery: " << error << "\n";
+        return 1;
+    }
+    int faults = 0;
+    for (const GalleryPicture& p : pictures) {
+        out << p.key << ": ";
+        if (!p.error.empty()) {
+            out << "not drawn: " << p.error << "\n";
+        } else {
+            out << p.file.string() << " (" << p.width << "x" << p.height << ", " << p.graphics << " graphics, " << p.texts << " texts, "
+                << p.standIns << " stand-ins)\n";
+        }
+        if (!p.Sound()) ++faults;
+    }
+    out << pictures.size() << " screens, " << faults << " with a fault\n";
+    return faults == 0 && !pictures.empty() ? 0 : 1;
+}
+
+} // namespace Halvrek::Client::App

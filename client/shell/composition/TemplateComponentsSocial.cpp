@@ -1,0 +1,44 @@
+// The template components of the social screens: the friendly-battle banner and request popup.
+#include "client/shell/composition/TemplateComponentTable.h"
+#include "client/social/friends/FriendNotifications.h"
+#include "client/ui/common/Buttons.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client {
+
+namespace {
+namespace W = ::Halvrek::UI;
+
+template <class TButton>
+void AddAction(UI::TemplateComponents& components, const std::string& name) {
+    components.Add<TButton>(name).Setter("_action", UI::FieldForm::Integer, [](TButton& button, const UI::FieldValue& v) {
+        button._action = static_cast<decltype(button._action)>(static_cast<long long>(v.number));
+    });
+}
+} // namespace
+
+void AddSocialTemplateComponents(UI::TemplateComponents& components) {
+    using namespace Social;
+    AddAction<FriendPanelButton>(components, "FriendPanelButton");
+    AddAction<::Halvrek::UI::Common::Navigation::NavigationButton>(components, "CommonNavigationButton");
+    components.Add<Collection::AppearanceAndHiding>("AppearanceAndHiding").Field("_useCanvasGroup", &Collection::AppearanceAndHiding::_useCanvasGroup);
+
+    using Banner = FriendlyNotificationPanelViewUI;
+    components.Add<Banner>("FriendlyNotificationPanelViewUI")
+        .Field("_visibleTime", &Banner::_visibleTime)
+        .Reference("_rootPopup", &Banner::_rootPopup)
+        .Reference("_popupAvatarImage", &Banner::_popupAvatarImage)
+        .Reference("_nicknameText", &Banner::_nicknameText)
+        .Reference("_descriptionText", &Banner::_descriptionText)
+        .ReferenceList("_friendButtons", &Banner::_friendButtons);
+    using Request = FriendlyBattleRequestPopupPanelViewUI;
+    components.Add<Request>("FriendlyBattleRequestPopupPanelViewUI")
+        .Reference("_avatarImage", &Request::_avatarImage)
+        .Reference("_nicknameText", &Request::_nicknameText)
+        .Reference("_gameModeImage", &Request::_gameModeImage)
+        .Reference("_gameModeText", &Request::_gameModeText)
+        .Reference("_mapNameText", &Request::_mapNameText)
+        .ReferenceList("_navigationButtons", &Request::_navigationButtons);
+}
+
+} // namespace Halvrek::Client
