@@ -34,8 +34,8 @@ namespace Halvrek::Client::App {
 
 namespace {
 
-constexpr int WindowWidth = 540;
-constexpr int WindowHeight = 960;
+constexpr int WindowWidth = 960;
+constexpr int WindowHeight = 540;
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 
 bool ReadCount(std::string_view text, int& value) {

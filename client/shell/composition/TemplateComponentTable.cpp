@@ -12,6 +12,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         UI::AddWidgetComponents(*components);
         AddTopTemplateComponents(*components);
         AddLobbyTemplateComponents(*components);
+        AddBattleTemplateComponents(*components);
         return components;
     }();
     return table;

@@ -20,5 +20,7 @@ bool RegisterEmbeddedUIArt(Engine::Resources& resources, std::string& error);
 // The views of the top layer and the dialogs; of the lobby's frame (loading, main, popup panels).
 void AddTopTemplateComponents(UI::TemplateComponents& components);
 void AddLobbyTemplateComponents(UI::TemplateComponents& components);
+// The screens on the way from the lobby into a battle and back.
+void AddBattleTemplateComponents(UI::TemplateComponents& components);
 
 } // namespace Halvrek::Client

@@ -121,6 +121,25 @@ public:
             }};
         return *this;
     }
+    // A list of references, one link per element ("<name>.0", "<name>.1"...), carried over like Reference.
+    template <class U>
+    ComponentFields& References(const std::string& name, std::vector<U*> T::*member, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            kind_->links[name + "." + std::to_string(i)] = ComponentKind::Link{
+                [member, i](Engine::Component& owner, Engine::GameObject& target) -> std::string {
+                    U* widget = Target<U>(target);
+                    if (!widget) return "carries no such component";
+                    auto& list = static_cast<T&>(owner).*member;
+                    if (list.size() <= i) list.resize(i + 1, nullptr);
+                    list[i] = widget;
+                    return {};
+                },
+                [member, i](const Engine::Component& owner) {
+                    const auto& list = static_cast<const T&>(owner).*member;
+                    return i < list.size() && list[i] && &list[i]->gameObject().world() == &owner.gameObject().world();
+                }};
+        return *this;
+    }
     // An object the component binds by name when it wakes; with U, one that carries a U.
     template <class U = Engine::GameObject>
     ComponentFields& Named(const std::string& name, const std::string& what = {}) {

@@ -30,7 +30,7 @@ const std::set<std::string> NotYetAuthored = {
     "UI/DailyLoginRewardsPanel", "UI/DataWipePopupLobbyPanel", "UI/DiscordInvitationLobbyPanel", "UI/EmojiPanel",
     "UI/FriendlyBattleRequestPopupPanel", "UI/FriendlyNotificationPanel", "UI/FriendsInvitesPanel", "UI/FriendsPanel",
     "UI/InformerLobbyPanel", "UI/LeaderboardLobbyPanel", "UI/LoadingBattlePanel", "UI/MessageBoxPanel",
-    "UI/NetworkLobbyPanel", "UI/OpenChestLobbyPanel", "UI/OptionsLobbyPanel", "UI/PopoutLobbyPanel", "UI/PrivacyPolicyPanel",
+    "UI/OpenChestLobbyPanel", "UI/OptionsLobbyPanel", "UI/PopoutLobbyPanel",
     "UI/ProfileLobbyPanel", "UI/QuestLobbyPanel", "UI/ShopBuyConfirmationPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
     "UI/TutorialLobbyPanel", "UI/TutorialRewardLobbyPanel", "UI/WarPassLobbyPanel", "UI/WhatsNewPanel"};
 
