@@ -11,13 +11,19 @@
 #include <sstream>
 #include <thread>
 
+#include <SDL.h>
+
 #include "DefaultBattle.h"
+#include "client/battle/hud/HandCardUI.h"
+#include "client/battle/hud/HandViewUI.h"
+#include "client/battle/results/ResultsBattlePanelViewUI.h"
 #include "client/app/ContentStaging.h"
 #include "client/app/UIArtRegistration.h"
 #include "client/app/SessionScript.h"
 #include "client/shell/composition/ClientComposition.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/shell/settings/ClientSettingsJson.h"
+#include "client/ui/templates/LocalizationFile.h"
 #include "platform/http/HttpTransfer.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/SdlInput.h"
@@ -26,6 +32,7 @@
 #include "platform/sound/SdlAudio.h"
 #include "platform/tasks/Clocks.h"
 #include "platform/tasks/Task.h"
+#include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Widgets.h"
 #include "server/MetaServer.h"
 #include "sim/schema/start/RuntimeConfig.h"
@@ -34,8 +41,8 @@ namespace Halvrek::Client::App {
 
 namespace {
 
-constexpr int WindowWidth = 540;
-constexpr int WindowHeight = 960;
+constexpr int WindowWidth = 960;
+constexpr int WindowHeight = 540;
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 
 bool ReadCount(std::string_view text, int& value) {
@@ -46,9 +53,9 @@ bool ReadCount(std::string_view text, int& value) {
 // Every error the engine logs goes to stderr and is kept, so that a failed wait can say what went wrong.
 class ErrorLog final : public Log::ILogSink {
 public:
-    explicit ErrorLog(std::ostream& err) : err_(&err) {}
+    ErrorLog(std::ostream& err, bool verbose) : err_(&err), verbose_(verbose) {}
     void Write(Log::LogLevel level, std::string_view text) override {
-        if (level == Log::LogLevel::Info) return;
+        if (level == Log::LogLevel::Info && !verbose_) return;
         std::lock_guard lock(mutex_);
         *err_ << "log: " << text << "\n";
         if (errors_.size() < 200) errors_.emplace_back(text);
@@ -57,6 +64,7 @@ public:
 private:
     std::mutex mutex_;
     std::ostream* err_;
+    bool verbose_;
     std::vector<std::string> errors_;
 };
 
@@ -89,6 +97,60 @@ bool ProbeServer(const std::string& base, const Http::TransportOptions& transpor
     error = "the server at " + base + " cannot be reached or is not trusted: " +
             (transfer.Error().empty() ? "HTTP status " + std::to_string(transfer.Status()) : transfer.Error());
     return false;
+}
+
+// The results screen when it is up, with its headline (the outcome as the player reads it).
+const Battle::ResultsBattlePanelViewUI* ShownResults(Engine::World& world) {
+    for (Engine::GameObject* o : world.Objects())
+        if (o->activeInHierarchy())
+            if (auto* view = o->GetComponent<Battle::ResultsBattlePanelViewUI>()) return view;
+    return nullptr;
+}
+
+Engine::GameObject* ActiveButton(Engine::World& world, const std::string& name) {
+    for (Engine::GameObject* o : world.Objects())
+        if (o->name() == name && o->activeInHierarchy() && o->GetComponent<Halvrek::UI::Button>()) return o;
+    return nullptr;
+}
+
+// Where the hand's card at that place (from the left) shows on the screen (pixels from the bottom left), when it is up
+// and the mana pays for it.
+std::optional<Engine::Vector2> PlayableCard(Engine::World& world, int slot) {
+    const Battle::Hud::HandViewUI* hand = nullptr;
+    for (Engine::GameObject* o : world.Objects())
+        if (o->activeInHierarchy())
+            if (auto* h = o->GetComponent<Battle::Hud::HandViewUI>()) hand = h;
+    if (!hand) return std::nullopt;
+    const auto slots = hand->GetAllSlots();  // the hand's places from the left, then the next cards
+    if (slot >= static_cast<int>(slots.size())) return std::nullopt;
+    const Battle::Hud::HandCardUI* card = Battle::Hud::HandCardHandle::Of(slots[static_cast<size_t>(slot)].CardUI);
+    if (!card || !card->gameObject().activeInHierarchy() || card->Mana() > hand->ManaInt()) return std::nullopt;
+    Halvrek::UI::LayoutScreenCanvases(world);
+    for (const auto& g : Halvrek::UI::CollectCanvasGraphics(world, world.MainCamera()))
+        if (&g.graphic->gameObject() == &card->gameObject())
+            return Engine::Vector2{g.rect.x + g.rect.width / 2, g.rect.y + g.rect.height / 2};
+    return std::nullopt;
+}
+
+SDL_Event MouseButton(bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event MouseMotion(int x, int y, int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    return e;
 }
 
 }  // namespace
@@ -131,6 +193,11 @@ bool ParseClientArguments(int argc, char** argv, int first, ClientOptions& optio
         } else if (arg == "--content") {
             if (!(v = value("a folder"))) return false;
             options.content = *v;
+        } else if (arg == "--settings") {
+            if (!(v = value("a folder of settings tables"))) return false;
+            options.settings = *v;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--script") {
@@ -167,6 +234,10 @@ bool ParseClientArguments(int argc, char** argv, int first, ClientOptions& optio
         }
     } else if (options.ca || options.hub || options.rooms) {
         error = "--ca, --hub and --rooms go with --server";
+        return false;
+    }
+    if (options.server && options.settings) {
+        error = "--settings is for the local server, not with --server";
         return false;
     }
     if (!dataGiven) {
@@ -214,6 +285,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     if (!options.server) {
         Server::MetaServerOptions serverOptions;
         serverOptions.dataFile = options.data / "server.db";
+        serverOptions.settingsFolder = options.settings;
         try {
             local = std::make_unique<Server::MetaServer>(serverOptions);
         } catch (const std::exception& e) {
@@ -246,7 +318,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     const fs::path contentRoot = options.data / "content";
     if (!StageDownloadableContent(options.content / "client" / "downloadable", contentRoot, error)) return fail(error);
 
-    ErrorLog errors(err);
+    ErrorLog errors(err, options.verbose);
     Log::ILogSink* previousSink = Log::EngineLog::SetSink(&errors);
     struct RestoreSink {
         Log::ILogSink* previous;
@@ -264,6 +336,14 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     Engine::Resources resources;
     Halvrek::UI::TemplateStore templates{world};
     if (!RegisterDefaultBuiltInResources(resources, error)) return fail("the built-in resources do not load: " + error);
+
+    // The English texts: the screens' labels and the texts the views look up by key.
+    {
+        const fs::path file = options.content / std::string(UI::EnglishTextsFile);
+        const std::string text = ReadText(file);
+        if (text.empty()) return fail("cannot read the texts " + file.string());
+        if (!UI::ReadLocalizationFile(file.string(), text, LocalizationTable::Current(), error)) return fail(error);
+    }
 
     ClientComposition::Configuration configuration;
     configuration.prefsPath = options.data / "player.prefs";
@@ -327,6 +407,14 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     scenes.LoadSceneAsync("StartScene");
 
     ClientComposition::Scene shown = ClientComposition::Scene::None;
+    bool resultsShown = false;
+    // A card being dragged: the frames it has moved, from the card to the point.
+    struct Drag {
+        bool active = false;
+        int frames = 0;
+        int fromX = 0, fromY = 0, lastX = 0, lastY = 0;
+    } drag;
+    constexpr int DragFrames = 12;
     bool missingTemplates = false;
     size_t next = 0;
     auto stepStarted = std::chrono::steady_clock::now();
@@ -366,6 +454,15 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     missingTemplates = true;
                 }
         }
+        if (const auto* results = ShownResults(world); (results != nullptr) != resultsShown) {
+            resultsShown = results != nullptr;
+            if (resultsShown) {
+                const auto* headline = results->_headlineText.Get(*results);
+                out << "screen: results (frame " << frame << ")\n"
+                    << "result: " << (headline && !headline->text.empty() ? headline->text : std::string("(no headline)")) << "\n"
+                    << std::flush;
+            }
+        }
         if (closed || world.applicationQuitting()) {
             out << "quit\n";
             break;
@@ -384,7 +481,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
             bool done = false;
             switch (step.kind) {
                 case SessionStep::Kind::Wait:
-                    done = std::string_view(ScreenName(shown)) == step.argument;
+                    done = step.argument == "results" ? resultsShown : std::string_view(ScreenName(shown)) == step.argument;
                     if (!done && waited > step.seconds)
                         failStep(step, "the " + step.argument + " screen was not reached within " + std::to_string(int(step.seconds)) +
                                            " s (still on " + ScreenName(shown) + ")");
@@ -393,20 +490,52 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     done = shown != ClientComposition::Scene::Battle;
                     if (!done && waited > step.seconds) failStep(step, "the battle did not end within " + std::to_string(int(step.seconds)) + " s");
                     break;
-                case SessionStep::Kind::Press: {
-                    Engine::GameObject* object = nullptr;
-                    for (Engine::GameObject* o : world.Objects())
-                        if (o->name() == step.argument && o->activeInHierarchy() && o->GetComponent<Halvrek::UI::Button>()) {
-                            object = o;
-                            break;
-                        }
-                    if (object) {
+                case SessionStep::Kind::Press:
+                case SessionStep::Kind::PressIf: {
+                    if (Engine::GameObject* object = ActiveButton(world, step.argument)) {
                         done = object->GetComponent<Halvrek::UI::Button>()->Press();
                         out << "pressed " << step.argument << (done ? "" : " (not interactable yet)") << "\n";
                     }
-                    if (!done && waited > 10) failStep(step, "no active button '" + step.argument + "' to press within 10 s");
+                    if (done) break;
+                    if (step.kind == SessionStep::Kind::PressIf && waited > step.seconds) {
+                        out << "no " << step.argument << " to press\n";
+                        done = true;
+                    } else if (step.kind == SessionStep::Kind::Press && waited > 10) {
+                        failStep(step, "no active button '" + step.argument + "' to press within 10 s");
+                    }
                     break;
                 }
+                case SessionStep::Kind::Play: {
+                    // Through the window's own input path: a press on the card, a drag, a release on the point.
+                    if (!drag.active) {
+                        if (const auto at = PlayableCard(world, step.slot)) {
+                            drag = {true, 0, static_cast<int>(at->x), world.screen.height - static_cast<int>(at->y), 0, 0};
+                            drag.lastX = drag.fromX;
+                            drag.lastY = drag.fromY;
+                            input.Handle(MouseButton(true, drag.fromX, drag.fromY));
+                        } else if (shown != ClientComposition::Scene::Battle || waited > step.seconds) {
+                            failStep(step, "the hand's card " + std::to_string(step.slot) + " could not be played within " +
+                                               std::to_string(int(step.seconds)) + " s");
+                        }
+                        break;
+                    }
+                    if (++drag.frames <= DragFrames) {
+                        const int x = drag.fromX + (step.x - drag.fromX) * drag.frames / DragFrames;
+                        const int y = drag.fromY + (step.y - drag.fromY) * drag.frames / DragFrames;
+                        input.Handle(MouseMotion(x, y, x - drag.lastX, y - drag.lastY));
+                        drag.lastX = x;
+                        drag.lastY = y;
+                        break;
+                    }
+                    input.Handle(MouseButton(false, step.x, step.y));
+                    out << "played card " << step.slot << " at " << step.x << "," << step.y << "\n";
+                    drag = {};
+                    done = true;
+                    break;
+                }
+                case SessionStep::Kind::Sleep:
+                    done = waited >= step.seconds;
+                    break;
                 case SessionStep::Kind::Screenshot: {
                     const fs::path folder = options.screenshots ? *options.screenshots : options.data / "screenshots";
                     fs::create_directories(folder, ec);

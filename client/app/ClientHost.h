@@ -17,7 +17,9 @@ struct ClientOptions {
     std::optional<std::filesystem::path> ca;
     std::filesystem::path data;     // the player's preferences, the content's storage and the local server's database
     std::filesystem::path content;  // the content folder of the source tree
+    std::optional<std::filesystem::path> settings;  // the local server's game settings (<Tab>.csv files)
     bool headless = false;
+    bool verbose = false;  // the engine's information lines too, not only its warnings and errors
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshots;
     int frames = 0;  // 0: no limit but the script's own waits

@@ -15,10 +15,14 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+bool ReadWhole(const std::string& text, int& value, int low, int high) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size() && value >= low && value <= high;
+}
+
 bool ReadSeconds(const std::string& text, double& seconds) {
     int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value <= 0 || value > 3600) return false;
+    if (!ReadWhole(text, value, 1, 3600)) return false;
     seconds = value;
     return true;
 }
@@ -55,8 +59,9 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
         step.line = number;
         const std::string& verb = words[0];
         if (verb == "wait") {
-            if (words.size() < 2 || words.size() > 3) return fail("usage: wait <start|lobby|battle> [<seconds>]");
-            if (words[1] != "start" && words[1] != "lobby" && words[1] != "battle") return fail("unknown screen '" + words[1] + "'");
+            if (words.size() < 2 || words.size() > 3) return fail("usage: wait <start|lobby|battle|results> [<seconds>]");
+            if (words[1] != "start" && words[1] != "lobby" && words[1] != "battle" && words[1] != "results")
+                return fail("unknown screen '" + words[1] + "'");
             step.kind = SessionStep::Kind::Wait;
             step.argument = words[1];
             step.seconds = 60;
@@ -65,6 +70,24 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
             if (words.size() != 2) return fail("usage: press <object name>");
             step.kind = SessionStep::Kind::Press;
             step.argument = words[1];
+        } else if (verb == "press-if") {
+            if (words.size() < 2 || words.size() > 3) return fail("usage: press-if <object name> [<seconds>]");
+            step.kind = SessionStep::Kind::PressIf;
+            step.argument = words[1];
+            step.seconds = 3;
+            if (words.size() == 3 && !ReadSeconds(words[2], step.seconds)) return fail("seconds '" + words[2] + "' (1 to 3600)");
+        } else if (verb == "play") {
+            if (words.size() < 4 || words.size() > 5) return fail("usage: play <slot> <x> <y> [<seconds>]");
+            if (!ReadWhole(words[1], step.slot, 0, 31)) return fail("slot '" + words[1] + "' (0 to 31)");
+            if (!ReadWhole(words[2], step.x, 0, 16384) || !ReadWhole(words[3], step.y, 0, 16384))
+                return fail("point '" + words[2] + " " + words[3] + "' (whole pixels, 0 to 16384)");
+            step.kind = SessionStep::Kind::Play;
+            step.seconds = 30;
+            if (words.size() == 5 && !ReadSeconds(words[4], step.seconds)) return fail("seconds '" + words[4] + "' (1 to 3600)");
+        } else if (verb == "sleep") {
+            if (words.size() != 2) return fail("usage: sleep <seconds>");
+            step.kind = SessionStep::Kind::Sleep;
+            if (!ReadSeconds(words[1], step.seconds)) return fail("seconds '" + words[1] + "' (1 to 3600)");
         } else if (verb == "wait-battle-end") {
             if (words.size() > 2) return fail("usage: wait-battle-end [<seconds>]");
             step.kind = SessionStep::Kind::WaitBattleEnd;

@@ -1,7 +1,11 @@
 #pragma once
 // The headless client's session script: one step a line, "#" starts a comment.
-//   wait <start|lobby|battle> [<seconds>]   until that screen is loaded (default 60 s)
+//   wait <start|lobby|battle|results> [<seconds>]   until that screen is up (default 60 s)
 //   press <object name>                     presses the button on the first active object of that name
+//   press-if <object name> [<seconds>]      the same if such a button shows within the time (default 3 s)
+//   play <slot> <x> <y> [<seconds>]         drags the hand's card of that slot to the point (window pixels,
+//                                           from the top left) once it can be played (default 30 s)
+//   sleep <seconds>                         lets the game run that long
 //   wait-battle-end [<seconds>]             until the battle screen is left (default 300 s)
 //   screenshot <name>                       writes <name>.png into the screenshot folder
 //   quit                                    ends the session (exit 0)
@@ -13,21 +17,36 @@
 namespace Halvrek::Client::App {
 
 struct SessionStep {
-    enum class Kind { Wait, Press, WaitBattleEnd, Screenshot, Quit };
+    enum class Kind { Wait, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Quit };
     Kind kind = Kind::Quit;
     std::string argument;  // the screen, the object's name or the picture's name
     double seconds = 0;
+    int slot = 0, x = 0, y = 0;  // play
     int line = 0;
 };
 
 class SessionScript {
 public:
-    // The default session: start-up to the lobby, a picture of it, then the end.
+    // The default session: start-up to the lobby (accepting the terms when asked), a battle from the battle
+    // button with a few cards played into the player's half of a 960x540 window, its results, and back.
     static constexpr std::string_view DefaultText =
         "wait start 30\n"
         "screenshot start\n"
         "wait lobby 60\n"
+        "press-if AcceptButton 5\n"
+        "sleep 1\n"
         "screenshot lobby\n"
+        "press _playButton\n"
+        "wait battle 120\n"
+        "play 0 480 300 60\n"
+        "sleep 2\n"
+        "screenshot battle\n"
+        "play 1 380 320\n"
+        "play 2 580 320\n"
+        "wait results 400\n"
+        "screenshot results\n"
+        "press LobbyButton\n"
+        "wait lobby 60\n"
         "quit\n";
 
     // The steps, or none with "<name>:<line>: <reason>" in error.

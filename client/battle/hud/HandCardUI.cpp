@@ -306,4 +306,14 @@ HandCardUI* HandCardHandle::Of(const std::shared_ptr<IHandCard>& card) {
     return handle ? handle->Card() : nullptr;
 }
 
+void HandCardPointerUI::OnPointerDown(const Halvrek::UI::PointerEventData& e) {
+    if (auto* card = gameObject().GetComponent<HandCardUI>()) card->PointerDown(e);
+}
+void HandCardPointerUI::OnDrag(const Halvrek::UI::PointerEventData& e) {
+    if (auto* card = gameObject().GetComponent<HandCardUI>()) card->PointerMove(e);
+}
+void HandCardPointerUI::OnPointerUp(const Halvrek::UI::PointerEventData& e) {
+    if (auto* card = gameObject().GetComponent<HandCardUI>()) card->PointerUp(e);
+}
+
 }  // namespace Halvrek::Client::Battle::Hud

@@ -14,6 +14,7 @@
 #include "platform/engine/Animation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::UI {
@@ -160,6 +161,16 @@ public:
 
 private:
     Engine::Ref<HandCardUI> card_;
+};
+
+// Hands the event system's presses and drags on a card to the card on the same object, which otherwise
+// hears of no pointer at all.
+class HandCardPointerUI final : public Engine::Cloneable<HandCardPointerUI>, public Halvrek::UI::IPointerHandler {
+public:
+    void OnPointerDown(const Halvrek::UI::PointerEventData& e) override;
+    void OnPointerUp(const Halvrek::UI::PointerEventData& e) override;
+    [[nodiscard]] bool WantsDrag() const override { return true; }
+    void OnDrag(const Halvrek::UI::PointerEventData& e) override;
 };
 
 }  // namespace Halvrek::Client::Battle::Hud

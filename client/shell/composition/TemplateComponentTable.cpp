@@ -22,6 +22,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddProgressionTemplateComponents(*components);
         AddMatchmakingTemplateComponents(*components);
         AddWarPassTemplateComponents(*components);
+        AddBattleTemplateComponents(*components);
         return components;
     }();
     return table;

@@ -36,5 +36,7 @@ void AddProgressionTemplateComponents(UI::TemplateComponents& components);
 void AddMatchmakingTemplateComponents(UI::TemplateComponents& components);
 // The war pass's screens.
 void AddWarPassTemplateComponents(UI::TemplateComponents& components);
+// The screens on the way from the lobby into a battle and back.
+void AddBattleTemplateComponents(UI::TemplateComponents& components);
 
 } // namespace Halvrek::Client

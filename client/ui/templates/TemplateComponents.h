@@ -108,6 +108,23 @@ public:
             [member](const Engine::Component& owner) { return (static_cast<const T&>(owner).*member).Get(owner) != nullptr; }};
         return *this;
     }
+    // A link held inside one of the view's parts (a settings struct, an array): reached through `at`.
+    template <class U, class At>
+    ComponentFields& LinkAt(const std::string& name, At at) {
+        kind_->links[name] = ComponentKind::Link{
+            [at](Engine::Component& owner, Engine::GameObject& target) -> std::string {
+                auto& view = static_cast<T&>(owner);
+                U* widget = Target<U>(target);
+                if (!widget) return "carries no such component";
+                ViewLink<U>& link = at(view);
+                return link.Set(view, widget) ? std::string() : "is outside the template";
+            },
+            [at](const Engine::Component& owner) {
+                auto& view = const_cast<T&>(static_cast<const T&>(owner));
+                return at(view).Get(view) != nullptr;
+            }};
+        return *this;
+    }
     // A reference the component carries over to its copies itself (RemapReferences).
     template <class U>
     ComponentFields& Reference(const std::string& name, U* T::*member) {

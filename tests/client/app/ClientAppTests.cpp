@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -38,6 +39,27 @@ TEST(SessionScriptTest, ReadsEveryStepWithItsArgumentAndTimeLimit) {
     EXPECT_EQ((*steps)[5].line, 8);
 }
 
+TEST(SessionScriptTest, ReadsTheBattleStepsWithTheirPlacesAndTimeLimits) {
+    std::string error;
+    const auto steps = SessionScript::Parse("press-if AcceptButton\npress-if AcceptButton 7\nplay 2 480 300\nplay 0 0 16384 45\n"
+                                            "sleep 2\nwait results 400\n",
+                                            "s.txt", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 6u);
+    EXPECT_EQ((*steps)[0].kind, Kind::PressIf);
+    EXPECT_EQ((*steps)[0].argument, "AcceptButton");
+    EXPECT_EQ((*steps)[0].seconds, 3);
+    EXPECT_EQ((*steps)[1].seconds, 7);
+    EXPECT_EQ((*steps)[2].kind, Kind::Play);
+    EXPECT_EQ(std::make_tuple((*steps)[2].slot, (*steps)[2].x, (*steps)[2].y, (*steps)[2].seconds), std::make_tuple(2, 480, 300, 30.0));
+    EXPECT_EQ(std::make_tuple((*steps)[3].slot, (*steps)[3].x, (*steps)[3].y, (*steps)[3].seconds), std::make_tuple(0, 0, 16384, 45.0));
+    EXPECT_EQ((*steps)[4].kind, Kind::Sleep);
+    EXPECT_EQ((*steps)[4].seconds, 2);
+    EXPECT_EQ((*steps)[5].kind, Kind::Wait);
+    EXPECT_EQ((*steps)[5].argument, "results");
+    EXPECT_EQ((*steps)[5].seconds, 400);
+}
+
 TEST(SessionScriptTest, TheDefaultSessionReads) {
     std::string error;
     const auto steps = SessionScript::Parse(SessionScript::DefaultText, "default", error);
@@ -57,6 +79,16 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"screenshot a b\n", "s.txt:1: usage: screenshot"},
         {"quit now\n", "s.txt:1: usage: quit"},
         {"\n\n fly\n", "s.txt:3: unknown step 'fly'"},
+        {"press-if\n", "s.txt:1: usage: press-if"},
+        {"press-if A 0\n", "s.txt:1: seconds '0'"},
+        {"play 0 10\n", "s.txt:1: usage: play"},
+        {"play 32 10 10\n", "s.txt:1: slot '32'"},
+        {"play -1 10 10\n", "s.txt:1: slot '-1'"},
+        {"play 0 -5 10\n", "s.txt:1: point '-5 10'"},
+        {"play 0 10 1.5\n", "s.txt:1: point '10 1.5'"},
+        {"play 0 10 10 0\n", "s.txt:1: seconds '0'"},
+        {"sleep\n", "s.txt:1: usage: sleep"},
+        {"sleep 1h\n", "s.txt:1: seconds '1h'"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;

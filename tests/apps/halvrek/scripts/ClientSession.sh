@@ -1,16 +1,78 @@
 #!/bin/sh
-# halvrek client --headless plays its default session from a clean data folder: the local server in the
-# same process, the guest sign-in, the start screen and the lobby, each pictured as a PNG; it ends with 0.
+# halvrek client --headless from a clean data folder: the local server in the same process (its own
+# settings tables with the guided first-battle tutorial off, which a script does not play), the guest
+# sign-in, the terms accepted, the lobby, a battle from the battle button and back to the lobby; then a
+# second run on the same data folder reaches the lobby again without the terms. With the battlefield's
+# views in the content the default session itself is played to its results; without them the battle
+# cannot start (its decks' views do not load), so a script goes in, waits for the battle to be called
+# off and takes the way back.
 prog=$1
+content=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-timeout 180 "$prog" client --headless --data "$dir/data" --screenshots "$dir/shots" --frames 20000 >"$dir/out" 2>"$dir/err"
+bad=0
+fail() { echo "FAIL: $*"; bad=1; }
+cp -r "$content/settings" "$dir/settings"
+sed -i 's/""IsEnabled"": true/""IsEnabled"": false/' "$dir/settings/Tutorial.csv"
+grep -q '""IsEnabled"": false' "$dir/settings/Tutorial.csv" || fail "the tutorial setting was not found"
+
+png() {  # the PNG signature, 0x89 'P' 'N' 'G'
+    [ "$(head -c 4 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e47" ]
+}
+drawn() {  # the picture was written with graphics and texts drawn
+    grep -Eq "screenshot: [^ ]*/$1\.png \([1-9][0-9]* graphics, [1-9][0-9]* texts\)" "$dir/out" || fail "$1.png has nothing drawn"
+    png "$dir/shots/$1.png" || fail "$1.png is not a PNG"
+}
+in_order() {  # the lines matching each pattern come in this order
+    last=0
+    for pattern in "$@"; do
+        line=$(awk -v from="$last" -v p="$pattern" 'NR > from && $0 ~ p { print NR; exit }' "$dir/out")
+        if [ -z "$line" ]; then fail "'$pattern' not reached in order"; return; fi
+        last=$line
+    done
+}
+
+if [ -d "$content/client/downloadable/templates/Views" ]; then
+    echo "mode: the default session"
+    timeout 600 "$prog" client --headless --data "$dir/data" --screenshots "$dir/shots" --settings "$dir/settings" >"$dir/out" 2>"$dir/err"
+    code=$?
+    cat "$dir/out"
+    [ $code -eq 0 ] || { fail "exit $code"; tail -n 40 "$dir/err"; }
+    in_order "^screen: start" "^screen: lobby" "^pressed _playButton" "^screen: battle" "^played card" "^screen: results" "^result: " "^pressed LobbyButton" "^screen: lobby"
+    for shot in start lobby battle results; do png "$dir/shots/$shot.png" || fail "$shot.png is not a PNG"; done
+    for shot in lobby battle results; do drawn $shot; done
+else
+    echo "mode: no battlefield views in the content"
+    cat >"$dir/script" <<'STEPS'
+wait start 30
+wait lobby 60
+press-if AcceptButton 5
+sleep 1
+screenshot lobby
+press _playButton
+wait battle 120
+screenshot battle
+press-if RightButton 120
+wait lobby 120
+quit
+STEPS
+    timeout 400 "$prog" client --headless --verbose --data "$dir/data" --screenshots "$dir/shots" --settings "$dir/settings" --script "$dir/script" >"$dir/out" 2>"$dir/err"
+    code=$?
+    cat "$dir/out"
+    [ $code -eq 0 ] || { fail "exit $code"; tail -n 40 "$dir/err"; }
+    in_order "^screen: start" "^screen: lobby" "^pressed AcceptButton" "^pressed _playButton" "^screen: battle" "^pressed RightButton" "^screen: lobby"
+    drawn lobby
+    png "$dir/shots/battle.png" || fail "battle.png is not a PNG"
+    grep -q "Unable to load Asset with Address: Views/" "$dir/err" || fail "the battle did not stop for the missing views"
+fi
+
+# The same data folder again: the stored player is signed in and the terms are not asked again.
+printf 'wait lobby 60\npress-if AcceptButton 3\nsleep 1\nscreenshot lobby-again\nquit\n' >"$dir/script2"
+timeout 120 "$prog" client --headless --data "$dir/data" --screenshots "$dir/shots" --settings "$dir/settings" --script "$dir/script2" >"$dir/out" 2>"$dir/err"
 code=$?
+echo "second run:"
 cat "$dir/out"
-echo "exit $code"
-if [ $code -ne 0 ]; then echo "stderr:"; tail -n 40 "$dir/err"; fi
-if [ $code -eq 0 ]; then echo "verdict ok"; else echo "verdict bad"; fi
-for shot in start lobby; do
-    # The PNG signature: 0x89 'P' 'N' 'G'.
-    if [ "$(head -c 4 "$dir/shots/$shot.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e47" ]; then echo "png $shot"; fi
-done
+[ $code -eq 0 ] || { fail "second run exit $code"; tail -n 20 "$dir/err"; }
+in_order "^screen: lobby" "^no AcceptButton to press"
+drawn lobby-again
+if [ $bad -eq 0 ]; then echo "verdict ok"; else echo "verdict bad"; fi

@@ -12,6 +12,10 @@
 #include "client/battlefield/views/FrameShapeView.h"
 #include "client/battlefield/views/TroopView.h"
 #include "client/hub/HubPayloads.h"
+#include "client/battle/hud/HandCardUI.h"
+#include "client/battle/hud/MainBattlePanelViewUI.h"
+#include "client/battle/results/ResultsBattlePanelViewUI.h"
+#include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/progression/history/BattleHistory.h"
 #include "meta/model/hub/HubMethodId.h"
@@ -29,7 +33,9 @@
 #include "client/ui/UIFactory.h"
 #include "client/ui/dialogs/Dialogs.h"
 #include "client/ui/templates/UIArt.h"
+#include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasLayout.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 #include "tests/client/shell/composition/support/LobbyStanding.h"
 
@@ -43,7 +49,7 @@ const std::set<std::string> NotYetAuthored = {
     "UI/CollectionLobbyPanel",
     "UI/EmojiPanel",
     "UI/FriendsInvitesPanel", "UI/FriendsPanel",
-    "UI/InformerLobbyPanel", "UI/LoadingBattlePanel",
+    "UI/InformerLobbyPanel",
     "UI/QuestLobbyPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
     "UI/TutorialLobbyPanel", "UI/WarPassLobbyPanel"};
 
@@ -144,6 +150,38 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
     }
 }
 
+// A copy of one of the content's templates in this rig's world, or none with the reason.
+Engine::GameObject* InstantiateFile(Halvrek::UI::TemplateStore& store, const std::string& key, Engine::Transform* parent = nullptr) {
+    const auto& files = EmbeddedTemplateFiles();
+    auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == key; });
+    if (file == files.end()) return nullptr;
+    std::string error;
+    UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *ProductionTemplateComponents(), error);
+    EXPECT_TRUE(build) << error;
+    if (!build || !store.Add(key, Halvrek::UI::TemplateSource::Downloadable, build)) return nullptr;
+    return store.Instantiate(key, parent);
+}
+
+// The battle's screens are opened from the battle scope's table, which the lobby's check does not read.
+TEST_F(ProductTemplatesTest, TheBattleScreensAndTheHandsCardHaveTheirTemplatesWithTheirViewsAndEveryLink) {
+    using Carries = bool (*)(Engine::GameObject&);
+    const std::pair<const char*, Carries> screens[] = {
+        {"UI/CountdownBattlePanel", [](Engine::GameObject& o) { return o.GetComponent<Battle::Screens::CountdownBattlePanelViewUI>() != nullptr; }},
+        {"UI/MainBattlePanel", [](Engine::GameObject& o) { return o.GetComponent<Battle::Hud::MainBattlePanelViewUI>() != nullptr; }},
+        {"UI/ResultsBattlePanel", [](Engine::GameObject& o) { return o.GetComponent<Battle::ResultsBattlePanelViewUI>() != nullptr; }},
+        {"UI/Cards/HandCardUI", [](Engine::GameObject& o) { return o.GetComponent<Battle::Hud::HandCardUI>() != nullptr; }},
+    };
+    for (const auto& [key, carries] : screens) {
+        SCOPED_TRACE(key);
+        Halvrek::UI::TemplateStore store(world);
+        Engine::GameObject* instance = InstantiateFile(store, key);
+        ASSERT_NE(instance, nullptr);
+        EXPECT_TRUE(carries(*instance));
+        EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), *instance), std::vector<std::string>{});
+        world.Destroy(*instance);
+    }
+}
+
 // A screen made from its product template answers a press on its own copy's button with the action the
 // file gives that button (list links, remapped references and navigation buttons followed to the copy).
 TEST_F(ProductTemplatesTest, APressOnAScreensCopyRaisesTheActionItsTemplateGivesThatButton) {
@@ -220,6 +258,45 @@ TEST_F(ProductTemplatesTest, APressOnAScreensCopyRaisesTheActionItsTemplateGives
         world.Destroy(*copy);
         Frame();
     }
+}
+
+// What the card tells the hand: its slot selected on the press, dragged once the finger has moved, let go.
+struct HandInputLog final : Battle::Hud::IHandCardInput {
+    std::vector<std::string> calls;
+    void SelectSlot(int32_t slot, int32_t, const Battle::HandCardPrototype&, int32_t) override { calls.push_back("select " + std::to_string(slot)); }
+    void DragSlot(int32_t slot) override {
+        if (calls.empty() || calls.back() != "drag " + std::to_string(slot)) calls.push_back("drag " + std::to_string(slot));
+    }
+    void UnselectSlot(int32_t slot) override { calls.push_back("unselect " + std::to_string(slot)); }
+};
+
+TEST_F(ProductTemplatesTest, AHandCardFromItsTemplateIsPressedDraggedAndLetGoThroughTheEventSystem) {
+    Engine::GameObject* root = templates.Instantiate(Halvrek::UI::TemplateStore::UIRoot);
+    ASSERT_NE(root, nullptr);
+    Halvrek::UI::TemplateStore store(world);
+    Engine::GameObject* copy = InstantiateFile(store, "UI/Cards/HandCardUI", &root->transform());
+    ASSERT_NE(copy, nullptr);
+    auto* card = copy->GetComponent<Battle::Hud::HandCardUI>();
+    ASSERT_NE(card, nullptr);
+    auto input = std::make_shared<HandInputLog>();
+    card->CustomInject(nullptr, input);
+    card->UpdateSlotIDs({3});
+    Frame();
+    std::optional<Engine::Vector2> at;
+    Halvrek::UI::LayoutScreenCanvases(world);
+    for (const auto& g : Halvrek::UI::CollectCanvasGraphics(world, world.MainCamera()))
+        if (&g.graphic->gameObject() == copy) at = Engine::Vector2{g.rect.x + g.rect.width / 2, g.rect.y + g.rect.height / 2};
+    ASSERT_TRUE(at);
+    Input::EventSystem events(world);
+    events.PointerDown(0, *at);
+    Frame();
+    for (int step = 1; step <= 4; ++step) {
+        events.PointerMove(0, {at->x, at->y + 40.0f * static_cast<float>(step)});
+        Frame();
+    }
+    events.PointerUp(0, {at->x, at->y + 160});
+    Frame();
+    EXPECT_EQ(input->calls, (std::vector<std::string>{"select 3", "drag 3", "unselect 3"}));
 }
 
 TEST_F(ProductTemplatesTest, EveryTemplateFileReadsAndNoTwoShareAKey) {
