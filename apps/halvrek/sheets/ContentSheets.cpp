@@ -705,7 +705,8 @@ bool ContentSheets::Export(const std::vector<Systems::ContentFile>& content, She
     }
     out["Cards"] = cards;
 
-    for (const auto& [tab, suffix] : {std::pair{"Auras", "AuraSettings"}, std::pair{"Perks", "PerkSettings"}}) {
+    for (const auto& [tab, classSuffix] : {std::pair{"Auras", "AuraSettings"}, std::pair{"Perks", "PerkSettings"}}) {
+        const std::string suffix = classSuffix;  // a lambda cannot capture a structured binding in C++20
         std::string rows = CsvRow({"Variant", "Data"});
         std::set<std::string> codes;
         for (Target t : in.All([&](const Json& e) { return e.value("class", "").ends_with(suffix); })) {
