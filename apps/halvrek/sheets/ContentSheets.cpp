@@ -358,6 +358,7 @@ void BotCards(Importer& in, const Table& table, const std::string& tab) {
     if (table.empty()) return;
     const auto& header = table[0];
     Json cards = Json::array();
+    bool refusedRows = false;
     for (size_t r = 0; r < table.size(); ++r) {
         const auto& row = table[r];
         const int rowNo = static_cast<int>(r + 1);
@@ -365,6 +366,7 @@ void BotCards(Importer& in, const Table& table, const std::string& tab) {
         if (row.size() < 2 || !code || code->empty()) continue;
         if (row.size() > header.size()) {
             in.Refuse(tab, rowNo, static_cast<int>(header.size() + 1), "a cell beyond the header row's last code");
+            refusedRows = true;
             continue;
         }
         Json counters = Json::array();
@@ -376,15 +378,18 @@ void BotCards(Importer& in, const Table& table, const std::string& tab) {
             const auto counterCode = Cell(table, 1, static_cast<int>(c + 1));
             if (!counterCode || counterCode->empty()) {
                 in.Refuse(tab, rowNo, static_cast<int>(c + 1), "the header names no card above this cell");
+                refusedRows = true;
                 continue;
             }
             counters.push_back(Json{{"Code", *counterCode}, {"DontUse", dontUse}, {"VisibleOnLevels", levels}});
         }
         if (!counters.empty()) cards.push_back(Json{{"Code", *code}, {"EffectiveAgainstCards", counters}});
     }
-    if (!in.Docs().empty() && !cards.empty()) {
-        if (auto t = Single(in, "BotCardsSettings", tab)) in.SetMember(*t, "Cards", cards);
+    // A matrix that gives no card at all is more likely a broken export than a wish to clear the list.
+    if (cards.empty()) {
+        if (!refusedRows) in.Refuse(tab, 0, 0, "no row gives a card");
     }
+    else if (auto t = Single(in, "BotCardsSettings", tab)) in.SetMember(*t, "Cards", cards);
 }
 
 const std::set<std::string>& CardReferences() {
@@ -480,14 +485,12 @@ void Variants(Importer& in, const Table& table, const std::string& tab, std::str
         }
         byCode[code].push_back(Json{{"Key", variant}, {"Data", *data}});
     }
-    if (!in.Docs().empty()) {
-        for (const auto& code : order) {
-            for (Target t : in.All([&](const Json& e) {
-                     return e.value("class", "").ends_with(classSuffix) && e["data"].value("Code", "") == code;
-                 })) {
-                if (!t.Data().contains("Variants")) in.Refuse(tab, 0, 0, t.Label() + " has no Variants");
-                else in.SetMember(t, "Variants", byCode[code]);
-            }
+    for (const auto& code : order) {
+        for (Target t : in.All([&](const Json& e) {
+                 return e.value("class", "").ends_with(classSuffix) && e["data"].value("Code", "") == code;
+             })) {
+            if (!t.Data().contains("Variants")) in.Refuse(tab, 0, 0, t.Label() + " has no Variants");
+            else in.SetMember(t, "Variants", byCode[code]);
         }
     }
 }

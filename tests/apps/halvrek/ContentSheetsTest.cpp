@@ -171,6 +171,7 @@ TEST(ContentSheetsTest, ARefusedCellNamesItsPlaceAndNothingIsChanged) {
         {"Auras", "Variant,Data\nheal,\"{\"\"Grades\"\": []}\"\n", "Auras row 2, column A: 'heal' is not <code>_<variant>"},
         {"Perks", "Variant,Data\nflying_default,\"{\"\"Grades\"\": []}\"\n", "Perks row 2, column A: no PerkSettings has the code 'flying'"},
         {"BotCards", ",archer\nknight,1,2\n", "BotCards row 2, column C: a cell beyond the header row's last code"},
+        {"BotCards", ",archer\nknight,\n", "BotCards: no row gives a card"},
         {"Main", "a,,\"{\"\"_control\"\": {}}\"\n", "Main row 2, column C: the cell is empty"},
         {"Main", "a,,\"{}\"\nb,,\"{\"\"ContainerSettingsAdapters\"\": [{\"\"BattleMode\"\": 1}]}\"\n",
          "Main row 2, column C: ContainerSettingsAdapters[0]: expected {\"BattleMode\": <integer>, \"Container\": {...}}"},
