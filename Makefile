@@ -6,7 +6,7 @@ PRESET ?= release
 JOBS   ?= $(shell awk -v cores=$$(nproc) '/MemAvailable/ { j = int($$2 / 1500000); if (j < 1) j = 1; if (j > cores) j = cores; print j }' /proc/meminfo)
 BUILD  := build/$(PRESET)
 
-.PHONY: deps configure build run test bench asan-test compare-compilers fuzz clean
+.PHONY: deps configure build run test bench asan-test compare-compilers fuzz clean sheets
 
 deps:
 	@./scripts/install-deps
@@ -28,6 +28,11 @@ run: configure
 		echo "no display: the headless default session, screenshots in $$shots"; \
 		./$(BUILD)/apps/halvrek/halvrek client --headless --screenshots "$$shots"; \
 	fi
+
+# The designers' spreadsheets of the content, written again from content/ into content/sheets.
+sheets: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target halvrek
+	@./$(BUILD)/apps/halvrek/halvrek content --write-sheets content/sheets --from content
 
 test: build
 	@ctest --preset $(PRESET)

@@ -2,7 +2,11 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -20,6 +24,8 @@
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "meta/rules/loader/CurlHttpClient.h"
 #include "meta/rules/loader/SheetFilesClient.h"
+#include "meta/rules/settings/sheets/SheetTables.h"
+#include "sheets/ContentSheets.h"
 
 namespace {
 
@@ -58,10 +64,19 @@ void PrintHelp() {
         "    --tutorial      the built-in tutorial against the computer (without a script player 0\n"
         "                    answers every prompt); it has its own mode and opponent, so neither\n"
         "                    --mode nor --vs-computer goes with it\n"
-        "  settings [--from <folder> | --urls <file>]\n"
+        "  settings [--from <folder> | --urls <file> [--ca <file>]]\n"
         "                    load the game settings (built in, a folder of <Tab>.csv files, or the\n"
-        "                    tabs named in a file of <Tab>=<address> lines, fetched over HTTPS)\n"
+        "                    tabs named in a file of <Tab>=<address> lines, fetched over HTTPS and\n"
+        "                    checked against the system's roots or the authority in --ca)\n"
         "                    and print what was loaded and every cell left out\n"
+        "  content --sheets <folder | file> [--out <folder>] [--ca <file>]\n"
+        "                    write the balance spreadsheets (a folder of <Tab>.csv files, or a file of\n"
+        "                    <Tab>=<address> lines fetched over HTTPS) into the content folder --out\n"
+        "                    (default: content), printing every changed value and every refused cell;\n"
+        "                    tabs: Main, MetaCards, MetaPerks, BotBattleSettings, BotCards,\n"
+        "                    BotStaticDecks, BotEmojis, Cards, Auras, Perks, GraphicsQuality\n"
+        "  content --write-sheets <folder> [--from <folder>]\n"
+        "                    write those tabs from the content folder --from (default: content)\n"
         "  server [options]  run the local meta server (HTTPS API, hub, room service) until stopped\n"
         "    --data <file>   its database (default: the user's data folder, halvrek/server.db);\n"
         "                    its certificate authority is written beside it, in tls/ca.pem\n"
@@ -85,13 +100,15 @@ void PrintHelp() {
         "  gallery: 0 every screen drawn with texts and no stand-in, 1 one was not, 2 bad input;\n"
         "  battle: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input;\n"
         "  settings: 0 loaded, 1 loaded with cells left out, 2 the load failed or bad input;\n"
+        "  content: 0 written (or nothing to change), 1 a tab was refused and nothing was written, 2 bad input;\n"
         "  server: 0 stopped by a signal, 1 it could not start, 2 bad input");
 }
 
-// Reads <Tab>=<address> lines ('#' comments, blank lines allowed) into the tab addresses.
+// Reads <Tab>=<address> lines ('#' comments, blank lines allowed) into the slots `slotOf` names.
 // Every address must be HTTPS: the settings decide the game's economy, and plain HTTP lets anyone on
 // the way change them.
-bool ReadUrls(const std::string& path, Halvrek::SharedLogic::Settings::GameSettingsURLs& urls, std::string& error) {
+bool ReadAddressLines(const std::string& path, const std::function<std::string*(const std::string&)>& slotOf,
+                      std::string& error) {
     const auto text = Halvrek::SharedLogic::Utils::Sheets::ReadBoundedFile(
         path, Halvrek::SharedLogic::Utils::Sheets::MaxSettingsFileBytes, error);
     if (!text) return false;
@@ -101,7 +118,7 @@ bool ReadUrls(const std::string& path, Halvrek::SharedLogic::Settings::GameSetti
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         const size_t eq = line.find('=');
-        std::string* slot = eq == std::string::npos ? nullptr : urls.ByName(line.substr(0, eq));
+        std::string* slot = eq == std::string::npos ? nullptr : slotOf(line.substr(0, eq));
         if (!slot) {
             error = path + ":" + std::to_string(n) + ": expected <Tab>=<address> with a tab name";
             return false;
@@ -118,6 +135,10 @@ bool ReadUrls(const std::string& path, Halvrek::SharedLogic::Settings::GameSetti
     return true;
 }
 
+bool ReadUrls(const std::string& path, Halvrek::SharedLogic::Settings::GameSettingsURLs& urls, std::string& error) {
+    return ReadAddressLines(path, [&](const std::string& tab) { return urls.ByName(tab); }, error);
+}
+
 int Settings(int argc, char** argv) {
     using namespace Halvrek::SharedLogic::Settings;
     using namespace Halvrek::SharedLogic::Utils::Sheets;
@@ -127,17 +148,20 @@ int Settings(int argc, char** argv) {
     } else if (argc == 4 && std::string_view(argv[2]) == "--from") {
         SheetFilesClient files(argv[3]);
         result = GameSettingsLoader(GameSettingsURLs::Named(), files).LoadGameSettings();
-    } else if (argc == 4 && std::string_view(argv[2]) == "--urls") {
+    } else if ((argc == 4 || (argc == 6 && std::string_view(argv[4]) == "--ca")) &&
+               std::string_view(argv[2]) == "--urls") {
         GameSettingsURLs urls;
         std::string error;
         if (!ReadUrls(argv[3], urls, error)) {
             std::cerr << "halvrek settings: " << Halvrek::App::Printable(error) << "\n";
             return 2;
         }
-        CurlHttpClient client;
+        CurlHttpClientOptions options;
+        if (argc == 6) options.CaBundlePath = argv[5];
+        CurlHttpClient client(options);
         result = GameSettingsLoader(urls, client).LoadGameSettings();
     } else {
-        std::cerr << "halvrek settings: usage: settings [--from <folder> | --urls <file>] (try --help)\n";
+        std::cerr << "halvrek settings: usage: settings [--from <folder> | --urls <file> [--ca <file>]] (try --help)\n";
         return 2;
     }
     for (const SheetProblem& p : result.Problems) std::cout << "left out: " << Halvrek::App::Printable(p.ToString()) << "\n";
@@ -166,6 +190,114 @@ int Settings(int argc, char** argv) {
     return result.Problems.empty() ? 0 : 1;
 }
 
+int Content(int argc, char** argv) {
+    namespace Sheets = Halvrek::App::Sheets;
+    using namespace Halvrek::SharedLogic::Utils::Sheets;
+    const auto usage = [] {
+        std::cerr << "halvrek content: usage: content --sheets <folder | file> [--out <folder>] [--ca <file>]"
+                     " | content --write-sheets <folder> [--from <folder>] (try --help)\n";
+        return 2;
+    };
+    std::map<std::string, std::string> options;
+    for (int i = 2; i < argc; i += 2) {
+        const std::string_view name = argv[i];
+        if (i + 1 >= argc || (name != "--sheets" && name != "--out" && name != "--ca" && name != "--write-sheets" &&
+                              name != "--from") || options.count(std::string(name)))
+            return usage();
+        options[std::string(name)] = argv[i + 1];
+    }
+    const bool write = options.count("--write-sheets") > 0;
+    if (write == (options.count("--sheets") > 0) || (write && (options.count("--out") || options.count("--ca"))) ||
+        (!write && options.count("--from")))
+        return usage();
+    const std::string contentDir = write ? (options.count("--from") ? options["--from"] : "content")
+                                         : (options.count("--out") ? options["--out"] : "content");
+    std::vector<Halvrek::Systems::ContentFile> content;
+    std::string error;
+    if (!Halvrek::Systems::BattleContent::ReadDirectory(contentDir, content, error)) {
+        std::cerr << "halvrek content: " << Halvrek::App::Printable(error) << "\n";
+        return 2;
+    }
+
+    if (write) {
+        Sheets::SheetTexts tabs;
+        if (!Sheets::ContentSheets::Export(content, tabs, error)) {
+            std::cerr << "halvrek content: " << Halvrek::App::Printable(error) << "\n";
+            return 1;
+        }
+        std::vector<Halvrek::Systems::ContentFile> files;
+        for (const auto& [tab, text] : tabs) files.push_back({tab + ".csv", text});
+        if (!Sheets::ContentSheets::WriteFiles(options["--write-sheets"], files, error)) {
+            std::cerr << "halvrek content: " << Halvrek::App::Printable(error) << "\n";
+            return 1;
+        }
+        std::cout << files.size() << " tabs written to " << options["--write-sheets"] << "\n";
+        return 0;
+    }
+
+    // The tabs' addresses: the files of a folder, or the lines of an address file.
+    std::map<std::string, std::string> addresses;
+    std::unique_ptr<IHttpClient> client;
+    const std::string source = options["--sheets"];
+    std::error_code ec;
+    if (std::filesystem::is_directory(source, ec)) {
+        if (options.count("--ca")) return usage();
+        for (const auto& tab : Sheets::ContentSheets::TabNames())
+            if (std::filesystem::is_regular_file(std::filesystem::path(source) / (tab + ".csv"), ec))
+                addresses[tab] = tab + ".csv";
+        client = std::make_unique<SheetFilesClient>(source);
+    } else {
+        const auto slotOf = [&](const std::string& tab) -> std::string* {
+            const auto& names = Sheets::ContentSheets::TabNames();
+            return std::find(names.begin(), names.end(), tab) == names.end() ? nullptr : &addresses[tab];
+        };
+        if (!ReadAddressLines(source, slotOf, error)) {
+            std::cerr << "halvrek content: " << Halvrek::App::Printable(error) << "\n";
+            return 2;
+        }
+        CurlHttpClientOptions curl;
+        if (options.count("--ca")) curl.CaBundlePath = options["--ca"];
+        client = std::make_unique<CurlHttpClient>(curl);
+    }
+    Sheets::SheetTexts tabs;
+    bool fetched = true;
+    for (const auto& tab : Sheets::ContentSheets::TabNames()) {
+        const auto it = addresses.find(tab);
+        if (it == addresses.end()) {
+            std::cout << "not given: " << tab << "\n";
+            continue;
+        }
+        try {
+            tabs[tab] = client->GetText(SheetTables::CsvExportUrl(it->second));
+        } catch (const HttpError& e) {
+            std::cout << "refused: " << tab << ": cannot be fetched: " << Halvrek::App::Printable(e.what()) << "\n";
+            fetched = false;
+        }
+    }
+    if (addresses.empty()) {
+        std::cerr << "halvrek content: " << Halvrek::App::Printable(source) << " names none of the tabs\n";
+        return 2;
+    }
+    if (!fetched) {
+        std::cout << "nothing written\n";
+        return 1;
+    }
+    const Sheets::SheetImport result = Sheets::ContentSheets::Import(content, tabs);
+    for (const auto& r : result.Refused) std::cout << "refused: " << Halvrek::App::Printable(r.ToString()) << "\n";
+    if (!result.Refused.empty()) {
+        std::cout << "nothing written\n";
+        return 1;
+    }
+    for (const auto& c : result.Changes) std::cout << "changed: " << Halvrek::App::Printable(c.ToString()) << "\n";
+    if (!Sheets::ContentSheets::WriteFiles(contentDir, result.Changed, error)) {
+        std::cerr << "halvrek content: " << Halvrek::App::Printable(error) << "\n";
+        return 1;
+    }
+    std::cout << result.Changes.size() << " values changed in " << result.Changed.size() << " files of " << contentDir
+              << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +312,7 @@ int main(int argc, char** argv) {
     }
     if (cmd == "battle") return Halvrek::App::BattleCommand(argc, argv);
     if (cmd == "settings") return Settings(argc, argv);
+    if (cmd == "content") return Content(argc, argv);
     if (cmd == "server") return Halvrek::App::RunServer(argc, argv);
     if (cmd == "client") {
         Halvrek::Client::App::ClientOptions options;

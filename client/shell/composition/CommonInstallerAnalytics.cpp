@@ -35,7 +35,7 @@ void CommonInstaller::BindAnalyticsReceivers(DI::DiContainer& container) {
             auto userInfo = c.Resolve<A::UserInfoDirector>();
             // The service's key is the authored settings' one; no project id or endpoint is configured here.
             A::EventAnalyticsSettings settings;
-            settings.APIKey = settings.APIKeyDev = c.Resolve<AmplitudeSettings>()->apiKey;
+            settings.APIKey = settings.APIKeyDev = c.Resolve<AnalyticsSettings>()->apiKey;
             return Keeping(std::make_unique<A::EventAnalyticsDirector>(*service, *userInfo, std::move(settings), std::string(), false),
                            service, userInfo);
         });

@@ -136,7 +136,7 @@ public:
         std::shared_ptr<SessionSettings> session = std::make_shared<SessionSettings>();
         std::shared_ptr<RuntimeConfig> runtimeConfig = std::make_shared<RuntimeConfig>();
         std::shared_ptr<OstrelSettings> ostrel = std::make_shared<OstrelSettings>();
-        std::shared_ptr<AmplitudeSettings> amplitude = std::make_shared<AmplitudeSettings>();
+        std::shared_ptr<AnalyticsSettings> analytics = std::make_shared<AnalyticsSettings>();
     };
     explicit GameSettingsInstaller(Objects objects) : objects_(std::move(objects)) {}
     void InstallBindings(DI::DiContainer& container) override;

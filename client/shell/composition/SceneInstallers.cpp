@@ -17,7 +17,7 @@ namespace Halvrek::Client {
 
 void GameSettingsInstaller::InstallBindings(DI::DiContainer& container) {
     container.BindInstances(objects_.battleLocations, objects_.roomService, objects_.session, objects_.runtimeConfig,
-                            objects_.ostrel, objects_.amplitude);
+                            objects_.ostrel, objects_.analytics);
 }
 
 void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {

@@ -174,7 +174,8 @@ struct RoomServiceSettings : SO {
 struct OstrelSettings : SO {
     std::string appId;
 };
-struct AmplitudeSettings : SO {
+// The analytics service's key, as authored.
+struct AnalyticsSettings : SO {
     std::string apiKey;
 };
 // Spreadsheet addresses of the developers' settings loader, one per table.

@@ -63,7 +63,7 @@ void Read(const Json& j, std::string_view at, Mathf::Vector3& out) {
 }
 void Read(const Json& j, std::string_view at, RoomServiceSettings& s) { Members(j, at)("host", s.host)("port", s.port); }
 void Read(const Json& j, std::string_view at, OstrelSettings& s) { Members(j, at)("appId", s.appId); }
-void Read(const Json& j, std::string_view at, AmplitudeSettings& s) { Members(j, at)("apiKey", s.apiKey); }
+void Read(const Json& j, std::string_view at, AnalyticsSettings& s) { Members(j, at)("apiKey", s.apiKey); }
 void Read(const Json& j, std::string_view at, SettingsLoadSO& s) { Members(j, at)("urls", s.urls); }
 void Read(const Json& j, std::string_view at, ReleaseVersionSO& s) { Members(j, at)("releaseVersion", s.releaseVersion); }
 void Read(const Json& j, std::string_view at, ClientSettingsSO::Control& s) {
@@ -105,7 +105,7 @@ const std::map<std::string, Registrar, std::less<>>& Classes() {
         {"RuntimeConfigSO", As<RuntimeConfigSO>()},
         {"SessionSettingsSO", As<SessionSettingsSO>()},
         {"OstrelSettings", As<OstrelSettings>()},
-        {"AmplitudeSettings", As<AmplitudeSettings>()},
+        {"AnalyticsSettings", As<AnalyticsSettings>()},
         {"ReleaseVersionSO", As<ReleaseVersionSO>()},
         {"PlayerNamesSO", As<PlayerNamesSO>()},
         {"BattleVariantsSO", As<BattleVariantsSO>()},

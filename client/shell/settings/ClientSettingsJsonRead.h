@@ -123,7 +123,7 @@ void Read(const Json& j, std::string_view at, BattleAnimalsSO& s);
 void Read(const Json& j, std::string_view at, BattleSceneUISO& s);
 void Read(const Json& j, std::string_view at, RoomServiceSettings& s);
 void Read(const Json& j, std::string_view at, OstrelSettings& s);
-void Read(const Json& j, std::string_view at, AmplitudeSettings& s);
+void Read(const Json& j, std::string_view at, AnalyticsSettings& s);
 void Read(const Json& j, std::string_view at, SettingsLoadSO& s);
 void Read(const Json& j, std::string_view at, ReleaseVersionSO& s);
 void Read(const Json& j, std::string_view at, ClientSettingsSO::Control& s);

@@ -73,7 +73,7 @@ SettingsProvider::SettingsProvider(Signals::SignalHub& hub, const Engine::Resour
     if (auto session = One<SessionSettingsSO>(r, P::SessionSettings)) sessionSettings_ = session->Config;
 
     ostrelSettings_ = One<Client::OstrelSettings>(r, P::OstrelSettings);
-    amplitudeSettings_ = One<Client::AmplitudeSettings>(r, P::AmplitudeSettings);
+    analyticsSettings_ = One<Client::AnalyticsSettings>(r, P::AnalyticsSettings);
     releaseVersionSo_ = One<ReleaseVersionSO>(r, P::ReleaseVersion);
 
     maps_ = LoadAllMapsAssets(r);

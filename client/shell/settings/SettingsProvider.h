@@ -39,7 +39,7 @@ inline constexpr std::string_view RoomServiceSettings = "Settings/RoomServiceSet
 inline constexpr std::string_view RuntimeConfig = "RuntimeConfigSO";
 inline constexpr std::string_view SessionSettings = "DeterministicConfig";
 inline constexpr std::string_view OstrelSettings = "Settings/OstrelSettings";
-inline constexpr std::string_view AmplitudeSettings = "Settings/AmplitudeSettings";
+inline constexpr std::string_view AnalyticsSettings = "Settings/AnalyticsSettings";
 inline constexpr std::string_view ReleaseVersion = "ReleaseVersion";
 inline constexpr std::string_view PlayerNames = "Data/PlayerNames";
 inline constexpr std::string_view BattleVariantsView = "Data/BattleVariantsView";
@@ -93,7 +93,7 @@ public:
     [[nodiscard]] const std::optional<Systems::RuntimeConfig>& RuntimeConfig() const { return runtimeConfig_; }
     [[nodiscard]] const std::optional<SimKit::SessionSettings>& SessionSettings() const { return sessionSettings_; }
     [[nodiscard]] const Ptr<Client::OstrelSettings>& OstrelSettings() const { return ostrelSettings_; }
-    [[nodiscard]] const Ptr<Client::AmplitudeSettings>& AmplitudeSettings() const { return amplitudeSettings_; }
+    [[nodiscard]] const Ptr<Client::AnalyticsSettings>& AnalyticsSettings() const { return analyticsSettings_; }
     // Empty when the release-version asset is missing.
     [[nodiscard]] std::string ReleaseVersion() const { return releaseVersionSo_ ? releaseVersionSo_->ReleaseVersion() : std::string(); }
     [[nodiscard]] const List<MapAsset>& Maps() const { return maps_; }
@@ -210,7 +210,7 @@ private:
     std::optional<Systems::RuntimeConfig> runtimeConfig_;
     std::optional<SimKit::SessionSettings> sessionSettings_;
     Ptr<Client::OstrelSettings> ostrelSettings_;
-    Ptr<Client::AmplitudeSettings> amplitudeSettings_;
+    Ptr<Client::AnalyticsSettings> analyticsSettings_;
     Ptr<ReleaseVersionSO> releaseVersionSo_;
     List<MapAsset> maps_;
     List<MapSettingsAsset> mapsSettings_;

@@ -32,7 +32,15 @@ T* ReadPem(const std::string& pem, T* (*read)(BIO*, T**, pem_password_cb*, void*
 }  // namespace
 
 LoopbackHttpsServer::LoopbackHttpsServer(const std::string& certificatePem, const std::string& keyPem, std::string body)
-    : tls_(std::make_unique<Tls>()), body_(std::move(body)) {
+    : LoopbackHttpsServer(certificatePem, keyPem, std::move(body), {}, false) {}
+
+LoopbackHttpsServer::LoopbackHttpsServer(const std::string& certificatePem, const std::string& keyPem,
+                                         std::map<std::string, std::string> bodiesByPath)
+    : LoopbackHttpsServer(certificatePem, keyPem, std::string(), std::move(bodiesByPath), true) {}
+
+LoopbackHttpsServer::LoopbackHttpsServer(const std::string& certificatePem, const std::string& keyPem, std::string body,
+                                         std::map<std::string, std::string> bodiesByPath, bool byPath)
+    : tls_(std::make_unique<Tls>()), body_(std::move(body)), bodiesByPath_(std::move(bodiesByPath)), byPath_(byPath) {
     std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must not end the test program
     tls_->context = SSL_CTX_new(TLS_server_method());
     if (!tls_->context) throw std::runtime_error("SSL_CTX_new");
@@ -86,8 +94,17 @@ void LoopbackHttpsServer::Serve() {
                 request.append(buffer, static_cast<size_t>(n));
             }
             if (request.find("\r\n\r\n") != std::string::npos) {
-                const std::string response = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
-                                             "\r\nConnection: close\r\n\r\n" + body_;
+                std::string status = "200 OK";
+                const std::string* body = &body_;
+                static const std::string none;
+                if (byPath_) {
+                    const size_t start = request.find(' ') + 1;
+                    const auto it = bodiesByPath_.find(request.substr(start, request.find(' ', start) - start));
+                    if (it != bodiesByPath_.end()) body = &it->second;
+                    else status = "404 Not Found", body = &none;
+                }
+                const std::string response = "HTTP/1.1 " + status + "\r\nContent-Length: " +
+                                             std::to_string(body->size()) + "\r\nConnection: close\r\n\r\n" + *body;
                 if (SSL_write(ssl, response.data(), static_cast<int>(response.size())) > 0) ++answered_;
             }
             SSL_shutdown(ssl);

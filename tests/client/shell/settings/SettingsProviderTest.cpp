@@ -29,7 +29,7 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
     EXPECT_EQ(p.RuntimeConfig()->BotStaticDeckIndex, -1); // untouched default
     ASSERT_TRUE(p.SessionSettings());
     EXPECT_EQ(p.SessionSettings()->InputDelay, 2);
-    EXPECT_TRUE(p.OstrelSettings() && p.AmplitudeSettings());
+    EXPECT_TRUE(p.OstrelSettings() && p.AnalyticsSettings());
     EXPECT_EQ(p.ReleaseVersion(), "0.14.0");
 
     ASSERT_EQ(p.Maps().size(), 1u);

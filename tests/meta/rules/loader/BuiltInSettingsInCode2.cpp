@@ -19,10 +19,10 @@ void FillProgressionAndShop(GameSettings& s) {
     warPass.TokenPoolSettings = WarPass::TokenPoolSettings{};  // the constructor's 200, 20, 7, 10, 20, 24
     warPass.Seasons = List<WarPass::SeasonSettings>(
         {Season(1, DateTime(2027, 1, 1),
-                {PassLevel(1, 50, 0, Reward(RewardType::Gold, 100), Reward(RewardType::Gem, 10)),
-                 PassLevel(2, 60, 100, Reward(RewardType::Chest, 1, "chest_01"), Reward(RewardType::Card, 3, "ballista"))},
+                {PassLevel(0, 50, 0, Reward(RewardType::Gold, 100), Reward(RewardType::Gem, 10)),
+                 PassLevel(1, 60, 100, Reward(RewardType::Chest, 1, "chest_01"), Reward(RewardType::Card, 3, "ballista"))},
                 Reward(RewardType::Gold, 50), 200),
-         Season(2, DateTime(2027, 1, 29), {PassLevel(1, 50, 0, Reward(RewardType::Gold, 120), Reward(RewardType::Gem, 12))},
+         Season(2, DateTime(2027, 1, 29), {PassLevel(0, 50, 0, Reward(RewardType::Gold, 120), Reward(RewardType::Gem, 12))},
                 Reward(RewardType::Gold, 60), 250)});
     s.WarPassSettings = warPass;
 

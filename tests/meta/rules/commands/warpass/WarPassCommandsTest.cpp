@@ -14,6 +14,7 @@
 #include "meta/rules/commands/warpass/IssueRepeatableRewardCommandWarpass.h"
 #include "meta/rules/commands/warpass/ProceedTokenPoolRecoveryWarPassCommand.h"
 #include "meta/rules/commands/warpass/UpdateAddTokenPoolTimeWarPassCommand.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
 #include "tests/meta/rules/commands/RulesCommandFixture.h"
 
 using namespace Halvrek::SharedLogic;
@@ -290,4 +291,38 @@ TEST(WarPassCommandsTest, BeforeTheFirstSeasonBattlesAndPurchasesChangeNothing) 
     EXPECT_THROW(run.Run<CheckSeasonAvailabilityWarPassCommand>(DateTime(2026, 1, 3)), NullReferenceError);
     EXPECT_THROW(run.Run<UpdateAddTokenPoolTimeWarPassCommand>(DateTime(2026, 1, 3)), NullReferenceError);
     EXPECT_EQ(run.Hash(), hash);
+}
+
+// The shipped season 1 has two levels that differ in every number (0 and 100 tokens, skips for 50 and
+// 60 gems, free gold 100 then a chest): a level's number is its place in the list, which the claims,
+// the unlock events and the skip all take, so a table numbered from 1 would skip or pay the wrong row.
+TEST(WarPassCommandsTest, TheShippedSeasonNumbersItsLevelsByTheirPlace) {
+    auto loaded = Halvrek::SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(loaded.Settings);
+    for (const auto& season : *loaded.Settings->WarPassSettings->Seasons)
+        for (size_t i = 0; i < season->LevelsSettings->size(); ++i)
+            EXPECT_EQ((*season->LevelsSettings)[i]->Level, static_cast<int32_t>(i)) << "season " << season->SeasonId;
+
+    RulesCommandRun run(*loaded.Settings);
+    std::vector<std::string> unlocked;
+    run.model.gameProgression->WarPassModel->OnWarPassLevelUnlocked.Subscribe(
+        [&](int32_t s, int32_t l) { unlocked.push_back(std::to_string(s) + "/" + std::to_string(l)); });
+    std::vector<Shop::PaymentData> payments;
+    run.model.gameResources->OnCurrencyPayment.Subscribe([&](const Shop::PaymentData& p) { payments.push_back(p); });
+    run.Run<CheckSeasonAvailabilityWarPassCommand>(DateTime(2027, 1, 10));
+    auto& season = *run.model.gameProgression->WarPassModel->GetCurrentSeason();
+    ASSERT_EQ(season.SeasonId, 1);
+    run.model.gameResources->Gems->Value = 60;
+    run.Run<BuyWarPassLevelCommand>();
+    EXPECT_EQ(season.Tokens->Value, 100) << "the skip reaches the second row's threshold";
+    EXPECT_EQ(run.model.gameResources->Gems->Value, 0) << "at the second row's price";
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].ProductId, "BuyWarPassLevel_1");
+
+    run.Run<CheckCurrentSeasonLevelUnlockedCommand>();
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"1/0", "1/1"}));
+    const int32_t gold = run.model.gameResources->Gold->Value;
+    run.Run<IssueFreeRewardCommandBaseIssueRewardCommandWarPass>(1, 0);
+    EXPECT_EQ(run.model.gameResources->Gold->Value, gold + 100) << "the first row's free gold";
+    EXPECT_TRUE(season.Levels->at(0)->freeRewardModel->IsObtained);
 }

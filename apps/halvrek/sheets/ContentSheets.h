@@ -1,0 +1,79 @@
+#pragma once
+// The designers' balance spreadsheets and our content files, both ways.
+//
+// Each tab is a CSV export whose cells hold JSON (quoted, inner quotes doubled), read with the sheet
+// tables' splitting and cleaning. Import writes the cells' values into the content's asset files and
+// the client's resources, editing only the values that changed, in place, so an unchanged sheet
+// leaves every byte as it was. Export writes the tabs from the content and checks that importing them
+// again changes nothing, so a shipped tab always reads back to the content it came from.
+//
+// Tabs and cells (rows and columns from 1, columns as letters):
+//   Main               C1 the client settings' `_container`; C2 {"ContainerSettingsAdapters":
+//                      [{"BattleMode", "Container"}]}, each mode's first adapter to its BattleSettings
+//   MetaCards          A1 {"Cards": ...} of the meta settings     MetaPerks  A1 {"Perks": ...}
+//   BotBattleSettings  A1 as C2 of Main, to the BotBattleSettings of each mode
+//   BotCards           row 1 the counter codes from B; per later row a card code in A and per column
+//                      the levels ("-2;7"), with an "x" piece for a counter not to use
+//   BotEmojis          A1 the bot emojis' `Container`           BotStaticDecks  A1 the static decks' `Container`
+//   Cards              row 1 headers; per row the card code in A, B its view's members (Cards/<code>),
+//                      C the card's members (not its code or references), D its melee attack's and E
+//                      its ranged attack's `Container` (a tower's one attack by its kind)
+//   Auras, Perks       row 1 headers; per row <code>_<variant> in A and the variant's Data in B; the
+//                      rows of a code replace its `Variants` in row order
+//   GraphicsQuality    A1 the Android graphics quality's `_defaultLevelSettings`, spaces kept
+// A cell may only set members the asset already has; a refused cell refuses the whole import.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/rules/settings/BattleContent.h"
+
+namespace Halvrek::App::Sheets {
+
+using SheetTexts = std::map<std::string, std::string, std::less<>>;
+
+struct SheetRefusal {
+    std::string Table;
+    int Row = 0;     // from 1; 0 for the whole table
+    int Column = 0;  // from 1; 0 for the whole row
+    std::string Why;
+    [[nodiscard]] std::string ToString() const;
+};
+
+struct ValueChange {
+    std::string File;
+    std::string Where;  // "<asset path or id> <member path>"
+    std::string Old;
+    std::string New;
+    [[nodiscard]] std::string ToString() const;
+};
+
+struct SheetImport {
+    std::vector<ValueChange> Changes;
+    std::vector<SheetRefusal> Refused;
+    // The files whose text changed, with their new text (empty when anything was refused).
+    std::vector<Systems::ContentFile> Changed;
+};
+
+class ContentSheets {
+public:
+    ContentSheets() = delete;
+
+    // The tab names, in the order the designers' tool runs them.
+    [[nodiscard]] static const std::vector<std::string>& TabNames();
+
+    // Applies the tabs that are present (by tab name) to the content (every *.json file of a content
+    // folder, client/ included). The content must load as it is, and so must the result.
+    [[nodiscard]] static SheetImport Import(const std::vector<Systems::ContentFile>& content, const SheetTexts& tabs);
+
+    // Every tab from the content; false with the reason when a value has no form in a sheet that
+    // reads back to it.
+    static bool Export(const std::vector<Systems::ContentFile>& content, SheetTexts& tabs, std::string& error);
+
+    // Writes each file below the folder through a temporary file of this process, renaming them all
+    // only when every one was written; false with the reason, nothing replaced then.
+    static bool WriteFiles(const std::string& folder, const std::vector<Systems::ContentFile>& files, std::string& error);
+};
+
+}  // namespace Halvrek::App::Sheets
