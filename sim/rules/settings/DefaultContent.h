@@ -20,6 +20,8 @@ inline constexpr SimKit::SimAssetId Auras{9401};  // the aura group: the spells'
 inline constexpr SimKit::SimAssetId CatalogueCards{3002};
 inline constexpr SimKit::SimAssetId CataloguePerks{9302};
 inline constexpr SimKit::SimAssetId CatalogueAuras{9402};
+// A copy of the meadow with its ground colliders and a poison aura on team 0's first spawn point.
+inline constexpr SimKit::SimAssetId ProvingGround{5002};
 // One BattleSettings per battle mode: 4001 + the mode's value.
 inline constexpr int64_t BattleSettingsBase = 4001;
 [[nodiscard]] constexpr SimKit::SimAssetId BattleSettingsFor(BattleMode mode) {

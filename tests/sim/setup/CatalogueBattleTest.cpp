@@ -22,10 +22,12 @@
 #include "sim/rules/settings/DefaultContent.h"
 #include "sim/rules/settings/EffectSettings.h"
 #include "sim/rules/settings/PerkGroupAsset.h"
+#include "sim/schema/components/Body.h"
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
+#include "sim/schema/frame/events/EventOnGrounded.h"
 #include "sim/schema/start/RuntimePlayer.h"
 #include "sim/setup/BattleSession.h"
 #include "tests/sim/rules/LoadedBattleContent.h"
@@ -170,6 +172,107 @@ TEST(CatalogueBattle, EveryPerkAndSquadAuraOfTheCatalogueCardsChangesThePlayedSq
         }
     }
     EXPECT_EQ(classes.size(), 44u + 7u);  // every perk kind and every aura kind, each once
+}
+
+struct FieldRun {
+    int64_t Checksum = 0;
+    int32_t ShellsGrounded = 0;  // shells that came down on the ground
+    int32_t ArrowsGrounded = 0;
+    int32_t WoundedUnitsOfPlayer0 = 0;
+};
+
+// Each player plays the first card of its deck (player 0 at `at` when given) and the battle runs
+// `seconds` of battle time on `map`.
+FieldRun PlayField(SimKit::SimAssetId map, const std::string& deck0, const std::string& deck1, int32_t seconds,
+                   const SimKit::FixedVector3* at = nullptr) {
+    RuntimeConfig config = DefaultContentConfig(23);
+    config.MapSettings = map;
+    config.AiSettings = DefaultContent::AISettings;  // free squads advance on the enemy
+    config.Cards = DefaultContent::CatalogueCards;
+    config.Perks = DefaultContent::CataloguePerks;
+    config.Auras = DefaultContent::CatalogueAuras;
+    SimKit::SimulationConfig sim;
+    sim.PlayerCount = 2;
+    sim.DeltaTime = FixedPoint::FromRaw(2048);
+    SimKit::SessionSettings settings;
+    settings.LocalPlayers = {0, 1};
+    auto session = SimKit::SimulationSession::Start(
+        BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim), settings);
+    EXPECT_NE(session, nullptr);
+    if (session == nullptr) return {};
+    const std::string decks[2] = {deck0, deck1};
+    for (int32_t p = 0; p < 2; ++p) {
+        RuntimePlayer player;
+        player.Name = "P" + std::to_string(p);
+        player.LevelIndex = 1;
+        std::optional<std::vector<DeckSlot>> deck = DeckSlot::TryParseText(decks[p], false);
+        EXPECT_TRUE(deck.has_value()) << decks[p];
+        if (!deck) return {};
+        player.DeckSlots = *deck;
+        session->SetPlayerData(p, *RuntimePlayer::ToByteArray(player));
+        session->SendCommand(p, std::make_unique<Commands::ClientReadyCommand>());
+    }
+    FieldRun run;
+    auto count = [&run](const SimKit::SessionEventPtr& e) {
+        if (const auto* grounded = e->As<EventOnGrounded>()) ++(grounded->ReleaseBody ? run.ArrowsGrounded : run.ShellsGrounded);
+    };
+    bool started = false;
+    for (int32_t i = 0; i < 400 && !started; ++i) {
+        session->Step();
+        for (const SimKit::SessionEventPtr& e : session->TakeEvents()) started = started || e->Id() == EventOnBattleStarted::ID;
+    }
+    EXPECT_TRUE(started);
+    for (int32_t i = 0; i < 5; ++i) session->Step();
+    {
+        Frame frame = session->VerifiedFrame();
+        for (int32_t p = 0; p < 2; ++p) {
+            EntityHandle entity;
+            Army army;
+            if (!ArmyHelper::TryGetArmy(frame, p, entity, army)) continue;
+            auto command = std::make_unique<Commands::ApplyCardCommand>();
+            command->SlotID = HandHelper::GetVisibleArmySlots(frame, army).Entries().front().first;
+            if (p == 0 && at != nullptr) {
+                command->HasTargetPosition = true;
+                command->TargetPosition = *at;
+            }
+            session->SendCommand(p, std::move(command));
+        }
+    }
+    for (int32_t i = 0; i < seconds * 32; ++i) {
+        session->Step();
+        for (const SimKit::SessionEventPtr& e : session->TakeEvents()) count(e);
+    }
+    Frame frame = session->VerifiedFrame();
+    run.Checksum = frame.CalculateChecksum();
+    for (auto& f : frame.Filter<Squad, Team>()) {
+        if (f.Get<Team>()->ID != 0) continue;
+        for (const EntityHandle u : frame.ResolveList(f.Get<Squad>()->Units())) {
+            const Body* body = frame.TryGetPointer<Body>(u);
+            if (body != nullptr && body->CurrentHealth < body->MaxHealth) ++run.WoundedUnitsOfPlayer0;
+        }
+    }
+    return run;
+}
+
+TEST(CatalogueBattle, ShellsThatMissComeDownOnTheProvingGroundsGroundAndNowhereOnAMapWithoutOne) {
+    // A mortar against knights that walk into its fire: scattered shells miss and land.
+    const FieldRun ground = PlayField(DefaultContent::ProvingGround, "mortar,8,8,", "knight,8,8,", 40);
+    const FieldRun again = PlayField(DefaultContent::ProvingGround, "mortar,8,8,", "knight,8,8,", 40);
+    EXPECT_EQ(ground.Checksum, again.Checksum);
+    EXPECT_GT(ground.ShellsGrounded, 0);
+    const FieldRun none = PlayField(DefaultContent::MapSettings, "mortar,8,8,", "knight,8,8,", 40);
+    EXPECT_EQ(none.ShellsGrounded, 0) << "without a ground a shell falls until its lifetime ends";
+    EXPECT_EQ(none.ArrowsGrounded, 0);
+}
+
+TEST(CatalogueBattle, TheProvingGroundsPoisonAuraWoundsASquadPlacedInItAndTheMeadowsDoesNot) {
+    // The squad spawns on the aura's point (the first spawn point) and walks out of it.
+    const FieldRun poisoned = PlayField(DefaultContent::ProvingGround, "knight,8,8,", "knight,8,8,", 3);
+    const FieldRun again = PlayField(DefaultContent::ProvingGround, "knight,8,8,", "knight,8,8,", 3);
+    EXPECT_EQ(poisoned.Checksum, again.Checksum);
+    EXPECT_GT(poisoned.WoundedUnitsOfPlayer0, 0);
+    const FieldRun clean = PlayField(DefaultContent::MapSettings, "knight,8,8,", "knight,8,8,", 3);
+    EXPECT_EQ(clean.WoundedUnitsOfPlayer0, 0);
 }
 
 }  // namespace
