@@ -3,6 +3,7 @@
 #include "platform/simkit/ISessionInput.h"
 #include "platform/simkit/PlayerData.h"
 #include "platform/simkit/SimLog.h"
+#include "platform/simkit/nav/SimPhysicsScene.h"
 #include "sim/rules/armies/PlayerHelper.h"
 #include "sim/rules/bots/BaseDeckGenerator.h"
 #include "sim/rules/settings/BotStaticDecksSettings.h"
@@ -12,6 +13,7 @@
 #include "sim/rules/battle/BattlePauseSystem.h"
 #include "sim/rules/battle/FrameHelper.h"
 #include "sim/rules/battle/LogUtils.h"
+#include "sim/rules/settings/MapSettings.h"
 #include "sim/rules/settings/SettingsAccess.h"
 #include "sim/rules/settings/TutorialSettings.h"
 #include "sim/schema/frame/BattleFrame.h"
@@ -50,6 +52,10 @@ void BattleControllerSystem::OnInit(Frame& frame) {
     controller.MaxWaitingTimerAllArmies = maxWaitingTimerAllArmies;
     controller.AllClientsReady = false;
     frame.Signals().Raise(&ISignalSpawnMapAuras::SpawnMapAuras);
+    // Only a map that names its ground gets a physics scene here: the others keep their frame as it was.
+    if (const MapSettings* map = FindMapSettings(frame); map != nullptr && !map->GroundColliders.Id.IsNone()) {
+        SimKit::SimPhysicsScene::SetStaticColliders(frame, map->GroundColliders);
+    }
     SystemDisable(frame, SystemId::TutorialSystem);
     Globals(frame).IsTutorial = config.IsTutorial;
 }

@@ -12,6 +12,7 @@
 #include "platform/simkit/EntityTemplate.h"
 #include "platform/simkit/nav/SimNavAgentConfig.h"
 #include "platform/simkit/nav/SimNavMesh.h"
+#include "platform/simkit/nav/SimStaticColliders.h"
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/BattleSettings.h"
 #include "sim/rules/settings/BattleSettingsClasses.h"
@@ -145,6 +146,7 @@ BattleContent::BattleContent(const BotAI::AiNodeRegistry* nodes) : loader_(std::
     loader_->RegisterFactory(std::string(SimKit::EntityTemplate::ClassName), &EntityTemplateReader::Read);
     loader_->RegisterFactory(std::string(SimKit::SimNavMesh::ClassName), NavFactory<SimKit::SimNavMesh>());
     loader_->RegisterFactory(std::string(SimKit::SimNavAgentConfig::ClassName), NavFactory<SimKit::SimNavAgentConfig>());
+    loader_->RegisterFactory(std::string(SimKit::SimStaticColliders::ClassName), NavFactory<SimKit::SimStaticColliders>());
     loader_->RegisterFactory("BlackboardInitializer", [](const nlohmann::json& data, std::string& error) -> std::unique_ptr<SimKit::SimAsset> {
         return BotAI::BlackboardInitializer::Load(data, error);
     });

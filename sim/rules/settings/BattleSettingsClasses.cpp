@@ -2,6 +2,7 @@
 
 #include "platform/simkit/nav/SimNavAgentConfig.h"
 #include "platform/simkit/nav/SimNavMesh.h"
+#include "platform/simkit/nav/SimStaticColliders.h"
 #include "sim/rules/settings/BattleContentRegistration.h"
 #include "sim/rules/settings/BattleSettings.h"
 #include "sim/rules/settings/MapSettings.h"

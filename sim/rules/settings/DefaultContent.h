@@ -15,6 +15,13 @@ inline constexpr SimKit::SimAssetId Meta{6001};
 inline constexpr SimKit::SimAssetId Prototypes{7001};
 inline constexpr SimKit::SimAssetId Perks{9301};  // the perk group of the built-in cards
 inline constexpr SimKit::SimAssetId Auras{9401};  // the aura group: the spells' and the map's auras
+// The catalogue: every card above and cards carrying every perk and squad aura kind, with the perk
+// and aura groups that hold every kind (battles that name these play the whole catalogue).
+inline constexpr SimKit::SimAssetId CatalogueCards{3002};
+inline constexpr SimKit::SimAssetId CataloguePerks{9302};
+inline constexpr SimKit::SimAssetId CatalogueAuras{9402};
+// A copy of the meadow with its ground colliders and a poison aura on team 0's first spawn point.
+inline constexpr SimKit::SimAssetId ProvingGround{5002};
 // One BattleSettings per battle mode: 4001 + the mode's value.
 inline constexpr int64_t BattleSettingsBase = 4001;
 [[nodiscard]] constexpr SimKit::SimAssetId BattleSettingsFor(BattleMode mode) {

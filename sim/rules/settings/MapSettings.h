@@ -13,6 +13,7 @@
 #include "platform/simkit/SimAsset.h"
 #include "platform/simkit/nav/SimNavAgentConfigRef.h"
 #include "platform/simkit/nav/SimNavMeshRef.h"
+#include "platform/simkit/nav/SimStaticCollidersRef.h"
 #include "sim/rules/settings/SettingsJsonForward.h"
 #include "sim/schema/components/FlagPositionType.h"
 #include "sim/schema/components/LaneType.h"
@@ -112,6 +113,9 @@ public:
     std::vector<FlagData> Flags;
     std::vector<AuraData> Auras;
     std::vector<NavMeshData> NavMeshesPerRadius;
+    // The ground and other static colliders of the scene (none: 0). Shells and height casts meet
+    // the ground only where the map names it.
+    SimKit::SimStaticCollidersRef GroundColliders;
 
     // _team1 for any id but 0 (the neutral team included).
     [[nodiscard]] TeamData GetTeamData(int32_t idTeam) const { return idTeam != 0 ? _team1 : _team0; }
@@ -134,6 +138,7 @@ public:
         SimKit::Field{"Flags", &MapSettings::Flags},
         SimKit::Field{"Auras", &MapSettings::Auras},
         SimKit::Field{"NavMeshesPerRadius", &MapSettings::NavMeshesPerRadius},
+        SimKit::Field{"GroundColliders", &MapSettings::GroundColliders},
     };
 };
 
