@@ -125,6 +125,7 @@ private:
     Properties localProps_;
     std::optional<RoomState> room_;
     std::string lastRoom_;
+    std::string seatSecret_;  // of the seat in lastRoom_
     int32_t localActor_ = 0;
     std::vector<uint8_t> in_;
     std::deque<RelayMessage> relay_;
