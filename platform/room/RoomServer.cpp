@@ -65,8 +65,6 @@ struct RoomData {
     }
 };
 
-}  // namespace
-
 std::string NewSecret() {
     static constexpr char hex[] = "0123456789abcdef";
     std::random_device device;
@@ -77,6 +75,16 @@ std::string NewSecret() {
     }
     return secret;
 }
+
+// Same time whatever prefix matches, so the answer's timing does not lead to the secret.
+bool SameSecret(const std::string& a, const std::string& b) {
+    if (a.size() != b.size() || a.empty()) return false;
+    unsigned diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+}  // namespace
 
 struct RoomServer::State {
     RoomServerLimits limits;
@@ -292,7 +300,7 @@ struct RoomServer::State {
                 }
                 for (auto& [actor, m] : room.members)
                     if (m.player.UserId == c.userId && !c.userId.empty()) mine = &m;
-                if (mine != nullptr && (secret.empty() || secret != mine->seatSecret)) {
+                if (mine != nullptr && !SameSecret(secret, mine->seatSecret)) {
                     // Another client saying it is that user: the seat and its player stay as they are.
                     Fail(connId, Op::JoinFailed, ErrorCode::JoinFailedWithRejoinerNotFound, "rejoin refused");
                     break;
