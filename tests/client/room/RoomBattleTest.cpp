@@ -9,6 +9,7 @@
 #include "platform/log/EngineLog.h"
 #include "platform/room/RoomServer.h"
 #include "platform/simkit/BitBuffer.h"
+#include "server/MetaServer.h"
 #include "sim/setup/BattleSession.h"
 
 namespace Halvrek::Client::Testing {
@@ -239,6 +240,35 @@ TEST_F(RoomBattle, ARestartedClientRejoinsWithItsSavedSeatSecretWhileAnImpostorI
     EXPECT_EQ(back.room->CurrentRoom()->Name, roomName);
     EXPECT_EQ(back.room->LocalActorNumber(), seat);
     ASSERT_TRUE(PumpUntil({&a, &back}, seatIsActive, 0.01));
+}
+
+// The room service of the local server (the one `halvrek server` runs): matched by trophies through the
+// room director, both clients play one battle to the checksum of the same battle played in one process.
+TEST_F(RoomBattle, TwoClientsMatchedThroughTheLocalServerPlayOneBattle) {
+    Halvrek::Server::MetaServerOptions options;
+    options.dataFile = world.dir / "server.db";
+    Halvrek::Server::MetaServer local(options);
+    ASSERT_NE(local.RoomPort(), 0);
+    ClientStack a(world, local.RoomPort(), "user-a", "local-a.db");
+    ClientStack b(world, local.RoomPort(), "user-b", "local-b.db");
+    StartMatchedBattle(a, b);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(a.game->CurrentGameType, GameType::Multiplayer);
+    const Systems::RuntimeConfig config = a.game->GenerateRuntimeConfig();
+    EXPECT_EQ(config.Seed, b.game->GenerateRuntimeConfig().Seed);
+
+    constexpr int32_t target = 240;
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] {
+        return a.runner->Session()->VerifiedTick() >= target && b.runner->Session()->VerifiedTick() >= target;
+    }, 0.01));
+    const auto sumA = a.runner->Session()->VerifiedChecksum(target);
+    ASSERT_TRUE(sumA.has_value());
+    EXPECT_EQ(b.runner->Session()->VerifiedChecksum(target), sumA);
+    EXPECT_GT(a.runner->Session()->PeerChecksumsCompared(), 0);
+    EXPECT_FALSE(a.runner->Session()->DesyncResult().has_value());
+    const auto reference = ReferenceChecksum(config, target);
+    EXPECT_EQ(reference, sumA);
+    EXPECT_EQ(ReferenceChecksum(config, target), reference);  // a rerun gives the same
 }
 
 TEST_F(RoomBattle, UnfilledSearchFallsBackToTheComputerAfterTheDrawnWholeSeconds) {
