@@ -1,5 +1,6 @@
-// The seat secret of a rejoin, and what the room server holds at most: a member that does not read is dropped, a room's relay history
-// stops at its bound (and rejoins are refused from then on), and connections beyond the bound are closed.
+// The seat secret of a rejoin, and what the room server holds at most: a member that does not read is
+// dropped, a room's relay history stops at its bound (and rejoins are refused from then on), and
+// connections beyond the bound are closed.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
