@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "client/meta/NotApprovedTransactionStore.h"
 
 #include <openssl/evp.h>
@@ -53,6 +54,22 @@ void Save(IKeyValueStore& store, const std::vector<SharedLogic::MetaModels::Comm
              Wire::DateTime::SpecifyKind(saveTime, Wire::DateTimeKind::Utc).ToString());
     SaveText(store, NotApprovedTransactionsVersionSaveKey, version);
     store.Save();
+}
+
+void SaveModelTime(IKeyValueStore& store, Wire::DateTime loadTime) {
+    SaveText(store, ModelTimeSaveKey,
+             std::to_string(loadTime.Ticks()) + " " + std::to_string(static_cast<int>(loadTime.Kind())));
+}
+
+std::optional<Wire::DateTime> LoadModelTime(const IKeyValueStore& store) {
+    const auto text = LoadText(store, ModelTimeSaveKey);
+    if (!text) return std::nullopt;
+    long long ticks = 0;
+    int kind = 0;
+    char rest = 0;
+    if (std::sscanf(text->c_str(), "%lld %d%c", &ticks, &kind, &rest) != 2 || kind < 0 || kind > 2 || ticks < 0)
+        return std::nullopt;
+    return Wire::DateTime(static_cast<int64_t>(ticks), static_cast<Wire::DateTimeKind>(kind));
 }
 
 std::optional<std::string> LoadVersion(const IKeyValueStore& store) {

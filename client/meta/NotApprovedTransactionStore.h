@@ -4,6 +4,8 @@
 //                                            list (an array of transaction maps)
 //   "notApprovedTransactionsTimeSavekey":    a JSON string, the UTC save time (yyyy-MM-ddTHH:mm:ss.fffffffZ)
 //   "notApprovedTransactionsVersionSaveKey": a JSON string, the application version
+//   "notApprovedTransactionsModelTimeSaveKey": a JSON string, "<ticks> <kind>" of the load time of the
+//                                            model the list's result hashes were made on
 // plus, to stop a batch rejected twice from being replayed again:
 //   "notApprovedTransactionsRejectedSaveKey": a JSON string, the hash of the last rejected batch
 #include <optional>
@@ -23,6 +25,12 @@ inline constexpr std::string_view NotApprovedTransactionsTimeSaveKey = "notAppro
 inline constexpr std::string_view NotApprovedTransactionsVersionSaveKey =
     "notApprovedTransactionsVersionSaveKey";
 inline constexpr std::string_view RejectedBatchSaveKey = "notApprovedTransactionsRejectedSaveKey";
+inline constexpr std::string_view ModelTimeSaveKey = "notApprovedTransactionsModelTimeSaveKey";
+
+// The model's hash covers its load time, which each delivery sets anew: to tell whether a delivered
+// model already holds saved transactions, its hash is taken with the load time they were made under.
+void SaveModelTime(IKeyValueStore& store, Wire::DateTime loadTime);  // written, not saved
+[[nodiscard]] std::optional<Wire::DateTime> LoadModelTime(const IKeyValueStore& store);
 
 // Writes list, time and version, in that order, then saves the store.
 void Save(IKeyValueStore& store, const std::vector<SharedLogic::MetaModels::CommandTransaction>& list,

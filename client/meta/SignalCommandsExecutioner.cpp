@@ -124,6 +124,7 @@ void SignalCommandsExecutioner::ExecuteCommandAddTransactionToList(std::string_v
     CommandExecutionerProvider provider(*this, queue);
     RunCommand(*command, model, generator, provider);
     const auto made = command->CreateTransaction();
+    listModelLoadTime_ = model.loadTime;
     AddTransactionToList(std::make_shared<const QueuedTransaction>(
         CommandTransaction(made->GetCommandType(), made->GetArgs(), made->GetResultHash()),
         sequence != 0 ? sequence : ++lastSequence_));
@@ -167,6 +168,7 @@ void SignalCommandsExecutioner::AddTransactionToList(Transaction transaction) {
 }
 
 void SignalCommandsExecutioner::SaveNotApprovedTransactionList() {
+    if (listModelLoadTime_) Store::SaveModelTime(preferences_, *listModelLoadTime_);
     Store::Save(preferences_, Values(notApprovedTransactionList_), notApprovedTransactionsSaveTime_,
                 applicationVersion_);
 }
@@ -345,7 +347,11 @@ void SignalCommandsExecutioner::RestoreNotApprovedTransactionList(MetaModel& met
     // The model may already hold a prefix of the list: the server approved it and its answer was lost.
     // Its hash is then the result hash of the prefix's last transaction.
     if (!saved.empty()) {
+        // Hashed under the load time the saved hashes were made with; the delivery set a new one.
+        const Wire::DateTime delivered = metaModel.loadTime;
+        metaModel.loadTime = Store::LoadModelTime(preferences_).value_or(delivered);
         const std::string modelHash = SharedLogic::Hashing::GenerateHash(metaModel);
+        metaModel.loadTime = delivered;
         for (size_t i = saved.size(); i-- > 0;) {
             if (saved[i].resultHash != modelHash) continue;
             log_.Write(LogChannel::ApprovedCommands,

@@ -137,6 +137,7 @@ private:
     std::vector<Transaction> notApprovedTransactionList_;
     Wire::DateTime lastTrySendTime_;
     Wire::DateTime notApprovedTransactionsSaveTime_;
+    std::optional<Wire::DateTime> listModelLoadTime_;  // of the model the queued result hashes were made on
     std::string notApprovedTransactionsVersion_;
     std::optional<FrameTimers::TimerId> retrySend_;
     std::optional<FrameTimers::TimerId> sendLoop_;

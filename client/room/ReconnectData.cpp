@@ -37,6 +37,7 @@ std::string ReconnectData::ToJson(Wire::DateTime localNow) const {
     j["BattleRequestGuid"] = BattleRequestGuid.ToString();
     j["Timeout"] = IsoText(Wire::DateTime(TimeoutInTicks));
     j["IsValid"] = IsValid(localNow);
+    if (SeatSecret) j["SeatSecret"] = *SeatSecret;  // only when known, so a record without one reads as before
     return j.dump();
 }
 
@@ -54,6 +55,7 @@ std::optional<ReconnectData> ReconnectData::FromJson(const std::string& text, st
         d.UserId = ReadText(j, "UserId");
         d.MasterServerAddress = ReadText(j, "MasterServerAddress");
         d.AuthToken = ReadText(j, "AuthToken");
+        d.SeatSecret = ReadText(j, "SeatSecret");
         d.TimeoutInTicks = j.value("TimeoutInTicks", int64_t{0});
         d.BattleGameMode = j.value("BattleGameMode", 0);
         d.MapCode = ReadText(j, "MapCode");

@@ -21,6 +21,8 @@ public:
     std::optional<std::string> UserId;
     std::optional<std::string> MasterServerAddress;
     std::optional<std::string> AuthToken;  // never set
+    // The room's secret for this player's seat: without it the room refuses the rejoin.
+    std::optional<std::string> SeatSecret;
     int64_t TimeoutInTicks = 0;
     int32_t BattleGameMode = 0;
     std::optional<std::string> MapCode;

@@ -198,6 +198,9 @@ void RoomDirector::OnConnectedToMaster() {
     isConnectingToRoom_ = true;
     if (HaveActiveGame()) {
         Logger::LogRoom("Try rejoin room: " + reconnectData->Room.value_or(""));
+        // After a restart only the saved data know the seat's secret.
+        if (reconnectData->SeatSecret && SeatSecret().empty())
+            RememberSeat(reconnectData->Room.value_or(""), *reconnectData->SeatSecret);
         OpRejoinRoom(reconnectData->Room.value_or(""));
         return;
     }
@@ -407,6 +410,7 @@ void RoomDirector::SaveReconnectData() {
     d.AppVersion = connectionSettings_.AppVersion;
     d.UserId = profile_.UserId();
     d.MasterServerAddress = fmt::format("{}:{}", connectionSettings_.Server, connectionSettings_.Port);
+    if (!SeatSecret().empty()) d.SeatSecret = SeatSecret();
     std::string scene;
     if (TryGetRoomProperty(RoomProperty::SceneCode, scene)) d.MapCode = scene;
     d.BattleGameMode = static_cast<int32_t>(CurrentBattleMode);

@@ -72,13 +72,14 @@ struct HttpReply {
 
 constexpr size_t MaxContentFileBytes = size_t{512} << 20;
 
-HttpReply HttpGet(const std::string& url, long timeoutSeconds) {
+HttpReply HttpGet(const std::string& url, long timeoutSeconds, const std::optional<std::string>& caBundlePath) {
     HttpReply reply;
     Http::HttpRequest request;
     request.Url = url;
     request.Timeout = std::chrono::seconds(timeoutSeconds);
     Http::TransportOptions options;
     options.MaxBodyBytes = MaxContentFileBytes;
+    options.CaBundlePath = caBundlePath;
     Http::HttpTransfer transfer(std::move(request), options);
     try {
         transfer.Perform();
@@ -153,7 +154,7 @@ CatalogError ContentCatalog::Initialize() {
     entries_.clear();
     initialized_ = false;
     if (remote_) {
-        HttpReply reply = HttpGet(JoinUrl(remote_->baseUrl, "catalog.json"), remote_->timeoutSeconds);
+        HttpReply reply = HttpGet(JoinUrl(remote_->baseUrl, "catalog.json"), remote_->timeoutSeconds, remote_->caBundlePath);
         if (!reply.transported) return Fail(CatalogErrorKind::Connection, "The content index could not be fetched", reply.error);
         if (reply.status < 200 || reply.status >= 300)
             return Fail(CatalogErrorKind::Protocol, "The content index could not be fetched", "HTTP status " + std::to_string(reply.status));
@@ -228,7 +229,7 @@ std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std
     std::error_code ec;
     std::string data;
     if (remote_ && !stored) {
-        HttpReply reply = HttpGet(JoinUrl(remote_->baseUrl, UrlPath(entry.file)), remote_->timeoutSeconds);
+        HttpReply reply = HttpGet(JoinUrl(remote_->baseUrl, UrlPath(entry.file)), remote_->timeoutSeconds, remote_->caBundlePath);
         if (!reply.transported)
             return FetchFail(CatalogErrorKind::Connection, what, "The request failed: " + reply.error, WebRequestResult::ConnectionError,
                              reply.error);

@@ -115,6 +115,7 @@ public:
     struct RemoteHost {
         std::string baseUrl; // the index is baseUrl + "/catalog.json"
         long timeoutSeconds = 60;
+        std::optional<std::string> caBundlePath = std::nullopt; // trusted roots instead of the system's (a local server's own)
     };
     ContentCatalog(Tasks::FrameLoop& loop, RemoteHost host, std::filesystem::path storage);
 

@@ -168,6 +168,7 @@ void RoomClient::Handle(const std::vector<uint8_t>& body) {
                 room.Players[p.ActorNumber] = p;
             }
             if (const RoomPlayer* me = room.GetPlayer(localActor_)) localProps_ = me->CustomProperties;
+            seatSecret_ = r.Text();
             room_ = std::move(room);
             lastRoom_ = room_->Name;
             state_ = ClientState::Joined;
@@ -268,7 +269,8 @@ bool RoomClient::OpJoinRoom(const std::string& name) {
 bool RoomClient::OpRejoinRoom(const std::string& name) {
     if (!IsConnectedAndReady() || room_) return false;
     state_ = ClientState::Joining;
-    return Write(FrameWriter(Op::Rejoin).Text(name).Finish());
+    // The seat's secret proves this is the player who held it.
+    return Write(FrameWriter(Op::Rejoin).Text(name).Text(name == lastRoom_ ? seatSecret_ : std::string()).Finish());
 }
 
 bool RoomClient::OpLeaveRoom() {

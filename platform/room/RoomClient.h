@@ -76,10 +76,18 @@ public:
     [[nodiscard]] bool IsMasterClient() const { return room_ && room_->MasterClientId == localActor_; }
     [[nodiscard]] const Properties& LocalPlayerProperties() const { return localProps_; }
     [[nodiscard]] const AppSettings* Settings() const { return settings_ ? &*settings_ : nullptr; }
+    // The secret the room gave this player's seat; a rejoin must bring it back. Kept by the caller across
+    // a restart and handed back with RememberSeat before the rejoin.
+    [[nodiscard]] const std::string& SeatSecret() const { return seatSecret_; }
+    void RememberSeat(std::string room, std::string secret) {
+        lastRoom_ = std::move(room);
+        seatSecret_ = std::move(secret);
+    }
 
     bool OpJoinRandomOrCreateRoom(const std::string& lobby, const std::string& sqlFilter, const RoomOptions& options);
     bool OpJoinOrCreateRoom(const std::string& name, const RoomOptions& options);
     bool OpJoinRoom(const std::string& name);
+    // Brings the seat's secret when `name` is the room of the remembered seat.
     bool OpRejoinRoom(const std::string& name);
     bool OpLeaveRoom();
     // One key each; room properties need a room. Local player properties are kept while outside a
@@ -125,6 +133,7 @@ private:
     Properties localProps_;
     std::optional<RoomState> room_;
     std::string lastRoom_;
+    std::string seatSecret_;  // of the seat in lastRoom_
     int32_t localActor_ = 0;
     std::vector<uint8_t> in_;
     std::deque<RelayMessage> relay_;

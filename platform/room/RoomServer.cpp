@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct Conn {
 
 struct Member {
     RoomPlayer player;
+    // Given to the player when it takes the seat; a rejoin must bring it back. The user id alone is
+    // what the client says it is.
+    std::string seatSecret;
     int connId = -1;  // -1 while inactive
     Clock::time_point droppedAt{};
 };
@@ -60,6 +64,25 @@ struct RoomData {
         return 0;
     }
 };
+
+std::string NewSecret() {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::random_device device;
+    std::string secret;
+    for (int i = 0; i < 8; ++i) {
+        const uint32_t word = device();
+        for (int k = 0; k < 8; ++k) secret += hex[(word >> (4 * k)) & 0xF];
+    }
+    return secret;
+}
+
+// Same time whatever prefix matches, so the answer's timing does not lead to the secret.
+bool SameSecret(const std::string& a, const std::string& b) {
+    if (a.size() != b.size() || a.empty()) return false;
+    unsigned diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
 
 }  // namespace
 
@@ -95,6 +118,8 @@ struct RoomServer::State {
             m.player.IsInactive = m.connId < 0;
             w.Player(m.player);
         }
+        const auto mine = room.members.find(c.actor);
+        w.Text(mine != room.members.end() ? mine->second.seatSecret : std::string());
         Send(connId, w.Finish());
     }
 
@@ -105,6 +130,7 @@ struct RoomServer::State {
         m.player.UserId = c.userId;
         m.player.NickName = c.nick;
         m.player.CustomProperties = c.playerProps;
+        m.seatSecret = NewSecret();
         m.connId = connId;
         c.room = room.name;
         c.actor = m.player.ActorNumber;
@@ -256,6 +282,7 @@ struct RoomServer::State {
             }
             case Op::Rejoin: {
                 const std::string name = r.Text();
+                const std::string secret = r.Text();
                 auto it = rooms.find(name);
                 if (!c.room.empty()) {
                     Fail(connId, Op::JoinFailed, ErrorCode::InvalidOperation, "already in a room");
@@ -273,6 +300,11 @@ struct RoomServer::State {
                 }
                 for (auto& [actor, m] : room.members)
                     if (m.player.UserId == c.userId && !c.userId.empty()) mine = &m;
+                if (mine != nullptr && !SameSecret(secret, mine->seatSecret)) {
+                    // Another client saying it is that user: the seat and its player stay as they are.
+                    Fail(connId, Op::JoinFailed, ErrorCode::JoinFailedWithRejoinerNotFound, "rejoin refused");
+                    break;
+                }
                 if (mine == nullptr) {
                     Fail(connId, Op::JoinFailed,
                          Present(room) >= room.options.MaxPlayers ? ErrorCode::GameFull

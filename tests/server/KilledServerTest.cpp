@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "server/ServerStore.h"
 #include "tests/server/ServerTestRig.h"
 
 extern char** environ;
@@ -99,6 +100,60 @@ TEST_F(KilledServerTest, NoApprovedTransactionIsLostAndTheSavedOnesApplyOnce) {
     c.executor.reset();
     ASSERT_TRUE(c.LoadModel());
     EXPECT_EQ(c.Gold(), 37);
+}
+
+
+// The server stores a batch and dies before its answer is read: the client, started again, still has
+// the batch saved, and the model it loads already holds it. The replay must not apply it twice.
+TEST_F(KilledServerTest, ABatchStoredButNeverAnsweredIsNotAppliedAgain) {
+    const auto info = folder / "child.txt";
+    std::filesystem::create_directories(folder);
+    auto first = std::make_unique<ChildServer>(options.dataFile, info);
+    ASSERT_TRUE(first->Started());
+    TestClient& c = NewClient("device-a");
+    c.Use(first->webBase, first->hubTarget, first->caPath);
+    ASSERT_TRUE(c.SignIn());
+    ASSERT_TRUE(c.DownloadSettings());
+    ASSERT_EQ(c.ConnectHub(), std::nullopt);
+    ASSERT_TRUE(c.LoadModel());
+    c.StartExecutor();
+    c.executor->OnSignal(AddGoldSignal(30));
+    c.executor->OnSignal(AddGoldSignal(12));
+    const auto stored = [&] {
+        Server::ServerStore other(options.dataFile);
+        const auto m = other.LoadModel(c.UserId());
+        return m ? m->approvedTransactions : 0;
+    };
+    // Frames only until the server has stored the batch; its answer is then never read.
+    const auto deadline = std::chrono::steady_clock::now() + TestTimeout;
+    while (stored() < 2 && std::chrono::steady_clock::now() < deadline) {
+        c.Frame();
+        for (int i = 0; i < 20 && stored() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(stored(), 2);
+    ASSERT_EQ(c.SavedTransactions(), 2u) << "the answer was read after all";
+    first->Kill();
+    c.executor.reset();
+    c.DisconnectHub();
+    c.preferences.Restart();
+
+    ChildServer second(options.dataFile, info);
+    ASSERT_TRUE(second.Started());
+    c.Use(second.webBase, second.hubTarget, second.caPath);
+    ASSERT_TRUE(c.SignIn());
+    ASSERT_EQ(c.ConnectHub(), std::nullopt);
+    c.StartExecutor();
+    ASSERT_TRUE(c.LoadModel());
+    EXPECT_EQ(c.Gold(), 42);
+    EXPECT_EQ(c.SavedTransactions(), 0u);
+    // A new command is still approved on top of it, and the stored model agrees.
+    c.executor->OnSignal(AddGoldSignal(1));
+    ASSERT_TRUE(c.RunUntil([&] { return c.SavedTransactions() == 0; }));
+    EXPECT_EQ(c.connection.restarts, 0);
+    c.executor.reset();
+    ASSERT_TRUE(c.LoadModel());
+    EXPECT_EQ(c.Gold(), 43);
+    EXPECT_EQ(stored(), 3);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "platform/room/RoomClient.h"
 #include "platform/rpc/DuplexStream.h"
 #include "server/ServerStore.h"
+#include "platform/engine/ContentCatalog.h"
+#include "platform/tasks/Clocks.h"
 #include "tests/server/ServerTestRig.h"
 #include "wire/messages/account/SharedPlayerData.h"
 #include "wire/messages/friends/FriendInvites.h"
@@ -407,6 +409,70 @@ TEST_F(ServerTest, TheContentFolderIsServedReadOnlyAndOnlyByPlainPaths) {
                          Case{"content/.hidden", 400}, Case{"content/maps", 404}, Case{"content/nothing", 404}})
         EXPECT_EQ(Send("GET", k.path, {}).Status(), k.status) << k.path;
     EXPECT_EQ(Send("POST", "content/catalog.json", {}, std::string("x")).Status(), 405);
+}
+
+// A content catalog over the running server, on a folder without its own index: the server lists the
+// files it serves, and the catalog finds, fetches and checks them over HTTPS trusting the server's CA.
+// Hidden files and links out of the folder are not listed.
+TEST_F(ServerTest, AContentCatalogReadsTheFolderThroughTheServersIndex) {
+    const auto content = folder / "content";
+    std::filesystem::create_directories(content / "maps");
+    std::filesystem::create_directories(content / "cards" / "units");
+    std::filesystem::create_directories(content / ".git");
+    std::ofstream(content / "maps" / "meadow.bin") << "meadow bytes";
+    std::ofstream(content / "cards" / "units" / "knight.json") << R"({"hp": 10})";
+    std::ofstream(content / "readme.txt") << "about";
+    std::ofstream(content / ".git" / "config") << "hidden";
+    std::ofstream(folder / "secret.txt") << "not content";
+    std::filesystem::create_symlink(folder / "secret.txt", content / "maps" / "link.bin");
+    options.contentFolder = content;
+    StartServer();
+
+    Tasks::ManualRealtimeClock realtime;
+    Tasks::ManualWallClock wall;
+    Tasks::FrameLoop loop(realtime, wall);
+    Engine::ContentCatalog catalog(loop, Engine::ContentCatalog::RemoteHost{server->WebBaseAddress() + "content", 10, server->CaPath().string()},
+                                   folder / "device");
+    const Engine::CatalogError init = catalog.Initialize();
+    ASSERT_EQ(init.kind, Engine::CatalogErrorKind::None) << (init.chain.empty() ? "" : init.chain.back());
+    EXPECT_EQ(catalog.GetDownloadSize("maps"), 12);
+
+    struct Case {
+        const char* key;
+        const char* label;  // none: not listed
+        const char* bytes;
+    };
+    for (const Case k : {Case{"maps/meadow.bin", "maps", "meadow bytes"}, Case{"cards/units/knight.json", "cards", R"({"hp": 10})"},
+                         Case{"readme.txt", nullptr, "about"}, Case{"maps/link.bin", nullptr, nullptr},
+                         Case{".git/config", nullptr, nullptr}, Case{"secret.txt", nullptr, nullptr}}) {
+        SCOPED_TRACE(k.key);
+        const Engine::CatalogEntry* entry = catalog.Locate(k.key);
+        if (k.bytes == nullptr) {
+            EXPECT_EQ(entry, nullptr);
+            continue;
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->size, static_cast<int64_t>(std::string(k.bytes).size()));
+        EXPECT_EQ(entry->labels, k.label ? std::vector<std::string>{k.label} : std::vector<std::string>{});
+        Engine::CatalogHandle h = catalog.LoadAssetAsync(k.key);
+        h.WaitForCompletion();
+        EXPECT_EQ(h.Status(), Engine::HandleStatus::Succeeded);
+        EXPECT_EQ(h.Result(), k.bytes);
+    }
+    // What was fetched is kept on the device.
+    EXPECT_TRUE(catalog.IsCached("maps/meadow.bin"));
+    EXPECT_EQ(catalog.GetDownloadSize("maps"), 0);
+
+    // A file changed after the server made its index fails the check on another device.
+    std::ofstream(content / "cards" / "units" / "knight.json") << R"({"hp": 99})";
+    Engine::ContentCatalog other(loop, Engine::ContentCatalog::RemoteHost{server->WebBaseAddress() + "content", 10, server->CaPath().string()},
+                                 folder / "other-device");
+    ASSERT_EQ(other.Initialize().kind, Engine::CatalogErrorKind::None);
+    EXPECT_EQ(other.GetDownloadSize("cards"), 10);
+    Engine::CatalogHandle changed = other.DownloadDependenciesAsync("cards");
+    changed.WaitForCompletion();
+    EXPECT_EQ(changed.Status(), Engine::HandleStatus::Failed);
+    EXPECT_EQ(changed.Error().kind, Engine::CatalogErrorKind::DataProcessing);
 }
 
 // Two players of the room service the server starts: one room, and battle input relayed between them.

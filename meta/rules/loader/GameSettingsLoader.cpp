@@ -8,6 +8,8 @@
 #include "meta/rules/settings/chests/StaticChestSettings.h"
 #include "meta/rules/settings/chests/WildChestSettings.h"
 
+#include <map>
+
 namespace Halvrek::SharedLogic::Settings {
 
 using namespace Utils::Sheets;
@@ -61,6 +63,21 @@ Wire::Polymorphic<GameSettingsModels::BaseChestSettings> ReadChest(std::string_v
     return {};
 }
 
+// Names the first card code given twice, with the two places.
+std::optional<std::string> TwiceGivenCardCode(const Box<Source::GameSettings::CardsSettings::CardsSettings>& cards) {
+    if (!cards.HasValue() || !cards->Cards) return std::nullopt;
+    std::map<std::string, size_t> seen;
+    const auto& list = *cards->Cards;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].HasValue() || !list[i]->Code) continue;
+        const auto [it, fresh] = seen.emplace(*list[i]->Code, i);
+        if (!fresh)
+            return "$.Cards[" + std::to_string(i) + "].Code: '" + it->first + "' is given twice (first at $.Cards[" +
+                   std::to_string(it->second) + "])";
+    }
+    return std::nullopt;
+}
+
 std::string_view TrimQuotes(std::string_view s) {
     while (!s.empty() && s.front() == '"') s.remove_prefix(1);
     while (!s.empty() && s.back() == '"') s.remove_suffix(1);
@@ -86,13 +103,16 @@ std::string SheetProblem::ToString() const {
     return s + ": " + Message;
 }
 
-Table GameSettingsLoader::LoadTable(std::string_view tab, std::string_view url) {
-    std::string csv;
+std::string GameSettingsLoader::LoadText(std::string_view tab, std::string_view url) {
     try {
-        csv = httpClient.GetText(SheetTables::CsvExportUrl(url));
+        return httpClient.GetText(SheetTables::CsvExportUrl(url));
     } catch (const HttpError& e) {
         throw GameSettingsLoadError(SheetProblem{std::string(tab), -1, -1, e.what()});
     }
+}
+
+Table GameSettingsLoader::LoadTable(std::string_view tab, std::string_view url) {
+    const std::string csv = LoadText(tab, url);
     Table table;
     if (!SheetTables::TryGetDataTable(csv, table))
         throw GameSettingsLoadError(SheetProblem{std::string(tab), -1, -1, "the tab gives no table"});
@@ -114,6 +134,11 @@ GameSettingsLoadResult GameSettingsLoader::LoadGameSettings() {
         cell(s.CollectionSettings, "Collection", u.Collection);
         cell(s.CommandersMetaSettings, "CommandersMeta", u.CommandersMeta);
         cell(s.CardsSettings, "Cards", u.Cards);
+        if (auto twice = TwiceGivenCardCode(s.CardsSettings)) {
+            // Lookups take the first card of a code, so a second one would be silently ignored.
+            problems.push_back({"Cards", 0, 0, "left null: " + *twice});
+            s.CardsSettings.Reset();
+        }
         cell(s.CardsMetaSettings, "CardsMeta", u.CardsMeta);
         cell(s.PerksMetaSettings, "PerksMeta", u.PerksMeta);
         cell(s.DeckBuildingsSettings, "DeckBuilding", u.DeckBuilding);
@@ -140,7 +165,7 @@ GameSettingsLoadResult GameSettingsLoader::LoadGameSettings() {
         s.emojiSystemSettings = LoadEmojiSettings(problems);
         s.QuestsSettings = LoadQuestsSettings();
         s.ApplicationSettings = LoadApplicationSettings();
-        s.ChestSettings = LoadChestSettings();
+        s.ChestSettings = LoadChestSettings(problems);
         s.adsRewardSettings = LoadAdsRewardSettings(problems);
         s.dailyLoginSettings = LoadDailyLoginSettings(problems);
     } catch (const GameSettingsLoadError& e) {
@@ -202,14 +227,21 @@ Box<GameSettingsModels::ApplicationSettings> GameSettingsLoader::LoadApplication
     return Box<GameSettingsModels::ApplicationSettings>(std::move(settings));
 }
 
-Box<GameSettingsModels::ChestSettings> GameSettingsLoader::LoadChestSettings() {
+Box<GameSettingsModels::ChestSettings> GameSettingsLoader::LoadChestSettings(std::vector<SheetProblem>& problems) {
     constexpr std::string_view tab = "ChestSettings";
     const Table table = LoadTable(tab, gameSettingsURLs.ChestSettings);
     std::vector<Wire::Polymorphic<GameSettingsModels::BaseChestSettings>> chests;
     for (size_t r = 0; r < table.size(); ++r) {
         const Row& row = table[r];
         if (row.size() < 3) Fail(tab, r, row.size(), "a chest row needs three cells");
-        if (!GameSettingsModels::ChestUtils::ChestTypes(row[0]).HasValue()) continue;
+        if (!GameSettingsModels::ChestUtils::ChestTypes(row[0]).HasValue()) {
+            // The header and blank rows are not chests; any other kind is a chest no code can open.
+            const bool header = r == 0 && row[0] == "Kind";
+            if (!header && !row[0].empty())
+                problems.push_back({std::string(tab), static_cast<int32_t>(r), 0,
+                                    "row left out: '" + row[0] + "' names no chest kind"});
+            continue;
+        }
         const std::string json = SheetTables::GetCleanJSON(row[2]);
         // An empty or null cell would make a chest of zeros that fails only when it is opened.
         if (json.empty()) Fail(tab, r, 2, "no chest: the cell is empty");
@@ -273,10 +305,11 @@ Box<Source::GameSettings::QuestsSettings::QuestsSettings> GameSettingsLoader::Lo
 RecordArray<Shop::PurchasableProduct> GameSettingsLoader::LoadShopSettings(std::string_view url,
                                                                            std::vector<SheetProblem>& problems) {
     constexpr std::string_view tab = "Shop";
-    const Table table = LoadTable(tab, url);
     std::vector<TableWithHeaders> rows;
     try {
-        rows = TableWithHeaders::ConvertDataToTables(table);
+        // Straight from the text, line by line: a whole split table beside the rows cost about ten
+        // times the tab's size.
+        rows = TableWithHeaders::FromCsv(LoadText(tab, url));
     } catch (const SheetTableError& e) {
         Fail(tab, -1, -1, e.what());
     }

@@ -56,7 +56,7 @@ public:
     [[nodiscard]] Box<SharedLogics::EmojiSystemSettings> LoadEmojiSettings(std::vector<SheetProblem>& problems);
     [[nodiscard]] Box<Source::GameSettings::QuestsSettings::QuestsSettings> LoadQuestsSettings();
     [[nodiscard]] Box<GameSettingsModels::ApplicationSettings> LoadApplicationSettings();
-    [[nodiscard]] Box<GameSettingsModels::ChestSettings> LoadChestSettings();
+    [[nodiscard]] Box<GameSettingsModels::ChestSettings> LoadChestSettings(std::vector<SheetProblem>& problems);
     [[nodiscard]] Box<Source::GameSettings::Ads::AdsRewardSettings> LoadAdsRewardSettings(std::vector<SheetProblem>& problems);
     [[nodiscard]] Box<Source::GameSettings::DailyLogins::DailyLoginSettings> LoadDailyLoginSettings(
         std::vector<SheetProblem>& problems);
@@ -65,6 +65,7 @@ public:
 
     // A tab's table: the address rewritten to its CSV export, fetched and split. Empty lines at the
     // end (a last line feed) are dropped. A failed fetch or an empty text throws GameSettingsLoadError.
+    [[nodiscard]] std::string LoadText(std::string_view tab, std::string_view url);
     [[nodiscard]] Utils::Sheets::Table LoadTable(std::string_view tab, std::string_view url);
 
 private:

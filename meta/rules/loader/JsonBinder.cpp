@@ -45,8 +45,15 @@ int64_t ReadInteger(const nlohmann::ordered_json& j, const Path& path, int64_t m
 }
 
 int64_t ReadEnum(const nlohmann::ordered_json& j, const Path& path, std::span<const EnumMember> members) {
+    // A number must be one of the members too: a value no code knows (Rarity 99999) would pass the
+    // load and fail only where it is used.
+    const auto member = [&](int64_t v) {
+        for (const EnumMember& m : members)
+            if (m.Value == v) return v;
+        Fail(path, "a member of the enumeration", j);
+    };
     if (j.is_number_integer() || j.is_number_unsigned())
-        return ReadInteger(j, path, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+        return member(ReadInteger(j, path, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()));
     if (j.is_string()) {
         const std::string& text = j.get_ref<const std::string&>();
         for (const EnumMember& m : members)
@@ -54,7 +61,7 @@ int64_t ReadEnum(const nlohmann::ordered_json& j, const Path& path, std::span<co
         for (const EnumMember& m : members)
             if (EqualsIgnoreCase(m.Name, text)) return m.Value;
         int32_t number = 0;
-        if (Sheets::SheetTables::TryParseInt(text, number)) return number;
+        if (Sheets::SheetTables::TryParseInt(text, number)) return member(number);
     }
     Fail(path, "a member of the enumeration", j);
 }

@@ -44,6 +44,11 @@ TEST(ReconnectDataForm, WritesTheMembersInOrderAndReadsTimeoutBack) {
     EXPECT_EQ(back->BattleRequestGuid, d.BattleRequestGuid);
     EXPECT_EQ(back->Room, "room-7");
     EXPECT_FALSE(back->MapCode.has_value());
+    EXPECT_FALSE(back->SeatSecret.has_value());
+    d.SeatSecret = "5eed";
+    const auto withSecret = ReconnectData::FromJson(d.ToJson(Wire::DateTime(2026, 6, 1, 12, 0, 0, Wire::DateTimeKind::Local)), error);
+    ASSERT_TRUE(withSecret) << error;
+    EXPECT_EQ(withSecret->SeatSecret, "5eed");
     for (const char* bad : {"", "[1]", "{\"BattleRequestGuid\":\"nope\"}", "{\"Timeout\":\"soon\"}"})
         EXPECT_FALSE(ReconnectData::FromJson(bad, error)) << bad;
 }

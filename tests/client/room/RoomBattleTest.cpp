@@ -9,6 +9,7 @@
 #include "platform/log/EngineLog.h"
 #include "platform/room/RoomServer.h"
 #include "platform/simkit/BitBuffer.h"
+#include "server/MetaServer.h"
 #include "sim/setup/BattleSession.h"
 
 namespace Halvrek::Client::Testing {
@@ -190,6 +191,84 @@ TEST_F(RoomBattle, DroppedClientRejoinsAndRestoresItsBattle) {
     b.game->FinishGame();
     EXPECT_FALSE(b.room->HaveActiveGame());
     EXPECT_FALSE(b.prefs->HasKey(ReconnectData::PrefsKey));
+}
+
+TEST_F(RoomBattle, ARestartedClientRejoinsWithItsSavedSeatSecretWhileAnImpostorIsRefused) {
+    ClientStack a(world, server.Port(), "user-a", "a.db");
+    auto b = std::make_unique<ClientStack>(world, server.Port(), "user-b", "b.db");
+    StartMatchedBattle(a, *b);
+    ASSERT_FALSE(HasFailure());
+    const Systems::RuntimeConfig config = a.game->GenerateRuntimeConfig();
+    ASSERT_TRUE(PumpUntil({&a, b.get()}, [&] {
+        return a.runner->Session()->VerifiedTick() >= 60 && b->runner->Session()->VerifiedTick() >= 60;
+    }, 0.01));
+    EXPECT_EQ(a.runner->Session()->VerifiedChecksum(60), b->runner->Session()->VerifiedChecksum(60));
+    EXPECT_EQ(ReferenceChecksum(config, 60), a.runner->Session()->VerifiedChecksum(60));
+    const std::string roomName = a.room->CurrentRoom()->Name;
+    const int32_t seat = b->room->LocalActorNumber();
+    const auto seatIsActive = [&] {
+        const Room::RoomPlayer* p = a.room->CurrentRoom()->GetPlayer(seat);
+        return p != nullptr && !p->IsInactive;
+    };
+    ASSERT_TRUE(b->room->HeldReconnectData().has_value());
+    ASSERT_TRUE(b->room->HeldReconnectData()->SeatSecret.has_value());
+    EXPECT_EQ(b->room->HeldReconnectData()->SeatSecret, b->room->SeatSecret());
+
+    // Another device saying it is "user-b", with the saved record but a wrong secret or none.
+    for (const std::optional<std::string>& forged : {std::optional<std::string>{}, std::optional<std::string>{"0123abcd"}}) {
+        ClientStack impostor(world, server.Port(), "user-b", "impostor.db");
+        ReconnectData d = *b->room->HeldReconnectData();
+        d.SeatSecret = forged;
+        impostor.prefs->SetString(ReconnectData::PrefsKey, d.ToJson(world.loop.LocalNow()));
+        int failed = 0;
+        impostor.room->OnJoinRoomFailedEvent().Add([&] { ++failed; });
+        ASSERT_TRUE(impostor.room->TryHardReconnect());
+        ASSERT_TRUE(PumpUntil({&a, b.get(), &impostor}, [&] { return failed >= 1 && !impostor.room->IsConnected(); }, 0.01));
+        EXPECT_FALSE(impostor.room->InRoom());
+        EXPECT_TRUE(b->room->InRoom());
+        EXPECT_EQ(a.room->CurrentRoom()->PlayerCount(), 2);
+        EXPECT_TRUE(seatIsActive()) << "the seat's player was not dropped";
+    }
+
+    // The player's own application restarts: only its saved preferences are left, and they carry the secret.
+    b.reset();
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return !seatIsActive(); }, 0.01));
+    ClientStack back(world, server.Port(), "user-b", "b.db");
+    back.scenes.battleLoaded = true;
+    ASSERT_TRUE(back.room->TryHardReconnect());
+    ASSERT_TRUE(PumpUntil({&a, &back}, [&] { return back.room->InRoom(); }, 0.01));
+    EXPECT_EQ(back.room->CurrentRoom()->Name, roomName);
+    EXPECT_EQ(back.room->LocalActorNumber(), seat);
+    ASSERT_TRUE(PumpUntil({&a, &back}, seatIsActive, 0.01));
+}
+
+// The room service of the local server (the one `halvrek server` runs): matched by trophies through the
+// room director, both clients play one battle to the checksum of the same battle played in one process.
+TEST_F(RoomBattle, TwoClientsMatchedThroughTheLocalServerPlayOneBattle) {
+    Halvrek::Server::MetaServerOptions options;
+    options.dataFile = world.dir / "server.db";
+    Halvrek::Server::MetaServer local(options);
+    ASSERT_NE(local.RoomPort(), 0);
+    ClientStack a(world, local.RoomPort(), "user-a", "local-a.db");
+    ClientStack b(world, local.RoomPort(), "user-b", "local-b.db");
+    StartMatchedBattle(a, b);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(a.game->CurrentGameType, GameType::Multiplayer);
+    const Systems::RuntimeConfig config = a.game->GenerateRuntimeConfig();
+    EXPECT_EQ(config.Seed, b.game->GenerateRuntimeConfig().Seed);
+
+    constexpr int32_t target = 240;
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] {
+        return a.runner->Session()->VerifiedTick() >= target && b.runner->Session()->VerifiedTick() >= target;
+    }, 0.01));
+    const auto sumA = a.runner->Session()->VerifiedChecksum(target);
+    ASSERT_TRUE(sumA.has_value());
+    EXPECT_EQ(b.runner->Session()->VerifiedChecksum(target), sumA);
+    EXPECT_GT(a.runner->Session()->PeerChecksumsCompared(), 0);
+    EXPECT_FALSE(a.runner->Session()->DesyncResult().has_value());
+    const auto reference = ReferenceChecksum(config, target);
+    EXPECT_EQ(reference, sumA);
+    EXPECT_EQ(ReferenceChecksum(config, target), reference);  // a rerun gives the same
 }
 
 TEST_F(RoomBattle, UnfilledSearchFallsBackToTheComputerAfterTheDrawnWholeSeconds) {

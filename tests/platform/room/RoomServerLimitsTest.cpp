@@ -1,5 +1,6 @@
-// What the room server holds at most: a member that does not read is dropped, a room's relay history
-// stops at its bound (and rejoins are refused from then on), and connections beyond the bound are closed.
+// The seat secret of a rejoin, and what the room server holds at most: a member that does not read is
+// dropped, a room's relay history stops at its bound (and rejoins are refused from then on), and
+// connections beyond the bound are closed.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -151,6 +152,35 @@ TEST(RoomServerLimits, UnfinishedFramesOfAllConnectionsAreBounded) {
     EXPECT_EQ(closed, 2) << "only one 600 kB part fits in 1 MiB";
     EXPECT_EQ(server.ConnectionCount(), 1);
     for (int fd : fds) close(fd);
+}
+
+TEST(RoomSeat, ARejoinMustBringTheSecretTheRoomGaveItsPlayer) {
+    RoomServer server;
+    Pair p(server);
+    // Another client saying it is "ub" cannot take the seat, and "ub" keeps it.
+    Member impostor;
+    impostor.SetAuthUserId("ub");
+    AppSettings s;
+    s.Port = server.Port();
+    ASSERT_TRUE(impostor.ConnectUsingSettings(s));
+    ASSERT_TRUE(PumpUntil({&impostor}, [&] { return impostor.IsConnectedAndReady(); }));
+    ASSERT_TRUE(impostor.OpRejoinRoom("r1"));
+    ASSERT_TRUE(PumpUntil({&impostor, &p.a, &p.b}, [&] { return !impostor.seen.empty(); }));
+    EXPECT_EQ(impostor.seen.back(), "failed 32748");
+    EXPECT_TRUE(p.b.InRoom());
+    EXPECT_EQ(p.a.CurrentRoom()->PlayerCount(), 2);
+    EXPECT_TRUE(p.a.seen.empty()) << "nobody left";
+
+    // The player itself, after a broken link, comes back with its secret.
+    p.b.DropConnection(DisconnectCause::ClientTimeout);
+    p.b.Service();
+    ASSERT_TRUE(PumpUntil({&p.a}, [&] { return !p.a.seen.empty() && p.a.seen.back() == "left 2"; }));
+    ASSERT_TRUE(impostor.OpRejoinRoom("r1"));  // nor while the seat is empty
+    ASSERT_TRUE(PumpUntil({&impostor}, [&] { return impostor.seen.size() == 2; }));
+    EXPECT_EQ(impostor.seen.back(), "failed 32748");
+    ASSERT_TRUE(p.b.ReconnectAndRejoin());
+    ASSERT_TRUE(PumpUntil({&p.a, &p.b}, [&] { return p.b.InRoom() && p.a.CurrentRoom()->PlayerCount() == 2; }));
+    EXPECT_EQ(p.b.LocalActorNumber(), 2);
 }
 
 }  // namespace

@@ -199,23 +199,69 @@ bool SheetTables::TryParseInt(std::string_view s, int32_t& value) {
     return true;
 }
 
-TableWithHeaders::TableWithHeaders(const Row& headers, const Row& columns) {
-    if (columns.size() < headers.size())
-        throw SheetTableError("row has " + std::to_string(columns.size()) + " cells for " +
-                              std::to_string(headers.size()) + " headers");
+std::shared_ptr<const TableWithHeaders::Index> TableWithHeaders::IndexOf(const Row& headers) {
+    auto index = std::make_shared<Index>();
     for (size_t k = 0; k < headers.size(); ++k)
-        if (!data.emplace(headers[k], columns[k]).second) throw SheetTableError("header given twice: " + headers[k]);
+        if (!index->emplace(headers[k], static_cast<uint32_t>(k)).second)
+            throw SheetTableError("header given twice: " + headers[k]);
+    return index;
+}
+
+TableWithHeaders::TableWithHeaders(const Row& headers, const Row& columns) : TableWithHeaders(IndexOf(headers), columns) {}
+
+TableWithHeaders::TableWithHeaders(std::shared_ptr<const Index> index, const Row& columns) : index_(std::move(index)) {
+    const size_t n = index_->size();
+    if (columns.size() < n)
+        throw SheetTableError("row has " + std::to_string(columns.size()) + " cells for " + std::to_string(n) +
+                              " headers");
+    size_t length = 0;
+    for (size_t k = 0; k < n; ++k) length += columns[k].size();
+    if (length > UINT32_MAX) throw SheetTableError("row too long");
+    cells_.reserve(length);
+    ends_.reserve(n);
+    for (size_t k = 0; k < n; ++k) {
+        cells_ += columns[k];
+        ends_.push_back(static_cast<uint32_t>(cells_.size()));
+    }
 }
 
 std::vector<TableWithHeaders> TableWithHeaders::ConvertDataToTables(const Table& rawTable) {
     std::vector<TableWithHeaders> out;
-    for (size_t r = 1; r < rawTable.size(); ++r) out.emplace_back(rawTable[0], rawTable[r]);
+    if (rawTable.size() < 2) return out;
+    const auto index = IndexOf(rawTable[0]);
+    out.reserve(rawTable.size() - 1);
+    for (size_t r = 1; r < rawTable.size(); ++r) out.push_back(TableWithHeaders(index, rawTable[r]));
+    return out;
+}
+
+std::vector<TableWithHeaders> TableWithHeaders::FromCsv(std::string_view csv) {
+    const std::string text = ProtectLineBreaks(csv);
+    const char lineEnd = text.find('\n') == std::string::npos ? '\r' : '\n';
+    std::string_view rest(text);
+    while (!rest.empty() && rest.back() == lineEnd) rest.remove_suffix(1);
+    std::vector<TableWithHeaders> out;
+    std::shared_ptr<const Index> index;
+    size_t start = 0;
+    for (size_t k = 0; k <= rest.size(); ++k) {
+        if (k != rest.size() && rest[k] != lineEnd) continue;
+        const Row row = SplitLine(rest.substr(start, k - start));
+        start = k + 1;
+        if (!index) {
+            // Duplicate headers matter only once a row is read, as in ConvertDataToTables.
+            if (k == rest.size()) break;
+            index = IndexOf(row);
+            continue;
+        }
+        out.push_back(TableWithHeaders(index, row));
+    }
     return out;
 }
 
 std::string_view TableWithHeaders::Cell(std::string_view key) const {
-    const auto it = data.find(key);
-    return it == data.end() ? std::string_view{} : std::string_view(it->second);
+    const auto it = index_->find(key);
+    if (it == index_->end()) return {};
+    const uint32_t begin = it->second == 0 ? 0 : ends_[it->second - 1];
+    return std::string_view(cells_).substr(begin, ends_[it->second] - begin);
 }
 
 std::string TableWithHeaders::GetText(std::string_view key, std::string fallback) const {

@@ -4,6 +4,7 @@
 // lists or typed values. A small scanner does the splitting, no regular expressions.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -69,6 +70,9 @@ public:
 
     // Row 0 is the header row; one record per later row.
     [[nodiscard]] static std::vector<TableWithHeaders> ConvertDataToTables(const Table& rawTable);
+    // The same records straight from the tab's text, split as GetTableFromCsv splits it and without its
+    // last empty lines, one line at a time: the whole split table is never held.
+    [[nodiscard]] static std::vector<TableWithHeaders> FromCsv(std::string_view csv);
 
     // The cell under the header, or empty text when there is no such header.
     [[nodiscard]] std::string_view Cell(std::string_view key) const;
@@ -85,8 +89,16 @@ public:
     }
 
 private:
+    // Header to column, shared by the rows of a table: a map per row of header copies to cell copies
+    // took about 55 times the tab's text.
+    using Index = std::map<std::string, uint32_t, std::less<>>;
+    TableWithHeaders(std::shared_ptr<const Index> index, const Row& columns);
+    [[nodiscard]] static std::shared_ptr<const Index> IndexOf(const Row& headers);
     [[nodiscard]] int32_t EnumValue(std::string_view key, std::span<const std::string_view> names) const;
-    std::map<std::string, std::string, std::less<>> data;
+
+    std::shared_ptr<const Index> index_;
+    std::string cells_;           // the cells under the headers, one after another
+    std::vector<uint32_t> ends_;  // where each column's cell ends in cells_
 };
 
 }  // namespace Halvrek::SharedLogic::Utils::Sheets

@@ -1,9 +1,16 @@
 // Broken cells leave their part null, reported with tab, row and column, and everything else loaded;
-// broken layouts end the load with an error naming where, and later tabs are not fetched.
+// broken layouts end the load with an error naming where, and later tabs are not fetched; rows that
+// name what no code knows are reported too.
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "BuiltInSettingsInCode.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
+#include "meta/rules/loader/SheetFilesClient.h"
 
 using namespace Halvrek::SharedLogic;
 using namespace Halvrek::SharedLogic::Settings;
@@ -113,4 +120,77 @@ TEST(GameSettingsLoaderTest, ABrokenLayoutEndsTheLoadWhereItLies) {
     ASSERT_TRUE(r.Error.has_value());
     EXPECT_EQ(r.Error->ToString(), "Emoji: connection refused");
     EXPECT_EQ(tabs.requested.size(), 17u);
+}
+
+TEST(GameSettingsLoaderTest, RowsOnceLetThroughSilentlyAreReportedOrReadRight) {
+    const std::map<std::string, std::string> builtIn(BuiltInGameSettings::EmbeddedTabs().begin(),
+                                                     BuiltInGameSettings::EmbeddedTabs().end());
+    const auto edited = [&](const std::string& tab, const std::string& from, const std::string& to) {
+        std::string text = builtIn.at(tab + ".csv");
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << tab << ": " << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    std::string crOnly = builtIn.at("Shop.csv");
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    struct Case {
+        const char* tab;
+        std::string text;
+        int row;  // of the one problem; -1 for none
+        const char* messagePart;
+        std::function<void(GameSettings&)> leftOut;
+    };
+    const std::vector<Case> cases{
+        {"ChestSettings", builtIn.at("ChestSettings.csv") + "GoldenChestSettings,chest_09,\"{}\"\n", 5,
+         "'GoldenChestSettings' names no chest kind", [](GameSettings&) {}},
+        {"Cards", edited("Cards", "\"\"Rarity\"\": \"\"Common\"\"", "\"\"Rarity\"\": 99999"), 0,
+         "$.Cards[0].Rarity: expected a member of the enumeration", [](GameSettings& g) { g.CardsSettings.Reset(); }},
+        {"Cards", edited("Cards", "\"\"Code\"\": \"\"archer\"\"", "\"\"Code\"\": \"\"knight\"\""), 0,
+         "$.Cards[2].Code: 'knight' is given twice (first at $.Cards[0])", [](GameSettings& g) { g.CardsSettings.Reset(); }},
+        {"Shop", crOnly, -1, "", [](GameSettings&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messagePart);
+        Tabs tabs;
+        tabs.texts[std::string(c.tab) + ".csv"] = c.text;
+        const GameSettingsLoadResult r = Load(tabs);
+        ASSERT_TRUE(r.Settings.has_value()) << (r.Error ? r.Error->ToString() : "");
+        if (c.row < 0) {
+            EXPECT_TRUE(r.Problems.empty()) << r.Problems[0].ToString();
+        } else {
+            ASSERT_EQ(r.Problems.size(), 1u);
+            EXPECT_EQ(r.Problems[0].Tab, c.tab);
+            EXPECT_EQ(r.Problems[0].Row, c.row);
+            EXPECT_EQ(r.Problems[0].Column, 0);
+            EXPECT_THAT(r.Problems[0].Message, HasSubstr(c.messagePart));
+        }
+        GameSettings expected = LoaderTests::BuiltInSettingsInCode();
+        c.leftOut(expected);
+        EXPECT_EQ(Bytes(*r.Settings), Bytes(expected));
+    }
+    // The numbers that are members still read.
+    Tabs tabs;
+    tabs.texts["Cards.csv"] = edited("Cards", "\"\"Rarity\"\": \"\"Common\"\"", "\"\"Rarity\"\": 0");
+    const GameSettingsLoadResult r = Load(tabs);
+    ASSERT_TRUE(r.Settings.has_value());
+    EXPECT_TRUE(r.Problems.empty());
+    EXPECT_EQ(Bytes(*r.Settings), Bytes(LoaderTests::BuiltInSettingsInCode()));
+}
+
+TEST(GameSettingsLoaderTest, ATabThatIsAFolderEndsTheLoadNamingTheTab) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("settings-folder-tab-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const auto& [name, text] : BuiltInGameSettings::EmbeddedTabs()) std::ofstream(dir / name) << text;
+    SheetFilesClient files(dir.string());
+    const GameSettingsLoadResult whole = GameSettingsLoader(BuiltInGameSettings::URLs(), files).LoadGameSettings();
+    ASSERT_TRUE(whole.Settings.has_value());  // the folder as written reads
+    fs::remove(dir / "Emoji.csv");
+    fs::create_directory(dir / "Emoji.csv");
+    const GameSettingsLoadResult r = GameSettingsLoader(BuiltInGameSettings::URLs(), files).LoadGameSettings();
+    fs::remove_all(dir);
+    EXPECT_FALSE(r.Settings.has_value());
+    ASSERT_TRUE(r.Error.has_value());
+    EXPECT_EQ(r.Error->Tab, "Emoji");
+    EXPECT_THAT(r.Error->Message, HasSubstr("not a regular file"));
 }

@@ -164,7 +164,7 @@ TEST(GameSettingsLoaderTest, EdgeCaseTabsFromTheTestFolder) {
     EXPECT_EQ(anyCase.category, Shop::ShopItemCategory::Gold);
     EXPECT_EQ(anyCase.reward->RewardType, Source::RewardData::RewardType::Gem);
     EXPECT_EQ(anyCase.currency, Shop::CurrencyType::Gems);
-    ASSERT_EQ(r.Problems.size(), 2u);  // the two shop rows; text that is no season is no problem
+    ASSERT_EQ(r.Problems.size(), 3u);  // the two shop rows and the chest row; text that is no season is no problem
     EXPECT_EQ(r.Problems[0].Tab, "Shop");
     EXPECT_EQ(r.Problems[0].Row, 3);
     EXPECT_THAT(r.Problems[0].Message, ::testing::HasSubstr("Category"));
@@ -178,7 +178,8 @@ TEST(GameSettingsLoaderTest, EdgeCaseTabsFromTheTestFolder) {
     EXPECT_EQ(s.WarPassSettings->TokenPoolSettings->TokensForWin, 25);
     EXPECT_EQ(s.WarPassSettings->TokenPoolSettings->BattleTokenPool, 200);
 
-    // Chests: the code column wins over the JSON's Code; rows of other kinds are skipped.
+    // Chests: the code column wins over the JSON's Code; a row of another kind is left out and reported.
+    EXPECT_EQ(r.Problems[2].ToString(), "ChestSettings, row 2, column 0 (A3): row left out: 'Notes' names no chest kind");
     ASSERT_EQ(s.ChestSettings->chestSettings->size(), 1u);
     const auto* chest = (*s.ChestSettings->chestSettings)[0].As<GameSettingsModels::RandomChestSettings>();
     ASSERT_NE(chest, nullptr);

@@ -74,3 +74,20 @@ TEST(SheetTablesTest, RowsByHeader) {
     EXPECT_THROW(TableWithHeaders({"a", "a"}, {"1", "2"}), SheetTableError);
     EXPECT_THROW(TableWithHeaders({"a", "b"}, {"1"}), SheetTableError);
 }
+
+TEST(SheetTablesTest, RowsStraightFromTheTextEqualRowsOfTheSplitTable) {
+    const std::vector<std::string> headers{"a", "b", "c\r", "c"};
+    for (const std::string csv : {"a,b\n1,2\n\n\n", "a,b\r\n\"x\ny\",2\r\n3,4,5\r\n", "a,b\r1,2\r3,\r", "a,b", "", "\n",
+                                  "a,\"b,c\"\n1,\"2\"\"\"\n", "c\rc\n1\r2\n"}) {
+        SCOPED_TRACE(csv);
+        Table table = SheetTables::GetTableFromCsv(csv);
+        while (table.size() > 1 && table.back().size() == 1 && table.back()[0].empty()) table.pop_back();
+        const auto split = TableWithHeaders::ConvertDataToTables(table);
+        const auto direct = TableWithHeaders::FromCsv(csv);
+        ASSERT_EQ(direct.size(), split.size());
+        for (size_t r = 0; r < split.size(); ++r)
+            for (const std::string& h : headers) EXPECT_EQ(direct[r].Cell(h), split[r].Cell(h)) << r << " " << h;
+    }
+    for (const char* bad : {"a,a\n1,2", "a,b\n1\n"}) EXPECT_THROW((void)TableWithHeaders::FromCsv(bad), SheetTableError) << bad;
+    EXPECT_TRUE(TableWithHeaders::FromCsv("a,a\n").empty());  // a header row alone has no row to refuse
+}
