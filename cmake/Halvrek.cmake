@@ -14,11 +14,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 # Every library and every test program parses the standard library, fmt and (tests) GoogleTest from one
-# precompiled header per build instead of once per file. g++ only: clang rejects a precompiled header whose
-# macros differ at all from the file's, and the programs differ in a few definitions.
-option(HALVREK_PCH "Share one precompiled header of the standard library, fmt and GoogleTest (g++ only)" ON)
+# precompiled header per build instead of once per file, under g++ and clang++ alike. clang takes a file's
+# own extra definitions (NOMINMAX, a source root) on top of the header, and rejects one the header was made
+# with that the file lacks or defines differently: the hosts are made with only what all their users share.
+option(HALVREK_PCH "Share one precompiled header of the standard library, fmt and GoogleTest" ON)
 set(HALVREK_USE_PCH OFF)
-if(HALVREK_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(HALVREK_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(HALVREK_USE_PCH ON)
 endif()
 set(HALVREK_PCH_HEADERS
