@@ -14,11 +14,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 # Every library and every test program parses the standard library, fmt and (tests) GoogleTest from one
-# precompiled header per build instead of once per file. g++ only: clang rejects a precompiled header whose
-# macros differ at all from the file's, and the programs differ in a few definitions.
-option(HALVREK_PCH "Share one precompiled header of the standard library, fmt and GoogleTest (g++ only)" ON)
+# precompiled header per build instead of once per file, under g++ and clang++ alike. clang takes a file's
+# own extra definitions (NOMINMAX, a source root) on top of the header, and rejects one the header was made
+# with that the file lacks or defines differently: the hosts are made with only what all their users share.
+option(HALVREK_PCH "Share one precompiled header of the standard library, fmt and GoogleTest" ON)
 set(HALVREK_USE_PCH OFF)
-if(HALVREK_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(HALVREK_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(HALVREK_USE_PCH ON)
 endif()
 set(HALVREK_PCH_HEADERS
@@ -45,6 +46,9 @@ function(halvrek_use_pch target kind)
   if(NOT TARGET ${host})
     add_library(${host} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHost.cpp)
     target_compile_options(${host} PRIVATE ${HALVREK_WARNINGS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${host} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
     if(kind STREQUAL "test")
       target_compile_options(${host} PRIVATE ${HALVREK_TEST_OPTIMIZE})
       target_link_libraries(${host} PRIVATE fmt::fmt GTest::gtest GTest::gmock)
@@ -60,6 +64,10 @@ function(halvrek_use_pch target kind)
     target_link_libraries(${target} PRIVATE GTest::gtest)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${host})
+  # Without it clang stamps the header's build time into it, and ccache then compiles its users uncached.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
   # libstdc++ silences these three in its own string code with diagnostic pragmas, which g++ 12 drops from a
   # precompiled header; without them -O2 reports its known false positives on string concatenation.
   if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

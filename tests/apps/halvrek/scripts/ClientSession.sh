@@ -32,17 +32,10 @@ in_order() {  # the lines matching each pattern come in this order
     done
 }
 
-if [ -d "$content/client/downloadable/templates/Views" ]; then
-    echo "mode: the default session"
-    timeout 600 "$prog" client --headless --data "$dir/data" --screenshots "$dir/shots" --settings "$dir/settings" >"$dir/out" 2>"$dir/err"
-    code=$?
-    cat "$dir/out"
-    [ $code -eq 0 ] || { fail "exit $code"; tail -n 40 "$dir/err"; }
-    in_order "^screen: start" "^screen: lobby" "^pressed _playButton" "^screen: battle" "^played card" "^screen: results" "^result: " "^pressed LobbyButton" "^screen: lobby"
-    for shot in start lobby battle results; do png "$dir/shots/$shot.png" || fail "$shot.png is not a PNG"; done
-    for shot in lobby battle results; do drawn $shot; done
-else
-    echo "mode: no battlefield views in the content"
+# The full default session (a battle to its results) waits for the soldiers' models, which the content
+# lacks: the battle is called off at its start. Until then the session goes into the battle and back.
+{
+    echo "mode: into a battle and back"
     cat >"$dir/script" <<'STEPS'
 wait start 30
 wait lobby 60
@@ -63,8 +56,8 @@ STEPS
     in_order "^screen: start" "^screen: lobby" "^pressed AcceptButton" "^pressed _playButton" "^screen: battle" "^pressed RightButton" "^screen: lobby"
     drawn lobby
     png "$dir/shots/battle.png" || fail "battle.png is not a PNG"
-    grep -q "Unable to load Asset with Address: Views/" "$dir/err" || fail "the battle did not stop for the missing views"
-fi
+    grep -q "The template of [a-z_-]* did not load" "$dir/err" || fail "the battle did not stop for the missing models"
+}
 
 # The same data folder again: the stored player is signed in and the terms are not asked again.
 printf 'wait lobby 60\npress-if AcceptButton 3\nsleep 1\nscreenshot lobby-again\nquit\n' >"$dir/script2"
