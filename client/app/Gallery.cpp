@@ -75,7 +75,8 @@ bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path&
     auto* scaler = root->GetComponent<Halvrek::UI::CanvasScaler>();
 
     for (const UI::TemplateFile& file : files) {
-        if (file.builtIn) continue;
+        // Screens only: the battlefield's world views are drawn by the battle's own pictures.
+        if (file.builtIn || !file.key.starts_with("UI/")) continue;
         GalleryPicture picture;
         picture.key = file.key;
         picture.file = out / GalleryFileName(file.key);

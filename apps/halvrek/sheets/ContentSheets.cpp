@@ -203,7 +203,14 @@ public:
         }
         std::string text;
         WriteInline(now, text);
-        t.File->Edits[pointer] = text;
+        // Several rows may carry one asset (cards sharing an attack): the same value is one change, and
+        // two different values for it are refused.
+        const auto [edit, first] = t.File->Edits.try_emplace(pointer, text);
+        if (!first) {
+            if (edit->second != text)
+                Refuse(t.File->Path, 0, 0, t.Label() + " " + where + ": rows give it different values (" + edit->second + ", " + text + ")");
+            return;
+        }
         out_.Changes.push_back({t.File->Path, t.Label() + " " + where, Short(old), Short(now)});
     }
 

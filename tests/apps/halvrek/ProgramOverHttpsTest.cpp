@@ -93,9 +93,13 @@ TEST(ProgramOverHttpsTest, SettingsFromAddressesTrustTheGivenAuthorityOnly) {
 TEST(ProgramOverHttpsTest, ContentTakesTheSheetsFetchedOverHttps) {
     const auto certificates = Halvrek::Testing::TestCertificates::Generate("Sheets Test CA");
     std::string cards = ReadText(SourceRoot() / "content" / "sheets" / "Cards.csv");
+    // The knight's own row: other cards may share its numbers.
+    const size_t row = cards.find("\nknight,");
+    ASSERT_NE(row, std::string::npos);
     const std::string from = "\"\"Health\"\":120,";
-    ASSERT_NE(cards.find(from), std::string::npos);
-    cards.replace(cards.find(from), from.size(), "\"\"Health\"\":130,");
+    const size_t at = cards.find(from, row);
+    ASSERT_TRUE(at != std::string::npos && at < cards.find('\n', row + 1));
+    cards.replace(at, from.size(), "\"\"Health\"\":130,");
     Halvrek::Testing::LoopbackHttpsServer server(certificates.serverCertificatePem, certificates.serverKeyPem,
                                                  std::map<std::string, std::string>{{"/cards/export?format=csv&gid=7", cards}});
     TempDir dir;

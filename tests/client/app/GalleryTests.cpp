@@ -34,7 +34,7 @@ TEST(Gallery, EveryScreenTemplateIsDrawnWithTextsAndNoStandInIntoAPngOfItsSize) 
 
     std::set<std::string> expected, drawn;
     for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
-        if (!file.builtIn) expected.insert(file.key);
+        if (!file.builtIn && file.key.starts_with("UI/")) expected.insert(file.key);
     for (const GalleryPicture& picture : pictures) {
         SCOPED_TRACE(picture.key);
         drawn.insert(picture.key);

@@ -32,9 +32,12 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
     EXPECT_TRUE(p.OstrelSettings() && p.AnalyticsSettings());
     EXPECT_EQ(p.ReleaseVersion(), "0.14.0");
 
-    ASSERT_EQ(p.Maps().size(), 1u);
-    EXPECT_EQ(p.Maps()[0]->Settings->SceneName, "meadow");
-    EXPECT_EQ(p.Maps()[0]->Settings->NavMesh.Value, 5101);
+    // The meadow and the proving ground, which lays its ground colliders over the meadow's scene.
+    ASSERT_EQ(p.Maps().size(), 2u);
+    for (const auto& map : p.Maps()) {
+        EXPECT_EQ(map->Settings->SceneName, "meadow");
+        EXPECT_EQ(map->Settings->NavMesh.Value, 5101);
+    }
     EXPECT_EQ(p.MapsSettings().size(), 1u);
     EXPECT_EQ(p.BotMapsSettings().size(), 1u);
     EXPECT_EQ(p.BattleSettingsAssets().size(), 6u);
