@@ -178,6 +178,9 @@ TEST(ContentSheetsTest, ARefusedCellNamesItsPlaceAndNothingIsChanged) {
         {"MetaCards", "\"[1, 2]\"\n", "MetaCards row 1, column A: a JSON object is expected"},
         {"MetaPerks", "\"{\"\"Cards\"\": {}}\"\n", "MetaPerks row 1, column A: expected {\"Perks\": ...} alone"},
         {"GraphicsQuality", "\n", "GraphicsQuality: the tab gives no table"},
+        // Two cards that share one attack, each row giving it another value.
+        {"Cards", "Code\nknight,,,\"{\"\"Damage\"\": 3}\"\nguard-1,,,\"{\"\"Damage\"\": 4}\"\n", 
+         "attacks/attacks.json: attacks/knight-sword Container: rows give it different values ({\"Damage\": 3}, {\"Damage\": 4})"},
     };
     const auto content = Content();
     for (const Case& c : cases) {
