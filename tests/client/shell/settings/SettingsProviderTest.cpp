@@ -38,7 +38,7 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
         EXPECT_EQ(map->Settings->SceneName, "meadow");
         EXPECT_EQ(map->Settings->NavMesh.Value, 5101);
     }
-    EXPECT_EQ(p.MapsSettings().size(), 1u);
+    EXPECT_EQ(p.MapsSettings().size(), 2u);
     EXPECT_EQ(p.BotMapsSettings().size(), 1u);
     EXPECT_EQ(p.BattleSettingsAssets().size(), 6u);
     EXPECT_EQ(p.BotBattleSettingsAssets().size(), 6u);
