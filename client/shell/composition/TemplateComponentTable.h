@@ -39,4 +39,12 @@ void AddWarPassTemplateComponents(UI::TemplateComponents& components);
 // The screens on the way from the lobby into a battle and back.
 void AddBattleTemplateComponents(UI::TemplateComponents& components);
 
+// A button whose action member is `_action`, its action given in the file as the enumeration's integer.
+template <class TButton>
+void AddAction(UI::TemplateComponents& components, const std::string& name) {
+    components.Add<TButton>(name).Setter("_action", UI::FieldForm::Integer, [](TButton& button, const UI::FieldValue& v) {
+        button._action = static_cast<decltype(button._action)>(static_cast<long long>(v.number));
+    });
+}
+
 } // namespace Halvrek::Client

@@ -13,14 +13,6 @@ namespace Halvrek::Client {
 
 namespace {
 namespace W = ::Halvrek::UI;
-
-// A button's action by its integer value, for the buttons whose action member is `_action`.
-template <class TButton>
-void AddAction(UI::TemplateComponents& components, const std::string& name) {
-    components.Add<TButton>(name).Setter("_action", UI::FieldForm::Integer, [](TButton& button, const UI::FieldValue& v) {
-        button._action = static_cast<decltype(button._action)>(static_cast<long long>(v.number));
-    });
-}
 } // namespace
 
 void AddDialogTemplateComponents(UI::TemplateComponents& components) {

@@ -8,13 +8,6 @@ namespace Halvrek::Client {
 
 namespace {
 namespace W = ::Halvrek::UI;
-
-template <class TButton>
-void AddAction(UI::TemplateComponents& components, const std::string& name) {
-    components.Add<TButton>(name).Setter("_action", UI::FieldForm::Integer, [](TButton& button, const UI::FieldValue& v) {
-        button._action = static_cast<decltype(button._action)>(static_cast<long long>(v.number));
-    });
-}
 } // namespace
 
 void AddSocialTemplateComponents(UI::TemplateComponents& components) {
