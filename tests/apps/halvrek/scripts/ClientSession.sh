@@ -68,4 +68,13 @@ cat "$dir/out"
 [ $code -eq 0 ] || { fail "second run exit $code"; tail -n 20 "$dir/err"; }
 in_order "^screen: lobby" "^no AcceptButton to press"
 drawn lobby-again
+
+# Quitting with a battle screen up ends cleanly too (the battle's views hold services to the end).
+printf 'wait lobby 60\npress _playButton\nwait battle 120\nsleep 2\nquit\n' >"$dir/script3"
+timeout 240 "$prog" client --headless --data "$dir/data" --screenshots "$dir/shots" --settings "$dir/settings" --script "$dir/script3" >"$dir/out" 2>"$dir/err"
+code=$?
+echo "third run:"
+cat "$dir/out"
+[ $code -eq 0 ] || { fail "quitting in battle: exit $code"; tail -n 20 "$dir/err"; }
+in_order "^screen: lobby" "^pressed _playButton" "^screen: battle"
 if [ $bad -eq 0 ]; then echo "verdict ok"; else echo "verdict bad"; fi
