@@ -40,15 +40,13 @@ ClientComposition::~ClientComposition() {
     // The application ends with a scene loaded: the engine keeps that scene, so its objects go first, with
     // the scope still there for them; left alive, they would run on in the engine's next frame with the
     // scope's services gone.
-    if (scene_ && configuration_.engine.world) {
-        DestroyRootObjects(*configuration_.engine.world, configuration_.engine.world->activeScene());
-        // Freed now, not at the engine's next frame: a view holds the scope's services, whose ends reach
-        // engine objects that may not outlive the composition.
-        configuration_.engine.world->FreeDestroyed();
-    }
+    if (scene_ && configuration_.engine.world) DestroyRootObjects(*configuration_.engine.world, configuration_.engine.world->activeScene());
     if (sceneLoadedListener_) configuration_.engine.scenes->RemoveSceneLoaded(sceneLoadedListener_);
     UnloadScene();
     application_.reset();
+    // The destroyed objects are freed now, not at the engine's next frame: a view may hold the scopes'
+    // services, whose ends reach engine objects that need not outlive the composition.
+    if (configuration_.engine.world) configuration_.engine.world->FreeDestroyed();
     PlayerPrefsHelper::SetStore(nullptr);
 }
 
