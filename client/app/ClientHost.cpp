@@ -20,7 +20,7 @@
 #include "client/app/ContentStaging.h"
 #include "client/app/UIArtRegistration.h"
 #include "client/app/SessionScript.h"
-#include "client/shell/composition/ClientComposition.h"
+#include "client/app/composition/ClientComposition.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/shell/settings/ClientSettingsJson.h"
 #include "client/ui/templates/LocalizationFile.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "client/app/UIArtRegistration.h"
-#include "client/shell/composition/TemplateComponentTable.h"
+#include "client/app/composition/TemplateComponentTable.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "client/ui/templates/LocalizationFile.h"

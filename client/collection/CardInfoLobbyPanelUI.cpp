@@ -6,7 +6,7 @@
 #include "client/collection/CollectionText.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/CardsDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/ui/common/SoftTipViewUI.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"

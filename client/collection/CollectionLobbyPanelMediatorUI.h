@@ -14,7 +14,7 @@
 #include "client/collection/ContentController.h"
 #include "client/collection/DecksController.h"
 #include "client/lobby/conductor/LobbyScreens.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Canvas.h"

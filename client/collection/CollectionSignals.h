@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "client/services/CardSignals.h"
+#include "client/shell/util/CardSignals.h"
 #include "client/shell/util/CollectionTutorialSignals.h"
 #include "platform/mathf/Vector.h"
 

@@ -3,7 +3,7 @@
 #include "client/connection/ConnectionDirector.h"
 #include "client/connection/ConnectionStatusInfoCollector.h"
 #include "client/meta/ExecutorServices.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/signals/SignalHub.h"
 
 namespace Halvrek::Client::Network {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "client/connection/HubFailures.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "platform/rpc/RpcException.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"

@@ -5,7 +5,7 @@
 
 #include "client/connection/HubFailures.h"
 #include "client/connection/HubsDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 
 namespace Halvrek::Client::Network {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "client/connection/GenerateRandomMetaSignal.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
 #include "meta/model/random/RandomExtensions.h"

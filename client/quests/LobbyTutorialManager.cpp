@@ -1,6 +1,6 @@
 #include "client/quests/LobbyTutorialManager.h"
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 
 namespace Halvrek::Client::Tutorial {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/Logger.h"
 
 namespace Halvrek::Client::Tutorial {

@@ -1,6 +1,6 @@
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "client/quests/WarPassSystem.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 
 namespace Halvrek::Client::Quests {

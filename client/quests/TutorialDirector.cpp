@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/services/MetaSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
 

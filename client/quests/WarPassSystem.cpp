@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/model/rewards/RewardType.h"

@@ -9,7 +9,7 @@
 
 #include "client/room/GameDirector.h"
 #include "client/room/RoomServices.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModelForward.h"
 #include "meta/model/battle/BattleLocationModel.h"
 #include "platform/signals/SignalHub.h"

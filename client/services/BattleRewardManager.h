@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/services/MetaModelHolder.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/GameType.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "meta/rules/settings/progression/BattleReward.h"

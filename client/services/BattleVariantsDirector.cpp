@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/Logger.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"

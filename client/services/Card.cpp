@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "client/services/MetaSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
 

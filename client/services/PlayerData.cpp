@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/Logger.h"
 
 namespace Halvrek::Client::Services {

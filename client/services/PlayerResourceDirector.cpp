@@ -1,6 +1,6 @@
 #include "client/services/PlayerResourceDirector.h"
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 

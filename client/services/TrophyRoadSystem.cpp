@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 
 namespace Halvrek::Client {
 

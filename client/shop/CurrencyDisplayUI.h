@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/collection/CurrencyPorts.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/shop/CurrencyType.h"
 #include "platform/engine/Tweens.h"
 #include "platform/signals/SignalHub.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/ui/UIFactory.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/FrameLoop.h"

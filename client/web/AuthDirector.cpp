@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/Logger.h"
 #include "platform/engine/Devices.h"
 #include "platform/engine/Localization.h"

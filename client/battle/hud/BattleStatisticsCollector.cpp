@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "client/battlefield/views/BattleSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/ShellSignals.h"
 
 namespace Halvrek::Client::Battle::Statistics {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/ui/cards/GameResultCardUI.h"

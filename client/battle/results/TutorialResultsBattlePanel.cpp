@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
 #include "platform/engine/World.h"
 

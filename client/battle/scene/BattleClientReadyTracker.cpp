@@ -1,7 +1,7 @@
 #include "client/battle/scene/BattleClientReadyTracker.h"
 
 #include "client/battlefield/views/BattleSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
 

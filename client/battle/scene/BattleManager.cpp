@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "client/battlefield/views/BattleSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/Logger.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/schema/frame/FrameGlobals.h"

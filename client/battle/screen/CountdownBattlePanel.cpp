@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/ui/common/LocalizationHelper.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/battlefield/views/BattleSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/World.h"

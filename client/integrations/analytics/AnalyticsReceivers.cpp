@@ -4,7 +4,7 @@
 #include <openssl/evp.h>
 #include <fmt/format.h>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::Integrations::Analytics {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/integrations/ads/ShowAdResult.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::Integrations::Analytics {

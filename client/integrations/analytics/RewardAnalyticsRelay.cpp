@@ -1,6 +1,6 @@
 #include "client/integrations/analytics/RewardAnalyticsRelay.h"
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
 

@@ -1,6 +1,6 @@
 #include "client/integrations/device/StoreReviewDirector.h"
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::Integrations::Device {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "client/services/CardSignals.h"
+#include "client/shell/util/CardSignals.h"
 #include "meta/model/rewards/RewardGroup.h"
 #include "platform/mathf/Vector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/ui/common/Buttons.h"
 #include "client/ui/lobby/Informer.h"
 #include "client/shell/util/RewardIssueSignals.h"

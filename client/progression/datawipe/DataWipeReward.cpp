@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/model/commands/CommandArguments.h"
 

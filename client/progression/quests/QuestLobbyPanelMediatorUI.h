@@ -8,7 +8,7 @@
 #include "client/progression/quests/QuestLobbyPanelViewUI.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerResourceDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/signals/SignalHub.h"
 
 namespace Halvrek::Client::Progression {

@@ -9,7 +9,7 @@
 
 #include "client/progression/quests/QuestItemUI.h"
 #include "client/progression/quests/QuestServices.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/quests/QuestSquadType.h"
 #include "meta/model/shop/ShopItemCategory.h"
 #include "meta/rules/settings/battle/BattleMode.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/services/CardSignals.h"
+#include "client/shell/util/CardSignals.h"
 #include "client/progression/trophy_road/HandlerList.h"
 #include "client/progression/trophy_road/TrophyRoadUIServices.h"
 #include "client/services/Card.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/commands/rewards/RewardUtils.h"

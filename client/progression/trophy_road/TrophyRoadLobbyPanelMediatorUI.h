@@ -13,7 +13,7 @@
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/services/RewardAnimationDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/util/RewardIssueSignals.h"
 #include "platform/tasks/StepRoutines.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/signals/SignalHub.h"
 

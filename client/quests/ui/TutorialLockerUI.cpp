@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 
 namespace Halvrek::Client::Tutorial {
 

@@ -6,7 +6,7 @@
 #include "client/lobby/conductor/LobbySignals.h"
 #include "client/quests/QuestDirector.h"
 #include "client/quests/TutorialDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/MetaModel.h"
 #include "platform/log/EngineLog.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/AsyncAwaitTask.h"
 #include "meta/model/resources/RuneType.h"
 #include "platform/di/Lifecycle.h"

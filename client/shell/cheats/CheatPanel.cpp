@@ -4,7 +4,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/MathExtended.h"
 #include "platform/engine/World.h"
 

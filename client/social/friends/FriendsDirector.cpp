@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/connection/HubsDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 
 namespace Halvrek::Client::Social {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/progression/trophy_road/HandlerList.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/social/friends/ProfileAvatarTimerUI.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/StepRoutines.h"

@@ -9,7 +9,7 @@
 
 #include "client/connection/ConnectionServices.h"
 #include "client/shell/cheats/CheatPanel.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/shell/util/ShellSignals.h"

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "client/app/Gallery.h"
-#include "client/shell/composition/TemplateComponentTable.h"
+#include "client/app/composition/TemplateComponentTable.h"
 
 namespace Halvrek::Client::App {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "client/collection/CardInfoLobbyPanelUI.h"
 #include "client/services/MetaSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
 #include "tests/client/collection/CardKindsDoubles.h"
 #include "tests/client/collection/CollectionViews.h"

@@ -1,7 +1,7 @@
 // The deck strip over real decks changed only through the player decks service and its commands.
 #include "client/collection/DecksController.h"
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "tests/client/collection/CollectionViews.h"
 
 namespace Halvrek::Testing {

@@ -15,7 +15,7 @@
 #include "client/connection/GenerateRandomMetaSignal.h"
 #include "client/connection/HubsDirector.h"
 #include "client/hub/FrameLoopDispatcher.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/Clocks.h"
 #include "platform/tasks/FrameLoop.h"

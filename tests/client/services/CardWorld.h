@@ -13,7 +13,7 @@
 #include "client/meta/SignalsCommandsBinder.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/MetaSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModelForward.h"
 #include "meta/model/random/MetaRandom.h"
 #include "meta/rules/settings/GameSettingsForward.h"

@@ -18,7 +18,7 @@
 #include "client/meta/IMetaSignal.h"
 #include "client/meta/SignalsCommandsBinder.h"
 #include "client/services/MetaServicePorts.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModelForward.h"
 #include "meta/model/random/MetaRandom.h"
 #include "meta/rules/settings/GameSettingsForward.h"

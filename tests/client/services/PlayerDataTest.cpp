@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "client/services/PlayerDataLoader.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Testing {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/services/RewardAnimationDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 
 namespace Halvrek::Testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "client/services/SpecialEventsManager.h"
 #include "client/services/UserActionsCollector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/ScriptedMetaModelHolder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/web/AuthDirector.h"
 #include "platform/engine/Localization.h"
 #include "platform/log/EngineLog.h"

@@ -7,7 +7,7 @@
 #include "client/battlefield/effects/VisualEffectProvider.h"
 #include "client/shell/assets/ObjectsFactory.h"
 #include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/StepRoutines.h"

@@ -10,7 +10,7 @@
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/services/BattleRewardManager.h"
 #include "client/services/MetaModelHolder.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 
 namespace Halvrek::Client::Battle::Bindings {

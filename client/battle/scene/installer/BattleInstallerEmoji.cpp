@@ -4,7 +4,7 @@
 #include "client/battle/assets/BattleResourceProvider.h"
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattlePanelEmojis.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 #include "client/social/emoji/EmojiViewFactories.h"
 
 namespace Halvrek::Client::Battle::Bindings {

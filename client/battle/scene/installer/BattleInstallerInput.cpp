@@ -8,7 +8,7 @@
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "platform/ui/CanvasLayout.h"
 

@@ -5,7 +5,7 @@
 #include "client/battle/scene/BattleSimulationCallbacks.h"
 #include "client/battle/scene/BattleSimulationUpdater.h"
 #include "client/battle/scene/installer/BattleBindings.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 
 namespace Halvrek::Client::Battle::Bindings {
 

@@ -16,7 +16,7 @@
 #include "client/battlefield/ui/HealthChangeNumbers.h"
 #include "client/battlefield/ui/TroopIndicators.h"
 #include "client/shell/audio/AudioControllers.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 #include "platform/engine/Tweens.h"
 
 namespace Halvrek::Client::Battle::Bindings {

@@ -15,7 +15,7 @@
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/battle/tutorial/TutorialBattlePanel.h"
 #include "client/battlefield/ui/BattleMarks.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 #include "client/ui/UIFactory.h"
 #include "platform/engine/Tweens.h"
 

@@ -7,8 +7,8 @@
 #include "client/battle/scene/installer/BattleSceneAssets.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/composition/Keeping.h"
-#include "client/shell/composition/LifecycleHooks.h"
+#include "client/shell/contracts/Keeping.h"
+#include "client/shell/contracts/LifecycleHooks.h"
 
 namespace Halvrek::Client::Battle::Bindings {
 

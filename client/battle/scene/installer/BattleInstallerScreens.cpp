@@ -6,7 +6,7 @@
 #include "client/battle/screen/BattleScreens.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 #include "client/ui/UIFactory.h"
 
 namespace Halvrek::Client::Battle::Bindings {

@@ -7,7 +7,7 @@
 #include "client/battle/scene/installer/BattleScenePorts.h"
 #include "client/battlefield/scene/BattlefieldStage.h"
 #include "client/battlefield/views/EntityViewUpdater.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace Halvrek::Client::Battle::Bindings {

@@ -6,7 +6,7 @@
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattleTutorialPorts.h"
 #include "client/battlefield/sceneui/BattleSceneUIManager.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 
 namespace Halvrek::Client::Battle::Bindings {
 

@@ -8,7 +8,7 @@
 #include "client/battlefield/sceneui/BattleSceneUIManager.h"
 #include "client/battle/assets/BattlePool.h"
 #include "client/battle/assets/BattleProviders.h"
-#include "client/shell/composition/Keeping.h"
+#include "client/shell/contracts/Keeping.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/StepRoutines.h"

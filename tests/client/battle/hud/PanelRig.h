@@ -7,7 +7,7 @@
 
 #include "client/battle/hud/MainBattlePanelMediatorUI.h"
 #include "client/battlefield/views/BattleSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "tests/client/battle/hud/HandRig.h"
 

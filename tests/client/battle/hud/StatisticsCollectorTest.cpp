@@ -4,7 +4,7 @@
 
 #include "client/battle/hud/BattleStatisticsCollector.h"
 #include "client/battlefield/views/BattleSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/util/ShellSignals.h"
 #include "tests/client/shell/assets/ContentFixture.h"

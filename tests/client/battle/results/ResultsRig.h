@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/ui/ViewLink.h"
 #include "platform/engine/World.h"

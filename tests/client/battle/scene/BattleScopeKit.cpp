@@ -4,7 +4,7 @@
 #include "BattleScopeKit.h"
 
 #include "client/battle/scene/installer/BattleInstaller.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/util/ShellSignals.h"
 #include "client/ui/common/UIDataProvider.h"

@@ -19,7 +19,7 @@
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/battle/scene/BattleSimulationCallbacks.h"
 #include "client/room/BattleSessionRunner.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/simkit/SimulationSession.h"
 
 namespace Halvrek::Engine {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/battlefield/views/BattleSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/ui/top/TopUIConductor.h"
 #include "tests/client/battle/screen/ScreenRig.h"
 

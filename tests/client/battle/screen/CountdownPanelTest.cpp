@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/battlefield/views/BattleSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/ui/common/PlayerDataUI.h"
 #include "tests/client/battle/screen/ScreenRig.h"

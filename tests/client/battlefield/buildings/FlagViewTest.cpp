@@ -2,7 +2,7 @@
 
 #include "client/battlefield/buildings/FlagView.h"
 #include "client/battlefield/views/BattleSignals.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/ui/Canvas.h"
 #include "sim/schema/frame/FrameGlobals.h"
 #include "sim/schema/frame/events/EventFlagBroughtWinPoint.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/integrations/ads/ShowAdResult.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/shop/PurchasableProduct.h"
 
 namespace Halvrek::Testing {

@@ -4,7 +4,7 @@
 
 #include "client/integrations/ads/ShowAdResult.h"
 #include "client/integrations/analytics/AttributionReceiver.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/integrations/analytics/ServiceDoubles.h"
 

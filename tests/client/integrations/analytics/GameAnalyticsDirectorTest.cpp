@@ -2,7 +2,7 @@
 // readiness and the tutorial funnel that runs once per installation.
 #include <gtest/gtest.h>
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/log/EngineLog.h"
 #include "tests/client/integrations/analytics/ServiceDoubles.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/integrations/device/StoreReviewDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Testing {

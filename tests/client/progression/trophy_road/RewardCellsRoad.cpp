@@ -1,7 +1,7 @@
 // The trophy road reward cells fixture's road and model.
 #include "tests/client/progression/trophy_road/RewardCellsRoad.h"
 
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/commands/trophyroad/IssueTrophyRoadRewardCommand.h"
 #include "meta/rules/settings/GameSettings.h"

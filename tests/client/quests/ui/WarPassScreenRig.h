@@ -13,7 +13,7 @@
 
 #include "client/lobby/conductor/LobbySignals.h"
 #include "client/shell/audio/AudioDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "tests/client/progression/PrefsScopeHandle.h"
 #include "tests/client/quests/QuestsRig.h"
 #include "tests/client/quests/ui/WarPassRewardDouble.h"

@@ -4,7 +4,7 @@
 #include "client/meta/FrameTimers.h"
 #include "client/meta/InMemoryKeyValueStore.h"
 #include "client/meta/SignalCommandsExecutioner.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/commands/MetaCommandTable.h"

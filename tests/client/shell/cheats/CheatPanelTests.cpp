@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "client/shell/cheats/CheatPanel.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/engine/World.h"
 #include "platform/tasks/Clocks.h"
 #include "platform/tasks/FrameLoop.h"

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "client/shell/composition/ClientComposition.h"
+#include "client/app/composition/ClientComposition.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "platform/log/EngineLog.h"
 #include "client/shell/startup/StartSceneDirector.h"
 #include "client/ui/top/TopUIConductor.h"
-#include "tests/client/shell/composition/CompositionRig.h"
+#include "tests/client/app/composition/CompositionRig.h"
 
 namespace Halvrek::Client {
 namespace {

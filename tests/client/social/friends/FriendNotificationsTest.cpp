@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/connection/HubsDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 #include "tests/client/social/friends/FriendsRig.h"

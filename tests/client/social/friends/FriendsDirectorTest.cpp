@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/connection/HubsDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Testing {

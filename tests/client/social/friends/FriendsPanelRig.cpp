@@ -3,7 +3,7 @@
 #include "tests/client/social/friends/FriendsPanelRig.h"
 
 #include "client/connection/HubsDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/util/LocalizationTable.h"
 
 namespace Halvrek::Testing::FriendsRig {

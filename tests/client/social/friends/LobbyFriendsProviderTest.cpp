@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/connection/HubsDirector.h"
-#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "wire/messages/friends/RevokeBattleInviteSignal.h"
 
 namespace Halvrek::Testing {

@@ -1,0 +1,54 @@
+#include "client/app/composition/BattleScopeAdapters.h"
+
+#include "client/services/CardsDirector.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/util/StringExtensions.h"
+#include "client/ui/common/UIDataProvider.h"
+#include "sim/rules/settings/CardSettings.h"
+#include "sim/rules/settings/EffectSettings.h"
+
+namespace Halvrek::Client {
+
+const Systems::CardSettings* FindCardSettings(const SettingsProvider& provider, const std::string& code) {
+    for (const auto& holder : provider.CardsSettingsAssets())
+        if (holder && holder->Settings && holder->Settings->Code == code) return holder->Settings.get();
+    return nullptr;
+}
+
+namespace {
+
+bool IsOfKind(const Cards::CardsDirector& cards, const std::string& code, Cards::CardPrototypeType kind) {
+    const Cards::CardSettingsGroup* group = cards.TryGetCardSettingsGroup(code);
+    return group != nullptr && group->PrototypeType == kind;
+}
+
+}  // namespace
+
+bool CardsDirectorBattleLookup::IsSquadCard(const std::string& code) const {
+    return IsOfKind(*cards_, code, Cards::CardPrototypeType::Squad);
+}
+bool CardsDirectorBattleLookup::IsSpellCard(const std::string& code) const {
+    return IsOfKind(*cards_, code, Cards::CardPrototypeType::Spell);
+}
+
+std::vector<std::string> CardsDirectorBattleLookup::GetDependentSquads(const std::string& code) const {
+    std::vector<std::string> squads;
+    const Systems::CardSettings* card = IsSquadCard(code) ? FindCardSettings(*settings_, code) : nullptr;
+    if (card == nullptr) return squads;
+    auto addFrom = [&](const std::string& key) {
+        std::shared_ptr<const EffectData> effect;
+        if (settings_->TryGetSquadEffect(Extensions::StringExtensions::BasePartOfComplexKey(key), effect) && effect && effect->settings)
+            effect->settings->GetPerkDependentSquads(key, squads);
+    };
+    if (!card->StaticEffectSlot.empty()) addFrom(card->StaticEffectSlot);
+    for (const std::string& key : card->EffectSlots) addFrom(key);
+    return squads;
+}
+
+std::optional<std::string> CardSettingsBannerIcons::SquadTypeBannerIcon(const std::string& cardCode) const {
+    const Systems::CardSettings* card = FindCardSettings(*settings_, cardCode);
+    if (card == nullptr) return std::nullopt;
+    return data_->GetSquadTypeBannerIcon(static_cast<UI::Common::CardType>(card->CardType));
+}
+
+}  // namespace Halvrek::Client

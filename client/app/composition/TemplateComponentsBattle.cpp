@@ -1,0 +1,147 @@
+// The template components on the way from the lobby into a battle and back: the terms panel, the
+// matchmaking panel, the battle's loading, countdown, HUD and results screens and their parts.
+#include "client/battle/hud/HandCardUI.h"
+#include "client/battle/hud/HandViewUI.h"
+#include "client/battle/hud/MainBattlePanelViewUI.h"
+#include "client/battle/results/ResultsBattlePanelViewUI.h"
+#include "client/battle/screen/CountdownBattlePanel.h"
+#include "client/battle/screen/LoadingBattlePanel.h"
+#include "client/ui/cards/SmallCardUI.h"
+#include "client/ui/common/Buttons.h"
+#include "client/ui/common/PlayerDataUI.h"
+#include "client/app/composition/TemplateComponentTable.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client {
+
+namespace {
+namespace W = ::Halvrek::UI;
+using Mathf::Vector3;
+
+// A point of a view's settings as [x, y] (z stays 0: the hand lies in the canvas plane).
+template <class T>
+void VectorField(UI::ComponentFields<T>& fields, const std::string& name, Vector3& (*at)(T&)) {
+    fields.Setter(name, UI::FieldForm::Vector2, [at](T& view, const UI::FieldValue& v) {
+        at(view) = Vector3{static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), 0};
+    });
+}
+} // namespace
+
+void AddBattleTemplateComponents(UI::TemplateComponents& components) {
+    // The terms and matchmaking panels on the way in are the dialogs' and matchmaking tables'.
+    using Plate = W::PlayerDataUI;
+    components.Add<Plate>("PlayerDataUI")
+        .Link("_nicknameText", &Plate::_nicknameText)
+        .Link("_ratingText", &Plate::_ratingText)
+        .Link("_avatarImage", &Plate::_avatarImage);
+
+    using Loading = Battle::Screens::LoadingBattlePanelViewUI;
+    components.Add<Loading>("LoadingBattlePanelViewUI").Link("slider", &Loading::slider).Link("progressText", &Loading::progressText);
+
+    using Countdown = Battle::Screens::CountdownBattlePanelViewUI;
+    components.Add<Countdown>("CountdownBattlePanelViewUI")
+        .Link("_startBackgroundCanvas", &Countdown::_startBackgroundCanvas)
+        .Link("_preparingModuleGO", &Countdown::_preparingModuleGO)
+        .Link("_countdownText", &Countdown::_countdownText)
+        .Link("_gameModeCanvasGroup", &Countdown::_gameModeCanvasGroup)
+        .Link("_playerInfoUI", &Countdown::_playerInfoUI)
+        .Link("_opponentInfoUI", &Countdown::_opponentInfoUI)
+        .Link("_gameModeText", &Countdown::_gameModeText)
+        .Link("_mapNameText", &Countdown::_mapNameText)
+        .Link("_loadingSlider", &Countdown::_loadingSlider)
+        .Link("_loadingPercentText", &Countdown::_loadingPercentText)
+        .Link("_loadingMessageText", &Countdown::_loadingMessageText);
+
+    // The battle HUD: the timer, the win-points bars, the players' plates and the hand.
+    using Hud = Battle::Hud::MainBattlePanelViewUI;
+    using HudPart = Hud::PointsPart;
+    auto hud = components.Add<Hud>("MainBattlePanelViewUI");
+    hud.Link("handViewUI", &Hud::handViewUI)
+        .Link("_leftPlayerInfoUI", &Hud::_leftPlayerInfoUI)
+        .Link("_rightPlayerInfoUI", &Hud::_rightPlayerInfoUI)
+        .Link("_battleOverCanvasGroup", &Hud::_battleOverCanvasGroup)
+        .LinkAt<Engine::Transform>("_timerData._rootTransform", [](Hud& v) -> auto& { return v._timerData._rootTransform; })
+        .LinkAt<W::Text>("_timerData._minutesText", [](Hud& v) -> auto& { return v._timerData._minutesText; })
+        .LinkAt<W::Text>("_timerData._secondsText", [](Hud& v) -> auto& { return v._timerData._secondsText; })
+        .LinkAt<W::Text>("_timerData._dividerText", [](Hud& v) -> auto& { return v._timerData._dividerText; })
+        .LinkAt<Engine::GameObject>("_pointsPanel._root", [](Hud& v) -> auto& { return v._pointsPanel._root; })
+        .Setter("_pointsPanel._barLength", UI::FieldForm::Number,
+                [](Hud& v, const UI::FieldValue& f) { v._pointsPanel._barLength = static_cast<float>(f.number); });
+    for (const char* side : {"_leftPart", "_rightPart"}) {
+        auto part = [side](Hud& v) -> HudPart& { return std::string_view(side) == "_leftPart" ? v._pointsPanel._leftPart : v._pointsPanel._rightPart; };
+        const std::string at = std::string("_pointsPanel.") + side + ".";
+        hud.LinkAt<W::Slider>(at + "_pointsSlider", [part](Hud& v) -> auto& { return part(v)._pointsSlider; })
+            .LinkAt<W::Text>(at + "_valueText", [part](Hud& v) -> auto& { return part(v)._valueText; })
+            .LinkAt<W::Text>(at + "_maxValueText", [part](Hud& v) -> auto& { return part(v)._maxValueText; })
+            .LinkAt<Engine::Transform>(at + "_centerTransform", [part](Hud& v) -> auto& { return part(v)._centerTransform; });
+    }
+
+    using Hand = Battle::Hud::HandViewUI;
+    auto hand = components.Add<Hand>("HandViewUI");
+    hand.Link("_manaPointsText", &Hand::_manaPointsText)
+        .Link("_maxManaPointsText", &Hand::_maxManaPointsText)
+        .Link("_manaPointsBarImage", &Hand::_manaPointsBarImage)
+        .Link("_manaBarImage", &Hand::_manaBarImage)
+        .Link("_holderTransform", &Hand::_holderTransform)
+        .Link("_areaTransform", &Hand::_areaTransform)
+        .Field("_holderBaseWidth", &Hand::_holderBaseWidth)
+        .Field("_holderExtraPerSlot", &Hand::_holderExtraPerSlot)
+        .Field("_areaBaseWidth", &Hand::_areaBaseWidth)
+        .Field("_areaExtraPerSlot", &Hand::_areaExtraPerSlot)
+        .Field("_slotWidth", &Hand::_slotWidth)
+        .LinkAt<Engine::Transform>("_cardsSettings._root", [](Hand& v) -> auto& { return v._cardsSettings._root; })
+        .LinkAt<Engine::GameObject>("_cardsSettings._nextHolder", [](Hand& v) -> auto& { return v._cardsSettings._nextHolder; })
+        .LinkAt<Engine::Transform>("_cardsSettings._nextRoot", [](Hand& v) -> auto& { return v._cardsSettings._nextRoot; });
+    VectorField<Hand>(hand, "_cardsSettings._offset", [](Hand& v) -> Vector3& { return v._cardsSettings._offset; });
+    VectorField<Hand>(hand, "_cardsSettings._nextCardOffset", [](Hand& v) -> Vector3& { return v._cardsSettings._nextCardOffset; });
+    VectorField<Hand>(hand, "_cardsSettings._nextCardDecreaseScale", [](Hand& v) -> Vector3& { return v._cardsSettings._nextCardDecreaseScale; });
+
+    // A card cell of the hand: its face, its mana progress, and the pointer that drags it.
+    using Card = Battle::Hud::HandCardUI;
+    components.Add<Card>("HandCardUI")
+        .Link("_smallCardUI", &Card::_smallCardUI)
+        .Link("_canvasGroup", &Card::_canvasGroup)
+        .Link("_manaProgressImage", &Card::_manaProgressImage)
+        .Link("_cardTransform", &Card::_cardTransform)
+        .Link("_defaultRaycastGO", &Card::_defaultRaycastGO);
+    components.Add<Battle::Hud::HandCardPointerUI>("HandCardPointerUI");
+    using Face = W::SmallCardUI;
+    components.Add<Face>("SmallCardUI")
+        .Link("_root", &Face::_root)
+        .Link("_iconImage", &Face::_iconImage)
+        .Link("_specRoot", &Face::_specRoot)
+        .Link("_costText", &Face::_costText)
+        .Link("_typeImage", &Face::_typeImage)
+        .Link("_cardBackgroundImage", &Face::_cardBackgroundImage);
+
+    // The results: the outcome's headline (victory, defeat, draw), the battle's line, the rewards and the way back.
+    using Results = Battle::ResultsBattlePanelViewUI;
+    auto results = components.Add<Results>("ResultsBattlePanelViewUI");
+    results.Link("_headlineText", &Results::_headlineText)
+        .Link("_headlineImage", &Results::_headlineImage)
+        .Link("_playerData", &Results::_playerData)
+        .Link("_opponentData", &Results::_opponentData)
+        .Link("_typeGameModeText", &Results::_typeGameModeText)
+        .Link("_mapNameText", &Results::_mapNameText)
+        .Link("_battleTimeText", &Results::_battleTimeText)
+        .Link("_typeResultText", &Results::_typeResultText)
+        .Link("_trophyText", &Results::_trophyText)
+        .Link("_goldText", &Results::_goldText)
+        .Link("_lobbyButtonRoot", &Results::_lobbyButtonRoot);
+    for (int i = 0; i < 3; ++i) {
+        const std::string at = "_typeResults." + std::to_string(i) + ".";
+        results.Setter(at + "_headlineText", UI::FieldForm::Text, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._headlineText = f.text; });
+        results.Setter(at + "_headlineImage", UI::FieldForm::Text, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._headlineImage = f.text; });
+        results.LinkAt<Engine::GameObject>(at + "_typeResultBGGO", [i](Results& v) -> auto& { return v._typeResults[i]._typeResultBGGO; });
+    }
+    // The one button the screen lists: back to the lobby.
+    results.LinkAt<W::Common::Results::ResultsButton>("resultsButtons.0", [](Results& v) -> auto& {
+        if (v.resultsButtons.empty()) v.resultsButtons.resize(1);
+        return v.resultsButtons[0];
+    });
+    using ResultsButton = W::Common::Results::ResultsButton;
+    components.Add<ResultsButton>("ResultsButton").Field("_action", &ResultsButton::_action);
+}
+
+} // namespace Halvrek::Client

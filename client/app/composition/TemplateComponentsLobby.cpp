@@ -1,0 +1,68 @@
+// The template components of the lobby's frame: the loading, main and popup panels and their parts.
+#include "client/lobby/conductor/LoadingLobbyPanel.h"
+#include "client/lobby/main/MainLobbyPanelViewUI.h"
+#include "client/lobby/popups/LobbyPopups.h"
+#include "client/lobby/variants/BattleVariantsNotifications.h"
+#include "client/app/composition/TemplateComponentTable.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client {
+
+namespace {
+namespace W = ::Halvrek::UI;
+
+// An action button: its action by integer value (the button is the Button on its own object).
+template <class TButton>
+void AddActionButton(UI::TemplateComponents& components, const std::string& name) {
+    components.Add<TButton>(name).Setter("_action", UI::FieldForm::Integer, [](TButton& button, const UI::FieldValue& v) {
+        button._action = static_cast<decltype(button._action)>(static_cast<long long>(v.number));
+    });
+}
+} // namespace
+
+void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
+    using namespace Lobby;
+    components.Add<LoadingLobbyPanelViewUI>("LoadingLobbyPanelViewUI");
+    components.Add<PopupLobbyPanelViewUI>("PopupLobbyPanelViewUI")
+        .Named<Engine::RectTransform>("_popupRectTransform", "RectTransform")
+        .Named<W::CanvasGroup>("_popupCanvasGroup", "CanvasGroup");
+    AddActionButton<PopupButton>(components, "PopupButton");
+    AddActionButton<MenuButton>(components, "MenuButton");
+    AddActionButton<LobbyMainPanelButton>(components, "LobbyMainPanelButton");
+    components.Add<MenuLobbyPanelViewUI>("MenuLobbyPanelViewUI")
+        .Named<W::Text>("_versionText", "Text")
+        .Named<W::CanvasGroup>("_blurCanvasGroup", "CanvasGroup");
+
+    auto main = components.Add<MainLobbyPanelViewUI>("MainLobbyPanelViewUI");
+    components.Add<BattleVariantsNotificationViewUI>("BattleVariantsNotificationViewUI");
+    main.Named<MenuLobbyPanelViewUI>("MenuLobbyView", "MenuLobbyPanelViewUI");
+    main.Named<BattleVariantsNotificationViewUI>("_battleVariantsNotification", "BattleVariantsNotificationViewUI");
+    for (const char* text : {"_nickNameText", "_rankValueText", "_valueExperienceText", "_amountUpgradebleCardsText", "_trophyValueText",
+                             "_warPassRewardText", "_tokenPoolProgressText", "_poolMaxProgressText", "_amountTokenDoublersText",
+                             "_countLeftWathcAdsText", "_autoBattleCounterText", "_autoBattleAdsDescriptionText", "_autoBattleAdsCounterText",
+                             "_autoBattleTitleText", "_autoBattleDescriptionText"})
+        main.Named<W::Text>(text, "Text");
+    for (const char* image : {"_avatarImage", "_warPassImageBG", "_warPassRewardImage", "_tokenImage", "_buttonImage"})
+        main.Named<W::Image>(image, "Image");
+    main.Named<W::Slider>("_experienceBarSlider", "Slider");
+    main.Named<W::LayoutGroup>("_trophyRoadButtonRectTransform", "LayoutGroup");
+    main.Named<W::LayoutGroup>("_horizontalLayoutGroupTransform", "LayoutGroup");
+    for (const char* object :
+         {"_rootNotificationGO", "_labelUpgradesGO", "_labelNewGO", "_shopNotificationGO", "_labelShopDailyItemsGO", "_labelNewOffersGO",
+          "_shopLabelNewGO", "_activeWarPassBgGO", "_freeBannerGO", "_activeWarPassBannerGO", "_warPassButtonGO", "_warPassRewardGO",
+          "_newQuestAvailableGO", "_tokenPoolRecoveryTimerObject", "_tokenPoolAdsRoot", "_tokenPoolAdsButtonRoot", "_playButtonNotificationGO",
+          "_tokenDoublersModalPanelGO", "_tutorialProgressGO", "_adsVictoryChestRoot", "_adsChestRoot", "_recoveryTimeRoot",
+          "_selfDestructionRoot", "_readyToClaimTextRoot", "_readyToWatchRoot", "_victoryChestSoftTip", "_battleRewardChestRoot", "_chestRoot",
+          "_runeIcon", "_cardIcon", "_autoBattleRoot", "_autoBattleAdsImage", "_autoBattleAdsSoftTip", "_autoBattleDescriptionSoftTip"})
+        main.Named(object);
+    // The places of the currency, trophy, war-token, war-pass, friends and timer widgets and of the play and
+    // mode buttons' animations: the client has no widget components for them yet, so the view finds the
+    // objects and binds nothing there.
+    for (const char* place : {"_warTokensRewardDisplayUI", "_currencyDisplayUi", "_trophyDisplayUi",
+                              "_currentGameModeButton", "_warPassDisplay", "_tokenPoolRecoveryTimerText", "_tokenPoolAdsRecoveryTimerText",
+                              "_playButtonAnimation", "_friendsDisplayUi", "_recoveryTimer", "_selfDestructionTimer"})
+        main.Named(place);
+}
+
+} // namespace Halvrek::Client

@@ -1,0 +1,53 @@
+// The standing's settings and model: here so that the model and settings headers are compiled once.
+#include "tests/client/app/composition/support/LobbyStanding.h"
+
+#include "client/hub/HubPayloads.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/random/RandomExtensions.h"
+#include "meta/rules/settings/GameSettings.h"
+#include "tests/client/hub/support/TestHubServer.h"
+#include "tests/client/app/composition/CompositionRig.h"
+
+namespace Halvrek::Client::Testing {
+
+void ServeStanding(CompositionRig& rig, const Standing& standing) {
+    auto settings = CompositionRig::NewGameSettings();
+    SharedLogic::GameSettingsModels::ExperienceSettings levels;
+    levels._levels.emplace();
+    for (int32_t i = 0; i < 3; ++i) {
+        SharedLogic::GameSettingsModels::PlayerLevel level;
+        level.levelIndex = i;
+        level.MinExperience = i == 0 ? 0 : i == 1 ? 100 : 250;
+        level.LevelRank = "Rank/" + std::to_string(i);
+        levels._levels->emplace_back(level);
+    }
+    settings->experienceSettings = levels;
+    rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
+
+    SharedLogic::MetaModels::MetaModel model = CompositionRig::NewPlayerModel(*settings, false);
+    model.gameProgression->TrophyRoadModel->Trophies->Value = standing.trophies;
+    model.gameProgression->TrophyRoadModel->MaximumAchievedTrophies->Value = standing.trophies;
+    model.gameResources->Gold->Value = standing.gold;
+    model.gameResources->Gems->Value = standing.gems;
+    model.gameProgression->ExperienceModel->points = standing.experience;
+    model.gameStatistics->TotalBattles = standing.battles;
+    model.gameStatistics->TotalVictories = standing.victories;
+    model.gameStatistics->TotalDraw = standing.draws;
+    rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
+}
+
+} // namespace Halvrek::Client::Testing
+
+namespace Halvrek::Client::Testing {
+
+void GiveCommunityLink(CompositionRig& rig, const std::string& link) {
+    auto provider = rig.client->Application().Resolve<SettingsProvider>();
+    auto settings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>(*provider->GameSettings());
+    SharedLogic::GameSettingsModels::ApplicationSettings application;
+    application.DiscordLink = link;
+    settings->ApplicationSettings = application;
+    provider->SetGameSettings(settings);
+}
+
+} // namespace Halvrek::Client::Testing
