@@ -41,6 +41,12 @@ bool UnitQ(const FixedVector3& v, int64_t out[3]) {
         while ((m >> shift) >= (static_cast<i128>(1) << 40)) ++shift;
     }
     for (int64_t& c : r) c >>= shift;
+    // Along one axis (the default up, for one): the root of c * c is exactly |c| and the quotient is
+    // exactly one, so the result is known without the root and the divisions.
+    if ((r[0] != 0) + (r[1] != 0) + (r[2] != 0) == 1) {
+        for (int i = 0; i < 3; ++i) out[i] = r[i] == 0 ? 0 : (r[i] > 0 ? OneQ : -OneQ);
+        return true;
+    }
     const unsigned __int128 sum = FixedMath::SumOfSquares(r, 3);
     if (sum == 0) return false;
     const auto lengthQ32 =
