@@ -337,17 +337,26 @@ void BM_BattleNavigationStep(benchmark::State& state) {
 
 class Collector : public benchmark::ConsoleReporter {
 public:
+    // With --benchmark_repetitions the table shows each figure's median over the repetitions.
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) results_[r.benchmark_name()] = r;
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate) {
+                if (r.aggregate_name == "median") medians_[r.run_name.str()] = r;
+            } else {
+                results_[r.benchmark_name()] = r;
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     [[nodiscard]] const Run* Find(const std::string& name) const {
+        if (const auto m = medians_.find(name); m != medians_.end()) return &m->second;
         const auto it = results_.find(name);
         return it == results_.end() ? nullptr : &it->second;
     }
 
 private:
     std::map<std::string, Run> results_;
+    std::map<std::string, Run> medians_;
 };
 
 // CPU time, as the rate counters use (a shared machine stretches the wall-clock time).

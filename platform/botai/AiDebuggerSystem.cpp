@@ -12,7 +12,7 @@ using SimKit::Frame;
 using SimKit::SimLog;
 
 void AiDebuggerSystem::Update([[maybe_unused]] Frame& frame) {
-#ifndef NDEBUG
+#ifdef HALVREK_AI_AGENT_CHECKS
     CheckAgents(frame);
 #endif
 }

@@ -150,4 +150,31 @@ struct Halvrek::SimKit::SnapshotTraits<Halvrek::BotAI::BlackboardEntry> {
         }
         for (int i = 0; i < used; ++i) s.Serialize(e.Value[i]);
     }
+
+    // The words Serialize hashes (every value widened to 64 bits), written at once.
+    static void Hash(LaneHashGather& h, const BotAI::BlackboardEntry& e) {
+        using BotAI::BlackboardValueType;
+        uint64_t w[5] = {e.Key, static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Type))), 0, 0, 0};
+        size_t n = 2;
+        switch (e.Type) {
+            case BlackboardValueType::None: break;
+            case BlackboardValueType::Boolean:
+            case BlackboardValueType::Integer:
+                w[n++] = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Value[0])));
+                break;
+            case BlackboardValueType::Entity:
+                w[n++] = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Value[0])));
+                w[n++] = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Value[1])));
+                break;
+            case BlackboardValueType::Vector3: n += 3; break;
+            case BlackboardValueType::Vector2: n += 2; break;
+            case BlackboardValueType::FixedPoint: n += 1; break;
+            default: break;
+        }
+        if (e.Type == BlackboardValueType::FixedPoint || e.Type == BlackboardValueType::Vector2 ||
+            e.Type == BlackboardValueType::Vector3) {
+            for (size_t i = 2; i < n; ++i) w[i] = static_cast<uint64_t>(e.Value[i - 2]);
+        }
+        h.Add(w, n * sizeof(uint64_t));
+    }
 };

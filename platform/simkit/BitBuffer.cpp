@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <type_traits>
+
+static_assert(std::endian::native == std::endian::little, "the bit stream is read in little-endian words");
 
 namespace Halvrek::SimKit {
 
@@ -29,45 +33,60 @@ void BitBuffer::Require(size_t bits) const {
                                          bits, position_, bytes_.size() * 8));
 }
 
+namespace {
+// The failures, out of line: every value of a snapshot goes through the checks below.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void Fail(const char* what) { throw BitBufferError(what); }
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void FailBitCount(int bitCount) {
+    throw BitBufferError(fmt::format("bit buffer: bad bit count {}", bitCount));
+}
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void FailCapacity(int bitCount, size_t position, size_t capacity) {
+    throw BitBufferError(
+        fmt::format("bit buffer: writing {} bits at bit {} exceeds the capacity of {} bytes", bitCount, position, capacity));
+}
+}  // namespace
+
 void BitBuffer::WriteBits(uint64_t value, int bitCount) {
-    if (!writing_) throw BitBufferError("bit buffer: write on a reading buffer");
-    if (bitCount < 1 || bitCount > 64)
-        throw BitBufferError(fmt::format("bit buffer: bad bit count {}", bitCount));
+    if (!writing_) Fail("bit buffer: write on a reading buffer");
+    if (bitCount < 1 || bitCount > 64) FailBitCount(bitCount);
     const size_t endBits = position_ + static_cast<size_t>(bitCount);
     const size_t endBytes = (endBits + 7) / 8;
-    if (endBytes > capacityBytes_)
-        throw BitBufferError(
-            fmt::format("bit buffer: writing {} bits at bit {} exceeds the capacity of {} bytes", bitCount,
-                        position_, capacityBytes_));
+    if (endBytes > capacityBytes_) FailCapacity(bitCount, position_, capacityBytes_);
     if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
-    bytes_.resize(endBytes, 0);
-    int left = bitCount;
-    while (left > 0) {
-        const int offset = static_cast<int>(position_ % 8);
-        const int take = std::min(8 - offset, left);
-        const auto chunk = static_cast<uint8_t>((value & ((uint64_t{1} << take) - 1)) << offset);
-        bytes_[position_ / 8] |= chunk;
-        value >>= take;
-        position_ += static_cast<size_t>(take);
-        left -= take;
-    }
+    // The value shifted to its place spans at most nine bytes; the bytes past the old end start at
+    // zero and the unused high bits of the last byte are zero, so each byte is ORed in once.
+    const size_t start = position_ / 8;
+    while (bytes_.size() < endBytes) bytes_.push_back(0);
+    const auto offset = static_cast<unsigned>(position_ % 8);
+    const uint64_t low = value << offset;  // the ninth byte, if any, holds what is shifted out
+    uint8_t* out = bytes_.data() + start;
+    const size_t n = endBytes - start;
+    for (size_t i = 0; i < n && i < 8; ++i) out[i] |= static_cast<uint8_t>(low >> (8 * i));
+    if (n == 9) out[8] |= static_cast<uint8_t>(value >> (64 - offset));
+    position_ = endBits;
 }
 
 uint64_t BitBuffer::ReadBits(int bitCount) {
-    if (writing_) throw BitBufferError("bit buffer: read on a writing buffer");
-    if (bitCount < 1 || bitCount > 64)
-        throw BitBufferError(fmt::format("bit buffer: bad bit count {}", bitCount));
-    Require(static_cast<size_t>(bitCount));
+    if (writing_) Fail("bit buffer: read on a writing buffer");
+    if (bitCount < 1 || bitCount > 64) FailBitCount(bitCount);
+    if (static_cast<size_t>(bitCount) > RemainingBits()) Require(static_cast<size_t>(bitCount));
+    const size_t start = position_ / 8;
+    const size_t endBytes = (position_ + static_cast<size_t>(bitCount) + 7) / 8;
+    const uint8_t* in = bytes_.data() + start;
+    const auto offset = static_cast<unsigned>(position_ % 8);
     uint64_t value = 0;
-    int done = 0;
-    while (done < bitCount) {
-        const int offset = static_cast<int>(position_ % 8);
-        const int take = std::min(8 - offset, bitCount - done);
-        const uint64_t chunk = (bytes_[position_ / 8] >> offset) & ((1u << take) - 1);
-        value |= chunk << done;
-        position_ += static_cast<size_t>(take);
-        done += take;
+    if (start + 16 <= bytes_.size()) {
+        // Two little-endian words cover any 64 bits at any offset (the stream's byte order is the host's).
+        uint64_t low = 0, high = 0;
+        std::memcpy(&low, in, 8);
+        std::memcpy(&high, in + 8, 8);
+        value = offset == 0 ? low : (low >> offset) | (high << (64 - offset));
+    } else {
+        unsigned __int128 gathered = 0;
+        for (size_t i = 0; i < endBytes - start; ++i) gathered |= static_cast<unsigned __int128>(in[i]) << (8 * i);
+        value = static_cast<uint64_t>(gathered >> offset);
     }
+    if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
+    position_ += static_cast<size_t>(bitCount);
     return value;
 }
 

@@ -6,6 +6,13 @@
 namespace Halvrek::SimKit {
 
 namespace {
+// The truncating quotient as a 64-bit value: by a 64-bit division when both operands fit in 64 bits
+// (the same quotient, much cheaper than the wide division), else by the wide one.
+inline int64_t Quotient(__int128 n, __int128 d) {
+    if (n == static_cast<int64_t>(n) && d == static_cast<int64_t>(d) && d != -1) return static_cast<int64_t>(n) / static_cast<int64_t>(d);
+    return static_cast<int64_t>(n / d);
+}
+
 int BitLength(unsigned __int128 n) {
     const auto hi = static_cast<uint64_t>(n >> 64);
     if (hi != 0) return 128 - __builtin_clzll(hi);
@@ -90,11 +97,11 @@ bool FixedMath::NormalizeRaw(int64_t* raw, int count) {
     if ((sum >> 95) == 0) {
         const auto length = static_cast<__int128>(ISqrt(sum << 32));
         for (int i = 0; i < count; ++i)
-            raw[i] = static_cast<int64_t>((static_cast<__int128>(raw[i]) << 32) / length);
+            raw[i] = Quotient(static_cast<__int128>(raw[i]) << 32, length);
     } else {
         const auto length = static_cast<__int128>(ISqrt(sum));
         for (int i = 0; i < count; ++i)
-            raw[i] = static_cast<int64_t>((static_cast<__int128>(raw[i]) << 16) / length);
+            raw[i] = Quotient(static_cast<__int128>(raw[i]) << 16, length);
     }
     return true;
 }

@@ -11,6 +11,13 @@ constexpr int64_t OneQ = int64_t{1} << Q;
 
 using i128 = __int128;
 
+// The truncating quotient as a 64-bit value: by a 64-bit division when both operands fit in 64 bits
+// (the same quotient, much cheaper than the wide division), else by the wide one.
+inline int64_t Quotient(__int128 n, __int128 d) {
+    if (n == static_cast<int64_t>(n) && d == static_cast<int64_t>(d) && d != -1) return static_cast<int64_t>(n) / static_cast<int64_t>(d);
+    return static_cast<int64_t>(n / d);
+}
+
 int64_t RoundShift(i128 v, int bits) {
     return static_cast<int64_t>((v + (static_cast<i128>(1) << (bits - 1))) >> bits);
 }
@@ -41,12 +48,18 @@ bool UnitQ(const FixedVector3& v, int64_t out[3]) {
         while ((m >> shift) >= (static_cast<i128>(1) << 40)) ++shift;
     }
     for (int64_t& c : r) c >>= shift;
+    // Along one axis (the default up, for one): the root of c * c is exactly |c| and the quotient is
+    // exactly one, so the result is known without the root and the divisions.
+    if ((r[0] != 0) + (r[1] != 0) + (r[2] != 0) == 1) {
+        for (int i = 0; i < 3; ++i) out[i] = r[i] == 0 ? 0 : (r[i] > 0 ? OneQ : -OneQ);
+        return true;
+    }
     const unsigned __int128 sum = FixedMath::SumOfSquares(r, 3);
     if (sum == 0) return false;
     const auto lengthQ32 =
         static_cast<i128>(FixedMath::ISqrt(sum << 32));  // length with 16 more fraction bits
     for (int i = 0; i < 3; ++i)
-        out[i] = static_cast<int64_t>((static_cast<i128>(r[i]) << (Q + 16)) / lengthQ32);
+        out[i] = Quotient(static_cast<i128>(r[i]) << (Q + 16), lengthQ32);
     return true;
 }
 
@@ -67,7 +80,7 @@ QuatQ FromBasis(const int64_t r[3], const int64_t u[3], const int64_t f[3]) {
     const int64_t m20 = f[0], m21 = f[1], m22 = f[2];
     const int64_t trace = m00 + m11 + m22;
     QuatQ q{};
-    auto div = [](int64_t n, int64_t d) { return static_cast<int64_t>((static_cast<i128>(n) << Q) / d); };
+    auto div = [](int64_t n, int64_t d) { return Quotient(static_cast<i128>(n) << Q, d); };
     if (trace > 0) {
         const int64_t s = SqrtQ(trace + OneQ) * 2;  // 4w
         q.w = s / 4;
@@ -143,8 +156,8 @@ void Blend(int64_t theta, FixedPoint t, int64_t& wa, int64_t& wb) {
             static_cast<uint32_t>(static_cast<uint64_t>(((FixedPoint::OneRaw - tRaw) * theta) >> 16)), s1,
             c1);
         FixedMath::SinCosBinary(static_cast<uint32_t>(static_cast<uint64_t>((tRaw * theta) >> 16)), s2, c2);
-        wa = static_cast<int64_t>((static_cast<i128>(s1) << Q) / sinT);
-        wb = static_cast<int64_t>((static_cast<i128>(s2) << Q) / sinT);
+        wa = Quotient(static_cast<i128>(s1) << Q, sinT);
+        wb = Quotient(static_cast<i128>(s2) << Q, sinT);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/simkit/Frame.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -593,14 +594,17 @@ uint64_t Frame::CalculateChecksum() const {
         const ComponentTypeInfo& info = ComponentRegistry::Get(id);
         const bool plain = info.Layout != nullptr && info.Layout->Plain;
         auto& mutablePool = const_cast<Detail::ComponentPool&>(pool);
-        for (int32_t e = 0; e < static_cast<int32_t>(pool.sparse.size()); ++e) {
-            const int32_t slot = pool.sparse[static_cast<size_t>(e)];
-            if (slot < 0) continue;
-            hash.AddValue(e);
-            if (plain) {
-                HashRecord(hash, heap_, mutablePool.SlotPtr(slot), *info.Layout);
-            } else {
-                info.Serialize(slow, mutablePool.SlotPtr(slot));
+        // Ascending entity index, by the presence bits: a rare type costs its own entities only.
+        for (size_t w = 0; w < pool.present.size(); ++w) {
+            for (uint64_t bits = pool.present[w]; bits != 0; bits &= bits - 1) {
+                const auto e = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
+                const int32_t slot = pool.sparse[static_cast<size_t>(e)];
+                hash.AddValue(e);
+                if (plain) {
+                    HashRecord(hash, heap_, mutablePool.SlotPtr(slot), *info.Layout);
+                } else {
+                    info.Serialize(slow, mutablePool.SlotPtr(slot));
+                }
             }
         }
     }

@@ -249,7 +249,13 @@ public:
                 return;
             }
             hash_->AddWord(static_cast<uint64_t>(list.Count()));
-            for (E& element : list) Serialize(element);
+            // A type may give the words its Serialize would hash directly (the same words, without
+            // the per-value dispatch): lists of such elements are long and hashed every tick.
+            if constexpr (requires(const E& e) { SnapshotTraits<E>::Hash(*hash_, e); }) {
+                for (const E& element : list) SnapshotTraits<E>::Hash(*hash_, element);
+            } else {
+                for (E& element : list) Serialize(element);
+            }
             return;
         }
         if (mode_ == Mode::Write) {

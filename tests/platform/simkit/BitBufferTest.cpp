@@ -138,6 +138,36 @@ TEST(BitBuffer, BitOrderIsLeastSignificantFirst) {
     EXPECT_EQ(handle, (std::vector<uint8_t>{3, 0, 0, 0, 1, 0, 0, 0}));
 }
 
+// Values of every width written at every bit offset land where the layout says, bit by bit (a
+// reference built one bit at a time here), and read back the same.
+TEST(BitBuffer, EveryWidthAtEveryOffsetMatchesTheBitLayout) {
+    const uint64_t pattern = 0xF0E1D2C3B4A59687ull;
+    for (int lead = 0; lead < 8; ++lead) {
+        for (int width = 1; width <= 64; ++width) {
+            BitBuffer b = BitBuffer::ForWriting();
+            std::vector<uint8_t> expected;
+            size_t bit = 0;
+            auto put = [&](uint64_t v, int n) {
+                b.WriteBits(v, n);
+                for (int i = 0; i < n; ++i, ++bit) {
+                    if (bit / 8 >= expected.size()) expected.push_back(0);
+                    expected[bit / 8] |= static_cast<uint8_t>(((v >> i) & 1u) << (bit % 8));
+                }
+            };
+            if (lead > 0) put(0x55, lead);  // puts the value at bit offset lead
+            put(pattern, width);
+            put(1, 1);
+            ASSERT_EQ(b.Bytes(), expected) << "offset " << lead << ", width " << width;
+            BitBuffer r = BitBuffer::ForReading(b.Bytes());
+            if (lead > 0) {
+                EXPECT_EQ(r.ReadBits(lead), 0x55u & ((1u << lead) - 1));
+            }
+            EXPECT_EQ(r.ReadBits(width), width == 64 ? pattern : pattern & ((uint64_t{1} << width) - 1));
+            EXPECT_EQ(r.ReadBits(1), 1u);
+        }
+    }
+}
+
 TEST(BitBuffer, TextEncoding) {
     // Absent: the single bit 1.
     const auto absent = Write([](BitBuffer& b) {

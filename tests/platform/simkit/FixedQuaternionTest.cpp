@@ -134,6 +134,34 @@ TEST(FixedQuaternion, LookRotation) {
     EXPECT_TRUE(Near(rolled * FixedVector3::Up, FixedVector3::Right));
 }
 
+// Look rotations pinned to the raw step: along the axes (where the unit vectors are exact), at
+// tiny and huge lengths, and with ups other than the default.
+TEST(FixedQuaternion, LookRotationsArePinned) {
+    struct Case {
+        int64_t forward[3], up[3], q[4];
+    };
+    const Case cases[] = {
+        {{0, 0, 65536}, {0, 65536, 0}, {0, 0, 0, 65536}},
+        {{0, 0, -65536}, {0, 65536, 0}, {0, 65536, 0, 0}},
+        {{3 * 65536, 0, 0}, {0, 65536, 0}, {0, 46341, 0, 46341}},
+        {{0, -5, 0}, {0, 65536, 0}, {46341, 0, 0, 46341}},
+        {{0, 0, 1}, {0, 7, 0}, {0, 0, 0, 65536}},
+        {{100, 0, -1}, {0, 65536, 0}, {0, 46572, 0, 46109}},
+        {{-3 * 65536, 0, 4 * 65536}, {0, 65536, 0}, {0, -20724, 0, 62173}},
+        {{2 * 65536, 65536, -5 * 65536}, {0, 65536, 0}, {-1136, 64083, 5899, 12341}},
+        {{0, 0, 65536}, {65536, 0, 0}, {0, 0, -46341, 46341}},
+        {{0, 0, 65536}, {0, 0, -9}, {0, 0, 0, 65536}},
+        {{65536, 0, 0}, {0, -65536, 0}, {46341, 0, 46341, 0}},
+        {{6'500'000'000'000, 0, 0}, {0, 65536, 0}, {0, 46341, 0, 46341}},
+    };
+    for (const Case& c : cases) {
+        const FixedQuaternion q =
+            FixedQuaternion::LookRotation({R(c.forward[0]), R(c.forward[1]), R(c.forward[2])}, {R(c.up[0]), R(c.up[1]), R(c.up[2])});
+        EXPECT_EQ(q, (FixedQuaternion{R(c.q[0]), R(c.q[1]), R(c.q[2]), R(c.q[3])}))
+            << c.forward[0] << "," << c.forward[1] << "," << c.forward[2];
+    }
+}
+
 TEST(FixedQuaternion, AngleBetweenRotations) {
     EXPECT_EQ(FixedQuaternion::Angle(E(10, 20, 30), E(10, 20, 30)), FixedPoint::Zero);
     const FixedQuaternion q = E(0, 90, 0);
