@@ -26,6 +26,7 @@
 #include "client/progression/options/DailyLoginRewardsPanel.h"
 #include "client/progression/profile/ProfileLobbyPanel.h"
 #include "client/social/friends/FriendNotifications.h"
+#include "client/social/friends/FriendsPanelMediatorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerData.h"
 #include "client/shell/composition/LobbyAdapters.h"
@@ -48,7 +49,6 @@ const std::set<std::string> NotYetAuthored = {
     "UI/CardInfoLobbyPanel",
     "UI/CollectionLobbyPanel",
     "UI/EmojiPanel",
-    "UI/FriendsInvitesPanel", "UI/FriendsPanel",
     "UI/InformerLobbyPanel",
     "UI/QuestLobbyPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
     "UI/TutorialLobbyPanel", "UI/WarPassLobbyPanel"};
@@ -128,6 +128,7 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
     const std::vector<Cell> cells{
         {Progression::DailyLoginRewardsPanelMediatorUI::DailyLoginRewardsItemUIAddress, "DailyLoginRewardsItemUI"},
         {Progression::LeaderboardLobbyPanelMediatorUI::LeaderboardPlayerItemUIAddress, "LeaderboardPlayerItemUI"},
+        {Social::FriendsPanelMediatorUI::FriendItemUIKey, "FriendPlayerItemUI"},
     };
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();

@@ -1,0 +1,150 @@
+// The template components of the friends screens: both panels, their tab strip, the friend row, its
+// buttons and its avatar countdown.
+#include "client/progression/players/RecycledCellScroller.h"
+#include "client/shell/composition/TemplateComponentTable.h"
+#include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
+#include "client/social/friends/FriendsTabSwitcherUI.h"
+#include "platform/engine/Animation.h"
+#include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client {
+
+namespace {
+namespace W = ::Halvrek::UI;
+
+Mathf::Color ColorOf(const UI::FieldValue& v) {
+    return {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
+            v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 1.0f};
+}
+
+void AddFriendsTabs(UI::TemplateComponents& components) {
+    using Tabs = Social::FriendsTabSwitcherUI;
+    using Strip = UI::Lobby::Elements::SwitcherConfiguration<Social::FriendTabType>;
+    auto tabs = components.Add<Tabs>("FriendsTabSwitcherUI");
+    tabs.Setter("_selectableTab", UI::FieldForm::Text, [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._selectableTab = v.text; })
+        .Setter("_inactiveTab", UI::FieldForm::Text, [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._inactiveTab = v.text; })
+        .Setter("_settings._selectableWidth", UI::FieldForm::Number,
+                [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._settings._selectableWidth = static_cast<float>(v.number); })
+        .Setter("_settings._inactiveWidth", UI::FieldForm::Number,
+                [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._settings._inactiveWidth = static_cast<float>(v.number); })
+        .Setter("_settings._heightOffset", UI::FieldForm::Number,
+                [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._settings._heightOffset = static_cast<float>(v.number); })
+        .Setter("_settings._normalHeight", UI::FieldForm::Number,
+                [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._settings._normalHeight = static_cast<float>(v.number); })
+        .LinkAt<Engine::RectTransform>("_rootTabs", [](Tabs& t) -> auto& { return t._switcherConfiguration._rootTabs; });
+    // The strip's two tabs, Friend and Invites, in that order.
+    for (size_t i = 0; i < 2; ++i) {
+        const auto tab = [i](Tabs& t) -> Strip::Tab& {
+            auto& list = t._switcherConfiguration._tabs;
+            if (list.size() <= i) list.resize(i + 1);
+            list[i]._tabType = static_cast<Social::FriendTabType>(i);
+            return list[i];
+        };
+        const std::string at = "_tabs." + std::to_string(i) + ".";
+        tabs.LinkAt<Engine::RectTransform>(at + "_root", [tab](Tabs& t) -> auto& { return tab(t)._root; })
+            .LinkAt<W::Image>(at + "_background", [tab](Tabs& t) -> auto& { return tab(t)._background; })
+            .LinkAt<W::Button>(at + "_button", [tab](Tabs& t) -> auto& { return tab(t)._button; })
+            .LinkAt<Engine::RectTransform>(at + "_icon", [tab](Tabs& t) -> auto& { return tab(t)._icon; })
+            .LinkAt<W::CanvasGroup>(at + "_canvasGroupText", [tab](Tabs& t) -> auto& { return tab(t)._canvasGroupText; })
+            .LinkAt<W::Text>(at + "_name", [tab](Tabs& t) -> auto& { return tab(t)._name; })
+            .LinkAt<Engine::GameObject>(at + "_notificationRoot", [tab](Tabs& t) -> auto& { return tab(t)._notificationRoot; })
+            .LinkAt<W::Text>(at + "_notificationText", [tab](Tabs& t) -> auto& { return tab(t)._notificationText; });
+    }
+}
+
+void AddFriendRow(UI::TemplateComponents& components) {
+    using namespace Social;
+    components.Add<FriendPlayerButton>("FriendPlayerButton").Field("_action", &FriendPlayerButton::_action);
+
+    using Timer = ProfileAvatarTimerUI;
+    components.Add<Timer>("ProfileAvatarTimerUI")
+        .Reference("_profileAvatar", &Timer::_profileAvatar)
+        .Reference("_timerRoot", &Timer::_timerRoot)
+        .Reference("_circleFillImage", &Timer::_circleFillImage)
+        .Reference("_fillHandler", &Timer::_fillHandler)
+        .Reference("_handlerEdgeImage", &Timer::_handlerEdgeImage)
+        .Reference("_swords", &Timer::_swords)
+        .Reference("_counter", &Timer::_counter)
+        .Field("_normalAvatarColor", &Timer::_normalAvatarColor)
+        .Field("_timerAvatarColor", &Timer::_timerAvatarColor)
+        .Field("_fromat", &Timer::_fromat);
+
+    using Row = FriendPlayerItemUI;
+    auto row = components.Add<Row>("FriendPlayerItemUI");
+    row.Link("_root", &Row::_root)
+        .Link("_trophyText", &Row::_trophyText)
+        .Link("_frame", &Row::_frame)
+        .Link("_contentBackground", &Row::_contentBackground)
+        .Link("_nickNameText", &Row::_nickNameText)
+        .Link("_levelText", &Row::_levelText)
+        .Link("_acceptInviteText", &Row::_acceptInviteText)
+        .Link("_activityText", &Row::_activityText)
+        .Link("_statusText", &Row::_statusText)
+        .Link("_avatarImage", &Row::_avatarImage)
+        .Link("_profileTimer", &Row::_profileTimer)
+        .LinkList("_playerButtons", &Row::_playerButtons)
+        .Link("_activeBattleButtonRoot", &Row::_activeBattleButtonRoot)
+        .Link("_inactiveBattleButtonRoot", &Row::_inactiveBattleButtonRoot)
+        .Link("_acceptButtonRoot", &Row::_acceptButtonRoot)
+        .Link("_rejectButtonRoot", &Row::_rejectButtonRoot)
+        .Link("_successActionRoot", &Row::_successActionRoot)
+        .Link("_unsuccessActionRoot", &Row::_unsuccessActionRoot)
+        .Field("_defaultContentBackground", &Row::_defaultContentBackground)
+        .Field("_inviteReceivedBackground", &Row::_inviteReceivedBackground);
+    for (auto [name, part] : {std::pair{"_onlineTextSettings.", &Row::_onlineTextSettings}, std::pair{"_offlineTextSettings.", &Row::_offlineTextSettings}}) {
+        const std::string at = name;
+        row.Setter(at + "_maxSize", UI::FieldForm::Number, [part](Row& r, const UI::FieldValue& v) { (r.*part)._maxSize = static_cast<float>(v.number); })
+            .Setter(at + "_color", UI::FieldForm::Color, [part](Row& r, const UI::FieldValue& v) { (r.*part)._color = ColorOf(v); })
+            .Setter(at + "_textMaterial", UI::FieldForm::Text, [part](Row& r, const UI::FieldValue& v) { (r.*part)._textMaterial = v.text; });
+    }
+}
+
+void AddFriendsPanels(UI::TemplateComponents& components) {
+    using namespace Social;
+    using Panel = FriendsPanelViewUI;
+    auto panel = components.Add<Panel>("FriendsPanelViewUI");
+    panel.Setter("_selectedFriendPanelOffset", UI::FieldForm::Vector2, [](Panel& p, const UI::FieldValue& v) {
+             p._selectedFriendPanelOffset = {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), 0};
+         })
+        .Reference("_selectedFriendPanel", &Panel::_selectedFriendPanel)
+        .Reference("_completedInviteSentNotification", &Panel::_completedInviteSentNotification)
+        .Reference("_selectedFriendCancelButton", &Panel::_selectedFriendCancelButton)
+        .Reference("_emptyListText", &Panel::_emptyListText)
+        .Reference("_loader", &Panel::_loader)
+        .Reference("_userIdText", &Panel::_userIdText)
+        .Reference("_inputUserId", &Panel::_inputUserId)
+        .ReferenceAt<FriendsTabSwitcherUI>("_friendsSwitcher", [](Panel& p) -> IFriendsSwitcher*& { return p._friendsSwitcher; })
+        .ReferenceAt<Progression::RecycledCellScroller>("_friendsScroller", [](Panel& p) -> Progression::RecycledCellList*& { return p._friendsScroller; })
+        .Reference("_addButtonTargetGraphic", &Panel::_addButtonTargetGraphic)
+        .Reference("_addButtonText", &Panel::_addButtonText)
+        .Reference("_countFriends", &Panel::_countFriends)
+        .Reference("_countFriendsOnline", &Panel::_countFriendsOnline)
+        .Reference("_notificationGO", &Panel::_notificationGO)
+        .Reference("_notificationAnimation", &Panel::_notificationAnimation)
+        .Reference("_notificationText", &Panel::_notificationText)
+        .ReferenceList("_friendPanelButtons", &Panel::_friendPanelButtons);
+    for (auto [name, part] : {std::pair{"_buttonEmptyInputFiels.", &Panel::_buttonEmptyInputFiels}, std::pair{"_buttonFullInputFiels.", &Panel::_buttonFullInputFiels}}) {
+        const std::string at = name;
+        panel.Setter(at + "_mainSprite", UI::FieldForm::Text, [part](Panel& p, const UI::FieldValue& v) { (p.*part)._mainSprite = v.text; })
+            .Setter(at + "_textColor", UI::FieldForm::Color, [part](Panel& p, const UI::FieldValue& v) { (p.*part)._textColor = ColorOf(v); });
+    }
+    // The currency display has no widget component in the client yet: neither panel shows gold or gems.
+
+    using Invites = FriendsInvitesPanelViewUI;
+    components.Add<Invites>("FriendsInvitesPanelViewUI")
+        .ReferenceAt<FriendsTabSwitcherUI>("_friendsSwitcher", [](Invites& p) -> IFriendsSwitcher*& { return p._friendsSwitcher; })
+        .ReferenceAt<Progression::RecycledCellScroller>("_friendsScroller", [](Invites& p) -> Progression::RecycledCellList*& { return p._friendsScroller; })
+        .Reference("_emptyListText", &Invites::_emptyListText)
+        .Reference("_loader", &Invites::_loader)
+        .ReferenceList("_friendPanelButtons", &Invites::_friendPanelButtons);
+}
+
+} // namespace
+
+void AddProgressionSocialTemplateComponents(UI::TemplateComponents& components) {
+    AddFriendsTabs(components);
+    AddFriendRow(components);
+    AddFriendsPanels(components);
+}
+
+} // namespace Halvrek::Client

@@ -1,0 +1,140 @@
+// The friends screens from the product's own templates, opened the way the player opens them: the rows
+// are copies of the product's row template filled from what the hub serves, and the copy's tab strip
+// switches to the friend requests.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "client/hub/HubMessages.h"
+#include "client/hub/HubPayloads.h"
+#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/shell/composition/LobbyAdapters.h"
+#include "client/shell/composition/TemplateComponentTable.h"
+#include "client/shell/util/StringExtensions.h"
+#include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
+#include "client/social/friends/FriendsTabSwitcherUI.h"
+#include "meta/model/hub/HubMethodId.h"
+#include "tests/client/hub/support/TestHubServer.h"
+#include "tests/client/shell/composition/LobbyFrameRig.h"
+
+namespace Halvrek::Client {
+namespace {
+
+namespace Hub = SharedLogic::Hub;
+namespace M = SharedLogic::Messages;
+
+// The content's template files in the local catalog in place of the rig's named stand-ins.
+std::vector<Testing::ContentEntry> ProductContent() {
+    std::vector<Testing::ContentEntry> entries;
+    std::set<std::string> authored;
+    for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
+        if (!file.builtIn) {
+            entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
+            authored.insert(file.key);
+        }
+    for (auto& entry : Testing::ClientContent())
+        if (!authored.count(entry.key)) entries.push_back(std::move(entry));
+    return entries;
+}
+
+struct ProductSocialScreensTest : Testing::LobbyFrameTest {
+    void SetUp() override {
+        StageContent(ProductContent());
+        LobbyFrameTest::SetUp();
+    }
+    TemplatesProvider::TemplateReader Views() override { return {}; }
+
+    void Serve(int32_t method, const auto& record) {
+        hub.SetHandler(method, [payload = Hub::WritePayload(record)](const Hub::HubCall&) {
+            return Halvrek::Testing::TestHubServer::Reply::Answer(payload);
+        });
+    }
+    // The rows shown now, top first.
+    std::vector<Social::FriendPlayerItemUI*> ShownRows() {
+        std::vector<Social::FriendPlayerItemUI*> rows;
+        Lobby::CollectComponents(*Lobby().Resolve<LobbySceneObject>()->Root(), rows);
+        std::erase_if(rows, [](auto* r) { return !r->gameObject().activeInHierarchy() || !r->Data(); });
+        std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->transform().position().y > b->transform().position().y; });
+        return rows;
+    }
+};
+
+M::PlayerProfileData Profile(const std::string& nick, int32_t trophies) {
+    M::PlayerProfileData profile;
+    profile.nickname = nick;
+    profile.trophyPoints = trophies;
+    return profile;
+}
+
+TEST_F(ProductSocialScreensTest, TheFriendsPanelListsTheHubsFriendsInProductRowsAndItsTabOpensTheRequests) {
+    M::FriendStates friends;
+    for (auto [id, online, trophies] : {std::tuple{"far", false, 900}, std::tuple{"near", true, 120}}) {
+        M::FriendState state;
+        state.userId = id;
+        state.isOnline = online;
+        state.gameStatus = online ? M::PlayerGameStatus::InBattle : M::PlayerGameStatus::Offline;
+        state.profileData = Profile(std::string("nick-") + id, trophies);
+        friends.friendStates->push_back(state);
+    }
+    Serve(Hub::HubMethods::GetFriends, friends);
+    M::FriendInvites invites;
+    invites.friendInvites.emplace();
+    M::FriendInvite request;
+    request.requestUserId = "asker";
+    request.isOnline = true;
+    request.profileData = Profile("nick-asker", 40);
+    invites.friendInvites->push_back(request);
+    Serve(Hub::HubMethods::GetFriendInvites, invites);
+
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickFriends);
+    auto panel = Conductor()->GetActivePanel<Social::FriendsPanelMediatorUI>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return ShownRows().size() == 2; }));
+    auto* view = Shown<Social::FriendsPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+
+    // Online friends first; each row shows its friend's name, trophies and activity.
+    const auto rows = ShownRows();
+    struct Shown {
+        std::string nick, trophies, activity;
+        bool battle;
+    };
+    const Shown expected[] = {{"nick-near", "120", Localize("Friends/Online"), false}, {"nick-far", "900", Localize("Friends/Offline"), false}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        Social::FriendPlayerItemUI& row = *rows[i];
+        EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), row.gameObject()), std::vector<std::string>{});
+        EXPECT_EQ(row._nickNameText.Get(row)->text, expected[i].nick);
+        EXPECT_EQ(row._trophyText.Get(row)->text, expected[i].trophies);
+        EXPECT_EQ(row._activityText.Get(row)->text, expected[i].activity);
+        // The friend in a battle cannot be asked for one, nor can the one offline.
+        EXPECT_EQ(row._activeBattleButtonRoot.Get(row)->activeSelf(), expected[i].battle);
+    }
+    EXPECT_EQ(view->_countFriends->text, "2");
+    EXPECT_EQ(view->_countFriendsOnline->text, "1");
+
+    // The copy's own strip: the Invites tab wears the request count and its press opens the requests.
+    auto* tabs = dynamic_cast<Social::FriendsTabSwitcherUI*>(view->_friendsSwitcher);
+    ASSERT_NE(tabs, nullptr);
+    const auto* invitesTab = tabs->_switcherConfiguration.GetTabByType(Social::FriendTabType::Invites);
+    ASSERT_NE(invitesTab, nullptr);
+    EXPECT_TRUE(invitesTab->_notificationRoot.Get(*tabs)->activeSelf());
+    EXPECT_EQ(invitesTab->_notificationText.Get(*tabs)->text, "1");
+    invitesTab->_button.Get(*tabs)->Press();
+    ASSERT_TRUE(FramesUntil([&] { return Testing::OnTop<Social::FriendsInvitesPanelMediatorUI>(*Conductor()); }));
+    ASSERT_TRUE(FramesUntil([&] { return ShownRows().size() == 1; }));
+    Social::FriendPlayerItemUI& asker = *ShownRows()[0];
+    EXPECT_EQ(asker._nickNameText.Get(asker)->text, "nick-asker");
+    EXPECT_TRUE(asker._acceptButtonRoot.Get(asker)->activeSelf());
+    EXPECT_TRUE(asker._rejectButtonRoot.Get(asker)->activeSelf());
+    auto* requests = Shown<Social::FriendsInvitesPanelViewUI>();
+    ASSERT_NE(requests, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), requests->gameObject()), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace Halvrek::Client
