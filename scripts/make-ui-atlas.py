@@ -55,7 +55,7 @@ SPRITES += [("flags/" + f, "square") for f in FLAGS]
 # the friends, quest, war-pass, trophy-road and tutorial screens
 SPRITES += [
     ("friends/row", "rounded"), ("friends/row_invite", "rounded"), ("friends/tab_selected", "rounded"), ("friends/tab_inactive", "rounded"),
-    ("friends/online", "circle"), ("icons/add_friend", "plus"), ("icons/check", "triangle"),
+    ("friends/online", "circle"), ("icons/add_friend", "plus"), ("icons/check", "triangle"), ("tutorial/hand", "triangle"),
 ]
 
 

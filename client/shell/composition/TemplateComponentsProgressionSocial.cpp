@@ -1,6 +1,9 @@
-// The template components of the friends screens: both panels, their tab strip, the friend row, its
-// buttons and its avatar countdown.
+// The template components of the friends screens (both panels, their tab strip, the friend row, its
+// buttons and its avatar countdown) and of the tutorial overlays in the lobby and in a battle.
+#include "client/battle/tutorial/TutorialBattlePanel.h"
+#include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/progression/players/RecycledCellScroller.h"
+#include "client/quests/ui/TutorialLockerUI.h"
 #include "client/shell/composition/TemplateComponentTable.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
 #include "client/social/friends/FriendsTabSwitcherUI.h"
@@ -11,6 +14,9 @@ namespace Halvrek::Client {
 
 namespace {
 namespace W = ::Halvrek::UI;
+
+// The battle tutorial's messages the screen's template carries.
+constexpr size_t TutorialBattleMessages = 9;
 
 Mathf::Color ColorOf(const UI::FieldValue& v) {
     return {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
@@ -139,12 +145,60 @@ void AddFriendsPanels(UI::TemplateComponents& components) {
         .ReferenceList("_friendPanelButtons", &Invites::_friendPanelButtons);
 }
 
+void AddTutorialOverlays(UI::TemplateComponents& components) {
+    using Hand = Tutorial::TutorialHandUI;
+    components.Add<Hand>("TutorialHandUI")
+        .Reference("_handImageGO", &Hand::_handImageGO)
+        .Field("screenWidth", &Hand::screenWidth)
+        .Field("animationLength", &Hand::animationLength);
+
+    // The lobby's overlay finds its parts by their names when it wakes.
+    components.Add<Lobby::TutorialLobbyPanelViewUI>("TutorialLobbyPanelViewUI")
+        .Named("_lockedElementsRoot")
+        .Named("_activeElementsRoot")
+        .Named("_fadeGO")
+        .Named("_stepDescriptionsRoot")
+        .Named<Hand>("_handMovement", "TutorialHandUI")
+        .Named("_handTap");
+
+    using Panel = Battle::TutorialBattlePanelViewUI;
+    auto panel = components.Add<Panel>("TutorialBattlePanelViewUI");
+    panel.Link("_canvasGroup", &Panel::_canvasGroup)
+        .Link("_handMovement", &Panel::_handMovement)
+        .Link("_handDefense", &Panel::_handDefense)
+        .Link("_handTap", &Panel::_handTap)
+        .Link("_tapToContinueCanvasGroup", &Panel::_tapToContinueCanvasGroup)
+        .Link("_tapToContinueHandCanvasGroup", &Panel::_tapToContinueHandCanvasGroup)
+        .Link("_tapToContinueHandTransform", &Panel::_tapToContinueHandTransform)
+        .Link("_allScreenFadeGO", &Panel::_allScreenFadeGO)
+        .Link("_bottomScreenFadeGO", &Panel::_bottomScreenFadeGO);
+    // One message per step of the first battle that talks to the player.
+    for (size_t i = 0; i < TutorialBattleMessages; ++i) {
+        const auto message = [i](Panel& p) -> Panel::StepMessage& {
+            if (p._stepMessages.size() <= i) p._stepMessages.resize(i + 1);
+            return p._stepMessages[i];
+        };
+        const std::string at = "_stepMessages." + std::to_string(i) + ".";
+        panel.Setter(at + "_code", UI::FieldForm::Text, [message](Panel& p, const UI::FieldValue& v) { message(p)._code = v.text; })
+            .LinkAt<Engine::GameObject>(at + "_root", [message](Panel& p) -> auto& { return message(p)._root; })
+            .LinkAt<Engine::RectTransform>(at + "_layoutTransform", [message](Panel& p) -> auto& { return message(p)._layoutTransform; })
+            .LinkAt<Engine::RectTransform>(at + "_textTransform", [message](Panel& p) -> auto& { return message(p)._textTransform; })
+            .Setter(at + "_useWorldPosition", UI::FieldForm::Bool, [message](Panel& p, const UI::FieldValue& v) { message(p)._useWorldPosition = v.flag; })
+            .Setter(at + "_onTapEvent", UI::FieldForm::Bool, [message](Panel& p, const UI::FieldValue& v) { message(p)._onTapEvent = v.flag; })
+            .Setter(at + "_hideTapHand", UI::FieldForm::Bool, [message](Panel& p, const UI::FieldValue& v) { message(p)._hideTapHand = v.flag; })
+            .Setter(at + "_fadeAllScreen", UI::FieldForm::Bool, [message](Panel& p, const UI::FieldValue& v) { message(p)._fadeAllScreen = v.flag; })
+            .Setter(at + "_fadeBottomScreen", UI::FieldForm::Bool,
+                    [message](Panel& p, const UI::FieldValue& v) { message(p)._fadeBottomScreen = v.flag; });
+    }
+}
+
 } // namespace
 
 void AddProgressionSocialTemplateComponents(UI::TemplateComponents& components) {
     AddFriendsTabs(components);
     AddFriendRow(components);
     AddFriendsPanels(components);
+    AddTutorialOverlays(components);
 }
 
 } // namespace Halvrek::Client
