@@ -1,5 +1,6 @@
 // The template components of the friends screens (both panels, their tab strip, the friend row, its
 // buttons and its avatar countdown) and of the tutorial overlays in the lobby and in a battle.
+#include "client/battle/results/TutorialResultsBattlePanel.h"
 #include "client/battle/tutorial/TutorialBattlePanel.h"
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/progression/players/RecycledCellScroller.h"
@@ -159,7 +160,8 @@ void AddTutorialOverlays(UI::TemplateComponents& components) {
         .Named("_fadeGO")
         .Named("_stepDescriptionsRoot")
         .Named<Hand>("_handMovement", "TutorialHandUI")
-        .Named("_handTap");
+        .Named("_handTap")
+        .Named<W::Button>("_tapArea", "Button");
 
     using Panel = Battle::TutorialBattlePanelViewUI;
     auto panel = components.Add<Panel>("TutorialBattlePanelViewUI");
@@ -189,6 +191,24 @@ void AddTutorialOverlays(UI::TemplateComponents& components) {
             .Setter(at + "_fadeAllScreen", UI::FieldForm::Bool, [message](Panel& p, const UI::FieldValue& v) { message(p)._fadeAllScreen = v.flag; })
             .Setter(at + "_fadeBottomScreen", UI::FieldForm::Bool,
                     [message](Panel& p, const UI::FieldValue& v) { message(p)._fadeBottomScreen = v.flag; });
+    }
+
+    // The first battle's results: the outcome, the battle's facts and no rewards.
+    using Results = Battle::TutorialResultsBattlePanelViewUI;
+    auto results = components.Add<Results>("TutorialResultsBattlePanelViewUI");
+    results.Link("_headlineImage", &Results::_headlineImage)
+        .Link("_headlineText", &Results::_headlineText)
+        .Link("_typeGameModeText", &Results::_typeGameModeText)
+        .Link("_mapNameText", &Results::_mapNameText)
+        .Link("_battleTimeText", &Results::_battleTimeText)
+        .Link("_typeResultText", &Results::_typeResultText);
+    for (int i = 0; i < 3; ++i) {
+        const std::string at = "_typeResults." + std::to_string(i) + ".";
+        results.Setter(at + "_headlineText", UI::FieldForm::Text, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._headlineText = f.text; })
+            .Setter(at + "_headlineImage", UI::FieldForm::Text, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._headlineImage = f.text; })
+            .Setter(at + "_statsTextColor", UI::FieldForm::Color, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._statsTextColor = ColorOf(f); })
+            .LinkAt<Engine::GameObject>(at + "_typeResultBGGO", [i](Results& v) -> auto& { return v._typeResults[i]._typeResultBGGO; })
+            .LinkAt<Engine::GameObject>(at + "_typeResultAnimationGO", [i](Results& v) -> auto& { return v._typeResults[i]._typeResultAnimationGO; });
     }
 }
 

@@ -1,6 +1,6 @@
-// The friends screens from the product's own templates, opened the way the player opens them: the rows
-// are copies of the product's row template filled from what the hub serves, and the copy's tab strip
-// switches to the friend requests.
+// The friends screens and the lobby tutorial's overlay from the product's own templates, opened the way
+// the player meets them: the rows are copies of the product's row template filled from what the hub
+// serves, the copy's tab strip switches to the friend requests, and the overlay's tap area ends a step.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +8,11 @@
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/tutorial/TutorialLobbyPanel.h"
+#include "client/quests/TutorialDirector.h"
+#include "client/services/BattleVariantsDirector.h"
+#include "client/shell/composition/ClientSignals.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/TemplateComponentTable.h"
@@ -17,6 +22,7 @@
 #include "meta/model/hub/HubMethodId.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
+#include "tests/client/shell/composition/LobbyTutorialFixtures.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -134,6 +140,55 @@ TEST_F(ProductSocialScreensTest, TheFriendsPanelListsTheHubsFriendsInProductRows
     auto* requests = Shown<Social::FriendsInvitesPanelViewUI>();
     ASSERT_NE(requests, nullptr);
     EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), requests->gameObject()), std::vector<std::string>{});
+}
+
+// A lobby tutorial of one step that waits for a tap, named as the overlay's first description.
+constexpr const char* ChestTutorial = R"({"resources": [
+  {"path": "Tutorials/LobbyChest", "class": "LobbyTutorialSettingsSO",
+   "data": {"_code": "open_chest", "_type": 2, "_startType": 0,
+            "_steps": [{"_code": "open_chest", "_type": 0, "_infoCompleteType": 0, "_fadeScreen": true}]}}
+]})";
+
+struct ProductLobbyTutorialTest : ProductSocialScreensTest {
+    void SetUp() override {
+        ASSERT_TRUE(Testing::RegisterResourcesJson(resources, ChestTutorial));
+        ProductSocialScreensTest::SetUp();
+    }
+};
+
+TEST_F(ProductLobbyTutorialTest, TheOverlayShowsTheStepsDescriptionOverTheDarkeningAndItsTapAreaEndsTheStep) {
+    auto provider = App().Resolve<SettingsProvider>();
+    provider->SetGameSettings(Testing::LobbyTutorialGameSettings(*provider->GameSettings(), "open_chest"));
+    LoadReturningPlayersModel();
+    App().Resolve<Services::BattleVariantsDirector>()->Select(SharedLogic::PlayerData::CardsData::BattleMode::FlagCapture);
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    int started = 0, finished = 0;
+    auto start = Lobby().Hub()->Subscribe<StartStepLobbyTutorialSignal>([&] { ++started; });
+    auto end = Lobby().Hub()->Subscribe<FinishStepLobbyTutorialSignal>([&] { ++finished; });
+    ASSERT_TRUE(MainPanelShown());
+    ASSERT_TRUE(FramesUntil([&] { return started == 1; }, 5));
+
+    auto* view = Shown<Lobby::TutorialLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+    ASSERT_NE(view->_fadeGO, nullptr);
+    EXPECT_TRUE(view->_fadeGO->activeSelf());
+    const struct {
+        const char* description;
+        bool shown;
+    } descriptions[] = {{"open_chest", true}, {"upgrade_card", false}};
+    for (const auto& d : descriptions) {
+        Engine::GameObject* text = Lobby::FindDescendant(*view->_stepDescriptionsRoot, d.description);
+        ASSERT_NE(text, nullptr) << d.description;
+        EXPECT_EQ(text->activeSelf(), d.shown) << d.description;
+    }
+    ASSERT_TRUE(FramesUntil([&] { return view->_canvasGroup->alpha == 1.0f; }, 60));
+
+    Engine::GameObject* tapArea = Lobby::FindDescendant(view->transform(), "_tapArea");
+    ASSERT_NE(tapArea, nullptr);
+    tapArea->GetComponent<Halvrek::UI::Button>()->Press();
+    EXPECT_EQ(finished, 1);
+    ASSERT_TRUE(FramesUntil([&] { return !App().Resolve<Tutorial::TutorialDirector>()->IsLobbyInProgress; }, 5));
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "client/battle/hud/HandCardUI.h"
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
+#include "client/battle/results/TutorialResultsBattlePanel.h"
+#include "client/battle/tutorial/TutorialBattlePanel.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/progression/history/BattleHistory.h"
@@ -51,7 +53,7 @@ const std::set<std::string> NotYetAuthored = {
     "UI/EmojiPanel",
     "UI/InformerLobbyPanel",
     "UI/QuestLobbyPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
-    "UI/TutorialLobbyPanel", "UI/WarPassLobbyPanel"};
+    "UI/WarPassLobbyPanel"};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
 std::vector<Testing::ContentEntry> ProductContent() {
@@ -171,6 +173,9 @@ TEST_F(ProductTemplatesTest, TheBattleScreensAndTheHandsCardHaveTheirTemplatesWi
         {"UI/MainBattlePanel", [](Engine::GameObject& o) { return o.GetComponent<Battle::Hud::MainBattlePanelViewUI>() != nullptr; }},
         {"UI/ResultsBattlePanel", [](Engine::GameObject& o) { return o.GetComponent<Battle::ResultsBattlePanelViewUI>() != nullptr; }},
         {"UI/Cards/HandCardUI", [](Engine::GameObject& o) { return o.GetComponent<Battle::Hud::HandCardUI>() != nullptr; }},
+        {"UI/TutorialBattlePanel", [](Engine::GameObject& o) { return o.GetComponent<Battle::TutorialBattlePanelViewUI>() != nullptr; }},
+        {"UI/TutorialResultsBattlePanel",
+         [](Engine::GameObject& o) { return o.GetComponent<Battle::TutorialResultsBattlePanelViewUI>() != nullptr; }},
     };
     for (const auto& [key, carries] : screens) {
         SCOPED_TRACE(key);
