@@ -56,6 +56,8 @@ SPRITES += [("flags/" + f, "square") for f in FLAGS]
 SPRITES += [
     ("friends/row", "rounded"), ("friends/row_invite", "rounded"), ("friends/tab_selected", "rounded"), ("friends/tab_inactive", "rounded"),
     ("friends/online", "circle"), ("icons/add_friend", "plus"), ("icons/check", "triangle"), ("tutorial/hand", "triangle"),
+    ("quests/tile", "rounded"), ("quests/unknown", "diamond"), ("quests/banner", "rounded"), ("quests/banner_war_pass", "rounded"),
+    ("quests/bar_complete", "bar"),
 ]
 
 

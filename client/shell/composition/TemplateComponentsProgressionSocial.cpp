@@ -1,9 +1,13 @@
-// The template components of the friends screens (both panels, their tab strip, the friend row, its
-// buttons and its avatar countdown) and of the tutorial overlays in the lobby and in a battle.
+// The template components of the quests screen and its tiles, of the friends screens (both panels,
+// their tab strip, the friend row, its buttons and its avatar countdown) and of the tutorial overlays in
+// the lobby and in a battle.
 #include "client/battle/results/TutorialResultsBattlePanel.h"
 #include "client/battle/tutorial/TutorialBattlePanel.h"
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/progression/players/RecycledCellScroller.h"
+#include "client/progression/quests/QuestCountdownUI.h"
+#include "client/progression/quests/QuestItemUI.h"
+#include "client/progression/quests/QuestLobbyPanelViewUI.h"
 #include "client/quests/ui/TutorialLockerUI.h"
 #include "client/shell/composition/TemplateComponentTable.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
@@ -212,9 +216,95 @@ void AddTutorialOverlays(UI::TemplateComponents& components) {
     }
 }
 
+void AddQuests(UI::TemplateComponents& components) {
+    using namespace Progression;
+    components.Add<::Halvrek::UI::Common::RichTextTimer>("RichTextTimer")
+        .Field("autoStartDailyIntevalTick", &::Halvrek::UI::Common::RichTextTimer::autoStartDailyIntevalTick);
+    components.Add<QuestCountdownUI>("QuestCountdownUI");
+
+    using Tile = QuestItemUI;
+    auto tile = components.Add<Tile>("QuestItemUI");
+    tile.Reference("_description", &Tile::_description)
+        .Reference("_tokenReward", &Tile::_tokenReward)
+        .Reference("_bgSprite", &Tile::_bgSprite)
+        .Reference("_questIcon", &Tile::_questIcon)
+        .Reference("_progress", &Tile::_progress)
+        .Reference("_progressBar", &Tile::_progressBar)
+        .Reference("_claimRewardText", &Tile::_claimRewardText)
+        .Reference("_claimRewardRoot", &Tile::_claimRewardRoot)
+        .Reference("_warPassRoot", &Tile::_warPassRoot)
+        .Reference("_plannedWarPassRoot", &Tile::_plannedWarPassRoot)
+        .Reference("_progressRoot", &Tile::_progressRoot)
+        .Reference("_timerRoot", &Tile::_timerRoot)
+        .Reference("_unknownImageGO", &Tile::_unknownImageGO)
+        .Reference("_timerText", &Tile::_timerText)
+        .Reference("_timeText", &Tile::_timeText)
+        .Reference("defaultTimerPoint", &Tile::defaultTimerPoint)
+        .Reference("lockedWarpassTimerPoint", &Tile::lockedWarpassTimerPoint)
+        .Reference("_claimRewardBannerImage", &Tile::_claimRewardBannerImage)
+        .Reference("_timerBannerImage", &Tile::_timerBannerImage)
+        .Reference("_progressBarImage", &Tile::_progressBarImage)
+        .Reference("_newQuestGO", &Tile::_newQuestGO)
+        .Field("_uiGrayscaleMaterial", &Tile::_uiGrayscaleMaterial)
+        .Field("_normalBannerSprite", &Tile::_normalBannerSprite)
+        .Field("_warPassBannerSprite", &Tile::_warPassBannerSprite)
+        .Field("_normalProgressBarSprite", &Tile::_normalProgressBarSprite)
+        .Field("_completeProgressBarSprite", &Tile::_completeProgressBarSprite)
+        .Field("_warPassTextColor", &Tile::_warPassTextColor)
+        .Field("_claimRewardTextColor", &Tile::_claimRewardTextColor)
+        .Field("_normalProgressBarTextColor", &Tile::_normalProgressBarTextColor)
+        .Field("_completeProgressTextColor", &Tile::_completeProgressTextColor);
+    // The look of each of the four states, in the states' order (Base, ClaimReward, Locked, Planned).
+    for (size_t i = 0; i < 4; ++i) {
+        const auto state = [i](Tile& t) -> Tile::QuestStateView& {
+            if (t._questStateView.size() <= i) t._questStateView.resize(i + 1);
+            t._questStateView[i]._state = static_cast<Tile::QuestItemState>(i);
+            return t._questStateView[i];
+        };
+        const std::string at = "_questStateView." + std::to_string(i) + ".";
+        for (auto [name, flag] : {std::pair{"_claimRewardBannerEnabled", &Tile::QuestStateView::_claimRewardBannerEnabled},
+                                  std::pair{"_timerBanerEnabled", &Tile::QuestStateView::_timerBanerEnabled},
+                                  std::pair{"_progressEnabled", &Tile::QuestStateView::_progressEnabled},
+                                  std::pair{"_descriptionEnabled", &Tile::QuestStateView::_descriptionEnabled}})
+            tile.Setter(at + name, UI::FieldForm::Bool, [state, flag](Tile& t, const UI::FieldValue& v) { state(t).*flag = v.flag; });
+        tile.Setter(at + "_descriptionColor", UI::FieldForm::Color, [state](Tile& t, const UI::FieldValue& v) { state(t)._descriptionColor = ColorOf(v); });
+    }
+
+    using View = QuestLobbyPanelViewUI;
+    auto view = components.Add<View>("QuestLobbyPanelViewUI");
+    view.ReferenceAt<W::Text>("_seasonHeader.SeasonNumber", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNumber; })
+        .ReferenceAt<W::Text>("_seasonHeader.SeasonNamePart_1", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNamePart_1; })
+        .ReferenceAt<W::Text>("_seasonHeader.SeasonNamePart_2", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNamePart_2; })
+        .Reference("_seasonTimeLeftText", &View::_seasonTimeLeftText)
+        .Reference("_seasonQuestsGenerateTimer", &View::_seasonQuestsGenerateTimer)
+        .Reference("_specialQuestsTimer", &View::_specialQuestsTimer)
+        .Reference("_eventQuestsTimer", &View::_eventQuestsTimer)
+        .ReferenceList("_navigationButtons", &View::_navigationButtons)
+        .Reference("_dailyQuestsRoot", &View::_dailyQuestsRoot)
+        .Reference("_specialQuestsRoot", &View::_specialQuestsRoot)
+        .Reference("_seasonQuestsRoot", &View::_seasonQuestsRoot)
+        .Reference("_specialEventQuestsRoot", &View::_specialEventQuestsRoot)
+        .Reference("_newRewardGO", &View::_newRewardGO)
+        .Reference("_newRewardText", &View::_newRewardText)
+        .Reference("_questsScrollRect", &View::_questsScrollRect)
+        .Reference("_currentSeasonPromoGO", &View::_currentSeasonPromoGO)
+        .Reference("_adsButton", &View::_adsButton)
+        .Reference("_adsButtonImage", &View::_adsButtonImage)
+        .Reference("_adsTimer", &View::_adsTimer)
+        .Field("adsButtonPressedSprite", &View::adsButtonPressedSprite);
+    for (auto [name, part] : {std::pair{"_activeButtonSettings.", &View::_activeButtonSettings}, std::pair{"_lockedButtonSettings.", &View::_lockedButtonSettings}}) {
+        const std::string at = name;
+        view.Setter(at + "_defaultSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._defaultSprite = f.text; })
+            .Setter(at + "_pressedSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._pressedSprite = f.text; });
+    }
+    // The war-pass level bar, the currency counters and the token reward's flight have no widget
+    // component the screen can take yet: the screen shows neither the level bar nor gold and gems.
+}
+
 } // namespace
 
 void AddProgressionSocialTemplateComponents(UI::TemplateComponents& components) {
+    AddQuests(components);
     AddFriendsTabs(components);
     AddFriendRow(components);
     AddFriendsPanels(components);
