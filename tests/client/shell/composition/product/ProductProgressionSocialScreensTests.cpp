@@ -1,6 +1,7 @@
-// The friends screens and the lobby tutorial's overlay from the product's own templates, opened the way
-// the player meets them: the rows are copies of the product's row template filled from what the hub
-// serves, the copy's tab strip switches to the friend requests, and the overlay's tap area ends a step.
+// The quests screen, the friends screens and the lobby tutorial's overlay from the product's own
+// templates, opened the way the player meets them: the quest tiles and the friend rows are copies of the
+// product's tile and row templates filled from what the hub serves, the copy's tab strip switches to the
+// friend requests, and the overlay's tap area ends a step.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,9 @@
 #include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
+#include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
+#include "client/shell/assets/RemoteAssetProvider.h"
+#include "client/shell/startup/StartSceneServices.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/shell/composition/ClientSignals.h"
@@ -23,6 +27,7 @@
 #include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 #include "tests/client/shell/composition/LobbyTutorialFixtures.h"
+#include "tests/client/shell/composition/QuestScreensFixture.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -140,6 +145,51 @@ TEST_F(ProductSocialScreensTest, TheFriendsPanelListsTheHubsFriendsInProductRows
     auto* requests = Shown<Social::FriendsInvitesPanelViewUI>();
     ASSERT_NE(requests, nullptr);
     EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), requests->gameObject()), std::vector<std::string>{});
+}
+
+// The hub's quest model: a daily quest half done and one finished, in a running season.
+struct ProductQuestScreensTest : Testing::LobbyFrameTest {
+    void SetUp() override {
+        StageContent(ProductContent());
+        auto configuration = Configuration();
+        configuration.engine.templateReader = {};
+        Make(std::move(configuration));
+        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
+        standing = Testing::MakeQuestScreensStanding(NewGameSettings());
+        App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
+        auto initialised = App().Resolve<RemoteAssetProvider>()->Initialize();
+        ASSERT_TRUE(FramesUntil([&] { return initialised.IsCompleted(); }));
+        hub.SetModelBytes(standing.model);
+        LoadReturningPlayersModel();
+        ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+        ASSERT_TRUE(MainPanelShown());
+        App().Resolve<ILobbyWarmerProxy>()->Warm();
+    }
+    Testing::QuestScreensStanding standing;
+};
+
+TEST_F(ProductQuestScreensTest, TheQuestsScreenShowsTheModelsDailyQuestsInProductTilesWithTheirStatesLook) {
+    Conductor()->OpenQuestPanel(std::nullopt);
+    ASSERT_NE(Conductor()->GetActivePanel<Progression::QuestLobbyPanelMediatorUI>(), nullptr);
+    Progression::QuestLobbyPanelViewUI* view = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (view = Shown<Progression::QuestLobbyPanelViewUI>()) && view->dailyQuestItems.size() == 2; }));
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+    // The half-done quest shows its progress, the finished one its claim banner, each in the daily section.
+    const struct {
+        const char* code;
+        bool progress, claim;
+    } tiles[] = {{"daily-play", true, false}, {"daily-gold", false, true}};
+    for (const auto& t : tiles) {
+        SCOPED_TRACE(t.code);
+        Progression::QuestItemUI* tile = view->dailyQuestItems.at(t.code);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->transform().parent(), view->_dailyQuestsRoot);
+        EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), tile->gameObject()), std::vector<std::string>{});
+        EXPECT_EQ(tile->_progressRoot->activeSelf(), t.progress);
+        EXPECT_EQ(tile->_claimRewardRoot->activeSelf(), t.claim);
+        EXPECT_TRUE(tile->_description->gameObject().activeSelf());
+        EXPECT_FALSE(tile->_description->text.empty());
+    }
 }
 
 // A lobby tutorial of one step that waits for a tap, named as the overlay's first description.

@@ -20,6 +20,7 @@
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/progression/history/BattleHistory.h"
+#include "client/quests/QuestUIAdapters.h"
 #include "meta/model/hub/HubMethodId.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "client/lobby/popups/LobbyPopups.h"
@@ -52,7 +53,7 @@ const std::set<std::string> NotYetAuthored = {
     "UI/CollectionLobbyPanel",
     "UI/EmojiPanel",
     "UI/InformerLobbyPanel",
-    "UI/QuestLobbyPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
+    "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
     "UI/WarPassLobbyPanel"};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
@@ -131,6 +132,7 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         {Progression::DailyLoginRewardsPanelMediatorUI::DailyLoginRewardsItemUIAddress, "DailyLoginRewardsItemUI"},
         {Progression::LeaderboardLobbyPanelMediatorUI::LeaderboardPlayerItemUIAddress, "LeaderboardPlayerItemUI"},
         {Social::FriendsPanelMediatorUI::FriendItemUIKey, "FriendPlayerItemUI"},
+        {std::string(Quests::UIQuestFactory::QuestUIItemAddress), "QuestItemUI"},
     };
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
