@@ -102,7 +102,8 @@ void AddFriendRow(UI::TemplateComponents& components) {
         .Link("_unsuccessActionRoot", &Row::_unsuccessActionRoot)
         .Field("_defaultContentBackground", &Row::_defaultContentBackground)
         .Field("_inviteReceivedBackground", &Row::_inviteReceivedBackground);
-    for (auto [name, part] : {std::pair{"_onlineTextSettings.", &Row::_onlineTextSettings}, std::pair{"_offlineTextSettings.", &Row::_offlineTextSettings}}) {
+    for (const auto& [name, member] : {std::pair{"_onlineTextSettings.", &Row::_onlineTextSettings}, std::pair{"_offlineTextSettings.", &Row::_offlineTextSettings}}) {
+        const auto part = member;  // a copy: a lambda cannot capture a binding
         const std::string at = name;
         row.Setter(at + "_maxSize", UI::FieldForm::Number, [part](Row& r, const UI::FieldValue& v) { (r.*part)._maxSize = static_cast<float>(v.number); })
             .Setter(at + "_color", UI::FieldForm::Color, [part](Row& r, const UI::FieldValue& v) { (r.*part)._color = ColorOf(v); })
@@ -134,7 +135,8 @@ void AddFriendsPanels(UI::TemplateComponents& components) {
         .Reference("_notificationAnimation", &Panel::_notificationAnimation)
         .Reference("_notificationText", &Panel::_notificationText)
         .ReferenceList("_friendPanelButtons", &Panel::_friendPanelButtons);
-    for (auto [name, part] : {std::pair{"_buttonEmptyInputFiels.", &Panel::_buttonEmptyInputFiels}, std::pair{"_buttonFullInputFiels.", &Panel::_buttonFullInputFiels}}) {
+    for (const auto& [name, member] : {std::pair{"_buttonEmptyInputFiels.", &Panel::_buttonEmptyInputFiels}, std::pair{"_buttonFullInputFiels.", &Panel::_buttonFullInputFiels}}) {
+        const auto part = member;  // a copy: a lambda cannot capture a binding
         const std::string at = name;
         panel.Setter(at + "_mainSprite", UI::FieldForm::Text, [part](Panel& p, const UI::FieldValue& v) { (p.*part)._mainSprite = v.text; })
             .Setter(at + "_textColor", UI::FieldForm::Color, [part](Panel& p, const UI::FieldValue& v) { (p.*part)._textColor = ColorOf(v); });
@@ -262,11 +264,13 @@ void AddQuests(UI::TemplateComponents& components) {
             return t._questStateView[i];
         };
         const std::string at = "_questStateView." + std::to_string(i) + ".";
-        for (auto [name, flag] : {std::pair{"_claimRewardBannerEnabled", &Tile::QuestStateView::_claimRewardBannerEnabled},
+        for (const auto& [name, member] : {std::pair{"_claimRewardBannerEnabled", &Tile::QuestStateView::_claimRewardBannerEnabled},
                                   std::pair{"_timerBanerEnabled", &Tile::QuestStateView::_timerBanerEnabled},
                                   std::pair{"_progressEnabled", &Tile::QuestStateView::_progressEnabled},
-                                  std::pair{"_descriptionEnabled", &Tile::QuestStateView::_descriptionEnabled}})
+                                  std::pair{"_descriptionEnabled", &Tile::QuestStateView::_descriptionEnabled}}) {
+            const auto flag = member;  // a copy: a lambda cannot capture a binding
             tile.Setter(at + name, UI::FieldForm::Bool, [state, flag](Tile& t, const UI::FieldValue& v) { state(t).*flag = v.flag; });
+        }
         tile.Setter(at + "_descriptionColor", UI::FieldForm::Color, [state](Tile& t, const UI::FieldValue& v) { state(t)._descriptionColor = ColorOf(v); });
     }
 
@@ -292,7 +296,8 @@ void AddQuests(UI::TemplateComponents& components) {
         .Reference("_adsButtonImage", &View::_adsButtonImage)
         .Reference("_adsTimer", &View::_adsTimer)
         .Field("adsButtonPressedSprite", &View::adsButtonPressedSprite);
-    for (auto [name, part] : {std::pair{"_activeButtonSettings.", &View::_activeButtonSettings}, std::pair{"_lockedButtonSettings.", &View::_lockedButtonSettings}}) {
+    for (const auto& [name, member] : {std::pair{"_activeButtonSettings.", &View::_activeButtonSettings}, std::pair{"_lockedButtonSettings.", &View::_lockedButtonSettings}}) {
+        const auto part = member;  // a copy: a lambda cannot capture a binding
         const std::string at = name;
         view.Setter(at + "_defaultSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._defaultSprite = f.text; })
             .Setter(at + "_pressedSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._pressedSprite = f.text; });

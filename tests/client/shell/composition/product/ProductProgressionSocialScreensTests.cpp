@@ -110,11 +110,12 @@ TEST_F(ProductSocialScreensTest, TheFriendsPanelListsTheHubsFriendsInProductRows
 
     // Online friends first; each row shows its friend's name, trophies and activity.
     const auto rows = ShownRows();
-    struct Shown {
+    using Extensions::StringExtensions::Localize;
+    struct Row {
         std::string nick, trophies, activity;
         bool battle;
     };
-    const Shown expected[] = {{"nick-near", "120", Localize("Friends/Online"), false}, {"nick-far", "900", Localize("Friends/Offline"), false}};
+    const Row expected[] = {{"nick-near", "120", Localize("Friends/Online"), false}, {"nick-far", "900", Localize("Friends/Offline"), false}};
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         Social::FriendPlayerItemUI& row = *rows[i];
