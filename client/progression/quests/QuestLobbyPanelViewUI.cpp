@@ -105,6 +105,9 @@ Tasks::Task<void> QuestLobbyPanelViewUI::InitView(const ActiveQuests q, bool pas
     section(_specialQuestsRoot, !specialQuestItems.empty());
     section(_seasonQuestsRoot, !seasonQuestItems.empty() || !plannedSeasonQuestItems.empty());
     section(_specialEventQuestsRoot, !eventQuestItems.empty() || !plannedEventQuestItems.empty());
+    // A layout group places its children only when asked: each section's tiles in their row.
+    for (Engine::RectTransform* root : {_dailyQuestsRoot, _specialQuestsRoot, _seasonQuestsRoot, _specialEventQuestsRoot})
+        if (root) ::Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
     if (!loop_) co_return;
     co_await loop_->DelayMilliseconds(100);
     if (token.IsCancellationRequested()) co_return;

@@ -191,6 +191,9 @@ TEST_F(ProductQuestScreensTest, TheQuestsScreenShowsTheModelsDailyQuestsInProduc
         EXPECT_TRUE(tile->_description->gameObject().activeSelf());
         EXPECT_FALSE(tile->_description->text.empty());
     }
+    // The section's row places its tiles side by side.
+    EXPECT_NE(view->dailyQuestItems.at("daily-play")->transform().localPosition().x,
+              view->dailyQuestItems.at("daily-gold")->transform().localPosition().x);
 }
 
 // A lobby tutorial of one step that waits for a tap, named as the overlay's first description.
