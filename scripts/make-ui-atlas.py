@@ -52,6 +52,13 @@ SPRITES += [("cards/type_" + t, ["triangle", "diamond", "plus", "star"][i % 4]) 
 SPRITES += [("cards/rarity_" + r, "frame") for r in RARITIES]
 SPRITES += [("emojis/" + e, "circle") for e in EMOJIS]
 SPRITES += [("flags/" + f, "square") for f in FLAGS]
+# the friends, quest, war-pass, trophy-road and tutorial screens
+SPRITES += [
+    ("friends/row", "rounded"), ("friends/row_invite", "rounded"), ("friends/tab_selected", "rounded"), ("friends/tab_inactive", "rounded"),
+    ("friends/online", "circle"), ("icons/add_friend", "plus"), ("icons/check", "triangle"), ("tutorial/hand", "triangle"),
+    ("quests/tile", "rounded"), ("quests/unknown", "diamond"), ("quests/banner", "rounded"), ("quests/banner_war_pass", "rounded"),
+    ("quests/bar_complete", "bar"),
+]
 
 
 def colour(index, name):

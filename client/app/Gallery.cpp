@@ -98,6 +98,8 @@ bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path&
             // One frame: the views start, as they do when a screen opens.
             realtime.AdvanceSeconds(0.1);
             loop.RunFrame(0.1);
+            // A view that hides its screen when it starts, until its first step shows it: drawn shown.
+            if (auto* group = screen->GetComponent<Halvrek::UI::CanvasGroup>(); group && group->alpha == 0) group->alpha = 1;
             renderer.DrawFrame(world, nullptr);
             const Render::FrameStats& stats = renderer.lastFrame();
             picture.graphics = stats.graphics;

@@ -23,6 +23,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddMatchmakingTemplateComponents(*components);
         AddWarPassTemplateComponents(*components);
         AddBattleTemplateComponents(*components);
+        AddProgressionSocialTemplateComponents(*components);
         return components;
     }();
     return table;

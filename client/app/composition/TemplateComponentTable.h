@@ -38,6 +38,8 @@ void AddMatchmakingTemplateComponents(UI::TemplateComponents& components);
 void AddWarPassTemplateComponents(UI::TemplateComponents& components);
 // The screens on the way from the lobby into a battle and back.
 void AddBattleTemplateComponents(UI::TemplateComponents& components);
+// The quests screen, the friends screens and the tutorial overlays, with their tiles and rows.
+void AddProgressionSocialTemplateComponents(UI::TemplateComponents& components);
 
 // A button whose action member is `_action`, its action given in the file as the enumeration's integer.
 template <class TButton>

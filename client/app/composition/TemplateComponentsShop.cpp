@@ -31,7 +31,10 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
 
     // The chest opening finds its widgets by their fields' names when it wakes.
     components.Add<Shop::ChestSkeletonGraphic>("ChestSkeletonGraphic");
-    components.Add<Engine::Animation>("Animation");
+    // "clip" gives the animation one unnamed clip of that many seconds (one without a clip never plays).
+    components.Add<Engine::Animation>("Animation").Setter("clip", UI::FieldForm::Number, [](Engine::Animation& a, const UI::FieldValue& v) {
+        a.clips.push_back({std::string(), static_cast<float>(v.number)});
+    });
     auto chest = components.Add<Shop::OpenChestLobbyPanelViewUI>("OpenChestLobbyPanelViewUI");
     for (const char* text : {"_chestNameText", "_goldRewardText", "_goldOnCardText", "_gemRewardText", "_countRevards", "_notificationText"})
         chest.Named<W::Text>(text, "Text");

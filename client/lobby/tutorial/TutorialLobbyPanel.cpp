@@ -32,6 +32,9 @@ void TutorialLobbyPanelViewUI::Bind() {
     BindChild(r, "_handMovement", _handMovement);
     BindObject(r, "_handMovement", _handMovementObject);
     BindObject(r, "_handTap", _handTap);
+    Halvrek::UI::Button* tapArea = nullptr;
+    BindChild(r, "_tapArea", tapArea);
+    if (tapArea && tapBound_.Mark()) tapArea->onClick.AddListener([this] { OnTapPanel(); });
 }
 
 void TutorialLobbyPanelViewUI::Fade(bool status) {

@@ -10,6 +10,7 @@
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/ui/MediatorUI.h"
+#include "client/ui/ViewLink.h"
 #include "platform/engine/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
@@ -99,6 +100,8 @@ public:
 private:
     void AddClickListener(ActiveItem& item);
     void RemoveClickListener(ActiveItem& item);
+    // The overlay's tap area (a button named "_tapArea") reports its presses as taps on the panel.
+    UI::ViewOnce tapBound_;
 };
 
 class TutorialLobbyPanelMediatorUI final : public UI::BaseMediatorUI<TutorialLobbyPanelViewUI>, public TutorialLobbyPanel {

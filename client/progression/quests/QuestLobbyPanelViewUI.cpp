@@ -105,6 +105,9 @@ Tasks::Task<void> QuestLobbyPanelViewUI::InitView(const ActiveQuests q, bool pas
     section(_specialQuestsRoot, !specialQuestItems.empty());
     section(_seasonQuestsRoot, !seasonQuestItems.empty() || !plannedSeasonQuestItems.empty());
     section(_specialEventQuestsRoot, !eventQuestItems.empty() || !plannedEventQuestItems.empty());
+    // A layout group places its children only when asked: each section's tiles in their row.
+    for (Engine::RectTransform* root : {_dailyQuestsRoot, _specialQuestsRoot, _seasonQuestsRoot, _specialEventQuestsRoot})
+        if (root) ::Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
     if (!loop_) co_return;
     co_await loop_->DelayMilliseconds(100);
     if (token.IsCancellationRequested()) co_return;
@@ -181,7 +184,34 @@ void QuestLobbyPanelViewUI::SetupAdsButtons(IDailyQuestsAds& ads) {
     if (locked && _adsTimer) _adsTimer->StartTimer(wait, [this, &ads] { SetupAdsButtons(ads); });
 }
 
+QuestLobbyPanelViewUI::QuestLobbyPanelViewUI(const QuestLobbyPanelViewUI& other)
+    : Cloneable(other),
+      _seasonHeader(other._seasonHeader),
+      _currentProgressLevelUi(other._currentProgressLevelUi),
+      _seasonTimeLeftText(other._seasonTimeLeftText),
+      _seasonQuestsGenerateTimer(other._seasonQuestsGenerateTimer),
+      _specialQuestsTimer(other._specialQuestsTimer),
+      _eventQuestsTimer(other._eventQuestsTimer),
+      _currencyDisplayUi(other._currencyDisplayUi),
+      _navigationButtons(other._navigationButtons),
+      _dailyQuestsRoot(other._dailyQuestsRoot),
+      _specialQuestsRoot(other._specialQuestsRoot),
+      _seasonQuestsRoot(other._seasonQuestsRoot),
+      _specialEventQuestsRoot(other._specialEventQuestsRoot),
+      _tokensRewardDisplayUi(other._tokensRewardDisplayUi),
+      _newRewardGO(other._newRewardGO),
+      _newRewardText(other._newRewardText),
+      _questsScrollRect(other._questsScrollRect),
+      _currentSeasonPromoGO(other._currentSeasonPromoGO),
+      _adsButton(other._adsButton),
+      _adsButtonImage(other._adsButtonImage),
+      _adsTimer(other._adsTimer),
+      _activeButtonSettings(other._activeButtonSettings),
+      _lockedButtonSettings(other._lockedButtonSettings),
+      adsButtonPressedSprite(other.adsButtonPressedSprite) {}
+
 void QuestLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_seasonHeader.SeasonNumber, _seasonHeader.SeasonNamePart_1, _seasonHeader.SeasonNamePart_2);
     map.Remap(_currentProgressLevelUi, _seasonTimeLeftText, _seasonQuestsGenerateTimer, _specialQuestsTimer,
               _eventQuestsTimer, _currencyDisplayUi, _navigationButtons, _dailyQuestsRoot, _specialQuestsRoot,
               _seasonQuestsRoot, _specialEventQuestsRoot, _tokensRewardDisplayUi, _newRewardGO, _newRewardText,

@@ -38,7 +38,8 @@ public:
     using Tiles = std::map<std::string, QuestItemUI*>;
 
     QuestLobbyPanelViewUI() = default;
-    QuestLobbyPanelViewUI(const QuestLobbyPanelViewUI& other) : Cloneable(other) {}
+    // A copy takes the authored parts (remapped to its own objects), not the tiles or the running state.
+    QuestLobbyPanelViewUI(const QuestLobbyPanelViewUI& other);
 
     // Authored.
     SeasonHeader _seasonHeader;

@@ -7,6 +7,10 @@ namespace Halvrek::Client::Social {
 namespace M = SharedLogic::Messages;
 using Category = SharedLogic::Shop::ShopItemCategory;
 
+void FriendsInvitesPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_friendsSwitcher, _friendsScroller, _currencyDisplayUI, _emptyListText, _loader, _friendPanelButtons);
+}
+
 void FriendsInvitesPanelViewUI::Start() {
     for (FriendPanelButton* button : _friendPanelButtons)
         if (button)

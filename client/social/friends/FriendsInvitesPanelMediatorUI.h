@@ -22,6 +22,8 @@ public:
     SharedLogic::Event<FriendPanelAction> OnClickPanelButton;
     SharedLogic::Event<FriendTabType> OnClickTabButton;
 
+    // A copy drives its own widgets.
+    void RemapReferences(const Engine::CloneMap& map) override;
     void SetActiveMissingFriendsMessageText(bool value) {
         if (_emptyListText) _emptyListText->SetActive(value);
     }

@@ -144,6 +144,12 @@ void FriendsPanelViewUI::ApplyInputLook(const std::string& text) {
     if (_addButtonText) _addButtonText->color = look._textColor;
 }
 
+void FriendsPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_selectedFriendPanel, _completedInviteSentNotification, _selectedFriendCancelButton, _emptyListText, _loader, _userIdText,
+              _inputUserId, _friendsSwitcher, _friendsScroller, _currencyDisplayUI, _addButtonTargetGraphic, _addButtonText, _countFriends,
+              _countFriendsOnline, _notificationGO, _notificationAnimation, _notificationText, _friendPanelButtons);
+}
+
 void FriendsPanelViewUI::Start() {
     for (FriendPanelButton* button : _friendPanelButtons)
         if (button)

@@ -153,6 +153,8 @@ public:
     SharedLogic::Event<FriendPanelAction> OnClickPanelButton;
     SharedLogic::Event<FriendTabType> OnClickTabButton;
 
+    // A copy drives its own widgets.
+    void RemapReferences(const Engine::CloneMap& map) override;
     void ShowNotification(const std::string& text);
     void HideNotification() {
         if (_notificationGO) _notificationGO->SetActive(false);

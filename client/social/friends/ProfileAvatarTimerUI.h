@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/lobby/matchmaking/IProfileAvatarTimer.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client::Social {
@@ -21,6 +22,11 @@ public:
     Engine::GameObject* _swords = nullptr;
     Halvrek::UI::Text* _counter = nullptr;
     CounterFormat _fromat = CounterFormat::Counter;
+
+    // A copy drives its own ring and counter.
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(_profileAvatar, _timerRoot, _circleFillImage, _fillHandler, _handlerEdgeImage, _swords, _counter);
+    }
 
     void Setup(bool isTimerState, bool enableSwords) {
         if (isTimerState)

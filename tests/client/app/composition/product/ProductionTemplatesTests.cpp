@@ -15,9 +15,12 @@
 #include "client/battle/hud/HandCardUI.h"
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
+#include "client/battle/results/TutorialResultsBattlePanel.h"
+#include "client/battle/tutorial/TutorialBattlePanel.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/progression/history/BattleHistory.h"
+#include "client/quests/QuestUIAdapters.h"
 #include "meta/model/hub/HubMethodId.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "client/lobby/popups/LobbyPopups.h"
@@ -26,6 +29,7 @@
 #include "client/progression/options/DailyLoginRewardsPanel.h"
 #include "client/progression/profile/ProfileLobbyPanel.h"
 #include "client/social/friends/FriendNotifications.h"
+#include "client/social/friends/FriendsPanelMediatorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerData.h"
 #include "client/app/composition/LobbyAdapters.h"
@@ -48,10 +52,9 @@ const std::set<std::string> NotYetAuthored = {
     "UI/CardInfoLobbyPanel",
     "UI/CollectionLobbyPanel",
     "UI/EmojiPanel",
-    "UI/FriendsInvitesPanel", "UI/FriendsPanel",
     "UI/InformerLobbyPanel",
-    "UI/QuestLobbyPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
-    "UI/TutorialLobbyPanel", "UI/WarPassLobbyPanel"};
+    "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
+    "UI/WarPassLobbyPanel"};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
 std::vector<Testing::ContentEntry> ProductContent() {
@@ -128,6 +131,8 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
     const std::vector<Cell> cells{
         {Progression::DailyLoginRewardsPanelMediatorUI::DailyLoginRewardsItemUIAddress, "DailyLoginRewardsItemUI"},
         {Progression::LeaderboardLobbyPanelMediatorUI::LeaderboardPlayerItemUIAddress, "LeaderboardPlayerItemUI"},
+        {Social::FriendsPanelMediatorUI::FriendItemUIKey, "FriendPlayerItemUI"},
+        {std::string(Quests::UIQuestFactory::QuestUIItemAddress), "QuestItemUI"},
     };
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
@@ -170,6 +175,9 @@ TEST_F(ProductTemplatesTest, TheBattleScreensAndTheHandsCardHaveTheirTemplatesWi
         {"UI/MainBattlePanel", [](Engine::GameObject& o) { return o.GetComponent<Battle::Hud::MainBattlePanelViewUI>() != nullptr; }},
         {"UI/ResultsBattlePanel", [](Engine::GameObject& o) { return o.GetComponent<Battle::ResultsBattlePanelViewUI>() != nullptr; }},
         {"UI/Cards/HandCardUI", [](Engine::GameObject& o) { return o.GetComponent<Battle::Hud::HandCardUI>() != nullptr; }},
+        {"UI/TutorialBattlePanel", [](Engine::GameObject& o) { return o.GetComponent<Battle::TutorialBattlePanelViewUI>() != nullptr; }},
+        {"UI/TutorialResultsBattlePanel",
+         [](Engine::GameObject& o) { return o.GetComponent<Battle::TutorialResultsBattlePanelViewUI>() != nullptr; }},
     };
     for (const auto& [key, carries] : screens) {
         SCOPED_TRACE(key);
