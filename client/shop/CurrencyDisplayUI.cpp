@@ -12,8 +12,8 @@ namespace Halvrek::Client::Shop {
 
 namespace {
 constexpr float Pi = 3.14159265f;
+}  // namespace
 
-// A jump from where the transform stands when it starts to the local end point.
 Engine::TweenHandle JumpTo(Engine::TweenManager& tweens, Engine::Transform& t, Engine::Vector3 end, float power,
                            float duration) {
     auto start = std::make_shared<std::optional<Engine::Vector3>>();
@@ -32,7 +32,6 @@ Engine::TweenHandle JumpTo(Engine::TweenManager& tweens, Engine::Transform& t, E
     tween->target = &t;
     return tween;
 }
-}  // namespace
 
 Engine::TweenHandle PunchScale(Engine::TweenManager& tweens, Engine::Transform& t, float punch, float duration) {
     auto base = std::make_shared<std::optional<Engine::Vector3>>();
@@ -52,10 +51,14 @@ Engine::TweenHandle PunchScale(Engine::TweenManager& tweens, Engine::Transform& 
     return tween;
 }
 
+int32_t LerpIconCount(double from, double to, double factor) {
+    const double k = std::clamp(factor, 0.0, 1.0);
+    return static_cast<int32_t>(std::nearbyint(from + (to - from) * k));
+}
+
 int32_t FlyInIconCount(int32_t amount, int32_t maximum) {
     if (maximum <= 0) return 1;
-    const double k = std::clamp(static_cast<double>(amount) / static_cast<double>(maximum), 0.0, 1.0);
-    return static_cast<int32_t>(std::nearbyint(1.0 + (static_cast<double>(maximum) - 1.0) * k));
+    return LerpIconCount(1.0, static_cast<double>(maximum), static_cast<double>(amount) / static_cast<double>(maximum));
 }
 
 RewardAnimationControllerUI::RewardAnimationControllerUI(Engine::World& world, Engine::TweenManager& tweens,

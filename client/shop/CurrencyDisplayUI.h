@@ -36,10 +36,17 @@ struct RewardAnimationData {
     Engine::TweenHandle spendAnimationSequence;
 };
 
-// The icons of round(lerp(1, maximum, amount / maximum)) with the factor clamped to 0..1, halves to even.
+// round(lerp(from, to, factor)) with the factor clamped to 0..1, halves to even.
+[[nodiscard]] int32_t LerpIconCount(double from, double to, double factor);
+// The icons of round(lerp(1, maximum, amount / maximum)).
 [[nodiscard]] int32_t FlyInIconCount(int32_t amount, int32_t maximum);
 // A punch of the transform's scale by the amount, back to where it was.
 Engine::TweenHandle PunchScale(Engine::TweenManager& tweens, Engine::Transform& t, float punch, float duration);
+// A jump of the given power from where the transform stands when it starts to the local end point.
+Engine::TweenHandle JumpTo(Engine::TweenManager& tweens, Engine::Transform& t, Engine::Vector3 end, float power, float duration);
+
+// A random integer of an inclusive range (the editor hooks' amounts).
+using RandomRange = std::function<int32_t(int32_t min, int32_t max)>;
 
 class RewardAnimationControllerUI {
 public:

@@ -4,8 +4,16 @@
 
 namespace Halvrek::Client::Shop {
 
-void WarTokensRewardDisplayUI::Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random) {
+void WarTokensRewardDisplayUI::Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random,
+                                     RandomRange range) {
     controller_ = std::make_unique<RewardAnimationControllerUI>(world(), tweens, std::move(random));
+    range_ = std::move(range);
+}
+
+void WarTokensRewardDisplayUI::TestPlayTokenRewardAnimation() {
+    if (!range_) return;
+    float firstDestroy = 0;
+    PlayRewardAnimation(range_(7, 20), firstDestroy, 0);
 }
 
 void WarTokensRewardDisplayUI::PlayRewardAnimation(int32_t amount, float& firstDestroyDelay, float startDelay) {

@@ -20,15 +20,19 @@ public:
         : Behaviour(other), startRoot(other.startRoot), _warTokensSettings(other._warTokensSettings) {
         _warTokensSettings.spendAnimationSequence = nullptr;
     }
-    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random);
+    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random, RandomRange range = {});
     // From startRoot, counting from 0, no end action.
     void PlayRewardAnimation(int32_t amount, float& firstDestroyDelay, float startDelay);
     void PlayRewardAnimation(int32_t amount, Engine::Vector3 startPosition, std::function<void()> onEnd,
                              float& firstDestroyDelay, float startDelay);
+    // The editor's hook: the first form with a random amount from 7 to 20 and no delay.
+    void TestPlayTokenRewardAnimation();
     void OnDestroy() override { controller_.reset(); }
+    [[nodiscard]] RewardAnimationControllerUI* Controller() const { return controller_.get(); }
 
 private:
     std::unique_ptr<RewardAnimationControllerUI> controller_;
+    RandomRange range_;
 };
 
 class TokenDoublersAnimationUI final : public Engine::Behaviour<TokenDoublersAnimationUI> {

@@ -4,6 +4,7 @@
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/shop/ShopUIUtils.h"
+#include "client/social/emoji/ChestEmojiUI.h"
 #include "platform/ui/UITweens.h"
 
 namespace Halvrek::Client::Shop {
@@ -211,15 +212,16 @@ Tasks::Task<void> ShopBuyConfirmationPanelMediatorUI::SetConfirmBuyUI(Purchasabl
                     SetShown(view->modelViewGO, true);
                     if (view->modelViewRawImage) view->modelViewRawImage->sprite = renderTexture;
                 } else {
-                    SetShown(view->cardAmountText, false);
+                    SetNewCardOfferView(product);
                 }
             } else {
                 SetCardCopiesOfferView(product);
             }
-        } else if (reward.RewardType != RewardType::Emoji) {
-            SetShown(view->icon, true);
-        } else {
+        } else if (reward.RewardType == RewardType::Emoji) {
             SetShown(view->icon, false);
+            SetEmojiView(product);
+        } else {
+            SetShown(view->icon, true);
         }
         co_await view->world().loop().WaitForEndOfFrame();
         view = alive.Get();
@@ -304,6 +306,53 @@ void ShopBuyConfirmationPanelMediatorUI::SetCardCopiesOfferView(const Purchasabl
     cardView_ = Engine::Ref<Collection::CollectionCardUI>(cardView);
 }
 
+// The card is shown as a new card; a press opens its details, as the card copies' view does.
+void ShopBuyConfirmationPanelMediatorUI::SetNewCardOfferView(const PurchasableProduct& product) {
+    ShopBuyConfirmationPanelViewUI* view = View.Get();
+    if (!view) return;
+    SetShown(view->cardAmountText, false);
+    if (!view->icon || !s_.rewardCards) return;
+    const std::string code = RewardOf(product).Code.value_or(std::string());
+    Cards::Card* card = nullptr;
+    Collection::CollectionCardUI* cardView = nullptr;
+    if (!s_.rewardCards->TryGetCard(code, card) || !card ||
+        !s_.rewardCards->TryCreateProgressRewardCardUI(code, view->icon->transform().parent(), cardView) || !cardView)
+        return;
+    if (view->cardAmountText && s_.uiDataProvider)
+        view->cardAmountText->color = s_.uiDataProvider->GetCardRarityCommonData(card->CardRarity()).namesColor;
+    const int32_t level = s_.trophyRoadSystem ? s_.trophyRoadSystem->GetCurrentArenaLevel() : 0;
+    cardView->Setup(card, level, 1);
+    cardView->SetupShopView();
+    cardView->UpdateIsNew(true);
+    Signals::SignalHub* hub = s_.signalBus;
+    cardView->OnPointerDown.Subscribe([](const Collection::PointerEventData&, Collection::CollectionCardUI* c) { c->OnCardScaleDown(); });
+    cardView->OnPointerUp.Subscribe([hub, card](Collection::CollectionCardUI* c) {
+        c->OnCardScaleUp();
+        if (hub) hub->Fire(Collection::OpenCardInfoSignal{card});
+    });
+    auto& group = cardView->gameObject().GetOrAddComponent<Halvrek::UI::CanvasGroup>();
+    group.interactable = true;
+    group.blocksRaycasts = true;
+    cardView->transform().SetLocalPosition({0, 0, 0});
+    cardView->transform().SetLocalScale({0.55f, 0.55f, 0.55f});
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&cardView->transform()))
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, 0});
+    cardView_ = Engine::Ref<Collection::CollectionCardUI>(cardView);
+}
+
+void ShopBuyConfirmationPanelMediatorUI::SetEmojiView(const PurchasableProduct& product) {
+    ShopBuyConfirmationPanelViewUI* view = View.Get();
+    if (!view || !view->icon || !s_.pictures.emojis) return;
+    Social::ChestEmojiUI* emoji = nullptr;
+    if (!s_.pictures.emojis->TryCreateChestEmojiUI(RewardOf(product).Code.value_or(std::string()), view->icon->transform().parent(),
+                                                   emoji) ||
+        !emoji)
+        return;
+    emoji->HideNameEmoji();
+    emoji->StarAnimateEmoji();
+    emojiView_ = Engine::Ref<Social::ChestEmojiUI>(emoji);
+}
+
 void ShopBuyConfirmationPanelMediatorUI::InitPurchaseAsDefaultItemView(const PurchasableProduct& product,
                                                                        ConfirmAnswer onConfirmed) {
     ShopBuyConfirmationPanelViewUI* view = View.Get();
@@ -322,8 +371,35 @@ void ShopBuyConfirmationPanelMediatorUI::InitPurchaseAsDefaultItemView(const Pur
 
 void ShopBuyConfirmationPanelMediatorUI::InitializeProductView(Engine::GameObject& instance, const PurchasableProduct& product,
                                                                const ConfirmAnswer& onConfirmed) {
-    ShopItemViewUI* tile = instance.GetComponentInChildren<ShopItemViewUI>();
     const std::string id = product.productId.value_or(std::string());
+    const RewardType rewardType = RewardOf(product).RewardType;
+    if (rewardType == RewardType::Warpass || rewardType == RewardType::SupplyPack) {
+        Collection::SetAsFirstSibling(instance.transform());
+        ShopItemViewUIBase* item = nullptr;
+        if (rewardType == RewardType::Warpass) {
+            auto* warPass = instance.GetComponentInChildren<ShopItemWarpassViewUI>();
+            if (warPass && s_.warPass && s_.signalBus) {
+                warPass->Init(product, *s_.warPass, *s_.signalBus);
+                warPass->UpdateState(product);
+                item = warPass;
+            }
+        } else {
+            auto* pack = instance.GetComponentInChildren<ShopItemSupplyPackViewUI>();
+            if (pack && s_.supplyPacks && s_.signalBus && s_.tileServices) {
+                pack->Init(product, s_.supplyPacks->GetSupplyPackState(id), *s_.supplyPacks, *s_.signalBus, *s_.tileServices);
+                pack->UpdateState(product);
+                pack->OnBuyPressed = [onConfirmed](const PurchasableProduct& p) { onConfirmed(p); };
+                item = pack;
+            }
+        }
+        if (!item) {
+            if (s_.log) s_.log("View is null for " + id);
+            return;
+        }
+        item_ = Engine::Ref<ShopItemViewUIBase>(item);
+        return;
+    }
+    ShopItemViewUI* tile = instance.GetComponentInChildren<ShopItemViewUI>();
     if (product.currency != CurrencyType::Ads) Collection::SetAsFirstSibling(instance.transform());
     if (!tile) {
         if (s_.log) s_.log("View is null for " + id);
@@ -331,7 +407,8 @@ void ShopBuyConfirmationPanelMediatorUI::InitializeProductView(Engine::GameObjec
     }
     const int32_t level = s_.trophyRoadSystem ? s_.trophyRoadSystem->GetCurrentArenaLevel() : 0;
     if (s_.cardFactory && s_.cardsDirector && s_.tileServices && s_.uiDataProvider && s_.signalBus)
-        tile->Init(product, *s_.cardFactory, *s_.cardsDirector, *s_.tileServices, level, *s_.uiDataProvider, *s_.signalBus);
+        tile->Init(product, *s_.cardFactory, *s_.cardsDirector, *s_.tileServices, level, *s_.uiDataProvider, *s_.signalBus,
+                   s_.pictures);
     if (product.currency == CurrencyType::Ads) {
         if (s_.adsRewards && s_.signalBus) tile->InitAds(product, *s_.adsRewards, *s_.signalBus);
     } else {
@@ -339,6 +416,7 @@ void ShopBuyConfirmationPanelMediatorUI::InitializeProductView(Engine::GameObjec
     }
     tile->OnBuyPressed = [onConfirmed](const PurchasableProduct& p) { onConfirmed(p); };
     tile_ = Engine::Ref<ShopItemViewUI>(tile);
+    item_ = Engine::Ref<ShopItemViewUIBase>(tile);
 }
 
 }  // namespace Halvrek::Client::Shop

@@ -10,6 +10,7 @@
 #include "client/collection/CollectionCardUI.h"
 #include "client/lobby/conductor/LobbyScreens.h"
 #include "client/shop/ShopItemViewUI.h"
+#include "client/shop/ShopSpecialTilesUI.h"
 #include "client/shop/ShopUIUtils.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/engine/Tweens.h"
@@ -36,6 +37,12 @@ struct ConfirmationServices {
     IShopTileServices* tileServices = nullptr;
     IShopAdsRewards* adsRewards = nullptr;
     IShopTileTemplates* templates = nullptr;
+    // The emoji views, the new cards' previews and their progress-reward card views.
+    ShopTilePictures pictures;
+    IRewardCards* rewardCards = nullptr;
+    // The special tiles of the default-item mode.
+    IShopSupplyPacks* supplyPacks = nullptr;
+    IShopWarPassSeason* warPass = nullptr;
     Signals::SignalHub* signalBus = nullptr;
     Engine::TweenManager* tweens = nullptr;
     std::function<void()> playOpenNotification;
@@ -110,11 +117,16 @@ public:
     }
     [[nodiscard]] Collection::CollectionCardUI* CardView() const { return cardView_.Get(); }
     [[nodiscard]] ShopItemViewUI* DefaultTile() const { return tile_.Get(); }
+    // The tile of the default-item mode, whatever its kind.
+    [[nodiscard]] ShopItemViewUIBase* DefaultItemView() const { return item_.Get(); }
+    [[nodiscard]] Social::ChestEmojiUI* EmojiView() const { return emojiView_.Get(); }
 
 private:
     Tasks::Task<void> ConfirmPurchase(PurchasableProduct product, std::string renderTexture, ConfirmAnswer onConfirm);
     Tasks::Task<void> SetConfirmBuyUI(PurchasableProduct product, std::string renderTexture, ConfirmAnswer onConfirm);
     void SetCardCopiesOfferView(const PurchasableProduct& product);
+    void SetNewCardOfferView(const PurchasableProduct& product);
+    void SetEmojiView(const PurchasableProduct& product);
     void InitializeProductView(Engine::GameObject& instance, const PurchasableProduct& product, const ConfirmAnswer& onConfirmed);
 
     ConfirmationServices s_;
@@ -122,6 +134,8 @@ private:
     Engine::TweenHandle fade_;
     Engine::Ref<Collection::CollectionCardUI> cardView_;
     Engine::Ref<ShopItemViewUI> tile_;
+    Engine::Ref<ShopItemViewUIBase> item_;
+    Engine::Ref<Social::ChestEmojiUI> emojiView_;
 };
 
 }  // namespace Halvrek::Client::Shop

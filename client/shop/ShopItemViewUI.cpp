@@ -7,6 +7,7 @@
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/shop/ShopUIUtils.h"
+#include "client/social/emoji/ChestEmojiUI.h"
 #include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::Shop {
@@ -53,6 +54,8 @@ void ShopItemViewUI::Awake() {
     Lobby::RebindChild(r, "cardsAmount", cardsAmount);
     Lobby::RebindPlace(r, "cardParent", cardParent);
     Lobby::RebindChild(r, "newCardOfferImage", newCardOfferImage);
+    Lobby::RebindChild(r, "cardRawImage", cardRawImage);
+    Lobby::RebindPlace(r, "emojiParent", emojiParent);
     Lobby::RebindObject(r, "tokenDoublersBalance", tokenDoublersBalance);
     Lobby::RebindChild(r, "tokenDoublersBalanceText", tokenDoublersBalanceText);
     Lobby::RebindChild(r, "buttonImage", buttonImage);
@@ -73,8 +76,9 @@ void ShopItemViewUI::Awake() {
 
 void ShopItemViewUI::Init(const PurchasableProduct& p, Collection::IUICardFactory& cardFactory,
                           Cards::CardsDirector& cardsDirector, IShopTileServices& shop, int32_t level,
-                          Collection::IUIDataProvider& uiDataProvider, Signals::SignalHub& hub) {
+                          Collection::IUIDataProvider& uiDataProvider, Signals::SignalHub& hub, ShopTilePictures pictures) {
     product = p;
+    pictures_ = pictures;
     cardFactory_ = &cardFactory;
     cardsDirector_ = &cardsDirector;
     shop_ = &shop;
@@ -185,17 +189,14 @@ void ShopItemViewUI::UpdateState(const PurchasableProduct& p) {
         Show(tokenDoublersBalance, false);
     }
 
-    if (reward.RewardType == RewardType::Card) {
-        const std::string code = reward.Code.value_or(std::string());
-        if (id.rfind("local.halvrek.card.", 0) == 0) {
-            if (newCardOfferImage) {
-                if (cardsAmount) cardsAmount->text = "<size=30>x</size>" + std::to_string(reward.Value);
-                newCardOfferImage->sprite = "UI/Shop/Products/Cards/NewCardOffer/" + code;
-                Show(newCardOfferImage, true);
-            }
-        } else {
+    const std::string code = reward.Code.value_or(std::string());
+    if (reward.RewardType == RewardType::Emoji) {
+        EmojiView(code);
+    } else if (reward.RewardType == RewardType::Card) {
+        if (id.rfind("local.halvrek.card.", 0) == 0)
+            NewCardView(code, reward.Value);
+        else
             CardCopiesView();
-        }
     }
     Show(cardsAmount, reward.RewardType == RewardType::Card && reward.Value > 1);
     Show(iconImage, reward.RewardType != RewardType::Emoji && reward.RewardType != RewardType::Card);
@@ -204,6 +205,39 @@ void ShopItemViewUI::UpdateState(const PurchasableProduct& p) {
     if (title && title->transform().parent())
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(title->transform().parent()))
             Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+void ShopItemViewUI::EmojiView(const std::string& code) {
+    if (!pictures_.emojis || !emojiParent) return;
+    // A refill after a purchase replaces the view rather than stacking a second one.
+    if (Social::ChestEmojiUI* old = emojiView_.Get()) world().Destroy(old->gameObject());
+    emojiView_ = {};
+    Social::ChestEmojiUI* view = nullptr;
+    if (!pictures_.emojis->TryCreateChestEmojiUI(code, emojiParent, view) || !view) return;
+    view->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    view->transform().SetLocalPosition({0, -20, 0});
+    view->HideNameEmoji();
+    emojiView_ = Engine::Ref<Social::ChestEmojiUI>(view);
+}
+
+void ShopItemViewUI::NewCardView(const std::string& code, int32_t value) {
+    // The 3D preview when one can be made; the card's offer picture otherwise.
+    Cards::Card* found = cardsDirector_ ? cardsDirector_->GetCard(code) : nullptr;
+    std::string texture;
+    if (found && pictures_.previews && cardRenderTexture.empty() &&
+        pictures_.previews->TryGetCardRenderTexture(*found, &transform(), texture) && !texture.empty())
+        cardRenderTexture = texture;
+    if (!cardRenderTexture.empty()) {
+        if (cardRawImage) {
+            cardRawImage->sprite = cardRenderTexture;
+            Show(cardRawImage, true);
+        }
+        return;
+    }
+    if (!newCardOfferImage) return;
+    if (cardsAmount) cardsAmount->text = "<size=30>x</size>" + std::to_string(value);
+    newCardOfferImage->sprite = "UI/Shop/Products/Cards/NewCardOffer/" + code;
+    Show(newCardOfferImage, true);
 }
 
 void ShopItemViewUI::CardCopiesView() {
@@ -293,7 +327,7 @@ void ShopItemViewUI::InitAds(const PurchasableProduct& p, IShopAdsRewards& ads, 
 
 void ShopItemViewUI::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(newLabel, oldPriceObject, title, arenaText, description, rewardAmountText, oldRewardDescriptionGO,
-              oldRewardAmountText, price, specialOfferText, oldPrice, cardsAmount, cardParent, newCardOfferImage,
+              oldRewardAmountText, price, specialOfferText, oldPrice, cardsAmount, cardParent, newCardOfferImage, cardRawImage, emojiParent,
               tokenDoublersBalance, tokenDoublersBalanceText, buttonImage, backgroundImage, iconImage, outlineImage,
               specialOfferGO, rootTimerGO, timeLimitPanel, buyButton, priceLayout, titleProductAdText,
               actionDescriptionAdText, progressAdText, staticProgressAd, dynamicProgressAd, recoveryTimerAdRoot,

@@ -11,6 +11,7 @@
 #include "client/services/CardsDirector.h"
 #include "client/services/ShopDirector.h"
 #include "client/shop/ShopSignals.h"
+#include "client/shop/chests/RewardViewPorts.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "platform/msgpack/DateTime.h"
 #include "platform/msgpack/TimeSpan.h"
@@ -51,6 +52,20 @@ public:
     [[nodiscard]] virtual int32_t TokenDoublers() const = 0;
 };
 
+// The 3D preview of a new card, made under the parent: true with the picture that shows what its camera
+// renders.
+class IShopCardPreviews {
+public:
+    virtual ~IShopCardPreviews() = default;
+    virtual bool TryGetCardRenderTexture(const Cards::Card& card, Engine::Transform* parent, std::string& renderTexture) = 0;
+};
+
+// The pictures a tile makes beyond card views: emoji rewards and new cards' previews (none: not shown).
+struct ShopTilePictures {
+    IRewardEmojis* emojis = nullptr;
+    IShopCardPreviews* previews = nullptr;
+};
+
 // A running task that a copy of its owner does not take along.
 struct OwnedTask {
     Tasks::Task<void> task;
@@ -89,6 +104,8 @@ public:
     Halvrek::UI::Text* cardsAmount = nullptr;
     Engine::Transform* cardParent = nullptr;
     Halvrek::UI::Image* newCardOfferImage = nullptr;
+    Halvrek::UI::Image* cardRawImage = nullptr;
+    Engine::Transform* emojiParent = nullptr;
     Engine::GameObject* tokenDoublersBalance = nullptr;
     Halvrek::UI::Text* tokenDoublersBalanceText = nullptr;
     Halvrek::UI::Image* buttonImage = nullptr;
@@ -119,7 +136,8 @@ public:
     // keeps its reference (the two timers are not bound by name).
     void Awake() override;
     void Init(const PurchasableProduct& p, Collection::IUICardFactory& cardFactory, Cards::CardsDirector& cardsDirector,
-              IShopTileServices& shop, int32_t level, Collection::IUIDataProvider& uiDataProvider, Signals::SignalHub& hub);
+              IShopTileServices& shop, int32_t level, Collection::IUIDataProvider& uiDataProvider, Signals::SignalHub& hub,
+              ShopTilePictures pictures = {});
     void UpdateState(const PurchasableProduct& p) override;
     void InitAds(const PurchasableProduct& p, IShopAdsRewards& ads, Signals::SignalHub& hub);
     void SetItemBoughtState();
@@ -130,6 +148,8 @@ public:
     [[nodiscard]] std::string GetItemBGSprite() const { return backgroundImage ? backgroundImage->sprite : std::string(); }
     [[nodiscard]] Cards::Card* GetCard() const { return card; }
     [[nodiscard]] Collection::CollectionCardUI* CardView() const { return collectionCardUI.Get(); }
+    [[nodiscard]] Social::ChestEmojiUI* EmojiView() const { return emojiView_.Get(); }
+    [[nodiscard]] const std::string& CardRenderTexture() const { return cardRenderTexture; }
     [[nodiscard]] int32_t ItemPosition() const;
     [[nodiscard]] bool BoughtLookPending() const { return bought_.Running(); }
 
@@ -137,6 +157,8 @@ private:
     void HookBuyButton();
     void RewardAmounts();
     void CardCopiesView();
+    void EmojiView(const std::string& code);
+    void NewCardView(const std::string& code, int32_t value);
     Tasks::Task<void> BoughtState();
 
     Collection::IUICardFactory* cardFactory_ = nullptr;
@@ -146,6 +168,8 @@ private:
     Signals::SignalHub* hub_ = nullptr;
     Cards::Card* card = nullptr;
     Engine::Ref<Collection::CollectionCardUI> collectionCardUI;
+    ShopTilePictures pictures_;
+    Engine::Ref<Social::ChestEmojiUI> emojiView_;
     std::string cardRenderTexture;
     OwnedTask bought_;
 };

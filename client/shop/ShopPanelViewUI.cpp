@@ -281,7 +281,7 @@ void ShopPanelViewUI::InitializeProductView(Engine::GameObject& instance, const 
         return;
     }
     tile->Init(product, *services.cardFactory, *services.cardsDirector, *services.tileServices, arenaLevel,
-               *services.uiDataProvider, *services.signalHub);
+               *services.uiDataProvider, *services.signalHub, services.pictures);
     tile->UpdateState(product);
     spawnedItemViews_.emplace_back(tile);
 }

@@ -81,6 +81,7 @@ struct ShopPageServices {
     IShopScreenAds* ads = nullptr;
     IShopSupplyPacks* supplyPacks = nullptr;
     IShopWarPassSeason* warPass = nullptr;
+    ShopTilePictures pictures;
     Signals::SignalHub* signalHub = nullptr;
 };
 

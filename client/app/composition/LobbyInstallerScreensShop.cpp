@@ -11,6 +11,7 @@
 #include "client/app/composition/ShopScreenAdapters.h"
 #include "client/shop/ShopAdapters.h"
 #include "client/ui/UIFactory.h"
+#include "client/ui/cards/UICardFactory.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
@@ -18,6 +19,21 @@
 
 namespace Halvrek::Client {
 namespace {
+
+// A new card's 3D preview from the card views' factory: the picture is the card's render texture.
+class ShopCardPreviews final : public Shop::IShopCardPreviews {
+public:
+    explicit ShopCardPreviews(std::shared_ptr<UI::Lobby::UICardFactory> factory) : factory_(std::move(factory)) {}
+    bool TryGetCardRenderTexture(const Cards::Card& card, Engine::Transform* parent, std::string& renderTexture) override {
+        AssetRef texture;
+        if (!factory_ || !factory_->TryGetCardRenderTexture(card, parent, texture) || !texture) return false;
+        renderTexture = card.View()._shopProductRenderTextureAddress;
+        return true;
+    }
+
+private:
+    std::shared_ptr<UI::Lobby::UICardFactory> factory_;
+};
 
 // The ports behind one screen's record, alive as long as the record.
 struct ShopPorts {
@@ -43,6 +59,9 @@ struct ShopPorts {
     std::unique_ptr<Shop::ShopPurchaseSounds> sounds;
     std::unique_ptr<Shop::CurrencyDisplayServices> currencies;
     std::unique_ptr<LobbyRewardPanels> rewardPanels;
+    std::shared_ptr<Shop::IRewardEmojis> emojis;
+    std::shared_ptr<Shop::IRewardCards> rewardCards;
+    std::unique_ptr<ShopCardPreviews> previews;
     std::vector<std::shared_ptr<void>> kept;
 };
 
@@ -63,6 +82,21 @@ std::shared_ptr<ShopPorts> CommonPorts(DI::DiContainer& c) {
     p->uiData = std::make_unique<LobbyCollectionUIData>(data);
     p->ads = std::make_unique<ShopAds>(ads);
     p->templates = std::make_unique<ShopTileTemplates>(c.Resolve<TemplatesProvider>());
+    p->emojis = c.TryResolve<Shop::IRewardEmojis>();
+    p->rewardCards = c.TryResolve<Shop::IRewardCards>();
+    p->previews = std::make_unique<ShopCardPreviews>(c.TryResolve<UI::Lobby::UICardFactory>());
+    return p;
+}
+
+Shop::ShopTilePictures Pictures(const ShopPorts& p) { return {p.emojis.get(), p.previews.get()}; }
+
+std::shared_ptr<ShopPorts> SpecialTilePorts(DI::DiContainer& c, std::shared_ptr<ShopPorts> p) {
+    auto clock = c.Resolve<Services::IMetaClock>();
+    auto warPass = c.Resolve<WarPass::WarPassSystem>();
+    p->packs = std::make_unique<Shop::ShopSupplyPacks>(*p->shop, *clock);
+    p->warPass = std::make_unique<Shop::ShopWarPassSeason>(*warPass);
+    p->kept.push_back(clock);
+    p->kept.push_back(warPass);
     return p;
 }
 
@@ -82,16 +116,13 @@ std::shared_ptr<Shop::ShopScreenServices> ShopScreenRecord(DI::DiContainer& c) {
     p->models = c.Resolve<IMetaModelHolder>();
     p->catalogue = std::make_unique<Shop::ShopCatalogue>(*p->shop);
     p->assets = std::make_unique<ShopTileAssets>(world->loop(), c.Resolve<RemoteAssetProvider>(), c.Resolve<TemplatesProvider>());
-    auto clock = c.Resolve<Services::IMetaClock>();
-    auto warPass = c.Resolve<WarPass::WarPassSystem>();
-    p->packs = std::make_unique<Shop::ShopSupplyPacks>(*p->shop, *clock);
-    p->warPass = std::make_unique<Shop::ShopWarPassSeason>(*warPass);
+    SpecialTilePorts(c, p);
     p->purchases = std::make_unique<Shop::ShopPurchases>(*p->shop);
     p->dialogs = std::make_unique<ShopConfirmDialogs>(conductor);
     p->sounds = std::make_unique<Shop::ShopPurchaseSounds>(*p->audio);
     p->currencies = std::make_unique<Shop::CurrencyDisplayServices>(*p->resources, *p->audio);
     p->rewardPanels = std::make_unique<LobbyRewardPanels>(conductor);
-    p->kept = {clock, warPass, world};
+    p->kept.push_back(world);
 
     auto s = std::make_shared<Shop::ShopScreenServices>();
     s->pages.catalogue = p->catalogue.get();
@@ -104,6 +135,7 @@ std::shared_ptr<Shop::ShopScreenServices> ShopScreenRecord(DI::DiContainer& c) {
     s->pages.ads = p->ads.get();
     s->pages.supplyPacks = p->packs.get();
     s->pages.warPass = p->warPass.get();
+    s->pages.pictures = Pictures(*p);
     s->pages.signalHub = c.Hub();
     s->purchases = p->purchases.get();
     s->dialogs = p->dialogs.get();
@@ -125,6 +157,11 @@ std::shared_ptr<Shop::ConfirmationServices> ConfirmationRecord(DI::DiContainer& 
     s->tileServices = p->tiles.get();
     s->adsRewards = p->ads.get();
     s->templates = p->templates.get();
+    SpecialTilePorts(c, p);
+    s->pictures = Pictures(*p);
+    s->rewardCards = p->rewardCards.get();
+    s->supplyPacks = p->packs.get();
+    s->warPass = p->warPass.get();
     s->signalBus = c.Hub();
     s->tweens = p->tweens.get();
     UIAudioController* audio = p->audio.get();

@@ -6,6 +6,7 @@
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/battle/screen/LoadingBattlePanel.h"
+#include "client/quests/ui/AdvicesCarouselUI.h"
 #include "client/ui/cards/SmallCardUI.h"
 #include "client/ui/common/Buttons.h"
 #include "client/ui/common/PlayerDataUI.h"
@@ -57,6 +58,10 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
     using Hud = Battle::Hud::MainBattlePanelViewUI;
     using HudPart = Hud::PointsPart;
     auto hud = components.Add<Hud>("MainBattlePanelViewUI");
+    // The tutorial's advices: the carousel finds its text below it when it wakes.
+    using BattleAdvices = Tutorial::BattleTutorialAdvicesCarouselUI;
+    components.Add<BattleAdvices>("BattleTutorialAdvicesCarouselUI").Field("_changeDeltaTime", &BattleAdvices::_changeDeltaTime);
+    hud.Link("_advicesCarousel", &Hud::_advicesCarousel);
     hud.Link("handViewUI", &Hud::handViewUI)
         .Link("_leftPlayerInfoUI", &Hud::_leftPlayerInfoUI)
         .Link("_rightPlayerInfoUI", &Hud::_rightPlayerInfoUI)

@@ -4,6 +4,7 @@
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/lobby/variants/BattleVariantsNotifications.h"
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/ui/common/SoftTipViewUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 
@@ -30,6 +31,8 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
     AddActionButton<PopupButton>(components, "PopupButton");
     AddActionButton<MenuButton>(components, "MenuButton");
     AddActionButton<LobbyMainPanelButton>(components, "LobbyMainPanelButton");
+    // A soft tip's hint root: the screen shows and hides it, and finds its tip by the code.
+    components.Add<UI::Common::SoftTipViewUI>("SoftTipViewUI").Field("_code", &UI::Common::SoftTipViewUI::_code);
     components.Add<MenuLobbyPanelViewUI>("MenuLobbyPanelViewUI")
         .Named<W::Text>("_versionText", "Text")
         .Named<W::CanvasGroup>("_blurCanvasGroup", "CanvasGroup");

@@ -1,5 +1,7 @@
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 
+#include "client/quests/ui/AdvicesCarouselUI.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -265,7 +267,17 @@ void MainBattlePanelViewUI::HideHighlightLocalPlayerSide() {
 }
 
 void MainBattlePanelViewUI::ShowAdvices(bool status) {
-    if (auto* carousel = _advicesCarousel.Get(*this)) carousel->SetActive(status);
+    auto* object = _advicesCarousel.Get(*this);
+    if (!object) return;
+    object->SetActive(status);
+    auto* carousel = object->GetComponent<Tutorial::BattleTutorialAdvicesCarouselUI>();
+    if (!carousel) return;
+    if (!status) {
+        carousel->Hide();
+        return;
+    }
+    if (!carousel->tweens) carousel->tweens = tweens;
+    carousel->Show();
 }
 
 void MainBattlePanelViewUI::ShowBattleUIAnimation(bool isShow) {

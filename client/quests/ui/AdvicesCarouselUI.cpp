@@ -56,6 +56,14 @@ Tasks::Task<void> AdvicesCarouselUI::Routine(Tasks::CancellationToken token) {
     }
 }
 
+void BattleTutorialAdvicesCarouselUI::RemapReferences(const Engine::CloneMap& map) { map.Remap(_text, _rect); }
+
+void BattleTutorialAdvicesCarouselUI::Awake() {
+    if (!loop) loop = &world().loop();
+    if (!_text) _text = gameObject().GetComponentInChildren<::Halvrek::UI::Text>();
+    if (!_rect && _text) _rect = &_text->transform();
+}
+
 void BattleTutorialAdvicesCarouselUI::Show() {
     if (_text) _text->gameObject().SetActive(true);
     if (cancellation_) cancellation_->Cancel();

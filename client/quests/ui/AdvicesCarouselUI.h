@@ -22,9 +22,10 @@ namespace Halvrek::Client::Tutorial {
 class AdvicesCarouselUI final : public Engine::Cloneable<AdvicesCarouselUI>, public Lobby::IShowHide {
 public:
     AdvicesCarouselUI() = default;
-    // A copy (of a template) takes the editor values; it runs nothing until shown.
+    // A copy (of a template) takes the editor values, not the loop: it runs on its own world's loop,
+    // and runs nothing until shown.
     AdvicesCarouselUI(const AdvicesCarouselUI& other)
-        : Cloneable(other), loop(other.loop), _text(other._text), _isShuffle(other._isShuffle), _changeDeltaTime(other._changeDeltaTime),
+        : Cloneable(other), _text(other._text), _isShuffle(other._isShuffle), _changeDeltaTime(other._changeDeltaTime),
           _localizationKey(other._localizationKey) {}
     void RemapReferences(const Engine::CloneMap& map) override;
     // Without a loop or a text given, the world's loop and the first text below.
@@ -46,9 +47,20 @@ private:
     std::optional<Tasks::Task<void>> routine_;
 };
 
-class BattleTutorialAdvicesCarouselUI : public Engine::Component {
+// The battle HUD's carousel, shown once the battle tutorial ends when its settings ask for advices.
+class BattleTutorialAdvicesCarouselUI final : public Engine::Cloneable<BattleTutorialAdvicesCarouselUI> {
 public:
     static constexpr std::string_view LocalizationKey = "BattleTutorialAdvice/";
+    BattleTutorialAdvicesCarouselUI() = default;
+    // A copy (of a template) takes the editor values, not the loop: it runs on its own world's loop,
+    // and runs nothing until shown.
+    BattleTutorialAdvicesCarouselUI(const BattleTutorialAdvicesCarouselUI& other)
+        : Cloneable(other), tweens(other.tweens), _text(other._text), _rect(other._rect),
+          _changeDeltaTime(other._changeDeltaTime) {}
+    void RemapReferences(const Engine::CloneMap& map) override;
+    // Without a loop, a text or its rectangle given, the world's loop and the first text below.
+    void Awake() override;
+
     Tasks::FrameLoop* loop = nullptr;
     Engine::TweenManager* tweens = nullptr;
     ::Halvrek::UI::Text* _text = nullptr;

@@ -55,5 +55,25 @@ TEST_F(RewardDisplaysTest, TokenDoublersLandOnTheirCurrentValue) {
     EXPECT_EQ(display._settings.valueText->text, "13");
 }
 
+TEST_F(RewardDisplaysTest, TheTokenEditorHookPlaysARandomAmountFromSevenToTwentyFromTheStartRootWithoutDelay) {
+    Engine::GameObject& root = world.CreateUIObject("tokens");
+    auto& display = root.AddComponent<Shop::WarTokensRewardDisplayUI>();
+    display._warTokensSettings = Counter("tokenCounter");
+    display.startRoot = &world.CreateUIObject("start").transform();
+    std::vector<std::pair<int32_t, int32_t>> asked;
+    display.Setup(tweens, [] { return Engine::Vector2{}; }, [&](int32_t min, int32_t max) {
+        asked.emplace_back(min, max);
+        return 12;
+    });
+    display.TestPlayTokenRewardAnimation();
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, int32_t>>{{7, 20}}));
+    EXPECT_EQ(display._warTokensSettings.valueText->text, "-12");
+    ASSERT_NE(display.Controller(), nullptr);
+    EXPECT_EQ(display.Controller()->AnimItems().size(), 12u);  // round(1 + 19 * 0.6)
+    // No start delay: the icons show at once.
+    loop.RunFrame(0.01);
+    EXPECT_TRUE(display.Controller()->AnimItems()[0]->gameObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace Halvrek::Testing

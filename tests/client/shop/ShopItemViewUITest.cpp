@@ -3,6 +3,7 @@
 
 #include "client/shop/ShopAdapters.h"
 #include "client/shop/ShopUIUtils.h"
+#include "client/social/emoji/ChestEmojiUI.h"
 #include "tests/client/collection/CollectionViews.h"
 
 namespace Halvrek::Testing {
@@ -83,6 +84,39 @@ TEST(ShopUIUtils, TextsAndColoursByCurrencyAndRewardType) {
     EXPECT_EQ(Shop::GeneralNumberText(12.5), "12.5");
 }
 
+// Emoji views made in the tile's world, each with its name line.
+class Emojis final : public Shop::IRewardEmojis {
+public:
+    explicit Emojis(Engine::World& world) : world_(world) {}
+    bool HasSettings(const std::string&) const override { return true; }
+    bool TryCreateProgressRewardEmojiUI(const std::string&, Engine::Transform*, Client::Social::EmojiBaseUI*&) override { return false; }
+    bool TryCreateChestEmojiUI(const std::string& code, Engine::Transform* parent, Client::Social::ChestEmojiUI*& view) override {
+        if (code != "smile") return false;
+        Engine::GameObject& object = world_.CreateUIObject("Emoji " + code);
+        object.transform().SetParent(parent);
+        view = &object.AddComponent<Client::Social::ChestEmojiUI>();
+        Engine::GameObject& name = world_.CreateUIObject("name");
+        name.transform().SetParent(&object.transform());
+        view->_emojiNameText.Set(*view, &name.AddComponent<UI::Text>());
+        return true;
+    }
+
+private:
+    Engine::World& world_;
+};
+// A preview for the cards listed, whose picture is named after the card.
+class Previews final : public Shop::IShopCardPreviews {
+public:
+    bool TryGetCardRenderTexture(const Cards::Card& card, Engine::Transform*, std::string& texture) override {
+        ++asked;
+        if (!makes) return false;
+        texture = "render/" + card.Code();
+        return true;
+    }
+    bool makes = true;
+    int asked = 0;
+};
+
 class ShopItemViewUITest : public ::testing::Test, public CollectionRig {
 protected:
     ShopItemViewUITest() : CollectionRig(true), factory(*this) {
@@ -115,7 +149,12 @@ protected:
         tile->timeLimitPanel = &timer;
         tile->freeButtonSprite = "button-free";
         tile->bgFreeSprite = "bg-free";
-        tile->Init(Shop::PurchasableProduct{}, factory, *cards, services, 2, uiData, hub);
+        tile->newCardOfferImage = &Child<UI::Image>(world, root.transform(), "newCard");
+        tile->cardRawImage = &Child<UI::Image>(world, root.transform(), "preview");
+        tile->emojiParent = &ChildObject(world, root.transform(), "emojiParent").transform();
+        tile->Init(Shop::PurchasableProduct{}, factory, *cards, services, 2, uiData, hub, {&emojis, &previews});
+        tile->newCardOfferImage->gameObject().SetActive(false);
+        tile->cardRawImage->gameObject().SetActive(false);
     }
     [[nodiscard]] static bool Shown(const Engine::GameObject* o) { return o->activeSelf(); }
     template <class W>
@@ -124,6 +163,8 @@ protected:
     LiveCardFactory factory;
     TileServices services;
     Timer timer;
+    Emojis emojis{world};
+    Previews previews;
     Shop::ShopItemViewUI* tile = nullptr;
     std::vector<std::string> clicked;
     Signals::SignalSubscription clicks;
@@ -187,6 +228,64 @@ TEST_F(ShopItemViewUITest, DailyCardOffersShowNoTitleAndACardView) {
     tile->UpdateState(p);
     EXPECT_TRUE(Shown(tile->title));
     EXPECT_EQ(tile->title->text, "Daily card");
+}
+
+TEST_F(ShopItemViewUITest, ANewCardOfferShowsItsPreviewWhenOneCanBeMadeAndItsOfferPictureOtherwise) {
+    for (bool makes : {true, false}) {
+        SCOPED_TRACE(makes);
+        Engine::GameObject& root = world.CreateUIObject("NewCardTile");
+        auto& newTile = root.AddComponent<Shop::ShopItemViewUI>();
+        newTile.buyButton = &Child<UI::Button>(world, root.transform(), "buy");
+        newTile.cardsAmount = &Child<UI::Text>(world, root.transform(), "cards");
+        newTile.newCardOfferImage = &Child<UI::Image>(world, root.transform(), "newCard");
+        newTile.cardRawImage = &Child<UI::Image>(world, root.transform(), "preview");
+        newTile.newCardOfferImage->gameObject().SetActive(false);
+        newTile.cardRawImage->gameObject().SetActive(false);
+        previews.makes = makes;
+        newTile.Init(Shop::PurchasableProduct{}, factory, *cards, services, 2, uiData, hub, {&emojis, &previews});
+        const auto p = Product("local.halvrek.card.archer", CurrencyType::Gems, "90", RewardType::Card, 1, "archer");
+        newTile.UpdateState(p);
+        EXPECT_EQ(Shown(newTile.cardRawImage), makes);
+        EXPECT_EQ(Shown(newTile.newCardOfferImage), !makes);
+        if (makes) {
+            EXPECT_EQ(newTile.cardRawImage->sprite, "render/archer");
+        } else {
+            EXPECT_EQ(newTile.newCardOfferImage->sprite, "UI/Shop/Products/Cards/NewCardOffer/archer");
+            EXPECT_EQ(newTile.cardsAmount->text, "<size=30>x</size>1");
+        }
+        // The buy request carries the preview to the confirmation dialog.
+        std::vector<std::string> textures;
+        auto sub = hub.Subscribe<Shop::BuyProductClickedSignal>(std::function<void(const Shop::BuyProductClickedSignal&)>(
+            [&](const Shop::BuyProductClickedSignal& s) { textures.push_back(s.renderTexture); }));
+        newTile.buyButton->Press();
+        EXPECT_EQ(textures, std::vector<std::string>{makes ? "render/archer" : ""});
+        // Refilled after a purchase, the tile keeps its one preview.
+        const int asked = previews.asked;
+        newTile.UpdateState(p);
+        EXPECT_EQ(previews.asked, makes ? asked : asked + 1);
+        world.Destroy(root);
+    }
+}
+
+TEST_F(ShopItemViewUITest, AnEmojiProductShowsOneEmojiViewEnlargedBelowItsPlaceWithoutItsName) {
+    auto p = Product("emoji_smile", CurrencyType::Gems, "30", RewardType::Emoji, 1, "smile");
+    tile->UpdateState(p);
+    Client::Social::ChestEmojiUI* emoji = tile->EmojiView();
+    ASSERT_NE(emoji, nullptr);
+    EXPECT_EQ(emoji->transform().parent(), tile->emojiParent);
+    EXPECT_EQ(emoji->transform().localScale(), (Engine::Vector3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(emoji->transform().localPosition(), (Engine::Vector3{0, -20, 0}));
+    EXPECT_FALSE(emoji->_emojiNameText.Get(*emoji)->gameObject().activeSelf());
+    EXPECT_FALSE(Shown(tile->iconImage));
+    // A refill replaces the view instead of stacking a second one.
+    tile->UpdateState(p);
+    RunFor(0.05f);
+    EXPECT_EQ(tile->emojiParent->childCount(), 1u);
+    // An emoji the factory does not know leaves the place empty.
+    tile->UpdateState(Product("emoji_x", CurrencyType::Gems, "30", RewardType::Emoji, 1, "unknown"));
+    RunFor(0.05f);
+    EXPECT_EQ(tile->EmojiView(), nullptr);
+    EXPECT_EQ(tile->emojiParent->childCount(), 0u);
 }
 
 TEST_F(ShopItemViewUITest, OldPriceShowsOnlyAboveThePrice) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "client/battlefield/views/ArmyView.h"
@@ -19,6 +20,12 @@
 #include "client/battle/tutorial/TutorialBattlePanel.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/matchmaking/NetworkLobbyPanel.h"
+#include "client/quests/ui/AdvicesCarouselUI.h"
+#include "client/shell/util/LocalizationTable.h"
+#include "client/ui/common/SoftTipViewUI.h"
+#include "client/ui/templates/LocalizationFile.h"
+#include "sim/rules/settings/BattleContent.h"
 #include "client/progression/history/BattleHistory.h"
 #include "client/quests/QuestUIAdapters.h"
 #include "meta/model/hub/HubMethodId.h"
@@ -68,6 +75,17 @@ std::vector<Testing::ContentEntry> ProductContent() {
     for (auto& entry : Testing::ClientContent())
         if (!authored.count(entry.key)) entries.push_back(std::move(entry));
     return entries;
+}
+
+// The English texts, as the host reads them at its start.
+void LoadEnglishTexts() {
+    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
+        if (file.Path == UI::EnglishTextsFile) {
+            std::string error;
+            ASSERT_TRUE(UI::ReadLocalizationFile(file.Path, file.Text, LocalizationTable::Current(), error)) << error;
+            return;
+        }
+    FAIL() << "no English texts in the content";
 }
 
 struct ProductTemplatesTest : Testing::LobbyFrameTest {
@@ -188,6 +206,46 @@ TEST_F(ProductTemplatesTest, TheBattleScreensAndTheHandsCardHaveTheirTemplatesWi
         EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), *instance), std::vector<std::string>{});
         world.Destroy(*instance);
     }
+}
+
+// The battle HUD's template carries the tutorial's advice carousel: shown, it plays the advices once, in
+// order; hidden with the HUD, it stops.
+TEST_F(ProductTemplatesTest, TheBattleHudsTemplatePlaysTheTutorialAdvicesOnceWhenShown) {
+    LoadEnglishTexts();
+    Halvrek::UI::TemplateStore store(world);
+    Engine::GameObject* copy = InstantiateFile(store, "UI/MainBattlePanel");
+    ASSERT_NE(copy, nullptr);
+    auto* hud = copy->GetComponent<Battle::Hud::MainBattlePanelViewUI>();
+    ASSERT_NE(hud, nullptr);
+    Engine::GameObject* object = hud->_advicesCarousel.Get(*hud);
+    ASSERT_NE(object, nullptr);
+    EXPECT_FALSE(object->activeSelf());
+    auto* carousel = object->GetComponent<Tutorial::BattleTutorialAdvicesCarouselUI>();
+    ASSERT_NE(carousel, nullptr);
+    hud->ShowAdvices(true);
+    // The copy runs on its own world's loop, whichever world its template was read into.
+    EXPECT_EQ(carousel->loop, &loop);
+    hud->ShowAdvices(false);
+    const std::vector<std::string> advices = carousel->GetAdvices();
+    ASSERT_GE(advices.size(), 2u);
+    EXPECT_FLOAT_EQ(carousel->_changeDeltaTime, 4) << "the template's time per advice";
+    hud->ShowAdvices(true);
+    ASSERT_NE(carousel->_text, nullptr);
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(carousel->IsRunning());
+    std::vector<std::string> shown;
+    for (int i = 0; i < 200 && carousel->IsRunning(); ++i) {
+        if (shown.empty() || shown.back() != carousel->_text->text) shown.push_back(carousel->_text->text);
+        Frame();
+    }
+    EXPECT_EQ(shown, advices);
+    EXPECT_FALSE(carousel->IsRunning()) << "played once";
+    hud->ShowAdvices(true);
+    Frame();
+    hud->ShowAdvices(false);
+    EXPECT_FALSE(carousel->IsRunning());
+    EXPECT_FALSE(object->activeSelf());
+    world.Destroy(*copy);
 }
 
 // A screen made from its product template answers a press on its own copy's button with the action the
@@ -363,6 +421,70 @@ TEST_F(ProductTemplatesTest, TheLobbyOpensFromTheProductsTemplatesAndItsMainPane
                                       view->_activeButtonSettings._pressedSprite, view->_lockedButtonSettings._defaultSprite,
                                       view->_lockedButtonSettings._pressedSprite})
         EXPECT_NE(sheet->Find(sprite), nullptr) << sprite;
+}
+
+// The main lobby screen's template places a soft tip by each element it points at, and one in the side
+// menu; the screen shows one of its own at a time, the first by priority that applies, and the menu its
+// own set while it is open.
+TEST_F(ProductTemplatesTest, TheMainScreensTemplateHoldsItsSoftTipsAndShowsOneAtATime) {
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    auto* view = Shown<Lobby::MainLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    using UI::Common::SoftTipViewUI;
+    const std::vector<Engine::GameObject*> tips = SoftTipViewUI::Below(view->transform());
+    std::map<std::string, std::string> parentOf;
+    for (Engine::GameObject* tip : tips) parentOf[tip->GetComponent<SoftTipViewUI>()->_code] = tip->transform().parent()->gameObject().name();
+    const std::map<std::string, std::string> placed{
+        {"main_click_play", "_playButton"},          {"main_play_new_location", "_playButton"},
+        {"main_click_profile", "_avatarButton"},     {"main_click_friends", "FriendsButton"},
+        {"main_daily_rewards", "DailyLoginButton"},  {"main_war_pass_reward", "_warPassButtonGO"},
+        {"main_quests_unlocked", "_warPassButtonGO"}, {"main_trophy_road_reward", "_trophyButton"},
+        {"main_daily_gift", "ShopButton"},           {"main_new_card", "CollectionButton"},
+        {"main_upgrade_card", "CollectionButton"},   {"menu_auto_graphics", "OptionsButton"}};
+    EXPECT_EQ(parentOf, placed);
+    // Every tip's code has its record in the built-in tips asset, so none is dropped when the screen is built.
+    auto shown = [&] {
+        std::vector<std::string> codes;
+        for (Engine::GameObject* tip : tips)
+            if (tip->activeSelf()) codes.push_back(tip->GetComponent<SoftTipViewUI>()->_code);
+        return codes;
+    };
+    // The returning player has a daily reward to claim: that tip outranks the others that apply.
+    EXPECT_EQ(shown(), std::vector<std::string>{"main_daily_rewards"});
+    // The side menu shows its own set (none applies here) and hides the screen's.
+    main->OnClickOpenMenu(Lobby::MenuAction::ShowMenu);
+    EXPECT_EQ(shown(), std::vector<std::string>{});
+    main->OnClickOpenMenu(Lobby::MenuAction::HideMenu);
+    EXPECT_EQ(shown(), std::vector<std::string>{"main_daily_rewards"});
+}
+
+// The matchmaking screen's template carries the advice carousel: shown with the screen, it cycles the
+// localization table's advices and stops when the screen goes.
+TEST_F(ProductTemplatesTest, TheMatchmakingScreenCyclesTheAdvicesOfItsTemplatesCarouselWhileShown) {
+    LoadEnglishTexts();
+    ASSERT_NE(OpenMain(), nullptr);
+    Lobby().Hub()->Fire(Lobby::OpenNetworkPanelSignal{});
+    auto* view = Shown<Lobby::NetworkLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return view->_advicesCarousel != nullptr; }, 5));
+    auto* carousel = dynamic_cast<Tutorial::AdvicesCarouselUI*>(view->_advicesCarousel);
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->loop, &loop);
+    ASSERT_NE(carousel->_text, nullptr);
+    const std::vector<std::string> advices = Tutorial::CollectAdvices("Advice/");
+    ASSERT_GE(advices.size(), 2u);
+    Frame();
+    EXPECT_TRUE(carousel->IsRunning());
+    const std::string firstAdvice = carousel->_text->text;
+    EXPECT_NE(std::find(advices.begin(), advices.end(), firstAdvice), advices.end()) << firstAdvice;
+    // Each advice stays its editor-set time, then the next one follows.
+    for (int i = 0; i < static_cast<int>(carousel->_changeDeltaTime * 10) + 1; ++i) Frame();
+    EXPECT_NE(carousel->_text->text, firstAdvice);
+    EXPECT_NE(std::find(advices.begin(), advices.end(), carousel->_text->text), advices.end());
+    Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
+    Frame();
+    EXPECT_FALSE(carousel->IsRunning());
 }
 
 // The battle-log button opens the history from its product template; the hub's records fill recycled
