@@ -3,6 +3,7 @@
 #include "client/battle/hand/HandController.h"
 #include "client/battle/input/CameraControl.h"
 #include "client/battle/input/FingerGestures.h"
+#include "client/battle/input/OrderManager.h"
 #include "client/battle/input/TouchControl.h"
 #include "client/battle/scene/BattleField.h"
 #include "client/battle/scene/BattleManager.h"
@@ -73,9 +74,11 @@ void BindHandController(DiContainer& container) {
         auto marks = c.Resolve<ICardPlayMarks>();
         auto sceneUI = c.Resolve<ICardPlaySceneUI>();
         auto control = c.Resolve<ClientSettingsSO::Control>();
+        auto efficiency = c.Resolve<OrderEfficiencyManager>();
         return Keeping(std::make_unique<HandController>(HandController::Services{*c.Hub(), *session, *manager, *field, *cards, *pointers, *marks,
-                                                                                 *sceneUI, control->_radiusFindOpponentSquad, pointers.get()}),
-                       session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control);
+                                                                                 *sceneUI, control->_radiusFindOpponentSquad, pointers.get(),
+                                                                                 efficiency.get()}),
+                       session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control, efficiency);
     });
 }
 
