@@ -4,6 +4,7 @@
 
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/util/Logger.h"
+#include "client/ui/ConductorUI.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 
@@ -361,7 +362,10 @@ bool HandController::TryApplyCard() {
     command->TargetPosition = {ToFixed(target.x), ToFixed(target.y), ToFixed(target.z)};
     command->TargetSquadEntity = entity;
     if (!session->SendCommand(std::move(command))) return false;
+    // The statistics count it as an order through this signal.
     services_.hub.Fire(CardAppliedSignal{});
+    if (services_.gameState != nullptr && currentCardPrototype)
+        services_.gameState->SendEvent(UI::GameStateEventType::CardApplied, currentCardPrototype->Code);
     return true;
 }
 

@@ -16,6 +16,10 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/signals/SignalHub.h"
 
+namespace Halvrek::Client::UI {
+class IGameStateDirector;
+}
+
 namespace Halvrek::Client::Battle {
 
 class HandController final : public DI::ITickable, public IHandTutorialLock {
@@ -41,6 +45,8 @@ public:
         IAwaitReserveTouches* touches = nullptr;  // none: no tap-then-touch route
         // How the aimed card fares against the troop it would land on; none shows no efficiency mark.
         const OrderEfficiencyManager* efficiency = nullptr;
+        // The crash-report breadcrumbs: each played card leaves one.
+        UI::IGameStateDirector* gameState = nullptr;
     };
     explicit HandController(Services services) : services_(services) {}
 

@@ -11,6 +11,7 @@
 #include "client/battle/scene/installer/BattleScenePorts.h"
 #include "client/shell/composition/Keeping.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
+#include "client/ui/ConductorUI.h"
 #include "platform/ui/CanvasLayout.h"
 
 namespace Halvrek::Client::Battle::Bindings {
@@ -75,10 +76,11 @@ void BindHandController(DiContainer& container) {
         auto sceneUI = c.Resolve<ICardPlaySceneUI>();
         auto control = c.Resolve<ClientSettingsSO::Control>();
         auto efficiency = c.Resolve<OrderEfficiencyManager>();
+        auto breadcrumbs = c.TryResolve<UI::IGameStateDirector>();
         return Keeping(std::make_unique<HandController>(HandController::Services{*c.Hub(), *session, *manager, *field, *cards, *pointers, *marks,
                                                                                  *sceneUI, control->_radiusFindOpponentSquad, pointers.get(),
-                                                                                 efficiency.get()}),
-                       session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control, efficiency);
+                                                                                 efficiency.get(), breadcrumbs.get()}),
+                       session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control, efficiency, breadcrumbs);
     });
 }
 

@@ -38,7 +38,8 @@ BattleScene::BattleScene() {
     callbacks = std::make_unique<BattleSimulationCallbacks>(BattleSimulationCallbacks::Services{
         loop, hub, *manager, game, *session, player, spells, hand, tutorials, dispatcher, *updater});
     tracker = std::make_unique<BattleClientReadyTracker>(loop, hub, *session);
-    handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, sceneUI, 1.5f, &touches});
+    handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, sceneUI, 1.5f, &touches,
+                                                                                        nullptr, &breadcrumbs});
     container.BindInstance<IBattleSession>(Borrow<IBattleSession>(*session));
     container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
     container.BindInstance<IArmyModel>(Borrow<IArmyModel>(*manager));

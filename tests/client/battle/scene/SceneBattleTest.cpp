@@ -122,6 +122,8 @@ TEST(BattleSceneTest, ACardDraggedOntoTheFieldIsPlayedThroughTheSimulation) {
     const uint64_t checksum = PlayFirstCard(scene, code);
     EXPECT_EQ(scene.cardsSent, 1);
     EXPECT_EQ(scene.appliedCards, (std::vector<std::string>{code}));
+    // The played card left its breadcrumb (card applied, 3) for the crash reports.
+    EXPECT_EQ(scene.breadcrumbs.lines, (std::vector<std::string>{"3 " + code}));
     const Mathf::Vector3 aimed = scene.handController->LastTargetPosition();
     EXPECT_NEAR(aimed.x, 0, 1e-3f);
     EXPECT_NEAR(aimed.y, 0, 1e-3f);
