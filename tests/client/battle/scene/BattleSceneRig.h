@@ -1,12 +1,4 @@
 #pragma once
-// The crash-report breadcrumbs, one line each: "<type> <text>".
-struct RecordedBreadcrumbs final : Client::UI::IGameStateDirector {
-    void SendEvent(Client::UI::GameStateEventType type, std::string_view text) override {
-        lines.push_back(std::to_string(static_cast<int32_t>(type)) + " " + std::string(text));
-    }
-    std::vector<std::string> lines;
-};
-
 // The battle scene's services over scripted ports and a real session, shared by the scene tests of one
 // program; its set-up and the registry check are compiled once, in BattleSceneRig.cpp.
 #include <cstdint>
@@ -43,6 +35,14 @@ struct AwaitTouches final : IAwaitReserveTouches {
     void ClearHandlers() override { down = held = up = nullptr; }
     bool awaiting = false;
     std::function<void()> down, held, up;
+};
+
+// The crash-report breadcrumbs, one line each: "<type> <text>".
+struct RecordedBreadcrumbs final : Client::UI::IGameStateDirector {
+    void SendEvent(Client::UI::GameStateEventType type, std::string_view text) override {
+        lines.push_back(std::to_string(static_cast<int32_t>(type)) + " " + std::string(text));
+    }
+    std::vector<std::string> lines;
 };
 
 // The crash-report breadcrumbs, one line each: "<type> <text>".
