@@ -45,14 +45,6 @@ struct RecordedBreadcrumbs final : Client::UI::IGameStateDirector {
     std::vector<std::string> lines;
 };
 
-// The crash-report breadcrumbs, one line each: "<type> <text>".
-struct RecordedBreadcrumbs final : Client::UI::IGameStateDirector {
-    void SendEvent(Client::UI::GameStateEventType type, std::string_view text) override {
-        lines.push_back(std::to_string(static_cast<int32_t>(type)) + " " + std::string(text));
-    }
-    std::vector<std::string> lines;
-};
-
 // The battle scene's services over scripted ports and a real session, run frame by frame; the army
 // views come out of the entity-view updater through the templates factory.
 struct BattleScene {
