@@ -4,7 +4,6 @@
 
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/util/Logger.h"
-#include "client/ui/ConductorUI.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 
@@ -364,8 +363,7 @@ bool HandController::TryApplyCard() {
     if (!session->SendCommand(std::move(command))) return false;
     // The statistics count it as an order through this signal.
     services_.hub.Fire(CardAppliedSignal{});
-    if (services_.gameState != nullptr && currentCardPrototype)
-        services_.gameState->SendEvent(UI::GameStateEventType::CardApplied, currentCardPrototype->Code);
+    if (services_.cardApplied && currentCardPrototype) services_.cardApplied(currentCardPrototype->Code);
     return true;
 }
 

@@ -4,8 +4,10 @@
 // queue take the freed place, grouping copies when the battle settings ask for it), and plays a
 // pressed card by dragging it onto the battlefield, which sends ApplyCardCommand for its army slot.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/battle/hand/HandPorts.h"
@@ -15,10 +17,6 @@
 #include "client/battle/scene/BattleServices.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/signals/SignalHub.h"
-
-namespace Halvrek::Client::UI {
-class IGameStateDirector;
-}
 
 namespace Halvrek::Client::Battle {
 
@@ -45,8 +43,8 @@ public:
         IAwaitReserveTouches* touches = nullptr;  // none: no tap-then-touch route
         // How the aimed card fares against the troop it would land on; none shows no efficiency mark.
         const OrderEfficiencyManager* efficiency = nullptr;
-        // The crash-report breadcrumbs: each played card leaves one.
-        UI::IGameStateDirector* gameState = nullptr;
+        // Told the code of every card the session took (the crash-report breadcrumbs keep it).
+        std::function<void(const std::string&)> cardApplied;
     };
     explicit HandController(Services services) : services_(services) {}
 

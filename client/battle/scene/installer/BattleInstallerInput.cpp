@@ -77,9 +77,12 @@ void BindHandController(DiContainer& container) {
         auto control = c.Resolve<ClientSettingsSO::Control>();
         auto efficiency = c.Resolve<OrderEfficiencyManager>();
         auto breadcrumbs = c.TryResolve<UI::IGameStateDirector>();
+        std::function<void(const std::string&)> cardApplied;
+        if (breadcrumbs)
+            cardApplied = [log = breadcrumbs.get()](const std::string& code) { log->SendEvent(UI::GameStateEventType::CardApplied, code); };
         return Keeping(std::make_unique<HandController>(HandController::Services{*c.Hub(), *session, *manager, *field, *cards, *pointers, *marks,
                                                                                  *sceneUI, control->_radiusFindOpponentSquad, pointers.get(),
-                                                                                 efficiency.get(), breadcrumbs.get()}),
+                                                                                 efficiency.get(), std::move(cardApplied)}),
                        session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control, efficiency, breadcrumbs);
     });
 }

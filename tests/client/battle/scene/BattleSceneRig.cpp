@@ -39,7 +39,7 @@ BattleScene::BattleScene() {
         loop, hub, *manager, game, *session, player, spells, hand, tutorials, dispatcher, *updater});
     tracker = std::make_unique<BattleClientReadyTracker>(loop, hub, *session);
     handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, sceneUI, 1.5f, &touches,
-                                                                                        nullptr, &breadcrumbs});
+                                                                                        nullptr, [this](const std::string& code) { breadcrumbs.push_back(code); }});
     container.BindInstance<IBattleSession>(Borrow<IBattleSession>(*session));
     container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
     container.BindInstance<IArmyModel>(Borrow<IArmyModel>(*manager));

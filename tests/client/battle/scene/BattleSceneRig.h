@@ -9,7 +9,6 @@
 
 #include "BattleTestKit.h"
 #include "client/battle/scene/BattleInfoStore.h"
-#include "client/ui/ConductorUI.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Battle {
@@ -35,14 +34,6 @@ struct AwaitTouches final : IAwaitReserveTouches {
     void ClearHandlers() override { down = held = up = nullptr; }
     bool awaiting = false;
     std::function<void()> down, held, up;
-};
-
-// The crash-report breadcrumbs, one line each: "<type> <text>".
-struct RecordedBreadcrumbs final : Client::UI::IGameStateDirector {
-    void SendEvent(Client::UI::GameStateEventType type, std::string_view text) override {
-        lines.push_back(std::to_string(static_cast<int32_t>(type)) + " " + std::string(text));
-    }
-    std::vector<std::string> lines;
 };
 
 // The battle scene's services over scripted ports and a real session, run frame by frame; the army
@@ -102,7 +93,7 @@ struct BattleScene {
     AwaitTouches touches;
     NoMarks marks;
     RecordedSceneUI sceneUI;
-    RecordedBreadcrumbs breadcrumbs;
+    std::vector<std::string> breadcrumbs;  // the codes of the cards the hand reported played
     std::unique_ptr<HandController> handController;
     std::vector<std::string> appliedCards;
     int cardsSent = 0;

@@ -109,6 +109,9 @@ uint64_t PlayFirstCard(BattleScene& scene, std::string& playedCode) {
     scene.handController->DragSlot(id);
     scene.handController->UnselectSlot(id);
     EXPECT_TRUE(scene.RunUntil([&] { return !scene.appliedCards.empty(); }, 30));
+    // The squad comes onto the field where the drag ended: its troop registers there.
+    const Mathf::Vector3 aimed = scene.handController->LastTargetPosition();
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->GetTroopAtPoint(true, aimed, 1.5f, true) != nullptr; }, 30));
     // The player's squad meets the computer's: troops die and leave the registry on the way.
     EXPECT_GT(RunCheckingTheRegistry(scene, 60), 0u);
     EXPECT_GT(scene.unitsDefeated, 0);
@@ -122,8 +125,8 @@ TEST(BattleSceneTest, ACardDraggedOntoTheFieldIsPlayedThroughTheSimulation) {
     const uint64_t checksum = PlayFirstCard(scene, code);
     EXPECT_EQ(scene.cardsSent, 1);
     EXPECT_EQ(scene.appliedCards, (std::vector<std::string>{code}));
-    // The played card left its breadcrumb (card applied, 3) for the crash reports.
-    EXPECT_EQ(scene.breadcrumbs.lines, (std::vector<std::string>{"3 " + code}));
+    // The played card was reported once, for the crash reports' breadcrumbs.
+    EXPECT_EQ(scene.breadcrumbs, (std::vector<std::string>{code}));
     const Mathf::Vector3 aimed = scene.handController->LastTargetPosition();
     EXPECT_NEAR(aimed.x, 0, 1e-3f);
     EXPECT_NEAR(aimed.y, 0, 1e-3f);

@@ -134,6 +134,9 @@ uint64_t TapCardThenTouchTheField(BattleScene& scene, Mathf::Vector3 screen, std
     awaiting.push_back(scene.touches.awaiting);
     EXPECT_FALSE(scene.touches.down);
     EXPECT_TRUE(scene.RunUntil([&] { return !scene.appliedCards.empty(); }, 30));
+    // The squad comes onto the field where the touch aimed it: its troop registers there.
+    const Mathf::Vector3 aimed = scene.handController->LastTargetPosition();
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->GetTroopAtPoint(true, aimed, 1.5f, true) != nullptr; }, 30));
     return scene.Session() != nullptr ? scene.Session()->VerifiedFrame().CalculateChecksum() : 0;
 }
 
