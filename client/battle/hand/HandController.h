@@ -44,7 +44,7 @@ public:
         // How the aimed card fares against the troop it would land on; none shows no efficiency mark.
         const OrderEfficiencyManager* efficiency = nullptr;
         // Told the code of every card the session took (the crash-report breadcrumbs keep it).
-        std::function<void(const std::string&)> cardApplied;
+        std::function<void(const std::string&)> cardApplied = nullptr;
     };
     explicit HandController(Services services) : services_(services) {}
 

@@ -217,7 +217,9 @@ TEST(MarkTemplatesTest, TheContentsBannerShowsItsTroopsSideGradeHealthAndEfficie
         ::Halvrek::UI::Image* mark = image(*otherBanner, "Shield/Efficiency");
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->gameObject().activeSelf(), c.shown) << c.efficiency << " " << c.status;
-        if (c.shown) EXPECT_EQ(mark->sprite, c.sprite) << c.efficiency;
+        if (c.shown) {
+            EXPECT_EQ(mark->sprite, c.sprite) << c.efficiency;
+        }
     }
 }
 
