@@ -22,18 +22,6 @@ class CardsDirector;
 namespace UI::Common {
 class UIDataProvider;
 }
-// A squad card's type and the types its static counter perk is strong against.
-class CardSettingsSquadTypes final : public Battle::ISquadCardTypes {
-public:
-    CardSettingsSquadTypes(std::shared_ptr<Cards::CardsDirector> cards, std::shared_ptr<SettingsProvider> settings)
-        : cards_(std::move(cards)), settings_(std::move(settings)) {}
-    [[nodiscard]] std::optional<Battle::SquadCardTypes> TryGetSquadCard(const std::string& code) const override;
-
-private:
-    std::shared_ptr<Cards::CardsDirector> cards_;
-    std::shared_ptr<SettingsProvider> settings_;
-};
-
 }  // namespace Halvrek::Client
 
 namespace Halvrek::Client {
