@@ -1,5 +1,6 @@
 #include "client/app/composition/BattleScopeAdapters.h"
 
+#include "client/battle/input/CounterPerkTypes.h"
 #include "client/services/CardsDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/StringExtensions.h"
@@ -43,6 +44,21 @@ std::vector<std::string> CardsDirectorBattleLookup::GetDependentSquads(const std
     if (!card->StaticEffectSlot.empty()) addFrom(card->StaticEffectSlot);
     for (const std::string& key : card->EffectSlots) addFrom(key);
     return squads;
+}
+
+std::optional<Battle::SquadCardTypes> CardSettingsSquadTypes::TryGetSquadCard(const std::string& code) const {
+    if (!IsOfKind(*cards_, code, Cards::CardPrototypeType::Squad)) return std::nullopt;
+    const Systems::CardSettings* card = FindCardSettings(*settings_, code);
+    if (card == nullptr) return std::nullopt;
+    Battle::SquadCardTypes types;
+    types.CardType = static_cast<int32_t>(card->CardType);
+    if (card->StaticEffectSlot.empty()) return types;
+    std::string effectCode, dataKey;
+    Extensions::StringExtensions::SplitComplexKey(card->StaticEffectSlot, effectCode, dataKey);
+    std::shared_ptr<const EffectData> effect;
+    if (settings_->TryGetSquadEffect(effectCode, effect) && effect)
+        types.EffectiveAgainst = Battle::EffectiveAgainstTypes(effect->settings.get(), dataKey);
+    return types;
 }
 
 std::optional<std::string> CardSettingsBannerIcons::SquadTypeBannerIcon(const std::string& cardCode) const {

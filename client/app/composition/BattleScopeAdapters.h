@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/battle/assets/BattleResourceProvider.h"
+#include "client/battle/input/OrderManager.h"
 #include "client/battlefield/ui/TroopBanner.h"
 
 namespace Halvrek::Systems {
@@ -52,6 +53,18 @@ public:
 private:
     std::shared_ptr<SettingsProvider> settings_;
     std::shared_ptr<UI::Common::UIDataProvider> data_;
+};
+
+// A squad card's type and the types its static counter perk is strong against.
+class CardSettingsSquadTypes final : public Battle::ISquadCardTypes {
+public:
+    CardSettingsSquadTypes(std::shared_ptr<Cards::CardsDirector> cards, std::shared_ptr<SettingsProvider> settings)
+        : cards_(std::move(cards)), settings_(std::move(settings)) {}
+    [[nodiscard]] std::optional<Battle::SquadCardTypes> TryGetSquadCard(const std::string& code) const override;
+
+private:
+    std::shared_ptr<Cards::CardsDirector> cards_;
+    std::shared_ptr<SettingsProvider> settings_;
 };
 
 }  // namespace Halvrek::Client

@@ -43,6 +43,9 @@ void BindBattleScopePorts(DI::DiContainer& container) {
     container.BindInterfacesTo<CardsDirectorBattleLookup, Battle::IBattleCardLookup>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<CardsDirectorBattleLookup>(c.Resolve<Cards::CardsDirector>(), c.Resolve<SettingsProvider>());
     });
+    container.BindInterfacesTo<CardSettingsSquadTypes, Battle::ISquadCardTypes>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<CardSettingsSquadTypes>(c.Resolve<Cards::CardsDirector>(), c.Resolve<SettingsProvider>());
+    });
     container.BindInterfacesTo<CardSettingsBannerIcons, Battle::IBannerIcons>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<CardSettingsBannerIcons>(c.Resolve<SettingsProvider>(), c.Resolve<UI::Common::UIDataProvider>());
     });

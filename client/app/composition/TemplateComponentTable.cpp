@@ -1,6 +1,7 @@
 // The production table of template components: the widgets here, each screen group's views in its file.
 #include "client/app/composition/TemplateComponentTable.h"
 
+#include "client/battle/scene/BattleMarkTemplateComponents.h"
 #include "client/battle/scene/BattlefieldTemplateComponents.h"
 #include "client/ui/templates/UIArt.h"
 #include "sim/rules/settings/BattleContent.h"
@@ -14,6 +15,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddTopTemplateComponents(*components);
         AddLobbyTemplateComponents(*components);
         AddBattlefieldTemplateComponents(*components);
+        AddBattleMarkTemplateComponents(*components);
         AddHistoryTemplateComponents(*components);
         AddDialogTemplateComponents(*components);
         AddSocialTemplateComponents(*components);

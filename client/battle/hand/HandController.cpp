@@ -25,11 +25,22 @@ std::vector<HandSlotData>::iterator FindHolding(std::vector<HandSlotData>& slots
 
 void HandController::Initialize(IHandView& view, HandSettings settings) {
     view_ = &view;
+    released_ = false;
     settings_ = settings;
     services_.hub.Fire(NeedUpdateArmySlotsSignal{});
 }
 
+void HandController::ReleaseView() {
+    // A card still held or aimed goes back unplayed.
+    isClickTargeting = false;
+    FinishSlotAction(false, true);
+    EndAwaitReserve();
+    view_ = nullptr;
+    released_ = true;
+}
+
 void HandController::UpdateSlots(const std::vector<ArmyViewSlot>& slots) {
+    if (released_) return;
     std::vector<HandSlotData> preSlots = std::move(visibleSlots);
     preSlots.insert(preSlots.end(), std::make_move_iterator(nextSlots.begin()), std::make_move_iterator(nextSlots.end()));
     visibleSlots.clear();
@@ -147,7 +158,7 @@ HandSlotData* HandController::SelectedVisibleSlot() {
 }
 
 void HandController::SelectSlot(int32_t slotID, int32_t pointerId, const HandCardPrototype& cardPrototype, int32_t idGrade) {
-    if (isSelectionActive || isClickTargeting) return;
+    if (released_ || isSelectionActive || isClickTargeting) return;
     if (slotID == currentSlotID) {
         isReselection = true;
     } else {
@@ -256,8 +267,14 @@ void HandController::MoveReserveTargetPoint() {
             pointerOnCardsArea ? nullptr
                                : services_.battleManager.GetTroopAtPoint(false, lastTargetPosition, services_.radiusFindOpponentSquad, false);
         if (found != targetTroop) {
-            if (targetTroop) services_.marks.SelectTargetTroop(*targetTroop, false);
-            if (found) services_.marks.SelectTargetTroop(*found, true);
+            if (targetTroop) {
+                services_.marks.SelectTargetTroop(*targetTroop, false);
+                ShowEfficiency(*targetTroop, false);
+            }
+            if (found) {
+                services_.marks.SelectTargetTroop(*found, true);
+                ShowEfficiency(*found, true);
+            }
         }
         targetTroop = std::move(found);
     }
@@ -270,6 +287,14 @@ void HandController::MoveReserveTargetPoint() {
     const int32_t mana = currentCardPrototype ? currentCardPrototype->Mana : 0;
     services_.sceneUI.SetPositionReserveTargetPoint(lastTargetPosition);
     services_.sceneUI.ShowNotEnoughManaReserveTargetPoint(view_->ManaInt() < mana, view_->ManaInt());
+}
+
+void HandController::ShowEfficiency(const Troops::TroopData& troop, bool status) const {
+    if (troop.view == nullptr) return;
+    auto efficiency = OrderEfficiencyManager::EfficiencyType::Neutral;
+    if (status && services_.efficiency != nullptr && currentCardPrototype)
+        efficiency = services_.efficiency->GetEfficiency(currentCardPrototype->Code, troop);
+    troop.view->ShowEfficiencyOrder(status, static_cast<int32_t>(efficiency));
 }
 
 void HandController::FinishSlotAction(bool tryApply, bool unselect) {
@@ -288,7 +313,10 @@ void HandController::FinishSlotAction(bool tryApply, bool unselect) {
         currentCardPrototype.reset();
         currentCardIdGrade = -1;
     }
-    if (targetTroop) services_.marks.SelectTargetTroop(*targetTroop, false);
+    if (targetTroop) {
+        services_.marks.SelectTargetTroop(*targetTroop, false);
+        ShowEfficiency(*targetTroop, false);
+    }
     targetTroop.reset();
     pointerOnCardsArea = false;
     isSelectionActive = false;
@@ -333,7 +361,9 @@ bool HandController::TryApplyCard() {
     command->TargetPosition = {ToFixed(target.x), ToFixed(target.y), ToFixed(target.z)};
     command->TargetSquadEntity = entity;
     if (!session->SendCommand(std::move(command))) return false;
+    // The statistics count it as an order through this signal.
     services_.hub.Fire(CardAppliedSignal{});
+    if (services_.cardApplied && currentCardPrototype) services_.cardApplied(currentCardPrototype->Code);
     return true;
 }
 

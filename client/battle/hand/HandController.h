@@ -4,11 +4,14 @@
 // queue take the freed place, grouping copies when the battle settings ask for it), and plays a
 // pressed card by dragging it onto the battlefield, which sends ApplyCardCommand for its army slot.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/battle/hand/HandPorts.h"
+#include "client/battle/input/OrderManager.h"
 #include "client/battle/scene/BattleField.h"
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/BattleServices.h"
@@ -38,6 +41,10 @@ public:
         ICardPlaySceneUI& sceneUI;
         float radiusFindOpponentSquad = 0;
         IAwaitReserveTouches* touches = nullptr;  // none: no tap-then-touch route
+        // How the aimed card fares against the troop it would land on; none shows no efficiency mark.
+        const OrderEfficiencyManager* efficiency = nullptr;
+        // Told the code of every card the session took (the crash-report breadcrumbs keep it).
+        std::function<void(const std::string&)> cardApplied = nullptr;
     };
     explicit HandController(Services services) : services_(services) {}
 
@@ -46,6 +53,9 @@ public:
     void Initialize(IHandView& view, HandSettings settings);
     // The hand's view once initialised; none before.
     [[nodiscard]] IHandView* View() const { return view_; }
+    // The battle is over or its view goes: a held card goes back, touch input is given back, and no
+    // later slot change or press reaches a view until the next Initialize.
+    void ReleaseView();
     void UpdateSlots(const std::vector<ArmyViewSlot>& slots);
     void UpdateDisplayOrderVisibleSlots(std::vector<HandSlotData>& visibleSlots) const;
     static void UpdateDisplayOrderNextSlots(std::vector<HandSlotData>& nextSlots);
@@ -85,6 +95,7 @@ private:
     void ShowPointer(bool isDragApply);
     void MovePointer();
     void MoveReserveTargetPoint();
+    void ShowEfficiency(const Troops::TroopData& troop, bool status) const;
     void FinishSlotAction(bool tryApply, bool unselect);
     void StartClickTargeting();
     void UpdateClickTargeting();
@@ -112,6 +123,7 @@ private:
     bool isClickTargeting = false;
     bool isTutorial = false;
     std::optional<TargetCard> tutorialTargetCard;
+    bool released_ = false;
 };
 
 }  // namespace Halvrek::Client::Battle

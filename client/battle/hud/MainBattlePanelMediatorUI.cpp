@@ -20,6 +20,7 @@ void HandControllerPanelHand::Initialize(IHandView& view, HandSettings settings)
 void HandControllerPanelHand::UpdateSlots(const std::vector<ArmyViewSlot>& slots) { controller_->UpdateSlots(slots); }
 void HandControllerPanelHand::SetupHandShadow(bool hasEmoji, bool isEndlessDeck) { controller_->SetupHandShadow(hasEmoji, isEndlessDeck); }
 void HandControllerPanelHand::PlayCardAnimation(int32_t index) { controller_->PlayCardAnimation(index); }
+void HandControllerPanelHand::Release() { controller_->ReleaseView(); }
 
 template <class S>
 void MainBattlePanelMediatorUI::On(std::function<void(const S&)> handler) {
@@ -35,7 +36,7 @@ void MainBattlePanelMediatorUI::Initialize() {
         highlightLocalPlayerSideActive = false;
         if (auto* v = View.Get()) v->HideHighlightLocalPlayerSide();
     });
-    On<UpdateManaSignal>([this](const UpdateManaSignal& s) {
+    handSubscriptions.push_back(services_.hub.Subscribe<UpdateManaSignal>([this](const UpdateManaSignal& s) {
         HandViewUI* hand = View.Get() ? View.Get()->HandView() : nullptr;
         if (!hand) return;
         hand->UpdateMana(s.Count, s.IsBoost);
@@ -45,11 +46,11 @@ void MainBattlePanelMediatorUI::Initialize() {
             services_.battle.OnManaBoostActivated();
             services_.battle.PlayUIDoubleManaSound();
         }
-    });
-    On<UpdateArmySlotsSignal>([this](const UpdateArmySlotsSignal& s) {
+    }));
+    handSubscriptions.push_back(services_.hub.Subscribe<UpdateArmySlotsSignal>([this](const UpdateArmySlotsSignal& s) {
         services_.hand.UpdateSlots(s.Slots);
         services_.hand.SetupHandShadow(hasEmoji, isEndlessDeck);
-    });
+    }));
     On<UpdatePointsSignal>([this](const UpdatePointsSignal& s) {
         if (auto* v = View.Get()) v->SetTargetPoints(s.IdTeam, s.Value);
     });
@@ -70,6 +71,8 @@ void MainBattlePanelMediatorUI::Initialize() {
         services_.flagStatuses.UpdateStatus(s.PositionType, s.IdOwner, s.IdInvader, s.IsStruggle);
     });
     On<FinishBattleSignal>([this](const FinishBattleSignal&) {
+        // The simulation runs on for a while after its end: its hand and mana changes are no longer the player's.
+        ReleaseHand();
         if (battleMode == BattleMode::EndlessDeck) return;
         if (auto* v = View.Get()) v->ShowBattleOverStatus();
     });
@@ -222,9 +225,17 @@ void MainBattlePanelMediatorUI::Hide() {
     if (auto* v = View.Get()) v->ShowAdvices(false);
 }
 
+void MainBattlePanelMediatorUI::ReleaseHand() {
+    if (handSubscriptions.empty()) return;
+    handSubscriptions.clear();
+    services_.hand.Release();
+}
+
 void MainBattlePanelMediatorUI::Dispose() {
     *alive = false;
     subscriptions.clear();
+    // The hand view goes with the panel.
+    ReleaseHand();
     if (MainBattlePanelViewUI* view = View.Get()) {
         if (viewActionListener) view->OnClickBattleMainPanelAction.RemoveListener(viewActionListener);
         if (showCardListener) view->OnShowCardAnimation.RemoveListener(showCardListener);

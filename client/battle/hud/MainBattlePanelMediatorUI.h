@@ -70,6 +70,9 @@ private:
     bool isEndlessDeck = false;
     std::optional<PanelBattleSetup> battleSettings;
     std::vector<Signals::SignalSubscription> subscriptions;
+    // The hand's own: ended with the battle, so that nothing after it reaches the hand.
+    std::vector<Signals::SignalSubscription> handSubscriptions;
+    void ReleaseHand();
     int viewActionListener = 0, showCardListener = 0, indicatorsListener = 0;
     bool initialized = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

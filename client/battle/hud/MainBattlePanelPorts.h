@@ -108,6 +108,8 @@ public:
     virtual void UpdateSlots(const std::vector<ArmyViewSlot>& slots) = 0;
     virtual void SetupHandShadow(bool hasEmoji, bool isEndlessDeck) = 0;
     virtual void PlayCardAnimation(int32_t index) = 0;
+    // The battle is over or the panel goes: the hand lets go of its view and aims nothing more.
+    virtual void Release() = 0;
 };
 
 class HandControllerPanelHand final : public IPanelHand {
@@ -117,6 +119,7 @@ public:
     void UpdateSlots(const std::vector<ArmyViewSlot>& slots) override;
     void SetupHandShadow(bool hasEmoji, bool isEndlessDeck) override;
     void PlayCardAnimation(int32_t index) override;
+    void Release() override;
 
 private:
     HandController* controller_;

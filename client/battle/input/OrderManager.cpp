@@ -24,6 +24,29 @@ OrderEfficiencyManager::EfficiencyType OrderEfficiencyManager::GetEfficiency(con
     return EfficiencyType::Neutral;
 }
 
+OrderEfficiencyManager::EfficiencyType OrderEfficiencyManager::GetEfficiency(const Troops::TroopData& selected,
+                                                                             const Troops::TroopData& target) const {
+    const auto a = TryGetSquadCard(selected);
+    const auto b = TryGetSquadCard(target);
+    if (!a || !b) return EfficiencyType::Neutral;
+    return GetEfficiency(a, b);
+}
+
+OrderEfficiencyManager::EfficiencyType OrderEfficiencyManager::GetEfficiency(const std::string& cardCode,
+                                                                             const Troops::TroopData& target) const {
+    if (!cards_) return EfficiencyType::Neutral;
+    const auto card = cards_->TryGetSquadCard(cardCode);
+    const auto other = TryGetSquadCard(target);
+    if (!card || !other) return EfficiencyType::Neutral;
+    return GetEfficiency(card, other);
+}
+
+std::optional<SquadCardTypes> OrderEfficiencyManager::TryGetSquadCard(const Troops::TroopData& troop) const {
+    // Towers, portals and commanders have cards of their own kinds: only squads fare well or badly.
+    if (!cards_ || troop.view == nullptr || !troop.IsSquad()) return std::nullopt;
+    return cards_->TryGetSquadCard(troop.code);
+}
+
 void OrderManager::Select(const std::shared_ptr<Troops::TroopData>& troop, bool status) {
     if (!troop || troop->view == nullptr) return;
     if (status) {
@@ -77,7 +100,7 @@ void OrderManager::Tick() {
     const Target t = GetTarget(finger_->LastScreenPosition());
     if (t.enemy) {
         if (lastTargetOrderTroop && lastTargetOrderTroop != t.enemy) UnselectTargetTroop();
-        lastTargetOrderTroop = t.enemy;
+        SelectTargetTroop(t.enemy);
         services_.marks.SelectTroop(*t.enemy, true);
         services_.scene.UpdateOrderTrajectory(*currentTroop, *t.enemy);
     } else {
@@ -88,9 +111,22 @@ void OrderManager::Tick() {
     targetOrderTroop = t.enemy;
 }
 
+void OrderManager::SelectTargetTroop(const std::shared_ptr<Troops::TroopData>& troop) {
+    if (troop == lastTargetOrderTroop) return;
+    lastTargetOrderTroop = troop;
+    if (troop->view == nullptr) return;
+    const auto efficiency = services_.efficiency != nullptr && currentTroop
+                                ? services_.efficiency->GetEfficiency(*currentTroop, *troop)
+                                : OrderEfficiencyManager::EfficiencyType::Neutral;
+    troop->view->ShowEfficiencyOrder(true, static_cast<int32_t>(efficiency));
+}
+
 void OrderManager::UnselectTargetTroop() {
     if (!lastTargetOrderTroop) return;
-    if (lastTargetOrderTroop->view != nullptr) services_.marks.SelectTroop(*lastTargetOrderTroop, false);
+    if (lastTargetOrderTroop->view != nullptr) {
+        services_.marks.SelectTroop(*lastTargetOrderTroop, false);
+        lastTargetOrderTroop->view->ShowEfficiencyOrder(false, static_cast<int32_t>(OrderEfficiencyManager::EfficiencyType::Neutral));
+    }
     lastTargetOrderTroop.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/battlefield/views/BattleSession.h"
@@ -52,16 +53,39 @@ public:
     virtual void SelectTroop(const Troops::TroopData& troop, bool status) = 0;
 };
 
+// A squad card's card type and the card types its counter perk raises damage against.
+struct SquadCardTypes {
+    int32_t CardType = 0;
+    std::vector<int32_t> EffectiveAgainst;
+};
+
+// The squad cards as the cards director and the settings know them: none for an unknown code or a
+// card that is not a squad.
+class ISquadCardTypes {
+public:
+    virtual ~ISquadCardTypes() = default;
+    [[nodiscard]] virtual std::optional<SquadCardTypes> TryGetSquadCard(const std::string& code) const = 0;
+};
+
 class OrderEfficiencyManager {
 public:
     enum class EfficiencyType : int32_t { Bad = 0, Good = 1, Neutral = 2 };
-    // A squad card's card type and the card types its counter perk raises damage against.
-    struct SquadCardTypes {
-        int32_t CardType = 0;
-        std::vector<int32_t> EffectiveAgainst;
-    };
+    using SquadCardTypes = Battle::SquadCardTypes;
+
+    OrderEfficiencyManager() = default;
+    // No cards: every efficiency is neutral.
+    explicit OrderEfficiencyManager(std::shared_ptr<const ISquadCardTypes> cards) : cards_(std::move(cards)) {}
+
     [[nodiscard]] static EfficiencyType GetEfficiency(const std::optional<SquadCardTypes>& selected,
                                                       const std::optional<SquadCardTypes>& target);
+    // One troop against another; neutral unless both are squads of squad cards.
+    [[nodiscard]] EfficiencyType GetEfficiency(const Troops::TroopData& selected, const Troops::TroopData& target) const;
+    // A card about to be played against a troop; neutral unless the card and the troop's card are squads.
+    [[nodiscard]] EfficiencyType GetEfficiency(const std::string& cardCode, const Troops::TroopData& target) const;
+    [[nodiscard]] std::optional<SquadCardTypes> TryGetSquadCard(const Troops::TroopData& troop) const;
+
+private:
+    std::shared_ptr<const ISquadCardTypes> cards_;
 };
 
 class OrderManager final : public DI::ITickable {
@@ -86,6 +110,8 @@ public:
         float radiusFindOpponentSquad = 0;
         // Told of every order command the session took (the battle statistics count them).
         std::function<void()> orderSent;
+        // How the ordered squad fares against the troop under the arrow; none shows no efficiency mark.
+        const OrderEfficiencyManager* efficiency = nullptr;
     };
     explicit OrderManager(Services services) : services_(services) {}
 
@@ -114,6 +140,7 @@ private:
     bool CanSetOrder(OrderType type, Mathf::Vector3 point, const std::shared_ptr<Troops::TroopData>& enemy, Mathf::Vector3& target) const;
     void ResetOrder(bool keepTrajectory);
     void UnselectTargetTroop();
+    void SelectTargetTroop(const std::shared_ptr<Troops::TroopData>& troop);
 
     Services services_;
     std::shared_ptr<IOrderFinger> finger_;

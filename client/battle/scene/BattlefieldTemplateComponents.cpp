@@ -22,7 +22,7 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
         .Field("lift", &Shape::lift)
         .Named<Engine::SpriteRenderer>("Body", "SpriteRenderer");
     components.Add<Battle::ArmyView>("ArmyView");
-    components.Add<Battle::TroopView>("TroopView");
+    components.Add<Battle::TroopView>("TroopView").Field("_bannerTemplateRef", &Battle::TroopView::_bannerTemplateRef);
 }
 
 } // namespace Halvrek::Client

@@ -26,6 +26,11 @@ bool MapGroundOf(const SimKit::Frame& frame, GroundBounds& bounds, const SimKit:
     return true;
 }
 
+float TeamSpawnYaw(const SimKit::Frame& frame, int32_t idTeam) {
+    const Systems::MapSettings* map = Systems::FindMapSettings(frame);
+    return map == nullptr ? 0.0f : ToFloat(map->GetTeamData(idTeam).SpawnDirection.Y);
+}
+
 namespace {
 
 Engine::LineRenderer& Outline(Engine::GameObject& parent, std::string name, std::vector<Mathf::Vector3> points, Mathf::Color color) {
@@ -58,9 +63,9 @@ Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNa
     return ground;
 }
 
-void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees) {
+void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees, float yawDegrees) {
     Engine::Transform& t = camera.transform();
-    t.SetLocalEulerAngles({pitchDegrees, 0, 0});
+    t.SetLocalEulerAngles({pitchDegrees, yawDegrees, 0});
     const Mathf::Vector3 forward = t.rotation() * Mathf::Vector3{0, 0, 1};
     const Mathf::Vector3 centre{(bounds.xMin + bounds.xMax) / 2, 0, (bounds.zMin + bounds.zMax) / 2};
     const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
@@ -91,6 +96,9 @@ void BattlefieldStage::Tick() {
         const SimKit::SimNavMesh* mesh = nullptr;
         if (!MapGroundOf(session->VerifiedFrame(), bounds_, mesh)) return;
         ground_ = Engine::Ref<Engine::GameObject>(&BuildNavMeshGround(world_, mesh, bounds_));
+        // A player's index is its team's.
+        const int32_t localTeam = session->LocalPlayers().empty() ? 0 : session->LocalPlayers().front();
+        yaw_ = TeamSpawnYaw(session->VerifiedFrame(), localTeam);
         if (world_.MainCamera() == nullptr) {
             Engine::GameObject& camera = world_.CreateGameObject("Main Camera");
             camera.tag = "MainCamera";
@@ -101,7 +109,7 @@ void BattlefieldStage::Tick() {
     if (Engine::Camera* camera = OwnCamera(); camera && (camera->pixelWidth() != placedWidth_ || camera->pixelHeight() != placedHeight_)) {
         placedWidth_ = camera->pixelWidth();
         placedHeight_ = camera->pixelHeight();
-        PlaceOverviewCamera(*camera, bounds_);
+        PlaceOverviewCamera(*camera, bounds_, 55, yaw_);
     }
 }
 

@@ -2,7 +2,7 @@
 // The battlefield's ground and overview camera, made once the battle's map is known: every polygon of
 // the map's navigation mesh as an outline on the ground (coloured by its region, so lanes and zones
 // tell apart), the map's bounds as a frame, and a camera tilted over the whole map from the local
-// player's side. The views stand on this ground; the camera is only placed when the scene has none.
+// player's side (that side at the bottom of the screen). The views stand on this ground; the camera is only placed when the scene has none.
 #include <cstdint>
 #include <vector>
 
@@ -33,9 +33,15 @@ struct GroundStyle {
 Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNavMesh* mesh, const GroundBounds& bounds,
                                        const GroundStyle& style = {});
 
-// Places the camera behind the near edge (low Z), pitched down by `pitchDegrees`, far enough back that
-// the whole map is on the screen at the camera's current screen size.
-void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees = 55);
+// The heading (degrees about the vertical axis) in which the team's squads come onto the map: the
+// map's spawn direction of that team; 0 (towards +Z) when the frame has no map.
+[[nodiscard]] float TeamSpawnYaw(const SimKit::Frame& frame, int32_t idTeam);
+
+// Places the camera behind the map's centre along the heading `yawDegrees` (0: behind the low-Z edge,
+// looking towards +Z), pitched down by `pitchDegrees`, far enough back that the whole map is on the
+// screen at the camera's current screen size. Facing the local team's spawn heading puts that team's
+// side at the bottom of the screen, whichever team it is.
+void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees = 55, float yawDegrees = 0);
 
 // Builds the ground once the battle runs, and an overview camera when the scene has no main camera;
 // keeps that camera over the map when the screen's size changes.
@@ -52,6 +58,7 @@ private:
     Engine::Ref<Engine::GameObject> ground_;
     Engine::Ref<Engine::GameObject> camera_;
     GroundBounds bounds_;
+    float yaw_ = 0;
     int placedWidth_ = 0, placedHeight_ = 0;
 };
 

@@ -31,6 +31,9 @@ public:
     virtual void Select(bool /*status*/, bool /*playTargetEffect*/) {}
     // Marks the troop's banner selected (or as the order's target); nothing without a banner.
     virtual void SelectBanner(bool /*status*/, bool /*isTarget*/) {}
+    // Shows (or hides) on the banner how well the aimed squad or card fares against this troop:
+    // 0 bad, 1 good, 2 neutral (no mark); nothing without a banner.
+    virtual void ShowEfficiencyOrder(bool /*status*/, int32_t /*efficiencyType*/) {}
     // The view's scene object still exists.
     [[nodiscard]] virtual bool Exists() const = 0;
     // The entity the view's entity binding holds; none when it has no binding.

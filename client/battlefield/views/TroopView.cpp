@@ -98,6 +98,10 @@ void TroopView::SelectBanner(bool status, bool isTarget) {
     if (TroopBanner* banner = banner_.Get()) banner->Select(status, isTarget);
 }
 
+void TroopView::ShowEfficiencyOrder(bool status, int32_t efficiencyType) {
+    if (TroopBanner* banner = banner_.Get()) banner->ShowEfficiencyOrder(status, efficiencyType);
+}
+
 bool TroopView::IsBannerSelected() const {
     const TroopBanner* banner = banner_.Get();
     return banner != nullptr && banner->IsSelected;

@@ -61,6 +61,7 @@ public:
 
     void Select(bool status, bool playTargetEffect) override;
     void SelectBanner(bool status, bool isTarget) override;
+    void ShowEfficiencyOrder(bool status, int32_t efficiencyType) override;
     [[nodiscard]] bool IsBannerSelected() const override;
     void FadeBanner(bool status) override;
     [[nodiscard]] bool IsSelected() const { return selected_; }

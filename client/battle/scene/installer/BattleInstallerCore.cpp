@@ -66,16 +66,23 @@ void BindOrderManager(DiContainer& container) {
         auto marks = c.Resolve<IOrderMarks>();
         auto control = c.Resolve<ClientSettingsSO::Control>();
         auto statistics = c.TryResolve<Statistics::BattleStatisticsCollector>();
+        auto efficiency = c.Resolve<OrderEfficiencyManager>();
         std::function<void()> orderSent;
         if (statistics) orderSent = [collector = statistics.get()] { collector->IncrementOrdersCount(); };
         return Keeping(std::make_unique<OrderManager>(OrderManager::Services{*session, *manager, *field, *scene, *marks,
                                                                              control->_radiusFindAllySquad, control->_radiusFindOpponentSquad,
-                                                                             std::move(orderSent)}),
-                       session, manager, field, scene, marks, control, statistics);
+                                                                             std::move(orderSent), efficiency.get()}),
+                       session, manager, field, scene, marks, control, statistics, efficiency);
     });
 }
 
-void BindOrderEfficiencyManager(DiContainer& container) { container.BindInterfacesAndSelfTo<OrderEfficiencyManager>().AsSingle(); }
+void BindOrderEfficiencyManager(DiContainer& container) {
+    // The application's card types; a scope without them shows every efficiency as neutral.
+    container.BindInterfacesAndSelfTo<OrderEfficiencyManager>().AsSingle().FromMethod([](DiContainer& c) {
+        std::shared_ptr<const ISquadCardTypes> cards = c.TryResolve<ISquadCardTypes>();
+        return std::make_shared<OrderEfficiencyManager>(std::move(cards));
+    });
+}
 
 void BindReadyTracker(DiContainer& container) {
     container.Bind<BattleClientReadyTracker>().AsSingle().NonLazy().FromMethod([](DiContainer& c) {

@@ -3,6 +3,7 @@
 #include "client/battle/hand/HandController.h"
 #include "client/battle/input/CameraControl.h"
 #include "client/battle/input/FingerGestures.h"
+#include "client/battle/input/OrderManager.h"
 #include "client/battle/input/TouchControl.h"
 #include "client/battle/scene/BattleField.h"
 #include "client/battle/scene/BattleManager.h"
@@ -10,6 +11,7 @@
 #include "client/battle/scene/installer/BattleScenePorts.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
+#include "client/ui/ConductorUI.h"
 #include "platform/ui/CanvasLayout.h"
 
 namespace Halvrek::Client::Battle::Bindings {
@@ -73,9 +75,15 @@ void BindHandController(DiContainer& container) {
         auto marks = c.Resolve<ICardPlayMarks>();
         auto sceneUI = c.Resolve<ICardPlaySceneUI>();
         auto control = c.Resolve<ClientSettingsSO::Control>();
+        auto efficiency = c.Resolve<OrderEfficiencyManager>();
+        auto breadcrumbs = c.TryResolve<UI::IGameStateDirector>();
+        std::function<void(const std::string&)> cardApplied;
+        if (breadcrumbs)
+            cardApplied = [log = breadcrumbs.get()](const std::string& code) { log->SendEvent(UI::GameStateEventType::CardApplied, code); };
         return Keeping(std::make_unique<HandController>(HandController::Services{*c.Hub(), *session, *manager, *field, *cards, *pointers, *marks,
-                                                                                 *sceneUI, control->_radiusFindOpponentSquad, pointers.get()}),
-                       session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control);
+                                                                                 *sceneUI, control->_radiusFindOpponentSquad, pointers.get(),
+                                                                                 efficiency.get(), std::move(cardApplied)}),
+                       session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control, efficiency, breadcrumbs);
     });
 }
 

@@ -31,7 +31,10 @@ struct HandRig {
     NoPointers pointers;
     NoMarks marks;
     RecordedSceneUI sceneUI;
-    HandController hand{{hub, session, manager, field, factory, pointers, marks, sceneUI, 1.5f}};
+    // A knight counters riders (3); a rider is of type 3; a bowman (2) counters knights (1).
+    OrderEfficiencyManager efficiency{std::make_shared<TableCardTypes>(std::map<std::string, SquadCardTypes>{
+        {"knight", {1, {3}}}, {"orc", {3, {}}}, {"troll", {2, {1}}}, {"ogre", {0, {}}}})};
+    HandController hand{{hub, session, manager, field, factory, pointers, marks, sceneUI, 1.5f, nullptr, &efficiency}};
 };
 
 std::vector<ArmyViewSlot> Army(std::initializer_list<std::pair<int32_t, const char*>> slots) {
@@ -227,6 +230,35 @@ TEST(HandPlayTest, TheTroopUnderAnAimedCardIsSelectedAsItsTargetUntilThePointerL
     rig.hand.UnselectSlot(1);
     EXPECT_EQ(rig.marks.targets, (std::vector<std::string>{"+orc", "-orc", "+troll", "-troll", "+orc", "-orc"}));
     EXPECT_EQ(rig.hand.TargetTroop(), nullptr);
+}
+
+TEST(HandPlayTest, AnAimedSquadCardShowsHowItFaresAgainstTheTroopUnderItUntilItLeaves) {
+    HandRig rig;
+    AddGroundAndCamera(rig);
+    rig.manager.SetLocalTeam(0);
+    FakeTroopView orc(Troops::TroopType::Squad, {6, 0, 0});
+    FakeTroopView troll(Troops::TroopType::Squad, {-6, 0, 0});
+    FakeTroopView ogre(Troops::TroopType::Squad, {0, 0, 8});
+    FakeTroopView tower(Troops::TroopType::Tower, {0, 0, -8});
+    rig.manager.AddTroop(orc, "orc", 1, 1);
+    rig.manager.AddTroop(troll, "troll", 1, 1);
+    rig.manager.AddTroop(ogre, "ogre", 1, 1);
+    rig.manager.AddTroop(tower, "knight", 1, 1);  // a tower whose code is a squad card's is still no squad
+    rig.hand.Initialize(rig.view, {4, false, true});
+    rig.hand.UpdateSlots(Army({{1, "knight"}, {2, "fireball"}}));
+    const auto aimAt = [&](int32_t slot, Mathf::Vector3 ground) {
+        rig.pointers.position = rig.world.MainCamera()->WorldToScreenPoint(ground);
+        rig.hand.DragSlot(slot);
+    };
+    rig.hand.SelectSlot(1, 0, {"knight", 1, false, 0, "Knight"}, 0);
+    for (const Mathf::Vector3 at : {Mathf::Vector3{6, 0, 0}, {-6, 0, 0}, {0, 0, 8}, {0, 0, -8}}) aimAt(1, at);
+    rig.pointers.position = {500, 50, 0};  // back over the hand: the card returns
+    rig.hand.DragSlot(1);
+    rig.hand.UnselectSlot(1);
+    EXPECT_EQ(orc.efficiencyMarks, (std::vector<std::string>{"+1", "-"}));    // the knight counters it
+    EXPECT_EQ(troll.efficiencyMarks, (std::vector<std::string>{"+0", "-"}));  // it counters the knight
+    EXPECT_EQ(ogre.efficiencyMarks, (std::vector<std::string>{"+2", "-"}));   // neither
+    EXPECT_EQ(tower.efficiencyMarks, (std::vector<std::string>{"+2", "-"}));
 }
 
 TEST(HandPlayTest, TheTutorialAllowsOnlyItsCardNearItsPoint) {

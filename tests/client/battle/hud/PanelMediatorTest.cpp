@@ -179,8 +179,30 @@ TEST_F(PanelMediator, SlotsReachTheHandAndDisposeEndsEverySubscription) {
     mediator.reset();
     hub.Fire(UpdateArmySlotsSignal{});
     hub.Fire(UpdateSimulationTimerSignal{175, 180});
-    EXPECT_EQ(hand.calls.size(), 4u);
+    // The hand let go of the panel's view as the panel went, and heard nothing after.
+    EXPECT_EQ(hand.calls, (std::vector<std::string>{"initialize", "slots 2", "shadow -", "appear 1", "release"}));
     EXPECT_EQ(battle.Count("10 seconds"), 0);
+}
+
+TEST_F(PanelMediator, AfterTheBattleEndsNoHandOrManaChangeReachesTheHand) {
+    Open();
+    hub.Fire(UpdateManaSignal{4, false});
+    HandViewUI* handView = view->HandView();
+    ASSERT_NE(handView, nullptr);
+    const int32_t mana = handView->ManaInt();
+    hub.Fire(FinishBattleSignal{});
+    EXPECT_EQ(hand.calls, (std::vector<std::string>{"initialize", "release"}));
+    // The simulation runs on after its end: its slot and mana changes are no longer shown.
+    hub.Fire(UpdateArmySlotsSignal{{ArmyViewSlot{1, "a", 0}}});
+    hub.Fire(UpdateManaSignal{1, false});
+    EXPECT_EQ(hand.calls, (std::vector<std::string>{"initialize", "release"}));
+    EXPECT_EQ(handView->ManaInt(), mana);
+    // The panel's other signals still arrive.
+    hub.Fire(UpdateSimulationTimerSignal{175, 180});
+    EXPECT_EQ(battle.Count("10 seconds"), 1);
+    mediator->Dispose();
+    mediator.reset();
+    EXPECT_EQ(hand.calls.size(), 2u) << "released once";
 }
 
 TEST_F(PanelMediator, ADestroyedBuildingFillsTheOtherSidesPopup) {

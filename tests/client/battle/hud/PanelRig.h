@@ -92,6 +92,7 @@ struct ScriptedHand final : IPanelHand {
     void UpdateSlots(const std::vector<ArmyViewSlot>& slots) override { calls.push_back("slots " + std::to_string(slots.size())); }
     void SetupHandShadow(bool e, bool d) override { calls.push_back(std::string("shadow ") + (e ? "emoji" : "-") + (d ? " endless" : "")); }
     void PlayCardAnimation(int32_t i) override { calls.push_back("appear " + std::to_string(i)); }
+    void Release() override { calls.push_back("release"); }
 };
 
 struct PanelRig : HandRig {

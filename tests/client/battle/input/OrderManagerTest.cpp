@@ -68,7 +68,9 @@ struct OrderRig {
     std::shared_ptr<Troops::TroopData> own, other, enemy;
     Scene scene;
     int ordersTold = 0;  // what the statistics hear
-    OrderManager orders{{session, manager, field, scene, scene, 1.5f, 2.0f, [this] { ++ordersTold; }}};
+    OrderEfficiencyManager efficiency{std::make_shared<TableCardTypes>(std::map<std::string, SquadCardTypes>{
+        {"knight", {1, {3}}}, {"archer", {2, {1}}}, {"rider", {3, {}}}, {"bowman", {2, {1}}}})};
+    OrderManager orders{{session, manager, field, scene, scene, 1.5f, 2.0f, [this] { ++ordersTold; }, &efficiency}};
 };
 
 TEST(OrderManagerTest, GesturesBecomeOrdersOrNothing) {
@@ -133,6 +135,31 @@ TEST(OrderManagerTest, OnlyTheSelectedSquadTakesOrdersAndTheTutorialNarrowsThem)
         rig.orders.Tick();
         EXPECT_EQ(rig.orders.OrdersSent() - before, allowed ? 1 : 0) << release.z;
     }
+}
+
+TEST(OrderManagerTest, AnArrowOverAnEnemyShowsHowTheSquadFaresAgainstItUntilItLeaves) {
+    OrderRig rig;
+    FakeTroopView riderView{TroopType::Squad, {-10, 0, 0}};
+    FakeTroopView bowmanView{TroopType::Squad, {0, 0, -10}};
+    rig.manager.AddTroop(riderView, "rider", 1, 1);
+    rig.manager.AddTroop(bowmanView, "bowman", 1, 1);
+    auto finger = std::make_shared<Finger>();
+    rig.orders.Select(rig.own, true);
+    rig.orders.SetOrder(rig.own, TypeAction::TapAndDraw, finger);
+    for (const Mathf::Vector3 at : {Mathf::Vector3{-10, 0, 0}, {-10.5f, 0, 0}, {0, 0, -10}, {0, 0, 10}, {0, 0, -6}}) {
+        finger->position = rig.ScreenOf(at);
+        rig.orders.Tick();
+    }
+    EXPECT_EQ(riderView.efficiencyMarks, (std::vector<std::string>{"+1", "-"}));     // countered by the knight, once
+    EXPECT_EQ(bowmanView.efficiencyMarks, (std::vector<std::string>{"+0", "-"}));    // counters the knight
+    EXPECT_EQ(rig.enemyView.efficiencyMarks, (std::vector<std::string>{"+2", "-"}));  // a tower: neither
+    // Released over the bowman: the mark goes with the order.
+    finger->position = rig.ScreenOf({0, 0, -10});
+    rig.orders.Tick();
+    finger->touching = false;
+    rig.orders.Tick();
+    EXPECT_EQ(bowmanView.efficiencyMarks, (std::vector<std::string>{"+0", "-", "+0", "-"}));
+    EXPECT_EQ(rig.orders.OrdersSent(), 1);
 }
 
 TEST(OrderEfficiencyTest, ACardIsGoodAgainstTheTypesItCountersAndBadAgainstItsCounters) {

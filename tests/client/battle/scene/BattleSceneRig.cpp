@@ -3,10 +3,14 @@
 // checks compile in BattleSceneSignals.cpp, BattleSceneAssets.cpp and BattleSceneChecks.cpp.
 #include "tests/client/battle/scene/BattleSceneRig.h"
 
+#include <algorithm>
+
 #include "client/battlefield/views/ArmyView.h"
 #include "client/battlefield/views/EntityViewKinds.h"
 #include "client/battlefield/views/EntityViewUpdater.h"
 #include "client/battlefield/views/TroopView.h"
+#include "client/battlefield/views/FrameValues.h"
+#include "sim/schema/components/Squad.h"
 
 namespace Halvrek::Client::Battle::Testing {
 
@@ -38,7 +42,8 @@ BattleScene::BattleScene() {
     callbacks = std::make_unique<BattleSimulationCallbacks>(BattleSimulationCallbacks::Services{
         loop, hub, *manager, game, *session, player, spells, hand, tutorials, dispatcher, *updater});
     tracker = std::make_unique<BattleClientReadyTracker>(loop, hub, *session);
-    handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, sceneUI, 1.5f, &touches});
+    handController = std::make_unique<HandController>(HandController::Services{hub, *session, *manager, field, cardFactory, pointers, marks, sceneUI, 1.5f, &touches,
+                                                                                        nullptr, [this](const std::string& code) { breadcrumbs.push_back(code); }});
     container.BindInstance<IBattleSession>(Borrow<IBattleSession>(*session));
     container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
     container.BindInstance<IArmyModel>(Borrow<IArmyModel>(*manager));
@@ -63,5 +68,24 @@ BattleScene::BattleScene() {
 }
 
 BattleScene::~BattleScene() = default;
+
+std::vector<SimKit::EntityHandle> LocalSquads(const BattleScene& scene) {
+    std::vector<SimKit::EntityHandle> squads;
+    for (const auto& troop : scene.manager->Troops)
+        if (troop && troop->isLocalTeam && troop->view != nullptr && troop->IsSquad()) squads.push_back(troop->view->Entity());
+    return squads;
+}
+
+std::optional<Mathf::Vector3> NewSquadOrderTarget(BattleScene& scene, const std::vector<SimKit::EntityHandle>& before, int frames) {
+    for (int i = 0; i <= frames; ++i) {
+        if (SimKit::SimulationSession* session = scene.Session())
+            for (const SimKit::EntityHandle squad : LocalSquads(scene)) {
+                if (std::find(before.begin(), before.end(), squad) != before.end()) continue;
+                if (const auto* s = session->VerifiedFrame().TryGetPointer<Systems::Squad>(squad)) return ToVector(s->LastOrderTargetPosition);
+            }
+        scene.Frame();
+    }
+    return std::nullopt;
+}
 
 }  // namespace Halvrek::Client::Battle::Testing

@@ -3,6 +3,7 @@
 // program; its set-up and the registry check are compiled once, in BattleSceneRig.cpp.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +94,7 @@ struct BattleScene {
     AwaitTouches touches;
     NoMarks marks;
     RecordedSceneUI sceneUI;
+    std::vector<std::string> breadcrumbs;  // the codes of the cards the hand reported played
     std::unique_ptr<HandController> handController;
     std::vector<std::string> appliedCards;
     int cardsSent = 0;
@@ -117,5 +119,12 @@ size_t RunCheckingTheRegistry(BattleScene& scene, int32_t untilSecond);
 // One battle from the scene load to the shutdown; the player concedes once the battle has run
 // `concedeAfterSeconds` whole seconds. Gives the verified checksum at the end.
 uint64_t PlayConcededBattle(BattleScene& scene, int32_t concedeAfterSeconds);
+
+// The entities of the local side's squads the troop registry holds now.
+std::vector<SimKit::EntityHandle> LocalSquads(const BattleScene& scene);
+// Runs up to `frames` frames until a local squad that is not among `before` is registered; gives the
+// point its order sends it to in the verified frame (a squad comes out at its side's spawn point and
+// marches there), none when no new squad came.
+std::optional<Mathf::Vector3> NewSquadOrderTarget(BattleScene& scene, const std::vector<SimKit::EntityHandle>& before, int frames = 30);
 
 }  // namespace Halvrek::Client::Battle::Testing

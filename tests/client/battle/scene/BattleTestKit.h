@@ -213,12 +213,27 @@ struct FakeTroopView final : Troops::ITroopView {
     [[nodiscard]] bool Exists() const override { return exists; }
     [[nodiscard]] SimKit::EntityHandle Entity() const override { return entity; }
     [[nodiscard]] bool HasEntityBinding() const override { return !entity.IsNone(); }
+    // "+1" the good mark shown, "+0" the bad one, "+2" none shown (neutral), "-" hidden.
+    void ShowEfficiencyOrder(bool status, int32_t efficiencyType) override {
+        efficiencyMarks.push_back(status ? "+" + std::to_string(efficiencyType) : "-");
+    }
+    std::vector<std::string> efficiencyMarks;
     Troops::TroopType type;
     Mathf::Vector3 position;
     bool visible;
     bool berserk;
     bool exists = true;
     SimKit::EntityHandle entity;
+};
+
+// Squad cards by code: their card type and the types their counter perk is strong against.
+struct TableCardTypes final : ISquadCardTypes {
+    explicit TableCardTypes(std::map<std::string, SquadCardTypes> cards) : cards(std::move(cards)) {}
+    [[nodiscard]] std::optional<SquadCardTypes> TryGetSquadCard(const std::string& code) const override {
+        const auto it = cards.find(code);
+        return it == cards.end() ? std::nullopt : std::optional<SquadCardTypes>(it->second);
+    }
+    std::map<std::string, SquadCardTypes> cards;
 };
 
 // ---- the hand's views ----

@@ -3,6 +3,8 @@
 // shutdown after the end.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "sim/schema/frame/FrameGlobals.h"
@@ -90,9 +92,10 @@ TEST(BattleSceneTest, ARealBattleRunsFromTheSceneLoadToTheShutdownAfterItsEnd) {
     EXPECT_EQ(PlayConcededBattle(again, 30), first);
 }
 
-// Drags the first card of the hand onto the middle of the battlefield once the battle has run a few
-// seconds; gives the verified checksum once the simulation has applied it.
-uint64_t PlayFirstCard(BattleScene& scene, std::string& playedCode) {
+// Drags the first card of the hand onto the battlefield at the screen point (by default the screen's
+// middle, the map's centre) once the battle has run a few seconds; gives the verified checksum once the
+// simulation has applied it.
+uint64_t PlayFirstCard(BattleScene& scene, std::string& playedCode, Mathf::Vector3 screen = {500, 540, 0}) {
     scene.hub.Fire(BattleSceneLoadedSignal{});
     EXPECT_TRUE(scene.session->Start());
     EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Running; }));
@@ -103,12 +106,20 @@ uint64_t PlayFirstCard(BattleScene& scene, std::string& playedCode) {
     const HandSlotData& first = scene.handController->VisibleSlots()[0];
     playedCode = first.CardCode;
     const int32_t id = first.Indices.back();
-    scene.pointers.position = {500, 540, 0};  // the screen's middle: the map's centre
+    scene.pointers.position = screen;
     scene.handController->SelectSlot(id, 0, {first.CardCode, 0, first.CardCode == "fireball", 0, {}}, first.CardGrade);
     scene.handController->DragSlot(id);
     scene.handController->DragSlot(id);
+    const std::vector<SimKit::EntityHandle> before = LocalSquads(scene);
     scene.handController->UnselectSlot(id);
     EXPECT_TRUE(scene.RunUntil([&] { return !scene.appliedCards.empty(); }, 30));
+    // The new squad is sent where the drag ended.
+    const Mathf::Vector3 aimed = scene.handController->LastTargetPosition();
+    const std::optional<Mathf::Vector3> sentTo = NewSquadOrderTarget(scene, before);
+    EXPECT_TRUE(sentTo.has_value());
+    if (sentTo) {
+        EXPECT_LT(Mathf::Vector3::Distance(*sentTo, aimed), 0.01f);
+    }
     // The player's squad meets the computer's: troops die and leave the registry on the way.
     EXPECT_GT(RunCheckingTheRegistry(scene, 60), 0u);
     EXPECT_GT(scene.unitsDefeated, 0);
@@ -122,6 +133,8 @@ TEST(BattleSceneTest, ACardDraggedOntoTheFieldIsPlayedThroughTheSimulation) {
     const uint64_t checksum = PlayFirstCard(scene, code);
     EXPECT_EQ(scene.cardsSent, 1);
     EXPECT_EQ(scene.appliedCards, (std::vector<std::string>{code}));
+    // The played card was reported once, for the crash reports' breadcrumbs.
+    EXPECT_EQ(scene.breadcrumbs, (std::vector<std::string>{code}));
     const Mathf::Vector3 aimed = scene.handController->LastTargetPosition();
     EXPECT_NEAR(aimed.x, 0, 1e-3f);
     EXPECT_NEAR(aimed.y, 0, 1e-3f);
@@ -135,6 +148,28 @@ TEST(BattleSceneTest, ACardDraggedOntoTheFieldIsPlayedThroughTheSimulation) {
     std::string againCode;
     EXPECT_EQ(PlayFirstCard(again, againCode), checksum);
     EXPECT_EQ(againCode, code);
+}
+
+TEST(BattleSceneTest, ACardDraggedAwayFromTheMiddleSendsItsSquadWhereTheDragEnded) {
+    BattleScene scene;
+    scene.world.screen.SetResolution(1000, 1080, true);
+    std::string code;
+    const Mathf::Vector3 screen{380, 640, 0};
+    const uint64_t checksum = PlayFirstCard(scene, code, screen);
+    EXPECT_EQ(scene.cardsSent, 1);
+    Mathf::Vector3 ground;
+    ASSERT_TRUE(scene.field.RaycastGroundScreen(screen, ground));
+    bool onBorder = false;
+    const Mathf::Vector3 expected = scene.field.ClampPoint(ground, onBorder);
+    const Mathf::Vector3 aimed = scene.handController->LastTargetPosition();
+    EXPECT_GT(std::abs(expected.x) + std::abs(expected.z), 1.0f);  // not the map's centre
+    EXPECT_NEAR(aimed.x, expected.x, 1e-3f);
+    EXPECT_NEAR(aimed.z, expected.z, 1e-3f);
+
+    BattleScene again;
+    again.world.screen.SetResolution(1000, 1080, true);
+    std::string againCode;
+    EXPECT_EQ(PlayFirstCard(again, againCode, screen), checksum);
 }
 
 TEST(BattleSceneTest, TheRecordSavedAtTheStartIsInProgressWithTheOpponentAsWinner) {

@@ -60,7 +60,8 @@ void UseProductViewTemplates(BattleScene& scene) {
     for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles()) content.emplace_back(file.Path, file.Text);
     int added = 0;
     for (const Client::UI::TemplateFile& file : Client::UI::TemplateFiles(content)) {
-        if (!file.key.starts_with("Views/")) continue;
+        // The entity views only ("Views/<kind>"): the marks and banners below "Views/" are drawn by other views.
+        if (!file.key.starts_with("Views/") || file.key.find('/', 6) != std::string::npos) continue;
         std::string error;
         Client::UI::TemplateBuilder builder = Client::UI::ReadTemplateJson(file.path, file.text, components, error);
         ASSERT_TRUE(builder) << error;

@@ -126,6 +126,7 @@ uint64_t TapCardThenTouchTheField(BattleScene& scene, Mathf::Vector3 screen, std
     EXPECT_TRUE(scene.appliedCards.empty());
     EXPECT_TRUE(scene.touches.down && scene.touches.held && scene.touches.up);
     if (!scene.touches.down) return 0;
+    const std::vector<SimKit::EntityHandle> before = LocalSquads(scene);
     scene.pointers.position = screen;
     scene.touches.down();
     EXPECT_TRUE(scene.handController->IsClickTargeting());
@@ -134,6 +135,12 @@ uint64_t TapCardThenTouchTheField(BattleScene& scene, Mathf::Vector3 screen, std
     awaiting.push_back(scene.touches.awaiting);
     EXPECT_FALSE(scene.touches.down);
     EXPECT_TRUE(scene.RunUntil([&] { return !scene.appliedCards.empty(); }, 30));
+    // The new squad is sent where the touch landed.
+    const std::optional<Mathf::Vector3> sentTo = NewSquadOrderTarget(scene, before);
+    EXPECT_TRUE(sentTo.has_value());
+    if (sentTo) {
+        EXPECT_LT(Mathf::Vector3::Distance(*sentTo, scene.handController->LastTargetPosition()), 0.01f);
+    }
     return scene.Session() != nullptr ? scene.Session()->VerifiedFrame().CalculateChecksum() : 0;
 }
 
