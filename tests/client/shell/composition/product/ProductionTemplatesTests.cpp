@@ -28,8 +28,14 @@
 #include "client/social/friends/FriendNotifications.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerData.h"
+#include "client/shell/composition/DialogFaces.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/TemplateComponentTable.h"
+#include "client/shell/util/LocalizationTable.h"
+#include "client/shop/ShopPanelMediatorUI.h"
+#include "client/shop/ShopPanelViewUI.h"
+#include "client/ui/lobby/Informer.h"
+#include "meta/rules/settings/battle/BattleMode.h"
 #include "client/ui/UIFactory.h"
 #include "client/ui/dialogs/Dialogs.h"
 #include "client/ui/templates/UIArt.h"
@@ -49,8 +55,7 @@ const std::set<std::string> NotYetAuthored = {
     "UI/CollectionLobbyPanel",
     "UI/EmojiPanel",
     "UI/FriendsInvitesPanel", "UI/FriendsPanel",
-    "UI/InformerLobbyPanel",
-    "UI/QuestLobbyPanel", "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
+    "UI/QuestLobbyPanel", "UI/TrophyRoadLobbyPanel",
     "UI/TutorialLobbyPanel", "UI/WarPassLobbyPanel"};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
@@ -128,6 +133,11 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
     const std::vector<Cell> cells{
         {Progression::DailyLoginRewardsPanelMediatorUI::DailyLoginRewardsItemUIAddress, "DailyLoginRewardsItemUI"},
         {Progression::LeaderboardLobbyPanelMediatorUI::LeaderboardPlayerItemUIAddress, "LeaderboardPlayerItemUI"},
+        // The shop's tiles, by the template keys of the built-in catalogue.
+        {"shop_gems_small", "ShopItemViewUI"},
+        {"shop_gold", "ShopItemViewUI"},
+        {"shop_daily_card", "ShopItemViewUI"},
+        {"shop_starter", "ShopItemViewUI"},
     };
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
@@ -422,6 +432,116 @@ TEST_F(ProductTemplatesTest, TheBattleHistoryListsTheHubsBattlesInCellsOfTheProd
         EXPECT_EQ(cell._playerData.additionalTrophy->text, i == 0 ? "+20" : "-10");
         EXPECT_EQ(cell._playerData.gridLayoutGroup->constraintCount, 4);  // the opponent's eight cards
         EXPECT_FALSE(cell._battlePastTime->text.empty());
+    }
+}
+
+// The gold counter opens the shop from its product template: every page is the copy's own, and the
+// built-in catalogue's offers fill the gems and gold pages with tiles of the product's tile templates,
+// in catalogue order, the inactive offer left out.
+TEST_F(ProductTemplatesTest, TheShopFillsItsPagesWithTheCataloguesOffersInTilesOfTheProductsTemplates) {
+    using SharedLogic::Shop::ShopItemCategory;
+    Testing::ServeStanding(*this, {230, 5000, 80, 180});
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickGold);
+    ASSERT_NE(Conductor()->GetActivePanel<Shop::ShopPanelMediatorUI>(), nullptr);
+    auto* view = Shown<Shop::ShopPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    auto tiles = [&](ShopItemCategory category) {
+        std::vector<Shop::ShopItemViewUI*> found;
+        for (const auto& page : view->categories)
+            if (page.category == category && page.itemsContainer)
+                for (auto* child : page.itemsContainer->children())
+                    if (auto* tile = child->gameObject().GetComponent<Shop::ShopItemViewUI>(); tile && !child->gameObject().IsDestroyed())
+                        found.push_back(tile);
+        return found;
+    };
+    auto ids = [&](ShopItemCategory category) {
+        std::vector<std::string> out;
+        for (auto* tile : tiles(category)) out.push_back(tile->GetItemId());
+        return out;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return !ids(ShopItemCategory::Gems).empty() && !ids(ShopItemCategory::Gold).empty(); }, 30));
+    EXPECT_EQ(ids(ShopItemCategory::Gems), std::vector<std::string>{"gems_small"});
+    EXPECT_EQ(ids(ShopItemCategory::Gold), (std::vector<std::string>{"gold_pack", "gold_by_arena"}));
+
+    // The pages and their tabs, in the file's order, are the copy's own objects.
+    std::vector<ShopItemCategory> order;
+    for (const auto& page : view->categories) {
+        order.push_back(page.category);
+        ASSERT_NE(page.itemsContainer, nullptr);
+        ASSERT_NE(page.categoryToggle, nullptr);
+        EXPECT_EQ(&page.itemsContainer->gameObject().world(), &world);
+        EXPECT_TRUE(Lobby::FindDescendant(view->transform(), page.itemsContainer->gameObject().name()) == &page.itemsContainer->gameObject());
+    }
+    EXPECT_EQ(order, (std::vector<ShopItemCategory>{ShopItemCategory::SpecialOffers, ShopItemCategory::DailyOffers, ShopItemCategory::Gold,
+                                                    ShopItemCategory::Gems}));
+    EXPECT_EQ(view->startPage, ShopItemCategory::Gold);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+
+    // The gold pack's tile shows its amount and its price in gems.
+    Shop::ShopItemViewUI* pack = tiles(ShopItemCategory::Gold).front();
+    ASSERT_NE(pack->rewardAmountText, nullptr);
+    ASSERT_NE(pack->price, nullptr);
+    EXPECT_EQ(Lobby::FindDescendant(pack->transform(), "rewardAmountText"), &pack->rewardAmountText->gameObject());
+    EXPECT_EQ(pack->rewardAmountText->text, "1000");
+    EXPECT_EQ(pack->price->text, "<sprite=0> 100");
+}
+
+// A tap on an informer button opens the popup from its product template on the overlay layer: only the
+// bubbles of the tapped code show, placed beside the button; a battle-mode bubble takes the texts of the
+// player's mode; a tap outside the bubble closes it.
+TEST_F(ProductTemplatesTest, TheInformerShowsTheTappedCodesBubbleBesideTheButtonAndATapOutsideClosesIt) {
+    namespace Inf = UI::Lobby::Panels::Informer;
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    auto top = Lobby().Resolve<Lobby::TopLobbyConductorUI>();
+    ASSERT_NE(top, nullptr);
+    const auto mode = Lobby().Resolve<Inf::IPlayerDecksBattleMode>()->CurrentBattleMode();
+    const std::string modeKey(SharedLogic::PlayerData::CardsData::EnumName(mode));
+    LocalizationTable::Current().SetText("Informers/Lobby/mode-selector-informer/" + modeKey + "/Label", "This mode");
+    struct Case {
+        std::string code;
+        std::vector<std::string> shown;
+        Engine::Vector3 offset;
+    };
+    const std::vector<Case> cases{
+        {"player-deck-informer", {"PlayerDeck"}, {0, -230, 0}},
+        {"mode-selector-informer", {"ModeSelector"}, {0, -200, 0}},
+        {"card-experience-info", {"CardExperience"}, {0, 190, 0}},
+        {"no-such-informer", {}, {}},
+    };
+    const Engine::Vector3 tapped{300, 120, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Lobby().Hub()->Fire(Inf::OpenInformerPanelSignal{c.code, tapped});
+        ASSERT_TRUE(Testing::OnTop<LobbyFaces::InformerLobbyPanelMediatorUI>(*top));
+        auto* view = Shown<Inf::InformerLobbyPanelViewUI>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+        std::vector<Inf::InformerViewUI*> bubbles;
+        Lobby::CollectComponents(view->transform(), bubbles);
+        std::vector<std::string> shown;
+        for (auto* bubble : bubbles)
+            if (bubble->gameObject().activeInHierarchy()) {
+                shown.push_back(bubble->gameObject().name());
+                const Engine::Vector3 at = bubble->transform().position();
+                const float factor = top->WidthFactor();
+                EXPECT_FLOAT_EQ(at.x, tapped.x + c.offset.x / factor);
+                EXPECT_FLOAT_EQ(at.y, tapped.y + c.offset.y / factor);
+                if (c.code == "mode-selector-informer") {
+                    EXPECT_EQ(bubble->_labelText.Get(*bubble)->text, "This mode");
+                }
+            }
+        EXPECT_EQ(shown, c.shown);
+        // The close control is wired when the popup starts, on its first frame.
+        Frame();
+        Engine::GameObject* closeArea = Lobby::FindDescendant(view->transform(), "CloseArea");
+        ASSERT_NE(closeArea, nullptr);
+        ASSERT_NE(closeArea->GetComponent<Halvrek::UI::Button>(), nullptr);
+        closeArea->GetComponent<Halvrek::UI::Button>()->Press();
+        Frame();
+        EXPECT_FALSE(Testing::OnTop<LobbyFaces::InformerLobbyPanelMediatorUI>(*top));
     }
 }
 
