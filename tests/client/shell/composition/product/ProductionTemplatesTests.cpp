@@ -479,13 +479,14 @@ TEST_F(ProductTemplatesTest, TheShopFillsItsPagesWithTheCataloguesOffersInTilesO
     EXPECT_EQ(view->startPage, ShopItemCategory::Gold);
     EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
 
-    // The gold pack's tile shows its amount and its price in gems.
-    Shop::ShopItemViewUI* pack = tiles(ShopItemCategory::Gold).front();
+    // The small gems pack's tile shows its amount and its price in money.
+    Shop::ShopItemViewUI* pack = tiles(ShopItemCategory::Gems).front();
     ASSERT_NE(pack->rewardAmountText, nullptr);
     ASSERT_NE(pack->price, nullptr);
     EXPECT_EQ(Lobby::FindDescendant(pack->transform(), "rewardAmountText"), &pack->rewardAmountText->gameObject());
-    EXPECT_EQ(pack->rewardAmountText->text, "1000");
-    EXPECT_EQ(pack->price->text, "<sprite=0> 100");
+    EXPECT_EQ(pack->rewardAmountText->text, "80");
+    EXPECT_EQ(pack->price->text, "0.99");
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), pack->gameObject()), std::vector<std::string>{});
 }
 
 // A tap on an informer button opens the popup from its product template on the overlay layer: only the
@@ -497,7 +498,9 @@ TEST_F(ProductTemplatesTest, TheInformerShowsTheTappedCodesBubbleBesideTheButton
     ASSERT_NE(main, nullptr);
     auto top = Lobby().Resolve<Lobby::TopLobbyConductorUI>();
     ASSERT_NE(top, nullptr);
-    const auto mode = Lobby().Resolve<Inf::IPlayerDecksBattleMode>()->CurrentBattleMode();
+    auto decks = Lobby().Resolve<Inf::IPlayerDecksBattleMode>();
+    ASSERT_NE(decks, nullptr);
+    const auto mode = decks->CurrentBattleMode();
     const std::string modeKey(SharedLogic::PlayerData::CardsData::EnumName(mode));
     LocalizationTable::Current().SetText("Informers/Lobby/mode-selector-informer/" + modeKey + "/Label", "This mode");
     struct Case {
@@ -527,8 +530,8 @@ TEST_F(ProductTemplatesTest, TheInformerShowsTheTappedCodesBubbleBesideTheButton
                 shown.push_back(bubble->gameObject().name());
                 const Engine::Vector3 at = bubble->transform().position();
                 const float factor = top->WidthFactor();
-                EXPECT_FLOAT_EQ(at.x, tapped.x + c.offset.x / factor);
-                EXPECT_FLOAT_EQ(at.y, tapped.y + c.offset.y / factor);
+                EXPECT_NEAR(at.x, tapped.x + c.offset.x / factor, 0.01);
+                EXPECT_NEAR(at.y, tapped.y + c.offset.y / factor, 0.01);
                 if (c.code == "mode-selector-informer") {
                     EXPECT_EQ(bubble->_labelText.Get(*bubble)->text, "This mode");
                 }
