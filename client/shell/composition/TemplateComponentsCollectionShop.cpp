@@ -1,8 +1,11 @@
-// The template components of the shop screen (its pages, tabs, counters and product tiles) and of the
-// lobby's informer popup.
+// The template components of the shop screen (its pages, tabs, counters and product tiles), of the card
+// details screen and of the lobby's informer popup.
 #include <algorithm>
 #include <cstdlib>
 
+#include "client/collection/CardCopiesBars.h"
+#include "client/collection/CardInfoLobbyPanelUI.h"
+#include "client/collection/CardParametersUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/shell/composition/TemplateComponentTable.h"
 #include "client/shop/CurrencyDisplayUI.h"
@@ -188,10 +191,48 @@ void AddInformer(UI::TemplateComponents& components) {
             }
         });
 }
+void AddCardInfo(UI::TemplateComponents& components) {
+    using namespace Collection;
+    using Button = CardInfoPanelButton;
+    components.Add<Button>("CardInfoPanelButton").Field("_cardInfoAction", &Button::_cardInfoAction);
+    // The three rating bars: every child of a bar is one of its segments.
+    auto parameters = components.Add<LobbyCardDefaultParametersUI>("LobbyCardDefaultParametersUI");
+    for (const char* bar : {"_damageParametr", "_hpParametr", "_speedParametr"}) parameters.Named(bar);
+    components.Add<SliderBarStateHandlerUI>("SliderBarStateHandlerUI")
+        .Named<W::Slider>("slider", "Slider")
+        .Named<W::Text>("copiesText", "Text")
+        .Named<W::Image>("sliderFillerImage", "Image")
+        .Named<W::Image>("arrowImage", "Image");
+
+    using View = CardInfoLobbyPanelViewUI;
+    auto view = components.Add<View>("CardInfoLobbyPanelViewUI")
+                    .Field("animationTime", &View::animationTime)
+                    .Field("_grayscaleMaterial", &View::_grayscaleMaterial)
+                    .ReferenceList("_avatarImages", &View::_avatarImages)
+                    .ReferenceList("_upgradeButtons", &View::_upgradeButtons)
+                    .ReferenceList("_upgradeButtonImages", &View::_upgradeButtonImages)
+                    .ReferenceList("_upgradeLabelTexts", &View::_upgradeLabelTexts)
+                    .ReferenceList("_upgradeCostTexts", &View::_upgradeCostTexts)
+                    .ReferenceList("_hiddenGOs", &View::_hiddenGOs);
+    // The view finds the rest by their fields' names when it wakes.
+    for (const char* text : {"_nationText", "_formationText", "_unitsText", "_cardExperienceText", "_rarityHeaderText", "_rarityText",
+                             "_typeHeaderText", "_typeText", "_manaText", "_nameText", "_descriptionText", "_levelText", "_notificationText"})
+        view.Named<W::Text>(text, "Text");
+    for (const char* image : {"_nationFlagImage", "_rarityHeaderImage", "_typeHeaderImage", "_cardTypeImage"}) view.Named<W::Image>(image, "Image");
+    for (const char* object : {"_formationRoot", "_horseArcherTypeGO", "_gradeRoot", "_levelRoot", "_gradeSpacer", "_unit2DRoot",
+                               "_upgradeSpacer", "_notificationGO"})
+        view.Named(object);
+    view.Named<Engine::RectTransform>("_unitImageTransform", "RectTransform")
+        .Named<LobbyCardDefaultParametersUI>("_defaultParameters", "LobbyCardDefaultParametersUI")
+        .Named<W::LayoutGroup>("_parametersLayout", "LayoutGroup")
+        .Named<SliderBarStateHandlerUI>("_sliderBar", "SliderBarStateHandlerUI")
+        .Named<Shop::CurrencyDisplayUI>("_currencyDisplay", "CurrencyDisplayUI");
+}
 } // namespace
 
 void AddCollectionShopTemplateComponents(UI::TemplateComponents& components) {
     AddShopScreen(components);
+    AddCardInfo(components);
     AddInformer(components);
 }
 

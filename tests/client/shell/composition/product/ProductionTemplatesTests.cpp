@@ -28,6 +28,9 @@
 #include "client/social/friends/FriendNotifications.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerData.h"
+#include "client/collection/CardInfoLobbyPanelUI.h"
+#include "client/services/CardsDirector.h"
+#include "client/services/PlayerResourceDirector.h"
 #include "client/shell/composition/DialogFaces.h"
 #include "client/shell/composition/LobbyAdapters.h"
 #include "client/shell/composition/TemplateComponentTable.h"
@@ -42,6 +45,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasLayout.h"
+#include "tests/client/shell/composition/LobbyCollectionRig.h"
 #include "tests/client/shell/composition/LobbyFrameRig.h"
 #include "tests/client/shell/composition/support/LobbyStanding.h"
 
@@ -51,7 +55,6 @@ namespace {
 // The screens whose templates are not written yet. A screen that gains its template leaves this list; a
 // screen the client opens that has neither a template nor a place here fails the check.
 const std::set<std::string> NotYetAuthored = {
-    "UI/CardInfoLobbyPanel",
     "UI/CollectionLobbyPanel",
     "UI/EmojiPanel",
     "UI/FriendsInvitesPanel", "UI/FriendsPanel",
@@ -487,6 +490,43 @@ TEST_F(ProductTemplatesTest, TheShopFillsItsPagesWithTheCataloguesOffersInTilesO
     EXPECT_EQ(pack->rewardAmountText->text, "80");
     EXPECT_EQ(pack->price->text, "0.99");
     EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), pack->gameObject()), std::vector<std::string>{});
+}
+
+// The card-info signal opens the card details from the product template: the copy's own widgets show the
+// card's units and upgrade price, and its upgrade button buys the next grade when the player can pay.
+TEST_F(ProductTemplatesTest, TheCardDetailsShowTheCardAndItsUpgradeButtonBuysTheNextGrade) {
+    using Collection::CardInfoLobbyPanelViewUI;
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    ASSERT_NE(OpenMain(), nullptr);
+    auto cards = App().Resolve<Cards::CardsDirector>();
+    auto resources = App().Resolve<Services::PlayerResourceDirector>();
+    Cards::Card* knight = cards->GetCard("knight");
+    ASSERT_NE(knight, nullptr);
+    const int32_t grade = knight->Grade(), price = knight->NextGradePrice();
+    ASSERT_GT(price, 0);
+    Lobby().Hub()->Fire(OpenCardInfoSignal{knight});
+    Frame();  // the screen starts and listens to its buttons
+    ASSERT_NE(Conductor()->GetActivePanel<Collection::CardInfoLobbyPanelMediatorUI>(), nullptr);
+    auto* view = Shown<CardInfoLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+    auto text = [&](const char* name) {
+        Engine::GameObject* object = Lobby::FindDescendant(view->transform(), name);
+        auto* label = object ? object->GetComponent<Halvrek::UI::Text>() : nullptr;
+        return label ? label->text : std::string("<none>");
+    };
+    // The knight's formation in the battle content has six units.
+    EXPECT_EQ(text("_formationText"), "6");
+    EXPECT_NE(text("_levelText").find(std::to_string(grade + 1)), std::string::npos) << text("_levelText");
+    // The price reaches the copy's own cost label through the view's list, not the template's.
+    ASSERT_EQ(view->_upgradeCostTexts.size(), 1u);
+    EXPECT_EQ(Lobby::FindDescendant(view->transform(), "Cost"), &view->_upgradeCostTexts[0]->gameObject());
+    EXPECT_EQ(text("Cost"), "<sprite=1> " + std::to_string(price));
+    Engine::GameObject* upgrade = Lobby::FindDescendant(view->transform(), "Upgrade");
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_TRUE(upgrade->GetComponent<Halvrek::UI::Button>()->Press());
+    EXPECT_EQ(cards->GetCard("knight")->Grade(), grade + 1);
+    EXPECT_EQ(resources->Gold(), 100 - price);
 }
 
 // A tap on an informer button opens the popup from its product template on the overlay layer: only the
