@@ -9,6 +9,7 @@
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/shell/composition/TemplateComponentTable.h"
 #include "client/shop/CurrencyDisplayUI.h"
+#include "client/shop/chests/ChestViewsUI.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/shop/ShopItemViewUI.h"
 #include "client/shop/ShopPanelViewUI.h"
@@ -135,6 +136,15 @@ void AddShopScreen(UI::TemplateComponents& components) {
     for (const char* image : {"buttonImage", "backgroundImage", "iconImage", "outlineImage"}) tile.Named<W::Image>(image, "Image");
     for (const char* object : {"newLabel", "specialOfferGO", "oldPriceObject"}) tile.Named(object);
     tile.Named<W::Button>("buyButton", "Button");
+
+    // The chest opening's reward views, by reward type.
+    components.Add<ChestRuneUI>("ChestRuneUI")
+        .ReferenceList("_typeRuneTexts", &ChestRuneUI::_typeRuneTexts)
+        .ReferenceList("_amountRuneTexts", &ChestRuneUI::_amountRuneTexts)
+        .Reference("_runeImage", &ChestRuneUI::_runeImage);
+    components.Add<ChestAccessMapUI>("ChestAccessMapUI")
+        .Reference("_mapRootTransform", &ChestAccessMapUI::_mapRootTransform)
+        .Reference("_mapBgImage", &ChestAccessMapUI::_mapBgImage);
 }
 
 void AddInformer(UI::TemplateComponents& components) {

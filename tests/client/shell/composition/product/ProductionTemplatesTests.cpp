@@ -36,6 +36,7 @@
 #include "client/shell/composition/TemplateComponentTable.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shop/ShopPanelMediatorUI.h"
+#include "client/shop/chests/UIRewardFactory.h"
 #include "client/shop/ShopPanelViewUI.h"
 #include "client/ui/lobby/Informer.h"
 #include "meta/rules/settings/battle/BattleMode.h"
@@ -141,6 +142,9 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         {"shop_gold", "ShopItemViewUI"},
         {"shop_daily_card", "ShopItemViewUI"},
         {"shop_starter", "ShopItemViewUI"},
+        // The chest opening's reward views.
+        {Shop::UIRewardCreateController::ChestRewardsPrefix + Shop::RewardTypeName(Shop::RewardType::Rune), "ChestRuneUI"},
+        {Shop::UIRewardCreateController::ChestRewardsPrefix + Shop::RewardTypeName(Shop::RewardType::AccessMap), "ChestAccessMapUI"},
     };
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
