@@ -563,6 +563,8 @@ TEST_F(ProductTemplatesTest, TheInformerShowsTheTappedCodesBubbleBesideTheButton
         SCOPED_TRACE(c.code);
         Lobby().Hub()->Fire(Inf::OpenInformerPanelSignal{c.code, tapped});
         ASSERT_TRUE(Testing::OnTop<LobbyFaces::InformerLobbyPanelMediatorUI>(*top));
+        // The popup starts, and wires its close control, on its first frame.
+        Frame();
         auto* view = Shown<Inf::InformerLobbyPanelViewUI>();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
@@ -581,8 +583,6 @@ TEST_F(ProductTemplatesTest, TheInformerShowsTheTappedCodesBubbleBesideTheButton
                 }
             }
         EXPECT_EQ(shown, c.shown);
-        // The close control is wired when the popup starts, on its first frame.
-        Frame();
         Engine::GameObject* closeArea = Lobby::FindDescendant(view->transform(), "CloseArea");
         ASSERT_NE(closeArea, nullptr);
         ASSERT_NE(closeArea->GetComponent<Halvrek::UI::Button>(), nullptr);
