@@ -39,6 +39,9 @@
 #include "client/shop/chests/UIRewardFactory.h"
 #include "client/shop/ShopPanelViewUI.h"
 #include "client/ui/lobby/Informer.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
+#include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "client/ui/UIFactory.h"
 #include "client/ui/dialogs/Dialogs.h"
@@ -448,6 +451,13 @@ TEST_F(ProductTemplatesTest, TheBattleHistoryListsTheHubsBattlesInCellsOfTheProd
 TEST_F(ProductTemplatesTest, TheShopFillsItsPagesWithTheCataloguesOffersInTilesOfTheProductsTemplates) {
     using SharedLogic::Shop::ShopItemCategory;
     Testing::ServeStanding(*this, {230, 5000, 80, 180});
+    // The shop sells the built-in settings' catalogue.
+    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings);
+    auto provider = App().Resolve<SettingsProvider>();
+    auto settings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>(*provider->GameSettings());
+    settings->shopProducts = builtIn.Settings->shopProducts;
+    provider->SetGameSettings(settings);
     auto main = OpenMain();
     ASSERT_NE(main, nullptr);
     main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickGold);
