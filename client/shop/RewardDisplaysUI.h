@@ -26,8 +26,6 @@ public:
     void PlayRewardAnimation(int32_t amount, Engine::Vector3 startPosition, std::function<void()> onEnd,
                              float& firstDestroyDelay, float startDelay);
     void OnDestroy() override { controller_.reset(); }
-    // A copy points its counter's widgets at its own objects.
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     std::unique_ptr<RewardAnimationControllerUI> controller_;
