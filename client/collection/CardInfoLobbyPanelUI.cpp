@@ -10,6 +10,7 @@
 #include "client/shell/util/StringExtensions.h"
 #include "client/ui/common/SoftTipViewUI.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/ui/UITweens.h"
 
 namespace Halvrek::Client::Collection {
@@ -81,6 +82,14 @@ void CardInfoLobbyPanelViewUI::Awake() {
     Lobby::CollectComponents(r, buttons);
     if (!buttons.empty()) _cardInfoPanelButtons = std::move(buttons);
     if (auto tips = Client::UI::Common::SoftTipViewUI::Below(r); !tips.empty()) _softTipViews = std::move(tips);
+}
+
+void CardInfoLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_avatarImages, _upgradeButtons, _upgradeButtonImages, _upgradeLabelTexts, _upgradeCostTexts, _hiddenGOs);
+    UpgradeData& u = _upgradeData;
+    map.Remap(u._mainUpgradeAnimation, u._levelAnimation, u._currentLevelText, u._nextLevelTexts, u._experiencePopupText,
+              u._experiencePopupTransform, u._experiencePopupGroup, u._idleBgImages, u._idleBgParticles, u._shieldFillImage,
+              u._shieldInImage, u._shieldOutImage, u._bgLight);
 }
 
 void CardInfoLobbyPanelViewUI::SetExperienceText(int32_t value) {

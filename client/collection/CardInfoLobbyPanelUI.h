@@ -170,6 +170,8 @@ public:
     void Start() override { ListenToButtons(); }
     [[nodiscard]] bool WantsUpdate() const override { return true; }
     void OnDestroy() override;
+    // A copy points its lists of widgets and its upgrade elements at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     void ChangeOfPosition(bool isChange);

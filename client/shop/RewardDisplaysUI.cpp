@@ -1,5 +1,6 @@
 #include "client/shop/RewardDisplaysUI.h"
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Shop {
@@ -37,6 +38,10 @@ void TokenDoublersAnimationUI::PlayRewardAnimation(int32_t amount, int32_t curre
     if (!controller_) return;
     float firstDestroy = 0;
     controller_->PlayRewardAnimation(amount, currentValue, startPosition, _settings, {}, firstDestroy, MaximumIcons, 0);
+}
+
+void TokenDoublersAnimationUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_settings.endRectTransform, _settings.rewardAnimItem, _settings.valueText, _settings.blinkParticleSystem);
 }
 
 }  // namespace Halvrek::Client::Shop

@@ -47,6 +47,8 @@ public:
     void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random);
     void PlayRewardAnimation(int32_t amount, int32_t currentValue, Engine::Vector3 startPosition);
     void OnDestroy() override { controller_.reset(); }
+    // A copy points its counter's widgets at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     std::unique_ptr<RewardAnimationControllerUI> controller_;

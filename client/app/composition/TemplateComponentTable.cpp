@@ -21,6 +21,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddSocialTemplateComponents(*components);
         AddOptionsTemplateComponents(*components);
         AddShopTemplateComponents(*components);
+        AddCollectionShopTemplateComponents(*components);
         AddProgressionTemplateComponents(*components);
         AddMatchmakingTemplateComponents(*components);
         AddWarPassTemplateComponents(*components);

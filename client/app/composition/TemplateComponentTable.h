@@ -30,6 +30,8 @@ void AddSocialTemplateComponents(UI::TemplateComponents& components);
 void AddOptionsTemplateComponents(UI::TemplateComponents& components);
 // The shop's screens.
 void AddShopTemplateComponents(UI::TemplateComponents& components);
+// The shop screen with its tiles, the collection, card details and emoji screens, the informer popup.
+void AddCollectionShopTemplateComponents(UI::TemplateComponents& components);
 // The progression screens (leaderboard).
 void AddProgressionTemplateComponents(UI::TemplateComponents& components);
 // The matchmaking screen.

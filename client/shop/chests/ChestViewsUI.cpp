@@ -5,6 +5,7 @@
 #include "client/collection/CardCopiesBars.h"
 #include "client/collection/CollectionText.h"
 #include "client/shell/util/StringExtensions.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/msgpack/TypeName.h"
 #include "platform/ui/UITweens.h"
@@ -162,6 +163,10 @@ void ChestRuneUI::SetupRune(int32_t amountRunes, const std::string& runeTypeText
     for (Halvrek::UI::Text* text : _typeRuneTexts) SetText(text, runeTypeText, textColor);
     if (_runeImage) _runeImage->sprite = runeIcon;
 }
+
+void ChestRuneUI::RemapReferences(const Engine::CloneMap& map) { map.Remap(_typeRuneTexts, _amountRuneTexts, _runeImage); }
+
+void ChestAccessMapUI::RemapReferences(const Engine::CloneMap& map) { map.Remap(_mapRootTransform, _mapBgImage); }
 
 void ChestAccessMapUI::Setup(const std::string& code, const Sprite& mapBgSprite) {
     mapCode = code;

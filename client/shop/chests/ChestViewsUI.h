@@ -112,6 +112,8 @@ public:
     Halvrek::UI::Image* _runeImage = nullptr;
 
     void SetupRune(int32_t amountRunes, const std::string& runeTypeText, const Sprite& runeIcon, Mathf::Color textColor);
+    // A copy points its labels and picture at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 class ChestAccessMapUI final : public Engine::Cloneable<ChestAccessMapUI> {
@@ -122,6 +124,8 @@ public:
 
     [[nodiscard]] Engine::Transform* MapIconRoot() const { return _mapRootTransform; }
     void Setup(const std::string& mapCode, const Sprite& mapBgSprite);
+    // A copy points its map root and background at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 // A pooled chest icon of the lobby.

@@ -25,6 +25,10 @@ void InformerViewUI::RebuildLayout() {
     if (auto* rect = Transform()) Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
+void InformerLobbyPanelViewUI::Start() {
+    if (auto* button = _closeButton.Get(*this)) button->onClick.AddListener([this] { OnClickCloseButton(); });
+}
+
 bool InformerLobbyPanelViewUI::TryShowInformer(const std::string& code, const InformerView*& currentInformer) {
     currentInformer = nullptr;
     for (const auto& informer : _informerViews) {

@@ -64,7 +64,11 @@ struct InformerView {
 class InformerLobbyPanelViewUI final : public Engine::Cloneable<InformerLobbyPanelViewUI, BaseViewUI> {
 public:
     std::vector<InformerView> _informerViews;
+    // The popup's close control: a tap anywhere off the bubble.
+    ViewLink<Halvrek::UI::Button> _closeButton;
     ViewEvent<> OnClickClose;
+
+    void Start() override;
 
     void OnClickCloseButton() { OnClickClose.Invoke(); }
     // Shows every bubble of the code and hides the others; the first shown is the current one.

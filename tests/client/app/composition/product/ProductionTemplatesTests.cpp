@@ -41,6 +41,19 @@
 #include "client/services/PlayerData.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/collection/CardInfoLobbyPanelUI.h"
+#include "client/services/CardsDirector.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "client/app/composition/DialogFaces.h"
+#include "client/shell/util/LocalizationTable.h"
+#include "client/shop/ShopPanelMediatorUI.h"
+#include "client/shop/chests/UIRewardFactory.h"
+#include "client/shop/ShopPanelViewUI.h"
+#include "client/ui/lobby/Informer.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
+#include "meta/rules/settings/GameSettings.h"
+#include "meta/rules/settings/battle/BattleMode.h"
 #include "client/ui/UIFactory.h"
 #include "client/ui/dialogs/Dialogs.h"
 #include "client/ui/templates/UIArt.h"
@@ -49,6 +62,7 @@
 #include "platform/ui/CanvasLayout.h"
 #include "tests/client/app/composition/LobbyFrameRig.h"
 #include "tests/client/app/composition/support/LobbyStanding.h"
+#include "tests/client/app/composition/LobbyCollectionRig.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -56,12 +70,7 @@ namespace {
 // The screens whose templates are not written yet. A screen that gains its template leaves this list; a
 // screen the client opens that has neither a template nor a place here fails the check.
 const std::set<std::string> NotYetAuthored = {
-    "UI/CardInfoLobbyPanel",
-    "UI/CollectionLobbyPanel",
-    "UI/EmojiPanel",
-    "UI/InformerLobbyPanel",
-    "UI/ShopPanel", "UI/TrophyRoadLobbyPanel",
-    "UI/WarPassLobbyPanel"};
+    "UI/CollectionLobbyPanel", "UI/EmojiPanel", "UI/TrophyRoadLobbyPanel", "UI/WarPassLobbyPanel"};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
 std::vector<Testing::ContentEntry> ProductContent() {
@@ -151,6 +160,14 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         {Progression::LeaderboardLobbyPanelMediatorUI::LeaderboardPlayerItemUIAddress, "LeaderboardPlayerItemUI"},
         {Social::FriendsPanelMediatorUI::FriendItemUIKey, "FriendPlayerItemUI"},
         {std::string(Quests::UIQuestFactory::QuestUIItemAddress), "QuestItemUI"},
+        // The shop's tiles, by the template keys of the built-in catalogue.
+        {"shop_gems_small", "ShopItemViewUI"},
+        {"shop_gold", "ShopItemViewUI"},
+        {"shop_daily_card", "ShopItemViewUI"},
+        {"shop_starter", "ShopItemViewUI"},
+        // The chest opening's reward views.
+        {Shop::UIRewardCreateController::ChestRewardsPrefix + Shop::RewardTypeName(Shop::RewardType::Rune), "ChestRuneUI"},
+        {Shop::UIRewardCreateController::ChestRewardsPrefix + Shop::RewardTypeName(Shop::RewardType::AccessMap), "ChestAccessMapUI"},
     };
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
@@ -552,6 +569,163 @@ TEST_F(ProductTemplatesTest, TheBattleHistoryListsTheHubsBattlesInCellsOfTheProd
         EXPECT_EQ(cell._playerData.additionalTrophy->text, i == 0 ? "+20" : "-10");
         EXPECT_EQ(cell._playerData.gridLayoutGroup->constraintCount, 4);  // the opponent's eight cards
         EXPECT_FALSE(cell._battlePastTime->text.empty());
+    }
+}
+
+// The gold counter opens the shop from its product template: every page is the copy's own, and the
+// built-in catalogue's offers fill the gems and gold pages with tiles of the product's tile templates,
+// in catalogue order, the inactive offer left out.
+TEST_F(ProductTemplatesTest, TheShopFillsItsPagesWithTheCataloguesOffersInTilesOfTheProductsTemplates) {
+    using SharedLogic::Shop::ShopItemCategory;
+    Testing::ServeStanding(*this, {230, 5000, 80, 180});
+    // The shop sells the built-in settings' catalogue.
+    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings);
+    auto provider = App().Resolve<SettingsProvider>();
+    auto settings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>(*provider->GameSettings());
+    settings->shopProducts = builtIn.Settings->shopProducts;
+    provider->SetGameSettings(settings);
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickGold);
+    ASSERT_NE(Conductor()->GetActivePanel<Shop::ShopPanelMediatorUI>(), nullptr);
+    auto* view = Shown<Shop::ShopPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    auto tiles = [&](ShopItemCategory category) {
+        std::vector<Shop::ShopItemViewUI*> found;
+        for (const auto& page : view->categories)
+            if (page.category == category && page.itemsContainer)
+                for (auto* child : page.itemsContainer->children())
+                    if (auto* tile = child->gameObject().GetComponent<Shop::ShopItemViewUI>(); tile && !child->gameObject().IsDestroyed())
+                        found.push_back(tile);
+        return found;
+    };
+    auto ids = [&](ShopItemCategory category) {
+        std::vector<std::string> out;
+        for (auto* tile : tiles(category)) out.push_back(tile->GetItemId());
+        return out;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return !ids(ShopItemCategory::Gems).empty() && !ids(ShopItemCategory::Gold).empty(); }, 30));
+    EXPECT_EQ(ids(ShopItemCategory::Gems), std::vector<std::string>{"gems_small"});
+    EXPECT_EQ(ids(ShopItemCategory::Gold), (std::vector<std::string>{"gold_pack", "gold_by_arena"}));
+
+    // The pages and their tabs, in the file's order, are the copy's own objects.
+    std::vector<ShopItemCategory> order;
+    for (const auto& page : view->categories) {
+        order.push_back(page.category);
+        ASSERT_NE(page.itemsContainer, nullptr);
+        ASSERT_NE(page.categoryToggle, nullptr);
+        EXPECT_EQ(&page.itemsContainer->gameObject().world(), &world);
+        EXPECT_TRUE(Lobby::FindDescendant(view->transform(), page.itemsContainer->gameObject().name()) == &page.itemsContainer->gameObject());
+    }
+    EXPECT_EQ(order, (std::vector<ShopItemCategory>{ShopItemCategory::SpecialOffers, ShopItemCategory::DailyOffers, ShopItemCategory::Gold,
+                                                    ShopItemCategory::Gems}));
+    EXPECT_EQ(view->startPage, ShopItemCategory::Gold);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+
+    // The small gems pack's tile shows its amount and its price in money.
+    Shop::ShopItemViewUI* pack = tiles(ShopItemCategory::Gems).front();
+    ASSERT_NE(pack->rewardAmountText, nullptr);
+    ASSERT_NE(pack->price, nullptr);
+    EXPECT_EQ(Lobby::FindDescendant(pack->transform(), "rewardAmountText"), &pack->rewardAmountText->gameObject());
+    EXPECT_EQ(pack->rewardAmountText->text, "80");
+    EXPECT_EQ(pack->price->text, "0.99");
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), pack->gameObject()), std::vector<std::string>{});
+}
+
+// The card-info signal opens the card details from the product template: the copy's own widgets show the
+// card's units and upgrade price, and its upgrade button buys the next grade when the player can pay.
+TEST_F(ProductTemplatesTest, TheCardDetailsShowTheCardAndItsUpgradeButtonBuysTheNextGrade) {
+    using Collection::CardInfoLobbyPanelViewUI;
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    ASSERT_NE(OpenMain(), nullptr);
+    auto cards = App().Resolve<Cards::CardsDirector>();
+    auto resources = App().Resolve<Services::PlayerResourceDirector>();
+    Cards::Card* knight = cards->GetCard("knight");
+    ASSERT_NE(knight, nullptr);
+    const int32_t grade = knight->Grade(), price = knight->NextGradePrice();
+    ASSERT_GT(price, 0);
+    Lobby().Hub()->Fire(OpenCardInfoSignal{knight});
+    Frame();  // the screen starts and listens to its buttons
+    ASSERT_NE(Conductor()->GetActivePanel<Collection::CardInfoLobbyPanelMediatorUI>(), nullptr);
+    auto* view = Shown<CardInfoLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+    auto text = [&](const char* name) {
+        Engine::GameObject* object = Lobby::FindDescendant(view->transform(), name);
+        auto* label = object ? object->GetComponent<Halvrek::UI::Text>() : nullptr;
+        return label ? label->text : std::string("<none>");
+    };
+    // The knight's formation in the battle content has six units.
+    EXPECT_EQ(text("_formationText"), "6");
+    EXPECT_NE(text("_levelText").find(std::to_string(grade + 1)), std::string::npos) << text("_levelText");
+    // The price reaches the copy's own cost label through the view's list, not the template's.
+    ASSERT_EQ(view->_upgradeCostTexts.size(), 1u);
+    EXPECT_EQ(Lobby::FindDescendant(view->transform(), "Cost"), &view->_upgradeCostTexts[0]->gameObject());
+    EXPECT_EQ(text("Cost"), "<sprite=1> " + std::to_string(price));
+    Engine::GameObject* upgrade = Lobby::FindDescendant(view->transform(), "Upgrade");
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_TRUE(upgrade->GetComponent<Halvrek::UI::Button>()->Press());
+    EXPECT_EQ(cards->GetCard("knight")->Grade(), grade + 1);
+    EXPECT_EQ(resources->Gold(), 100 - price);
+}
+
+// A tap on an informer button opens the popup from its product template on the overlay layer: only the
+// bubbles of the tapped code show, placed beside the button; a battle-mode bubble takes the texts of the
+// player's mode; a tap outside the bubble closes it.
+TEST_F(ProductTemplatesTest, TheInformerShowsTheTappedCodesBubbleBesideTheButtonAndATapOutsideClosesIt) {
+    namespace Inf = UI::Lobby::Panels::Informer;
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    auto top = Lobby().Resolve<Lobby::TopLobbyConductorUI>();
+    ASSERT_NE(top, nullptr);
+    auto decks = Lobby().Resolve<Inf::IPlayerDecksBattleMode>();
+    ASSERT_NE(decks, nullptr);
+    const auto mode = decks->CurrentBattleMode();
+    const std::string modeKey(SharedLogic::PlayerData::CardsData::EnumName(mode));
+    LocalizationTable::Current().SetText("Informers/Lobby/mode-selector-informer/" + modeKey + "/Label", "This mode");
+    struct Case {
+        std::string code;
+        std::vector<std::string> shown;
+        Engine::Vector3 offset;
+    };
+    const std::vector<Case> cases{
+        {"player-deck-informer", {"PlayerDeck"}, {0, -230, 0}},
+        {"mode-selector-informer", {"ModeSelector"}, {0, -200, 0}},
+        {"card-experience-info", {"CardExperience"}, {0, 190, 0}},
+        {"no-such-informer", {}, {}},
+    };
+    const Engine::Vector3 tapped{300, 120, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Lobby().Hub()->Fire(Inf::OpenInformerPanelSignal{c.code, tapped});
+        ASSERT_TRUE(Testing::OnTop<LobbyFaces::InformerLobbyPanelMediatorUI>(*top));
+        // The popup starts, and wires its close control, on its first frame.
+        Frame();
+        auto* view = Shown<Inf::InformerLobbyPanelViewUI>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+        std::vector<Inf::InformerViewUI*> bubbles;
+        Lobby::CollectComponents(view->transform(), bubbles);
+        std::vector<std::string> shown;
+        for (auto* bubble : bubbles)
+            if (bubble->gameObject().activeInHierarchy()) {
+                shown.push_back(bubble->gameObject().name());
+                const Engine::Vector3 at = bubble->transform().position();
+                const float factor = top->WidthFactor();
+                EXPECT_NEAR(at.x, tapped.x + c.offset.x / factor, 0.01);
+                EXPECT_NEAR(at.y, tapped.y + c.offset.y / factor, 0.01);
+                if (c.code == "mode-selector-informer") {
+                    EXPECT_EQ(bubble->_labelText.Get(*bubble)->text, "This mode");
+                }
+            }
+        EXPECT_EQ(shown, c.shown);
+        Engine::GameObject* closeArea = Lobby::FindDescendant(view->transform(), "CloseArea");
+        ASSERT_NE(closeArea, nullptr);
+        ASSERT_NE(closeArea->GetComponent<Halvrek::UI::Button>(), nullptr);
+        closeArea->GetComponent<Halvrek::UI::Button>()->Press();
+        Frame();
+        EXPECT_FALSE(Testing::OnTop<LobbyFaces::InformerLobbyPanelMediatorUI>(*top));
     }
 }
 
