@@ -138,9 +138,13 @@ std::optional<Engine::Vector2> PlayableCard(Engine::World& world, int slot) {
     return std::nullopt;
 }
 
-Engine::GameObject* ActiveObject(Engine::World& world, const std::string& name) {
-    for (Engine::GameObject* o : world.Objects())
-        if (o->name() == name && o->activeInHierarchy()) return o;
+// An object shown under that name; a screen made from a template goes by the template's name.
+Engine::GameObject* ShownObject(Engine::World& world, const std::string& name) {
+    for (Engine::GameObject* o : world.Objects()) {
+        std::string_view own = o->name();
+        if (own.ends_with("(Clone)")) own.remove_suffix(7);
+        if (own == name && o->activeInHierarchy()) return o;
+    }
     return nullptr;
 }
 
@@ -536,10 +540,10 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                                            " s (still on " + ScreenName(shown) + ")");
                     break;
                 case SessionStep::Kind::WaitDialog:
-                    done = ActiveObject(world, step.argument) != nullptr;
+                    done = ShownObject(world, step.argument) != nullptr;
                     if (done) {
                         std::string texts;
-                        CollectTexts(ActiveObject(world, step.argument)->transform(), texts);
+                        CollectTexts(ShownObject(world, step.argument)->transform(), texts);
                         out << "shown: " << step.argument << " (frame " << frame << "): " << texts << "\n" << std::flush;
                     }
                     else if (waited > step.seconds)

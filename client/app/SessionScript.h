@@ -1,7 +1,7 @@
 #pragma once
 // The headless client's session script: one step a line, "#" starts a comment.
 //   wait <start|lobby|battle|results> [<seconds>]   until that screen is up (default 60 s)
-//   wait dialog <object name> [<seconds>]   until an object of that name shows (default 60 s)
+//   wait dialog <object name> [<seconds>]   until an object of that name (or a copy of that template) shows (default 60 s)
 //   press <object name>                     presses the button on the first active object of that name
 //   press-if <object name> [<seconds>]      the same if such a button shows within the time (default 3 s)
 //   play <slot> <x> <y> [<seconds>]         drags the hand's card of that slot to the point (window pixels,

@@ -23,7 +23,8 @@ fail() { echo "FAIL: $*"; bad=1; }
 await() {
     i=0
     while [ $i -lt $(($3 * 10)) ]; do
-        [ "$(grep -Ec "$2" "$1" 2>/dev/null)" -ge "${4:-1}" ] && return 0
+        n=$(grep -Ec "$2" "$1" 2>/dev/null)
+        [ "${n:-0}" -ge "${4:-1}" ] && return 0
         sleep 0.1
         i=$((i + 1))
     done

@@ -20,11 +20,14 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 bad=0
 fail() { echo "FAIL: $*"; bad=1; }
+# a model line's player state: trophies, currencies and battles (the hash covers the load time as well)
+state() { echo "$1" | sed 's/^model: [^ ]* //; s/ unsent [0-9]*$//'; }
 # until the file has a line matching the pattern ($4 such lines, default 1), at most $3 seconds
 await() {
     i=0
     while [ $i -lt $(($3 * 10)) ]; do
-        [ "$(grep -Ec "$2" "$1" 2>/dev/null)" -ge "${4:-1}" ] && return 0
+        n=$(grep -Ec "$2" "$1" 2>/dev/null)
+        [ "${n:-0}" -ge "${4:-1}" ] && return 0
         sleep 0.1
         i=$((i + 1))
     done
@@ -68,7 +71,7 @@ sleep 8
 model
 quit
 STEPS
-"$prog" client --headless --data "$dir/data" --server "$web" --hub "$hub" --rooms "$rooms" --ca "$ca" \
+"$prog" client --headless --verbose --data "$dir/data" --server "$web" --hub "$hub" --rooms "$rooms" --ca "$ca" \
     --screenshots "$dir/shots" --script "$dir/script" >"$dir/client.out" 2>"$dir/client.err" &
 client=$!
 
@@ -76,11 +79,12 @@ client=$!
 if await "$dir/client.out" '^model: ' 120 2; then
     kill -"$how" "$server"
     wait "$server" 2>/dev/null
+    server=""
     echo "server stopped ($how)"
     if await "$dir/client.out" '^shown: ModalPanel' 60; then
-        start_server server2 --web-port "${web##*:}" --hub-port "${hub##*:}" --room-port "${rooms##*:}"
-        web=${web%/}
-        [ "$(sed -n 's/^web api: //p' "$dir/server2.out")" = "$web/" ] || fail "the server came back on another address"
+        port=${web##*:}
+        start_server server2 --web-port "${port%/}" --hub-port "${hub##*:}" --room-port "${rooms##*:}"
+        [ "$(sed -n 's/^web api: //p' "$dir/server2.out")" = "$web" ] || fail "the server came back on another address"
         echo "server back"
     else
         fail "no dialog showed while the server was away"
@@ -94,7 +98,7 @@ code=$?
 client=""
 cat "$dir/client.out"
 [ $code -eq 0 ] || { fail "client exit $code"; tail -n 40 "$dir/client.err"; }
-grep -Eq '^shown: ModalPanel .*: .+' "$dir/client.out" || fail "the dialog showed no text"
+grep -q '^shown: ModalPanel .*: No connection | ' "$dir/client.out" || fail "the dialog did not show the lost-connection texts"
 
 # The model before the server went (after the transaction) and after the restart.
 first=$(grep '^model: ' "$dir/client.out" | sed -n 1p)
@@ -103,20 +107,20 @@ after=$(grep '^model: ' "$dir/client.out" | sed -n 3p)
 echo "before: $before"
 echo "after:  $after"
 [ -n "$before" ] && [ "$before" != "model: none" ] || fail "no model before the server went"
-[ "${first% unsent*}" != "${before% unsent*}" ] || fail "the daily reward changed nothing"
-[ "${before% unsent*}" = "${after% unsent*}" ] || fail "the model changed across the restart"
+[ "$(state "$first")" != "$(state "$before")" ] || fail "the daily reward changed nothing"
+[ "$(state "$before")" = "$(state "$after")" ] || fail "the player's state changed across the restart"
 case "$after" in *" unsent 0") ;; *) fail "transactions are still unsent after the restart" ;; esac
 
-# A new run on the same data folder loads the model from the server alone: nothing is left to replay.
+# A new run on the same data folder: nothing was left to replay (unsent 0 above), so the model it shows is
+# the server's.
 printf 'wait lobby 60\nmodel\nquit\n' >"$dir/script2"
-timeout 120 "$prog" client --headless --data "$dir/data" --server "$web/" --hub "$hub" --rooms "$rooms" --ca "$ca" \
+timeout 120 "$prog" client --headless --verbose --data "$dir/data" --server "$web" --hub "$hub" --rooms "$rooms" --ca "$ca" \
     --script "$dir/script2" >"$dir/client2.out" 2>"$dir/client2.err"
 code=$?
 cat "$dir/client2.out"
 [ $code -eq 0 ] || { fail "second client exit $code"; tail -n 20 "$dir/client2.err"; }
 again=$(grep '^model: ' "$dir/client2.out" | head -n 1)
-[ "${again% unsent*}" = "${before% unsent*}" ] || fail "the server's model is not the one the client had: $again"
-case "$again" in *" unsent 0") ;; *) fail "the second run found transactions to send" ;; esac
+[ "$(state "$again")" = "$(state "$before")" ] || fail "the server's model is not the one the client had: $again"
 
 kill -TERM "$server"
 wait "$server"
