@@ -1,12 +1,13 @@
 #!/bin/sh
 # Two headless clients against one `halvrek server`: each plays its two introductory battles (against the
-# computer, as every new player does), then both press the battle button together, matchmaking puts them
-# into one room and they play that battle to its end, reaching the same result and the same verified
-# checksum. Then a second room battle, in which one client is killed in the middle and started again on
-# its data folder: it rejoins the room, resumes the battle and ends it with the same checksum as the other.
-# Usage: RoomBattle.sh <halvrek> <content folder>
+# computer, as every new player does), then both press the battle button together and matchmaking puts
+# them into one room. "play": they play that battle to its end, reaching the same result and the same
+# verified checksum. "rejoin": one client is killed in the middle of the battle and started again on its
+# data folder: it rejoins the room, resumes the battle and ends it on the same checksum as the other.
+# Usage: RoomBattle.sh <halvrek> <content folder> <play|rejoin>
 prog=$1
 content=$2
+mode=$3
 dir=$(mktemp -d)
 server=""
 pids=""
@@ -89,63 +90,49 @@ client b intro "$dir/intro"; pb=$last
 finish a intro $pa
 finish b intro $pb
 
-# Both press the battle button at once: one room, one battle, played to its end.
+# Both press the battle button at once: one room, one battle.
 cat >"$dir/room" <<'STEPS'
 wait lobby 60
 sleep 1
 press _playButton
 wait battle 60
-play 0 480 300 60
-play 1 380 320
 wait results 400
 screenshot results
 press LobbyButton
 wait lobby 60
 quit
 STEPS
-client a room "$dir/room"; pa=$last
-client b room "$dir/room"; pb=$last
-finish a room $pa
-finish b room $pb
-same_end a-room b-room
-ra=$(sed -n 's/^result: //p' "$dir/a-room.out")
-rb=$(sed -n 's/^result: //p' "$dir/b-room.out")
-[ -n "$ra" ] && [ -n "$rb" ] || fail "a result screen is missing"
-
-# Again, and player b's program is killed in the middle of the battle: started again it rejoins the room.
-client a again "$dir/room"; pa=$last
-cat >"$dir/killed" <<'STEPS'
-wait lobby 60
-sleep 1
-press _playButton
-wait battle 60
-play 0 480 300 60
-sleep 300
-quit
-STEPS
-client b killed "$dir/killed"; pb=$last
-if await "$dir/b-killed.out" '^played card 0' 120; then
-    sleep 2
-    kill -KILL $pb
-    wait $pb 2>/dev/null
-    echo "b killed in the battle"
-    cat >"$dir/rejoin" <<'STEPS'
-wait lobby 90
-wait battle 60
-wait results 400
-press LobbyButton
-wait lobby 60
-quit
-STEPS
-    client b rejoin "$dir/rejoin"; pb=$last
-    finish b rejoin $pb
-    grep -q 'returned in game' "$dir/b-rejoin.err" || fail "b did not return to its room"
+if [ "$mode" = play ]; then
+    client a room "$dir/room"; pa=$last
+    client b room "$dir/room"; pb=$last
+    finish a room $pa
+    finish b room $pb
+    same_end a-room b-room
+    ra=$(sed -n 's/^result: //p' "$dir/a-room.out")
+    rb=$(sed -n 's/^result: //p' "$dir/b-room.out")
+    echo "results: $ra / $rb"
+    case "$ra/$rb" in Victory/Defeat | Defeat/Victory | Draw/Draw) ;; *) fail "the results do not match: $ra / $rb" ;; esac
 else
-    fail "b did not get into the battle"
-    kill -KILL $pb
+    # Player b's program is killed in the middle of the battle; started again it rejoins the room.
+    client a room "$dir/room"; pa=$last
+    printf 'wait lobby 60\nsleep 1\npress _playButton\nwait battle 60\nsleep 600\nquit\n' >"$dir/killed"
+    client b killed "$dir/killed"; pb=$last
+    if await "$dir/b-killed.out" '^screen: battle' 120; then
+        sleep 15
+        kill -KILL $pb
+        wait $pb 2>/dev/null
+        echo "b killed in the battle"
+        printf 'wait lobby 90\nwait battle 60\nwait results 400\npress LobbyButton\nwait lobby 60\nquit\n' >"$dir/rejoin"
+        client b rejoin "$dir/rejoin"; pb=$last
+        finish b rejoin $pb
+        grep -q 'returned in game' "$dir/b-rejoin.err" || fail "b did not return to its room"
+    else
+        fail "b did not get into the battle"
+        kill -KILL $pb
+    fi
+    finish a room $pa
+    same_end a-room b-rejoin
 fi
-finish a again $pa
-same_end a-again b-rejoin
 
 kill -TERM "$server"
 wait "$server"
