@@ -38,9 +38,9 @@ in_order() {  # the lines matching each pattern come in this order
     code=$?
     cat "$dir/out"
     [ $code -eq 0 ] || { fail "exit $code"; tail -n 40 "$dir/err"; }
-    in_order "^screen: start" "^screen: lobby" "^pressed AcceptButton" "^screenshot: .*/lobby\.png" "^pressed _playButton" \
-        "^screen: battle" "^played card 0 " "^screenshot: .*/battle\.png" "^screen: results" "^result: [A-Z]" \
-        "^screenshot: .*/results\.png" "^pressed LobbyButton" "^screen: lobby"
+    in_order "^screen: start" "^screen: lobby" "^pressed AcceptButton" "^screenshot: .*/lobby[.]png" "^pressed _playButton" \
+        "^screen: battle" "^played card 0 " "^screenshot: .*/battle[.]png" "^screen: results" "^result: [A-Z]" \
+        "^screenshot: .*/results[.]png" "^pressed LobbyButton" "^screen: lobby"
     grep -q "^result: (no headline)" "$dir/out" && fail "the results screen has no headline"
     grep -q "did not load" "$dir/err" && fail "a battle template did not load: $(grep -m1 'did not load' "$dir/err")"
     png "$dir/shots/start.png" || fail "start.png is not a PNG"

@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -39,7 +41,7 @@ constexpr int Width = 540, Height = 960;
 
 // The models as the unit provider hands them out: a copy of the content's "<code>_prefab" template.
 struct TemplateModels final : IBattleUnitProvider {
-    explicit TemplateModels(UI::TemplateStore& store) : store(store) {}
+    explicit TemplateModels(::Halvrek::UI::TemplateStore& store) : store(store) {}
     Engine::GameObject* GetInstanceByCode(const std::string& code, Engine::Transform* parent) override {
         Engine::GameObject* model = store.Instantiate(code + "_prefab");
         if (model == nullptr) {
@@ -53,7 +55,7 @@ struct TemplateModels final : IBattleUnitProvider {
     }
     void ReturnInstance(const std::string&, Engine::GameObject& instance) override { instance.world().Destroy(instance); }
     void KeepInstanceUntilReleasingResources(Engine::GameObject&) override {}
-    UI::TemplateStore& store;
+    ::Halvrek::UI::TemplateStore& store;
     std::set<std::string> unknown;
 };
 
@@ -104,7 +106,7 @@ bool Active(Engine::GameObject& model, std::string_view part) {
 }
 
 struct Seen {
-    int checked = 0, kindMatched = 0, placed = 0, pixelsChecked = 0, pixelsMatched = 0;
+    int checked = 0, withCard = 0, kindMatched = 0, placed = 0, pixelsChecked = 0, pixelsMatched = 0;
     int alive = 0, aliveShown = 0, dead = 0, deadShown = 0;
     int attacksShown = 0, attacksInFrame = 0;
     std::set<std::string> codes;
@@ -130,6 +132,8 @@ Seen WatchABattle(BattleScene& scene, TemplateModels& models, int32_t untilSecon
     bot->Status = true;
     scene.Session()->SendCommand(std::move(bot));
     int32_t looked = -1;
+    // The views update before the frame's ticks: the pose follows the predicted frame as it stood then.
+    std::map<SimKit::EntityHandle, bool> attackingBefore;
     for (int guard = 0; guard < 15 * 60 * 5 && (scene.timers.empty() || scene.timers.back() < untilSecond) &&
                         scene.manager->BattleState == Systems::BattleState::Running;
          ++guard) {
@@ -137,6 +141,13 @@ Seen WatchABattle(BattleScene& scene, TemplateModels& models, int32_t untilSecon
         if (scene.timers.empty() || scene.Session() == nullptr) continue;
         const SimKit::Frame& verified = scene.Session()->VerifiedFrame();
         const SimKit::Frame& predicted = scene.Session()->PredictedFrame();
+        const std::map<SimKit::EntityHandle, bool> attackingNow = [&] {
+            std::map<SimKit::EntityHandle, bool> now;
+            for (int32_t i = 0; i < predicted.EntitySlotCount(); ++i)
+                if (const auto* attack = predicted.TryGetPointer<Systems::UnitAttack>(predicted.HandleAt(i)))
+                    now[predicted.HandleAt(i)] = static_cast<bool>(attack->IsInAttackState);
+            return now;
+        }();
         // Attacks are short: the pose is checked on every frame, the rest once a second.
         const bool look = scene.timers.back() != looked;
         looked = scene.timers.back();
@@ -154,15 +165,17 @@ Seen WatchABattle(BattleScene& scene, TemplateModels& models, int32_t untilSecon
             const auto* shape = model->GetComponent<UnitShape>();
             EXPECT_NE(shape, nullptr);
             if (shape == nullptr) continue;
-            if (const auto* attack = predicted.TryGetPointer<Systems::UnitAttack>(e); attack && shape->ShownAttack()) {
+            if (auto before = attackingBefore.find(e); before != attackingBefore.end() && shape->ShownAttack()) {
                 ++seen.attacksShown;
-                if (static_cast<bool>(attack->IsInAttackState)) ++seen.attacksInFrame;
+                if (before->second) ++seen.attacksInFrame;
             }
             if (!look) continue;
             ++seen.checked;
             const auto* troop = verified.TryGetPointer<Systems::Troop>(unit->SquadOwner);
             const auto* card = troop == nullptr ? nullptr : verified.FindAsset<Systems::SquadCardSettings>(troop->Settings.Id);
+            // A dead soldier outlives its squad: its card is read while the squad stands.
             if (card != nullptr) {
+                ++seen.withCard;
                 seen.codes.insert(card->Code);
                 auto colour = colours.find(card->Code);
                 if (colour != colours.end() && colour->second.r == shape->color.r && colour->second.g == shape->color.g &&
@@ -190,6 +203,7 @@ Seen WatchABattle(BattleScene& scene, TemplateModels& models, int32_t untilSecon
             ++seen.pixelsChecked;
             if (SameColour(renderer.ReadPixel(static_cast<int>(s.x), Height - 1 - static_cast<int>(s.y)), shape->color)) ++seen.pixelsMatched;
         }
+        attackingBefore = attackingNow;
     }
     if (scene.Session() != nullptr) seen.checksum = scene.Session()->VerifiedFrame().CalculateChecksum();
     return seen;
@@ -199,13 +213,14 @@ TEST(SoldierModelsTest, EachSoldierShowsItsKindsModelWhereItStandsPosedByItsFram
     BattleScene scene;
     TemplateModels models(scene.templateStore);
     const Seen seen = WatchABattle(scene, models, 60);
-    std::printf("soldiers %d: kind %d, placed %d; alive %d shown %d; dead %d shown %d; pixels %d/%d; attacks %d (%d in frame)\n",
-                seen.checked, seen.kindMatched, seen.placed, seen.alive, seen.aliveShown, seen.dead, seen.deadShown,
+    std::printf("soldiers %d (%d with their card): kind %d, placed %d; alive %d shown %d; dead %d shown %d; pixels %d/%d; attacks %d (%d in frame)\n",
+                seen.checked, seen.withCard, seen.kindMatched, seen.placed, seen.alive, seen.aliveShown, seen.dead, seen.deadShown,
                 seen.pixelsMatched, seen.pixelsChecked, seen.attacksShown, seen.attacksInFrame);
     EXPECT_EQ(models.unknown, std::set<std::string>{});
     EXPECT_GT(seen.checked, 200);
     EXPECT_GE(seen.codes.size(), 2u);
-    EXPECT_EQ(seen.kindMatched, seen.checked);
+    EXPECT_GT(seen.withCard * 10, seen.checked * 9);
+    EXPECT_EQ(seen.kindMatched, seen.withCard);
     EXPECT_EQ(seen.placed, seen.checked);
     EXPECT_EQ(seen.aliveShown, seen.alive);
     EXPECT_GT(seen.dead, 0);
