@@ -90,12 +90,13 @@ client b intro "$dir/intro"; pb=$last
 finish a intro $pa
 finish b intro $pb
 
-# Both press the battle button at once: one room, one battle.
+# Both press the battle button at once: one room, one battle, a card played by each.
 cat >"$dir/room" <<'STEPS'
 wait lobby 60
 sleep 1
 press _playButton
 wait battle 60
+play 0 480 300 60
 wait results 400
 screenshot results
 press LobbyButton
@@ -115,10 +116,10 @@ if [ "$mode" = play ]; then
 else
     # Player b's program is killed in the middle of the battle; started again it rejoins the room.
     client a room "$dir/room"; pa=$last
-    printf 'wait lobby 60\nsleep 1\npress _playButton\nwait battle 60\nsleep 600\nquit\n' >"$dir/killed"
+    printf 'wait lobby 60\nsleep 1\npress _playButton\nwait battle 60\nplay 0 480 300 60\nsleep 600\nquit\n' >"$dir/killed"
     client b killed "$dir/killed"; pb=$last
-    if await "$dir/b-killed.out" '^screen: battle' 120; then
-        sleep 15
+    if await "$dir/b-killed.out" '^played card 0 ' 120; then
+        sleep 3
         kill -KILL $pb
         wait $pb 2>/dev/null
         echo "b killed in the battle"
