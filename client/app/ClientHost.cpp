@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,11 @@
 #include "client/battle/hud/HandCardUI.h"
 #include "client/battle/hud/HandViewUI.h"
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
+#include "client/connection/MetaModelDirector.h"
+#include "client/meta/SignalCommandsExecutioner.h"
+#include "client/room/BattleSessionRunner.h"
+#include "meta/model/MetaModel.h"
+#include "meta/model/hashing/Hashing.h"
 #include "client/app/ContentStaging.h"
 #include "client/app/UIArtRegistration.h"
 #include "client/app/SessionScript.h"
@@ -130,6 +136,41 @@ std::optional<Engine::Vector2> PlayableCard(Engine::World& world, int slot) {
         if (&g.graphic->gameObject() == &card->gameObject())
             return Engine::Vector2{g.rect.x + g.rect.width / 2, g.rect.y + g.rect.height / 2};
     return std::nullopt;
+}
+
+// An object shown under that name; a screen made from a template goes by the template's name.
+Engine::GameObject* ShownObject(Engine::World& world, const std::string& name) {
+    for (Engine::GameObject* o : world.Objects()) {
+        std::string_view own = o->name();
+        if (own.ends_with("(Clone)")) own.remove_suffix(7);
+        if (own == name && o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
+// The texts an object shows, its own and its active children's, in hierarchy order, joined by " | ".
+void CollectTexts(const Engine::Transform& t, std::string& texts) {
+    if (!t.gameObject().activeInHierarchy()) return;
+    if (const auto* text = t.gameObject().GetComponent<Halvrek::UI::Text>(); text && !text->PlainText().empty())
+        texts += (texts.empty() ? "" : " | ") + text->PlainText();
+    for (const Engine::Transform* child : t.children()) CollectTexts(*child, texts);
+}
+
+// The player's meta model as the client holds it: what a restart or a lost server must not change.
+std::string ModelLine(DI::DiContainer& app) {
+    auto director = app.TryResolve<::Halvrek::Meta::MetaModelDirector>();
+    if (!director || !director->HasModel()) return "model: none";
+    const SharedLogic::MetaModels::MetaModel& m = *director->CurrentModel();
+    auto value = [](const auto& box) { return box ? box->Value : 0; };
+    const int32_t trophies = m.gameProgression && m.gameProgression->TrophyRoadModel ? value(m.gameProgression->TrophyRoadModel->Trophies) : 0;
+    const int32_t gold = m.gameResources ? value(m.gameResources->Gold) : 0;
+    const int32_t gems = m.gameResources ? value(m.gameResources->Gems) : 0;
+    const int32_t battles = m.gameStatistics ? m.gameStatistics->TotalBattles : 0;
+    auto executor = app.TryResolve<::Halvrek::Meta::SignalCommandsExecutioner>();
+    const size_t unsent = executor ? executor->NotApprovedTransactionList().size() : 0;
+    return "model: " + SharedLogic::Hashing::GenerateHash(m) + " trophies " + std::to_string(trophies) + " gold " +
+           std::to_string(gold) + " gems " + std::to_string(gems) + " battles " + std::to_string(battles) + " unsent " +
+           std::to_string(unsent);
 }
 
 SDL_Event MouseButton(bool down, int x, int y) {
@@ -407,6 +448,8 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     scenes.LoadSceneAsync("StartScene");
 
     ClientComposition::Scene shown = ClientComposition::Scene::None;
+    const std::shared_ptr<BattleSessionRunner> battles = client->Application().TryResolve<BattleSessionRunner>();
+    int32_t reportedBattle = 0;
     bool resultsShown = false;
     // A card being dragged: the frames it has moved, from the card to the point.
     struct Drag {
@@ -463,6 +506,16 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     << std::flush;
             }
         }
+        if (battles) {
+            // The battle's end as the simulation verified it: a player and its opponent print the same line.
+            const auto& end = battles->LastBattleEnd();
+            if (end && end->session != reportedBattle) {
+                reportedBattle = end->session;
+                char hex[17];
+                std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(end->checksum));
+                out << "battle checksum: tick " << end->tick << " " << hex << "\n" << std::flush;
+            }
+        }
         if (closed || world.applicationQuitting()) {
             out << "quit\n";
             break;
@@ -485,6 +538,20 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     if (!done && waited > step.seconds)
                         failStep(step, "the " + step.argument + " screen was not reached within " + std::to_string(int(step.seconds)) +
                                            " s (still on " + ScreenName(shown) + ")");
+                    break;
+                case SessionStep::Kind::WaitDialog:
+                    done = ShownObject(world, step.argument) != nullptr;
+                    if (done) {
+                        std::string texts;
+                        CollectTexts(ShownObject(world, step.argument)->transform(), texts);
+                        out << "shown: " << step.argument << " (frame " << frame << "): " << texts << "\n" << std::flush;
+                    }
+                    else if (waited > step.seconds)
+                        failStep(step, "no " + step.argument + " showed within " + std::to_string(int(step.seconds)) + " s");
+                    break;
+                case SessionStep::Kind::Model:
+                    out << ModelLine(client->Application()) << "\n" << std::flush;
+                    done = true;
                     break;
                 case SessionStep::Kind::WaitBattleEnd:
                     done = shown != ClientComposition::Scene::Battle;

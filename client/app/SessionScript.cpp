@@ -58,7 +58,13 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
         SessionStep step;
         step.line = number;
         const std::string& verb = words[0];
-        if (verb == "wait") {
+        if (verb == "wait" && words.size() >= 2 && words[1] == "dialog") {
+            if (words.size() < 3 || words.size() > 4) return fail("usage: wait dialog <object name> [<seconds>]");
+            step.kind = SessionStep::Kind::WaitDialog;
+            step.argument = words[2];
+            step.seconds = 60;
+            if (words.size() == 4 && !ReadSeconds(words[3], step.seconds)) return fail("seconds '" + words[3] + "' (1 to 3600)");
+        } else if (verb == "wait") {
             if (words.size() < 2 || words.size() > 3) return fail("usage: wait <start|lobby|battle|results> [<seconds>]");
             if (words[1] != "start" && words[1] != "lobby" && words[1] != "battle" && words[1] != "results")
                 return fail("unknown screen '" + words[1] + "'");
@@ -98,6 +104,9 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
             if (!PlainName(words[1])) return fail("picture name '" + words[1] + "' (letters, digits, - and _ only)");
             step.kind = SessionStep::Kind::Screenshot;
             step.argument = words[1];
+        } else if (verb == "model") {
+            if (words.size() != 1) return fail("usage: model");
+            step.kind = SessionStep::Kind::Model;
         } else if (verb == "quit") {
             if (words.size() != 1) return fail("usage: quit");
             step.kind = SessionStep::Kind::Quit;

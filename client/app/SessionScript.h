@@ -1,6 +1,7 @@
 #pragma once
 // The headless client's session script: one step a line, "#" starts a comment.
 //   wait <start|lobby|battle|results> [<seconds>]   until that screen is up (default 60 s)
+//   wait dialog <object name> [<seconds>]   until an object of that name (or a copy of that template) shows (default 60 s)
 //   press <object name>                     presses the button on the first active object of that name
 //   press-if <object name> [<seconds>]      the same if such a button shows within the time (default 3 s)
 //   play <slot> <x> <y> [<seconds>]         drags the hand's card of that slot to the point (window pixels,
@@ -8,6 +9,8 @@
 //   sleep <seconds>                         lets the game run that long
 //   wait-battle-end [<seconds>]             until the battle screen is left (default 300 s)
 //   screenshot <name>                       writes <name>.png into the screenshot folder
+//   model                                   prints the player's meta model: its hash, trophies, currencies,
+//                                           battles and unsent transactions
 //   quit                                    ends the session (exit 0)
 #include <optional>
 #include <string>
@@ -17,7 +20,7 @@
 namespace Halvrek::Client::App {
 
 struct SessionStep {
-    enum class Kind { Wait, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Quit };
+    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, Quit };
     Kind kind = Kind::Quit;
     std::string argument;  // the screen, the object's name or the picture's name
     double seconds = 0;

@@ -1,6 +1,7 @@
 #include "client/room/BattleSessionRunner.h"
 
 #include "client/shell/util/Logger.h"
+#include "sim/schema/frame/BattleFrame.h"
 #include "sim/setup/BattleSession.h"
 
 namespace Halvrek::Client {
@@ -24,6 +25,7 @@ bool BattleSessionRunner::StartMultiplayer(const std::vector<uint8_t>& runtimeCo
         return false;
     }
     ++starts_;
+    WatchBattleEnd();
     return true;
 }
 
@@ -35,8 +37,10 @@ bool BattleSessionRunner::StartAgainstComputer(const std::vector<uint8_t>& runti
     SimKit::SimulationConfig sim;
     sim.PlayerCount = 1;
     session_ = SimKit::SimulationSession::Start(Systems::BattleSession::CreateGame(runtimeConfig, assets_, sim), settings);
-    if (session_ != nullptr) ++starts_;
-    return session_ != nullptr;
+    if (session_ == nullptr) return false;
+    ++starts_;
+    WatchBattleEnd();
+    return true;
 }
 
 void BattleSessionRunner::Step() {
@@ -46,6 +50,17 @@ void BattleSessionRunner::Step() {
         for (const auto& bytes : transport_->TakeOwnHistory()) session_->ResumeLocalInput(slot, bytes);
     }
     session_->Step();
+}
+
+void BattleSessionRunner::WatchBattleEnd() {
+    // A checksum is made right after its tick is verified, so the session's verified frame is that tick's.
+    SimKit::SimulationSession* session = session_.get();
+    const int32_t start = starts_;
+    session->SetChecksumCallback([this, session, start](int32_t tick, uint64_t checksum) {
+        if (lastEnd_ && lastEnd_->session == start) return;
+        if (Systems::Globals(session->VerifiedFrame()).BattleController.State == Systems::BattleState::Ended)
+            lastEnd_ = BattleEnd{tick, checksum, start};
+    });
 }
 
 void BattleSessionRunner::Shutdown() {

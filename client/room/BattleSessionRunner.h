@@ -4,6 +4,7 @@
 // two-player session takes up its own earlier input from the room's history before it steps on.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/room/RoomClient.h"
@@ -31,12 +32,24 @@ public:
     [[nodiscard]] SimKit::SimulationSession* Session() { return session_.get(); }
     [[nodiscard]] int32_t StartCount() const { return starts_; }
 
+    // The first verified tick with a checksum on which the last session's battle was over, and that
+    // checksum: every participant of one battle reaches the same pair, a rejoined one too.
+    struct BattleEnd {
+        int32_t tick = 0;
+        uint64_t checksum = 0;
+        int32_t session = 0;  // the start count of the session it ended in
+    };
+    [[nodiscard]] const std::optional<BattleEnd>& LastBattleEnd() const { return lastEnd_; }
+
 private:
+    void WatchBattleEnd();
+
     std::shared_ptr<const SimKit::AssetDatabase> assets_;
     SimKit::SessionSettings pvpSettings_;
     std::unique_ptr<Room::RoomCommandTransport> transport_;
     std::unique_ptr<SimKit::SimulationSession> session_;
     int32_t starts_ = 0;
+    std::optional<BattleEnd> lastEnd_;
 };
 
 }  // namespace Halvrek::Client

@@ -226,6 +226,7 @@ void HandCardUI::StartFadeAnimation(bool status) {
 }
 
 void HandCardUI::PlayCardAppearAnimation() {
+    gameObject().SetActive(true);
     auto* animation = _cardAnimation.Get(*this);
     if (!animation) return;
     animation->SetEnabled(true);

@@ -47,6 +47,11 @@ HandCardUI* HandViewUI::RowCardHolding(int32_t index) const {
     return nullptr;
 }
 
+int32_t HandViewUI::CardsToReveal() const {
+    if (isFirstUpdateHand) return 0;
+    return static_cast<int32_t>(visibleSlots.size()) + std::min(static_cast<int32_t>(nextSlots.size()), VisibleNextCards);
+}
+
 void HandViewUI::ClearNotUsedSlots(std::vector<HandSlotData>& slots) {
     for (HandSlotData& unused : slots) {
         const auto same = [&](const HandSlotData& s) { return s.CardUI == unused.CardUI; };

@@ -72,6 +72,9 @@ public:
 
     // ---- slots ----
     [[nodiscard]] std::vector<HandSlotData> GetAllSlots() const;
+    // How many cards the show animation reveals once the hand has had its first layout (the row and the
+    // queue's shown cards); none before it.
+    [[nodiscard]] int32_t CardsToReveal() const;
     bool TryGetSlotByIndex(int32_t index, HandSlotData& slot) const;
     void ClearNotUsedSlots(std::vector<HandSlotData>& slots) override;
     void UpdateVisibleSlots(std::vector<HandSlotData>& slots) override;

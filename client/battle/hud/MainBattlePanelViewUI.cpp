@@ -146,6 +146,12 @@ void MainBattlePanelViewUI::Update() {
             }
         }
     }
+    // What the show clip's card events do: each card of the hand's first layout appears.
+    if (cardsToReveal)
+        if (HandViewUI* hand = HandView(); hand && hand->CardsToReveal() > 0) {
+            cardsToReveal = false;
+            for (int32_t i = 0; i < hand->CardsToReveal(); ++i) ShowAppearCardAnimation(i);
+        }
     if (showRoutineRunning)
         if (auto* animation = _battleUIAnimation.Get(*this); !animation || !animation->isPlaying()) {
             if (animation) animation->SetEnabled(false);
@@ -281,6 +287,7 @@ void MainBattlePanelViewUI::ShowAdvices(bool status) {
 }
 
 void MainBattlePanelViewUI::ShowBattleUIAnimation(bool isShow) {
+    cardsToReveal = isShow;
     auto* animation = _battleUIAnimation.Get(*this);
     if (!animation) return;
     animation->SetEnabled(true);

@@ -156,6 +156,7 @@ private:
     bool isAnimateTimer = false;
     Engine::Camera* cachedMainCamera = nullptr;
     bool showRoutineRunning = false;
+    bool cardsToReveal = false;  // the show animation reveals the hand once it has its first layout
     PointsPartState leftPointsPartState, rightPointsPartState;
     bool pointsActive = false;
     Engine::TweenHandle pointsProgressSequence, concedeFade, battleOverFade;

@@ -79,6 +79,9 @@ bool UnitView::TryInitialize(const SimKit::Frame& verified, const SimKit::Frame&
     if (troop == nullptr || team == nullptr || !registry_ || !unitProvider_) return false;
     const auto* card = verified.FindAsset<SquadCardSettings>(troop->Settings.Id);
     if (card == nullptr) return false;
+    // The entity-view updater binds the view after it was made, so after OnEnable.
+    if (entityView_ == nullptr) entityView_ = gameObject().GetComponent<SimEntityView>();
+    if (entityView_ == nullptr) return false;
     isLocalTeam_ = team->ID == registry_->GetLocalPlayerIdTeam();
     // Presentation only: each client may show other model variants.
     const std::string code = card->VariousUnitCodes.empty()

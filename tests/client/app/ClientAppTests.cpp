@@ -60,6 +60,20 @@ TEST(SessionScriptTest, ReadsTheBattleStepsWithTheirPlacesAndTimeLimits) {
     EXPECT_EQ((*steps)[5].seconds, 400);
 }
 
+TEST(SessionScriptTest, ReadsTheDialogWaitAndTheModelReport) {
+    std::string error;
+    const auto steps = SessionScript::Parse("wait dialog ModalPanel\nwait dialog ModalPanel 40\nmodel\nwait start\n", "s.txt", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 4u);
+    EXPECT_EQ((*steps)[0].kind, Kind::WaitDialog);
+    EXPECT_EQ((*steps)[0].argument, "ModalPanel");
+    EXPECT_EQ((*steps)[0].seconds, 60);
+    EXPECT_EQ((*steps)[1].seconds, 40);
+    EXPECT_EQ((*steps)[2].kind, Kind::Model);
+    EXPECT_EQ((*steps)[3].kind, Kind::Wait);
+    EXPECT_EQ((*steps)[3].argument, "start");
+}
+
 TEST(SessionScriptTest, TheDefaultSessionReads) {
     std::string error;
     const auto steps = SessionScript::Parse(SessionScript::DefaultText, "default", error);
@@ -89,6 +103,10 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"play 0 10 10 0\n", "s.txt:1: seconds '0'"},
         {"sleep\n", "s.txt:1: usage: sleep"},
         {"sleep 1h\n", "s.txt:1: seconds '1h'"},
+        {"wait dialog\n", "s.txt:1: usage: wait dialog"},
+        {"wait dialog A 5 6\n", "s.txt:1: usage: wait dialog"},
+        {"wait dialog A 0\n", "s.txt:1: seconds '0'"},
+        {"model now\n", "s.txt:1: usage: model"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;

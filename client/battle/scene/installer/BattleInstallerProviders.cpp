@@ -5,6 +5,7 @@
 #include "client/battle/assets/BattleResourceWarmer.h"
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattleSceneAssets.h"
+#include "client/battlefield/units/UnitPorts.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
@@ -37,6 +38,22 @@ void BindResourceWarmer(DiContainer& container) {
 }
 
 namespace {
+
+// The soldiers' views take their models from the unit provider's warmed instances.
+class WarmedUnitModels final : public IBattleUnitProvider {
+public:
+    explicit WarmedUnitModels(BattleUnitProvider& units) : units_(units) {}
+    Engine::GameObject* GetInstanceByCode(const std::string& code, Engine::Transform* parent) override {
+        Engine::GameObject* instance = nullptr;
+        return units_.GetInstanceByCode(code, parent, instance) ? instance : nullptr;
+    }
+    void ReturnInstance(const std::string& code, Engine::GameObject& instance) override { units_.ReturnInstance(code, &instance); }
+    void KeepInstanceUntilReleasingResources(Engine::GameObject& instance) override { units_.KeepInstanceUntilReleasingResources(instance); }
+
+private:
+    BattleUnitProvider& units_;
+};
+
 template <class TProvider>
 void BindProvider(DiContainer& container, const char* rootName) {
     container.BindInterfacesAndSelfTo<TProvider, DI::IDisposable>().AsSingle().FromMethod([rootName](DiContainer& c) {
@@ -58,6 +75,10 @@ void BindProviders(DiContainer& container) {
     BindProvider<BattleProjectileProvider>(container, "BattleProjectileProvider");
     BindProvider<BattleVfxProvider>(container, "BattleVfxProvider");
     BindProvider<BattleAuraProvider>(container, "BattleAuraProvider");
+    container.BindInterfacesTo<WarmedUnitModels, IBattleUnitProvider>().AsSingle().FromMethod([](DiContainer& c) {
+        auto units = c.Resolve<BattleUnitProvider>();
+        return Keeping(std::make_unique<WarmedUnitModels>(*units), units);
+    });
 }
 
 }  // namespace Halvrek::Client::Battle::Bindings

@@ -1,7 +1,8 @@
 #!/bin/sh
 # halvrek client refuses what it cannot play with a clear message and a non-zero exit, never a hang:
 # bad arguments, a server that is not there, a server whose certificate the given CA did not sign, a
-# damaged data folder. Each run is bounded by timeout(1); a run that had to be killed fails the test.
+# damaged data folder (a damaged preferences store is set aside and the program goes on). Each run is
+# bounded by timeout(1); a run that had to be killed fails the test.
 prog=$1
 dir=$(mktemp -d)
 trap 'kill $server 2>/dev/null; rm -rf "$dir"' EXIT
@@ -47,5 +48,11 @@ echo x >"$dir/afile"
 expect data-is-file 1 "is not a folder" -- --headless --data "$dir/afile"
 mkdir -p "$dir/d2" && head -c 8192 /dev/urandom >"$dir/d2/server.db"
 expect damaged-data 1 "the local server did not start" -- --headless --data "$dir/d2"
+# A damaged preferences store is no reason to stop: it is set aside under a new name (nothing is lost)
+# and the player starts signed out, which the message says.
+mkdir -p "$dir/d3" && head -c 4096 /dev/urandom >"$dir/d3/player.prefs"
+printf 'wait lobby 60\nquit\n' >"$dir/lobby.txt"
+expect damaged-prefs 0 "player.prefs is damaged" -- --headless --script "$dir/lobby.txt" --data "$dir/d3"
+[ -f "$dir/d3/player.prefs.damaged-1" ] || { echo "FAIL damaged-prefs: the damaged store was not kept"; fails=$((fails + 1)); }
 echo "failures: $fails"
 [ $fails -eq 0 ]

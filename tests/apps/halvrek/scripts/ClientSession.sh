@@ -1,11 +1,10 @@
 #!/bin/sh
 # halvrek client --headless from a clean data folder: the local server in the same process (its own
 # settings tables with the guided first-battle tutorial off, which a script does not play), the guest
-# sign-in, the terms accepted, the lobby, a battle from the battle button and back to the lobby; then a
-# second run on the same data folder reaches the lobby again without the terms. With the battlefield's
-# views in the content the default session itself is played to its results; without them the battle
-# cannot start (its decks' views do not load), so a script goes in, waits for the battle to be called
-# off and takes the way back.
+# sign-in, the terms accepted, and the program's own default session: the lobby, a battle against the
+# computer from the battle button, cards played, the results screen and back to the lobby. Then a second
+# run on the same data folder reaches the lobby again without the terms, and a third quits with a battle
+# screen up.
 prog=$1
 content=$2
 dir=$(mktemp -d)
@@ -32,31 +31,22 @@ in_order() {  # the lines matching each pattern come in this order
     done
 }
 
-# The full default session (a battle to its results) waits for the soldiers' models, which the content
-# lacks: the battle is called off at its start. Until then the session goes into the battle and back.
+# The default session, as the program plays it without a script.
 {
-    echo "mode: into a battle and back"
-    cat >"$dir/script" <<'STEPS'
-wait start 30
-wait lobby 60
-press-if AcceptButton 5
-sleep 1
-screenshot lobby
-press _playButton
-wait battle 120
-screenshot battle
-press-if RightButton 120
-wait lobby 120
-quit
-STEPS
-    timeout 400 "$prog" client --headless --verbose --data "$dir/data" --screenshots "$dir/shots" --settings "$dir/settings" --script "$dir/script" >"$dir/out" 2>"$dir/err"
+    echo "mode: the default session"
+    timeout 600 "$prog" client --headless --verbose --data "$dir/data" --screenshots "$dir/shots" --settings "$dir/settings" >"$dir/out" 2>"$dir/err"
     code=$?
     cat "$dir/out"
     [ $code -eq 0 ] || { fail "exit $code"; tail -n 40 "$dir/err"; }
-    in_order "^screen: start" "^screen: lobby" "^pressed AcceptButton" "^pressed _playButton" "^screen: battle" "^pressed RightButton" "^screen: lobby"
+    in_order "^screen: start" "^screen: lobby" "^pressed AcceptButton" "^screenshot: .*/lobby[.]png" "^pressed _playButton" \
+        "^screen: battle" "^played card 0 " "^screenshot: .*/battle[.]png" "^screen: results" "^result: [A-Z]" \
+        "^screenshot: .*/results[.]png" "^pressed LobbyButton" "^screen: lobby"
+    grep -q "^result: (no headline)" "$dir/out" && fail "the results screen has no headline"
+    grep -q "did not load" "$dir/err" && fail "a battle template did not load: $(grep -m1 'did not load' "$dir/err")"
+    png "$dir/shots/start.png" || fail "start.png is not a PNG"
     drawn lobby
-    png "$dir/shots/battle.png" || fail "battle.png is not a PNG"
-    grep -q "The template of [a-z_-]* did not load" "$dir/err" || fail "the battle did not stop for the missing models"
+    drawn battle
+    drawn results
 }
 
 # The same data folder again: the stored player is signed in and the terms are not asked again.

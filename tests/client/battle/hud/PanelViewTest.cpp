@@ -113,5 +113,29 @@ TEST_F(PanelView, ButtonsGatheredFromThePanelRaiseOnePanelEvent) {
     EXPECT_EQ(actions, std::vector<BattleMainPanelButtonAction>{BattleMainPanelButtonAction::OpenConcedePopup});
 }
 
+TEST_F(PanelView, TheShowAnimationRevealsTheHandsFirstLayoutCardByCardOnce) {
+    MainBattlePanelViewUI& view = MakePanelView();
+    HandViewUI& hand = *view.HandView();
+    std::vector<int32_t> revealed;
+    view.OnShowCardAnimation.AddListener([&](int32_t index) { revealed.push_back(index); });
+    view.ShowBattleUIAnimation(true);
+    rig.Frames(2);
+    EXPECT_TRUE(revealed.empty());  // no cards yet
+    std::vector<HandCardUI*> cards;
+    std::vector<HandSlotData> row, next;
+    for (int i = 0; i < 6; ++i) {
+        cards.push_back(&MakeCard(2));
+        (i < 2 ? row : next).push_back(Slot(*cards.back(), {i}));
+    }
+    hand.UpdateVisibleSlots(row);
+    hand.UpdateNextSlots(next, true);
+    rig.Frames(2);
+    // The row's two cards and the three shown of the queue's four.
+    EXPECT_EQ(revealed, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    cards[0]->PlayCardAppearAnimation();
+    EXPECT_TRUE(cards[0]->gameObject().activeSelf());
+    EXPECT_FALSE(cards[1]->gameObject().activeSelf());  // the panel's own listener is the mediator's
+}
+
 }  // namespace
 }  // namespace Halvrek::Client::Battle::Hud::Testing
