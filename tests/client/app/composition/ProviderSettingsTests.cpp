@@ -82,8 +82,9 @@ TEST_F(ProviderSettingsTest, UnitEffectsComeFromTheDatabaseAndAMissingRecordThro
     ASSERT_FALSE(knight.empty());
     EXPECT_EQ(knight.front(), "spawn");
     EXPECT_NE(std::find(knight.begin(), knight.end(), "aura-on-unit-hawk-eye"), knight.end());
-    EXPECT_THROW((void)settings->UnitEffectKeys("archer"), std::runtime_error);
-    EXPECT_THROW((void)settings->GroundFootprints("archer"), std::runtime_error);
+    // A unit code that no record names.
+    EXPECT_THROW((void)settings->UnitEffectKeys("trebuchet"), std::runtime_error);
+    EXPECT_THROW((void)settings->GroundFootprints("trebuchet"), std::runtime_error);
 }
 
 TEST_F(ProviderSettingsTest, SquadEffectsAndAurasByBaseCode) {

@@ -56,10 +56,10 @@ TEST(SettingsLookups, GameSettingsAndDatabaseLookups) {
 
     EXPECT_EQ(p.GetUnitEffects("knight").effectKeys, (std::vector<std::string>{"hit-spark"}));
     try {
-        (void)p.GetUnitEffects("archer");
+        (void)p.GetUnitEffects("trebuchet");  // a unit code no record names
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "UnitEffectsDataSO not found for unit archer");
+        EXPECT_STREQ(e.what(), "UnitEffectsDataSO not found for unit trebuchet");
     }
 
     LocalizationTable::Current().Clear();
