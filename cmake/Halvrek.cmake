@@ -32,10 +32,34 @@ set(HALVREK_TEST_PCH_HEADERS ${HALVREK_PCH_HEADERS} <filesystem> <typeindex> <gt
 # libraries, built at the preset's level. At -O0 they compile a sixth cheaper than at -O2.
 set(HALVREK_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag of test programs and test-support libraries (empty: the preset's)")
 
+# Unity builds: a library's or test program's files are compiled a few at a time as one translation unit,
+# so the project headers they share are parsed and their templates instantiated once per batch instead of
+# once per file. Test programs are mostly header parsing (small files at -O0) and take larger batches;
+# libraries are optimised code, where a larger batch makes one long file. 0 turns either off.
+set(HALVREK_UNITY_LIBRARY "4" CACHE STRING "Library files per unity translation unit (0: no unity build)")
+set(HALVREK_UNITY_TEST "6" CACHE STRING "Test files per unity translation unit (0: no unity build)")
+
+function(halvrek_unity target kind)
+  if(kind STREQUAL "test")
+    set(batch ${HALVREK_UNITY_TEST})
+  else()
+    set(batch ${HALVREK_UNITY_LIBRARY})
+  endif()
+  if(batch GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    # g++ takes the files of a batch for headers, and flags a class of a header whose member
+    # has a file-local type (a coroutine's frame, an anonymous-namespace helper): here they are one file.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # halvrek_use_pch(<target> library|test): <target> reuses the precompiled header of a host target made on
 # first use. The host's flags are the ones all its users share; a user whose macros differ gets an
 # invalid-header error (-Winvalid-pch with -Werror) rather than a silently slower build.
 function(halvrek_use_pch target kind)
+  halvrek_unity(${target} ${kind})
   if(kind STREQUAL "test" AND HALVREK_TEST_OPTIMIZE)
     target_compile_options(${target} PRIVATE ${HALVREK_TEST_OPTIMIZE})
   endif()
