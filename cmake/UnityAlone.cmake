@@ -4,10 +4,14 @@
 set(HALVREK_UNITY_ALONE
   client/hub/HubRecordPayloads.cpp
   client/hub/HubSmallPayloads.cpp
+  client/hub/MetaGameHubClient.cpp
   client/integrations/analytics/AnalyticsReceivers.cpp
   client/lobby/main/MainLobbyPanelMediatorUI.cpp
+  client/progression/players/EndlessScrollRect.cpp
   client/progression/profile/ProfileLobbyPanel.cpp
   client/progression/quests/QuestLobbyPanelViewUI.cpp
+  client/progression/quests/SquadQuestsManagerUI.cpp
+  client/progression/trophy_road/TrophyDisplayUI.cpp
   client/progression/trophy_road/TrophyRoadRewardItems.cpp
   client/shop/ShopItemViewUI.cpp
   client/shop/ShopSpecialTilesUI.cpp
@@ -16,6 +20,7 @@ set(HALVREK_UNITY_ALONE
   client/shop/chests/UIRewardFactory.cpp
   client/ui/common/LocalizationHelper.cpp
   meta/rules/commands/shop/UpdateShopStateCommand.cpp
+  meta/rules/commands/trophyroad/TrophyRoadCommands.cpp
   meta/rules/loader/PlayQuestKinds.cpp
   meta/rules/quests/QuestPlannerPoolUtils.cpp
   sim/ai/nodes/UnitNodes.cpp
