@@ -55,6 +55,10 @@ function(halvrek_unity target kind)
   endif()
 endfunction()
 
+# The sanitizer build runs every test on instrumented code; its libraries at -O1 run the battle tests
+# several times faster than at -O0 and the checks stay the same. Empty: the preset's level.
+set(HALVREK_LIBRARY_OPTIMIZE "" CACHE STRING "Optimisation flag of the libraries (empty: the preset's)")
+
 # halvrek_use_pch(<target> library|test): <target> reuses the precompiled header of a host target made on
 # first use. The host's flags are the ones all its users share; a user whose macros differ gets an
 # invalid-header error (-Winvalid-pch with -Werror) rather than a silently slower build.
@@ -62,6 +66,8 @@ function(halvrek_use_pch target kind)
   halvrek_unity(${target} ${kind})
   if(kind STREQUAL "test" AND HALVREK_TEST_OPTIMIZE)
     target_compile_options(${target} PRIVATE ${HALVREK_TEST_OPTIMIZE})
+  elseif(kind STREQUAL "library" AND HALVREK_LIBRARY_OPTIMIZE)
+    target_compile_options(${target} PRIVATE ${HALVREK_LIBRARY_OPTIMIZE})
   endif()
   if(NOT HALVREK_USE_PCH)
     return()
@@ -78,6 +84,7 @@ function(halvrek_use_pch target kind)
       target_link_libraries(${host} PRIVATE fmt::fmt GTest::gtest GTest::gmock)
       target_precompile_headers(${host} PRIVATE ${HALVREK_TEST_PCH_HEADERS})
     else()
+      target_compile_options(${host} PRIVATE ${HALVREK_LIBRARY_OPTIMIZE})
       target_link_libraries(${host} PRIVATE fmt::fmt)
       target_precompile_headers(${host} PRIVATE ${HALVREK_PCH_HEADERS})
     endif()

@@ -2,6 +2,8 @@
 # helper, a file-scope alias) is also defined by a neighbour in the same batch. Paths are from the source
 # root. Renaming the clash and dropping the file from this list gives it back the unity saving.
 set(HALVREK_UNITY_ALONE
+  client/battle/debug/SquadDebugNav.cpp
+  client/battlefield/views/ArmyView.cpp
   client/hub/HubRecordPayloads.cpp
   client/hub/HubSmallPayloads.cpp
   client/hub/MetaGameHubClient.cpp
@@ -13,6 +15,7 @@ set(HALVREK_UNITY_ALONE
   client/progression/quests/SquadQuestsManagerUI.cpp
   client/progression/trophy_road/TrophyDisplayUI.cpp
   client/progression/trophy_road/TrophyRoadRewardItems.cpp
+  client/shell/composition/LobbyInstallerOptions.cpp
   client/shop/ShopItemViewUI.cpp
   client/shop/ShopSpecialTilesUI.cpp
   client/shop/chests/ChestViewsUI.cpp
@@ -25,7 +28,9 @@ set(HALVREK_UNITY_ALONE
   meta/rules/quests/QuestPlannerPoolUtils.cpp
   sim/ai/nodes/UnitNodes.cpp
   tests/apps/halvrek/ProgramOverHttpsTest.cpp
+  tests/client/battle/assets/BattleUICardFactoryTest.cpp
   tests/client/battle/assets/ResourceProviderTest.cpp
+  tests/client/battle/scene/SceneScreenshotTest.cpp
   tests/client/battlefield/buildings/TrapViewsTest.cpp
   tests/client/progression/options/DailyLoginPanelTest.cpp
   tests/client/progression/options/OptionsPanelTest.cpp
