@@ -36,8 +36,8 @@ set(HALVREK_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag of test programs
 # so the project headers they share are parsed and their templates instantiated once per batch instead of
 # once per file. Test programs are mostly header parsing (small files at -O0) and take larger batches;
 # libraries are optimised code, where a larger batch makes one long file. 0 turns either off.
-set(HALVREK_UNITY_LIBRARY "4" CACHE STRING "Library files per unity translation unit (0: no unity build)")
-set(HALVREK_UNITY_TEST "6" CACHE STRING "Test files per unity translation unit (0: no unity build)")
+set(HALVREK_UNITY_LIBRARY "3" CACHE STRING "Library files per unity translation unit (0: no unity build)")
+set(HALVREK_UNITY_TEST "5" CACHE STRING "Test files per unity translation unit (0: no unity build)")
 
 function(halvrek_unity target kind)
   if(kind STREQUAL "test")

@@ -42,6 +42,8 @@ set(HALVREK_UNITY_ALONE
   tests/client/shop/ShopItemViewUITest.cpp
   tests/client/shop/ShopSpecialTilesTest.cpp
   tests/client/social/emoji/EmojiViewFactoriesSetUp.cpp
+  tests/client/ui/common/UIDataProviderTests.cpp
+  tests/client/ui/lobby/LobbyWidgetsTests.cpp
   tests/client/ui/templates/UIArtTests.cpp
   tests/meta/rules/loader/LoaderTabsTest.cpp
   tests/platform/msgpack/MessagePackTests.cpp
@@ -53,12 +55,16 @@ set(HALVREK_UNITY_ALONE
   tests/platform/simkit/FrameRandomTest.cpp
   tests/sim/combat/CombatSessionTest.cpp
   tests/sim/combat/ProjectileTest.cpp
+  tests/sim/rules/SpawnPointsTest.cpp
   tests/sim/rules/UtilitiesTest.cpp
+  tests/sim/rules/squads/SquadOrdersTest.cpp
   tests/sim/rules/squads/SquadWalkTest.cpp
   tests/sim/schema/Prototypes24To46Test.cpp
   tests/sim/schema/Prototypes47To69Test.cpp
   tests/sim/schema/Prototypes70To92Test.cpp
   tests/sim/schema/RecordsTest.cpp
+  tests/sim/setup/MapAurasTest.cpp
+  tests/wire/messages/KeyTablesFriendStates2Test.cpp
   tests/wire/messages/KeyTablesFriendStates3Test.cpp
   tests/wire/messages/KeyTablesProfile2Test.cpp
   tests/wire/messages/KeyTablesProfile3Test.cpp
