@@ -55,24 +55,38 @@ function(halvrek_unity target kind)
   endif()
 endfunction()
 
-# The sanitizer build runs every test on instrumented code; its libraries at -O1 run the battle tests
-# several times faster than at -O0 and the checks stay the same. Empty: the preset's level.
-set(HALVREK_LIBRARY_OPTIMIZE "" CACHE STRING "Optimisation flag of the libraries (empty: the preset's)")
+# The sanitizer build runs every test on instrumented code: the battle's libraries at -O1 run its battle
+# tests about four times faster than at -O0 with the same checks, for about twice their compile time, which
+# pays only where the tests spend their time. Empty: the preset's level everywhere.
+set(HALVREK_LIBRARY_OPTIMIZE "" CACHE STRING "Optimisation flag of the libraries in HALVREK_OPTIMIZE_DIRS (empty: the preset's)")
+set(HALVREK_OPTIMIZE_DIRS "^(sim/|platform/simkit|platform/botai|platform/mathf)" CACHE STRING
+  "Folders (a regular expression on the path from the source root) whose libraries take HALVREK_LIBRARY_OPTIMIZE")
 
 # halvrek_use_pch(<target> library|test): <target> reuses the precompiled header of a host target made on
 # first use. The host's flags are the ones all its users share; a user whose macros differ gets an
 # invalid-header error (-Winvalid-pch with -Werror) rather than a silently slower build.
 function(halvrek_use_pch target kind)
   halvrek_unity(${target} ${kind})
+  set(optimize "")
+  if(kind STREQUAL "library" AND HALVREK_LIBRARY_OPTIMIZE)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "${HALVREK_OPTIMIZE_DIRS}")
+      set(optimize ${HALVREK_LIBRARY_OPTIMIZE})
+    endif()
+  endif()
   if(kind STREQUAL "test" AND HALVREK_TEST_OPTIMIZE)
     target_compile_options(${target} PRIVATE ${HALVREK_TEST_OPTIMIZE})
-  elseif(kind STREQUAL "library" AND HALVREK_LIBRARY_OPTIMIZE)
-    target_compile_options(${target} PRIVATE ${HALVREK_LIBRARY_OPTIMIZE})
+  elseif(optimize)
+    target_compile_options(${target} PRIVATE ${optimize})
   endif()
   if(NOT HALVREK_USE_PCH)
     return()
   endif()
+  # The optimisation level is part of a precompiled header (clang rejects one made at another level).
   set(host halvrek_pch_${kind})
+  if(optimize)
+    set(host halvrek_pch_${kind}_optimized)
+  endif()
   if(NOT TARGET ${host})
     add_library(${host} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHost.cpp)
     target_compile_options(${host} PRIVATE ${HALVREK_WARNINGS})
@@ -84,7 +98,7 @@ function(halvrek_use_pch target kind)
       target_link_libraries(${host} PRIVATE fmt::fmt GTest::gtest GTest::gmock)
       target_precompile_headers(${host} PRIVATE ${HALVREK_TEST_PCH_HEADERS})
     else()
-      target_compile_options(${host} PRIVATE ${HALVREK_LIBRARY_OPTIMIZE})
+      target_compile_options(${host} PRIVATE ${optimize})
       target_link_libraries(${host} PRIVATE fmt::fmt)
       target_precompile_headers(${host} PRIVATE ${HALVREK_PCH_HEADERS})
     endif()
