@@ -21,6 +21,7 @@ set(HALVREK_UNITY_ALONE
   client/shop/chests/ChestViewsUI.cpp
   client/shop/chests/IssueRewardAnimation.cpp
   client/shop/chests/UIRewardFactory.cpp
+  client/social/friends/FriendsWidgets.cpp
   client/ui/common/LocalizationHelper.cpp
   meta/rules/commands/shop/UpdateShopStateCommand.cpp
   meta/rules/commands/trophyroad/TrophyRoadCommands.cpp
