@@ -1,6 +1,8 @@
 # Files compiled on their own in a unity build: a name they keep to themselves (an anonymous-namespace
 # helper, a file-scope alias) is also defined by a neighbour in the same batch. Paths are from the source
-# root. Renaming the clash and dropping the file from this list gives it back the unity saving.
+# root; scripts/unity-clashes lists the clashes it can see in a configured build, the compiler finds the
+# rest (a neighbour's namespace that changes what a qualified name finds). Renaming the clash and dropping
+# the file from this list gives it back the unity saving.
 set(HALVREK_UNITY_ALONE
   client/battle/debug/SquadDebugNav.cpp
   client/battlefield/views/ArmyView.cpp
@@ -54,12 +56,17 @@ set(HALVREK_UNITY_ALONE
   tests/platform/simkit/FixedQuaternionTest.cpp
   tests/platform/simkit/FixedVectorTest.cpp
   tests/platform/simkit/FrameRandomTest.cpp
+  tests/sim/ai/SquadNodesTest.cpp
+  tests/sim/ai/UnitCommanderTowerNodesTest.cpp
   tests/sim/combat/CombatSessionTest.cpp
   tests/sim/combat/ProjectileTest.cpp
   tests/sim/rules/SpawnPointsTest.cpp
   tests/sim/rules/UtilitiesTest.cpp
+  tests/sim/rules/squads/MovementRulesTest.cpp
+  tests/sim/rules/squads/SquadExtremeInputTest.cpp
   tests/sim/rules/squads/SquadOrdersTest.cpp
   tests/sim/rules/squads/SquadWalkTest.cpp
+  tests/sim/rules/squads/TroopStateTest.cpp
   tests/sim/schema/Prototypes24To46Test.cpp
   tests/sim/schema/Prototypes47To69Test.cpp
   tests/sim/schema/Prototypes70To92Test.cpp
