@@ -33,22 +33,31 @@ set(HALVREK_UNITY_ALONE
   tests/apps/halvrek/ProgramOverHttpsTest.cpp
   tests/client/battle/assets/BattleUICardFactoryTest.cpp
   tests/client/battle/assets/ResourceProviderTest.cpp
+  tests/client/battle/debug/SquadDebugNavTest.cpp
   tests/client/battle/scene/SceneScreenshotTest.cpp
   tests/client/battlefield/buildings/TrapViewsTest.cpp
   tests/client/progression/options/DailyLoginPanelTest.cpp
   tests/client/progression/options/OptionsPanelTest.cpp
+  tests/client/progression/players/EndlessScrollRectTests.cpp
   tests/client/progression/players/RecycledCellScrollerTests.cpp
+  tests/client/progression/quests/QuestTilesTest.cpp
   tests/client/progression/trophy_road/EndlessCellTest.cpp
   tests/client/services/ChestDataProviderTest.cpp
   tests/client/services/DailyLoginDirectorTest.cpp
+  tests/client/shell/composition/LobbyOptionsScreensTests.cpp
   tests/client/shell/composition/support/BattleFlowViews.cpp
   tests/client/shop/ShopItemViewUITest.cpp
   tests/client/shop/ShopSpecialTilesTest.cpp
   tests/client/social/emoji/EmojiViewFactoriesSetUp.cpp
+  tests/client/social/friends/FriendsInvitesPanelTest.cpp
+  tests/client/social/friends/FriendsWidgetsTest.cpp
   tests/client/ui/common/UIDataProviderTests.cpp
   tests/client/ui/lobby/LobbyWidgetsTests.cpp
   tests/client/ui/templates/UIArtTests.cpp
+  tests/meta/rules/commands/trophyroad/TrophyRoadCommandsTest.cpp
+  tests/meta/rules/commands/warpass/WarPassCommandsTest.cpp
   tests/meta/rules/loader/LoaderTabsTest.cpp
+  tests/meta/rules/quests/QuestCheckersTest.cpp
   tests/platform/msgpack/MessagePackTests.cpp
   tests/platform/msgpack/RecordFormatterTests.cpp
   tests/platform/room/RoomServiceTest.cpp
@@ -71,7 +80,9 @@ set(HALVREK_UNITY_ALONE
   tests/sim/schema/Prototypes47To69Test.cpp
   tests/sim/schema/Prototypes70To92Test.cpp
   tests/sim/schema/RecordsTest.cpp
+  tests/sim/setup/BattleControllerTest.cpp
   tests/sim/setup/MapAurasTest.cpp
+  tests/sim/setup/OrdersBattleTest.cpp
   tests/wire/messages/KeyTablesFriendStates2Test.cpp
   tests/wire/messages/KeyTablesFriendStates3Test.cpp
   tests/wire/messages/KeyTablesProfile2Test.cpp
