@@ -34,6 +34,8 @@ set(HALVREK_UNITY_ALONE
   tests/client/battle/assets/BattleUICardFactoryTest.cpp
   tests/client/battle/assets/ResourceProviderTest.cpp
   tests/client/battle/debug/SquadDebugNavTest.cpp
+  tests/client/battle/scene/BattleSceneRig.cpp
+  tests/client/battle/scene/SceneBattleTest.cpp
   tests/client/battle/scene/SceneScreenshotTest.cpp
   tests/client/battlefield/buildings/TrapViewsTest.cpp
   tests/client/progression/options/DailyLoginPanelTest.cpp
@@ -56,6 +58,8 @@ set(HALVREK_UNITY_ALONE
   tests/client/ui/templates/UIArtTests.cpp
   tests/meta/rules/commands/trophyroad/TrophyRoadCommandsTest.cpp
   tests/meta/rules/commands/warpass/WarPassCommandsTest.cpp
+  tests/meta/rules/loader/BuiltInSettingsInCode.cpp
+  tests/meta/rules/loader/BuiltInSettingsInCode2.cpp
   tests/meta/rules/loader/LoaderTabsTest.cpp
   tests/meta/rules/quests/QuestCheckersTest.cpp
   tests/platform/msgpack/MessagePackTests.cpp
