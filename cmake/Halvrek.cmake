@@ -32,17 +32,61 @@ set(HALVREK_TEST_PCH_HEADERS ${HALVREK_PCH_HEADERS} <filesystem> <typeindex> <gt
 # libraries, built at the preset's level. At -O0 they compile a sixth cheaper than at -O2.
 set(HALVREK_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag of test programs and test-support libraries (empty: the preset's)")
 
+# Unity builds: a library's or test program's files are compiled a few at a time as one translation unit,
+# so the project headers they share are parsed and their templates instantiated once per batch instead of
+# once per file. Test programs are mostly header parsing (small files at -O0) and take larger batches;
+# libraries are optimised code, where a larger batch makes one long file. 0 turns either off.
+set(HALVREK_UNITY_LIBRARY "3" CACHE STRING "Library files per unity translation unit (0: no unity build)")
+set(HALVREK_UNITY_TEST "5" CACHE STRING "Test files per unity translation unit (0: no unity build)")
+
+function(halvrek_unity target kind)
+  if(kind STREQUAL "test")
+    set(batch ${HALVREK_UNITY_TEST})
+  else()
+    set(batch ${HALVREK_UNITY_LIBRARY})
+  endif()
+  if(batch GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    # g++ takes the files of a batch for headers, and flags a class of a header whose member
+    # has a file-local type (a coroutine's frame, an anonymous-namespace helper): here they are one file.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
+# The sanitizer build runs every test on instrumented code: the battle's libraries at -O1 run its battle
+# tests about four times faster than at -O0 with the same checks, for about twice their compile time, which
+# pays only where the tests spend their time. Empty: the preset's level everywhere.
+set(HALVREK_LIBRARY_OPTIMIZE "" CACHE STRING "Optimisation flag of the libraries in HALVREK_OPTIMIZE_DIRS (empty: the preset's)")
+set(HALVREK_OPTIMIZE_DIRS "^(sim/|platform/simkit|platform/botai|platform/mathf)" CACHE STRING
+  "Folders (a regular expression on the path from the source root) whose libraries take HALVREK_LIBRARY_OPTIMIZE")
+
 # halvrek_use_pch(<target> library|test): <target> reuses the precompiled header of a host target made on
 # first use. The host's flags are the ones all its users share; a user whose macros differ gets an
 # invalid-header error (-Winvalid-pch with -Werror) rather than a silently slower build.
 function(halvrek_use_pch target kind)
+  halvrek_unity(${target} ${kind})
+  set(optimize "")
+  if(kind STREQUAL "library" AND HALVREK_LIBRARY_OPTIMIZE)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "${HALVREK_OPTIMIZE_DIRS}")
+      set(optimize ${HALVREK_LIBRARY_OPTIMIZE})
+    endif()
+  endif()
   if(kind STREQUAL "test" AND HALVREK_TEST_OPTIMIZE)
     target_compile_options(${target} PRIVATE ${HALVREK_TEST_OPTIMIZE})
+  elseif(optimize)
+    target_compile_options(${target} PRIVATE ${optimize})
   endif()
   if(NOT HALVREK_USE_PCH)
     return()
   endif()
+  # The optimisation level is part of a precompiled header (clang rejects one made at another level).
   set(host halvrek_pch_${kind})
+  if(optimize)
+    set(host halvrek_pch_${kind}_optimized)
+  endif()
   if(NOT TARGET ${host})
     add_library(${host} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHost.cpp)
     target_compile_options(${host} PRIVATE ${HALVREK_WARNINGS})
@@ -54,6 +98,7 @@ function(halvrek_use_pch target kind)
       target_link_libraries(${host} PRIVATE fmt::fmt GTest::gtest GTest::gmock)
       target_precompile_headers(${host} PRIVATE ${HALVREK_TEST_PCH_HEADERS})
     else()
+      target_compile_options(${host} PRIVATE ${optimize})
       target_link_libraries(${host} PRIVATE fmt::fmt)
       target_precompile_headers(${host} PRIVATE ${HALVREK_PCH_HEADERS})
     endif()

@@ -9,13 +9,13 @@
 namespace Halvrek::UI {
 namespace {
 
-const Engine::GameObject* ParentOf(const Engine::GameObject& o) {
+const Engine::GameObject* LayoutParentOf(const Engine::GameObject& o) {
     Engine::Transform* p = o.transform().parent();
     return p ? &p->gameObject() : nullptr;
 }
 
 bool IsRootCanvas(const Canvas& canvas) {
-    const Engine::GameObject* parent = ParentOf(canvas.gameObject());
+    const Engine::GameObject* parent = LayoutParentOf(canvas.gameObject());
     return !parent || !Canvas::Of(*parent);
 }
 
@@ -94,7 +94,7 @@ std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, con
         if (canvas->renderMode == RenderMode::WorldSpace && !camera) continue;
         // A nested canvas of its own still hides with a disabled canvas above it.
         bool hidden = false;
-        for (const Engine::GameObject* up = ParentOf(*o); up && !hidden; up = ParentOf(*up))
+        for (const Engine::GameObject* up = LayoutParentOf(*o); up && !hidden; up = LayoutParentOf(*up))
             if (auto* c = up->GetComponent<Canvas>(); c && !c->enabled()) hidden = true;
         if (!hidden) canvases.push_back(canvas);
     }

@@ -66,7 +66,7 @@ struct BattleScene {
     Engine::World world{loop};
     DI::DiContainer container{loop, "Battle"};
     Signals::SignalHub& hub = container.InstallSignalHub();
-    UI::TemplateStore templateStore{world};
+    Halvrek::UI::TemplateStore templateStore{world};
     TemplatesFactory factory{container, world, templateStore};
     std::unique_ptr<ArmyTemplates> armyTemplates;
     ScriptedGame game;

@@ -1,0 +1,112 @@
+# Files compiled on their own in a unity build: a name they keep to themselves (an anonymous-namespace
+# helper, a file-scope alias) is also defined by a neighbour in the same batch. Paths are from the source
+# root; scripts/unity-clashes lists the clashes it can see in a configured build, the compiler finds the
+# rest (a neighbour's namespace that changes what a qualified name finds). Renaming the clash and dropping
+# the file from this list gives it back the unity saving.
+set(HALVREK_UNITY_ALONE
+  client/battle/debug/SquadDebugNav.cpp
+  client/battlefield/views/ArmyView.cpp
+  client/hub/HubRecordPayloads.cpp
+  client/hub/HubSmallPayloads.cpp
+  client/hub/MetaGameHubClient.cpp
+  client/integrations/analytics/AnalyticsReceivers.cpp
+  client/lobby/main/MainLobbyPanelMediatorUI.cpp
+  client/progression/players/EndlessScrollRect.cpp
+  client/progression/profile/ProfileLobbyPanel.cpp
+  client/progression/quests/QuestLobbyPanelViewUI.cpp
+  client/progression/quests/SquadQuestsManagerUI.cpp
+  client/progression/trophy_road/TrophyDisplayUI.cpp
+  client/progression/trophy_road/TrophyRoadRewardItems.cpp
+  client/shell/composition/LobbyInstallerOptions.cpp
+  client/shop/ShopItemViewUI.cpp
+  client/shop/ShopSpecialTilesUI.cpp
+  client/shop/chests/ChestViewsUI.cpp
+  client/shop/chests/IssueRewardAnimation.cpp
+  client/shop/chests/UIRewardFactory.cpp
+  client/social/friends/FriendsWidgets.cpp
+  client/ui/common/LocalizationHelper.cpp
+  meta/rules/commands/shop/UpdateShopStateCommand.cpp
+  meta/rules/commands/trophyroad/TrophyRoadCommands.cpp
+  meta/rules/loader/PlayQuestKinds.cpp
+  meta/rules/quests/QuestPlannerPoolUtils.cpp
+  sim/ai/nodes/UnitNodes.cpp
+  tests/apps/halvrek/ProgramOverHttpsTest.cpp
+  tests/client/battle/assets/BattleUICardFactoryTest.cpp
+  tests/client/battle/assets/ResourceProviderTest.cpp
+  tests/client/battle/debug/SquadDebugNavTest.cpp
+  tests/client/battle/scene/BattleSceneRig.cpp
+  tests/client/battle/scene/SceneBattleTest.cpp
+  tests/client/battle/scene/SceneScreenshotTest.cpp
+  tests/client/battlefield/buildings/TrapViewsTest.cpp
+  tests/client/progression/options/DailyLoginPanelTest.cpp
+  tests/client/progression/options/OptionsPanelTest.cpp
+  tests/client/progression/players/EndlessScrollRectTests.cpp
+  tests/client/progression/players/RecycledCellScrollerTests.cpp
+  tests/client/progression/quests/QuestTilesTest.cpp
+  tests/client/progression/trophy_road/EndlessCellTest.cpp
+  tests/client/services/ChestDataProviderTest.cpp
+  tests/client/services/DailyLoginDirectorTest.cpp
+  tests/client/shell/composition/LobbyOptionsScreensTests.cpp
+  tests/client/shell/composition/support/BattleFlowViews.cpp
+  tests/client/shop/ShopItemViewUITest.cpp
+  tests/client/shop/ShopSpecialTilesTest.cpp
+  tests/client/social/emoji/EmojiViewFactoriesSetUp.cpp
+  tests/client/social/friends/FriendsInvitesPanelTest.cpp
+  tests/client/social/friends/FriendsWidgetsTest.cpp
+  tests/client/ui/common/UIDataProviderTests.cpp
+  tests/client/ui/lobby/LobbyWidgetsTests.cpp
+  tests/client/ui/templates/UIArtTests.cpp
+  tests/meta/rules/commands/trophyroad/TrophyRoadCommandsTest.cpp
+  tests/meta/rules/commands/warpass/WarPassCommandsTest.cpp
+  tests/meta/rules/loader/BuiltInSettingsInCode.cpp
+  tests/meta/rules/loader/BuiltInSettingsInCode2.cpp
+  tests/meta/rules/loader/LoaderTabsTest.cpp
+  tests/meta/rules/quests/QuestCheckersTest.cpp
+  tests/platform/msgpack/MessagePackTests.cpp
+  tests/platform/msgpack/RecordFormatterTests.cpp
+  tests/platform/room/RoomServiceTest.cpp
+  tests/platform/simkit/FixedPointTest.cpp
+  tests/platform/simkit/FixedQuaternionTest.cpp
+  tests/platform/simkit/FixedVectorTest.cpp
+  tests/platform/simkit/FrameRandomTest.cpp
+  tests/sim/ai/SquadNodesTest.cpp
+  tests/sim/ai/UnitCommanderTowerNodesTest.cpp
+  tests/sim/combat/CombatSessionTest.cpp
+  tests/sim/combat/ProjectileTest.cpp
+  tests/sim/rules/SpawnPointsTest.cpp
+  tests/sim/rules/UtilitiesTest.cpp
+  tests/sim/rules/squads/MovementRulesTest.cpp
+  tests/sim/rules/squads/SquadExtremeInputTest.cpp
+  tests/sim/rules/squads/SquadOrdersTest.cpp
+  tests/sim/rules/squads/SquadWalkTest.cpp
+  tests/sim/rules/squads/TroopStateTest.cpp
+  tests/sim/schema/Prototypes24To46Test.cpp
+  tests/sim/schema/Prototypes47To69Test.cpp
+  tests/sim/schema/Prototypes70To92Test.cpp
+  tests/sim/schema/RecordsTest.cpp
+  tests/sim/setup/BattleControllerTest.cpp
+  tests/sim/setup/MapAurasTest.cpp
+  tests/sim/setup/OrdersBattleTest.cpp
+  tests/wire/messages/KeyTablesFriendStates2Test.cpp
+  tests/wire/messages/KeyTablesFriendStates3Test.cpp
+  tests/wire/messages/KeyTablesProfile2Test.cpp
+  tests/wire/messages/KeyTablesProfile3Test.cpp
+  tests/wire/messages/KeyTablesProfile4Test.cpp
+  tests/wire/quests/QuestStateWireTest.cpp
+  tests/wire/settings/SettingsRoundTrip1bTest.cpp
+  tests/wire/settings/SettingsRoundTrip2bTest.cpp
+  tests/wire/settings/SettingsRoundTrip3bTest.cpp
+)
+
+# A source file's properties belong to the folder that makes its target, which need not be the file's own
+# (a library may gather a parent folder's files): they are set in every folder of the build.
+set(halvrek_dirs ${PROJECT_SOURCE_DIR})
+set(halvrek_todo ${PROJECT_SOURCE_DIR})
+while(halvrek_todo)
+  list(POP_FRONT halvrek_todo dir)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  list(APPEND halvrek_dirs ${subdirs})
+  list(APPEND halvrek_todo ${subdirs})
+endwhile()
+list(TRANSFORM HALVREK_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE halvrek_alone)
+set_source_files_properties(${halvrek_alone} DIRECTORY ${halvrek_dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
