@@ -17,7 +17,7 @@ set(HALVREK_UNITY_ALONE
   client/progression/quests/SquadQuestsManagerUI.cpp
   client/progression/trophy_road/TrophyDisplayUI.cpp
   client/progression/trophy_road/TrophyRoadRewardItems.cpp
-  client/shell/composition/LobbyInstallerOptions.cpp
+  client/app/composition/LobbyInstallerOptions.cpp
   client/shop/ShopItemViewUI.cpp
   client/shop/ShopSpecialTilesUI.cpp
   client/shop/chests/ChestViewsUI.cpp
@@ -46,8 +46,8 @@ set(HALVREK_UNITY_ALONE
   tests/client/progression/trophy_road/EndlessCellTest.cpp
   tests/client/services/ChestDataProviderTest.cpp
   tests/client/services/DailyLoginDirectorTest.cpp
-  tests/client/shell/composition/LobbyOptionsScreensTests.cpp
-  tests/client/shell/composition/support/BattleFlowViews.cpp
+  tests/client/app/composition/LobbyOptionsScreensTests.cpp
+  tests/client/app/composition/support/BattleFlowViews.cpp
   tests/client/shop/ShopItemViewUITest.cpp
   tests/client/shop/ShopSpecialTilesTest.cpp
   tests/client/social/emoji/EmojiViewFactoriesSetUp.cpp
