@@ -4,6 +4,8 @@
 # rest (a neighbour's namespace that changes what a qualified name finds). Renaming the clash and dropping
 # the file from this list gives it back the unity saving.
 set(HALVREK_UNITY_ALONE
+  client/app/composition/LobbyInstallerOptions.cpp
+  client/app/composition/LobbyInstallerScreensShop.cpp
   client/battle/debug/SquadDebugNav.cpp
   client/battlefield/views/ArmyView.cpp
   client/hub/HubRecordPayloads.cpp
@@ -17,7 +19,6 @@ set(HALVREK_UNITY_ALONE
   client/progression/quests/SquadQuestsManagerUI.cpp
   client/progression/trophy_road/TrophyDisplayUI.cpp
   client/progression/trophy_road/TrophyRoadRewardItems.cpp
-  client/app/composition/LobbyInstallerOptions.cpp
   client/shop/ShopItemViewUI.cpp
   client/shop/ShopSpecialTilesUI.cpp
   client/shop/chests/ChestViewsUI.cpp
@@ -31,6 +32,9 @@ set(HALVREK_UNITY_ALONE
   meta/rules/quests/QuestPlannerPoolUtils.cpp
   sim/ai/nodes/UnitNodes.cpp
   tests/apps/halvrek/ProgramOverHttpsTest.cpp
+  tests/client/app/composition/LobbyOptionsScreensTests.cpp
+  tests/client/app/composition/product/ProductionTemplatesTests.cpp
+  tests/client/app/composition/support/BattleFlowViews.cpp
   tests/client/battle/assets/BattleUICardFactoryTest.cpp
   tests/client/battle/assets/ResourceProviderTest.cpp
   tests/client/battle/debug/SquadDebugNavTest.cpp
@@ -46,8 +50,6 @@ set(HALVREK_UNITY_ALONE
   tests/client/progression/trophy_road/EndlessCellTest.cpp
   tests/client/services/ChestDataProviderTest.cpp
   tests/client/services/DailyLoginDirectorTest.cpp
-  tests/client/app/composition/LobbyOptionsScreensTests.cpp
-  tests/client/app/composition/support/BattleFlowViews.cpp
   tests/client/shop/ShopItemViewUITest.cpp
   tests/client/shop/ShopSpecialTilesTest.cpp
   tests/client/social/emoji/EmojiViewFactoriesSetUp.cpp
