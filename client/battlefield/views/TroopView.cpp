@@ -22,6 +22,7 @@
 #include "sim/schema/components/Tower.h"
 #include "sim/schema/components/Trap.h"
 #include "sim/schema/components/Troop.h"
+#include "client/battlefield/views/FrameValues.h"
 #include "sim/schema/components/TroopHiding.h"
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/frame/events/EventBodyDead.h"
@@ -33,9 +34,6 @@ namespace Halvrek::Client::Battle {
 using namespace Halvrek::Systems;
 
 namespace {
-
-float ToFloat(SimKit::FixedPoint v) { return static_cast<float>(static_cast<double>(v.RawValue) / 65536.0); }
-Mathf::Vector3 ToVector(const SimKit::FixedVector3& v) { return {ToFloat(v.X), ToFloat(v.Y), ToFloat(v.Z)}; }
 
 bool AttackReloads(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
     const auto* attack = frame.TryGetPointer<UnitAttack>(entity);
