@@ -16,6 +16,7 @@
 #include <set>
 
 #include "client/battle/scene/BattlefieldTemplateComponents.h"
+#include "client/battle/scene/BattleMarkTemplateComponents.h"
 #include "client/battlefield/scene/BattlefieldStage.h"
 #include "client/battlefield/units/UnitPorts.h"
 #include "client/battlefield/units/UnitShape.h"
@@ -82,6 +83,7 @@ void UseProductTemplates(BattleScene& scene) {
         Client::UI::TemplateComponents table;
         Client::UI::AddWidgetComponents(table);
         AddBattlefieldTemplateComponents(table);
+        AddBattleMarkTemplateComponents(table);
         return table;
     }();
     std::vector<std::pair<std::string_view, std::string_view>> content;
