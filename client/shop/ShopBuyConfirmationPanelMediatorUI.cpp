@@ -27,6 +27,22 @@ const SharedLogic::Source::RewardData::BaseReward& RewardOf(const PurchasablePro
 void Rebuild(Engine::Transform* t) {
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(t)) Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
+// A card shown in the dialog as the card copies' view is: pressed down while held, its details opened on
+// release, at a little over half size and the given height.
+void ShowPressableCard(Collection::CollectionCardUI& cardView, Signals::SignalHub* hub, Cards::Card* card, float anchoredY) {
+    cardView.OnPointerDown.Subscribe([](const Collection::PointerEventData&, Collection::CollectionCardUI* c) { c->OnCardScaleDown(); });
+    cardView.OnPointerUp.Subscribe([hub, card](Collection::CollectionCardUI* c) {
+        c->OnCardScaleUp();
+        if (hub) hub->Fire(Collection::OpenCardInfoSignal{card});
+    });
+    auto& group = cardView.gameObject().GetOrAddComponent<Halvrek::UI::CanvasGroup>();
+    group.interactable = true;
+    group.blocksRaycasts = true;
+    cardView.transform().SetLocalScale({0.55f, 0.55f, 0.55f});
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&cardView.transform()))
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, anchoredY});
+}
+
 }  // namespace
 
 void ShopBuyConfirmationPanelViewUI::Awake() {
@@ -291,18 +307,7 @@ void ShopBuyConfirmationPanelMediatorUI::SetCardCopiesOfferView(const Purchasabl
     const int32_t level = s_.trophyRoadSystem ? s_.trophyRoadSystem->GetCurrentArenaLevel() : 0;
     cardView->Setup(card, level, 3);
     cardView->SetupShopView();
-    Signals::SignalHub* hub = s_.signalBus;
-    cardView->OnPointerDown.Subscribe([](const Collection::PointerEventData&, Collection::CollectionCardUI* c) { c->OnCardScaleDown(); });
-    cardView->OnPointerUp.Subscribe([hub, card](Collection::CollectionCardUI* c) {
-        c->OnCardScaleUp();
-        if (hub) hub->Fire(Collection::OpenCardInfoSignal{card});
-    });
-    auto& group = cardView->gameObject().GetOrAddComponent<Halvrek::UI::CanvasGroup>();
-    group.interactable = true;
-    group.blocksRaycasts = true;
-    cardView->transform().SetLocalScale({0.55f, 0.55f, 0.55f});
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&cardView->transform()))
-        rect->SetAnchoredPosition({rect->anchoredPosition().x, 18});
+    ShowPressableCard(*cardView, s_.signalBus, card, 18);
     cardView_ = Engine::Ref<Collection::CollectionCardUI>(cardView);
 }
 
@@ -324,19 +329,8 @@ void ShopBuyConfirmationPanelMediatorUI::SetNewCardOfferView(const PurchasablePr
     cardView->Setup(card, level, 1);
     cardView->SetupShopView();
     cardView->UpdateIsNew(true);
-    Signals::SignalHub* hub = s_.signalBus;
-    cardView->OnPointerDown.Subscribe([](const Collection::PointerEventData&, Collection::CollectionCardUI* c) { c->OnCardScaleDown(); });
-    cardView->OnPointerUp.Subscribe([hub, card](Collection::CollectionCardUI* c) {
-        c->OnCardScaleUp();
-        if (hub) hub->Fire(Collection::OpenCardInfoSignal{card});
-    });
-    auto& group = cardView->gameObject().GetOrAddComponent<Halvrek::UI::CanvasGroup>();
-    group.interactable = true;
-    group.blocksRaycasts = true;
     cardView->transform().SetLocalPosition({0, 0, 0});
-    cardView->transform().SetLocalScale({0.55f, 0.55f, 0.55f});
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&cardView->transform()))
-        rect->SetAnchoredPosition({rect->anchoredPosition().x, 0});
+    ShowPressableCard(*cardView, s_.signalBus, card, 0);
     cardView_ = Engine::Ref<Collection::CollectionCardUI>(cardView);
 }
 
