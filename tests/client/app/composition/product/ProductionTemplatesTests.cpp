@@ -499,9 +499,11 @@ TEST_F(ProductTemplatesTest, TheMatchmakingScreenCyclesTheAdvicesOfItsTemplatesC
     for (int i = 0; i < static_cast<int>(carousel->_changeDeltaTime * 10) + 1; ++i) Frame();
     EXPECT_NE(carousel->_text->text, firstAdvice);
     EXPECT_NE(std::find(advices.begin(), advices.end(), carousel->_text->text), advices.end());
+    const Engine::Ref<Tutorial::AdvicesCarouselUI> kept(carousel);
     Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
     Frame();
-    EXPECT_FALSE(carousel->IsRunning());
+    // The screen may go with its objects; a carousel that still stands has stopped.
+    EXPECT_TRUE(kept.IsDestroyed() || !kept->IsRunning());
 }
 
 // The battle-log button opens the history from its product template; the hub's records fill recycled
