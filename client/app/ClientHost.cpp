@@ -156,6 +156,12 @@ void CollectTexts(const Engine::Transform& t, std::string& texts) {
     for (const Engine::Transform* child : t.children()) CollectTexts(*child, texts);
 }
 
+// The transactions the server has not approved yet.
+size_t UnsentTransactions(DI::DiContainer& app) {
+    auto executor = app.TryResolve<::Halvrek::Meta::SignalCommandsExecutioner>();
+    return executor ? executor->NotApprovedTransactionList().size() : 0;
+}
+
 // The player's meta model as the client holds it: what a restart or a lost server must not change.
 std::string ModelLine(DI::DiContainer& app) {
     auto director = app.TryResolve<::Halvrek::Meta::MetaModelDirector>();
@@ -166,8 +172,7 @@ std::string ModelLine(DI::DiContainer& app) {
     const int32_t gold = m.gameResources ? value(m.gameResources->Gold) : 0;
     const int32_t gems = m.gameResources ? value(m.gameResources->Gems) : 0;
     const int32_t battles = m.gameStatistics ? m.gameStatistics->TotalBattles : 0;
-    auto executor = app.TryResolve<::Halvrek::Meta::SignalCommandsExecutioner>();
-    const size_t unsent = executor ? executor->NotApprovedTransactionList().size() : 0;
+    const size_t unsent = UnsentTransactions(app);
     return "model: " + SharedLogic::Hashing::GenerateHash(m) + " trophies " + std::to_string(trophies) + " gold " +
            std::to_string(gold) + " gems " + std::to_string(gems) + " battles " + std::to_string(battles) + " unsent " +
            std::to_string(unsent);
@@ -552,6 +557,12 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                 case SessionStep::Kind::Model:
                     out << ModelLine(client->Application()) << "\n" << std::flush;
                     done = true;
+                    break;
+                case SessionStep::Kind::WaitSent:
+                    done = UnsentTransactions(client->Application()) == 0;
+                    if (!done && waited > step.seconds)
+                        failStep(step, std::to_string(UnsentTransactions(client->Application())) + " transactions were still unsent after " +
+                                           std::to_string(int(step.seconds)) + " s");
                     break;
                 case SessionStep::Kind::WaitBattleEnd:
                     done = shown != ClientComposition::Scene::Battle;

@@ -104,6 +104,11 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
             if (!PlainName(words[1])) return fail("picture name '" + words[1] + "' (letters, digits, - and _ only)");
             step.kind = SessionStep::Kind::Screenshot;
             step.argument = words[1];
+        } else if (verb == "wait-sent") {
+            if (words.size() > 2) return fail("usage: wait-sent [<seconds>]");
+            step.kind = SessionStep::Kind::WaitSent;
+            step.seconds = 60;
+            if (words.size() == 2 && !ReadSeconds(words[1], step.seconds)) return fail("seconds '" + words[1] + "' (1 to 3600)");
         } else if (verb == "model") {
             if (words.size() != 1) return fail("usage: model");
             step.kind = SessionStep::Kind::Model;

@@ -20,7 +20,7 @@
 namespace Halvrek::Client::App {
 
 struct SessionStep {
-    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, Quit };
+    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, Quit };
     Kind kind = Kind::Quit;
     std::string argument;  // the screen, the object's name or the picture's name
     double seconds = 0;

@@ -62,9 +62,9 @@ TEST(SessionScriptTest, ReadsTheBattleStepsWithTheirPlacesAndTimeLimits) {
 
 TEST(SessionScriptTest, ReadsTheDialogWaitAndTheModelReport) {
     std::string error;
-    const auto steps = SessionScript::Parse("wait dialog ModalPanel\nwait dialog ModalPanel 40\nmodel\nwait start\n", "s.txt", error);
+    const auto steps = SessionScript::Parse("wait dialog ModalPanel\nwait dialog ModalPanel 40\nmodel\nwait start\nwait-sent\nwait-sent 20\n", "s.txt", error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 4u);
+    ASSERT_EQ(steps->size(), 6u);
     EXPECT_EQ((*steps)[0].kind, Kind::WaitDialog);
     EXPECT_EQ((*steps)[0].argument, "ModalPanel");
     EXPECT_EQ((*steps)[0].seconds, 60);
@@ -72,6 +72,9 @@ TEST(SessionScriptTest, ReadsTheDialogWaitAndTheModelReport) {
     EXPECT_EQ((*steps)[2].kind, Kind::Model);
     EXPECT_EQ((*steps)[3].kind, Kind::Wait);
     EXPECT_EQ((*steps)[3].argument, "start");
+    EXPECT_EQ((*steps)[4].kind, Kind::WaitSent);
+    EXPECT_EQ((*steps)[4].seconds, 60);
+    EXPECT_EQ((*steps)[5].seconds, 20);
 }
 
 TEST(SessionScriptTest, TheDefaultSessionReads) {
@@ -106,6 +109,7 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"wait dialog\n", "s.txt:1: usage: wait dialog"},
         {"wait dialog A 5 6\n", "s.txt:1: usage: wait dialog"},
         {"wait dialog A 0\n", "s.txt:1: seconds '0'"},
+        {"wait-sent 5 6\n", "s.txt:1: usage: wait-sent"},
         {"model now\n", "s.txt:1: usage: model"},
     };
     for (const auto& [text, expected] : cases) {

@@ -67,7 +67,7 @@ sleep 3
 press RightButton
 wait start 30
 wait lobby 90
-sleep 8
+wait-sent 90
 model
 quit
 STEPS
