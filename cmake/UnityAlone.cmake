@@ -7,7 +7,6 @@ set(HALVREK_UNITY_ALONE
   client/app/composition/LobbyInstallerOptions.cpp
   client/app/composition/LobbyInstallerScreensShop.cpp
   client/battle/debug/SquadDebugNav.cpp
-  client/battlefield/views/ArmyView.cpp
   client/hub/HubRecordPayloads.cpp
   client/hub/HubSmallPayloads.cpp
   client/hub/MetaGameHubClient.cpp

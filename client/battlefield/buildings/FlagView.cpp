@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/battlefield/views/BattleSignals.h"
+#include "client/battlefield/views/FrameValues.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Camera.h"
@@ -17,8 +18,6 @@ namespace Halvrek::Client::Battle {
 using namespace Halvrek::Systems;
 
 namespace {
-
-float ToFloat(SimKit::FixedPoint v) { return static_cast<float>(static_cast<double>(v.RawValue) / 65536.0); }
 
 void SetActive(Engine::Transform* t, bool active) {
     if (t != nullptr) t->gameObject().SetActive(active);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/battlefield/views/FrameValues.h"
 #include "sim/rules/settings/BattleSettings.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/schema/components/Army.h"
@@ -10,10 +11,6 @@
 #include "sim/schema/frame/events/EventUpdatePlayerHand.h"
 
 namespace Halvrek::Client::Battle {
-
-namespace {
-float ToFloat(SimKit::FixedPoint v) { return static_cast<float>(static_cast<double>(v.RawValue) / 65536.0); }
-}  // namespace
 
 void ArmyView::ResolveDependency(DI::DiContainer& container) {
     model_ = container.Resolve<IArmyModel>();
