@@ -6,6 +6,20 @@
 set(HALVREK_UNITY_ALONE
   client/app/composition/LobbyInstallerOptions.cpp
   client/app/composition/LobbyInstallerScreensShop.cpp
+  client/app/composition/TemplateComponentsBattle.cpp
+  client/app/composition/TemplateComponentsCollectionShop.cpp
+  client/app/composition/TemplateComponentsDialogs.cpp
+  client/app/composition/TemplateComponentsHistory.cpp
+  client/app/composition/TemplateComponentsLobby.cpp
+  client/app/composition/TemplateComponentsMatchmaking.cpp
+  client/app/composition/TemplateComponentsOptions.cpp
+  client/app/composition/TemplateComponentsProgression.cpp
+  client/app/composition/TemplateComponentsProgressionSocial.cpp
+  client/app/composition/TemplateComponentsQuestsTutorial.cpp
+  client/app/composition/TemplateComponentsShop.cpp
+  client/app/composition/TemplateComponentsSocial.cpp
+  client/app/composition/TemplateComponentsTop.cpp
+  client/app/composition/TemplateComponentsWarPass.cpp
   client/battle/debug/SquadDebugNav.cpp
   client/hub/HubRecordPayloads.cpp
   client/hub/HubSmallPayloads.cpp
@@ -30,6 +44,10 @@ set(HALVREK_UNITY_ALONE
   meta/rules/loader/PlayQuestKinds.cpp
   meta/rules/quests/QuestPlannerPoolUtils.cpp
   sim/ai/nodes/UnitNodes.cpp
+  sim/rules/settings/PerkSettingsClasses1.cpp
+  sim/rules/settings/PerkSettingsClasses2.cpp
+  sim/rules/settings/PerkSettingsClasses3.cpp
+  sim/rules/settings/PerkSettingsClasses4.cpp
   tests/apps/halvrek/ProgramOverHttpsTest.cpp
   tests/client/app/composition/LobbyOptionsScreensTests.cpp
   tests/client/app/composition/product/ProductionTemplatesTests.cpp

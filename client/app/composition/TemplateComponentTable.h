@@ -8,8 +8,15 @@
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "client/ui/templates/TemplateComponents.h"
 #include "platform/engine/Resources.h"
+#include "platform/mathf/Vector.h"
 
 namespace Halvrek::Client {
+
+// A colour field: red, green, blue and an alpha that defaults to opaque.
+inline Mathf::Color ColorOf(const UI::FieldValue& v) {
+    return {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
+            v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 1.0f};
+}
 
 [[nodiscard]] std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents();
 // The template files of the embedded content (their texts live as long as the program).
@@ -42,6 +49,8 @@ void AddWarPassTemplateComponents(UI::TemplateComponents& components);
 void AddBattleTemplateComponents(UI::TemplateComponents& components);
 // The quests screen, the friends screens and the tutorial overlays, with their tiles and rows.
 void AddProgressionSocialTemplateComponents(UI::TemplateComponents& components);
+// The quests screen with its tiles and the tutorial overlays (called by the one above).
+void AddQuestTutorialTemplateComponents(UI::TemplateComponents& components);
 
 // A button whose action member is `_action`, its action given in the file as the enumeration's integer.
 template <class TButton>

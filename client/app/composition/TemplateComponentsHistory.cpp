@@ -18,10 +18,6 @@ Lobby::BattleResultInfo& ResultLook(BattleHistoryItemViewUI& cell, BattleResult 
     return cell._resultSettings.back();
 }
 
-Mathf::Color ColorOf(const UI::FieldValue& v) {
-    return {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
-            v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 1.0f};
-}
 Engine::Vector2 VectorOf(const UI::FieldValue& v) { return {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1])}; }
 } // namespace
 

@@ -1,14 +1,7 @@
-// The template components of the quests screen and its tiles, of the friends screens (both panels,
-// their tab strip, the friend row, its buttons and its avatar countdown) and of the tutorial overlays in
-// the lobby and in a battle.
-#include "client/battle/results/TutorialResultsBattlePanel.h"
-#include "client/battle/tutorial/TutorialBattlePanel.h"
-#include "client/lobby/tutorial/TutorialLobbyPanel.h"
+// The template components of the friends screens (both panels, their tab strip, the friend row, its
+// buttons and its avatar countdown); the quests screen and the tutorial overlays are in
+// TemplateComponentsQuestsTutorial.cpp.
 #include "client/progression/players/RecycledCellScroller.h"
-#include "client/progression/quests/QuestCountdownUI.h"
-#include "client/progression/quests/QuestItemUI.h"
-#include "client/progression/quests/QuestLobbyPanelViewUI.h"
-#include "client/quests/ui/TutorialLockerUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
 #include "client/social/friends/FriendsTabSwitcherUI.h"
@@ -20,13 +13,6 @@ namespace Halvrek::Client {
 namespace {
 namespace W = ::Halvrek::UI;
 
-// The battle tutorial's messages the screen's template carries.
-constexpr size_t TutorialBattleMessages = 9;
-
-Mathf::Color ColorOf(const UI::FieldValue& v) {
-    return {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
-            v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 1.0f};
-}
 
 void AddFriendsTabs(UI::TemplateComponents& components) {
     using Tabs = Social::FriendsTabSwitcherUI;
@@ -152,168 +138,13 @@ void AddFriendsPanels(UI::TemplateComponents& components) {
         .ReferenceList("_friendPanelButtons", &Invites::_friendPanelButtons);
 }
 
-void AddTutorialOverlays(UI::TemplateComponents& components) {
-    using Hand = Tutorial::TutorialHandUI;
-    components.Add<Hand>("TutorialHandUI")
-        .Reference("_handImageGO", &Hand::_handImageGO)
-        .Field("screenWidth", &Hand::screenWidth)
-        .Field("animationLength", &Hand::animationLength);
-
-    // The lobby's overlay finds its parts by their names when it wakes.
-    components.Add<Lobby::TutorialLobbyPanelViewUI>("TutorialLobbyPanelViewUI")
-        .Named("_lockedElementsRoot")
-        .Named("_activeElementsRoot")
-        .Named("_fadeGO")
-        .Named("_stepDescriptionsRoot")
-        .Named<Hand>("_handMovement", "TutorialHandUI")
-        .Named("_handTap")
-        .Named<W::Button>("_tapArea", "Button");
-
-    using Panel = Battle::TutorialBattlePanelViewUI;
-    auto panel = components.Add<Panel>("TutorialBattlePanelViewUI");
-    panel.Link("_canvasGroup", &Panel::_canvasGroup)
-        .Link("_handMovement", &Panel::_handMovement)
-        .Link("_handDefense", &Panel::_handDefense)
-        .Link("_handTap", &Panel::_handTap)
-        .Link("_tapToContinueCanvasGroup", &Panel::_tapToContinueCanvasGroup)
-        .Link("_tapToContinueHandCanvasGroup", &Panel::_tapToContinueHandCanvasGroup)
-        .Link("_tapToContinueHandTransform", &Panel::_tapToContinueHandTransform)
-        .Link("_allScreenFadeGO", &Panel::_allScreenFadeGO)
-        .Link("_bottomScreenFadeGO", &Panel::_bottomScreenFadeGO);
-    // One message per step of the first battle that talks to the player.
-    for (size_t i = 0; i < TutorialBattleMessages; ++i) {
-        const auto message = [i](Panel& p) -> Panel::StepMessage& {
-            if (p._stepMessages.size() <= i) p._stepMessages.resize(i + 1);
-            return p._stepMessages[i];
-        };
-        const std::string at = "_stepMessages." + std::to_string(i) + ".";
-        panel.Setter(at + "_code", UI::FieldForm::Text, [message](Panel& p, const UI::FieldValue& v) { message(p)._code = v.text; })
-            .LinkAt<Engine::GameObject>(at + "_root", [message](Panel& p) -> auto& { return message(p)._root; })
-            .LinkAt<Engine::RectTransform>(at + "_layoutTransform", [message](Panel& p) -> auto& { return message(p)._layoutTransform; })
-            .LinkAt<Engine::RectTransform>(at + "_textTransform", [message](Panel& p) -> auto& { return message(p)._textTransform; })
-            .Setter(at + "_useWorldPosition", UI::FieldForm::Bool, [message](Panel& p, const UI::FieldValue& v) { message(p)._useWorldPosition = v.flag; })
-            .Setter(at + "_onTapEvent", UI::FieldForm::Bool, [message](Panel& p, const UI::FieldValue& v) { message(p)._onTapEvent = v.flag; })
-            .Setter(at + "_hideTapHand", UI::FieldForm::Bool, [message](Panel& p, const UI::FieldValue& v) { message(p)._hideTapHand = v.flag; })
-            .Setter(at + "_fadeAllScreen", UI::FieldForm::Bool, [message](Panel& p, const UI::FieldValue& v) { message(p)._fadeAllScreen = v.flag; })
-            .Setter(at + "_fadeBottomScreen", UI::FieldForm::Bool,
-                    [message](Panel& p, const UI::FieldValue& v) { message(p)._fadeBottomScreen = v.flag; });
-    }
-
-    // The first battle's results: the outcome, the battle's facts and no rewards.
-    using Results = Battle::TutorialResultsBattlePanelViewUI;
-    auto results = components.Add<Results>("TutorialResultsBattlePanelViewUI");
-    results.Link("_headlineImage", &Results::_headlineImage)
-        .Link("_headlineText", &Results::_headlineText)
-        .Link("_typeGameModeText", &Results::_typeGameModeText)
-        .Link("_mapNameText", &Results::_mapNameText)
-        .Link("_battleTimeText", &Results::_battleTimeText)
-        .Link("_typeResultText", &Results::_typeResultText);
-    for (int i = 0; i < 3; ++i) {
-        const std::string at = "_typeResults." + std::to_string(i) + ".";
-        results.Setter(at + "_headlineText", UI::FieldForm::Text, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._headlineText = f.text; })
-            .Setter(at + "_headlineImage", UI::FieldForm::Text, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._headlineImage = f.text; })
-            .Setter(at + "_statsTextColor", UI::FieldForm::Color, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._statsTextColor = ColorOf(f); })
-            .LinkAt<Engine::GameObject>(at + "_typeResultBGGO", [i](Results& v) -> auto& { return v._typeResults[i]._typeResultBGGO; })
-            .LinkAt<Engine::GameObject>(at + "_typeResultAnimationGO", [i](Results& v) -> auto& { return v._typeResults[i]._typeResultAnimationGO; });
-    }
-}
-
-void AddQuests(UI::TemplateComponents& components) {
-    using namespace Progression;
-    components.Add<::Halvrek::UI::Common::RichTextTimer>("RichTextTimer")
-        .Field("autoStartDailyIntevalTick", &::Halvrek::UI::Common::RichTextTimer::autoStartDailyIntevalTick);
-    components.Add<QuestCountdownUI>("QuestCountdownUI");
-
-    using Tile = QuestItemUI;
-    auto tile = components.Add<Tile>("QuestItemUI");
-    tile.Reference("_description", &Tile::_description)
-        .Reference("_tokenReward", &Tile::_tokenReward)
-        .Reference("_bgSprite", &Tile::_bgSprite)
-        .Reference("_questIcon", &Tile::_questIcon)
-        .Reference("_progress", &Tile::_progress)
-        .Reference("_progressBar", &Tile::_progressBar)
-        .Reference("_claimRewardText", &Tile::_claimRewardText)
-        .Reference("_claimRewardRoot", &Tile::_claimRewardRoot)
-        .Reference("_warPassRoot", &Tile::_warPassRoot)
-        .Reference("_plannedWarPassRoot", &Tile::_plannedWarPassRoot)
-        .Reference("_progressRoot", &Tile::_progressRoot)
-        .Reference("_timerRoot", &Tile::_timerRoot)
-        .Reference("_unknownImageGO", &Tile::_unknownImageGO)
-        .Reference("_timerText", &Tile::_timerText)
-        .Reference("_timeText", &Tile::_timeText)
-        .Reference("defaultTimerPoint", &Tile::defaultTimerPoint)
-        .Reference("lockedWarpassTimerPoint", &Tile::lockedWarpassTimerPoint)
-        .Reference("_claimRewardBannerImage", &Tile::_claimRewardBannerImage)
-        .Reference("_timerBannerImage", &Tile::_timerBannerImage)
-        .Reference("_progressBarImage", &Tile::_progressBarImage)
-        .Reference("_newQuestGO", &Tile::_newQuestGO)
-        .Field("_uiGrayscaleMaterial", &Tile::_uiGrayscaleMaterial)
-        .Field("_normalBannerSprite", &Tile::_normalBannerSprite)
-        .Field("_warPassBannerSprite", &Tile::_warPassBannerSprite)
-        .Field("_normalProgressBarSprite", &Tile::_normalProgressBarSprite)
-        .Field("_completeProgressBarSprite", &Tile::_completeProgressBarSprite)
-        .Field("_warPassTextColor", &Tile::_warPassTextColor)
-        .Field("_claimRewardTextColor", &Tile::_claimRewardTextColor)
-        .Field("_normalProgressBarTextColor", &Tile::_normalProgressBarTextColor)
-        .Field("_completeProgressTextColor", &Tile::_completeProgressTextColor);
-    // The look of each of the four states, in the states' order (Base, ClaimReward, Locked, Planned).
-    for (size_t i = 0; i < 4; ++i) {
-        const auto state = [i](Tile& t) -> Tile::QuestStateView& {
-            if (t._questStateView.size() <= i) t._questStateView.resize(i + 1);
-            t._questStateView[i]._state = static_cast<Tile::QuestItemState>(i);
-            return t._questStateView[i];
-        };
-        const std::string at = "_questStateView." + std::to_string(i) + ".";
-        for (const auto& [name, member] : {std::pair{"_claimRewardBannerEnabled", &Tile::QuestStateView::_claimRewardBannerEnabled},
-                                  std::pair{"_timerBanerEnabled", &Tile::QuestStateView::_timerBanerEnabled},
-                                  std::pair{"_progressEnabled", &Tile::QuestStateView::_progressEnabled},
-                                  std::pair{"_descriptionEnabled", &Tile::QuestStateView::_descriptionEnabled}}) {
-            const auto flag = member;  // a copy: a lambda cannot capture a binding
-            tile.Setter(at + name, UI::FieldForm::Bool, [state, flag](Tile& t, const UI::FieldValue& v) { state(t).*flag = v.flag; });
-        }
-        tile.Setter(at + "_descriptionColor", UI::FieldForm::Color, [state](Tile& t, const UI::FieldValue& v) { state(t)._descriptionColor = ColorOf(v); });
-    }
-
-    using View = QuestLobbyPanelViewUI;
-    auto view = components.Add<View>("QuestLobbyPanelViewUI");
-    view.ReferenceAt<W::Text>("_seasonHeader.SeasonNumber", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNumber; })
-        .ReferenceAt<W::Text>("_seasonHeader.SeasonNamePart_1", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNamePart_1; })
-        .ReferenceAt<W::Text>("_seasonHeader.SeasonNamePart_2", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNamePart_2; })
-        .Reference("_seasonTimeLeftText", &View::_seasonTimeLeftText)
-        .Reference("_seasonQuestsGenerateTimer", &View::_seasonQuestsGenerateTimer)
-        .Reference("_specialQuestsTimer", &View::_specialQuestsTimer)
-        .Reference("_eventQuestsTimer", &View::_eventQuestsTimer)
-        .ReferenceList("_navigationButtons", &View::_navigationButtons)
-        .Reference("_dailyQuestsRoot", &View::_dailyQuestsRoot)
-        .Reference("_specialQuestsRoot", &View::_specialQuestsRoot)
-        .Reference("_seasonQuestsRoot", &View::_seasonQuestsRoot)
-        .Reference("_specialEventQuestsRoot", &View::_specialEventQuestsRoot)
-        .Reference("_newRewardGO", &View::_newRewardGO)
-        .Reference("_newRewardText", &View::_newRewardText)
-        .Reference("_questsScrollRect", &View::_questsScrollRect)
-        .Reference("_currentSeasonPromoGO", &View::_currentSeasonPromoGO)
-        .Reference("_adsButton", &View::_adsButton)
-        .Reference("_adsButtonImage", &View::_adsButtonImage)
-        .Reference("_adsTimer", &View::_adsTimer)
-        .Field("adsButtonPressedSprite", &View::adsButtonPressedSprite);
-    for (const auto& [name, member] : {std::pair{"_activeButtonSettings.", &View::_activeButtonSettings}, std::pair{"_lockedButtonSettings.", &View::_lockedButtonSettings}}) {
-        const auto part = member;  // a copy: a lambda cannot capture a binding
-        const std::string at = name;
-        view.Setter(at + "_defaultSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._defaultSprite = f.text; })
-            .Setter(at + "_pressedSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._pressedSprite = f.text; });
-    }
-    // The war-pass level bar, the currency counters and the token reward's flight have no widget
-    // component the screen can take yet: the screen shows neither the level bar nor gold and gems.
-}
-
 } // namespace
 
 void AddProgressionSocialTemplateComponents(UI::TemplateComponents& components) {
-    AddQuests(components);
+    AddQuestTutorialTemplateComponents(components);
     AddFriendsTabs(components);
     AddFriendRow(components);
     AddFriendsPanels(components);
-    AddTutorialOverlays(components);
 }
 
 } // namespace Halvrek::Client
