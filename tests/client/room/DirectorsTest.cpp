@@ -132,11 +132,15 @@ TEST_F(Directors, RejoinOfAStrangerFallsBackToAJoinByName) {
     ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return joined == 1; }));
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(guest.room->CurrentRoom()->Name, "friends-1");
-    // The room filled: both ran the start trigger; the host is master and wrote the seed.
+    // The room filled: the host, master, wrote the seed and marks the game started. The guest came in
+    // on its saved record, so it runs no start trigger of its own and learns of the start from the
+    // host's property, which may arrive after the join.
     int32_t seed = 0;
     ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.room->TryGetRoomProperty(RoomProperty::RandomSeed, seed); }));
     EXPECT_TRUE(host.room->IsMasterClient());
-    EXPECT_FALSE(guest.room->CanDisconnect());
+    EXPECT_FALSE(host.room->CanDisconnect());
+    EXPECT_TRUE(PumpUntil({&host, &guest}, [&] { return !guest.room->CanDisconnect(); }));
+    EXPECT_TRUE(guest.room->InRoom());
 }
 
 TEST_F(Directors, StartDataFollowsTheGameType) {
