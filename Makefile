@@ -6,7 +6,7 @@ PRESET ?= release
 JOBS   ?= $(shell awk -v cores=$$(nproc) '/MemAvailable/ { j = int($$2 / 1500000); if (j < 1) j = 1; if (j > cores) j = cores; print j }' /proc/meminfo)
 BUILD  := build/$(PRESET)
 
-.PHONY: deps configure build run test bench asan-test compare-compilers fuzz clean sheets
+.PHONY: deps configure build run test bench asan-test compare-compilers compare-compilers-build fuzz clean sheets
 
 deps:
 	@./scripts/install-deps
@@ -45,10 +45,12 @@ asan-test:
 
 # One recorded battle played by the g++ -O2 (release), clang++ -O2 (clang) and clang++ -O0 with the
 # sanitizers (asan) builds of the battle program: their checksum streams must be equal.
-compare-compilers: deps
-	@for p in release asan clang; do cmake --preset $$p >/dev/null && cmake --build build/$$p -j $(JOBS) --target halvrek_battle || exit 1; done
+compare-compilers: compare-compilers-build
 	@scripts/compare-checksums apps/halvrek/checksum-battle.txt build/release/apps/halvrek/halvrek_battle \
 		build/clang/apps/halvrek/halvrek_battle build/asan/apps/halvrek/halvrek_battle
+
+compare-compilers-build: deps
+	@for p in release asan clang; do cmake --preset $$p >/dev/null && cmake --build build/$$p -j $(JOBS) --target halvrek_battle || exit 1; done
 
 # Every fuzz target on its seed corpus (written by fuzz_seeds) for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
