@@ -169,6 +169,8 @@ public:
 
     void Start() override;
     void OnDestroy() override { KillAnimations(); }
+    // A copy of a tile points at its own widgets, not at its template's.
+    void RemapReferences(const Engine::CloneMap& map) override;
     std::unique_ptr<UI::Common::ISoftTips> softTipsController_;
 
 private:
