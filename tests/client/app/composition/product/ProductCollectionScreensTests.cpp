@@ -77,7 +77,12 @@ TEST_F(ProductCollectionScreensTest, TheCollectionListsThePlayersCardsInTilesOfT
     Testing::ServeOwnedCardsWithGold(*this, 100);
     CollectionLobbyPanelViewUI* view = OpenCollection();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(Missing(*view), std::vector<std::string>{});
+    // The screen moves the deck header's menu under its own menu parent when it shows, so the header's
+    // paths into the menu end there (the header works from what it bound first: the next test presses it).
+    std::vector<std::string> missing = Missing(*view);
+    std::erase_if(missing, [](const std::string& line) { return line.find("/_deckHeader: DeckHeaderUI.") != std::string::npos; });
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_NE(Lobby::FindDescendant(*view->_contextMenuParent, "ContextMenu"), nullptr);
     EXPECT_EQ(view->_currencyText->text, "100");
     EXPECT_EQ(Lobby::FindDescendant(view->transform(), "_currencyText"), &view->_currencyText->gameObject());
 
@@ -128,7 +133,8 @@ TEST_F(ProductCollectionScreensTest, TheCollectionListsThePlayersCardsInTilesOfT
 }
 
 // A tile pressed shows its own Use button; pressing it puts the card into the current deck, which the
-// strip shows as a copy of the product's deck card; the back button closes the screen.
+// strip shows as a copy of the product's deck card; the header's menu copies that deck; the back button
+// closes the screen.
 TEST_F(ProductCollectionScreensTest, TheUseButtonOfATileCopyPutsItsCardIntoTheDeckAndTheStripShowsIt) {
     Testing::ServeOwnedCardsWithGold(*this, 100);
     CollectionLobbyPanelViewUI* view = OpenCollection();
@@ -155,6 +161,15 @@ TEST_F(ProductCollectionScreensTest, TheUseButtonOfATileCopyPutsItsCardIntoTheDe
     EXPECT_EQ(Missing(*inDeck[0]), std::vector<std::string>{});
     EXPECT_EQ(inDeck[0]->smallCostText->text, std::to_string(knight->Card()->Mana()));
     EXPECT_EQ(Lobby::FindDescendant(inDeck[0]->transform(), "Small"), &inDeck[0]->smallRect->gameObject());
+
+    // The header's menu, moved under the screen's menu parent, copies the deck: the paste button lights up.
+    Engine::GameObject* paste = Lobby::FindDescendant(view->transform(), "Paste");
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(paste->GetComponent<Halvrek::UI::Image>()->sprite, "ui/plate") << "nothing saved to paste yet";
+    ASSERT_TRUE(Press(view->transform(), "Menu"));
+    ASSERT_TRUE(Press(view->transform(), "Copy"));
+    EXPECT_TRUE(decks->HasSavedDeck(decks->CurrentBattleMode));
+    EXPECT_EQ(paste->GetComponent<Halvrek::UI::Image>()->sprite, "ui/button_blue");
 
     ASSERT_TRUE(Press(view->transform(), "BackButton"));
     Frame();
