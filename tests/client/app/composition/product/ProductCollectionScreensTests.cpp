@@ -132,6 +132,31 @@ TEST_F(ProductCollectionScreensTest, TheCollectionListsThePlayersCardsInTilesOfT
     EXPECT_EQ(view->ContentView->_sortText->text, sorts[static_cast<size_t>((at - sorts.begin() + 1) % static_cast<long>(sorts.size()))]);
 }
 
+// The first showing fits the copy's bottom part to the screen: below an aspect of 1.7 it is 40 units
+// shorter and 20 lower than the template lays it out for 1920x1080.
+TEST_F(ProductCollectionScreensTest, TheBottomPartIsShorterAndLowerOnScreensNarrowerThanTheAspectOf1Point7) {
+    struct Case {
+        int width, height;
+        float partHeight, partY;
+    };
+    const Case cases[] = {{1920, 1080, 940, -70}, {1700, 1000, 940, -70}, {1440, 1080, 900, -90}};
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    ASSERT_NE(OpenMain(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        world.screen.SetResolution(c.width, c.height, false);
+        Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>()->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickCollection);
+        Frame();
+        auto* view = Shown<CollectionLobbyPanelViewUI>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->_bottomPart, nullptr);
+        EXPECT_FLOAT_EQ(view->_bottomPart->sizeDelta.y, c.partHeight);
+        EXPECT_FLOAT_EQ(view->_bottomPart->anchoredPosition().y, c.partY);
+        Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
+        Frame();
+    }
+}
+
 // A tile pressed shows its own Use button; pressing it puts the card into the current deck, which the
 // strip shows as a copy of the product's deck card; the header's menu copies that deck; the back button
 // closes the screen.
