@@ -7,6 +7,7 @@ set(HALVREK_UNITY_ALONE
   client/app/composition/LobbyInstallerOptions.cpp
   client/app/composition/LobbyInstallerScreensShop.cpp
   client/app/composition/TemplateComponentsBattle.cpp
+  client/app/composition/TemplateComponentsCollectionEmoji.cpp
   client/app/composition/TemplateComponentsCollectionShop.cpp
   client/app/composition/TemplateComponentsDialogs.cpp
   client/app/composition/TemplateComponentsHistory.cpp

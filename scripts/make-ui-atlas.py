@@ -59,6 +59,13 @@ SPRITES += [
     ("quests/tile", "rounded"), ("quests/unknown", "diamond"), ("quests/banner", "rounded"), ("quests/banner_war_pass", "rounded"),
     ("quests/bar_complete", "bar"),
 ]
+# the collection and emoji screens: tabs, card tiles, deck slots and tabs, and their buttons' icons
+SPRITES += [
+    ("collection/tab_selected", "rounded"), ("collection/tab_inactive", "rounded"), ("collection/tile", "rounded"),
+    ("collection/slot", "frame"), ("collection/deck_highlight", "frame"), ("deck-default", "rounded"), ("deck-selected", "rounded"),
+    ("deck-incomplete", "rounded"), ("icons/back", "triangle"), ("icons/home", "square"), ("icons/sort", "bar"), ("icons/mana", "diamond"),
+    ("icons/preset", "star"), ("icons/menu", "bar"), ("icons/lock", "square"), ("icons/info", "circle"),
+]
 
 
 def colour(index, name):

@@ -8,6 +8,7 @@
 #include "client/collection/ClipPlayer.h"
 #include "client/collection/CollectionPorts.h"
 #include "client/shell/assets/TemplatesFactory.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Widgets.h"
@@ -65,6 +66,10 @@ public:
         tweens_ = &tweens;
     }
 
+    // A copy's bar is its own widgets, not its template's.
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(backgroundImage, foregroundImage, arrowImage, upgradeClipPlayer, progressText);
+    }
     void SetupCardProgress(Cards::Card* card);
     void SetupProgressBar(int32_t amountCopies, int32_t amountNextGradeCopies);
     void SetupProgressBarLength(float length);

@@ -1,6 +1,7 @@
 #include "client/collection/CollectionCardUI.h"
 
 #include "client/collection/CollectionText.h"
+#include "platform/engine/CloneMap.h"
 #include "client/shell/util/StringExtensions.h"
 #include "platform/ui/UITweens.h"
 
@@ -40,6 +41,15 @@ CollectionCardUI::CollectionCardUI(const CollectionCardUI& other)
       _stateViews(other._stateViews), cardButtons(other.cardButtons), normalCardScale(other.normalCardScale),
       enlargedCardScale(other.enlargedCardScale), uiDataProvider(other.uiDataProvider), tweens_(other.tweens_),
       playerDecks(other.playerDecks), questDirector(other.questDirector) {}
+
+void CollectionCardUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_nameText, _armyLimitGO, _armyLimitText, _arenaText, _notFoundText, _newCardText, _levelText, _levelBGImage, _iconImage,
+              _borderImage, _manaPointsText, _mainAbilityBGImage, _mainAbilityImage, _secondAbilityBGImage, _secondAbilityImage,
+              _secondAbilityGO, _progressBarStateHandlerUI, _useAndDetailsGO, _upgradeBattonGO, _detailsBattonGO, _useButtonGO,
+              _useButtonImage, _useButtonText, _cardProgressGO, _costUpgradeText, _cardCanvasGroup, _availableQuestGO,
+              _availablePerkLevelUpGO, cardButtons);
+    for (NewCardBackground& bg : _cardBackgrounds) map.Remap(bg._backEffectGO, bg._fontEffectGO);
+}
 
 void CollectionCardUI::InjectDependencies(DI::DiContainer& container) {
     if (auto data = container.TryResolve<IUIDataProvider>()) uiDataProvider = data.get();

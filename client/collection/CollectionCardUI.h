@@ -16,6 +16,7 @@
 #include "client/shell/assets/SceneObjectsPool.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "meta/model/Event.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
@@ -34,6 +35,8 @@ public:
     // Listens to its button (its own object's when none is set).
     void Awake() override;
     void OnDestroy() override;
+    // A copy listens to its own copy of the button, not to its template's.
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_button); }
 
 private:
     int listener_ = 0;
@@ -169,6 +172,8 @@ public:
 
     void Start() override;
     void OnDestroy() override { KillAnimations(); }
+    // A copy of a tile points at its own widgets, not at its template's.
+    void RemapReferences(const Engine::CloneMap& map) override;
     std::unique_ptr<UI::Common::ISoftTips> softTipsController_;
 
 private:

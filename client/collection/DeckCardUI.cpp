@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/collection/CollectionText.h"
+#include "platform/engine/CloneMap.h"
 #include "client/collection/SiblingOrder.h"
 #include "client/shell/util/StringExtensions.h"
 #include "platform/ui/UITweens.h"
@@ -36,6 +37,15 @@ DeckCardUI::DeckCardUI(const DeckCardUI& other)
       upgradeArrowGO(other.upgradeArrowGO), cardButtons(other.cardButtons),
       smallNormalCardScale(other.smallNormalCardScale), bigNormalCardScale(other.bigNormalCardScale),
       bigEnlargedCardScale(other.bigEnlargedCardScale), uiDataProvider(other.uiDataProvider), tweens_(other.tweens_) {}
+
+void DeckCardUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(smallBackgroundImage, bigBackgroundImage, smallIconImage, bigIconImage, smallMainAbilityBGImage, smallMainAbilityImage,
+              smallSecondAbilityBGImage, smallSecondAbilityImage, bigMainAbilityBGImage, bigMainAbilityImage, bigSecondAbilityBGImage,
+              bigSecondAbilityImage, smallSecondAbilityGO, bigSecondAbilityGO, smallCostText, bigCostText, smallPerkUpgradeGO,
+              bigPerkUpgradeGO, levelText, levelBGImage, smallCopiesText, bigCopiesText, bigCopiesPrefixText, bigCopiesLayout);
+    map.Remap(addCopyButton, addCopyButtonImage, addCopyButtonText, detailsButtonGO, upgradeButtonGO, upgradeCostText, smallCanvasGroup,
+              bigCanvasGroup, smallRect, bigRect, cardAnimator, upgradeArrowAnimator, upgradeArrowGO, cardButtons);
+}
 
 void DeckCardUI::InjectDependencies(DI::DiContainer& container) {
     if (auto data = container.TryResolve<IUIDataProvider>()) uiDataProvider = data.get();

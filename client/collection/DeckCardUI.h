@@ -128,6 +128,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override { KillAnimations(); }
+    // A copy of a deck card points at its own widgets, not at its template's.
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     [[nodiscard]] bool BigShown() const { return bigRect && bigRect->gameObject().activeSelf(); }

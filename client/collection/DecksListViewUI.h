@@ -9,6 +9,7 @@
 #include "client/collection/ClipPlayer.h"
 #include "client/collection/DeckCardUI.h"
 #include "meta/model/Event.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Canvas.h"
@@ -87,6 +88,8 @@ public:
     void UpdateDeckSelectorView(int32_t idCurrentDeck, int32_t armyCost, int32_t minCost);
     // Passes the tabs' clicks on (once).
     void ListenToButtons();
+    // A copy's tabs are its own objects, not its template's.
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_deckButtonTexts, _currentDecks, decksButtons); }
 
 private:
     bool listening_ = false;

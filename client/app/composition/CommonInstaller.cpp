@@ -1,6 +1,7 @@
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/GraphicsQualityHooks.h"
 #include "client/app/composition/Installers.h"
+#include "client/app/composition/ShopScreenAdapters.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/shell/scenes/GameRestartDirector.h"
@@ -50,6 +51,11 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     container.Bind<UI::Common::UIDataProvider>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         return Keeping(std::make_unique<UI::Common::UIDataProvider>(*assets), assets);
+    });
+    // The card views (tiles, deck cards, copies bars) take the UI data through the collection's contract
+    // when the templates factory makes them.
+    container.BindInterfacesTo<LobbyCollectionUIData, Collection::IUIDataProvider>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<LobbyCollectionUIData>(c.Resolve<UI::Common::UIDataProvider>());
     });
     container.BindInterfacesAndSelfTo<UI::Lobby::LobbyWarmerProxy, ILobbyWarmerProxy>().AsSingle().NonLazy();
     BindQuestUIFactory(container);

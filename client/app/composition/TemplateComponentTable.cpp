@@ -22,6 +22,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddOptionsTemplateComponents(*components);
         AddShopTemplateComponents(*components);
         AddCollectionShopTemplateComponents(*components);
+        AddCollectionEmojiTemplateComponents(*components);
         AddProgressionTemplateComponents(*components);
         AddMatchmakingTemplateComponents(*components);
         AddWarPassTemplateComponents(*components);

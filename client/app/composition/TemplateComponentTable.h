@@ -39,6 +39,8 @@ void AddOptionsTemplateComponents(UI::TemplateComponents& components);
 void AddShopTemplateComponents(UI::TemplateComponents& components);
 // The shop screen with its tiles, the collection, card details and emoji screens, the informer popup.
 void AddCollectionShopTemplateComponents(UI::TemplateComponents& components);
+// The collection screen with its card tiles and deck cards, the emoji screen with its emoji views.
+void AddCollectionEmojiTemplateComponents(UI::TemplateComponents& components);
 // The progression screens (leaderboard).
 void AddProgressionTemplateComponents(UI::TemplateComponents& components);
 // The matchmaking screen.

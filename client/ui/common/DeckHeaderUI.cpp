@@ -24,12 +24,13 @@ void DeckHeaderUI::Bind() {
     extraButton_ = contextMenuAdditionalButton.Get(*this);
     for (const auto& clipboard : _clipboardButtons)
         clipboards_.push_back({clipboard._buttonType, clipboard._background.Get(*this), clipboard._text.Get(*this)});
+    for (const auto& link : _headerButtons) buttons_.emplace_back(link.Get(*this));
 }
 
 void DeckHeaderUI::Start() {
     Bind();
-    for (const auto& link : _headerButtons)
-        if (auto* button = link.Get(*this))
+    for (const auto& bound : buttons_)
+        if (auto* button = bound.Get())
             subscriptions_.emplace_back(button, button->OnClickDeckHeaderAction.AddListener([this](DeckHeaderAction a) { ClickHeaderButton(a); }));
     if (auto* menu = menu_.Get()) {
         menu->alpha = 0;

@@ -66,6 +66,9 @@ private:
         Engine::Ref<Halvrek::UI::Text> text;
     };
     std::vector<BoundClipboard> clipboards_;
+    // The header's buttons as first bound: the screen may move the context menu, and its buttons with it,
+    // out of the header before the header starts.
+    std::vector<Engine::Ref<DeckHeaderButton>> buttons_;
     bool bound_ = false;
     std::vector<std::pair<Engine::Ref<DeckHeaderButton>, int>> subscriptions_;
     Engine::TweenHandle contextMenuTween;

@@ -55,6 +55,8 @@
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "client/ui/UIFactory.h"
+#include "client/ui/cards/UICardFactory.h"
+#include "client/social/emoji/EmojiViewFactories.h"
 #include "client/ui/dialogs/Dialogs.h"
 #include "client/ui/templates/UIArt.h"
 #include "platform/input/EventSystem.h"
@@ -69,8 +71,7 @@ namespace {
 
 // The screens whose templates are not written yet. A screen that gains its template leaves this list; a
 // screen the client opens that has neither a template nor a place here fails the check.
-const std::set<std::string> NotYetAuthored = {
-    "UI/CollectionLobbyPanel", "UI/EmojiPanel", "UI/TrophyRoadLobbyPanel", "UI/WarPassLobbyPanel"};
+const std::set<std::string> NotYetAuthored = {"UI/TrophyRoadLobbyPanel", "UI/WarPassLobbyPanel"};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
 std::vector<Testing::ContentEntry> ProductContent() {
@@ -168,6 +169,10 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         // The chest opening's reward views.
         {Shop::UIRewardCreateController::ChestRewardsPrefix + Shop::RewardTypeName(Shop::RewardType::Rune), "ChestRuneUI"},
         {Shop::UIRewardCreateController::ChestRewardsPrefix + Shop::RewardTypeName(Shop::RewardType::AccessMap), "ChestAccessMapUI"},
+        // The collection's card tile and deck card, and the emoji view of the emoji screen's grid and deck.
+        {UI::Lobby::UICardFactory::collectionCardAddress, "CollectionCardUI"},
+        {UI::Lobby::UICardFactory::deckCardAddress, "DeckCardUI"},
+        {Social::BaseUIEmojiFactory::EmojiBaseUIKey, "EmojiBaseUI"},
     };
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();

@@ -1,0 +1,252 @@
+// The collection and emoji screens from the product's own templates, opened the way the player meets them:
+// the grid's tiles and the strip's deck cards are copies of the product's tile and deck-card templates
+// filled from the player's cards, the buttons of the copies do what they say, and the Emoji tab of the
+// copy's strip brings the emoji screen, whose grid holds copies of the product's emoji view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "client/app/composition/LobbyAdapters.h"
+#include "client/app/composition/TemplateComponentTable.h"
+#include "client/collection/CollectionCardUI.h"
+#include "client/collection/CollectionLobbyPanelMediatorUI.h"
+#include "client/collection/ContentViewUI.h"
+#include "client/collection/DeckCardUI.h"
+#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/services/CardsDirector.h"
+#include "client/services/PlayerDecks.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/social/emoji/EmojiBaseUI.h"
+#include "client/social/emoji/EmojiPanelMediatorUI.h"
+#include "client/social/emoji/EmojiPlayerDecks.h"
+#include "platform/ui/Widgets.h"
+#include "tests/client/app/composition/LobbyCollectionRig.h"
+#include "tests/client/app/composition/LobbyFrameRig.h"
+
+namespace Halvrek::Client {
+namespace {
+
+using Collection::CollectionCardUI;
+using Collection::CollectionLobbyPanelMediatorUI;
+using Collection::CollectionLobbyPanelViewUI;
+using Collection::DeckCardUI;
+
+// The content's template files in the local catalog in place of the rig's named stand-ins.
+std::vector<Testing::ContentEntry> ContentWithProductTemplates() {
+    std::vector<Testing::ContentEntry> entries;
+    std::set<std::string> authored;
+    for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
+        if (!file.builtIn) {
+            entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
+            authored.insert(file.key);
+        }
+    for (auto& entry : Testing::ClientContent())
+        if (!authored.count(entry.key)) entries.push_back(std::move(entry));
+    return entries;
+}
+
+struct ProductCollectionScreensTest : Testing::LobbyFrameTest {
+    void SetUp() override {
+        StageContent(ContentWithProductTemplates());
+        LobbyFrameTest::SetUp();
+    }
+    TemplatesProvider::TemplateReader Views() override { return {}; }
+
+    // The shown screen of that view opened from the main panel's collection button.
+    CollectionLobbyPanelViewUI* OpenCollection() {
+        auto main = OpenMain();
+        if (!main) return nullptr;
+        main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickCollection);
+        Frame();  // the screen's deferred part; its parts start and listen
+        return Conductor()->GetActivePanel<CollectionLobbyPanelMediatorUI>() ? Shown<CollectionLobbyPanelViewUI>() : nullptr;
+    }
+    static bool Press(const Engine::Transform& root, std::string_view name) {
+        Engine::GameObject* object = Lobby::FindDescendant(root, name);
+        auto* button = object ? object->GetComponent<Halvrek::UI::Button>() : nullptr;
+        return button && button->Press();
+    }
+    static std::vector<std::string> Missing(Engine::Component& view) { return UI::MissingLinks(*ProductionTemplateComponents(), view.gameObject()); }
+};
+
+// The grid's found section holds a copy of the product's tile per card the player owns, each showing its
+// card through its own widgets; the copy's gold counter is the player's; the sort button steps the sort.
+TEST_F(ProductCollectionScreensTest, TheCollectionListsThePlayersCardsInTilesOfTheProductsTemplate) {
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    CollectionLobbyPanelViewUI* view = OpenCollection();
+    ASSERT_NE(view, nullptr);
+    // The screen moves the deck header's menu under its own menu parent when it shows, so the header's
+    // paths into the menu end there (the header works from what it bound first: the next test presses it).
+    std::vector<std::string> missing = Missing(*view);
+    std::erase_if(missing, [](const std::string& line) { return line.find("/_deckHeader: DeckHeaderUI.") != std::string::npos; });
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_NE(Lobby::FindDescendant(*view->_contextMenuParent, "ContextMenu"), nullptr);
+    EXPECT_EQ(view->_currencyText->text, "100");
+    EXPECT_EQ(Lobby::FindDescendant(view->transform(), "_currencyText"), &view->_currencyText->gameObject());
+
+    auto cards = App().Resolve<Cards::CardsDirector>();
+    std::vector<std::string> owned;
+    for (const Cards::Card* card : cards->Cards())
+        if (card->CanUse()) owned.push_back(card->Code());
+    std::sort(owned.begin(), owned.end());
+    ASSERT_FALSE(owned.empty());
+    Engine::GameObject* found = Lobby::FindDescendant(view->transform(), "_contentFoundCards");
+    ASSERT_NE(found, nullptr);
+    std::vector<CollectionCardUI*> tiles;
+    Lobby::CollectComponents(found->transform(), tiles);
+    std::vector<std::string> listed;
+    for (CollectionCardUI* tile : tiles) {
+        SCOPED_TRACE(tile->Code());
+        listed.push_back(tile->Code());
+        EXPECT_EQ(Missing(*tile), std::vector<std::string>{});
+        // The tile's labels are its own objects, filled from its card.
+        ASSERT_NE(tile->_manaPointsText, nullptr);
+        EXPECT_EQ(Lobby::FindDescendant(tile->transform(), "Value"), &tile->_manaPointsText->gameObject());
+        EXPECT_EQ(tile->_manaPointsText->text, std::to_string(tile->Card()->Mana()));
+        EXPECT_TRUE(tile->_nameText->gameObject().activeSelf());
+        EXPECT_FALSE(tile->_nameText->text.empty());
+        EXPECT_FALSE(tile->_notFoundText->gameObject().activeSelf()) << "an owned card is found";
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, owned);
+
+    // The cards the player lacks are in the other section, their tiles marked not found.
+    Engine::GameObject* notFound = Lobby::FindDescendant(view->transform(), "_contentNotFoundCards");
+    ASSERT_NE(notFound, nullptr);
+    std::vector<CollectionCardUI*> lacking;
+    Lobby::CollectComponents(notFound->transform(), lacking);
+    for (CollectionCardUI* tile : lacking) {
+        SCOPED_TRACE(tile->Code());
+        EXPECT_FALSE(tile->Card()->CanUse());
+        EXPECT_NE(tile->_notFoundText->gameObject().activeSelf(), tile->_arenaText->gameObject().activeSelf()) << "not found, or locked to an arena";
+        EXPECT_FALSE(tile->_levelText->gameObject().activeSelf());
+    }
+
+    const std::vector<std::string> sorts = Collection::ContentViewUI::SortTypes();
+    const std::string before = view->ContentView->_sortText->text;
+    const auto at = std::find(sorts.begin(), sorts.end(), before);
+    ASSERT_NE(at, sorts.end()) << before;
+    ASSERT_TRUE(Press(view->transform(), "SortButton"));
+    EXPECT_EQ(view->ContentView->_sortText->text, sorts[static_cast<size_t>((at - sorts.begin() + 1) % static_cast<long>(sorts.size()))]);
+}
+
+// The first showing fits the copy's bottom part to the screen: below an aspect of 1.7 it is 40 units
+// shorter and 20 lower than the template lays it out for 1920x1080.
+TEST_F(ProductCollectionScreensTest, TheBottomPartIsShorterAndLowerOnScreensNarrowerThanTheAspectOf1Point7) {
+    struct Case {
+        int width, height;
+        float partHeight, partY;
+    };
+    const Case cases[] = {{1920, 1080, 940, -70}, {1700, 1000, 940, -70}, {1440, 1080, 900, -90}};
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    ASSERT_NE(OpenMain(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        world.screen.SetResolution(c.width, c.height, false);
+        Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>()->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickCollection);
+        Frame();
+        auto* view = Shown<CollectionLobbyPanelViewUI>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->_bottomPart, nullptr);
+        EXPECT_FLOAT_EQ(view->_bottomPart->sizeDelta.y, c.partHeight);
+        EXPECT_FLOAT_EQ(view->_bottomPart->anchoredPosition().y, c.partY);
+        Lobby().Hub()->Fire(Lobby::NavigationButtonClickSignal{Lobby::NavigationButtonType::Home});
+        Frame();
+    }
+}
+
+// A tile pressed shows its own Use button; pressing it puts the card into the current deck, which the
+// strip shows as a copy of the product's deck card; the header's menu copies that deck; the back button
+// closes the screen.
+TEST_F(ProductCollectionScreensTest, TheUseButtonOfATileCopyPutsItsCardIntoTheDeckAndTheStripShowsIt) {
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    CollectionLobbyPanelViewUI* view = OpenCollection();
+    ASSERT_NE(view, nullptr);
+    auto screen = Conductor()->GetActivePanel<CollectionLobbyPanelMediatorUI>();
+    auto decks = App().Resolve<PlayerDecks>();
+    ASSERT_EQ(decks->GetSlotFromCurrentDeck("knight"), nullptr);
+    CollectionCardUI* knight = screen->Content().GetCard("knight");
+    ASSERT_NE(knight, nullptr);
+    knight->OnPointerDownHandler({});
+    knight->OnPointerUpHandler();
+    ASSERT_EQ(screen->Content().SelectedCard(), knight);
+    EXPECT_TRUE(knight->_useAndDetailsGO->activeSelf());
+    ASSERT_TRUE(Press(knight->transform(), "Use"));
+    const Decks::DeckSlot* slot = decks->GetSlotFromCurrentDeck("knight");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->Amount(), 1);
+
+    std::vector<DeckCardUI*> inDeck;
+    Lobby::CollectComponents(view->DecksView->transform(), inDeck);
+    std::erase_if(inDeck, [](DeckCardUI* c) { return !c->gameObject().activeInHierarchy(); });
+    ASSERT_EQ(inDeck.size(), 1u);
+    EXPECT_EQ(inDeck[0]->Code(), "knight");
+    EXPECT_EQ(Missing(*inDeck[0]), std::vector<std::string>{});
+    EXPECT_EQ(inDeck[0]->smallCostText->text, std::to_string(knight->Card()->Mana()));
+    EXPECT_EQ(Lobby::FindDescendant(inDeck[0]->transform(), "Small"), &inDeck[0]->smallRect->gameObject());
+
+    // The header's menu, moved under the screen's menu parent, copies the deck: the paste button lights up.
+    Engine::GameObject* paste = Lobby::FindDescendant(view->transform(), "Paste");
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(paste->GetComponent<Halvrek::UI::Image>()->sprite, "ui/plate") << "nothing saved to paste yet";
+    ASSERT_TRUE(Press(view->transform(), "Menu"));
+    ASSERT_TRUE(Press(view->transform(), "Copy"));
+    EXPECT_TRUE(decks->HasSavedDeck(decks->CurrentBattleMode));
+    EXPECT_EQ(paste->GetComponent<Halvrek::UI::Image>()->sprite, "ui/button_blue");
+
+    ASSERT_TRUE(Press(view->transform(), "BackButton"));
+    Frame();
+    EXPECT_EQ(Conductor()->GetActivePanel<CollectionLobbyPanelMediatorUI>(), nullptr);
+}
+
+// The Emoji tab of the collection copy's strip opens the emoji screen from its product template; its grid
+// holds a copy of the product's emoji view per emoji of the player's, and using one fills the deck.
+TEST_F(ProductCollectionScreensTest, TheEmojiTabOpensTheEmojiScreenWithThePlayersEmojisInViewsOfTheProductsTemplate) {
+    const std::vector<std::string> emojis{"grin", "joy", "wink"};
+    Testing::ServeEmojis(*this, emojis);
+    auto load = App().Resolve<SettingsProvider>()->LoadDatabase();
+    ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.IsCompletedSuccessfully());
+    CollectionLobbyPanelViewUI* collection = OpenCollection();
+    ASSERT_NE(collection, nullptr);
+    ASSERT_TRUE(Press(collection->transform(), "EmojiTab"));
+    auto panel = Conductor()->GetActivePanel<Social::EmojiPanelMediatorUI>();
+    ASSERT_NE(panel, nullptr);
+    Frame();
+    auto* view = Shown<Social::EmojiPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Missing(*view), std::vector<std::string>{});
+    auto resources = App().Resolve<Services::PlayerResourceDirector>();
+    EXPECT_EQ(view->_currencyText->text, std::to_string(resources->Gold()));
+
+    Engine::GameObject* grid = Lobby::FindDescendant(view->transform(), "contentView");
+    ASSERT_NE(grid, nullptr);
+    std::vector<Social::EmojiBaseUI*> shown;
+    Lobby::CollectComponents(grid->transform(), shown);
+    std::vector<std::string> codes;
+    for (auto* emoji : shown) {
+        SCOPED_TRACE(emoji->Emoji.Code);
+        codes.push_back(emoji->Emoji.Code);
+        EXPECT_EQ(Missing(*emoji), std::vector<std::string>{});
+    }
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, emojis);
+
+    auto decks = App().Resolve<Social::EmojiPlayerDecks>();
+    ASSERT_FALSE(decks->HasEmojiInCurrentDeck("wink"));
+    Social::EmojiBaseUI* wink = panel->ContentController().View("wink");
+    ASSERT_NE(wink, nullptr);
+    wink->OnPointerDown({});
+    wink->OnPointerUp({});
+    ASSERT_TRUE(Press(wink->transform(), "Use"));
+    EXPECT_TRUE(decks->HasEmojiInCurrentDeck("wink"));
+
+    // The emoji screen's own Collection tab leads back.
+    ASSERT_TRUE(Press(view->transform(), "CollectionTab"));
+    EXPECT_NE(Conductor()->GetActivePanel<CollectionLobbyPanelMediatorUI>(), nullptr);
+    EXPECT_EQ(Conductor()->GetActivePanel<Social::EmojiPanelMediatorUI>(), nullptr);
+}
+
+} // namespace
+} // namespace Halvrek::Client
