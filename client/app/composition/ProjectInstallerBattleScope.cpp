@@ -1,8 +1,9 @@
 // The application ports the battle scope still took from nowhere: the asset providers' card lookup and
-// settings, the banners' icons, the emoji views' settings, the battle statistics' services and the
+// settings, the banners' icons, the units' effect data, the emoji views' settings, the battle statistics' services and the
 // current tutorial's index; apart from the other installers so that no one file compiles every binding.
 #include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/battle/tutorial/TutorialPorts.h"
+#include "client/battlefield/units/UnitPorts.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/room/GameDirector.h"
@@ -37,6 +38,21 @@ private:
     std::shared_ptr<GameDirector> game_;
     std::shared_ptr<Tutorial::TutorialDirector> tutorials_;
 };
+// The settings' effect data of unit kinds; a unit code none names has none.
+class SettingsUnitEffects final : public Battle::IUnitEffectsSource {
+public:
+    explicit SettingsUnitEffects(std::shared_ptr<SettingsProvider> settings) : settings_(std::move(settings)) {}
+    [[nodiscard]] const UnitEffectsData* GetUnitEffects(const std::string& unitCode) const override {
+        try {
+            return &settings_->GetUnitEffects(unitCode);
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }
+
+private:
+    std::shared_ptr<SettingsProvider> settings_;
+};
 }  // namespace
 
 void BindBattleScopePorts(DI::DiContainer& container) {
@@ -64,6 +80,8 @@ void BindBattleScopePorts(DI::DiContainer& container) {
     // The lobby binds its own for its factory; the battle's emoji factory reads the application's.
     container.BindInterfacesTo<SettingsEmojiView, Social::IEmojiViewSource>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<SettingsEmojiView>(c.Resolve<SettingsProvider>()); });
+    container.BindInterfacesTo<SettingsUnitEffects, Battle::IUnitEffectsSource>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<SettingsUnitEffects>(c.Resolve<SettingsProvider>()); });
     container.BindInterfacesTo<GameDirectorTutorialProgress, Battle::ITutorialProgress>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<GameDirectorTutorialProgress>(c.Resolve<GameDirector>(), c.Resolve<Tutorial::TutorialDirector>());
     });

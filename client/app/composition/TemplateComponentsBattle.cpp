@@ -6,6 +6,7 @@
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/battle/screen/LoadingBattlePanel.h"
+#include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 #include "client/quests/ui/AdvicesCarouselUI.h"
 #include "client/ui/cards/SmallCardUI.h"
 #include "client/ui/common/Buttons.h"
@@ -30,6 +31,7 @@ void VectorField(UI::ComponentFields<T>& fields, const std::string& name, Vector
 } // namespace
 
 void AddBattleTemplateComponents(UI::TemplateComponents& components) {
+    AddBattlefieldEffectComponents(components);
     // The terms and matchmaking panels on the way in are the dialogs' and matchmaking tables'.
     using Plate = W::PlayerDataUI;
     components.Add<Plate>("PlayerDataUI")

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "client/battlefield/units/BodyView.h"
 #include "client/battlefield/units/UnitLinks.h"
 #include "client/battlefield/units/UnitShape.h"
 #include "client/battlefield/units/UnitView.h"
@@ -67,6 +68,7 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
     components.Add<Battle::ArmyView>("ArmyView");
     components.Add<Battle::TroopView>("TroopView").Field("_bannerTemplateRef", &Battle::TroopView::_bannerTemplateRef);
     components.Add<Battle::UnitView>("UnitView");
+    components.Add<Battle::BodyView>("BodyView");
     using Model = Battle::UnitShape;
     components.Add<Model>("UnitShape")
         .Field("color", &Model::color)
@@ -81,6 +83,9 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
         .Setter("animator", FieldForm::Text, [](Links& l, const FieldValue& v) { l.animators = {v.text}; })
         .Setter("alive", FieldForm::Text, [](Links& l, const FieldValue& v) { l.death._aliveGO = v.text; })
         .Setter("dead", FieldForm::Text, [](Links& l, const FieldValue& v) { l.death._deadGO = v.text; })
+        .Setter("groundEffectRoot", FieldForm::Text, [](Links& l, const FieldValue& v) { l.EffectSettings.GroundEffectRoot = v.text; })
+        .Setter("onUnitEffectRoot", FieldForm::Text, [](Links& l, const FieldValue& v) { l.EffectSettings.OnUnitEffectRoot = v.text; })
+        .Setter("meleeHitEffectRoot", FieldForm::Text, [](Links& l, const FieldValue& v) { l.EffectSettings.MeleeHitEffectRoot = v.text; })
         .Field("delayDecay", &Links::DelayDecay)
         .Field("deadSoundKey", &Links::_deadSoundKey)
         .Field("movementSoundKey", &Links::_movementSoundKey);

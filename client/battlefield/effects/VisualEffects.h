@@ -8,6 +8,7 @@
 
 #include "client/battlefield/effects/PooledObject.h"
 #include "client/battlefield/views/ChildRef.h"
+#include "client/battlefield/views/VisualEffects.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/tasks/Task.h"
@@ -45,13 +46,16 @@ private:
     Tasks::StepRoutines::RoutineId pending_ = 0;
 };
 
-class VisualEffectWithAutocomplete : public VisualEffect {
+// The one-shot effect the body effect controllers play (hits, spawn and death puffs, footprints).
+class VisualEffectWithAutocomplete : public VisualEffect, public Client::Battle::IAutocompleteVisualEffect {
 public:
-    using VisualEffect::Activate;
+    // Plays where it is, until its owner ends it.
+    void Activate() override { VisualEffect::Activate(); }
     // Plays at the world position and returns after the longest particle start lifetime.
-    void Activate(Engine::Vector3 position);
+    void Activate(Engine::Vector3 position) override;
     // Detaches to the scene root at the position; the particles play on until the return.
-    void DeactivateAfterComplete(Engine::Vector3 position);
+    void DeactivateAfterComplete(Engine::Vector3 position) override;
+    [[nodiscard]] std::string SoundKey() const override { return _soundKey; }
     [[nodiscard]] float GetMaxParticleLifetime() const;
     [[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override {
         return std::make_unique<VisualEffectWithAutocomplete>(*this);

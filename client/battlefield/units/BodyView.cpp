@@ -26,7 +26,7 @@ void BodyView::ResolveDependency(DI::DiContainer& container) {
     pool_ = container.TryResolve<BaseSceneObjectsPool>();
     registry_ = container.TryResolve<Troops::ITroopRegistry>();
     effectsSource_ = container.TryResolve<IUnitEffectsSource>();
-    vfxProvider_ = container.TryResolve<IBattleVfxProvider>();
+    vfxProvider_ = container.TryResolve<IUnitVfxProvider>();
     groundDirector_ = container.TryResolve<GroundDirector>();
     buildingControllers_ = container.TryResolve<IBodyVFXControllers>();
 }

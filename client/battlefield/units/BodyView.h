@@ -53,7 +53,7 @@ private:
     std::shared_ptr<BaseSceneObjectsPool> pool_;
     std::shared_ptr<Troops::ITroopRegistry> registry_;
     std::shared_ptr<IUnitEffectsSource> effectsSource_;
-    std::shared_ptr<IBattleVfxProvider> vfxProvider_;
+    std::shared_ptr<IUnitVfxProvider> vfxProvider_;
     std::shared_ptr<GroundDirector> groundDirector_;
     std::shared_ptr<IBodyVFXControllers> buildingControllers_;
     ViewSubscriptions events_;

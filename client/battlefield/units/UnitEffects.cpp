@@ -17,7 +17,7 @@ UnitEffectRootsView UnitEffectRootsView::Of(const UnitLinks& links) {
 
 UnitVFXController::UnitVFXController(UnitEffectRootsView roots, UnitEffectsData data, BaseSceneObjectsPool& pool,
                                      SimKit::EntityHandle troopEntity, const SimEntityView* body, PlaySound playSound,
-                                     const GroundDirector* groundDirector, IBattleVfxProvider& effectProvider)
+                                     const GroundDirector* groundDirector, IUnitVfxProvider& effectProvider)
     : BaseVFXController(troopEntity, body, std::move(playSound), pool),
       roots_(std::move(roots)),
       data_(std::move(data)),

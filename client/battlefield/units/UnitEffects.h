@@ -26,7 +26,7 @@ class UnitVFXController final : public BaseVFXController {
 public:
     UnitVFXController(UnitEffectRootsView roots, UnitEffectsData data, BaseSceneObjectsPool& pool, SimKit::EntityHandle troopEntity,
                       const SimEntityView* body, PlaySound playSound, const GroundDirector* groundDirector,
-                      IBattleVfxProvider& effectProvider);
+                      IUnitVfxProvider& effectProvider);
 
     void HideEffects() override;
     void OnBodyMeleeHit(const Systems::EventBodyMeleeHit& e) override;
@@ -43,7 +43,7 @@ private:
 
     UnitEffectRootsView roots_;
     UnitEffectsData data_;
-    IBattleVfxProvider* provider_;
+    IUnitVfxProvider* provider_;
     const GroundDirector* ground_;
     IPoolableGO* meleeHitTemplate_ = nullptr;
     IPoolableGO* rangedHitTemplate_ = nullptr;

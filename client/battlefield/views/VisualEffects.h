@@ -57,9 +57,9 @@ struct UnitEffectProcessorSpec {
 };
 
 // The battle's visual effects (the effect provider and the processors of lasting effects).
-class IBattleVfxProvider {
+class IUnitVfxProvider {
 public:
-    virtual ~IBattleVfxProvider() = default;
+    virtual ~IUnitVfxProvider() = default;
     // The template of a one-shot effect (an IAutocompleteVisualEffect); none for an unknown key.
     [[nodiscard]] virtual IPoolableGO* GetTemplateByCode(const std::string& key) = 0;
     // A processor for the lasting effect; none when its template is unknown.

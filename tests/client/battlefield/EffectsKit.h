@@ -65,7 +65,7 @@ struct TestPool final : BaseSceneObjectsPool {
     [[nodiscard]] bool IsGlobal() const override { return false; }
 };
 
-struct ScriptedVfx final : IBattleVfxProvider {
+struct ScriptedVfx final : IUnitVfxProvider {
     ScriptedVfx(UI::TemplateStore& store, EffectJournal& journal) : store(store), journal(journal) {}
     void AddEffect(const std::string& key, std::string soundKey = {}) {
         store.Add("Vfx/" + key, UI::TemplateSource::Downloadable, [&](Engine::GameObject& root) {

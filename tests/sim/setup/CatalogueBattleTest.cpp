@@ -16,6 +16,8 @@
 #include "sim/rules/battle/commands/ApplyCardCommand.h"
 #include "sim/rules/battle/commands/ClientReadyCommand.h"
 #include "platform/simkit/AssetDatabase.h"
+#include "sim/ai/nodes/BattleAiNodes.h"
+#include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/SquadCardSettings.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/AuraGroupAsset.h"
@@ -184,7 +186,8 @@ struct FieldRun {
 // Each player plays the first card of its deck (player 0 at `at` when given) and the battle runs
 // `seconds` of battle time on `map`.
 FieldRun PlayField(SimKit::SimAssetId map, const std::string& deck0, const std::string& deck1, int32_t seconds,
-                   const SimKit::FixedVector3* at = nullptr) {
+                   const SimKit::FixedVector3* at = nullptr, std::shared_ptr<const SimKit::AssetDatabase> content = nullptr) {
+    if (!content) content = LoadedBattleContent();
     RuntimeConfig config = DefaultContentConfig(23);
     config.MapSettings = map;
     config.AiSettings = DefaultContent::AISettings;  // free squads advance on the enemy
@@ -197,7 +200,7 @@ FieldRun PlayField(SimKit::SimAssetId map, const std::string& deck0, const std::
     SimKit::SessionSettings settings;
     settings.LocalPlayers = {0, 1};
     auto session = SimKit::SimulationSession::Start(
-        BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), LoadedBattleContent(), sim), settings);
+        BattleSession::CreateGame(*RuntimeConfig::ToByteArray(config), content, sim), settings);
     EXPECT_NE(session, nullptr);
     if (session == nullptr) return {};
     const std::string decks[2] = {deck0, deck1};
@@ -254,13 +257,38 @@ FieldRun PlayField(SimKit::SimAssetId map, const std::string& deck0, const std::
     return run;
 }
 
-TEST(CatalogueBattle, ShellsThatMissComeDownOnTheProvingGroundsGroundAndNowhereOnAMapWithoutOne) {
+// The built-in content with the meadow's ground taken away.
+std::shared_ptr<const SimKit::AssetDatabase> MeadowWithoutGround() {
+    std::vector<ContentFile> files = BattleContent::EmbeddedFiles();
+    int changed = 0;
+    for (ContentFile& file : files) {
+        if (file.Path != "maps/meadow.json") continue;
+        const std::string key = "\"GroundColliders\": 5102,";
+        if (const size_t at = file.Text.find(key); at != std::string::npos) {
+            file.Text.erase(at, key.size());
+            ++changed;
+        }
+    }
+    EXPECT_EQ(changed, 1);
+    std::string error;
+    auto db = BattleContent(&BattleAiNodes::Registry()).Load(files, error);
+    EXPECT_NE(db, nullptr) << error;
+    return db;
+}
+
+TEST(CatalogueBattle, ShellsThatMissComeDownOnTheGroundOfTheMapsAndNowhereOnAMapWithoutOne) {
     // A mortar against knights that walk into its fire: scattered shells miss and land.
-    const FieldRun ground = PlayField(DefaultContent::ProvingGround, "mortar,8,8,", "knight,8,8,", 40);
-    const FieldRun again = PlayField(DefaultContent::ProvingGround, "mortar,8,8,", "knight,8,8,", 40);
-    EXPECT_EQ(ground.Checksum, again.Checksum);
-    EXPECT_GT(ground.ShellsGrounded, 0);
-    const FieldRun none = PlayField(DefaultContent::MapSettings, "mortar,8,8,", "knight,8,8,", 40);
+    for (const SimKit::SimAssetId map : {DefaultContent::ProvingGround, DefaultContent::MapSettings}) {
+        const FieldRun ground = PlayField(map, "mortar,8,8,", "knight,8,8,", 40);
+        const FieldRun again = PlayField(map, "mortar,8,8,", "knight,8,8,", 40);
+        EXPECT_EQ(ground.Checksum, again.Checksum) << map.Value;
+        EXPECT_GT(ground.ShellsGrounded, 0) << map.Value;
+    }
+    const auto groundless = MeadowWithoutGround();
+    ASSERT_NE(groundless, nullptr);
+    const FieldRun none = PlayField(DefaultContent::MapSettings, "mortar,8,8,", "knight,8,8,", 40, nullptr, groundless);
+    const FieldRun noneAgain = PlayField(DefaultContent::MapSettings, "mortar,8,8,", "knight,8,8,", 40, nullptr, groundless);
+    EXPECT_EQ(none.Checksum, noneAgain.Checksum);
     EXPECT_EQ(none.ShellsGrounded, 0) << "without a ground a shell falls until its lifetime ends";
     EXPECT_EQ(none.ArrowsGrounded, 0);
 }

@@ -42,6 +42,7 @@ void BindProviders(DI::DiContainer& container);
 // The battlefield's views (BattleInstallerViews.cpp, from the marks on BattleInstallerMarks.cpp).
 void BindSceneUIManager(DI::DiContainer& container);
 void BindSpellViews(DI::DiContainer& container);
+void BindUnitEffects(DI::DiContainer& container);
 void BindAmbientDirector(DI::DiContainer& container);
 void BindMarks(DI::DiContainer& container);
 void BindHealthChanges(DI::DiContainer& container);

@@ -58,6 +58,7 @@ void BattleInstaller::InstallBindings(DI::DiContainer& container) {
     BindBattleUICardFactory(container);
     BindBattleUIEmojiFactory(container);
     BindSpellViews(container);
+    BindUnitEffects(container);
     BindAmbientDirector(container);
     BindMarks(container);
     BindHealthChanges(container);

@@ -1,8 +1,9 @@
-// The battlefield's views: the scene UI manager, the spell and ambient effects and the selection rings.
+// The battlefield's views: the scene UI manager, the spell, unit and ambient effects and the selection rings.
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/BattleSettingsInstaller.h"
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
+#include "client/battle/scene/installer/UnitEffectPorts.h"
 #include "client/battlefield/effects/AmbientEffects.h"
 #include "client/battlefield/effects/RangeEffectRings.h"
 #include "client/battlefield/sceneui/BattleSceneUIManager.h"
@@ -55,6 +56,14 @@ void BindSpellViews(DiContainer& container) {
         auto vfx = c.Resolve<VfxProviderTemplates>();
         auto pool = c.Resolve<BattlePool>();
         return Keeping(std::make_unique<SpellsViewDirector>(*cards, *ambient, *sounds, *vfx, *pool), cards, ambient, sounds, vfx, pool);
+    });
+}
+
+void BindUnitEffects(DiContainer& container) {
+    // The body views' effects: warmed one-shot templates and lasting-effect processors.
+    container.BindInterfacesTo<WarmedUnitEffects, IUnitVfxProvider>().AsSingle().FromMethod([](DiContainer& c) {
+        auto vfx = c.Resolve<BattleVfxProvider>();
+        return Keeping(std::make_unique<WarmedUnitEffects>(*vfx), vfx);
     });
 }
 

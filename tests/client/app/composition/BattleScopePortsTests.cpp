@@ -9,6 +9,7 @@
 #include "client/app/composition/BattleScopeAdapters.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/ProviderSettingsAdapter.h"
+#include "client/battle/input/OrderManager.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/social/emoji/EmojiViewFactories.h"
 #include "tests/client/app/composition/BattleScopeFixture.h"
@@ -44,6 +45,31 @@ TEST_F(BattleScopePortsTest, TheCardLookupTellsSquadsAndSpellsByTheCardsDirector
     }
     // No perk of the built-in squads brings a squad in; a spell or an unknown code has no effect slots.
     for (const char* code : {"knight", "archer", "fireball", "no-such-card"}) EXPECT_TRUE(cards->GetDependentSquads(code).empty()) << code;
+}
+
+// The built-in troops carry the counter perk in their static slot: the content's variant of each says
+// which card types it counters (the archer the swordsmen), and the order-efficiency rule reads them
+// through the application's card types: good for the counter, bad the other way round.
+TEST_F(BattleScopePortsTest, TheBuiltInTroopsCounterTheTypesTheirStaticPerkNames) {
+    auto types = App().Resolve<Battle::ISquadCardTypes>();
+    const auto knight = types->TryGetSquadCard("knight");
+    const auto archer = types->TryGetSquadCard("archer");
+    ASSERT_TRUE(knight && archer);
+    EXPECT_EQ(knight->CardType, 0);
+    EXPECT_EQ(knight->EffectiveAgainst, std::vector<int32_t>{1});  // spearmen
+    EXPECT_EQ(archer->CardType, 2);
+    EXPECT_EQ(archer->EffectiveAgainst, std::vector<int32_t>{0});  // swordsmen
+    EXPECT_EQ(types->TryGetSquadCard("fireball"), std::nullopt);
+    using E = Battle::OrderEfficiencyManager::EfficiencyType;
+    struct Case {
+        const char *selected, *target;
+        E expected;
+    };
+    for (const Case& c : {Case{"archer", "knight", E::Good}, Case{"knight", "archer", E::Bad}, Case{"knight", "knight", E::Neutral},
+                          Case{"archer", "archer", E::Neutral}})
+        EXPECT_EQ(Battle::OrderEfficiencyManager::GetEfficiency(types->TryGetSquadCard(c.selected), types->TryGetSquadCard(c.target)),
+                  c.expected)
+            << c.selected << " on " << c.target;
 }
 
 // The icon follows the card type of the card's battle settings (knight: swordsman, archer: archer).

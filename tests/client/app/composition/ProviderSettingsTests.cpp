@@ -35,7 +35,8 @@ TEST_F(ProviderSettingsTest, SquadSettingsGiveFormationsUnitsAndEffectSlots) {
     EXPECT_EQ(settings->FormationPositionsCount("fireball"), 0);  // not a squad
     EXPECT_EQ(settings->AllUnitCodes("knight"), Codes{"knight"});
     EXPECT_EQ(settings->AllUnitCodes("fireball"), Codes{});
-    EXPECT_EQ(settings->StaticEffect("knight"), std::nullopt);  // authored empty
+    EXPECT_EQ(settings->StaticEffect("knight"), std::optional<std::string>("roshambo_knight"));  // the counter perk
+    EXPECT_EQ(settings->StaticEffect("fireball"), std::nullopt);                             // not a squad
     EXPECT_EQ(settings->EffectSlots("knight"), (Codes{"firststrike_default", "shield_default", "stun_default"}));
     EXPECT_EQ(settings->EffectSlots("spearman"), (Codes{"reinforcedarmor_default", "charge"}));
 }

@@ -6,6 +6,7 @@
 
 #include "BattleScopeKit.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
+#include "client/battle/scene/installer/UnitEffectPorts.h"
 #include "client/battle/hud/BattleStatisticsCollector.h"
 #include "client/ui/UIFactory.h"
 #include "client/shell/assets/ObjectsFactory.h"
@@ -95,6 +96,7 @@ TEST(BattleInstallerTest, EveryServiceResolvesToItsRealClassOnceUnderEachOfItsCo
         RowOf<BattleProjectileProvider, BattleProjectileProvider>(b, "BattleProjectileProvider"),
         RowOf<BattleVfxProvider, BattleVfxProvider>(b, "BattleVfxProvider"),
         RowOf<BattleAuraProvider, BattleAuraProvider>(b, "BattleAuraProvider"),
+        RowOf<IUnitVfxProvider, WarmedUnitEffects>(b, "IUnitVfxProvider"),
         RowOf<BattleClientReadyTracker, BattleClientReadyTracker>(b, "BattleClientReadyTracker"),
         RowOf<AnimalFactory, AnimalFactory>(b, "AnimalFactory"),
         RowOf<IAnimalProvider, BattleAnimalDirector>(b, "IAnimalProvider"),

@@ -54,7 +54,7 @@ struct BodyRig : ViewRig {
         vfx.AddEffect("perk-spear", "burst");
         vfx.lasting = {"hit-flame", "berserk", "stun", "fear", "aura-on-unit-critical-hit", "aura-on-unit-hawk-eye", "aura-on-unit-heal"};
         container.BindInstance<BaseSceneObjectsPool>(pool);
-        Bind<IBattleVfxProvider>(vfx);
+        Bind<IUnitVfxProvider>(vfx);
         Bind<IUnitEffectsSource>(effects);
         Bind<ITroopHealthChanges>(numbers);
         Bind(ground);

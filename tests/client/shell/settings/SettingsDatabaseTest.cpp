@@ -25,7 +25,7 @@ TEST(SettingsProvider, LoadDatabaseBuildsSquadEffectsAurasFirstAndSignalsEachLoa
     std::vector<std::string> codes;
     for (const auto& e : p.SquadEffects()) codes.push_back(e->Code() + (e->Type() == EffectType::Aura ? "/aura" : "/perk"));
     EXPECT_EQ(codes, (std::vector<std::string>{"hawkeye/aura", "charge/perk", "doubleshot/perk", "firststrike/perk",
-                                                "reinforcedarmor/perk", "shield/perk", "stun/perk"}));
+                                                "reinforcedarmor/perk", "roshambo/perk", "shield/perk", "stun/perk"}));
     ASSERT_TRUE(p.UIAudioSO() && p.SquadAudioSO() && p.BackgroundAudioSO() && p.EffectsAudioSO() && p.EmojiView() && p.DebugColorsSo());
     EXPECT_EQ(p.BackgroundAudioSO()->_battleBackgroundSounds.at(0)._sceneName, "meadow");
     EXPECT_EQ(p.DebugColorsSo()->SquadRadiusColor(), (Mathf::Color{0, 1, 0, 0.5f}));

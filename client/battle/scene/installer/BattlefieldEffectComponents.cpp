@@ -1,0 +1,45 @@
+#include "client/battle/scene/installer/BattlefieldEffectComponents.h"
+
+#include "client/battlefield/effects/VisualEffects.h"
+#include "platform/engine/ParticleSystem.h"
+
+namespace Halvrek::Client {
+
+namespace {
+
+// The effect's particle systems, listed by path ("." the effect's own object): each must carry one.
+template <class Effect>
+void ParticleList(UI::ComponentFields<Effect>& fields) {
+    fields.CustomLink(
+        "_particles",
+        [](Effect& effect, Engine::GameObject& target) -> std::string {
+            auto* system = target.GetComponent<Engine::ParticleSystem>();
+            if (system == nullptr) return "no particle system on " + target.name();
+            auto ref = Battle::ChildRef<Engine::ParticleSystem>::To(effect.gameObject(), *system);
+            if (!ref.IsSet()) return target.name() + " is not below the effect";
+            effect._particles.push_back(ref);
+            return {};
+        },
+        [](const Effect& effect) {
+            return !effect._particles.empty() &&
+                   Battle::ResolveAll(effect.gameObject(), effect._particles).size() == effect._particles.size();
+        },
+        true);
+}
+
+}  // namespace
+
+void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
+    // A one-shot effect returns itself once its longest particle has lived; a lasting one fades out
+    // when its owner deactivates it.
+    using OneShot = Effects::VisualEffectWithAutocomplete;
+    auto oneShot = components.Add<OneShot>("VisualEffectWithAutocomplete");
+    oneShot.Field("_key", &OneShot::_key).Field("_soundKey", &OneShot::_soundKey);
+    ParticleList(oneShot);
+    using Lasting = Effects::VisualEffectWithSmoothDecay;
+    auto lasting = components.Add<Lasting>("VisualEffectWithSmoothDecay");
+    lasting.Field("_key", &Lasting::_key).Field("_timeDecay", &Lasting::_timeDecay);
+    ParticleList(lasting);
+}
+
+}  // namespace Halvrek::Client
