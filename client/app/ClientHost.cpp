@@ -446,8 +446,14 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         });
     }
     drawHook = loop.AddHook(Tasks::FrameStage::EndOfFrame, [&] {
+        if (options.headless) {
+            // Nobody sees a headless frame, and drawing one costs more than the frame itself: the canvases
+            // are laid out as a drawn frame would lay them out, for the touches; a screenshot draws its own.
+            ::Halvrek::UI::LayoutScreenCanvases(world);
+            return;
+        }
         renderer.DrawFrame(world);
-        if (!options.headless) audio.Update(world);
+        audio.Update(world);
     });
 
     scenes.LoadSceneAsync("StartScene");
@@ -618,6 +624,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     const fs::path folder = options.screenshots ? *options.screenshots : options.data / "screenshots";
                     fs::create_directories(folder, ec);
                     const fs::path file = folder / (step.argument + ".png");
+                    if (options.headless) renderer.DrawFrame(world);
                     if (!renderer.SavePng(file.string())) failStep(step, "cannot write " + file.string());
                     else out << "screenshot: " << file.string() << " (" << renderer.lastFrame().graphics << " graphics, "
                              << renderer.lastFrame().texts << " texts)\n";
