@@ -76,11 +76,15 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
     }
     // Per agent once, in one compact array sorted by ground X (then index): the neighbour scan reads
     // neighbours side by side instead of through the input.
+    std::vector<std::pair<int64_t, uint32_t>> byX(n);  // (ground X, index): sorting small keys, not the records
+    for (size_t i = 0; i < n; ++i) byX[i] = {NavMath::Bound(agents[i].Position.X.RawValue, NavMath::QueryLimitRaw), static_cast<uint32_t>(i)};
+    std::sort(byX.begin(), byX.end());
     std::vector<Pre> pre(n);
     int64_t maxRadius = 0, maxSpeed = 0;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = byX[k].second;
         const auto& a = agents[i];
-        Pre& q = pre[i];
+        Pre& q = pre[k];
         q.p = {NavMath::Bound(a.Position.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(a.Position.Y.RawValue, NavMath::QueryLimitRaw)};
         q.v = a.Moving ? Ground{NavMath::Bound(a.DesiredVelocity.X.RawValue, MaxSpeedRaw), NavMath::Bound(a.DesiredVelocity.Y.RawValue, MaxSpeedRaw)}
                        : Ground{0, 0};
@@ -95,7 +99,6 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         maxRadius = std::max(maxRadius, q.radius);
         maxSpeed = std::max(maxSpeed, q.speed);
     }
-    std::sort(pre.begin(), pre.end(), [](const Pre& a, const Pre& b) { return std::pair(a.p.x, a.index) < std::pair(b.p.x, b.index); });
 
     // The corrections of one agent are summed exactly in integers, so the order in which its neighbours
     // are met does not matter, nor does skipping those that cannot reach it.
