@@ -60,10 +60,18 @@ constexpr int64_t ISqrt(i128 v) {
 constexpr int64_t Length(Ground a) { return ISqrt(LengthSq(a)); }
 constexpr int64_t Distance(Ground a, Ground b) { return Length(a - b); }
 
+// n / den truncated toward zero, as the low 64 bits of the 128-bit quotient: by a 64-bit division when
+// both fit in 64 bits (the same quotient, far cheaper than the wide one).
+constexpr int64_t Quotient(i128 n, i128 den) {
+    if (n == static_cast<int64_t>(n) && den == static_cast<int64_t>(den) && den != -1)
+        return static_cast<int64_t>(n) / static_cast<int64_t>(den);
+    return static_cast<int64_t>(n / den);
+}
+
 // a * num / den through 128 bits, truncated toward zero; den 0 gives 0.
 constexpr int64_t MulDiv(int64_t a, i128 num, i128 den) {
     if (den == 0) return 0;
-    return static_cast<int64_t>(i128{a} * num / den);
+    return Quotient(i128{a} * num, den);
 }
 
 // Scales a vector to the given raw length (zero vector stays zero).
@@ -82,7 +90,7 @@ constexpr Ground ClosestOnSegment(Ground p, Ground a, Ground b) {
     i128 t = Dot(p - a, ab);
     if (t <= 0) return a;
     if (t >= len2) return b;
-    return {a.x + static_cast<int64_t>(i128{ab.x} * t / len2), a.z + static_cast<int64_t>(i128{ab.z} * t / len2)};
+    return {a.x + Quotient(i128{ab.x} * t, len2), a.z + Quotient(i128{ab.z} * t, len2)};
 }
 
 // Keeps a raw coordinate within +-limit, so that outside values (a peer's target, say) can never

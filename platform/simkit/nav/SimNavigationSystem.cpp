@@ -65,7 +65,7 @@ bool Steer(Frame& frame, Mover& m, FixedPoint dt) {
         }
         const FixedVector3 pos = m.transform->Position;
         int32_t idx = std::clamp(a.WaypointIndex, 1, count - 1);
-        while (idx < count - 1 && FixedVector3::GroundDistance(pos, wp.Get(idx)) <= SimNavigationSystem::CornerTolerance) ++idx;
+        while (idx < count - 1 && FixedVector3::GroundDistanceAtMost(pos, wp.Get(idx), SimNavigationSystem::CornerTolerance)) ++idx;
         a.WaypointIndex = idx;
         const FixedVector3 target = wp.Get(idx);
         const FixedPoint remaining = FixedVector3::GroundDistance(pos, target);
@@ -157,7 +157,7 @@ void SimNavigationSystem::Update(Frame& frame) {
         // Arrival in this very tick.
         SimPathAgent& a = *m.agent;
         const FrameList<FixedVector3> wp = a.GetWaypoints(frame);
-        if (a.WaypointIndex == wp.Count() - 1 && FixedVector3::GroundDistance(next, wp.Get(a.WaypointIndex)) <= ArrivalReach(a)) {
+        if (a.WaypointIndex == wp.Count() - 1 && FixedVector3::GroundDistanceAtMost(next, wp.Get(a.WaypointIndex), ArrivalReach(a))) {
             if (a.PathCut) {
                 a.PathPending = true;
             } else {

@@ -39,9 +39,10 @@ bool SquadMovementIntersectionSystem::ShouldGiveWay(Frame& frame, EntityHandle s
     // Allies in ascending entity index: the same team, another entity, the head within r of p.
     for (auto& f : frame.Filter<Squad, Team, SquadMotor, SimKit::EntityTransform>()) {
         if (f.Entity.Index == squad.Index || f.Get<Team>()->ID != team->ID) continue;
-        if (FixedVector3::GroundDistance(f.Get<SimKit::EntityTransform>()->Position, p) > r) continue;
         const SquadMotor& ally = *f.Get<SquadMotor>();
         if (ally.IsStop) continue;
+        // The same test as the floored distance against r, without the square root.
+        if (!FixedVector3::GroundDistanceAtMost(f.Get<SimKit::EntityTransform>()->Position, p, r)) continue;
         FixedVector3 crossing;
         if (!Common::MathExtensions::TryGetIntersectionPoint(p, ownEnd, ally.LastFramePosition,
                                                              SquadMotorSystem::BoundTarget(ally.TargetPosition), crossing)) {
