@@ -59,6 +59,8 @@ SPRITES += [
     ("quests/tile", "rounded"), ("quests/unknown", "diamond"), ("quests/banner", "rounded"), ("quests/banner_war_pass", "rounded"),
     ("quests/bar_complete", "bar"),
 ]
+# the war pass's and trophy road's reward items and the battle variants' cells
+SPRITES += [("icons/lock", "square"), ("variants/active", "rounded"), ("variants/inactive", "rounded")]
 
 
 def colour(index, name):
