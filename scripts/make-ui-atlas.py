@@ -66,6 +66,8 @@ SPRITES += [
     ("deck-incomplete", "rounded"), ("icons/back", "triangle"), ("icons/home", "square"), ("icons/sort", "bar"), ("icons/mana", "diamond"),
     ("icons/preset", "star"), ("icons/menu", "bar"), ("icons/lock", "square"), ("icons/info", "circle"),
 ]
+# the war pass's and trophy road's reward items and the battle variants' cells
+SPRITES += [("variants/active", "rounded"), ("variants/inactive", "rounded")]
 
 
 def colour(index, name):

@@ -1,5 +1,6 @@
 #include "client/shop/ProgressRewardItemsUI.h"
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Shop {
@@ -29,10 +30,20 @@ ProgressRewardItemUI::ProgressRewardItemUI(const ProgressRewardItemUI& other)
       _effectTransform(other._effectTransform),
       buttonsGroup(other.buttonsGroup),
       _BlockedImage(other._BlockedImage),
+      _button(other._button),
       tweens(other.tweens) {
     // A fresh instance reports to nobody.
     TrophyRoadReadyToObtainButtonClickAction.Clear();
     LockedButtonClickAction.Clear();
+}
+
+void ProgressRewardItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_labelText, _obtainedImages, _lockedImage, _readyToObtainImage, _icon, _effectTransform, buttonsGroup, _BlockedImage, _button);
+}
+
+void ProgressRewardItemUI::Awake() {
+    if (!_button) _button = gameObject().GetComponent<Halvrek::UI::Button>();
+    if (_button) _button->onClick.AddListener([this] { OnClick(); });
 }
 
 void ProgressRewardItemUI::UpdateView(const std::string& image, const std::string& text, const Engine::GameObject* effectTemplate) {

@@ -31,6 +31,8 @@ public:
     Engine::Transform* _effectTransform = nullptr;
     Halvrek::UI::CanvasGroup* buttonsGroup = nullptr;
     Engine::GameObject* _BlockedImage = nullptr;
+    // The tap area (none: the button on the item's own object); a tap is OnClick.
+    Halvrek::UI::Button* _button = nullptr;
     // The item's own unlock clip; the number of times it was played.
     int32_t unlockAnimationsPlayed = 0;
     Engine::TweenManager* tweens = nullptr;
@@ -41,6 +43,9 @@ public:
 
     ProgressRewardItemUI() = default;
     ProgressRewardItemUI(const ProgressRewardItemUI& other);
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
+    void Awake() override;
 
     // Pooled object.
     [[nodiscard]] std::string Key() const override { return poolKey; }

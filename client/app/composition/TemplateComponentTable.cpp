@@ -26,6 +26,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddProgressionTemplateComponents(*components);
         AddMatchmakingTemplateComponents(*components);
         AddWarPassTemplateComponents(*components);
+        AddTrophyRoadTemplateComponents(*components);
         AddBattleTemplateComponents(*components);
         AddProgressionSocialTemplateComponents(*components);
         return components;

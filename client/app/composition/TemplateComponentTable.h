@@ -45,8 +45,10 @@ void AddCollectionEmojiTemplateComponents(UI::TemplateComponents& components);
 void AddProgressionTemplateComponents(UI::TemplateComponents& components);
 // The matchmaking screen.
 void AddMatchmakingTemplateComponents(UI::TemplateComponents& components);
-// The war pass's screens.
+// The war pass's screens, their cells and the progress tracks' reward items.
 void AddWarPassTemplateComponents(UI::TemplateComponents& components);
+// The trophy road: the screen, the arena and endless cells, the bar's reward containers.
+void AddTrophyRoadTemplateComponents(UI::TemplateComponents& components);
 // The screens on the way from the lobby into a battle and back.
 void AddBattleTemplateComponents(UI::TemplateComponents& components);
 // The quests screen, the friends screens and the tutorial overlays, with their tiles and rows.

@@ -1,5 +1,8 @@
 // The template components of the way into a battle: the battle-variant choice, the search panel and its
 // opponent carousel.
+#include <algorithm>
+#include <string>
+
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/lobby/matchmaking/NetworkOpponentCarouselUI.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
@@ -41,6 +44,67 @@ void AddMatchmakingTemplateComponents(UI::TemplateComponents& components) {
         .Named<W::ScrollRect>("_scrollRect", "ScrollRect")
         .Named<Engine::RectTransform>("Content", "RectTransform")
         .Named("_tokensRewardDisplay");
+
+    // A variant's cell: its pictures, texts and state objects, the object shown for each unlock reward kind
+    // but the empty one ("_rewardData.<kind>"), and the colours of the states ("colorsByStates.<state>._nameColor").
+    using Item = BattleVariantItemUI;
+    auto item = components.Add<Item>("BattleVariantItemUI");
+    item.ReferenceList("_bgImage", &Item::_bgImage)
+        .ReferenceList("_iconImage", &Item::_iconImage)
+        .Reference("_nameText", &Item::_nameText)
+        .Reference("_typeModeText", &Item::_typeModeText)
+        .Reference("_descriptionText", &Item::_descriptionText)
+        .Reference("_endsInTimeText", &Item::_endsInTimeText)
+        .Reference("_unlockAtTrophyText", &Item::_unlockAtTrophyText)
+        .Reference("_claimValueText", &Item::_claimValueText)
+        .Reference("_lockGO", &Item::_lockGO)
+        .Reference("_lockImageGO", &Item::_lockImageGO)
+        .Reference("_frameGO", &Item::_frameGO)
+        .Reference("_highlightRoot", &Item::_highlightRoot)
+        .Reference("_endsInGO", &Item::_endsInGO)
+        .Reference("_unlockAtTrophyGO", &Item::_unlockAtTrophyGO)
+        .Reference("_climeItInTrophyRoad", &Item::_climeItInTrophyRoad)
+        .Reference("_autoBattleRoot", &Item::_autoBattleRoot)
+        .Reference("_claimButtonGO", &Item::_claimButtonGO)
+        .ReferenceList("_frameTopImages", &Item::_frameTopImages)
+        .ReferenceList("_frameBottomImages", &Item::_frameBottomImages)
+        .Field("_uiGrayscaleMaterial", &Item::_uiGrayscaleMaterial)
+        .Reference("_containerRectTransform", &Item::_containerRectTransform)
+        .Reference("_claimRewardGO", &Item::_claimRewardGO)
+        .Field("_activeBGSprite", &Item::_activeBGSprite)
+        .Field("_inactiveBGSprite", &Item::_inactiveBGSprite);
+    for (int kind = 1; kind <= static_cast<int>(BattleVariantRewardType::CardExperienceMultiplier); ++kind) {
+        const auto type = static_cast<BattleVariantRewardType>(kind);
+        item.CustomLink(
+            "_rewardData." + std::to_string(kind),
+            [type](Item& i, Engine::GameObject& target) {
+                i._rewardData.emplace_back(type, &target);
+                return std::string();
+            },
+            [type](const Item& i) {
+                // The kind's object, in the cell's own tree (a copy's, not the template's).
+                auto top = [](const Engine::Transform* t) {
+                    while (t->parent()) t = t->parent();
+                    return t;
+                };
+                return std::any_of(i._rewardData.begin(), i._rewardData.end(), [&](const auto& e) {
+                    return e.first == type && e.second && top(&e.second->transform()) == top(&i.transform());
+                });
+            });
+    }
+    for (int state = 0; state <= static_cast<int>(Item::BattleVariantState::Inactive); ++state) {
+        const auto which = static_cast<Item::BattleVariantState>(state);
+        auto entry = [which](Item& i) -> Item::ColorsByState& {
+            for (auto& c : i.colorsByStates)
+                if (c._battleVariantState == which) return c;
+            i.colorsByStates.push_back({which, {}, {}});
+            return i.colorsByStates.back();
+        };
+        const std::string at = "colorsByStates." + std::to_string(state);
+        item.Setter(at + "._nameColor", UI::FieldForm::Color, [entry](Item& i, const UI::FieldValue& v) { entry(i)._nameColor = ColorOf(v); })
+            .Setter(at + "._descriptionColor", UI::FieldForm::Color,
+                    [entry](Item& i, const UI::FieldValue& v) { entry(i)._descriptionColor = ColorOf(v); });
+    }
 }
 
 } // namespace Halvrek::Client

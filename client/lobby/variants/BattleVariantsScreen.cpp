@@ -5,6 +5,7 @@
 
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/World.h"
 #include "platform/mathf/EngineRandom.h"
 #include "platform/ui/UITweens.h"
@@ -32,6 +33,14 @@ std::string BattleVariantItemUI::TimerText(const std::string& prefix, int32_t se
 void BattleVariantItemUI::WriteTimer() {
     if (_endsInTimeText) _endsInTimeText->text = TimerText(timerPrefix, timerShown);
     RebuildLayout();
+}
+
+void BattleVariantItemUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_bgImage, _iconImage, _iconGSImage, _nameText, _typeModeText, _descriptionText, _endsInTimeText, _unlockAtTrophyText,
+              _claimValueText, _lockGO, _lockImageGO, _frameGO, _highlightRoot, _endsInGO, _unlockAtTrophyGO, _climeItInTrophyRoad,
+              _autoBattleRoot, _claimButtonGO, _frameTopImages, _frameBottomImages, _containerRectTransform, _containerVLG,
+              _claimRewardGO, tweenedButton);
+    for (auto& entry : _rewardData) map.Remap(entry.second);
 }
 
 void BattleVariantItemUI::Setup(const BattleVariantView& battleVariant, const std::string& icon, const std::string& grayIcon,

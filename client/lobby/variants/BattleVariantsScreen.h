@@ -50,6 +50,8 @@ public:
     void Update() override;
     void OnDisable() override { ClearTickTimer(); }
     void OnDestroy() override;
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     void Setup(const BattleVariantView& battleVariant, const std::string& icon, const std::string& grayIcon, bool isCurrentBattleMode,
                int32_t trophyToBattleVariant, int32_t currentPoints, bool isHighlight, bool isAvailableAutoBattle);

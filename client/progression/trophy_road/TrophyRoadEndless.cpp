@@ -130,6 +130,11 @@ float TrophyRoadEndlessItemUI::GetLengthToCurrentProgress(float rating, const En
     return GetProgressLength(rating, s) + (_rootLayoutGroup ? _rootLayoutGroup->padding.left : 0);
 }
 
+void TrophyRoadEndlessProgressViewUI::RemapReferences(const Engine::CloneMap& map) {
+    TrophyRoadProgressViewUI::RemapReferences(map);
+    map.Remap(_rewardRoot, _endlessDescription, endlessReward);
+}
+
 void TrophyRoadEndlessItemUI::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(_root, _rootLayoutGroup, _progress, _rewardRoot, _bonusDescriptionRoot);
 }

@@ -25,6 +25,8 @@ public:
 
     Engine::RectTransform* _rewardRoot = nullptr;
     ::Halvrek::UI::Text* _endlessDescription = nullptr;
+    // A copy points its own parts, and the bar's, at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     [[nodiscard]] float ContainerSize() const override { return EndlessContainerSize; }
     [[nodiscard]] float MarginSize() const override { return 0; }

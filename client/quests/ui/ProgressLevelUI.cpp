@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/shell/util/StringExtensions.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::WarPass {
 
@@ -13,6 +14,28 @@ int32_t RoundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 double Lerp(double a, double b, double t) { return a + (b - a) * std::clamp(t, 0.0, 1.0); }
 std::string Ratio(int32_t a, int32_t b) { return std::to_string(a) + "/" + std::to_string(b); }
 }  // namespace
+
+ProgressLevelUI::ProgressLevelUI(const ProgressLevelUI& other)
+    : Cloneable(other),
+      warPassSystem(other.warPassSystem),
+      loop(other.loop),
+      tweens(other.tweens),
+      levelDisplayRoot(other.levelDisplayRoot),
+      maxLevelDisplayRoot(other.maxLevelDisplayRoot),
+      _currentLevelTexts(other._currentLevelTexts),
+      _nextLevelTexts(other._nextLevelTexts),
+      _progressTexts(other._progressTexts),
+      _currentProgressTransform(other._currentProgressTransform),
+      _progressBarSlider(other._progressBarSlider) {}
+
+void ProgressLevelUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(levelDisplayRoot, maxLevelDisplayRoot, _currentLevelTexts, _nextLevelTexts, _progressTexts, _currentProgressTransform,
+              _progressBarSlider);
+}
+
+void SeasonsNavigationButtonUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_prevSeasonRewardCountText, _prevSeasonLevelText, _timerText, _prevSeasonButtonRoot, _currentSeasonButtonRoot);
+}
 
 void ProgressLevelUI::OnEnable() { cancellation_ = std::make_unique<Tasks::CancellationTokenSource>(); }
 

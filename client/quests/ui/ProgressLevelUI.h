@@ -20,8 +20,13 @@
 
 namespace Halvrek::Client::WarPass {
 
-class ProgressLevelUI : public Engine::Component {
+class ProgressLevelUI : public Engine::Cloneable<ProgressLevelUI> {
 public:
+    ProgressLevelUI() = default;
+    // A copy takes the authored parts and the services, not the animations under way.
+    ProgressLevelUI(const ProgressLevelUI& other);
+    ProgressLevelUI& operator=(const ProgressLevelUI&) = delete;
+    void RemapReferences(const Engine::CloneMap& map) override;
     // Set by the screen that holds the widget.
     WarPassSystem* warPassSystem = nullptr;
     Tasks::FrameLoop* loop = nullptr;
@@ -70,8 +75,9 @@ private:
     std::unique_ptr<Tasks::CancellationTokenSource> cancellation_ = std::make_unique<Tasks::CancellationTokenSource>();
 };
 
-class SeasonsNavigationButtonUI : public Engine::Component {
+class SeasonsNavigationButtonUI : public Engine::Cloneable<SeasonsNavigationButtonUI> {
 public:
+    void RemapReferences(const Engine::CloneMap& map) override;
     static constexpr std::string_view daysAgoLocalizedKey = "WarPass/PrevSeasonEnded";
     ::Halvrek::UI::Text* _prevSeasonRewardCountText = nullptr;
     ::Halvrek::UI::Text* _prevSeasonLevelText = nullptr;

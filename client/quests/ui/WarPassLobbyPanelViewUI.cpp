@@ -137,6 +137,7 @@ void WarPassButton::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void WarPassLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_seasonHeader.SeasonNumber, _seasonHeader.SeasonNamePart_1, _seasonHeader.SeasonNamePart_2);
     map.Remap(_seasonTimeLeftText, _progressLevelUI, _seasonsNavigationButton, _currencyDisplayUi,
               _tokenDoublersAnimationUI, _newRewardBadge, _newRewardCountText, _scroller, _scrollRect,
               _messageDisplayUi, _currentSeasonPromo, _previousSeasonPromo, _backgroundAnimation, _backgroundRoot,

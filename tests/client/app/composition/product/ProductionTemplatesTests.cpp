@@ -20,6 +20,9 @@
 #include "client/battle/tutorial/TutorialBattlePanel.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/variants/BattleVariantsScreen.h"
+#include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
+#include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/quests/ui/AdvicesCarouselUI.h"
 #include "client/shell/util/LocalizationTable.h"
@@ -71,7 +74,7 @@ namespace {
 
 // The screens whose templates are not written yet. A screen that gains its template leaves this list; a
 // screen the client opens that has neither a template nor a place here fails the check.
-const std::set<std::string> NotYetAuthored = {"UI/TrophyRoadLobbyPanel", "UI/WarPassLobbyPanel"};
+const std::set<std::string> NotYetAuthored = {};
 
 // The content's template files in the local catalog in place of the rig's named stand-ins.
 std::vector<Testing::ContentEntry> ProductContent() {
@@ -156,7 +159,7 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         std::string key;
         const char* component;
     };
-    const std::vector<Cell> cells{
+    std::vector<Cell> cells{
         {Progression::DailyLoginRewardsPanelMediatorUI::DailyLoginRewardsItemUIAddress, "DailyLoginRewardsItemUI"},
         {Progression::LeaderboardLobbyPanelMediatorUI::LeaderboardPlayerItemUIAddress, "LeaderboardPlayerItemUI"},
         {Social::FriendsPanelMediatorUI::FriendItemUIKey, "FriendPlayerItemUI"},
@@ -173,7 +176,28 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         {UI::Lobby::UICardFactory::collectionCardAddress, "CollectionCardUI"},
         {UI::Lobby::UICardFactory::deckCardAddress, "DeckCardUI"},
         {Social::BaseUIEmojiFactory::EmojiBaseUIKey, "EmojiBaseUI"},
+        // The war pass's row, the trophy road's list and the battle variants' list.
+        {WarPass::WarPassLobbyPanelMediatorUI::BattlePassProgressItemUiKey, "WarPassItemUI"},
+        {WarPass::WarPassLobbyPanelMediatorUI::BattlePassRepeatableItemUiKey, "WarPassRepeatableItemUI"},
+        {Progression::TrophyRoadLobbyPanelMediatorUI::TrophyRoadItemUiKey, "TrophyRoadItemUI"},
+        {Progression::TrophyRoadLobbyPanelMediatorUI::TrophyRoadEndlessItemUiKey, "TrophyRoadEndlessItemUI"},
+        {Lobby::BattleVariantsLobbyPanelMediatorUI::BattleVariantItemUIAddress, "BattleVariantItemUI"},
     };
+    // The trophy road bar's containers, by the reward factory's keys.
+    using Container = Progression::TrophyRoadRewardContainerType;
+    for (Container type : {Container::First, Container::Default, Container::Last})
+        cells.push_back({Shop::UIRewardFactory::ContainerPrefix + Progression::ContainerTypeName(type), "TrophyRoadRewardContainerUI"});
+    // The reward items of the war pass's two lines and of the trophy road, for the rewards the built-in
+    // settings give there (currencies and the static chests), by the reward factory's keys.
+    using Place = Shop::UIRewardCreateController::Place;
+    const Shop::UIChestRewardCreateController chests;
+    const auto& staticChest = chests.AddressByType().at(ChestType::Static);
+    for (const std::string& key : {staticChest.ProgressRewardUiItemAddress, staticChest.BattlePassRewardUiItemAddress,
+                                   staticChest.TrophyRoadRewardUiItemAddress})
+        cells.push_back({key, "CurrencyProgressRewardItemUI"});
+    for (Place place : {Place::Progress, Place::BattlePass, Place::TrophyRoad})
+        for (auto type : {Shop::RewardType::Gold, Shop::RewardType::Gem, Shop::RewardType::TokenDoublers})
+            cells.push_back({Shop::UIRewardCreateController::PlacePrefix(place) + Shop::RewardTypeName(type), "CurrencyProgressRewardItemUI"});
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
     for (const Cell& cell : cells) {

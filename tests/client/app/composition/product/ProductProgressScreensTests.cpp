@@ -1,0 +1,242 @@
+// The war pass, the trophy road and the battle variants from the product's own templates, opened the way
+// the player meets them: the rows and cells are copies of the product's cell templates filled from the
+// model's settings, the reward items come from the reward factory's templates, and a press on a reachable
+// reward's own button runs its claim.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "client/app/composition/TemplateComponentTable.h"
+#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/variants/BattleVariantsScreen.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/progression/players/RecycledCellScroller.h"
+#include "client/progression/trophy_road/TrophyRoadItemUI.h"
+#include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
+#include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
+#include "client/progression/trophy_road/TrophyRoadRewardContainerUI.h"
+#include "client/quests/WarPassSystem.h"
+#include "client/quests/ui/WarPassItemUI.h"
+#include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
+#include "client/quests/ui/WarPassLobbyPanelViewUI.h"
+#include "client/services/BattleVariantsDirector.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/startup/StartSceneServices.h"
+#include "client/shell/util/LocalizationTable.h"
+#include "client/shop/ProgressRewardItemsUI.h"
+#include "client/ui/templates/LocalizationFile.h"
+#include "client/ui/templates/UIArt.h"
+#include "platform/engine/Resources.h"
+#include "meta/rules/settings/GameSettings.h"
+#include "sim/rules/settings/BattleContent.h"
+#include "tests/client/app/composition/LobbyFrameRig.h"
+#include "tests/client/hub/support/TestHubServer.h"
+#include "tests/client/app/composition/QuestScreensFixture.h"
+#include "tests/client/app/composition/TrophyRoadScreenFixture.h"
+
+namespace Halvrek::Client {
+namespace {
+
+// The content's template files in the local catalog in place of the rig's named stand-ins.
+std::vector<Testing::ContentEntry> ProgressScreensContent() {
+    std::vector<Testing::ContentEntry> entries;
+    std::set<std::string> authored;
+    for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
+        if (!file.builtIn) {
+            entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
+            authored.insert(file.key);
+        }
+    for (auto& entry : Testing::ClientContent())
+        if (!authored.count(entry.key)) entries.push_back(std::move(entry));
+    return entries;
+}
+
+// The English texts, as the host reads them at its start.
+void LoadProgressScreensTexts() {
+    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
+        if (file.Path == UI::EnglishTextsFile) {
+            std::string error;
+            ASSERT_TRUE(UI::ReadLocalizationFile(file.Path, file.Text, LocalizationTable::Current(), error)) << error;
+            return;
+        }
+    FAIL() << "no English texts in the content";
+}
+
+struct ProductProgressScreensTest : Testing::LobbyFrameTest {
+    void SetUp() override {
+        StageContent(ProgressScreensContent());
+        LobbyFrameTest::SetUp();
+        LoadProgressScreensTexts();
+    }
+    // None: the composition reads the product's own templates.
+    TemplatesProvider::TemplateReader Views() override { return {}; }
+
+    // The components of a type below the object that are shown now, in the order of their x.
+    template <class T>
+    std::vector<T*> ShownBelow(Engine::Transform& root) {
+        std::vector<T*> found;
+        Lobby::CollectComponents(root, found);
+        std::erase_if(found, [](T* c) { return !c->gameObject().activeInHierarchy(); });
+        std::stable_sort(found.begin(), found.end(), [](T* a, T* b) { return a->transform().position().x < b->transform().position().x; });
+        return found;
+    }
+    Engine::Resources& Resources() { return *App().Resolve<Engine::Resources>(); }
+};
+
+// The text of a label, or "<none>".
+std::string LabelOf(const Halvrek::UI::Text* text) { return text ? text->text : std::string("<none>"); }
+
+// Whether the object lies below the root.
+bool LiesBelow(const Engine::Component& part, const Engine::Transform& root) {
+    for (const Engine::Transform* t = &part.transform(); t; t = t->parent())
+        if (t == &root) return true;
+    return false;
+}
+
+// The quests' standing has a running season of two levels with a gold reward on each, 30 tokens and
+// the first level reached. The war pass opens from its product template: its header and level widget
+// show the season, its row holds the product's level cells and the repeatable cell, each level's free
+// reward is a copy of the product's gold item with the level's amount, and a press on the reached
+// level's item claims it through the real command.
+TEST_F(ProductProgressScreensTest, TheWarPassRowShowsTheSeasonsLevelsAndAPressOnAReachedRewardClaimsIt) {
+    using Testing::QuestScreensStanding;
+    auto standing = Testing::MakeQuestScreensStanding(NewGameSettings());
+    App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
+    hub.SetModelBytes(standing.model);
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    ASSERT_TRUE(MainPanelShown());
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+
+    Conductor()->OpenBattlePassPanel();
+    auto pass = Conductor()->GetActivePanel<WarPass::WarPassLobbyPanelMediatorUI>();
+    ASSERT_NE(pass, nullptr);
+    Frame();  // the view starts and wires its buttons
+    auto* view = Shown<WarPass::WarPassLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+    EXPECT_EQ(LabelOf(view->_seasonHeader.SeasonNumber), "Season " + std::to_string(QuestScreensStanding::Season));
+    ASSERT_NE(view->_progressLevelUI, nullptr);
+    ASSERT_EQ(view->_progressLevelUI->_progressTexts.size(), 1u);
+    EXPECT_EQ(LabelOf(view->_progressLevelUI->_progressTexts[0]),
+              std::to_string(QuestScreensStanding::SeasonTokens) + "/" + std::to_string(QuestScreensStanding::NextLevelTokens));
+
+    // Two level cells and the repeatable one, all copies of the product's cells inside the copy's row.
+    std::vector<WarPass::WarPassItemUI*> levels = ShownBelow<WarPass::WarPassItemUI>(view->transform());
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(ShownBelow<WarPass::WarPassRepeatableItemUI>(view->transform()).size(), 1u);
+    for (int32_t level = 0; level < 2; ++level) {
+        SCOPED_TRACE(level);
+        WarPass::WarPassItemUI& cell = *levels[static_cast<size_t>(level)];
+        EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), cell.gameObject()), std::vector<std::string>{});
+        ASSERT_TRUE(cell._freeRewardRoot && LiesBelow(*cell._freeRewardRoot, cell.transform()));
+        EXPECT_EQ(LabelOf(cell._levelNumberText), std::to_string(level));
+        auto items = ShownBelow<Shop::CurrencyProgressRewardItemUI>(*cell._freeRewardRoot);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(LabelOf(items[0]->_labelText), "<sprite=1> " + std::to_string(QuestScreensStanding::FreeRewardGold[level]));
+        EXPECT_TRUE(LiesBelow(*items[0]->_labelText, items[0]->transform()));
+    }
+    // The first level's bar holds the tokens gained towards the second: 30 of 100 over the bar's 264.
+    ASSERT_NE(levels[0]->_currentProgressImage, nullptr);
+    EXPECT_FLOAT_EQ(levels[0]->_currentProgressImage->sizeDelta.x, 0.3f * WarPass::WarPassItemUI::ProgressLength);
+
+    auto resources = App().Resolve<Services::PlayerResourceDirector>();
+    auto warPass = App().Resolve<WarPass::WarPassSystem>();
+    auto press = [&](WarPass::WarPassItemUI& cell) {
+        auto* item = ShownBelow<Shop::CurrencyProgressRewardItemUI>(*cell._freeRewardRoot).front();
+        ASSERT_NE(item->_button, nullptr);
+        item->_button->Press();
+        Frame();
+    };
+    // The level not reached gives nothing; the reached one pays its gold.
+    press(*levels[1]);
+    EXPECT_EQ(resources->Gold(), QuestScreensStanding::Gold);
+    press(*levels[0]);
+    EXPECT_EQ(resources->Gold(), QuestScreensStanding::Gold + QuestScreensStanding::FreeRewardGold[0]);
+    EXPECT_EQ(warPass->GetAvailableRewardCount(QuestScreensStanding::Season), 0);
+}
+
+// The battle variants screen fills its list with copies of the product's variant cell: each shows its
+// mode's English name and the current mode's cell takes the active background, a sprite of the atlas.
+TEST_F(ProductProgressScreensTest, TheBattleVariantsListTheirModesInCellsOfTheProductsTemplate) {
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickBattleVariants);
+    auto screen = Conductor()->GetActivePanel<Lobby::BattleVariantsLobbyPanelMediatorUI>();
+    ASSERT_NE(screen, nullptr);
+    auto* view = Shown<Lobby::BattleVariantsLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    auto director = App().Resolve<Services::BattleVariantsDirector>();
+    const int32_t current = director->CurrentBattleModeId();
+    auto sheet = Resources().Load<UI::UISpriteSheet>(UI::UISpriteSheet::ResourcePath);
+    ASSERT_NE(sheet, nullptr);
+    const auto items = screen->Items();
+    ASSERT_GE(items.size(), 2u);
+    for (Lobby::BattleVariantItemUI* item : items) {
+        SCOPED_TRACE(item->BattleMode());
+        EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), item->gameObject()), std::vector<std::string>{});
+        EXPECT_TRUE(LiesBelow(*item, view->transform()));
+        ASSERT_TRUE(item->_nameText && LiesBelow(*item->_nameText, item->transform()));
+        const std::string key = std::string("BattleMode/") + Lobby::BattleModeName(item->BattleMode()) + "/Name";
+        const std::optional<std::string> name = LocalizationTable::Current().Text(key);
+        ASSERT_TRUE(name) << key;
+        EXPECT_EQ(item->_nameText->text, *name);
+        ASSERT_EQ(item->_bgImage.size(), 1u);
+        EXPECT_EQ(item->_bgImage[0]->sprite, item->BattleMode() == current ? item->_activeBGSprite : item->_inactiveBGSprite);
+        EXPECT_NE(sheet->Find(item->_bgImage[0]->sprite), nullptr) << item->_bgImage[0]->sprite;
+    }
+}
+
+// The trophy road's standing: a player at 100 trophies whose first arena has gold rewards at 50 and 150
+// trophies. The road opens from its product template; the first arena's cell is a copy of the product's
+// arena cell whose bar holds the product's containers, labelled with the arena's thresholds from the
+// settings, and its two rewards are copies of the product's gold item; a press on the reached reward's
+// own button claims its gold, one on the reward not reached yet gives nothing.
+TEST_F(ProductProgressScreensTest, TheTrophyRoadsArenaCellShowsItsThresholdsAndRewardsAndAPressClaimsAReachedOne) {
+    using Testing::TrophyRoadStanding;
+    Testing::ServeTrophyRoadStanding(*this);
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    ASSERT_TRUE(MainPanelShown());
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    Conductor()->OpenTrophyRoadPanel();
+    ASSERT_NE(Conductor()->GetActivePanel<Progression::TrophyRoadLobbyPanelMediatorUI>(), nullptr);
+    Frame();
+    auto* view = Shown<Progression::TrophyRoadLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+
+    Progression::TrophyRoadItemUI* first = nullptr;
+    for (auto* cell : ShownBelow<Progression::TrophyRoadItemUI>(view->transform()))
+        if (cell->ItemData().arena && cell->ItemData().arena->index == 0) first = cell;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), first->gameObject()), std::vector<std::string>{});
+    const auto& arenas = *App().Resolve<SettingsProvider>()->GameSettings()->TrophyRoadSettings->Arenas;
+    ASSERT_GE(arenas.size(), 2u);
+    std::vector<std::string> labels;
+    for (auto* container : ShownBelow<Progression::TrophyRoadRewardContainerUI>(first->transform())) {
+        EXPECT_TRUE(container->trophyLabel && LiesBelow(*container->trophyLabel, container->transform()));
+        labels.push_back(LabelOf(container->trophyLabel));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{std::to_string(arenas[0]->MinTrophies), std::to_string(TrophyRoadStanding::FirstRewardTrophies),
+                                                std::to_string(TrophyRoadStanding::SecondRewardTrophies), std::to_string(arenas[1]->MinTrophies)}));
+    auto items = ShownBelow<Shop::CurrencyProgressRewardItemUI>(first->transform());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(LabelOf(items[0]->_labelText), "<sprite=1> " + std::to_string(TrophyRoadStanding::FirstRewardGold));
+    EXPECT_EQ(LabelOf(items[1]->_labelText), "<sprite=1> " + std::to_string(TrophyRoadStanding::SecondRewardGold));
+
+    auto resources = App().Resolve<Services::PlayerResourceDirector>();
+    ASSERT_NE(items[1]->_button, nullptr);
+    items[1]->_button->Press();
+    Frame();
+    EXPECT_EQ(resources->Gold(), TrophyRoadStanding::Gold);
+    ASSERT_NE(items[0]->_button, nullptr);
+    items[0]->_button->Press();
+    Frame();
+    EXPECT_EQ(resources->Gold(), TrophyRoadStanding::Gold + TrophyRoadStanding::FirstRewardGold);
+}
+
+} // namespace
+} // namespace Halvrek::Client
