@@ -53,6 +53,10 @@ uint64_t BitBuffer::ReadTail(size_t start, unsigned offset, int bitCount) const 
     return static_cast<uint64_t>(gathered >> offset);
 }
 
+void BitBuffer::Grow() {
+    bytes_.resize(std::max<size_t>({committed_ + 8, 2 * bytes_.size(), 256}));
+}
+
 void BitBuffer::Materialize() const {
     bytes_.resize(committed_);
     const unsigned tail = (pendingBits_ + 7) / 8;

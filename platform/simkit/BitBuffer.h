@@ -141,7 +141,7 @@ public:
 
     // Single-direction forms for code that only writes or only reads; they throw in the wrong mode.
     // Inline: every value of a snapshot comes through here.
-    void WriteBits(uint64_t value, int bitCount) {
+    [[gnu::always_inline]] void WriteBits(uint64_t value, int bitCount) {
         if (!writing_) FailWrongMode(true);
         if (bitCount < 1 || bitCount > 64) FailBitCount(bitCount);
         if ((position_ + static_cast<size_t>(bitCount) + 7) / 8 > capacityBytes_) FailCapacity(bitCount);
@@ -158,7 +158,7 @@ public:
         }
         position_ += static_cast<size_t>(bitCount);
     }
-    [[nodiscard]] uint64_t ReadBits(int bitCount) {
+    [[nodiscard]] [[gnu::always_inline]] uint64_t ReadBits(int bitCount) {
         if (writing_) FailWrongMode(false);
         if (bitCount < 1 || bitCount > 64) FailBitCount(bitCount);
         if (static_cast<size_t>(bitCount) > RemainingBits()) Require(static_cast<size_t>(bitCount));
@@ -190,12 +190,13 @@ private:
         SerializeBits(raw, static_cast<int>(sizeof(T) * 8));
         if (!writing_) value = static_cast<T>(static_cast<U>(raw));
     }
+    // The storage runs ahead of the committed words (grown in steps); Materialize trims it.
     void CommitWord(uint64_t word) {
-        if (bytes_.capacity() < committed_ + 8) bytes_.reserve(committed_ < 128 ? 256 : 2 * committed_);
-        bytes_.resize(committed_ + 8);  // also drops a tail Bytes() added
+        if (bytes_.size() < committed_ + 8) Grow();
         std::memcpy(bytes_.data() + committed_, &word, 8);
         committed_ += 8;
     }
+    void Grow();
     // The written bytes in full: the committed words, then the pending bits' bytes.
     void Materialize() const;
     [[noreturn]] static void FailWrongMode(bool writing);
