@@ -2,6 +2,7 @@
 // One typed value of an AgentBlackboard, as stored in the frame heap: a plain record, so a frame copy
 // copies it bit for bit.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -175,6 +176,8 @@ struct Halvrek::SimKit::SnapshotTraits<Halvrek::BotAI::BlackboardEntry> {
             e.Type == BlackboardValueType::Vector3) {
             for (size_t i = 2; i < n; ++i) w[i] = static_cast<uint64_t>(e.Value[i - 2]);
         }
-        h.Add(w, n * sizeof(uint64_t));
+        // Always the five words' room, so the copy has a fixed size; only the used ones count.
+        std::memcpy(h.Room(sizeof w), w, sizeof w);
+        h.Commit(n * sizeof(uint64_t));
     }
 };

@@ -33,123 +33,36 @@ void BitBuffer::Require(size_t bits) const {
                                          bits, position_, bytes_.size() * 8));
 }
 
-namespace {
-// The failures, out of line: every value of a snapshot goes through the checks below.
-[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void Fail(const char* what) { throw BitBufferError(what); }
-[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void FailBitCount(int bitCount) {
+void BitBuffer::FailWrongMode(bool writing) {
+    throw BitBufferError(writing ? "bit buffer: write on a reading buffer" : "bit buffer: read on a writing buffer");
+}
+
+void BitBuffer::FailBitCount(int bitCount) {
     throw BitBufferError(fmt::format("bit buffer: bad bit count {}", bitCount));
 }
-[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void FailCapacity(int bitCount, size_t position, size_t capacity) {
-    throw BitBufferError(
-        fmt::format("bit buffer: writing {} bits at bit {} exceeds the capacity of {} bytes", bitCount, position, capacity));
-}
-}  // namespace
 
-void BitBuffer::WriteBits(uint64_t value, int bitCount) {
-    if (!writing_) Fail("bit buffer: write on a reading buffer");
-    if (bitCount < 1 || bitCount > 64) FailBitCount(bitCount);
-    const size_t endBits = position_ + static_cast<size_t>(bitCount);
-    const size_t endBytes = (endBits + 7) / 8;
-    if (endBytes > capacityBytes_) FailCapacity(bitCount, position_, capacityBytes_);
-    if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
-    // The value shifted to its place spans at most nine bytes; the bytes past the old end start at
-    // zero and the unused high bits of the last byte are zero, so each byte is ORed in once.
-    const size_t start = position_ / 8;
-    while (bytes_.size() < endBytes) bytes_.push_back(0);
-    const auto offset = static_cast<unsigned>(position_ % 8);
-    const uint64_t low = value << offset;  // the ninth byte, if any, holds what is shifted out
-    uint8_t* out = bytes_.data() + start;
-    const size_t n = endBytes - start;
-    for (size_t i = 0; i < n && i < 8; ++i) out[i] |= static_cast<uint8_t>(low >> (8 * i));
-    if (n == 9) out[8] |= static_cast<uint8_t>(value >> (64 - offset));
-    position_ = endBits;
+void BitBuffer::FailCapacity(int bitCount) const {
+    throw BitBufferError(fmt::format("bit buffer: writing {} bits at bit {} exceeds the capacity of {} bytes", bitCount,
+                                     position_, capacityBytes_));
 }
 
-uint64_t BitBuffer::ReadBits(int bitCount) {
-    if (writing_) Fail("bit buffer: read on a writing buffer");
-    if (bitCount < 1 || bitCount > 64) FailBitCount(bitCount);
-    if (static_cast<size_t>(bitCount) > RemainingBits()) Require(static_cast<size_t>(bitCount));
-    const size_t start = position_ / 8;
+uint64_t BitBuffer::ReadTail(size_t start, unsigned offset, int bitCount) const {
     const size_t endBytes = (position_ + static_cast<size_t>(bitCount) + 7) / 8;
-    const uint8_t* in = bytes_.data() + start;
-    const auto offset = static_cast<unsigned>(position_ % 8);
-    uint64_t value = 0;
-    if (start + 16 <= bytes_.size()) {
-        // Two little-endian words cover any 64 bits at any offset (the stream's byte order is the host's).
-        uint64_t low = 0, high = 0;
-        std::memcpy(&low, in, 8);
-        std::memcpy(&high, in + 8, 8);
-        value = offset == 0 ? low : (low >> offset) | (high << (64 - offset));
-    } else {
-        unsigned __int128 gathered = 0;
-        for (size_t i = 0; i < endBytes - start; ++i) gathered |= static_cast<unsigned __int128>(in[i]) << (8 * i);
-        value = static_cast<uint64_t>(gathered >> offset);
-    }
-    if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
-    position_ += static_cast<size_t>(bitCount);
-    return value;
+    unsigned __int128 gathered = 0;
+    for (size_t i = 0; i < endBytes - start; ++i) gathered |= static_cast<unsigned __int128>(bytes_[start + i]) << (8 * i);
+    return static_cast<uint64_t>(gathered >> offset);
 }
 
-void BitBuffer::SerializeBits(uint64_t& value, int bitCount) {
-    if (writing_)
-        WriteBits(value, bitCount);
-    else
-        value = ReadBits(bitCount);
+void BitBuffer::Grow() {
+    bytes_.resize(std::max<size_t>({committed_ + 8, 2 * bytes_.size(), 256}));
 }
 
-namespace {
-template <typename T>
-void SerializeInteger(BitBuffer& buffer, T& value) {
-    using U = std::make_unsigned_t<T>;
-    constexpr int bits = static_cast<int>(sizeof(T) * 8);
-    uint64_t raw = static_cast<U>(value);
-    buffer.SerializeBits(raw, bits);
-    if (buffer.IsReading()) value = static_cast<T>(static_cast<U>(raw));
+void BitBuffer::Materialize() const {
+    bytes_.resize(committed_);
+    const unsigned tail = (pendingBits_ + 7) / 8;
+    for (unsigned i = 0; i < tail; ++i) bytes_.push_back(static_cast<uint8_t>(pending_ >> (8 * i)));
 }
-}  // namespace
 
-void BitBuffer::Serialize(bool& value) {
-    uint64_t raw = value ? 1 : 0;
-    SerializeBits(raw, 1);
-    value = raw != 0;
-}
-void BitBuffer::Serialize(FrameBool& value) {
-    bool b = value;
-    Serialize(b);
-    if (!writing_) value = FrameBool(b);
-}
-void BitBuffer::Serialize(int8_t& value) {
-    SerializeInteger(*this, value);
-}
-void BitBuffer::Serialize(uint8_t& value) {
-    SerializeInteger(*this, value);
-}
-void BitBuffer::Serialize(int16_t& value) {
-    SerializeInteger(*this, value);
-}
-void BitBuffer::Serialize(uint16_t& value) {
-    SerializeInteger(*this, value);
-}
-void BitBuffer::Serialize(int32_t& value) {
-    SerializeInteger(*this, value);
-}
-void BitBuffer::Serialize(uint32_t& value) {
-    SerializeInteger(*this, value);
-}
-// 64-bit values go as the low 32 bits then the high 32 bits; with the low-bit-first layout that is
-// the same stream as one 64-bit field, written in two steps to keep the order explicit.
-void BitBuffer::Serialize(uint64_t& value) {
-    uint64_t low = value & 0xFFFFFFFFu;
-    uint64_t high = value >> 32;
-    SerializeBits(low, 32);
-    SerializeBits(high, 32);
-    if (!writing_) value = low | (high << 32);
-}
-void BitBuffer::Serialize(int64_t& value) {
-    uint64_t raw = static_cast<uint64_t>(value);
-    Serialize(raw);
-    if (!writing_) value = static_cast<int64_t>(raw);
-}
 void BitBuffer::Serialize(FixedPoint& value) {
     Serialize(value.RawValue);
 }

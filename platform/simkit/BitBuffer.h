@@ -27,10 +27,12 @@
 // catch it and reject that input as a whole.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/simkit/EntityHandle.h"
@@ -66,22 +68,63 @@ public:
     [[nodiscard]] size_t RemainingBits() const { return writing_ ? 0 : bytes_.size() * 8 - position_; }
     // The written bytes: ceil(bits / 8) bytes, unused high bits of the last byte zero. In reading mode, the
     // input.
-    [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return bytes_; }
-    [[nodiscard]] std::vector<uint8_t> ToArray() const { return bytes_; }
+    [[nodiscard]] const std::vector<uint8_t>& Bytes() const {
+        if (writing_) Materialize();
+        return bytes_;
+    }
+    [[nodiscard]] std::vector<uint8_t> ToArray() const { return Bytes(); }
+    // The written bytes, moved out (the buffer is left empty); a copy of the input when reading.
+    [[nodiscard]] std::vector<uint8_t> TakeBytes() {
+        if (!writing_) return bytes_;
+        Materialize();
+        std::vector<uint8_t> out = std::move(bytes_);
+        bytes_.clear();
+        position_ = committed_ = 0;
+        pending_ = 0;
+        pendingBits_ = 0;
+        return out;
+    }
+    // Room for this many written bytes before the storage grows.
+    void Reserve(size_t bytes) { bytes_.reserve(bytes); }
 
     // The low bitCount bits (1 to 64) of value: written, or read into value (the other bits cleared).
-    void SerializeBits(uint64_t& value, int bitCount);
+    void SerializeBits(uint64_t& value, int bitCount) {
+        if (writing_)
+            WriteBits(value, bitCount);
+        else
+            value = ReadBits(bitCount);
+    }
 
-    void Serialize(bool& value);
-    void Serialize(FrameBool& value);
-    void Serialize(int8_t& value);
-    void Serialize(uint8_t& value);
-    void Serialize(int16_t& value);
-    void Serialize(uint16_t& value);
-    void Serialize(int32_t& value);
-    void Serialize(uint32_t& value);
-    void Serialize(int64_t& value);
-    void Serialize(uint64_t& value);
+    void Serialize(bool& value) {
+        uint64_t raw = value ? 1 : 0;
+        SerializeBits(raw, 1);
+        value = raw != 0;
+    }
+    void Serialize(FrameBool& value) {
+        bool b = value;
+        Serialize(b);
+        if (!writing_) value = FrameBool(b);
+    }
+    void Serialize(int8_t& value) { SerializeInteger(value); }
+    void Serialize(uint8_t& value) { SerializeInteger(value); }
+    void Serialize(int16_t& value) { SerializeInteger(value); }
+    void Serialize(uint16_t& value) { SerializeInteger(value); }
+    void Serialize(int32_t& value) { SerializeInteger(value); }
+    void Serialize(uint32_t& value) { SerializeInteger(value); }
+    // 64-bit values go as the low 32 bits then the high 32 bits; with the low-bit-first layout that
+    // is the same stream as one 64-bit field, written in two steps to keep the order explicit.
+    void Serialize(uint64_t& value) {
+        uint64_t low = value & 0xFFFFFFFFu;
+        uint64_t high = value >> 32;
+        SerializeBits(low, 32);
+        SerializeBits(high, 32);
+        if (!writing_) value = low | (high << 32);
+    }
+    void Serialize(int64_t& value) {
+        auto raw = static_cast<uint64_t>(value);
+        Serialize(raw);
+        if (!writing_) value = static_cast<int64_t>(raw);
+    }
     void Serialize(FixedPoint& value);
     void Serialize(FixedVector2& value);
     void Serialize(FixedVector3& value);
@@ -97,17 +140,77 @@ public:
     void SerializeCount(int32_t& count, size_t minBitsPerElement = 1);
 
     // Single-direction forms for code that only writes or only reads; they throw in the wrong mode.
-    void WriteBits(uint64_t value, int bitCount);
-    [[nodiscard]] uint64_t ReadBits(int bitCount);
+    // Inline: every value of a snapshot comes through here.
+    [[gnu::always_inline]] void WriteBits(uint64_t value, int bitCount) {
+        if (!writing_) FailWrongMode(true);
+        if (bitCount < 1 || bitCount > 64) FailBitCount(bitCount);
+        if ((position_ + static_cast<size_t>(bitCount) + 7) / 8 > capacityBytes_) FailCapacity(bitCount);
+        if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
+        // Whole 64-bit words go to the bytes; the bits after the last whole word wait in pending_.
+        pending_ |= value << pendingBits_;
+        const unsigned total = pendingBits_ + static_cast<unsigned>(bitCount);
+        if (total >= 64) {
+            CommitWord(pending_);
+            pending_ = pendingBits_ == 0 ? 0 : value >> (64 - pendingBits_);
+            pendingBits_ = total - 64;
+        } else {
+            pendingBits_ = total;
+        }
+        position_ += static_cast<size_t>(bitCount);
+    }
+    [[nodiscard]] [[gnu::always_inline]] uint64_t ReadBits(int bitCount) {
+        if (writing_) FailWrongMode(false);
+        if (bitCount < 1 || bitCount > 64) FailBitCount(bitCount);
+        if (static_cast<size_t>(bitCount) > RemainingBits()) Require(static_cast<size_t>(bitCount));
+        const size_t start = position_ / 8;
+        const auto offset = static_cast<unsigned>(position_ % 8);
+        uint64_t value = 0;
+        if (start + 16 <= bytes_.size()) {
+            // Two little-endian words cover any 64 bits at any offset (the stream's byte order is the host's).
+            uint64_t low = 0, high = 0;
+            std::memcpy(&low, bytes_.data() + start, 8);
+            std::memcpy(&high, bytes_.data() + start + 8, 8);
+            value = offset == 0 ? low : (low >> offset) | (high << (64 - offset));
+        } else {
+            value = ReadTail(start, offset, bitCount);
+        }
+        if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
+        position_ += static_cast<size_t>(bitCount);
+        return value;
+    }
 
 private:
     BitBuffer(bool writing, std::vector<uint8_t> bytes, size_t capacityBytes);
     void Require(size_t bits) const;
+    [[nodiscard]] uint64_t ReadTail(size_t start, unsigned offset, int bitCount) const;
+    template <typename T>
+    void SerializeInteger(T& value) {
+        using U = std::make_unsigned_t<T>;
+        uint64_t raw = static_cast<U>(value);
+        SerializeBits(raw, static_cast<int>(sizeof(T) * 8));
+        if (!writing_) value = static_cast<T>(static_cast<U>(raw));
+    }
+    // The storage runs ahead of the committed words (grown in steps); Materialize trims it.
+    void CommitWord(uint64_t word) {
+        if (bytes_.size() < committed_ + 8) Grow();
+        std::memcpy(bytes_.data() + committed_, &word, 8);
+        committed_ += 8;
+    }
+    void Grow();
+    // The written bytes in full: the committed words, then the pending bits' bytes.
+    void Materialize() const;
+    [[noreturn]] static void FailWrongMode(bool writing);
+    [[noreturn]] static void FailBitCount(int bitCount);
+    [[noreturn]] void FailCapacity(int bitCount) const;
 
     bool writing_;
-    std::vector<uint8_t> bytes_;
+    // Reading: the input. Writing: the committed words, and after Bytes() the pending bytes too.
+    mutable std::vector<uint8_t> bytes_;
     size_t position_ = 0;
     size_t capacityBytes_;
+    size_t committed_ = 0;
+    uint64_t pending_ = 0;
+    unsigned pendingBits_ = 0;
 };
 
 }  // namespace Halvrek::SimKit

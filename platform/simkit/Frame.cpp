@@ -386,10 +386,14 @@ void Frame::ResetState() {
     freeEntities_.clear();
     liveEntities_ = 0;
     masks_.clear();
+    // The pools keep their pages (a slot is cleared when it is taken), so a restore into a frame
+    // that held a battle allocates next to nothing.
     for (auto& pool : pools_) {
-        const uint32_t size = pool.elementSize;
-        pool = Detail::ComponentPool{};
-        pool.elementSize = size;
+        pool.count = 0;
+        pool.slotEntity.clear();
+        pool.freeSlots.clear();
+        pool.sparse.clear();
+        pool.present.clear();
     }
     heap_.Reset();
     const GlobalsType& g = context_->Globals();
@@ -449,6 +453,8 @@ void Frame::SerializeComponents(SnapshotSerializer& s) {
         int32_t count = pool->count;
         if (s.Dumping() && count == 0) continue;
         s.SerializeCount(count, 32);
+        // Plain records go value by value from their layout: the bits Serialize would give.
+        const bool plain = !s.Dumping() && info.Layout != nullptr && info.Layout->Plain;
         if (!s.Reading()) {
             for (int32_t e = 0; e < static_cast<int32_t>(pool->sparse.size()); ++e) {
                 const int32_t slot = pool->sparse[static_cast<size_t>(e)];
@@ -462,7 +468,11 @@ void Frame::SerializeComponents(SnapshotSerializer& s) {
                     continue;
                 }
                 s.Serialize(index);
-                info.Serialize(s, pool->SlotPtr(slot));
+                if (plain) {
+                    s.SerializePlain(pool->SlotPtr(slot), *info.Layout);
+                } else {
+                    info.Serialize(s, pool->SlotPtr(slot));
+                }
             }
             continue;
         }
@@ -477,7 +487,11 @@ void Frame::SerializeComponents(SnapshotSerializer& s) {
             previous = index;
             std::byte* p = pool->Insert(index);
             SetMaskBit(index, id, true);
-            info.Serialize(s, p);
+            if (plain) {
+                s.SerializePlain(p, *info.Layout);
+            } else {
+                info.Serialize(s, p);
+            }
         }
         if (HasFlag(info.Flags, ComponentFlags::Singleton) && pool->count > 1) throw BitBufferError("snapshot has a second singleton");
     }
@@ -594,11 +608,23 @@ uint64_t Frame::CalculateChecksum() const {
         const ComponentTypeInfo& info = ComponentRegistry::Get(id);
         const bool plain = info.Layout != nullptr && info.Layout->Plain;
         auto& mutablePool = const_cast<Detail::ComponentPool&>(pool);
+        // Records hashed as they lie, a whole number of words long (most of them).
+        const size_t size = info.Size;
+        const bool dense8 = plain && info.Layout->Dense && size % 8 == 0 && size <= 1024;
         // Ascending entity index, by the presence bits: a rare type costs its own entities only.
         for (size_t w = 0; w < pool.present.size(); ++w) {
             for (uint64_t bits = pool.present[w]; bits != 0; bits &= bits - 1) {
                 const auto e = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
                 const int32_t slot = pool.sparse[static_cast<size_t>(e)];
+                if (dense8) {
+                    // The index and the record in one stretch of the gather buffer, word by word.
+                    std::byte* to = hash.Room(4 + size);
+                    std::memcpy(to, &e, 4);
+                    const std::byte* from = mutablePool.SlotPtr(slot);
+                    for (size_t i = 0; i < size; i += 8) std::memcpy(to + 4 + i, from + i, 8);
+                    hash.Commit(4 + size);
+                    continue;
+                }
                 hash.AddValue(e);
                 if (plain) {
                     HashRecord(hash, heap_, mutablePool.SlotPtr(slot), *info.Layout);
@@ -622,10 +648,14 @@ std::string Frame::Dump() const {
 
 std::vector<uint8_t> Frame::Snapshot() const {
     BitBuffer buffer = BitBuffer::ForWriting();
+    // About the stored bytes: a snapshot is rarely larger, so the bytes seldom move while written.
+    size_t estimate = heap_.ArenaBytes() + entities_.size() * sizeof(EntityRecord) + 1024;
+    for (const Detail::ComponentPool& pool : pools_) estimate += static_cast<size_t>(pool.count) * pool.elementSize;
+    buffer.Reserve(estimate);
     auto* self = const_cast<Frame*>(this);  // writing only reads
     SnapshotSerializer s = SnapshotSerializer::ForWriting(buffer, self);
     self->Serialize(s);
-    return buffer.ToArray();
+    return buffer.TakeBytes();
 }
 
 bool Frame::RestoreSnapshot(const std::vector<uint8_t>& bytes) {

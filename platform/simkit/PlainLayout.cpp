@@ -8,6 +8,7 @@ void PlainLayout::Finish() {
     if (!Plain) {
         Segments.clear();
         Lists.clear();
+        Ops.clear();
         return;
     }
     // A value serialised twice is hashed once: the set of bytes is what matters, not the walk.

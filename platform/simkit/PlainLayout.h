@@ -6,6 +6,10 @@
 // and hashes it as bytes, with no per-value dispatch. A type whose serialised form is not a fixed
 // set of its own bytes (a custom SnapshotTraits with a variable part) is marked not plain and is
 // hashed through the serializer instead.
+//
+// The same walk keeps the values in serialisation order (Ops), so a snapshot writes and reads a
+// plain record from that list instead of walking its fields again.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +26,22 @@ struct PlainLayout {
         const PlainLayout* Element = nullptr;
     };
 
+    // One serialised value, in serialisation order.
+    enum class OpKind : uint8_t {
+        Bool,       // 1 byte, 1 bit
+        FrameBool,  // 4 bytes, 1 bit
+        Integer,    // Size bytes, 8 * Size bits
+        Enum,       // Size bytes, 32 bits, zero-extended
+        SignedEnum, // Size bytes, 32 bits, sign-extended
+        List,       // Lists[Index]
+    };
+    struct Op {
+        uint32_t Offset = 0;
+        OpKind Kind = OpKind::Integer;
+        uint8_t Size = 0;
+        uint16_t Index = 0;
+    };
+
     uint32_t Size = 0;  // of the record
     bool Plain = true;
     // One segment covering the whole record and no lists: the record is hashed as it lies.
@@ -31,6 +51,9 @@ struct PlainLayout {
     // The segments as a byte mask of the record (all-ones bytes where a serialised value lies), one
     // 64-bit word per 8 bytes: the record is hashed as (its words AND the mask), padding as zeros.
     std::vector<uint64_t> Mask;
+    std::vector<Op> Ops;
+    // A value-initialised record's bytes: what a list element read from a snapshot starts from.
+    std::vector<std::byte> Initial;
 
     // Sorts and merges the recorded segments.
     void Finish();

@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/simkit/BitBuffer.h"
 #include "platform/simkit/EntityHandle.h"
@@ -65,6 +67,7 @@ public:
             PlainLayout l;
             alignas(T) std::byte storage[sizeof(T)] = {};
             T* object = ::new (storage) T{};
+            l.Initial.assign(storage, storage + sizeof(T));
             SnapshotSerializer s{Mode::Layout, nullptr, nullptr, nullptr};
             s.layout_ = &l;
             s.base_ = storage;
@@ -98,7 +101,7 @@ public:
             SnapshotTraits<T>::Serialize(*this, value);
         } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, FrameBool>) {
             if (mode_ == Mode::Layout) {
-                Record(&value, sizeof value);
+                Record(&value, sizeof value, std::is_same_v<T, bool> ? PlainLayout::OpKind::Bool : PlainLayout::OpKind::FrameBool);
             } else if (mode_ == Mode::Hash) {
                 hash_->AddWord(static_cast<bool>(value) ? 1u : 0u);
             } else if (mode_ == Mode::Dump) {
@@ -108,7 +111,7 @@ public:
             }
         } else if constexpr (std::is_integral_v<T>) {
             if (mode_ == Mode::Layout) {
-                Record(&value, sizeof value);
+                Record(&value, sizeof value, PlainLayout::OpKind::Integer);
             } else if (mode_ == Mode::Hash) {
                 hash_->AddWord(static_cast<uint64_t>(static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(value)));
             } else if (mode_ == Mode::Dump) {
@@ -119,7 +122,8 @@ public:
         } else if constexpr (std::is_enum_v<T>) {
             static_assert(sizeof(T) <= 4, "enumerations are written as 32-bit integers");
             if (mode_ == Mode::Layout) {
-                Record(&value, sizeof value);
+                Record(&value, sizeof value,
+                       std::is_signed_v<std::underlying_type_t<T>> ? PlainLayout::OpKind::SignedEnum : PlainLayout::OpKind::Enum);
                 return;
             }
             auto v = static_cast<int32_t>(value);
@@ -229,6 +233,8 @@ public:
                 layout_->Plain = false;
                 return;
             }
+            layout_->Ops.push_back({static_cast<uint32_t>(at - base_), PlainLayout::OpKind::List, 0,
+                                    static_cast<uint16_t>(layout_->Lists.size())});
             layout_->Lists.push_back({static_cast<uint32_t>(at - base_), static_cast<uint32_t>(sizeof(E)), &LayoutOf<E>()});
             return;
         }
@@ -265,7 +271,7 @@ public:
             if (!present) return;
             uint32_t handle = ptr.Ref.Value;
             buffer_->Serialize(handle);
-            if (!written_.emplace(handle, handle).second) return;
+            if (!written_.Insert(handle, handle)) return;
             int32_t count = list.Count();
             buffer_->SerializeCount(count);
             for (E& element : list) Serialize(element);
@@ -279,9 +285,8 @@ public:
         }
         uint32_t handle = 0;
         buffer_->Serialize(handle);
-        auto seen = written_.find(handle);
-        if (seen != written_.end()) {
-            ptr = FrameListPtr<E>(FrameHeapRef{seen->second});
+        if (uint32_t seen = 0; written_.Find(handle, seen)) {
+            ptr = FrameListPtr<E>(FrameHeapRef{seen});
             return;
         }
         int32_t count = 0;
@@ -293,23 +298,68 @@ public:
         for (int32_t i = 0; i < count; ++i) {
             E element{};
             Serialize(element);
-            list.Add(element);
+            if (!list.Add(element)) throw BitBufferError("snapshot list does not fit in the frame heap");
         }
-        written_.emplace(handle, list.Ref().Value);
+        written_.Insert(handle, list.Ref().Value);
         ptr = list.Ptr();
     }
+
+    // A record of a plain layout written or read from the layout's values in order: the same bits
+    // as Serialize on the record, without walking its fields. Reading fills only the serialised
+    // values (the caller gives the record its other bytes).
+    void SerializePlain(std::byte* record, const PlainLayout& layout);
 
 private:
     // A value at this address: inside the record, a segment; anywhere else (a copy made by a
     // custom form) the record is not plain.
-    void Record(const void* value, size_t size) {
+    void Record(const void* value, size_t size, PlainLayout::OpKind kind) {
         const auto at = static_cast<const std::byte*>(value);
         if (at < base_ || at + size > base_ + layout_->Size) {
             layout_->Plain = false;
             return;
         }
         layout_->Segments.push_back({static_cast<uint32_t>(at - base_), static_cast<uint32_t>(size)});
+        layout_->Ops.push_back({static_cast<uint32_t>(at - base_), kind, static_cast<uint8_t>(size), 0});
     }
+    void SerializePlainList(std::byte* at, const PlainLayout::List& list);
+
+    // List handles seen in the stream and what they stand for here. Handles of a frame's heap are
+    // small slot numbers: those are found by index, anything else in an ordered map.
+    class HandleMap {
+    public:
+        bool Find(uint32_t key, uint32_t& value) const {
+            const uint32_t low = key & 0xFFFFFFu;
+            if (low < bySlot_.size() && bySlot_[low].first == key && key != 0) {
+                value = bySlot_[low].second;
+                return true;
+            }
+            if (rest_.empty()) return false;
+            const auto it = rest_.find(key);
+            if (it == rest_.end()) return false;
+            value = it->second;
+            return true;
+        }
+        // False when the key is there already.
+        bool Insert(uint32_t key, uint32_t value) {
+            uint32_t existing = 0;
+            if (Find(key, existing)) return false;
+            const uint32_t low = key & 0xFFFFFFu;
+            if (key != 0 && low < MaxSlots) {
+                if (low >= bySlot_.size()) bySlot_.resize(static_cast<size_t>(low) + 1 + bySlot_.size() / 2, {0, 0});
+                if (bySlot_[low].first == 0) {
+                    bySlot_[low] = {key, value};
+                    return true;
+                }
+            }
+            rest_.emplace(key, value);
+            return true;
+        }
+
+    private:
+        static constexpr uint32_t MaxSlots = 1u << 20;
+        std::vector<std::pair<uint32_t, uint32_t>> bySlot_;
+        std::map<uint32_t, uint32_t> rest_;
+    };
 
     void DumpLine(const std::string& value) {
         *dump_ += path_;
@@ -327,7 +377,7 @@ private:
     Frame* frame_;
     PlainLayout* layout_ = nullptr;
     const std::byte* base_ = nullptr;
-    std::map<uint32_t, uint32_t> written_;  // list handle in the stream -> handle in this frame
+    HandleMap written_;  // list handle in the stream -> handle in this frame
     std::string* dump_ = nullptr;
     std::string path_;
 };

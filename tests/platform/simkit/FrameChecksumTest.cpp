@@ -22,6 +22,25 @@ struct Padded {
     static constexpr auto Fields = FieldTable{&Padded::C, &Padded::A, &Padded::B, &Padded::List};
 };
 
+enum class SmallSigned : int8_t { Minus = -3, Two = 2 };
+enum class SmallUnsigned : uint16_t { Big = 0xF00D };
+
+// Every form a plain record can hold, in a field order that is not the memory order.
+struct EveryForm {
+    bool A = false;
+    FrameBool B;
+    int8_t C = 0;
+    uint16_t D = 0;
+    SmallSigned E = SmallSigned::Two;
+    SmallUnsigned F = SmallUnsigned::Big;
+    int64_t G = 0;
+    FrameListPtr<Padded> L;
+    FrameListPtr<Padded> Same;  // the same list again: written once, shared when read
+    static constexpr auto Fields =
+        FieldTable{&EveryForm::G, &EveryForm::L, &EveryForm::A, &EveryForm::E, &EveryForm::B, &EveryForm::Same,
+                   &EveryForm::C, &EveryForm::F, &EveryForm::D};
+};
+
 struct Varying {
     int32_t Count = 0;
     int32_t Values[4] = {};
@@ -146,6 +165,51 @@ void Populate(Frame& f) {
     f.ResolveList(f.Get<Health>(a).Attackers).Add(c);
     f.Add(c, Marker{3});
     f.Global<Globals>().Ticks = 11;
+}
+
+// A snapshot writes a plain record from its layout's value list: the bits of its field-by-field form.
+TEST_F(FrameChecksumTest, PlainRecordsGiveTheBitsOfTheirFieldsBothWays) {
+    const PlainLayout& l = SnapshotSerializer::LayoutOf<EveryForm>();
+    ASSERT_TRUE(l.Plain);
+    Frame frame(ctx);
+    FrameList<Padded> list = frame.AllocateList<Padded>();
+    list.Add(Padded{-7, INT64_MIN, true, {}});
+    list.Add(Padded{3, 9, false, {}});
+    EveryForm v{true, FrameBool(true), -100, 0xBEEF, SmallSigned::Minus, SmallUnsigned::Big, -2, list.Ptr(), list.Ptr()};
+    for (const bool empty : {false, true}) {
+        if (empty) v = EveryForm{false, FrameBool(false), 5, 1, SmallSigned::Two, SmallUnsigned::Big, 1, {}, {}};
+        BitBuffer viaFields = BitBuffer::ForWriting();
+        SnapshotSerializer s = SnapshotSerializer::ForWriting(viaFields, &frame);
+        s.Serialize(v);
+        BitBuffer viaLayout = BitBuffer::ForWriting();
+        SnapshotSerializer p = SnapshotSerializer::ForWriting(viaLayout, &frame);
+        p.SerializePlain(reinterpret_cast<std::byte*>(&v), l);
+        ASSERT_EQ(viaLayout.BitPosition(), viaFields.BitPosition());
+        ASSERT_EQ(viaLayout.Bytes(), viaFields.Bytes());
+
+        Frame other(ctx);
+        EveryForm back{};
+        BitBuffer in = BitBuffer::ForReading(viaLayout.Bytes());
+        SnapshotSerializer r = SnapshotSerializer::ForReading(in, &other);
+        r.SerializePlain(reinterpret_cast<std::byte*>(&back), l);
+        EXPECT_EQ(in.BitPosition(), viaFields.BitPosition());
+        EXPECT_EQ(back.A, v.A);
+        EXPECT_EQ(back.B, v.B);
+        EXPECT_EQ(back.C, v.C);
+        EXPECT_EQ(back.D, v.D);
+        EXPECT_EQ(back.E, v.E);
+        EXPECT_EQ(back.F, v.F);
+        EXPECT_EQ(back.G, v.G);
+        EXPECT_EQ(back.L, back.Same);
+        FrameList<Padded> got = other.ResolveList(back.L);
+        ASSERT_EQ(got.IsValid(), !empty);
+        if (empty) continue;
+        ASSERT_EQ(got.Count(), 2);
+        EXPECT_EQ(got.Get(0).A, -7);
+        EXPECT_EQ(got.Get(0).B, INT64_MIN);
+        EXPECT_TRUE(got.Get(0).C);
+        EXPECT_EQ(got.Get(1).B, 9);
+    }
 }
 
 TEST_F(FrameChecksumTest, SlotAndHeapLayoutDoNotMatterOnlyTheValues) {

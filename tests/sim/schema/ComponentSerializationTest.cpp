@@ -53,6 +53,56 @@ TEST(ComponentSerialization, AFrameWithEveryComponentTypeRestoresAndChecksumsSta
     EXPECT_EQ(again.CalculateChecksum(), checksum);  // the same content, built anew
 }
 
+// A snapshot writes and reads plain records from their layouts' value lists: for every component
+// type that is plain, the bits must be those of the type's own serialisation, both ways.
+TEST(ComponentSerialization, PlainRecordsWriteAndReadTheBitsOfTheirSerialisation) {
+    Frame frame(SchemaTest::MakeBattleContext());
+    AddOneOfEachType(frame);
+    int32_t compared = 0;
+    for (int32_t id = 1; id <= SimKit::ComponentRegistry::Count(); ++id) {
+        const SimKit::ComponentTypeInfo& info = SimKit::ComponentRegistry::Get(id);
+        if (info.Layout == nullptr || !info.Layout->Plain) continue;
+        for (int32_t e = 0; e < frame.EntitySlotCount(); ++e) {
+            void* record = frame.FindRaw(id, frame.HandleAt(e));
+            if (record == nullptr) continue;
+            SimKit::BitBuffer viaFields = SimKit::BitBuffer::ForWriting();
+            auto s = SimKit::SnapshotSerializer::ForWriting(viaFields, &frame);
+            info.Serialize(s, record);
+            SimKit::BitBuffer viaLayout = SimKit::BitBuffer::ForWriting();
+            auto p = SimKit::SnapshotSerializer::ForWriting(viaLayout, &frame);
+            p.SerializePlain(static_cast<std::byte*>(record), *info.Layout);
+            ASSERT_EQ(viaLayout.BitPosition(), viaFields.BitPosition()) << info.Name;
+            ASSERT_EQ(viaLayout.Bytes(), viaFields.Bytes()) << info.Name;
+
+            // Read back by the layout and by the fields, each into a fresh frame (lists get the
+            // same new handles there): both records must write the same bits again.
+            auto readBack = [&](bool byLayout, std::vector<uint8_t>& written) {
+                Frame other(frame.ContextPtr());
+                std::vector<std::byte> copy(info.Size);
+                SimKit::BitBuffer in = SimKit::BitBuffer::ForReading(viaFields.Bytes());
+                auto r = SimKit::SnapshotSerializer::ForReading(in, &other);
+                if (byLayout) {
+                    r.SerializePlain(copy.data(), *info.Layout);
+                } else {
+                    info.Serialize(r, copy.data());
+                }
+                EXPECT_EQ(in.BitPosition(), viaFields.BitPosition()) << info.Name;
+                SimKit::BitBuffer again = SimKit::BitBuffer::ForWriting();
+                auto w = SimKit::SnapshotSerializer::ForWriting(again, &other);
+                info.Serialize(w, copy.data());
+                written = again.ToArray();
+            };
+            std::vector<uint8_t> byLayout;
+            std::vector<uint8_t> byFields;
+            readBack(true, byLayout);
+            readBack(false, byFields);
+            EXPECT_EQ(byLayout, byFields) << info.Name;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 60);  // most types are plain
+}
+
 template <class T>
 std::vector<uint8_t> Bytes(Frame& frame, T value, size_t* bits = nullptr) {
     SimKit::BitBuffer out = SimKit::BitBuffer::ForWriting();
