@@ -225,7 +225,9 @@ void SignalCommandsExecutioner::WaitReadyThenApprove(uint64_t id) {
     const auto send = sends_.find(id);
     if (send == sends_.end()) return;
     send->second.poll.reset();
-    if (hubs_.ChannelState() == Rpc::ConnectivityState::Ready) {
+    // A channel may be Ready before its hub is connected (a restart's connect in progress): that is no
+    // failed call, the batch waits for both.
+    if (hubs_.ChannelState() == Rpc::ConnectivityState::Ready && hubs_.MetaGameHub()) {
         Approve(id);
         return;
     }
@@ -462,6 +464,18 @@ void SignalCommandsExecutioner::RestoreNotApprovedTransactionList(MetaModel& met
 
 void SignalCommandsExecutioner::OnGameRestarted() {
     transactionList_.clear();
+    // A batch still waiting for its channel belongs to the model the restart leaves: the saved list is
+    // replayed on the next one. Sent now it would go out beside that replay, on no hub or a hub being made.
+    for (auto it = sends_.begin(); it != sends_.end();) {
+        if (it->second.called) {
+            ++it;
+            continue;
+        }
+        if (it->second.poll) timers_.Cancel(*it->second.poll);
+        timers_.Cancel(it->second.deadline);
+        it = sends_.erase(it);
+    }
+    if (sends_.empty()) isSendState_ = false;
 }
 
 }  // namespace Halvrek::Meta

@@ -22,6 +22,8 @@
 //   of one of them: the server approved them but its answer was lost);
 // - a batch whose approve call failed (an error answer, a time-out, a lost connection) goes back to
 //   the pending queue and is sent again, on top of the problem report and the reconnect watch;
+// - a batch waits for a Ready channel and a hub client (a channel is Ready before its hub is
+//   connected); one still waiting when the game restarts is dropped, as the pending queue is;
 // - a send is bounded: a batch whose channel is not Ready within SendTimeout is sent all the same
 //   while there is a hub (the state may belong to a channel that is not the hub's), or goes back to the
 //   pending queue without a report when there is none; a call with no answer within SendTimeout counts
@@ -88,7 +90,8 @@ public:
     void OnSignal(const IMetaSignal& signal);
     // On RestoreNotApprovedTransactionListSignal: executes the saved list again on the new model.
     void RestoreNotApprovedTransactionList(SharedLogic::MetaModels::MetaModel& metaModel);
-    // On GameRestartedSignal: the pending queue empties, the saved list stays.
+    // On GameRestartedSignal: the pending queue and the batches still waiting for a ready channel
+    // empty, the saved list stays.
     void OnGameRestarted();
     // Stops the send loop and the pending retry.
     void Dispose();

@@ -237,6 +237,50 @@ TEST_F(ExecutorTest, ABatchWhoseChannelIsNeverReadyIsNotHeldForGood) {
     EXPECT_EQ(timers.Count(), 0u);
 }
 
+// A soft restart after the server came back: the batch made before it still waits for a ready channel
+// when the game restarts, and the restart's connect makes the channel Ready before its hub is there. No
+// approve call fails on the missing hub (its report would have the hub service tear the new connection
+// down), and the old batch does not go out beside the replay of the saved list.
+TEST_F(ExecutorTest, ABatchWaitingAcrossASoftRestartGivesWayToTheReplay) {
+    E().Initialize();
+    hub.state = Rpc::ConnectivityState::TransientFailure;
+    Fire(5);
+    Frames(6);
+    ASSERT_TRUE(E().IsSendState());
+    E().OnGameRestarted();
+    EXPECT_FALSE(E().IsSendState());
+    hub.present = false;
+    hub.state = Rpc::ConnectivityState::Ready;  // the new channel, its hub still connecting
+    Frames(1);
+    hub.present = true;
+    EXPECT_FALSE(RunUntilRequest(6));
+    EXPECT_EQ(connection.requestProblemSignals, 0);
+    EXPECT_TRUE(connection.problems.empty());
+    EXPECT_EQ(SavedList(store, E()).size(), 1u);
+
+    TestModels next;
+    E().RestoreNotApprovedTransactionList(next.model);
+    ASSERT_TRUE(RunUntilRequest(6));
+    ASSERT_EQ(hub.requests.size(), 1u);
+    EXPECT_EQ(hub.requests[0].batch.size(), 1u);
+
+    // A hub that goes while a batch waits is no failure either: the batch goes once there is one.
+    hub.requests[0].answer.SetValue(true);
+    hub.state = Rpc::ConnectivityState::Connecting;
+    Fire(6);
+    Frames(6);
+    ASSERT_TRUE(E().IsSendState());
+    hub.present = false;
+    hub.state = Rpc::ConnectivityState::Ready;
+    Frames(1);
+    EXPECT_EQ(hub.requests.size(), 1u);
+    hub.present = true;
+    ASSERT_TRUE(RunUntilRequest(0.1));
+    EXPECT_EQ(hub.requests[1].batch.size(), 1u);
+    EXPECT_TRUE(connection.problems.empty());
+    EXPECT_EQ(connection.requestProblemSignals, 0);
+}
+
 TEST_F(ExecutorTest, ACommandThatThrowsIsReportedAndRethrownAndNothingIsQueued) {
     EXPECT_THROW(E().OnSignal(ThrowSignal()), std::runtime_error);
     EXPECT_EQ(connection.restarts, 1);
