@@ -173,15 +173,14 @@ Tasks::Task<void> HubsDirector::TryReconnectServerAsync(Tasks::CancellationToken
 
 Tasks::Task<void> HubsDirector::Dispose() {
     if (shutdownCancellation_) shutdownCancellation_->Cancel();
-    if (metaGameHub_) {
-        HubClient hub = std::move(metaGameHub_);
-        metaGameHub_.reset();
-        co_await hub->DisposeAsync();
-    }
-    if (channel_) {
-        channel_->Dispose();
-        channel_.reset();
-    }
+    // The hub and the channel are let go of at once: a connect started while the hub's call closes (a soft
+    // restart does that) makes a channel of its own, which this dispose must not drop when it resumes.
+    HubClient hub = std::move(metaGameHub_);
+    metaGameHub_.reset();
+    std::unique_ptr<Rpc::RpcChannel> channel = std::move(channel_);
+    channel_.reset();
+    if (hub) co_await hub->DisposeAsync();
+    if (channel) channel->Dispose();
 }
 
 // ---- server callbacks ----

@@ -95,6 +95,12 @@ void SignalCommandsExecutioner::Dispose() {
     if (sendLoop_) timers_.Cancel(*sendLoop_);
     retrySend_.reset();
     sendLoop_.reset();
+    // Sends on their way stop waiting; an answer still to come is ignored unless it approves.
+    for (const auto& entry : sends_) {
+        if (entry.second.poll) timers_.Cancel(*entry.second.poll);
+        timers_.Cancel(entry.second.deadline);
+    }
+    sends_.clear();
 }
 
 void SignalCommandsExecutioner::OnSignal(const IMetaSignal& signal) {
@@ -206,28 +212,36 @@ void SignalCommandsExecutioner::RetrySend() {
 
 void SignalCommandsExecutioner::SendTransactions() {
     if (!hubs_.MetaGameHub()) return;
-    std::vector<Transaction> batch = transactionList_;
+    const uint64_t id = ++lastSend_;
+    Send& send = sends_[id];
+    send.batch = transactionList_;
     transactionList_.clear();
     isSendState_ = true;
-    WaitReadyThenApprove(std::move(batch));
+    send.deadline = timers_.After(SendTimeout, [this, id] { OnSendTimedOut(id); });
+    WaitReadyThenApprove(id);
 }
 
-void SignalCommandsExecutioner::WaitReadyThenApprove(std::vector<Transaction> batch) {
-    if (hubs_.ChannelState() == Rpc::ConnectivityState::Ready) {
-        Approve(std::move(batch));
+void SignalCommandsExecutioner::WaitReadyThenApprove(uint64_t id) {
+    const auto send = sends_.find(id);
+    if (send == sends_.end()) return;
+    send->second.poll.reset();
+    // A channel may be Ready before its hub is connected (a restart's connect in progress): that is no
+    // failed call, the batch waits for both.
+    if (hubs_.ChannelState() == Rpc::ConnectivityState::Ready && hubs_.MetaGameHub()) {
+        Approve(id);
         return;
     }
-    std::weak_ptr<bool> alive = alive_;
-    timers_.After(0, [this, alive, batch = std::move(batch)]() mutable {
-        if (alive.lock()) WaitReadyThenApprove(std::move(batch));
-    });
+    send->second.poll = timers_.After(0, [this, id] { WaitReadyThenApprove(id); });
 }
 
-void SignalCommandsExecutioner::Approve(std::vector<Transaction> batch) {
+void SignalCommandsExecutioner::Approve(uint64_t id) {
+    Send& send = sends_.at(id);
+    send.called = true;
+    const std::vector<Transaction> batch = send.batch;
     SharedLogic::Hub::IMetaGameHub* hub = hubs_.MetaGameHub();
     if (!hub) {
         const std::string failure = "no hub client";
-        OnApproveResult(batch, false, &failure);
+        OnAnswer(id, batch, false, &failure);
         return;
     }
     Rpc::Pending<bool> answer;
@@ -235,19 +249,67 @@ void SignalCommandsExecutioner::Approve(std::vector<Transaction> batch) {
         answer = hub->ApproveCommands(Values(batch));
     } catch (const std::exception& e) {
         const std::string failure = e.what();
-        OnApproveResult(batch, false, &failure);
+        OnAnswer(id, batch, false, &failure);
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    answer.Then([this, alive, batch = std::move(batch)](const Rpc::Pending<bool>& result) {
+    answer.Then([this, alive, id, batch](const Rpc::Pending<bool>& result) {
         if (!alive.lock()) return;
         if (result.HasError()) {
             const std::string failure = Describe(result.Error());
-            OnApproveResult(batch, false, &failure);
+            OnAnswer(id, batch, false, &failure);
         } else {
-            OnApproveResult(batch, result.Get(), nullptr);
+            OnAnswer(id, batch, result.Get(), nullptr);
         }
     });
+}
+
+void SignalCommandsExecutioner::OnAnswer(uint64_t id, const std::vector<Transaction>& batch, bool approved,
+                                         const std::string* failure) {
+    const auto send = sends_.find(id);
+    if (send != sends_.end()) {
+        timers_.Cancel(send->second.deadline);
+        sends_.erase(send);
+        OnApproveResult(batch, approved, failure);
+        return;
+    }
+    // The send timed out and its batch was queued again; an approval that comes after all still holds.
+    if (failure || !approved) return;
+    log_.Write(LogChannel::ApprovedCommands, fmt::format("Commands: {} Approved: True (late)", ClassNames(batch)));
+    RemoveFromLists(batch);
+    SaveNotApprovedTransactionList();
+}
+
+void SignalCommandsExecutioner::OnSendTimedOut(uint64_t id) {
+    const auto send = sends_.find(id);
+    if (send == sends_.end()) return;
+    Send& waiting = send->second;
+    if (waiting.poll) timers_.Cancel(*waiting.poll);
+    waiting.poll.reset();
+    const std::string_view state = Rpc::ConnectivityStateName(hubs_.ChannelState());
+    if (!waiting.called && hubs_.MetaGameHub()) {
+        // The channel's state is only a hint (one dropped under a live hub stays Shutdown): the call,
+        // bounded in its turn, tells.
+        log_.Write(LogChannel::Network,
+                   fmt::format("The hub channel was not Ready within {} s ({}); the commands are sent all the same",
+                               SendTimeout, state));
+        waiting.deadline = timers_.After(SendTimeout, [this, id] { OnSendTimedOut(id); });
+        Approve(id);
+        return;
+    }
+    const std::vector<Transaction> batch = std::move(waiting.batch);
+    const bool called = waiting.called;
+    sends_.erase(send);
+    if (called) {
+        const std::string failure = fmt::format("no answer within {} s", SendTimeout);
+        OnApproveResult(batch, false, &failure);
+        return;
+    }
+    // No hub any more and no call made: nothing to report; the batch waits in the queue for a hub.
+    log_.Write(LogChannel::Network,
+               fmt::format("No hub within {} s ({}); the commands wait for the next send", SendTimeout, state));
+    RequeueFailed(batch);
+    isSendState_ = false;
 }
 
 void SignalCommandsExecutioner::OnApproveResult(const std::vector<Transaction>& batch, bool approved,
@@ -402,6 +464,18 @@ void SignalCommandsExecutioner::RestoreNotApprovedTransactionList(MetaModel& met
 
 void SignalCommandsExecutioner::OnGameRestarted() {
     transactionList_.clear();
+    // A batch still waiting for its channel belongs to the model the restart leaves: the saved list is
+    // replayed on the next one. Sent now it would go out beside that replay, on no hub or a hub being made.
+    for (auto it = sends_.begin(); it != sends_.end();) {
+        if (it->second.called) {
+            ++it;
+            continue;
+        }
+        if (it->second.poll) timers_.Cancel(*it->second.poll);
+        timers_.Cancel(it->second.deadline);
+        it = sends_.erase(it);
+    }
+    if (sends_.empty()) isSendState_ = false;
 }
 
 }  // namespace Halvrek::Meta

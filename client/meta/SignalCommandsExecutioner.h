@@ -21,9 +21,18 @@
 // - a replay skips the saved transactions the new model already holds (its hash is the result hash
 //   of one of them: the server approved them but its answer was lost);
 // - a batch whose approve call failed (an error answer, a time-out, a lost connection) goes back to
-//   the pending queue and is sent again, on top of the problem report and the reconnect watch.
+//   the pending queue and is sent again, on top of the problem report and the reconnect watch;
+// - a batch waits for a Ready channel and a hub client (a channel is Ready before its hub is
+//   connected); one still waiting when the game restarts is dropped, as the pending queue is;
+// - a send is bounded: a batch whose channel is not Ready within SendTimeout is sent all the same
+//   while there is a hub (the state may belong to a channel that is not the hub's), or goes back to the
+//   pending queue without a report when there is none; a call with no answer within SendTimeout counts
+//   as a failed call. A connection that is gone without its call ever failing (its client dropped
+//   with the call pending) no longer holds the batch for good; an answer that comes after all still
+//   removes what it approved.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +59,8 @@ public:
     static constexpr size_t CommandTransactionMaxCount = 10;
     static constexpr double CommandTransactionMaxCountSendDelay = 1.0;
     static constexpr double CommandTransactionSendTimer = 5.0;
+    // Longer than the hub client's own call time-out, which normally answers first.
+    static constexpr double SendTimeout = 40.0;
 
     // A queued transaction and its place in the order of execution, kept through replays.
     struct QueuedTransaction : SharedLogic::MetaModels::CommandTransaction {
@@ -79,7 +90,8 @@ public:
     void OnSignal(const IMetaSignal& signal);
     // On RestoreNotApprovedTransactionListSignal: executes the saved list again on the new model.
     void RestoreNotApprovedTransactionList(SharedLogic::MetaModels::MetaModel& metaModel);
-    // On GameRestartedSignal: the pending queue empties, the saved list stays.
+    // On GameRestartedSignal: the pending queue and the batches still waiting for a ready channel
+    // empty, the saved list stays.
     void OnGameRestarted();
     // Stops the send loop and the pending retry.
     void Dispose();
@@ -112,8 +124,10 @@ private:
     void TrySendTransactionsWithDelay();
     void RetrySend();
     void SendTransactions();
-    void WaitReadyThenApprove(std::vector<Transaction> batch);
-    void Approve(std::vector<Transaction> batch);
+    void WaitReadyThenApprove(uint64_t send);
+    void Approve(uint64_t send);
+    void OnSendTimedOut(uint64_t send);
+    void OnAnswer(uint64_t send, const std::vector<Transaction>& batch, bool approved, const std::string* failure);
     void OnApproveResult(const std::vector<Transaction>& batch, bool approved, const std::string* failure);
     bool DropIfRejectedBefore(const std::vector<Transaction>& batch);
     void RemoveFromLists(const std::vector<Transaction>& batch);
@@ -141,6 +155,15 @@ private:
     std::string notApprovedTransactionsVersion_;
     std::optional<FrameTimers::TimerId> retrySend_;
     std::optional<FrameTimers::TimerId> sendLoop_;
+    // A batch on its way: waiting for a ready channel (poll), then for the answer; bounded by deadline.
+    struct Send {
+        std::vector<Transaction> batch;
+        std::optional<FrameTimers::TimerId> poll;
+        FrameTimers::TimerId deadline = 0;
+        bool called = false;
+    };
+    std::map<uint64_t, Send> sends_;
+    uint64_t lastSend_ = 0;
     std::vector<Signals::SignalSubscription> signalSubscriptions_;
     bool isSendState_ = false;
     bool replaying_ = false;

@@ -133,8 +133,9 @@ TEST_F(HubsDirectorTest, ALostConnectionIsReconnectedASecondLaterAndTheModelFetc
 TEST_F(HubsDirectorTest, AnAccountSwitchDropsTheConnectionForGood) {
     auto hub = Connect();
     ASSERT_NE(hub, nullptr);
+    auto disconnected = hub->WaitForDisconnect();
     signals.Fire(Client::DisconnectMetaHubSignal{});
-    ASSERT_TRUE(PumpUntil([&] { return !hubs->HasChannel(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !hubs->HasChannel() && disconnected.IsDone(); }));
     EXPECT_EQ(hubs->MetaGameHub(), nullptr);
     EXPECT_EQ(hubs->ChannelState(), Rpc::ConnectivityState::Shutdown);
     Advance(1.0);
@@ -161,6 +162,26 @@ TEST_F(HubsDirectorTest, DisposingDuringAConnectEndsItWithSkipRetry) {
     EXPECT_NE(problems[0].Message.find("tryCount: 0"), std::string::npos);
     PumpUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(server.OpenStreams(), 0u);  // a connect that lands after the shutdown is closed again
+}
+
+TEST_F(HubsDirectorTest, AConnectMadeWhileADisposeClosesTheOldHubKeepsItsChannel) {
+    // A soft restart: the connection-error restart disposes the connection, and the start scene connects
+    // again before the old hub's call has closed. The new hub must keep a channel that reports Ready, or
+    // everything that waits for a ready channel (the heartbeat, the approval of commands) waits for good.
+    auto old = Connect();
+    ASSERT_NE(old, nullptr);
+    auto disposed = hubs->Dispose();
+    ASSERT_FALSE(disposed.IsCompleted());  // the old hub's call closes over the network
+    auto connecting = hubs->ConnectToMetaGameHub(false);
+    ASSERT_TRUE(PumpUntil([&] { return disposed.IsCompleted() && connecting.IsCompleted(); })) << log.All();
+    const auto hub = connecting.GetResult();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_NE(hub.get(), old.get());
+    EXPECT_EQ(hubs->MetaGameHub(), hub.get());
+    ASSERT_TRUE(hubs->HasChannel());
+    EXPECT_EQ(hubs->ChannelState(), Rpc::ConnectivityState::Ready);
+    // The old hub's call is closed, the new one's is not.
+    EXPECT_TRUE(PumpUntil([&] { return server.OpenStreams() == 1u; }));
 }
 
 TEST_F(HubsDirectorTest, PresenceFollowsScenesAndFocus) {

@@ -166,6 +166,121 @@ TEST_F(ExecutorTest, ASendWaitsForAHubAndForAReadyChannel) {
     EXPECT_EQ(hub.requests[0].batch.size(), 1u);
 }
 
+// A call to a server that went away may never be answered (its connection's client dropped with the
+// call pending): the send is given up after SendTimeout, reported like a failed call and sent again; an
+// answer that comes after all still removes what it approved, once.
+TEST_F(ExecutorTest, AnApproveCallWithNoAnswerTimesOutAndIsSentAgain) {
+    E().Initialize();
+    Fire(3);
+    Fire(4);
+    ASSERT_TRUE(RunUntilRequest());
+    const double sent = timers.Now();
+    const auto second = RunUntilRequest(SignalCommandsExecutioner::SendTimeout + 6);
+    ASSERT_TRUE(second) << "the unanswered batch was never sent again";
+    EXPECT_GE(*second - sent, SignalCommandsExecutioner::SendTimeout);
+    ASSERT_EQ(hub.requests.size(), 2u);
+    EXPECT_EQ(hub.requests[1].batch, hub.requests[0].batch);
+    EXPECT_EQ(connection.requestProblemSignals, 1);
+    ASSERT_EQ(connection.Count(ConnectionProblem::CommandsApprovedRequestProblem), 1);
+    EXPECT_NE(connection.problems.back().second.find("no answer within 40 s"), std::string::npos);
+    EXPECT_EQ(connection.restarts, 0);
+
+    // The first answer arrives late: it approves; the second one changes nothing more.
+    hub.requests[0].answer.SetValue(true);
+    EXPECT_TRUE(SavedList(store, E()).empty());
+    EXPECT_TRUE(E().NotApprovedTransactionList().empty());
+    hub.requests[1].answer.SetValue(true);
+    EXPECT_TRUE(SavedList(store, E()).empty());
+    EXPECT_FALSE(E().IsSendState());
+    EXPECT_FALSE(RunUntilRequest(12));
+}
+
+// A channel that never reports Ready under a live hub (one dropped while the hub kept its own): the
+// batch does not wait for good, it is sent all the same after SendTimeout, without a report. A hub that
+// is gone by then leaves the batch in the queue until there is one. Disposing leaves no wait behind.
+TEST_F(ExecutorTest, ABatchWhoseChannelIsNeverReadyIsNotHeldForGood) {
+    E().Initialize();
+    hub.state = Rpc::ConnectivityState::Shutdown;
+    Fire(7);
+    Frames(6);
+    EXPECT_TRUE(E().TransactionList().empty());  // on its way, waiting for the channel
+    EXPECT_TRUE(E().IsSendState());
+    const auto sentAt = RunUntilRequest(SignalCommandsExecutioner::SendTimeout);
+    ASSERT_TRUE(sentAt) << "the batch waits for a ready channel for good";
+    EXPECT_NEAR(*sentAt, 5.0 + SignalCommandsExecutioner::SendTimeout, 0.05);
+    EXPECT_EQ(hub.requests[0].batch.size(), 1u);
+    EXPECT_TRUE(log.Contains("The hub channel was not Ready within 40 s (Shutdown); the commands are sent all the same"));
+    EXPECT_TRUE(connection.problems.empty());
+    hub.requests[0].answer.SetValue(true);
+    EXPECT_TRUE(SavedList(store, E()).empty());
+
+    hub.state = Rpc::ConnectivityState::Connecting;
+    Fire(8);
+    Frames(6);
+    ASSERT_TRUE(E().IsSendState());
+    hub.present = false;
+    Frames(SignalCommandsExecutioner::SendTimeout);
+    EXPECT_EQ(hub.requests.size(), 1u);
+    EXPECT_EQ(E().TransactionList().size(), 1u);
+    EXPECT_FALSE(E().IsSendState());
+    EXPECT_TRUE(connection.problems.empty());
+    hub.present = true;
+    hub.state = Rpc::ConnectivityState::Ready;
+    ASSERT_TRUE(RunUntilRequest(6));
+    EXPECT_EQ(hub.requests[1].batch.size(), 1u);
+
+    hub.state = Rpc::ConnectivityState::Connecting;
+    Fire(9);
+    Frames(6);
+    ASSERT_TRUE(E().IsSendState());
+    E().Dispose();
+    EXPECT_EQ(timers.Count(), 0u);
+}
+
+// A soft restart after the server came back: the batch made before it still waits for a ready channel
+// when the game restarts, and the restart's connect makes the channel Ready before its hub is there. No
+// approve call fails on the missing hub (its report would have the hub service tear the new connection
+// down), and the old batch does not go out beside the replay of the saved list.
+TEST_F(ExecutorTest, ABatchWaitingAcrossASoftRestartGivesWayToTheReplay) {
+    E().Initialize();
+    hub.state = Rpc::ConnectivityState::TransientFailure;
+    Fire(5);
+    Frames(6);
+    ASSERT_TRUE(E().IsSendState());
+    E().OnGameRestarted();
+    EXPECT_FALSE(E().IsSendState());
+    hub.present = false;
+    hub.state = Rpc::ConnectivityState::Ready;  // the new channel, its hub still connecting
+    Frames(1);
+    hub.present = true;
+    EXPECT_FALSE(RunUntilRequest(6));
+    EXPECT_EQ(connection.requestProblemSignals, 0);
+    EXPECT_TRUE(connection.problems.empty());
+    EXPECT_EQ(SavedList(store, E()).size(), 1u);
+
+    TestModels next;
+    E().RestoreNotApprovedTransactionList(next.model);
+    ASSERT_TRUE(RunUntilRequest(6));
+    ASSERT_EQ(hub.requests.size(), 1u);
+    EXPECT_EQ(hub.requests[0].batch.size(), 1u);
+
+    // A hub that goes while a batch waits is no failure either: the batch goes once there is one.
+    hub.requests[0].answer.SetValue(true);
+    hub.state = Rpc::ConnectivityState::Connecting;
+    Fire(6);
+    Frames(6);
+    ASSERT_TRUE(E().IsSendState());
+    hub.present = false;
+    hub.state = Rpc::ConnectivityState::Ready;
+    Frames(1);
+    EXPECT_EQ(hub.requests.size(), 1u);
+    hub.present = true;
+    ASSERT_TRUE(RunUntilRequest(0.1));
+    EXPECT_EQ(hub.requests[1].batch.size(), 1u);
+    EXPECT_TRUE(connection.problems.empty());
+    EXPECT_EQ(connection.requestProblemSignals, 0);
+}
+
 TEST_F(ExecutorTest, ACommandThatThrowsIsReportedAndRethrownAndNothingIsQueued) {
     EXPECT_THROW(E().OnSignal(ThrowSignal()), std::runtime_error);
     EXPECT_EQ(connection.restarts, 1);

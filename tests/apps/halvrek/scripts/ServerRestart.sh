@@ -51,7 +51,9 @@ ca="$dir/server/tls/ca.pem"
 echo "server: $web hub $hub rooms $rooms"
 
 # The lobby, a transaction (the daily login reward), the model as it stands; then the server goes: the
-# dialog, its button once the server is back, the start screen and the lobby again.
+# dialog, its button once the server is back, the start screen and the lobby again. The dialog follows six
+# reconnect tries 3 s apart in the client's time, a fixed 1/60 s a frame off screen: on a loaded machine its
+# frames come slower than that, so the bounds in real seconds leave room for it.
 cat >"$dir/script" <<'STEPS'
 wait start 30
 wait lobby 60
@@ -61,7 +63,7 @@ model
 press DailyLoginButton
 press _claimButton
 model
-wait dialog ModalPanel 60
+wait dialog ModalPanel 150
 screenshot connection-error
 sleep 3
 press RightButton
@@ -81,7 +83,7 @@ if await "$dir/client.out" '^model: ' 120 2; then
     wait "$server" 2>/dev/null
     server=""
     echo "server stopped ($how)"
-    if await "$dir/client.out" '^shown: ModalPanel' 60; then
+    if await "$dir/client.out" '^shown: ModalPanel' 150; then
         port=${web##*:}
         start_server server2 --web-port "${port%/}" --hub-port "${hub##*:}" --room-port "${rooms##*:}"
         [ "$(sed -n 's/^web api: //p' "$dir/server2.out")" = "$web" ] || fail "the server came back on another address"
