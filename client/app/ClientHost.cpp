@@ -1,5 +1,6 @@
 #include "client/app/ClientHost.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -50,6 +52,7 @@ namespace {
 constexpr int WindowWidth = 960;
 constexpr int WindowHeight = 540;
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
+constexpr double HeadlessLongestFrameSeconds = 0.1;
 
 bool ReadCount(std::string_view text, int& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -482,12 +485,19 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         exitCode = 1;
         ended = true;
     };
+    std::optional<std::chrono::steady_clock::time_point> lastHeadlessFrame;
     while (!ended) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (options.headless) {
-            loop.RunFrame(HeadlessFrameSeconds);
-            // The HTTP and hub answers come from other threads: leave them a moment.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Off screen the client's clock keeps to the wall clock as a window's does, so its waits and the
+            // matchmaking's fall-back take the seconds the server counts, on a loaded machine too; a frame
+            // late by more than a tenth of a second moves the clock on by a tenth only.
+            const double dt = lastHeadlessFrame
+                                  ? std::min(HeadlessLongestFrameSeconds,
+                                             std::chrono::duration<double>(frameStart - *lastHeadlessFrame).count())
+                                  : HeadlessFrameSeconds;
+            lastHeadlessFrame = frameStart;
+            loop.RunFrame(dt);
         } else {
             loop.RunFrame();
         }
@@ -641,11 +651,11 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                 stepStarted = std::chrono::steady_clock::now();
             }
         }
-        if (!options.headless) {
-            // The display rate: a frame every 1/60 s at most.
-            const auto spent = std::chrono::steady_clock::now() - frameStart;
-            if (spent < std::chrono::milliseconds(16)) std::this_thread::sleep_for(std::chrono::milliseconds(16) - spent);
-        }
+        // The display rate, off screen too: a frame every 1/60 s at most. A late frame still leaves the HTTP
+        // and hub threads a moment for their answers.
+        const auto spent = std::chrono::steady_clock::now() - frameStart;
+        if (spent < std::chrono::milliseconds(16)) std::this_thread::sleep_for(std::chrono::milliseconds(16) - spent);
+        else if (options.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     world.QuitApplication();
     if (exitCode == 0 && missingTemplates) {
