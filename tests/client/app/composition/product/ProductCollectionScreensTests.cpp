@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "tests/client/app/composition/product/ProductContent.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/collection/CollectionCardUI.h"
@@ -34,23 +35,9 @@ using Collection::CollectionLobbyPanelMediatorUI;
 using Collection::CollectionLobbyPanelViewUI;
 using Collection::DeckCardUI;
 
-// The content's template files in the local catalog in place of the rig's named stand-ins.
-std::vector<Testing::ContentEntry> ContentWithProductTemplates() {
-    std::vector<Testing::ContentEntry> entries;
-    std::set<std::string> authored;
-    for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
-        if (!file.builtIn) {
-            entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
-            authored.insert(file.key);
-        }
-    for (auto& entry : Testing::ClientContent())
-        if (!authored.count(entry.key)) entries.push_back(std::move(entry));
-    return entries;
-}
-
 struct ProductCollectionScreensTest : Testing::LobbyFrameTest {
     void SetUp() override {
-        StageContent(ContentWithProductTemplates());
+        StageContent(Testing::ProductTemplatesContent());
         LobbyFrameTest::SetUp();
     }
     TemplatesProvider::TemplateReader Views() override { return {}; }

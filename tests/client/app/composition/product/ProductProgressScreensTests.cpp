@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "tests/client/app/composition/product/ProductContent.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
@@ -39,36 +40,11 @@
 namespace Halvrek::Client {
 namespace {
 
-// The content's template files in the local catalog in place of the rig's named stand-ins.
-std::vector<Testing::ContentEntry> ProgressScreensContent() {
-    std::vector<Testing::ContentEntry> entries;
-    std::set<std::string> authored;
-    for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
-        if (!file.builtIn) {
-            entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
-            authored.insert(file.key);
-        }
-    for (auto& entry : Testing::ClientContent())
-        if (!authored.count(entry.key)) entries.push_back(std::move(entry));
-    return entries;
-}
-
-// The English texts, as the host reads them at its start.
-void LoadProgressScreensTexts() {
-    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
-        if (file.Path == UI::EnglishTextsFile) {
-            std::string error;
-            ASSERT_TRUE(UI::ReadLocalizationFile(file.Path, file.Text, LocalizationTable::Current(), error)) << error;
-            return;
-        }
-    FAIL() << "no English texts in the content";
-}
-
 struct ProductProgressScreensTest : Testing::LobbyFrameTest {
     void SetUp() override {
-        StageContent(ProgressScreensContent());
+        StageContent(Testing::ProductTemplatesContent());
         LobbyFrameTest::SetUp();
-        LoadProgressScreensTexts();
+        Testing::LoadProductEnglishTexts();
     }
     // None: the composition reads the product's own templates.
     TemplatesProvider::TemplateReader Views() override { return {}; }

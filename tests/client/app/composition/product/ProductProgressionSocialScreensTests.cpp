@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "tests/client/app/composition/product/ProductContent.h"
 #include "client/hub/HubMessages.h"
 #include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
@@ -35,23 +36,9 @@ namespace {
 namespace Hub = SharedLogic::Hub;
 namespace M = SharedLogic::Messages;
 
-// The content's template files in the local catalog in place of the rig's named stand-ins.
-std::vector<Testing::ContentEntry> ProductContent() {
-    std::vector<Testing::ContentEntry> entries;
-    std::set<std::string> authored;
-    for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
-        if (!file.builtIn) {
-            entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
-            authored.insert(file.key);
-        }
-    for (auto& entry : Testing::ClientContent())
-        if (!authored.count(entry.key)) entries.push_back(std::move(entry));
-    return entries;
-}
-
 struct ProductSocialScreensTest : Testing::LobbyFrameTest {
     void SetUp() override {
-        StageContent(ProductContent());
+        StageContent(Testing::ProductTemplatesContent());
         LobbyFrameTest::SetUp();
     }
     TemplatesProvider::TemplateReader Views() override { return {}; }
@@ -151,7 +138,7 @@ TEST_F(ProductSocialScreensTest, TheFriendsPanelListsTheHubsFriendsInProductRows
 // The hub's quest model: a daily quest half done and one finished, in a running season.
 struct ProductQuestScreensTest : Testing::LobbyFrameTest {
     void SetUp() override {
-        StageContent(ProductContent());
+        StageContent(Testing::ProductTemplatesContent());
         auto configuration = Configuration();
         configuration.engine.templateReader = {};
         Make(std::move(configuration));

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "tests/client/app/composition/product/ProductContent.h"
 #include "client/battlefield/views/ArmyView.h"
 #include "client/battlefield/views/EntityViewKinds.h"
 #include "client/battlefield/views/FrameShapeView.h"
@@ -76,34 +77,9 @@ namespace {
 // screen the client opens that has neither a template nor a place here fails the check.
 const std::set<std::string> NotYetAuthored = {};
 
-// The content's template files in the local catalog in place of the rig's named stand-ins.
-std::vector<Testing::ContentEntry> ProductContent() {
-    std::vector<Testing::ContentEntry> entries;
-    std::set<std::string> authored;
-    for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
-        if (!file.builtIn) {
-            entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
-            authored.insert(file.key);
-        }
-    for (auto& entry : Testing::ClientContent())
-        if (!authored.count(entry.key)) entries.push_back(std::move(entry));
-    return entries;
-}
-
-// The English texts, as the host reads them at its start.
-void LoadEnglishTexts() {
-    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
-        if (file.Path == UI::EnglishTextsFile) {
-            std::string error;
-            ASSERT_TRUE(UI::ReadLocalizationFile(file.Path, file.Text, LocalizationTable::Current(), error)) << error;
-            return;
-        }
-    FAIL() << "no English texts in the content";
-}
-
 struct ProductTemplatesTest : Testing::LobbyFrameTest {
     void SetUp() override {
-        StageContent(ProductContent());
+        StageContent(Testing::ProductTemplatesContent());
         LobbyFrameTest::SetUp();
     }
     // None: the composition reads the product's own templates.
@@ -257,7 +233,7 @@ TEST_F(ProductTemplatesTest, TheBattleScreensAndTheHandsCardHaveTheirTemplatesWi
 // The battle HUD's template carries the tutorial's advice carousel: shown, it plays the advices once, in
 // order; hidden with the HUD, it stops.
 TEST_F(ProductTemplatesTest, TheBattleHudsTemplatePlaysTheTutorialAdvicesOnceWhenShown) {
-    LoadEnglishTexts();
+    Testing::LoadProductEnglishTexts();
     Halvrek::UI::TemplateStore store(world);
     Engine::GameObject* copy = InstantiateFile(store, "UI/MainBattlePanel");
     ASSERT_NE(copy, nullptr);
@@ -508,7 +484,7 @@ TEST_F(ProductTemplatesTest, TheMainScreensTemplateHoldsItsSoftTipsAndShowsOneAt
 // The matchmaking screen's template carries the advice carousel: shown with the screen, it cycles the
 // localization table's advices and stops when the screen goes.
 TEST_F(ProductTemplatesTest, TheMatchmakingScreenCyclesTheAdvicesOfItsTemplatesCarouselWhileShown) {
-    LoadEnglishTexts();
+    Testing::LoadProductEnglishTexts();
     ASSERT_NE(OpenMain(), nullptr);
     Lobby().Hub()->Fire(Lobby::OpenNetworkPanelSignal{});
     auto* view = Shown<Lobby::NetworkLobbyPanelViewUI>();

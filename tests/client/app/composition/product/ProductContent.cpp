@@ -1,0 +1,39 @@
+#include "tests/client/app/composition/product/ProductContent.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "client/app/composition/TemplateComponentTable.h"
+#include "client/shell/util/LocalizationTable.h"
+#include "client/ui/templates/LocalizationFile.h"
+#include "sim/rules/settings/BattleContent.h"
+#include "tests/client/app/composition/CompositionRig.h"
+
+namespace Halvrek::Client::Testing {
+
+std::vector<ContentEntry> ProductTemplatesContent() {
+    std::vector<ContentEntry> entries;
+    std::set<std::string> authored;
+    for (const UI::TemplateFile& file : EmbeddedTemplateFiles())
+        if (!file.builtIn) {
+            entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
+            authored.insert(file.key);
+        }
+    for (auto& entry : ClientContent())
+        if (!authored.count(entry.key)) entries.push_back(std::move(entry));
+    return entries;
+}
+
+void LoadProductEnglishTexts() {
+    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
+        if (file.Path == UI::EnglishTextsFile) {
+            std::string error;
+            ASSERT_TRUE(UI::ReadLocalizationFile(file.Path, file.Text, LocalizationTable::Current(), error)) << error;
+            return;
+        }
+    FAIL() << "no English texts in the content";
+}
+
+} // namespace Halvrek::Client::Testing

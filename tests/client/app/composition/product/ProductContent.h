@@ -1,0 +1,16 @@
+// The product's own content for the screen tests: its template files and its English texts.
+#pragma once
+
+#include <vector>
+
+#include "tests/client/shell/assets/ContentFixture.h"
+
+namespace Halvrek::Client::Testing {
+
+// The content's template files in the local catalog in place of the rig's named stand-ins.
+[[nodiscard]] std::vector<ContentEntry> ProductTemplatesContent();
+
+// The English texts, as the host reads them at its start (a test failure if the content has none).
+void LoadProductEnglishTexts();
+
+} // namespace Halvrek::Client::Testing
