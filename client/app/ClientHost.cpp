@@ -1,6 +1,5 @@
 #include "client/app/ClientHost.h"
 
-#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <chrono>
@@ -10,7 +9,6 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -52,7 +50,8 @@ namespace {
 constexpr int WindowWidth = 960;
 constexpr int WindowHeight = 540;
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
-constexpr double HeadlessLongestFrameSeconds = 0.1;
+// At most about three times as fast as the wall clock, as fast as a headless client drawing every frame ran.
+constexpr std::chrono::milliseconds HeadlessFrameWall{5};
 
 bool ReadCount(std::string_view text, int& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -485,19 +484,10 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         exitCode = 1;
         ended = true;
     };
-    std::optional<std::chrono::steady_clock::time_point> lastHeadlessFrame;
     while (!ended) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (options.headless) {
-            // Off screen the client's clock keeps to the wall clock as a window's does, so its waits and the
-            // matchmaking's fall-back take the seconds the server counts, on a loaded machine too; a frame
-            // late by more than a tenth of a second moves the clock on by a tenth only.
-            const double dt = lastHeadlessFrame
-                                  ? std::min(HeadlessLongestFrameSeconds,
-                                             std::chrono::duration<double>(frameStart - *lastHeadlessFrame).count())
-                                  : HeadlessFrameSeconds;
-            lastHeadlessFrame = frameStart;
-            loop.RunFrame(dt);
+            loop.RunFrame(HeadlessFrameSeconds);
         } else {
             loop.RunFrame();
         }
@@ -580,6 +570,11 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                         failStep(step, std::to_string(UnsentTransactions(client->Application())) + " transactions were still unsent after " +
                                            std::to_string(int(step.seconds)) + " s");
                     break;
+                case SessionStep::Kind::WaitFile:
+                    done = fs::exists(step.argument, ec);
+                    if (!done && waited > step.seconds)
+                        failStep(step, "no file " + step.argument + " within " + std::to_string(int(step.seconds)) + " s");
+                    break;
                 case SessionStep::Kind::WaitBattleEnd:
                     done = shown != ClientComposition::Scene::Battle;
                     if (!done && waited > step.seconds) failStep(step, "the battle did not end within " + std::to_string(int(step.seconds)) + " s");
@@ -651,10 +646,13 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                 stepStarted = std::chrono::steady_clock::now();
             }
         }
-        // The display rate, off screen too: a frame every 1/60 s at most. A late frame still leaves the HTTP
-        // and hub threads a moment for their answers.
+        // The display rate: a frame every 1/60 s at most. Off screen a frame is 1/60 s of game time but may
+        // come sooner, though not much: the room's and the server's waits count wall-clock seconds, and a
+        // client whose clock ran far ahead of them would give up on its peer's inputs before they can arrive.
+        // A late frame still leaves the HTTP and hub threads a moment for their answers.
+        const auto frameWall = options.headless ? HeadlessFrameWall : std::chrono::milliseconds(16);
         const auto spent = std::chrono::steady_clock::now() - frameStart;
-        if (spent < std::chrono::milliseconds(16)) std::this_thread::sleep_for(std::chrono::milliseconds(16) - spent);
+        if (spent < frameWall) std::this_thread::sleep_for(frameWall - spent);
         else if (options.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     world.QuitApplication();

@@ -109,6 +109,13 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
             step.kind = SessionStep::Kind::WaitSent;
             step.seconds = 60;
             if (words.size() == 2 && !ReadSeconds(words[1], step.seconds)) return fail("seconds '" + words[1] + "' (1 to 3600)");
+        } else if (verb == "wait-file") {
+            // Another program's signal, for sessions that must act together (two players pressing at once).
+            if (words.size() < 2 || words.size() > 3) return fail("usage: wait-file <path> [<seconds>]");
+            step.kind = SessionStep::Kind::WaitFile;
+            step.argument = words[1];
+            step.seconds = 60;
+            if (words.size() == 3 && !ReadSeconds(words[2], step.seconds)) return fail("seconds '" + words[2] + "' (1 to 3600)");
         } else if (verb == "model") {
             if (words.size() != 1) return fail("usage: model");
             step.kind = SessionStep::Kind::Model;

@@ -20,9 +20,9 @@
 namespace Halvrek::Client::App {
 
 struct SessionStep {
-    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, Quit };
+    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, WaitFile, Quit };
     Kind kind = Kind::Quit;
-    std::string argument;  // the screen, the object's name or the picture's name
+    std::string argument;  // the screen, the object's name, the picture's name or the awaited file
     double seconds = 0;
     int slot = 0, x = 0, y = 0;  // play
     int line = 0;

@@ -3,6 +3,7 @@
 // TemplateComponentsQuestsTutorial.cpp.
 #include "client/progression/players/RecycledCellScroller.h"
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/app/composition/TemplateSwitcherTabs.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
 #include "client/social/friends/FriendsTabSwitcherUI.h"
 #include "platform/engine/Animation.h"
@@ -16,37 +17,7 @@ namespace W = ::Halvrek::UI;
 
 void AddFriendsTabs(UI::TemplateComponents& components) {
     using Tabs = Social::FriendsTabSwitcherUI;
-    using Strip = UI::Lobby::Elements::SwitcherConfiguration<Social::FriendTabType>;
-    auto tabs = components.Add<Tabs>("FriendsTabSwitcherUI");
-    tabs.Setter("_selectableTab", UI::FieldForm::Text, [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._selectableTab = v.text; })
-        .Setter("_inactiveTab", UI::FieldForm::Text, [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._inactiveTab = v.text; })
-        .Setter("_settings._selectableWidth", UI::FieldForm::Number,
-                [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._settings._selectableWidth = static_cast<float>(v.number); })
-        .Setter("_settings._inactiveWidth", UI::FieldForm::Number,
-                [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._settings._inactiveWidth = static_cast<float>(v.number); })
-        .Setter("_settings._heightOffset", UI::FieldForm::Number,
-                [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._settings._heightOffset = static_cast<float>(v.number); })
-        .Setter("_settings._normalHeight", UI::FieldForm::Number,
-                [](Tabs& t, const UI::FieldValue& v) { t._switcherConfiguration._settings._normalHeight = static_cast<float>(v.number); })
-        .LinkAt<Engine::RectTransform>("_rootTabs", [](Tabs& t) -> auto& { return t._switcherConfiguration._rootTabs; });
-    // The strip's two tabs, Friend and Invites, in that order.
-    for (size_t i = 0; i < 2; ++i) {
-        const auto tab = [i](Tabs& t) -> Strip::Tab& {
-            auto& list = t._switcherConfiguration._tabs;
-            if (list.size() <= i) list.resize(i + 1);
-            list[i]._tabType = static_cast<Social::FriendTabType>(i);
-            return list[i];
-        };
-        const std::string at = "_tabs." + std::to_string(i) + ".";
-        tabs.LinkAt<Engine::RectTransform>(at + "_root", [tab](Tabs& t) -> auto& { return tab(t)._root; })
-            .LinkAt<W::Image>(at + "_background", [tab](Tabs& t) -> auto& { return tab(t)._background; })
-            .LinkAt<W::Button>(at + "_button", [tab](Tabs& t) -> auto& { return tab(t)._button; })
-            .LinkAt<Engine::RectTransform>(at + "_icon", [tab](Tabs& t) -> auto& { return tab(t)._icon; })
-            .LinkAt<W::CanvasGroup>(at + "_canvasGroupText", [tab](Tabs& t) -> auto& { return tab(t)._canvasGroupText; })
-            .LinkAt<W::Text>(at + "_name", [tab](Tabs& t) -> auto& { return tab(t)._name; })
-            .LinkAt<Engine::GameObject>(at + "_notificationRoot", [tab](Tabs& t) -> auto& { return tab(t)._notificationRoot; })
-            .LinkAt<W::Text>(at + "_notificationText", [tab](Tabs& t) -> auto& { return tab(t)._notificationText; });
-    }
+    AddSwitcherTabs<Tabs, Social::FriendTabType>(components, "FriendsTabSwitcherUI", 2);
 }
 
 void AddFriendRow(UI::TemplateComponents& components) {

@@ -62,9 +62,10 @@ TEST(SessionScriptTest, ReadsTheBattleStepsWithTheirPlacesAndTimeLimits) {
 
 TEST(SessionScriptTest, ReadsTheDialogWaitAndTheModelReport) {
     std::string error;
-    const auto steps = SessionScript::Parse("wait dialog ModalPanel\nwait dialog ModalPanel 40\nmodel\nwait start\nwait-sent\nwait-sent 20\n", "s.txt", error);
+    const auto steps = SessionScript::Parse(
+        "wait dialog ModalPanel\nwait dialog ModalPanel 40\nmodel\nwait start\nwait-sent\nwait-sent 20\nwait-file /tmp/go 90\n", "s.txt", error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 6u);
+    ASSERT_EQ(steps->size(), 7u);
     EXPECT_EQ((*steps)[0].kind, Kind::WaitDialog);
     EXPECT_EQ((*steps)[0].argument, "ModalPanel");
     EXPECT_EQ((*steps)[0].seconds, 60);
@@ -75,6 +76,9 @@ TEST(SessionScriptTest, ReadsTheDialogWaitAndTheModelReport) {
     EXPECT_EQ((*steps)[4].kind, Kind::WaitSent);
     EXPECT_EQ((*steps)[4].seconds, 60);
     EXPECT_EQ((*steps)[5].seconds, 20);
+    EXPECT_EQ((*steps)[6].kind, Kind::WaitFile);
+    EXPECT_EQ((*steps)[6].argument, "/tmp/go");
+    EXPECT_EQ((*steps)[6].seconds, 90);
 }
 
 TEST(SessionScriptTest, TheDefaultSessionReads) {
@@ -110,6 +114,8 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"wait dialog A 5 6\n", "s.txt:1: usage: wait dialog"},
         {"wait dialog A 0\n", "s.txt:1: seconds '0'"},
         {"wait-sent 5 6\n", "s.txt:1: usage: wait-sent"},
+        {"wait-file\n", "s.txt:1: usage: wait-file"},
+        {"wait-file /tmp/go soon\n", "s.txt:1: seconds 'soon'"},
         {"model now\n", "s.txt:1: usage: model"},
     };
     for (const auto& [text, expected] : cases) {

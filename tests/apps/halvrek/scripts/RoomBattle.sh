@@ -90,9 +90,12 @@ client b intro "$dir/intro"; pb=$last
 finish a intro $pa
 finish b intro $pb
 
-# Both press the battle button at once: one room, one battle, a card played by each.
-cat >"$dir/room" <<'STEPS'
+# Both press the battle button at once: one room, one battle, a card played by each. A client searching
+# alone takes a computer opponent after some seconds of its own clock, so each waits in the lobby for the
+# other's (the file "go", written once both are there).
+cat >"$dir/room" <<STEPS
 wait lobby 60
+wait-file $dir/go 120
 sleep 1
 press _playButton
 wait battle 60
@@ -103,9 +106,18 @@ press LobbyButton
 wait lobby 60
 quit
 STEPS
+# go: once both named runs have reached the lobby, the file both wait for
+go() {
+    if await "$dir/$1.out" '^screen: lobby' 120 && await "$dir/$2.out" '^screen: lobby' 120; then
+        touch "$dir/go"
+    else
+        fail "$1 and $2 did not both reach the lobby"
+    fi
+}
 if [ "$mode" = play ]; then
     client a room "$dir/room"; pa=$last
     client b room "$dir/room"; pb=$last
+    go a-room b-room
     finish a room $pa
     finish b room $pb
     same_end a-room b-room
@@ -116,8 +128,9 @@ if [ "$mode" = play ]; then
 else
     # Player b's program is killed in the middle of the battle; started again it rejoins the room.
     client a room "$dir/room"; pa=$last
-    printf 'wait lobby 60\nsleep 1\npress _playButton\nwait battle 60\nplay 0 480 300 60\nsleep 600\nquit\n' >"$dir/killed"
+    printf 'wait lobby 60\nwait-file %s 120\nsleep 1\npress _playButton\nwait battle 60\nplay 0 480 300 60\nsleep 600\nquit\n' "$dir/go" >"$dir/killed"
     client b killed "$dir/killed"; pb=$last
+    go a-room b-killed
     if await "$dir/b-killed.out" '^played card 0 ' 120; then
         sleep 3
         kill -KILL $pb
