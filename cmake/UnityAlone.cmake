@@ -8,6 +8,7 @@ set(HALVREK_UNITY_ALONE
   client/app/composition/LobbyInstallerScreensShop.cpp
   client/app/composition/TemplateComponentsBattle.cpp
   client/app/composition/TemplateComponentsCollectionEmoji.cpp
+  client/app/composition/TemplateComponentsEmoji.cpp
   client/app/composition/TemplateComponentsCollectionShop.cpp
   client/app/composition/TemplateComponentsDialogs.cpp
   client/app/composition/TemplateComponentsHistory.cpp

@@ -131,7 +131,10 @@ bool SquadMotorSystem::TryForceRotation(Frame& frame, const SquadMotor& motor, c
 void SquadMotorSystem::UpdateUnitTargets(Frame& frame, const Squad& squad, const SimKit::EntityTransform& head) {
     const SimKit::FrameList<EntityHandle> units = frame.ResolveList(squad.Units());
     const SimKit::FrameList<FixedVector2> formations = frame.ResolveList(squad.Formations());
-    for (const EntityHandle unit : units) {
+    // By index, each element read anew: a unit's target signal may write its blackboard, which can grow the
+    // frame heap and move these lists while the loop runs.
+    for (int32_t i = 0; i < units.Count(); ++i) {
+        const EntityHandle unit = units.Get(i);
         if (unit.IsNone()) continue;
         UnitMotor* motor = frame.TryGetPointer<UnitMotor>(unit);
         FixedVector2 offset;

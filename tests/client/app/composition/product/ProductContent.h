@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "tests/client/app/composition/LobbyFrameRig.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 
 namespace Halvrek::Client::Testing {
@@ -12,5 +13,15 @@ namespace Halvrek::Client::Testing {
 
 // The English texts, as the host reads them at its start (a test failure if the content has none).
 void LoadProductEnglishTexts();
+
+// The lobby frame on the product's templates instead of the rig's stand-ins.
+struct ProductTemplatesTest : LobbyFrameTest {
+    void SetUp() override {
+        StageContent(ProductTemplatesContent());
+        LobbyFrameTest::SetUp();
+    }
+    // None: the composition reads the product's own templates.
+    TemplatesProvider::TemplateReader Views() override { return {}; }
+};
 
 } // namespace Halvrek::Client::Testing
