@@ -53,6 +53,7 @@ set(HALVREK_UNITY_ALONE
   tests/apps/halvrek/ProgramOverHttpsTest.cpp
   tests/client/app/composition/LobbyOptionsScreensTests.cpp
   tests/client/app/composition/product/ProductionTemplatesTests.cpp
+  tests/client/app/composition/product/ProductTemplateCopiesTests.cpp
   tests/client/app/composition/support/BattleFlowViews.cpp
   tests/client/battle/assets/BattleUICardFactoryTest.cpp
   tests/client/battle/assets/ResourceProviderTest.cpp
@@ -131,3 +132,22 @@ while(halvrek_todo)
 endwhile()
 list(TRANSFORM HALVREK_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE halvrek_alone)
 set_source_files_properties(${halvrek_alone} DIRECTORY ${halvrek_dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# Targets whose files are heavy enough (the client's composition, its screens' tests) that a batch of the
+# default size makes a unit of over 15 s: their own, smaller batch. Smaller is kept where the default is.
+set(HALVREK_UNITY_BATCH
+  client_app_composition=2 client_battle_scene=2 client_services=2 client_composition_test_support=2
+  client_app_composition_tests=3 client_product_content_tests=2 client_shop_tests=3 client_battle_tests=3
+  client_ui_tests=3)
+foreach(entry IN LISTS HALVREK_UNITY_BATCH)
+  string(REPLACE "=" ";" pair ${entry})
+  list(GET pair 0 target)
+  list(GET pair 1 size)
+  if(TARGET ${target})
+    get_target_property(unity ${target} UNITY_BUILD)
+    get_target_property(default ${target} UNITY_BUILD_BATCH_SIZE)
+    if(unity AND default GREATER size)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+    endif()
+  endif()
+endforeach()

@@ -229,7 +229,7 @@ TEST_F(ShopPanelTest, ATabLabelTweensToTheLookOfItsToggleState) {
 namespace Halvrek::Testing {
 namespace {
 
-class Season final : public Shop::IShopWarPassSeason {
+class PanelSeason final : public Shop::IShopWarPassSeason {
 public:
     int32_t CurrentSeasonId() const override { return 2; }
     Wire::TimeSpan CurrentSeasonTimeLeft() const override { return Wire::TimeSpan(0, 3, 0, 0); }
@@ -241,7 +241,7 @@ TEST_F(ShopPanelTest, WarPassProductsGetTheWarPassTileAndATileWithoutItsComponen
     warPassTemplate.AddComponent<Shop::ShopItemWarpassViewUI>().seasonText = &Child<UI::Text>(world, warPassTemplate.transform(), "season");
     warPassTemplate.SetActive(false);
     assets.extra["UI/Shop/WarPass"] = &warPassTemplate;
-    Season season;
+    PanelSeason season;
     services.pages.warPass = &season;
     auto pass = Product("warpass", ShopItemCategory::SpecialOffers, CurrencyType::Gems, "UI/Shop/WarPass");
     pass.reward->RewardType = RewardType::Warpass;
