@@ -56,6 +56,7 @@ public:
     // Some owned squad card (or the card of that code) can buy a grade of one of its perk slots.
     [[nodiscard]] virtual bool AnyPerkUpgradable() const = 0;
     [[nodiscard]] virtual bool PerkUpgradable(const std::string& cardCode) const = 0;
+    // A daily login reward is ready to claim and the rewards may still be viewed today.
     [[nodiscard]] virtual bool HasDailyRewardToClaim() const = 0;
 };
 

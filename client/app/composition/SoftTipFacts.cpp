@@ -109,6 +109,9 @@ bool SoftTipFacts::PerkUpgradable(const std::string& cardCode) const {
     return card && CanBuyAnyPerk(*card);
 }
 
-bool SoftTipFacts::HasDailyRewardToClaim() const { return s_.dailyLogin->HasReadyToClaimReward(); }
+// Only while the player may still look at today's rewards: once the panel was seen today the tip waits.
+bool SoftTipFacts::HasDailyRewardToClaim() const {
+    return s_.dailyLogin->HasReadyToClaimReward() && s_.dailyLogin->CanViewRewardsToday();
+}
 
 } // namespace Halvrek::Client

@@ -148,13 +148,14 @@ TEST_F(ProductTemplatesTest, TheMainScreensTemplateHoldsItsSoftTipsAndShowsOneAt
             if (tip->activeSelf()) codes.push_back(tip->GetComponent<SoftTipViewUI>()->_code);
         return codes;
     };
-    // The returning player has a daily reward to claim: that tip outranks the others that apply.
-    EXPECT_EQ(shown(), std::vector<std::string>{"main_daily_rewards"});
+    // The returning player has a daily reward to claim, but the rewards' last viewing falls on the
+    // clock's day, so that tip waits and the profile tip is the first that applies.
+    EXPECT_EQ(shown(), std::vector<std::string>{"main_click_profile"});
     // The side menu shows its own set (none applies here) and hides the screen's.
     main->OnClickOpenMenu(Lobby::MenuAction::ShowMenu);
     EXPECT_EQ(shown(), std::vector<std::string>{});
     main->OnClickOpenMenu(Lobby::MenuAction::HideMenu);
-    EXPECT_EQ(shown(), std::vector<std::string>{"main_daily_rewards"});
+    EXPECT_EQ(shown(), std::vector<std::string>{"main_click_profile"});
 }
 
 // The matchmaking screen's template carries the advice carousel: shown with the screen, it cycles the
