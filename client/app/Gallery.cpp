@@ -7,6 +7,7 @@
 #include "client/app/UIArtRegistration.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "client/ui/common/SoftTipViewUI.h"
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "client/ui/templates/LocalizationFile.h"
 #include "platform/engine/RectTransform.h"
@@ -24,6 +25,11 @@ std::string GalleryFileName(const std::string& key) {
     std::string name = key;
     std::replace(name.begin(), name.end(), '/', '_');
     return name + ".png";
+}
+
+std::string GallerySoftTipsFileName(const std::string& key) {
+    std::string name = GalleryFileName(key);
+    return name.insert(name.size() - 4, "_SoftTips");
 }
 
 namespace {
@@ -106,6 +112,17 @@ bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path&
             picture.texts = stats.texts;
             picture.standIns = stats.standIns;
             if (!renderer.SavePng(picture.file.string())) picture.error = "cannot write " + picture.file.string();
+            // The hints the game shows one at a time, all at once, so their looks can be checked.
+            const std::vector<Engine::GameObject*> tips = UI::Common::SoftTipViewUI::Below(screen->transform());
+            if (!tips.empty() && picture.error.empty()) {
+                for (Engine::GameObject* tip : tips) tip->SetActive(true);
+                renderer.DrawFrame(world, nullptr);
+                picture.softTips = static_cast<int>(tips.size());
+                picture.softTipsTexts = renderer.lastFrame().texts;
+                picture.standIns += renderer.lastFrame().standIns;
+                picture.softTipsFile = out / GallerySoftTipsFileName(file.key);
+                if (!renderer.SavePng(picture.softTipsFile.string())) picture.error = "cannot write " + picture.softTipsFile.string();
+            }
             world.Destroy(*screen);
             loop.RunFrame(0.1);
         }
@@ -146,7 +163,9 @@ int RunGallery(int argc, char** argv, int first, std::ostream& out, std::ostream
             out << "not drawn: " << p.error << "\n";
         } else {
             out << p.file.string() << " (" << p.width << "x" << p.height << ", " << p.graphics << " graphics, " << p.texts << " texts, "
-                << p.standIns << " stand-ins)\n";
+                << p.standIns << " stand-ins)";
+            if (p.softTips > 0) out << "; its " << p.softTips << " soft tips shown: " << p.softTipsFile.string();
+            out << "\n";
         }
         if (!p.Sound()) ++faults;
     }

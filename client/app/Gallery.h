@@ -16,12 +16,18 @@ struct GalleryPicture {
     int width = 0, height = 0;
     int graphics = 0, texts = 0, standIns = 0;
     std::string error;             // why the screen could not be opened, drawn or written
+    // A screen with soft-tip hints (authored hidden: the game shows one at a time) is drawn a second
+    // time with all of them shown, into <out>/UI_MainLobbyPanel_SoftTips.png; none when it has no tips.
+    std::filesystem::path softTipsFile;
+    int softTips = 0, softTipsTexts = 0;
 
     [[nodiscard]] bool Sound() const { return error.empty() && texts > 0 && standIns == 0; }
 };
 
 // The PNG file name of a template key: its '/' become '_'.
 [[nodiscard]] std::string GalleryFileName(const std::string& key);
+// The PNG file name of a screen's picture with its soft tips shown.
+[[nodiscard]] std::string GallerySoftTipsFileName(const std::string& key);
 
 // Draws every screen into the folder (made if missing); the art from <content>/client/art. False with the
 // reason when nothing could be drawn at all (no off-screen frame, no art, a refused built-in template).

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -48,6 +49,24 @@ TEST(Gallery, EveryScreenTemplateIsDrawnWithTextsAndNoStandInIntoAPngOfItsSize) 
     }
     EXPECT_EQ(drawn, expected);
     EXPECT_GE(drawn.size(), 16u);
+
+    // The screens with soft tips get a second picture with all their hints shown, each with its caption;
+    // the others none.
+    const std::map<std::string, int> tipsOf{{"UI/MainLobbyPanel", 12}, {"UI/CollectionLobbyPanel", 2}, {"UI/Cards/CollectionCardUI", 2}};
+    for (const GalleryPicture& picture : pictures) {
+        SCOPED_TRACE(picture.key);
+        const auto tips = tipsOf.find(picture.key);
+        if (tips == tipsOf.end()) {
+            EXPECT_EQ(picture.softTips, 0);
+            EXPECT_TRUE(picture.softTipsFile.empty());
+            continue;
+        }
+        EXPECT_EQ(picture.softTips, tips->second);
+        EXPECT_EQ(picture.softTipsFile, out / GallerySoftTipsFileName(picture.key));
+        EXPECT_EQ(PngSize(picture.softTipsFile), std::make_pair(picture.width, picture.height));
+        EXPECT_GE(picture.softTipsTexts, picture.texts + tips->second);
+    }
+    EXPECT_EQ(GallerySoftTipsFileName("UI/Cards/CollectionCardUI"), "UI_Cards_CollectionCardUI_SoftTips.png");
     std::filesystem::remove_all(out);
 }
 
