@@ -16,6 +16,7 @@
 #include "client/services/UserActionsCollector.h"
 #include "client/app/composition/VariantHighlights.h"
 #include "client/social/friends/FriendsDirector.h"
+#include "client/social/friends/ProfileAvatarTimerUI.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
@@ -262,6 +263,18 @@ bool MainLobbyFriends::HasActiveBattleInvites() const { return friends_->HasActi
 std::optional<Lobby::FriendlyBattleInvite> MainLobbyFriends::LastInvites() const { return friends_->LastInvites(); }
 Tasks::Task<int32_t> MainLobbyFriends::CountFriendsOnline() { return friends_->CountFriendsOnline(); }
 Tasks::Task<int32_t> MainLobbyFriends::CountFriendInvites() { return friends_->CountFriendInvites(); }
+
+void MainLobbyFriends::MoveAvatarTimerToLastActiveInvite(Lobby::IProfileAvatarTimer& timer) {
+    auto* view = dynamic_cast<Social::ProfileAvatarTimerUI*>(&timer);
+    if (!view) return;
+    friends_->RemoveProfileTimerObserverFromAll(*view);
+    friends_->AddProfileTimerToLastActiveInviteOrDefault(*view);
+}
+
+void MainLobbyFriends::DetachAvatarTimerFromGlobalObservers(Lobby::IProfileAvatarTimer& timer) {
+    if (auto* view = dynamic_cast<Social::ProfileAvatarTimerUI*>(&timer))
+        friends_->RemoveProfileTimerObserver(view, Social::FriendsDirector::GlobalObserversKey);
+}
 
 std::shared_ptr<void> MainLobbyFriends::SubscribeChanges(std::function<void()> onChange) {
     auto handler = std::make_shared<std::function<void()>>(std::move(onChange));

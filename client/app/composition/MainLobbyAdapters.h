@@ -196,8 +196,8 @@ private:
     Sources s_;
 };
 
-// The friends director's invites and counts; its battle request, cancel and panel-update events are
-// the changes. The screen's port carries no avatar-timer view, so no timer is moved onto it.
+// The friends director's invites and counts and the friends button's countdown; its battle request,
+// cancel and panel-update events are the changes.
 class MainLobbyFriends final : public Lobby::IMainLobbyFriends {
 public:
     explicit MainLobbyFriends(std::shared_ptr<Social::FriendsDirector> friends) : friends_(std::move(friends)) {}
@@ -205,8 +205,9 @@ public:
     [[nodiscard]] std::optional<Lobby::FriendlyBattleInvite> LastInvites() const override;
     Tasks::Task<int32_t> CountFriendsOnline() override;
     Tasks::Task<int32_t> CountFriendInvites() override;
-    void MoveAvatarTimerToLastActiveInvite() override {}
-    void DetachAvatarTimerFromGlobalObservers() override {}
+    // A countdown the director cannot drive (not the friends widgets' own) is left alone.
+    void MoveAvatarTimerToLastActiveInvite(Lobby::IProfileAvatarTimer& timer) override;
+    void DetachAvatarTimerFromGlobalObservers(Lobby::IProfileAvatarTimer& timer) override;
     [[nodiscard]] std::shared_ptr<void> SubscribeChanges(std::function<void()> onChange) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/lobby/variants/BattleVariantsNotifications.h"
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/social/friends/FriendsDisplayUI.h"
 #include "client/ui/common/SoftTipViewUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
@@ -59,12 +60,32 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
           "_selfDestructionRoot", "_readyToClaimTextRoot", "_readyToWatchRoot", "_victoryChestSoftTip", "_battleRewardChestRoot", "_chestRoot",
           "_runeIcon", "_cardIcon", "_autoBattleRoot", "_autoBattleAdsImage", "_autoBattleAdsSoftTip", "_autoBattleDescriptionSoftTip"})
         main.Named(object);
-    // The places of the currency, trophy, war-token, war-pass, friends and timer widgets and of the play and
+    // The friends button: its two looks, the request badge and the avatar countdown.
+    using Friends = Social::FriendsDisplayUI;
+    components.Add<Friends>("FriendsDisplayUI")
+        .Reference("_rootTrophyAndFriends", &Friends::_rootTrophyAndFriends)
+        .Reference("_normalStateRoot", &Friends::_normalStateRoot)
+        .Reference("_inviteReceivedStateRoot", &Friends::_inviteReceivedStateRoot)
+        .Reference("_backgroundImage", &Friends::_backgroundImage)
+        .Reference("_profileAvatarImage", &Friends::_profileAvatarImage)
+        .Reference("_countOnlineText", &Friends::_countOnlineText)
+        .Reference("_friendsMainButton", &Friends::_friendsMainButton)
+        .Reference("_profileAvatarTimer", &Friends::_profileAvatarTimer)
+        .Reference("_counterRoot", &Friends::_counterRoot)
+        .Reference("_counterText", &Friends::_counterText)
+        .Reference("_friendsHeaderText", &Friends::_friendsHeaderText)
+        .Reference("_friendsOnlineText", &Friends::_friendsOnlineText)
+        .Field("_normalStateBackground", &Friends::_normalStateBackground)
+        .Field("_normalStateBackgroundPressed", &Friends::_normalStateBackgroundPressed)
+        .Field("_inviteReceivedStateBackground", &Friends::_inviteReceivedStateBackground)
+        .Field("_inviteReceivedStateBackgroundPressed", &Friends::_inviteReceivedStateBackgroundPressed);
+    main.Named<Friends>("_friendsDisplayUi", "FriendsDisplayUI");
+    // The places of the currency, trophy, war-token, war-pass and timer widgets and of the play and
     // mode buttons' animations: the client has no widget components for them yet, so the view finds the
     // objects and binds nothing there.
     for (const char* place : {"_warTokensRewardDisplayUI", "_currencyDisplayUi", "_trophyDisplayUi",
                               "_currentGameModeButton", "_warPassDisplay", "_tokenPoolRecoveryTimerText", "_tokenPoolAdsRecoveryTimerText",
-                              "_playButtonAnimation", "_friendsDisplayUi", "_recoveryTimer", "_selfDestructionTimer"})
+                              "_playButtonAnimation", "_recoveryTimer", "_selfDestructionTimer"})
         main.Named(place);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "client/lobby/matchmaking/IProfileAvatarTimer.h"
 #include "client/shell/assets/SceneObjectsPool.h"
 #include "client/shell/util/AdsSignals.h"
 #include "platform/engine/GameObject.h"
@@ -85,8 +86,11 @@ class IFriendsDisplay {
 public:
     virtual ~IFriendsDisplay() = default;
     [[nodiscard]] virtual int32_t CurrentDisplayedInvites() const = 0;
+    // The button's avatar countdown, which the screen registers with the friends service; none without one.
+    [[nodiscard]] virtual IProfileAvatarTimer* AvatarTimer() = 0;
     virtual void RebuildRoot() = 0;
-    virtual void SetupFriendInviteReceivedState(int32_t avatarId) = 0;
+    // The avatar of the newest invitation: its number and its picture.
+    virtual void SetupFriendInviteReceivedState(int32_t avatarId, const std::string& avatarSprite) = 0;
     virtual void SetupFriendNormalState(int32_t onlineCount) = 0;
     virtual void UpdateInvitesCounter(int32_t count) = 0;
 };

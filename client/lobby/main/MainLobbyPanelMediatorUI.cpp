@@ -109,7 +109,8 @@ void MainLobbyPanelMediatorUI::Dispose() {
         if (tips) tips->Dispose();
     subscriptions_.clear();
     serviceSubscriptions_.clear();
-    if (s_.friends) s_.friends->DetachAvatarTimerFromGlobalObservers();
+    if (auto* view = View.Get(); s_.friends && view && view->_friendsDisplayUi)
+        if (IProfileAvatarTimer* timer = view->_friendsDisplayUi->AvatarTimer()) s_.friends->DetachAvatarTimerFromGlobalObservers(*timer);
     cancellationToken.Cancel();
     BaseMediatorUI::Dispose();
 }
@@ -286,7 +287,7 @@ Tasks::Task<void> MainLobbyPanelMediatorUI::UpdateFriends() {
     const Tasks::CancellationToken token = cancellationToken.Token();
     auto* view = View.Get();
     if (!view || !view->_friendsDisplayUi) co_return;
-    friends->MoveAvatarTimerToLastActiveInvite();
+    if (IProfileAvatarTimer* timer = view->_friendsDisplayUi->AvatarTimer()) friends->MoveAvatarTimerToLastActiveInvite(*timer);
     view->_friendsDisplayUi->RebuildRoot();
     if (friends->HasActiveBattleInvites()) {
         int32_t avatar = 0;
@@ -298,7 +299,7 @@ Tasks::Task<void> MainLobbyPanelMediatorUI::UpdateFriends() {
                 avatar = 0;
             }
         }
-        view->_friendsDisplayUi->SetupFriendInviteReceivedState(avatar);
+        view->_friendsDisplayUi->SetupFriendInviteReceivedState(avatar, s_.player ? s_.player->GetAvatarIcon(avatar) : std::string());
         co_return;
     }
     const int32_t online = co_await friends->CountFriendsOnline();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/lobby/conductor/LobbySignals.h"
+#include "client/lobby/matchmaking/IProfileAvatarTimer.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "platform/tasks/Task.h"
 
@@ -148,8 +149,10 @@ public:
     [[nodiscard]] virtual std::optional<FriendlyBattleInvite> LastInvites() const = 0;
     virtual Tasks::Task<int32_t> CountFriendsOnline() = 0;
     virtual Tasks::Task<int32_t> CountFriendInvites() = 0;
-    virtual void MoveAvatarTimerToLastActiveInvite() = 0;
-    virtual void DetachAvatarTimerFromGlobalObservers() = 0;
+    // The friends button's countdown: off every invitation's countdown and onto the newest active one's
+    // (or the group that waits for the next invitation); detached from that group when the screen goes.
+    virtual void MoveAvatarTimerToLastActiveInvite(IProfileAvatarTimer& timer) = 0;
+    virtual void DetachAvatarTimerFromGlobalObservers(IProfileAvatarTimer& timer) = 0;
     // A battle request, a cancelled battle or a panel update; dropping the result unsubscribes.
     [[nodiscard]] virtual std::shared_ptr<void> SubscribeChanges(std::function<void()> onChange) = 0;
 };

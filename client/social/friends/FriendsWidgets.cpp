@@ -65,7 +65,7 @@ void FriendsDisplayUI::SetupFriendInviteReceivedState(const std::string& avatar)
 }
 
 void FriendsDisplayUI::UpdateInvitesCounter(int32_t count) {
-    CurrentDisplayedInvites = count;
+    currentDisplayedInvites = count;
     if (!_counterRoot) return;
     _counterRoot->SetActive(count > 0);
     if (_counterText) _counterText->text = std::to_string(count);

@@ -38,8 +38,9 @@ struct ShownTrophies final : Engine::Cloneable<ShownTrophies>, Lobby::ITrophyDis
 struct ShownFriends final : Engine::Cloneable<ShownFriends>, Lobby::IFriendsDisplay {
     int32_t inviteAvatar = -1;
     int32_t CurrentDisplayedInvites() const override { return 0; }
+    Lobby::IProfileAvatarTimer* AvatarTimer() override { return nullptr; }
     void RebuildRoot() override {}
-    void SetupFriendInviteReceivedState(int32_t avatar) override { inviteAvatar = avatar; }
+    void SetupFriendInviteReceivedState(int32_t avatar, const std::string&) override { inviteAvatar = avatar; }
     void SetupFriendNormalState(int32_t) override {}
     void UpdateInvitesCounter(int32_t) override {}
 };

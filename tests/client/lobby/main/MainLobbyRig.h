@@ -136,8 +136,12 @@ struct Friends final : IMainLobbyFriends {
     std::optional<FriendlyBattleInvite> LastInvites() const override { return last; }
     Tasks::Task<int32_t> CountFriendsOnline() override;
     Tasks::Task<int32_t> CountFriendInvites() override;
-    void MoveAvatarTimerToLastActiveInvite() override {}
-    void DetachAvatarTimerFromGlobalObservers() override { ++detached; }
+    void MoveAvatarTimerToLastActiveInvite(IProfileAvatarTimer& timer) override { moved = &timer; }
+    void DetachAvatarTimerFromGlobalObservers(IProfileAvatarTimer& timer) override {
+        ++detached;
+        EXPECT_EQ(&timer, moved) << "the timer detached is the one moved";
+    }
+    IProfileAvatarTimer* moved = nullptr;
     std::shared_ptr<void> SubscribeChanges(std::function<void()>) override { return nullptr; }
     Tasks::FrameLoop* loop = nullptr;
     int detached = 0;

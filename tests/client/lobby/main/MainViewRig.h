@@ -96,8 +96,14 @@ struct FakeFriends final : Engine::Cloneable<FakeFriends>, IFriendsDisplay {
     WidgetLog* log = nullptr;
     int32_t shownInvites = 0;
     int32_t CurrentDisplayedInvites() const override { return shownInvites; }
+    IProfileAvatarTimer* AvatarTimer() override { return &timer; }
     void RebuildRoot() override {}
-    void SetupFriendInviteReceivedState(int32_t avatar) override { log->Add("friends invite avatar " + std::to_string(avatar)); }
+    void SetupFriendInviteReceivedState(int32_t avatar, const std::string& sprite) override {
+        log->Add("friends invite avatar " + std::to_string(avatar) + " " + sprite);
+    }
+    struct Timer final : IProfileAvatarTimer {
+        void SetupNormalState() override {}
+    } timer;
     void SetupFriendNormalState(int32_t online) override { log->Add("friends online " + std::to_string(online)); }
     void UpdateInvitesCounter(int32_t count) override { log->Add("friends invites " + std::to_string(count)); }
 };

@@ -66,9 +66,9 @@ TEST_F(FriendsWidgetsTest, TheButtonsLooksAndBadge) {
     EXPECT_TRUE(button->_inviteReceivedStateRoot->activeSelf());
     EXPECT_EQ(button->pressedSprite, "invitePressed");
 
-    button->CurrentDisplayedInvites = 4;
+    button->currentDisplayedInvites = 4;
     button->UpdateInvitesCounter(0);
-    EXPECT_EQ(button->CurrentDisplayedInvites, 0);
+    EXPECT_EQ(button->CurrentDisplayedInvites(), 0);
     EXPECT_FALSE(button->_counterRoot->activeSelf());
     button->UpdateInvitesCounter(3);
     EXPECT_TRUE(button->_counterRoot->activeSelf());
