@@ -15,6 +15,7 @@
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/MetaModelHolder.h"
 #include "client/services/TimeDirector.h"
+#include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/ui/common/SoftTipViewUI.h"
 #include "meta/model/MetaModel.h"
 #include "platform/prefs/PrefsStore.h"
@@ -93,6 +94,26 @@ TEST_F(ProductSoftTipsTest, AFollowedTipGoesAtOnceAndTheNextShowingOffersTheNext
         ASSERT_NE(main, nullptr);
     }
     // Every tip that applied has been followed, and a saved click tip does not come back.
+    EXPECT_EQ(MainTipsShown(), std::vector<std::string>{});
+}
+
+// The side menu has its own tip set: after the graphics were lowered automatically, opening the menu
+// hides the screen's tip and shows the options tip; closing it brings the screen's tip back.
+TEST_F(ProductSoftTipsTest, TheSideMenuShowsItsOwnTipWhileOpenInPlaceOfTheScreens) {
+    client->PrefsStore().SetInt(GraphicsQualityDirector::AutoLevelAppliedKey, 1);
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    auto* model = App().Resolve<IMetaModelHolder>()->CurrentMetaModel();
+    ASSERT_TRUE(model && model->gameStatistics.HasValue());
+    ASSERT_FALSE(model->gameStatistics->CompensationChangingGraphicsReceived);
+    ASSERT_EQ(MainTipsShown(), std::vector<std::string>{"main_click_profile"});
+    main->OnClickOpenMenu(Lobby::MenuAction::ShowMenu);
+    EXPECT_EQ(MainTipsShown(), std::vector<std::string>{"menu_auto_graphics"});
+    main->OnClickOpenMenu(Lobby::MenuAction::HideMenu);
+    EXPECT_EQ(MainTipsShown(), std::vector<std::string>{"main_click_profile"});
+    // Once the compensation is received the menu has nothing to point at.
+    model->gameStatistics->CompensationChangingGraphicsReceived = true;
+    main->OnClickOpenMenu(Lobby::MenuAction::ShowMenu);
     EXPECT_EQ(MainTipsShown(), std::vector<std::string>{});
 }
 
