@@ -5,6 +5,8 @@
 // again from the same start with the same moves and gives the same checksums.
 #include <gtest/gtest.h>
 
+#include "DefaultBattle.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -22,7 +24,10 @@
 #include "client/room/GameDirector.h"
 #include "client/services/PlayerDecks.h"
 #include "platform/engine/Camera.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Widgets.h"
+#include "sim/schema/start/RuntimeConfig.h"
 #include "tests/client/app/composition/product/ProductBattleModel.h"
 #include "tests/client/app/composition/product/ProductContent.h"
 #include "tests/client/app/composition/support/BattleHudRig.h"
@@ -30,12 +35,12 @@
 namespace Halvrek::Client::Testing {
 namespace {
 
-using Battle::Hud::HandCardPointerUI;
 using Battle::Hud::HandCardUI;
 
 struct ProductBattleTest : BattleHudRig, ::testing::Test {
     void SetUp() override {
         StageContent(ProductTemplatesContent());
+        // The hand shows only cards the player owns.
         ServeOwnedCards(hub, {{"knight", 6}, {"archer", 6}, {"trap", 4}});
         auto configuration = BattleConfiguration();
         configuration.engine.templateReader = {};  // the product's reader over its own templates
@@ -45,15 +50,25 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
         ASSERT_TRUE(StartFlow());
     }
 
-    // The current deck holds exactly these cards, one copy each, and a training battle starts on it.
-    void StartTrainingWith(const std::vector<std::string>& cards) {
+    // The battle location loads through the scene director, as the computer battle entry does, and a
+    // training battle against the computer starts on the two decks ("code,grade,amount;...", the
+    // battle start's static decks).
+    void StartTrainingWith(const std::string& playerDeck, const std::string& computerDeck) {
+        // The player's data carries the current deck, which must not be empty; the static deck replaces it.
         auto decks = client->Application().Resolve<PlayerDecks>();
         decks->ResetBattleModeToBattleVariant();
-        for (const std::string& code : cards) decks->AddCardIntoCurrentDeck(code, 1, "");
-        for (int i = 0; i < 3; ++i) Frame();
-        client->Application().Resolve<GameDirector>()->StartTraining();
-        ASSERT_TRUE(RunUntil([&] { return InBattle(); }, 600));
+        decks->AddCardIntoCurrentDeck("knight", 1, "");
+        auto game = client->Application().Resolve<GameDirector>();
+        game->CurrentGameType = GameType::Training;
+        game->CurrentBattleMode = static_cast<Systems::BattleMode>(decks->CurrentBattleMode);
+        ASSERT_TRUE(LoadBattleLocation());
         EXPECT_EQ(client->BattleSceneErrors(), std::vector<std::string>{});
+        Systems::RuntimeConfig config = App::DefaultBattle::VsComputerConfig(Systems::BattleMode::WinPoints);
+        config.PlayerStaticDeck = playerDeck;
+        config.BotStaticDeck = computerDeck;
+        const auto bytes = Systems::RuntimeConfig::ToByteArray(config);
+        ASSERT_TRUE(bytes.has_value());
+        ASSERT_TRUE(client->Application().Resolve<BattleSessionRunner>()->StartAgainstComputer(*bytes));
     }
 
     // The same start again (its seed too), the same moves, the same concede; its checksums.
@@ -90,34 +105,38 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
         return {p.x, p.y};
     }
 
-    // A finger pressed on the card, then drawn (over a few frames) to the screen point and held there.
+    // A finger pressed on the card, drawn over a few frames to the screen point and held there, as the
+    // host's input hands a touch on: the engine's touches (which touch input follows) and the UI's event
+    // system (which gives the press and the drags to the card under the finger, its canvases laid out as
+    // a frame lays them out).
     void PressAndDrag(HandCardUI& card, Engine::Vector2 to) {
+        Halvrek::UI::LayoutScreenCanvases(world);
         const Engine::Vector3 at = card.transform().position();
         const Engine::Vector2 from{at.x, at.y};
-        auto* pointer = card.gameObject().GetComponent<HandCardPointerUI>();
-        ASSERT_NE(pointer, nullptr);
-        // The press first: a held card keeps the camera where it is, so the aimed point stays put.
-        pointer->OnPointerDown({from, {}, 0});
-        world.input.touches = {Engine::Touch{3, from, {}}};
+        world.input.touches = {Engine::Touch{0, from, {}}};
+        events.PointerDown(0, from);
         Frame();
         Engine::Vector2 last = from;
         for (int i = 1; i <= 4; ++i) {
             const float t = static_cast<float>(i) / 4;
             const Engine::Vector2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-            world.input.touches = {Engine::Touch{3, p, p - last}};
-            pointer->OnDrag({p, p - last, 0});
+            world.input.touches = {Engine::Touch{0, p, p - last}};
+            events.PointerMove(0, p);
             last = p;
             Frame();
         }
+        Frame();
+        lifted = last;
     }
     // The finger lifted where it is: the card is played there.
-    void Release(HandCardUI& card) {
-        auto* pointer = card.gameObject().GetComponent<HandCardPointerUI>();
-        ASSERT_NE(pointer, nullptr);
-        pointer->OnPointerUp({});
+    void Release() {
         world.input.touches.clear();
+        events.PointerUp(0, lifted);
+        Frame();
         Frame();
     }
+    Halvrek::Input::EventSystem events{world};
+    Engine::Vector2 lifted;
 };
 
 // The rerun's checksums agree with the first run's at every tick both verified, and they share most.
@@ -144,27 +163,29 @@ std::string EfficiencyMark(const Battle::Troops::TroopData& troop) {
 }
 
 TEST_F(ProductBattleTest, ACardAimedAtASquadItCountersMarksItGoodAndOneAimedAtItsCounterMarksItBad) {
-    StartTrainingWith({"knight", "archer"});
+    StartTrainingWith("archer,0,1;knight,0,1", "knight,0,1;archer,0,1");
     struct Aimed {
         std::string good, goodAfter, bad, badAfter;
         bool found = false;
     } aimed;
-    // The computer's knights and archers come onto the field; the player aims the archer card at a knight
-    // (archers beat swordsmen), lets it go back over the hand, then the knight card at an archer.
+    // The computer's knight and archer come onto the field; the player drags the archer card onto the knight
+    // (archers beat swordsmen) and plays it there, then drags the knight card onto the archer. Each mark
+    // goes once its card is let go.
     const auto moves = [&] {
         aimed = {};
-        const bool both = RunUntil([&] { return EnemySquad("knight") && EnemySquad("archer") && HandCard("archer") && HandCard("knight"); }, 1500);
-        if (!both) return;
+        const auto running = [&] { return Manager()->BattleState == Systems::BattleState::Running; };
+        const auto ready = [&] { return EnemySquad("knight") && EnemySquad("archer") && HandCard("archer") && HandCard("knight"); };
+        if (!RunUntil([&] { return ready() || !running(); }, 1500) || !running()) return;
         aimed.found = true;
         const auto knight = EnemySquad("knight");
         const auto archer = EnemySquad("archer");
         PressAndDrag(*HandCard("archer"), ScreenOf(knight->view->Position()));
         aimed.good = EfficiencyMark(*knight);
-        Release(*HandCard("archer"));
+        Release();
         aimed.goodAfter = EfficiencyMark(*knight);
         PressAndDrag(*HandCard("knight"), ScreenOf(archer->view->Position()));
         aimed.bad = EfficiencyMark(*archer);
-        Release(*HandCard("knight"));
+        Release();
         aimed.badAfter = EfficiencyMark(*archer);
     };
     const Played first = PlayAndConcedeWith(moves);
@@ -180,20 +201,20 @@ TEST_F(ProductBattleTest, ACardAimedAtASquadItCountersMarksItGoodAndOneAimedAtIt
 }
 
 TEST_F(ProductBattleTest, ADeckHoldingTheTrapWarmsAndThePlayedTrapLaysItsModel) {
-    StartTrainingWith({"trap", "knight"});
+    StartTrainingWith("trap,0,1;knight,0,1", "knight,0,1;archer,0,1");
     struct Laid {
-        bool played = false, inited = false, shown = false, linked = false;
+        bool played = false, inited = false, shown = false, linked = false, triggerEffect = false;
         std::string code;
     } laid;
     const auto moves = [&] {
         laid = {};
         auto* hand = MainView() ? MainView()->HandView() : nullptr;
         if (!RunUntil([&] { return HandCard("trap") && hand && hand->ManaInt() >= HandCard("trap")->Mana(); }, 600)) return;
-        // In the player's own half, a little in front of the middle.
+        // Just below the middle of the field on the screen.
         const Mathf::Vector3 middle{0, 0, 0};
         const Engine::Vector2 field = ScreenOf(middle);
         PressAndDrag(*HandCard("trap"), {field.x, field.y - 60});
-        Release(*HandCard("trap"));
+        Release();
         laid.played = RunUntil([&] {
             for (const auto& troop : Manager()->Troops)
                 if (troop && troop->isLocalTeam && troop->IsTrap()) return true;
@@ -209,6 +230,7 @@ TEST_F(ProductBattleTest, ADeckHoldingTheTrapWarmsAndThePlayedTrapLaysItsModel) 
             laid.code = trap->GetViewCode();
             Engine::Transform* model = trap->GetViewTransform();
             laid.shown = model != nullptr && model->gameObject().activeInHierarchy();
+            laid.triggerEffect = trap->TriggeredEffectTemplate() != nullptr;
             laid.linked = trap->Links() != nullptr && trap->Links()->Animator() != nullptr && trap->Links()->GroundEffectRoot() != nullptr;
         }
     };
@@ -221,6 +243,8 @@ TEST_F(ProductBattleTest, ADeckHoldingTheTrapWarmsAndThePlayedTrapLaysItsModel) 
     EXPECT_EQ(laid.code, "trap");
     EXPECT_TRUE(laid.shown);
     EXPECT_TRUE(laid.linked);
+    // Its trigger's effect came with the warmed effects: the trap's unit effects were warmed with its deck.
+    EXPECT_TRUE(laid.triggerEffect);
     const auto again = Replay(first, moves);
     EXPECT_FALSE(again.empty());
     ExpectSameChecksums(first.checksums, again);
