@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/units/BodyView.h"
 #include "client/battlefield/units/UnitLinks.h"
 #include "client/battlefield/units/UnitShape.h"
@@ -70,25 +69,6 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
     components.Add<Battle::TroopView>("TroopView").Field("_bannerTemplateRef", &Battle::TroopView::_bannerTemplateRef);
     components.Add<Battle::UnitView>("UnitView");
     components.Add<Battle::BodyView>("BodyView");
-    components.Add<Battle::TrapView>("TrapView");
-    using TrapLinks = Battle::TrapLinks;
-    components.Add<TrapLinks>("TrapLinks")
-        .CustomLink(
-            "_animator",
-            [](TrapLinks& l, Engine::GameObject& target) -> std::string {
-                auto* animator = target.GetComponent<Engine::Animator>();
-                if (animator == nullptr) return "carries no animator";
-                l._animator = Battle::ChildRef<Engine::Animator>::To(l.gameObject(), *animator);
-                return l._animator.IsSet() ? std::string() : "is outside the template";
-            },
-            [](const TrapLinks& l) { return l.Animator() != nullptr; })
-        .CustomLink(
-            "groundEffectRoot",
-            [](TrapLinks& l, Engine::GameObject& target) -> std::string {
-                l._effectSettings.GroundEffectRoot = Battle::ChildRef<Engine::Transform>::To(l.gameObject(), target.transform());
-                return l._effectSettings.GroundEffectRoot.IsSet() ? std::string() : "is outside the template";
-            },
-            [](const TrapLinks& l) { return l.GroundEffectRoot() != nullptr; });
     using Model = Battle::UnitShape;
     components.Add<Model>("UnitShape")
         .Field("color", &Model::color)

@@ -28,7 +28,6 @@
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Widgets.h"
 #include "sim/schema/start/RuntimeConfig.h"
-#include "tests/client/app/composition/product/ProductBattleModel.h"
 #include "tests/client/app/composition/product/ProductContent.h"
 #include "tests/client/app/composition/support/BattleHudRig.h"
 
@@ -41,7 +40,7 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
     void SetUp() override {
         StageContent(ProductTemplatesContent());
         // The hand shows only cards the player owns.
-        ServeOwnedCards(hub, {{"knight", 6}, {"archer", 6}, {"trap", 4}});
+        ServeOwnedCards({{"knight", 6}, {"archer", 6}, {"trap", 4}});
         auto configuration = BattleConfiguration();
         configuration.engine.templateReader = {};  // the product's reader over its own templates
         Make(std::move(configuration));
