@@ -3,6 +3,7 @@
 // current tutorial's index; apart from the other installers so that no one file compiles every binding.
 #include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/battle/tutorial/TutorialPorts.h"
+#include "client/battlefield/effects/BattleViewPorts.h"
 #include "client/battlefield/units/UnitPorts.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/quests/TutorialDirector.h"
@@ -38,8 +39,9 @@ private:
     std::shared_ptr<GameDirector> game_;
     std::shared_ptr<Tutorial::TutorialDirector> tutorials_;
 };
-// The settings' effect data of unit kinds; a unit code none names has none.
-class SettingsUnitEffects final : public Battle::IUnitEffectsSource {
+// The settings' effect data of unit kinds (and of traps and buildings, by their codes); a unit code none
+// names has none, and no keys.
+class SettingsUnitEffects final : public Battle::IUnitEffectsSource, public Battle::IUnitEffectKeys {
 public:
     explicit SettingsUnitEffects(std::shared_ptr<SettingsProvider> settings) : settings_(std::move(settings)) {}
     [[nodiscard]] const UnitEffectsData* GetUnitEffects(const std::string& unitCode) const override {
@@ -48,6 +50,14 @@ public:
         } catch (const std::runtime_error&) {
             return nullptr;
         }
+    }
+    [[nodiscard]] std::string DeathEffectKey(const std::string& code) const override {
+        const UnitEffectsData* effects = GetUnitEffects(code);
+        return effects ? effects->DeathEffect() : std::string();
+    }
+    [[nodiscard]] std::string TriggeredEffectKey(const std::string& code) const override {
+        const UnitEffectsData* effects = GetUnitEffects(code);
+        return effects ? effects->TriggeredVFXKey() : std::string();
     }
 
 private:
@@ -80,7 +90,7 @@ void BindBattleScopePorts(DI::DiContainer& container) {
     // The lobby binds its own for its factory; the battle's emoji factory reads the application's.
     container.BindInterfacesTo<SettingsEmojiView, Social::IEmojiViewSource>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<SettingsEmojiView>(c.Resolve<SettingsProvider>()); });
-    container.BindInterfacesTo<SettingsUnitEffects, Battle::IUnitEffectsSource>().AsSingle().FromMethod(
+    container.BindInterfacesTo<SettingsUnitEffects, Battle::IUnitEffectsSource, Battle::IUnitEffectKeys>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<SettingsUnitEffects>(c.Resolve<SettingsProvider>()); });
     container.BindInterfacesTo<GameDirectorTutorialProgress, Battle::ITutorialProgress>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<GameDirectorTutorialProgress>(c.Resolve<GameDirector>(), c.Resolve<Tutorial::TutorialDirector>());

@@ -1,5 +1,7 @@
 #include "client/battle/scene/BattleMarkTemplateComponents.h"
 
+#include <sstream>
+
 #include "client/battlefield/ui/BattleMarks.h"
 #include "client/battlefield/ui/TroopBanner.h"
 
@@ -24,6 +26,19 @@ void TeamColour(UI::ComponentFields<BattleMarkSquadWinPointsView>& fields, const
 Mathf::Color ColourOf(const UI::FieldValue& v) {
     return {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
             v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 1.0f};
+}
+
+// "0 0.5, 0.2 1.25": the keys (time value) of a curve, in time order.
+Engine::AnimationCurve CurveOf(const std::string& text) {
+    Engine::AnimationCurve curve;
+    std::istringstream list(text);
+    std::string entry;
+    while (std::getline(list, entry, ',')) {
+        std::istringstream words(entry);
+        Engine::AnimationCurve::Key key;
+        if (words >> key.time >> key.value) curve.keys.push_back(key);
+    }
+    return curve;
 }
 
 // A text of one of the banner's parts ("_shield._levelText").
@@ -92,6 +107,12 @@ void AddBattleMarkTemplateComponents(UI::TemplateComponents& components) {
         TeamColour(winPoints, "_teamColors", &BattleMarkSquadWinPointsView::_teamColors, side);
         TeamColour(winPoints, "_teamGlowColors", &BattleMarkSquadWinPointsView::_teamGlowColors, side);
     }
+    using Clip = Battle::BattleMarkClip;
+    components.Add<Clip>("BattleMarkClip")
+        .Field("length", &Clip::length)
+        .Field("eventTime", &Clip::eventTime)
+        .Setter("scale", UI::FieldForm::Text, [](Clip& c, const UI::FieldValue& v) { c.scale = CurveOf(v.text); })
+        .Setter("alpha", UI::FieldForm::Text, [](Clip& c, const UI::FieldValue& v) { c.alpha = CurveOf(v.text); });
     AddTroopBanner(components);
 }
 

@@ -52,6 +52,8 @@ public:
 
     void UpdateFromFrame(const SimKit::Frame& frame);
     [[nodiscard]] TrapLinks* Links() const { return links.Get(); }
+    // The warmed effect its trigger plays; none when its unit effects name none or it was not warmed.
+    [[nodiscard]] const Effects::VisualEffectWithAutocomplete* TriggeredEffectTemplate() const { return triggeredVFXTemplate; }
     void Start() override;
 
 protected:

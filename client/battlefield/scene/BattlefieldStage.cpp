@@ -6,6 +6,7 @@
 
 #include "client/battlefield/views/FrameValues.h"
 #include "platform/engine/LineRenderer.h"
+#include "platform/engine/Physics.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/rules/settings/MapSettings.h"
 #include "sim/rules/settings/SettingsAccess.h"
@@ -49,6 +50,12 @@ Engine::LineRenderer& Outline(Engine::GameObject& parent, std::string name, std:
 Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNavMesh* mesh, const GroundBounds& bounds,
                                        const GroundStyle& style) {
     Engine::GameObject& ground = world.CreateGameObject("Ground");
+    // Touches and aimed cards find the field by a ray on the ground layer: the map's bounds as a box
+    // whose top is the zero plane.
+    ground.layer = Engine::Physics::NameToLayer("Ground");
+    auto& box = ground.AddComponent<Engine::BoxCollider>();
+    box.center = {(bounds.xMin + bounds.xMax) / 2, -0.5f, (bounds.zMin + bounds.zMax) / 2};
+    box.size = {bounds.xMax - bounds.xMin, 1, bounds.zMax - bounds.zMin};
     if (mesh != nullptr) {
         const auto& data = mesh->Data();
         for (size_t p = 0; p < data.Polygons.size(); ++p) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/World.h"
 #include "platform/msgpack/TypeName.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client::Battle {
@@ -104,6 +105,11 @@ Engine::Animation* BattleMarkSquadWinPointsView::WinPointAnimation() const {
     return at ? at->gameObject().GetComponent<Engine::Animation>() : nullptr;
 }
 
+BattleMarkClip* BattleMarkSquadWinPointsView::WinPointClip() const {
+    Engine::Transform* at = Below(transform(), _winPointAnimation);
+    return at ? at->gameObject().GetComponent<BattleMarkClip>() : nullptr;
+}
+
 void BattleMarkSquadWinPointsView::SetTeamColors(int32_t idLocalTeam) {
     const auto index = static_cast<size_t>(std::max(0, idLocalTeam));
     auto paint = [&](const std::string& path, const std::vector<Mathf::Color>& colors) {
@@ -117,10 +123,17 @@ void BattleMarkSquadWinPointsView::SetTeamColors(int32_t idLocalTeam) {
 
 void BattleMarkSquadWinPointsView::PlayWinPointAnimation() {
     Engine::Animation* animation = WinPointAnimation();
-    if (animation == nullptr) return;
-    animation->SetEnabled(true);
-    animation->speed = 1;
-    animation->Play();
+    BattleMarkClip* clip = WinPointClip();
+    if (animation == nullptr && clip == nullptr) return;
+    if (animation != nullptr) {
+        animation->SetEnabled(true);
+        animation->speed = 1;
+        animation->Play();
+    }
+    if (clip != nullptr) {
+        clip->SetEnabled(true);
+        clip->Play();
+    }
     watchingWinPoint_ = true;
 }
 
@@ -128,9 +141,45 @@ void BattleMarkSquadWinPointsView::LateUpdate() {
     BattleMarkView::LateUpdate();
     if (!watchingWinPoint_) return;
     Engine::Animation* animation = WinPointAnimation();
-    if (animation != nullptr && animation->isPlaying()) return;
+    BattleMarkClip* clip = WinPointClip();
+    // The clip's event is the bar's bounce; the handlers may return the view to its pool.
+    if (clip != nullptr && clip->TakeEvent()) OnBounce();
+    if ((animation != nullptr && animation->isPlaying()) || (clip != nullptr && clip->isPlaying())) return;
     watchingWinPoint_ = false;
     if (animation != nullptr) animation->SetEnabled(false);
+    if (clip != nullptr) clip->SetEnabled(false);
+}
+
+// ---- the mark clip ----
+
+void BattleMarkClip::Play() {
+    playing_ = true;
+    eventDue_ = eventRaised_ = false;
+    elapsed_ = 0;
+    Apply();
+}
+
+bool BattleMarkClip::TakeEvent() {
+    const bool due = eventDue_;
+    eventDue_ = false;
+    return due;
+}
+
+void BattleMarkClip::Update() {
+    if (!playing_) return;
+    elapsed_ = std::min(elapsed_ + static_cast<float>(world().loop().DeltaTime()), length);
+    Apply();
+    if (!eventRaised_ && eventTime >= 0 && elapsed_ >= eventTime) eventDue_ = eventRaised_ = true;
+    if (elapsed_ >= length) playing_ = false;
+}
+
+void BattleMarkClip::Apply() {
+    if (!scale.keys.empty()) {
+        const float s = scale.Evaluate(elapsed_);
+        transform().SetLocalScale({s, s, 1});
+    }
+    if (!alpha.keys.empty())
+        if (auto* group = gameObject().GetComponent<UI::CanvasGroup>()) group->alpha = std::clamp(alpha.Evaluate(elapsed_), 0.0f, 1.0f);
 }
 
 // ---- mediators ----

@@ -13,6 +13,7 @@
 #include "client/battlefield/units/UnitPorts.h"
 #include "client/battlefield/views/HealthChanges.h"
 #include "client/shell/assets/SceneObjectsPool.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/Tweens.h"
 #include "platform/signals/SignalHub.h"
 
@@ -82,10 +83,32 @@ public:
     float animationLengthInSeconds = 1;
 };
 
+// The win-point mark's authored clip, played on game time: the scale of its object and the opacity of
+// the object's canvas group keyed over its length, and the moment of its one event (the bar's bounce).
+class BattleMarkClip final : public Engine::Cloneable<BattleMarkClip> {
+public:
+    float length = 1;
+    float eventTime = -1;  // none when negative
+    Engine::AnimationCurve scale, alpha;  // a curve without keys leaves its value alone
+
+    void Play();
+    [[nodiscard]] bool isPlaying() const { return playing_; }
+    [[nodiscard]] float time() const { return elapsed_; }
+    // Whether the event came due since the last ask; each play raises it at most once.
+    bool TakeEvent();
+    [[nodiscard]] bool WantsUpdate() const override { return true; }
+    void Update() override;
+
+private:
+    void Apply();
+    bool playing_ = false, eventDue_ = false, eventRaised_ = false;
+    float elapsed_ = 0;
+};
+
 class BattleMarkSquadWinPointsView final : public Engine::Cloneable<BattleMarkSquadWinPointsView, BattleMarkView> {
 public:
     std::string _backgroundImage, _fxGlowImage;  // paths below the view
-    std::string _winPointAnimation;              // a child carrying the second animation
+    std::string _winPointAnimation;              // the object carrying the second animation (an animation or a mark clip)
     std::vector<Mathf::Color> _teamColors, _teamGlowColors;
 
     BattleMarkSquadWinPointsView() = default;
@@ -110,6 +133,7 @@ public:
 
 private:
     [[nodiscard]] Engine::Animation* WinPointAnimation() const;
+    [[nodiscard]] BattleMarkClip* WinPointClip() const;
     bool watchingWinPoint_ = false;
 };
 

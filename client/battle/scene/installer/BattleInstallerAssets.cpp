@@ -21,8 +21,9 @@ void BindSceneTemplates(DiContainer& container) {
     if (!container.HasBinding(typeid(Engine::TweenManager), ""))
         container.Bind<Engine::TweenManager>().AsSingle().FromMethod([](DiContainer& c) { return std::make_shared<Engine::TweenManager>(c.Loop()); });
     container.Bind<Tasks::StepRoutines>().AsSingle().FromMethod([](DiContainer& c) { return std::make_shared<Tasks::StepRoutines>(c.Loop()); });
-    // The troop views take their banners' template through IBattleTemplates.
-    container.BindInterfacesAndSelfTo<SceneTemplates, IBattleTemplates>().AsSingle().FromMethod([](DiContainer& c) {
+    // The troop views take their banners' template through IBattleTemplates; the trap and spawn-holder
+    // views their models and markers through IViewTemplateLoader.
+    container.BindInterfacesAndSelfTo<SceneTemplates, IBattleTemplates, IViewTemplateLoader>().AsSingle().FromMethod([](DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         auto store = c.Resolve<Halvrek::UI::TemplateStore>();
         auto reader = c.TryResolve<TemplatesProvider::TemplateReader>();

@@ -45,7 +45,8 @@ void BindSceneUIManager(DiContainer& container) {
 }
 
 void BindSpellViews(DiContainer& container) {
-    container.Bind<VfxProviderTemplates>().AsSingle().FromMethod([](DiContainer& c) {
+    // The spell views and the trap views take the warmed effect templates through it.
+    container.BindInterfacesAndSelfTo<VfxProviderTemplates, IBattleVfxProvider>().AsSingle().FromMethod([](DiContainer& c) {
         auto vfx = c.Resolve<BattleVfxProvider>();
         return Keeping(std::make_unique<VfxProviderTemplates>(*vfx), vfx);
     });

@@ -7,6 +7,7 @@
 #include "client/battlefield/views/EntityViewKinds.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "platform/simkit/Frame.h"
+#include "sim/schema/components/Trap.h"
 
 namespace Halvrek::Client::Battle {
 
@@ -91,7 +92,12 @@ void TouchPointers::ClearHandlers() {
 
 const Engine::GameObject* EntityKindTemplates::TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
     const EntityViewKind kind = ViewKindOf(frame, entity);
-    return kind == EntityViewKind::None ? nullptr : templates_.LoadTemplateByKey(ViewTemplateKey(kind));
+    if (kind == EntityViewKind::None) return nullptr;
+    // A trap is a troop whose view also lays its model and plays its trigger; content without that
+    // template shows it as a plain troop.
+    if (kind == EntityViewKind::Troop && frame.Has<Systems::Trap>(entity))
+        if (const Engine::GameObject* trap = templates_.LoadTemplateByKey(TrapViewTemplateKey)) return trap;
+    return templates_.LoadTemplateByKey(ViewTemplateKey(kind));
 }
 
 void BattleSceneCues::PlayStartBattleSound() {

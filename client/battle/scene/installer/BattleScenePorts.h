@@ -87,9 +87,11 @@ private:
 };
 
 // Which template shows an entity: the template of its view kind (army, troop, unit, projectile, flag,
-// map aura) from the template store, downloaded or built in; any other entity has no view of its own.
+// map aura) from the template store, downloaded or built in, a trap's own troop template when there is
+// one; any other entity has no view of its own.
 class EntityKindTemplates final : public IEntityViewTemplates {
 public:
+    static constexpr const char* TrapViewTemplateKey = "Views/Trap";
     explicit EntityKindTemplates(SceneTemplates& templates) : templates_(templates) {}
     [[nodiscard]] const Engine::GameObject* TemplateFor(const SimKit::Frame& frame, SimKit::EntityHandle entity) override;
 

@@ -1,6 +1,8 @@
 #include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 
+#include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/VisualEffects.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/ParticleSystem.h"
 
 namespace Halvrek::Client {
@@ -40,6 +42,26 @@ void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
     auto lasting = components.Add<Lasting>("VisualEffectWithSmoothDecay");
     lasting.Field("_key", &Lasting::_key).Field("_timeDecay", &Lasting::_timeDecay);
     ParticleList(lasting);
+    // The trap's view beside its troop view, and its model's links (its animator and ground effect root).
+    components.Add<Battle::TrapView>("TrapView");
+    using TrapLinks = Battle::TrapLinks;
+    components.Add<TrapLinks>("TrapLinks")
+        .CustomLink(
+            "_animator",
+            [](TrapLinks& l, Engine::GameObject& target) -> std::string {
+                auto* animator = target.GetComponent<Engine::Animator>();
+                if (animator == nullptr) return "carries no animator";
+                l._animator = Battle::ChildRef<Engine::Animator>::To(l.gameObject(), *animator);
+                return l._animator.IsSet() ? std::string() : "is outside the template";
+            },
+            [](const TrapLinks& l) { return l.Animator() != nullptr; })
+        .CustomLink(
+            "groundEffectRoot",
+            [](TrapLinks& l, Engine::GameObject& target) -> std::string {
+                l._effectSettings.GroundEffectRoot = Battle::ChildRef<Engine::Transform>::To(l.gameObject(), target.transform());
+                return l._effectSettings.GroundEffectRoot.IsSet() ? std::string() : "is outside the template";
+            },
+            [](const TrapLinks& l) { return l.GroundEffectRoot() != nullptr; });
 }
 
 }  // namespace Halvrek::Client

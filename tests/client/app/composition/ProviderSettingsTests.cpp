@@ -72,7 +72,8 @@ TEST_F(ProviderSettingsTest, SpellKindsTellTrapsAndAuras) {
     EXPECT_EQ(settings->SpellAura("fear"), std::optional<std::string>("fear"));
     EXPECT_EQ(settings->SpellAura("fireball"), std::nullopt);
     EXPECT_EQ(settings->SpellViewCode("fireball"), "fireball");
-    EXPECT_EQ(settings->SpellViewCode("trap"), "");  // no client view
+    EXPECT_EQ(settings->SpellViewCode("trap"), "trap");
+    EXPECT_EQ(settings->SpellViewCode("poison"), "");  // no client view
 }
 
 // A unit without an effect record is an error the warming stops at, not an empty list.

@@ -17,6 +17,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/TemplateStore.h"
 #include "platform/ui/Widgets.h"
 #include "sim/rules/settings/BattleContent.h"
@@ -150,6 +151,63 @@ TEST(MarkTemplatesTest, TheContentsMarksShowANoticeAHealthNumberAndWinPointsAndG
     EXPECT_EQ(rig.Shown<BattleMarkTextView>().size(), 1u);
     rig.Frame(0.5);
     EXPECT_TRUE(rig.Shown<BattleMarkTextView>().empty());
+}
+
+// The content's win-point mark pops up, flies into its bar, bounces the bar once as it lands there and
+// fades out over its 1.6 s; shown again from the pool, it plays the same way.
+TEST(MarkTemplatesTest, TheContentsWinPointsPopFlyIntoTheirBarBounceItOnArrivalAndFade) {
+    ContentMarks rig;
+    std::vector<std::pair<double, bool>> bounces;
+    double now = 0;
+    auto heard = rig.hub.Subscribe<BounceWinPointsSignal>([&](const BounceWinPointsSignal& s) { bounces.emplace_back(now, s.IsLeft); });
+    rig.bars.left->SetLocalPosition({300, 250, 0});
+    for (int round = 0; round < 2; ++round) {
+        bounces.clear();
+        now = 0;
+        rig.director.ShowRewardWinPoints({0, 0, 0}, 3, 0, true);
+        const auto points = rig.Shown<BattleMarkSquadWinPointsView>();
+        ASSERT_EQ(points.size(), 1u) << round;
+        BattleMarkSquadWinPointsView& view = *points.front();
+        const Engine::Vector3 start = view.transform().localPosition();
+        const auto* group = view.gameObject().GetComponent<::Halvrek::UI::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        struct Seen {
+            double at;
+            float scale, alpha;
+            Engine::Vector3 position;
+        };
+        std::vector<Seen> seen;
+        while (now < 1.55) {
+            now += 0.05;  // the frame's end, when its handlers hear the bounce
+            rig.Frame(0.05);
+            seen.push_back({now, view.transform().localScale().x, group->alpha, view.transform().localPosition()});
+        }
+        auto at = [&](double t) {
+            for (const Seen& s : seen)
+                if (s.at >= t - 1e-6) return s;
+            return seen.back();
+        };
+        // Small and clear at first, larger than its size at the top of its pop, whole while it flies.
+        EXPECT_LT(at(0.05).scale, 1.0f) << round;
+        EXPECT_LT(at(0.05).alpha, 1.0f) << round;
+        EXPECT_GT(at(0.2).scale, 1.1f) << round;
+        EXPECT_FLOAT_EQ(at(0.8).alpha, 1.0f) << round;
+        // It waits before it flies, and is at its bar when the bar bounces.
+        EXPECT_NEAR(at(0.3).position.x, start.x, 1e-3) << round;
+        EXPECT_NEAR(at(1.25).position.x, 300, 1e-2) << round;
+        EXPECT_NEAR(at(1.25).position.y, 250, 1e-2) << round;
+        ASSERT_EQ(bounces.size(), 1u) << round;
+        EXPECT_TRUE(bounces[0].second);
+        EXPECT_GE(bounces[0].first, 1.2 - 1e-6) << round;
+        EXPECT_LE(bounces[0].first, 1.25 + 1e-6) << round;
+        // Fading out while it waits at the bar, then back in the pool once its 1.6 s are over.
+        EXPECT_LT(at(1.5).alpha, 0.3f) << round;
+        EXPECT_GT(at(1.5).alpha, 0.0f) << round;
+        EXPECT_EQ(rig.Shown<BattleMarkSquadWinPointsView>().size(), 1u) << round;
+        rig.Frame(0.1);
+        EXPECT_TRUE(rig.Shown<BattleMarkSquadWinPointsView>().empty()) << round;
+        EXPECT_EQ(bounces.size(), 1u) << round;
+    }
 }
 
 struct TypeIcons final : IBannerIcons {

@@ -54,7 +54,7 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
     EXPECT_TRUE(p.BattleVariantViews());
     ASSERT_TRUE(p.BattleLocationViews());
     EXPECT_EQ(p.BattleLocationViews()->_views.at(0)._code, "meadow");
-    EXPECT_EQ(p.CardsSOs().size(), 2u);
+    EXPECT_EQ(p.CardsSOs().size(), 3u);
     EXPECT_EQ(p.EmojiSOs().size(), 1u);
     EXPECT_TRUE(p.EmojiSettingsSOs());
     EXPECT_EQ(p.CardsSettingsAssets().size(), rig.CountOf<Systems::CardSettings>());

@@ -15,6 +15,10 @@ BattleRoomRig::~BattleRoomRig() = default;
 
 void BattleRoomRig::ServeVeteranModel(int32_t totalBattles) { hub.SetModelBytes(VeteranModelBytes(*NewGameSettings(), totalBattles)); }
 
+void BattleRoomRig::ServeOwnedCards(const std::vector<std::pair<std::string, int32_t>>& cards) {
+    hub.SetModelBytes(OwnedCardsModelBytes(*NewGameSettings(), cards));
+}
+
 void BattleRoomRig::GiveBattleSettings() {
     auto settings = NewGameSettings();
     AddOpenBattleLocation(*settings, Location);

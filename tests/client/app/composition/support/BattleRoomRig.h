@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/client/app/composition/CompositionRig.h"
 
@@ -33,6 +36,8 @@ public:
 
     // The hub serves a model of a player with that many battles played.
     void ServeVeteranModel(int32_t totalBattles);
+    // The hub serves a new player who owns these cards (code, copies).
+    void ServeOwnedCards(const std::vector<std::pair<std::string, int32_t>>& cards);
     // The rig's configuration, with the room service's address and the battle content.
     ClientComposition::Configuration BattleConfiguration();
     // The settings provider gets the new account's settings with the battle locations.

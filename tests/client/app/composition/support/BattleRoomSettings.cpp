@@ -15,6 +15,22 @@ std::vector<uint8_t> VeteranModelBytes(const SharedLogic::GameSettingsModels::Ga
     return SharedLogic::Hub::WritePayload(model);
 }
 
+std::vector<uint8_t> OwnedCardsModelBytes(const SharedLogic::GameSettingsModels::GameSettings& settings,
+                                          const std::vector<std::pair<std::string, int32_t>>& cards) {
+    SharedLogic::MetaModels::MetaModel model(settings);
+    model.randomSeed = 11;
+    model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    model.collection->Cards.emplace();
+    for (const auto& [code, copies] : cards) {
+        SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel card;
+        card.Code = code;
+        card.Copies = copies;
+        card.Grade = 1;
+        model.collection->Cards->emplace_back(std::move(card));
+    }
+    return SharedLogic::Hub::WritePayload(model);
+}
+
 void AddOpenBattleLocation(SharedLogic::GameSettingsModels::GameSettings& settings, const std::string& location) {
     for (auto& variant : *settings.BattleVariants->Variants) {
         SharedLogic::GameSettingsModels::LocationWithProbability entry;

@@ -3,6 +3,7 @@
 // settings headers and the rig's are never compiled in one file.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Halvrek::SharedLogic::GameSettingsModels {
@@ -13,6 +14,10 @@ namespace Halvrek::Client::Testing {
 
 // The hub's bytes of a new account's model from these settings, with that many battles played.
 [[nodiscard]] std::vector<uint8_t> VeteranModelBytes(const SharedLogic::GameSettingsModels::GameSettings& settings, int32_t totalBattles);
+// The hub's bytes of a new account's model from these settings, the player owning these cards (code,
+// copies) at grade 1.
+[[nodiscard]] std::vector<uint8_t> OwnedCardsModelBytes(const SharedLogic::GameSettingsModels::GameSettings& settings,
+                                                        const std::vector<std::pair<std::string, int32_t>>& cards);
 // Every battle variant plays on the location, which is open from the start.
 void AddOpenBattleLocation(SharedLogic::GameSettingsModels::GameSettings& settings, const std::string& location);
 

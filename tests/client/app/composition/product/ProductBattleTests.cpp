@@ -1,0 +1,253 @@
+// Battles against the computer through the whole application on the product's own templates: the
+// troops' views, banners, models and marks as the content authors them. A card aimed at an enemy squad
+// it counters marks that squad's banner good, one aimed at a squad that counters it marks it bad; a
+// deck holding the trap warms, and the trap it plays lays its model on the field. Each battle is played
+// again from the same start with the same moves and gives the same checksums.
+#include <gtest/gtest.h>
+
+#include "DefaultBattle.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/battle/hud/HandCardUI.h"
+#include "client/battle/hud/HandViewUI.h"
+#include "client/battle/hud/MainBattlePanelViewUI.h"
+#include "client/battle/scene/BattleManager.h"
+#include "client/battlefield/buildings/TrapViews.h"
+#include "client/battlefield/ui/TroopBanner.h"
+#include "client/battlefield/views/TroopView.h"
+#include "client/room/BattleSessionRunner.h"
+#include "client/room/GameDirector.h"
+#include "client/services/PlayerDecks.h"
+#include "platform/engine/Camera.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/Widgets.h"
+#include "sim/schema/start/RuntimeConfig.h"
+#include "tests/client/app/composition/product/ProductContent.h"
+#include "tests/client/app/composition/support/BattleHudRig.h"
+
+namespace Halvrek::Client::Testing {
+namespace {
+
+using Battle::Hud::HandCardUI;
+
+struct ProductBattleTest : BattleHudRig, ::testing::Test {
+    void SetUp() override {
+        StageContent(ProductTemplatesContent());
+        // The hand shows only cards the player owns.
+        ServeOwnedCards({{"knight", 6}, {"archer", 6}, {"trap", 4}});
+        auto configuration = BattleConfiguration();
+        configuration.engine.templateReader = {};  // the product's reader over its own templates
+        Make(std::move(configuration));
+        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
+        GiveBattleSettings();
+        ASSERT_TRUE(StartFlow());
+    }
+
+    // The battle location loads through the scene director, as the computer battle entry does, and a
+    // training battle against the computer starts on the two decks ("code,grade,amount;...", the
+    // battle start's static decks).
+    void StartTrainingWith(const std::string& playerDeck, const std::string& computerDeck) {
+        // The player's data carries the current deck, which must not be empty; the static deck replaces it.
+        auto decks = client->Application().Resolve<PlayerDecks>();
+        decks->ResetBattleModeToBattleVariant();
+        decks->AddCardIntoCurrentDeck("knight", 1, "");
+        auto game = client->Application().Resolve<GameDirector>();
+        game->CurrentGameType = GameType::Training;
+        game->CurrentBattleMode = static_cast<Systems::BattleMode>(decks->CurrentBattleMode);
+        ASSERT_TRUE(LoadBattleLocation());
+        EXPECT_EQ(client->BattleSceneErrors(), std::vector<std::string>{});
+        Systems::RuntimeConfig config = App::DefaultBattle::VsComputerConfig(Systems::BattleMode::WinPoints);
+        config.PlayerStaticDeck = playerDeck;
+        config.BotStaticDeck = computerDeck;
+        const auto bytes = Systems::RuntimeConfig::ToByteArray(config);
+        ASSERT_TRUE(bytes.has_value());
+        ASSERT_TRUE(client->Application().Resolve<BattleSessionRunner>()->StartAgainstComputer(*bytes));
+    }
+
+    // The same start again (its seed too), the same moves, the same concede; its checksums.
+    std::map<int32_t, uint64_t> Replay(const Played& first, const std::function<void()>& moves) {
+        EXPECT_TRUE(RunUntil([&] { return !SessionRunning(); }, 100));
+        client->Application().Resolve<GameDirector>()->CurrentGameType = GameType::Training;
+        EXPECT_TRUE(LoadBattleLocation());
+        if (!first.config) return {};
+        EXPECT_TRUE(client->Application().Resolve<BattleSessionRunner>()->StartAgainstComputer(*first.config));
+        Played again = PlayAndConcedeWith(moves);
+        EXPECT_TRUE(again.ended);
+        return again.checksums;
+    }
+
+    std::shared_ptr<Battle::BattleManager> Manager() { return client->SceneScope()->Resolve<Battle::BattleManager>(); }
+
+    // The hand's card of that code, once shown.
+    HandCardUI* HandCard(const std::string& code) {
+        for (Engine::GameObject* object : world.Objects())
+            if (auto* card = object->GetComponent<HandCardUI>(); card && object->activeInHierarchy() && card->Prototype().Code == code) return card;
+        return nullptr;
+    }
+
+    // The first enemy squad of that code whose view has its banner.
+    std::shared_ptr<Battle::Troops::TroopData> EnemySquad(const std::string& code) {
+        for (const auto& troop : Manager()->Troops)
+            if (troop && !troop->isLocalTeam && troop->IsSquad() && troop->code == code && troop->view != nullptr)
+                if (auto* view = dynamic_cast<Battle::TroopView*>(troop->view); view && view->Banner()) return troop;
+        return nullptr;
+    }
+
+    Engine::Vector2 ScreenOf(Mathf::Vector3 world) {
+        const Engine::Vector3 p = this->world.MainCamera()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+
+    // A finger pressed on the card, drawn over a few frames to the screen point and held there, as the
+    // host's input hands a touch on: the engine's touches (which touch input follows) and the UI's event
+    // system (which gives the press and the drags to the card under the finger, its canvases laid out as
+    // a frame lays them out).
+    void PressAndDrag(HandCardUI& card, Engine::Vector2 to) {
+        Halvrek::UI::LayoutScreenCanvases(world);
+        const Engine::Vector3 at = card.transform().position();
+        const Engine::Vector2 from{at.x, at.y};
+        world.input.touches = {Engine::Touch{0, from, {}}};
+        events.PointerDown(0, from);
+        Frame();
+        Engine::Vector2 last = from;
+        for (int i = 1; i <= 4; ++i) {
+            const float t = static_cast<float>(i) / 4;
+            const Engine::Vector2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+            world.input.touches = {Engine::Touch{0, p, p - last}};
+            events.PointerMove(0, p);
+            last = p;
+            Frame();
+        }
+        Frame();
+        lifted = last;
+    }
+    // The finger lifted where it is: the card is played there.
+    void Release() {
+        world.input.touches.clear();
+        events.PointerUp(0, lifted);
+        Frame();
+        Frame();
+    }
+    Halvrek::Input::EventSystem events{world};
+    Engine::Vector2 lifted;
+};
+
+// The rerun's checksums agree with the first run's at every tick both verified, and they share most.
+void ExpectSameChecksums(const std::map<int32_t, uint64_t>& first, const std::map<int32_t, uint64_t>& again) {
+    size_t shared = 0;
+    for (const auto& [tick, sum] : again) {
+        const auto it = first.find(tick);
+        if (it == first.end()) continue;
+        ++shared;
+        EXPECT_EQ(it->second, sum) << "tick " << tick;
+    }
+    EXPECT_GT(shared, std::min(first.size(), again.size()) / 2);
+}
+
+// The banner's efficiency mark: its sprite while shown, "" while hidden.
+std::string EfficiencyMark(const Battle::Troops::TroopData& troop) {
+    auto* view = dynamic_cast<Battle::TroopView*>(troop.view);
+    Battle::TroopBanner* banner = view ? view->Banner() : nullptr;
+    Engine::Transform* shield = banner ? banner->transform().Find("Shield") : nullptr;
+    Engine::Transform* mark = shield ? shield->Find("Efficiency") : nullptr;
+    auto* image = mark ? mark->gameObject().GetComponent<Halvrek::UI::Image>() : nullptr;
+    if (image == nullptr) return "<no mark>";
+    return mark->gameObject().activeInHierarchy() ? image->sprite : "";
+}
+
+TEST_F(ProductBattleTest, ACardAimedAtASquadItCountersMarksItGoodAndOneAimedAtItsCounterMarksItBad) {
+    StartTrainingWith("archer,0,1;knight,0,1", "knight,0,1;archer,0,1");
+    struct Aimed {
+        std::string good, goodAfter, bad, badAfter;
+        bool found = false;
+    } aimed;
+    // The computer's knight and archer come onto the field; the player drags the archer card onto the knight
+    // (archers beat swordsmen) and plays it there, then drags the knight card onto the archer. Each mark
+    // goes once its card is let go.
+    const auto moves = [&] {
+        aimed = {};
+        const auto running = [&] { return Manager()->BattleState == Systems::BattleState::Running; };
+        const auto ready = [&] { return EnemySquad("knight") && EnemySquad("archer") && HandCard("archer") && HandCard("knight"); };
+        if (!RunUntil([&] { return ready() || !running(); }, 1500) || !running()) return;
+        aimed.found = true;
+        const auto knight = EnemySquad("knight");
+        const auto archer = EnemySquad("archer");
+        PressAndDrag(*HandCard("archer"), ScreenOf(knight->view->Position()));
+        aimed.good = EfficiencyMark(*knight);
+        Release();
+        aimed.goodAfter = EfficiencyMark(*knight);
+        PressAndDrag(*HandCard("knight"), ScreenOf(archer->view->Position()));
+        aimed.bad = EfficiencyMark(*archer);
+        Release();
+        aimed.badAfter = EfficiencyMark(*archer);
+    };
+    const Played first = PlayAndConcedeWith(moves);
+    ASSERT_TRUE(first.ended);
+    ASSERT_TRUE(aimed.found) << "the computer's knight and archer never both stood on the field";
+    EXPECT_EQ(aimed.good, "ui/button_green");
+    EXPECT_EQ(aimed.goodAfter, "");
+    EXPECT_EQ(aimed.bad, "ui/button_red");
+    EXPECT_EQ(aimed.badAfter, "");
+    const auto again = Replay(first, moves);
+    EXPECT_FALSE(again.empty());
+    ExpectSameChecksums(first.checksums, again);
+}
+
+TEST_F(ProductBattleTest, ADeckHoldingTheTrapWarmsAndThePlayedTrapLaysItsModel) {
+    StartTrainingWith("trap,0,1;knight,0,1", "knight,0,1;archer,0,1");
+    struct Laid {
+        bool played = false, inited = false, shown = false, linked = false, triggerEffect = false;
+        std::string code;
+    } laid;
+    const auto moves = [&] {
+        laid = {};
+        auto* hand = MainView() ? MainView()->HandView() : nullptr;
+        if (!RunUntil([&] { return HandCard("trap") && hand && hand->ManaInt() >= HandCard("trap")->Mana(); }, 600)) return;
+        // Just below the middle of the field on the screen.
+        const Mathf::Vector3 middle{0, 0, 0};
+        const Engine::Vector2 field = ScreenOf(middle);
+        PressAndDrag(*HandCard("trap"), {field.x, field.y - 60});
+        Release();
+        laid.played = RunUntil([&] {
+            for (const auto& troop : Manager()->Troops)
+                if (troop && troop->isLocalTeam && troop->IsTrap()) return true;
+            return false;
+        }, 100);
+        for (int i = 0; i < 3; ++i) Frame();
+        for (const auto& troop : Manager()->Troops) {
+            if (!troop || !troop->isLocalTeam || !troop->IsTrap() || troop->view == nullptr) continue;
+            auto* view = dynamic_cast<Battle::TroopView*>(troop->view);
+            auto* trap = view ? view->gameObject().GetComponent<Battle::TrapView>() : nullptr;
+            if (trap == nullptr) continue;
+            laid.inited = trap->IsInited();
+            laid.code = trap->GetViewCode();
+            Engine::Transform* model = trap->GetViewTransform();
+            laid.shown = model != nullptr && model->gameObject().activeInHierarchy();
+            laid.triggerEffect = trap->TriggeredEffectTemplate() != nullptr;
+            laid.linked = trap->Links() != nullptr && trap->Links()->Animator() != nullptr && trap->Links()->GroundEffectRoot() != nullptr;
+        }
+    };
+    const Played first = PlayAndConcedeWith(moves);
+    // The battle ran at all: both decks were warmed, the trap's effects among them.
+    ASSERT_FALSE(first.checksums.empty());
+    ASSERT_TRUE(first.ended);
+    EXPECT_TRUE(laid.played);
+    EXPECT_TRUE(laid.inited);
+    EXPECT_EQ(laid.code, "trap");
+    EXPECT_TRUE(laid.shown);
+    EXPECT_TRUE(laid.linked);
+    // Its trigger's effect came with the warmed effects: the trap's unit effects were warmed with its deck.
+    EXPECT_TRUE(laid.triggerEffect);
+    const auto again = Replay(first, moves);
+    EXPECT_FALSE(again.empty());
+    ExpectSameChecksums(first.checksums, again);
+}
+
+}  // namespace
+}  // namespace Halvrek::Client::Testing
