@@ -4,6 +4,7 @@
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "platform/engine/Animation.h"
 #include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
+#include "client/social/emoji/ChestEmojiUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 
@@ -41,6 +42,25 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
     for (const char* object : {"_nextCardNewEffectGO", "_notificationGO", "_rootChestGO", "_goldItemTransform", "_cardsRoot"}) chest.Named(object);
     chest.Named<Shop::ChestSkeletonGraphic>("_chestSkeleton", "ChestSkeletonGraphic");
     chest.Named<Engine::Animation>("_chestAnimation", "Animation").Named<Engine::Animation>("_backgroundEffectAnimation", "Animation");
+
+    // The larger emoji view of the shop's tiles, the confirmation and the chest opening: one look per
+    // emoji group (0 text, 1 picture), each with its root and background, and the name line.
+    using ChestEmoji = Social::ChestEmojiUI;
+    auto chestEmoji = components.Add<ChestEmoji>("ChestEmojiUI").Link("_emojiNameText", &ChestEmoji::_emojiNameText);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto look = [i](ChestEmoji& e) -> ChestEmoji::EmojiData& {
+            if (e._emojiData.size() <= i) e._emojiData.resize(i + 1);
+            e._emojiData[i]._emojiType = static_cast<Social::EmojiGroup>(i);
+            return e._emojiData[i];
+        };
+        const std::string at = "_emojiData." + std::to_string(i) + ".";
+        chestEmoji.LinkAt<Engine::GameObject>(at + "_emojiRootGO", [look](ChestEmoji& e) -> auto& { return look(e)._emojiRootGO; })
+            .LinkAt<W::Image>(at + "_bgImage", [look](ChestEmoji& e) -> auto& { return look(e)._bgImage; });
+        if (i == 0)
+            chestEmoji.LinkAt<W::Text>(at + "_emojiText", [look](ChestEmoji& e) -> auto& { return look(e)._emojiText; });
+        else
+            chestEmoji.LinkAt<W::Image>(at + "_emojiIcon", [look](ChestEmoji& e) -> auto& { return look(e)._emojiIcon; });
+    }
 }
 
 } // namespace Halvrek::Client
