@@ -11,10 +11,8 @@
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/chests/ChestViewsUI.h"
 #include "client/shop/RewardDisplaysUI.h"
-#include "client/shop/RewardFlyInsUI.h"
 #include "client/shop/ShopItemViewUI.h"
 #include "client/shop/ShopPanelViewUI.h"
-#include "client/shop/ShopSpecialTilesUI.h"
 #include "client/ui/lobby/Informer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
@@ -77,23 +75,6 @@ void AddShopScreen(UI::TemplateComponents& components) {
         .ReferenceAt<Engine::RectTransform>("_settings.endRectTransform", [](Doublers& d) -> Engine::RectTransform*& { return d._settings.endRectTransform; })
         .ReferenceAt<Engine::GameObject>("_settings.rewardAnimItem", [](Doublers& d) -> Engine::GameObject*& { return d._settings.rewardAnimItem; })
         .ReferenceAt<W::Text>("_settings.valueText", [](Doublers& d) -> W::Text*& { return d._settings.valueText; });
-    // The war-token counter's fly-in and the experience fly-in, and the emitters that blink on arrivals.
-    components.Add<ParticleEmitter>("ParticleEmitter");
-    using Tokens = WarTokensRewardDisplayUI;
-    components.Add<Tokens>("WarTokensRewardDisplayUI")
-        .Reference("startRoot", &Tokens::startRoot)
-        .ReferenceAt<Engine::RectTransform>("_warTokensSettings.endRectTransform",
-                                            [](Tokens& t) -> Engine::RectTransform*& { return t._warTokensSettings.endRectTransform; })
-        .ReferenceAt<Engine::GameObject>("_warTokensSettings.rewardAnimItem",
-                                         [](Tokens& t) -> Engine::GameObject*& { return t._warTokensSettings.rewardAnimItem; })
-        .ReferenceAt<W::Text>("_warTokensSettings.valueText", [](Tokens& t) -> W::Text*& { return t._warTokensSettings.valueText; })
-        .ReferenceListAt<ParticleEmitter>("_warTokensSettings.blinkParticleSystem",
-                                          [](Tokens& t) -> std::vector<ParticleEmitter*>& { return t._warTokensSettings.blinkParticleSystem; });
-    components.Add<ExpRewardDisplayUI>("ExpRewardDisplayUI")
-        .Reference("root", &ExpRewardDisplayUI::root)
-        .Reference("startRoot", &ExpRewardDisplayUI::startRoot)
-        .Reference("rewardAnimItem", &ExpRewardDisplayUI::rewardAnimItem)
-        .ReferenceList("blinkParticleSystems", &ExpRewardDisplayUI::blinkParticleSystems);
     components.Add<Lobby::MessageDisplayUI>("MessageDisplayUI").Named<W::Text>("_MessageText", "Text");
 
     // The pages are the objects marked with their category, in the file's order; each tab toggle goes to
@@ -155,40 +136,6 @@ void AddShopScreen(UI::TemplateComponents& components) {
     for (const char* image : {"buttonImage", "backgroundImage", "iconImage", "outlineImage"}) tile.Named<W::Image>(image, "Image");
     for (const char* object : {"newLabel", "specialOfferGO", "oldPriceObject"}) tile.Named(object);
     tile.Named<W::Button>("buyButton", "Button");
-
-    // The supply-pack and war-pass tiles carry their widgets over to their copies themselves.
-    using Pack = ShopItemSupplyPackViewUI;
-    components.Add<Pack>("ShopItemSupplyPackViewUI")
-        .Field("dayClaimedSprite", &Pack::dayClaimedSprite)
-        .Field("currentDaySprite", &Pack::currentDaySprite)
-        .Field("nextDaySprite", &Pack::nextDaySprite)
-        .Field("bgFreeSprite", &Pack::bgFreeSprite)
-        .Field("bgNotAvailableSprite", &Pack::bgNotAvailableSprite)
-        .Reference("title", &Pack::title)
-        .Reference("descriptionObject", &Pack::descriptionObject)
-        .Reference("description", &Pack::description)
-        .Reference("rewardAmountText", &Pack::rewardAmountText)
-        .Reference("labelRewardInstantly", &Pack::labelRewardInstantly)
-        .Reference("labelRewardInstantlyText", &Pack::labelRewardInstantlyText)
-        .Reference("timeLimitObject", &Pack::timeLimitObject)
-        .Reference("specialOfferLabel", &Pack::specialOfferLabel)
-        .Reference("specialOfferLabelText", &Pack::specialOfferLabelText)
-        .Reference("priceObject", &Pack::priceObject)
-        .Reference("priceText", &Pack::priceText)
-        .Reference("oldPrice", &Pack::oldPrice)
-        .Reference("oldPriceText", &Pack::oldPriceText)
-        .Reference("daysObject", &Pack::daysObject)
-        .ReferenceList("days", &Pack::days)
-        .Reference("timerObject", &Pack::timerObject)
-        .Reference("buttonImage", &Pack::buttonImage)
-        .Reference("buyButton", &Pack::buyButton)
-        .Reference("newLabel", &Pack::newLabel);
-    using Pass = ShopItemWarpassViewUI;
-    components.Add<Pass>("ShopItemWarpassViewUI")
-        .Reference("title", &Pass::title)
-        .Reference("description", &Pass::description)
-        .Reference("seasonText", &Pass::seasonText)
-        .Reference("seasonEndsText", &Pass::seasonEndsText);
 
     // The chest opening's reward views, by reward type.
     components.Add<ChestRuneUI>("ChestRuneUI")

@@ -110,6 +110,7 @@ struct ProductShopViewsTest : ProductTemplatesTest {
 // name, the new card's picture (no 3D preview is shipped), the season of the war pass and the whole worth of
 // a supply pack not owned yet; every tile carries every link its component looks up.
 TEST_F(ProductShopViewsTest, TheShopsEmojiNewCardWarPassAndSupplyPackOffersShowInTheirTemplatesTiles) {
+    Testing::LoadProductEnglishTexts();
     ServeCatalogue();
     auto main = OpenMain();
     ASSERT_NE(main, nullptr);
@@ -137,6 +138,8 @@ TEST_F(ProductShopViewsTest, TheShopsEmojiNewCardWarPassAndSupplyPackOffersShowI
     ASSERT_NE(emojiView->_emojiNameText.Get(*emojiView), nullptr);
     EXPECT_FALSE(Visible(emojiView->_emojiNameText.Get(*emojiView))) << "the tile hides the emoji's name";
     EXPECT_FALSE(Visible(emoji->iconImage));
+    ASSERT_NE(emoji->arenaText, nullptr);
+    EXPECT_EQ(emoji->arenaText->text, "Arena " + std::to_string(emoji->arenaLevel + 1));
     EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), emojiView->gameObject()), std::vector<std::string>{});
 
     Shop::ShopItemViewUI* card = Tile(tiles, "local.halvrek.card.knight");
@@ -166,6 +169,8 @@ TEST_F(ProductShopViewsTest, TheShopsEmojiNewCardWarPassAndSupplyPackOffersShowI
     EXPECT_EQ(packs[0]->GetItemId(), "supply_gems");
     EXPECT_EQ(Lobby::FindDescendant(packs[0]->transform(), "rewardAmountText"), &packs[0]->rewardAmountText->gameObject());
     EXPECT_EQ(packs[0]->rewardAmountText->text, "700") << "six days of 100 and the 100 at once";
+    EXPECT_EQ(packs[0]->labelRewardInstantlyText->text, "100 at once");
+    EXPECT_EQ(packs[0]->description->text, "+100 daily");
     EXPECT_EQ(packs[0]->days.size(), 7u);
 }
 
