@@ -7,6 +7,8 @@
 
 #include "client/ui/ViewLink.h"
 #include "platform/engine/World.h"
+#include "platform/log/EngineLog.h"
+#include "platform/mathf/EngineRandom.h"
 
 namespace Halvrek::Client::Shop {
 
@@ -61,9 +63,25 @@ int32_t FlyInIconCount(int32_t amount, int32_t maximum) {
     return LerpIconCount(1.0, static_cast<double>(maximum), static_cast<double>(amount) / static_cast<double>(maximum));
 }
 
+bool IconHoldsPlace(const Engine::GameObject& icon, const Engine::Transform& place) {
+    for (const Engine::Transform* t = &place; t; t = t->parent())
+        if (t == &icon.transform()) return true;
+    return false;
+}
+
+Engine::Vector2 EngineInsideUnitCircle() {
+    // Rejection keeps the points uniform over the disc; a draw outside it is rare (about one in five).
+    for (;;) {
+        const Engine::Vector2 p{Mathf::EngineRandom::Range(-1.0f, 1.0f), Mathf::EngineRandom::Range(-1.0f, 1.0f)};
+        if (p.x * p.x + p.y * p.y <= 1.0f) return p;
+    }
+}
+
+int32_t EngineRangeInclusive(int32_t min, int32_t max) { return max <= min ? min : Mathf::EngineRandom::Range(min, max + 1); }
+
 RewardAnimationControllerUI::RewardAnimationControllerUI(Engine::World& world, Engine::TweenManager& tweens,
                                                          RandomInsideUnitCircle random)
-    : world_(world), tweens_(tweens), random_(std::move(random)) {}
+    : world_(world), tweens_(tweens), random_(random ? std::move(random) : RandomInsideUnitCircle(&EngineInsideUnitCircle)) {}
 
 void RewardAnimationControllerUI::PlayRewardAnimation(int32_t amount, int32_t currentValue, Engine::Vector3 startPosition,
                                                       RewardAnimationData& data, std::function<void()> onEnd,
@@ -71,6 +89,10 @@ void RewardAnimationControllerUI::PlayRewardAnimation(int32_t amount, int32_t cu
     firstDestroyDelay = -1;
     if (!data.endRectTransform || !data.rewardAnimItem) return;
     Engine::RectTransform& end = *data.endRectTransform;
+    if (IconHoldsPlace(*data.rewardAnimItem, end)) {
+        Log::EngineLog::Error("The reward icon " + data.rewardAnimItem->name() + " holds the counter it flies to: no icons flown");
+        return;
+    }
     const Engine::Vector3 start = end.InverseTransformPoint({startPosition.x, startPosition.y, 0});
     const int32_t startValue = currentValue - amount;
     if (data.valueText) data.valueText->text = std::to_string(startValue);

@@ -48,6 +48,15 @@ Engine::TweenHandle JumpTo(Engine::TweenManager& tweens, Engine::Transform& t, E
 // A random integer of an inclusive range (the editor hooks' amounts).
 using RandomRange = std::function<int32_t(int32_t min, int32_t max)>;
 
+// Whether the place lies in the icon template's own tree: a copy of the template made there would copy
+// itself without end, so no icon flies to such a place.
+[[nodiscard]] bool IconHoldsPlace(const Engine::GameObject& icon, const Engine::Transform& place);
+
+// The engine's random sources, which the displays draw from when they are given none of their own: a
+// point inside the unit circle, and an integer of an inclusive range.
+[[nodiscard]] Engine::Vector2 EngineInsideUnitCircle();
+[[nodiscard]] int32_t EngineRangeInclusive(int32_t min, int32_t max);
+
 class RewardAnimationControllerUI {
 public:
     using RandomInsideUnitCircle = std::function<Engine::Vector2()>;

@@ -8,7 +8,7 @@ namespace Halvrek::Client::Shop {
 void WarTokensRewardDisplayUI::Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random,
                                      RandomRange range) {
     controller_ = std::make_unique<RewardAnimationControllerUI>(world(), tweens, std::move(random));
-    range_ = std::move(range);
+    range_ = range ? std::move(range) : RandomRange(&EngineRangeInclusive);
 }
 
 void WarTokensRewardDisplayUI::TestPlayTokenRewardAnimation() {
@@ -38,6 +38,11 @@ void TokenDoublersAnimationUI::PlayRewardAnimation(int32_t amount, int32_t curre
     if (!controller_) return;
     float firstDestroy = 0;
     controller_->PlayRewardAnimation(amount, currentValue, startPosition, _settings, {}, firstDestroy, MaximumIcons, 0);
+}
+
+void WarTokensRewardDisplayUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(startRoot, _warTokensSettings.endRectTransform, _warTokensSettings.rewardAnimItem, _warTokensSettings.valueText,
+              _warTokensSettings.blinkParticleSystem);
 }
 
 void TokenDoublersAnimationUI::RemapReferences(const Engine::CloneMap& map) {

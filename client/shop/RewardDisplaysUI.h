@@ -20,7 +20,8 @@ public:
         : Behaviour(other), startRoot(other.startRoot), _warTokensSettings(other._warTokensSettings) {
         _warTokensSettings.spendAnimationSequence = nullptr;
     }
-    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random, RandomRange range = {});
+    // Without random sources of their own the display draws from the engine's.
+    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random = {}, RandomRange range = {});
     // From startRoot, counting from 0, no end action.
     void PlayRewardAnimation(int32_t amount, float& firstDestroyDelay, float startDelay);
     void PlayRewardAnimation(int32_t amount, Engine::Vector3 startPosition, std::function<void()> onEnd,
@@ -28,6 +29,8 @@ public:
     // The editor's hook: the first form with a random amount from 7 to 20 and no delay.
     void TestPlayTokenRewardAnimation();
     void OnDestroy() override { controller_.reset(); }
+    // A copy points at its own start and counter.
+    void RemapReferences(const Engine::CloneMap& map) override;
     [[nodiscard]] RewardAnimationControllerUI* Controller() const { return controller_.get(); }
 
 private:
@@ -44,7 +47,7 @@ public:
     TokenDoublersAnimationUI(const TokenDoublersAnimationUI& other) : Behaviour(other), _settings(other._settings) {
         _settings.spendAnimationSequence = nullptr;
     }
-    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random);
+    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random = {});
     void PlayRewardAnimation(int32_t amount, int32_t currentValue, Engine::Vector3 startPosition);
     void OnDestroy() override { controller_.reset(); }
     // A copy points its counter's widgets at its own objects.

@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "client/shell/assets/SceneBehaviours.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::Shop {
 
@@ -18,8 +20,8 @@ void GiveToOwner(Engine::GameObject& icon, const Engine::TweenHandle& seq) {
 void ExpRewardDisplayUI::Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random,
                                RandomRange range) {
     tweens_ = &tweens;
-    random_ = std::move(random);
-    range_ = std::move(range);
+    random_ = random ? std::move(random) : RewardAnimationControllerUI::RandomInsideUnitCircle(&EngineInsideUnitCircle);
+    range_ = range ? std::move(range) : RandomRange(&EngineRangeInclusive);
 }
 
 void ExpRewardDisplayUI::Test() {
@@ -28,6 +30,10 @@ void ExpRewardDisplayUI::Test() {
 
 void ExpRewardDisplayUI::PlayRewardAnimation(int32_t amount) {
     if (!tweens_ || !root || !startRoot || !rewardAnimItem) return;
+    if (IconHoldsPlace(*rewardAnimItem, *root)) {
+        Log::EngineLog::Error("The experience icon " + rewardAnimItem->name() + " holds the place it flies to: no icons flown");
+        return;
+    }
     const int32_t n = LerpIconCount(1, MaximumIcons, static_cast<double>(amount) / FullAmount);
     const Engine::Vector3 from = startRoot->position();
     sequence_.clear();
@@ -63,6 +69,8 @@ void ExpRewardDisplayUI::PlayRewardAnimation(int32_t amount) {
     }
 }
 
+void ExpRewardDisplayUI::RemapReferences(const Engine::CloneMap& map) { map.Remap(root, startRoot, rewardAnimItem, blinkParticleSystems); }
+
 void ExpRewardDisplayUI::Dispose() {
     for (auto& s : sequence_)
         if (s) s->Kill();
@@ -72,7 +80,8 @@ void ExpRewardDisplayUI::Dispose() {
 
 RewardDisplayAnimationController::RewardDisplayAnimationController(Engine::World& world, Engine::TweenManager& tweens,
                                                                    RewardAnimationControllerUI::RandomInsideUnitCircle random)
-    : world_(world), tweens_(tweens), random_(std::move(random)) {}
+    : world_(world), tweens_(tweens),
+      random_(random ? std::move(random) : RewardAnimationControllerUI::RandomInsideUnitCircle(&EngineInsideUnitCircle)) {}
 
 void RewardDisplayAnimationController::PlayRewardAnimation(int32_t amount, int32_t currentValue, Engine::Vector3 startPosition,
                                                            CurrencySettings& settings, int32_t maximumAmount, float delay) {
@@ -100,6 +109,10 @@ Tasks::Task<void> RewardDisplayAnimationController::Play(int32_t amount, int32_t
     Engine::RectTransform* end = rootRef.Get();
     Engine::GameObject* item = itemRef.Get();
     if (!end || !item) co_return;
+    if (IconHoldsPlace(*item, *end)) {
+        Log::EngineLog::Error("The reward icon " + item->name() + " holds the counter it flies to: no icons flown");
+        co_return;
+    }
     const Engine::Vector3 start = end->InverseTransformPoint({startPosition.x, startPosition.y, 0});
     const int32_t startValue = currentValue - amount;
     const int32_t n = maximumAmount > 0 ? LerpIconCount(2, 10, static_cast<double>(amount) / maximumAmount) : 2;

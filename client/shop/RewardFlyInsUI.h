@@ -23,12 +23,15 @@ public:
     Engine::GameObject* rewardAnimItem = nullptr;
     std::vector<ParticleEmitter*> blinkParticleSystems;
 
-    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random, RandomRange range = {});
+    // Without random sources of their own the display draws from the engine's.
+    void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random = {}, RandomRange range = {});
     void PlayRewardAnimation(int32_t amount);
     // The editor's hook: a random amount from 7 to 20.
     void Test();
     void OnDestroy() override { Dispose(); }
     void Dispose();
+    // A copy points at its own places, icon and emitters.
+    void RemapReferences(const Engine::CloneMap& map) override;
     [[nodiscard]] const std::vector<Engine::Ref<Engine::Transform>>& AnimItems() const { return animItems_; }
 
 private:

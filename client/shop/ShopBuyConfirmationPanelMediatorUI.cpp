@@ -140,10 +140,8 @@ void ShopBuyConfirmationPanelMediatorUI::InitConfirmPurchase(const PurchasablePr
 }
 
 void ShopBuyConfirmationPanelMediatorUI::InitConfirmPurchase(const PurchasableProduct& product, std::optional<std::string> picture,
-                                                             std::function<void(const PurchasableProduct&)> confirmAction) {
-    InitConfirmPurchase(product, picture.value_or(std::string()), [confirmAction](std::optional<PurchasableProduct> chosen) {
-        if (chosen && confirmAction) confirmAction(*chosen);
-    });
+                                                             std::function<void(std::optional<PurchasableProduct>)> answer) {
+    InitConfirmPurchase(product, picture.value_or(std::string()), ConfirmAnswer(std::move(answer)));
 }
 
 Tasks::Task<void> ShopBuyConfirmationPanelMediatorUI::ConfirmPurchase(PurchasableProduct product, std::string renderTexture,

@@ -108,9 +108,9 @@ public:
     void InitConfirmPurchase(const PurchasableProduct& product, const char* renderTexture, ConfirmAnswer onConfirm) {
         InitConfirmPurchase(product, std::string(renderTexture ? renderTexture : ""), std::move(onConfirm));
     }
-    // The lobby's form: no picture is an empty one, and only a purchase is answered.
+    // The lobby's form: no picture is an empty one.
     void InitConfirmPurchase(const PurchasableProduct& product, std::optional<std::string> picture,
-                             std::function<void(const PurchasableProduct&)> confirmAction) override;
+                             std::function<void(std::optional<PurchasableProduct>)> answer) override;
     void InitPurchaseAsDefaultItemView(const PurchasableProduct& product, ConfirmAnswer onConfirmed) override;
     void ShowMessage(const std::string& text) override {
         if (auto* v = View.Get()) v->ShowMessage(text);

@@ -236,7 +236,10 @@ void ShopItemViewUI::NewCardView(const std::string& code, int32_t value) {
     }
     if (!newCardOfferImage) return;
     if (cardsAmount) cardsAmount->text = "<size=30>x</size>" + std::to_string(value);
-    newCardOfferImage->sprite = "UI/Shop/Products/Cards/NewCardOffer/" + code;
+    // A picture the content lacks leaves the template's own in place.
+    std::string sprite;
+    if (pictures_.sprites && pictures_.sprites->TryGetSprite("UI/Shop/Products/Cards/NewCardOffer/" + code, sprite))
+        newCardOfferImage->sprite = sprite;
     Show(newCardOfferImage, true);
 }
 

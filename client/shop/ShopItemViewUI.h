@@ -60,10 +60,19 @@ public:
     virtual bool TryGetCardRenderTexture(const Cards::Card& card, Engine::Transform* parent, std::string& renderTexture) = 0;
 };
 
-// The pictures a tile makes beyond card views: emoji rewards and new cards' previews (none: not shown).
+// The sprites of the content by key: true with the sprite when the content has one of that key.
+class IShopSprites {
+public:
+    virtual ~IShopSprites() = default;
+    virtual bool TryGetSprite(const std::string& key, std::string& sprite) const = 0;
+};
+
+// The pictures a tile makes beyond card views: emoji rewards, new cards' previews and their offer
+// pictures (none: not shown).
 struct ShopTilePictures {
     IRewardEmojis* emojis = nullptr;
     IShopCardPreviews* previews = nullptr;
+    const IShopSprites* sprites = nullptr;
 };
 
 // A running task that a copy of its owner does not take along.

@@ -32,6 +32,12 @@ ShopPanelMediatorUI::ShopPanelMediatorUI(ShopPanelViewUI& view, ShopScreenServic
     if (s_.rewardPanels && s_.pages.signalHub)
         rewardAnimation_ = std::make_unique<RewardAnimationDirector>(*s_.rewardPanels, *s_.pages.signalHub, view.world().loop());
     if (s_.metaModelDirector) SubscribeToMetaModelEvents(s_.metaModelDirector->CurrentMetaModel());
+    // The screen's counters fly their rewards in for as long as the screen lives.
+    if (s_.tweens) {
+        if (view.currencyDisplayUI && s_.currencies && s_.pages.signalHub)
+            view.currencyDisplayUI->Setup(*s_.pages.signalHub, *s_.tweens, *s_.currencies, {});
+        if (view.tokenDoublersAnimationUi) view.tokenDoublersAnimationUi->Setup(*s_.tweens);
+    }
 }
 
 ShopPanelMediatorUI::~ShopPanelMediatorUI() {

@@ -62,6 +62,8 @@ struct ShopScreenServices {
     Collection::IArenaLevelSource* trophyRoad = nullptr;
     IMetaModelHolder* metaModelDirector = nullptr;
     IRewardPanels* rewardPanels = nullptr;
+    // The counters' fly-ins run on these; without them the counters only show their numbers.
+    Engine::TweenManager* tweens = nullptr;
 };
 
 class ShopPanelMediatorUI final : public Client::UI::BaseMediatorUI<ShopPanelViewUI>, public Lobby::IShopPanel {

@@ -13,6 +13,8 @@
 #include "client/ui/UIFactory.h"
 #include "client/ui/cards/UICardFactory.h"
 #include "client/ui/common/UIDataProvider.h"
+#include "client/ui/templates/UIArt.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
 #include "platform/log/EngineLog.h"
@@ -33,6 +35,21 @@ public:
 
 private:
     std::shared_ptr<UI::Lobby::UICardFactory> factory_;
+};
+
+// The offer pictures of the UI atlas, by their sprite names.
+class ShopAtlasSprites final : public Shop::IShopSprites {
+public:
+    explicit ShopAtlasSprites(std::shared_ptr<Engine::Resources> resources) : resources_(std::move(resources)) {}
+    bool TryGetSprite(const std::string& key, std::string& sprite) const override {
+        const auto sheet = resources_ ? resources_->Load<UI::UISpriteSheet>(UI::UISpriteSheet::ResourcePath) : nullptr;
+        if (!sheet || !sheet->Find(key)) return false;
+        sprite = key;
+        return true;
+    }
+
+private:
+    std::shared_ptr<Engine::Resources> resources_;
 };
 
 // The ports behind one screen's record, alive as long as the record.
@@ -62,6 +79,7 @@ struct ShopPorts {
     std::shared_ptr<Shop::IRewardEmojis> emojis;
     std::shared_ptr<Shop::IRewardCards> rewardCards;
     std::unique_ptr<ShopCardPreviews> previews;
+    std::unique_ptr<ShopAtlasSprites> sprites;
     std::vector<std::shared_ptr<void>> kept;
 };
 
@@ -85,10 +103,11 @@ std::shared_ptr<ShopPorts> CommonPorts(DI::DiContainer& c) {
     p->emojis = c.TryResolve<Shop::IRewardEmojis>();
     p->rewardCards = c.TryResolve<Shop::IRewardCards>();
     p->previews = std::make_unique<ShopCardPreviews>(c.TryResolve<UI::Lobby::UICardFactory>());
+    p->sprites = std::make_unique<ShopAtlasSprites>(c.TryResolve<Engine::Resources>());
     return p;
 }
 
-Shop::ShopTilePictures Pictures(const ShopPorts& p) { return {p.emojis.get(), p.previews.get()}; }
+Shop::ShopTilePictures Pictures(const ShopPorts& p) { return {p.emojis.get(), p.previews.get(), p.sprites.get()}; }
 
 std::shared_ptr<ShopPorts> SpecialTilePorts(DI::DiContainer& c, std::shared_ptr<ShopPorts> p) {
     auto clock = c.Resolve<Services::IMetaClock>();
@@ -144,6 +163,7 @@ std::shared_ptr<Shop::ShopScreenServices> ShopScreenRecord(DI::DiContainer& c) {
     s->trophyRoad = p->arena.get();
     s->metaModelDirector = p->models.get();
     s->rewardPanels = p->rewardPanels.get();
+    s->tweens = p->tweens.get();
     return Record(p, s);
 }
 

@@ -1,9 +1,14 @@
-// The template components of the shop's screens: the buy confirmation and the chest opening.
+// The template components of the shop's screens: the buy confirmation, the chest opening, the special
+// tiles, the larger emoji view and the fly-ins beside the currency counters.
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/shop/chests/IssueRewardAnimation.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "platform/engine/Animation.h"
+#include "client/shop/RewardDisplaysUI.h"
+#include "client/shop/RewardFlyInsUI.h"
 #include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
+#include "client/shop/ShopSpecialTilesUI.h"
+#include "client/social/emoji/ChestEmojiUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 
@@ -41,6 +46,79 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
     for (const char* object : {"_nextCardNewEffectGO", "_notificationGO", "_rootChestGO", "_goldItemTransform", "_cardsRoot"}) chest.Named(object);
     chest.Named<Shop::ChestSkeletonGraphic>("_chestSkeleton", "ChestSkeletonGraphic");
     chest.Named<Engine::Animation>("_chestAnimation", "Animation").Named<Engine::Animation>("_backgroundEffectAnimation", "Animation");
+
+    // The supply-pack and war-pass tiles carry their widgets over to their copies themselves.
+    using Pack = Shop::ShopItemSupplyPackViewUI;
+    components.Add<Pack>("ShopItemSupplyPackViewUI")
+        .Field("dayClaimedSprite", &Pack::dayClaimedSprite)
+        .Field("currentDaySprite", &Pack::currentDaySprite)
+        .Field("nextDaySprite", &Pack::nextDaySprite)
+        .Field("bgFreeSprite", &Pack::bgFreeSprite)
+        .Field("bgNotAvailableSprite", &Pack::bgNotAvailableSprite)
+        .Reference("title", &Pack::title)
+        .Reference("descriptionObject", &Pack::descriptionObject)
+        .Reference("description", &Pack::description)
+        .Reference("rewardAmountText", &Pack::rewardAmountText)
+        .Reference("labelRewardInstantly", &Pack::labelRewardInstantly)
+        .Reference("labelRewardInstantlyText", &Pack::labelRewardInstantlyText)
+        .Reference("timeLimitObject", &Pack::timeLimitObject)
+        .Reference("specialOfferLabel", &Pack::specialOfferLabel)
+        .Reference("specialOfferLabelText", &Pack::specialOfferLabelText)
+        .Reference("priceObject", &Pack::priceObject)
+        .Reference("priceText", &Pack::priceText)
+        .Reference("oldPrice", &Pack::oldPrice)
+        .Reference("oldPriceText", &Pack::oldPriceText)
+        .Reference("daysObject", &Pack::daysObject)
+        .ReferenceList("days", &Pack::days)
+        .Reference("timerObject", &Pack::timerObject)
+        .Reference("buttonImage", &Pack::buttonImage)
+        .Reference("buyButton", &Pack::buyButton)
+        .Reference("newLabel", &Pack::newLabel);
+    using Pass = Shop::ShopItemWarpassViewUI;
+    components.Add<Pass>("ShopItemWarpassViewUI")
+        .Reference("title", &Pass::title)
+        .Reference("description", &Pass::description)
+        .Reference("seasonText", &Pass::seasonText)
+        .Reference("seasonEndsText", &Pass::seasonEndsText);
+
+    // The war-token counter's fly-in and the experience fly-in, and the emitters that blink on arrivals.
+    components.Add<Shop::ParticleEmitter>("ParticleEmitter");
+    using Tokens = Shop::WarTokensRewardDisplayUI;
+    components.Add<Tokens>("WarTokensRewardDisplayUI")
+        .Reference("startRoot", &Tokens::startRoot)
+        .ReferenceAt<Engine::RectTransform>("_warTokensSettings.endRectTransform",
+                                            [](Tokens& t) -> Engine::RectTransform*& { return t._warTokensSettings.endRectTransform; })
+        .ReferenceAt<Engine::GameObject>("_warTokensSettings.rewardAnimItem",
+                                         [](Tokens& t) -> Engine::GameObject*& { return t._warTokensSettings.rewardAnimItem; })
+        .ReferenceAt<W::Text>("_warTokensSettings.valueText", [](Tokens& t) -> W::Text*& { return t._warTokensSettings.valueText; })
+        .ReferenceListAt<Shop::ParticleEmitter>(
+            "_warTokensSettings.blinkParticleSystem",
+            [](Tokens& t) -> std::vector<Shop::ParticleEmitter*>& { return t._warTokensSettings.blinkParticleSystem; });
+    using Experience = Shop::ExpRewardDisplayUI;
+    components.Add<Experience>("ExpRewardDisplayUI")
+        .Reference("root", &Experience::root)
+        .Reference("startRoot", &Experience::startRoot)
+        .Reference("rewardAnimItem", &Experience::rewardAnimItem)
+        .ReferenceList("blinkParticleSystems", &Experience::blinkParticleSystems);
+
+    // The larger emoji view of the shop's tiles, the confirmation and the chest opening: one look per
+    // emoji group (0 text, 1 picture), each with its root and background, and the name line.
+    using ChestEmoji = Social::ChestEmojiUI;
+    auto chestEmoji = components.Add<ChestEmoji>("ChestEmojiUI").Link("_emojiNameText", &ChestEmoji::_emojiNameText);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto look = [i](ChestEmoji& e) -> ChestEmoji::EmojiData& {
+            if (e._emojiData.size() <= i) e._emojiData.resize(i + 1);
+            e._emojiData[i]._emojiType = static_cast<Social::EmojiGroup>(i);
+            return e._emojiData[i];
+        };
+        const std::string at = "_emojiData." + std::to_string(i) + ".";
+        chestEmoji.LinkAt<Engine::GameObject>(at + "_emojiRootGO", [look](ChestEmoji& e) -> auto& { return look(e)._emojiRootGO; })
+            .LinkAt<W::Image>(at + "_bgImage", [look](ChestEmoji& e) -> auto& { return look(e)._bgImage; });
+        if (i == 0)
+            chestEmoji.LinkAt<W::Text>(at + "_emojiText", [look](ChestEmoji& e) -> auto& { return look(e)._emojiText; });
+        else
+            chestEmoji.LinkAt<W::Image>(at + "_emojiIcon", [look](ChestEmoji& e) -> auto& { return look(e)._emojiIcon; });
+    }
 }
 
 } // namespace Halvrek::Client

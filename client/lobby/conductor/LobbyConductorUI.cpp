@@ -280,14 +280,14 @@ void LobbyConductorUI::OpenPurchaseConfirmDialog(const PurchasableProduct& produ
                                                  std::function<void(const PurchasableProduct&)> onConfirm) {
     Open<IShopBuyConfirmationPanel>(OpenWay::OnTop, [this, product, picture, onConfirm,
                                                      alive = std::weak_ptr<bool>(alive_)](IShopBuyConfirmationPanel& p) {
-        p.InitConfirmPurchase(product, picture, [this, onConfirm, alive](const PurchasableProduct& confirmed) {
+        p.InitConfirmPurchase(product, picture, [this, onConfirm, alive](std::optional<PurchasableProduct> confirmed) {
             if (!alive.lock()) return;
             // Closing lets go of the dialog that runs this callback (the layer keeps it until the next
-            // frame): the callback and the choice are copied first.
+            // frame): the callback and the choice are copied first. A closed dialog buys nothing.
             const auto callback = onConfirm;
-            const PurchasableProduct chosen = confirmed;
+            const std::optional<PurchasableProduct> chosen = std::move(confirmed);
             ClosePanel();
-            if (callback) callback(chosen);
+            if (callback && chosen) callback(*chosen);
         });
     });
 }
@@ -313,8 +313,8 @@ static OpenDialog OpenConfirmDialog(LobbyConductorUI& conductor, const Purchasab
     OpenDialog opened{nullptr, std::make_shared<PendingChoice>()};
     auto choice = opened.choice;
     opened.panel = conductor.Open<IShopBuyConfirmationPanel>(OpenWay::Free, [product, picture, choice](IShopBuyConfirmationPanel& p) {
-        p.InitConfirmPurchase(product, picture, [choice](const PurchasableProduct& confirmed) {
-            choice->product = confirmed;
+        p.InitConfirmPurchase(product, picture, [choice](std::optional<PurchasableProduct> confirmed) {
+            choice->product = std::move(confirmed);
             choice->done = true;
         });
     });

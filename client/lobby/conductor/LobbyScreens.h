@@ -149,8 +149,9 @@ public:
 class IShopBuyConfirmationPanel {
 public:
     virtual ~IShopBuyConfirmationPanel() = default;
+    // The answer is the product when the player buys, none when the dialog is closed.
     virtual void InitConfirmPurchase(const PurchasableProduct& product, std::optional<std::string> picture,
-                                     std::function<void(const PurchasableProduct&)> confirmAction) = 0;
+                                     std::function<void(std::optional<PurchasableProduct>)> answer) = 0;
     // The choice gets the product when the player buys, none when the dialog is closed.
     virtual void InitPurchaseAsDefaultItemView(const PurchasableProduct& product,
                                                std::function<void(std::optional<PurchasableProduct>)> choice) = 0;

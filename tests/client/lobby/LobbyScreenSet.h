@@ -109,7 +109,7 @@ public:
     void SetAcceptedAction(std::function<void()> a) override { Note(a ? "SetAcceptedAction(action)" : "SetAcceptedAction(none)"); }
 #define LOBBY_DOUBLE_BODY_ShopBuyConfirmationPanel                                                                     \
     void InitConfirmPurchase(const PurchasableProduct& p, std::optional<std::string>,                                  \
-                             std::function<void(const PurchasableProduct&)> a) override {                              \
+                             std::function<void(std::optional<PurchasableProduct>)> a) override {                      \
         confirm = std::move(a);                                                                                        \
         Note("InitConfirmPurchase(" + p.productId.value_or("") + ")");                                                 \
     }                                                                                                                  \
@@ -118,7 +118,7 @@ public:
         Note("InitPurchaseAsDefaultItemView(" + p.productId.value_or("") + ")");                                       \
     }                                                                                                                  \
     void ShowMessage(const std::string& t) override { Note("ShowMessage(" + t + ")"); }                                \
-    std::function<void(const PurchasableProduct&)> confirm;                                                            \
+    std::function<void(std::optional<PurchasableProduct>)> confirm;                                                    \
     std::function<void(std::optional<PurchasableProduct>)> choice;                                                     \
     static inline ShopBuyConfirmationPanelMediatorUI* last = nullptr;                                                  \
     bool registered = (last = this, true);

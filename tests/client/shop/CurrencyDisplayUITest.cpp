@@ -146,3 +146,27 @@ TEST_F(CurrencyDisplayTest, TheCardScreensSpendRequestReachesTheCounters) {
 }  // namespace
 
 }  // namespace Halvrek::Testing
+
+namespace Halvrek::Testing {
+namespace {
+
+// An icon template that holds the counter it flies to (a template linking one object as both) would copy
+// itself into its own tree without end: nothing flies, and the counter keeps its number.
+TEST_F(CurrencyDisplayTest, AnIconTemplateHoldingItsCounterFliesNoIcon) {
+    for (bool counterIsTheIcon : {true, false}) {
+        SCOPED_TRACE(counterIsTheIcon);
+        Engine::GameObject& counter = world.CreateUIObject("counter");
+        Engine::GameObject& icon = counterIsTheIcon ? counter : world.CreateUIObject("icon");
+        if (!counterIsTheIcon) counter.transform().SetParent(&icon.transform());
+        display->goldSettings.endRectTransform = &static_cast<Engine::RectTransform&>(counter.transform());
+        display->goldSettings.rewardAnimItem = &icon;
+        display->goldSettings.valueText->text = "100";
+        hub.Fire(PlayCurrencyGainAnimationSignal{CurrencyType::Gold, {0, 0, 0}, 3, 0});
+        EXPECT_EQ(display->AnimationController()->AnimItems().size(), 0u);
+        EXPECT_EQ(counter.transform().childCount(), 0u);
+        EXPECT_EQ(display->goldSettings.valueText->text, "100");
+    }
+}
+
+}  // namespace
+}  // namespace Halvrek::Testing

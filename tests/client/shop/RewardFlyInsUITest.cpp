@@ -4,6 +4,8 @@
 
 #include "platform/engine/World.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace Halvrek::Testing {
@@ -122,6 +124,33 @@ TEST_F(RewardFlyInsTest, TheAlternativeControllerDisposedDuringTheDelayMakesNoIc
     controller.Dispose();
     Run(1);
     EXPECT_EQ(Children(*settings.currencyRoot), 0u);
+}
+
+// Given no random source the controller draws from the engine's: each icon scatters its own way. An icon
+// template holding the counter it flies to (it would copy itself without end) flies nothing.
+TEST_F(RewardFlyInsTest, TheAlternativeControllerScattersOnTheEnginesRandomnessAndRefusesAnIconHoldingItsCounter) {
+    Shop::CurrencySettings settings;
+    Engine::GameObject& counter = world.CreateUIObject("gold");
+    settings.currencyRoot = &static_cast<Engine::RectTransform&>(counter.transform());
+    settings.rewardAnimItem = &world.CreateUIObject("goldIcon");
+    Shop::RewardDisplayAnimationController controller(world, tweens, {});
+    controller.PlayRewardAnimation(10, 100, {0, 0, 0}, settings, 20, 0);
+    Run(0.25f);
+    ASSERT_EQ(controller.AnimItems().size(), 6u);
+    std::set<std::pair<float, float>> at;
+    for (const auto& icon : controller.AnimItems()) at.insert({icon->localPosition().x, icon->localPosition().y});
+    EXPECT_EQ(at.size(), 6u) << "each icon its own way";
+    Run(2);
+
+    for (bool iconIsTheCounter : {true, false}) {
+        SCOPED_TRACE(iconIsTheCounter);
+        Engine::GameObject& icon = iconIsTheCounter ? counter : world.CreateUIObject("holder");
+        if (!iconIsTheCounter) counter.transform().SetParent(&icon.transform());
+        settings.rewardAnimItem = &icon;
+        controller.PlayRewardAnimation(10, 100, {0, 0, 0}, settings, 20, 0);
+        Run(0.05f);
+        EXPECT_EQ(Children(counter.transform()), 0u);
+    }
 }
 
 TEST_F(RewardFlyInsTest, TheAlternativeControllersSpendCountsDownInTenStepsOnItsRoot) {

@@ -1,6 +1,8 @@
 // The shop's text helpers and the product tile over real cards.
 #include "client/shop/ShopItemViewUI.h"
 
+#include <set>
+
 #include "client/shop/ShopAdapters.h"
 #include "client/shop/ShopUIUtils.h"
 #include "client/social/emoji/ChestEmojiUI.h"
@@ -117,6 +119,17 @@ public:
     int asked = 0;
 };
 
+// The content's pictures: only those listed.
+class Sprites final : public Shop::IShopSprites {
+public:
+    bool TryGetSprite(const std::string& key, std::string& sprite) const override {
+        if (!keys.contains(key)) return false;
+        sprite = key;
+        return true;
+    }
+    std::set<std::string> keys{"UI/Shop/Products/Cards/NewCardOffer/archer"};
+};
+
 class ShopItemViewUITest : public ::testing::Test, public CollectionRig {
 protected:
     ShopItemViewUITest() : CollectionRig(true), factory(*this) {
@@ -165,6 +178,7 @@ protected:
     Timer timer;
     Emojis emojis{world};
     Previews previews;
+    Sprites sprites;
     Shop::ShopItemViewUI* tile = nullptr;
     std::vector<std::string> clicked;
     Signals::SignalSubscription clicks;
@@ -242,7 +256,7 @@ TEST_F(ShopItemViewUITest, ANewCardOfferShowsItsPreviewWhenOneCanBeMadeAndItsOff
         newTile.newCardOfferImage->gameObject().SetActive(false);
         newTile.cardRawImage->gameObject().SetActive(false);
         previews.makes = makes;
-        newTile.Init(Shop::PurchasableProduct{}, factory, *cards, services, 2, uiData, hub, {&emojis, &previews});
+        newTile.Init(Shop::PurchasableProduct{}, factory, *cards, services, 2, uiData, hub, {&emojis, &previews, &sprites});
         const auto p = Product("local.halvrek.card.archer", CurrencyType::Gems, "90", RewardType::Card, 1, "archer");
         newTile.UpdateState(p);
         EXPECT_EQ(Shown(newTile.cardRawImage), makes);
@@ -265,6 +279,17 @@ TEST_F(ShopItemViewUITest, ANewCardOfferShowsItsPreviewWhenOneCanBeMadeAndItsOff
         EXPECT_EQ(previews.asked, makes ? asked : asked + 1);
         world.Destroy(root);
     }
+    // Without a preview or an offer picture in the content the tile shows its template's picture.
+    Engine::GameObject& root = world.CreateUIObject("NewCardTile");
+    auto& newTile = root.AddComponent<Shop::ShopItemViewUI>();
+    newTile.newCardOfferImage = &Child<UI::Image>(world, root.transform(), "newCard");
+    newTile.newCardOfferImage->sprite = "template-picture";
+    newTile.newCardOfferImage->gameObject().SetActive(false);
+    previews.makes = false;
+    newTile.Init(Shop::PurchasableProduct{}, factory, *cards, services, 2, uiData, hub, {&emojis, &previews, &sprites});
+    newTile.UpdateState(Product("local.halvrek.card.knight", CurrencyType::Gems, "90", RewardType::Card, 1, "knight"));
+    EXPECT_TRUE(Shown(newTile.newCardOfferImage));
+    EXPECT_EQ(newTile.newCardOfferImage->sprite, "template-picture");
 }
 
 TEST_F(ShopItemViewUITest, AnEmojiProductShowsOneEmojiViewEnlargedBelowItsPlaceWithoutItsName) {

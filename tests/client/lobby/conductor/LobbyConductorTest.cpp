@@ -298,5 +298,28 @@ TEST_F(ConductorRig, TheStackedPurchaseClosesTheDialogBeforeTheCallback) {
     EXPECT_EQ(order, (Lines{"callback gems-5 with 1 open"}));
 }
 
+// A closed dialog answers nothing: the stacked form closes it and buys nothing, the free form ends with none.
+TEST_F(ConductorRig, AClosedPurchaseDialogClosesAndAnswersNothing) {
+    SharedLogic::Shop::PurchasableProduct offer;
+    offer.productId = "gems-5";
+    int callbacks = 0;
+    conductor->OpenPurchaseConfirmDialog(offer, std::nullopt, [&](const SharedLogic::Shop::PurchasableProduct&) { ++callbacks; });
+    ASSERT_EQ(Stack(), (Lines{"Loading", "Buy"}));
+    ShopBuyConfirmationPanelMediatorUI::last->confirm(std::nullopt);
+    EXPECT_EQ(Stack(), (Lines{"Loading"}));
+    EXPECT_EQ(callbacks, 0);
+
+    std::optional<std::optional<SharedLogic::Shop::PurchasableProduct>> result;
+    auto run = [&]() -> Tasks::Task<void> { result = co_await conductor->OpenPurchaseConfirmDialog(offer, std::nullopt); };
+    ShopBuyConfirmationPanelMediatorUI::last = nullptr;
+    auto closed = run();
+    ASSERT_NE(ShopBuyConfirmationPanelMediatorUI::last, nullptr);
+    ShopBuyConfirmationPanelMediatorUI::last->confirm(std::nullopt);
+    rig.Frame();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->has_value());
+    EXPECT_EQ(journal->lines.back(), "Buy.Dispose");
+}
+
 }  // namespace
 }  // namespace Halvrek::Client::Lobby::Testing

@@ -137,6 +137,13 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         {"shop_gold", "ShopItemViewUI"},
         {"shop_daily_card", "ShopItemViewUI"},
         {"shop_starter", "ShopItemViewUI"},
+        // ...and of the offers of emojis, new cards, the war pass and supply packs; the larger emoji view
+        // the emoji offers show.
+        {"shop_emoji", "ShopItemViewUI"},
+        {"shop_new_card", "ShopItemViewUI"},
+        {"shop_war_pass", "ShopItemWarpassViewUI"},
+        {"shop_supply_pack", "ShopItemSupplyPackViewUI"},
+        {Social::BaseUIEmojiFactory::ChestEmojiUIKey, "ChestEmojiUI"},
         // The chest opening's reward views.
         {Shop::UIRewardCreateController::ChestRewardsPrefix + Shop::RewardTypeName(Shop::RewardType::Rune), "ChestRuneUI"},
         {Shop::UIRewardCreateController::ChestRewardsPrefix + Shop::RewardTypeName(Shop::RewardType::AccessMap), "ChestAccessMapUI"},
