@@ -42,6 +42,11 @@ void AddWidgetComponents(TemplateComponents& components) {
     auto text = components.Add<W::Text>("Text");
     GraphicFields(text);
     text.Field("text", &W::Text::text).Field("font", &W::Text::font).Field("fontSize", &W::Text::fontSize).Field("richText", &W::Text::richText);
+    text.Choice("alignment", &W::Text::alignment,
+                std::array{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+                           "LowerCenter", "LowerRight"})
+        .Field("wrap", &W::Text::wrap)
+        .Field("spriteAsset", &W::Text::spriteAsset);
 
     auto button = components.Add<W::Button>("Button");
     SelectableFields(button);

@@ -3,6 +3,7 @@
 // the file and the named objects it finds by itself when it wakes. The template reader adds components and
 // sets fields through this table only; the same table tells a check which links a view needs.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     struct Field {
         FieldForm form;
         std::function<void(Engine::Component&, const FieldValue&)> set;
+        // Why a value of the right form is still refused (empty: taken); none takes every value.
+        std::function<std::string(const FieldValue&)> check;
     };
     // A link: set on the owner to an object of the template; empty text when it took, else why not.
     struct Link {
@@ -89,6 +92,24 @@ public:
             c.*member = {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
                          v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 1.0f};
         });
+    }
+    // An enumeration given by the names of its values, in the enumeration's order ("UpperLeft", ...).
+    template <class E, size_t N>
+        requires std::is_enum_v<E>
+    ComponentFields& Choice(const std::string& name, E T::*member, const std::array<const char*, N>& names) {
+        Put(name, FieldForm::Text, [member, names](T& c, const FieldValue& v) {
+            for (size_t i = 0; i < N; ++i)
+                if (v.text == names[i]) c.*member = static_cast<E>(i);
+        });
+        kind_->fields[name].check = [names](const FieldValue& v) {
+            std::string all;
+            for (const char* n : names) {
+                if (v.text == n) return std::string();
+                all += all.empty() ? n : std::string(", ") + n;
+            }
+            return "one of " + all + " is expected";
+        };
+        return *this;
     }
     // A field set through the component's own setter.
     ComponentFields& Setter(const std::string& name, FieldForm form, std::function<void(T&, const FieldValue&)> set) {
@@ -259,7 +280,7 @@ private:
     }
     template <class F>
     ComponentFields& Put(const std::string& name, FieldForm form, F set) {
-        kind_->fields[name] = ComponentKind::Field{form, [set](Engine::Component& c, const FieldValue& v) { set(static_cast<T&>(c), v); }};
+        kind_->fields[name] = ComponentKind::Field{form, [set](Engine::Component& c, const FieldValue& v) { set(static_cast<T&>(c), v); }, {}};
         return *this;
     }
     ComponentKind* kind_;
