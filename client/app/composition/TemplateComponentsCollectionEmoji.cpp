@@ -95,7 +95,22 @@ void AddCollectionScreen(UI::TemplateComponents& components) {
         .Named<GridLayoutGroup>("_contentNotFoundCards", "CollectionGrid");
 
     components.Add<DeckSlotViewUI>("DeckSlotViewUI");
-    components.Add<DeckViewUI>("DeckViewUI");
+    // A deck's grid and its spacing by slot count ("_gridSettings.<n>._amountSlotsRange" [min, max] inclusive,
+    // "_gridSettings.<n>._spacing" [x, y]).
+    auto deck = components.Add<DeckViewUI>("DeckViewUI").Reference("_gridLayoutGroup", &DeckViewUI::_gridLayoutGroup);
+    for (size_t i = 0; i < 4; ++i) {
+        const auto entry = [i](DeckViewUI& d) -> DeckViewUI::GridSettings& {
+            if (d._gridSettings.size() <= i) d._gridSettings.resize(i + 1);
+            return d._gridSettings[i];
+        };
+        const std::string at = "_gridSettings." + std::to_string(i) + ".";
+        deck.Setter(at + "_amountSlotsRange", UI::FieldForm::Vector2, [entry](DeckViewUI& d, const UI::FieldValue& v) {
+                entry(d)._amountSlotsRange = {static_cast<int32_t>(v.numbers[0]), static_cast<int32_t>(v.numbers[1])};
+            })
+            .Setter(at + "_spacing", UI::FieldForm::Vector2, [entry](DeckViewUI& d, const UI::FieldValue& v) {
+                entry(d)._spacing = {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1])};
+            });
+    }
     components.Add<SelectDeckButton>("SelectDeckButton").Field("_deckIndex", &SelectDeckButton::_deckIndex);
     components.Add<DeckSelectorViewUI>("DeckSelectorViewUI")
         .Field("_selectedImage", &DeckSelectorViewUI::_selectedImage)
@@ -176,6 +191,18 @@ void AddCardViews(UI::TemplateComponents& components) {
                     .Reference("_availableQuestGO", &Tile::_availableQuestGO)
                     .Reference("_availablePerkLevelUpGO", &Tile::_availablePerkLevelUpGO)
                     .ReferenceList("cardButtons", &Tile::cardButtons);
+    // The new-card glow of each rarity, by rarity number: "_cardBackgrounds.<rarity>._backEffectGO" and "._fontEffectGO".
+    for (int32_t r = 0; r <= static_cast<int32_t>(Cards::Rarity::Hero); ++r) {
+        const auto entry = [r](Tile& t) -> Tile::NewCardBackground& {
+            const auto rarity = static_cast<Cards::Rarity>(r);
+            for (Tile::NewCardBackground& bg : t._cardBackgrounds)
+                if (bg._backgroundRarity == rarity) return bg;
+            return t._cardBackgrounds.emplace_back(Tile::NewCardBackground{rarity, nullptr, nullptr});
+        };
+        const std::string at = "_cardBackgrounds." + std::to_string(r) + ".";
+        tile.ReferenceAt<Engine::GameObject>(at + "_backEffectGO", [entry](Tile& t) -> Engine::GameObject*& { return entry(t)._backEffectGO; })
+            .ReferenceAt<Engine::GameObject>(at + "_fontEffectGO", [entry](Tile& t) -> Engine::GameObject*& { return entry(t)._fontEffectGO; });
+    }
     // The widgets each state shows, by state number (0 base, 1 last grade, 2 locked, 3 locked to a later arena).
     for (size_t i = 0; i < 4; ++i) {
         const auto state = [i](Tile& t) -> Tile::StateView& {
@@ -220,6 +247,19 @@ void AddCardViews(UI::TemplateComponents& components) {
         .Reference("bigCanvasGroup", &Deck::bigCanvasGroup)
         .Reference("smallRect", &Deck::smallRect)
         .Reference("bigRect", &Deck::bigRect)
+        // The ability markers and the perk-upgrade badge of both faces.
+        .Reference("smallMainAbilityBGImage", &Deck::smallMainAbilityBGImage)
+        .Reference("smallMainAbilityImage", &Deck::smallMainAbilityImage)
+        .Reference("smallSecondAbilityBGImage", &Deck::smallSecondAbilityBGImage)
+        .Reference("smallSecondAbilityImage", &Deck::smallSecondAbilityImage)
+        .Reference("smallSecondAbilityGO", &Deck::smallSecondAbilityGO)
+        .Reference("smallPerkUpgradeGO", &Deck::smallPerkUpgradeGO)
+        .Reference("bigMainAbilityBGImage", &Deck::bigMainAbilityBGImage)
+        .Reference("bigMainAbilityImage", &Deck::bigMainAbilityImage)
+        .Reference("bigSecondAbilityBGImage", &Deck::bigSecondAbilityBGImage)
+        .Reference("bigSecondAbilityImage", &Deck::bigSecondAbilityImage)
+        .Reference("bigSecondAbilityGO", &Deck::bigSecondAbilityGO)
+        .Reference("bigPerkUpgradeGO", &Deck::bigPerkUpgradeGO)
         .ReferenceList("cardButtons", &Deck::cardButtons);
 }
 

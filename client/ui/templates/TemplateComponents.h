@@ -8,10 +8,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "client/ui/ViewLink.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/mathf/Vector.h"
@@ -29,6 +31,9 @@ struct FieldValue {
 };
 
 [[nodiscard]] const char* FieldFormName(FieldForm form);
+
+// The clips of "name:seconds,name:seconds"; none when a piece has no name or no length above 0.
+[[nodiscard]] std::vector<Engine::Animation::Clip> NamedClips(std::string_view text);
 
 class ComponentKind {
 public:
@@ -109,6 +114,11 @@ public:
             }
             return "one of " + all + " is expected";
         };
+        return *this;
+    }
+    // Refuses a value of a field already declared that the form alone lets through: why, or empty to take it.
+    ComponentFields& Check(const std::string& name, std::function<std::string(const FieldValue&)> check) {
+        kind_->fields.at(name).check = std::move(check);
         return *this;
     }
     // A field set through the component's own setter.
