@@ -70,6 +70,17 @@ TEST_F(ProductCollectionPartsTest, DeckCardsShowTheirTilesAbilityMarksAndTheDeck
     Engine::GameObject* strip = Lobby::FindDescendant(view->transform(), "DecksView");
     Engine::GameObject* grid = Lobby::FindDescendant(view->transform(), "_contentFoundCards");
     ASSERT_TRUE(strip && grid);
+    // Both owned cards into the deck through their tiles' Use buttons.
+    auto screen = Conductor()->GetActivePanel<Collection::CollectionLobbyPanelMediatorUI>();
+    for (const char* code : {"knight", "fireball"}) {
+        CollectionCardUI* tile = screen->Content().GetCard(code);
+        ASSERT_NE(tile, nullptr) << code;
+        tile->OnPointerDownHandler({});
+        tile->OnPointerUpHandler();
+        Engine::GameObject* use = Lobby::FindDescendant(tile->transform(), "Use");
+        ASSERT_TRUE(use && use->GetComponent<Halvrek::UI::Button>() && use->GetComponent<Halvrek::UI::Button>()->Press()) << code;
+        Frame();
+    }
 
     size_t checked = 0;
     for (DeckCardUI* deckCard : Below<DeckCardUI>(strip->transform())) {
@@ -94,7 +105,7 @@ TEST_F(ProductCollectionPartsTest, DeckCardsShowTheirTilesAbilityMarksAndTheDeck
         EXPECT_EQ(deckCard->smallPerkUpgradeGO->activeSelf(), perk);
         ++checked;
     }
-    EXPECT_GE(checked, 1u);
+    EXPECT_EQ(checked, 2u);
 
     // Fewer than seven slots shown: the wider spacing; seven or eight: the narrow one.
     size_t decks = 0;
@@ -165,13 +176,13 @@ TEST_F(ProductCollectionPartsTest, APictureEmojiPlaysItsShowAndResetClipsWhenPre
 
     angry->OnPointerDown({});
     angry->OnPointerUp({});
-    std::vector<std::string> played;
+    std::vector<std::string> played;  // the clips in the order they played
     for (int frame = 0; frame < 40; ++frame) {
         Frame();
-        const std::string now = clips->isPlaying() ? clips->playingClip() : std::string("-");
-        if (played.empty() || played.back() != now) played.push_back(now);
+        if (clips->isPlaying() && (played.empty() || played.back() != clips->playingClip())) played.push_back(clips->playingClip());
     }
-    EXPECT_EQ(played, (std::vector<std::string>{"-", "show_angry", "reset_angry", "-"}));
+    EXPECT_EQ(played, (std::vector<std::string>{"show_angry", "reset_angry"}));
+    EXPECT_FALSE(clips->isPlaying());
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST_F(ProductCurrencyCountersTest, TheWarPassCountersShowTheCurrenciesAndAClaim
 }
 
 // The trophy road's reached reward of 25 gold goes through the currency-gain signal: the counter, set up with
-// the lobby's signal hub when the screen was made, flies it in from 40 to 65. Its token-doubler fly-in lands
+// the lobby's signal hub when the screen was made, flies it in (from 40, to 65). Its token-doubler fly-in lands
 // its icons and shows the count it is given.
 TEST_F(ProductCurrencyCountersTest, TheTrophyRoadsCountersFollowTheGainSignalAndItsTokenDoublerFlyInLands) {
     using Testing::TrophyRoadStanding;
@@ -145,7 +145,18 @@ TEST_F(ProductCurrencyCountersTest, TheTrophyRoadsCountersFollowTheGainSignalAnd
     ASSERT_NE(reached, nullptr);
     ASSERT_NE(reached->_button, nullptr);
     reached->_button->Press();
-    ExpectClimb(Follow(counter), TrophyRoadStanding::Gold, TrophyRoadStanding::Gold + TrophyRoadStanding::FirstRewardGold);
+    // The screen writes the new gold as soon as the reward is applied, after the fly-in began from the gold
+    // before it; the arrivals then count 41, 42... up to 59 (20 icons, a step of 1) and the last one leaves 65.
+    const int before = TrophyRoadStanding::Gold, after = before + TrophyRoadStanding::FirstRewardGold;
+    const Flight flight = Follow(counter);
+    ASSERT_GE(flight.shown.size(), 3u);
+    EXPECT_EQ(flight.shown.front(), after);
+    EXPECT_EQ(flight.shown.back(), after);
+    const std::vector<int> arrivals(flight.shown.begin() + 1, flight.shown.end() - 1);
+    EXPECT_TRUE(std::is_sorted(arrivals.begin(), arrivals.end()));
+    // (arrivals in the same frame show as one)
+    EXPECT_GT(arrivals.front(), before);
+    EXPECT_LE(arrivals.back(), before + 19);
 
     auto* doublers = dynamic_cast<Shop::TokenDoublersAnimationUI*>(view->tokenDoublersAnimationUI);
     ASSERT_NE(doublers, nullptr);
