@@ -1,5 +1,6 @@
 #include "client/app/UIArtRegistration.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -45,6 +46,35 @@ bool RegisterUIArt(Render::SdlRenderer& renderer, const std::filesystem::path& c
     }
     // The atlas path is relative to the content folder.
     renderer.LoadSpriteSheet((content / atlas->get<std::string>()).string(), sheet);
+
+    // The sprite sets of inline sprite tags: {"sets": {"<set>": [{"index", "name", "sprite"}...]}}.
+    nlohmann::json textSprites;
+    if (!ReadJson(art / "text-sprites.json", textSprites, error)) return false;
+    const auto sets = textSprites.find("sets");
+    if (sets == textSprites.end() || !sets->is_object()) {
+        error = (art / "text-sprites.json").string() + ": needs \"sets\" (an object)";
+        return false;
+    }
+    for (const auto& [set, list] : sets->items()) {
+        if (!list.is_array()) {
+            error = (art / "text-sprites.json").string() + ": set '" + set + "' is not a list";
+            return false;
+        }
+        std::vector<Render::TextSprite> pictures;
+        for (const auto& e : list) {
+            const bool good = e.is_object() && e.contains("index") && e["index"].is_number_integer() && e.contains("sprite") &&
+                              e["sprite"].is_string();
+            const bool repeated = good && std::any_of(pictures.begin(), pictures.end(), [&](const Render::TextSprite& t) {
+                                      return t.index == e["index"].get<int>();
+                                  });
+            if (!good || repeated) {
+                error = (art / "text-sprites.json").string() + ": set '" + set + "' needs entries with a distinct \"index\" and a \"sprite\"";
+                return false;
+            }
+            pictures.push_back({e["index"].get<int>(), e.value("name", std::string()), e["sprite"].get<std::string>()});
+        }
+        renderer.SetTextSprites(set, std::move(pictures));
+    }
 
     nlohmann::json fonts;
     if (!ReadJson(art / "fonts.json", fonts, error)) return false;

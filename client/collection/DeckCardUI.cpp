@@ -109,6 +109,12 @@ void DeckCardUI::SetAbilityCard(const Sprite& specCircle, const Sprite& mainAbil
         if (o) o->SetActive(!secondAbility.empty());
 }
 
+void DeckCardUI::SetAbilityCardOfCard() {
+    if (!card_ || !uiDataProvider) return;
+    const CardTypeIcon icons = uiDataProvider->GetCardTypeIcon(card_->View()._container._cardType);
+    SetAbilityCard(uiDataProvider->GetCardRarityCommonData(card_->CardRarity()).specCircleSprite, icons._mainSprite, icons._secondarySprite);
+}
+
 void DeckCardUI::SetButtonStatus(bool isActive) {
     if (addCopyButtonImage) {
         addCopyButtonImage->sprite = isActive ? _activeSprite : _inactiveSprite;

@@ -101,6 +101,8 @@ public:
     void SetCardCopies(int32_t copies);
     void DisableUpgradeArrowStatus();
     void SetAbilityCard(const Sprite& specCircle, const Sprite& mainAbility, const Sprite& secondAbility);
+    // The ability marks of the card's rarity (spec circle) and type (main and secondary icon).
+    void SetAbilityCardOfCard();
     void SetButtonStatus(bool isActive);
     void ShowUseAndDetail(bool status);
     void UpdateStatusPerksUpgrade();

@@ -54,6 +54,7 @@ void DeckViewUI::Setup(int32_t amountSlots) {
             break;
         }
     }
+    if (_gridLayoutGroup) _gridLayoutGroup->spacing = gridSpacing;
     for (int32_t i = 0; i < count; ++i)
         if (_slots[static_cast<size_t>(i)]) _slots[static_cast<size_t>(i)]->gameObject().SetActive(i < amountSlots);
 }
@@ -62,6 +63,7 @@ void DeckViewUI::Awake() {
     std::vector<DeckSlotViewUI*> slots;
     Lobby::CollectComponents(transform(), slots);
     if (!slots.empty()) _slots = std::move(slots);
+    if (!_gridLayoutGroup) _gridLayoutGroup = gameObject().GetComponent<Halvrek::UI::GridLayoutGroup>();
 }
 
 bool DeckViewUI::TryGetSlot(int32_t slot, DeckSlotViewUI*& view) const {

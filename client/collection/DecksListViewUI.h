@@ -41,6 +41,8 @@ public:
         std::array<float, 2> _spacing{0, 0};
     };
     Engine::Vector2 gridSpacing;  // the grid layout's spacing
+    // The slots' grid; the deck's own grid when the template names none.
+    Halvrek::UI::GridLayoutGroup* _gridLayoutGroup = nullptr;
     std::vector<GridSettings> _gridSettings;
     std::vector<DeckSlotViewUI*> _slots;
 
@@ -58,6 +60,7 @@ public:
     void ShakeSlot(int32_t slot, bool shake);
     // A clone takes its own slots (the slot views below it, when there are any).
     void Awake() override;
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_gridLayoutGroup); }
 };
 
 class SelectDeckButton final : public Engine::Behaviour<SelectDeckButton> {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/collection/CurrencyPorts.h"
+#include "client/progression/CurrencyDisplayPorts.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/shop/CurrencyType.h"
 #include "platform/engine/Tweens.h"
@@ -91,7 +92,10 @@ public:
     virtual void PlayGemReward() = 0;
 };
 
-class CurrencyDisplayUI final : public Engine::Behaviour<CurrencyDisplayUI>, public Collection::ICurrencyCountersView {
+// Also the counters the progression screens ask for (their gold and gem fly-ins and numbers).
+class CurrencyDisplayUI final : public Engine::Behaviour<CurrencyDisplayUI>,
+                                public Collection::ICurrencyCountersView,
+                                public Progression::ICurrencyDisplayUI {
 public:
     RewardAnimationData gemSettings;
     RewardAnimationData goldSettings;
@@ -108,8 +112,8 @@ public:
     void Setup(Signals::SignalHub& hub, Engine::TweenManager& tweens, ICurrencyDisplayServices& services,
                RewardAnimationControllerUI::RandomInsideUnitCircle random);
     void UpdateView(int32_t gold, int32_t gems) override;
-    void PlayGoldRewardAnimation(int32_t amount, Engine::Vector3 startPosition, float delay);
-    void PlayGemRewardAnimation(int32_t amount, Engine::Vector3 startPosition, float delay);
+    void PlayGoldRewardAnimation(int32_t amount, Engine::Vector3 startPosition, float delay) override;
+    void PlayGemRewardAnimation(int32_t amount, Engine::Vector3 startPosition, float delay) override;
     void PlayGoldSpendAnimation(int32_t amount);
     void PlayGemSpendAnimation(int32_t amount);
     void OnDestroy() override;

@@ -38,7 +38,7 @@ private:
     RandomRange range_;
 };
 
-class TokenDoublersAnimationUI final : public Engine::Behaviour<TokenDoublersAnimationUI> {
+class TokenDoublersAnimationUI final : public Engine::Behaviour<TokenDoublersAnimationUI>, public Progression::ITokenDoublersAnimationUI {
 public:
     static constexpr int32_t MaximumIcons = 20;
     RewardAnimationData _settings;
@@ -48,7 +48,7 @@ public:
         _settings.spendAnimationSequence = nullptr;
     }
     void Setup(Engine::TweenManager& tweens, RewardAnimationControllerUI::RandomInsideUnitCircle random = {});
-    void PlayRewardAnimation(int32_t amount, int32_t currentValue, Engine::Vector3 startPosition);
+    void PlayRewardAnimation(int32_t amount, int32_t currentValue, Engine::Vector3 startPosition) override;
     void OnDestroy() override { controller_.reset(); }
     // A copy points its counter's widgets at its own objects.
     void RemapReferences(const Engine::CloneMap& map) override;

@@ -37,26 +37,6 @@ void SlideTo(UI::Slider& slider, Vector2 at) {
     slider.SetNormalizedValue(std::clamp((at.x - r.x) / r.width, 0.0f, 1.0f));
 }
 
-// Screen pixels per unit of the content's parent.
-float UnitOf(const Engine::RectTransform& content) {
-    const Engine::Transform* parent = content.parent();
-    if (!parent) return 1;
-    const Engine::Matrix3 m = parent->LocalToWorld().linear;
-    const float k = std::hypot(m.m[0][0], m.m[1][0], m.m[2][0]);
-    return k > 0 ? k : 1;
-}
-
-void Scroll(UI::ScrollRect& scroll, Vector2 delta) {
-    Engine::RectTransform* content = scroll.content;
-    const float k = UnitOf(*content);
-    Vector2 at = content->anchoredPosition();
-    if (scroll.horizontal) at.x += delta.x / k;
-    if (scroll.vertical) at.y += delta.y / k;
-    content->SetAnchoredPosition(at);
-    if (scroll.movementType == UI::ScrollRect::MovementType::Clamped) scroll.SetNormalizedPosition(scroll.normalizedPosition());
-    else scroll.onValueChanged.Invoke(scroll.normalizedPosition());
-}
-
 UI::PointerEventData Data(int id, Vector2 at, Vector2 delta) { return {at, delta, id}; }
 
 } // namespace
@@ -107,7 +87,7 @@ void EventSystem::DragTo(Press& p, Vector2 at, Vector2 delta, int pointerId) {
         // The movement up to the threshold counts as well.
         delta = {at.x - p.start.x, at.y - p.start.y};
     }
-    if (auto* scroll = dynamic_cast<UI::ScrollRect*>(drag)) Scroll(*scroll, delta);
+    if (auto* scroll = dynamic_cast<UI::ScrollRect*>(drag)) scroll->DragBy(delta);
     else if (auto* slider = dynamic_cast<UI::Slider*>(drag)) SlideTo(*slider, at);
     else if (auto* h = dynamic_cast<UI::IPointerHandler*>(drag)) h->OnDrag(Data(pointerId, at, delta));
 }

@@ -48,7 +48,7 @@ struct CachedText {
     uint64_t lastFrame = 0;
 };
 
-// One piece of a laid-out line: a run's text in one style.
+// One piece of a laid-out line: a run's text in one style, or an inline picture.
 struct Piece {
     TTF_Font* font;
     int size;
@@ -57,6 +57,9 @@ struct Piece {
     Mathf::Color color;
     int width;
     int ascent;
+    float raise = 0;                // pixels above the baseline
+    const Sprite* sprite = nullptr; // an inline picture, `height` pixels high
+    int height = 0;
 };
 struct Line {
     std::vector<Piece> pieces;
@@ -105,9 +108,11 @@ struct SdlRenderer::State {
     std::map<FontKey, TTF_Font*> openFonts;
     std::set<std::string, std::less<>> badFonts;             // files that did not open
     std::map<std::string, CachedText, std::less<>> texts;
+    std::map<std::string, std::vector<TextSprite>, std::less<>> textSprites;  // sprite set -> its pictures
     std::set<std::string, std::less<>> logged;
     uint64_t frame = 0;
     FrameStats stats;
+    Sprite missing;  // stands for an inline sprite whose picture is not there
 
     ~State() { Release(); }
 
@@ -313,6 +318,26 @@ struct SdlRenderer::State {
                      {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
     }
 
+    // The picture of an inline sprite tag, or none (logged once) when the text's set has no such entry.
+    const Sprite* InlineSprite(const UI::Text& text, const SpriteTag& tag) {
+        const std::string& set = text.spriteAsset.empty() ? std::string(DefaultTextSprites) : text.spriteAsset;
+        const TextSprite* entry = nullptr;
+        if (auto it = textSprites.find(set); it != textSprites.end())
+            for (const TextSprite& e : it->second)
+                if (tag.name.empty() ? e.index == tag.index : e.name == tag.name) entry = &e;
+        const std::string what = tag.name.empty() ? std::to_string(tag.index) : tag.name;
+        if (!entry) {
+            LogOnce("textsprite:" + set + ":" + what, fmt::format("Render: sprite set '{}' has no sprite {}", set, what));
+            return nullptr;
+        }
+        auto it = sprites.find(entry->sprite);
+        if (it == sprites.end() || !it->second.texture) {
+            LogOnce("sprite:" + entry->sprite, fmt::format("Render: no sprite '{}'; drawing a stand-in", entry->sprite));
+            return &missing;
+        }
+        return &it->second;
+    }
+
     void DrawText(const UI::Text& text, const UI::CanvasGraphic& g) {
         const SDL_FRect dst = ToSdl(g.rect, height);
         std::string path = DefaultFontPath;
@@ -348,14 +373,32 @@ struct SdlRenderer::State {
             into.pieces.push_back(std::move(piece));
         };
         for (const TextRun& run : ParseRichText(text.text, text.richText)) {
-            const int size = run.size ? std::max(1, static_cast<int>(std::lround(*run.size * g.scale))) : baseSize;
+            const int size = run.size || run.sizeScale != 1
+                                 ? std::max(1, static_cast<int>(std::lround(run.size.value_or(text.fontSize) * run.sizeScale * g.scale)))
+                                 : baseSize;
             TTF_Font* font = Font(path, size);
             if (!font) continue;
             const int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
             TTF_SetFontStyle(font, style);
             Mathf::Color color = run.color.value_or(text.color);
             if (run.color) color.a *= text.color.a;
+            if (run.alpha) color.a = *run.alpha * text.color.a;
             const int ascent = TTF_FontAscent(font), skip = TTF_FontLineSkip(font);
+            const float raise = run.voffset.em ? run.voffset.value * static_cast<float>(size) : run.voffset.value * g.scale;
+            if (run.sprite) {
+                // An inline picture as high as the font's glyphs, as wide as its proportions make it.
+                const Sprite* picture = InlineSprite(text, *run.sprite);
+                if (!picture) continue;
+                const int h = TTF_FontHeight(font);
+                const int w = picture->height > 0 ? static_cast<int>(std::lround(static_cast<float>(h) * static_cast<float>(picture->width) /
+                                                                                static_cast<float>(picture->height)))
+                                                  : h;
+                place({font, size, style, {}, color, w, ascent, raise, picture, h}, false);
+                Line& line = lines.back();
+                line.height = std::max(line.height, skip);
+                line.ascent = std::max(line.ascent, ascent);
+                continue;
+            }
             size_t i = 0;
             const std::string& s = run.text;
             while (i < s.size()) {
@@ -373,7 +416,7 @@ struct SdlRenderer::State {
                     std::string word = space ? std::string(" ") : s.substr(i, j - i);
                     int w = 0, h = 0;
                     TTF_SizeUTF8(font, word.c_str(), &w, &h);
-                    place({font, size, style, std::move(word), color, w, ascent}, space);
+                    place({font, size, style, std::move(word), color, w, ascent, raise}, space);
                     Line& line = lines.back();
                     line.height = std::max(line.height, skip);
                     line.ascent = std::max(line.ascent, ascent);
@@ -397,12 +440,22 @@ struct SdlRenderer::State {
             if (column == 1) x = dst.x + (dst.w - static_cast<float>(line.width)) / 2;
             if (column == 2) x = dst.x + dst.w - static_cast<float>(line.width);
             for (const Piece& p : line.pieces) {
-                if (p.text != " ") {
+                const float top = y + static_cast<float>(line.ascent - p.ascent) - p.raise;
+                if (p.sprite == &missing) {
+                    Checker({x, top, static_cast<float>(p.width), static_cast<float>(p.height)}, g.alpha);
+                } else if (p.sprite) {
+                    SDL_SetTextureColorMod(p.sprite->texture, 255, 255, 255);
+                    const uint8_t a = Byte(p.color.a * g.alpha);
+                    SDL_SetTextureAlphaMod(p.sprite->texture, a);
+                    SDL_SetTextureBlendMode(p.sprite->texture, p.sprite->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    Blit(*p.sprite, {0, 0, p.sprite->width, p.sprite->height},
+                         {x, top, static_cast<float>(p.width), static_cast<float>(p.height)});
+                } else if (p.text != " ") {
                     CachedText* t = TextTexture(p.font, p.style, p.text, path, p.size);
                     if (t) {
                         SDL_SetTextureColorMod(t->texture, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
                         SDL_SetTextureAlphaMod(t->texture, Byte(p.color.a * g.alpha));
-                        const SDL_FRect to{x, y + static_cast<float>(line.ascent - p.ascent), static_cast<float>(t->width),
+                        const SDL_FRect to{x, top, static_cast<float>(t->width),
                                            static_cast<float>(t->height)};
                         SDL_RenderCopyF(renderer, t->texture, nullptr, &to);
                     }
@@ -676,6 +729,10 @@ bool SdlRenderer::AddSprite(const std::string& key, int width, int height, std::
 }
 
 void SdlRenderer::AddFont(const std::string& name, const std::string& ttfPath) { state_->fonts[name] = ttfPath; }
+
+void SdlRenderer::SetTextSprites(const std::string& set, std::vector<TextSprite> sprites) {
+    state_->textSprites[set] = std::move(sprites);
+}
 
 void SdlRenderer::DrawFrame(Engine::World& world) { DrawFrame(world, world.MainCamera()); }
 

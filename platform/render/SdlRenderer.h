@@ -6,8 +6,8 @@
 // A frame is: the scene seen through the camera, back to front (mesh renderers as flat stand-in squares coloured
 // by material, sprite renderers as camera-facing pictures, playing particle systems as discs, line renderers as
 // lines), then every canvas in sorting order: screen-space canvases laid out to the screen through their scaler,
-// Image (colour, sprite; simple, sliced and filled), Text (SDL2_ttf; rich-text tags b, i, size, color;
-// alignment, wrapping, cut at its rectangle), masks and scroll views clipping their descendants, canvas
+// Image (colour, sprite; simple, sliced and filled), Text (SDL2_ttf; rich-text tags b, i, size, color, alpha,
+// voffset and inline sprites from its sprite set; alignment, wrapping, cut at its rectangle), masks and scroll views clipping their descendants, canvas
 // group alpha, inactive objects and disabled components left out. Without a camera the UI is drawn alone.
 // A sprite or font that is not there is drawn as a stand-in (a magenta check, a magenta frame) and logged once.
 //
@@ -21,6 +21,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/World.h"
@@ -37,6 +38,13 @@ struct Pixel {
 // A sliced sprite's borders in the sprite's pixels.
 struct SpriteBorder {
     int left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// One picture of a text's sprite set: what <sprite=index> and <sprite name="name"> draw.
+struct TextSprite {
+    int index = 0;
+    std::string name;
+    std::string sprite;  // the sprite's asset name
 };
 
 // What the last frame drew.
@@ -77,6 +85,10 @@ public:
         SpriteBorder border;
     };
     int LoadSpriteSheet(const std::string& pngPath, std::span<const SheetSprite> sprites);
+    // The pictures of a sprite set for inline sprite tags (Text::spriteAsset; an empty name takes
+    // DefaultTextSprites). A tag the set has no entry for draws nothing and is logged once.
+    inline static const char* const DefaultTextSprites = "default";
+    void SetTextSprites(const std::string& set, std::vector<TextSprite> sprites);
     // A font by asset name (Text::font); an empty name on a Text takes DefaultFontPath.
     void AddFont(const std::string& name, const std::string& ttfPath);
 

@@ -100,6 +100,23 @@ Vector2 ScrollRect::Range() const {
 
 void ScrollRect::RemapReferences(const Engine::CloneMap& map) { map.Remap(content); }
 
+void ScrollRect::DragBy(Vector2 screenDelta) {
+    if (!content) return;
+    // Screen pixels per unit of the content's parent.
+    float k = 1;
+    if (const Engine::Transform* parent = content->parent()) {
+        const Engine::Matrix3 m = parent->LocalToWorld().linear;
+        const float unit = std::hypot(m.m[0][0], m.m[1][0], m.m[2][0]);
+        if (unit > 0) k = unit;
+    }
+    Vector2 at = content->anchoredPosition();
+    if (horizontal) at.x += screenDelta.x / k;
+    if (vertical) at.y += screenDelta.y / k;
+    content->SetAnchoredPosition(at);
+    if (movementType == MovementType::Clamped) SetNormalizedPosition(normalizedPosition());
+    else onValueChanged.Invoke(normalizedPosition());
+}
+
 Vector2 ScrollRect::normalizedPosition() const {
     if (!content) return {};
     const Vector2 range = Range();

@@ -38,6 +38,8 @@ public:
     float fontSize = 36;
     bool richText = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // The sprite set inline <sprite=N> tags draw from; empty for the default set.
+    std::string spriteAsset;
     // Wraps lines at the rectangle's width (else a line runs on and is cut at the edge).
     bool wrap = true;
     // The text without rich-text tags ("<b>", "<color=#fff>", "</b>"...).
@@ -138,6 +140,8 @@ public:
     [[nodiscard]] float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
     void StopMovement() { velocity = {}; }
+    // A pointer drag of so many screen pixels moves the content with it (along the axes it scrolls).
+    void DragBy(Vector2 screenDelta);
     // A copy scrolls its own content.
     void RemapReferences(const Engine::CloneMap& map) override;
 

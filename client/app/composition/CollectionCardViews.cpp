@@ -33,6 +33,8 @@ bool CollectionCardViews::TryCreateDeckCardUI(const std::string& code, int32_t c
     Cards::Card* card = cards_->GetCard(code);
     if (!card || !factory_->TryCreateCard(Factory::deckCardAddress, parent, view) || !view) return false;
     view->Setup(card, copies);
+    view->SetAbilityCardOfCard();
+    view->UpdateStatusPerksUpgrade();
     return true;
 }
 

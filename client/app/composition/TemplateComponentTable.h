@@ -41,6 +41,8 @@ void AddShopTemplateComponents(UI::TemplateComponents& components);
 void AddCollectionShopTemplateComponents(UI::TemplateComponents& components);
 // The collection screen with its card tiles and deck cards, the emoji screen with its emoji views.
 void AddCollectionEmojiTemplateComponents(UI::TemplateComponents& components);
+// The collection's card tile and deck card (called by the one above).
+void AddCollectionCardViewTemplateComponents(UI::TemplateComponents& components);
 // The emoji screen with its emoji views (called by the one above).
 void AddEmojiScreenTemplateComponents(UI::TemplateComponents& components);
 // The progression screens (leaderboard).

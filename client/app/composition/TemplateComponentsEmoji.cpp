@@ -2,6 +2,7 @@
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/collection/CollectionTabsUI.h"
 #include "client/collection/DeckHeaderMenuUI.h"
+#include "client/social/emoji/EmojiAnimationUI.h"
 #include "client/social/emoji/EmojiBaseUI.h"
 #include "client/social/emoji/EmojiButton.h"
 #include "client/social/emoji/EmojiContentViewUI.h"
@@ -38,6 +39,8 @@ void AddEmojiScreenTemplateComponents(UI::TemplateComponents& components) {
         .Link("_inactiveBackground", &Strip::_inactiveBackground)
         .Link("_copyNotification", &Strip::_copyNotification);
     components.Add<EmojiCurrencyDisplayUI>("EmojiCurrencyDisplayUI");
+    // Beside an animated emoji's clips ("Emoji/<code>" templates).
+    components.Add<EmojiAnimationUI>("EmojiAnimationUI");
 
     auto view = components.Add<EmojiPanelViewUI>("EmojiPanelViewUI");
     for (const char* text : {"_sortText", "_currencyText", "_notificationText"}) view.Named<W::Text>(text, "Text");

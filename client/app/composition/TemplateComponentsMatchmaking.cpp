@@ -47,6 +47,8 @@ void AddMatchmakingTemplateComponents(UI::TemplateComponents& components) {
 
     // A variant's cell: its pictures, texts and state objects, the object shown for each unlock reward kind
     // but the empty one ("_rewardData.<kind>"), and the colours of the states ("colorsByStates.<state>._nameColor").
+    // The UI event system's touches on a cell, passed on as the cell's pointer events.
+    components.Add<BattleVariantItemPointerUI>("BattleVariantItemPointerUI");
     using Item = BattleVariantItemUI;
     auto item = components.Add<Item>("BattleVariantItemUI");
     item.ReferenceList("_bgImage", &Item::_bgImage)

@@ -36,10 +36,17 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
 
     // The chest opening finds its widgets by their fields' names when it wakes.
     components.Add<Shop::ChestSkeletonGraphic>("ChestSkeletonGraphic");
-    // "clip" gives the animation one unnamed clip of that many seconds (one without a clip never plays).
-    components.Add<Engine::Animation>("Animation").Setter("clip", UI::FieldForm::Number, [](Engine::Animation& a, const UI::FieldValue& v) {
-        a.clips.push_back({std::string(), static_cast<float>(v.number)});
-    });
+    // "clip" gives the animation one unnamed clip of that many seconds (one without a clip never plays);
+    // "clips" named ones, "name:seconds,name:seconds" (the emojis' "show_<code>" and "reset_<code>").
+    components.Add<Engine::Animation>("Animation")
+        .Setter("clip", UI::FieldForm::Number, [](Engine::Animation& a, const UI::FieldValue& v) {
+            a.clips.push_back({std::string(), static_cast<float>(v.number)});
+        })
+        .Setter("clips", UI::FieldForm::Text, [](Engine::Animation& a, const UI::FieldValue& v) { a.clips = UI::NamedClips(v.text); })
+        .Check("clips", [](const UI::FieldValue& v) {
+            return UI::NamedClips(v.text).empty() ? std::string("\"name:seconds,...\" with a name and a length above 0 is expected")
+                                                  : std::string();
+        });
     auto chest = components.Add<Shop::OpenChestLobbyPanelViewUI>("OpenChestLobbyPanelViewUI");
     for (const char* text : {"_chestNameText", "_goldRewardText", "_goldOnCardText", "_gemRewardText", "_countRevards", "_notificationText"})
         chest.Named<W::Text>(text, "Text");

@@ -8,6 +8,8 @@
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
 #include "client/progression/trophy_road/TrophyRoadProgressViewUI.h"
 #include "client/progression/trophy_road/TrophyRoadRewardContainerUI.h"
+#include "client/shop/CurrencyDisplayUI.h"
+#include "client/shop/RewardDisplaysUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
@@ -20,10 +22,13 @@ void AddTrophyRoadScreen(UI::TemplateComponents& components) {
     using namespace Progression;
     namespace W = ::Halvrek::UI;
     using View = TrophyRoadLobbyPanelViewUI;
-    // The gold and gem counters, the token-doubler fly-in, the message line, the arena information box and
-    // the informers' reward pictures have no component of the screen's kind in the client yet.
+    // The message line, the arena information box and the informers' reward pictures have no component of
+    // the screen's kind in the client yet.
     auto view = components.Add<View>("TrophyRoadLobbyPanelViewUI");
-    view.Reference("_currentProgressGO", &View::_currentProgressGO)
+    view.ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUi", [](View& v) -> ICurrencyDisplayUI*& { return v._currencyDisplayUi; })
+        .ReferenceAt<Shop::TokenDoublersAnimationUI>("tokenDoublersAnimationUI",
+                                                     [](View& v) -> ITokenDoublersAnimationUI*& { return v.tokenDoublersAnimationUI; })
+        .Reference("_currentProgressGO", &View::_currentProgressGO)
         .Reference("_currentProgressText", &View::_currentProgressText)
         .Reference("_bgProgress", &View::_bgProgress)
         .Reference("_scrollRect", &View::_scrollRect)

@@ -7,7 +7,9 @@
 #include "client/quests/ui/ProgressLevelUI.h"
 #include "client/quests/ui/WarPassItemUI.h"
 #include "client/quests/ui/WarPassLobbyPanelViewUI.h"
+#include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/ProgressRewardItemsUI.h"
+#include "client/shop/RewardDisplaysUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
@@ -43,9 +45,11 @@ void AddWarPassScreen(UI::TemplateComponents& components) {
         .Reference("_currentSeasonButtonRoot", &Seasons::_currentSeasonButtonRoot);
 
     using View = WarPassLobbyPanelViewUI;
-    // The gold and gem counters, the token-doubler fly-in and the message line have no component of the
-    // screen's kind in the client yet: the screen shows none of them.
+    // The message line has no component of the screen's kind in the client yet: the screen shows none.
     components.Add<View>("WarPassLobbyPanelViewUI")
+        .ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUi", [](View& v) -> Progression::ICurrencyDisplayUI*& { return v._currencyDisplayUi; })
+        .ReferenceAt<Shop::TokenDoublersAnimationUI>(
+            "_tokenDoublersAnimationUI", [](View& v) -> Progression::ITokenDoublersAnimationUI*& { return v._tokenDoublersAnimationUI; })
         .ReferenceAt<W::Text>("_seasonHeader.SeasonNumber", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNumber; })
         .ReferenceAt<W::Text>("_seasonHeader.SeasonNamePart_1", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNamePart_1; })
         .ReferenceAt<W::Text>("_seasonHeader.SeasonNamePart_2", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNamePart_2; })

@@ -260,6 +260,46 @@ void BattleVariantsLobbyPanelViewUI::Awake() {
     BindChild(transform(), "_tokensRewardDisplay", _tokensRewardDisplay);
 }
 
+void BattleVariantsLobbyPanelViewUI::OnScrollPointerDown(const Halvrek::UI::PointerEventData&) {
+    if (_scrollRect) _scrollRect->StopMovement();
+}
+
+void BattleVariantsLobbyPanelViewUI::OnScrollBeginDrag(const Halvrek::UI::PointerEventData& e) {
+    if (_scrollRect) _scrollRect->DragBy(e.delta);
+}
+
+void BattleVariantsLobbyPanelViewUI::OnScrollDrag(const Halvrek::UI::PointerEventData& e) {
+    if (_scrollRect) _scrollRect->DragBy(e.delta);
+}
+
+void BattleVariantsLobbyPanelViewUI::OnScrollEndDrag(const Halvrek::UI::PointerEventData&) {
+    // An elastic list springs back inside its range when let go.
+    if (_scrollRect && _scrollRect->movementType == Halvrek::UI::ScrollRect::MovementType::Elastic)
+        _scrollRect->SetNormalizedPosition(_scrollRect->normalizedPosition());
+}
+
+BattleVariantItemUI* BattleVariantItemPointerUI::Item() const { return gameObject().GetComponent<BattleVariantItemUI>(); }
+
+void BattleVariantItemPointerUI::OnPointerDown(const Halvrek::UI::PointerEventData&) {
+    if (auto* item = Item()) item->OnPointerDown.Invoke(*item);
+}
+
+void BattleVariantItemPointerUI::OnPointerUp(const Halvrek::UI::PointerEventData&) {
+    if (auto* item = Item()) item->OnPointerUp.Invoke(*item, item->BattleMode());
+}
+
+void BattleVariantItemPointerUI::OnBeginDrag(const Halvrek::UI::PointerEventData& e) {
+    if (auto* item = Item()) item->OnBeginDrag.Invoke(e, *item);
+}
+
+void BattleVariantItemPointerUI::OnDrag(const Halvrek::UI::PointerEventData& e) {
+    if (auto* item = Item()) item->OnDrag.Invoke(e, *item);
+}
+
+void BattleVariantItemPointerUI::OnEndDrag(const Halvrek::UI::PointerEventData& e) {
+    if (auto* item = Item()) item->OnEndDrag.Invoke(e, *item);
+}
+
 void BattleVariantsLobbyPanelViewUI::BattleVariantSetParent(Engine::Transform& item) {
     if (_content) item.SetParent(_content);
 }
@@ -343,10 +383,31 @@ void BattleVariantsLobbyPanelMediatorUI::StartModeTracking(BattleVariantItemUI& 
     FinishModeTracking(item);
     Tracking& t = tracking_[&item];
     t.pointerUp = item.OnPointerUp.AddListener([this](BattleVariantItemUI& i, int32_t mode) { OnPointerUp(i, mode); });
-    t.beginDrag = item.OnBeginDrag.AddListener([this](BattleVariantItemUI& i) {
-        // A drag scrolls the list: the press no longer counts as a choice.
-        FinishModeTracking(i);
-    });
+    t.beginDrag = item.OnBeginDrag.AddListener(
+        [this](const Halvrek::UI::PointerEventData& e, BattleVariantItemUI& i) { ScrollBeginDrag(e, i); });
+}
+
+void BattleVariantsLobbyPanelMediatorUI::ScrollBeginDrag(const Halvrek::UI::PointerEventData& e, BattleVariantItemUI& item) {
+    // A drag scrolls the list: the press no longer counts as a choice.
+    if (auto* view = View.Get()) view->OnScrollBeginDrag(e);
+    if (drags_.find(&item) == drags_.end()) {
+        const int drag = item.OnDrag.AddListener([this](const Halvrek::UI::PointerEventData& ev, BattleVariantItemUI&) {
+            if (auto* v = View.Get()) v->OnScrollDrag(ev);
+        });
+        const int endDrag = item.OnEndDrag.AddListener(
+            [this](const Halvrek::UI::PointerEventData& ev, BattleVariantItemUI& i) { ScrollEndDrag(ev, i); });
+        drags_[&item] = {drag, endDrag};
+    }
+    FinishModeTracking(item);
+}
+
+void BattleVariantsLobbyPanelMediatorUI::ScrollEndDrag(const Halvrek::UI::PointerEventData& e, BattleVariantItemUI& item) {
+    if (auto it = drags_.find(&item); it != drags_.end()) {
+        item.OnDrag.RemoveListener(it->second.first);
+        item.OnEndDrag.RemoveListener(it->second.second);
+        drags_.erase(it);
+    }
+    if (auto* view = View.Get()) view->OnScrollEndDrag(e);
 }
 
 void BattleVariantsLobbyPanelMediatorUI::FinishModeTracking(BattleVariantItemUI& item) {

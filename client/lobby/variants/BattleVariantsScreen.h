@@ -4,6 +4,7 @@
 // variant's war tokens; a drag that starts on an item scrolls the list instead.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "client/ui/MediatorUI.h"
 #include "client/ui/common/Buttons.h"
 #include "platform/tasks/StepRoutines.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client::Lobby {
@@ -77,8 +79,9 @@ public:
     [[nodiscard]] bool TapAnimationRunning() const { return tapRunning; }
     [[nodiscard]] bool Grayscale() const { return grayscale; }
 
-    // Touch: the screen follows a press through these.
-    Halvrek::UI::UIEvent<BattleVariantItemUI&> OnPointerDown, OnBeginDrag, OnDrag, OnEndDrag;
+    // Touch (raised by the item's BattleVariantItemPointerUI): the screen follows a press through these.
+    Halvrek::UI::UIEvent<BattleVariantItemUI&> OnPointerDown;
+    Halvrek::UI::UIEvent<const Halvrek::UI::PointerEventData&, BattleVariantItemUI&> OnBeginDrag, OnDrag, OnEndDrag;
     Halvrek::UI::UIEvent<BattleVariantItemUI&, int32_t> OnPointerUp;
     Halvrek::UI::UIEvent<int32_t> OnClimeMode, OnStartPartical;
     Halvrek::UI::UIEvent<> OnNeedUpdate;
@@ -149,6 +152,21 @@ public:
     virtual BattleVariantItemUI* CreateItem(Engine::Transform* parent) = 0;
 };
 
+// The UI event system's pointer on a variant's cell, passed on as the cell's events: it sits beside the
+// BattleVariantItemUI and takes drags, so that the screen decides whether a drag scrolls the list.
+class BattleVariantItemPointerUI final : public Engine::Cloneable<BattleVariantItemPointerUI>, public Halvrek::UI::IPointerHandler {
+public:
+    void OnPointerDown(const Halvrek::UI::PointerEventData& e) override;
+    void OnPointerUp(const Halvrek::UI::PointerEventData& e) override;
+    [[nodiscard]] bool WantsDrag() const override { return true; }
+    void OnBeginDrag(const Halvrek::UI::PointerEventData& e) override;
+    void OnDrag(const Halvrek::UI::PointerEventData& e) override;
+    void OnEndDrag(const Halvrek::UI::PointerEventData& e) override;
+
+private:
+    [[nodiscard]] BattleVariantItemUI* Item() const;
+};
+
 class BattleVariantsLobbyPanelViewUI final
     : public ActionView<BattleVariantsLobbyPanelViewUI, BattleVariantsButton, ModeSelectorPanelAction> {
 public:
@@ -157,6 +175,11 @@ public:
     // The list starts at the left edge when it is wider than the screen, else it is centred.
     void SetContentPosition(float widthFactor);
     void PlayTokensRewardAnimation(int32_t amount, Mathf::Vector3 startPosition, float startDelay);
+    // A press stops the list; a drag is passed on to the scroll view.
+    void OnScrollPointerDown(const Halvrek::UI::PointerEventData& e);
+    void OnScrollBeginDrag(const Halvrek::UI::PointerEventData& e);
+    void OnScrollDrag(const Halvrek::UI::PointerEventData& e);
+    void OnScrollEndDrag(const Halvrek::UI::PointerEventData& e);
 
     Halvrek::UI::ScrollRect* _scrollRect = nullptr;
     Engine::RectTransform* _content = nullptr;
@@ -186,6 +209,8 @@ private:
     void SetupItemView(BattleVariantItemUI& item, const BattleVariantView& variant);
     void StartModeTracking(BattleVariantItemUI& item);
     void FinishModeTracking(BattleVariantItemUI& item);
+    void ScrollBeginDrag(const Halvrek::UI::PointerEventData& e, BattleVariantItemUI& item);
+    void ScrollEndDrag(const Halvrek::UI::PointerEventData& e, BattleVariantItemUI& item);
     void OnPointerUp(BattleVariantItemUI& item, int32_t battleMode);
     void UpdatePopupState(int32_t battleMode);
     void Claim(int32_t battleMode);
@@ -200,6 +225,8 @@ private:
         int pointerUp = 0, beginDrag = 0;
     };
     std::map<BattleVariantItemUI*, Tracking> tracking_;
+    // The drag and end-drag listeners of an item whose drag scrolls the list.
+    std::map<BattleVariantItemUI*, std::pair<int, int>> drags_;
 };
 
 }  // namespace Halvrek::Client::Lobby

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/progression/CurrencyDisplayPorts.h"
 #include "client/progression/trophy_road/CardStripServices.h"
 #include "client/progression/trophy_road/HandlerList.h"
 #include "client/progression/trophy_road/RewardForInformerItemUI.h"
@@ -103,21 +104,6 @@ class IMessageDisplayUI {
 public:
     virtual ~IMessageDisplayUI() = default;
     virtual void ShowMessage(const std::string& text) = 0;
-};
-
-class ICurrencyDisplayUI {
-public:
-    virtual ~ICurrencyDisplayUI() = default;
-    virtual void UpdateView(int32_t gold, int32_t gems) = 0;
-    // Up to 20 icons fly from the start position into the counter after the delay.
-    virtual void PlayGoldRewardAnimation(int32_t amount, Mathf::Vector3 startPosition, float delay) = 0;
-    virtual void PlayGemRewardAnimation(int32_t amount, Mathf::Vector3 startPosition, float delay) = 0;
-};
-
-class ITokenDoublersAnimationUI {
-public:
-    virtual ~ITokenDoublersAnimationUI() = default;
-    virtual void PlayRewardAnimation(int32_t amount, int32_t currentValue, Mathf::Vector3 startPosition) = 0;
 };
 
 // The reward factory's informer items.

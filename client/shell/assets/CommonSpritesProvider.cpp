@@ -10,7 +10,14 @@ SpriteAtlasRef CommonSpritesProvider::ReadSpriteNames(const Asset& asset) {
     std::istringstream lines(asset.bytes);
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) atlas->sprites.insert(line);
+        if (line.empty()) continue;
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            atlas->sprites.insert(line);
+        } else if (eq > 0 && eq + 1 < line.size()) {
+            atlas->sprites.insert(line.substr(0, eq));
+            atlas->keys[line.substr(0, eq)] = line.substr(eq + 1);
+        }
     }
     return atlas;
 }
@@ -32,7 +39,7 @@ SpriteAtlasRef CommonSpritesProvider::LoadAtlas(const char* address, SpriteAtlas
 bool CommonSpritesProvider::TryGetSprite(const std::string& spriteName, const SpriteAtlasRef& atlas, std::optional<std::string>& sprite) {
     sprite.reset();
     if (!atlas || !atlas->Has(spriteName)) return false;
-    sprite = spriteName;
+    sprite = atlas->KeyOf(spriteName);
     return true;
 }
 

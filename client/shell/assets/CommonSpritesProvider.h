@@ -16,7 +16,14 @@ namespace Halvrek::Client {
 struct SpriteAtlas {
     std::string key;
     std::set<std::string, std::less<>> sprites;
+    // A name of the atlas drawn by a sprite of another key (the client's one UI atlas holds the pictures).
+    std::map<std::string, std::string, std::less<>> keys;
     [[nodiscard]] bool Has(std::string_view name) const { return sprites.find(name) != sprites.end(); }
+    // The sprite key a name of the atlas draws.
+    [[nodiscard]] std::string KeyOf(std::string_view name) const {
+        auto it = keys.find(name);
+        return it == keys.end() ? std::string(name) : it->second;
+    }
 };
 using SpriteAtlasRef = std::shared_ptr<const SpriteAtlas>;
 
@@ -34,7 +41,8 @@ public:
     static constexpr const char* TrophyRoadPlaceholderPostfix = "ArenaPlaceholder";
     static constexpr const char* DefaultTrophyRoadArenaSpriteKey = "DefaultArenaPlaceholder";
 
-    // Reads an atlas asset; by default the asset lists its sprite names, one a line.
+    // Reads an atlas asset; by default the asset lists its sprite names, one a line, each optionally
+    // "name=key" for a name drawn by the sprite of that key.
     using AtlasReader = std::function<SpriteAtlasRef(const Asset&)>;
     [[nodiscard]] static SpriteAtlasRef ReadSpriteNames(const Asset& asset);
 

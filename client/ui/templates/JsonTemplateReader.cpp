@@ -173,6 +173,8 @@ private:
                 case FieldForm::Color: ok = Numbers(value, 3, 4, v.numbers); break;
             }
             if (!ok) Fail(path, typeName + "." + member, std::string(FieldFormName(field->second.form)) + " is expected");
+            if (field->second.check)
+                if (std::string why = field->second.check(v); !why.empty()) Fail(path, typeName + "." + member, why);
             field->second.set(component, v);
         }
     }

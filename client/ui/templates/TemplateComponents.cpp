@@ -1,5 +1,7 @@
 #include "client/ui/templates/TemplateComponents.h"
 
+#include <charconv>
+
 #include "client/ui/AdapterCanvasScaler.h"
 #include "client/ui/templates/LocalizedText.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,24 @@ const char* FieldFormName(FieldForm form) {
         case FieldForm::Color: return "[r, g, b] or [r, g, b, a]";
     }
     return "?";
+}
+
+std::vector<Engine::Animation::Clip> NamedClips(std::string_view text) {
+    std::vector<Engine::Animation::Clip> clips;
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        std::string_view piece = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        while (piece.starts_with(' ')) piece.remove_prefix(1);
+        const size_t colon = piece.find(':');
+        if (colon == std::string_view::npos || colon == 0) return {};
+        float seconds = 0;
+        const std::string_view number = piece.substr(colon + 1);
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), seconds);
+        if (ec != std::errc{} || end != number.data() + number.size() || !(seconds > 0)) return {};
+        clips.push_back({std::string(piece.substr(0, colon)), seconds});
+    }
+    return clips;
 }
 
 namespace {
@@ -42,6 +62,11 @@ void AddWidgetComponents(TemplateComponents& components) {
     auto text = components.Add<W::Text>("Text");
     GraphicFields(text);
     text.Field("text", &W::Text::text).Field("font", &W::Text::font).Field("fontSize", &W::Text::fontSize).Field("richText", &W::Text::richText);
+    text.Choice("alignment", &W::Text::alignment,
+                std::array{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+                           "LowerCenter", "LowerRight"})
+        .Field("wrap", &W::Text::wrap)
+        .Field("spriteAsset", &W::Text::spriteAsset);
 
     auto button = components.Add<W::Button>("Button");
     SelectableFields(button);

@@ -3,14 +3,17 @@
 // the file and the named objects it finds by itself when it wakes. The template reader adds components and
 // sets fields through this table only; the same table tells a check which links a view needs.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "client/ui/ViewLink.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/mathf/Vector.h"
@@ -29,11 +32,16 @@ struct FieldValue {
 
 [[nodiscard]] const char* FieldFormName(FieldForm form);
 
+// The clips of "name:seconds,name:seconds"; none when a piece has no name or no length above 0.
+[[nodiscard]] std::vector<Engine::Animation::Clip> NamedClips(std::string_view text);
+
 class ComponentKind {
 public:
     struct Field {
         FieldForm form;
         std::function<void(Engine::Component&, const FieldValue&)> set;
+        // Why a value of the right form is still refused (empty: taken); none takes every value.
+        std::function<std::string(const FieldValue&)> check;
     };
     // A link: set on the owner to an object of the template; empty text when it took, else why not.
     struct Link {
@@ -89,6 +97,29 @@ public:
             c.*member = {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
                          v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 1.0f};
         });
+    }
+    // An enumeration given by the names of its values, in the enumeration's order ("UpperLeft", ...).
+    template <class E, size_t N>
+        requires std::is_enum_v<E>
+    ComponentFields& Choice(const std::string& name, E T::*member, const std::array<const char*, N>& names) {
+        Put(name, FieldForm::Text, [member, names](T& c, const FieldValue& v) {
+            for (size_t i = 0; i < N; ++i)
+                if (v.text == names[i]) c.*member = static_cast<E>(i);
+        });
+        kind_->fields[name].check = [names](const FieldValue& v) {
+            std::string all;
+            for (const char* n : names) {
+                if (v.text == n) return std::string();
+                all += all.empty() ? n : std::string(", ") + n;
+            }
+            return "one of " + all + " is expected";
+        };
+        return *this;
+    }
+    // Refuses a value of a field already declared that the form alone lets through: why, or empty to take it.
+    ComponentFields& Check(const std::string& name, std::function<std::string(const FieldValue&)> check) {
+        kind_->fields.at(name).check = std::move(check);
+        return *this;
     }
     // A field set through the component's own setter.
     ComponentFields& Setter(const std::string& name, FieldForm form, std::function<void(T&, const FieldValue&)> set) {
@@ -259,7 +290,7 @@ private:
     }
     template <class F>
     ComponentFields& Put(const std::string& name, FieldForm form, F set) {
-        kind_->fields[name] = ComponentKind::Field{form, [set](Engine::Component& c, const FieldValue& v) { set(static_cast<T&>(c), v); }};
+        kind_->fields[name] = ComponentKind::Field{form, [set](Engine::Component& c, const FieldValue& v) { set(static_cast<T&>(c), v); }, {}};
         return *this;
     }
     ComponentKind* kind_;

@@ -145,7 +145,7 @@ TEST_F(VariantsRig, TapsSelectShowTheLockOrTogglePopups) {
     EXPECT_FALSE(Item(3).PopupIsActive());
     // A drag that starts on an item chooses nothing.
     Item(0).OnPointerDown.Invoke(Item(0));
-    Item(0).OnBeginDrag.Invoke(Item(0));
+    Item(0).OnBeginDrag.Invoke(Halvrek::UI::PointerEventData{}, Item(0));
     Item(0).OnPointerUp.Invoke(Item(0), 1);
     EXPECT_TRUE(services->calls.empty());
     Tap(Item(0));

@@ -14,7 +14,7 @@ using Testing::ContentFolder;
 
 struct SpritesTest : ::testing::Test {
     ContentFolder folder{{{"UI/Atlasses/QuestAtlas", "quest.txt", {}, "QuestIcon_default\nQuestIcon_win\nQuestBG_Claim\n"},
-                          {"UI/Atlasses/EmojiContent", "emoji.txt", {}, "DefaultEmojiContent\r\nsmile\r\n"},
+                          {"UI/Atlasses/EmojiContent", "emoji.txt", {}, "DefaultEmojiContent\r\nsmile\r\nangry=emojis/Angry\r\nhalf=\n=orphan\n"},
                           {"UI/Atlasses/BattleVariantsAtlas", "variants.txt", {}, "BattleVariantIcon_flags\n"}}};
     Testing::LoopRig rig;
     Engine::ContentCatalog catalog{rig.loop, folder.root};
@@ -28,6 +28,10 @@ TEST_F(SpritesTest, MissingSpritesFallBackToTheDefaultOfTheirAtlas) {
     EXPECT_EQ(sprites.GetQuestIconSprite("lose"), "QuestIcon_default");
     EXPECT_EQ(sprites.GetEmojiContentSprite("smile"), "smile");
     EXPECT_EQ(sprites.GetEmojiContentSprite("frown"), "DefaultEmojiContent");
+    // "name=key": the name is drawn by the sprite of that key; a line without a name or a key is no sprite.
+    EXPECT_EQ(sprites.GetEmojiContentSprite("angry"), "emojis/Angry");
+    EXPECT_EQ(sprites.GetEmojiContentSprite("half"), "DefaultEmojiContent");
+    EXPECT_EQ(sprites.GetEmojiContentSprite("orphan"), "DefaultEmojiContent");
     EXPECT_EQ(sprites.GetBattleVariantSprite("flags"), "BattleVariantIcon_flags");
     // The battle-variant atlas has no default sprite: none.
     EXPECT_EQ(sprites.GetBattleVariantSprite("points"), std::nullopt);

@@ -42,7 +42,8 @@ constexpr const char* Good = R"({"template": "UI/Probe", "root": {
      "components": [{"type": "Image", "sprite": "ui/frame", "color": [1, 0, 0]}],
      "children": [
        {"name": "Ok", "components": [{"type": "Button", "interactable": false}, {"type": "Image", "sprite": "ui/button_green"}],
-        "children": [{"name": "Caption", "components": [{"type": "Text", "text": "OK", "fontSize": 40, "font": "fonts/default"},
+        "children": [{"name": "Caption", "components": [{"type": "Text", "text": "OK", "fontSize": 40, "font": "fonts/default",
+                                                          "alignment": "LowerRight", "wrap": false, "spriteAsset": "shop"},
                                                          {"type": "LocalizedText", "key": "Common/Ok"}]}]},
        {"name": "Icon", "active": false, "components": [{"type": "Image", "sprite": "icons/gold", "imageType": 2}]},
        {"name": "Plain", "rect": false}]}]}})";
@@ -88,6 +89,9 @@ TEST(JsonTemplateReader, BuildsTheTreeWithItsFieldsAndLinksThatACopyFollowsToIts
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->font, "fonts/default");
     EXPECT_EQ(caption->fontSize, 40);
+    EXPECT_EQ(caption->alignment, W::TextAnchor::LowerRight);
+    EXPECT_FALSE(caption->wrap);
+    EXPECT_EQ(caption->spriteAsset, "shop");
     // The fixed label took its key's text when it woke.
     EXPECT_EQ(caption->text, "Okay");
     EXPECT_FALSE(window->GetChild(1)->gameObject().activeSelf());
@@ -112,6 +116,11 @@ TEST(JsonTemplateReader, RefusesDamagedFilesNamingTheFileTheObjectAndTheField) {
         {"wrong field form", window + R"({"type": "Text", "fontSize": "big"})" + close,
          "UI/Probe.json: Probe/Window/Ok/Caption: Text.fontSize: a number is expected"},
         {"unknown field", window + R"({"type": "Text", "colour": [1, 1, 1]})" + close, "UI/Probe.json: Probe/Window/Ok/Caption: Text.colour: unknown field"},
+        {"an alignment that is not one of the anchors", window + R"({"type": "Text", "alignment": "Centre"})" + close,
+         "UI/Probe.json: Probe/Window/Ok/Caption: Text.alignment: one of UpperLeft, UpperCenter, UpperRight, MiddleLeft, "
+         "MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight is expected"},
+        {"an alignment by number", window + R"({"type": "Text", "alignment": 4})" + close,
+         "UI/Probe.json: Probe/Window/Ok/Caption: Text.alignment: a text is expected"},
         {"short colour", window + R"({"type": "Text", "color": [1, 1]})" + close,
          "UI/Probe.json: Probe/Window/Ok/Caption: Text.color: [r, g, b] or [r, g, b, a] is expected"},
         {"a link to a child that is not there", R"({"root": {"components": [{"type": "ProbeView", "links": {"button": "Window/Missing"}}],

@@ -1,5 +1,10 @@
 #include "tests/client/app/composition/product/ProductContent.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -23,6 +28,15 @@ std::vector<ContentEntry> ProductTemplatesContent() {
         }
     for (auto& entry : ClientContent())
         if (!authored.count(entry.key)) entries.push_back(std::move(entry));
+    // The sprite atlases' name lists ("UI/Atlasses/<name>"), files of the content that are not JSON.
+    const std::filesystem::path atlases = std::filesystem::path(HALVREK_CONTENT_DIR) / "client/downloadable/UI/Atlasses";
+    std::error_code ec;
+    for (const auto& file : std::filesystem::directory_iterator(atlases, ec)) {
+        std::ifstream in(file.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string name = file.path().filename().string();
+        entries.push_back({"UI/Atlasses/" + file.path().stem().string(), "UI/Atlasses/" + name, {}, std::move(bytes)});
+    }
     return entries;
 }
 

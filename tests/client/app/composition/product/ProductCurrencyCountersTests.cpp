@@ -1,0 +1,176 @@
+// The war pass and trophy road screens' gold and gem counters and token-doubler fly-in, from the product's
+// templates: the counters show the player's currencies when the screen opens, and a claimed gold reward
+// flies into the gold counter, whose number climbs with the arriving icons to the player's new gold.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
+#include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
+#include "client/quests/ui/WarPassItemUI.h"
+#include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
+#include "client/quests/ui/WarPassLobbyPanelViewUI.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/startup/StartSceneServices.h"
+#include "client/shop/CurrencyDisplayUI.h"
+#include "client/shop/ProgressRewardItemsUI.h"
+#include "client/shop/RewardDisplaysUI.h"
+#include "tests/client/app/composition/QuestScreensFixture.h"
+#include "tests/client/app/composition/TrophyRoadScreenFixture.h"
+#include "tests/client/app/composition/product/ProductContent.h"
+#include "tests/client/hub/support/TestHubServer.h"
+
+namespace Halvrek::Client {
+namespace {
+
+struct ProductCurrencyCountersTest : Testing::ProductTemplatesTest {
+    void SetUp() override {
+        ProductTemplatesTest::SetUp();
+        Testing::LoadProductEnglishTexts();
+    }
+    // The active components of a type below the object, in the order of their x.
+    template <class T>
+    std::vector<T*> ActiveBelow(const Engine::Transform& root) {
+        std::vector<T*> found;
+        Lobby::CollectComponents(root, found);
+        std::erase_if(found, [](T* c) { return !c->gameObject().activeInHierarchy(); });
+        std::stable_sort(found.begin(), found.end(), [](T* a, T* b) { return a->transform().position().x < b->transform().position().x; });
+        return found;
+    }
+    // The counter behind a screen's link, which must be an object of the screen's own copy.
+    Shop::CurrencyDisplayUI& CounterOf(Progression::ICurrencyDisplayUI* link, const Engine::Transform& view) {
+        auto* counter = dynamic_cast<Shop::CurrencyDisplayUI*>(link);
+        EXPECT_NE(counter, nullptr);
+        EXPECT_TRUE(counter && Below(*counter, view));
+        EXPECT_TRUE(counter && counter->goldSettings.valueText && counter->gemSettings.valueText && counter->goldSettings.endRectTransform);
+        return *counter;
+    }
+    static bool Below(const Engine::Component& part, const Engine::Transform& root) {
+        for (const Engine::Transform* t = &part.transform(); t; t = t->parent())
+            if (t == &root) return true;
+        return false;
+    }
+    // The gold counter's numbers frame by frame until its icons have landed (bounded), and how many icons flew.
+    struct Flight {
+        std::vector<int> shown;
+        size_t icons = 0;
+    };
+    Flight Follow(Shop::CurrencyDisplayUI& counter) {
+        Flight flight;
+        for (int frame = 0; frame < 40; ++frame) {
+            const int value = std::stoi(counter.goldSettings.valueText->text);
+            if (flight.shown.empty() || flight.shown.back() != value) flight.shown.push_back(value);
+            flight.icons = std::max(flight.icons, counter.goldSettings.endRectTransform->childCount());
+            Frame();
+        }
+        return flight;
+    }
+    // Every shown number climbs from the gold before the reward to the gold after it, through numbers between.
+    static void ExpectClimb(const Flight& flight, int before, int after) {
+        ASSERT_FALSE(flight.shown.empty());
+        EXPECT_EQ(flight.shown.front(), before);
+        EXPECT_EQ(flight.shown.back(), after);
+        EXPECT_TRUE(std::is_sorted(flight.shown.begin(), flight.shown.end()));
+        EXPECT_GE(flight.shown.size(), 3u);  // the arrivals count up on the way
+    }
+};
+
+// The war pass pays the reached level's 15 gold: 15 icons (round(lerp(1, 20, 15 / 20))) fly into the gold
+// counter, which starts at the 10 gold before the reward and climbs one a landing to 25.
+TEST_F(ProductCurrencyCountersTest, TheWarPassCountersShowTheCurrenciesAndAClaimedRewardFliesIntoTheGold) {
+    using Testing::QuestScreensStanding;
+    auto standing = Testing::MakeQuestScreensStanding(NewGameSettings());
+    App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
+    hub.SetModelBytes(standing.model);
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    ASSERT_TRUE(MainPanelShown());
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    Conductor()->OpenBattlePassPanel();
+    ASSERT_NE(Conductor()->GetActivePanel<WarPass::WarPassLobbyPanelMediatorUI>(), nullptr);
+    Frame();
+    auto* view = Shown<WarPass::WarPassLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    Shop::CurrencyDisplayUI& counter = CounterOf(view->_currencyDisplayUi, view->transform());
+    ASSERT_TRUE(counter.goldSettings.valueText && counter.goldSettings.endRectTransform);
+    EXPECT_EQ(counter.goldSettings.valueText->text, std::to_string(QuestScreensStanding::Gold));
+    EXPECT_EQ(counter.gemSettings.valueText->text, std::to_string(QuestScreensStanding::Gems));
+    auto* doublers = dynamic_cast<Shop::TokenDoublersAnimationUI*>(view->_tokenDoublersAnimationUI);
+    ASSERT_NE(doublers, nullptr);
+    EXPECT_TRUE(Below(*doublers, view->transform()));
+    const size_t restingChildren = counter.goldSettings.endRectTransform->childCount();
+
+    auto levels = ActiveBelow<WarPass::WarPassItemUI>(view->transform());
+    ASSERT_EQ(levels.size(), 2u);
+    auto items = ActiveBelow<Shop::CurrencyProgressRewardItemUI>(*levels[0]->_freeRewardRoot);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_NE(items[0]->_button, nullptr);
+    items[0]->_button->Press();
+    const Flight flight = Follow(counter);
+    const int after = QuestScreensStanding::Gold + QuestScreensStanding::FreeRewardGold[0];
+    EXPECT_EQ(App().Resolve<Services::PlayerResourceDirector>()->Gold(), after);
+    ExpectClimb(flight, QuestScreensStanding::Gold, after);
+    EXPECT_EQ(flight.icons, restingChildren + 15);
+    // The icons are gone once they landed, and the gem counter never moved.
+    EXPECT_EQ(counter.goldSettings.endRectTransform->childCount(), restingChildren);
+    EXPECT_EQ(counter.gemSettings.valueText->text, std::to_string(QuestScreensStanding::Gems));
+}
+
+// The trophy road's reached reward of 25 gold goes through the currency-gain signal: the counter, set up with
+// the lobby's signal hub when the screen was made, flies it in (from 40, to 65). Its token-doubler fly-in lands
+// its icons and shows the count it is given.
+TEST_F(ProductCurrencyCountersTest, TheTrophyRoadsCountersFollowTheGainSignalAndItsTokenDoublerFlyInLands) {
+    using Testing::TrophyRoadStanding;
+    Testing::ServeTrophyRoadStanding(*this);
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    ASSERT_TRUE(MainPanelShown());
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    Conductor()->OpenTrophyRoadPanel();
+    ASSERT_NE(Conductor()->GetActivePanel<Progression::TrophyRoadLobbyPanelMediatorUI>(), nullptr);
+    Frame();
+    auto* view = Shown<Progression::TrophyRoadLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    Shop::CurrencyDisplayUI& counter = CounterOf(view->_currencyDisplayUi, view->transform());
+    ASSERT_TRUE(counter.goldSettings.valueText && counter.goldSettings.endRectTransform);
+    EXPECT_EQ(counter.goldSettings.valueText->text, std::to_string(TrophyRoadStanding::Gold));
+
+    Shop::CurrencyProgressRewardItemUI* reached = nullptr;
+    for (auto* item : ActiveBelow<Shop::CurrencyProgressRewardItemUI>(view->transform()))
+        if (item->_labelText && item->_labelText->text == "<sprite=1> " + std::to_string(TrophyRoadStanding::FirstRewardGold)) reached = item;
+    ASSERT_NE(reached, nullptr);
+    ASSERT_NE(reached->_button, nullptr);
+    reached->_button->Press();
+    // The screen writes the new gold as soon as the reward is applied, after the fly-in began from the gold
+    // before it; the arrivals then count 41, 42... up to 59 (20 icons, a step of 1) and the last one leaves 65.
+    const int before = TrophyRoadStanding::Gold, after = before + TrophyRoadStanding::FirstRewardGold;
+    const Flight flight = Follow(counter);
+    ASSERT_GE(flight.shown.size(), 3u);
+    EXPECT_EQ(flight.shown.front(), after);
+    EXPECT_EQ(flight.shown.back(), after);
+    const std::vector<int> arrivals(flight.shown.begin() + 1, flight.shown.end() - 1);
+    EXPECT_TRUE(std::is_sorted(arrivals.begin(), arrivals.end()));
+    // (arrivals in the same frame show as one)
+    EXPECT_GT(arrivals.front(), before);
+    EXPECT_LE(arrivals.back(), before + 19);
+
+    auto* doublers = dynamic_cast<Shop::TokenDoublersAnimationUI*>(view->tokenDoublersAnimationUI);
+    ASSERT_NE(doublers, nullptr);
+    ASSERT_TRUE(Below(*doublers, view->transform()));
+    ASSERT_TRUE(doublers->_settings.endRectTransform && doublers->_settings.valueText);
+    const size_t resting = doublers->_settings.endRectTransform->childCount();
+    view->tokenDoublersAnimationUI->PlayRewardAnimation(3, 5, {960, 540, 0});
+    Frame();
+    EXPECT_EQ(doublers->_settings.endRectTransform->childCount(), resting + 4);  // round(lerp(1, 20, 3 / 20)) icons
+    EXPECT_EQ(doublers->_settings.valueText->text, "2");                         // 5 less the 3 on their way
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    EXPECT_EQ(doublers->_settings.valueText->text, "5");
+    EXPECT_EQ(doublers->_settings.endRectTransform->childCount(), resting);
+}
+
+} // namespace
+} // namespace Halvrek::Client
