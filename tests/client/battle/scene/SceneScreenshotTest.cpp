@@ -68,7 +68,7 @@ void UseProductViewTemplates(BattleScene& scene) {
         ASSERT_TRUE(scene.templateStore.Add(file.key, ::Halvrek::UI::TemplateSource::Downloadable, builder));
         ++added;
     }
-    EXPECT_EQ(added, 6);
+    EXPECT_EQ(added, 8);
 }
 
 Seen PictureABattle(BattleScene& scene, int32_t untilSecond) {
