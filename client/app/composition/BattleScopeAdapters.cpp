@@ -89,4 +89,8 @@ std::optional<Battle::BuildingBannerPlacement> SettingsBannerPlacements::Buildin
     return Battle::BuildingBannerPlacement{p._offset, p._position, p._rotation};
 }
 
+bool SettingsAuraLookup::TryGetSquadAura(std::string_view code, std::shared_ptr<const AuraData>& aura) const {
+    return settings_->TryGetSquadAura(code, aura);
+}
+
 }  // namespace Halvrek::Client

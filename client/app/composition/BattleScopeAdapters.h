@@ -10,6 +10,7 @@
 #include "client/battle/assets/BattleResourceProvider.h"
 #include "client/battle/input/OrderManager.h"
 #include "client/battlefield/ui/TroopBanner.h"
+#include "client/battlefield/effects/AuraView.h"
 #include "client/battlefield/views/BannerPlacements.h"
 
 namespace Halvrek::Systems {
@@ -71,6 +72,16 @@ public:
 private:
     std::shared_ptr<SettingsProvider> settings_;
     std::shared_ptr<Engine::World> world_;
+};
+
+// The auras' client views by their settings' code, from the settings provider.
+class SettingsAuraLookup final : public Battle::IAuraLookup {
+public:
+    explicit SettingsAuraLookup(std::shared_ptr<SettingsProvider> settings) : settings_(std::move(settings)) {}
+    bool TryGetSquadAura(std::string_view code, std::shared_ptr<const AuraData>& aura) const override;
+
+private:
+    std::shared_ptr<SettingsProvider> settings_;
 };
 
 // A squad card's type and the types its static counter perk is strong against.

@@ -79,6 +79,11 @@ void BindBuildingViews(DiContainer& container) {
         auto manager = c.Resolve<BattleManager>();
         return Keeping(std::make_unique<BattleManagerRunState>(*manager), manager);
     });
+    // The auras' views take their effects from the aura provider's warmed instances.
+    container.BindInterfacesTo<ResourceProviderPort<IBattleAuraProvider>, IBattleAuraProvider>().AsSingle().FromMethod([](DiContainer& c) {
+        auto auras = c.Resolve<BattleAuraProvider>();
+        return Keeping(std::make_unique<ResourceProviderPort<IBattleAuraProvider>>(*auras), auras);
+    });
     container.BindInterfacesTo<BuildingEffectControllers, IBodyVFXControllers>().AsSingle().FromMethod([](DiContainer& c) {
         auto pool = c.Resolve<BattlePool>();
         auto vfx = c.Resolve<VfxProviderTemplates>();

@@ -101,6 +101,7 @@ TEST(BattleInstallerTest, EveryServiceResolvesToItsRealClassOnceUnderEachOfItsCo
         RowOf<IBodyVFXControllers, BuildingEffectControllers>(b, "IBodyVFXControllers"),
         RowOf<IBattleWarmState, BattleWarmerState>(b, "IBattleWarmState"),
         RowOf<IBattleRunState, BattleManagerRunState>(b, "IBattleRunState"),
+        RowOf<IBattleAuraProvider, ResourceProviderPort<IBattleAuraProvider>>(b, "IBattleAuraProvider"),
         RowOf<BattleClientReadyTracker, BattleClientReadyTracker>(b, "BattleClientReadyTracker"),
         RowOf<AnimalFactory, AnimalFactory>(b, "AnimalFactory"),
         RowOf<IAnimalProvider, BattleAnimalDirector>(b, "IAnimalProvider"),

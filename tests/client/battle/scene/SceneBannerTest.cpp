@@ -17,9 +17,15 @@
 #include "client/battle/assets/BattlePool.h"
 #include "client/battle/scene/installer/UnitEffectPorts.h"
 #include "client/battlefield/buildings/BuildingViews.h"
+#include "client/battlefield/effects/AuraView.h"
+#include "client/shell/settings/SquadEffects.h"
+#include "client/battlefield/views/EntityViewKinds.h"
+#include "client/battlefield/views/EntityViewUpdater.h"
+#include "sim/rules/settings/DefaultContent.h"
 #include "client/battlefield/units/UnitPorts.h"
 #include "client/battle/scene/BattleMarkTemplateComponents.h"
 #include "client/battle/scene/BattlefieldTemplateComponents.h"
+#include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 #include "client/battlefield/scene/BattlefieldStage.h"
 #include "client/battlefield/ui/BattleMarks.h"
 #include "client/battlefield/ui/HealthChangeNumbers.h"
@@ -35,6 +41,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Tweens.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/simkit/nav/EntityTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/ScreenRect.h"
@@ -125,6 +132,36 @@ struct StoreEffects final : IBattleVfxProvider {
     ::Halvrek::UI::TemplateStore& store;
 };
 
+// The aura views of the client settings: the map's poison shows the content's poison effect.
+struct PoisonLookup final : IAuraLookup {
+    bool TryGetSquadAura(std::string_view code, std::shared_ptr<const AuraData>& aura) const override {
+        if (code != "poison") return false;
+        auto view = std::make_shared<AuraViewSO>();
+        view->_code = "poison";
+        view->_effectKey = "aura-poison";
+        aura = std::make_shared<AuraData>(view, nullptr, nullptr);
+        return true;
+    }
+};
+
+// Aura effects as the aura provider hands them out, copies of the content's templates; it notes returns.
+struct StoreAuras final : IBattleAuraProvider {
+    explicit StoreAuras(::Halvrek::UI::TemplateStore& store) : store(store) {}
+    bool GetInstanceByCode(const std::string& code, Engine::Transform* root, Engine::GameObject*& instance) override {
+        instance = store.Instantiate(code);
+        if (instance == nullptr) return false;
+        instance->transform().SetParent(root);
+        instance->SetActive(true);
+        return true;
+    }
+    void ReturnInstance(const std::string& code, Engine::GameObject* instance) override {
+        returned.push_back(code);
+        if (instance != nullptr) instance->SetActive(false);
+    }
+    ::Halvrek::UI::TemplateStore& store;
+    std::vector<std::string> returned;
+};
+
 // What the battle scope gives the troop views: its pool, the content's templates, the banner places and
 // the health numbers over the battle marks, whose screen root is a canvas of the interface.
 struct BannerServices {
@@ -139,7 +176,8 @@ struct BannerServices {
           warm(scene.warmer),
           effects(scene.templateStore),
           buildings(*pool, effects),
-          running(*scene.manager) {
+          running(*scene.manager),
+          auras(std::make_shared<StoreAuras>(scene.templateStore)) {
         Engine::GameObject& root = scene.world.CreateUIObject("BattleUI");
         root.AddComponent<::Halvrek::UI::Canvas>();
         director.UIRoot = &root.transform();
@@ -154,6 +192,9 @@ struct BannerServices {
         scene.container.BindInstance<IBattleWarmState>(Borrow<IBattleWarmState>(warm));
         scene.container.BindInstance<IBodyVFXControllers>(Borrow<IBodyVFXControllers>(buildings));
         scene.container.BindInstance<IBattleRunState>(Borrow<IBattleRunState>(running));
+        scene.container.BindInstance<IAuraLookup>(Borrow<IAuraLookup>(lookup));
+        // Owned, not borrowed: an aura effect hands itself back through a weak reference to its provider.
+        scene.container.BindInstance<IBattleAuraProvider>(std::shared_ptr<IBattleAuraProvider>(auras));
     }
     ~BannerServices() { director.Dispose(); }
     template <class T>
@@ -187,6 +228,8 @@ struct BannerServices {
     StoreEffects effects;
     BuildingEffectControllers buildings;
     BattleManagerRunState running;
+    PoisonLookup lookup;
+    std::shared_ptr<StoreAuras> auras;
 };
 
 // The content's entity views, banner and marks, read with the product's components.
@@ -195,13 +238,16 @@ void UseProductTemplates(BattleScene& scene) {
         Client::UI::TemplateComponents table;
         Client::UI::AddWidgetComponents(table);
         AddBattlefieldTemplateComponents(table);
+        AddBattlefieldEffectComponents(table);
         AddBattleMarkTemplateComponents(table);
         return table;
     }();
     std::vector<std::pair<std::string_view, std::string_view>> content;
     for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles()) content.emplace_back(file.Path, file.Text);
     for (const Client::UI::TemplateFile& file : Client::UI::TemplateFiles(content)) {
-        if (!file.key.starts_with("Views/") && file.key != PortalView::TemplateKey && file.key != TowerView::TemplateKey) continue;
+        if (!file.key.starts_with("Views/") && file.key != PortalView::TemplateKey && file.key != TowerView::TemplateKey &&
+            file.key != "aura-poison")
+            continue;
         std::string error;
         Client::UI::TemplateBuilder builder = Client::UI::ReadTemplateJson(file.path, file.text, components, error);
         ASSERT_TRUE(builder) << error;
@@ -253,10 +299,13 @@ struct Seen {
     std::map<SimKit::EntityHandle, int> buildingHits;  // damage events of each portal and tower
     std::map<SimKit::EntityHandle, int> hitAnimations;  // the hit animations each building's model played
     int buildingsChecked = 0, buildingModelsInPlace = 0;
+    int aurasChecked = 0, auraEffectsInPlace = 0;
+    size_t auraEffectsReturned = 0;
+    bool auraEffectGone = false;
     uint64_t checksum = 0;
 };
 
-Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode) {
+Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode, SimKit::SimAssetId map = Systems::DefaultContent::MapSettings) {
     BannerServices* services = nullptr;
     BattleScene scene([&](BattleScene& s) {
         auto owned = std::make_shared<BannerServices>(s);
@@ -283,13 +332,20 @@ Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode) {
         });
 
     scene.hub.Fire(BattleSceneLoadedSignal{});
-    EXPECT_TRUE(scene.session->Start(mode));
+    {
+        Systems::RuntimeConfig config = ::Halvrek::App::DefaultBattle::VsComputerConfig(mode);
+        config.MapSettings = map;
+        std::string error;
+        auto bytes = Systems::RuntimeConfig::ToByteArray(config, &error);
+        EXPECT_TRUE(bytes && scene.session->runner.StartAgainstComputer(*bytes)) << error;
+    }
     EXPECT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Running; }));
     auto bot = std::make_unique<Commands::ActivateArmyBotControlCommand>();
     bot->Status = true;
     scene.Session()->SendCommand(std::move(bot));
     int32_t pictured = -1;
     std::map<SimKit::EntityHandle, Engine::Ref<Engine::Animator>> animators;
+    Engine::Ref<Engine::GameObject> lastAura, lastEffect;
     for (int guard = 0; guard < 15 * 60 * 5 && (scene.timers.empty() || scene.timers.back() < untilSecond) &&
                         scene.manager->BattleState == Systems::BattleState::Running;
          ++guard) {
@@ -373,6 +429,22 @@ Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode) {
             if (std::hypot(d.x, d.y, d.z) < 1e-3f) ++seen.buildingModelsInPlace;
             animators[view->Entity()] = Engine::Ref<Engine::Animator>(building->Links()->Animator());
         }
+        // Each aura on the map shows its effect where it stands.
+        for (int32_t i = 0; i < frame.EntitySlotCount(); ++i) {
+            const SimKit::EntityHandle e = frame.HandleAt(i);
+            if (ViewKindOf(frame, e) != EntityViewKind::MapAura) continue;
+            const Engine::GameObject* view = scene.views->ViewOf(e);
+            const auto* aura = view != nullptr ? view->GetComponent<AuraView>() : nullptr;
+            const auto* transform = frame.TryGetPointer<SimKit::EntityTransform>(e);
+            if (aura == nullptr || transform == nullptr || !aura->IsInitialized()) continue;
+            ++seen.aurasChecked;
+            const AuraEffect* effect = aura->Effect();
+            if (effect == nullptr || !effect->gameObject().activeInHierarchy() || effect->IsDeactivating()) continue;
+            const Mathf::Vector3 d = effect->transform().position() - ToVector(transform->Position);
+            if (std::hypot(d.x, d.z) < 1e-3f) ++seen.auraEffectsInPlace;
+            lastAura = Engine::Ref<Engine::GameObject>(const_cast<Engine::GameObject*>(view));
+            lastEffect = Engine::Ref<Engine::GameObject>(&const_cast<AuraEffect*>(effect)->gameObject());
+        }
         // Each number shown stands over a troop and is drawn in its colour.
         for (Engine::GameObject* o : scene.world.Objects()) {
             if (o->GetComponent<BattleMarkNumberView>() == nullptr || !o->activeInHierarchy()) continue;
@@ -389,6 +461,13 @@ Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode) {
                 }
             if (drawn) ++seen.numbersDrawn;
         }
+    }
+    // An aura whose view goes (its entity ended) lets its effect fade out; the effect then returns itself.
+    if (Engine::GameObject* view = lastAura.Get()) {
+        scene.world.Destroy(*view);
+        for (int i = 0; i < 5 * 60 && services->auras->returned.empty(); ++i) scene.loop.RunFrame(Tick);
+        seen.auraEffectsReturned = services->auras->returned.size();
+        seen.auraEffectGone = lastEffect && !lastEffect->activeInHierarchy();
     }
     for (const auto& [entity, animator] : animators)
         seen.hitAnimations[entity] = animator ? animator->TriggerCount("OnTakeDamage") : -1;
@@ -413,6 +492,19 @@ TEST(BattleSceneBannerTest, BannersFloatAtTheirCardsOffsetInTheirSidesColourAndD
     EXPECT_EQ(seen.numbersDrawn, seen.numbersChecked);
 
     EXPECT_EQ(PictureBanners(30, Systems::BattleMode::WinPoints).checksum, seen.checksum);
+}
+
+// On the proving ground the poison aura shows its effect where it stands, and once its view goes the
+// effect fades out and returns itself to the aura provider.
+TEST(BattleSceneBannerTest, AMapAuraShowsItsEffectWhereItStandsAndReturnsItWhenItEnds) {
+    const Seen seen = PictureBanners(10, Systems::BattleMode::WinPoints, Systems::DefaultContent::ProvingGround);
+    std::printf("auras %d/%d effects in place; returned %zu\n", seen.auraEffectsInPlace, seen.aurasChecked, seen.auraEffectsReturned);
+    EXPECT_GT(seen.aurasChecked, 5);
+    EXPECT_EQ(seen.auraEffectsInPlace, seen.aurasChecked);
+    EXPECT_EQ(seen.auraEffectsReturned, 1u);
+    EXPECT_TRUE(seen.auraEffectGone);
+
+    EXPECT_EQ(PictureBanners(10, Systems::BattleMode::WinPoints, Systems::DefaultContent::ProvingGround).checksum, seen.checksum);
 }
 
 // In a battle of portals and towers each building shows its model where it stands, with its banner at

@@ -18,6 +18,7 @@
 #include "client/battlefield/views/FrameShapeView.h"
 #include "client/battlefield/views/FrameValues.h"
 #include "client/battle/scene/BattlefieldTemplateComponents.h"
+#include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "platform/engine/Camera.h"
 #include "platform/render/SdlRenderer.h"
@@ -54,6 +55,7 @@ void UseProductViewTemplates(BattleScene& scene) {
         Client::UI::TemplateComponents table;
         Client::UI::AddWidgetComponents(table);
         AddBattlefieldTemplateComponents(table);
+        AddBattlefieldEffectComponents(table);
         return table;
     }();
     std::vector<std::pair<std::string_view, std::string_view>> content;
