@@ -56,20 +56,20 @@
 namespace Halvrek::Client::Battle::Testing {
 namespace {
 
-constexpr int Width = 540, Height = 960;
-constexpr Mathf::Color NumberColour{1, 1, 0, 1};
+constexpr int BannerWidth = 540, BannerHeight = 960;
+constexpr Mathf::Color BannerNumberColour{1, 1, 0, 1};
 
 // The content's templates by key, as the battle's downloads give them.
-struct StoreTemplates final : IBattleTemplates {
-    explicit StoreTemplates(::Halvrek::UI::TemplateStore& store) : store(store) {}
+struct BannerStoreTemplates final : IBattleTemplates {
+    explicit BannerStoreTemplates(::Halvrek::UI::TemplateStore& store) : store(store) {}
     [[nodiscard]] const Engine::GameObject* LoadTemplate(const std::string& key) override { return store.Get(key); }
     void LoadTemplateAsync(const std::string& key, std::function<void(const Engine::GameObject*)> loaded) override { loaded(store.Get(key)); }
     ::Halvrek::UI::TemplateStore& store;
 };
 
 // "Views/Marks/<name without View>", as the templates provider keys them.
-struct StoreMarks final : IBattleMarkTemplates {
-    explicit StoreMarks(::Halvrek::UI::TemplateStore& store) : store(store) {}
+struct BannerStoreMarks final : IBattleMarkTemplates {
+    explicit BannerStoreMarks(::Halvrek::UI::TemplateStore& store) : store(store) {}
     bool TryGetBattleMarkView(const std::string& viewTypeName, const Engine::GameObject*& markTemplate) override {
         std::string key = "Views/Marks/" + viewTypeName;
         if (key.ends_with("View")) key.resize(key.size() - 4);
@@ -79,13 +79,13 @@ struct StoreMarks final : IBattleMarkTemplates {
     ::Halvrek::UI::TemplateStore& store;
 };
 
-struct NoBars final : IWinPointsBars {
+struct BannerNoBars final : IWinPointsBars {
     [[nodiscard]] Engine::Transform* TryGetWinPointsBar(bool) override { return nullptr; }
 };
 
 // Each card's banner heights, another for each side, so that a banner placed for the wrong side shows;
 // the commander has none and keeps its banner on its troop.
-struct CardOffsets final : IBannerPlacements {
+struct BannerCardOffsets final : IBannerPlacements {
     [[nodiscard]] std::optional<Mathf::Vector3> TeamBannerOffset(const std::string& code, int side) const override {
         const auto it = heights.find(code);
         if (it == heights.end() || side < 0 || side > 1) return std::nullopt;
@@ -102,8 +102,8 @@ struct CardOffsets final : IBannerPlacements {
 };
 
 // The buildings' models as the unit provider hands them out: a copy of the content's template.
-struct StoreModels final : IBattleUnitProvider {
-    explicit StoreModels(::Halvrek::UI::TemplateStore& store) : store(store) {}
+struct BannerStoreModels final : IBattleUnitProvider {
+    explicit BannerStoreModels(::Halvrek::UI::TemplateStore& store) : store(store) {}
     Engine::GameObject* GetInstanceByCode(const std::string& code, Engine::Transform* parent) override {
         Engine::GameObject* model = store.Instantiate(code);
         if (model == nullptr) return nullptr;
@@ -117,14 +117,14 @@ struct StoreModels final : IBattleUnitProvider {
 };
 
 // Warmed once the rig's warmer has been asked for the decks.
-struct RigWarmState final : IBattleWarmState {
-    explicit RigWarmState(const FrameWarmer& warmer) : warmer(warmer) {}
+struct BannerRigWarmState final : IBattleWarmState {
+    explicit BannerRigWarmState(const FrameWarmer& warmer) : warmer(warmer) {}
     [[nodiscard]] bool IsWarmed() const override { return !warmer.warmed.empty(); }
     const FrameWarmer& warmer;
 };
 
-struct StoreEffects final : IBattleVfxProvider {
-    explicit StoreEffects(::Halvrek::UI::TemplateStore& store) : store(store) {}
+struct BannerStoreEffects final : IBattleVfxProvider {
+    explicit BannerStoreEffects(::Halvrek::UI::TemplateStore& store) : store(store) {}
     [[nodiscard]] Effects::BasePooledObject* GetEffectTemplate(const std::string& key) const override {
         const Engine::GameObject* t = store.Get(key);
         return t != nullptr ? t->GetComponent<Effects::BasePooledObject>() : nullptr;
@@ -133,7 +133,7 @@ struct StoreEffects final : IBattleVfxProvider {
 };
 
 // The aura views of the client settings: the map's poison shows the content's poison effect.
-struct PoisonLookup final : IAuraLookup {
+struct BannerPoisonLookup final : IAuraLookup {
     bool TryGetSquadAura(std::string_view code, std::shared_ptr<const AuraData>& aura) const override {
         if (code != "poison") return false;
         auto view = std::make_shared<AuraViewSO>();
@@ -145,8 +145,8 @@ struct PoisonLookup final : IAuraLookup {
 };
 
 // Aura effects as the aura provider hands them out, copies of the content's templates; it notes returns.
-struct StoreAuras final : IBattleAuraProvider {
-    explicit StoreAuras(::Halvrek::UI::TemplateStore& store) : store(store) {}
+struct BannerStoreAuras final : IBattleAuraProvider {
+    explicit BannerStoreAuras(::Halvrek::UI::TemplateStore& store) : store(store) {}
     bool GetInstanceByCode(const std::string& code, Engine::Transform* root, Engine::GameObject*& instance) override {
         instance = store.Instantiate(code);
         if (instance == nullptr) return false;
@@ -164,8 +164,8 @@ struct StoreAuras final : IBattleAuraProvider {
 
 // What the battle scope gives the troop views: its pool, the content's templates, the banner places and
 // the health numbers over the battle marks, whose screen root is a canvas of the interface.
-struct BannerServices {
-    explicit BannerServices(BattleScene& scene)
+struct BannerScopeServices {
+    explicit BannerScopeServices(BattleScene& scene)
         : pool(BaseSceneObjectsPool::Create<BattlePool>(scene.factory)),
           templates(scene.templateStore),
           marks(scene.templateStore),
@@ -177,7 +177,7 @@ struct BannerServices {
           effects(scene.templateStore),
           buildings(*pool, effects),
           running(*scene.manager),
-          auras(std::make_shared<StoreAuras>(scene.templateStore)) {
+          auras(std::make_shared<BannerStoreAuras>(scene.templateStore)) {
         Engine::GameObject& root = scene.world.CreateUIObject("BattleUI");
         root.AddComponent<::Halvrek::UI::Canvas>();
         director.UIRoot = &root.transform();
@@ -196,7 +196,7 @@ struct BannerServices {
         // Owned, not borrowed: an aura effect hands itself back through a weak reference to its provider.
         scene.container.BindInstance<IBattleAuraProvider>(std::shared_ptr<IBattleAuraProvider>(auras));
     }
-    ~BannerServices() { director.Dispose(); }
+    ~BannerScopeServices() { director.Dispose(); }
     template <class T>
     static std::shared_ptr<T> Borrow(T& object) {
         return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
@@ -205,7 +205,7 @@ struct BannerServices {
     static std::shared_ptr<const BattleMarksSettings> Settings() {
         auto settings = std::make_shared<BattleMarksSettings>();
         HealthChangeBattleMarkSettings look;
-        look._color = NumberColour;
+        look._color = BannerNumberColour;
         look._textSize = 28;
         settings->_simpleDamageTeams = {look, look};
         // Waves on every frame: the waits are real time, which a test's frames do not take.
@@ -216,24 +216,24 @@ struct BannerServices {
     }
 
     std::shared_ptr<BattlePool> pool;
-    StoreTemplates templates;
-    StoreMarks marks;
-    CardOffsets offsets;
-    NoBars bars;
+    BannerStoreTemplates templates;
+    BannerStoreMarks marks;
+    BannerCardOffsets offsets;
+    BannerNoBars bars;
     Engine::TweenManager tweens;
     BattleMarksDirector director;
     HealthChangeViewController numbers;
-    StoreModels models;
-    RigWarmState warm;
-    StoreEffects effects;
+    BannerStoreModels models;
+    BannerRigWarmState warm;
+    BannerStoreEffects effects;
     BuildingEffectControllers buildings;
     BattleManagerRunState running;
-    PoisonLookup lookup;
-    std::shared_ptr<StoreAuras> auras;
+    BannerPoisonLookup lookup;
+    std::shared_ptr<BannerStoreAuras> auras;
 };
 
 // The content's entity views, banner and marks, read with the product's components.
-void UseProductTemplates(BattleScene& scene) {
+void UseBannerProductTemplates(BattleScene& scene) {
     static const Client::UI::TemplateComponents components = [] {
         Client::UI::TemplateComponents table;
         Client::UI::AddWidgetComponents(table);
@@ -255,26 +255,26 @@ void UseProductTemplates(BattleScene& scene) {
     }
 }
 
-enum class Side { Local, Opponent, Neither };
+enum class BannerSide { Local, Opponent, Neither };
 
 // Which team colour of the banner a pixel shows: the nearer one, when it is near at all.
-Side SideOfPixel(Render::Pixel p, const TroopBanner& banner) {
+BannerSide BannerSideOfPixel(Render::Pixel p, const TroopBanner& banner) {
     const auto distance = [&](const Mathf::Color& c) {
         const auto d = [](uint8_t v, float f) { return std::abs(static_cast<float>(v) - f * 255.0f); };
         return d(p.r, c.r) + d(p.g, c.g) + d(p.b, c.b);
     };
     const float local = distance(banner._teamColors.at(0)), opponent = distance(banner._teamColors.at(1));
-    if (std::min(local, opponent) > 120) return Side::Neither;
-    return local < opponent ? Side::Local : Side::Opponent;
+    if (std::min(local, opponent) > 120) return BannerSide::Neither;
+    return local < opponent ? BannerSide::Local : BannerSide::Opponent;
 }
 
-Engine::Vector3 CentreOf(const Engine::RectTransform& rect) {
+Engine::Vector3 BannerCentreOf(const Engine::RectTransform& rect) {
     const auto corners = rect.GetWorldCorners();
     return (corners[0] + corners[2]) * 0.5f;
 }
 
 // Where a banner's parts show on the screen: the union of its pin's, shield's and glow's rectangles.
-Engine::Rect ExtentOf(const TroopBanner& banner, const Engine::Camera& camera) {
+Engine::Rect BannerExtentOf(const TroopBanner& banner, const Engine::Camera& camera) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (const Engine::Transform* part : banner.transform().children()) {
         const auto* rect = dynamic_cast<const Engine::RectTransform*>(part);
@@ -288,11 +288,11 @@ Engine::Rect ExtentOf(const TroopBanner& banner, const Engine::Camera& camera) {
     return x1 < x0 ? Engine::Rect{} : Engine::Rect{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
 }
 
-struct Seen {
+struct BannerSeen {
     int pictures = 0;
     int bannersPlaced = 0, bannersMisplaced = 0;
     int pinsChecked = 0, pinsInTheirColour = 0;
-    std::set<Side> sidesSeen;
+    std::set<BannerSide> sidesSeen;
     std::set<std::string> offsetCards;  // cards whose banners stood at a non-zero offset
     int damageEvents = 0;
     int numbersChecked = 0, numbersDrawn = 0;
@@ -305,21 +305,21 @@ struct Seen {
     uint64_t checksum = 0;
 };
 
-Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode, SimKit::SimAssetId map = Systems::DefaultContent::MapSettings) {
-    BannerServices* services = nullptr;
+BannerSeen PictureBanners(int32_t untilSecond, Systems::BattleMode mode, SimKit::SimAssetId map = Systems::DefaultContent::MapSettings) {
+    BannerScopeServices* services = nullptr;
     BattleScene scene([&](BattleScene& s) {
-        auto owned = std::make_shared<BannerServices>(s);
+        auto owned = std::make_shared<BannerScopeServices>(s);
         services = owned.get();
         s.extras = owned;
     });
-    Seen seen;
-    scene.world.screen.SetResolution(Width, Height, true);
-    UseProductTemplates(scene);
+    BannerSeen seen;
+    scene.world.screen.SetResolution(BannerWidth, BannerHeight, true);
+    UseBannerProductTemplates(scene);
     if (Engine::Camera* rigCamera = scene.world.MainCamera()) scene.world.Destroy(rigCamera->gameObject());
     BattlefieldStage stage(scene.world, *scene.session);
     Tasks::FrameHook stageHook = scene.loop.AddHook(Tasks::FrameStage::Update, [&] { stage.Tick(); });
     Render::SdlRenderer renderer;
-    EXPECT_TRUE(renderer.Open(Render::OutputMode::Offscreen, Width, Height));
+    EXPECT_TRUE(renderer.Open(Render::OutputMode::Offscreen, BannerWidth, BannerHeight));
     std::string error;
     EXPECT_TRUE(App::RegisterUIArt(renderer, HALVREK_CONTENT_DIR, error)) << error;
     auto damage = scene.dispatcher.Subscribe<Systems::EventTroopTakeDamage>(
@@ -365,7 +365,7 @@ Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode, SimKit::SimAs
         for (const auto& troop : scene.manager->Troops) {
             const auto* view = troop ? dynamic_cast<const TroopView*>(troop->view) : nullptr;
             const TroopBanner* banner = view ? view->Banner() : nullptr;
-            if (banner && banner->gameObject().activeInHierarchy()) shown.emplace_back(banner, ExtentOf(*banner, *camera));
+            if (banner && banner->gameObject().activeInHierarchy()) shown.emplace_back(banner, BannerExtentOf(*banner, *camera));
         }
         for (const auto& troop : scene.manager->Troops) {
             const auto* view = troop ? dynamic_cast<const TroopView*>(troop->view) : nullptr;
@@ -388,8 +388,8 @@ Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode, SimKit::SimAs
             const Engine::Transform* pinRoot = banner->transform().Find("Pin");
             const Engine::Transform* pin = pinRoot != nullptr ? pinRoot->Find("Main") : nullptr;
             if (pin == nullptr) continue;
-            const Engine::Vector3 s = camera->WorldToScreenPoint(CentreOf(static_cast<const Engine::RectTransform&>(*pin)));
-            if (s.z <= camera->nearClipPlane || s.x < 2 || s.x >= Width - 2 || s.y < 2 || s.y >= Height - 2) continue;
+            const Engine::Vector3 s = camera->WorldToScreenPoint(BannerCentreOf(static_cast<const Engine::RectTransform&>(*pin)));
+            if (s.z <= camera->nearClipPlane || s.x < 2 || s.x >= BannerWidth - 2 || s.y < 2 || s.y >= BannerHeight - 2) continue;
             const Engine::Rect pinRect = ::Halvrek::UI::ScreenRectOf(static_cast<const Engine::RectTransform&>(*pin), camera);
             bool covered = false;
             for (const auto& [other, rect] : shown)
@@ -399,7 +399,7 @@ Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode, SimKit::SimAs
             ++seen.pinsChecked;
             // The pin is a few pixels across at this distance: its own side's colour shows inside its
             // projected rectangle, the other side's nowhere there.
-            const Side own = troop->isLocalTeam ? Side::Local : Side::Opponent;
+            const BannerSide own = troop->isLocalTeam ? BannerSide::Local : BannerSide::Opponent;
             const Engine::Rect& r = pinRect;
             int ownPixels = 0, otherPixels = 0;
             // Whole pixels inside it only: the edges blend with what lies around.
@@ -407,9 +407,9 @@ Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode, SimKit::SimAs
             const int y0 = static_cast<int>(std::ceil(r.y)), y1 = std::max(y0 + 1, static_cast<int>(std::floor(r.yMax())));
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x) {
-                    const Side shown = SideOfPixel(renderer.ReadPixel(x, Height - 1 - y), *banner);
+                    const BannerSide shown = BannerSideOfPixel(renderer.ReadPixel(x, BannerHeight - 1 - y), *banner);
                     if (shown == own) ++ownPixels;
-                    else if (shown != Side::Neither) ++otherPixels;
+                    else if (shown != BannerSide::Neither) ++otherPixels;
                 }
             if (ownPixels > 0 && otherPixels == 0) {
                 ++seen.pinsInTheirColour;
@@ -456,7 +456,7 @@ Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode, SimKit::SimAs
             bool drawn = false;
             for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()) && !drawn; ++y)
                 for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()) && !drawn; ++x) {
-                    const Render::Pixel p = renderer.ReadPixel(x, Height - 1 - y);
+                    const Render::Pixel p = renderer.ReadPixel(x, BannerHeight - 1 - y);
                     drawn = p.r > 240 && p.g > 240 && p.b < 30;
                 }
             if (drawn) ++seen.numbersDrawn;
@@ -476,7 +476,7 @@ Seen PictureBanners(int32_t untilSecond, Systems::BattleMode mode, SimKit::SimAs
 }
 
 TEST(BattleSceneBannerTest, BannersFloatAtTheirCardsOffsetInTheirSidesColourAndDamageShowsNumbers) {
-    const Seen seen = PictureBanners(30, Systems::BattleMode::WinPoints);
+    const BannerSeen seen = PictureBanners(30, Systems::BattleMode::WinPoints);
     std::printf("pictures %d; banners placed %d, misplaced %d; pins %d/%d in their colour; damage events %d; numbers %d/%d drawn\n",
                 seen.pictures, seen.bannersPlaced, seen.bannersMisplaced, seen.pinsInTheirColour, seen.pinsChecked, seen.damageEvents,
                 seen.numbersDrawn, seen.numbersChecked);
@@ -486,7 +486,7 @@ TEST(BattleSceneBannerTest, BannersFloatAtTheirCardsOffsetInTheirSidesColourAndD
     EXPECT_GE(seen.offsetCards.size(), 2u);
     EXPECT_GT(seen.pinsChecked, 50);
     EXPECT_EQ(seen.pinsInTheirColour, seen.pinsChecked);
-    EXPECT_EQ(seen.sidesSeen, (std::set<Side>{Side::Local, Side::Opponent}));
+    EXPECT_EQ(seen.sidesSeen, (std::set<BannerSide>{BannerSide::Local, BannerSide::Opponent}));
     ASSERT_GT(seen.damageEvents, 0);
     EXPECT_GT(seen.numbersChecked, 0);
     EXPECT_EQ(seen.numbersDrawn, seen.numbersChecked);
@@ -497,7 +497,7 @@ TEST(BattleSceneBannerTest, BannersFloatAtTheirCardsOffsetInTheirSidesColourAndD
 // On the proving ground the poison aura shows its effect where it stands, and once its view goes the
 // effect fades out and returns itself to the aura provider.
 TEST(BattleSceneBannerTest, AMapAuraShowsItsEffectWhereItStandsAndReturnsItWhenItEnds) {
-    const Seen seen = PictureBanners(10, Systems::BattleMode::WinPoints, Systems::DefaultContent::ProvingGround);
+    const BannerSeen seen = PictureBanners(10, Systems::BattleMode::WinPoints, Systems::DefaultContent::ProvingGround);
     std::printf("auras %d/%d effects in place; returned %zu\n", seen.auraEffectsInPlace, seen.aurasChecked, seen.auraEffectsReturned);
     EXPECT_GT(seen.aurasChecked, 5);
     EXPECT_EQ(seen.auraEffectsInPlace, seen.aurasChecked);
@@ -510,7 +510,7 @@ TEST(BattleSceneBannerTest, AMapAuraShowsItsEffectWhereItStandsAndReturnsItWhenI
 // In a battle of portals and towers each building shows its model where it stands, with its banner at
 // the location's place over it, and every hit it takes plays the model's hit animation once.
 TEST(BattleSceneBannerTest, PortalsAndTowersStandInTheirModelsAndPlayAHitForEachDamage) {
-    const Seen seen = PictureBanners(40, Systems::BattleMode::EndlessDeck);
+    const BannerSeen seen = PictureBanners(40, Systems::BattleMode::EndlessDeck);
     std::printf("buildings %d/%d models in place; banners placed %d, misplaced %d; buildings hit %zu\n", seen.buildingModelsInPlace,
                 seen.buildingsChecked, seen.bannersPlaced, seen.bannersMisplaced, seen.buildingHits.size());
     EXPECT_GT(seen.buildingsChecked, 0);
