@@ -8,6 +8,7 @@
 #include "tests/client/battle/scene/BattleSceneRig.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
