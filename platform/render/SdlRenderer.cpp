@@ -216,11 +216,17 @@ struct SdlRenderer::State {
     }
 
     void Fill(const SDL_FRect& r, Mathf::Color c, float alpha) {
+        if (!(r.w > 0) || !(r.h > 0)) return;
         const uint8_t a = Byte(c.a * alpha);
         // An opaque fill is a plain copy, far cheaper than blending in software.
         SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), a);
-        SDL_RenderFillRectF(renderer, &r);
+        // Edges rounded to the nearest pixel, and never thinner than one: a far world-space graphic a pixel
+        // or two across would otherwise fall between pixels and vanish.
+        const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
+        const int x0 = edge(r.x), y0 = edge(r.y);
+        const SDL_Rect pixels{x0, y0, std::max(1, edge(r.x + r.w) - x0), std::max(1, edge(r.y + r.h) - y0)};
+        SDL_RenderFillRect(renderer, &pixels);
     }
 
     // A magenta and black check: what a missing picture looks like.

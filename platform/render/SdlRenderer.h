@@ -5,7 +5,8 @@
 //
 // A frame is: the scene seen through the camera, back to front (mesh renderers as flat stand-in squares coloured
 // by material, sprite renderers as camera-facing pictures, playing particle systems as discs, line renderers as
-// lines), then every canvas in sorting order: screen-space canvases laid out to the screen through their scaler,
+// lines), then the world-space canvases projected through the camera (banners and marks over the scene,
+// the farthest first), then every screen canvas in sorting order, laid out to the screen through its scaler,
 // Image (colour, sprite; simple, sliced and filled), Text (SDL2_ttf; rich-text tags b, i, size, color, alpha,
 // voffset and inline sprites from its sprite set; alignment, wrapping, cut at its rectangle), masks and scroll views clipping their descendants, canvas
 // group alpha, inactive objects and disabled components left out. Without a camera the UI is drawn alone.

@@ -86,6 +86,13 @@ void LayoutScreenCanvases(Engine::World& world) {
 }
 
 std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, const Engine::Camera* camera) {
+    // World-space canvases belong to the scene: they come first, farthest from the camera first, so the
+    // screen's interface always lies over them (and takes the pointer first).
+    struct InWorld {
+        const Canvas* canvas;
+        float depth;
+    };
+    std::vector<InWorld> inWorld;
     std::vector<const Canvas*> canvases;
     for (Engine::GameObject* o : world.Objects()) {
         auto* canvas = o->GetComponent<Canvas>();
@@ -96,11 +103,25 @@ std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, con
         bool hidden = false;
         for (const Engine::GameObject* up = LayoutParentOf(*o); up && !hidden; up = LayoutParentOf(*up))
             if (auto* c = up->GetComponent<Canvas>(); c && !c->enabled()) hidden = true;
-        if (!hidden) canvases.push_back(canvas);
+        if (hidden) continue;
+        if (canvas->renderMode == RenderMode::WorldSpace) {
+            // Behind the camera or past its far plane a canvas would project mirrored or not at all.
+            const float depth = camera->WorldToScreenPoint(o->transform().position()).z;
+            if (depth < camera->nearClipPlane || depth > camera->farClipPlane) continue;
+            inWorld.push_back({canvas, depth});
+        } else {
+            canvases.push_back(canvas);
+        }
     }
+    std::stable_sort(inWorld.begin(), inWorld.end(), [](const InWorld& a, const InWorld& b) { return a.depth > b.depth; });
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
     });
+    std::vector<const Canvas*> worldFirst;
+    worldFirst.reserve(inWorld.size() + canvases.size());
+    for (const InWorld& w : inWorld) worldFirst.push_back(w.canvas);
+    worldFirst.insert(worldFirst.end(), canvases.begin(), canvases.end());
+    canvases = std::move(worldFirst);
     std::vector<CanvasGraphic> out;
     const Engine::Rect screen{0, 0, static_cast<float>(world.screen.width), static_cast<float>(world.screen.height)};
     for (const Canvas* canvas : canvases) {

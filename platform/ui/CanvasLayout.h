@@ -25,11 +25,12 @@ struct CanvasGraphic {
     int sortingOrder = 0;
 };
 
-// The graphics of every canvas, back to front: canvases by sorting order (creation order among equals; a
-// nested canvas that overrides sorting is a canvas of its own), and within a canvas depth first, a parent
-// before its children. Inactive objects, disabled graphics and canvases, and mask graphics that are not
-// shown are left out; graphics with alpha 0 or clipped away are kept (they still take pointers). World-space
-// canvases are projected through the camera and left out without one.
+// The graphics of every canvas, back to front: first the world-space canvases, projected through the
+// camera, the farthest first (left out without a camera, and when behind it or past its far plane); then
+// the screen canvases by sorting order (creation order among equals; a nested canvas that overrides
+// sorting is a canvas of its own). Within a canvas depth first, a parent before its children. Inactive
+// objects, disabled graphics and canvases, and mask graphics that are not shown are left out; graphics
+// with alpha 0 or clipped away are kept (they still take pointers).
 [[nodiscard]] std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, const Engine::Camera* camera);
 
 [[nodiscard]] Engine::Rect Intersect(const Engine::Rect& a, const Engine::Rect& b);

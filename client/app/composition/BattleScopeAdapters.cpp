@@ -5,6 +5,7 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/ui/common/UIDataProvider.h"
+#include "platform/engine/World.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/EffectSettings.h"
 
@@ -65,6 +66,31 @@ std::optional<std::string> CardSettingsBannerIcons::SquadTypeBannerIcon(const st
     const Systems::CardSettings* card = FindCardSettings(*settings_, cardCode);
     if (card == nullptr) return std::nullopt;
     return data_->GetSquadTypeBannerIcon(static_cast<UI::Common::CardType>(card->CardType));
+}
+
+std::optional<Mathf::Vector3> SettingsBannerPlacements::TeamBannerOffset(const std::string& cardCode, int side) const {
+    if (side < 0) return std::nullopt;
+    for (const auto& view : settings_->CardsSOs())
+        if (view && view->_code == cardCode)
+            return static_cast<size_t>(side) < view->_teamBannerOffset.size() ? std::optional(view->_teamBannerOffset[static_cast<size_t>(side)])
+                                                                               : std::nullopt;
+    return std::nullopt;
+}
+
+std::optional<Battle::BuildingBannerPlacement> SettingsBannerPlacements::BuildingBanner(Battle::Troops::TroopType type, int side) const {
+    using Battle::Troops::TroopType;
+    const auto& locations = settings_->BattleLocationViews();
+    if (!locations || side < 0 || (type != TroopType::Portal && type != TroopType::Tower)) return std::nullopt;
+    // Battle scenes are named by their location code.
+    const BattleLocationView* view = locations->GetLocationView(world_->activeScene().name());
+    if (view == nullptr || static_cast<size_t>(side) >= view->_battleObjetPositions.size()) return std::nullopt;
+    const BattleObjetPositions& places = view->_battleObjetPositions[static_cast<size_t>(side)];
+    const BannerPosition& p = type == TroopType::Portal ? places._portalBannerPosition : places._towerBannerPosition;
+    return Battle::BuildingBannerPlacement{p._offset, p._position, p._rotation};
+}
+
+bool SettingsAuraLookup::TryGetSquadAura(std::string_view code, std::shared_ptr<const AuraData>& aura) const {
+    return settings_->TryGetSquadAura(code, aura);
 }
 
 }  // namespace Halvrek::Client

@@ -10,9 +10,14 @@
 #include "client/battle/assets/BattleResourceProvider.h"
 #include "client/battle/input/OrderManager.h"
 #include "client/battlefield/ui/TroopBanner.h"
+#include "client/battlefield/effects/AuraView.h"
+#include "client/battlefield/views/BannerPlacements.h"
 
 namespace Halvrek::Systems {
 class CardSettings;
+}
+namespace Halvrek::Engine {
+class World;
 }
 namespace Halvrek::Client {
 class SettingsProvider;
@@ -53,6 +58,30 @@ public:
 private:
     std::shared_ptr<SettingsProvider> settings_;
     std::shared_ptr<UI::Common::UIDataProvider> data_;
+};
+
+// The banners' places from the authored card views (their team offsets) and the battle location views
+// (portal and tower banners), the location being the active scene's name.
+class SettingsBannerPlacements final : public Battle::IBannerPlacements {
+public:
+    SettingsBannerPlacements(std::shared_ptr<SettingsProvider> settings, std::shared_ptr<Engine::World> world)
+        : settings_(std::move(settings)), world_(std::move(world)) {}
+    [[nodiscard]] std::optional<Mathf::Vector3> TeamBannerOffset(const std::string& cardCode, int side) const override;
+    [[nodiscard]] std::optional<Battle::BuildingBannerPlacement> BuildingBanner(Battle::Troops::TroopType type, int side) const override;
+
+private:
+    std::shared_ptr<SettingsProvider> settings_;
+    std::shared_ptr<Engine::World> world_;
+};
+
+// The auras' client views by their settings' code, from the settings provider.
+class SettingsAuraLookup final : public Battle::IAuraLookup {
+public:
+    explicit SettingsAuraLookup(std::shared_ptr<SettingsProvider> settings) : settings_(std::move(settings)) {}
+    bool TryGetSquadAura(std::string_view code, std::shared_ptr<const AuraData>& aura) const override;
+
+private:
+    std::shared_ptr<SettingsProvider> settings_;
 };
 
 // A squad card's type and the types its static counter perk is strong against.

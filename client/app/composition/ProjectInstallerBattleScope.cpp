@@ -75,6 +75,11 @@ void BindBattleScopePorts(DI::DiContainer& container) {
     container.BindInterfacesTo<CardSettingsBannerIcons, Battle::IBannerIcons>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<CardSettingsBannerIcons>(c.Resolve<SettingsProvider>(), c.Resolve<UI::Common::UIDataProvider>());
     });
+    container.BindInterfacesTo<SettingsAuraLookup, Battle::IAuraLookup>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<SettingsAuraLookup>(c.Resolve<SettingsProvider>()); });
+    container.BindInterfacesTo<SettingsBannerPlacements, Battle::IBannerPlacements>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        return std::make_shared<SettingsBannerPlacements>(c.Resolve<SettingsProvider>(), c.Resolve<Engine::World>());
+    });
     container.BindInterfacesTo<SettingsProviderBattleSettings, Battle::IProviderSettings>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<SettingsProviderBattleSettings>(SettingsProviderBattleSettings::Sources{
             c.Resolve<Cards::CardsDirector>(), c.Resolve<SettingsProvider>(), c.Resolve<GameDirector>(), c.Resolve<Engine::World>()});

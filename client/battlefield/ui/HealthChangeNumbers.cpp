@@ -42,7 +42,11 @@ void HealthChangeViewController::AddHealthChange(float value, const IMarkOwnable
 
 Tasks::Task<void> HealthChangeViewController::DisplayLoop() {
     while (true) {
-        co_await loop_->Delay(Seconds(settings_->GetHealthChangeDisplayRate()), Tasks::DelayType::Realtime);
+        // A rate of zero releases a wave every frame rather than spinning within one.
+        if (settings_->GetHealthChangeDisplayRate() > 0)
+            co_await loop_->Delay(Seconds(settings_->GetHealthChangeDisplayRate()), Tasks::DelayType::Realtime);
+        else
+            co_await loop_->NextFrame();
         for (const HealthChangeViewType kind : settings_->GetDamageDisplayOrder()) {
             for (size_t i = damageHistory_.size(); i-- > 0;) {
                 if (damageHistory_[i].ViewType != kind) continue;

@@ -7,7 +7,9 @@
 #include "sim/schema/components/Army.h"
 #include "sim/schema/components/AuraHolder.h"
 #include "sim/schema/components/Flag.h"
+#include "sim/schema/components/Portal.h"
 #include "sim/schema/components/Projectile.h"
+#include "sim/schema/components/Tower.h"
 #include "sim/schema/components/Troop.h"
 #include "sim/schema/components/Unit.h"
 
@@ -16,7 +18,11 @@ namespace Halvrek::Client::Battle {
 EntityViewKind ViewKindOf(const SimKit::Frame& frame, SimKit::EntityHandle entity) {
     if (entity.IsNone() || !frame.Exists(entity)) return EntityViewKind::None;
     if (frame.Has<Systems::Army>(entity)) return EntityViewKind::Army;
-    if (frame.Has<Systems::Troop>(entity)) return EntityViewKind::Troop;
+    if (frame.Has<Systems::Troop>(entity)) {
+        if (frame.Has<Systems::Portal>(entity)) return EntityViewKind::Portal;
+        if (frame.Has<Systems::Tower>(entity)) return EntityViewKind::Tower;
+        return EntityViewKind::Troop;
+    }
     if (frame.Has<Systems::Unit>(entity)) return EntityViewKind::Unit;
     if (frame.Has<Systems::Projectile>(entity)) return EntityViewKind::Projectile;
     if (frame.Has<Systems::Flag>(entity)) return EntityViewKind::Flag;
@@ -32,6 +38,8 @@ const char* ViewTemplateKey(EntityViewKind kind) {
         case EntityViewKind::Projectile: return "Views/Projectile";
         case EntityViewKind::Flag: return "Views/Flag";
         case EntityViewKind::MapAura: return "Views/MapAura";
+        case EntityViewKind::Portal: return "Views/Portal";
+        case EntityViewKind::Tower: return "Views/Tower";
         case EntityViewKind::None: break;
     }
     return "";

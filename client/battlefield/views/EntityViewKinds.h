@@ -14,7 +14,8 @@ class Frame;
 
 namespace Halvrek::Client::Battle {
 
-enum class EntityViewKind : int32_t { None = 0, Army, Troop, Unit, Projectile, Flag, MapAura };
+// Portals and towers are troops whose views also spawn and animate their building's model.
+enum class EntityViewKind : int32_t { None = 0, Army, Troop, Unit, Projectile, Flag, MapAura, Portal, Tower };
 
 [[nodiscard]] EntityViewKind ViewKindOf(const SimKit::Frame& frame, SimKit::EntityHandle entity);
 // The template key of a kind; empty for None.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/battlefield/ui/TroopBanner.h"
+#include "client/battlefield/views/BannerPlacements.h"
 #include "client/battlefield/ui/TroopIndicators.h"
 #include "client/battlefield/units/SquadView.h"
 #include "platform/mathf/Damping.h"
@@ -72,6 +73,7 @@ void TroopView::ResolveDependency(DI::DiContainer& container) {
     icons_ = container.TryResolve<IBannerIcons>();
     indicators_ = container.TryResolve<ITroopIndicationProvider>();
     rings_ = container.TryResolve<ISelectionRings>();
+    placements_ = container.TryResolve<IBannerPlacements>();
 }
 
 void TroopView::Select(bool status, bool playTargetEffect) {
@@ -251,7 +253,16 @@ void TroopView::SpawnBanner() {
                 if (auto provider = indicators.lock()) provider->IntoSight(&b, &t);
             });
     }
-    banner->Setup(*troopData_, icons_.get(), {}, startHealth_);
+    const int side = troopData_->isLocalTeam ? 0 : 1;
+    bannerOffset_ = {};
+    if (placements_)
+        if (const auto offset = placements_->TeamBannerOffset(troopData_->code, side)) bannerOffset_ = *offset;
+    std::optional<BuildingBannerPlacement> building;
+    if (placements_ && (troopType_ == Troops::TroopType::Portal || troopType_ == Troops::TroopType::Tower))
+        building = placements_->BuildingBanner(troopType_, side);
+    if (building) bannerOffset_ = bannerOffset_ + building->offset;
+    if (building) banner->SetPositionAndRotationForPortal(building->position, building->rotation);
+    banner->Setup(*troopData_, icons_.get(), bannerOffset_, startHealth_);
     banner_ = banner;
 }
 

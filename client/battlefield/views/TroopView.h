@@ -21,6 +21,7 @@ class BaseSceneObjectsPool;
 namespace Halvrek::Client::Battle {
 
 class IBannerIcons;
+class IBannerPlacements;
 class IBattleTemplates;
 class ITroopIndicationProvider;
 class TroopBanner;
@@ -79,6 +80,9 @@ public:
     [[nodiscard]] float Radius() const { return radius_; }
     [[nodiscard]] float AttackTrueRange() const { return attackRange_ * attackRangeMultiplier_ - radius_; }
     [[nodiscard]] int32_t StartHealth() const { return startHealth_; }
+    // The banner's offset from the troop: the card's for the troop's side (zero for an unknown card),
+    // plus the location's for a portal or a tower.
+    [[nodiscard]] Mathf::Vector3 BannerOffset() const { return bannerOffset_; }
     // The troop's banner; none before initialisation and after death.
     [[nodiscard]] TroopBanner* Banner() const;
 
@@ -113,6 +117,7 @@ private:
     std::shared_ptr<IBattleTemplates> templates_;
     std::shared_ptr<IBannerIcons> icons_;
     std::shared_ptr<ITroopIndicationProvider> indicators_;
+    std::shared_ptr<IBannerPlacements> placements_;
     Engine::Ref<TroopBanner> banner_;
     std::shared_ptr<ISelectionRings> rings_;
     std::unique_ptr<ISelectionRing> radiusRing_, attackRing_;
@@ -131,6 +136,7 @@ private:
     float attackRange_ = 0;
     float attackRangeMultiplier_ = 1;
     int32_t startHealth_ = 0;
+    Mathf::Vector3 bannerOffset_;
     Engine::Vector3 lastBannerShieldPosition_;
     bool initialized_ = false;
     bool dead_ = false;

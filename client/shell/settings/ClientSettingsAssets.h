@@ -92,6 +92,8 @@ struct CardViewSO : SO {
     std::string _code;
     bool _isHidden = false;
     Container _container;
+    // The troop banner's offset from its troop per side: [0] the local player's, [1] the opponent's.
+    std::vector<Mathf::Vector3> _teamBannerOffset;
 };
 // The emoji views' backgrounds and text colour per emoji group and rarity.
 struct EmojiViewSO : SO {

@@ -110,7 +110,7 @@ void Read(const Json& j, std::string_view at, CardViewSO::Container& s) {
         "_mainAttackKey", s._mainAttackKey)("_squadParameters", s._squadParameters);
 }
 void Read(const Json& j, std::string_view at, CardViewSO& s) {
-    Members(j, at)("_code", s._code)("_isHidden", s._isHidden)("_container", s._container);
+    Members(j, at)("_code", s._code)("_isHidden", s._isHidden)("_container", s._container)("_teamBannerOffset", s._teamBannerOffset);
 }
 void Read(const Json& j, std::string_view at, UnitEffectsData& s) {
     Members(j, at)("unitKey", s.unitKey)("effectKeys", s.effectKeys)("spawnVFXKey", s.spawnVFXKey)("stunVFXKey", s.stunVFXKey)(

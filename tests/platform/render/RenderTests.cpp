@@ -407,5 +407,107 @@ TEST(RenderScene, SpriteRendererWithoutAPictureIsAFlatSquareOfItsTint) {
     }
 }
 
+// A canvas in the world: a 100 x 100 unit canvas scaled by 0.01 is one world unit wide.
+struct WorldCanvasScene {
+    explicit WorldCanvasScene(RenderRig& rig) : rig(rig) {
+        auto& cam = rig.world.CreateGameObject("Main Camera");
+        cam.tag = "MainCamera";
+        camera = &cam.AddComponent<Engine::Camera>();
+        cam.transform().SetPosition({0, 0, -10});
+    }
+    Engine::GameObject& Canvas(Engine::Vector3 at, Mathf::Color color) {
+        Engine::GameObject& o = rig.world.CreateUIObject("WorldCanvas");
+        o.AddComponent<UI::Canvas>().renderMode = UI::RenderMode::WorldSpace;
+        auto& rect = RenderRig::RectOf(o);
+        rect.sizeDelta = {100, 100};
+        rect.SetLocalScale({0.01f, 0.01f, 0.01f});
+        rect.SetPosition(at);
+        o.AddComponent<UI::Image>().color = color;
+        return o;
+    }
+    // The pixel (from the top-left) where the camera shows a world point.
+    [[nodiscard]] std::array<int, 2> PixelOf(Engine::Vector3 at) const {
+        const Engine::Vector3 s = camera->WorldToScreenPoint(at);
+        return {static_cast<int>(s.x), rig.renderer.height() - 1 - static_cast<int>(s.y)};
+    }
+    RenderRig& rig;
+    Engine::Camera* camera = nullptr;
+};
+
+TEST(RenderWorldCanvas, DrawsWhereTheCameraProjectsItOverTheSceneAndUnderTheScreenCanvases) {
+    RenderRig rig;
+    WorldCanvasScene scene(rig);
+    // A scene square nearer the camera than the canvas, on the canvas's spot: the canvas still covers it.
+    auto& cube = rig.world.CreateGameObject("Cube");
+    cube.transform().SetPosition({2, 0, -2});
+    cube.AddComponent<Engine::SpriteRenderer>().color = {0, 0, 1, 1};
+    // Made after the screen canvas, with the same sorting order: a screen canvas still draws over it.
+    scene.Canvas({2, 0, 0}, {0, 1, 0, 1});
+    const auto [cx, cy] = scene.PixelOf({2, 0, 0});
+    // One world unit at 10 in front, 60 degrees over 100 rows: about 8.7 pixels, so +-3 stays inside.
+    rig.ImageAt({(static_cast<float>(cx) + 2.5f - 100) * 2, 0}, {8, 200}, Red);  // a HUD strip over the canvas's right half
+    rig.Draw();
+    for (const int dx : {-3, -1}) {
+        const Pixel p = rig.At(cx + dx, cy);
+        EXPECT_EQ((std::array<int, 3>{p.r, p.g, p.b}), (std::array<int, 3>{0, 255, 0})) << dx;
+    }
+    EXPECT_TRUE(rig.IsRed(cx + 1, cy));
+    EXPECT_TRUE(rig.IsBlack(cx - 9, cy));  // outside the canvas and the square
+    EXPECT_EQ(rig.renderer.lastFrame().sceneObjects, 1);
+    EXPECT_EQ(rig.renderer.lastFrame().graphics, 2);
+}
+
+TEST(RenderWorldCanvas, NearerCanvasesDrawOverFartherOnesAndOnesBehindTheCameraNotAtAll) {
+    RenderRig rig;
+    WorldCanvasScene scene(rig);
+    // The near one is made first: depth, not creation order, decides.
+    scene.Canvas({0, 0, -5}, {0, 1, 0, 1});
+    scene.Canvas({0, 0, 0}, {0, 0, 1, 1});
+    scene.Canvas({0, 0, -12}, {1, 1, 0, 1});  // behind the camera
+    rig.Draw();
+    const auto [cx, cy] = scene.PixelOf({0, 0, -5});
+    EXPECT_EQ(rig.At(cx, cy).g, 255);
+    EXPECT_EQ(rig.At(cx, cy).b, 0);
+    // At half the distance the near one shows twice as large around the same centre, so it hides the far
+    // one whole; nothing lands anywhere else (the one behind the camera would project mirrored).
+    EXPECT_EQ(rig.renderer.lastFrame().graphics, 2);
+    const RenderRig::Lit lit = rig.Count(cx - 20, cy - 20, cx + 20, cy + 20);
+    EXPECT_EQ(lit.outside, 0);
+}
+
+TEST(RenderWorldCanvas, TextOnAWorldCanvasDrawsAtItsProjectedSize) {
+    struct Case {
+        float scale;
+        int minHeight, maxHeight;  // lit rows of the glyphs
+    };
+    for (const Case c : {Case{0.01f, 3, 9}, Case{0.03f, 12, 27}}) {
+        RenderRig rig;
+        WorldCanvasScene scene(rig);
+        Engine::GameObject& o = rig.world.CreateUIObject("Label");
+        o.AddComponent<UI::Canvas>().renderMode = UI::RenderMode::WorldSpace;
+        auto& rect = RenderRig::RectOf(o);
+        rect.sizeDelta = {400, 100};
+        rect.SetLocalScale({c.scale, c.scale, c.scale});
+        rect.SetPosition({0, 0, 0});
+        auto& text = o.AddComponent<UI::Text>();
+        text.text = "HH";
+        text.fontSize = 80;
+        text.alignment = UI::TextAnchor::MiddleCenter;
+        rig.Draw();
+        EXPECT_EQ(rig.renderer.lastFrame().texts, 1) << c.scale;
+        int top = rig.renderer.height(), bottom = -1;
+        for (int y = 0; y < rig.renderer.height(); ++y)
+            for (int x = 0; x < rig.renderer.width(); ++x)
+                if (!rig.IsBlack(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GE(bottom - top + 1, c.minHeight) << c.scale;
+        EXPECT_LE(bottom - top + 1, c.maxHeight) << c.scale;
+        // Centred on the canvas's projected centre.
+        EXPECT_NEAR((top + bottom) / 2.0, 50, 3) << c.scale;
+    }
+}
+
 } // namespace
 } // namespace Halvrek::Render::Testing

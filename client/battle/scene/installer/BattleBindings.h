@@ -43,6 +43,7 @@ void BindProviders(DI::DiContainer& container);
 void BindSceneUIManager(DI::DiContainer& container);
 void BindSpellViews(DI::DiContainer& container);
 void BindUnitEffects(DI::DiContainer& container);
+void BindBuildingViews(DI::DiContainer& container);
 void BindAmbientDirector(DI::DiContainer& container);
 void BindMarks(DI::DiContainer& container);
 void BindHealthChanges(DI::DiContainer& container);

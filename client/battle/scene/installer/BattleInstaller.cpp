@@ -59,6 +59,7 @@ void BattleInstaller::InstallBindings(DI::DiContainer& container) {
     BindBattleUIEmojiFactory(container);
     BindSpellViews(container);
     BindUnitEffects(container);
+    BindBuildingViews(container);
     BindAmbientDirector(container);
     BindMarks(container);
     BindHealthChanges(container);

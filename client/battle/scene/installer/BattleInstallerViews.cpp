@@ -4,6 +4,8 @@
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
 #include "client/battle/scene/installer/UnitEffectPorts.h"
+#include "client/battle/assets/BattleResourceWarmer.h"
+#include "client/battlefield/buildings/BuildingViews.h"
 #include "client/battlefield/effects/AmbientEffects.h"
 #include "client/battlefield/effects/RangeEffectRings.h"
 #include "client/battlefield/sceneui/BattleSceneUIManager.h"
@@ -65,6 +67,28 @@ void BindUnitEffects(DiContainer& container) {
     container.BindInterfacesTo<WarmedUnitEffects, IUnitVfxProvider>().AsSingle().FromMethod([](DiContainer& c) {
         auto vfx = c.Resolve<BattleVfxProvider>();
         return Keeping(std::make_unique<WarmedUnitEffects>(*vfx), vfx);
+    });
+}
+
+void BindBuildingViews(DiContainer& container) {
+    // The portal and tower views: the warmer's state, the battle's state and their body effects.
+    container.BindInterfacesTo<BattleWarmerState, IBattleWarmState>().AsSingle().FromMethod([](DiContainer& c) {
+        auto warmer = c.Resolve<BattleResourceWarmer>();
+        return Keeping(std::make_unique<BattleWarmerState>(*warmer), warmer);
+    });
+    container.BindInterfacesTo<BattleManagerRunState, IBattleRunState>().AsSingle().FromMethod([](DiContainer& c) {
+        auto manager = c.Resolve<BattleManager>();
+        return Keeping(std::make_unique<BattleManagerRunState>(*manager), manager);
+    });
+    // The auras' views take their effects from the aura provider's warmed instances.
+    container.BindInterfacesTo<ResourceProviderPort<IBattleAuraProvider>, IBattleAuraProvider>().AsSingle().FromMethod([](DiContainer& c) {
+        auto auras = c.Resolve<BattleAuraProvider>();
+        return Keeping(std::make_unique<ResourceProviderPort<IBattleAuraProvider>>(*auras), auras);
+    });
+    container.BindInterfacesTo<BuildingEffectControllers, IBodyVFXControllers>().AsSingle().FromMethod([](DiContainer& c) {
+        auto pool = c.Resolve<BattlePool>();
+        auto vfx = c.Resolve<VfxProviderTemplates>();
+        return Keeping(std::make_unique<BuildingEffectControllers>(*pool, *vfx), pool, vfx);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 
 #include "client/battlefield/buildings/TrapViews.h"
+#include "client/battlefield/effects/AuraView.h"
 #include "client/battlefield/effects/VisualEffects.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/ParticleSystem.h"
@@ -25,6 +26,25 @@ void ParticleList(UI::ComponentFields<Effect>& fields) {
         [](const Effect& effect) {
             return !effect._particles.empty() &&
                    Battle::ResolveAll(effect.gameObject(), effect._particles).size() == effect._particles.size();
+        },
+        true);
+}
+
+// An aura effect's particle systems, all of them and those that draw its radius, listed by path.
+void AuraParticleList(UI::ComponentFields<Battle::AuraEffect>& fields, const std::string& name,
+                      Battle::ChildRefs<Engine::ParticleSystem> Battle::AuraEffect::*list) {
+    fields.CustomLink(
+        name,
+        [list](Battle::AuraEffect& effect, Engine::GameObject& target) -> std::string {
+            auto* system = target.GetComponent<Engine::ParticleSystem>();
+            if (system == nullptr) return "no particle system on " + target.name();
+            auto ref = Battle::ChildRef<Engine::ParticleSystem>::To(effect.gameObject(), *system);
+            if (!ref.IsSet()) return target.name() + " is not below the effect";
+            (effect.*list).push_back(ref);
+            return {};
+        },
+        [list](const Battle::AuraEffect& effect) {
+            return Battle::ResolveAll(effect.gameObject(), effect.*list).size() == (effect.*list).size();
         },
         true);
 }
@@ -62,6 +82,11 @@ void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
                 return l._effectSettings.GroundEffectRoot.IsSet() ? std::string() : "is outside the template";
             },
             [](const TrapLinks& l) { return l.GroundEffectRoot() != nullptr; });
+    // A lasting aura: its effect under the carrier, and the view that takes it from the aura provider.
+    auto aura = components.Add<Battle::AuraEffect>("AuraEffect");
+    AuraParticleList(aura, "_particles", &Battle::AuraEffect::_particles);
+    AuraParticleList(aura, "_radiusParticles", &Battle::AuraEffect::_radiusParticles);
+    components.Add<Battle::AuraView>("AuraView");
 }
 
 }  // namespace Halvrek::Client

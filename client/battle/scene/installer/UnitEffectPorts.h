@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "client/battlefield/effects/BattleViewPorts.h"
 #include "client/battlefield/views/VisualEffects.h"
 
 namespace Halvrek::Client::Battle {
@@ -18,6 +19,31 @@ public:
 
 private:
     BattleVfxProvider& provider_;
+};
+
+class BattleResourceWarmer;
+
+// The warmer's state, as the building views wait for it.
+class BattleWarmerState final : public IBattleWarmState {
+public:
+    explicit BattleWarmerState(const BattleResourceWarmer& warmer) : warmer_(warmer) {}
+    [[nodiscard]] bool IsWarmed() const override;
+
+private:
+    const BattleResourceWarmer& warmer_;
+};
+
+// The portals' and towers' effect controllers over their models' links: each plays its death effect from
+// the warmed templates at its ground effect root; the rest of the body effects do not apply to buildings.
+class BuildingEffectControllers final : public IBodyVFXControllers {
+public:
+    BuildingEffectControllers(BaseSceneObjectsPool& pool, const IBattleVfxProvider& effects) : pool_(pool), effects_(effects) {}
+    [[nodiscard]] std::unique_ptr<BaseVFXController> Create(BuildingBodyKind kind, Engine::Transform& model, const UnitEffectsData& effects,
+                                                            const SimEntityView* body) override;
+
+private:
+    BaseSceneObjectsPool& pool_;
+    const IBattleVfxProvider& effects_;
 };
 
 }  // namespace Halvrek::Client::Battle

@@ -28,6 +28,7 @@
 #include "client/battlefield/scene/GroundDirector.h"
 #include "client/battlefield/sceneui/BattleSceneUIManager.h"
 #include "client/battlefield/ui/BattleMarks.h"
+#include "client/battlefield/buildings/BuildingViews.h"
 #include "client/battlefield/ui/HealthChangeNumbers.h"
 #include "client/battlefield/ui/TroopIndicators.h"
 #include "client/battle/hud/HudWidgets.h"
@@ -97,6 +98,10 @@ TEST(BattleInstallerTest, EveryServiceResolvesToItsRealClassOnceUnderEachOfItsCo
         RowOf<BattleVfxProvider, BattleVfxProvider>(b, "BattleVfxProvider"),
         RowOf<BattleAuraProvider, BattleAuraProvider>(b, "BattleAuraProvider"),
         RowOf<IUnitVfxProvider, WarmedUnitEffects>(b, "IUnitVfxProvider"),
+        RowOf<IBodyVFXControllers, BuildingEffectControllers>(b, "IBodyVFXControllers"),
+        RowOf<IBattleWarmState, BattleWarmerState>(b, "IBattleWarmState"),
+        RowOf<IBattleRunState, BattleManagerRunState>(b, "IBattleRunState"),
+        RowOf<IBattleAuraProvider, ResourceProviderPort<IBattleAuraProvider>>(b, "IBattleAuraProvider"),
         RowOf<BattleClientReadyTracker, BattleClientReadyTracker>(b, "BattleClientReadyTracker"),
         RowOf<AnimalFactory, AnimalFactory>(b, "AnimalFactory"),
         RowOf<IAnimalProvider, BattleAnimalDirector>(b, "IAnimalProvider"),

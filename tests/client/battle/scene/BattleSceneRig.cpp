@@ -33,7 +33,7 @@ std::shared_ptr<T> Borrow(T& object) {
 
 }  // namespace
 
-BattleScene::BattleScene() {
+BattleScene::BattleScene(const std::function<void(BattleScene&)>& bindMore) {
     armyTemplates = std::make_unique<ArmyTemplates>(templateStore);
     DeclareBattleSignals(hub);
     session = std::make_unique<RunnerSession>(BuiltInAssets());
@@ -48,9 +48,11 @@ BattleScene::BattleScene() {
     container.BindInstance<SimEventDispatcher>(Borrow(dispatcher));
     container.BindInstance<IArmyModel>(Borrow<IArmyModel>(*manager));
     container.BindInstance<Troops::ITroopRegistry>(Borrow<Troops::ITroopRegistry>(*manager));
+    if (bindMore) bindMore(*this);
     EXPECT_TRUE(container.Start().empty());
     templateStore.Add("Views/Army", UI::TemplateSource::Downloadable, [](Engine::GameObject& root) { root.AddComponent<ArmyView>(); });
-    templateStore.Add("Views/Troop", UI::TemplateSource::Downloadable, [](Engine::GameObject& root) { root.AddComponent<TroopView>(); });
+    for (const EntityViewKind kind : {EntityViewKind::Troop, EntityViewKind::Portal, EntityViewKind::Tower})
+        templateStore.Add(ViewTemplateKey(kind), UI::TemplateSource::Downloadable, [](Engine::GameObject& root) { root.AddComponent<TroopView>(); });
     // The soldiers', shells', flags' and map auras' views as plain scene objects: the scene tests check
     // that they come, follow and go with their entities; what they show is tested with the views.
     for (const EntityViewKind kind : {EntityViewKind::Unit, EntityViewKind::Projectile, EntityViewKind::Flag, EntityViewKind::MapAura})

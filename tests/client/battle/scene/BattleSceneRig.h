@@ -2,6 +2,7 @@
 // The battle scene's services over scripted ports and a real session, shared by the scene tests of one
 // program; its set-up and the registry check are compiled once, in BattleSceneRig.cpp.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,9 @@ struct AwaitTouches final : IAwaitReserveTouches {
 // The battle scene's services over scripted ports and a real session, run frame by frame; the army
 // views come out of the entity-view updater through the templates factory.
 struct BattleScene {
-    BattleScene();
+    BattleScene() : BattleScene(nullptr) {}
+    // `bindMore` binds further services into the scene's container before it starts.
+    explicit BattleScene(const std::function<void(BattleScene&)>& bindMore);
     ~BattleScene();
     BattleScene(const BattleScene&) = delete;
     BattleScene& operator=(const BattleScene&) = delete;
@@ -108,6 +111,8 @@ struct BattleScene {
     std::vector<float> mana;
     std::vector<std::vector<ArmyViewSlot>> slots;
     std::vector<std::pair<int32_t, int32_t>> cardsLeft;
+    // What a test binds with `bindMore`: the last member, so it goes first, while the scene still runs.
+    std::shared_ptr<void> extras;
 };
 
 // Runs the battle until the battle timer reaches `untilSecond` (or the battle stops running) and checks

@@ -70,7 +70,7 @@ void UseProductViewTemplates(BattleScene& scene) {
         ASSERT_TRUE(scene.templateStore.Add(file.key, ::Halvrek::UI::TemplateSource::Downloadable, builder));
         ++added;
     }
-    EXPECT_EQ(added, 7);  // the six kinds' and the trap's
+    EXPECT_EQ(added, 9);  // the six kinds', the trap's, the portal's and the tower's
 }
 
 Seen PictureABattle(BattleScene& scene, int32_t untilSecond) {

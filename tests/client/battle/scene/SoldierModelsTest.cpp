@@ -16,6 +16,7 @@
 #include <set>
 
 #include "client/battle/scene/BattlefieldTemplateComponents.h"
+#include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 #include "client/battle/scene/BattleMarkTemplateComponents.h"
 #include "client/battlefield/scene/BattlefieldStage.h"
 #include "client/battlefield/units/UnitPorts.h"
@@ -83,6 +84,7 @@ void UseProductTemplates(BattleScene& scene) {
         Client::UI::TemplateComponents table;
         Client::UI::AddWidgetComponents(table);
         AddBattlefieldTemplateComponents(table);
+        AddBattlefieldEffectComponents(table);
         AddBattleMarkTemplateComponents(table);
         return table;
     }();

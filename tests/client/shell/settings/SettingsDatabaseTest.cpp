@@ -24,7 +24,7 @@ TEST(SettingsProvider, LoadDatabaseBuildsSquadEffectsAurasFirstAndSignalsEachLoa
 
     std::vector<std::string> codes;
     for (const auto& e : p.SquadEffects()) codes.push_back(e->Code() + (e->Type() == EffectType::Aura ? "/aura" : "/perk"));
-    EXPECT_EQ(codes, (std::vector<std::string>{"hawkeye/aura", "charge/perk", "doubleshot/perk", "firststrike/perk",
+    EXPECT_EQ(codes, (std::vector<std::string>{"hawkeye/aura", "poison/aura", "charge/perk", "doubleshot/perk", "firststrike/perk",
                                                 "reinforcedarmor/perk", "roshambo/perk", "shield/perk", "stun/perk"}));
     ASSERT_TRUE(p.UIAudioSO() && p.SquadAudioSO() && p.BackgroundAudioSO() && p.EffectsAudioSO() && p.EmojiView() && p.DebugColorsSo());
     EXPECT_EQ(p.BackgroundAudioSO()->_battleBackgroundSounds.at(0)._sceneName, "meadow");
