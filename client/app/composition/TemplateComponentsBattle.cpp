@@ -120,7 +120,20 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .Link("_specRoot", &Face::_specRoot)
         .Link("_costText", &Face::_costText)
         .Link("_typeImage", &Face::_typeImage)
-        .Link("_cardBackgroundImage", &Face::_cardBackgroundImage);
+        .Link("_cardBackgroundImage", &Face::_cardBackgroundImage)
+        // the pooled small cards of the lobby (available cards) take their key, abilities and grey look from the file
+        .Field("poolKey", &Face::poolKey)
+        .Field("_grayscaleMaterial", &Face::_grayscaleMaterial)
+        .Field("_activeCostColor", &Face::_activeCostColor)
+        .Field("_inactiveCostColor", &Face::_inactiveCostColor)
+        .Link("_cardButton", &Face::_cardButton)
+        .Link("_mainAbilityBGImage", &Face::_mainAbilityBGImage)
+        .Link("_secondAbilityBGImage", &Face::_secondAbilityBGImage)
+        .Link("_mainAbilityImage", &Face::_mainAbilityImage)
+        .Link("_secondAbilityImage", &Face::_secondAbilityImage)
+        .Link("_secondAbilityGO", &Face::_secondAbilityGO)
+        .Link("_costBackgroundImage", &Face::_costBackgroundImage)
+        .Link("_costRoot", &Face::_costRoot);
 
     // The results: the outcome's headline (victory, defeat, draw), the battle's line, the rewards and the way back.
     using Results = Battle::ResultsBattlePanelViewUI;

@@ -147,6 +147,7 @@ void AddCardViews(UI::TemplateComponents& components) {
                     .Field("_activeCostColor", &Tile::_activeCostColor)
                     .Field("_inactiveCostColor", &Tile::_inactiveCostColor)
                     .Field("enlargedCardScale", &Tile::enlargedCardScale)
+                    .Field("poolKey", &Tile::poolKey)
                     .Reference("_nameText", &Tile::_nameText)
                     .Reference("_armyLimitGO", &Tile::_armyLimitGO)
                     .Reference("_armyLimitText", &Tile::_armyLimitText)

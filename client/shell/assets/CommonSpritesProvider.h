@@ -34,7 +34,8 @@ public:
     static constexpr const char* TrophyRoadPlaceholderPostfix = "ArenaPlaceholder";
     static constexpr const char* DefaultTrophyRoadArenaSpriteKey = "DefaultArenaPlaceholder";
 
-    // Reads an atlas asset; by default the asset lists its sprite names, one a line.
+    // Reads an atlas asset; by default the asset lists its sprite names, one a line, or as JSON
+    // {"sprites": ["name", ...]} (a content file of the catalog).
     using AtlasReader = std::function<SpriteAtlasRef(const Asset&)>;
     [[nodiscard]] static SpriteAtlasRef ReadSpriteNames(const Asset& asset);
 

@@ -143,6 +143,12 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         // The collection's card tile and deck card, and the emoji view of the emoji screen's grid and deck.
         {UI::Lobby::UICardFactory::collectionCardAddress, "CollectionCardUI"},
         {UI::Lobby::UICardFactory::deckCardAddress, "DeckCardUI"},
+        // The other card views of the card factories: the result card, the small available card, the
+        // progress reward's tile and the chest's card.
+        {UI::Lobby::UICardFactory::battleResultCardAddress, "GameResultCardUI"},
+        {UI::Lobby::UICardFactory::availableCardAdress, "SmallCardUI"},
+        {UI::Lobby::UICardFactory::ProgressRewardCardAddress, "CollectionCardUI"},
+        {UI::Lobby::UICardFactory::chestCollectionCardAddress, "ChestCardUI"},
         {Social::BaseUIEmojiFactory::EmojiBaseUIKey, "EmojiBaseUI"},
         // The war pass's row, the trophy road's list and the battle variants' list.
         {WarPass::WarPassLobbyPanelMediatorUI::BattlePassProgressItemUiKey, "WarPassItemUI"},

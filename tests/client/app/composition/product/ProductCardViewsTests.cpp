@@ -1,0 +1,281 @@
+// The card views through the product's own content: the card pictures' atlas, the shared UI data assets
+// (rarity frames, card backs, ability circles) and the card view templates, filled by the production
+// card factory, the collection's UI data and the battle history's cell.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/client/app/composition/product/ProductContent.h"
+#include "client/app/composition/LobbyAdapters.h"
+#include "client/app/composition/TemplateComponentTable.h"
+#include "client/collection/CollectionCardUI.h"
+#include "client/collection/CollectionLobbyPanelMediatorUI.h"
+#include "client/collection/CollectionPorts.h"
+#include "client/hub/HubPayloads.h"
+#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/progression/history/BattleHistory.h"
+#include "client/services/CardsDirector.h"
+#include "client/services/PlayerData.h"
+#include "client/shop/chests/ChestViewsUI.h"
+#include "client/ui/cards/GameResultCardUI.h"
+#include "client/ui/cards/SmallCardUI.h"
+#include "client/ui/cards/UICardFactory.h"
+#include "client/ui/common/UIDataProvider.h"
+#include "meta/model/hub/HubMethodId.h"
+#include "platform/ui/Widgets.h"
+#include "sim/rules/settings/BattleContent.h"
+#include "tests/client/app/composition/LobbyCollectionRig.h"
+#include "tests/client/hub/support/TestHubServer.h"
+
+namespace Halvrek::Client {
+namespace {
+
+using Testing::ProductTemplatesTest;
+
+// The sprite names of the product's UI atlas index.
+std::vector<std::string> AtlasSprites() {
+    std::vector<std::string> names;
+    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
+        if (file.Path == "client/art/sprites.json") {
+            const auto index = nlohmann::json::parse(file.Text);
+            for (const auto& [name, cell] : index.at("sprites").items()) names.push_back(name);
+        }
+    return names;
+}
+
+struct ProductCardViewsTest : ProductTemplatesTest {
+    void SetUp() override {
+        ProductTemplatesTest::SetUp();
+        Testing::ServeOwnedCardsWithGold(*this, 100);
+        ASSERT_NE(OpenMain(), nullptr);
+        cards = App().Resolve<Cards::CardsDirector>();
+        ASSERT_NE(cards->GetCard("knight"), nullptr);
+        ASSERT_NE(cards->GetCard("archer"), nullptr);
+        parent = &world.CreateGameObject("Parent").transform();
+    }
+    std::shared_ptr<Cards::CardsDirector> cards;
+    Engine::Transform* parent = nullptr;
+};
+
+// Every picture and rarity look the content's data assets name is a sprite of the UI atlas, and the
+// card pictures' atlas lists a picture for every card of the built-in catalogue.
+TEST_F(ProductCardViewsTest, TheCardDataAssetsNameOnlyTheAtlassSpritesAndEveryCatalogueCardHasAPicture) {
+    const std::vector<std::string> sprites = AtlasSprites();
+    auto known = [&](const std::string& s) { return std::find(sprites.begin(), sprites.end(), s) != sprites.end(); };
+    auto data = App().Resolve<UI::Common::UIDataProvider>();
+    using Rarity = UI::Common::Rarity;
+    for (Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary, Rarity::Hero}) {
+        SCOPED_TRACE(static_cast<int>(rarity));
+        const auto common = data->GetCardRarityCommonData(rarity);
+        const auto lobby = data->GetCardRarityLobbyData(rarity);
+        std::vector<std::string> looks{common._cardSpecCircleSprite, lobby._levelBGImage, lobby._popoutCard, lobby._shirtCard,
+                                       lobby.WildCard, lobby._detailsSpecCircleSprite};
+        for (int copies = 1; copies <= 4; ++copies)
+            looks.insert(looks.end(), {common.GetHandCardBgSprite(copies), lobby.GetContentCardBgSprite(copies),
+                                       lobby.GetDeckCardBgSprite(copies)});
+        for (const std::string& look : looks) EXPECT_TRUE(known(look)) << "'" << look << "'";
+        EXPECT_NE(common._levelColor.a, 0.0f);
+    }
+    // Each rarity has a frame of its own.
+    EXPECT_NE(data->GetCardRarityLobbyData(Rarity::Common).GetContentCardBgSprite(1),
+              data->GetCardRarityLobbyData(Rarity::Epic).GetContentCardBgSprite(1));
+    EXPECT_EQ(data->GetCardTypeIcon(UI::Common::CardType::Archer)._mainSprite, "cards/type_Archer");
+
+    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles()) {
+        if (!file.Path.starts_with("cards/")) continue;
+        for (const auto& asset : nlohmann::json::parse(file.Text).value("assets", nlohmann::json::array())) {
+            const auto& fields = asset.at("data");
+            if (!fields.contains("Code")) continue;
+            const std::string code = fields.at("Code");
+            AssetReferenceAtlasedSprite picture;
+            picture.RuntimeKey = "UI/Atlasses/CardIcons";
+            picture.SubObjectName = "cards/" + code;
+            EXPECT_EQ(data->GetSpriteFromAtlas(picture), "cards/" + code) << code;
+            EXPECT_TRUE(known("cards/" + code)) << code;
+        }
+    }
+}
+
+// An owned card's collection tile shows that card's picture on its rarity's frame, and its deck card
+// the same picture; a card without a picture entry gets no picture (an empty sprite) and no crash.
+TEST_F(ProductCardViewsTest, ATileShowsItsCardsPictureAndItsRaritysFrameAndACardWithoutOneGetsNone) {
+    auto main = Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickCollection);
+    Frame();
+    auto screen = Conductor()->GetActivePanel<Collection::CollectionLobbyPanelMediatorUI>();
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        const char* code;
+        const char* frame;
+    };
+    for (const Case& c : {Case{"knight", "cards/frame_Common"}, Case{"archer", "cards/frame_Common"}}) {
+        SCOPED_TRACE(c.code);
+        Collection::CollectionCardUI* tile = screen->Content().GetCard(c.code);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(tile->Card()->CanUse());
+        ASSERT_NE(tile->_iconImage, nullptr);
+        EXPECT_EQ(tile->_iconImage->sprite, std::string("cards/") + c.code);
+        EXPECT_EQ(tile->_borderImage->sprite, c.frame);
+        EXPECT_EQ(tile->_levelBGImage->sprite, "cards/level_Common");
+    }
+    auto icons = App().Resolve<Collection::IUIDataProvider>();
+    EXPECT_EQ(icons->GetCardSmallIcon("archer"), "cards/archer");
+    // The player owns the spearman, but the content gives it no view: no picture, as for an unknown code.
+    EXPECT_EQ(icons->GetCardLargeIcon("spearman"), "");
+    EXPECT_EQ(icons->GetCardLargeIcon("no-such-card"), "");
+    // A picture the atlas does not list is no picture either.
+    AssetReferenceAtlasedSprite missing;
+    missing.RuntimeKey = "UI/Atlasses/CardIcons";
+    missing.SubObjectName = "cards/no-such-card";
+    EXPECT_EQ(App().Resolve<UI::Common::UIDataProvider>()->GetSpriteFromAtlas(missing), "");
+}
+
+// The lobby card factory makes the chest's card, the progress reward's tile and the available small card
+// from their product templates, each showing the card's picture and its rarity's looks.
+TEST_F(ProductCardViewsTest, TheFactoryMakesTheChestRewardAndAvailableCardsFromTheProductsTemplates) {
+    auto factory = Lobby().Resolve<UI::Lobby::UICardFactory>();
+    Cards::Card& knight = *cards->GetCard("knight");
+    const auto components = ProductionTemplateComponents();
+
+    UI::Lobby::ChestCardUI* made = nullptr;
+    ASSERT_TRUE(factory->TryCreateChestCardUI(knight, 2, parent, made));
+    auto* chest = dynamic_cast<Shop::ChestCardUI*>(made);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*components, chest->gameObject()), std::vector<std::string>{});
+    EXPECT_EQ(chest->_iconImage->sprite, "cards/knight");
+    ASSERT_EQ(chest->_bgImages.size(), 1u);
+    EXPECT_EQ(chest->_bgImages[0]->sprite, "cards/frame_Common");
+    EXPECT_EQ(chest->_shirtImages[0]->sprite, "cards/back_Common");
+    EXPECT_EQ(chest->_mainAbilityBGImage->sprite, "cards/spec_Common");
+    EXPECT_EQ(chest->_costText->text, std::to_string(knight.Mana()));
+    EXPECT_NE(chest->_countCopiesText[0]->text.find("x</size>2"), std::string::npos) << chest->_countCopiesText[0]->text;
+    // The copy's widgets are its own, not the template's.
+    EXPECT_EQ(Lobby::FindDescendant(chest->transform(), "Icon"), &chest->_iconImage->gameObject());
+
+    UI::Lobby::CollectionCardUI* reward = nullptr;
+    ASSERT_TRUE(factory->TryCreateProgressdRewardCardUI("knight", parent, reward));
+    auto* tile = dynamic_cast<Collection::CollectionCardUI*>(reward);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->Key(), UI::Lobby::UICardFactory::ProgressRewardCardAddress);
+    EXPECT_EQ(tile->_iconImage->sprite, "cards/knight");
+    EXPECT_EQ(tile->_borderImage->sprite, "cards/frame_Common");
+
+    Halvrek::UI::SmallCardUI* small = nullptr;
+    ASSERT_TRUE(factory->TryCreateAvailableCardUI("archer", parent, small));
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->Key(), UI::Lobby::UICardFactory::availableCardAdress);
+    EXPECT_EQ(small->CardCode(), "archer");
+    EXPECT_EQ(small->_iconImage.Get(*small)->sprite, "cards/archer");
+    EXPECT_EQ(small->_cardBackgroundImage.Get(*small)->sprite, "cards/frame_Common");
+    EXPECT_EQ(small->_costText.Get(*small)->text, std::to_string(cards->GetCard("archer")->Mana()));
+    EXPECT_EQ(UI::MissingLinks(*components, small->gameObject()), std::vector<std::string>{});
+
+    // A code the cards director does not hold makes nothing.
+    EXPECT_FALSE(factory->TryCreateAvailableCardUI("no-such-card", parent, small));
+    EXPECT_EQ(small, nullptr);
+}
+
+// The history's cells show each deck slot as a result card with the card's picture, rarity frame, copies
+// and level; a slot whose card the player's list does not know shows no card.
+TEST_F(ProductCardViewsTest, TheHistoryCellsCardSlotsShowTheCardsPictures) {
+    using SharedLogic::Messages::BattleResultData;
+    using SharedLogic::Messages::PlayerBattleData;
+    const std::string me = App().Resolve<Services::PlayerData>()->GetUserId();
+    auto side = [](std::string id, int32_t team, std::vector<std::string> codes) {
+        PlayerBattleData p;
+        p.userId = std::move(id);
+        p.nickname = "Side";
+        p.teamId = team;
+        p.selectedCards.emplace();
+        for (const std::string& code : codes) {
+            SharedLogic::Messages::CardBattleInfo card;
+            card.cardCode = code;
+            card.grade = 2;
+            card.cardSlotAmount = 3;
+            p.selectedCards->push_back(card);
+        }
+        return p;
+    };
+    SharedLogic::Messages::BattleResults results;
+    results.values.emplace();
+    BattleResultData r;
+    r.map = "meadow";
+    r.battleMode = 1;
+    r.timeStamp = wall.UtcNow();
+    r.players.emplace();
+    r.players->push_back(side(me, 0, {"knight", "archer", "no-such-card"}));
+    r.players->push_back(side("rival", 1, {"archer"}));
+    results.values->push_back(r);
+    hub.SetHandler(SharedLogic::Hub::HubMethods::LoadBattleResults, [payload = SharedLogic::Hub::WritePayload(results)](const SharedLogic::Hub::HubCall&) {
+        return Halvrek::Testing::TestHubServer::Reply::Answer(payload);
+    });
+    Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>()->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnclickBattleLog);
+    auto history = Conductor()->GetActivePanel<Lobby::BattleHistoryPanelMediatorUI>();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return history->Displayed().size() == 1; }));
+    std::vector<Lobby::BattleHistoryItemViewUI*> cells;
+    Lobby::CollectComponents(*Lobby().Resolve<LobbySceneObject>()->Root(), cells);
+    std::erase_if(cells, [](auto* c) { return !c->gameObject().activeInHierarchy(); });
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), cells[0]->gameObject()), std::vector<std::string>{});
+    auto face = [](Engine::GameObject* slot) {
+        Halvrek::UI::GameResultCardUI* card = nullptr;
+        Lobby::BindChild(slot->transform(), "card", card);
+        return card;
+    };
+    struct Slot {
+        Engine::GameObject* slot;
+        const char* picture;  // none: no card shown
+    };
+    const auto& mine = cells[0]->_playerData.slots;
+    const auto& theirs = cells[0]->_opponentData.slots;
+    ASSERT_GE(mine.size(), 4u);
+    for (const Slot& s : {Slot{mine[0], "cards/knight"}, Slot{mine[1], "cards/archer"}, Slot{mine[2], nullptr}, Slot{theirs[0], "cards/archer"}}) {
+        SCOPED_TRACE(s.slot->name());
+        EXPECT_TRUE(s.slot->activeSelf());
+        Halvrek::UI::GameResultCardUI* card = face(s.slot);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->gameObject().activeSelf(), s.picture != nullptr);
+        if (!s.picture) continue;
+        EXPECT_EQ(card->_avatarImage.Get(*card)->sprite, s.picture);
+        EXPECT_EQ(card->_bgImage.Get(*card)->sprite, "cards/frame_Common");
+        EXPECT_NE(card->_countText.Get(*card)->text.find("X</size>3"), std::string::npos);
+        EXPECT_TRUE(card->_levelText.Get(*card)->text.ends_with(" 3")) << card->_levelText.Get(*card)->text;
+    }
+    EXPECT_FALSE(mine[3]->activeSelf()) << "a slot beyond the deck is off";
+}
+
+// The result card's template, set up by its own view, shows the card's picture, its rarity's frame and
+// marks the best squad.
+TEST_F(ProductCardViewsTest, TheResultCardTemplateShowsTheCardsPictureAndTheBestSquadMark) {
+    const auto& files = EmbeddedTemplateFiles();
+    auto file = std::find_if(files.begin(), files.end(), [](const UI::TemplateFile& f) { return f.key == "UI/Cards/ResultCardUI"; });
+    ASSERT_NE(file, files.end());
+    std::string error;
+    UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *ProductionTemplateComponents(), error);
+    ASSERT_TRUE(build) << error;
+    Halvrek::UI::TemplateStore store(world);
+    ASSERT_TRUE(store.Add(file->key, Halvrek::UI::TemplateSource::Downloadable, build));
+    Engine::GameObject* copy = store.Instantiate(file->key, parent);
+    ASSERT_NE(copy, nullptr);
+    auto* card = copy->GetComponent<Halvrek::UI::GameResultCardUI>();
+    ASSERT_NE(card, nullptr);
+    auto data = App().Resolve<UI::Common::UIDataProvider>();
+    for (bool best : {true, false}) {
+        SCOPED_TRACE(best);
+        card->Setup(*cards->GetCard("archer"), 2, 5, best, *data, false, true, 40);
+        EXPECT_EQ(card->_avatarImage.Get(*card)->sprite, "cards/archer");
+        EXPECT_EQ(card->_bgImage.Get(*card)->sprite, "cards/frame_Common");
+        EXPECT_EQ(card->_mainAbilityBGImage.Get(*card)->sprite, "cards/spec_Common");
+        EXPECT_EQ(card->_bestSquadGO.at(0).Get(*card)->activeSelf(), best);
+        EXPECT_TRUE(card->_experienceText.Get(*card)->gameObject().activeSelf());
+    }
+}
+
+} // namespace
+} // namespace Halvrek::Client
