@@ -126,7 +126,6 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .Field("_grayscaleMaterial", &Face::_grayscaleMaterial)
         .Field("_activeCostColor", &Face::_activeCostColor)
         .Field("_inactiveCostColor", &Face::_inactiveCostColor)
-        .Link("_cardButton", &Face::_cardButton)
         .Link("_mainAbilityBGImage", &Face::_mainAbilityBGImage)
         .Link("_secondAbilityBGImage", &Face::_secondAbilityBGImage)
         .Link("_mainAbilityImage", &Face::_mainAbilityImage)

@@ -10,6 +10,7 @@
 
 #include "tests/client/app/composition/product/ProductContent.h"
 #include "client/app/composition/LobbyAdapters.h"
+#include "client/app/composition/RewardViewAdapters.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
@@ -47,14 +48,19 @@ std::vector<std::string> AtlasSprites() {
     return names;
 }
 
+// A rarity look's sprite: "cards/<look>_<Rarity>".
+std::string Look(const char* look, const Cards::CardPrototype& card) {
+    return std::string("cards/") + look + "_" + std::string(EnumName(card.CardRarity()));
+}
+
 struct ProductCardViewsTest : ProductTemplatesTest {
     void SetUp() override {
         ProductTemplatesTest::SetUp();
         Testing::ServeOwnedCardsWithGold(*this, 100);
         ASSERT_NE(OpenMain(), nullptr);
         cards = App().Resolve<Cards::CardsDirector>();
+        // The rig's player holds the knight and the fireball; the content gives only the knight a view.
         ASSERT_NE(cards->GetCard("knight"), nullptr);
-        ASSERT_NE(cards->GetCard("archer"), nullptr);
         parent = &world.CreateGameObject("Parent").transform();
     }
     std::shared_ptr<Cards::CardsDirector> cards;
@@ -109,24 +115,17 @@ TEST_F(ProductCardViewsTest, ATileShowsItsCardsPictureAndItsRaritysFrameAndACard
     Frame();
     auto screen = Conductor()->GetActivePanel<Collection::CollectionLobbyPanelMediatorUI>();
     ASSERT_NE(screen, nullptr);
-    struct Case {
-        const char* code;
-        const char* frame;
-    };
-    for (const Case& c : {Case{"knight", "cards/frame_Common"}, Case{"archer", "cards/frame_Common"}}) {
-        SCOPED_TRACE(c.code);
-        Collection::CollectionCardUI* tile = screen->Content().GetCard(c.code);
-        ASSERT_NE(tile, nullptr);
-        ASSERT_TRUE(tile->Card()->CanUse());
-        ASSERT_NE(tile->_iconImage, nullptr);
-        EXPECT_EQ(tile->_iconImage->sprite, std::string("cards/") + c.code);
-        EXPECT_EQ(tile->_borderImage->sprite, c.frame);
-        EXPECT_EQ(tile->_levelBGImage->sprite, "cards/level_Common");
-    }
+    Collection::CollectionCardUI* tile = screen->Content().GetCard("knight");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->Card()->CanUse());
+    ASSERT_NE(tile->_iconImage, nullptr);
+    EXPECT_EQ(tile->_iconImage->sprite, "cards/knight");
+    EXPECT_EQ(tile->_borderImage->sprite, Look("frame", *tile->Card()));
+    EXPECT_EQ(tile->_levelBGImage->sprite, Look("level", *tile->Card()));
     auto icons = App().Resolve<Collection::IUIDataProvider>();
-    EXPECT_EQ(icons->GetCardSmallIcon("archer"), "cards/archer");
-    // The player owns the spearman, but the content gives it no view: no picture, as for an unknown code.
-    EXPECT_EQ(icons->GetCardLargeIcon("spearman"), "");
+    EXPECT_EQ(icons->GetCardSmallIcon("knight"), "cards/knight");
+    // The rig's fireball has a view without a picture entry: no picture, as for an unknown code.
+    EXPECT_EQ(icons->GetCardLargeIcon("fireball"), "");
     EXPECT_EQ(icons->GetCardLargeIcon("no-such-card"), "");
     // A picture the atlas does not list is no picture either.
     AssetReferenceAtlasedSprite missing;
@@ -135,8 +134,9 @@ TEST_F(ProductCardViewsTest, ATileShowsItsCardsPictureAndItsRaritysFrameAndACard
     EXPECT_EQ(App().Resolve<UI::Common::UIDataProvider>()->GetSpriteFromAtlas(missing), "");
 }
 
-// The lobby card factory makes the chest's card, the progress reward's tile and the available small card
-// from their product templates, each showing the card's picture and its rarity's looks.
+// The lobby card factory makes the chest's card and the available small card, and the reward adapter the
+// progress reward's tile, from their product templates, each showing the card's picture and its rarity's
+// looks.
 TEST_F(ProductCardViewsTest, TheFactoryMakesTheChestRewardAndAvailableCardsFromTheProductsTemplates) {
     auto factory = Lobby().Resolve<UI::Lobby::UICardFactory>();
     Cards::Card& knight = *cards->GetCard("knight");
@@ -149,30 +149,32 @@ TEST_F(ProductCardViewsTest, TheFactoryMakesTheChestRewardAndAvailableCardsFromT
     EXPECT_EQ(UI::MissingLinks(*components, chest->gameObject()), std::vector<std::string>{});
     EXPECT_EQ(chest->_iconImage->sprite, "cards/knight");
     ASSERT_EQ(chest->_bgImages.size(), 1u);
-    EXPECT_EQ(chest->_bgImages[0]->sprite, "cards/frame_Common");
-    EXPECT_EQ(chest->_shirtImages[0]->sprite, "cards/back_Common");
-    EXPECT_EQ(chest->_mainAbilityBGImage->sprite, "cards/spec_Common");
+    EXPECT_EQ(chest->_bgImages[0]->sprite, Look("frame", knight));
+    EXPECT_EQ(chest->_shirtImages[0]->sprite, Look("back", knight));
+    EXPECT_EQ(chest->_mainAbilityBGImage->sprite, Look("spec", knight));
     EXPECT_EQ(chest->_costText->text, std::to_string(knight.Mana()));
     EXPECT_NE(chest->_countCopiesText[0]->text.find("x</size>2"), std::string::npos) << chest->_countCopiesText[0]->text;
     // The copy's widgets are its own, not the template's.
     EXPECT_EQ(Lobby::FindDescendant(chest->transform(), "Icon"), &chest->_iconImage->gameObject());
 
-    UI::Lobby::CollectionCardUI* reward = nullptr;
-    ASSERT_TRUE(factory->TryCreateProgressdRewardCardUI("knight", parent, reward));
-    auto* tile = dynamic_cast<Collection::CollectionCardUI*>(reward);
+    // The war pass's and the trophy road's card rewards take their tile through the reward adapter.
+    Collection::CollectionCardUI* tile = nullptr;
+    ASSERT_TRUE(Lobby().Resolve<LobbyRewardCards>()->TryCreateProgressRewardCardUI("knight", parent, tile));
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->Key(), UI::Lobby::UICardFactory::ProgressRewardCardAddress);
+    EXPECT_EQ(tile->Card(), &knight);
     EXPECT_EQ(tile->_iconImage->sprite, "cards/knight");
-    EXPECT_EQ(tile->_borderImage->sprite, "cards/frame_Common");
+    EXPECT_EQ(tile->_borderImage->sprite, Look("frame", knight));
+    EXPECT_EQ(UI::MissingLinks(*components, tile->gameObject()), std::vector<std::string>{});
 
     Halvrek::UI::SmallCardUI* small = nullptr;
-    ASSERT_TRUE(factory->TryCreateAvailableCardUI("archer", parent, small));
+    ASSERT_TRUE(factory->TryCreateAvailableCardUI("knight", parent, small));
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(small->Key(), UI::Lobby::UICardFactory::availableCardAdress);
-    EXPECT_EQ(small->CardCode(), "archer");
-    EXPECT_EQ(small->_iconImage.Get(*small)->sprite, "cards/archer");
-    EXPECT_EQ(small->_cardBackgroundImage.Get(*small)->sprite, "cards/frame_Common");
-    EXPECT_EQ(small->_costText.Get(*small)->text, std::to_string(cards->GetCard("archer")->Mana()));
+    EXPECT_EQ(small->CardCode(), "knight");
+    EXPECT_EQ(small->_iconImage.Get(*small)->sprite, "cards/knight");
+    EXPECT_EQ(small->_cardBackgroundImage.Get(*small)->sprite, Look("frame", knight));
+    EXPECT_EQ(small->_costText.Get(*small)->text, std::to_string(knight.Mana()));
     EXPECT_EQ(UI::MissingLinks(*components, small->gameObject()), std::vector<std::string>{});
 
     // A code the cards director does not hold makes nothing.
@@ -181,7 +183,8 @@ TEST_F(ProductCardViewsTest, TheFactoryMakesTheChestRewardAndAvailableCardsFromT
 }
 
 // The history's cells show each deck slot as a result card with the card's picture, rarity frame, copies
-// and level; a slot whose card the player's list does not know shows no card.
+// and level; a card without a picture entry shows none, and a slot whose card the player's list does not
+// hold shows no card.
 TEST_F(ProductCardViewsTest, TheHistoryCellsCardSlotsShowTheCardsPictures) {
     using SharedLogic::Messages::BattleResultData;
     using SharedLogic::Messages::PlayerBattleData;
@@ -208,8 +211,8 @@ TEST_F(ProductCardViewsTest, TheHistoryCellsCardSlotsShowTheCardsPictures) {
     r.battleMode = 1;
     r.timeStamp = wall.UtcNow();
     r.players.emplace();
-    r.players->push_back(side(me, 0, {"knight", "archer", "no-such-card"}));
-    r.players->push_back(side("rival", 1, {"archer"}));
+    r.players->push_back(side(me, 0, {"knight", "fireball", "no-such-card"}));
+    r.players->push_back(side("rival", 1, {"knight"}));
     results.values->push_back(r);
     hub.SetHandler(SharedLogic::Hub::HubMethods::LoadBattleResults, [payload = SharedLogic::Hub::WritePayload(results)](const SharedLogic::Hub::HubCall&) {
         return Halvrek::Testing::TestHubServer::Reply::Answer(payload);
@@ -230,12 +233,16 @@ TEST_F(ProductCardViewsTest, TheHistoryCellsCardSlotsShowTheCardsPictures) {
     };
     struct Slot {
         Engine::GameObject* slot;
-        const char* picture;  // none: no card shown
+        const char* picture;  // none: no card shown; empty: a card without a picture
     };
     const auto& mine = cells[0]->_playerData.slots;
     const auto& theirs = cells[0]->_opponentData.slots;
     ASSERT_GE(mine.size(), 4u);
-    for (const Slot& s : {Slot{mine[0], "cards/knight"}, Slot{mine[1], "cards/archer"}, Slot{mine[2], nullptr}, Slot{theirs[0], "cards/archer"}}) {
+    // The rig's fireball is a card of the player's without a picture entry: its slot shows the card with
+    // no picture, on its rarity's frame.
+    ASSERT_NE(cards->GetCard("fireball"), nullptr);
+    ASSERT_TRUE(cards->GetCard("fireball")->View().smallIconRef.SubObjectName.empty());
+    for (const Slot& s : {Slot{mine[0], "cards/knight"}, Slot{mine[1], ""}, Slot{mine[2], nullptr}, Slot{theirs[0], "cards/knight"}}) {
         SCOPED_TRACE(s.slot->name());
         EXPECT_TRUE(s.slot->activeSelf());
         Halvrek::UI::GameResultCardUI* card = face(s.slot);
@@ -243,7 +250,7 @@ TEST_F(ProductCardViewsTest, TheHistoryCellsCardSlotsShowTheCardsPictures) {
         EXPECT_EQ(card->gameObject().activeSelf(), s.picture != nullptr);
         if (!s.picture) continue;
         EXPECT_EQ(card->_avatarImage.Get(*card)->sprite, s.picture);
-        EXPECT_EQ(card->_bgImage.Get(*card)->sprite, "cards/frame_Common");
+        EXPECT_EQ(card->_bgImage.Get(*card)->sprite, Look("frame", *cards->GetCard(*s.picture ? "knight" : "fireball")));
         EXPECT_NE(card->_countText.Get(*card)->text.find("X</size>3"), std::string::npos);
         EXPECT_TRUE(card->_levelText.Get(*card)->text.ends_with(" 3")) << card->_levelText.Get(*card)->text;
     }
@@ -268,10 +275,10 @@ TEST_F(ProductCardViewsTest, TheResultCardTemplateShowsTheCardsPictureAndTheBest
     auto data = App().Resolve<UI::Common::UIDataProvider>();
     for (bool best : {true, false}) {
         SCOPED_TRACE(best);
-        card->Setup(*cards->GetCard("archer"), 2, 5, best, *data, false, true, 40);
-        EXPECT_EQ(card->_avatarImage.Get(*card)->sprite, "cards/archer");
-        EXPECT_EQ(card->_bgImage.Get(*card)->sprite, "cards/frame_Common");
-        EXPECT_EQ(card->_mainAbilityBGImage.Get(*card)->sprite, "cards/spec_Common");
+        card->Setup(*cards->GetCard("knight"), 2, 5, best, *data, false, true, 40);
+        EXPECT_EQ(card->_avatarImage.Get(*card)->sprite, "cards/knight");
+        EXPECT_EQ(card->_bgImage.Get(*card)->sprite, Look("frame", *cards->GetCard("knight")));
+        EXPECT_EQ(card->_mainAbilityBGImage.Get(*card)->sprite, Look("spec", *cards->GetCard("knight")));
         EXPECT_EQ(card->_bestSquadGO.at(0).Get(*card)->activeSelf(), best);
         EXPECT_TRUE(card->_experienceText.Get(*card)->gameObject().activeSelf());
     }
