@@ -147,7 +147,12 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .Link("_typeResultText", &Results::_typeResultText)
         .Link("_trophyText", &Results::_trophyText)
         .Link("_goldText", &Results::_goldText)
-        .Link("_lobbyButtonRoot", &Results::_lobbyButtonRoot);
+        .Link("_lobbyButtonRoot", &Results::_lobbyButtonRoot)
+        // the slots the result cards of both decks go into (small decks and the endless deck's large one)
+        .LinkAt<Engine::Transform>("_playerDeckContainer._small", [](Results& v) -> auto& { return v._playerDeckContainer._small; })
+        .LinkAt<Engine::Transform>("_playerDeckContainer._large", [](Results& v) -> auto& { return v._playerDeckContainer._large; })
+        .LinkAt<Engine::Transform>("_opponenDeckContainer._small", [](Results& v) -> auto& { return v._opponenDeckContainer._small; })
+        .LinkAt<Engine::Transform>("_opponenDeckContainer._large", [](Results& v) -> auto& { return v._opponenDeckContainer._large; });
     for (int i = 0; i < 3; ++i) {
         const std::string at = "_typeResults." + std::to_string(i) + ".";
         results.Setter(at + "_headlineText", UI::FieldForm::Text, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._headlineText = f.text; });

@@ -12,6 +12,7 @@
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/RewardViewAdapters.h"
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/battle/results/ResultsBattlePanelViewUI.h"
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
 #include "client/collection/CollectionPorts.h"
@@ -257,18 +258,41 @@ TEST_F(ProductCardViewsTest, TheHistoryCellsCardSlotsShowTheCardsPictures) {
     EXPECT_FALSE(mine[3]->activeSelf()) << "a slot beyond the deck is off";
 }
 
-// The result card's template, set up by its own view, shows the card's picture, its rarity's frame and
-// marks the best squad.
-TEST_F(ProductCardViewsTest, TheResultCardTemplateShowsTheCardsPictureAndTheBestSquadMark) {
+// A copy of one of the content's templates under the parent, or none.
+Engine::GameObject* InstantiateFile(Halvrek::UI::TemplateStore& store, const std::string& key, Engine::Transform* parent) {
     const auto& files = EmbeddedTemplateFiles();
-    auto file = std::find_if(files.begin(), files.end(), [](const UI::TemplateFile& f) { return f.key == "UI/Cards/ResultCardUI"; });
-    ASSERT_NE(file, files.end());
+    auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == key; });
+    if (file == files.end()) return nullptr;
     std::string error;
     UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *ProductionTemplateComponents(), error);
-    ASSERT_TRUE(build) << error;
+    EXPECT_TRUE(build) << error;
+    if (!build || !store.Add(key, Halvrek::UI::TemplateSource::Downloadable, build)) return nullptr;
+    return store.Instantiate(key, parent);
+}
+
+// The result card's template, set up by its own view, shows the card's picture, its rarity's frame and
+// marks the best squad; the results screen's template has a slot of its own for each card of both decks,
+// small and large, which a result card fills.
+TEST_F(ProductCardViewsTest, TheResultCardTemplateShowsTheCardsPictureInTheResultsScreensDeckSlots) {
     Halvrek::UI::TemplateStore store(world);
-    ASSERT_TRUE(store.Add(file->key, Halvrek::UI::TemplateSource::Downloadable, build));
-    Engine::GameObject* copy = store.Instantiate(file->key, parent);
+    Engine::GameObject* screen = InstantiateFile(store, "UI/ResultsBattlePanel", parent);
+    ASSERT_NE(screen, nullptr);
+    auto* results = screen->GetComponent<Battle::ResultsBattlePanelViewUI>();
+    ASSERT_NE(results, nullptr);
+    std::vector<Engine::Transform*> roots;
+    for (bool small : {true, false})
+        for (int32_t slot = 0; slot < 8; ++slot) {
+            roots.push_back(results->GetPlayerCardRoot(slot, small));
+            roots.push_back(results->GetOpponentCardRoot(slot, small));
+        }
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), nullptr), 0);
+    std::vector<Engine::Transform*> distinct = roots;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end()) << "every card has a slot of its own";
+    EXPECT_EQ(results->GetPlayerCardRoot(8, true), nullptr);
+    ASSERT_NE(results->GetPlayerCardRoot(0, true), nullptr);
+
+    Engine::GameObject* copy = InstantiateFile(store, "UI/Cards/ResultCardUI", results->GetPlayerCardRoot(0, true));
     ASSERT_NE(copy, nullptr);
     auto* card = copy->GetComponent<Halvrek::UI::GameResultCardUI>();
     ASSERT_NE(card, nullptr);
