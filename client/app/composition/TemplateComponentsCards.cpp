@@ -1,7 +1,9 @@
 // The template components of the card views the card factories make: the result card of the battle
-// results and the history, and the card a chest gives.
+// results and the history, and the card a chest gives; and the trophy road cell's strip of small cards.
+#include "client/app/composition/StripSmallCardUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/collection/CardCopiesBars.h"
+#include "client/progression/trophy_road/TrophyRoadAvailableCardsUI.h"
 #include "client/shop/chests/ChestViewsUI.h"
 #include "client/ui/cards/GameResultCardUI.h"
 #include "platform/ui/Widgets.h"
@@ -44,6 +46,15 @@ void AddCardTemplateComponents(UI::TemplateComponents& components) {
         .Reference("_secondAbilityImage", &Chest::_secondAbilityImage)
         .Reference("_secondAbilityBGImage", &Chest::_secondAbilityBGImage)
         .Reference("_newCardText", &Chest::_newCardText);
+
+    // A small card of the strip sits beside the UI kit's small card that shows it.
+    components.Add<StripSmallCardUI>("StripSmallCardUI");
+    using Strip = Progression::TrophyRoadAvailableCardsUI;
+    components.Add<Strip>("TrophyRoadAvailableCardsUI")
+        .Reference("_root", &Strip::_root)
+        .Reference("_rootLayoutElement", &Strip::_rootLayoutElement)
+        .ReferenceList("_smallCards", &Strip::_smallCards)
+        .ReferenceList("_rowsTransform", &Strip::_rowsTransform);
 }
 
 } // namespace Halvrek::Client

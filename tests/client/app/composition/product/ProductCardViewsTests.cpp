@@ -20,6 +20,11 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/progression/history/BattleHistory.h"
+#include "client/progression/trophy_road/TrophyRoadItemUI.h"
+#include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "meta/rules/settings/GameSettings.h"
+#include "tests/client/app/composition/TrophyRoadScreenFixture.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/shop/chests/ChestViewsUI.h"
@@ -306,6 +311,52 @@ TEST_F(ProductCardViewsTest, TheResultCardTemplateShowsTheCardsPictureInTheResul
         EXPECT_EQ(card->_bestSquadGO.at(0).Get(*card)->activeSelf(), best);
         EXPECT_TRUE(card->_experienceText.Get(*card)->gameObject().activeSelf());
     }
+}
+
+// The trophy road's first arena makes the knight available: its cell's strip shows one small card with the
+// knight's picture and rarity frame, the other rows are off, and a tap on the card opens its details.
+TEST_F(ProductTemplatesTest, TheTrophyRoadArenasStripShowsTheCardsItMakesAvailable) {
+    Testing::ServeTrophyRoadStanding(*this);
+    auto provider = App().Resolve<SettingsProvider>();
+    (*provider->GameSettings()->TrophyRoadSettings->Arenas)[0]->AvailableCards = std::vector<SharedLogic::NullableString>{"knight"};
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    ASSERT_TRUE(MainPanelShown());
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    Conductor()->OpenTrophyRoadPanel();
+    ASSERT_NE(Conductor()->GetActivePanel<Progression::TrophyRoadLobbyPanelMediatorUI>(), nullptr);
+    Frame();
+    std::vector<Progression::TrophyRoadItemUI*> cells;
+    Lobby::CollectComponents(*Lobby().Resolve<LobbySceneObject>()->Root(), cells);
+    Progression::TrophyRoadItemUI* first = nullptr;
+    for (auto* cell : cells)
+        if (cell->gameObject().activeInHierarchy() && cell->ItemData().arena && cell->ItemData().arena->index == 0) first = cell;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), first->gameObject()), std::vector<std::string>{});
+    Progression::TrophyRoadAvailableCardsUI* strip = first->_availableCardsUi;
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->gameObject().activeInHierarchy());
+    ASSERT_GE(strip->_smallCards.size(), 2u);
+    EXPECT_FALSE(strip->_smallCards[1]->gameObject().activeInHierarchy());
+    Progression::SmallCardUI* slot = strip->_smallCards[0];
+    ASSERT_TRUE(slot->gameObject().activeInHierarchy());
+    auto* face = slot->gameObject().GetComponent<Halvrek::UI::SmallCardUI>();
+    ASSERT_NE(face, nullptr);
+    const Cards::Card* knight = App().Resolve<Cards::CardsDirector>()->GetCard("knight");
+    ASSERT_NE(knight, nullptr);
+    EXPECT_EQ(slot->СardCode(), "knight");
+    EXPECT_EQ(face->_iconImage.Get(*face)->sprite, "cards/knight");
+    EXPECT_EQ(face->_cardBackgroundImage.Get(*face)->sprite, Look("frame", *knight));
+    EXPECT_EQ(face->_costText.Get(*face)->text, std::to_string(knight->Mana()));
+
+    std::vector<const Cards::Card*> opened;
+    auto subscription = App().Hub()->Subscribe<OpenCardInfoSignal>(
+        std::function<void(const OpenCardInfoSignal&)>([&](const OpenCardInfoSignal& s) { opened.push_back(s.Card); }));
+    auto* pointer = dynamic_cast<Halvrek::UI::IPointerHandler*>(slot);
+    ASSERT_NE(pointer, nullptr);
+    pointer->OnPointerDown({});
+    pointer->OnPointerUp({});
+    EXPECT_EQ(opened, std::vector<const Cards::Card*>{knight});
 }
 
 } // namespace
