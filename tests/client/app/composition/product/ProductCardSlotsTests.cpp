@@ -18,6 +18,9 @@
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerData.h"
+#include "client/shop/ProgressRewardItemsUI.h"
+#include "client/shop/chests/UIRewardFactory.h"
+#include "client/collection/CollectionCardUI.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/cards/GameResultCardUI.h"
 #include "client/ui/cards/SmallCardUI.h"
@@ -122,6 +125,39 @@ TEST_F(ProductCardSlotsTest, TheHistoryCellsCardSlotsShowTheCardsPictures) {
         EXPECT_TRUE(card->_levelText.Get(*card)->text.ends_with(" 3")) << card->_levelText.Get(*card)->text;
     }
     EXPECT_FALSE(mine[3]->activeSelf()) << "a slot beyond the deck is off";
+}
+
+// A card reward on the war pass's two lines and on the trophy road is an item of the product's card reward
+// template holding the card's tile, with its picture and rarity frame, and the number of copies.
+TEST_F(ProductCardSlotsTest, ACardRewardOnTheProgressTracksShowsTheCardsTile) {
+    // The lobby's warming loads the pooled reward templates, as the loading panel does.
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    auto factory = Lobby().Resolve<Shop::UIRewardFactory>();
+    Engine::Transform* parent = &world.CreateGameObject("Track").transform();
+    const Cards::Card& knight = *cards->GetCard("knight");
+    const SharedLogic::Source::RewardData::BaseReward reward(SharedLogic::Source::RewardData::RewardType::Card, std::string("knight"), 2);
+    std::vector<std::pair<const char*, Shop::ProgressRewardItemUI*>> items;
+    for (bool withPass : {false, true}) {
+        Shop::ProgressRewardItemUI* item = nullptr;
+        EXPECT_TRUE(factory->TryGetProgressItemForBattlePassReward(reward, parent, withPass, item));
+        items.emplace_back(withPass ? "war pass, premium" : "war pass, free", item);
+    }
+    Progression::ProgressRewardItemUI* road = nullptr;
+    EXPECT_TRUE(factory->TryGetUIItemForTrophyroadReward(reward, parent, road));
+    items.emplace_back("trophy road", dynamic_cast<Shop::ProgressRewardItemUI*>(road));
+    for (const auto& [place, item] : items) {
+        SCOPED_TRACE(place);
+        auto* cardItem = dynamic_cast<Shop::ProgressCardRewardITemUI*>(item);
+        ASSERT_NE(cardItem, nullptr);
+        EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), cardItem->gameObject()), std::vector<std::string>{});
+        Collection::CollectionCardUI* tile = cardItem->CardUi();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->transform().parent(), cardItem->CardRoot());
+        EXPECT_EQ(tile->Card(), &knight);
+        EXPECT_EQ(tile->_iconImage->sprite, "cards/knight");
+        EXPECT_EQ(tile->_borderImage->sprite, RarityLook("frame", knight));
+        EXPECT_EQ(cardItem->_labelText->text, "x2");
+    }
 }
 
 // The trophy road's first arena makes the knight available: its cell's strip shows one small card with the

@@ -172,6 +172,10 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
     for (Place place : {Place::Progress, Place::BattlePass, Place::TrophyRoad})
         for (auto type : {Shop::RewardType::Gold, Shop::RewardType::Gem, Shop::RewardType::TokenDoublers})
             cells.push_back({Shop::UIRewardCreateController::PlacePrefix(place) + Shop::RewardTypeName(type), "CurrencyProgressRewardItemUI"});
+    // The card rewards of the three tracks.
+    for (Place place : {Place::Progress, Place::BattlePass, Place::TrophyRoad})
+        cells.push_back({Shop::UIRewardCreateController::PlacePrefix(place) + Shop::RewardTypeName(Shop::RewardType::Card),
+                         "ProgressCardRewardITemUI"});
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
     for (const Cell& cell : cells) {
