@@ -70,6 +70,33 @@ SPRITES += [
 SPRITES += [("variants/active", "rounded"), ("variants/inactive", "rounded")]
 
 
+# ---- card pictures and rarity looks ----
+# Every card of the built-in catalogue: its kind's symbol in white on a colour of its own; and per rarity its
+# frame (a band around a dark field, drawn stretched behind a card), card back, level plate, ability circle
+# and wild card, in the rarity's colour.
+RARITY_COLOURS = {"Common": (150, 160, 170), "Rare": (60, 130, 230), "Epic": (160, 70, 210), "Legendary": (240, 150, 30),
+                  "Hero": (220, 50, 60)}
+KIND_SYMBOLS = {"Swordsman": "cross", "Spearman": "triangle", "Archer": "ring", "HorseSwordsman": "star", "WarMachine": "square",
+                "Spell": "diamond", "Commander": "circle", "Portal": "frame", "Tower": "plus"}
+CATALOGUE = [("knight", "Swordsman"), ("spearman", "Spearman"), ("archer", "Archer"), ("horseman", "HorseSwordsman"),
+             ("ballista", "WarMachine"), ("commander", "Commander"), ("tower", "Tower"), ("portal", "Portal"),
+             ("berserk", "Spell"), ("chain-lightning", "Spell"), ("fear", "Spell"), ("fireball", "Spell"), ("lightning", "Spell"),
+             ("meteor-shower", "Spell"), ("poison", "Spell"), ("trap", "Spell")]
+CATALOGUE += [("guard-%d" % i, "Swordsman") for i in range(1, 9)]
+CATALOGUE += [("marksman-1", "Archer"), ("marksman-2", "Archer"), ("banner-1", "Swordsman"), ("banner-2", "Swordsman"),
+              ("mortar", "Archer")]
+CARD_PICTURES = {}  # sprite name: (background colour, symbol)
+for i, (code, kind) in enumerate(CATALOGUE):
+    r, g, b = colorsys.hsv_to_rgb((i * 0.618034 + 0.1) % 1.0, 0.55, 0.7)
+    CARD_PICTURES["cards/" + code] = ((int(r * 255), int(g * 255), int(b * 255)), KIND_SYMBOLS[kind])
+SPRITES += [(name, "picture") for name in CARD_PICTURES]
+RARITY_LOOKS = {}  # sprite name: (colour, shape)
+for rarity, rgb in RARITY_COLOURS.items():
+    for look, shape in [("frame", "frame"), ("back", "rounded"), ("level", "bar"), ("spec", "circle"), ("wild", "star")]:
+        RARITY_LOOKS["cards/%s_%s" % (look, rarity)] = (rgb, shape)
+SPRITES += [(name, shape) for name, (rgb, shape) in RARITY_LOOKS.items()]
+
+
 def colour(index, name):
     # Fixed colours where the name says one; otherwise hues a golden angle apart.
     fixed = {"ui/dim": (0, 0, 0), "ui/background_lobby": (40, 52, 80), "ui/panel": (30, 36, 56), "ui/button_green": (60, 170, 80),
@@ -77,6 +104,8 @@ def colour(index, name):
              "icons/gold": (240, 190, 40), "icons/gem": (60, 200, 120), "ui/bar_back": (20, 20, 30), "ui/bar_fill": (90, 200, 250)}
     if name in fixed:
         return fixed[name]
+    if name in RARITY_LOOKS:
+        return RARITY_LOOKS[name][0]
     r, g, b = colorsys.hsv_to_rgb((index * 0.618034) % 1.0, 0.65, 0.95)
     return int(r * 255), int(g * 255), int(b * 255)
 
@@ -122,9 +151,25 @@ def main():
         cx, cy = (i % COLUMNS) * CELL, (i // COLUMNS) * CELL
         r, g, b = colour(i, name)
         alpha = 153 if name == "ui/dim" else 255
+        picture = CARD_PICTURES.get(name)
         for py in range(CELL):
             for px in range(CELL):
                 x, y = (px + 0.5) / CELL * 2 - 1, 1 - (py + 0.5) / CELL * 2
+                if name in RARITY_LOOKS and shape == "frame":
+                    # a card's rarity frame: a band in the rarity's colour around a dark field of it
+                    o = ((cy + py) * width + cx + px) * 4
+                    rgb = RARITY_LOOKS[name][0]
+                    edge = max(abs(x), abs(y)) >= 0.8
+                    pixels[o:o + 4] = bytes((rgb if edge else tuple(v * 3 // 10 for v in rgb)) + (255,))
+                    continue
+                if picture:
+                    # the card's colour under its kind's symbol at 60 %
+                    o = ((cy + py) * width + cx + px) * 4
+                    if max(abs(x), abs(y)) <= 0.6 and inside(picture[1], x / 0.6, y / 0.6):
+                        pixels[o:o + 4] = bytes((250, 250, 245, 255))
+                    elif inside("rounded", x, y):
+                        pixels[o:o + 4] = bytes(picture[0] + (255,))
+                    continue
                 if inside(shape, x, y):
                     o = ((cy + py) * width + cx + px) * 4
                     pixels[o:o + 4] = bytes((r, g, b, alpha))

@@ -136,6 +136,11 @@ void ProgressRewardItemUI::OnDestroy() {
     }
 }
 
+void ProgressCardRewardITemUI::RemapReferences(const Engine::CloneMap& map) {
+    ProgressRewardItemUI::RemapReferences(map);
+    map.Remap(_cardRoot);
+}
+
 void ProgressCardRewardITemUI::Init(Collection::CollectionCardUI& card, Mathf::Color labelColor, bool canUse) {
     cardUi_ = &card;
     PlaceAtRoot(card.transform());

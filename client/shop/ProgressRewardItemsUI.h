@@ -91,6 +91,8 @@ class CurrencyProgressRewardItemUI final : public Engine::Cloneable<CurrencyProg
 class ProgressCardRewardITemUI final : public Engine::Cloneable<ProgressCardRewardITemUI, ProgressRewardItemUI> {
 public:
     Engine::Transform* _cardRoot = nullptr;
+    // A copy points its card root at its own object too.
+    void RemapReferences(const Engine::CloneMap& map) override;
     [[nodiscard]] Engine::Transform* CardRoot() const { return _cardRoot; }
     [[nodiscard]] Collection::CollectionCardUI* CardUi() const { return cardUi_.Get(); }
     // canUse: the player owns the card (otherwise the card view shows its new mark).

@@ -24,6 +24,10 @@ std::vector<Cards::CardSettingsGroup> AuthoredCardSettingsGroups(const SettingsP
         view._container._mainAttackKey = authored._mainAttackKey;
         view._container._squadParameters = {authored._squadParameters._offense, authored._squadParameters._defense,
                                             authored._squadParameters._speed, authored._squadParameters._range};
+        view.smallIconRef.RuntimeKey = so->smallIconRef.RuntimeKey;
+        view.smallIconRef.SubObjectName = so->smallIconRef.SubObjectName;
+        view.largeIconRef.RuntimeKey = so->largeIconRef.RuntimeKey;
+        view.largeIconRef.SubObjectName = so->largeIconRef.SubObjectName;
         views.push_back(std::move(view));
     }
     std::vector<Cards::CardSettingsHolderEntry> holders;

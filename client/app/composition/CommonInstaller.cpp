@@ -6,6 +6,7 @@
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/scenes/ScenesDirector.h"
+#include "client/services/CardsDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "client/ui/UIFactory.h"
@@ -55,7 +56,7 @@ void CommonInstaller::InstallBindings(DI::DiContainer& container) {
     // The card views (tiles, deck cards, copies bars) take the UI data through the collection's contract
     // when the templates factory makes them.
     container.BindInterfacesTo<LobbyCollectionUIData, Collection::IUIDataProvider>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        return std::make_shared<LobbyCollectionUIData>(c.Resolve<UI::Common::UIDataProvider>());
+        return std::make_shared<LobbyCollectionUIData>(c.Resolve<UI::Common::UIDataProvider>(), c.TryResolve<Cards::CardsDirector>());
     });
     container.BindInterfacesAndSelfTo<UI::Lobby::LobbyWarmerProxy, ILobbyWarmerProxy>().AsSingle().NonLazy();
     BindQuestUIFactory(container);

@@ -5,6 +5,7 @@
 #include "client/quests/WarPassSystem.h"
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleVariantsDirector.h"
+#include "client/services/CardsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerDecks.h"
 #include "client/services/TrophyRoadSystem.h"
@@ -13,6 +14,7 @@
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/social/friends/FriendsDirector.h"
+#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/World.h"
 
@@ -27,7 +29,8 @@ void BindPopupPorts(DI::DiContainer& container) {
     container.BindInterfacesTo<LobbyBattleHistory, Lobby::IBattleHistoryServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<LobbyBattleHistory>(LobbyBattleHistory::Sources{
             c.Resolve<Network::HubsDirector>(), c.Resolve<Social::FriendsDirector>(), c.Resolve<Services::PlayerData>(),
-            c.Resolve<Services::IGameSettingsSource>(), c.Resolve<Lobby::LobbySpritesProvider>(), c.Resolve<TemplatesProvider>()});
+            c.Resolve<Services::IGameSettingsSource>(), c.Resolve<Lobby::LobbySpritesProvider>(), c.Resolve<TemplatesProvider>(),
+            c.TryResolve<Cards::CardsDirector>(), c.TryResolve<UI::Common::UIDataProvider>()});
     });
     container.BindInterfacesTo<LobbyBattleVariants, Lobby::IBattleVariantsServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<LobbyBattleVariants>(LobbyBattleVariants::Sources{

@@ -4,6 +4,7 @@
 #include "client/lobby/conductor/LobbyWarming.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/ChestDataProvider.h"
+#include "client/services/TrophyRoadSystem.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/audio/AudioControllers.h"
@@ -30,7 +31,8 @@ void BindRewardFactory(DI::DiContainer& container) {
                                                       c.Resolve<TemplatesFactory>());
     });
     container.BindInterfacesAndSelfTo<LobbyRewardCards, Shop::IRewardCards>().AsSingle().FromMethod([](DI::DiContainer& c) {
-        return std::make_shared<LobbyRewardCards>(c.Resolve<Cards::CardsDirector>(), c.Resolve<UI::Lobby::UICardFactory>());
+        return std::make_shared<LobbyRewardCards>(c.Resolve<Cards::CardsDirector>(), c.Resolve<UI::Lobby::UICardFactory>(),
+                                                  c.TryResolve<Services::TrophyRoadSystem>());
     });
     container.BindInterfacesAndSelfTo<LobbyRewardViewData, Shop::IRewardViewData>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<LobbyRewardViewData>(c.Resolve<UI::Common::UIDataProvider>()); });

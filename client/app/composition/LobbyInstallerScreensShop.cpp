@@ -97,7 +97,7 @@ std::shared_ptr<ShopPorts> CommonPorts(DI::DiContainer& c) {
     auto ads = c.Resolve<Integrations::Ads::AdsRewardsDirector>();
     p->tiles = std::make_unique<Shop::ShopTileServices>(*p->shop, *p->resources);
     p->arena = std::make_unique<Collection::TrophyRoadArenaLevel>(*p->road);
-    p->uiData = std::make_unique<LobbyCollectionUIData>(data);
+    p->uiData = std::make_unique<LobbyCollectionUIData>(data, p->cards);
     p->ads = std::make_unique<ShopAds>(ads);
     p->templates = std::make_unique<ShopTileTemplates>(c.Resolve<TemplatesProvider>());
     p->emojis = c.TryResolve<Shop::IRewardEmojis>();

@@ -8,9 +8,11 @@
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/services/BattleVariantsDirector.h"
+#include "client/services/CardsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerDecks.h"
 #include "client/social/friends/FriendsDirector.h"
+#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "platform/engine/World.h"
@@ -51,6 +53,13 @@ const Lobby::BattleHistoryItemViewUI* LobbyBattleHistory::LoadCellTemplate() {
                                                                      KeepObjectsType::DestroyOnClear, model)
                ? model
                : nullptr;
+}
+
+bool LobbyBattleHistory::SetupCard(Halvrek::UI::GameResultCardUI& view, const Lobby::HistoryCard& card) {
+    const Cards::Card* prototype = s_.cards && s_.uiData ? s_.cards->GetCard(card.cardCode) : nullptr;
+    if (!prototype) return false;
+    view.Setup(*prototype, card.copies, card.level, false, *s_.uiData, false, false, 0);
+    return true;
 }
 
 std::string LobbyBattleHistory::GetUserId() const { return s_.profile->GetUserId(); }

@@ -11,6 +11,10 @@
 #include "client/lobby/popups/LobbyPopups.h"
 #include "platform/di/DiContainer.h"
 
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+
 namespace Halvrek::Engine {
 class World;
 }
@@ -74,8 +78,12 @@ public:
         std::shared_ptr<Services::IGameSettingsSource> settings;
         std::shared_ptr<Lobby::LobbySpritesProvider> sprites;
         std::shared_ptr<TemplatesProvider> templates;
+        std::shared_ptr<Cards::CardsDirector> cards;
+        std::shared_ptr<UI::Common::UIDataProvider> uiData;
     };
     explicit LobbyBattleHistory(Sources sources) : s_(std::move(sources)) {}
+    // The card of the code from the cards director, without a best-squad or experience mark.
+    bool SetupCard(Halvrek::UI::GameResultCardUI& view, const Lobby::HistoryCard& card) override;
     // Kept until the downloadable template pool is cleared.
     const Lobby::BattleHistoryItemViewUI* LoadCellTemplate() override;
     Tasks::Task<std::optional<SharedLogic::Messages::BattleResults>> LoadBattleResults() override;

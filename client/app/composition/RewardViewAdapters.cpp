@@ -1,9 +1,11 @@
 #include "client/app/composition/RewardViewAdapters.h"
 
+
 #include "client/lobby/conductor/LobbyWarming.h"
 #include "client/collection/CollectionCardUI.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/ChestDataProvider.h"
+#include "client/services/TrophyRoadSystem.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/settings/SettingsProvider.h"
@@ -34,15 +36,15 @@ bool LobbyRewardCards::TryGetCard(const std::string& code, Cards::Card*& card) c
     card = cards_->GetCard(code);
     return card != nullptr;
 }
-// The card views factory makes the lobby's card contract; the reward items take the collection's card
-// view on the same object, so a template without one makes no view.
+// The reward's tile is the collection's own card view, pooled under the progress reward template's key
+// and shown with three card backgrounds, as the collection's adapter does for its tiles.
 bool LobbyRewardCards::TryCreateProgressRewardCardUI(const std::string& code, Engine::Transform* parent,
                                                      Collection::CollectionCardUI*& view) {
     view = nullptr;
-    UI::Lobby::CollectionCardUI* made = nullptr;
-    if (!views_->TryCreateProgressdRewardCardUI(code, parent, made) || !made) return false;
-    view = made->gameObject().GetComponent<Collection::CollectionCardUI>();
-    return view != nullptr;
+    Cards::Card* card = cards_->GetCard(code);
+    if (!card || !views_->TryGetCard(UI::Lobby::UICardFactory::ProgressRewardCardAddress, parent, view) || !view) return false;
+    view->Setup(card, trophyRoad_ ? trophyRoad_->GetCurrentArenaLevel() : 0, 3);
+    return true;
 }
 bool LobbyRewardCards::TryCreateChestCardUI(Cards::Card& card, int32_t copies, Engine::Transform* parent, Shop::ChestCardUI*& view) {
     view = nullptr;

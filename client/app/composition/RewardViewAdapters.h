@@ -26,7 +26,8 @@ class LobbyUITemplatesProvider;
 } // namespace Lobby
 namespace Services {
 class ChestDataProvider;
-}
+class TrophyRoadSystem;
+} // namespace Services
 namespace Social {
 class EmojiDirector;
 class LobbyUIEmojiFactory;
@@ -56,8 +57,9 @@ private:
 
 class LobbyRewardCards final : public Shop::IRewardCards {
 public:
-    LobbyRewardCards(std::shared_ptr<Cards::CardsDirector> cards, std::shared_ptr<UI::Lobby::UICardFactory> views)
-        : cards_(std::move(cards)), views_(std::move(views)) {}
+    LobbyRewardCards(std::shared_ptr<Cards::CardsDirector> cards, std::shared_ptr<UI::Lobby::UICardFactory> views,
+                     std::shared_ptr<Services::TrophyRoadSystem> trophyRoad = nullptr)
+        : cards_(std::move(cards)), views_(std::move(views)), trophyRoad_(std::move(trophyRoad)) {}
     bool TryGetCard(const std::string& code, Cards::Card*& card) const override;
     bool TryCreateProgressRewardCardUI(const std::string& code, Engine::Transform* parent, Collection::CollectionCardUI*& view) override;
     bool TryCreateChestCardUI(Cards::Card& card, int32_t copies, Engine::Transform* parent, Shop::ChestCardUI*& view) override;
@@ -65,6 +67,7 @@ public:
 private:
     std::shared_ptr<Cards::CardsDirector> cards_;
     std::shared_ptr<UI::Lobby::UICardFactory> views_;
+    std::shared_ptr<Services::TrophyRoadSystem> trophyRoad_;
 };
 
 class LobbyRewardViewData final : public Shop::IRewardViewData {

@@ -2,6 +2,7 @@
 
 #include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/services/CardsDirector.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/ui/common/UIDataProvider.h"
 
@@ -115,6 +116,14 @@ Collection::Sprite LobbyCollectionUIData::GetSpriteFromAtlas(const std::string& 
     atlased.RuntimeKey = reference.substr(0, slash);
     atlased.SubObjectName = reference.substr(slash + 1);
     return data_->GetSpriteFromAtlas(atlased);
+}
+Collection::Sprite LobbyCollectionUIData::GetCardLargeIcon(const std::string& code) const {
+    const Cards::CardSettingsGroup* group = cards_ ? cards_->TryGetCardSettingsGroup(code) : nullptr;
+    return group ? data_->GetSpriteFromAtlas(group->View.largeIconRef) : Collection::Sprite{};
+}
+Collection::Sprite LobbyCollectionUIData::GetCardSmallIcon(const std::string& code) const {
+    const Cards::CardSettingsGroup* group = cards_ ? cards_->TryGetCardSettingsGroup(code) : nullptr;
+    return group ? data_->GetSpriteFromAtlas(group->View.smallIconRef) : Collection::Sprite{};
 }
 Collection::Sprite LobbyCollectionUIData::GetRuneIcon(const std::string& runeCode) const { return data_->GetRuneData(runeCode)._runeIcon; }
 

@@ -81,24 +81,26 @@ private:
     std::shared_ptr<Lobby::LobbyConductorUI> conductor_;
 };
 
-// The collection's UI data contract over the shared UI data assets. The card records carry no large or
-// small icon references yet, so those icons are empty; a rarity's hand sprite and copy count have no
-// field in the assets and stay empty too.
+// The collection's UI data contract over the shared UI data assets. A card's large and small icons are
+// the atlased pictures its view names (empty for a card the cards director does not hold, or without a
+// picture); a rarity's hand sprite and copy count have no field in the assets and stay empty.
 class LobbyCollectionUIData final : public Collection::IUIDataProvider {
 public:
-    explicit LobbyCollectionUIData(std::shared_ptr<UI::Common::UIDataProvider> data) : data_(std::move(data)) {}
+    explicit LobbyCollectionUIData(std::shared_ptr<UI::Common::UIDataProvider> data, std::shared_ptr<Cards::CardsDirector> cards = nullptr)
+        : data_(std::move(data)), cards_(std::move(cards)) {}
     [[nodiscard]] Collection::CardRarityCommonData GetCardRarityCommonData(Cards::Rarity rarity) const override;
     [[nodiscard]] Collection::CardRarityLobbyData GetCardRarityLobbyData(Cards::Rarity rarity) const override;
     [[nodiscard]] Collection::CardTypeIcon GetCardTypeIcon(Cards::CardType cardType) const override;
     [[nodiscard]] Collection::ProgressUpgradeData GetUpgradeInfo() const override;
     // The reference is "<atlas key>/<sprite name>".
     [[nodiscard]] Collection::Sprite GetSpriteFromAtlas(const std::string& reference) const override;
-    [[nodiscard]] Collection::Sprite GetCardLargeIcon(const std::string&) const override { return {}; }
-    [[nodiscard]] Collection::Sprite GetCardSmallIcon(const std::string&) const override { return {}; }
+    [[nodiscard]] Collection::Sprite GetCardLargeIcon(const std::string& code) const override;
+    [[nodiscard]] Collection::Sprite GetCardSmallIcon(const std::string& code) const override;
     [[nodiscard]] Collection::Sprite GetRuneIcon(const std::string& runeCode) const override;
 
 private:
     std::shared_ptr<UI::Common::UIDataProvider> data_;
+    std::shared_ptr<Cards::CardsDirector> cards_;
 };
 
 }  // namespace Halvrek::Client

@@ -29,6 +29,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         AddTrophyRoadTemplateComponents(*components);
         AddBattleTemplateComponents(*components);
         AddProgressionSocialTemplateComponents(*components);
+        AddCardTemplateComponents(*components);
         return components;
     }();
     return table;

@@ -60,6 +60,8 @@ void AddProgressionSocialTemplateComponents(UI::TemplateComponents& components);
 // The quests screen with its tiles and the tutorial overlays (called by the one above).
 void AddQuestTutorialTemplateComponents(UI::TemplateComponents& components);
 
+// The card views of the card factories: the result card and the chest's card.
+void AddCardTemplateComponents(UI::TemplateComponents& components);
 // A button whose action member is `_action`, its action given in the file as the enumeration's integer.
 template <class TButton>
 void AddAction(UI::TemplateComponents& components, const std::string& name) {

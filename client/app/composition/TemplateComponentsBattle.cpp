@@ -120,7 +120,19 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .Link("_specRoot", &Face::_specRoot)
         .Link("_costText", &Face::_costText)
         .Link("_typeImage", &Face::_typeImage)
-        .Link("_cardBackgroundImage", &Face::_cardBackgroundImage);
+        .Link("_cardBackgroundImage", &Face::_cardBackgroundImage)
+        // the pooled small cards of the lobby (available cards) take their key, abilities and grey look from the file
+        .Field("poolKey", &Face::poolKey)
+        .Field("_grayscaleMaterial", &Face::_grayscaleMaterial)
+        .Field("_activeCostColor", &Face::_activeCostColor)
+        .Field("_inactiveCostColor", &Face::_inactiveCostColor)
+        .Link("_mainAbilityBGImage", &Face::_mainAbilityBGImage)
+        .Link("_secondAbilityBGImage", &Face::_secondAbilityBGImage)
+        .Link("_mainAbilityImage", &Face::_mainAbilityImage)
+        .Link("_secondAbilityImage", &Face::_secondAbilityImage)
+        .Link("_secondAbilityGO", &Face::_secondAbilityGO)
+        .Link("_costBackgroundImage", &Face::_costBackgroundImage)
+        .Link("_costRoot", &Face::_costRoot);
 
     // The results: the outcome's headline (victory, defeat, draw), the battle's line, the rewards and the way back.
     using Results = Battle::ResultsBattlePanelViewUI;
@@ -135,7 +147,12 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .Link("_typeResultText", &Results::_typeResultText)
         .Link("_trophyText", &Results::_trophyText)
         .Link("_goldText", &Results::_goldText)
-        .Link("_lobbyButtonRoot", &Results::_lobbyButtonRoot);
+        .Link("_lobbyButtonRoot", &Results::_lobbyButtonRoot)
+        // the slots the result cards of both decks go into (small decks and the endless deck's large one)
+        .LinkAt<Engine::Transform>("_playerDeckContainer._small", [](Results& v) -> auto& { return v._playerDeckContainer._small; })
+        .LinkAt<Engine::Transform>("_playerDeckContainer._large", [](Results& v) -> auto& { return v._playerDeckContainer._large; })
+        .LinkAt<Engine::Transform>("_opponenDeckContainer._small", [](Results& v) -> auto& { return v._opponenDeckContainer._small; })
+        .LinkAt<Engine::Transform>("_opponenDeckContainer._large", [](Results& v) -> auto& { return v._opponenDeckContainer._large; });
     for (int i = 0; i < 3; ++i) {
         const std::string at = "_typeResults." + std::to_string(i) + ".";
         results.Setter(at + "_headlineText", UI::FieldForm::Text, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._headlineText = f.text; });

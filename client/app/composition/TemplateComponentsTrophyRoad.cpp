@@ -68,7 +68,8 @@ void AddTrophyRoadArenaCell(UI::TemplateComponents& components) {
         .Reference("_root", &Cell::_root)
         .Reference("_rightBorderRoot", &Cell::_rightBorderRoot)
         .Reference("_arenaUi", &Cell::_arenaUi)
-        .Reference("_progressViewUi", &Cell::_progressViewUi);
+        .Reference("_progressViewUi", &Cell::_progressViewUi)
+        .Reference("_availableCardsUi", &Cell::_availableCardsUi);
 
     using Arena = TrophyRoadArenaUI;
     components.Add<Arena>("TrophyRoadArenaUI")

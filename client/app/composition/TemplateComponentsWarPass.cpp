@@ -137,6 +137,10 @@ void AddProgressRewardItemParts(UI::ComponentFields<T>& item) {
 void AddProgressRewardItems(UI::TemplateComponents& components) {
     auto currency = components.Add<Shop::CurrencyProgressRewardItemUI>("CurrencyProgressRewardItemUI");
     AddProgressRewardItemParts(currency);
+    // A card reward: the reward's card tile goes below its card root.
+    auto card = components.Add<Shop::ProgressCardRewardITemUI>("ProgressCardRewardITemUI");
+    AddProgressRewardItemParts(card);
+    card.Reference("_cardRoot", &Shop::ProgressCardRewardITemUI::_cardRoot);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 #include "client/services/RewardAnimationDirector.h"
+#include "client/app/composition/StripSmallCardUI.h"
 
 namespace Halvrek::Client {
 
@@ -44,10 +45,12 @@ private:
     std::shared_ptr<Lobby::LobbySettingsProvider> settings_;
 };
 
-// The UI data's arena pictures and map records; a map without a record is none.
-class TrophyRoadUIData final : public Progression::IUIDataProvider {
+// The UI data's arena pictures and map records (a map without a record is none), and the card data the
+// arenas' strips of small cards show.
+class TrophyRoadUIData final : public Progression::IUIDataProvider, public IStripCardData {
 public:
     explicit TrophyRoadUIData(std::shared_ptr<UI::Common::UIDataProvider> data) : data_(std::move(data)) {}
+    [[nodiscard]] std::shared_ptr<UI::Common::UIDataProvider> CardData() const override { return data_; }
     bool TryGetArena(int32_t arenaLevel, std::string& sprite) const override;
     [[nodiscard]] std::optional<Progression::MapUIData> GetMapData(const std::string& code) const override;
 

@@ -193,6 +193,13 @@ void BattleHistoryItemViewUI::FillSide(BattleHistoryPersonDataUI& side, const Hi
         const bool filled = i < data.cards.size();
         slot->SetActive(filled);
         if (!filled) continue;
+        Halvrek::UI::GameResultCardUI* face = nullptr;
+        BindChild(slot->transform(), "card", face);
+        if (face) {
+            // An unknown card leaves its slot empty rather than showing the last card of a recycled cell.
+            face->gameObject().SetActive(cardFaces && cardFaces->SetupCard(*face, data.cards[i]));
+            continue;
+        }
         Halvrek::UI::Text* code = nullptr;
         Halvrek::UI::Text* level = nullptr;
         BindChild(slot->transform(), "card", code);
@@ -343,6 +350,7 @@ Progression::RecycledCellView* BattleHistoryPanelMediatorUI::GetCellView(Progres
     auto* cell = dynamic_cast<BattleHistoryItemViewUI*>(list.GetCellView(*cellTemplate_));
     if (!cell) return nullptr;
     cell->gameObject().SetName("Cell " + std::to_string(dataIndex));
+    cell->cardFaces = services_.get();
     cell->Apply(SetupBattleHistoryItem(currentDisplayedPlayersData[static_cast<size_t>(dataIndex)]));
     // A recycled cell keeps its events: the press handler is replaced, never added twice.
     Tracked& track = TrackOf(*cell);
@@ -415,8 +423,10 @@ void BattleHistoryPanelMediatorUI::Show() {
     // The shown cells take the records as they are now (the player's new name and avatar), then restart
     // their time-ago texts.
     for (int32_t i = list->StartDataIndex(); i <= list->EndDataIndex() && static_cast<size_t>(i) < currentDisplayedPlayersData.size(); ++i)
-        if (auto* cell = dynamic_cast<BattleHistoryItemViewUI*>(list->GetCellViewAtDataIndex(i)))
+        if (auto* cell = dynamic_cast<BattleHistoryItemViewUI*>(list->GetCellViewAtDataIndex(i))) {
+            cell->cardFaces = services_.get();
             cell->Apply(SetupBattleHistoryItem(currentDisplayedPlayersData[static_cast<size_t>(i)]));
+        }
     list->RefreshActiveCellViews();
 }
 

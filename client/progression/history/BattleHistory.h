@@ -15,6 +15,7 @@
 #include "client/progression/players/RecycledCellScroller.h"
 #include "client/progression/trophy_road/HandlerList.h"
 #include "client/ui/MediatorUI.h"
+#include "client/ui/cards/GameResultCardUI.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/tasks/StepRoutines.h"
 #include "wire/messages/friends/FriendStates.h"
@@ -55,8 +56,16 @@ struct BattleHistoryCellData {
 [[nodiscard]] std::string TrophyChangeText(int32_t trophyGained);
 [[nodiscard]] std::string BattleLengthText(Wire::TimeSpan length);
 
+// Fills a card slot's result card from one deck entry: the card's picture, rarity looks, copies and
+// level; false for a card the player's card list does not know (the slot then shows no card).
+class IHistoryCardFaces {
+public:
+    virtual ~IHistoryCardFaces() = default;
+    virtual bool SetupCard(Halvrek::UI::GameResultCardUI& view, const HistoryCard& card) = 0;
+};
+
 // What the screen needs of the hub, friends and player services and of the settings.
-class IBattleHistoryServices {
+class IBattleHistoryServices : public IHistoryCardFaces {
 public:
     virtual ~IBattleHistoryServices() = default;
     virtual Tasks::Task<std::optional<SharedLogic::Messages::BattleResults>> LoadBattleResults() = 0;
@@ -82,7 +91,8 @@ struct BattleHistoryPersonDataUI {
     Engine::RectTransform* rootPersonInfo = nullptr;
     std::vector<Engine::Transform*> pressedAnimation;
     Halvrek::UI::GridLayoutGroup* gridLayoutGroup = nullptr;
-    // One object per card slot ("Slot1".."Slot8"), each with the card code and level texts below it.
+    // One object per card slot ("Slot1".."Slot8"), each with its result card "card" below it (or, in a
+    // plain cell, the card code and level texts "card" and "cardLevel").
     std::vector<Engine::GameObject*> slots;
 };
 
@@ -156,6 +166,8 @@ public:
     float _scaleDuration = 0.2f;
     std::vector<BattleResultInfo> _resultSettings;
     GridSettings _cardSettings6, _cardSettings8;
+    // Given by the screen with every cell it fills; without it the slots show texts only.
+    IHistoryCardFaces* cardFaces = nullptr;
 
 private:
     const BattleResultInfo* ResultInfo(BattleResult type) const;

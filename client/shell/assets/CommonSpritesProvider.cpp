@@ -1,5 +1,7 @@
 #include "client/shell/assets/CommonSpritesProvider.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 
 namespace Halvrek::Client {
@@ -7,6 +9,15 @@ namespace Halvrek::Client {
 SpriteAtlasRef CommonSpritesProvider::ReadSpriteNames(const Asset& asset) {
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->key = asset.key;
+    const size_t first = asset.bytes.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && asset.bytes[first] == '{') {
+        // {"sprites": ["name", ...]}; a file that does not read, or an entry that is not a name, lists nothing.
+        const auto json = nlohmann::json::parse(asset.bytes, nullptr, false);
+        if (json.is_object() && json.contains("sprites") && json["sprites"].is_array())
+            for (const auto& name : json["sprites"])
+                if (name.is_string() && !name.get_ref<const std::string&>().empty()) atlas->sprites.insert(name.get<std::string>());
+        return atlas;
+    }
     std::istringstream lines(asset.bytes);
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -42,7 +42,8 @@ public:
     static constexpr const char* DefaultTrophyRoadArenaSpriteKey = "DefaultArenaPlaceholder";
 
     // Reads an atlas asset; by default the asset lists its sprite names, one a line, each optionally
-    // "name=key" for a name drawn by the sprite of that key.
+    // "name=key" for a name drawn by the sprite of that key, or as JSON {"sprites": ["name", ...]} (a content
+    // file of the catalog).
     using AtlasReader = std::function<SpriteAtlasRef(const Asset&)>;
     [[nodiscard]] static SpriteAtlasRef ReadSpriteNames(const Asset& asset);
 

@@ -89,11 +89,18 @@ struct CardViewSO : SO {
         std::string _mainAttackKey;
         SquadParameters _squadParameters;
     };
+    // A picture inside an atlas asset of the downloadable content: the atlas's key and the sprite's name.
+    struct AtlasedSprite {
+        std::string RuntimeKey;
+        std::string SubObjectName;
+    };
     std::string _code;
     bool _isHidden = false;
     Container _container;
     // The troop banner's offset from its troop per side: [0] the local player's, [1] the opponent's.
     std::vector<Mathf::Vector3> _teamBannerOffset;
+    // The card's pictures: small (hand, results, history) and large (collection tiles, chests).
+    AtlasedSprite smallIconRef, largeIconRef;
 };
 // The emoji views' backgrounds and text colour per emoji group and rarity.
 struct EmojiViewSO : SO {

@@ -109,8 +109,12 @@ void Read(const Json& j, std::string_view at, CardViewSO::Container& s) {
     Members(j, at)("_nation", s._nation)("_rarity", s._rarity)("_cardType", s._cardType)("_cardRoleType", s._cardRoleType)(
         "_mainAttackKey", s._mainAttackKey)("_squadParameters", s._squadParameters);
 }
+void Read(const Json& j, std::string_view at, CardViewSO::AtlasedSprite& s) {
+    Members(j, at)("RuntimeKey", s.RuntimeKey)("SubObjectName", s.SubObjectName);
+}
 void Read(const Json& j, std::string_view at, CardViewSO& s) {
-    Members(j, at)("_code", s._code)("_isHidden", s._isHidden)("_container", s._container)("_teamBannerOffset", s._teamBannerOffset);
+    Members(j, at)("_code", s._code)("_isHidden", s._isHidden)("_container", s._container)("_teamBannerOffset", s._teamBannerOffset)(
+        "smallIconRef", s.smallIconRef)("largeIconRef", s.largeIconRef);
 }
 void Read(const Json& j, std::string_view at, UnitEffectsData& s) {
     Members(j, at)("unitKey", s.unitKey)("effectKeys", s.effectKeys)("spawnVFXKey", s.spawnVFXKey)("stunVFXKey", s.stunVFXKey)(

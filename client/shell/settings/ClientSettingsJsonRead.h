@@ -86,6 +86,7 @@ void Read(const Json& j, std::string_view at, EmojiViewSO::EmojiSettings& s);
 void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO::SquadParameters& s);
 void Read(const Json& j, std::string_view at, CardViewSO::Container& s);
+void Read(const Json& j, std::string_view at, CardViewSO::AtlasedSprite& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s);

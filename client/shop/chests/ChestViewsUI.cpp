@@ -156,6 +156,14 @@ void ChestCardUI::SetParticleCGStatus() {
     };
 }
 
+void ChestCardUI::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_bgImages, _iconImage, _squadImage, _standImage, _squadNameText, _rarityText, _typeText, _countCopiesText, _levelText,
+              _costText, _progressBarStateHandlerUI, _mainAbilityImage, _mainAbilityBGImage, _secondAbilityGO, _secondAbilityImage,
+              _secondAbilityBGImage, _rootParticleGO, _rootParticleCG, _shirtImages, _newCardText, _standGradient, _fxBgIdleImages,
+              _fxBgIdlePS, _fxBgLight, _fgLightImage);
+    for (NewCardBackground& background : _cardBackgrounds) map.Remap(background._backEffectGO, background._fontEffectGO);
+}
+
 // ---- rune and map views ----
 
 void ChestRuneUI::SetupRune(int32_t amountRunes, const std::string& runeTypeText, const Sprite& runeIcon, Mathf::Color textColor) {

@@ -103,6 +103,8 @@ public:
     void PlayAddCardCopies();
     void SetParticleGOStatus(bool isActive);
     void SetParticleCGStatus();
+    // A copy points its widget references at its own objects.
+    void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 class ChestRuneUI final : public Engine::Cloneable<ChestRuneUI> {

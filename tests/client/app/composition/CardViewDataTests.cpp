@@ -21,7 +21,9 @@ constexpr const char* Views = R"({"resources": [
   {"path": "Cards/knight", "class": "CardViewSO",
    "data": {"_code": "knight", "_container": {"_nation": 2, "_rarity": 2, "_cardType": 3, "_cardRoleType": 1,
                                                "_mainAttackKey": "slash",
-                                               "_squadParameters": {"_offense": 7, "_defense": 5, "_speed": 3, "_range": 1}}}},
+                                               "_squadParameters": {"_offense": 7, "_defense": 5, "_speed": 3, "_range": 1}},
+            "smallIconRef": {"RuntimeKey": "UI/Atlasses/Small", "SubObjectName": "cards/knight-small"},
+            "largeIconRef": {"RuntimeKey": "UI/Atlasses/Large", "SubObjectName": "cards/knight-large"}}},
   {"path": "Cards/fireball", "class": "CardViewSO", "data": {"_code": "fireball", "_isHidden": true}},
   {"path": "Cards/archer", "class": "CardViewSO", "data": {"_code": "archer", "_teamBannerOffset": [[0, 0.5, 0], [0.25, 1, -2]]}},
   {"path": "Cards/spearman", "class": "CardViewSO", "data": {"_code": "spearman", "_teamBannerOffset": [[0, 2, 0]]}},
@@ -53,9 +55,15 @@ TEST_F(CardViewDataTest, TheCardGroupsCarryTheAuthoredViewValues) {
                           c._squadParameters._range}),
               (std::array{7, 5, 3, 1}));
     EXPECT_FALSE(knight->View._isHidden);
+    // The card's pictures: the atlas and the sprite inside it.
+    EXPECT_EQ(knight->View.smallIconRef.RuntimeKey, "UI/Atlasses/Small");
+    EXPECT_EQ(knight->View.smallIconRef.SubObjectName, "cards/knight-small");
+    EXPECT_EQ(knight->View.largeIconRef.RuntimeKey, "UI/Atlasses/Large");
+    EXPECT_EQ(knight->View.largeIconRef.SubObjectName, "cards/knight-large");
     const Cards::CardSettingsGroup* fireball = cards->TryGetCardSettingsGroup("fireball");
     ASSERT_NE(fireball, nullptr);
     EXPECT_TRUE(fireball->View._isHidden);
+    EXPECT_EQ(fireball->View.smallIconRef.SubObjectName, "") << "a view without pictures has none";
     // A view authored with its code only keeps the defaults.
     const Cards::CardSettingsGroup* archer = cards->TryGetCardSettingsGroup("archer");
     ASSERT_NE(archer, nullptr);

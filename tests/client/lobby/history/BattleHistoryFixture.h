@@ -48,6 +48,8 @@ struct HistoryServices final : IBattleHistoryServices {
     std::string GetBattleVariantSprite(const std::string& code) const override { return "BattleVariantIcon_" + code; }
     const BattleHistoryItemViewUI* cellTemplate = nullptr;
     const BattleHistoryItemViewUI* LoadCellTemplate() override { return cellTemplate; }
+    // This rig's cells have text slots only: no card view is ever set up.
+    bool SetupCard(Halvrek::UI::GameResultCardUI&, const HistoryCard&) override { return false; }
 };
 
 struct HistoryRig : ::testing::Test, LobbyScope {

@@ -45,6 +45,32 @@ TEST_F(SpritesTest, MissingSpritesFallBackToTheDefaultOfTheirAtlas) {
     EXPECT_EQ(sprite, std::nullopt);
 }
 
+// An atlas asset lists its sprite names one a line or, as a content file, as JSON; a JSON atlas that does
+// not read, or an entry that is not a name, lists nothing rather than the file's text.
+TEST(SpriteAtlasNames, AnAtlasListsItsNamesByLineOrAsJsonAndABrokenJsonAtlasListsNothing) {
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"a\nb/c\r\n\n", {"a", "b/c"}},
+        {R"( {"sprites": ["cards/knight", "cards/archer"]})", {"cards/archer", "cards/knight"}},
+        {R"({"sprites": ["x", 3, "", {"y": 1}]})", {"x"}},
+        {R"({"sprites": "x"})", {}},
+        {R"({"sprites": ["x")", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        Asset asset;
+        asset.key = "UI/Atlasses/Any";
+        asset.bytes = c.bytes;
+        const SpriteAtlasRef atlas = CommonSpritesProvider::ReadSpriteNames(asset);
+        ASSERT_NE(atlas, nullptr);
+        EXPECT_EQ(std::vector<std::string>(atlas->sprites.begin(), atlas->sprites.end()), c.names);
+        EXPECT_EQ(atlas->key, "UI/Atlasses/Any");
+    }
+}
+
 TEST(SceneBehaviours, DestroyingATweenOwnerStopsRunningTweensAndLeavesFinishedOnesAlone) {
     Testing::LoopRig rig;
     Engine::TweenManager tweens{rig.loop};

@@ -26,6 +26,16 @@ std::vector<ContentEntry> ProductTemplatesContent() {
             entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
             authored.insert(file.key);
         }
+    // The shared UI data assets (card rarity and kind looks, lobby card and screen looks) and the card
+    // pictures' atlas, in place of the rig's stand-ins.
+    for (const char* key : {"CommonCardData", "LobbyCardData", "LobbyUIData", "UI/Atlasses/CardIcons"}) {
+        const std::string path = std::string("client/downloadable/") + key + ".json";
+        for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
+            if (file.Path == path) {
+                entries.push_back({key, std::string(key) + ".json", {}, std::string(file.Text)});
+                authored.insert(key);
+            }
+    }
     for (auto& entry : ClientContent())
         if (!authored.count(entry.key)) entries.push_back(std::move(entry));
     // The sprite atlases' name lists ("UI/Atlasses/<name>"), files of the content that are not JSON.

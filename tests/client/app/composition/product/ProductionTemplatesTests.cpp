@@ -150,6 +150,12 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         // The collection's card tile and deck card, and the emoji view of the emoji screen's grid and deck.
         {UI::Lobby::UICardFactory::collectionCardAddress, "CollectionCardUI"},
         {UI::Lobby::UICardFactory::deckCardAddress, "DeckCardUI"},
+        // The other card views of the card factories: the result card, the small available card, the
+        // progress reward's tile and the chest's card.
+        {UI::Lobby::UICardFactory::battleResultCardAddress, "GameResultCardUI"},
+        {UI::Lobby::UICardFactory::availableCardAdress, "SmallCardUI"},
+        {UI::Lobby::UICardFactory::ProgressRewardCardAddress, "CollectionCardUI"},
+        {UI::Lobby::UICardFactory::chestCollectionCardAddress, "ChestCardUI"},
         {Social::BaseUIEmojiFactory::EmojiBaseUIKey, "EmojiBaseUI"},
         // The war pass's row, the trophy road's list and the battle variants' list.
         {WarPass::WarPassLobbyPanelMediatorUI::BattlePassProgressItemUiKey, "WarPassItemUI"},
@@ -173,6 +179,10 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
     for (Place place : {Place::Progress, Place::BattlePass, Place::TrophyRoad})
         for (auto type : {Shop::RewardType::Gold, Shop::RewardType::Gem, Shop::RewardType::TokenDoublers})
             cells.push_back({Shop::UIRewardCreateController::PlacePrefix(place) + Shop::RewardTypeName(type), "CurrencyProgressRewardItemUI"});
+    // The card rewards of the three tracks.
+    for (Place place : {Place::Progress, Place::BattlePass, Place::TrophyRoad})
+        cells.push_back({Shop::UIRewardCreateController::PlacePrefix(place) + Shop::RewardTypeName(Shop::RewardType::Card),
+                         "ProgressCardRewardITemUI"});
     const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
     for (const Cell& cell : cells) {

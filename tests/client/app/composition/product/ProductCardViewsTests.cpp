@@ -1,0 +1,231 @@
+// The card views through the product's own content: the card pictures' atlas, the shared UI data assets
+// (rarity frames, card backs, ability circles) and the card view templates, filled by the production
+// card factory, the reward adapter and the collection's UI data.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/client/app/composition/product/ProductContent.h"
+#include "client/app/composition/RewardViewAdapters.h"
+#include "client/app/composition/TemplateComponentTable.h"
+#include "client/battle/results/ResultsBattlePanelViewUI.h"
+#include "client/collection/CollectionCardUI.h"
+#include "client/collection/CollectionLobbyPanelMediatorUI.h"
+#include "client/collection/CollectionPorts.h"
+#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/services/CardsDirector.h"
+#include "client/shop/chests/ChestViewsUI.h"
+#include "client/ui/cards/GameResultCardUI.h"
+#include "client/ui/cards/SmallCardUI.h"
+#include "client/ui/cards/UICardFactory.h"
+#include "client/ui/common/UIDataProvider.h"
+#include "platform/ui/Widgets.h"
+#include "sim/rules/settings/BattleContent.h"
+#include "tests/client/app/composition/LobbyCollectionRig.h"
+
+namespace Halvrek::Client {
+namespace {
+
+using Testing::ProductTemplatesTest;
+
+// The sprite names of the product's UI atlas index.
+std::vector<std::string> AtlasSprites() {
+    std::vector<std::string> names;
+    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
+        if (file.Path == "client/art/sprites.json") {
+            const auto index = nlohmann::json::parse(file.Text);
+            for (const auto& [name, cell] : index.at("sprites").items()) names.push_back(name);
+        }
+    return names;
+}
+
+// A rarity look's sprite: "cards/<look>_<Rarity>".
+std::string Look(const char* look, const Cards::CardPrototype& card) {
+    return std::string("cards/") + look + "_" + std::string(EnumName(card.CardRarity()));
+}
+
+struct ProductCardViewsTest : ProductTemplatesTest {
+    void SetUp() override {
+        ProductTemplatesTest::SetUp();
+        Testing::ServeOwnedCardsWithGold(*this, 100);
+        ASSERT_NE(OpenMain(), nullptr);
+        cards = App().Resolve<Cards::CardsDirector>();
+        // The rig's player holds the knight and the fireball; the content gives only the knight a view.
+        ASSERT_NE(cards->GetCard("knight"), nullptr);
+        parent = &world.CreateGameObject("Parent").transform();
+    }
+    std::shared_ptr<Cards::CardsDirector> cards;
+    Engine::Transform* parent = nullptr;
+};
+
+// Every picture and rarity look the content's data assets name is a sprite of the UI atlas, and the
+// card pictures' atlas lists a picture for every card of the built-in catalogue.
+TEST_F(ProductCardViewsTest, TheCardDataAssetsNameOnlyTheAtlassSpritesAndEveryCatalogueCardHasAPicture) {
+    const std::vector<std::string> sprites = AtlasSprites();
+    auto known = [&](const std::string& s) { return std::find(sprites.begin(), sprites.end(), s) != sprites.end(); };
+    auto data = App().Resolve<UI::Common::UIDataProvider>();
+    using Rarity = UI::Common::Rarity;
+    for (Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary, Rarity::Hero}) {
+        SCOPED_TRACE(static_cast<int>(rarity));
+        const auto common = data->GetCardRarityCommonData(rarity);
+        const auto lobby = data->GetCardRarityLobbyData(rarity);
+        std::vector<std::string> looks{common._cardSpecCircleSprite, lobby._levelBGImage, lobby._popoutCard, lobby._shirtCard,
+                                       lobby.WildCard, lobby._detailsSpecCircleSprite};
+        for (int copies = 1; copies <= 4; ++copies)
+            looks.insert(looks.end(), {common.GetHandCardBgSprite(copies), lobby.GetContentCardBgSprite(copies),
+                                       lobby.GetDeckCardBgSprite(copies)});
+        for (const std::string& look : looks) EXPECT_TRUE(known(look)) << "'" << look << "'";
+        EXPECT_NE(common._levelColor.a, 0.0f);
+    }
+    // Each rarity has a frame of its own.
+    EXPECT_NE(data->GetCardRarityLobbyData(Rarity::Common).GetContentCardBgSprite(1),
+              data->GetCardRarityLobbyData(Rarity::Epic).GetContentCardBgSprite(1));
+    EXPECT_EQ(data->GetCardTypeIcon(UI::Common::CardType::Archer)._mainSprite, "cards/type_Archer");
+
+    for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles()) {
+        if (!file.Path.starts_with("cards/")) continue;
+        for (const auto& asset : nlohmann::json::parse(file.Text).value("assets", nlohmann::json::array())) {
+            const auto& fields = asset.at("data");
+            if (!fields.contains("Code")) continue;
+            const std::string code = fields.at("Code");
+            AssetReferenceAtlasedSprite picture;
+            picture.RuntimeKey = "UI/Atlasses/CardIcons";
+            picture.SubObjectName = "cards/" + code;
+            EXPECT_EQ(data->GetSpriteFromAtlas(picture), "cards/" + code) << code;
+            EXPECT_TRUE(known("cards/" + code)) << code;
+        }
+    }
+}
+
+// An owned card's collection tile shows that card's picture on its rarity's frame, and its deck card
+// the same picture; a card without a picture entry gets no picture (an empty sprite) and no crash.
+TEST_F(ProductCardViewsTest, ATileShowsItsCardsPictureAndItsRaritysFrameAndACardWithoutOneGetsNone) {
+    auto main = Conductor()->GetActivePanel<Lobby::MainLobbyPanelMediatorUI>();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickCollection);
+    Frame();
+    auto screen = Conductor()->GetActivePanel<Collection::CollectionLobbyPanelMediatorUI>();
+    ASSERT_NE(screen, nullptr);
+    Collection::CollectionCardUI* tile = screen->Content().GetCard("knight");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->Card()->CanUse());
+    ASSERT_NE(tile->_iconImage, nullptr);
+    EXPECT_EQ(tile->_iconImage->sprite, "cards/knight");
+    EXPECT_EQ(tile->_borderImage->sprite, Look("frame", *tile->Card()));
+    EXPECT_EQ(tile->_levelBGImage->sprite, Look("level", *tile->Card()));
+    auto icons = App().Resolve<Collection::IUIDataProvider>();
+    EXPECT_EQ(icons->GetCardSmallIcon("knight"), "cards/knight");
+    // The rig's fireball has a view without a picture entry: no picture, as for an unknown code.
+    EXPECT_EQ(icons->GetCardLargeIcon("fireball"), "");
+    EXPECT_EQ(icons->GetCardLargeIcon("no-such-card"), "");
+    // A picture the atlas does not list is no picture either.
+    AssetReferenceAtlasedSprite missing;
+    missing.RuntimeKey = "UI/Atlasses/CardIcons";
+    missing.SubObjectName = "cards/no-such-card";
+    EXPECT_EQ(App().Resolve<UI::Common::UIDataProvider>()->GetSpriteFromAtlas(missing), "");
+}
+
+// The lobby card factory makes the chest's card and the available small card, and the reward adapter the
+// progress reward's tile, from their product templates, each showing the card's picture and its rarity's
+// looks.
+TEST_F(ProductCardViewsTest, TheFactoryMakesTheChestRewardAndAvailableCardsFromTheProductsTemplates) {
+    auto factory = Lobby().Resolve<UI::Lobby::UICardFactory>();
+    Cards::Card& knight = *cards->GetCard("knight");
+    const auto components = ProductionTemplateComponents();
+
+    UI::Lobby::ChestCardUI* made = nullptr;
+    ASSERT_TRUE(factory->TryCreateChestCardUI(knight, 2, parent, made));
+    auto* chest = dynamic_cast<Shop::ChestCardUI*>(made);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*components, chest->gameObject()), std::vector<std::string>{});
+    EXPECT_EQ(chest->_iconImage->sprite, "cards/knight");
+    ASSERT_EQ(chest->_bgImages.size(), 1u);
+    EXPECT_EQ(chest->_bgImages[0]->sprite, Look("frame", knight));
+    EXPECT_EQ(chest->_shirtImages[0]->sprite, Look("back", knight));
+    EXPECT_EQ(chest->_mainAbilityBGImage->sprite, Look("spec", knight));
+    EXPECT_EQ(chest->_costText->text, std::to_string(knight.Mana()));
+    EXPECT_NE(chest->_countCopiesText[0]->text.find("x</size>2"), std::string::npos) << chest->_countCopiesText[0]->text;
+    // The copy's widgets are its own, not the template's.
+    EXPECT_EQ(Lobby::FindDescendant(chest->transform(), "Icon"), &chest->_iconImage->gameObject());
+
+    // The war pass's and the trophy road's card rewards take their tile through the reward adapter.
+    Collection::CollectionCardUI* tile = nullptr;
+    ASSERT_TRUE(Lobby().Resolve<LobbyRewardCards>()->TryCreateProgressRewardCardUI("knight", parent, tile));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->Key(), UI::Lobby::UICardFactory::ProgressRewardCardAddress);
+    EXPECT_EQ(tile->Card(), &knight);
+    EXPECT_EQ(tile->_iconImage->sprite, "cards/knight");
+    EXPECT_EQ(tile->_borderImage->sprite, Look("frame", knight));
+    EXPECT_EQ(UI::MissingLinks(*components, tile->gameObject()), std::vector<std::string>{});
+
+    Halvrek::UI::SmallCardUI* small = nullptr;
+    ASSERT_TRUE(factory->TryCreateAvailableCardUI("knight", parent, small));
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->Key(), UI::Lobby::UICardFactory::availableCardAdress);
+    EXPECT_EQ(small->CardCode(), "knight");
+    EXPECT_EQ(small->_iconImage.Get(*small)->sprite, "cards/knight");
+    EXPECT_EQ(small->_cardBackgroundImage.Get(*small)->sprite, Look("frame", knight));
+    EXPECT_EQ(small->_costText.Get(*small)->text, std::to_string(knight.Mana()));
+    EXPECT_EQ(UI::MissingLinks(*components, small->gameObject()), std::vector<std::string>{});
+
+    // A code the cards director does not hold makes nothing.
+    EXPECT_FALSE(factory->TryCreateAvailableCardUI("no-such-card", parent, small));
+    EXPECT_EQ(small, nullptr);
+}
+
+// A copy of one of the content's templates under the parent, or none.
+Engine::GameObject* CopyOfContentTemplate(Halvrek::UI::TemplateStore& store, const std::string& key, Engine::Transform* parent) {
+    const auto& files = EmbeddedTemplateFiles();
+    auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == key; });
+    if (file == files.end()) return nullptr;
+    std::string error;
+    UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *ProductionTemplateComponents(), error);
+    EXPECT_TRUE(build) << error;
+    if (!build || !store.Add(key, Halvrek::UI::TemplateSource::Downloadable, build)) return nullptr;
+    return store.Instantiate(key, parent);
+}
+
+// The result card's template, set up by its own view, shows the card's picture, its rarity's frame and
+// marks the best squad; the results screen's template has a slot of its own for each card of both decks,
+// small and large, which a result card fills.
+TEST_F(ProductCardViewsTest, TheResultCardTemplateShowsTheCardsPictureInTheResultsScreensDeckSlots) {
+    Halvrek::UI::TemplateStore store(world);
+    Engine::GameObject* screen = CopyOfContentTemplate(store, "UI/ResultsBattlePanel", parent);
+    ASSERT_NE(screen, nullptr);
+    auto* results = screen->GetComponent<Battle::ResultsBattlePanelViewUI>();
+    ASSERT_NE(results, nullptr);
+    std::vector<Engine::Transform*> roots;
+    for (bool small : {true, false})
+        for (int32_t slot = 0; slot < 8; ++slot) {
+            roots.push_back(results->GetPlayerCardRoot(slot, small));
+            roots.push_back(results->GetOpponentCardRoot(slot, small));
+        }
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), nullptr), 0);
+    std::vector<Engine::Transform*> distinct = roots;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end()) << "every card has a slot of its own";
+    EXPECT_EQ(results->GetPlayerCardRoot(8, true), nullptr);
+    ASSERT_NE(results->GetPlayerCardRoot(0, true), nullptr);
+
+    Engine::GameObject* copy = CopyOfContentTemplate(store, "UI/Cards/ResultCardUI", results->GetPlayerCardRoot(0, true));
+    ASSERT_NE(copy, nullptr);
+    auto* card = copy->GetComponent<Halvrek::UI::GameResultCardUI>();
+    ASSERT_NE(card, nullptr);
+    auto data = App().Resolve<UI::Common::UIDataProvider>();
+    for (bool best : {true, false}) {
+        SCOPED_TRACE(best);
+        card->Setup(*cards->GetCard("knight"), 2, 5, best, *data, false, true, 40);
+        EXPECT_EQ(card->_avatarImage.Get(*card)->sprite, "cards/knight");
+        EXPECT_EQ(card->_bgImage.Get(*card)->sprite, Look("frame", *cards->GetCard("knight")));
+        EXPECT_EQ(card->_mainAbilityBGImage.Get(*card)->sprite, Look("spec", *cards->GetCard("knight")));
+        EXPECT_EQ(card->_bestSquadGO.at(0).Get(*card)->activeSelf(), best);
+        EXPECT_TRUE(card->_experienceText.Get(*card)->gameObject().activeSelf());
+    }
+}
+
+} // namespace
+} // namespace Halvrek::Client
