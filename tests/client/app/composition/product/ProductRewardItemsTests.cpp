@@ -11,6 +11,7 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/progression/options/DailyLoginRewardsPanel.h"
+#include "client/progression/trophy_road/RewardForInformerItemUI.h"
 #include "client/progression/trophy_road/TrophyRoadRewardContainerUI.h"
 #include "client/services/DailyLoginDirector.h"
 #include "client/services/PlayerResourceDirector.h"
@@ -28,7 +29,7 @@ namespace {
 using Shop::RewardType;
 
 // Records the keys the factory asks for; holds no templates.
-struct KeyRecorder final : Shop::IRewardTemplates {
+struct RewardKeyRecorder final : Shop::IRewardTemplates {
     std::vector<std::string> warmed, loaded;
     IPoolableGO* WarmTemplate(const std::string& key) override {
         warmed.push_back(key);
@@ -46,9 +47,16 @@ struct KeyRecorder final : Shop::IRewardTemplates {
 
 // The item kinds whose components the template tables do not describe yet, so their pooled items
 // cannot be authored: the factory answers no for them and the screens go on without the item.
-bool NotYetAuthored(const std::string& key) {
+bool ItemKindNotYetDescribed(const std::string& key) {
     for (const char* kind : {"/Card", "/Emoji", "/Rune", "/AccessMap", "/AccessBattleMode", "/Chest/wildCard"})
         if (key.ends_with(kind)) return true;
+    return false;
+}
+
+// Whether the part lies below the root.
+bool LiesBelow(const Engine::Component& part, const Engine::Transform& root) {
+    for (const Engine::Transform* t = part.transform().parent(); t; t = t->parent())
+        if (t == &root) return true;
     return false;
 }
 
@@ -57,7 +65,7 @@ using Testing::ProductTemplatesTest;
 // Every template the reward factory warms for the lobby pool, by the factory's own keys, is among the
 // product's files, carries the pooled component of its kind under its own key, and every link it needs.
 TEST_F(ProductTemplatesTest, EveryRewardItemTheFactoryWarmsIsShippedAsAPooledItemUnderItsKey) {
-    KeyRecorder recorder;
+    RewardKeyRecorder recorder;
     Shop::UIRewardFactory factory(Shop::RewardFactoryServices{&recorder});
     Lobby::WarmCounts counts;
     factory.Warm(counts);
@@ -75,7 +83,7 @@ TEST_F(ProductTemplatesTest, EveryRewardItemTheFactoryWarmsIsShippedAsAPooledIte
         SCOPED_TRACE(key);
         auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == key; });
         if (file == files.end()) {
-            if (!NotYetAuthored(key)) absent.push_back(key);
+            if (!ItemKindNotYetDescribed(key)) absent.push_back(key);
             continue;
         }
         std::string error;
@@ -98,6 +106,49 @@ TEST_F(ProductTemplatesTest, EveryRewardItemTheFactoryWarmsIsShippedAsAPooledIte
         world.Destroy(*instance);
     }
     EXPECT_EQ(absent, std::vector<std::string>{});
+}
+
+// The informer pictures the factory loads by its keys: each reward kind with an informer view has its
+// template at the trophy road's two sides and on the main screen, with that view and every link; the
+// kinds without one have none, and the factory answers no for them.
+TEST_F(ProductTemplatesTest, EveryRewardKindWithAnInformerViewHasItsInformerTemplates) {
+    const std::set<RewardType> withoutInformer{RewardType::Gold,   RewardType::Gem,           RewardType::TokenDoublers, RewardType::Emoji,
+                                               RewardType::AccessMap, RewardType::AccessToQuests, RewardType::Random};
+    RewardKeyRecorder recorder;
+    Shop::UIRewardFactory factory(Shop::RewardFactoryServices{&recorder});
+    auto& root = world.CreateUIObject("Root");
+    const auto components = ProductionTemplateComponents();
+    const auto& files = EmbeddedTemplateFiles();
+    for (RewardType type : factory.ControllerOrder()) {
+        const std::string name = Shop::RewardTypeName(type);
+        SCOPED_TRACE(name);
+        // The factory's own keys for the type.
+        recorder.loaded.clear();
+        Progression::RewardForInformerItemUI* informer = nullptr;
+        EXPECT_FALSE(factory.TryGetUIItemForTrophyRoadInformer({type, std::string("code"), 1}, &root.transform(), "/Left", informer));
+        EXPECT_FALSE(factory.TryGetUIItemForTrophyRoadInformer({type, std::string("code"), 1}, &root.transform(), "/Right", informer));
+        EXPECT_FALSE(factory.TryGetUIItemForMainPanelRewardInformer({type, std::string("code"), 1}, &root.transform(), informer));
+        ASSERT_EQ(recorder.loaded.size(), 3u);
+        for (const std::string& key : recorder.loaded) {
+            SCOPED_TRACE(key);
+            auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == key; });
+            if (withoutInformer.contains(type)) {
+                EXPECT_EQ(file, files.end());
+                continue;
+            }
+            ASSERT_NE(file, files.end());
+            std::string error;
+            UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
+            ASSERT_TRUE(build) << error;
+            Halvrek::UI::TemplateStore store(world);
+            ASSERT_TRUE(store.Add(key, Halvrek::UI::TemplateSource::Downloadable, build));
+            Engine::GameObject* instance = store.Instantiate(key);
+            ASSERT_NE(instance, nullptr);
+            EXPECT_NE(instance->GetComponent<Progression::RewardForInformerItemUI>(), nullptr);
+            EXPECT_EQ(UI::MissingLinks(*components, *instance), std::vector<std::string>{});
+            world.Destroy(*instance);
+        }
+    }
 }
 
 // A reward whose item template is missing gives no item and the address in the log; the daily rewards
@@ -123,6 +174,16 @@ TEST_F(ProductTemplatesTest, AMissingRewardItemTemplateGivesNoItemAndTheScreenGo
     EXPECT_EQ(root.transform().childCount(), 0u);
     ASSERT_TRUE(factory->TryGetUIItemForDailyLoginReward({RewardType::Gold, std::nullopt, 40}, &root.transform(), item));
     EXPECT_EQ(item->_labelText->text, "<sprite=1> 40");
+    // The main screen's informer of a chest is the product's chest picture; gold has none.
+    Progression::RewardForInformerItemUI* informer = nullptr;
+    EXPECT_FALSE(factory->TryGetUIItemForMainPanelRewardInformer({RewardType::Gold, std::nullopt, 40}, &root.transform(), informer));
+    EXPECT_EQ(informer, nullptr);
+    ASSERT_TRUE(factory->TryGetUIItemForMainPanelRewardInformer({RewardType::Arena, std::string("arena_1"), 1}, &root.transform(), informer));
+    auto* arena = dynamic_cast<Progression::ArenaInformerItemUI*>(informer);
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->transform().parent(), &root.transform());
+    ASSERT_NE(arena->_arenaImage, nullptr);
+    EXPECT_TRUE(LiesBelow(*arena->_arenaImage, arena->transform())) << "the copy shows the template's picture";
 }
 
 // The returning player has today's daily reward to claim. The main screen's daily-rewards button opens
