@@ -54,7 +54,7 @@ bool ItemKindNotYetDescribed(const std::string& key) {
 }
 
 // Whether the part lies below the root.
-bool LiesBelow(const Engine::Component& part, const Engine::Transform& root) {
+bool RewardPartLiesBelow(const Engine::Component& part, const Engine::Transform& root) {
     for (const Engine::Transform* t = part.transform().parent(); t; t = t->parent())
         if (t == &root) return true;
     return false;
@@ -98,10 +98,11 @@ TEST_F(ProductTemplatesTest, EveryRewardItemTheFactoryWarmsIsShippedAsAPooledIte
         ASSERT_NE(pooled, nullptr);
         EXPECT_EQ(pooled->Key(), key);
         const bool container = key.starts_with(Shop::UIRewardFactory::ContainerPrefix);
-        if (container)
+        if (container) {
             EXPECT_NE(instance->GetComponent<Progression::TrophyRoadRewardContainerUI>(), nullptr);
-        else
+        } else {
             EXPECT_NE(instance->GetComponent<Shop::ProgressRewardItemUI>(), nullptr);
+        }
         EXPECT_EQ(UI::MissingLinks(*components, *instance), std::vector<std::string>{});
         world.Destroy(*instance);
     }
@@ -183,7 +184,7 @@ TEST_F(ProductTemplatesTest, AMissingRewardItemTemplateGivesNoItemAndTheScreenGo
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->transform().parent(), &root.transform());
     ASSERT_NE(arena->_arenaImage, nullptr);
-    EXPECT_TRUE(LiesBelow(*arena->_arenaImage, arena->transform())) << "the copy shows the template's picture";
+    EXPECT_TRUE(RewardPartLiesBelow(*arena->_arenaImage, arena->transform())) << "the copy shows the template's picture";
 }
 
 // The returning player has today's daily reward to claim. The main screen's daily-rewards button opens
@@ -233,8 +234,12 @@ TEST_F(ProductTemplatesTest, TheMainScreensDailyRewardsButtonOpensTheDaysAndClai
         EXPECT_EQ(item.transform().parent(), tile._rewardsRoot);
         const std::string type = Shop::RewardTypeName(reward.RewardType);
         EXPECT_EQ(item.Key(), "UI/DailyLogins/" + type + (reward.RewardType == RewardType::Chest ? "/default" : ""));
-        if (reward.RewardType == RewardType::Gold) EXPECT_EQ(item._labelText->text, "<sprite=1> " + std::to_string(reward.Value));
-        if (reward.RewardType == RewardType::Gem) EXPECT_EQ(item._labelText->text, "<sprite=0> " + std::to_string(reward.Value));
+        if (reward.RewardType == RewardType::Gold) {
+            EXPECT_EQ(item._labelText->text, "<sprite=1> " + std::to_string(reward.Value));
+        }
+        if (reward.RewardType == RewardType::Gem) {
+            EXPECT_EQ(item._labelText->text, "<sprite=0> " + std::to_string(reward.Value));
+        }
         const auto& state = (**states)[day];
         const bool claimable = state && state->IsUnlocked && !state->IsObtained;
         ASSERT_NE(tile._claimButton, nullptr);
