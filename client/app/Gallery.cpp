@@ -97,6 +97,7 @@ void FillDailyRewardDays(Engine::GameObject& screen, Halvrek::UI::TemplateStore&
         if (reward && factory.TryGetUIItemForDailyLoginReward(*reward, tile->GetRewardsRoot(), item)) item->DisableBackgrounds();
     }
     view->UpdateHeaderCounter(day);
+    Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*view->GetItemsRoot());
 }
 
 } // namespace
