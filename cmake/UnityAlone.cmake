@@ -54,6 +54,8 @@ set(HALVREK_UNITY_ALONE
   tests/client/app/composition/LobbyOptionsScreensTests.cpp
   tests/client/app/composition/product/ProductionTemplatesTests.cpp
   tests/client/app/composition/product/ProductTemplateCopiesTests.cpp
+  tests/client/app/composition/product/ProductRewardItemsTests.cpp
+  tests/client/app/composition/product/ProductDailyRewardsTests.cpp
   tests/client/app/composition/support/BattleFlowViews.cpp
   tests/client/battle/assets/BattleUICardFactoryTest.cpp
   tests/client/battle/assets/ResourceProviderTest.cpp
