@@ -56,6 +56,9 @@ set(HALVREK_UNITY_ALONE
   tests/client/app/composition/product/ProductTemplateCopiesTests.cpp
   tests/client/app/composition/product/ProductCardSlotsTests.cpp
   tests/client/app/composition/product/ProductCardViewsTests.cpp
+  tests/client/app/composition/product/ProductRewardItemsTests.cpp
+  tests/client/app/composition/product/ProductDailyRewardsTests.cpp
+  client/app/GalleryDailyRewards.cpp
   tests/client/app/composition/support/BattleFlowViews.cpp
   tests/client/battle/assets/BattleUICardFactoryTest.cpp
   tests/client/battle/assets/ResourceProviderTest.cpp

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "client/app/GalleryDailyRewards.h"
 #include "client/app/UIArtRegistration.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/shell/util/LocalizationTable.h"
@@ -92,6 +93,7 @@ bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path&
             screen = store.Instantiate(file.key, &root->transform());
         else if (picture.error.empty())
             picture.error = "the store refused the template";
+        if (screen && file.key == DailyRewardsScreenKey) FillDailyRewardDays(*screen, store, *components, world);
         if (screen) {
             // Each screen at the size it is laid out for (a portrait screen gives a portrait picture).
             const auto* place = dynamic_cast<const Engine::RectTransform*>(&screen->transform());

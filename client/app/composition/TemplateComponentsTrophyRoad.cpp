@@ -1,6 +1,7 @@
 // The template components of the trophy road: the screen with its markers and side informers, the arena
 // cell (arena card, progress bar, right border), the endless cell and the bar's reward containers.
 #include "client/progression/players/RecycledCellScroller.h"
+#include "client/progression/trophy_road/RewardForInformerItemUI.h"
 #include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 #include "client/progression/trophy_road/TrophyRoadEndlessItemUI.h"
 #include "client/progression/trophy_road/TrophyRoadEndlessProgressViewUI.h"
@@ -133,12 +134,29 @@ void AddTrophyRoadEndlessCell(UI::TemplateComponents& components) {
         .Reference("_endlessDescription", &Bar::_endlessDescription);
 }
 
+// The reward pictures of the trophy road's and the main screen's informers, one kind per reward kind.
+void AddRewardInformerItems(UI::TemplateComponents& components) {
+    using namespace Progression;
+    components.Add<RewardChestForInformerItemUI>("RewardChestForInformerItemUI").Reference("_chestImage", &RewardChestForInformerItemUI::_chestImage);
+    components.Add<RewardRuneForInformerItemUI>("RewardRuneForInformerItemUI").Reference("_runeImage", &RewardRuneForInformerItemUI::_runeImage);
+    components.Add<RewardBattleVariantForInformerItemUI>("RewardBattleVariantForInformerItemUI")
+        .Reference("_battleVariantImage", &RewardBattleVariantForInformerItemUI::_battleVariantImage);
+    components.Add<RewardCardForInformerItemUI>("RewardCardForInformerItemUI")
+        .Reference("_amountCardsText", &RewardCardForInformerItemUI::_amountCardsText)
+        .Reference("_cardsBGImage", &RewardCardForInformerItemUI::_cardsBGImage);
+    components.Add<ArenaInformerItemUI>("ArenaInformerItemUI")
+        .Reference("_arenaImage", &ArenaInformerItemUI::_arenaImage)
+        .Reference("_defaultArenaImage", &ArenaInformerItemUI::_defaultArenaImage)
+        .Reference("_defaultArena", &ArenaInformerItemUI::_defaultArena);
+}
+
 } // namespace
 
 void AddTrophyRoadTemplateComponents(UI::TemplateComponents& components) {
     AddTrophyRoadScreen(components);
     AddTrophyRoadArenaCell(components);
     AddTrophyRoadEndlessCell(components);
+    AddRewardInformerItems(components);
 }
 
 } // namespace Halvrek::Client

@@ -1,9 +1,12 @@
 #include "client/shop/chests/UIRewardFactory.h"
 
+#include <stdexcept>
+
 #include "client/collection/CollectionCardUI.h"
 #include "client/progression/trophy_road/TrophyRoadRewardContainerUI.h"
 #include "client/services/Card.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/shop/ProgressEmojiRewardItemUI.h"
 #include "meta/rules/settings/chests/WildChestSettings.h"
@@ -95,9 +98,19 @@ bool UIRewardCreateController::TryGetPooledItem(Place place, const BaseReward& r
     item = nullptr;
     const std::string key = ItemKey(place, reward);
     if (key.empty() || !s_.templates) return false;
-    IPoolableGO* pooled = s_.templates->GetPooled(key, root);
+    IPoolableGO* pooled = nullptr;
+    try {
+        pooled = s_.templates->GetPooled(key, root);
+    } catch (const std::logic_error& error) {
+        // A template that was never shipped or warmed: this reward goes without its item, the screen goes on.
+        Logger::LogError(std::string("No reward item template ") + key + ": " + error.what());
+        return false;
+    }
     item = pooled ? dynamic_cast<ProgressRewardItemUI*>(pooled) : nullptr;
-    if (!item) return false;
+    if (!item) {
+        Logger::LogError("No reward item template " + key);
+        return false;
+    }
     InitTrophyRewardView(*item, reward);
     return true;
 }

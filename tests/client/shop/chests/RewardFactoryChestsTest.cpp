@@ -1,5 +1,6 @@
 // The reward factory's chests and informers: the template of each chest kind, their extras, and how
 // many pooled instances the lobby warms.
+#include "platform/log/EngineLog.h"
 #include "tests/client/shop/chests/RewardFactoryRig.h"
 
 namespace Halvrek::Testing {
@@ -96,15 +97,20 @@ TEST_F(RewardFactoryTest, WarmingCountsEachTemplateOncePerKeyAndAddsSharedKeysUp
     EXPECT_EQ(counts.Entries().size(), keys.size() + 3);
     EXPECT_FALSE(rig.templates.warmed.contains("UI/Rewards/TrophyRoad/Chest/wildCard"));
 
-    // A quest access can only be shown where it was warmed.
+    // A quest access can only be shown where it was warmed: elsewhere the answer is no, with the address
+    // in the log, and nothing is left under the root.
     const BaseReward quests{RewardType::AccessToQuests, std::string("q"), 1};
     Shop::ProgressRewardItemUI* daily = nullptr;
-    try {
-        (void)factory.TryGetUIItemForDailyLoginReward(quests, root, daily);
-        ADD_FAILURE() << "an unwarmed key gave an item";
-    } catch (const std::logic_error& e) {
-        EXPECT_EQ(std::string(e.what()), "no container with address UI/DailyLogins/AccessToQuests");
+    const size_t children = root->childCount();
+    {
+        Log::ScopedLogCapture logs;
+        EXPECT_FALSE(factory.TryGetUIItemForDailyLoginReward(quests, root, daily));
+        EXPECT_EQ(daily, nullptr);
+        bool logged = false;
+        for (const auto& entry : logs.Entries()) logged |= entry.text.find("UI/DailyLogins/AccessToQuests") != std::string::npos;
+        EXPECT_TRUE(logged);
     }
+    EXPECT_EQ(root->childCount(), children);
     auto* container = factory.GetTrophyRoadRewardContainer(Progression::TrophyRoadRewardContainerType::Last, root);
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->transform().parent(), root);
