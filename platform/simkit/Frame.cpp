@@ -467,10 +467,10 @@ void Frame::SerializeComponents(SnapshotSerializer& s) {
                     s.DumpComponent(name, info.Serialize, pool->SlotPtr(slot));
                     continue;
                 }
-                s.Serialize(index);
                 if (plain) {
-                    s.SerializePlain(pool->SlotPtr(slot), *info.Layout);
+                    s.SerializeIndexedPlain(index, pool->SlotPtr(slot), *info.Layout);
                 } else {
+                    s.Serialize(index);
                     info.Serialize(s, pool->SlotPtr(slot));
                 }
             }

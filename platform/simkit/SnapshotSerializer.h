@@ -308,6 +308,8 @@ public:
     // as Serialize on the record, without walking its fields. Reading fills only the serialised
     // values (the caller gives the record its other bytes).
     void SerializePlain(std::byte* record, const PlainLayout& layout);
+    // A component's entity index (32 bits), then its plain record.
+    void SerializeIndexedPlain(int32_t& index, std::byte* record, const PlainLayout& layout);
 
 private:
     // A value at this address: inside the record, a segment; anywhere else (a copy made by a
@@ -322,6 +324,8 @@ private:
         layout_->Ops.push_back({static_cast<uint32_t>(at - base_), kind, static_cast<uint8_t>(size), 0});
     }
     void SerializePlainList(std::byte* at, const PlainLayout::List& list);
+    // Program ops from first on, one checked read or write each.
+    void SerializePlainOps(std::byte* record, const PlainLayout& layout, size_t first);
 
     // List handles seen in the stream and what they stand for here. Handles of a frame's heap are
     // small slot numbers: those are found by index, anything else in an ordered map.
