@@ -37,6 +37,42 @@ std::byte* ComponentPool::Insert(int32_t entity) {
     return p;
 }
 
+ComponentPool::ComponentPool(const ComponentPool& other)
+    : elementSize(other.elementSize),
+      count(other.count),
+      slotEntity(other.slotEntity),
+      freeSlots(other.freeSlots),
+      sparse(other.sparse),
+      present(other.present) {
+    CopyPages(other);
+}
+
+ComponentPool& ComponentPool::operator=(const ComponentPool& other) {
+    if (this == &other) return *this;
+    elementSize = other.elementSize;
+    count = other.count;
+    slotEntity = other.slotEntity;
+    freeSlots = other.freeSlots;
+    sparse = other.sparse;
+    present = other.present;
+    CopyPages(other);
+    return *this;
+}
+
+void ComponentPool::CopyPages(const ComponentPool& other) {
+    pages.resize(other.pages.size());
+    size_t used = other.slotEntity.size() * elementSize;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const FrameBytes& from = other.pages[i];
+        FrameBytes& to = pages[i];
+        // Same size as the other's page: a kept page keeps its buffer (and its address).
+        if (to.size() != from.size()) to.resize(from.size());
+        const size_t take = std::min(used, from.size());
+        if (take > 0) std::memcpy(to.data(), from.data(), take);
+        used -= take;
+    }
+}
+
 void ComponentPool::Erase(int32_t entity) {
     const int32_t slot = SlotOf(entity);
     if (slot < 0) return;
