@@ -447,7 +447,32 @@ void Frame::SerializeEntities(SnapshotSerializer& s) {
         entities_.assign(static_cast<size_t>(count), EntityRecord{});
         masks_.assign(static_cast<size_t>(count) * maskWords_, 0);
     }
-    for (size_t i = 0; i < entities_.size(); ++i) {
+    // Version and alive bit of every record in one batch (the bits of the loop below).
+    const size_t recordBits = 33 * entities_.size();
+    BitBuffer* b = s.Buffer();
+    bool batched = false;
+    if (s.GetMode() == SnapshotSerializer::Mode::Write) {
+        b->WriteBatch(recordBits, [&](BitBuffer::Sink& k) {
+            for (const EntityRecord& rec : entities_) {
+                k.Put(static_cast<uint32_t>(rec.version), 32);
+                k.Put(rec.alive != 0 ? 1 : 0, 1);
+            }
+        });
+        batched = true;
+    } else if (s.Reading()) {
+        batched = b->ReadBatch(recordBits, [&](BitBuffer::Source& k) {
+            for (EntityRecord& rec : entities_) {
+                rec.version = static_cast<int32_t>(static_cast<uint32_t>(k.Take(32)));
+                rec.alive = k.Take(1) != 0 ? 1 : 0;
+            }
+        });
+        if (batched) {
+            for (const EntityRecord& rec : entities_) {
+                if (rec.version <= 0) throw BitBufferError("snapshot entity version out of range");
+            }
+        }
+    }
+    for (size_t i = 0; !batched && i < entities_.size(); ++i) {
         EntityRecord& rec = entities_[i];
         bool alive = rec.alive != 0;
         if (s.Dumping()) {
@@ -511,6 +536,12 @@ void Frame::SerializeComponents(SnapshotSerializer& s) {
                 }
             }
             continue;
+        }
+        if (count > 0) {
+            // Sized once for the frame's entities rather than grown by each insert.
+            pool->sparse.assign(entities_.size(), -1);
+            pool->present.assign((entities_.size() + 63) / 64, 0);
+            pool->slotEntity.reserve(static_cast<size_t>(count));
         }
         int32_t previous = -1;
         for (int32_t k = 0; k < count; ++k) {

@@ -116,8 +116,12 @@ public:
                 hash_->AddWord(static_cast<uint64_t>(static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(value)));
             } else if (mode_ == Mode::Dump) {
                 DumpLine(std::to_string(value));
+            } else if (mode_ == Mode::Write) {
+                // The bits BitBuffer::Serialize gives (64-bit values are their low then high half,
+                // the same stream as one 64-bit field), without its direction test per value.
+                buffer_->WriteBits(static_cast<std::make_unsigned_t<T>>(value), static_cast<int>(8 * sizeof(T)));
             } else {
-                buffer_->Serialize(value);
+                value = static_cast<T>(static_cast<std::make_unsigned_t<T>>(buffer_->ReadBits(static_cast<int>(8 * sizeof(T)))));
             }
         } else if constexpr (std::is_enum_v<T>) {
             static_assert(sizeof(T) <= 4, "enumerations are written as 32-bit integers");
