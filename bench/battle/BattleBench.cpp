@@ -17,11 +17,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DefaultBattle.h"
 #include "platform/simkit/Frame.h"
 #include "platform/simkit/InProcessTransport.h"
+#include "platform/simkit/SimHash.h"
 #include "platform/simkit/SimLog.h"
 #include "platform/simkit/SimulationSession.h"
 #include "platform/simkit/nav/SimNavigationSystem.h"
@@ -304,6 +306,10 @@ void BM_BattleSnapshotWrite(benchmark::State& state) {
         benchmark::DoNotOptimize(snapshot.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
+    // A digest of the bytes (FNV-1a, low 32 bits), to compare the snapshot of two builds.
+    const std::vector<uint8_t> snapshot = frame.Snapshot();
+    state.counters["bytes_fnv32"] = static_cast<double>(static_cast<uint32_t>(
+        SimKit::Fnv1a64(std::string_view(reinterpret_cast<const char*>(snapshot.data()), snapshot.size()))));
 }
 void BM_BattleSnapshotRestore(benchmark::State& state) {
     Battle battle(0, -1, true);

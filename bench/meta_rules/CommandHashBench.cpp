@@ -1,5 +1,5 @@
 // One AddGold command with its result hash against SHA-1 over the model's bytes, for a new player's
-// model (about 3 KB) and the same model grown with triggers to about 15 KB and 50 KB.
+// model (about 3 KB) and the same model grown with triggers or with cards to about 15 KB and 50 KB.
 //   BM_Sha1ModelBytes: SHA-1 of the model's serialised bytes (the baseline).
 //   BM_ModelHash:      the model hash alone (serialise + SHA-1 + Base64).
 //   BM_AddGoldClient:  execute, run the notices, build the transaction (which hashes the model).
@@ -44,13 +44,33 @@ GameSettingsModels::GameSettings NewPlayerSettings() {
     return settings;
 }
 
-// Settings and a model of at least `targetBytes` (a new player's when 0).
+// What a grown model is full of.
+enum class Shape { Triggers = 0, Cards = 1 };
+
+// Settings and a model of at least `targetBytes` (a new player's when 0), grown with triggers or cards.
 struct World {
     GameSettingsModels::GameSettings settings = NewPlayerSettings();
     MetaModel model{settings};
 
-    explicit World(size_t targetBytes) {
+    explicit World(size_t targetBytes, Shape shape = Shape::Triggers) {
         model.lastRandomState = RandomExtensions::GetState(MetaRandom(77));
+        if (shape == Shape::Cards) {
+            auto& cards = *model.collection->Cards;
+            for (int i = 0; Bytes().size() < targetBytes;) {
+                for (int k = 0; k < 16; ++k, ++i) {
+                    MetaModels::CardsModel::CollectionModel::CardModel c;
+                    c.Code = "card_" + std::to_string(i) + "_infantry";
+                    c.Copies = i * 37 % 5000;
+                    c.Grade = i % 12;
+                    c.Experience = i * 1000;
+                    c.Glory = i * 3;
+                    c.PerkSlots = std::vector<int32_t>{i % 5, 1, 3};
+                    c.Rank = i % 7;
+                    cards.emplace_back(std::move(c));
+                }
+            }
+            return;
+        }
         auto& triggers = *model.metaGameTriggers->values;
         for (int i = 0; Bytes().size() < targetBytes; ++i) {
             for (int k = 0; k < 16; ++k, ++i) {
@@ -81,26 +101,29 @@ double Sha1Seconds(const std::vector<uint8_t>& bytes) {
     return best;
 }
 
-void Report(benchmark::State& state, const World& world, double sha1Seconds) {
+// Every command and hash is held to 1.3x SHA-1 over the same bytes (the label, beside x_sha1);
+// SHA-1 itself has no goal.
+void Report(benchmark::State& state, const World& world, double sha1Seconds, bool held = true) {
     const double bytes = static_cast<double>(world.Bytes().size());
     state.counters["model_bytes"] = bytes;
     state.counters["x_sha1"] = benchmark::Counter(sha1Seconds * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (held) state.SetLabel("goal x_sha1 <= 1.3");
 }
 
 void BM_Sha1ModelBytes(benchmark::State& state) {
-    const World world(static_cast<size_t>(state.range(0)));
+    const World world(static_cast<size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
     const auto bytes = world.Bytes();
     unsigned char digest[SHA_DIGEST_LENGTH];
     for (auto _ : state) {
         SHA1(bytes.data(), bytes.size(), digest);
         benchmark::DoNotOptimize(digest[0]);
     }
-    Report(state, world, Sha1Seconds(bytes));
+    Report(state, world, Sha1Seconds(bytes), false);
 }
 
 void BM_ModelHash(benchmark::State& state) {
-    const World world(static_cast<size_t>(state.range(0)));
+    const World world(static_cast<size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
     const double sha1 = Sha1Seconds(world.Bytes());
     for (auto _ : state) {
         std::string h = Hashing::GenerateHash(world.model);
@@ -110,7 +133,7 @@ void BM_ModelHash(benchmark::State& state) {
 }
 
 void BM_AddGoldClient(benchmark::State& state) {
-    World world(static_cast<size_t>(state.range(0)));
+    World world(static_cast<size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
     const double sha1 = Sha1Seconds(world.Bytes());
     MetaModels::CommandsFactory factory(world.model, &world.settings, MetaModels::MetaCommandTable());
     for (auto _ : state) {
@@ -126,7 +149,7 @@ void BM_AddGoldClient(benchmark::State& state) {
 }
 
 void BM_AddGoldServer(benchmark::State& state) {
-    World world(static_cast<size_t>(state.range(0)));
+    World world(static_cast<size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
     const double sha1 = Sha1Seconds(world.Bytes());
     MetaModels::CommandsFactory factory(world.model, &world.settings, MetaModels::MetaCommandTable());
     const MetaModels::CommandTransaction sent(
@@ -141,7 +164,8 @@ void BM_AddGoldServer(benchmark::State& state) {
     Report(state, world, sha1);
 }
 
-#define MODEL_SIZES Arg(0)->Arg(15'000)->Arg(50'000)
+// A new player's model, then 15 KB and 50 KB grown with triggers (shape 0) or cards (shape 1).
+#define MODEL_SIZES ArgNames({"bytes", "shape"})->Args({0, 0})->ArgsProduct({{15'000, 50'000}, {0, 1}})
 BENCHMARK(BM_Sha1ModelBytes)->MODEL_SIZES;
 BENCHMARK(BM_ModelHash)->MODEL_SIZES;
 BENCHMARK(BM_AddGoldClient)->MODEL_SIZES;

@@ -152,32 +152,23 @@ struct Halvrek::SimKit::SnapshotTraits<Halvrek::BotAI::BlackboardEntry> {
         for (int i = 0; i < used; ++i) s.Serialize(e.Value[i]);
     }
 
-    // The words Serialize hashes (every value widened to 64 bits), written at once.
+    // The words Serialize hashes (every value widened to 64 bits), written at once and without a
+    // branch on the type: per type, how many value words follow and whether they are 32-bit values.
     static void Hash(LaneHashGather& h, const BotAI::BlackboardEntry& e) {
-        using BotAI::BlackboardValueType;
+        // None, Boolean, Integer, FixedPoint, Vector2, Vector3, Entity, then any unknown type.
+        static constexpr uint8_t Used[8] = {0, 1, 1, 1, 2, 3, 2, 0};
+        static constexpr bool Narrow[8] = {false, true, true, false, false, false, true, false};
+        const auto type = static_cast<uint32_t>(e.Type);
+        const uint32_t k = type < 7 ? type : 7;
+        const bool narrow = Narrow[k];
         uint64_t w[5] = {e.Key, static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Type))), 0, 0, 0};
-        size_t n = 2;
-        switch (e.Type) {
-            case BlackboardValueType::None: break;
-            case BlackboardValueType::Boolean:
-            case BlackboardValueType::Integer:
-                w[n++] = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Value[0])));
-                break;
-            case BlackboardValueType::Entity:
-                w[n++] = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Value[0])));
-                w[n++] = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Value[1])));
-                break;
-            case BlackboardValueType::Vector3: n += 3; break;
-            case BlackboardValueType::Vector2: n += 2; break;
-            case BlackboardValueType::FixedPoint: n += 1; break;
-            default: break;
-        }
-        if (e.Type == BlackboardValueType::FixedPoint || e.Type == BlackboardValueType::Vector2 ||
-            e.Type == BlackboardValueType::Vector3) {
-            for (size_t i = 2; i < n; ++i) w[i] = static_cast<uint64_t>(e.Value[i - 2]);
+        for (size_t i = 0; i < 3; ++i) {
+            const auto wide = static_cast<uint64_t>(e.Value[i]);
+            const auto low = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Value[i])));
+            w[2 + i] = narrow ? low : wide;
         }
         // Always the five words' room, so the copy has a fixed size; only the used ones count.
         std::memcpy(h.Room(sizeof w), w, sizeof w);
-        h.Commit(n * sizeof(uint64_t));
+        h.Commit((2 + size_t{Used[k]}) * sizeof(uint64_t));
     }
 };

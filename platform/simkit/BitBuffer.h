@@ -25,6 +25,7 @@
 // than 65535 bytes or writing past the capacity throws BitBufferError; the buffer never touches
 // memory outside its bytes. Callers at the boundary (a peer's command, a participant's start data)
 // catch it and reject that input as a whole.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -177,6 +178,156 @@ public:
         if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
         position_ += static_cast<size_t>(bitCount);
         return value;
+    }
+
+    // Writes of a known most bits with the state in registers: one capacity check and one growth
+    // for the whole batch, none per value. Put gives the same bits as WriteBits.
+    class Sink {
+    public:
+        [[gnu::always_inline]] void Put(uint64_t value, unsigned bitCount) {
+            if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
+            pending_ |= value << bits_;
+            const unsigned total = bits_ + bitCount;
+            if (total >= 64) {
+                std::memcpy(out_, &pending_, 8);
+                out_ += 8;
+                pending_ = bits_ == 0 ? 0 : value >> (64 - bits_);
+                bits_ = total - 64;
+            } else {
+                bits_ = total;
+            }
+        }
+        [[gnu::always_inline]] void PutBytes(const void* data, size_t size) {
+            const auto* p = static_cast<const std::byte*>(data);
+            for (; size >= 8; size -= 8, p += 8) {
+                uint64_t w;
+                std::memcpy(&w, p, 8);
+                const uint64_t word = pending_ | (w << bits_);
+                std::memcpy(out_, &word, 8);
+                out_ += 8;
+                pending_ = bits_ == 0 ? 0 : w >> (64 - bits_);
+            }
+            if (size > 0) {
+                uint64_t w = 0;
+                std::memcpy(&w, p, size);
+                Put(w, static_cast<unsigned>(8 * size));
+            }
+        }
+
+    private:
+        friend class BitBuffer;
+        uint8_t* out_ = nullptr;
+        uint64_t pending_ = 0;
+        unsigned bits_ = 0;
+    };
+    template <class F>
+    void WriteBatch(size_t maxBits, F&& write) {
+        if (!writing_) FailWrongMode(true);
+        if ((position_ + maxBits + 7) / 8 > capacityBytes_) FailCapacity(static_cast<int>(std::min<size_t>(maxBits, 64)));
+        const size_t need = committed_ + (pendingBits_ + maxBits) / 64 * 8 + 8;
+        while (bytes_.size() < need) Grow();
+        Sink sink;
+        sink.out_ = bytes_.data() + committed_;
+        sink.pending_ = pending_;
+        sink.bits_ = pendingBits_;
+        write(sink);
+        committed_ = static_cast<size_t>(sink.out_ - bytes_.data());
+        pending_ = sink.pending_;
+        pendingBits_ = sink.bits_;
+        position_ = 8 * committed_ + pendingBits_;
+    }
+    // Reads of a known number of bits with the state in registers, when the stream holds them and
+    // a word more (else the checked reads); Take gives the same values as ReadBits.
+    class Source {
+    public:
+        [[gnu::always_inline]] uint64_t Take(unsigned bitCount) {
+            const size_t start = position_ / 8;
+            const auto offset = static_cast<unsigned>(position_ % 8);
+            uint64_t low = 0;
+            uint64_t high = 0;
+            std::memcpy(&low, data_ + start, 8);
+            std::memcpy(&high, data_ + start + 8, 8);
+            uint64_t value = offset == 0 ? low : (low >> offset) | (high << (64 - offset));
+            if (bitCount < 64) value &= (uint64_t{1} << bitCount) - 1;
+            position_ += bitCount;
+            return value;
+        }
+        [[gnu::always_inline]] void TakeBytes(void* out, size_t size) {
+            auto* p = static_cast<std::byte*>(out);
+            for (; size >= 8; size -= 8, p += 8) {
+                const uint64_t w = Take(64);
+                std::memcpy(p, &w, 8);
+            }
+            if (size > 0) {
+                const uint64_t w = Take(static_cast<unsigned>(8 * size));
+                std::memcpy(p, &w, size);
+            }
+        }
+
+    private:
+        friend class BitBuffer;
+        const uint8_t* data_ = nullptr;
+        size_t position_ = 0;
+    };
+    // False (nothing read) when fewer than bits + 128 bits are left: the caller reads value by value.
+    template <class F>
+    bool ReadBatch(size_t bits, F&& read) {
+        if (writing_) FailWrongMode(false);
+        if (bits + 128 > RemainingBits()) return false;
+        Source source;
+        source.data_ = bytes_.data();
+        source.position_ = position_;
+        read(source);
+        position_ = source.position_;
+        return true;
+    }
+
+    // Bytes as consecutive 8-bit values (the same bits as WriteBits of each byte), a word at a time.
+    void WriteBytes(const void* data, size_t size) {
+        if (!writing_) FailWrongMode(true);
+        if ((position_ + 8 * size + 7) / 8 > capacityBytes_) FailCapacity(static_cast<int>(8 * std::min<size_t>(size, 8)));
+        const auto* p = static_cast<const std::byte*>(data);
+        for (; size >= 8; size -= 8, p += 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            CommitWord(pending_ | (w << pendingBits_));
+            pending_ = pendingBits_ == 0 ? 0 : w >> (64 - pendingBits_);
+            position_ += 64;
+        }
+        if (size > 0) {
+            uint64_t w = 0;
+            std::memcpy(&w, p, size);
+            WriteBits(w, static_cast<int>(8 * size));
+        }
+    }
+    // Reads size bytes written as consecutive 8-bit values.
+    void ReadBytes(void* data, size_t size) {
+        if (writing_) FailWrongMode(false);
+        if (8 * size > RemainingBits()) Require(8 * size);
+        auto* p = static_cast<std::byte*>(data);
+        const auto offset = static_cast<unsigned>(position_ % 8);
+        const std::byte* from = reinterpret_cast<const std::byte*>(bytes_.data()) + position_ / 8;
+        if (offset == 0) {
+            std::memcpy(p, from, size);
+            position_ += 8 * size;
+            return;
+        }
+        // Each word needs the byte after it too: the last (partial) word goes through ReadBits.
+        for (; size >= 8 && position_ / 8 + 9 <= bytes_.size(); size -= 8, p += 8, from += 8) {
+            uint64_t low = 0;
+            std::memcpy(&low, from, 8);
+            const uint64_t w = (low >> offset) | (static_cast<uint64_t>(from[8]) << (64 - offset));
+            std::memcpy(p, &w, 8);
+            position_ += 64;
+        }
+        for (; size >= 8; size -= 8, p += 8) {
+            const uint64_t w = ReadBits(64);
+            std::memcpy(p, &w, 8);
+        }
+        if (size > 0) {
+            const uint64_t w = ReadBits(static_cast<int>(8 * size));
+            std::memcpy(p, &w, size);
+        }
     }
 
 private:

@@ -37,6 +37,42 @@ std::byte* ComponentPool::Insert(int32_t entity) {
     return p;
 }
 
+ComponentPool::ComponentPool(const ComponentPool& other)
+    : elementSize(other.elementSize),
+      count(other.count),
+      slotEntity(other.slotEntity),
+      freeSlots(other.freeSlots),
+      sparse(other.sparse),
+      present(other.present) {
+    CopyPages(other);
+}
+
+ComponentPool& ComponentPool::operator=(const ComponentPool& other) {
+    if (this == &other) return *this;
+    elementSize = other.elementSize;
+    count = other.count;
+    slotEntity = other.slotEntity;
+    freeSlots = other.freeSlots;
+    sparse = other.sparse;
+    present = other.present;
+    CopyPages(other);
+    return *this;
+}
+
+void ComponentPool::CopyPages(const ComponentPool& other) {
+    pages.resize(other.pages.size());
+    size_t used = other.slotEntity.size() * elementSize;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const FrameBytes& from = other.pages[i];
+        FrameBytes& to = pages[i];
+        // Same size as the other's page: a kept page keeps its buffer (and its address).
+        if (to.size() != from.size()) to.resize(from.size());
+        const size_t take = std::min(used, from.size());
+        if (take > 0) std::memcpy(to.data(), from.data(), take);
+        used -= take;
+    }
+}
+
 void ComponentPool::Erase(int32_t entity) {
     const int32_t slot = SlotOf(entity);
     if (slot < 0) return;
@@ -411,7 +447,32 @@ void Frame::SerializeEntities(SnapshotSerializer& s) {
         entities_.assign(static_cast<size_t>(count), EntityRecord{});
         masks_.assign(static_cast<size_t>(count) * maskWords_, 0);
     }
-    for (size_t i = 0; i < entities_.size(); ++i) {
+    // Version and alive bit of every record in one batch (the bits of the loop below).
+    const size_t recordBits = 33 * entities_.size();
+    BitBuffer* b = s.Buffer();
+    bool batched = false;
+    if (s.GetMode() == SnapshotSerializer::Mode::Write) {
+        b->WriteBatch(recordBits, [&](BitBuffer::Sink& k) {
+            for (const EntityRecord& rec : entities_) {
+                k.Put(static_cast<uint32_t>(rec.version), 32);
+                k.Put(rec.alive != 0 ? 1 : 0, 1);
+            }
+        });
+        batched = true;
+    } else if (s.Reading()) {
+        batched = b->ReadBatch(recordBits, [&](BitBuffer::Source& k) {
+            for (EntityRecord& rec : entities_) {
+                rec.version = static_cast<int32_t>(static_cast<uint32_t>(k.Take(32)));
+                rec.alive = k.Take(1) != 0 ? 1 : 0;
+            }
+        });
+        if (batched) {
+            for (const EntityRecord& rec : entities_) {
+                if (rec.version <= 0) throw BitBufferError("snapshot entity version out of range");
+            }
+        }
+    }
+    for (size_t i = 0; !batched && i < entities_.size(); ++i) {
         EntityRecord& rec = entities_[i];
         bool alive = rec.alive != 0;
         if (s.Dumping()) {
@@ -467,14 +528,20 @@ void Frame::SerializeComponents(SnapshotSerializer& s) {
                     s.DumpComponent(name, info.Serialize, pool->SlotPtr(slot));
                     continue;
                 }
-                s.Serialize(index);
                 if (plain) {
-                    s.SerializePlain(pool->SlotPtr(slot), *info.Layout);
+                    s.SerializeIndexedPlain(index, pool->SlotPtr(slot), *info.Layout);
                 } else {
+                    s.Serialize(index);
                     info.Serialize(s, pool->SlotPtr(slot));
                 }
             }
             continue;
+        }
+        if (count > 0) {
+            // Sized once for the frame's entities rather than grown by each insert.
+            pool->sparse.assign(entities_.size(), -1);
+            pool->present.assign((entities_.size() + 63) / 64, 0);
+            pool->slotEntity.reserve(static_cast<size_t>(count));
         }
         int32_t previous = -1;
         for (int32_t k = 0; k < count; ++k) {

@@ -120,6 +120,18 @@ struct ComponentPool {
     }
     std::byte* Insert(int32_t entity);
     void Erase(int32_t entity);
+
+    ComponentPool() = default;
+    ComponentPool(const ComponentPool& other);
+    ComponentPool& operator=(const ComponentPool& other);
+    ComponentPool(ComponentPool&&) noexcept = default;
+    ComponentPool& operator=(ComponentPool&&) noexcept = default;
+    ~ComponentPool() = default;
+
+private:
+    // Pages as large as the other's, holding its slots that were ever taken: a slot past those
+    // is cleared when Insert takes it, so its bytes are not state.
+    void CopyPages(const ComponentPool& other);
 };
 }  // namespace Detail
 

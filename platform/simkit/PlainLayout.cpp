@@ -9,6 +9,8 @@ void PlainLayout::Finish() {
         Segments.clear();
         Lists.clear();
         Ops.clear();
+        Program.clear();
+        ProgramBits.clear();
         return;
     }
     // A value serialised twice is hashed once: the set of bytes is what matters, not the walk.
@@ -28,6 +30,49 @@ void PlainLayout::Finish() {
         for (uint32_t b = s.Offset; b < s.Offset + s.Size; ++b) Mask[b / 8] |= uint64_t{0xFF} << (8 * (b % 8));
     }
     Dense = Lists.empty() && Segments.size() == 1 && Segments[0].Offset == 0 && Segments[0].Size == Size;
+    Program.clear();
+    MinBits = 0;
+    for (const Op& op : Ops) {
+        // A value is its own bytes in the stream when it is written at its full width; 1- and
+        // 2-byte enumerations are widened to 32 bits, bools are one bit.
+        const bool whole = op.Kind == OpKind::Integer ||
+                           ((op.Kind == OpKind::Enum || op.Kind == OpKind::SignedEnum) && op.Size == 4);
+        switch (op.Kind) {
+            case OpKind::Bool:
+            case OpKind::FrameBool: MinBits += 1; break;
+            case OpKind::Integer: MinBits += 8u * op.Size; break;
+            case OpKind::Enum:
+            case OpKind::SignedEnum: MinBits += 32; break;
+            case OpKind::List: MinBits += 1; break;
+            case OpKind::Bytes: break;
+        }
+        if (!whole) {
+            Program.push_back(op);
+            continue;
+        }
+        if (!Program.empty()) {
+            Op& last = Program.back();
+            if (last.Kind == OpKind::Bytes && last.Offset + last.Index == op.Offset && last.Index + op.Size <= 0xFFFFu) {
+                last.Index = static_cast<uint16_t>(last.Index + op.Size);
+                continue;
+            }
+        }
+        Program.push_back({op.Offset, OpKind::Bytes, 0, op.Size});
+    }
+    ProgramBits.assign(1, 0);
+    for (const Op& op : Program) {
+        uint32_t bits = 0;
+        switch (op.Kind) {
+            case OpKind::Bool:
+            case OpKind::FrameBool: bits = 1; break;
+            case OpKind::Integer: bits = 8u * op.Size; break;
+            case OpKind::Enum:
+            case OpKind::SignedEnum: bits = 32; break;
+            case OpKind::Bytes: bits = 8u * op.Index; break;
+            case OpKind::List: bits = 0; break;
+        }
+        ProgramBits.push_back(ProgramBits.back() + bits);
+    }
 }
 
 }  // namespace Halvrek::SimKit

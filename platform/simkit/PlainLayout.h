@@ -34,6 +34,7 @@ struct PlainLayout {
         Enum,       // Size bytes, 32 bits, zero-extended
         SignedEnum, // Size bytes, 32 bits, sign-extended
         List,       // Lists[Index]
+        Bytes,      // Index bytes as they lie, 8 bits each (only in Program)
     };
     struct Op {
         uint32_t Offset = 0;
@@ -52,6 +53,15 @@ struct PlainLayout {
     // 64-bit word per 8 bytes: the record is hashed as (its words AND the mask), padding as zeros.
     std::vector<uint64_t> Mask;
     std::vector<Op> Ops;
+    // Ops with each stretch of values that lie next to each other at their full width (integers,
+    // 32-bit enumerations) merged into one Bytes op: their bits are the stretch's bytes in order,
+    // so a snapshot copies the stretch in one go.
+    std::vector<Op> Program;
+    // Bits of the record in a snapshot, not counting its lists' elements.
+    uint32_t MinBits = 0;
+    // Bits of the Program ops before op i (a list op counts none): the values between two lists
+    // take ProgramBits[j] - ProgramBits[i] bits.
+    std::vector<uint32_t> ProgramBits;
     // A value-initialised record's bytes: what a list element read from a snapshot starts from.
     std::vector<std::byte> Initial;
 

@@ -78,15 +78,33 @@ private:
         acc = (acc << 29) | (acc >> 35);
         return acc * P1;
     }
+    static uint64_t Word(const std::byte* p) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    // The eight lanes spelled out, so each stays in a register across the stripes.
     void Stripes(const std::byte* p, size_t n) {
-        uint64_t acc[Lanes];
-        std::memcpy(acc, lanes_, sizeof acc);
+        uint64_t a0 = lanes_[0], a1 = lanes_[1], a2 = lanes_[2], a3 = lanes_[3];
+        uint64_t a4 = lanes_[4], a5 = lanes_[5], a6 = lanes_[6], a7 = lanes_[7];
         for (size_t i = 0; i < n; ++i, p += Stripe) {
-            uint64_t w[Lanes];
-            std::memcpy(w, p, Stripe);
-            for (size_t l = 0; l < Lanes; ++l) acc[l] = Round(acc[l], w[l]);
+            a0 = Round(a0, Word(p));
+            a1 = Round(a1, Word(p + 8));
+            a2 = Round(a2, Word(p + 16));
+            a3 = Round(a3, Word(p + 24));
+            a4 = Round(a4, Word(p + 32));
+            a5 = Round(a5, Word(p + 40));
+            a6 = Round(a6, Word(p + 48));
+            a7 = Round(a7, Word(p + 56));
         }
-        std::memcpy(lanes_, acc, sizeof acc);
+        lanes_[0] = a0;
+        lanes_[1] = a1;
+        lanes_[2] = a2;
+        lanes_[3] = a3;
+        lanes_[4] = a4;
+        lanes_[5] = a5;
+        lanes_[6] = a6;
+        lanes_[7] = a7;
     }
 
     uint64_t lanes_[Lanes] = {P1, P2, P1 + P2, P1 ^ P2, 0 - P1, 0 - P2, P1 * 3, P2 * 5};

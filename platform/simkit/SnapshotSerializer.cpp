@@ -50,15 +50,121 @@ uint64_t SignExtend(uint64_t v, size_t size) {
     return static_cast<uint64_t>(static_cast<int64_t>(v << shift) >> shift);
 }
 
+// Every byte of the element is one of its values at full width, in memory order: a list of them is
+// its elements' bytes in the stream.
+bool WholeBytes(const PlainLayout& element) {
+    return element.Program.size() == 1 && element.Program[0].Kind == PlainLayout::OpKind::Bytes &&
+           element.Program[0].Offset == 0 && element.Program[0].Index == element.Size;
+}
+
+// A record without lists, value by value into a batch (the bits SerializePlain writes).
+[[gnu::always_inline]] inline void PutOps(BitBuffer::Sink& k, const std::byte* record, const PlainLayout::Op* op,
+                                         const PlainLayout::Op* end) {
+    using Kind = PlainLayout::OpKind;
+    for (; op != end; ++op) {
+        const std::byte* at = record + op->Offset;
+        switch (op->Kind) {
+            case Kind::Bytes: k.PutBytes(at, op->Index); break;
+            case Kind::Bool: k.Put(*at != std::byte{0} ? 1 : 0, 1); break;
+            case Kind::FrameBool: k.Put(Load(at, 4) != 0 ? 1 : 0, 1); break;
+            case Kind::Integer: k.Put(Load(at, op->Size), 8u * op->Size); break;
+            case Kind::Enum: k.Put(Load(at, op->Size), 32); break;
+            case Kind::SignedEnum: k.Put(SignExtend(Load(at, op->Size), op->Size), 32); break;
+            case Kind::List: break;  // not in a record without lists
+        }
+    }
+}
+
+// The same, read back.
+[[gnu::always_inline]] inline void TakeOps(BitBuffer::Source& k, std::byte* record, const PlainLayout::Op* op,
+                                          const PlainLayout::Op* end) {
+    using Kind = PlainLayout::OpKind;
+    for (; op != end; ++op) {
+        std::byte* at = record + op->Offset;
+        switch (op->Kind) {
+            case Kind::Bytes: k.TakeBytes(at, op->Index); break;
+            case Kind::Bool: *at = std::byte{static_cast<uint8_t>(k.Take(1))}; break;
+            case Kind::FrameBool: {
+                const auto v = static_cast<int32_t>(k.Take(1));
+                std::memcpy(at, &v, 4);
+                break;
+            }
+            case Kind::Integer: Store(at, k.Take(8u * op->Size), op->Size); break;
+            case Kind::Enum:
+            case Kind::SignedEnum: Store(at, k.Take(32), op->Size); break;
+            case Kind::List: break;
+        }
+    }
+}
+
+void PutRecord(BitBuffer::Sink& k, const std::byte* record, const PlainLayout& layout) {
+    PutOps(k, record, layout.Program.data(), layout.Program.data() + layout.Program.size());
+}
+void TakeRecord(BitBuffer::Source& k, std::byte* record, const PlainLayout& layout) {
+    TakeOps(k, record, layout.Program.data(), layout.Program.data() + layout.Program.size());
+}
+
 }  // namespace
+
+void SnapshotSerializer::SerializeIndexedPlain(int32_t& index, std::byte* record, const PlainLayout& layout) {
+    if (mode_ == Mode::Write && layout.Lists.empty()) {
+        buffer_->WriteBatch(32 + layout.MinBits, [&](BitBuffer::Sink& k) {
+            k.Put(static_cast<uint32_t>(index), 32);
+            PutRecord(k, record, layout);
+        });
+        return;
+    }
+    Serialize(index);
+    SerializePlain(record, layout);
+}
 
 void SnapshotSerializer::SerializePlain(std::byte* record, const PlainLayout& layout) {
     using Kind = PlainLayout::OpKind;
     BitBuffer& b = *buffer_;
+    if (layout.Lists.empty()) {
+        if (mode_ == Mode::Write) {
+            b.WriteBatch(layout.MinBits, [&](BitBuffer::Sink& k) { PutRecord(k, record, layout); });
+            return;
+        }
+        if (b.ReadBatch(layout.MinBits, [&](BitBuffer::Source& k) { TakeRecord(k, record, layout); })) return;
+    } else {
+        // The values between two lists in one batch each, the lists in between.
+        const PlainLayout::Op* ops = layout.Program.data();
+        const size_t n = layout.Program.size();
+        size_t i = 0;
+        while (i < n) {
+            if (ops[i].Kind == Kind::List) {
+                SerializePlainList(record + ops[i].Offset, layout.Lists[ops[i].Index]);
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < n && ops[j].Kind != Kind::List) ++j;
+            const size_t bits = layout.ProgramBits[j] - layout.ProgramBits[i];
+            if (mode_ == Mode::Write) {
+                b.WriteBatch(bits, [&](BitBuffer::Sink& k) { PutOps(k, record, ops + i, ops + j); });
+            } else if (!b.ReadBatch(bits, [&](BitBuffer::Source& k) { TakeOps(k, record, ops + i, ops + j); })) {
+                break;  // near the end of the stream: value by value below, from op i on
+            }
+            i = j;
+        }
+        if (i == n) return;
+        SerializePlainOps(record, layout, i);
+        return;
+    }
+    SerializePlainOps(record, layout, 0);
+}
+
+void SnapshotSerializer::SerializePlainOps(std::byte* record, const PlainLayout& layout, size_t first) {
+    using Kind = PlainLayout::OpKind;
+    BitBuffer& b = *buffer_;
+    const auto begin = layout.Program.begin() + static_cast<std::ptrdiff_t>(first);
     if (mode_ == Mode::Write) {
-        for (const PlainLayout::Op& op : layout.Ops) {
+        for (auto it = begin; it != layout.Program.end(); ++it) {
+            const PlainLayout::Op& op = *it;
             std::byte* at = record + op.Offset;
             switch (op.Kind) {
+                case Kind::Bytes: b.WriteBytes(at, op.Index); break;
                 case Kind::Bool: b.WriteBits(*at != std::byte{0} ? 1 : 0, 1); break;
                 case Kind::FrameBool: b.WriteBits(Load(at, 4) != 0 ? 1 : 0, 1); break;
                 case Kind::Integer: b.WriteBits(Load(at, op.Size), 8 * op.Size); break;
@@ -69,9 +175,11 @@ void SnapshotSerializer::SerializePlain(std::byte* record, const PlainLayout& la
         }
         return;
     }
-    for (const PlainLayout::Op& op : layout.Ops) {
+    for (auto it = begin; it != layout.Program.end(); ++it) {
+        const PlainLayout::Op& op = *it;
         std::byte* at = record + op.Offset;
         switch (op.Kind) {
+            case Kind::Bytes: b.ReadBytes(at, op.Index); break;
             case Kind::Bool: *at = std::byte{static_cast<uint8_t>(b.ReadBits(1))}; break;
             case Kind::FrameBool: {
                 const auto v = static_cast<int32_t>(b.ReadBits(1));
@@ -105,6 +213,16 @@ void SnapshotSerializer::SerializePlainList(std::byte* at, const PlainLayout::Li
         auto signedCount = static_cast<int32_t>(count);
         b.SerializeCount(signedCount);
         std::byte* data = heap.Data(ref);
+        if (WholeBytes(element)) {
+            b.WriteBytes(data, static_cast<size_t>(count) * l.ElementSize);
+            return;
+        }
+        if (element.Lists.empty()) {
+            b.WriteBatch(static_cast<size_t>(count) * element.MinBits, [&](BitBuffer::Sink& k) {
+                for (uint32_t i = 0; i < count; ++i) PutRecord(k, data + static_cast<size_t>(i) * l.ElementSize, element);
+            });
+            return;
+        }
         for (uint32_t i = 0; i < count; ++i) SerializePlain(data + static_cast<size_t>(i) * l.ElementSize, element);
         return;
     }
@@ -120,7 +238,26 @@ void SnapshotSerializer::SerializePlainList(std::byte* at, const PlainLayout::Li
         return;
     }
     int32_t count = 0;
-    b.SerializeCount(count, 1);
+    b.SerializeCount(count, std::max<size_t>(element.MinBits, 1));
+    if (element.Lists.empty()) {
+        // The count's elements are in the stream (checked above), so the list takes them all at
+        // once, and they are read where they will lie (reading them allocates nothing).
+        const FrameHeapRef list = heap.Allocate(l.ElementSize, static_cast<uint32_t>(count));
+        if (list.IsNone()) throw BitBufferError("snapshot list does not fit in the frame heap");
+        for (int32_t i = 0; i < count; ++i) heap.Append(list, element.Initial.data());
+        std::byte* data = heap.Data(list);
+        const auto bits = static_cast<size_t>(count) * element.MinBits;
+        if (WholeBytes(element)) {
+            b.ReadBytes(data, static_cast<size_t>(count) * l.ElementSize);
+        } else if (!b.ReadBatch(bits, [&](BitBuffer::Source& k) {
+                       for (int32_t i = 0; i < count; ++i) TakeRecord(k, data + static_cast<size_t>(i) * l.ElementSize, element);
+                   })) {
+            for (int32_t i = 0; i < count; ++i) SerializePlain(data + static_cast<size_t>(i) * l.ElementSize, element);
+        }
+        written_.Insert(handle, list.Value);
+        std::memcpy(at, &list, sizeof list);
+        return;
+    }
     // Grow while reading rather than trusting the count for the capacity: the elements must
     // actually be in the stream before memory is spent on them.
     const FrameHeapRef list = heap.Allocate(l.ElementSize, static_cast<uint32_t>(std::min(count, 64)));

@@ -116,8 +116,12 @@ public:
                 hash_->AddWord(static_cast<uint64_t>(static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(value)));
             } else if (mode_ == Mode::Dump) {
                 DumpLine(std::to_string(value));
+            } else if (mode_ == Mode::Write) {
+                // The bits BitBuffer::Serialize gives (64-bit values are their low then high half,
+                // the same stream as one 64-bit field), without its direction test per value.
+                buffer_->WriteBits(static_cast<std::make_unsigned_t<T>>(value), static_cast<int>(8 * sizeof(T)));
             } else {
-                buffer_->Serialize(value);
+                value = static_cast<T>(static_cast<std::make_unsigned_t<T>>(buffer_->ReadBits(static_cast<int>(8 * sizeof(T)))));
             }
         } else if constexpr (std::is_enum_v<T>) {
             static_assert(sizeof(T) <= 4, "enumerations are written as 32-bit integers");
@@ -308,6 +312,8 @@ public:
     // as Serialize on the record, without walking its fields. Reading fills only the serialised
     // values (the caller gives the record its other bytes).
     void SerializePlain(std::byte* record, const PlainLayout& layout);
+    // A component's entity index (32 bits), then its plain record.
+    void SerializeIndexedPlain(int32_t& index, std::byte* record, const PlainLayout& layout);
 
 private:
     // A value at this address: inside the record, a segment; anywhere else (a copy made by a
@@ -322,6 +328,8 @@ private:
         layout_->Ops.push_back({static_cast<uint32_t>(at - base_), kind, static_cast<uint8_t>(size), 0});
     }
     void SerializePlainList(std::byte* at, const PlainLayout::List& list);
+    // Program ops from first on, one checked read or write each.
+    void SerializePlainOps(std::byte* record, const PlainLayout& layout, size_t first);
 
     // List handles seen in the stream and what they stand for here. Handles of a frame's heap are
     // small slot numbers: those are found by index, anything else in an ordered map.

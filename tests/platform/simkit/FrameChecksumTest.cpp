@@ -41,6 +41,32 @@ struct EveryForm {
                    &EveryForm::C, &EveryForm::F, &EveryForm::D};
 };
 
+// Values that lie next to each other at full width (copied as one stretch), broken by a bool and
+// a widened enumeration; no lists.
+struct Packed {
+    int32_t A = 0;
+    int32_t B = 0;
+    int64_t C = 0;
+    bool D = false;
+    SmallSigned E = SmallSigned::Two;
+    int16_t F = 0;
+    uint16_t G = 0;
+    int64_t H = 0;
+    static constexpr auto Fields =
+        FieldTable{&Packed::A, &Packed::B, &Packed::C, &Packed::D, &Packed::E, &Packed::F, &Packed::G, &Packed::H};
+};
+
+bool Same(const Packed& a, const Packed& b) {
+    return a.A == b.A && a.B == b.B && a.C == b.C && a.D == b.D && a.E == b.E && a.F == b.F && a.G == b.G && a.H == b.H;
+}
+
+struct PackedHolder {
+    int32_t Before = 0;
+    FrameListPtr<Packed> Items;
+    bool After = false;
+    static constexpr auto Fields = FieldTable{&PackedHolder::Before, &PackedHolder::Items, &PackedHolder::After};
+};
+
 struct Varying {
     int32_t Count = 0;
     int32_t Values[4] = {};
@@ -209,6 +235,61 @@ TEST_F(FrameChecksumTest, PlainRecordsGiveTheBitsOfTheirFieldsBothWays) {
         EXPECT_EQ(got.Get(0).B, INT64_MIN);
         EXPECT_TRUE(got.Get(0).C);
         EXPECT_EQ(got.Get(1).B, 9);
+    }
+}
+
+// Stretches of values go as whole bytes at any bit offset, and read back both in one go and,
+// near the end of the stream, value by value.
+TEST_F(FrameChecksumTest, PlainStretchesGiveTheBitsOfTheirFieldsAtAnyOffset) {
+    ASSERT_TRUE(SnapshotSerializer::LayoutOf<Packed>().Plain);
+    ASSERT_TRUE(SnapshotSerializer::LayoutOf<PackedHolder>().Plain);
+    Frame frame(ctx);
+    FrameList<Packed> list = frame.AllocateList<Packed>();
+    const Packed one{-1, 0x12345678, INT64_MIN + 5, true, SmallSigned::Minus, -2, 0xABCD, 0x0102030405060708};
+    const Packed two{7, -8, 9, false, SmallSigned::Two, 300, 1, -1};
+    list.Add(one);
+    list.Add(two);
+    PackedHolder holder{-42, list.Ptr(), true};
+    Packed lone = one;
+    for (int lead = 0; lead < 8; ++lead) {
+        for (const size_t tail : {size_t{0}, size_t{256}}) {  // at the end of the stream, or well before it
+            auto write = [&](bool viaLayout) {
+                BitBuffer out = BitBuffer::ForWriting();
+                SnapshotSerializer s = SnapshotSerializer::ForWriting(out, &frame);
+                for (int i = 0; i < lead; ++i) out.WriteBits(i & 1, 1);
+                if (viaLayout) {
+                    s.SerializePlain(reinterpret_cast<std::byte*>(&lone), SnapshotSerializer::LayoutOf<Packed>());
+                    s.SerializePlain(reinterpret_cast<std::byte*>(&holder), SnapshotSerializer::LayoutOf<PackedHolder>());
+                } else {
+                    s.Serialize(lone);
+                    s.Serialize(holder);
+                }
+                std::vector<uint8_t> bytes = out.TakeBytes();
+                bytes.resize(bytes.size() + tail / 8, 0);
+                return bytes;
+            };
+            const std::vector<uint8_t> fields = write(false);
+            ASSERT_EQ(write(true), fields) << "lead " << lead;
+
+            Frame other(ctx);
+            BitBuffer in = BitBuffer::ForReading(fields);
+            SnapshotSerializer r = SnapshotSerializer::ForReading(in, &other);
+            for (int i = 0; i < lead; ++i) EXPECT_EQ(in.ReadBits(1), static_cast<uint64_t>(i & 1));
+            Packed back{};
+            PackedHolder backHolder{};
+            r.SerializePlain(reinterpret_cast<std::byte*>(&back), SnapshotSerializer::LayoutOf<Packed>());
+            r.SerializePlain(reinterpret_cast<std::byte*>(&backHolder), SnapshotSerializer::LayoutOf<PackedHolder>());
+            EXPECT_EQ(in.RemainingBits(), fields.size() * 8 - in.BitPosition());
+            EXPECT_LT(in.RemainingBits(), 8 + tail) << "lead " << lead;
+            EXPECT_TRUE(Same(back, one)) << "lead " << lead;
+            EXPECT_EQ(backHolder.Before, -42);
+            EXPECT_TRUE(backHolder.After);
+            FrameList<Packed> got = other.ResolveList(backHolder.Items);
+            ASSERT_TRUE(got.IsValid());
+            ASSERT_EQ(got.Count(), 2);
+            EXPECT_TRUE(Same(got.Get(0), one));
+            EXPECT_TRUE(Same(got.Get(1), two));
+        }
     }
 }
 
