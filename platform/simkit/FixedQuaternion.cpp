@@ -1,6 +1,7 @@
 #include "platform/simkit/FixedQuaternion.h"
 
 #include "platform/simkit/FixedMath.h"
+#include "platform/simkit/WideDivide.h"
 
 namespace Halvrek::SimKit {
 
@@ -15,7 +16,7 @@ using i128 = __int128;
 // (the same quotient, much cheaper than the wide division), else by the wide one.
 inline int64_t Quotient(__int128 n, __int128 d) {
     if (n == static_cast<int64_t>(n) && d == static_cast<int64_t>(d) && d != -1) return static_cast<int64_t>(n) / static_cast<int64_t>(d);
-    return static_cast<int64_t>(n / d);
+    return static_cast<int64_t>(Wide::Divide(n, d));
 }
 
 int64_t RoundShift(i128 v, int bits) {
@@ -26,6 +27,17 @@ int64_t QToRaw(int64_t v) {
 }
 int64_t MulQ(int64_t a, int64_t b) {
     return RoundShift(static_cast<i128>(a) * b, Q);
+}
+
+// The smallest right shift that leaves every |v[i]| below 2^bits: the largest bit length less bits.
+int ShiftBelow(const int64_t* v, int count, int bits) {
+    int shift = 0;
+    for (int i = 0; i < count; ++i) {
+        const uint64_t m = v[i] < 0 ? 0 - static_cast<uint64_t>(v[i]) : static_cast<uint64_t>(v[i]);
+        const int length = m == 0 ? 0 : 64 - __builtin_clzll(m);
+        shift = length - bits > shift ? length - bits : shift;
+    }
+    return shift;
 }
 
 // A unit quaternion with Q30 components.
@@ -42,11 +54,7 @@ FixedQuaternion ToFixed(const QuatQ& q) {
 bool UnitQ(const FixedVector3& v, int64_t out[3]) {
     int64_t r[3] = {v.X.RawValue, v.Y.RawValue, v.Z.RawValue};
     // Keep each below 2^40 so the squares carry 32 extra bits.
-    int shift = 0;
-    for (const int64_t c : r) {
-        const i128 m = c < 0 ? -static_cast<i128>(c) : c;
-        while ((m >> shift) >= (static_cast<i128>(1) << 40)) ++shift;
-    }
+    const int shift = ShiftBelow(r, 3, 40);
     for (int64_t& c : r) c >>= shift;
     // Along one axis (the default up, for one): the root of c * c is exactly |c| and the quotient is
     // exactly one, so the result is known without the root and the divisions.
@@ -213,11 +221,7 @@ FixedQuaternion FixedQuaternion::LookRotation(FixedVector3 forward, FixedVector3
 FixedVector3 FixedQuaternion::ToEuler() const {
     int64_t q[4] = {X.RawValue, Y.RawValue, Z.RawValue, W.RawValue};
     // Keep every component below 2^24: the rotation matrix terms below then fit with room to spare.
-    int shift = 0;
-    for (const int64_t c : q) {
-        const i128 m = c < 0 ? -static_cast<i128>(c) : c;
-        while ((m >> shift) >= (static_cast<i128>(1) << 24)) ++shift;
-    }
+    const int shift = ShiftBelow(q, 4, 24);
     for (int64_t& c : q) c >>= shift;
     const i128 x = q[0], y = q[1], z = q[2], w = q[3];
     const i128 n = x * x + y * y + z * z + w * w;
@@ -292,11 +296,7 @@ FixedVector3 operator*(FixedQuaternion q, FixedVector3 v) {
     // q v q* / |q|^2 through the rotation matrix scaled by the squared length n, so that a quaternion a raw
     // step off unit length still rotates without stretching; one rounded division per component.
     int64_t c[4] = {q.X.RawValue, q.Y.RawValue, q.Z.RawValue, q.W.RawValue};
-    int shift = 0;
-    for (const int64_t k : c) {
-        const i128 m = k < 0 ? -static_cast<i128>(k) : k;
-        while ((m >> shift) >= (static_cast<i128>(1) << 24)) ++shift;
-    }
+    const int shift = ShiftBelow(c, 4, 24);
     for (int64_t& k : c) k >>= shift;
     const i128 x = c[0], y = c[1], z = c[2], w = c[3];
     const i128 n = x * x + y * y + z * z + w * w;
@@ -307,7 +307,7 @@ FixedVector3 operator*(FixedQuaternion q, FixedVector3 v) {
     // Entries are below 2^51 and the vector below 2^63: each sum stays below 2^116.
     const i128 vx = v.X.RawValue, vy = v.Y.RawValue, vz = v.Z.RawValue;
     auto out = [&](i128 s) {
-        return FixedPoint::FromRaw(static_cast<int64_t>(s >= 0 ? (s + n / 2) / n : -((-s + n / 2) / n)));
+        return FixedPoint::FromRaw(static_cast<int64_t>(s >= 0 ? Wide::Divide(s + n / 2, n) : -Wide::Divide(-s + n / 2, n)));
     };
     return {out(m00 * vx + m01 * vy + m02 * vz), out(m10 * vx + m11 * vy + m12 * vz),
             out(m20 * vx + m21 * vy + m22 * vz)};
