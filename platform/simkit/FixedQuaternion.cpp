@@ -1,5 +1,7 @@
 #include "platform/simkit/FixedQuaternion.h"
 
+#include <algorithm>
+
 #include "platform/simkit/FixedMath.h"
 #include "platform/simkit/WideDivide.h"
 
@@ -167,6 +169,33 @@ void Blend(int64_t theta, FixedPoint t, int64_t& wa, int64_t& wb) {
         wa = Quotient(static_cast<i128>(s1) << Q, sinT);
         wb = Quotient(static_cast<i128>(s2) << Q, sinT);
     }
+}
+
+// True only when Angle(a, b) is surely above zero and at most maxDegrees, told from bounds on the
+// exact relative parts instead of the arc tangent: the half angle t = atan(y / x) (y = |v|, x = |s|)
+// lies between y / (x + y) and y / x radians. Both ends keep a margin (1/256 degree) far above the
+// arc tangent's error (a raw degree step), so the answer is that of the angle itself whenever it is
+// given; near either end, or with parts too large for the products, it is not given (false).
+bool WithinStep(const FixedQuaternion& a, const FixedQuaternion& b, FixedPoint maxDegrees) {
+    constexpr int64_t Margin = FixedPoint::OneRaw / 256;
+    constexpr i128 Limit = i128{1} << 40;
+    if (maxDegrees.RawValue <= 2 * Margin) return false;
+    i128 v[3], s;
+    RelativeParts(a, b, v, s);
+    if (s < 0) s = -s;
+    if (s == 0 || s >= Limit) return false;
+    unsigned __int128 sum = 0;
+    for (const i128 c : v) {
+        if (c >= Limit || c <= -Limit) return false;
+        sum += static_cast<unsigned __int128>(c * c);
+    }
+    const auto y = static_cast<i128>(FixedMath::ISqrt(sum));  // floor: y <= |v| < y + 1
+    // Angle >= 2 * (180 / pi) * y / (x + y) degrees > 114 * y / (x + y); wanted above 2 margins.
+    if (i128{114} * FixedPoint::OneRaw * y < i128{2} * Margin * (s + y)) return false;
+    // Angle <= 2 * (180 / pi) * (y + 1) / x degrees, pi taken low (3.14159): wanted within the step
+    // less a margin, with the step capped so the product stays small (a smaller step only refuses more).
+    const i128 step = std::min<int64_t>(maxDegrees.RawValue, int64_t{1} << 40) - Margin;
+    return (y + 1) * 360 * FixedPoint::OneRaw * 100000 <= i128{314159} * step * s;
 }
 
 }  // namespace
@@ -361,6 +390,7 @@ FixedQuaternion FixedQuaternion::RotateTowards(FixedQuaternion from, FixedQuater
                                                FixedPoint maxDegreesDelta) {
     // Equal rotations are 0 degrees apart (the relative vector part is exactly zero): no angle needed.
     if (from == to) return to;
+    if (WithinStep(from, to, maxDegreesDelta)) return SlerpUnclamped(from, to, FixedPoint::One);
     const FixedPoint angle = Angle(from, to);
     if (angle.RawValue == 0) return to;
     return SlerpUnclamped(from, to, FixedMath::Min(FixedPoint::One, maxDegreesDelta / angle));

@@ -76,13 +76,27 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
     }
     // Per agent once, in one compact array sorted by ground X (then index): the neighbour scan reads
     // neighbours side by side instead of through the input.
-    std::vector<std::pair<int64_t, uint32_t>> byX(n);  // (ground X, index): sorting small keys, not the records
-    for (size_t i = 0; i < n; ++i) byX[i] = {NavMath::Bound(agents[i].Position.X.RawValue, NavMath::QueryLimitRaw), static_cast<uint32_t>(i)};
-    std::sort(byX.begin(), byX.end());
+    // Sorted by (ground X, index) as one 64-bit key when the index fits beside the bounded X (41 bits).
+    std::vector<uint32_t> order(n);
+    constexpr int IndexBits = 22;
+    if (n < (size_t{1} << IndexBits)) {
+        std::vector<uint64_t> keys(n);
+        for (size_t i = 0; i < n; ++i) {
+            const auto x = static_cast<uint64_t>(NavMath::Bound(agents[i].Position.X.RawValue, NavMath::QueryLimitRaw) + NavMath::QueryLimitRaw);
+            keys[i] = (x << IndexBits) | i;
+        }
+        std::sort(keys.begin(), keys.end());
+        for (size_t k = 0; k < n; ++k) order[k] = static_cast<uint32_t>(keys[k] & ((uint64_t{1} << IndexBits) - 1));
+    } else {
+        std::vector<std::pair<int64_t, uint32_t>> byX(n);
+        for (size_t i = 0; i < n; ++i) byX[i] = {NavMath::Bound(agents[i].Position.X.RawValue, NavMath::QueryLimitRaw), static_cast<uint32_t>(i)};
+        std::sort(byX.begin(), byX.end());
+        for (size_t k = 0; k < n; ++k) order[k] = byX[k].second;
+    }
     std::vector<Pre> pre(n);
     int64_t maxRadius = 0, maxSpeed = 0;
     for (size_t k = 0; k < n; ++k) {
-        const size_t i = byX[k].second;
+        const size_t i = order[k];
         const auto& a = agents[i];
         Pre& q = pre[k];
         q.p = {NavMath::Bound(a.Position.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(a.Position.Y.RawValue, NavMath::QueryLimitRaw)};
@@ -101,7 +115,46 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
     }
 
     // The corrections of one agent are summed exactly in integers, so the order in which its neighbours
-    // are met does not matter, nor does skipping those that cannot reach it.
+    // are met does not matter, nor does skipping those that cannot reach it. Each pair is looked at
+    // once, from its earlier member in the sorted list, and gives each side the correction it takes.
+    auto takes = [](const Pre& a, const Pre& b, int64_t& halves) {
+        if (!a.moving || a.mask == 0) return false;
+        if (b.layer < 0 || b.layer > 31 || ((a.mask >> static_cast<uint32_t>(b.layer)) & 1u) == 0) return false;
+        halves = 2;  // share of the correction, in halves
+        if (b.moving) {
+            if (a.priority > b.priority) return false;
+            if (a.priority == b.priority) halves = 1;
+        }
+        return true;
+    };
+    std::vector<Ground> correction(n);
+    for (size_t r = 0; r < n; ++r) {
+        const Pre& a = pre[r];
+        const Ground p = a.p;
+        // No later neighbour farther than this along X or Z can come within reach in the horizon (the
+        // pair's own range, below, is never larger, whichever of the two avoids the other).
+        const int64_t bound = a.radius + maxRadius + NavMath::Mul(a.speed + maxSpeed, horizon);
+        for (size_t k = r + 1; k < n && pre[k].p.x - p.x <= bound; ++k) {
+            const Pre& b = pre[k];
+            const Ground d = b.p - p;
+            if (d.z > bound || d.z < -bound) continue;
+            int64_t halvesA = 0, halvesB = 0;
+            const bool aTakes = takes(a, b, halvesA);
+            const bool bTakes = takes(b, a, halvesB);
+            if (!aTakes && !bTakes) continue;
+            const int64_t range = a.radius + b.radius + NavMath::Mul(a.speed + b.speed, horizon);
+            const i128 dd = NavMath::LengthSq(d);
+            if (dd > i128{range} * range) continue;  // cannot meet within the horizon
+            if (aTakes) {
+                const Ground push = Push(a, b, d, dd, dt, horizon);
+                correction[r] = correction[r] + Ground{push.x * halvesA / 2, push.z * halvesA / 2};
+            }
+            if (bTakes) {
+                const Ground push = Push(b, a, Ground{-d.x, -d.z}, dd, dt, horizon);
+                correction[k] = correction[k] + Ground{push.x * halvesB / 2, push.z * halvesB / 2};
+            }
+        }
+    }
     for (size_t r = 0; r < n; ++r) {
         const Pre& a = pre[r];
         const size_t i = a.index;
@@ -113,29 +166,7 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
             velocities[i] = agents[i].DesiredVelocity;
             continue;
         }
-        const Ground p = a.p;
-        // No neighbour farther than this along X or Z can come within reach in the horizon (the pair's
-        // own range, below, is never larger).
-        const int64_t bound = a.radius + maxRadius + NavMath::Mul(a.speed + maxSpeed, horizon);
-        Ground correction{0, 0};
-        auto visit = [&](const Pre& b) {
-            const Ground d = b.p - p;
-            if (d.z > bound || d.z < -bound) return;
-            if (b.layer < 0 || b.layer > 31 || ((a.mask >> static_cast<uint32_t>(b.layer)) & 1u) == 0) return;
-            int64_t halves = 2;  // share of the correction, in halves
-            if (b.moving) {
-                if (a.priority > b.priority) return;
-                if (a.priority == b.priority) halves = 1;
-            }
-            const int64_t range = a.radius + b.radius + NavMath::Mul(a.speed + b.speed, horizon);
-            const i128 dd = NavMath::LengthSq(d);
-            if (dd > i128{range} * range) return;  // cannot meet within the horizon
-            const Ground push = Push(a, b, d, dd, dt, horizon);
-            correction = correction + Ground{push.x * halves / 2, push.z * halves / 2};
-        };
-        for (size_t k = r + 1; k < n && pre[k].p.x - p.x <= bound; ++k) visit(pre[k]);
-        for (size_t k = r; k-- > 0 && p.x - pre[k].p.x <= bound;) visit(pre[k]);
-        Ground out = a.v + correction;
+        Ground out = a.v + correction[r];
         if (NavMath::LengthSq(out) > i128{a.maxSpeed} * a.maxSpeed) out = NavMath::WithLength(out, a.maxSpeed);
         velocities[i] = {FixedPoint::FromRaw(out.x), FixedPoint::FromRaw(out.z)};
     }
