@@ -27,6 +27,7 @@ struct Pre {
     int32_t layer, priority;
     uint32_t index;
     bool moving;
+    int64_t band;  // ground Z band, see Resolve
 };
 
 // The correction a (list position i) takes from b, d = b - a and dd = |d|^2 within the pair's range.
@@ -127,33 +128,57 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         }
         return true;
     };
+    // Bands along ground Z as tall as the widest reach: a pair within reach lies in one band or in two
+    // neighbouring ones. The list is regrouped by band, keeping the X order inside each band, so the
+    // scan never meets the many pairs far apart along Z.
+    const int64_t widest = 2 * maxRadius + NavMath::Mul(2 * maxSpeed, horizon);  // no agent's bound is larger
+    const int64_t height = std::max<int64_t>(widest, 1);
+    int64_t zMin = pre.empty() ? 0 : pre[0].p.z;
+    for (const Pre& q : pre) zMin = std::min(zMin, q.p.z);
+    for (Pre& q : pre) q.band = (q.p.z - zMin) / height;
+    std::stable_sort(pre.begin(), pre.end(), [](const Pre& x, const Pre& y) { return x.band < y.band; });
+
     std::vector<Ground> correction(n);
-    for (size_t r = 0; r < n; ++r) {
+    auto pair = [&](size_t r, size_t k, int64_t bound) {
         const Pre& a = pre[r];
-        const Ground p = a.p;
-        // No later neighbour farther than this along X or Z can come within reach in the horizon (the
-        // pair's own range, below, is never larger, whichever of the two avoids the other).
-        const int64_t bound = a.radius + maxRadius + NavMath::Mul(a.speed + maxSpeed, horizon);
-        for (size_t k = r + 1; k < n && pre[k].p.x - p.x <= bound; ++k) {
-            const Pre& b = pre[k];
-            const Ground d = b.p - p;
-            if (d.z > bound || d.z < -bound) continue;
-            int64_t halvesA = 0, halvesB = 0;
-            const bool aTakes = takes(a, b, halvesA);
-            const bool bTakes = takes(b, a, halvesB);
-            if (!aTakes && !bTakes) continue;
-            const int64_t range = a.radius + b.radius + NavMath::Mul(a.speed + b.speed, horizon);
-            const i128 dd = NavMath::LengthSq(d);
-            if (dd > i128{range} * range) continue;  // cannot meet within the horizon
-            if (aTakes) {
-                const Ground push = Push(a, b, d, dd, dt, horizon);
-                correction[r] = correction[r] + Ground{push.x * halvesA / 2, push.z * halvesA / 2};
-            }
-            if (bTakes) {
-                const Ground push = Push(b, a, Ground{-d.x, -d.z}, dd, dt, horizon);
-                correction[k] = correction[k] + Ground{push.x * halvesB / 2, push.z * halvesB / 2};
-            }
+        const Pre& b = pre[k];
+        const Ground d = b.p - a.p;
+        if (d.z > bound || d.z < -bound || d.x > bound || d.x < -bound) return;
+        int64_t halvesA = 0, halvesB = 0;
+        const bool aTakes = takes(a, b, halvesA);
+        const bool bTakes = takes(b, a, halvesB);
+        if (!aTakes && !bTakes) return;
+        const int64_t range = a.radius + b.radius + NavMath::Mul(a.speed + b.speed, horizon);
+        const i128 dd = NavMath::LengthSq(d);
+        if (dd > i128{range} * range) return;  // cannot meet within the horizon
+        if (aTakes) {
+            const Ground push = Push(a, b, d, dd, dt, horizon);
+            correction[r] = correction[r] + Ground{push.x * halvesA / 2, push.z * halvesA / 2};
         }
+        if (bTakes) {
+            const Ground push = Push(b, a, Ground{-d.x, -d.z}, dd, dt, horizon);
+            correction[k] = correction[k] + Ground{push.x * halvesB / 2, push.z * halvesB / 2};
+        }
+    };
+    for (size_t start = 0; start < n;) {
+        size_t stop = start;
+        while (stop < n && pre[stop].band == pre[start].band) ++stop;
+        size_t nextStop = stop;  // the band above, when it is the neighbouring one
+        if (stop < n && pre[stop].band == pre[start].band + 1) {
+            while (nextStop < n && pre[nextStop].band == pre[stop].band) ++nextStop;
+        }
+        size_t low = stop;  // first of the band above not left of the widest reach (X rises in both)
+        for (size_t r = start; r < stop; ++r) {
+            const Pre& a = pre[r];
+            // No neighbour farther than this along X or Z can come within reach in the horizon (the
+            // pair's own range is never larger, whichever of the two avoids the other).
+            const int64_t bound = a.radius + maxRadius + NavMath::Mul(a.speed + maxSpeed, horizon);
+            // Each pair once: in its own band from its earlier member, across bands from the lower one.
+            for (size_t k = r + 1; k < stop && pre[k].p.x - a.p.x <= bound; ++k) pair(r, k, bound);
+            while (low < nextStop && a.p.x - pre[low].p.x > widest) ++low;
+            for (size_t k = low; k < nextStop && pre[k].p.x - a.p.x <= bound; ++k) pair(r, k, bound);
+        }
+        start = stop;
     }
     for (size_t r = 0; r < n; ++r) {
         const Pre& a = pre[r];
