@@ -160,25 +160,37 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
             correction[k] = correction[k] + Ground{push.x * halvesB / 2, push.z * halvesB / 2};
         }
     };
-    for (size_t start = 0; start < n;) {
-        size_t stop = start;
-        while (stop < n && pre[stop].band == pre[start].band) ++stop;
-        size_t nextStop = stop;  // the band above, when it is the neighbouring one
-        if (stop < n && pre[stop].band == pre[start].band + 1) {
-            while (nextStop < n && pre[nextStop].band == pre[stop].band) ++nextStop;
-        }
-        size_t low = stop;  // first of the band above not left of the widest reach (X rises in both)
-        for (size_t r = start; r < stop; ++r) {
+    // The bands in list order: first position, end and band.
+    struct Group {
+        size_t start, stop;
+        int64_t band;
+    };
+    std::vector<Group> groups;
+    for (size_t k = 0; k < n; ++k) {
+        if (groups.empty() || groups.back().band != pre[k].band) groups.push_back({k, k, pre[k].band});
+        groups.back().stop = k + 1;
+    }
+    // Only an agent that avoids scans its neighbours (the dead and the standing keep their discs);
+    // a pair of two that avoid is taken once, by the earlier in the list, for both.
+    auto avoids = [](const Pre& q) { return q.moving && q.mask != 0; };
+    for (size_t g = 0; g < groups.size(); ++g) {
+        for (size_t r = groups[g].start; r < groups[g].stop; ++r) {
             const Pre& a = pre[r];
+            if (!avoids(a)) continue;
             // No neighbour farther than this along X or Z can come within reach in the horizon (the
             // pair's own range is never larger, whichever of the two avoids the other).
             const int64_t bound = a.radius + maxRadius + NavMath::Mul(a.speed + maxSpeed, horizon);
-            // Each pair once: in its own band from its earlier member, across bands from the lower one.
-            for (size_t k = r + 1; k < stop && pre[k].p.x - a.p.x <= bound; ++k) pair(r, k, bound);
-            while (low < nextStop && a.p.x - pre[low].p.x > widest) ++low;
-            for (size_t k = low; k < nextStop && pre[k].p.x - a.p.x <= bound; ++k) pair(r, k, bound);
+            for (size_t h = g == 0 ? 0 : g - 1; h < groups.size() && h <= g + 1; ++h) {
+                if (groups[h].band < a.band - 1 || groups[h].band > a.band + 1) continue;
+                const auto first = std::lower_bound(pre.begin() + static_cast<std::ptrdiff_t>(groups[h].start),
+                                                    pre.begin() + static_cast<std::ptrdiff_t>(groups[h].stop), a.p.x - bound,
+                                                    [](const Pre& q, int64_t x) { return q.p.x < x; });
+                for (auto k = static_cast<size_t>(first - pre.begin()); k < groups[h].stop && pre[k].p.x - a.p.x <= bound; ++k) {
+                    if (k == r || (k < r && avoids(pre[k]))) continue;
+                    pair(r, k, bound);
+                }
+            }
         }
-        start = stop;
     }
     for (size_t r = 0; r < n; ++r) {
         const Pre& a = pre[r];
