@@ -75,31 +75,13 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         for (size_t i = 0; i < n; ++i) velocities[i] = agents[i].Moving ? agents[i].DesiredVelocity : FixedVector2{};
         return;
     }
-    // Per agent once, in one compact array sorted by ground X (then index): the neighbour scan reads
-    // neighbours side by side instead of through the input.
-    // Sorted by (ground X, index) as one 64-bit key when the index fits beside the bounded X (41 bits).
-    std::vector<uint32_t> order(n);
-    constexpr int IndexBits = 22;
-    if (n < (size_t{1} << IndexBits)) {
-        std::vector<uint64_t> keys(n);
-        for (size_t i = 0; i < n; ++i) {
-            const auto x = static_cast<uint64_t>(NavMath::Bound(agents[i].Position.X.RawValue, NavMath::QueryLimitRaw) + NavMath::QueryLimitRaw);
-            keys[i] = (x << IndexBits) | i;
-        }
-        std::sort(keys.begin(), keys.end());
-        for (size_t k = 0; k < n; ++k) order[k] = static_cast<uint32_t>(keys[k] & ((uint64_t{1} << IndexBits) - 1));
-    } else {
-        std::vector<std::pair<int64_t, uint32_t>> byX(n);
-        for (size_t i = 0; i < n; ++i) byX[i] = {NavMath::Bound(agents[i].Position.X.RawValue, NavMath::QueryLimitRaw), static_cast<uint32_t>(i)};
-        std::sort(byX.begin(), byX.end());
-        for (size_t k = 0; k < n; ++k) order[k] = byX[k].second;
-    }
-    std::vector<Pre> pre(n);
+    // Per agent once, in one compact array: the neighbour scan reads neighbours side by side instead
+    // of through the input.
+    std::vector<Pre> byInput(n);
     int64_t maxRadius = 0, maxSpeed = 0;
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = order[k];
+    for (size_t i = 0; i < n; ++i) {
         const auto& a = agents[i];
-        Pre& q = pre[k];
+        Pre& q = byInput[i];
         q.p = {NavMath::Bound(a.Position.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(a.Position.Y.RawValue, NavMath::QueryLimitRaw)};
         q.v = a.Moving ? Ground{NavMath::Bound(a.DesiredVelocity.X.RawValue, MaxSpeedRaw), NavMath::Bound(a.DesiredVelocity.Y.RawValue, MaxSpeedRaw)}
                        : Ground{0, 0};
@@ -114,10 +96,30 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         maxRadius = std::max(maxRadius, q.radius);
         maxSpeed = std::max(maxSpeed, q.speed);
     }
+    // Bands along ground Z as tall as the widest reach: a pair within reach lies in one band or in two
+    // neighbouring ones. The list is ordered by band, then ground X, then index, so the scan never meets
+    // the many pairs far apart along Z and reads each band's neighbours in X order.
+    const int64_t widest = 2 * maxRadius + NavMath::Mul(2 * maxSpeed, horizon);  // no agent's bound is larger
+    const int64_t height = std::max<int64_t>(widest, 1);
+    int64_t zMin = n == 0 ? 0 : byInput[0].p.z;
+    for (const Pre& q : byInput) zMin = std::min(zMin, q.p.z);
+    struct Key {
+        int64_t band, x;
+        uint32_t index;
+        bool operator<(const Key& o) const { return band != o.band ? band < o.band : (x != o.x ? x < o.x : index < o.index); }
+    };
+    std::vector<Key> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+        byInput[i].band = (byInput[i].p.z - zMin) / height;
+        keys[i] = {byInput[i].band, byInput[i].p.x, static_cast<uint32_t>(i)};
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<Pre> pre(n);
+    for (size_t k = 0; k < n; ++k) pre[k] = byInput[keys[k].index];
 
     // The corrections of one agent are summed exactly in integers, so the order in which its neighbours
     // are met does not matter, nor does skipping those that cannot reach it. Each pair is looked at
-    // once, from its earlier member in the sorted list, and gives each side the correction it takes.
+    // once and gives each side the correction it takes.
     auto takes = [](const Pre& a, const Pre& b, int64_t& halves) {
         if (!a.moving || a.mask == 0) return false;
         if (b.layer < 0 || b.layer > 31 || ((a.mask >> static_cast<uint32_t>(b.layer)) & 1u) == 0) return false;
@@ -128,16 +130,6 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         }
         return true;
     };
-    // Bands along ground Z as tall as the widest reach: a pair within reach lies in one band or in two
-    // neighbouring ones. The list is regrouped by band, keeping the X order inside each band, so the
-    // scan never meets the many pairs far apart along Z.
-    const int64_t widest = 2 * maxRadius + NavMath::Mul(2 * maxSpeed, horizon);  // no agent's bound is larger
-    const int64_t height = std::max<int64_t>(widest, 1);
-    int64_t zMin = pre.empty() ? 0 : pre[0].p.z;
-    for (const Pre& q : pre) zMin = std::min(zMin, q.p.z);
-    for (Pre& q : pre) q.band = (q.p.z - zMin) / height;
-    std::stable_sort(pre.begin(), pre.end(), [](const Pre& x, const Pre& y) { return x.band < y.band; });
-
     std::vector<Ground> correction(n);
     auto pair = [&](size_t r, size_t k, int64_t bound) {
         const Pre& a = pre[r];

@@ -181,10 +181,15 @@ int32_t SimNavMesh::Neighbour(int32_t polygon, int32_t edge) const {
 bool SimNavMesh::Contains(int32_t polygon, Ground pt) const {
     const auto& p = polys_[static_cast<size_t>(polygon)];
     if (pt.x < p.min.x || pt.x > p.max.x || pt.z < p.min.z || pt.z > p.max.z) return false;
+    // Inside (or on the border) when left of no edge; every edge is tested, in any order, each vertex
+    // read once.
     const size_t n = p.verts.size();
+    if (n == 0) return true;
+    Ground a = G(p.verts[n - 1]);
     for (size_t i = 0; i < n; ++i) {
-        const Ground a = G(p.verts[i]), b = G(p.verts[(i + 1) % n]);
+        const Ground b = G(p.verts[i]);
         if (Cross(b - a, pt - a) < 0) return false;
+        a = b;
     }
     return true;
 }
