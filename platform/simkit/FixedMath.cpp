@@ -1,7 +1,10 @@
 #include "platform/simkit/FixedMath.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
+
+#include "platform/simkit/WideDivide.h"
 
 namespace Halvrek::SimKit {
 
@@ -10,7 +13,7 @@ namespace {
 // (the same quotient, much cheaper than the wide division), else by the wide one.
 inline int64_t Quotient(__int128 n, __int128 d) {
     if (n == static_cast<int64_t>(n) && d == static_cast<int64_t>(d) && d != -1) return static_cast<int64_t>(n) / static_cast<int64_t>(d);
-    return static_cast<int64_t>(n / d);
+    return static_cast<int64_t>(Wide::Divide(n, d));
 }
 
 int BitLength(unsigned __int128 n) {
@@ -59,7 +62,7 @@ uint64_t FixedMath::ISqrt(unsigned __int128 n) {
     const int bits = BitLength(n);
     const int k = (bits - 62 + 1) & ~1;  // even, leaves at most 62 bits
     unsigned __int128 x = static_cast<unsigned __int128>(ISqrt(static_cast<uint64_t>(n >> k)) + 1) << (k / 2);
-    x = (x + n / x) >> 1;
+    x = (x + Wide::Divide(n, x)) >> 1;
     while ((x >> 64) != 0 || x * x > n) --x;
     return static_cast<uint64_t>(x);
 }
@@ -134,7 +137,7 @@ int64_t RoundQ30ToRaw(int64_t v) {
 
 // Rounded division of a wide value by a positive divisor (halves away from zero).
 __int128 DivRound(__int128 n, __int128 d) {
-    return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d);
+    return n >= 0 ? Wide::Divide(n + d / 2, d) : -Wide::Divide(-n + d / 2, d);
 }
 
 __int128 Abs128(__int128 v) {
@@ -149,18 +152,15 @@ void FixedMath::SinCosBinary(uint32_t binaryAngle, int64_t& sinQ30, int64_t& cos
     int64_t x = CordicScaleQ30;
     int64_t y = 0;
     if (z != 0) {
+        // Without branches: the direction of each step is as good as random, so a branch mispredicts
+        // every other step. neg is 0 (turn up) or -1 (turn down); (v ^ neg) - neg is v or -v.
         for (int i = 0; i < 31; ++i) {
             const int64_t dx = y >> i;
             const int64_t dy = x >> i;
-            if (z >= 0) {
-                x -= dx;
-                y += dy;
-                z -= AtanTable[i];
-            } else {
-                x += dx;
-                y -= dy;
-                z += AtanTable[i];
-            }
+            const int64_t neg = -static_cast<int64_t>(z < 0);
+            x -= (dx ^ neg) - neg;
+            y += (dy ^ neg) - neg;
+            z -= (AtanTable[i] ^ neg) - neg;
         }
     } else {
         x = OneQ30;
@@ -202,8 +202,7 @@ int64_t FixedMath::Atan2Binary(__int128 y, __int128 x) {
     } else {
         // Scale both so the larger lies in [2^29, 2^30): the CORDIC then works in 30 bits without overflow.
         const __int128 m = ax > ay ? ax : ay;
-        int bits = 0;
-        for (__int128 t = m; t != 0; t >>= 1) ++bits;
+        const int bits = BitLength(static_cast<unsigned __int128>(m));
         if (bits > 30) {
             ax >>= bits - 30;
             ay >>= bits - 30;
@@ -214,18 +213,13 @@ int64_t FixedMath::Atan2Binary(__int128 y, __int128 x) {
         auto cx = static_cast<int64_t>(ax);
         auto cy = static_cast<int64_t>(ay);
         int64_t z = 0;
-        for (int i = 0; i < 31; ++i) {
+        for (int i = 0; i < 31; ++i) {  // branch-free, as in SinCosBinary
             const int64_t dx = cy >> i;
             const int64_t dy = cx >> i;
-            if (cy > 0) {
-                cx += dx;
-                cy -= dy;
-                z += AtanTable[i];
-            } else {
-                cx -= dx;
-                cy += dy;
-                z -= AtanTable[i];
-            }
+            const int64_t neg = -static_cast<int64_t>(cy <= 0);
+            cx += (dx ^ neg) - neg;
+            cy -= (dy ^ neg) - neg;
+            z += (AtanTable[i] ^ neg) - neg;
         }
         angle = z < 0 ? 0 : (z > QuarterTurn ? QuarterTurn : z);
     }
@@ -356,11 +350,9 @@ FixedPoint FixedMath::Repeat360(FixedPoint degrees) {
 }
 
 void FixedMath::ShrinkForProducts(int64_t* raw, int count) {
+    // The smallest shift leaving every magnitude below 2^61: its bit length less 61.
     int shift = 0;
-    for (int i = 0; i < count; ++i) {
-        const __int128 m = Abs128(raw[i]);
-        while ((m >> shift) >= (static_cast<__int128>(1) << 61)) ++shift;
-    }
+    for (int i = 0; i < count; ++i) shift = std::max(shift, BitLength(static_cast<unsigned __int128>(Abs128(raw[i]))) - 61);
     if (shift == 0) return;
     for (int i = 0; i < count; ++i) raw[i] >>= shift;
 }
@@ -369,8 +361,7 @@ FixedPoint FixedMath::AngleDegreesWide(const __int128* sinPart, int count, __int
     // Bring every part below 2^62 so their squares sum without overflow; the angle does not change.
     __int128 m = Abs128(cosPart);
     for (int i = 0; i < count; ++i) m = Abs128(sinPart[i]) > m ? Abs128(sinPart[i]) : m;
-    int shift = 0;
-    while ((m >> shift) >= (static_cast<__int128>(1) << 62)) ++shift;
+    const int shift = std::max(0, BitLength(static_cast<unsigned __int128>(m)) - 62);
     unsigned __int128 sum = 0;
     for (int i = 0; i < count; ++i) {
         const __int128 v = sinPart[i] >> shift;

@@ -78,6 +78,9 @@ struct FixedPoint {
     // a peer's data must never be able to crash the simulation.
     friend constexpr FixedPoint operator/(FixedPoint a, FixedPoint b) {
         if (b.RawValue == 0) return FromRaw(0);
+        // The same quotient by a 64-bit division when the shifted dividend fits in 64 bits.
+        constexpr int64_t Fits = int64_t{1} << (63 - FractionBits);
+        if (a.RawValue > -Fits && a.RawValue < Fits) return FromRaw((a.RawValue * (int64_t{1} << FractionBits)) / b.RawValue);
         return FromRaw(
             static_cast<int64_t>((static_cast<__int128>(a.RawValue) << FractionBits) / b.RawValue));
     }

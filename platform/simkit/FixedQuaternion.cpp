@@ -1,6 +1,9 @@
 #include "platform/simkit/FixedQuaternion.h"
 
+#include <algorithm>
+
 #include "platform/simkit/FixedMath.h"
+#include "platform/simkit/WideDivide.h"
 
 namespace Halvrek::SimKit {
 
@@ -15,7 +18,7 @@ using i128 = __int128;
 // (the same quotient, much cheaper than the wide division), else by the wide one.
 inline int64_t Quotient(__int128 n, __int128 d) {
     if (n == static_cast<int64_t>(n) && d == static_cast<int64_t>(d) && d != -1) return static_cast<int64_t>(n) / static_cast<int64_t>(d);
-    return static_cast<int64_t>(n / d);
+    return static_cast<int64_t>(Wide::Divide(n, d));
 }
 
 int64_t RoundShift(i128 v, int bits) {
@@ -26,6 +29,17 @@ int64_t QToRaw(int64_t v) {
 }
 int64_t MulQ(int64_t a, int64_t b) {
     return RoundShift(static_cast<i128>(a) * b, Q);
+}
+
+// The smallest right shift that leaves every |v[i]| below 2^bits: the largest bit length less bits.
+int ShiftBelow(const int64_t* v, int count, int bits) {
+    int shift = 0;
+    for (int i = 0; i < count; ++i) {
+        const uint64_t m = v[i] < 0 ? 0 - static_cast<uint64_t>(v[i]) : static_cast<uint64_t>(v[i]);
+        const int length = m == 0 ? 0 : 64 - __builtin_clzll(m);
+        shift = length - bits > shift ? length - bits : shift;
+    }
+    return shift;
 }
 
 // A unit quaternion with Q30 components.
@@ -42,11 +56,7 @@ FixedQuaternion ToFixed(const QuatQ& q) {
 bool UnitQ(const FixedVector3& v, int64_t out[3]) {
     int64_t r[3] = {v.X.RawValue, v.Y.RawValue, v.Z.RawValue};
     // Keep each below 2^40 so the squares carry 32 extra bits.
-    int shift = 0;
-    for (const int64_t c : r) {
-        const i128 m = c < 0 ? -static_cast<i128>(c) : c;
-        while ((m >> shift) >= (static_cast<i128>(1) << 40)) ++shift;
-    }
+    const int shift = ShiftBelow(r, 3, 40);
     for (int64_t& c : r) c >>= shift;
     // Along one axis (the default up, for one): the root of c * c is exactly |c| and the quotient is
     // exactly one, so the result is known without the root and the divisions.
@@ -161,6 +171,33 @@ void Blend(int64_t theta, FixedPoint t, int64_t& wa, int64_t& wb) {
     }
 }
 
+// True only when Angle(a, b) is surely above zero and at most maxDegrees, told from bounds on the
+// exact relative parts instead of the arc tangent: the half angle t = atan(y / x) (y = |v|, x = |s|)
+// lies between y / (x + y) and y / x radians. Both ends keep a margin (1/256 degree) far above the
+// arc tangent's error (a raw degree step), so the answer is that of the angle itself whenever it is
+// given; near either end, or with parts too large for the products, it is not given (false).
+bool WithinStep(const FixedQuaternion& a, const FixedQuaternion& b, FixedPoint maxDegrees) {
+    constexpr int64_t Margin = FixedPoint::OneRaw / 256;
+    constexpr i128 Limit = i128{1} << 40;
+    if (maxDegrees.RawValue <= 2 * Margin) return false;
+    i128 v[3], s;
+    RelativeParts(a, b, v, s);
+    if (s < 0) s = -s;
+    if (s == 0 || s >= Limit) return false;
+    unsigned __int128 sum = 0;
+    for (const i128 c : v) {
+        if (c >= Limit || c <= -Limit) return false;
+        sum += static_cast<unsigned __int128>(c * c);
+    }
+    const auto y = static_cast<i128>(FixedMath::ISqrt(sum));  // floor: y <= |v| < y + 1
+    // Angle >= 2 * (180 / pi) * y / (x + y) degrees > 114 * y / (x + y); wanted above 2 margins.
+    if (i128{114} * FixedPoint::OneRaw * y < i128{2} * Margin * (s + y)) return false;
+    // Angle <= 2 * (180 / pi) * (y + 1) / x degrees, pi taken low (3.14159): wanted within the step
+    // less a margin, with the step capped so the product stays small (a smaller step only refuses more).
+    const i128 step = std::min<int64_t>(maxDegrees.RawValue, int64_t{1} << 40) - Margin;
+    return (y + 1) * 360 * FixedPoint::OneRaw * 100000 <= i128{314159} * step * s;
+}
+
 }  // namespace
 
 FixedQuaternion FixedQuaternion::Euler(FixedPoint x, FixedPoint y, FixedPoint z) {
@@ -213,11 +250,7 @@ FixedQuaternion FixedQuaternion::LookRotation(FixedVector3 forward, FixedVector3
 FixedVector3 FixedQuaternion::ToEuler() const {
     int64_t q[4] = {X.RawValue, Y.RawValue, Z.RawValue, W.RawValue};
     // Keep every component below 2^24: the rotation matrix terms below then fit with room to spare.
-    int shift = 0;
-    for (const int64_t c : q) {
-        const i128 m = c < 0 ? -static_cast<i128>(c) : c;
-        while ((m >> shift) >= (static_cast<i128>(1) << 24)) ++shift;
-    }
+    const int shift = ShiftBelow(q, 4, 24);
     for (int64_t& c : q) c >>= shift;
     const i128 x = q[0], y = q[1], z = q[2], w = q[3];
     const i128 n = x * x + y * y + z * z + w * w;
@@ -292,11 +325,7 @@ FixedVector3 operator*(FixedQuaternion q, FixedVector3 v) {
     // q v q* / |q|^2 through the rotation matrix scaled by the squared length n, so that a quaternion a raw
     // step off unit length still rotates without stretching; one rounded division per component.
     int64_t c[4] = {q.X.RawValue, q.Y.RawValue, q.Z.RawValue, q.W.RawValue};
-    int shift = 0;
-    for (const int64_t k : c) {
-        const i128 m = k < 0 ? -static_cast<i128>(k) : k;
-        while ((m >> shift) >= (static_cast<i128>(1) << 24)) ++shift;
-    }
+    const int shift = ShiftBelow(c, 4, 24);
     for (int64_t& k : c) k >>= shift;
     const i128 x = c[0], y = c[1], z = c[2], w = c[3];
     const i128 n = x * x + y * y + z * z + w * w;
@@ -307,7 +336,7 @@ FixedVector3 operator*(FixedQuaternion q, FixedVector3 v) {
     // Entries are below 2^51 and the vector below 2^63: each sum stays below 2^116.
     const i128 vx = v.X.RawValue, vy = v.Y.RawValue, vz = v.Z.RawValue;
     auto out = [&](i128 s) {
-        return FixedPoint::FromRaw(static_cast<int64_t>(s >= 0 ? (s + n / 2) / n : -((-s + n / 2) / n)));
+        return FixedPoint::FromRaw(static_cast<int64_t>(s >= 0 ? Wide::Divide(s + n / 2, n) : -Wide::Divide(-s + n / 2, n)));
     };
     return {out(m00 * vx + m01 * vy + m02 * vz), out(m10 * vx + m11 * vy + m12 * vz),
             out(m20 * vx + m21 * vy + m22 * vz)};
@@ -361,6 +390,7 @@ FixedQuaternion FixedQuaternion::RotateTowards(FixedQuaternion from, FixedQuater
                                                FixedPoint maxDegreesDelta) {
     // Equal rotations are 0 degrees apart (the relative vector part is exactly zero): no angle needed.
     if (from == to) return to;
+    if (WithinStep(from, to, maxDegreesDelta)) return SlerpUnclamped(from, to, FixedPoint::One);
     const FixedPoint angle = Angle(from, to);
     if (angle.RawValue == 0) return to;
     return SlerpUnclamped(from, to, FixedMath::Min(FixedPoint::One, maxDegreesDelta / angle));

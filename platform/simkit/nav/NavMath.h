@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/simkit/FixedPoint.h"
+#include "platform/simkit/WideDivide.h"
 
 namespace Halvrek::SimKit::NavMath {
 
@@ -49,7 +50,7 @@ constexpr int64_t ISqrt(i128 v) {
     while ((u >> (2 * shift)) >> 64) ++shift;
     unsigned __int128 x = static_cast<unsigned __int128>(ISqrt64(static_cast<uint64_t>(u >> (2 * shift))) + 1) << shift;
     while (true) {
-        const unsigned __int128 y = (x + u / x) >> 1;
+        const unsigned __int128 y = (x + Wide::Divide(u, x)) >> 1;
         if (y >= x) break;
         x = y;
     }
@@ -65,7 +66,7 @@ constexpr int64_t Distance(Ground a, Ground b) { return Length(a - b); }
 constexpr int64_t Quotient(i128 n, i128 den) {
     if (n == static_cast<int64_t>(n) && den == static_cast<int64_t>(den) && den != -1)
         return static_cast<int64_t>(n) / static_cast<int64_t>(den);
-    return static_cast<int64_t>(n / den);
+    return static_cast<int64_t>(Wide::Divide(n, den));
 }
 
 // a * num / den through 128 bits, truncated toward zero; den 0 gives 0.

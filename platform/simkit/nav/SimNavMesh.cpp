@@ -181,10 +181,15 @@ int32_t SimNavMesh::Neighbour(int32_t polygon, int32_t edge) const {
 bool SimNavMesh::Contains(int32_t polygon, Ground pt) const {
     const auto& p = polys_[static_cast<size_t>(polygon)];
     if (pt.x < p.min.x || pt.x > p.max.x || pt.z < p.min.z || pt.z > p.max.z) return false;
+    // Inside (or on the border) when left of no edge; every edge is tested, in any order, each vertex
+    // read once.
     const size_t n = p.verts.size();
+    if (n == 0) return true;
+    Ground a = G(p.verts[n - 1]);
     for (size_t i = 0; i < n; ++i) {
-        const Ground a = G(p.verts[i]), b = G(p.verts[(i + 1) % n]);
+        const Ground b = G(p.verts[i]);
         if (Cross(b - a, pt - a) < 0) return false;
+        a = b;
     }
     return true;
 }
@@ -279,7 +284,15 @@ SimNavMeshPoint SimNavMesh::Clamp(const FixedVector3& point, uint32_t regionMask
     i128 bestD = -1;
     Ground best{};
     for (int32_t pi = 0; pi < PolygonCount(); ++pi) {
-        if (!InMask(regionMask, polys_[static_cast<size_t>(pi)].region)) continue;
+        const auto& p = polys_[static_cast<size_t>(pi)];
+        if (!InMask(regionMask, p.region)) continue;
+        // The closest point of a polygon lies within its bounds: bounds no nearer than the best so
+        // far cannot give a strictly nearer point, so the polygon is passed over unmeasured.
+        if (bestD >= 0) {
+            const int64_t gx = pt.x < p.min.x ? p.min.x - pt.x : (pt.x > p.max.x ? pt.x - p.max.x : 0);
+            const int64_t gz = pt.z < p.min.z ? p.min.z - pt.z : (pt.z > p.max.z ? pt.z - p.max.z : 0);
+            if (NavMath::LengthSq({gx, gz}) >= bestD) continue;
+        }
         const Ground c = ClosestOnPolygon(pi, pt);
         const i128 d = NavMath::DistanceSq(c, pt);
         if (bestD < 0 || d < bestD) {

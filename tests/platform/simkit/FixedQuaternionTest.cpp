@@ -1,4 +1,5 @@
 #include "platform/simkit/FixedQuaternion.h"
+#include "platform/simkit/FixedMath.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,36 @@ TEST(FixedQuaternion, RotateTowards) {
     EXPECT_EQ(FixedQuaternion::RotateTowards(FixedQuaternion::Identity, to, I(100)),
               FixedQuaternion::Slerp(FixedQuaternion::Identity, to, FixedPoint::One));
     EXPECT_EQ(FixedQuaternion::RotateTowards(to, to, I(1)), to);
+}
+
+// A turn is its definition bit for bit: the whole way (the target itself when the angle is zero) when
+// the angle between the rotations is within the step, else the slerp by step / angle. Steps a few raw
+// degrees either side of the angle and angles down to a few raw degree steps are where a shortcut
+// that decides "within the step" without the angle would go wrong.
+TEST(FixedQuaternion, RotateTowardsIsAngleThenSlerp) {
+    auto definition = [](FixedQuaternion from, FixedQuaternion to, FixedPoint step) {
+        if (from == to) return to;
+        const FixedPoint angle = FixedQuaternion::Angle(from, to);
+        if (angle.RawValue == 0) return to;
+        return FixedQuaternion::SlerpUnclamped(from, to, FixedMath::Min(FixedPoint::One, step / angle));
+    };
+    const int64_t turnsRaw[] = {1, 3, 40, 300, 2000, 65536, 10 * 65536, 170 * 65536};  // b's yaw past a's
+    const int64_t stepOffsets[] = {-300, -3, -1, 0, 1, 3, 300, 65536};                 // step = angle + offset
+    int whole = 0;
+    for (const int64_t turn : turnsRaw) {
+        for (const int32_t pitch : {0, 7}) {
+            const FixedQuaternion a = FixedQuaternion::Euler(I(pitch), I(33), FixedPoint::Zero);
+            const FixedQuaternion b = FixedQuaternion::Euler(I(pitch), R(33 * 65536 + turn), FixedPoint::Zero);
+            const FixedPoint angle = FixedQuaternion::Angle(a, b);
+            for (const int64_t offset : stepOffsets) {
+                const FixedPoint step = R(angle.RawValue + offset);
+                const FixedQuaternion got = FixedQuaternion::RotateTowards(a, b, step);
+                EXPECT_EQ(got, definition(a, b, step)) << turn << " " << pitch << " " << offset;
+                whole += step >= angle && angle.RawValue > 0 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(whole, 20);  // many of the cases turn the whole way
 }
 
 // Exact results (raw) of a full step, which lockstep peers must agree on bit for bit: rotations a

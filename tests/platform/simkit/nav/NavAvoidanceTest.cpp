@@ -104,45 +104,50 @@ TEST(NavAvoidanceTest, ResultDoesNotDependOnTheOrderOfTheAgents) {
 // With speed caps out of reach, an agent's correction is the sum of what each other agent alone would
 // make it take: a crowd spread over several clusters (most pairs too far apart to matter, others
 // overlapping or closing in, with mixed layers, masks, priorities and standing agents) must give every
-// agent exactly the sum of its pairs, so the neighbour search may skip no pair that counts.
+// agent exactly the sum of its pairs, so the neighbour search may skip no pair that counts. The second
+// crowd is a long column along Z, so that many pairs within reach lie across the search's Z bands.
 TEST(NavAvoidanceTest, CrowdCorrectionIsTheSumOfItsPairs) {
-    uint64_t seed = 12345;
-    auto next = [&](int64_t range) {
-        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<int64_t>((seed >> 33) % static_cast<uint64_t>(range));
-    };
-    std::vector<NavAvoidanceAgent> crowd;
-    for (int i = 0; i < 90; ++i) {
-        const int64_t cluster = i % 3;  // three clusters 60 units apart along X and Z
-        NavAvoidanceAgent a;
-        a.Position = {FixedPoint::FromRaw((cluster * 60 + next(12)) * 65536 + next(65536)), FixedPoint::FromRaw((cluster * 60 + next(12)) * 65536 + next(65536))};
-        a.DesiredVelocity = {FixedPoint::FromRaw(next(6 * 65536) - 3 * 65536), FixedPoint::FromRaw(next(6 * 65536) - 3 * 65536)};
-        a.Radius = FixedPoint::FromRaw(16384 + next(32768));
-        a.MaxSpeed = I(1000);
-        a.Priority = static_cast<int32_t>(next(4));
-        a.Layer = static_cast<int32_t>(next(3));
-        a.Mask = static_cast<uint32_t>(next(8));
-        a.Moving = next(5) != 0;
-        crowd.push_back(a);
-    }
-    const auto together = Solve(crowd);
-    int corrected = 0;
-    for (size_t i = 0; i < crowd.size(); ++i) {
-        if (!crowd[i].Moving) {
-            EXPECT_EQ(together[i], FixedVector2{}) << i;
-            continue;
+    for (const bool column : {false, true}) {
+        SCOPED_TRACE(column ? "column along Z" : "three clusters");
+        uint64_t seed = 12345;
+        auto next = [&](int64_t range) {
+            seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+            return static_cast<int64_t>((seed >> 33) % static_cast<uint64_t>(range));
+        };
+        std::vector<NavAvoidanceAgent> crowd;
+        for (int i = 0; i < 90; ++i) {
+            const int64_t cluster = i % 3;  // three clusters 60 units apart along X and Z
+            NavAvoidanceAgent a;
+            a.Position = {FixedPoint::FromRaw((cluster * 60 + next(12)) * 65536 + next(65536)), FixedPoint::FromRaw((cluster * 60 + next(12)) * 65536 + next(65536))};
+            if (column) a.Position = {FixedPoint::FromRaw(next(6 * 65536)), FixedPoint::FromRaw(next(150 * 65536))};
+            a.DesiredVelocity = {FixedPoint::FromRaw(next(6 * 65536) - 3 * 65536), FixedPoint::FromRaw(next(6 * 65536) - 3 * 65536)};
+            a.Radius = FixedPoint::FromRaw(16384 + next(32768));
+            a.MaxSpeed = I(1000);
+            a.Priority = static_cast<int32_t>(next(4));
+            a.Layer = static_cast<int32_t>(next(3));
+            a.Mask = static_cast<uint32_t>(next(8));
+            a.Moving = next(5) != 0;
+            crowd.push_back(a);
         }
-        FixedVector2 sum = crowd[i].DesiredVelocity;
-        for (size_t j = 0; j < crowd.size(); ++j) {
-            if (j == i) continue;
-            // The pair in list order (the order decides the one tie of coincident agents at rest).
-            const auto pair = i < j ? Solve({crowd[i], crowd[j]}) : Solve({crowd[j], crowd[i]});
-            sum = sum + (pair[i < j ? 0 : 1] - crowd[i].DesiredVelocity);
+        const auto together = Solve(crowd);
+        int corrected = 0;
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            if (!crowd[i].Moving) {
+                EXPECT_EQ(together[i], FixedVector2{}) << i;
+                continue;
+            }
+            FixedVector2 sum = crowd[i].DesiredVelocity;
+            for (size_t j = 0; j < crowd.size(); ++j) {
+                if (j == i) continue;
+                // The pair in list order (the order decides the one tie of coincident agents at rest).
+                const auto pair = i < j ? Solve({crowd[i], crowd[j]}) : Solve({crowd[j], crowd[i]});
+                sum = sum + (pair[i < j ? 0 : 1] - crowd[i].DesiredVelocity);
+            }
+            EXPECT_EQ(together[i], sum) << i;
+            corrected += together[i] != crowd[i].DesiredVelocity ? 1 : 0;
         }
-        EXPECT_EQ(together[i], sum) << i;
-        corrected += together[i] != crowd[i].DesiredVelocity ? 1 : 0;
+        EXPECT_GT(corrected, 10);  // the crowd is dense enough for many corrections
     }
-    EXPECT_GT(corrected, 10);  // the crowd is dense enough for many corrections
 }
 
 }  // namespace
