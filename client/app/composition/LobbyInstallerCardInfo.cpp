@@ -8,7 +8,7 @@
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
-#include "client/app/composition/ScreenCurrencyCounters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/ScreenSoftTips.h"
 #include "client/app/composition/SettingsCardKinds.h"
 #include "client/shell/settings/SettingsProvider.h"
@@ -24,7 +24,7 @@ using CardInfoScreen = Collection::CardInfoLobbyPanelMediatorUI;
 void AddCardInfoScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     // The screen's counters fly the currencies its upgrade spends.
     table.AddMade<CardInfoScreen, Collection::CardInfoLobbyPanelViewUI>([](DI::DiContainer& c, Collection::CardInfoLobbyPanelViewUI& view) {
-        SetUpScreenCurrencyCounters(c, view.gameObject());
+        SetUpScreenFlyIns(c, view.gameObject());
         return std::make_shared<CardInfoScreen>(view, c.Resolve<CardInfoScreen::Services>());
     });
     screens.Register<Lobby::ICardInfoLobbyPanel, CardInfoScreen>();

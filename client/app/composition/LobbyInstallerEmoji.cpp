@@ -9,7 +9,7 @@
 #include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
 #include "client/app/composition/EmojiScreenAdapters.h"
-#include "client/app/composition/ScreenCurrencyCounters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
@@ -55,7 +55,7 @@ bool LobbyEmojiRewardSources::TryGetLevelIndexWithEmojiPrevSeason(const std::str
 void AddEmojiScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     // The screen's counters fly the currencies its emoji purchases spend.
     table.AddMade<EmojiScreen, Social::EmojiPanelViewUI>([](DI::DiContainer& c, Social::EmojiPanelViewUI& view) {
-        SetUpScreenCurrencyCounters(c, view.gameObject());
+        SetUpScreenFlyIns(c, view.gameObject());
         return std::make_shared<EmojiScreen>(view, c.Resolve<EmojiScreen::Services>());
     });
     screens.Register<Lobby::IEmojiPanel, EmojiScreen>();

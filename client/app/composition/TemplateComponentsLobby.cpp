@@ -60,8 +60,8 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
           "_runeIcon", "_cardIcon", "_autoBattleRoot", "_autoBattleAdsImage", "_autoBattleAdsSoftTip", "_autoBattleDescriptionSoftTip"})
         main.Named(object);
     // The places of the currency, trophy, war-token, war-pass, friends and timer widgets and of the play and
-    // mode buttons' animations: the client has no widget components for them yet, so the view finds the
-    // objects and binds nothing there.
+    // mode buttons' animations: the view finds the objects; of their widgets only the war-token display
+    // has a component the view binds.
     for (const char* place : {"_warTokensRewardDisplayUI", "_currencyDisplayUi", "_trophyDisplayUi",
                               "_currentGameModeButton", "_warPassDisplay", "_tokenPoolRecoveryTimerText", "_tokenPoolAdsRecoveryTimerText",
                               "_playButtonAnimation", "_friendsDisplayUi", "_recoveryTimer", "_selfDestructionTimer"})

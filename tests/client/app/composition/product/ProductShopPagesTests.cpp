@@ -1,6 +1,7 @@
 // The shop's pages from the product's own templates: the page the shop opens at shows its tiles on the
 // screen and the others lie beside it, a tab press brings its page on, and the drawn frame carries the
-// tiles' pixels where the tiles are. The card details and emoji screens' counters fly rewards in too.
+// tiles' pixels where the tiles are. The card details and emoji screens' counters fly rewards in too, and
+// the main lobby's war-token and experience displays.
 #include <gtest/gtest.h>
 
 #include "tests/client/app/composition/product/ProductContent.h"
@@ -19,6 +20,9 @@
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/main/MainLobbyPanelViewUI.h"
+#include "client/shop/RewardDisplaysUI.h"
+#include "client/shop/RewardFlyInsUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shop/ShopPanelViewUI.h"
@@ -237,6 +241,44 @@ TEST_F(ScreenCountersTest, TheEmojiScreensCountersFlyRewardsIn) {
     auto* view = Shown<Social::EmojiPanelViewUI>();
     ASSERT_NE(view, nullptr);
     ExpectCountersFly(view->gameObject());
+}
+
+// The main lobby's token display flies tokens from its start at the screen's centre into its icon: 5 of
+// at most 20 make round(lerp(1, 20, 5 / 20)) = 6 icons, the first landing 1.1 s after the start, the end
+// action once the last has landed. Its experience display bursts 20 points into the bar as 15 icons.
+TEST_F(ScreenCountersTest, TheMainLobbysTokenAndExperienceDisplaysFlyRewardsIn) {
+    ASSERT_NE(OpenMain(), nullptr);
+    auto* view = Shown<Lobby::MainLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    auto* tokens = dynamic_cast<Shop::WarTokensRewardDisplayUI*>(view->_warTokensRewardDisplayUI);
+    ASSERT_NE(tokens, nullptr) << "the screen's token display is the fly-in display";
+    ASSERT_NE(tokens->Controller(), nullptr) << "the screen set its token display up";
+    Halvrek::UI::LayoutScreenCanvases(world);
+    const Engine::Vector3 start = tokens->StartRootPosition();
+    EXPECT_NEAR(start.x, world.screen.width / 2.0, 10);
+    EXPECT_NEAR(start.y, world.screen.height / 2.0, 10);
+
+    Engine::RectTransform* counter = tokens->_warTokensSettings.endRectTransform;
+    ASSERT_NE(counter, nullptr);
+    const size_t before = counter->childCount();
+    bool ended = false;
+    float firstArrival = -1;
+    tokens->PlayRewardAnimation(5, start, [&] { ended = true; }, firstArrival, 0);
+    EXPECT_NEAR(firstArrival, 1.1f, 1e-3f);
+    EXPECT_EQ(counter->childCount(), before + 6);
+    EXPECT_FALSE(tokens->_warTokensSettings.rewardAnimItem->activeSelf());
+    EXPECT_FALSE(ended);
+    ASSERT_TRUE(FramesUntil([&] { return ended; }, 5));
+    ASSERT_TRUE(FramesUntil([&] { return counter->childCount() == before; }, 5)) << "every icon goes once landed";
+
+    auto* experience = view->gameObject().GetComponentInChildren<Shop::ExpRewardDisplayUI>();
+    ASSERT_NE(experience, nullptr);
+    ASSERT_TRUE(experience->root && experience->rewardAnimItem);
+    const size_t onBar = experience->root->childCount();
+    experience->PlayRewardAnimation(20);
+    ASSERT_EQ(experience->AnimItems().size(), 15u) << "the screen set its experience display up";
+    EXPECT_EQ(experience->root->childCount(), onBar + 15);
+    ASSERT_TRUE(FramesUntil([&] { return experience->root->childCount() == onBar; }, 5)) << "every icon goes once landed";
 }
 
 } // namespace

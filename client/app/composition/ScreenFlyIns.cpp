@@ -1,4 +1,4 @@
-#include "client/app/composition/ScreenCurrencyCounters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 
 #include <memory>
 #include <vector>
@@ -7,6 +7,8 @@
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shop/CurrencyDisplayUI.h"
+#include "client/shop/RewardDisplaysUI.h"
+#include "client/shop/RewardFlyInsUI.h"
 #include "client/shop/ShopAdapters.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Tweens.h"
@@ -21,9 +23,18 @@ struct ScreenCounterServices {
     std::unique_ptr<Shop::CurrencyDisplayServices> currencies;
 };
 
+// The view's own component of the kind and those of its descendants.
+template <class T, class F>
+void Below(Engine::GameObject& view, F&& visit) {
+    std::vector<T*> found;
+    if (auto* own = view.GetComponent<T>()) found.push_back(own);
+    Lobby::CollectComponents(view.transform(), found);
+    for (T* t : found) visit(*t);
+}
+
 }  // namespace
 
-void BindScreenCurrencyCounters(DI::DiContainer& container) {
+void BindScreenFlyIns(DI::DiContainer& container) {
     container.Bind<ScreenCounterServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto s = std::make_shared<ScreenCounterServices>();
         s->resources = c.Resolve<Services::PlayerResourceDirector>();
@@ -34,14 +45,15 @@ void BindScreenCurrencyCounters(DI::DiContainer& container) {
     });
 }
 
-void SetUpScreenCurrencyCounters(DI::DiContainer& container, Engine::GameObject& view) {
+void SetUpScreenFlyIns(DI::DiContainer& container, Engine::GameObject& view) {
     auto s = container.Resolve<ScreenCounterServices>();
     Signals::SignalHub* hub = container.Hub();
     if (!s || !s->tweens || !hub) return;
     std::vector<Shop::CurrencyDisplayUI*> counters;
-    if (auto* own = view.GetComponent<Shop::CurrencyDisplayUI>()) counters.push_back(own);
-    Lobby::CollectComponents(view.transform(), counters);
+    Below<Shop::CurrencyDisplayUI>(view, [&](auto& counter) { counters.push_back(&counter); });
     for (auto* counter : counters) counter->Setup(*hub, *s->tweens, *s->currencies, {});
+    Below<Shop::WarTokensRewardDisplayUI>(view, [&](auto& tokens) { tokens.Setup(*s->tweens); });
+    Below<Shop::ExpRewardDisplayUI>(view, [&](auto& experience) { experience.Setup(*s->tweens); });
 }
 
 }  // namespace Halvrek::Client
