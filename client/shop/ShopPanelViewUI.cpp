@@ -32,6 +32,7 @@ void SetOffsetMaxX(Engine::RectTransform& rect, float x) {
 
 void CategoryPager::Reinitialize() {
     ++reinitializations;
+    Listen();
     const auto active = ActivePages();
     currentPage = std::clamp<int32_t>(currentPage, 0, active.empty() ? 0 : static_cast<int32_t>(active.size()) - 1);
     Place();
@@ -104,9 +105,14 @@ void CategoryPager::HighlightTab() {
 }
 
 void CategoryPager::OnEnable() {
-    if (!listeners_.empty()) return;
+    Listen();
+    Place();
+}
+
+void CategoryPager::Listen() {
+    // Tabs given after the pager woke (a view built in code) are heard from the next frame on.
     for (auto* toggle : toggles) {
-        if (!toggle) continue;
+        if (!toggle || std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first.Get() == toggle; })) continue;
         const int id = toggle->onValueChanged.AddListener([this, toggle](bool on) {
             if (!on) return;
             const auto active = ActiveToggles();
@@ -114,18 +120,18 @@ void CategoryPager::OnEnable() {
             if (it != active.end() && static_cast<int32_t>(it - active.begin()) != currentPage)
                 ShowPage(static_cast<int32_t>(it - active.begin()));
         });
-        listeners_.emplace_back(toggle, id);
+        listeners_.emplace_back(Engine::Ref<Halvrek::UI::Toggle>(toggle), id);
     }
-    Place();
 }
 
 void CategoryPager::Update() {
+    Listen();
     if (!lockTabUpdate) HighlightTab();
 }
 
 void CategoryPager::OnDestroy() {
-    for (auto [toggle, id] : listeners_)
-        if (!toggle->gameObject().IsDestroyed()) toggle->onValueChanged.RemoveListener(id);
+    for (auto& [toggle, id] : listeners_)
+        if (auto* live = toggle.Get()) live->onValueChanged.RemoveListener(id);
     listeners_.clear();
 }
 

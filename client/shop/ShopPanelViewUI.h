@@ -130,7 +130,8 @@ private:
     // Places the pages side by side and the current one on screen.
     void Place();
     void HighlightTab();
-    std::vector<std::pair<Halvrek::UI::Toggle*, int>> listeners_;
+    void Listen();
+    std::vector<std::pair<Engine::Ref<Halvrek::UI::Toggle>, int>> listeners_;
 };
 
 // A tab's label animation.
