@@ -11,6 +11,10 @@ void WarTokensRewardDisplayUI::Setup(Engine::TweenManager& tweens, RewardAnimati
     range_ = range ? std::move(range) : RandomRange(&EngineRangeInclusive);
 }
 
+Engine::Vector3 WarTokensRewardDisplayUI::StartRootPosition() const {
+    return startRoot ? startRoot->position() : transform().position();
+}
+
 void WarTokensRewardDisplayUI::TestPlayTokenRewardAnimation() {
     if (!range_) return;
     float firstDestroy = 0;

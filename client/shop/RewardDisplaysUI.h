@@ -4,12 +4,17 @@
 #include <functional>
 #include <memory>
 
+#include "client/lobby/main/LobbyWidgets.h"
+#include "client/progression/quests/QuestPanelServices.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Shop {
 
-class WarTokensRewardDisplayUI final : public Engine::Behaviour<WarTokensRewardDisplayUI> {
+// The main lobby's, the battle variants' and the quests' token counter.
+class WarTokensRewardDisplayUI final : public Engine::Behaviour<WarTokensRewardDisplayUI>,
+                                       public Lobby::IWarTokensRewardDisplay,
+                                       public Progression::IWarTokensRewardDisplayUI {
 public:
     static constexpr int32_t MaximumIcons = 20;
     Engine::Transform* startRoot = nullptr;
@@ -25,7 +30,9 @@ public:
     // From startRoot, counting from 0, no end action.
     void PlayRewardAnimation(int32_t amount, float& firstDestroyDelay, float startDelay);
     void PlayRewardAnimation(int32_t amount, Engine::Vector3 startPosition, std::function<void()> onEnd,
-                             float& firstDestroyDelay, float startDelay);
+                             float& firstDestroyDelay, float startDelay) override;
+    // Where the lobby's return-from-battle fly-ins start: startRoot, else the display itself.
+    [[nodiscard]] Engine::Vector3 StartRootPosition() const override;
     // The editor's hook: the first form with a random amount from 7 to 20 and no delay.
     void TestPlayTokenRewardAnimation();
     void OnDestroy() override { controller_.reset(); }

@@ -32,27 +32,107 @@ void SetOffsetMaxX(Engine::RectTransform& rect, float x) {
 
 void CategoryPager::Reinitialize() {
     ++reinitializations;
+    Listen();
     const auto active = ActivePages();
     currentPage = std::clamp<int32_t>(currentPage, 0, active.empty() ? 0 : static_cast<int32_t>(active.size()) - 1);
+    Place();
 }
 
 std::vector<Engine::RectTransform*> CategoryPager::ActivePages() const {
     std::vector<Engine::RectTransform*> active;
     for (auto* page : pages)
-        if (page && page->gameObject().activeInHierarchy()) active.push_back(page);
+        if (page && !page->gameObject().IsDestroyed() && page->gameObject().activeInHierarchy()) active.push_back(page);
+    return active;
+}
+
+std::vector<Halvrek::UI::Toggle*> CategoryPager::ActiveToggles() const {
+    std::vector<Halvrek::UI::Toggle*> active;
+    for (auto* toggle : toggles)
+        if (toggle && !toggle->gameObject().IsDestroyed() && toggle->gameObject().activeInHierarchy()) active.push_back(toggle);
     return active;
 }
 
 void CategoryPager::GoToPage(ShopItemCategory category) {
     const auto active = ActivePages();
-    currentPage = 0;
+    int32_t index = 0;
     for (size_t i = 0; i < active.size(); ++i) {
         const auto* marker = active[i]->gameObject().GetComponent<ShopCategory>();
         if (marker && marker->category == category) {
-            currentPage = static_cast<int32_t>(i);
+            index = static_cast<int32_t>(i);
             break;
         }
     }
+    ShowPage(index);
+}
+
+void CategoryPager::ShowPage(int32_t index) {
+    const auto active = ActivePages();
+    currentPage = std::clamp<int32_t>(index, 0, active.empty() ? 0 : static_cast<int32_t>(active.size()) - 1);
+    Place();
+    if (!lockTabUpdate) HighlightTab();
+}
+
+void CategoryPager::SetPages(std::vector<Engine::RectTransform*> newPages) {
+    pages = std::move(newPages);
+    Reinitialize();
+}
+
+void CategoryPager::Place() {
+    const auto active = ActivePages();
+    if (active.empty()) return;
+    const auto* own = dynamic_cast<const Engine::RectTransform*>(&transform());
+    const float stride = (own ? own->sizeDelta.x : active.front()->sizeDelta.x) + pageGap;
+    for (size_t i = 0; i < active.size(); ++i) {
+        const Engine::Vector3 at = active[i]->localPosition();
+        active[i]->SetLocalPosition({stride * static_cast<float>(i), at.y, at.z});
+    }
+    // The pages' parent is the strip that scrolls; when the pages hang right under the pager, they move themselves.
+    Engine::Transform* strip = active.front()->parent();
+    if (strip && strip != &transform()) {
+        const Engine::Vector3 at = strip->localPosition();
+        strip->SetLocalPosition({-stride * static_cast<float>(currentPage), at.y, at.z});
+    } else {
+        for (size_t i = 0; i < active.size(); ++i) {
+            const Engine::Vector3 at = active[i]->localPosition();
+            active[i]->SetLocalPosition({stride * (static_cast<float>(i) - static_cast<float>(currentPage)), at.y, at.z});
+        }
+    }
+}
+
+void CategoryPager::HighlightTab() {
+    const auto active = ActiveToggles();
+    for (size_t i = 0; i < active.size(); ++i) active[i]->SetIsOn(static_cast<int32_t>(i) == currentPage);
+}
+
+void CategoryPager::OnEnable() {
+    Listen();
+    Place();
+}
+
+void CategoryPager::Listen() {
+    // Tabs given after the pager woke (a view built in code) are heard from the next frame on.
+    for (auto* toggle : toggles) {
+        if (!toggle || std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first.Get() == toggle; })) continue;
+        const int id = toggle->onValueChanged.AddListener([this, toggle](bool on) {
+            if (!on) return;
+            const auto active = ActiveToggles();
+            const auto it = std::find(active.begin(), active.end(), toggle);
+            if (it != active.end() && static_cast<int32_t>(it - active.begin()) != currentPage)
+                ShowPage(static_cast<int32_t>(it - active.begin()));
+        });
+        listeners_.emplace_back(Engine::Ref<Halvrek::UI::Toggle>(toggle), id);
+    }
+}
+
+void CategoryPager::Update() {
+    Listen();
+    if (!lockTabUpdate) HighlightTab();
+}
+
+void CategoryPager::OnDestroy() {
+    for (auto& [toggle, id] : listeners_)
+        if (auto* live = toggle.Get()) live->onValueChanged.RemoveListener(id);
+    listeners_.clear();
 }
 
 void ShopCategoryAnim_Toggle::OnEnable() {

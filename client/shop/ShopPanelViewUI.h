@@ -91,23 +91,47 @@ public:
     ShopItemCategory category = ShopItemCategory::Gems;
 };
 
-// The horizontally snapping page scroller with its tab toggles.
+// The horizontally snapping page scroller with its tab toggles. The active pages stand side by side in
+// their common parent, one pager width plus the gap apart; the parent moves so that the current page
+// sits where the pager is. The active tabs, in order, belong to the active pages, in order.
 class CategoryPager final : public Engine::Cloneable<CategoryPager> {
 public:
+    CategoryPager() = default;
+    // A copy listens to its own tabs once it is enabled.
+    CategoryPager(const CategoryPager& other)
+        : Cloneable(other), pages(other.pages), toggles(other.toggles), pageGap(other.pageGap),
+          lockTabUpdate(other.lockTabUpdate), currentPage(other.currentPage) {}
     // A copy points its widget references at its own objects.
     void RemapReferences(const Engine::CloneMap& map) override;
     std::vector<Engine::RectTransform*> pages;
     std::vector<Halvrek::UI::Toggle*> toggles;
-    // Stops the highlighted tab from following the scroll position.
+    // Room between two pages side by side.
+    float pageGap = 120;
+    // Stops the highlighted tab from following the current page.
     bool lockTabUpdate = false;
     int32_t currentPage = 0;
     int32_t reinitializations = 0;
 
+    void OnEnable() override;
+    [[nodiscard]] bool WantsUpdate() const override { return true; }
+    void Update() override;
+    void OnDestroy() override;
+
     void Reinitialize();
     // Among the active pages in order, the first marked with the category; the first active page otherwise.
     void GoToPage(ShopItemCategory category);
-    void SetPages(std::vector<Engine::RectTransform*> newPages) { pages = std::move(newPages); }
+    // The active page at that index (clamped) comes on screen.
+    void ShowPage(int32_t index);
+    void SetPages(std::vector<Engine::RectTransform*> newPages);
     [[nodiscard]] std::vector<Engine::RectTransform*> ActivePages() const;
+    [[nodiscard]] std::vector<Halvrek::UI::Toggle*> ActiveToggles() const;
+
+private:
+    // Places the pages side by side and the current one on screen.
+    void Place();
+    void HighlightTab();
+    void Listen();
+    std::vector<std::pair<Engine::Ref<Halvrek::UI::Toggle>, int>> listeners_;
 };
 
 // A tab's label animation.

@@ -8,6 +8,7 @@
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/ScreenSoftTips.h"
 #include "client/app/composition/SettingsCardKinds.h"
 #include "client/shell/settings/SettingsProvider.h"
@@ -21,7 +22,11 @@ namespace Halvrek::Client {
 using CardInfoScreen = Collection::CardInfoLobbyPanelMediatorUI;
 
 void AddCardInfoScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
-    table.Add<CardInfoScreen, Collection::CardInfoLobbyPanelViewUI&, CardInfoScreen::Services>();
+    // The screen's counters fly the currencies its upgrade spends.
+    table.AddMade<CardInfoScreen, Collection::CardInfoLobbyPanelViewUI>([](DI::DiContainer& c, Collection::CardInfoLobbyPanelViewUI& view) {
+        SetUpScreenFlyIns(c, view.gameObject());
+        return std::make_shared<CardInfoScreen>(view, c.Resolve<CardInfoScreen::Services>());
+    });
     screens.Register<Lobby::ICardInfoLobbyPanel, CardInfoScreen>();
 }
 

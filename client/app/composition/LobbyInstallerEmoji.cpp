@@ -9,6 +9,7 @@
 #include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
 #include "client/app/composition/EmojiScreenAdapters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
@@ -52,7 +53,11 @@ bool LobbyEmojiRewardSources::TryGetLevelIndexWithEmojiPrevSeason(const std::str
 }
 
 void AddEmojiScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
-    table.Add<EmojiScreen, Social::EmojiPanelViewUI&, EmojiScreen::Services>();
+    // The screen's counters fly the currencies its emoji purchases spend.
+    table.AddMade<EmojiScreen, Social::EmojiPanelViewUI>([](DI::DiContainer& c, Social::EmojiPanelViewUI& view) {
+        SetUpScreenFlyIns(c, view.gameObject());
+        return std::make_shared<EmojiScreen>(view, c.Resolve<EmojiScreen::Services>());
+    });
     screens.Register<Lobby::IEmojiPanel, EmojiScreen>();
 }
 

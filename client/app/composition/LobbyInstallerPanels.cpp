@@ -1,5 +1,6 @@
 // The lobby's own panels (loading, main, popup, tutorial) and the main panel's services: apart from
 // LobbyInstallerScreens.cpp so that the panels' headers are compiled in a file of their own.
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/ScreenSoftTips.h"
 #include "client/lobby/conductor/LoadingLobbyPanel.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
@@ -21,8 +22,14 @@ void AddLobbyPanels(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     table.Add<Lobby::LoadingLobbyPanelMediatorUI, Lobby::LoadingLobbyPanelViewUI&, Lobby::ILobbyBattleEntry,
               Lobby::LobbyConductorUI, IMetaModelHolder, Lobby::ITutorialDirector, Lobby::ILobbyEntryDirector>();
     screens.Register<Lobby::LoadingLobbyPanel, Lobby::LoadingLobbyPanelMediatorUI>();
-    table.Add<Lobby::MainLobbyPanelMediatorUI, Lobby::MainLobbyPanelViewUI&, Lobby::LobbyConductorUI, Signals::SignalHub,
-              Lobby::MainLobbyServices>();
+    // The screen's war-token and experience displays fly their rewards in.
+    table.AddMade<Lobby::MainLobbyPanelMediatorUI, Lobby::MainLobbyPanelViewUI>([](DI::DiContainer& c, Lobby::MainLobbyPanelViewUI& view) {
+        SetUpScreenFlyIns(c, view.gameObject());
+        using View = Lobby::MainLobbyPanelViewUI;
+        return std::make_shared<Lobby::MainLobbyPanelMediatorUI>(view, UI::Detail::Argument<View, Lobby::LobbyConductorUI>(c, view),
+                                                                 UI::Detail::Argument<View, Signals::SignalHub>(c, view),
+                                                                 UI::Detail::Argument<View, Lobby::MainLobbyServices>(c, view));
+    });
     screens.Register<Lobby::MainLobbyPanel, Lobby::MainLobbyPanelMediatorUI>();
     table.Add<Lobby::PopupLobbyPanelMediatorUI, Lobby::PopupLobbyPanelViewUI&, Lobby::LobbyConductorUI>();
     screens.Register<Lobby::PopupLobbyPanel, Lobby::PopupLobbyPanelMediatorUI>();

@@ -8,6 +8,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/QuestPanelAdapters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/ui/UIFactory.h"
 #include "platform/engine/Tweens.h"
 
@@ -40,6 +41,8 @@ void AddQuestScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     using LobbyFaces::QuestLobbyPanelMediatorUI;
     table.AddMade<QuestLobbyPanelMediatorUI, Progression::QuestLobbyPanelViewUI>(
         [](DI::DiContainer& c, Progression::QuestLobbyPanelViewUI& view) -> std::shared_ptr<QuestLobbyPanelMediatorUI> {
+            // The token display flies a claimed quest's tokens in.
+            SetUpScreenFlyIns(c, view.gameObject());
             // The screen does not keep its conductor: the conductor's stack keeps the screen.
             auto conductor = std::make_shared<QuestPanelConductor>(*c.Resolve<Lobby::LobbyConductorUI>());
             auto quests = c.Resolve<Progression::IQuestDirector>();

@@ -7,6 +7,7 @@
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/ProgressionScreens.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
 
@@ -48,6 +49,7 @@ void LobbyInstaller::BindScreens(DI::DiContainer& container) {
     BindCollectionScreens(container);
     BindCardInfoScreen(container);
     BindEmojiScreen(container);
+    BindScreenFlyIns(container);
     BindMainPanelRewards(container);
     BindOptionsPorts(container);
     BindMatchmakingPorts(container);

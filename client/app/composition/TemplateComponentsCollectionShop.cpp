@@ -45,7 +45,8 @@ void AddShopScreen(UI::TemplateComponents& components) {
     components.Add<ShopCategory>("ShopCategory").Field("category", &ShopCategory::category);
     components.Add<CategoryPager>("CategoryPager")
         .ReferenceList("pages", &CategoryPager::pages)
-        .ReferenceList("toggles", &CategoryPager::toggles);
+        .ReferenceList("toggles", &CategoryPager::toggles)
+        .Field("pageGap", &CategoryPager::pageGap);
     using Tab = ShopCategoryAnim_Toggle;
     components.Add<Tab>("ShopCategoryAnim_Toggle")
         .Reference("toggle", &Tab::toggle)

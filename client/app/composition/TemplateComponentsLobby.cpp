@@ -80,9 +80,9 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
         .Field("_inviteReceivedStateBackground", &Friends::_inviteReceivedStateBackground)
         .Field("_inviteReceivedStateBackgroundPressed", &Friends::_inviteReceivedStateBackgroundPressed);
     main.Named<Friends>("_friendsDisplayUi", "FriendsDisplayUI");
-    // The places of the currency, trophy, war-token, war-pass and timer widgets and of the play and
-    // mode buttons' animations: the client has no widget components for them yet, so the view finds the
-    // objects and binds nothing there.
+    // The places of the currency, trophy, war-pass and timer widgets and of the play and mode buttons'
+    // animations: the view finds the objects; of their widgets only the friends button and the war-token
+    // display have components the view binds.
     for (const char* place : {"_warTokensRewardDisplayUI", "_currencyDisplayUi", "_trophyDisplayUi",
                               "_currentGameModeButton", "_warPassDisplay", "_tokenPoolRecoveryTimerText", "_tokenPoolAdsRecoveryTimerText",
                               "_playButtonAnimation", "_recoveryTimer", "_selfDestructionTimer"})

@@ -163,6 +163,7 @@ void AddQuests(UI::TemplateComponents& components) {
         .Reference("_adsButton", &View::_adsButton)
         .Reference("_adsButtonImage", &View::_adsButtonImage)
         .Reference("_adsTimer", &View::_adsTimer)
+        .Reference("_tokensRewardDisplayUi", &View::_tokensRewardDisplayUi)
         .Field("adsButtonPressedSprite", &View::adsButtonPressedSprite);
     for (const auto& [name, member] : {std::pair{"_activeButtonSettings.", &View::_activeButtonSettings}, std::pair{"_lockedButtonSettings.", &View::_lockedButtonSettings}}) {
         const auto part = member;  // a copy: a lambda cannot capture a binding
@@ -170,8 +171,8 @@ void AddQuests(UI::TemplateComponents& components) {
         view.Setter(at + "_defaultSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._defaultSprite = f.text; })
             .Setter(at + "_pressedSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._pressedSprite = f.text; });
     }
-    // The war-pass level bar, the currency counters and the token reward's flight have no widget
-    // component the screen can take yet: the screen shows neither the level bar nor gold and gems.
+    // The war-pass level bar and the currency counters have no widget component the screen can take yet:
+    // the screen shows neither the level bar nor gold and gems.
 }
 
 } // namespace

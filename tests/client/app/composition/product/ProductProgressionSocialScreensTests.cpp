@@ -12,6 +12,7 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
+#include "client/shop/RewardDisplaysUI.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/quests/TutorialDirector.h"
@@ -181,6 +182,25 @@ TEST_F(ProductQuestScreensTest, TheQuestsScreenShowsTheModelsDailyQuestsInProduc
     // The section's row places its tiles side by side.
     EXPECT_NE(view->dailyQuestItems.at("daily-play")->transform().localPosition().x,
               view->dailyQuestItems.at("daily-gold")->transform().localPosition().x);
+}
+
+// Claiming the finished quest flies its 20 tokens from the tile into the screen's token display: 20 icons,
+// gone once landed, and the tiles refreshed after the last.
+TEST_F(ProductQuestScreensTest, AClaimedQuestsTokensFlyIntoTheScreensTokenDisplay) {
+    Conductor()->OpenQuestPanel(std::nullopt);
+    Progression::QuestLobbyPanelViewUI* view = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (view = Shown<Progression::QuestLobbyPanelViewUI>()) && view->dailyQuestItems.size() == 2; }));
+    auto* tokens = dynamic_cast<Shop::WarTokensRewardDisplayUI*>(view->_tokensRewardDisplayUi);
+    ASSERT_NE(tokens, nullptr) << "the screen's template carries the token display";
+    EXPECT_TRUE(tokens->gameObject().activeInHierarchy());
+    Engine::RectTransform* counter = tokens->_warTokensSettings.endRectTransform;
+    ASSERT_NE(counter, nullptr);
+    const size_t before = counter->childCount();
+    view->dailyQuestItems.at("daily-gold")->OnClick();
+    ASSERT_NE(tokens->Controller(), nullptr) << "the screen set its token display up";
+    EXPECT_EQ(tokens->Controller()->AnimItems().size(), static_cast<size_t>(Testing::QuestScreensStanding::GoldQuestTokens));
+    EXPECT_EQ(counter->childCount(), before + Testing::QuestScreensStanding::GoldQuestTokens);
+    ASSERT_TRUE(FramesUntil([&] { return counter->childCount() == before; }, 5)) << "every icon goes once landed";
 }
 
 // A lobby tutorial of one step that waits for a tap, named as the overlay's first description.

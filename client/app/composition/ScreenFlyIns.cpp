@@ -1,0 +1,59 @@
+#include "client/app/composition/ScreenFlyIns.h"
+
+#include <memory>
+#include <vector>
+
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/services/PlayerResourceDirector.h"
+#include "client/shell/audio/AudioControllers.h"
+#include "client/shop/CurrencyDisplayUI.h"
+#include "client/shop/RewardDisplaysUI.h"
+#include "client/shop/RewardFlyInsUI.h"
+#include "client/shop/ShopAdapters.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Tweens.h"
+
+namespace Halvrek::Client {
+namespace {
+
+struct ScreenCounterServices {
+    std::shared_ptr<Services::PlayerResourceDirector> resources;
+    std::shared_ptr<UIAudioController> audio;
+    std::shared_ptr<Engine::TweenManager> tweens;
+    std::unique_ptr<Shop::CurrencyDisplayServices> currencies;
+};
+
+// The view's own component of the kind and those of its descendants.
+template <class T, class F>
+void Below(Engine::GameObject& view, F&& visit) {
+    std::vector<T*> found;
+    if (auto* own = view.GetComponent<T>()) found.push_back(own);
+    Lobby::CollectComponents(view.transform(), found);
+    for (T* t : found) visit(*t);
+}
+
+}  // namespace
+
+void BindScreenFlyIns(DI::DiContainer& container) {
+    container.Bind<ScreenCounterServices>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto s = std::make_shared<ScreenCounterServices>();
+        s->resources = c.Resolve<Services::PlayerResourceDirector>();
+        s->audio = c.Resolve<UIAudioController>();
+        s->tweens = c.TryResolve<Engine::TweenManager>();
+        s->currencies = std::make_unique<Shop::CurrencyDisplayServices>(*s->resources, *s->audio);
+        return s;
+    });
+}
+
+void SetUpScreenFlyIns(DI::DiContainer& container, Engine::GameObject& view) {
+    auto s = container.Resolve<ScreenCounterServices>();
+    Signals::SignalHub* hub = container.Hub();
+    if (!s || !s->tweens || !hub) return;
+    std::vector<Shop::CurrencyDisplayUI*> counters;
+    Below<Shop::CurrencyDisplayUI>(view, [&](auto& counter) { counters.push_back(&counter); });
+    for (auto* counter : counters) counter->Setup(*hub, *s->tweens, *s->currencies, {});
+    Below<Shop::WarTokensRewardDisplayUI>(view, [&](auto& tokens) { tokens.Setup(*s->tweens); });
+    Below<Shop::ExpRewardDisplayUI>(view, [&](auto& experience) { experience.Setup(*s->tweens); });
+}
+
+}  // namespace Halvrek::Client
