@@ -213,12 +213,11 @@ const CountedScreen CountedScreens[] = {
 };
 
 // Each screen's counters show the player's gold and gems when it opens (10 and 120 at first); a reward of
-// 15 gold and 5 gems applied to the player and announced on the lobby's hub flies into both, whose numbers
-// climb from the currencies before it to the new ones (15 and 6 icons: round(lerp(1, 20, n / 20))), the
-// icons gone once landed.
+// 15 gold and 10 gems applied to the player and announced on the lobby's hub flies into both, whose numbers
+// climb one an arrival from the currencies before it to the new ones (15 and 10 icons: round(lerp(1, 20,
+// n / 20)), 10.5 halved to even), the icons gone once landed.
 TEST_F(ProductCurrencyCountersTest, TheOtherScreensCountersShowTheCurrenciesAndARewardFliesIntoThem) {
-    using Testing::QuestScreensStanding;
-    constexpr int32_t RewardGold = 15, RewardGems = 5;
+    constexpr int32_t RewardGold = 15, RewardGems = 10;
     auto standing = Testing::MakeQuestScreensStanding(NewGameSettings());
     App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
     hub.SetModelBytes(standing.model);
@@ -251,7 +250,7 @@ TEST_F(ProductCurrencyCountersTest, TheOtherScreensCountersShowTheCurrenciesAndA
         ExpectClimb(flights[0], gold, gold + RewardGold);
         ExpectClimb(flights[1], gems, gems + RewardGems);
         EXPECT_EQ(flights[0].icons, restingGold + 15);
-        EXPECT_EQ(flights[1].icons, restingGems + 6);
+        EXPECT_EQ(flights[1].icons, restingGems + 10);
         EXPECT_EQ(counter.goldSettings.endRectTransform->childCount(), restingGold);
         EXPECT_EQ(counter.gemSettings.endRectTransform->childCount(), restingGems);
     }
