@@ -6,6 +6,7 @@
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/contracts/Keeping.h"
+#include "client/app/composition/CurrencyCounters.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/QuestPanelAdapters.h"
 #include "client/app/composition/ScreenFlyIns.h"
@@ -56,8 +57,9 @@ void AddQuestScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
             auto tweens = TweensOf(c);
             QuestLobbyPanelMediatorUI::Services s{*conductor, *quests, *warPass, *audio, *resources, *tiles, *cards,
                                                   *c.Hub(),   *goTo,   *ads,     c.Loop(), *tweens};
+            auto counters = SetUpCurrencyCounters(c, view.gameObject());
             return Keeping(std::make_unique<QuestLobbyPanelMediatorUI>(view, s), conductor, quests, warPass, audio, resources, tiles,
-                           cards, goTo, ads, tweens);
+                           cards, goTo, ads, tweens, counters);
         });
     screens.Register<Lobby::IQuestLobbyPanel, QuestLobbyPanelMediatorUI>();
 

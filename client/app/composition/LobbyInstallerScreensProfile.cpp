@@ -6,6 +6,7 @@
 #include "client/services/PlayerDecks.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
+#include "client/app/composition/CurrencyCounters.h"
 #include "client/app/composition/ProfileAdapters.h"
 #include "client/app/composition/ProfileScreenAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
@@ -84,8 +85,9 @@ void AddProfileScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
             };
             LeaderboardLobbyPanelMediatorUI::Services s{*navigation, *pictures, *resources, *leaderboard, *settings, loadRow,
                                                         *player,     world->device, *routines, *tweens};
+            auto counters = SetUpCurrencyCounters(c, view.gameObject());
             return Keeping(std::make_unique<LeaderboardLobbyPanelMediatorUI>(view, s), navigation, pictures, resources, leaderboard,
-                           settings, templates, player, data, backend, world, routines, tweens);
+                           settings, templates, player, data, backend, world, routines, tweens, counters);
         });
     screens.Register<Lobby::LeaderboardLobbyPanel, LeaderboardLobbyPanelMediatorUI>();
 }

@@ -5,6 +5,7 @@
 #include "client/room/GameDirector.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
+#include "client/app/composition/CurrencyCounters.h"
 #include "client/app/composition/LobbyFriendsAdapters.h"
 #include "client/app/composition/SocialScreenAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
@@ -61,7 +62,8 @@ void AddSocialScreens(DI::DiContainer& container, UI::ScreenTable& table, Lobby:
             s.gameDirector = rooms.get();
             s.signalBus = c.Hub();
             s.rowTemplate = RowTemplate(c);
-            return Keeping(std::make_unique<FriendsPanelMediatorUI>(view, s), conductor, friends, identity, platform, rooms);
+            auto counters = SetUpCurrencyCounters(c, view.gameObject());
+            return Keeping(std::make_unique<FriendsPanelMediatorUI>(view, s), conductor, friends, identity, platform, rooms, counters);
         });
     screens.Register<Lobby::IFriendsPanel, FriendsPanelMediatorUI>();
     table.AddMade<FriendsInvitesPanelMediatorUI, Social::FriendsInvitesPanelViewUI>(
@@ -70,7 +72,8 @@ void AddSocialScreens(DI::DiContainer& container, UI::ScreenTable& table, Lobby:
             auto friends = c.Resolve<Social::FriendsDirector>();
             auto platform = c.Resolve<FriendsPanelPlatform>();
             FriendsInvitesPanelMediatorUI::Services s{conductor.get(), friends.get(), platform.get(), RowTemplate(c)};
-            return Keeping(std::make_unique<FriendsInvitesPanelMediatorUI>(view, s), conductor, friends, platform);
+            auto counters = SetUpCurrencyCounters(c, view.gameObject());
+            return Keeping(std::make_unique<FriendsInvitesPanelMediatorUI>(view, s), conductor, friends, platform, counters);
         });
     screens.Register<Lobby::IFriendsInvitesPanel, FriendsInvitesPanelMediatorUI>();
     table.AddMade<FriendlyBattleRequestPopupPanelMediatorUI, Social::FriendlyBattleRequestPopupPanelViewUI>(

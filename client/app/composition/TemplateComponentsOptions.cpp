@@ -3,6 +3,7 @@
 #include "client/progression/options/DailyLoginRewardsPanel.h"
 #include "client/progression/options/OptionsLobbyPanel.h"
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/shop/CurrencyDisplayUI.h"
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client {
@@ -60,7 +61,7 @@ void AddOptionsTemplateComponents(UI::TemplateComponents& components) {
             view.Setter(at + sprite.first, UI::FieldForm::Text,
                         [part, member = sprite.second](View& v, const UI::FieldValue& value) { (v.*part).*member = value.text; });
     }
-    // The currency display has no widget component in the client yet: the view shows no gold here.
+    view.ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUi", [](View& v) -> ICurrencyDisplayUI*& { return v._currencyDisplayUi; });
 
     components.Add<DailyLoginRewardsPanelViewUI>("DailyLoginRewardsPanelViewUI")
         .Named<W::Text>("_panelHeader", "Text")

@@ -4,6 +4,7 @@
 #include "client/progression/profile/ProfileLobbyPanel.h"
 #include "client/progression/players/RecycledCellScroller.h"
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/shop/CurrencyDisplayUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 
@@ -59,8 +60,8 @@ void AddProgressionTemplateComponents(UI::TemplateComponents& components) {
         .Reference("_loader", &Board::_loader)
         .Reference("_bottomLayoutGroup", &Board::_bottomLayoutGroup)
         .ReferenceAt<RecycledCellScroller>("_scroller", [](Board& b) -> LeaderboardScroller*& { return b._scroller; })
-        .ReferenceList("leaderboardButtons", &Board::leaderboardButtons);
-    // The currency display has no widget component in the client yet: the board shows no gold.
+        .ReferenceList("leaderboardButtons", &Board::leaderboardButtons)
+        .ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUi", [](Board& b) -> ICurrencyDisplayUI*& { return b._currencyDisplayUi; });
 
     using Profile = ProfileLobbyPanelViewUI;
     auto profile = components.Add<Profile>("ProfileLobbyPanelViewUI");

@@ -5,6 +5,7 @@
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/app/composition/TemplateSwitcherTabs.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
+#include "client/shop/CurrencyDisplayUI.h"
 #include "client/social/friends/FriendsTabSwitcherUI.h"
 #include "platform/engine/Animation.h"
 #include "platform/ui/Widgets.h"
@@ -98,7 +99,7 @@ void AddFriendsPanels(UI::TemplateComponents& components) {
         panel.Setter(at + "_mainSprite", UI::FieldForm::Text, [part](Panel& p, const UI::FieldValue& v) { (p.*part)._mainSprite = v.text; })
             .Setter(at + "_textColor", UI::FieldForm::Color, [part](Panel& p, const UI::FieldValue& v) { (p.*part)._textColor = ColorOf(v); });
     }
-    // The currency display has no widget component in the client yet: neither panel shows gold or gems.
+    panel.ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUI", [](Panel& p) -> Progression::ICurrencyDisplayUI*& { return p._currencyDisplayUI; });
 
     using Invites = FriendsInvitesPanelViewUI;
     components.Add<Invites>("FriendsInvitesPanelViewUI")
@@ -106,7 +107,8 @@ void AddFriendsPanels(UI::TemplateComponents& components) {
         .ReferenceAt<Progression::RecycledCellScroller>("_friendsScroller", [](Invites& p) -> Progression::RecycledCellList*& { return p._friendsScroller; })
         .Reference("_emptyListText", &Invites::_emptyListText)
         .Reference("_loader", &Invites::_loader)
-        .ReferenceList("_friendPanelButtons", &Invites::_friendPanelButtons);
+        .ReferenceList("_friendPanelButtons", &Invites::_friendPanelButtons)
+        .ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUI", [](Invites& p) -> Progression::ICurrencyDisplayUI*& { return p._currencyDisplayUI; });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "client/progression/quests/QuestItemUI.h"
 #include "client/progression/quests/QuestLobbyPanelViewUI.h"
 #include "client/quests/ui/TutorialLockerUI.h"
+#include "client/shop/CurrencyDisplayUI.h"
 #include "platform/engine/Animation.h"
 #include "platform/ui/Widgets.h"
 
@@ -171,8 +172,8 @@ void AddQuests(UI::TemplateComponents& components) {
         view.Setter(at + "_defaultSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._defaultSprite = f.text; })
             .Setter(at + "_pressedSprite", UI::FieldForm::Text, [part](View& v, const UI::FieldValue& f) { (v.*part)._pressedSprite = f.text; });
     }
-    // The war-pass level bar and the currency counters have no widget component the screen can take yet:
-    // the screen shows neither the level bar nor gold and gems.
+    view.ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUi", [](View& v) -> ICurrencyDisplayUI*& { return v._currencyDisplayUi; });
+    // The war-pass level bar has no widget component the screen can take yet: the screen shows no level bar.
 }
 
 } // namespace

@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
+#include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
+#include "client/progression/options/OptionsLobbyPanel.h"
+#include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
+#include "client/progression/quests/QuestLobbyPanelViewUI.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
 #include "client/quests/ui/WarPassItemUI.h"
@@ -19,6 +26,8 @@
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/ProgressRewardItemsUI.h"
 #include "client/shop/RewardDisplaysUI.h"
+#include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
+#include "client/social/friends/FriendsPanelMediatorUI.h"
 #include "tests/client/app/composition/QuestScreensFixture.h"
 #include "tests/client/app/composition/TrophyRoadScreenFixture.h"
 #include "tests/client/app/composition/product/ProductContent.h"
@@ -59,15 +68,20 @@ struct ProductCurrencyCountersTest : Testing::ProductTemplatesTest {
         std::vector<int> shown;
         size_t icons = 0;
     };
-    Flight Follow(Shop::CurrencyDisplayUI& counter) {
-        Flight flight;
+    Flight Follow(Shop::CurrencyDisplayUI& counter) { return Follow({&counter.goldSettings}).front(); }
+    // The same for several lines of counters at once.
+    std::vector<Flight> Follow(const std::vector<Shop::RewardAnimationData*>& lines) {
+        std::vector<Flight> flights(lines.size());
         for (int frame = 0; frame < 40; ++frame) {
-            const int value = std::stoi(counter.goldSettings.valueText->text);
-            if (flight.shown.empty() || flight.shown.back() != value) flight.shown.push_back(value);
-            flight.icons = std::max(flight.icons, counter.goldSettings.endRectTransform->childCount());
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const int value = std::stoi(lines[i]->valueText->text);
+                Flight& flight = flights[i];
+                if (flight.shown.empty() || flight.shown.back() != value) flight.shown.push_back(value);
+                flight.icons = std::max(flight.icons, lines[i]->endRectTransform->childCount());
+            }
             Frame();
         }
-        return flight;
+        return flights;
     }
     // Every shown number climbs from the gold before the reward to the gold after it, through numbers between.
     static void ExpectClimb(const Flight& flight, int before, int after) {
@@ -170,6 +184,76 @@ TEST_F(ProductCurrencyCountersTest, TheTrophyRoadsCountersFollowTheGainSignalAnd
     for (int frame = 0; frame < 30; ++frame) Frame();
     EXPECT_EQ(doublers->_settings.valueText->text, "5");
     EXPECT_EQ(doublers->_settings.endRectTransform->childCount(), resting);
+}
+
+// The other lobby screens with counters, each opened from the lobby the way the player opens it, and the
+// counter its view links (found in the shown view).
+struct CountedScreen {
+    const char* name;
+    std::function<void(Lobby::LobbyConductorUI&)> open;
+    std::function<std::pair<Progression::ICurrencyDisplayUI*, const Engine::Transform*>(Testing::LobbyFrameTest&)> counter;
+};
+template <class View, auto Link>
+std::pair<Progression::ICurrencyDisplayUI*, const Engine::Transform*> LinkedCounter(Testing::LobbyFrameTest& test) {
+    View* view = test.Shown<View>();
+    if (!view) return {nullptr, nullptr};
+    return {view->*Link, &view->transform()};
+}
+const CountedScreen CountedScreens[] = {
+    {"options", [](auto& c) { c.OpenOptionPanel(); },
+     &LinkedCounter<Progression::OptionsLobbyPanelViewUI, &Progression::OptionsLobbyPanelViewUI::_currencyDisplayUi>},
+    {"quests", [](auto& c) { c.OpenQuestPanel(std::nullopt); },
+     &LinkedCounter<Progression::QuestLobbyPanelViewUI, &Progression::QuestLobbyPanelViewUI::_currencyDisplayUi>},
+    {"leaderboard", [](auto& c) { c.OpenLeaderboardPanel(); },
+     &LinkedCounter<Progression::LeaderboardLobbyPanelViewUI, &Progression::LeaderboardLobbyPanelViewUI::_currencyDisplayUi>},
+    {"friends", [](auto& c) { c.OpenFriendsPanel(std::nullopt); },
+     &LinkedCounter<Social::FriendsPanelViewUI, &Social::FriendsPanelViewUI::_currencyDisplayUI>},
+    {"friend requests", [](auto& c) { c.OpenFriendsInvitesPanel(false, std::nullopt); },
+     &LinkedCounter<Social::FriendsInvitesPanelViewUI, &Social::FriendsInvitesPanelViewUI::_currencyDisplayUI>},
+};
+
+// Each screen's counters show the player's gold and gems when it opens (10 and 120 at first); a reward of
+// 15 gold and 10 gems applied to the player and announced on the lobby's hub flies into both, whose numbers
+// climb one an arrival from the currencies before it to the new ones (15 and 10 icons: round(lerp(1, 20,
+// n / 20)), 10.5 halved to even), the icons gone once landed.
+TEST_F(ProductCurrencyCountersTest, TheOtherScreensCountersShowTheCurrenciesAndARewardFliesIntoThem) {
+    constexpr int32_t RewardGold = 15, RewardGems = 10;
+    auto standing = Testing::MakeQuestScreensStanding(NewGameSettings());
+    App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
+    hub.SetModelBytes(standing.model);
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    ASSERT_TRUE(MainPanelShown());
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    auto resources = App().Resolve<Services::PlayerResourceDirector>();
+    for (const CountedScreen& screen : CountedScreens) {
+        SCOPED_TRACE(screen.name);
+        const int32_t gold = resources->Gold(), gems = resources->Gems();
+        screen.open(*Conductor());
+        Frame();
+        auto [link, view] = screen.counter(*this);
+        ASSERT_NE(view, nullptr);
+        Shop::CurrencyDisplayUI& counter = CounterOf(link, *view);
+        ASSERT_TRUE(counter.goldSettings.valueText && counter.gemSettings.valueText && counter.gemSettings.endRectTransform);
+        EXPECT_EQ(counter.goldSettings.valueText->text, std::to_string(gold));
+        EXPECT_EQ(counter.gemSettings.valueText->text, std::to_string(gems));
+        ASSERT_TRUE(counter.goldSettings.rewardAnimItem && counter.gemSettings.rewardAnimItem);
+        EXPECT_FALSE(counter.goldSettings.rewardAnimItem->activeSelf());
+        const size_t restingGold = counter.goldSettings.endRectTransform->childCount();
+        const size_t restingGems = counter.gemSettings.endRectTransform->childCount();
+
+        resources->AddGold(RewardGold, Services::PlayerResourceDirector::RewardSource::None);
+        resources->AddGems(RewardGems, Services::PlayerResourceDirector::RewardSource::None);
+        Lobby().Hub()->Fire(PlayCurrencyGainAnimationSignal{SharedLogic::Shop::CurrencyType::Gold, {960, 540, 0}, RewardGold, 0});
+        Lobby().Hub()->Fire(PlayCurrencyGainAnimationSignal{SharedLogic::Shop::CurrencyType::Gems, {960, 540, 0}, RewardGems, 0});
+        const auto flights = Follow({&counter.goldSettings, &counter.gemSettings});
+        ExpectClimb(flights[0], gold, gold + RewardGold);
+        ExpectClimb(flights[1], gems, gems + RewardGems);
+        EXPECT_EQ(flights[0].icons, restingGold + 15);
+        EXPECT_EQ(flights[1].icons, restingGems + 10);
+        EXPECT_EQ(counter.goldSettings.endRectTransform->childCount(), restingGold);
+        EXPECT_EQ(counter.gemSettings.endRectTransform->childCount(), restingGems);
+    }
 }
 
 } // namespace
