@@ -24,10 +24,13 @@
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
 #include "client/services/PlayerDecks.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/settings/SimAssetHolders.h"
 #include "platform/engine/Camera.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Widgets.h"
+#include "sim/rules/settings/CardSettings.h"
 #include "sim/schema/start/RuntimeConfig.h"
 #include "tests/client/app/composition/product/ProductContent.h"
 #include "tests/client/app/composition/support/BattleHudRig.h"
@@ -40,6 +43,7 @@ using Battle::Hud::HandCardUI;
 struct ProductBattleTest : BattleHudRig, ::testing::Test {
     void SetUp() override {
         StageContent(ProductTemplatesContent());
+        RestoreProductCardViews(resources);
         // The hand shows only cards the player owns.
         ServeOwnedCards({{"knight", 6}, {"archer", 6}, {"trap", 4}, {"spearman", 6}, {"horseman", 6}});
         auto configuration = BattleConfiguration();
@@ -81,6 +85,14 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
         Played again = PlayAndConcedeWith(moves);
         EXPECT_TRUE(again.ended);
         return again.checksums;
+    }
+
+    // The card's cost in the battle's own card settings.
+    int32_t BattleMana(const std::string& code) {
+        for (const auto& card : client->Application().Resolve<SettingsProvider>()->CardsSettingsAssets())
+            if (card->Settings->Code == code) return card->Settings->Mana;
+        ADD_FAILURE() << "no battle settings for " << code;
+        return 0;
     }
 
     std::shared_ptr<Battle::BattleManager> Manager() { return client->SceneScope()->Resolve<Battle::BattleManager>(); }
@@ -259,9 +271,12 @@ TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWit
         fielded = {};
         auto* hand = MainView() ? MainView()->HandView() : nullptr;
         const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, 0});
-        for (const char* code : {"spearman", "horseman"}) {
-            if (!RunUntil([&] { return HandCard(code) && hand && hand->ManaInt() >= HandCard(code)->Mana(); }, 900)) return;
-            PressAndDrag(*HandCard(code), {field.x, field.y - 60});
+        // Each to its own spot below the middle of the field.
+        for (const auto& [code, dx] : {std::pair{"spearman", -80.0f}, std::pair{"horseman", 80.0f}}) {
+            // The battle charges its own settings' cost, which may pass the catalogue's that the hand shows.
+            const int32_t cost = BattleMana(code);
+            if (!RunUntil([&] { return HandCard(code) && hand && hand->ManaInt() >= cost; }, 1500)) return;
+            PressAndDrag(*HandCard(code), {field.x + dx, field.y - 60});
             Release();
             const auto mine = [&] {
                 for (const auto& troop : Manager()->Troops)

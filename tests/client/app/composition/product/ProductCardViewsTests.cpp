@@ -35,6 +35,7 @@
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "tests/client/app/composition/LobbyCollectionRig.h"
+#include "tests/client/hub/support/TestHubServer.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -269,8 +270,12 @@ TEST_F(ProductCardViewsTest, EveryOwnableCatalogueCardHasAViewWithItsPictureAndI
         }
         const CardViewSO& v = **view;
         EXPECT_FALSE(v._isHidden);
-        EXPECT_EQ(data->GetSpriteFromAtlas(v.smallIconRef), "cards/" + card.Code);
-        EXPECT_EQ(data->GetSpriteFromAtlas(v.largeIconRef), "cards/" + card.Code);
+        for (const auto* ref : {&v.smallIconRef, &v.largeIconRef}) {
+            AssetReferenceAtlasedSprite picture;
+            picture.RuntimeKey = ref->RuntimeKey;
+            picture.SubObjectName = ref->SubObjectName;
+            EXPECT_EQ(data->GetSpriteFromAtlas(picture), "cards/" + card.Code);
+        }
         const auto entry = std::find_if(listed.begin(), listed.end(), [&](const auto& c) { return c && c->Code == card.Code; });
         if (entry != listed.end()) {
             EXPECT_EQ((*entry)->Type, v._container._cardType);
