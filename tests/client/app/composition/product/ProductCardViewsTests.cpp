@@ -240,7 +240,8 @@ TEST_F(ProductCardViewsTest, TheResultCardTemplateShowsTheCardsPictureInTheResul
 // Every card of the built-in catalogue a player can own or play (the troops and the spells) has a card
 // view in the built-in resources: its pictures are its sprite of the card pictures' atlas; its kind,
 // rarity and nation are those of the game settings' catalogue, or the battle catalogue's for a card the
-// game settings do not list; each troop has a banner offset for both sides. The buildings have none.
+// game settings do not list; each troop has a banner offset for both sides. The buildings have none,
+// nor the poison, which the client draws no view for.
 TEST_F(ProductCardViewsTest, EveryOwnableCatalogueCardHasAViewWithItsPictureAndItsCataloguesKind) {
     Engine::Resources builtIn;
     std::string error;
@@ -258,7 +259,8 @@ TEST_F(ProductCardViewsTest, EveryOwnableCatalogueCardHasAViewWithItsPictureAndI
         const Systems::CardSettings& card = *holder->Settings;
         using Kind = Systems::CardType;
         const auto view = std::find_if(views.begin(), views.end(), [&](const auto& v) { return v->_code == card.Code; });
-        if (card.CardType == Kind::Commander || card.CardType == Kind::Portal || card.CardType == Kind::Tower) {
+        // The buildings, and the poison: a spell the client draws no view for.
+        if (card.CardType == Kind::Commander || card.CardType == Kind::Portal || card.CardType == Kind::Tower || card.Code == "poison") {
             EXPECT_EQ(view, views.end()) << card.Code;
             continue;
         }
