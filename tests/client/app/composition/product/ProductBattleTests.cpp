@@ -272,7 +272,8 @@ TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWit
         auto* hand = MainView() ? MainView()->HandView() : nullptr;
         const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, 0});
         // Each to its own spot below the middle of the field.
-        for (const auto& [code, dx] : {std::pair{"spearman", -80.0f}, std::pair{"horseman", 80.0f}}) {
+        for (const auto& [card, dx] : {std::pair{"spearman", -80.0f}, std::pair{"horseman", 80.0f}}) {
+            const std::string code = card;  // a lambda cannot capture a structured binding in C++20
             // The battle charges its own settings' cost, which may pass the catalogue's that the hand shows.
             const int32_t cost = BattleMana(code);
             if (!RunUntil([&] { return HandCard(code) && hand && hand->ManaInt() >= cost; }, 1500)) return;
