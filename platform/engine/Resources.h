@@ -15,6 +15,8 @@ public:
     void Register(std::string path, std::shared_ptr<const T> asset) {
         entries_[std::move(path)] = {std::type_index(typeid(T)), std::move(asset)};
     }
+    // Takes the asset at the path out; a later load there answers none.
+    void Remove(const std::string& path) { entries_.erase(path); }
     template <class T>
     [[nodiscard]] std::shared_ptr<const T> Load(const std::string& path) const {
         auto it = entries_.find(path);

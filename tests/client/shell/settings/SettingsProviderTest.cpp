@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "meta/rules/settings/GameSettings.h"
 #include "platform/log/EngineLog.h"
+#include "sim/rules/settings/CardSettings.h"
 #include "tests/client/shell/settings/SettingsTestSupport.h"
 
 namespace Halvrek::Client {
@@ -54,7 +59,20 @@ TEST(SettingsProvider, BuiltInContentFillsEveryProperty) {
     EXPECT_TRUE(p.BattleVariantViews());
     ASSERT_TRUE(p.BattleLocationViews());
     EXPECT_EQ(p.BattleLocationViews()->_views.at(0)._code, "meadow");
-    EXPECT_EQ(p.CardsSOs().size(), 3u);
+    // A card view for every catalogue card a player can own or play: the troops and the spells, not the
+    // commander, portal or tower, nor the poison, a spell the client draws no view for.
+    std::vector<std::string> viewed, ownable;
+    for (const auto& view : p.CardsSOs()) viewed.push_back(view->_code);
+    for (const auto& card : p.CardsSettingsAssets()) {
+        const Systems::CardType type = card->Settings->CardType;
+        if (type != Systems::CardType::Commander && type != Systems::CardType::Portal && type != Systems::CardType::Tower &&
+            card->Settings->Code != "poison")
+            ownable.push_back(card->Settings->Code);
+    }
+    std::sort(viewed.begin(), viewed.end());
+    std::sort(ownable.begin(), ownable.end());
+    EXPECT_EQ(viewed, ownable);
+    EXPECT_GE(ownable.size(), 25u);
     EXPECT_EQ(p.EmojiSOs().size(), 1u);
     EXPECT_TRUE(p.EmojiSettingsSOs());
     EXPECT_EQ(p.CardsSettingsAssets().size(), rig.CountOf<Systems::CardSettings>());

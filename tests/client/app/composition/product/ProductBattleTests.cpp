@@ -1,7 +1,8 @@
 // Battles against the computer through the whole application on the product's own templates: the
 // troops' views, banners, models and marks as the content authors them. A card aimed at an enemy squad
 // it counters marks that squad's banner good, one aimed at a squad that counters it marks it bad; a
-// deck holding the trap warms, and the trap it plays lays its model on the field. Each battle is played
+// deck holding the trap warms, and the trap it plays lays its model on the field; a deck of neither
+// knights nor archers warms, and its squads come onto the field with their banners. Each battle is played
 // again from the same start with the same moves and gives the same checksums.
 #include <gtest/gtest.h>
 
@@ -23,10 +24,13 @@
 #include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
 #include "client/services/PlayerDecks.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/settings/SimAssetHolders.h"
 #include "platform/engine/Camera.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Widgets.h"
+#include "sim/rules/settings/CardSettings.h"
 #include "sim/schema/start/RuntimeConfig.h"
 #include "tests/client/app/composition/product/ProductContent.h"
 #include "tests/client/app/composition/support/BattleHudRig.h"
@@ -39,8 +43,9 @@ using Battle::Hud::HandCardUI;
 struct ProductBattleTest : BattleHudRig, ::testing::Test {
     void SetUp() override {
         StageContent(ProductTemplatesContent());
+        RestoreProductCardViews(resources);
         // The hand shows only cards the player owns.
-        ServeOwnedCards({{"knight", 6}, {"archer", 6}, {"trap", 4}});
+        ServeOwnedCards({{"knight", 6}, {"archer", 6}, {"trap", 4}, {"spearman", 6}, {"horseman", 6}});
         auto configuration = BattleConfiguration();
         configuration.engine.templateReader = {};  // the product's reader over its own templates
         Make(std::move(configuration));
@@ -80,6 +85,14 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
         Played again = PlayAndConcedeWith(moves);
         EXPECT_TRUE(again.ended);
         return again.checksums;
+    }
+
+    // The card's cost in the battle's own card settings.
+    int32_t BattleMana(const std::string& code) {
+        for (const auto& card : client->Application().Resolve<SettingsProvider>()->CardsSettingsAssets())
+            if (card->Settings->Code == code) return card->Settings->Mana;
+        ADD_FAILURE() << "no battle settings for " << code;
+        return 0;
     }
 
     std::shared_ptr<Battle::BattleManager> Manager() { return client->SceneScope()->Resolve<Battle::BattleManager>(); }
@@ -244,6 +257,48 @@ TEST_F(ProductBattleTest, ADeckHoldingTheTrapWarmsAndThePlayedTrapLaysItsModel) 
     EXPECT_TRUE(laid.linked);
     // Its trigger's effect came with the warmed effects: the trap's unit effects were warmed with its deck.
     EXPECT_TRUE(laid.triggerEffect);
+    const auto again = Replay(first, moves);
+    EXPECT_FALSE(again.empty());
+    ExpectSameChecksums(first.checksums, again);
+}
+
+TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWithTheirBanners) {
+    StartTrainingWith("spearman,0,1;horseman,0,1", "knight,0,1;archer,0,1");
+    struct Fielded {
+        std::map<std::string, bool> played, bannered;
+    } fielded;
+    const auto moves = [&] {
+        fielded = {};
+        auto* hand = MainView() ? MainView()->HandView() : nullptr;
+        const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, 0});
+        // Each to its own spot below the middle of the field.
+        for (const auto& [card, dx] : {std::pair{"spearman", -80.0f}, std::pair{"horseman", 80.0f}}) {
+            const std::string code = card;  // a lambda cannot capture a structured binding in C++20
+            // The battle charges its own settings' cost, which may pass the catalogue's that the hand shows.
+            const int32_t cost = BattleMana(code);
+            if (!RunUntil([&] { return HandCard(code) && hand && hand->ManaInt() >= cost; }, 1500)) return;
+            PressAndDrag(*HandCard(code), {field.x + dx, field.y - 60});
+            Release();
+            const auto mine = [&] {
+                for (const auto& troop : Manager()->Troops)
+                    if (troop && troop->isLocalTeam && troop->IsSquad() && troop->code == code) return troop;
+                return std::shared_ptr<Battle::Troops::TroopData>{};
+            };
+            fielded.played[code] = RunUntil([&] { return mine() != nullptr; }, 200);
+            fielded.bannered[code] = RunUntil([&] {
+                const auto troop = mine();
+                auto* view = troop ? dynamic_cast<Battle::TroopView*>(troop->view) : nullptr;
+                return view != nullptr && view->Banner() != nullptr;
+            }, 50);
+        }
+    };
+    const Played first = PlayAndConcedeWith(moves);
+    ASSERT_FALSE(first.checksums.empty());
+    ASSERT_TRUE(first.ended);
+    for (const char* code : {"spearman", "horseman"}) {
+        EXPECT_TRUE(fielded.played[code]) << code;
+        EXPECT_TRUE(fielded.bannered[code]) << code;
+    }
     const auto again = Replay(first, moves);
     EXPECT_FALSE(again.empty());
     ExpectSameChecksums(first.checksums, again);

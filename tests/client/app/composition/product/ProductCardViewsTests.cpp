@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/client/app/composition/product/ProductContent.h"
+#include "client/app/composition/BattleScopeAdapters.h"
 #include "client/app/composition/RewardViewAdapters.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
@@ -18,14 +19,23 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/CardsDirector.h"
+#include "client/hub/HubPayloads.h"
+#include "client/shell/settings/ClientSettingsJson.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/settings/SimAssetHolders.h"
 #include "client/shop/chests/ChestViewsUI.h"
 #include "client/ui/cards/GameResultCardUI.h"
 #include "client/ui/cards/SmallCardUI.h"
 #include "client/ui/cards/UICardFactory.h"
 #include "client/ui/common/UIDataProvider.h"
+#include "meta/model/MetaModel.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 #include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/CardSettings.h"
 #include "tests/client/app/composition/LobbyCollectionRig.h"
+#include "tests/client/hub/support/TestHubServer.h"
 
 namespace Halvrek::Client {
 namespace {
@@ -225,6 +235,112 @@ TEST_F(ProductCardViewsTest, TheResultCardTemplateShowsTheCardsPictureInTheResul
         EXPECT_EQ(card->_bestSquadGO.at(0).Get(*card)->activeSelf(), best);
         EXPECT_TRUE(card->_experienceText.Get(*card)->gameObject().activeSelf());
     }
+}
+
+// Every card of the built-in catalogue a player can own or play (the troops and the spells) has a card
+// view in the built-in resources: its pictures are its sprite of the card pictures' atlas; its kind,
+// rarity and nation are those of the game settings' catalogue, or the battle catalogue's for a card the
+// game settings do not list; each troop has a banner offset for both sides. The buildings have none,
+// nor the poison, which the client draws no view for.
+TEST_F(ProductCardViewsTest, EveryOwnableCatalogueCardHasAViewWithItsPictureAndItsCataloguesKind) {
+    Engine::Resources builtIn;
+    std::string error;
+    ASSERT_TRUE(RegisterDefaultBuiltInResources(builtIn, error)) << error;
+    const auto views = SettingsProvider::LoadCardsSOs(builtIn);
+    const auto game = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(game.Settings && game.Settings->CardsSettings && game.Settings->CardsSettings->Cards);
+    const auto& listed = *game.Settings->CardsSettings->Cards;
+    auto data = App().Resolve<UI::Common::UIDataProvider>();
+    auto provider = App().Resolve<SettingsProvider>();
+    Tasks::FrameLoop loop;
+    SettingsBannerPlacements placements(provider, std::make_shared<Engine::World>(loop));
+    size_t ownable = 0;
+    for (const auto& holder : SettingsProvider::LoadCardSettingsAssets(builtIn)) {
+        const Systems::CardSettings& card = *holder->Settings;
+        using Kind = Systems::CardType;
+        const auto view = std::find_if(views.begin(), views.end(), [&](const auto& v) { return v->_code == card.Code; });
+        // The buildings, and the poison: a spell the client draws no view for.
+        if (card.CardType == Kind::Commander || card.CardType == Kind::Portal || card.CardType == Kind::Tower || card.Code == "poison") {
+            EXPECT_EQ(view, views.end()) << card.Code;
+            continue;
+        }
+        ++ownable;
+        SCOPED_TRACE(card.Code);
+        if (view == views.end()) {
+            ADD_FAILURE() << "no card view";
+            continue;
+        }
+        const CardViewSO& v = **view;
+        EXPECT_FALSE(v._isHidden);
+        for (const auto* ref : {&v.smallIconRef, &v.largeIconRef}) {
+            AssetReferenceAtlasedSprite picture;
+            picture.RuntimeKey = ref->RuntimeKey;
+            picture.SubObjectName = ref->SubObjectName;
+            EXPECT_EQ(data->GetSpriteFromAtlas(picture), "cards/" + card.Code);
+        }
+        const auto entry = std::find_if(listed.begin(), listed.end(), [&](const auto& c) { return c && c->Code == card.Code; });
+        if (entry != listed.end()) {
+            EXPECT_EQ((*entry)->Type, v._container._cardType);
+            EXPECT_EQ((*entry)->Rarity, v._container._rarity);
+            EXPECT_EQ((*entry)->Nation, v._container._nation);
+        } else {
+            EXPECT_EQ(static_cast<int>(card.CardType), static_cast<int>(v._container._cardType));
+            EXPECT_EQ(static_cast<int>(card.Rarity), static_cast<int>(v._container._rarity));
+        }
+        if (card.CardType == Kind::Spell) continue;
+        EXPECT_TRUE(v._container._mainAttackKey == "Melee" || v._container._mainAttackKey == "Range") << v._container._mainAttackKey;
+        ASSERT_EQ(v._teamBannerOffset.size(), 2u);
+        for (const Mathf::Vector3& offset : v._teamBannerOffset) EXPECT_GT(offset.y, 0.0f);
+    }
+    // Nothing more: no view of a building or of a code outside the catalogue.
+    EXPECT_EQ(views.size(), ownable);
+    // The battle reads the banner offsets of the application's own views.
+    for (const char* code : {"spearman", "horseman", "ballista", "mortar"})
+        for (int side : {0, 1}) {
+            const auto offset = placements.TeamBannerOffset(code, side);
+            ASSERT_TRUE(offset.has_value()) << code << " " << side;
+            EXPECT_GT(offset->y, 0.0f) << code;
+        }
+}
+
+// A player who owns the spearman and the horseman sees both in the collection grid, each with its picture
+// and its rarity's frame, beside the knight.
+TEST_F(ProductTemplatesTest, APlayerOwningTheSpearmanAndTheHorsemanSeesThemInTheCollection) {
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings);
+    auto provider = App().Resolve<SettingsProvider>();
+    auto settings = std::make_shared<SharedLogic::GameSettingsModels::GameSettings>(*provider->GameSettings());
+    settings->CardsSettings = builtIn.Settings->CardsSettings;
+    provider->SetGameSettings(settings);
+    SharedLogic::MetaModels::MetaModel model = NewPlayerModel(*settings, true);
+    for (const auto& [code, copies] : {std::pair{"spearman", 3}, std::pair{"horseman", 2}}) {
+        Cards::CardModel card;
+        card.Code = code;
+        card.Copies = copies;
+        card.Grade = 1;
+        model.collection->Cards->emplace_back(std::move(card));
+    }
+    hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickCollection);
+    Frame();
+    auto screen = Conductor()->GetActivePanel<Collection::CollectionLobbyPanelMediatorUI>();
+    ASSERT_NE(screen, nullptr);
+    for (const char* code : {"knight", "spearman", "horseman"}) {
+        SCOPED_TRACE(code);
+        Collection::CollectionCardUI* tile = screen->Content().GetCard(code);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(tile->Card()->CanUse());
+        EXPECT_TRUE(tile->gameObject().activeInHierarchy());
+        ASSERT_NE(tile->_iconImage, nullptr);
+        EXPECT_EQ(tile->_iconImage->sprite, std::string("cards/") + code);
+        EXPECT_EQ(tile->_borderImage->sprite, Look("frame", *tile->Card()));
+    }
+    // The horseman is Rare in the game settings' catalogue, the spearman Common.
+    EXPECT_EQ(screen->Content().GetCard("horseman")->Card()->CardRarity(), Cards::Rarity::Rare);
+    EXPECT_EQ(screen->Content().GetCard("spearman")->Card()->CardRarity(), Cards::Rarity::Common);
 }
 
 } // namespace

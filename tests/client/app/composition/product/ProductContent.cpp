@@ -11,6 +11,8 @@
 #include <string>
 
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/shell/settings/ClientSettingsJson.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/ui/templates/LocalizationFile.h"
 #include "sim/rules/settings/BattleContent.h"
@@ -48,6 +50,14 @@ std::vector<ContentEntry> ProductTemplatesContent() {
         entries.push_back({"UI/Atlasses/" + file.path().stem().string(), "UI/Atlasses/" + name, {}, std::move(bytes)});
     }
     return entries;
+}
+
+void RestoreProductCardViews(Engine::Resources& resources) {
+    Engine::Resources product;
+    std::string error;
+    ASSERT_TRUE(RegisterDefaultBuiltInResources(product, error)) << error;
+    for (const auto& view : SettingsProvider::LoadCardsSOs(product))
+        if (!resources.Load<CardViewSO>("Cards/" + view->_code)) resources.Register<CardViewSO>("Cards/" + view->_code, view);
 }
 
 void LoadProductEnglishTexts() {

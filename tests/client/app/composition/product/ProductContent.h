@@ -14,10 +14,14 @@ namespace Halvrek::Client::Testing {
 // The English texts, as the host reads them at its start (a test failure if the content has none).
 void LoadProductEnglishTexts();
 
+// The product's card views that the rig's resources lack put back (the rig's own views stay).
+void RestoreProductCardViews(Engine::Resources& resources);
+
 // The lobby frame on the product's templates instead of the rig's stand-ins.
 struct ProductTemplatesTest : LobbyFrameTest {
     void SetUp() override {
         StageContent(ProductTemplatesContent());
+        RestoreProductCardViews(resources);
         LobbyFrameTest::SetUp();
     }
     // None: the composition reads the product's own templates.

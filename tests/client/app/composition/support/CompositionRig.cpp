@@ -24,8 +24,10 @@ struct CompositionRig::Servers {
 
 CompositionRig::CompositionRig() : servers_(std::make_unique<Servers>()), server(servers_->server), hub(servers_->hub) {
     ConstructEngine();
-    // The spell's card view; the squads' views (knight, archer) and every card's battle settings ship
-    // with the built-in content.
+    // The spell's card view is the rig's own, without pictures; the other cards' views and every card's
+    // battle settings ship with the built-in content, less the horseman's view: the rig's catalogue card
+    // that the client has no view for.
+    resources.Remove("Cards/horseman");
     auto fireball = std::make_shared<CardViewSO>();
     fireball->_code = "fireball";
     resources.Register<CardViewSO>("Cards/fireball", fireball);
