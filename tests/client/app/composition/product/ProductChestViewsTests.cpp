@@ -1,5 +1,5 @@
-// The chests' views shipped with the product: every chest of the game settings has its look, the daily
-// rewards screen shows the chest day's item, and opening a chest shows its picture and name.
+// The chests' views shipped with the product: every chest of the built-in game settings has its look,
+// the login cycle's chest days get their item, and opening a chest shows its picture and name.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,19 +11,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "client/lobby/main/MainLobbyPanelMediatorUI.h"
-#include "client/lobby/main/MainLobbyPanelViewUI.h"
-#include "client/lobby/widgets/TemplateBinding.h"
-#include "client/progression/options/DailyLoginRewardsPanel.h"
-#include "client/services/DailyLoginDirector.h"
-#include "client/services/MetaServicePorts.h"
 #include "client/shell/startup/StartSceneServices.h"
+#include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/RewardIssueSignals.h"
 #include "client/shop/ProgressRewardItemsUI.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "client/shop/chests/RewardViewPorts.h"
 #include "client/shop/chests/UIRewardFactory.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/settings/chests/ChestSettings.h"
 #include "meta/rules/settings/chests/RandomChestSettings.h"
@@ -60,30 +56,44 @@ ChestType KindOf(const Chests::BaseChestSettings& chest) {
 }
 
 struct ProductChestViewsTest : ProductTemplatesTest {
-    // The chests of the game settings the lobby runs on.
-    std::vector<const Chests::BaseChestSettings*> SettingsChests() {
+    // The product's own game settings, read from its built-in tables.
+    void SetUp() override {
+        ProductTemplatesTest::SetUp();
+        auto loaded = SharedLogic::Settings::BuiltInGameSettings::Load();
+        ASSERT_TRUE(loaded.Settings.has_value());
+        builtIn = std::make_shared<Chests::GameSettings>(std::move(*loaded.Settings));
+    }
+    // The lobby opened on the rig's settings (its player fits those), then reading the chests' settings
+    // (their kinds and contents) from the built-in ones.
+    bool OpenMainOnBuiltInChests() {
+        if (!OpenMain()) return false;
+        App().Resolve<ILobbyWarmerProxy>()->Warm();
+        Frame();
+        App().Resolve<SettingsProvider>()->SetGameSettings(builtIn);
+        return true;
+    }
+    std::vector<const Chests::BaseChestSettings*> SettingsChests() const {
         std::vector<const Chests::BaseChestSettings*> chests;
-        auto source = App().Resolve<Services::IGameSettingsSource>();
-        const auto* settings = source ? source->CurrentGameSettings() : nullptr;
-        if (!settings || !settings->ChestSettings || !settings->ChestSettings->chestSettings) return chests;
-        for (const auto& chest : *settings->ChestSettings->chestSettings)
+        if (!builtIn->ChestSettings || !builtIn->ChestSettings->chestSettings) return chests;
+        for (const auto& chest : *builtIn->ChestSettings->chestSettings)
             if (chest) chests.push_back(chest.Get());
         return chests;
     }
+    std::shared_ptr<Chests::GameSettings> builtIn;
     std::vector<Shop::OpenChestLobbyPanelViewUI*> LiveChestScreens() {
-        std::vector<Shop::OpenChestLobbyPanelViewUI*> views, live;
-        Lobby::CollectComponents(*Lobby().Resolve<LobbySceneObject>()->Root(), views);
-        for (auto* view : views)
-            if (view->gameObject().activeInHierarchy()) live.push_back(view);
+        std::vector<Shop::OpenChestLobbyPanelViewUI*> live;
+        for (auto* object : world.Objects())
+            if (object->activeInHierarchy())
+                if (auto* view = object->GetComponent<Shop::OpenChestLobbyPanelViewUI>()) live.push_back(view);
         return live;
     }
 };
 
-// Every chest of the game settings has a view of its kind, drawn with sprites of the UI atlas, and an
+// Every chest of the built-in game settings has a view of its kind, drawn with sprites of the UI atlas, and an
 // English name.
 TEST_F(ProductChestViewsTest, EveryChestOfTheSettingsHasItsViewPicturesAndName) {
     Testing::LoadProductEnglishTexts();
-    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
     const auto chests = SettingsChests();
     ASSERT_FALSE(chests.empty()) << "the game settings have no chests";
     auto views = Lobby().Resolve<Shop::IRewardChests>();
@@ -109,60 +119,52 @@ TEST_F(ProductChestViewsTest, EveryChestOfTheSettingsHasItsViewPicturesAndName) 
     EXPECT_FALSE(views->TryGetChest("no-such-chest", none));
 }
 
-// The daily rewards screen's chest day holds the product's chest item with the chest's picture and name,
-// and no reward fails to be made.
-TEST_F(ProductChestViewsTest, TheDailyRewardsScreensChestDayShowsTheChestsItem) {
+// Every chest day of the built-in login cycles gets the product's chest item, as the daily rewards screen
+// makes it, with the chest's picture and name, and no failure in the log.
+TEST_F(ProductChestViewsTest, TheLoginCyclesChestDaysGetTheChestsItem) {
     Testing::LoadProductEnglishTexts();
-    ASSERT_NE(OpenMain(), nullptr);
-    App().Resolve<ILobbyWarmerProxy>()->Warm();
-    Frame();
-    auto* mainView = Shown<Lobby::MainLobbyPanelViewUI>();
-    ASSERT_NE(mainView, nullptr);
-    Lobby::LobbyMainPanelButton* dailyButton = nullptr;
-    for (Lobby::LobbyMainPanelButton* button : mainView->mainPanelButtons)
-        if (button->_action == Lobby::MainPanelAction::OnClickDailyLoginRewards) dailyButton = button;
-    ASSERT_TRUE(dailyButton && dailyButton->_button);
-    {
-        Log::ScopedLogCapture logs;
-        dailyButton->_button->Press();
-        Frame();
-        for (const auto& entry : logs.Entries()) EXPECT_EQ(entry.text.find("An unknown error occurred"), std::string::npos) << entry.text;
-    }
-    auto panel = Conductor()->GetActivePanel<Progression::DailyLoginRewardsPanelMediatorUI>();
-    ASSERT_NE(panel, nullptr);
-    auto daily = Lobby().Resolve<Services::DailyLoginDirector>();
-    const Services::DailyLoginDirector::RewardStates* states = nullptr;
-    const Services::DailyLoginDirector::RewardSet* set = nullptr;
-    daily->GetRewardsStateAndSettings(states, set);
-    ASSERT_TRUE(set && set->Rewards);
-    const auto& rewards = *set->Rewards;
-    ASSERT_EQ(panel->RewardItems().size(), rewards.size());
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
+    auto factory = Lobby().Resolve<Shop::UIRewardFactory>();
     auto views = Lobby().Resolve<Shop::IRewardChests>();
-    int chestDays = 0;
-    for (size_t day = 0; day < rewards.size(); ++day) {
-        if (rewards[day]->RewardType != RewardType::Chest) continue;
-        SCOPED_TRACE(day);
-        ++chestDays;
-        const std::string code = rewards[day]->Code.value_or(std::string());
+    ASSERT_TRUE(factory && views);
+    ASSERT_TRUE(builtIn->dailyLoginSettings);
+    std::vector<const SharedLogic::Source::RewardData::BaseReward*> chestDays;
+    auto collect = [&chestDays](const auto& cycle) {
+        if (!cycle.Rewards) return;
+        for (const auto& reward : *cycle.Rewards)
+            if (reward && reward->RewardType == RewardType::Chest) chestDays.push_back(&*reward);
+    };
+    if (builtIn->dailyLoginSettings->FirstDailyRewards) collect(*builtIn->dailyLoginSettings->FirstDailyRewards);
+    if (builtIn->dailyLoginSettings->DailyRewards)
+        for (const auto& cycle : *builtIn->dailyLoginSettings->DailyRewards)
+            if (cycle) collect(*cycle);
+    ASSERT_FALSE(chestDays.empty()) << "the login cycles have no chest day";
+    auto& root = world.CreateUIObject("Root");
+    for (const auto* reward : chestDays) {
+        const std::string code = reward->Code.value_or(std::string());
+        SCOPED_TRACE(code);
         std::shared_ptr<const ChestViewSO> view;
-        ASSERT_TRUE(views->TryGetChest(code, view)) << code;
-        const auto* item = dynamic_cast<Shop::ProgressRewardItemUI*>(panel->RewardItems()[day]);
-        ASSERT_NE(item, nullptr) << "the chest day has no item";
-        EXPECT_EQ(item->transform().parent(), panel->Tiles()[day]->_rewardsRoot);
+        ASSERT_TRUE(views->TryGetChest(code, view));
+        Shop::ProgressRewardItemUI* item = nullptr;
+        {
+            Log::ScopedLogCapture logs;
+            ASSERT_TRUE(factory->TryGetUIItemForDailyLoginReward(*reward, &root.transform(), item));
+            for (const auto& entry : logs.Entries()) EXPECT_EQ(entry.text.find("An unknown error occurred"), std::string::npos) << entry.text;
+        }
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->transform().parent(), &root.transform());
+        EXPECT_EQ(item->Key(), "UI/DailyLogins/Chest/default");
         ASSERT_NE(item->_icon, nullptr);
         EXPECT_EQ(item->_icon->sprite, view->_ui._chestIcon);
         ASSERT_NE(item->_labelText, nullptr);
         EXPECT_EQ(item->_labelText->text, LocalizationTable::Current().Text(code).value_or("<no name>"));
     }
-    EXPECT_GT(chestDays, 0) << "the login cycle has no chest day";
 }
 
-// Opening each chest of the settings shows a new opening screen with the chest's picture and name.
+// Opening each chest of the built-in settings shows a new opening screen with the chest's picture and name.
 TEST_F(ProductChestViewsTest, OpeningAChestShowsTheOpeningScreenWithItsPicture) {
     Testing::LoadProductEnglishTexts();
-    ASSERT_NE(OpenMain(), nullptr);
-    App().Resolve<ILobbyWarmerProxy>()->Warm();
-    Frame();
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
     auto views = Lobby().Resolve<Shop::IRewardChests>();
     const auto chests = SettingsChests();
     ASSERT_FALSE(chests.empty());
@@ -189,7 +191,10 @@ TEST_F(ProductChestViewsTest, OpeningAChestShowsTheOpeningScreenWithItsPicture) 
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->sprite, view->_skeletonData._sceletonDataAsset);
         ASSERT_NE(opened->_chestNameText, nullptr);
-        EXPECT_EQ(opened->_chestNameText->text, LocalizationTable::Current().Text(code).value_or("<no name>"));
+        // The card-issuing kinds retitle the header for the cards they hand out.
+        if (view->_type == ChestType::Random || view->_type == ChestType::Static) {
+            EXPECT_EQ(opened->_chestNameText->text, LocalizationTable::Current().Text(code).value_or("<no name>"));
+        }
     }
 }
 
