@@ -4,15 +4,51 @@
 
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/progression/options/DailyLoginRewardsPanel.h"
+#include "client/shop/chests/RewardViewPorts.h"
 #include "client/shop/chests/UIRewardFactory.h"
+#include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
+#include "sim/rules/settings/BattleContent.h"
 
 namespace Halvrek::Client::App {
 
 namespace {
+
+// The shipped chests' views and the built-in chests' settings, as the lobby's chest port answers them.
+class GalleryChests final : public Shop::IRewardChests {
+public:
+    explicit GalleryChests(const SharedLogic::GameSettingsModels::GameSettings& settings) : settings_(settings) {
+        for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
+            if (file.Path == "client/downloadable/ChestsDatabase.json") {
+                try {
+                    database_ = Lobby::ReadChestsDatabase(Asset{"ChestsDatabase", std::string(file.Text)});
+                } catch (const std::exception&) {
+                    database_.reset();
+                }
+            }
+    }
+    bool TryGetChest(const std::string& code, std::shared_ptr<const ChestViewSO>& chestView) const override {
+        chestView.reset();
+        if (!database_) return false;
+        for (const auto& chest : database_->chests)
+            if (chest && chest->_code == code) {
+                chestView = chest;
+                return true;
+            }
+        return false;
+    }
+    bool TryGetSettings(const std::string& code, const SharedLogic::GameSettingsModels::BaseChestSettings*& chest) const override {
+        chest = settings_.ChestSettings ? settings_.ChestSettings->GetChestSettingsByCode(code) : nullptr;
+        return chest != nullptr;
+    }
+
+private:
+    const SharedLogic::GameSettingsModels::GameSettings& settings_;
+    std::shared_ptr<const Lobby::ChestsDatabase> database_;
+};
 
 // Adds a content template to the store when it is not there yet; whether the store has it.
 bool EnsureTemplate(Halvrek::UI::TemplateStore& store, const UI::TemplateComponents& components, const std::string& key) {
@@ -58,7 +94,10 @@ void FillDailyRewardDays(Engine::GameObject& screen, Halvrek::UI::TemplateStore&
     const auto& rewards = loaded.Settings->dailyLoginSettings->FirstDailyRewards->Rewards;
     if (!rewards) return;
     GalleryRewardTemplates templates(store, components, world);
-    Shop::UIRewardFactory factory(Shop::RewardFactoryServices{&templates});
+    GalleryChests chests(*loaded.Settings);
+    Shop::RewardFactoryServices services{&templates};
+    services.chests = &chests;
+    Shop::UIRewardFactory factory(services);
     int32_t day = 0;
     for (const auto& reward : *rewards) {
         Engine::GameObject* copy = store.Instantiate(tileKey, view->GetItemsRoot());

@@ -30,7 +30,13 @@ float ClipLength(const Engine::Animation& clips, const std::string& name) {
 
 // ---- skeleton ----
 
-void ChestSkeletonGraphic::Initialize() { initialized_ = true; }
+void ChestSkeletonGraphic::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    // The flat renderer draws a skeleton as its data's picture, through the image it stands on.
+    if (skeletonDataAsset.empty()) return;
+    if (auto* image = gameObject().GetComponent<Halvrek::UI::Image>()) image->sprite = skeletonDataAsset;
+}
 
 std::shared_ptr<ChestSkeletonGraphic::TrackEntry> ChestSkeletonGraphic::SetAnimation(int track, const std::string& animation, bool loop) {
     auto entry = std::make_shared<TrackEntry>();

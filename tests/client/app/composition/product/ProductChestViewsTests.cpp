@@ -1,0 +1,202 @@
+// The chests' views shipped with the product: every chest of the built-in game settings has its look,
+// the login cycle's chest days get their item, and opening a chest shows its picture and name.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "client/shell/startup/StartSceneServices.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/util/LocalizationTable.h"
+#include "client/shell/util/RewardIssueSignals.h"
+#include "client/shop/ProgressRewardItemsUI.h"
+#include "client/shop/chests/OpenChestLobbyPanelUI.h"
+#include "client/shop/chests/RewardViewPorts.h"
+#include "client/shop/chests/UIRewardFactory.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
+#include "meta/rules/settings/GameSettings.h"
+#include "meta/rules/settings/chests/ChestSettings.h"
+#include "meta/rules/settings/chests/RandomChestSettings.h"
+#include "meta/rules/settings/chests/StaticCardSettings.h"
+#include "meta/rules/settings/chests/StaticChestSettings.h"
+#include "meta/rules/settings/chests/WildChestSettings.h"
+#include "platform/log/EngineLog.h"
+#include "tests/client/app/composition/product/ProductContent.h"
+
+namespace Halvrek::Client {
+namespace {
+
+using Shop::RewardType;
+using Testing::ProductTemplatesTest;
+namespace Chests = SharedLogic::GameSettingsModels;
+
+// The sprite names of the UI atlas.
+std::set<std::string> UiAtlasSprites() {
+    std::ifstream in(std::string(HALVREK_CONTENT_DIR) + "/client/art/sprites.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::set<std::string> names;
+    const auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_object() && j.contains("sprites"))
+        for (const auto& [name, cell] : j["sprites"].items()) names.insert(name);
+    return names;
+}
+
+// The view kind a chest's settings call for.
+ChestType KindOf(const Chests::BaseChestSettings& chest) {
+    if (dynamic_cast<const Chests::WildChestSettings*>(&chest)) return ChestType::WildCard;
+    if (dynamic_cast<const Chests::StaticCardSettings*>(&chest)) return ChestType::StaticCard;
+    if (dynamic_cast<const Chests::StaticChestSettings*>(&chest)) return ChestType::Static;
+    return ChestType::Random;
+}
+
+struct ProductChestViewsTest : ProductTemplatesTest {
+    // The product's own game settings, read from its built-in tables.
+    void SetUp() override {
+        ProductTemplatesTest::SetUp();
+        auto loaded = SharedLogic::Settings::BuiltInGameSettings::Load();
+        ASSERT_TRUE(loaded.Settings.has_value());
+        builtIn = std::make_shared<Chests::GameSettings>(std::move(*loaded.Settings));
+    }
+    // The lobby opened on the rig's settings (its player fits those), then reading the chests' settings
+    // (their kinds and contents) from the built-in ones.
+    bool OpenMainOnBuiltInChests() {
+        if (!OpenMain()) return false;
+        App().Resolve<ILobbyWarmerProxy>()->Warm();
+        Frame();
+        App().Resolve<SettingsProvider>()->SetGameSettings(builtIn);
+        return true;
+    }
+    std::vector<const Chests::BaseChestSettings*> SettingsChests() const {
+        std::vector<const Chests::BaseChestSettings*> chests;
+        if (!builtIn->ChestSettings || !builtIn->ChestSettings->chestSettings) return chests;
+        for (const auto& chest : *builtIn->ChestSettings->chestSettings)
+            if (chest) chests.push_back(chest.Get());
+        return chests;
+    }
+    std::shared_ptr<Chests::GameSettings> builtIn;
+    std::vector<Shop::OpenChestLobbyPanelViewUI*> LiveChestScreens() {
+        std::vector<Shop::OpenChestLobbyPanelViewUI*> live;
+        for (auto* object : world.Objects())
+            if (object->activeInHierarchy())
+                if (auto* view = object->GetComponent<Shop::OpenChestLobbyPanelViewUI>()) live.push_back(view);
+        return live;
+    }
+};
+
+// Every chest of the built-in game settings has a view of its kind, drawn with sprites of the UI atlas, and an
+// English name.
+TEST_F(ProductChestViewsTest, EveryChestOfTheSettingsHasItsViewPicturesAndName) {
+    Testing::LoadProductEnglishTexts();
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
+    const auto chests = SettingsChests();
+    ASSERT_FALSE(chests.empty()) << "the game settings have no chests";
+    auto views = Lobby().Resolve<Shop::IRewardChests>();
+    ASSERT_NE(views, nullptr);
+    const std::set<std::string> sprites = UiAtlasSprites();
+    ASSERT_FALSE(sprites.empty()) << "the UI atlas has no index";
+    for (const auto* chest : chests) {
+        const std::string code = chest->Code.value_or(std::string());
+        SCOPED_TRACE(code);
+        std::shared_ptr<const ChestViewSO> view;
+        ASSERT_TRUE(views->TryGetChest(code, view));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->_code, code);
+        EXPECT_EQ(view->_type, KindOf(*chest));
+        EXPECT_EQ(sprites.count(view->_ui._chestIcon), 1u) << view->_ui._chestIcon;
+        EXPECT_EQ(sprites.count(view->_skeletonData._sceletonDataAsset), 1u) << view->_skeletonData._sceletonDataAsset;
+        EXPECT_FALSE(view->_skeletonData._animationReferences.empty());
+        const auto name = LocalizationTable::Current().Text(code);
+        ASSERT_TRUE(name.has_value());
+        EXPECT_NE(*name, code);
+    }
+    std::shared_ptr<const ChestViewSO> none;
+    EXPECT_FALSE(views->TryGetChest("no-such-chest", none));
+}
+
+// Every chest day of the built-in login cycles gets the product's chest item, as the daily rewards screen
+// makes it, with the chest's picture and name, and no failure in the log.
+TEST_F(ProductChestViewsTest, TheLoginCyclesChestDaysGetTheChestsItem) {
+    Testing::LoadProductEnglishTexts();
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
+    auto factory = Lobby().Resolve<Shop::UIRewardFactory>();
+    auto views = Lobby().Resolve<Shop::IRewardChests>();
+    ASSERT_TRUE(factory && views);
+    ASSERT_TRUE(builtIn->dailyLoginSettings);
+    std::vector<const SharedLogic::Source::RewardData::BaseReward*> chestDays;
+    auto collect = [&chestDays](const auto& cycle) {
+        if (!cycle.Rewards) return;
+        for (const auto& reward : *cycle.Rewards)
+            if (reward && reward->RewardType == RewardType::Chest) chestDays.push_back(&*reward);
+    };
+    if (builtIn->dailyLoginSettings->FirstDailyRewards) collect(*builtIn->dailyLoginSettings->FirstDailyRewards);
+    if (builtIn->dailyLoginSettings->DailyRewards)
+        for (const auto& cycle : *builtIn->dailyLoginSettings->DailyRewards)
+            if (cycle) collect(*cycle);
+    ASSERT_FALSE(chestDays.empty()) << "the login cycles have no chest day";
+    auto& root = world.CreateUIObject("Root");
+    for (const auto* reward : chestDays) {
+        const std::string code = reward->Code.value_or(std::string());
+        SCOPED_TRACE(code);
+        std::shared_ptr<const ChestViewSO> view;
+        ASSERT_TRUE(views->TryGetChest(code, view));
+        Shop::ProgressRewardItemUI* item = nullptr;
+        {
+            Log::ScopedLogCapture logs;
+            ASSERT_TRUE(factory->TryGetUIItemForDailyLoginReward(*reward, &root.transform(), item));
+            for (const auto& entry : logs.Entries()) EXPECT_EQ(entry.text.find("An unknown error occurred"), std::string::npos) << entry.text;
+        }
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->transform().parent(), &root.transform());
+        EXPECT_EQ(item->Key(), "UI/DailyLogins/Chest/default");
+        ASSERT_NE(item->_icon, nullptr);
+        EXPECT_EQ(item->_icon->sprite, view->_ui._chestIcon);
+        ASSERT_NE(item->_labelText, nullptr);
+        EXPECT_EQ(item->_labelText->text, LocalizationTable::Current().Text(code).value_or("<no name>"));
+    }
+}
+
+// Opening each chest of the built-in settings shows a new opening screen with the chest's picture and name.
+TEST_F(ProductChestViewsTest, OpeningAChestShowsTheOpeningScreenWithItsPicture) {
+    Testing::LoadProductEnglishTexts();
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
+    auto views = Lobby().Resolve<Shop::IRewardChests>();
+    const auto chests = SettingsChests();
+    ASSERT_FALSE(chests.empty());
+    std::set<const Shop::OpenChestLobbyPanelViewUI*> seen;
+    for (auto* screen : LiveChestScreens()) seen.insert(screen);
+    for (const auto* chest : chests) {
+        const std::string code = chest->Code.value_or(std::string());
+        SCOPED_TRACE(code);
+        std::shared_ptr<const ChestViewSO> view;
+        ASSERT_TRUE(views->TryGetChest(code, view));
+        const SharedLogic::Source::RewardData::RewardGroup::RewardArray rewards{
+            SharedLogic::Source::RewardData::BaseReward(SharedLogic::Source::RewardData::RewardType::Gold, 30)};
+        const SharedLogic::Source::RewardData::RewardGroup group(SharedLogic::Source::RewardData::RewardType::Chest, rewards, code);
+        Lobby().Hub()->Fire(OpenChestSignal{code, group, false});
+        ASSERT_NE(Conductor()->GetActivePanel<Shop::OpenChestLobbyPanelMediatorUI>(), nullptr);
+        Shop::OpenChestLobbyPanelViewUI* opened = nullptr;
+        for (auto* screen : LiveChestScreens())
+            if (seen.insert(screen).second) opened = screen;
+        ASSERT_NE(opened, nullptr) << "no new opening screen";
+        ASSERT_NE(opened->_chestSkeleton, nullptr);
+        EXPECT_TRUE(opened->_chestSkeleton->Initialized());
+        EXPECT_EQ(opened->_chestSkeleton->skeletonDataAsset, view->_skeletonData._sceletonDataAsset);
+        auto* picture = opened->_chestSkeleton->gameObject().GetComponent<Halvrek::UI::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->sprite, view->_skeletonData._sceletonDataAsset);
+        ASSERT_NE(opened->_chestNameText, nullptr);
+        // The card-issuing kinds retitle the header for the cards they hand out.
+        if (view->_type == ChestType::Random || view->_type == ChestType::Static) {
+            EXPECT_EQ(opened->_chestNameText->text, LocalizationTable::Current().Text(code).value_or("<no name>"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Halvrek::Client
