@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "client/battlefield/buildings/BuildingViews.h"
 #include "client/battlefield/units/BodyView.h"
 #include "client/battlefield/units/UnitLinks.h"
 #include "client/battlefield/units/UnitShape.h"
@@ -39,38 +38,6 @@ void DeclareParameters(Engine::Animator& animator, const std::string& text) {
     }
 }
 
-// A building model's links: its animator, its ground effect root and the parts it switches off when
-// destroyed, each listed by path below the links' object ("." the object itself).
-template <class Links>
-void BuildingLinks(UI::ComponentFields<Links>& fields) {
-    fields.CustomLink(
-        "_animator",
-        [](Links& links, Engine::GameObject& target) -> std::string {
-            auto* animator = target.GetComponent<Engine::Animator>();
-            if (animator == nullptr) return "no animator on " + target.name();
-            links._animator = Battle::ChildRef<Engine::Animator>::To(links.gameObject(), *animator);
-            return links._animator.IsSet() ? std::string() : target.name() + " is not below the links";
-        },
-        [](const Links& links) { return links.Animator() != nullptr; });
-    fields.CustomLink(
-        "groundEffectRoot",
-        [](Links& links, Engine::GameObject& target) -> std::string {
-            links.effectRoots.GroundEffectRoot = Battle::ChildRef<Engine::Transform>::To(links.gameObject(), target.transform());
-            return links.effectRoots.GroundEffectRoot.IsSet() ? std::string() : target.name() + " is not below the links";
-        },
-        [](const Links& links) { return links.GroundEffectRoot() != nullptr; });
-    fields.CustomLink(
-        "_objectsForDisableOnDestruction",
-        [](Links& links, Engine::GameObject& target) -> std::string {
-            auto ref = Battle::ChildRef<Engine::Transform>::To(links.gameObject(), target.transform());
-            if (!ref.IsSet()) return target.name() + " is not below the links";
-            links._objectsForDisableOnDestruction.push_back(ref);
-            return {};
-        },
-        [](const Links& links) { return links.ObjectsForDisableOnDestruction().size() == links._objectsForDisableOnDestruction.size(); },
-        true);
-}
-
 }  // namespace
 
 void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
@@ -102,12 +69,6 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
     components.Add<Battle::TroopView>("TroopView").Field("_bannerTemplateRef", &Battle::TroopView::_bannerTemplateRef);
     components.Add<Battle::UnitView>("UnitView");
     components.Add<Battle::BodyView>("BodyView");
-    components.Add<Battle::PortalView>("PortalView");
-    components.Add<Battle::TowerView>("TowerView");
-    auto portalLinks = components.Add<Battle::PortalBuildingLinks>("PortalBuildingLinks");
-    BuildingLinks(portalLinks);
-    auto towerLinks = components.Add<Battle::TowerBuildingLinks>("TowerBuildingLinks");
-    BuildingLinks(towerLinks);
     using Model = Battle::UnitShape;
     components.Add<Model>("UnitShape")
         .Field("color", &Model::color)

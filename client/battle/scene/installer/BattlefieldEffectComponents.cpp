@@ -1,5 +1,6 @@
 #include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 
+#include "client/battlefield/buildings/BuildingViews.h"
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/AuraView.h"
 #include "client/battlefield/effects/VisualEffects.h"
@@ -49,9 +50,48 @@ void AuraParticleList(UI::ComponentFields<Battle::AuraEffect>& fields, const std
         true);
 }
 
+// A building model's links: its animator, its ground effect root and the parts it switches off when
+// destroyed, each listed by path below the links' object ("." the object itself).
+template <class Links>
+void BuildingLinks(UI::ComponentFields<Links>& fields) {
+    fields.CustomLink(
+        "_animator",
+        [](Links& links, Engine::GameObject& target) -> std::string {
+            auto* animator = target.GetComponent<Engine::Animator>();
+            if (animator == nullptr) return "no animator on " + target.name();
+            links._animator = Battle::ChildRef<Engine::Animator>::To(links.gameObject(), *animator);
+            return links._animator.IsSet() ? std::string() : target.name() + " is not below the links";
+        },
+        [](const Links& links) { return links.Animator() != nullptr; });
+    fields.CustomLink(
+        "groundEffectRoot",
+        [](Links& links, Engine::GameObject& target) -> std::string {
+            links.effectRoots.GroundEffectRoot = Battle::ChildRef<Engine::Transform>::To(links.gameObject(), target.transform());
+            return links.effectRoots.GroundEffectRoot.IsSet() ? std::string() : target.name() + " is not below the links";
+        },
+        [](const Links& links) { return links.GroundEffectRoot() != nullptr; });
+    fields.CustomLink(
+        "_objectsForDisableOnDestruction",
+        [](Links& links, Engine::GameObject& target) -> std::string {
+            auto ref = Battle::ChildRef<Engine::Transform>::To(links.gameObject(), target.transform());
+            if (!ref.IsSet()) return target.name() + " is not below the links";
+            links._objectsForDisableOnDestruction.push_back(ref);
+            return {};
+        },
+        [](const Links& links) { return links.ObjectsForDisableOnDestruction().size() == links._objectsForDisableOnDestruction.size(); },
+        true);
+}
+
 }  // namespace
 
 void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
+    // The portal's and the tower's views beside their troop views, and their models' links.
+    components.Add<Battle::PortalView>("PortalView");
+    components.Add<Battle::TowerView>("TowerView");
+    auto portalLinks = components.Add<Battle::PortalBuildingLinks>("PortalBuildingLinks");
+    BuildingLinks(portalLinks);
+    auto towerLinks = components.Add<Battle::TowerBuildingLinks>("TowerBuildingLinks");
+    BuildingLinks(towerLinks);
     // A one-shot effect returns itself once its longest particle has lived; a lasting one fades out
     // when its owner deactivates it.
     using OneShot = Effects::VisualEffectWithAutocomplete;
