@@ -8,6 +8,7 @@
 #include "client/quests/ui/WarPassItemUI.h"
 #include "client/quests/ui/WarPassLobbyPanelViewUI.h"
 #include "client/shop/CurrencyDisplayUI.h"
+#include "client/shop/ProgressEmojiRewardItemUI.h"
 #include "client/shop/ProgressRewardItemsUI.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
@@ -134,6 +135,9 @@ void AddProgressRewardItemParts(UI::ComponentFields<T>& item) {
         .Reference("_button", OwnRewardItemMember<T>(&Base::_button));
 }
 
+// The rarities a wild-card chest can list at most, one container per count.
+constexpr size_t WildCardContainers = 3;
+
 void AddProgressRewardItems(UI::TemplateComponents& components) {
     auto currency = components.Add<Shop::CurrencyProgressRewardItemUI>("CurrencyProgressRewardItemUI");
     AddProgressRewardItemParts(currency);
@@ -141,6 +145,49 @@ void AddProgressRewardItems(UI::TemplateComponents& components) {
     auto card = components.Add<Shop::ProgressCardRewardITemUI>("ProgressCardRewardITemUI");
     AddProgressRewardItemParts(card);
     card.Reference("_cardRoot", &Shop::ProgressCardRewardITemUI::_cardRoot);
+    // An emoji reward: the reward's emoji view goes below its emoji root.
+    auto emoji = components.Add<Shop::ProgressEmojiRewardItemUI>("ProgressEmojiRewardItemUI");
+    AddProgressRewardItemParts(emoji);
+    emoji.Reference("_emojiRoot", &Shop::ProgressEmojiRewardItemUI::_emojiRoot);
+    using Rune = Shop::ProgressRuneRewardItemUI;
+    auto rune = components.Add<Rune>("ProgressRuneRewardItemUI");
+    AddProgressRewardItemParts(rune);
+    rune.Reference("_runeTypeText", &Rune::_runeTypeText).Reference("_amountRunesText", &Rune::_amountRunesText).Reference("_runeImage", &Rune::_runeImage);
+    using Map = Shop::ProgressMapRewardItemUI;
+    auto map = components.Add<Map>("ProgressMapRewardItemUI");
+    AddProgressRewardItemParts(map);
+    map.Reference("_mapBgImage", &Map::_mapBgImage)
+        .Reference("_obtainedIconGO", &Map::_obtainedIconGO)
+        .Field("_lockedLableColor", &Map::_lockedLableColor)
+        .Field("_availableLableColor", &Map::_availableLableColor);
+    using Variant = Shop::ProgressBattleVariantRewardItemUI;
+    auto variant = components.Add<Variant>("ProgressBattleVariantRewardItemUI");
+    AddProgressRewardItemParts(variant);
+    variant.Reference("_valueText", &Variant::_valueText)
+        .Field("_disableGrayScaleMaterial", &Variant::_disableGrayScaleMaterial)
+        .Field("_lockedLableColor", &Variant::_lockedLableColor)
+        .Field("_availableLableColor", &Variant::_availableLableColor)
+        .Field("_obtainedLableColor", &Variant::_obtainedLableColor);
+    // A wild-card chest: container n (from 0) shows n + 1 cards, one per rarity the chest lists.
+    using Wild = Shop::WildeCardRewardItemUI;
+    auto wild = components.Add<Wild>("WildeCardRewardItemUI");
+    AddProgressRewardItemParts(wild);
+    for (size_t n = 0; n < WildCardContainers; ++n) {
+        auto container = [n](Wild& w) -> Wild::CardDisplaysContainer& {
+            if (w._cardDisplays.size() <= n) w._cardDisplays.resize(n + 1);
+            auto& c = w._cardDisplays[n];
+            if (c.Displays.size() < n + 1) c.Displays.resize(n + 1);
+            return c;
+        };
+        const std::string at = "_cardDisplays." + std::to_string(n) + ".";
+        wild.ReferenceAt<Engine::GameObject>(at + "Root", [container](Wild& w) -> Engine::GameObject*& { return container(w).Root; });
+        for (size_t i = 0; i <= n; ++i) {
+            const std::string d = at + "Displays." + std::to_string(i) + ".";
+            wild.ReferenceAt<::Halvrek::UI::Image>(d + "Image", [container, i](Wild& w) -> ::Halvrek::UI::Image*& { return container(w).Displays[i].Image; })
+                .ReferenceAt<::Halvrek::UI::Text>(d + "CountText", [container, i](Wild& w) -> ::Halvrek::UI::Text*& { return container(w).Displays[i].CountText; })
+                .ReferenceAt<::Halvrek::UI::Text>(d + "RarotyText", [container, i](Wild& w) -> ::Halvrek::UI::Text*& { return container(w).Displays[i].RarotyText; });
+        }
+    }
 }
 
 } // namespace
