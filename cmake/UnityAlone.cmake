@@ -18,6 +18,7 @@ set(HALVREK_UNITY_ALONE
   client/app/composition/TemplateComponentsProgression.cpp
   client/app/composition/TemplateComponentsProgressionSocial.cpp
   client/app/composition/TemplateComponentsQuestsTutorial.cpp
+  client/app/composition/TemplateComponentsRewardItems.cpp
   client/app/composition/TemplateComponentsShop.cpp
   client/app/composition/TemplateComponentsSocial.cpp
   client/app/composition/TemplateComponentsTop.cpp

@@ -1,8 +1,14 @@
 #include "client/shop/ProgressEmojiRewardItemUI.h"
 
 #include "client/social/emoji/EmojiBaseUI.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Halvrek::Client::Shop {
+
+void ProgressEmojiRewardItemUI::RemapReferences(const Engine::CloneMap& map) {
+    ProgressRewardItemUI::RemapReferences(map);
+    map.Remap(_emojiRoot);
+}
 
 void ProgressEmojiRewardItemUI::Init(Social::EmojiBaseUI& emoji) {
     emojiUI_ = &emoji;

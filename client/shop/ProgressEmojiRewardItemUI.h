@@ -11,6 +11,8 @@ namespace Halvrek::Client::Shop {
 class ProgressEmojiRewardItemUI final : public Engine::Cloneable<ProgressEmojiRewardItemUI, ProgressRewardItemUI> {
 public:
     Engine::Transform* _emojiRoot = nullptr;
+    // A copy places its emoji under its own root.
+    void RemapReferences(const Engine::CloneMap& map) override;
     [[nodiscard]] Engine::Transform* EmojiRoot() const { return _emojiRoot; }
     [[nodiscard]] Social::EmojiBaseUI* EmojiUI() const { return emojiUI_.Get(); }
     void Init(Social::EmojiBaseUI& emoji);

@@ -174,6 +174,11 @@ void ProgressCardRewardITemUI::OnReturnToPool() {
     cardUi_ = nullptr;
 }
 
+void ProgressBattleVariantRewardItemUI::RemapReferences(const Engine::CloneMap& map) {
+    ProgressRewardItemUI::RemapReferences(map);
+    map.Remap(_valueText);
+}
+
 void ProgressBattleVariantRewardItemUI::InitBattleVariant(const std::string& name, Mathf::Color color, const std::string& picture) {
     if (_icon) _icon->sprite = picture;
     if (_valueText) {
@@ -200,6 +205,11 @@ void ProgressBattleVariantRewardItemUI::SetObtainedState() {
     if (_icon) _icon->material.clear();
 }
 
+void ProgressMapRewardItemUI::RemapReferences(const Engine::CloneMap& map) {
+    ProgressRewardItemUI::RemapReferences(map);
+    map.Remap(_mapBgImage, _obtainedIconGO);
+}
+
 void ProgressMapRewardItemUI::InitMap(const Client::UI::Common::MapUIData& data) {
     mapData = data;
     if (_icon) _icon->sprite = data._mapSprite;
@@ -222,6 +232,11 @@ void ProgressMapRewardItemUI::SetObtainedState() {
     Show(_obtainedIconGO, true);
 }
 
+void ProgressRuneRewardItemUI::RemapReferences(const Engine::CloneMap& map) {
+    ProgressRewardItemUI::RemapReferences(map);
+    map.Remap(_runeTypeText, _amountRunesText, _runeImage);
+}
+
 void ProgressRuneRewardItemUI::SetupRune(int32_t amount, const std::string& typeText, const std::string& icon, Mathf::Color color) {
     if (_amountRunesText) {
         _amountRunesText->text = "x" + std::to_string(amount);
@@ -232,6 +247,14 @@ void ProgressRuneRewardItemUI::SetupRune(int32_t amount, const std::string& type
         _runeTypeText->color = color;
     }
     if (_runeImage) _runeImage->sprite = icon;
+}
+
+void WildeCardRewardItemUI::RemapReferences(const Engine::CloneMap& map) {
+    ProgressRewardItemUI::RemapReferences(map);
+    for (auto& container : _cardDisplays) {
+        map.Remap(container.Root);
+        for (auto& d : container.Displays) map.Remap(d.Image, d.CountText, d.RarotyText);
+    }
 }
 
 void WildeCardRewardItemUI::UpdateView(const std::vector<WildeCardDisplayInfo>& infos) {

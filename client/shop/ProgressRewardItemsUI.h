@@ -114,6 +114,7 @@ public:
     Halvrek::UI::Text* _valueText = nullptr;
     std::string _disableGrayScaleMaterial;
     Mathf::Color _lockedLableColor{0.5f, 0.5f, 0.5f, 1}, _availableLableColor{1, 1, 1, 1}, _obtainedLableColor{1, 1, 1, 1};
+    void RemapReferences(const Engine::CloneMap& map) override;
     void InitBattleVariant(const std::string& name, Mathf::Color color, const std::string& picture);
 
 protected:
@@ -128,6 +129,7 @@ public:
     Halvrek::UI::Image* _mapBgImage = nullptr;
     Engine::GameObject* _obtainedIconGO = nullptr;
     Client::UI::Common::MapUIData mapData;
+    void RemapReferences(const Engine::CloneMap& map) override;
     void InitMap(const Client::UI::Common::MapUIData& data);
 
 protected:
@@ -141,6 +143,7 @@ public:
     Halvrek::UI::Text* _runeTypeText = nullptr;
     Halvrek::UI::Text* _amountRunesText = nullptr;
     Halvrek::UI::Image* _runeImage = nullptr;
+    void RemapReferences(const Engine::CloneMap& map) override;
     void SetupRune(int32_t amount, const std::string& typeText, const std::string& icon, Mathf::Color color);
 };
 
@@ -163,6 +166,7 @@ public:
         std::vector<CardDisplay> Displays;
     };
     std::vector<CardDisplaysContainer> _cardDisplays;
+    void RemapReferences(const Engine::CloneMap& map) override;
     void UpdateView(const std::vector<WildeCardDisplayInfo>& infos);
 };
 

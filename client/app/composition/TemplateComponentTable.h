@@ -51,6 +51,8 @@ void AddProgressionTemplateComponents(UI::TemplateComponents& components);
 void AddMatchmakingTemplateComponents(UI::TemplateComponents& components);
 // The war pass's screens, their cells and the progress tracks' reward items.
 void AddWarPassTemplateComponents(UI::TemplateComponents& components);
+// The progress tracks' reward items, one kind per reward kind (called by the one above).
+void AddProgressRewardItemTemplateComponents(UI::TemplateComponents& components);
 // The trophy road: the screen, the arena and endless cells, the bar's reward containers.
 void AddTrophyRoadTemplateComponents(UI::TemplateComponents& components);
 // The screens on the way from the lobby into a battle and back.

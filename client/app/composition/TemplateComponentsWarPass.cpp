@@ -112,37 +112,6 @@ void AddWarPassCells(UI::TemplateComponents& components) {
     components.Add<Progression::AnimationClipPlayer>("AnimationClipPlayer").Field("clip", &Progression::AnimationClipPlayer::clip);
 }
 
-// A member of the items' common base as a member of the item kind T.
-template <class T, class U>
-U T::*OwnRewardItemMember(U Shop::ProgressRewardItemUI::*member) {
-    return member;
-}
-
-// The parts every progress reward item has.
-template <class T>
-void AddProgressRewardItemParts(UI::ComponentFields<T>& item) {
-    using Base = Shop::ProgressRewardItemUI;
-    item.Field("poolKey", OwnRewardItemMember<T>(&Base::poolKey))
-        .Reference("_labelText", OwnRewardItemMember<T>(&Base::_labelText))
-        .ReferenceList("_obtainedImages", &Base::_obtainedImages)
-        .Reference("_lockedImage", OwnRewardItemMember<T>(&Base::_lockedImage))
-        .Reference("_readyToObtainImage", OwnRewardItemMember<T>(&Base::_readyToObtainImage))
-        .Reference("_icon", OwnRewardItemMember<T>(&Base::_icon))
-        .Reference("_effectTransform", OwnRewardItemMember<T>(&Base::_effectTransform))
-        .Reference("buttonsGroup", OwnRewardItemMember<T>(&Base::buttonsGroup))
-        .Reference("_BlockedImage", OwnRewardItemMember<T>(&Base::_BlockedImage))
-        .Reference("_button", OwnRewardItemMember<T>(&Base::_button));
-}
-
-void AddProgressRewardItems(UI::TemplateComponents& components) {
-    auto currency = components.Add<Shop::CurrencyProgressRewardItemUI>("CurrencyProgressRewardItemUI");
-    AddProgressRewardItemParts(currency);
-    // A card reward: the reward's card tile goes below its card root.
-    auto card = components.Add<Shop::ProgressCardRewardITemUI>("ProgressCardRewardITemUI");
-    AddProgressRewardItemParts(card);
-    card.Reference("_cardRoot", &Shop::ProgressCardRewardITemUI::_cardRoot);
-}
-
 } // namespace
 
 void AddWarPassTemplateComponents(UI::TemplateComponents& components) {
@@ -161,7 +130,7 @@ void AddWarPassTemplateComponents(UI::TemplateComponents& components) {
         .ReferenceList("confirmationButtons", &View::confirmationButtons);
     AddWarPassScreen(components);
     AddWarPassCells(components);
-    AddProgressRewardItems(components);
+    AddProgressRewardItemTemplateComponents(components);
 }
 
 } // namespace Halvrek::Client

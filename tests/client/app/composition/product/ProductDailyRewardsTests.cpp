@@ -44,18 +44,20 @@ TEST_F(ProductTemplatesTest, AMissingRewardItemTemplateGivesNoItemAndTheScreenGo
     Shop::ProgressRewardItemUI* item = nullptr;
     {
         Log::ScopedLogCapture logs;
-        // Warmed but not shipped, and never warmed at all.
-        EXPECT_FALSE(factory->TryGetUIItemForDailyLoginReward({RewardType::Card, std::string("knight"), 1}, &root.transform(), item));
+        // Never warmed at all: every kind the daily logins warm is shipped.
         EXPECT_FALSE(factory->TryGetUIItemForDailyLoginReward({RewardType::AccessMap, std::string("map"), 1}, &root.transform(), item));
         EXPECT_EQ(item, nullptr);
         std::string text;
         for (const auto& entry : logs.Entries()) text += entry.text + "\n";
-        EXPECT_NE(text.find("UI/DailyLogins/Card"), std::string::npos) << text;
         EXPECT_NE(text.find("UI/DailyLogins/AccessMap"), std::string::npos) << text;
     }
     EXPECT_EQ(root.transform().childCount(), 0u);
     ASSERT_TRUE(factory->TryGetUIItemForDailyLoginReward({RewardType::Gold, std::nullopt, 40}, &root.transform(), item));
     EXPECT_EQ(item->_labelText->text, "<sprite=1> 40");
+    // A card on a day is the daily logins' own card item.
+    ASSERT_TRUE(factory->TryGetUIItemForDailyLoginReward({RewardType::Card, std::string("knight"), 1}, &root.transform(), item));
+    EXPECT_EQ(item->Key(), "UI/DailyLogins/Card");
+    EXPECT_NE(dynamic_cast<Shop::ProgressCardRewardITemUI*>(item), nullptr);
     // The main screen's informer of a chest is the product's chest picture; gold has none.
     Progression::RewardForInformerItemUI* informer = nullptr;
     EXPECT_FALSE(factory->TryGetUIItemForMainPanelRewardInformer({RewardType::Gold, std::nullopt, 40}, &root.transform(), informer));
