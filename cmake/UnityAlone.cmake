@@ -143,7 +143,7 @@ set_source_files_properties(${halvrek_alone} DIRECTORY ${halvrek_dirs} PROPERTIE
 # default size makes a unit of over 15 s: their own, smaller batch. Smaller is kept where the default is.
 set(HALVREK_UNITY_BATCH
   client_app_composition=2 client_battle_scene=2 client_services=2 client_composition_test_support=2
-  client_app_composition_tests=3 client_product_content_tests=1 client_shop_tests=3 client_battle_tests=3
+  client_app_composition_tests=3 client_services_tests=2 client_product_content_tests=1 client_shop_tests=3 client_battle_tests=3
   client_ui_tests=3)
 foreach(entry IN LISTS HALVREK_UNITY_BATCH)
   string(REPLACE "=" ";" pair ${entry})

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/collection/CurrencyPorts.h"
+#include "client/lobby/main/LobbyWidgets.h"
 #include "client/progression/CurrencyDisplayPorts.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/shop/CurrencyType.h"
@@ -92,10 +93,12 @@ public:
     virtual void PlayGemReward() = 0;
 };
 
-// Also the counters the progression screens ask for (their gold and gem fly-ins and numbers).
+// Also the counters the progression screens and the main lobby screen ask for (their gold and gem fly-ins
+// and numbers).
 class CurrencyDisplayUI final : public Engine::Behaviour<CurrencyDisplayUI>,
                                 public Collection::ICurrencyCountersView,
-                                public Progression::ICurrencyDisplayUI {
+                                public Progression::ICurrencyDisplayUI,
+                                public Lobby::ICurrencyDisplay {
 public:
     RewardAnimationData gemSettings;
     RewardAnimationData goldSettings;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
 #include "client/progression/options/OptionsLobbyPanel.h"
@@ -186,8 +187,8 @@ TEST_F(ProductCurrencyCountersTest, TheTrophyRoadsCountersFollowTheGainSignalAnd
     EXPECT_EQ(doublers->_settings.endRectTransform->childCount(), resting);
 }
 
-// The other lobby screens with counters, each opened from the lobby the way the player opens it, and the
-// counter its view links (found in the shown view).
+// The other lobby screens with counters (the main screen first, shown as the lobby loads), each opened from
+// the lobby the way the player opens it, and the counter its view links (found in the shown view).
 struct CountedScreen {
     const char* name;
     std::function<void(Lobby::LobbyConductorUI&)> open;
@@ -200,6 +201,12 @@ std::pair<Progression::ICurrencyDisplayUI*, const Engine::Transform*> LinkedCoun
     return {view->*Link, &view->transform()};
 }
 const CountedScreen CountedScreens[] = {
+    {"main screen", [](auto&) {},
+     [](Testing::LobbyFrameTest& test) -> std::pair<Progression::ICurrencyDisplayUI*, const Engine::Transform*> {
+         auto* view = test.Shown<Lobby::MainLobbyPanelViewUI>();
+         if (!view) return {nullptr, nullptr};
+         return {dynamic_cast<Progression::ICurrencyDisplayUI*>(view->_currencyDisplayUi), &view->transform()};
+     }},
     {"options", [](auto& c) { c.OpenOptionPanel(); },
      &LinkedCounter<Progression::OptionsLobbyPanelViewUI, &Progression::OptionsLobbyPanelViewUI::_currencyDisplayUi>},
     {"quests", [](auto& c) { c.OpenQuestPanel(std::nullopt); },
