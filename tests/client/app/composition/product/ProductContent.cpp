@@ -20,6 +20,16 @@
 
 namespace Halvrek::Client::Testing {
 
+std::string AddProductTemplate(Halvrek::UI::TemplateStore& store, const UI::TemplateFile& file) {
+    static const auto components = ProductionTemplateComponents();
+    std::string error;
+    UI::TemplateBuilder build = UI::ReadTemplateJson(file.path, file.text, *components, error);
+    if (!build) return error.empty() ? file.key + ": refused" : error;
+    const auto source = file.builtIn ? Halvrek::UI::TemplateSource::BuiltIn : Halvrek::UI::TemplateSource::Downloadable;
+    if (!store.Add(file.key, source, build)) return file.key + ": the store refused it";
+    return {};
+}
+
 std::vector<ContentEntry> ProductTemplatesContent() {
     std::vector<ContentEntry> entries;
     std::set<std::string> authored;

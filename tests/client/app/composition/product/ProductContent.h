@@ -1,8 +1,11 @@
 // The product's own content for the screen tests: its template files and its English texts.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "client/ui/templates/JsonTemplateReader.h"
+#include "platform/ui/TemplateStore.h"
 #include "tests/client/app/composition/LobbyFrameRig.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 
@@ -16,6 +19,10 @@ void LoadProductEnglishTexts();
 
 // The product's card views that the rig's resources lack put back (the rig's own views stay).
 void RestoreProductCardViews(Engine::Resources& resources);
+
+// Reads one of the content's template files with the production components into the store under its key
+// (built in or downloadable, as the file is): "" or the reader's or the store's refusal.
+[[nodiscard]] std::string AddProductTemplate(Halvrek::UI::TemplateStore& store, const UI::TemplateFile& file);
 
 // The lobby frame on the product's templates instead of the rig's stand-ins.
 struct ProductTemplatesTest : LobbyFrameTest {

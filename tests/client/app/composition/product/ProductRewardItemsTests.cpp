@@ -65,11 +65,8 @@ TEST_F(ProductTemplatesTest, EveryRewardItemTheFactoryWarmsIsShippedAsAPooledIte
             absent.push_back(key);
             continue;
         }
-        std::string error;
-        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
-        ASSERT_TRUE(build) << error;
         Halvrek::UI::TemplateStore store(world);
-        ASSERT_TRUE(store.Add(key, Halvrek::UI::TemplateSource::Downloadable, build));
+        ASSERT_EQ(Testing::AddProductTemplate(store, *file), "");
         Engine::GameObject* instance = store.Instantiate(key);
         ASSERT_NE(instance, nullptr);
         // The pool returns an instance under its key: a copied file that kept another key would fill the wrong pool.
@@ -183,17 +180,13 @@ TEST_F(ProductTemplatesTest, ACopiedRewardItemOfEachKindPointsAtItsOwnWidgets) {
              return item->_cardDisplays[1].Displays[1].CountText;
          }},
     };
-    const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
         auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == row.key; });
         ASSERT_NE(file, files.end());
-        std::string error;
-        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
-        ASSERT_TRUE(build) << error;
         Halvrek::UI::TemplateStore store(world);
-        ASSERT_TRUE(store.Add(row.key, Halvrek::UI::TemplateSource::Downloadable, build));
+        ASSERT_EQ(Testing::AddProductTemplate(store, *file), "");
         Engine::GameObject* first = store.Instantiate(row.key);
         Engine::GameObject* second = store.Instantiate(row.key);
         ASSERT_NE(first, nullptr);
@@ -248,11 +241,8 @@ TEST_F(ProductTemplatesTest, EveryRewardKindWithAnInformerViewHasItsInformerTemp
                 continue;
             }
             ASSERT_NE(file, files.end());
-            std::string error;
-            UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
-            ASSERT_TRUE(build) << error;
             Halvrek::UI::TemplateStore store(world);
-            ASSERT_TRUE(store.Add(key, Halvrek::UI::TemplateSource::Downloadable, build));
+            ASSERT_EQ(Testing::AddProductTemplate(store, *file), "");
             Engine::GameObject* instance = store.Instantiate(key);
             ASSERT_NE(instance, nullptr);
             EXPECT_NE(instance->GetComponent<Progression::RewardForInformerItemUI>(), nullptr);

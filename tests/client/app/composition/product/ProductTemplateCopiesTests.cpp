@@ -190,17 +190,13 @@ TEST_F(ProductTemplatesTest, APressOnAScreensCopyRaisesTheActionItsTemplateGives
          },
          4},
     };
-    const auto components = ProductionTemplateComponents();
     const auto& files = EmbeddedTemplateFiles();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == c.key; });
         ASSERT_NE(file, files.end());
-        std::string error;
-        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
-        ASSERT_TRUE(build) << error;
         Halvrek::UI::TemplateStore store(world);
-        ASSERT_TRUE(store.Add(c.key, Halvrek::UI::TemplateSource::Downloadable, build));
+        ASSERT_EQ(Testing::AddProductTemplate(store, *file), "");
         Engine::GameObject* copy = store.Instantiate(c.key);
         ASSERT_NE(copy, nullptr);
         // The views wire their buttons when they start, on the first frame.

@@ -101,11 +101,8 @@ TEST_F(ProductTemplatesTest, EveryScreenTheClientOpensHasItsTemplateWithItsViewA
             continue;
         }
         EXPECT_EQ(file->builtIn, Halvrek::UI::TemplateStore::IsBuiltInKey(key));
-        std::string error;
-        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
-        ASSERT_TRUE(build) << error;
         Halvrek::UI::TemplateStore store(world);
-        ASSERT_TRUE(store.Add(key, file->builtIn ? Halvrek::UI::TemplateSource::BuiltIn : Halvrek::UI::TemplateSource::Downloadable, build));
+        ASSERT_EQ(Testing::AddProductTemplate(store, *file), "");
         Engine::GameObject* instance = store.Instantiate(key);
         ASSERT_NE(instance, nullptr);
         EXPECT_NE(screen->findView(*instance), nullptr) << "the template carries no view of " << screen->mediatorName;
@@ -189,11 +186,8 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         SCOPED_TRACE(cell.key);
         auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == cell.key; });
         ASSERT_NE(file, files.end());
-        std::string error;
-        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
-        ASSERT_TRUE(build) << error;
         Halvrek::UI::TemplateStore store(world);
-        ASSERT_TRUE(store.Add(cell.key, Halvrek::UI::TemplateSource::Downloadable, build));
+        ASSERT_EQ(Testing::AddProductTemplate(store, *file), "");
         Engine::GameObject* instance = store.Instantiate(cell.key);
         ASSERT_NE(instance, nullptr);
         const UI::ComponentKind* kind = components->Find(cell.component);
@@ -238,11 +232,8 @@ TEST(ProductViewTemplatesTest, EveryEntityViewKindHasItsTemplateWithItsView) {
         auto file = std::find_if(files.begin(), files.end(), [&](const UI::TemplateFile& f) { return f.key == key; });
         ASSERT_NE(file, files.end());
         EXPECT_FALSE(file->builtIn);
-        std::string error;
-        UI::TemplateBuilder build = UI::ReadTemplateJson(file->path, file->text, *components, error);
-        ASSERT_TRUE(build) << error;
         Halvrek::UI::TemplateStore store(world);
-        ASSERT_TRUE(store.Add(key, Halvrek::UI::TemplateSource::Downloadable, build));
+        ASSERT_EQ(Testing::AddProductTemplate(store, *file), "");
         Engine::GameObject* instance = store.Instantiate(key);
         ASSERT_NE(instance, nullptr);
         if (kind == Kind::Army) {
