@@ -4,7 +4,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-#include "client/app/composition/CurrencyCounters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/OptionsAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
@@ -50,9 +50,9 @@ std::shared_ptr<OptionsLobbyPanelMediatorUI> MakeOptions(DI::DiContainer& c, Opt
                                             settings->ReleaseVersion(),
                                             Compensation::CompensationGems,
                                             false};
-    auto counters = SetUpCurrencyCounters(c, view.gameObject());
+    SetUpScreenFlyIns(c, view.gameObject());
     return Keeping(std::make_unique<OptionsLobbyPanelMediatorUI>(view, std::move(s)), loader, audio, conductor, graphicsDirector, graphics,
-                   auth, signals, languages, resources, world, routines, counters);
+                   auth, signals, languages, resources, world, routines);
 }
 
 std::shared_ptr<PrivacyPanel> MakePrivacyPolicy(DI::DiContainer& c, PrivacyPolicyPanelViewUI& view) {

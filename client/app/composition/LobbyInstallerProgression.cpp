@@ -6,7 +6,6 @@
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/app/composition/CurrencyCounters.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/QuestPanelAdapters.h"
 #include "client/app/composition/ScreenFlyIns.h"
@@ -42,7 +41,7 @@ void AddQuestScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     using LobbyFaces::QuestLobbyPanelMediatorUI;
     table.AddMade<QuestLobbyPanelMediatorUI, Progression::QuestLobbyPanelViewUI>(
         [](DI::DiContainer& c, Progression::QuestLobbyPanelViewUI& view) -> std::shared_ptr<QuestLobbyPanelMediatorUI> {
-            // The token display flies a claimed quest's tokens in.
+            // The counters and the token display fly rewards in.
             SetUpScreenFlyIns(c, view.gameObject());
             // The screen does not keep its conductor: the conductor's stack keeps the screen.
             auto conductor = std::make_shared<QuestPanelConductor>(*c.Resolve<Lobby::LobbyConductorUI>());
@@ -57,9 +56,8 @@ void AddQuestScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
             auto tweens = TweensOf(c);
             QuestLobbyPanelMediatorUI::Services s{*conductor, *quests, *warPass, *audio, *resources, *tiles, *cards,
                                                   *c.Hub(),   *goTo,   *ads,     c.Loop(), *tweens};
-            auto counters = SetUpCurrencyCounters(c, view.gameObject());
             return Keeping(std::make_unique<QuestLobbyPanelMediatorUI>(view, s), conductor, quests, warPass, audio, resources, tiles,
-                           cards, goTo, ads, tweens, counters);
+                           cards, goTo, ads, tweens);
         });
     screens.Register<Lobby::IQuestLobbyPanel, QuestLobbyPanelMediatorUI>();
 

@@ -6,7 +6,7 @@
 #include "client/services/PlayerDecks.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/app/composition/CurrencyCounters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/ProfileAdapters.h"
 #include "client/app/composition/ProfileScreenAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
@@ -85,9 +85,9 @@ void AddProfileScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
             };
             LeaderboardLobbyPanelMediatorUI::Services s{*navigation, *pictures, *resources, *leaderboard, *settings, loadRow,
                                                         *player,     world->device, *routines, *tweens};
-            auto counters = SetUpCurrencyCounters(c, view.gameObject());
+            SetUpScreenFlyIns(c, view.gameObject());
             return Keeping(std::make_unique<LeaderboardLobbyPanelMediatorUI>(view, s), navigation, pictures, resources, leaderboard,
-                           settings, templates, player, data, backend, world, routines, tweens, counters);
+                           settings, templates, player, data, backend, world, routines, tweens);
         });
     screens.Register<Lobby::LeaderboardLobbyPanel, LeaderboardLobbyPanelMediatorUI>();
 }

@@ -5,7 +5,7 @@
 #include "client/room/GameDirector.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/app/composition/CurrencyCounters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyFriendsAdapters.h"
 #include "client/app/composition/SocialScreenAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
@@ -62,8 +62,8 @@ void AddSocialScreens(DI::DiContainer& container, UI::ScreenTable& table, Lobby:
             s.gameDirector = rooms.get();
             s.signalBus = c.Hub();
             s.rowTemplate = RowTemplate(c);
-            auto counters = SetUpCurrencyCounters(c, view.gameObject());
-            return Keeping(std::make_unique<FriendsPanelMediatorUI>(view, s), conductor, friends, identity, platform, rooms, counters);
+            SetUpScreenFlyIns(c, view.gameObject());
+            return Keeping(std::make_unique<FriendsPanelMediatorUI>(view, s), conductor, friends, identity, platform, rooms);
         });
     screens.Register<Lobby::IFriendsPanel, FriendsPanelMediatorUI>();
     table.AddMade<FriendsInvitesPanelMediatorUI, Social::FriendsInvitesPanelViewUI>(
@@ -72,8 +72,8 @@ void AddSocialScreens(DI::DiContainer& container, UI::ScreenTable& table, Lobby:
             auto friends = c.Resolve<Social::FriendsDirector>();
             auto platform = c.Resolve<FriendsPanelPlatform>();
             FriendsInvitesPanelMediatorUI::Services s{conductor.get(), friends.get(), platform.get(), RowTemplate(c)};
-            auto counters = SetUpCurrencyCounters(c, view.gameObject());
-            return Keeping(std::make_unique<FriendsInvitesPanelMediatorUI>(view, s), conductor, friends, platform, counters);
+            SetUpScreenFlyIns(c, view.gameObject());
+            return Keeping(std::make_unique<FriendsInvitesPanelMediatorUI>(view, s), conductor, friends, platform);
         });
     screens.Register<Lobby::IFriendsInvitesPanel, FriendsInvitesPanelMediatorUI>();
     table.AddMade<FriendlyBattleRequestPopupPanelMediatorUI, Social::FriendlyBattleRequestPopupPanelViewUI>(

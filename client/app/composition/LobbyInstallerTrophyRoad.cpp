@@ -4,7 +4,7 @@
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/app/composition/CurrencyCounters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/LobbyRewardPanels.h"
@@ -44,9 +44,9 @@ void AddTrophyRoadScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
             TrophyRoadLobbyPanelMediatorUI::Services s{*conductor, *road,  *sprites, *rewards, *informers, *c.Hub(), *music,
                                                        *audio,     *routines, *resources, *chests, *models, *audio, *cards,
                                                        *data,      *cells, *panels,  *tweens};
-            auto counters = SetUpCurrencyCounters(c, view.gameObject());
+            SetUpScreenFlyIns(c, view.gameObject());
             return Keeping(std::make_unique<TrophyRoadLobbyPanelMediatorUI>(view, s), conductor, road, sprites, rewards, informers, music,
-                           audio, routines, resources, chests, models, cards, data, cells, panels, tweens, counters);
+                           audio, routines, resources, chests, models, cards, data, cells, panels, tweens);
         });
     screens.Register<Lobby::TrophyRoadLobbyPanel, TrophyRoadLobbyPanelMediatorUI>();
 }

@@ -5,7 +5,7 @@
 #include "client/quests/TutorialDirector.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/app/composition/CurrencyCounters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyRewardPanels.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/TrophyRoadPanelAdapters.h"
@@ -38,9 +38,9 @@ void AddWarPassScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
             auto tweens = TweensOf(c);
             WarPassLobbyPanelMediatorUI::Services s{*warPass, *conductor, *rewards,   *quests, *c.Hub(), *music,    *audio,
                                                     *resources, *tutorial, *cells,    *models, *panels,  *routines, *tweens};
-            auto counters = SetUpCurrencyCounters(c, view.gameObject());
+            SetUpScreenFlyIns(c, view.gameObject());
             return Keeping(std::make_unique<WarPassLobbyPanelMediatorUI>(view, s), warPass, conductor, rewards, questDirector, quests,
-                           music, audio, resources, tutorialDirector, tutorial, cells, models, panels, routines, tweens, counters);
+                           music, audio, resources, tutorialDirector, tutorial, cells, models, panels, routines, tweens);
         });
     screens.Register<Lobby::WarPassLobbyPanel, WarPassLobbyPanelMediatorUI>();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/app/composition/ProgressionScreens.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/audio/AudioControllers.h"
@@ -39,7 +40,7 @@ void BindScreenFlyIns(DI::DiContainer& container) {
         auto s = std::make_shared<ScreenCounterServices>();
         s->resources = c.Resolve<Services::PlayerResourceDirector>();
         s->audio = c.Resolve<UIAudioController>();
-        s->tweens = c.TryResolve<Engine::TweenManager>();
+        s->tweens = TweensOf(c);
         s->currencies = std::make_unique<Shop::CurrencyDisplayServices>(*s->resources, *s->audio);
         return s;
     });
@@ -49,9 +50,8 @@ void SetUpScreenFlyIns(DI::DiContainer& container, Engine::GameObject& view) {
     auto s = container.Resolve<ScreenCounterServices>();
     Signals::SignalHub* hub = container.Hub();
     if (!s || !s->tweens || !hub) return;
-    std::vector<Shop::CurrencyDisplayUI*> counters;
-    Below<Shop::CurrencyDisplayUI>(view, [&](auto& counter) { counters.push_back(&counter); });
-    for (auto* counter : counters) counter->Setup(*hub, *s->tweens, *s->currencies, {});
+    Below<Shop::CurrencyDisplayUI>(view, [&](auto& counter) { counter.Setup(*hub, *s->tweens, *s->currencies, {}); });
+    Below<Shop::TokenDoublersAnimationUI>(view, [&](auto& doublers) { doublers.Setup(*s->tweens); });
     Below<Shop::WarTokensRewardDisplayUI>(view, [&](auto& tokens) { tokens.Setup(*s->tweens); });
     Below<Shop::ExpRewardDisplayUI>(view, [&](auto& experience) { experience.Setup(*s->tweens); });
 }
