@@ -43,14 +43,16 @@ bench: build
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
-# One recorded battle played by the g++ -O2 (release), clang++ -O2 (clang) and clang++ -O0 with the
-# sanitizers (asan) builds of the battle program: their checksum streams must be equal.
+# One recorded battle played by the g++ -O2 (release), g++ -O0 (debug-gcc), clang++ -O2 (clang) and
+# clang++ -O0 with the sanitizers (asan) builds of the battle program: their checksum streams must be
+# equal. The unoptimised g++ build catches a function with two definitions that inlining hides.
 compare-compilers: compare-compilers-build
 	@scripts/compare-checksums apps/halvrek/checksum-battle.txt build/release/apps/halvrek/halvrek_battle \
-		build/clang/apps/halvrek/halvrek_battle build/asan/apps/halvrek/halvrek_battle
+		build/debug-gcc/apps/halvrek/halvrek_battle build/clang/apps/halvrek/halvrek_battle \
+		build/asan/apps/halvrek/halvrek_battle
 
 compare-compilers-build: deps
-	@for p in release asan clang; do cmake --preset $$p >/dev/null && cmake --build build/$$p -j $(JOBS) --target halvrek_battle || exit 1; done
+	@for p in release debug-gcc asan clang; do cmake --preset $$p >/dev/null && cmake --build build/$$p -j $(JOBS) --target halvrek_battle || exit 1; done
 
 # Every fuzz target on its seed corpus (written by fuzz_seeds) for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60

@@ -6,6 +6,15 @@
 
 namespace Halvrek::SimKit {
 
+bool ReadAssetIdJson(const nlohmann::json& j, int64_t& id, std::string& error) {
+    if (j.is_object() && j.contains("Id")) return JsonRead::Value(j["Id"], id, error);
+    if (!j.is_number_integer()) {
+        error = "expected an asset id";
+        return false;
+    }
+    return JsonRead::Value(j, id, error);
+}
+
 FixedPoint JsonRead::FixedFromDecimal(double value) {
     const float scaled = static_cast<float>(value) * 65536.0f;
     if (!(scaled == scaled)) return FixedPoint::Zero;  // NaN

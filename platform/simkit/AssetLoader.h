@@ -56,6 +56,19 @@ namespace JsonRead {
 template <class T>
 bool Value(const nlohmann::json& j, T& out, std::string& error);
 
+}  // namespace JsonRead
+
+// An enumeration's template wrapper (a record holding only its 32-bit Value) reads as the integer.
+// Declared here, where every reader sees it.
+template <class T>
+    requires(std::is_class_v<T> && sizeof(T) == sizeof(int32_t) && !std::is_same_v<T, FrameBool> &&
+             std::is_same_v<decltype(T::Value), int32_t>)
+struct JsonTraits<T> {
+    static bool Read(const nlohmann::json& j, T& out, std::string& error) { return JsonRead::Value(j, out.Value, error); }
+};
+
+namespace JsonRead {
+
 template <class T>
 bool Fields(const nlohmann::json& j, T& out, std::string& error) {
     if (!j.is_object()) {

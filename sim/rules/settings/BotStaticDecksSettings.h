@@ -14,17 +14,6 @@
 #include "sim/schema/components/BattleMode.h"
 #include "sim/schema/start/DeckSlot.h"
 
-namespace Halvrek::SimKit {
-
-// A deck slot by its keys Code, IdGrade, Amount and PerkGrades, within the limits a start
-// configuration's deck has.
-template <>
-struct JsonTraits<Systems::DeckSlot> {
-    static bool Read(const nlohmann::json& j, Systems::DeckSlot& out, std::string& error);
-};
-
-}  // namespace Halvrek::SimKit
-
 namespace Halvrek::Systems {
 
 class BotStaticDecksSettings : public SimKit::AssetBase<BotStaticDecksSettings> {

@@ -13,18 +13,6 @@
 #include "platform/simkit/AssetLoader.h"
 #include "platform/simkit/EntityTemplate.h"
 
-namespace Halvrek::SimKit {
-
-// An enumeration's template wrapper (a record holding only its 32-bit Value) reads as the integer.
-template <class T>
-    requires(std::is_class_v<T> && sizeof(T) == sizeof(int32_t) && !std::is_same_v<T, FrameBool> &&
-             std::is_same_v<decltype(T::Value), int32_t>)
-struct JsonTraits<T> {
-    static bool Read(const nlohmann::json& j, T& out, std::string& error) { return JsonRead::Value(j, out.Value, error); }
-};
-
-}  // namespace Halvrek::SimKit
-
 namespace Halvrek::Systems::EntityTemplateReaders {
 
 using Reader = std::function<std::unique_ptr<SimKit::ComponentTemplate>(const nlohmann::json&, std::string&)>;

@@ -11,14 +11,7 @@ bool ParseRowText(std::string_view text, nlohmann::json& row, std::string& error
     return true;
 }
 
-bool ReadAssetId(const nlohmann::json& j, int64_t& id, std::string& error) {
-    if (j.is_object() && j.contains("Id")) return SimKit::JsonRead::Value(j["Id"], id, error);
-    if (!j.is_number_integer()) {
-        error = "expected an asset id";
-        return false;
-    }
-    return SimKit::JsonRead::Value(j, id, error);
-}
+bool ReadAssetId(const nlohmann::json& j, int64_t& id, std::string& error) { return SimKit::ReadAssetIdJson(j, id, error); }
 
 bool ReadFloat(const nlohmann::json& j, float& out, std::string& error) {
     if (!j.is_number()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The settings' JSON forms as the settings headers need them, without the JSON library: the asset
-// reference form and the row reader's declaration. SettingsJson.h defines the reader; each adapter
+// id reader and the row reader's declaration (the asset references' form is declared beside them). SettingsJson.h defines the reader; each adapter
 // type it reads from a header is instantiated once in a .cpp (the reader and nlohmann's parser are
 // too heavy for headers that most of the simulation includes).
 #include <cstdint>
@@ -22,18 +22,6 @@ template <class Adapter>
 bool ReadRow(std::string_view text, Adapter& adapter, std::string& error);
 
 }  // namespace Halvrek::Systems::SettingsJson
-
-namespace Halvrek::SimKit {
-
-// A typed reference as the integer id of its asset (or {"Id": n}); 0 names none.
-template <class A, int32_t S>
-struct JsonTraits<Systems::AssetRef<A, S>> {
-    static bool Read(const nlohmann::json& j, Systems::AssetRef<A, S>& out, std::string& error) {
-        return Systems::SettingsJson::ReadAssetId(j, out.Id.Value, error);
-    }
-};
-
-}  // namespace Halvrek::SimKit
 
 // The row reader for one adapter type, in the .cpp that owns it.
 #define HALVREK_INSTANTIATE_ROW_READER(Adapter) \

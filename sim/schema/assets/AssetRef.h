@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/simkit/FieldTable.h"
+#include "platform/simkit/JsonTraits.h"
 #include "platform/simkit/SimAsset.h"
 #include "platform/simkit/SimAssetId.h"
 
@@ -81,6 +82,18 @@ template <class T>
 inline constexpr bool IsAssetRefV = IsAssetRef<T>::value;
 
 }  // namespace Halvrek::Systems
+
+namespace Halvrek::SimKit {
+
+// A reference reads as the integer id of its asset (or {"Id": n}); 0 names none.
+template <class A, int32_t S>
+struct JsonTraits<Systems::AssetRef<A, S>> {
+    static bool Read(const nlohmann::json& j, Systems::AssetRef<A, S>& out, std::string& error) {
+        return ReadAssetIdJson(j, out.Id.Value, error);
+    }
+};
+
+}  // namespace Halvrek::SimKit
 
 template <class A, int32_t S>
 struct std::hash<Halvrek::Systems::AssetRef<A, S>> {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/simkit/BitBuffer.h"
+#include "platform/simkit/JsonTraits.h"
 
 namespace Halvrek::Systems {
 
@@ -62,3 +63,14 @@ struct DeckSlot {
 };
 
 }  // namespace Halvrek::Systems
+
+namespace Halvrek::SimKit {
+
+// A deck slot in the settings by its keys Code, IdGrade, Amount and PerkGrades, within the limits a
+// start configuration's deck has (read by the settings library).
+template <>
+struct JsonTraits<Systems::DeckSlot> {
+    static bool Read(const nlohmann::json& j, Systems::DeckSlot& out, std::string& error);
+};
+
+}  // namespace Halvrek::SimKit

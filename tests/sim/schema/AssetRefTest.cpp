@@ -2,9 +2,15 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_set>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/simkit/AssetLoader.h"
 #include "platform/simkit/BitBuffer.h"
 #include "platform/simkit/SnapshotSerializer.h"
 #include "sim/schema/assets/AssetRefs.h"
@@ -136,6 +142,31 @@ TEST(AssetRef, EverySeedIsADistinctPrimeOutsideTheBotAiOnes) {
         EXPECT_TRUE(seen.insert(seed).second) << AssetRefSeeds::Names[i];
     }
     EXPECT_EQ(seen.size(), 148u);
+}
+
+// A reference type of this file alone, so that the reader below is the one this file instantiates:
+// it must read the content's plain ids though this file sees no settings header.
+struct JsonOnlyAsset : SimKit::SimAsset {};
+using JsonOnlyRef = AssetRef<JsonOnlyAsset, 991>;
+
+TEST(AssetRef, ReadsAsAPlainIdOrAnIdObjectWhereverTheLoaderIsIncluded) {
+    const std::tuple<const char*, bool, int64_t> cases[] = {
+        {"1101", true, 1101},          {R"({"Id": 1101})", true, 1101}, {"0", true, 0},
+        {R"("1101")", false, 0},       {"1.5", false, 0},               {R"({"Ref": 3})", false, 0},
+    };
+    for (const auto& [text, readable, id] : cases) {
+        JsonOnlyRef ref;
+        std::string error;
+        EXPECT_EQ(SimKit::JsonRead::Value(nlohmann::json::parse(text), ref, error), readable) << text << ": " << error;
+        if (readable) {
+            EXPECT_EQ(ref.Id.Value, id) << text;
+        }
+    }
+    std::vector<JsonOnlyRef> list;
+    std::string error;
+    ASSERT_TRUE(SimKit::JsonRead::Value(nlohmann::json::parse(R"([7, {"Id": 8}])"), list, error)) << error;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].Id.Value, 8);
 }
 
 }  // namespace
