@@ -10,6 +10,7 @@
 #include "platform/msgpack/MessagePackSerializer.h"
 #include "platform/msgpack/MessagePackWriter.h"
 #include "server/HubServer.h"
+#include "server/ServerLimits.h"
 #include "wire/messages/account/PlayerGameStatus.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
 #include "wire/messages/friends/CancelFriendlyBattleReason.h"
@@ -33,7 +34,6 @@ using Text = std::optional<std::string>;
 namespace {
 
 constexpr int32_t LeaderboardRows = 100;
-constexpr int32_t BattleResultRows = 50;
 constexpr size_t MaxIdLength = 128;
 
 // The caller's argument does not read: an InvalidArgument answer (the server's own failures are Internal).
@@ -109,8 +109,9 @@ public:
             }
             case M::AddLeaderboardEntry: {
                 auto [entry] = ReadArgs<Messages::LeaderboardEntry>(a);
-                // A player writes only their own row.
+                // A player writes only their own row, with the trophies the server holds for them.
                 entry.userId = me_;
+                entry.trophyPoints = service_.StoredTrophies(me_);
                 if (!entry.region || entry.region->empty()) entry.region = std::string("Global");
                 if (entry.region->size() > MaxIdLength) return Error(Hub::Status::InvalidArgument, "the region is too long");
                 store_.PutLeaderboardEntry(
@@ -136,13 +137,15 @@ public:
                 const auto [result] = ReadArgs<Messages::BattleResultData>(a);
                 if (result.battleId && result.battleId->size() > MaxIdLength)
                     return Error(Hub::Status::InvalidArgument, "the battle id is too long");
-                store_.AddBattleResult(me_, result.battleId.value_or(""), UnixMs(), Wire::MessagePackSerializer::Serialize(result));
+                auto bytes = Wire::MessagePackSerializer::Serialize(result);
+                if (bytes.size() > Limits::BattleResultBytes) return Error(Hub::Status::InvalidArgument, "the battle result is too large");
+                store_.AddBattleResult(me_, result.battleId.value_or(""), UnixMs(), bytes, Limits::BattleResultsKept);
                 return Result(true);
             }
             case M::LoadBattleResults: {
                 Messages::BattleResults results;
                 results.values.emplace();
-                for (const auto& bytes : store_.BattleResults(me_, BattleResultRows))
+                for (const auto& bytes : store_.BattleResults(me_, Limits::BattleResultsKept))
                     results.values->push_back(Wire::MessagePackSerializer::Deserialize<Messages::BattleResultData>(bytes));
                 return Result(results);
             }

@@ -34,7 +34,7 @@ bool MajorMinor(const std::string& text) {
 
 class HubServer::Stream final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer> {
 public:
-    Stream(HubServer& hub, grpc::GenericCallbackServerContext* context) : hub_(hub) {
+    Stream(HubServer& hub, grpc::GenericCallbackServerContext* context) : hub_(hub), context_(context) {
         if (context->method() != Hub::ConnectMethod) {
             Refuse(grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "unknown method"), "hub: a call of an unknown method");
             return;
@@ -72,6 +72,14 @@ public:
     void Enqueue(std::vector<uint8_t> bytes) {
         std::lock_guard lock(mutex_);
         if (finished_) return;
+        if (queuedBytes_ + bytes.size() > hub_.maxQueuedBytes_) {
+            if (hub_.log_) hub_.log_("hub: dropped " + UserId() + ", which does not read its answers");
+            FinishLocked(grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED, "the answers are not read"));
+            // The answers in flight wait on the client's window: cancelling the call frees them now.
+            context_->TryCancel();
+            return;
+        }
+        queuedBytes_ += bytes.size();
         queue_.push_back(std::move(bytes));
         if (!writing_) StartNextLocked();
     }
@@ -108,6 +116,8 @@ public:
     void OnWriteDone(bool ok) override {
         std::lock_guard lock(mutex_);
         writing_ = false;
+        queuedBytes_ -= writingBytes_;
+        writingBytes_ = 0;
         if (!ok) {
             FinishLocked(grpc::Status::OK);
             return;
@@ -133,6 +143,7 @@ private:
     void StartNextLocked() {
         grpc::Slice slice(queue_.front().data(), queue_.front().size());
         writeBuffer_ = grpc::ByteBuffer(&slice, 1);
+        writingBytes_ = queue_.front().size();
         queue_.pop_front();
         writing_ = true;
         StartWrite(&writeBuffer_);
@@ -141,16 +152,20 @@ private:
         if (finished_) return;
         finished_ = true;
         queue_.clear();
+        queuedBytes_ = writingBytes_;
         Finish(status);
     }
 
     HubServer& hub_;
+    grpc::GenericCallbackServerContext* context_;
     std::unique_ptr<ModelSession> session_;
     bool registered_ = false;
     grpc::ByteBuffer readBuffer_;
     grpc::ByteBuffer writeBuffer_;
     std::mutex mutex_;
     std::deque<std::vector<uint8_t>> queue_;
+    size_t queuedBytes_ = 0;   // queued and in flight
+    size_t writingBytes_ = 0;  // in flight
     bool writing_ = false;
     bool finished_ = false;
 };
@@ -167,7 +182,7 @@ private:
 };
 
 HubServer::HubServer(MetaService& service, HubServerOptions options, Log log)
-    : service_(service), log_(std::move(log)), grpcService_(std::make_unique<Service>(*this)) {
+    : service_(service), log_(std::move(log)), maxQueuedBytes_(options.maxQueuedBytes), grpcService_(std::make_unique<Service>(*this)) {
     grpc::SslServerCredentialsOptions tls;
     tls.pem_key_cert_pairs.push_back({options.keyPem, options.certificatePem});
     grpc::ServerBuilder builder;

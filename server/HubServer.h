@@ -4,7 +4,8 @@
 // header of the form major.minor; a refused one ends with Unauthenticated (or InvalidArgument) and
 // a text that never repeats the token. Each call is answered in order on its connection; a call
 // that does not read gets an error answer and the connection stays, a message that is not a call
-// at all ends that connection with InvalidArgument. Other connections are not touched.
+// at all ends that connection with InvalidArgument, and one whose unread answers pass
+// maxQueuedBytes is dropped with ResourceExhausted. Other connections are not touched.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "server/MetaService.h"
+#include "server/ServerLimits.h"
 
 namespace grpc {
 class Server;
@@ -27,6 +29,9 @@ struct HubServerOptions {
     std::string certificatePem;
     std::string keyPem;
     size_t maxMessageBytes = 4u << 20;
+    // Answers and pushes waiting for a client that does not read them: past this many bytes the
+    // connection is dropped (ResourceExhausted), so a client that never reads cannot grow the server.
+    size_t maxQueuedBytes = Limits::HubQueuedBytes;
 };
 
 class HubServer {
@@ -55,6 +60,7 @@ private:
 
     MetaService& service_;
     Log log_;
+    size_t maxQueuedBytes_;
     int port_ = 0;
     mutable std::mutex mutex_;
     std::set<Stream*> streams_;

@@ -64,7 +64,10 @@ MetaServer::MetaServer(MetaServerOptions options) : options_(std::move(options))
     EnsureSerializerSetUp();
     if (options_.dataFile.empty()) options_.dataFile = DefaultDataFile();
     const auto folder = options_.dataFile.has_parent_path() ? options_.dataFile.parent_path() : std::filesystem::path(".");
-    std::filesystem::create_directories(folder);
+    // A folder made here is the user's alone; so is an existing one that already holds this database.
+    const bool existed = options_.dataFile.has_parent_path() && std::filesystem::exists(options_.dataFile);
+    if (std::filesystem::create_directories(folder) || existed)
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     const ServerCertificates certificates = ServerCertificates::LoadOrCreate(folder / "tls");
     caPem_ = certificates.caPem;
     caPath_ = certificates.caPath;
@@ -83,19 +86,21 @@ MetaServer::MetaServer(MetaServerOptions options) : options_(std::move(options))
     hubOptions.port = options_.hubPort;
     hubOptions.certificatePem = certificates.serverCertificatePem;
     hubOptions.keyPem = certificates.serverKeyPem;
+    hubOptions.maxQueuedBytes = options_.hubMaxQueuedBytes;
     hub_ = std::make_unique<HubServer>(*service_, hubOptions, options_.log);
 
     WebServerOptions webOptions;
     webOptions.host = options_.host;
     webOptions.port = options_.webPort;
     webOptions.readTimeout = options_.webReadTimeout;
+    webOptions.handshakeTimeout = options_.webHandshakeTimeout;
     if (!options_.plainHttp) {
         webOptions.certificatePem = certificates.serverCertificatePem;
         webOptions.keyPem = certificates.serverKeyPem;
     }
     web_ = std::make_unique<WebServer>(webOptions, [this](const WebRequest& r) { return api_->Handle(r); }, options_.log);
 
-    if (options_.roomService) room_ = std::make_unique<Room::RoomServer>(options_.roomPort);
+    if (options_.roomService) room_ = std::make_unique<Room::RoomServer>(options_.roomPort, options_.roomLimits);
 }
 
 MetaServer::~MetaServer() {

@@ -12,9 +12,8 @@
 #include <optional>
 #include <string>
 
-namespace Halvrek::Room {
-class RoomServer;
-}
+#include "platform/room/RoomServer.h"
+#include "server/ServerLimits.h"
 
 namespace Halvrek::Server {
 
@@ -37,6 +36,9 @@ struct MetaServerOptions {
     bool roomService = true;
     // How long the HTTP API waits for each read of a request (four times that for the whole request).
     std::chrono::milliseconds webReadTimeout{5000};
+    std::chrono::milliseconds webHandshakeTimeout = Limits::WebHandshake;
+    size_t hubMaxQueuedBytes = Limits::HubQueuedBytes;
+    Room::RoomServerLimits roomLimits;
     std::chrono::seconds accessTokenLifetime{3600};
     std::chrono::seconds refreshTokenLifetime{30 * 86400};
     // Where log lines go (none: nowhere). Lines never carry tokens.

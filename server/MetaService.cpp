@@ -21,6 +21,7 @@ namespace Halvrek::Server {
 
 using SharedLogic::MetaModels::CommandTransaction;
 using SharedLogic::MetaModels::CommandsFactory;
+using SharedLogic::MetaModels::IsDeveloperCommand;
 using SharedLogic::MetaModels::MetaCommandTable;
 using SharedLogic::MetaModels::MetaModel;
 
@@ -208,6 +209,8 @@ MetaService::Approval MetaService::ApproveCommands(ModelSession& session, const 
         const CommandTransaction& t = batch[i];
         const std::string where = "transaction " + std::to_string(i + 1) + " of " + std::to_string(batch.size()) +
                                   " (" + ShortName(t.commandType) + ")";
+        if (t.commandType && IsDeveloperCommand(*t.commandType))
+            return rollBack(where + ": a developer command, which a player may not send");
         try {
             const auto hash = session.factory_->ExecuteCommand(t, false);
             if (!t.resultHash || !hash || *hash != *t.resultHash) return rollBack(where + ": the result hash differs");
@@ -222,6 +225,15 @@ MetaService::Approval MetaService::ApproveCommands(ModelSession& session, const 
     session.version_ = *version;
     if (log_) log_("model: approved a batch of " + std::to_string(batch.size()) + " for " + session.UserId());
     return Approval::Approved;
+}
+
+int32_t MetaService::StoredTrophies(const std::string& userId) {
+    const auto stored = store_.LoadModel(userId);
+    if (!stored) return 0;
+    const MetaModel model = Wire::MessagePackSerializer::Deserialize<MetaModel>(stored->bytes);
+    if (!model.gameProgression || !model.gameProgression->TrophyRoadModel || !model.gameProgression->TrophyRoadModel->Trophies)
+        return 0;
+    return model.gameProgression->TrophyRoadModel->Trophies->Value;
 }
 
 void MetaService::SetPresence(const std::string& userId, int32_t gameStatus) {

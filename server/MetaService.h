@@ -67,6 +67,9 @@ public:
     ~MetaService();
 
     // Accounts and tokens. A guest id binds one account; every sign-in gives a new token pair.
+    // The trophies of the account's stored model (0 before a model was delivered): what its
+    // leaderboard row shows, whatever the client says.
+    [[nodiscard]] int32_t StoredTrophies(const std::string& userId);
     [[nodiscard]] std::pair<AccountRow, TokenPair> SignInGuest(const std::string& guestId);
     // A new pair for a valid refresh token (which then stops working); none otherwise.
     [[nodiscard]] std::optional<TokenPair> Refresh(const std::string& refreshToken);

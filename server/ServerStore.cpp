@@ -1,10 +1,48 @@
 #include "server/ServerStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <array>
 
 namespace Halvrek::Server {
 
 namespace {
+
+// A guest secret is kept as this prefix and the HMAC-SHA256 of the secret under the database's own
+// random salt, never in clear; an older database's clear ids are rewritten so at its first opening.
+constexpr std::string_view GuestDigestPrefix = "hmac-sha256:";
+
+std::string Hex(const unsigned char* bytes, size_t n) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(n * 2);
+    for (size_t i = 0; i < n; ++i) {
+        out.push_back(digits[bytes[i] >> 4]);
+        out.push_back(digits[bytes[i] & 15]);
+    }
+    return out;
+}
+
+// The file and its SQLite companions readable and writable by the user alone. The file is made
+// before SQLite opens it, so no other user can open it between its creation and the chmod.
+void MakePrivate(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) throw StoreError("store: cannot create " + path.string());
+    const bool ok = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    if (!ok) throw StoreError("store: cannot make " + path.string() + " private");
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string companion = path.string() + suffix;
+        if (::access(companion.c_str(), F_OK) == 0) ::chmod(companion.c_str(), 0600);
+    }
+}
 
 constexpr const char* Schema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
@@ -24,6 +62,7 @@ CREATE TABLE IF NOT EXISTS battle_results (
 CREATE INDEX IF NOT EXISTS battle_results_by_user ON battle_results(user_id, id);
 CREATE TABLE IF NOT EXISTS friends (
   from_user TEXT NOT NULL, to_user TEXT NOT NULL, state INTEGER NOT NULL, PRIMARY KEY (from_user, to_user));
+CREATE TABLE IF NOT EXISTS store_keys (name TEXT PRIMARY KEY, value BLOB NOT NULL);
 )sql";
 
 }  // namespace
@@ -111,6 +150,7 @@ private:
 };
 
 ServerStore::ServerStore(const std::filesystem::path& path) {
+    MakePrivate(path);
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -124,6 +164,7 @@ ServerStore::ServerStore(const std::filesystem::path& path) {
         Exec("PRAGMA synchronous=FULL");
         Exec("PRAGMA foreign_keys=ON");
         Exec(Schema);
+        LoadGuestSalt();
     } catch (...) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -132,6 +173,47 @@ ServerStore::ServerStore(const std::filesystem::path& path) {
 }
 
 ServerStore::~ServerStore() { sqlite3_close(db_); }
+
+void ServerStore::LoadGuestSalt() {
+    Transaction tx(*this);
+    {
+        Statement find(db_, "SELECT value FROM store_keys WHERE name = 'guest_salt'");
+        if (find.Step()) guestSalt_ = find.Blob(0);
+    }
+    if (guestSalt_.empty()) {
+        guestSalt_.resize(32);
+        if (RAND_bytes(guestSalt_.data(), static_cast<int>(guestSalt_.size())) != 1) throw StoreError("store: no random bytes");
+        Statement insert(db_, "INSERT INTO store_keys (name, value) VALUES ('guest_salt', ?)");
+        insert.Bind(1, guestSalt_).Run();
+    }
+    // Clear guest ids of an older database become their digests: the players keep their accounts.
+    std::vector<std::pair<std::string, std::string>> clear;
+    {
+        Statement find(db_, "SELECT user_id, guest_id FROM accounts WHERE substr(guest_id, 1, ?) != ?");
+        find.Bind(1, static_cast<int64_t>(GuestDigestPrefix.size())).Bind(2, std::string(GuestDigestPrefix));
+        while (find.Step()) clear.emplace_back(find.Text(0), find.Text(1));
+    }
+    for (const auto& [userId, guestId] : clear) {
+        Statement update(db_, "UPDATE accounts SET guest_id = ? WHERE user_id = ?");
+        update.Bind(1, GuestDigest(guestId)).Bind(2, userId).Run();
+    }
+    tx.Commit();
+    // The clear ids may remain in free pages and the write-ahead log: rewrite the file without them.
+    if (!clear.empty()) {
+        Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        Exec("VACUUM");
+        Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+}
+
+std::string ServerStore::GuestDigest(const std::string& guestSecret) const {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (HMAC(EVP_sha256(), guestSalt_.data(), static_cast<int>(guestSalt_.size()),
+             reinterpret_cast<const unsigned char*>(guestSecret.data()), guestSecret.size(), digest.data(), &length) == nullptr)
+        throw StoreError("store: cannot digest a guest secret");
+    return std::string(GuestDigestPrefix) + Hex(digest.data(), length);
+}
 
 void ServerStore::Exec(const char* sql) {
     char* error = nullptr;
@@ -149,10 +231,10 @@ AccountRow ServerStore::FindOrCreateGuest(const std::string& guestId, const std:
     AccountRow row;
     {
         Statement find(db_, "SELECT user_id, name, avatar, joined_ticks, last_played_ticks FROM accounts WHERE guest_id = ?");
-        find.Bind(1, guestId);
+        find.Bind(1, GuestDigest(guestId));
         if (find.Step()) {
             row.userId = find.Text(0);
-            row.guestId = guestId;
+            row.guestId = GuestDigest(guestId);
             row.name = find.OptionalText(1);
             row.avatar = static_cast<int32_t>(find.Int(2));
             row.joinedTicks = find.Int(3);
@@ -164,11 +246,11 @@ AccountRow ServerStore::FindOrCreateGuest(const std::string& guestId, const std:
     }
     Statement insert(db_, "INSERT INTO accounts (user_id, guest_id, name, avatar, joined_ticks, last_played_ticks) "
                           "VALUES (?, ?, NULL, 0, ?, ?)");
-    insert.Bind(1, newUserId).Bind(2, guestId).Bind(3, nowTicks).Bind(4, nowTicks).Run();
+    insert.Bind(1, newUserId).Bind(2, GuestDigest(guestId)).Bind(3, nowTicks).Bind(4, nowTicks).Run();
     tx.Commit();
     created = true;
     row.userId = newUserId;
-    row.guestId = guestId;
+    row.guestId = GuestDigest(guestId);
     row.joinedTicks = row.lastPlayedTicks = nowTicks;
     return row;
 }
@@ -303,11 +385,14 @@ std::vector<LeaderboardRow> ServerStore::Leaderboard(const std::optional<std::st
 }
 
 void ServerStore::AddBattleResult(const std::string& userId, const std::string& battleId, int64_t nowMs,
-                                  const std::vector<uint8_t>& result) {
+                                  const std::vector<uint8_t>& result, int32_t keep) {
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
     Statement put(db_, "INSERT INTO battle_results (user_id, battle_id, at_ms, result) VALUES (?, ?, ?, ?)");
     put.Bind(1, userId).Bind(2, battleId).Bind(3, nowMs).Bind(4, result).Run();
+    Statement trim(db_, "DELETE FROM battle_results WHERE user_id = ? AND id NOT IN "
+                        "(SELECT id FROM battle_results WHERE user_id = ? ORDER BY id DESC LIMIT ?)");
+    trim.Bind(1, userId).Bind(2, userId).Bind(3, static_cast<int64_t>(keep)).Run();
     tx.Commit();
 }
 

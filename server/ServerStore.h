@@ -1,7 +1,8 @@
 #pragma once
 // The server's one SQLite database: accounts, tokens, meta models, battle results, leaderboard rows
 // and friendships. Every write runs in its own transaction with a full sync, so a model is either
-// stored with its approval or not at all. Tokens are kept only as their SHA-256 digests. Values
+// stored with its approval or not at all. Tokens are kept only as their SHA-256 digests, guest secrets
+// only as their HMAC-SHA256 under the database's random salt; the file is the user's alone (0600). Values
 // travel as bound parameters, never as SQL text. Safe to call from any thread (one lock).
 #include <cstdint>
 #include <filesystem>
@@ -22,7 +23,7 @@ public:
 
 struct AccountRow {
     std::string userId;
-    std::string guestId;
+    std::string guestId;  // the guest secret's digest, as stored
     std::optional<std::string> name;
     int32_t avatar = 0;
     int64_t joinedTicks = 0;  // DateTime ticks, UTC
@@ -66,7 +67,7 @@ public:
     ServerStore(const ServerStore&) = delete;
     ServerStore& operator=(const ServerStore&) = delete;
 
-    // The account bound to the guest id, made (with a new user id) when there is none.
+    // The account bound to the guest secret, made (with a new user id) when there is none.
     AccountRow FindOrCreateGuest(const std::string& guestId, const std::string& newUserId, int64_t nowTicks,
                                  bool& created);
     [[nodiscard]] std::optional<AccountRow> FindAccount(const std::string& userId);
@@ -93,8 +94,9 @@ public:
     // Best first; every region when `region` is none.
     [[nodiscard]] std::vector<LeaderboardRow> Leaderboard(const std::optional<std::string>& region, int32_t limit);
 
+    // Adds the result and keeps only the user's newest `keep`.
     void AddBattleResult(const std::string& userId, const std::string& battleId, int64_t nowMs,
-                         const std::vector<uint8_t>& result);
+                         const std::vector<uint8_t>& result, int32_t keep);
     // Newest first.
     [[nodiscard]] std::vector<std::vector<uint8_t>> BattleResults(const std::string& userId, int32_t limit);
 
@@ -110,9 +112,12 @@ private:
     class Statement;
     class Transaction;
     void Exec(const char* sql);
+    void LoadGuestSalt();
+    [[nodiscard]] std::string GuestDigest(const std::string& guestSecret) const;
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
+    std::vector<uint8_t> guestSalt_;
 };
 
 }  // namespace Halvrek::Server

@@ -5,6 +5,7 @@
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -99,10 +100,28 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool Handshake() {
+    // The whole handshake within `limit`: a client that trickles it byte by byte cannot hold the
+    // connection's slot past that (each read alone would wait only the read time-out).
+    bool Handshake(std::chrono::milliseconds limit) {
         if (!ssl_) return true;
-        handshaken_ = SSL_accept(ssl_) == 1;
-        ERR_clear_error();
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) < 0) return false;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (true) {
+            const int rc = SSL_accept(ssl_);
+            if (rc == 1) {
+                handshaken_ = true;
+                break;
+            }
+            const int error = SSL_get_error(ssl_, rc);
+            ERR_clear_error();
+            if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) break;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            pollfd p{fd_, static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), 0};
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+        }
+        (void)::fcntl(fd_, F_SETFL, flags);
         return handshaken_;
     }
     // Bytes read, 0 at the end of the stream, -1 on an error or a time-out.
@@ -252,7 +271,7 @@ void WebServer::Serve(int fd, std::atomic<bool>& done) {
             head += "\r\n";
             (void)connection.WriteAll(head + a.body);
         };
-        if (!connection.Handshake()) {
+        if (!connection.Handshake(options_.handshakeTimeout)) {
             logLine = "web: TLS handshake failed";
         } else {
             std::string data;
@@ -260,7 +279,8 @@ void WebServer::Serve(int fd, std::atomic<bool>& done) {
             size_t headEnd = std::string::npos;
             int32_t failure = 0;
             while (headEnd == std::string::npos) {
-                if (data.size() > MaxHeadBytes) {
+                // The head with its closing blank line is at most MaxHeadBytes: never read past that.
+                if (data.size() >= MaxHeadBytes) {
                     failure = 400;
                     break;
                 }
@@ -268,7 +288,7 @@ void WebServer::Serve(int fd, std::atomic<bool>& done) {
                     failure = 408;
                     break;
                 }
-                const long n = connection.Read(buffer, sizeof buffer);
+                const long n = connection.Read(buffer, std::min(sizeof buffer, MaxHeadBytes - data.size()));
                 if (n <= 0) {
                     failure = n == 0 && data.empty() ? -1 : 408;
                     break;

@@ -2,8 +2,10 @@
 // A small HTTP/1.1 server on 127.0.0.1 (or another local address) for the HTTP API and the content
 // host: TLS when given a certificate, one request per connection ("Connection: close"), one thread
 // per connection up to a cap. A request is refused with a clear status, and the connection closed,
-// when its head is over 16 KiB or malformed (400), its body over the limit (413), it uses chunked
-// transfer (411), or it is too slow (408: every read waits at most the read time-out).
+// when its head (the request line and headers with the blank line after them) is over 16 KiB or
+// malformed (400), its body over the limit (413), it uses chunked
+// transfer (411), or it is too slow (408: every read waits at most the read time-out, the whole
+// request four times that); a TLS handshake not done within its time-out is dropped.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -17,6 +19,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "server/ServerLimits.h"
 
 namespace Halvrek::Server {
 
@@ -47,6 +51,8 @@ struct WebServerOptions {
     std::string keyPem;
     size_t maxBodyBytes = 1u << 20;
     std::chrono::milliseconds readTimeout{5000};
+    // The whole TLS handshake; a slower one is dropped and its slot freed.
+    std::chrono::milliseconds handshakeTimeout = Limits::WebHandshake;
     int32_t maxConnections = 64;
 };
 

@@ -7,6 +7,11 @@
 #include "platform/engine/Devices.h"
 #include "platform/engine/Localization.h"
 #include "platform/prefs/PrefsStore.h"
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <stdexcept>
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/FrameLoop.h"
 #include "wire/messages/account/AccountsList.h"
@@ -74,9 +79,42 @@ int32_t AuthDirector::HashTicks(int64_t ticks) {
     return static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32));
 }
 
-std::string AuthDirector::GetGuestId() {
+std::string AuthDirector::LegacyGuestId() const {
     return services_.device->deviceUniqueIdentifier + "_" +
            std::to_string(HashTicks(services_.userInfo->RegistrationDateTime().Ticks()));
+}
+
+std::string AuthDirector::NewGuestSecret() {
+    unsigned char bytes[32];
+    size_t filled = 0;
+    while (filled < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + filled, sizeof bytes - filled, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("no random bytes for the guest secret");
+        }
+        filled += static_cast<size_t>(n);
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string secret = "g1-";
+    for (const unsigned char b : bytes) {
+        secret.push_back(digits[b >> 4]);
+        secret.push_back(digits[b & 15]);
+    }
+    return secret;
+}
+
+std::string AuthDirector::GetGuestId() {
+    Prefs::PrefsStore* prefs = services_.prefs;
+    if (!prefs) return LegacyGuestId();
+    if (prefs->KindOf(GuestSecretKey) == Prefs::PrefKind::Text && !prefs->GetString(GuestSecretKey).empty())
+        return prefs->GetString(GuestSecretKey);
+    // A new store gets a random secret. A store of an earlier version signed in with the id made of the
+    // device id and the registration date: it keeps that id, or its player would lose the account.
+    const std::string secret = prefs->StartedEmpty() ? NewGuestSecret() : LegacyGuestId();
+    prefs->SetString(GuestSecretKey, secret);
+    prefs->Save();
+    return secret;
 }
 
 Tasks::Task<std::shared_ptr<AuthData>> AuthDirector::GetGuestAuthenticationAccessToken(

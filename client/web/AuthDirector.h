@@ -110,6 +110,8 @@ struct AuthDirectorServices {
 class AuthDirector final : public Client::IAuthDirector {
 public:
     static constexpr std::string_view LastAuthServiceKey = "LastAuthService";
+    // The guest's sign-in secret in the preferences store.
+    static constexpr std::string_view GuestSecretKey = "GuestSecret";
     static constexpr std::string_view UpdateUserIdSignal = "UpdateUserId";
     static constexpr int32_t ConnectPanelTrophyLevel = 2;
     static constexpr int64_t AccountSwitchDelayMs = 1000;
@@ -134,7 +136,11 @@ public:
     Tasks::Task<AuthResult> LoginWithLastAuthService();
     Tasks::Task<bool> TryLoginWithLastAuthService() override;
     Tasks::Task<AuthResult> TryLoginWith(AuthTypes authServiceType);
+    // The guest's secret: kept in the preferences store, made there once as 32 random bytes (a store
+    // of an earlier version keeps the id it signed in with).
     [[nodiscard]] std::string GetGuestId() override;
+    // 32 bytes of the system's random source as "g1-" and 64 hexadecimal digits.
+    [[nodiscard]] static std::string NewGuestSecret();
     [[nodiscard]] bool IsPlatformLoggedIn(AuthTypes authServiceType);
     [[nodiscard]] IAuthenticationService* GetAuthService(AuthTypes authServiceType);
 
@@ -154,6 +160,7 @@ public:
     [[nodiscard]] static int32_t HashTicks(int64_t ticks);
 
 private:
+    [[nodiscard]] std::string LegacyGuestId() const;
     Tasks::Task<void> LinkInsideLoader(AuthResult login, AuthTypes type, bool& linked);
     Tasks::Task<void> SwitchInsideLoader(std::string accessToken, AuthTypes type, std::string userId, bool& switched);
     Tasks::Task<void> UnlinkInsideLoader(AuthTypes type, std::shared_ptr<Network::WebRequests::WebResponse<std::string>>& out);

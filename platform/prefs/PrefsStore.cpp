@@ -1,12 +1,39 @@
 #include "platform/prefs/PrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Prefs {
 
 namespace {
+
+// Marks a store this program made; a file with another mark belongs to another program.
+constexpr int32_t ApplicationId = 0x48564B50;  // "HVKP"
+
+// A file of another program or of another layout: set aside like a damaged one.
+class ForeignFile : public PrefsStoreException {
+public:
+    using PrefsStoreException::PrefsStoreException;
+};
+
+// The store holds the player's sign-in: the file (made before SQLite opens it) and its companions are
+// the user's alone.
+void MakePrivate(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;  // the open below reports it
+    (void)::fchmod(fd, 0600);
+    ::close(fd);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string companion = path.string() + suffix;
+        if (::access(companion.c_str(), F_OK) == 0) (void)::chmod(companion.c_str(), 0600);
+    }
+}
 
 class Statement {
 public:
@@ -41,6 +68,7 @@ private:
 PrefsStore::PrefsStore(std::filesystem::path path) : path_(std::move(path)) {
     try {
         Open();
+        startedEmpty_ = values_.empty();
         return;
     } catch (const PrefsStoreException& e) {
         std::error_code ec;
@@ -71,6 +99,7 @@ PrefsStore::PrefsStore(std::filesystem::path path) : path_(std::move(path)) {
 }
 
 void PrefsStore::Open() {
+    MakePrivate(path_);
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -80,9 +109,11 @@ void PrefsStore::Open() {
     }
     try {
         sqlite3_busy_timeout(db_, 2000);
+        CheckOwnLayout();
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=FULL");
         Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        Exec(("PRAGMA application_id = " + std::to_string(ApplicationId)).c_str());
         Statement select(db_, "SELECT key, kind, value FROM prefs");
         int rc;
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -100,6 +131,11 @@ void PrefsStore::Open() {
             }
         }
         if (rc != SQLITE_DONE) throw PrefsStoreException(std::string("preferences store: ") + sqlite3_errmsg(db_));
+    } catch (const ForeignFile&) {
+        damaged_ = true;
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
     } catch (...) {
         const int code = sqlite3_extended_errcode(db_) & 0xff;
         damaged_ = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
@@ -107,6 +143,37 @@ void PrefsStore::Open() {
         db_ = nullptr;
         throw;
     }
+}
+
+// Before anything is written: an empty file, or one holding this store's table alone with its three
+// columns and no other program's mark. Anything else is another program's file or another layout.
+void PrefsStore::CheckOwnLayout() {
+    std::vector<std::string> objects;
+    {
+        Statement list(db_, "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' ORDER BY name");
+        int rc;
+        while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 0));
+            objects.emplace_back(t ? t : "");
+        }
+        if (rc != SQLITE_DONE) throw PrefsStoreException(std::string("preferences store: ") + sqlite3_errmsg(db_));
+    }
+    if (objects.empty()) return;
+    if (objects != std::vector<std::string>{"table prefs"})
+        throw ForeignFile("not a preferences store (it holds " + objects.front() + (objects.size() > 1 ? ", ..." : "") + ")");
+    std::vector<std::string> columns;
+    {
+        Statement info(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+        while (sqlite3_step(info.get()) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
+            columns.emplace_back(t ? t : "");
+        }
+    }
+    if (columns != std::vector<std::string>{"key", "kind", "value"}) throw ForeignFile("its prefs table is of another layout");
+    Statement id(db_, "PRAGMA application_id");
+    const int32_t mark = sqlite3_step(id.get()) == SQLITE_ROW ? sqlite3_column_int(id.get(), 0) : 0;
+    // 0: a store of an earlier version, which did not mark its files.
+    if (mark != 0 && mark != ApplicationId) throw ForeignFile("the file belongs to another program");
 }
 
 PrefsStore::~PrefsStore() {

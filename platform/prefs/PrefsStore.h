@@ -26,8 +26,9 @@ enum class PrefKind : int32_t { Text = 0, Int = 1, Float = 2 };
 
 class PrefsStore {
 public:
-    // Opens or creates the store at path (its folder must exist). A file that is not a store or is
-    // damaged is renamed to "<path>.damaged-<n>" (with its -wal and -shm files), an error line names
+    // Opens or creates the store at path (its folder must exist), readable by the user alone (0600). A
+    // file that is not a store (no database, another program's tables or another layout) or is damaged
+    // is renamed to "<path>.damaged-<n>" (with its -wal and -shm files), an error line names
     // both, and the store starts empty. Throws PrefsStoreException otherwise.
     explicit PrefsStore(std::filesystem::path path);
     // Saves what is pending; a failure then is written to the log.
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
     // Where a damaged file found at the start was kept; none when the file opened.
     [[nodiscard]] const std::optional<std::filesystem::path>& KeptDamagedCopy() const { return keptDamagedCopy_; }
+    // Whether the store held no value when it opened (a new or set-aside file).
+    [[nodiscard]] bool StartedEmpty() const { return startedEmpty_; }
 
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int32_t value);
@@ -59,10 +62,12 @@ private:
     void Set(std::string_view key, Value value);
     void Exec(const char* sql);
     void Open();
+    void CheckOwnLayout();
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     bool damaged_ = false;
+    bool startedEmpty_ = true;
     std::optional<std::filesystem::path> keptDamagedCopy_;
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, std::optional<Value>, std::less<>> pending_; // none: delete

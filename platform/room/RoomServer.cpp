@@ -30,6 +30,7 @@ struct Conn {
     std::vector<uint8_t> in;
     std::vector<uint8_t> out;
     bool hello = false;
+    Clock::time_point accepted = Clock::now();
     std::string userId;
     std::string nick;
     Properties playerProps;  // the player's properties outside a room
@@ -94,6 +95,15 @@ struct RoomServer::State {
     std::map<int, Conn> conns;
     std::map<std::string, RoomData> rooms;
     int roomSerial = 0;
+    size_t relayHistoryTotal = 0;  // every room's relayHistoryBytes
+
+    void ForgetHistory(RoomData& room) {
+        relayHistoryTotal -= room.relayHistoryBytes;
+        room.relayHistoryBytes = 0;
+        room.relayHistoryLost = true;
+        room.relayHistory.clear();
+        room.relayHistory.shrink_to_fit();
+    }
 
     void Send(int connId, std::vector<uint8_t> frame) {
         auto it = conns.find(connId);
@@ -151,6 +161,7 @@ struct RoomServer::State {
         RoomData& room = rooms[name];
         room.name = name;
         room.options = options;
+        room.options.PlayerTtlMs = std::clamp(options.PlayerTtlMs, 0, limits.maxPlayerTtlMs);
         room.props = options.CustomRoomProperties;
         return room;
     }
@@ -165,7 +176,10 @@ struct RoomServer::State {
         if (wasActive) Broadcast(room, FrameWriter(Op::PlayerLeft).I32(actor).Finish(), -1);
         if (room.Master() != masterBefore && room.Master() != 0)
             Broadcast(room, FrameWriter(Op::MasterChanged).I32(room.Master()).Finish(), -1);
-        if (room.members.empty()) rooms.erase(room.name);
+        if (room.members.empty()) {
+            relayHistoryTotal -= room.relayHistoryBytes;
+            rooms.erase(room.name);
+        }
     }
 
     void Drop(int connId) {
@@ -380,13 +394,14 @@ struct RoomServer::State {
                 Broadcast(it->second, frame, connId);
                 RoomData& room = it->second;
                 if (room.relayHistoryLost) break;
-                room.relayHistoryBytes += bytes.size() + 16;
-                if (room.relayHistoryBytes > limits.maxRelayHistoryBytesPerRoom) {
-                    room.relayHistoryLost = true;
-                    room.relayHistory.clear();
-                    room.relayHistory.shrink_to_fit();
+                const size_t cost = bytes.size() + 16;
+                if (room.relayHistoryBytes + cost > limits.maxRelayHistoryBytesPerRoom ||
+                    relayHistoryTotal + cost > limits.maxRelayHistoryBytesTotal) {
+                    ForgetHistory(room);
                     break;
                 }
+                room.relayHistoryBytes += cost;
+                relayHistoryTotal += cost;
                 room.relayHistory.emplace_back(c.actor, std::move(bytes));
                 break;
             }
@@ -512,7 +527,14 @@ void RoomServer::Run() {
             }
         }
         s.Expire();
+        // A connection that has not said hello in time holds a slot for nothing.
+        std::vector<int> silent;
+        const auto now = Clock::now();
+        for (const auto& [id, c] : s.conns)
+            if (!c.hello && now - c.accepted > s.limits.helloTimeout) silent.push_back(id);
+        for (int id : silent) s.Drop(id);
         roomCount_ = static_cast<int32_t>(s.rooms.size());
+        relayHistoryBytes_ = s.relayHistoryTotal;
         connectionCount_ = static_cast<int32_t>(s.conns.size());
     }
 }

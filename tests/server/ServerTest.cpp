@@ -4,10 +4,18 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <grpcpp/generic/generic_stub.h>
+#include <grpcpp/grpcpp.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "client/hub/HubMessages.h"
@@ -19,16 +27,22 @@
 #include "meta/model/serialization/CommandTransaction.h"
 #include "meta/rules/commands/MetaCommandTable.h"
 #include "meta/rules/commands/resources/AddGoldCommand.h"
+#include "meta/rules/commands/resources/CheatSetBooksMetaCommand.h"
+#include "meta/model/resources/CounterArithmetic.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
 #include "platform/http/HttpTransfer.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 #include "platform/room/RoomClient.h"
 #include "platform/rpc/DuplexStream.h"
+#include "server/HubServer.h"
+#include "server/ServerLimits.h"
 #include "server/ServerStore.h"
 #include "platform/engine/ContentCatalog.h"
 #include "platform/tasks/Clocks.h"
 #include "tests/server/ServerTestRig.h"
 #include "wire/messages/account/SharedPlayerData.h"
+#include "wire/messages/profile/BattleResultData.h"
+#include "wire/messages/profile/BattleResults.h"
 #include "wire/messages/friends/FriendInvites.h"
 #include "wire/messages/friends/FriendStates.h"
 #include "wire/messages/profile/LeaderboardEntries.h"
@@ -79,13 +93,21 @@ protected:
 
     // A transaction as the client's rules make it: AddGold run on a copy of the client's model.
     static CommandTransaction AddGoldTransaction(const TestClient& c, int32_t amount) {
+        return Transaction(c, std::string(Commands::AddGoldCommand::CommandTypeName),
+                           SharedLogic::MetaModels::CommandArguments::Args(Commands::RewardSource::Shop, amount));
+    }
+    // Any command as the client's rules run it on a copy of the client's model, with the hash they give
+    // (or a made-up one where they refuse it, as a modified client would send it).
+    static CommandTransaction Transaction(const TestClient& c, std::string type, SharedLogic::MetaModels::CommandArgs args) {
         MetaModel copy = c.model;
         SharedLogic::GameSettingsModels::GameSettings settings = c.settings;
-        CommandTransaction t(std::string(Commands::AddGoldCommand::CommandTypeName),
-                             SharedLogic::MetaModels::CommandArguments::Args(Commands::RewardSource::Shop, amount),
-                             std::nullopt);
+        CommandTransaction t(std::move(type), std::move(args), std::nullopt);
         SharedLogic::MetaModels::CommandsFactory factory(copy, &settings, SharedLogic::MetaModels::MetaCommandTable());
-        t.resultHash = factory.ExecuteCommand(t, false);
+        try {
+            t.resultHash = factory.ExecuteCommand(t, false);
+        } catch (const std::exception&) {
+            t.resultHash = std::string("AAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+        }
         return t;
     }
 
@@ -195,6 +217,227 @@ TEST_F(ServerTest, ForgedAndReplayedTransactionsAreRejectedAndTheStoredModelStay
     EXPECT_EQ(c.Gold(), 100);
 }
 
+// A modified client may send any transaction: the developer commands, amounts no rule produces and
+// made-up leaderboard trophies are refused and the stored model stays as it was.
+TEST_F(ServerTest, DeveloperCommandsOutOfRangeAmountsAndMadeUpTrophiesAreRefused) {
+    StartServer();
+    TestClient& c = ReadyClient("device-a");
+    namespace Args = SharedLogic::MetaModels::CommandArguments;
+    static constexpr int32_t max = SharedLogic::MetaModels::ResourceModel::MaxCurrencyAmount;
+    const std::pair<CommandTransaction, const char*> refused[] = {
+        {Transaction(c, std::string(Commands::Books::CheatSetBooksMetaCommand::CommandTypeName), Args::Args(int32_t{1}, int32_t{500})),
+         "a developer command"},
+        {AddGoldTransaction(c, 1'000'000'000), "outside 0 to"},
+        {AddGoldTransaction(c, -100), "outside 0 to"},
+        {AddGoldTransaction(c, max + 1), "outside 0 to"},
+    };
+    for (const auto& [t, why] : refused) {
+        EXPECT_FALSE(Approve(c, {t})) << why;
+        EXPECT_TRUE(serverLog.Mentions(why)) << why;
+    }
+    ASSERT_TRUE(c.LoadModel());
+    EXPECT_EQ(c.Gold(), 0);
+    EXPECT_TRUE(!c.model.gameResources->Books || c.model.gameResources->Books->empty());
+
+    // At the bound: the most a player may hold is approved, one more is not (no wrap to a negative sum).
+    EXPECT_TRUE(Approve(c, {AddGoldTransaction(c, max)}));
+    ASSERT_TRUE(c.LoadModel());
+    EXPECT_FALSE(Approve(c, {AddGoldTransaction(c, 1)}));
+    ASSERT_TRUE(c.LoadModel());
+    EXPECT_EQ(c.Gold(), max);
+
+    SharedLogic::Messages::LeaderboardEntry entry;
+    entry.region = std::string("EU");
+    entry.trophyPoints = 999999;
+    auto added = c.hub->AddLeaderboardEntry(entry);
+    ASSERT_TRUE(c.Await(added));
+    auto boards = c.hub->GetLeaderboards(std::string("EU"));
+    ASSERT_TRUE(c.Await(boards));
+    ASSERT_FALSE(boards.HasError());
+    const auto* rows = boards.Get().values->TryGet("EU");
+    ASSERT_TRUE(rows && *rows && (*rows)->size() == 1u);
+    EXPECT_EQ((**rows)[0]->trophyPoints, c.model.gameProgression->TrophyRoadModel->Trophies->Value);
+    EXPECT_EQ((**rows)[0]->trophyPoints, 0);
+}
+
+// The database of an earlier version (guest ids in clear, readable by all) is made private and its
+// ids become digests; the returning player keeps their account, and no guest secret is left in clear.
+TEST_F(ServerTest, GuestSecretsAreKeptOnlyAsDigestsInAPrivateDatabase) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(0755), std::filesystem::perm_options::replace);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(options.dataFile.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE accounts (user_id TEXT PRIMARY KEY, guest_id TEXT UNIQUE NOT NULL, name TEXT, "
+                               "avatar INTEGER NOT NULL DEFAULT 0, joined_ticks INTEGER NOT NULL, last_played_ticks INTEGER NOT NULL);"
+                               "INSERT INTO accounts VALUES ('u-earlier', 'device-old_1', NULL, 0, 1, 1);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::filesystem::permissions(options.dataFile, std::filesystem::perms(0644), std::filesystem::perm_options::replace);
+
+    StartServer();
+    auto mode = [](const std::filesystem::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(mode(folder), 0700);
+    EXPECT_EQ(mode(options.dataFile), 0600);
+
+    TestClient& earlier = NewClient("device-old");
+    ASSERT_TRUE(earlier.SignIn());
+    EXPECT_EQ(earlier.UserId(), "u-earlier");
+    TestClient& fresh = NewClient("device-new");
+    ASSERT_TRUE(fresh.SignIn());
+    EXPECT_NE(fresh.UserId(), "u-earlier");
+    for (const char* suffix : {"", "-wal"}) {
+        const std::filesystem::path file = options.dataFile.string() + suffix;
+        if (!std::filesystem::exists(file)) continue;
+        EXPECT_EQ(mode(file), 0600) << file;
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const char* secret : {"device-old_1", "device-new_1"})
+            EXPECT_EQ(bytes.find(secret), std::string::npos) << secret << " in clear in " << file;
+    }
+
+    StartServer();  // again on the migrated database
+    ASSERT_TRUE(earlier.SignIn());
+    EXPECT_EQ(earlier.UserId(), "u-earlier");
+    ASSERT_TRUE(fresh.SignIn());
+    EXPECT_NE(fresh.UserId(), "u-earlier");
+}
+
+// A raw hub connection that sends calls and never reads an answer (its receive window kept small):
+// past the queue bound the server drops it, and a well-behaved client of the same server is served.
+TEST_F(ServerTest, AHubClientThatNeverReadsItsAnswersIsDroppedWhileOthersAreServed) {
+    options.hubMaxQueuedBytes = 128 << 10;
+    StartServer();
+    TestClient& c = ReadyClient("device-a");
+    const size_t before = server->Hub().OpenConnections();
+
+    class Flood final : public grpc::ClientBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer> {
+    public:
+        explicit Flood(std::vector<uint8_t> call) : call_(std::move(call)) {}
+        void Start() {
+            StartCall();
+            Next();
+        }
+        void OnWriteDone(bool ok) override {
+            if (ok && ++written_ < 200000) Next();
+        }
+        void OnDone(const grpc::Status&) override {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        bool Done() {
+            std::lock_guard lock(mutex_);
+            return done_;
+        }
+
+    private:
+        void Next() {
+            grpc::Slice slice(call_.data(), call_.size());
+            buffer_ = grpc::ByteBuffer(&slice, 1);
+            StartWrite(&buffer_);
+        }
+        std::vector<uint8_t> call_;
+        grpc::ByteBuffer buffer_;
+        int written_ = 0;
+        std::mutex mutex_;
+        bool done_ = false;
+    };
+    grpc::SslCredentialsOptions tls;
+    tls.pem_root_certs = server->CaPem();
+    grpc::ChannelArguments args;
+    args.SetInt(GRPC_ARG_HTTP2_BDP_PROBE, 0);
+    args.SetInt(GRPC_ARG_HTTP2_STREAM_LOOKAHEAD_BYTES, 16 << 10);
+    auto channel = grpc::CreateCustomChannel(server->HubTarget(), grpc::SslCredentials(tls), args);
+    grpc::GenericStub stub(channel);
+    grpc::ClientContext context;
+    context.AddMetadata("authorization", "Bearer " + c.AccessToken());
+    context.AddMetadata("versionbalancer", "1.4");
+    namespace Hub = SharedLogic::Hub;
+    Flood flood(Hub::WriteCall(1, Hub::HubMethods::LoadMetaModel, std::vector<uint8_t>{0x90}));
+    stub.PrepareBidiStreamingCall(&context, std::string(Hub::HubConnectMethod), grpc::StubOptions(), &flood);
+    flood.Start();
+
+    EXPECT_TRUE(c.RunUntil([&] { return serverLog.Mentions("does not read its answers"); }));
+    EXPECT_TRUE(c.RunUntil([&] { return server->Hub().OpenConnections() == before; })) << "the connection's slot is freed";
+    auto alive = c.hub->Keepalive();
+    ASSERT_TRUE(c.Await(alive));
+    EXPECT_TRUE(alive.Get());
+    context.TryCancel();
+    EXPECT_TRUE(c.RunUntil([&] { return flood.Done(); }));
+}
+
+// Clients that trickle their TLS handshakes lose their slots at the handshake time-out, so a
+// well-behaved client is served though they took every slot.
+TEST_F(ServerTest, TrickledTlsHandshakesAreDroppedAndTheirSlotsFreed) {
+    options.webHandshakeTimeout = std::chrono::milliseconds(300);
+    options.webReadTimeout = std::chrono::milliseconds(200);
+    StartServer();
+    std::vector<int> tricklers;
+    for (int i = 0; i < 64; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(server->WebPort());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        tricklers.push_back(fd);
+    }
+    // A TLS record header announcing 512 bytes, then its body one byte a round, each well within the
+    // read time-out; while they still trickle, after three handshake time-outs, a request is served.
+    const uint8_t header[] = {0x16, 0x03, 0x01, 0x02, 0x00};
+    for (int round = 0; round < 10; ++round) {
+        const uint8_t byte = round < 5 ? header[round] : 0;
+        for (const int fd : tricklers) (void)::send(fd, &byte, 1, MSG_NOSIGNAL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(Send("GET", "Admin/CheckConnection", {}).Status(), 200);
+    int closed = 0;
+    for (const int fd : tricklers) {
+        timeval wait{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char byte = 0;
+        const ssize_t n = ::recv(fd, &byte, 1, 0);
+        closed += n == 0 || (n < 0 && errno == ECONNRESET) ? 1 : 0;
+        ::close(fd);
+    }
+    EXPECT_EQ(closed, 64) << "every trickled handshake ends at its time-out";
+}
+
+// A player's battle results stay within their bound: the newest are kept, the rest deleted, and one
+// result past the size bound is refused.
+TEST_F(ServerTest, BattleResultsKeptPerPlayerStayWithinTheirBound) {
+    StartServer();
+    TestClient& c = ReadyClient("device-a");
+    const int32_t kept = Server::Limits::BattleResultsKept;
+    for (int32_t i = 0; i < kept + 5; ++i) {
+        SharedLogic::Messages::BattleResultData result;
+        result.battleId = "battle-" + std::to_string(i);
+        auto saved = c.hub->SaveBattleResult(result);
+        ASSERT_TRUE(c.Await(saved));
+        ASSERT_FALSE(saved.HasError()) << i;
+    }
+    EXPECT_EQ(server->Store().BattleResults(c.UserId(), 1000).size(), static_cast<size_t>(kept)) << "the older ones are deleted";
+    auto loaded = c.hub->LoadBattleResults();
+    ASSERT_TRUE(c.Await(loaded));
+    ASSERT_TRUE(loaded.Get().values && loaded.Get().values->size() == static_cast<size_t>(kept));
+    EXPECT_EQ(loaded.Get().values->front()->battleId, "battle-" + std::to_string(kept + 4)) << "the newest first";
+
+    SharedLogic::Messages::BattleResultData huge;
+    huge.battleId = std::string("huge");
+    huge.map = std::string(Server::Limits::BattleResultBytes, 'm');
+    auto refused = c.hub->SaveBattleResult(huge);
+    ASSERT_TRUE(c.Await(refused));
+    EXPECT_TRUE(refused.HasError());
+    EXPECT_EQ(server->Store().BattleResults(c.UserId(), 1000).size(), static_cast<size_t>(kept));
+}
+
 TEST_F(ServerTest, AnExpiredAccessTokenIsRefreshedOnceAndTheOldTokensStopWorking) {
     options.accessTokenLifetime = std::chrono::seconds(1);
     StartServer();
@@ -248,7 +491,7 @@ TEST_F(ServerTest, ALeaderboardEntryWrittenByOnePlayerIsReadByAnother) {
         ASSERT_TRUE(rows && *rows && (*rows)->size() == 1u) << board;
         const auto& row = *(**rows)[0];
         EXPECT_EQ(row.userId, a.UserId());
-        EXPECT_EQ(row.trophyPoints, 120);
+        EXPECT_EQ(row.trophyPoints, 0) << "the stored model's trophies, not the 120 the entry claimed";
         EXPECT_EQ(row.nickname, std::string("Ann"));
     }
 }

@@ -10,6 +10,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
+#include "meta/model/resources/CounterArithmetic.h"
 #include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::CardsModel::CollectionModel {
@@ -102,9 +103,7 @@ public:
     friend bool operator==(const CardModel&, const CardModel&) = default;
 
 private:
-    static int32_t Add32(int32_t a, int32_t b) {
-        return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-    }
+    static int32_t Add32(int32_t a, int32_t b) { return ResourceModel::CheckedAdd32(a, b); }
 };
 
 }  // namespace Halvrek::SharedLogic::MetaModels::CardsModel::CollectionModel

@@ -6,6 +6,7 @@
 #include "meta/model/Event.h"
 #include "meta/model/IPostExecutionEvents.h"
 #include "meta/model/ModelSupport.h"
+#include "meta/model/resources/CounterArithmetic.h"
 #include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels::GameProgressionModel::ExperienceModel {
@@ -25,7 +26,7 @@ public:
     template <class ExperienceSettings>
     void AddPoints(int32_t amount, const ExperienceSettings& experienceSettings, IPostExecutionEvents& events) {
         const auto* previous = RowOf(experienceSettings, points);
-        points = static_cast<int32_t>(static_cast<uint32_t>(points) + static_cast<uint32_t>(amount));
+        points = MetaModels::ResourceModel::CheckedAdd32(points, amount);
         const int32_t maxExperience = experienceSettings.MaxExperience();
         if (points > maxExperience) points = maxExperience;
         if (points < 0) points = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "meta/model/resources/CounterArithmetic.h"
 #include "meta/model/resources/IResourceModel.h"
 #include "platform/msgpack/RecordFormatter.h"
 
@@ -29,21 +30,22 @@ public:
     }
     bool UnsubscribeOnChange(ChangeEvent::Token token) override { return OnChange.Unsubscribe(token); }
 
-    // No bound and no sign check: a negative amount lowers the value, possibly below 0.
-    // Sums wrap in 32 bits (before any bound), the way the server computes them.
+    // No bound and no sign check: a negative amount lowers the value, possibly below 0. A sum that
+    // leaves the 32-bit range throws CounterRangeError and changes nothing.
     void Add(int32_t amount, IPostExecutionEvents& events) override {
-        Value = Wrap(int64_t{Value} + amount);
+        Value = CheckedAdd32(Value, amount);
         QueueChange(amount, events);
     }
     // Value = min(Value + amount, maxValue): the bound can lower the value; no lower bound.
     void Add(int32_t amount, int32_t maxValue, IPostExecutionEvents& events) {
-        Value = std::min(Wrap(int64_t{Value} + amount), maxValue);
+        Value = std::min(CheckedAdd32(Value, amount), maxValue);
         QueueChange(amount, events);
     }
     // Never below 0, with no check that the balance suffices.
     void Spend(int32_t amount, IPostExecutionEvents& events) override {
-        Value = std::max(0, Wrap(int64_t{Value} - amount));
-        QueueChange(Wrap(-int64_t{amount}), events);
+        const int32_t notified = CheckedAdd32(0, -int64_t{amount});
+        Value = std::max(0, CheckedAdd32(Value, -int64_t{amount}));
+        QueueChange(notified, events);
     }
     [[nodiscard]] int32_t Amount() const override { return Value; }
 
@@ -56,7 +58,6 @@ public:
     friend bool operator==(const BaseResourceModel& a, const BaseResourceModel& b) { return a.Value == b.Value; }
 
 private:
-    static int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
     void QueueChange(int32_t amount, IPostExecutionEvents& events) {
         events.AddPostExecutionEvents([this, amount] { OnChange.Invoke(amount); });
     }

@@ -1,6 +1,19 @@
 #include "meta/rules/commands/MetaCommandTable.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
+
+#include "meta/model/commands/RandomTestCommand.h"
+#include "meta/rules/commands/autobattle/CheatSetAutoBattleTokensMetaCommand.h"
+#include "meta/rules/commands/cards/CheatSetExperienceCardMetaCommand.h"
+#include "meta/rules/commands/cards/CheatSetExperienceCommanderMetaCommand.h"
+#include "meta/rules/commands/cards/CheatSetGradeCardMetaCommand.h"
+#include "meta/rules/commands/cards/CheatSetGradeCommanderMetaCommand.h"
+#include "meta/rules/commands/cards/UnlockAllCardsCommand.h"
+#include "meta/rules/commands/chests/CheatOpenChestMetaCommand.h"
+#include "meta/rules/commands/emoji/UnlockAllEmojiCommand.h"
+#include "meta/rules/commands/resources/CheatSetBooksMetaCommand.h"
 
 #include "meta/model/commands/FrameworkCommandEntries.h"
 #include "meta/rules/commands/chests/ChestCommandEntries.h"
@@ -53,6 +66,27 @@ CommandTable Build() {
 const CommandTable& MetaCommandTable() {
     static const CommandTable table = Build();
     return table;
+}
+
+std::span<const std::string_view> DeveloperCommandNames() {
+    static constexpr std::array<std::string_view, 10> names{
+        SharedLogic::Commands::Battle::CheatSetAutoBattleTokensMetaCommand::CommandTypeName,
+        Source::MetaModel::Commands::Cards::CheatSetExperienceCardMetaCommand::CommandTypeName,
+        Source::MetaModel::Commands::Cards::CheatSetGradeCardMetaCommand::CommandTypeName,
+        Commands::Commanders::CheatSetExperienceCommanderMetaCommand::CommandTypeName,
+        Commands::Commanders::CheatSetGradeCommanderMetaCommand::CommandTypeName,
+        SharedLogic::Commands::Rewards::Chest::CheatOpenChestMetaCommand::CommandTypeName,
+        Commands::Books::CheatSetBooksMetaCommand::CommandTypeName,
+        Source::MetaModel::Commands::Cards::UnlockAllCardsCommand::CommandTypeName,
+        Commands::Emoji::UnlockAllEmojiCommand::CommandTypeName,
+        Commands::RandomTestCommand::CommandTypeName,
+    };
+    return names;
+}
+
+bool IsDeveloperCommand(std::string_view commandType) {
+    const auto names = DeveloperCommandNames();
+    return std::find(names.begin(), names.end(), commandType) != names.end();
 }
 
 }  // namespace Halvrek::SharedLogic::MetaModels

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/web/AuthDirector.h"
 #include "platform/engine/Localization.h"
 #include "platform/log/EngineLog.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/signals/SignalHub.h"
 #include "tests/client/web/WebTestSupport.h"
 #include "wire/messages/account/AccountsList.h"
@@ -125,6 +131,42 @@ TEST(GuestIdTest, TicksFoldToASignedThirtyTwoBitHash) {
     EXPECT_EQ(AuthDirector::HashTicks(0x0000'0001'0000'0001LL), 0);      // equal halves
     EXPECT_EQ(AuthDirector::HashTicks(0x0000'0000'8000'0000LL), INT32_MIN); // top bit of the low half
     EXPECT_EQ(AuthDirector::HashTicks(0x0000'0002'0000'0003LL), 1);
+}
+
+// The guest secret is made once per preferences store from the system's random source, so nobody who
+// knows the device id and the registration date can sign in as the player; a store of an earlier
+// version keeps the id its account was made with.
+TEST_F(AuthDirectorTest, TheGuestSecretIsRandomKeptInThePreferencesAndAnEarlierStoreKeepsItsId) {
+    char pattern[] = "/tmp/halvrek-guest-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+    userInfo.when = *Wire::DateTime::TryFromTicks(0x0000'0001'0000'0001LL);
+    auto secretOf = [&](const std::filesystem::path& file) {
+        Prefs::PrefsStore prefs(file);
+        AuthDirector auth(AuthDirectorServices{&loop, &session, &backend, &topUI, &hub, &userInfo, &restarter, &device,
+                                               &localization, &prefs},
+                          nullptr);
+        const std::string secret = auth.GetGuestId();
+        EXPECT_EQ(auth.GetGuestId(), secret);
+        return secret;
+    };
+    const std::string first = secretOf(dir / "a.prefs");
+    const std::string second = secretOf(dir / "b.prefs");
+    for (const std::string& secret : {first, second}) {
+        ASSERT_EQ(secret.size(), 67u) << secret;
+        EXPECT_EQ(secret.rfind("g1-", 0), 0u) << secret;
+        EXPECT_EQ(secret.find_first_not_of("0123456789abcdef", 3), std::string::npos) << secret;
+        EXPECT_EQ(secret.find("device-secret-42"), std::string::npos) << secret;
+    }
+    EXPECT_NE(first, second) << "two installations on one device with one registration date";
+    EXPECT_EQ(secretOf(dir / "a.prefs"), first) << "kept across starts";
+    {
+        Prefs::PrefsStore earlier(dir / "earlier.prefs");  // signed in before the secret existed
+        earlier.SetString("UserInfo", "{}");
+    }
+    EXPECT_EQ(secretOf(dir / "earlier.prefs"), "device-secret-42_0");
+    EXPECT_EQ(Prefs::PrefsStore(dir / "earlier.prefs").GetString(AuthDirector::GuestSecretKey), "device-secret-42_0");
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(AuthDirectorTest, GuestSignInSendsTheGuestIdAndStoresTheAnswer) {

@@ -41,7 +41,6 @@ TEST(BaseResourceModelTest, BoundsApplyButTheNotificationCarriesTheAmountAsked) 
         {10, 1, 5, 15, 5},
         {10, 0, -25, -15, -25},  // a negative add can go below 0
         {10, 2, -5, 15, 5},    // spending a negative amount adds
-        {2147483647, 0, 1, -2147483648, 1},  // 32-bit wrap, as the server computes
     };
     for (const auto& c : cases) {
         BaseResourceModel r(c.start);
@@ -55,6 +54,41 @@ TEST(BaseResourceModelTest, BoundsApplyButTheNotificationCarriesTheAmountAsked) 
         EXPECT_TRUE(seen.empty()) << "notification is queued, not raised";
         q.InvokePostExecutionEvents();
         EXPECT_EQ(seen, std::vector<int32_t>{c.expectNotified});
+    }
+}
+
+// A counter (trophies, war tokens, currencies) never wraps: a sum past the 32-bit range is refused
+// with the value and its notices unchanged.
+TEST(BaseResourceModelTest, ASumLeavingThe32BitRangeIsRefused) {
+    struct Case {
+        int32_t start;
+        int op;  // 0 add, 1 add with max 40, 2 spend
+        int32_t amount;
+        bool refused;
+    };
+    const Case cases[] = {
+        {2147483647, 0, 1, true},          {2147483646, 0, 1, false},      {-2147483647 - 1, 0, -1, true},
+        {2147483647, 1, 1, true},          {5, 2, -2147483647 - 1, true},  {0, 2, -2147483647, false},
+        {-2147483647 - 1, 2, 1, true},
+    };
+    for (const auto& c : cases) {
+        BaseResourceModel r(c.start);
+        TestQueue q;
+        int notices = 0;
+        r.OnChange.Subscribe([&](int32_t) { ++notices; });
+        auto run = [&] {
+            if (c.op == 0) r.Add(c.amount, q);
+            if (c.op == 1) r.Add(c.amount, 40, q);
+            if (c.op == 2) r.Spend(c.amount, q);
+        };
+        if (c.refused) {
+            EXPECT_THROW(run(), CounterRangeError) << c.start << " op " << c.op << " " << c.amount;
+            EXPECT_EQ(r.Value, c.start);
+        } else {
+            EXPECT_NO_THROW(run()) << c.start << " op " << c.op << " " << c.amount;
+        }
+        q.InvokePostExecutionEvents();
+        EXPECT_EQ(notices, c.refused ? 0 : 1);
     }
 }
 

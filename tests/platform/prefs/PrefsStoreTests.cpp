@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +116,57 @@ TEST_F(PrefsStoreTest, ADamagedFileIsKeptAsideNamedAndTheStoreStartsEmpty) {
     PrefsStore again(File());  // the new store is a good one
     EXPECT_EQ(again.GetInt("level"), 3);
     EXPECT_FALSE(again.KeptDamagedCopy());
+}
+
+// A file the store cannot use as its own (another program's tables, another layout of its table,
+// another program's mark) is set aside like a damaged one; a store of an earlier version (its table,
+// no mark) is kept with its values.
+TEST_F(PrefsStoreTest, AFileOfAnotherProgramOrLayoutIsSetAsideAndAnEarlierStoreKept) {
+    const std::pair<const char*, bool> cases[] = {
+        {"CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('level', x'01');", true},
+        {"CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES (1, 'someone');", true},
+        {"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "CREATE TABLE extra (x); INSERT INTO prefs VALUES ('level', 1, 7);", true},
+        {"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "INSERT INTO prefs VALUES ('level', 1, 7); PRAGMA application_id = 12345;", true},
+        {"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "INSERT INTO prefs VALUES ('level', 1, 7);", false},
+    };
+    for (const auto& [sql, foreign] : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+        const auto size = fs::file_size(File());
+        {
+            PrefsStore store(File());
+            EXPECT_EQ(store.KeptDamagedCopy().has_value(), foreign) << sql;
+            EXPECT_EQ(store.GetInt("level", -1), foreign ? -1 : 7) << sql;
+            if (foreign && store.KeptDamagedCopy()) {
+                EXPECT_EQ(fs::file_size(*store.KeptDamagedCopy()), size) << "kept as it was";
+            }
+            store.SetInt("level", 3);
+        }
+        PrefsStore again(File());
+        EXPECT_EQ(again.GetInt("level"), 3) << sql;
+        EXPECT_FALSE(again.KeptDamagedCopy()) << sql;
+    }
+}
+
+TEST_F(PrefsStoreTest, TheFileIsTheUsersAlone) {
+    {
+        PrefsStore store(File());
+        store.SetString("GuestSecret", "x");
+        store.Save();
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat st {};
+        const std::string file = File().string() + suffix;
+        if (::stat(file.c_str(), &st) != 0) continue;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
 }
 
 // A child process writes and saves in a loop, reporting each finished save through a pipe; it is

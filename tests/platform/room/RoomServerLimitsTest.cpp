@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "platform/room/RoomClient.h"
@@ -152,6 +154,62 @@ TEST(RoomServerLimits, UnfinishedFramesOfAllConnectionsAreBounded) {
     EXPECT_EQ(closed, 2) << "only one 600 kB part fits in 1 MiB";
     EXPECT_EQ(server.ConnectionCount(), 1);
     for (int fd : fds) close(fd);
+}
+
+// Abandoned rooms: their histories together stay within the total bound, and a room lives no longer
+// than the bounded time to live after its players left, whatever time to live its creator asked for.
+TEST(RoomServerLimits, AbandonedRoomsAreBoundedInTotalHistoryAndTimeToLive) {
+    RoomServerLimits limits;
+    limits.maxRelayHistoryBytesPerRoom = 1 << 20;
+    limits.maxRelayHistoryBytesTotal = 8 << 10;
+    limits.maxPlayerTtlMs = 200;
+    RoomServer server(0, limits);
+    AppSettings s;
+    s.Port = server.Port();
+    Member players[3];
+    for (int i = 0; i < 3; ++i) {
+        Member& m = players[i];
+        m.SetAuthUserId("u" + std::to_string(i));
+        ASSERT_TRUE(m.ConnectUsingSettings(s));
+        ASSERT_TRUE(PumpUntil({&m}, [&] { return m.IsConnectedAndReady(); }));
+        RoomOptions o;
+        o.PlayerTtlMs = 2147483647;  // 24.8 days
+        ASSERT_TRUE(m.OpJoinOrCreateRoom("room" + std::to_string(i), o));
+        ASSERT_TRUE(PumpUntil({&m}, [&] { return m.InRoom(); }));
+        ASSERT_TRUE(m.SendRelay(std::vector<uint8_t>(3 << 10, 1)));
+        m.Service();
+    }
+    ASSERT_TRUE(PumpUntil({&players[0], &players[1], &players[2]}, [&] { return server.RelayHistoryBytes() > (4 << 10); }));
+    EXPECT_LE(server.RelayHistoryBytes(), size_t{8} << 10);
+    EXPECT_EQ(server.RoomCount(), 3);
+    for (Member& m : players) {
+        m.DropConnection(DisconnectCause::ClientTimeout);
+        m.Service();
+    }
+    EXPECT_TRUE(PumpUntil({}, [&] { return server.RoomCount() == 0; })) << "kept past the bounded time to live";
+    EXPECT_EQ(server.RelayHistoryBytes(), 0u);
+}
+
+// Connections that never say hello give their slots back after the hello time-out.
+TEST(RoomServerLimits, ConnectionsThatNeverSayHelloAreClosedAndTheirSlotsFreed) {
+    RoomServerLimits limits;
+    limits.maxConnections = 2;
+    limits.helloTimeout = std::chrono::milliseconds(200);
+    RoomServer server(0, limits);
+    const int first = RawConnect(server.Port());
+    const int second = RawConnect(server.Port());
+    for (int fd : {first, second}) {
+        char byte = 0;
+        EXPECT_EQ(recv(fd, &byte, 1, 0), 0) << "closed by the server";
+    }
+    Member late;
+    late.SetAuthUserId("late");
+    AppSettings s;
+    s.Port = server.Port();
+    ASSERT_TRUE(late.ConnectUsingSettings(s));
+    EXPECT_TRUE(PumpUntil({&late}, [&] { return late.IsConnectedAndReady(); }));
+    close(first);
+    close(second);
 }
 
 TEST(RoomSeat, ARejoinMustBringTheSecretTheRoomGaveItsPlayer) {

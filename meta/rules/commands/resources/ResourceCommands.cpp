@@ -3,6 +3,7 @@
 
 #include "meta/model/GameProgression.h"
 #include "meta/model/MetaModel.h"
+#include "meta/model/resources/CounterArithmetic.h"
 #include "meta/rules/commands/resources/AddBooksMetaCommand.h"
 #include "meta/rules/commands/resources/AddExperienceCommand.h"
 #include "meta/rules/commands/resources/AddGemsCommand.h"
@@ -19,6 +20,8 @@
 
 namespace Halvrek::SharedLogic::MetaModels::Commands {
 
+using ResourceModel::CheckCurrencyAmount;
+using ResourceModel::CheckedCurrencyAdd;
 using ResourceModel::GameResources;
 
 namespace {
@@ -32,20 +35,34 @@ void QueueAccrual(BaseMetaCommand& command, GameResources& resources, SharedLogi
 
 void AddGoldCommand::Execute() {
     GameResources& resources = *metaModel().gameResources;
+    (void)CheckedCurrencyAdd(resources.Gold->Value, amount);
     resources.Gold->Add(amount, *this);
     QueueAccrual(*this, resources, SharedLogic::Shop::CurrencyType::Gold, amount, RewardSource);
 }
 
 void AddGemsCommand::Execute() {
     GameResources& resources = *metaModel().gameResources;
+    (void)CheckedCurrencyAdd(resources.Gems->Value, amount);
     resources.Gems->Add(amount, *this);
     QueueAccrual(*this, resources, SharedLogic::Shop::CurrencyType::Gems, amount, RewardSource);
 }
 
-void AddTokenDoublersCommand::Execute() { metaModel().gameResources->TokenDoublers->Add(amount, *this); }
-void SpendGoldCommand::Execute() { metaModel().gameResources->Gold->Spend(amount, *this); }
-void SpendGemsCommand::Execute() { metaModel().gameResources->Gems->Spend(amount, *this); }
-void SpendTokenDoublersCommand::Execute() { metaModel().gameResources->TokenDoublers->Spend(amount, *this); }
+void AddTokenDoublersCommand::Execute() {
+    (void)CheckedCurrencyAdd(metaModel().gameResources->TokenDoublers->Value, amount);
+    metaModel().gameResources->TokenDoublers->Add(amount, *this);
+}
+void SpendGoldCommand::Execute() {
+    CheckCurrencyAmount(amount);
+    metaModel().gameResources->Gold->Spend(amount, *this);
+}
+void SpendGemsCommand::Execute() {
+    CheckCurrencyAmount(amount);
+    metaModel().gameResources->Gems->Spend(amount, *this);
+}
+void SpendTokenDoublersCommand::Execute() {
+    CheckCurrencyAmount(amount);
+    metaModel().gameResources->TokenDoublers->Spend(amount, *this);
+}
 
 void AddExperienceCommand::Execute() {
     metaModel().gameProgression->ExperienceModel->AddPoints(amount, *gameSettings().experienceSettings, *this);
@@ -87,14 +104,17 @@ void BaseBooksMetaCommand::AddBookModel(int32_t typeId, int32_t amount) const {
 
 void AddBooksMetaCommand::Execute() {
     ResourceModel::TypeBookModel* stack = nullptr;
-    if (TryGetTypeBookModel(TypeId, stack))
-        stack->Amount = Wrap(int64_t{stack->Amount} + Amount);
-    else
+    if (TryGetTypeBookModel(TypeId, stack)) {
+        stack->Amount = CheckedCurrencyAdd(stack->Amount, Amount);
+    } else {
+        CheckCurrencyAmount(Amount);
         AddBookModel(TypeId, Amount);
+    }
     metaModel().gameResources->InvokeOnBooksChange(static_cast<ResourceModel::BookType>(TypeId), Amount);
 }
 
 void SpendBooksMetaCommand::Execute() {
+    CheckCurrencyAmount(Amount);
     ResourceModel::TypeBookModel* stack = nullptr;
     if (!TryGetTypeBookModel(TypeId, stack)) return;
     const int32_t taken = std::min(stack->Amount, Amount);
@@ -124,14 +144,17 @@ void BaseRunesMetaCommand::AddRuneModel(int32_t typeId, int32_t amount) const {
 
 void AddRunesMetaCommand::Execute() {
     ResourceModel::TypeRuneModel* stack = nullptr;
-    if (TryGetTypeRuneModel(TypeId, stack))
-        stack->Amount = Wrap(int64_t{stack->Amount} + Amount);
-    else
+    if (TryGetTypeRuneModel(TypeId, stack)) {
+        stack->Amount = CheckedCurrencyAdd(stack->Amount, Amount);
+    } else {
+        CheckCurrencyAmount(Amount);
         AddRuneModel(TypeId, Amount);
+    }
     metaModel().gameResources->InvokeOnRunesChange(static_cast<ResourceModel::RuneType>(TypeId), Amount);
 }
 
 void SpendRunesMetaCommand::Execute() {
+    CheckCurrencyAmount(Amount);
     ResourceModel::TypeRuneModel* stack = nullptr;
     if (!TryGetTypeRuneModel(TypeId, stack)) return;
     const int32_t taken = std::min(stack->Amount, Amount);

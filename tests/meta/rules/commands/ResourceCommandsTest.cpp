@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "meta/model/resources/CounterArithmetic.h"
 #include "meta/model/serialization/CommandTransaction.h"
 #include "meta/rules/commands/resources/AddBooksMetaCommand.h"
 #include "meta/rules/commands/resources/AddExperienceCommand.h"
@@ -64,7 +66,6 @@ TEST(ResourceCommandsTest, CurrencyCountersAndTheirNotices) {
     const Case cases[] = {
         {[] { return std::make_unique<AddGoldCommand>(25, RewardSource::Shop); }, 125, 50, 10, {"gold 25", "accrual 2 25 1"}},
         {[] { return std::make_unique<AddGoldCommand>(0, RewardSource::Battle); }, 100, 50, 10, {"gold 0", "accrual 2 0 4"}},
-        {[] { return std::make_unique<AddGoldCommand>(-130, RewardSource::None); }, -30, 50, 10, {"gold -130", "accrual 2 -130 0"}},
         {[] { return std::make_unique<AddGemsCommand>(7, RewardSource::DailyLogin); }, 100, 57, 10, {"gems 7", "accrual 1 7 9"}},
         {[] { return std::make_unique<AddTokenDoublersCommand>(3); }, 100, 50, 13, {"doublers 3"}},
         {[] { return std::make_unique<SpendGoldCommand>(150); }, 0, 50, 10, {"gold -150"}},
@@ -87,6 +88,50 @@ TEST(ResourceCommandsTest, CurrencyCountersAndTheirNotices) {
         EXPECT_EQ(r.Gems->Value, c.gems);
         EXPECT_EQ(r.TokenDoublers->Value, c.doublers);
         EXPECT_EQ(rec.log, c.notices) << command->GetCommandType();
+    }
+}
+
+// Amounts no rule produces and sums past a currency's range are refused, the model unchanged, on the
+// client and the server alike (both run these commands).
+TEST(ResourceCommandsTest, AmountsOutsideACurrencysRangeAreRefusedAndTheModelStays) {
+    using MetaModels::ResourceModel::CounterRangeError;
+    static constexpr int32_t max = MetaModels::ResourceModel::MaxCurrencyAmount;
+    struct Case {
+        const char* what;
+        int32_t held;  // gold, gems and doublers held, and the rune and book stacks
+        std::function<std::unique_ptr<MetaModels::BaseMetaCommand>()> make;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"gold up to the bound", 0, [] { return std::make_unique<AddGoldCommand>(max, RewardSource::Shop); }, false},
+        {"gold past the bound", 1, [] { return std::make_unique<AddGoldCommand>(max, RewardSource::Shop); }, true},
+        {"gold of 1e9", 0, [] { return std::make_unique<AddGoldCommand>(1'000'000'000, RewardSource::Shop); }, true},
+        {"negative gold", 100, [] { return std::make_unique<AddGoldCommand>(-1, RewardSource::Shop); }, true},
+        {"gems of 1e9", 0, [] { return std::make_unique<AddGemsCommand>(1'000'000'000, RewardSource::Shop); }, true},
+        {"negative gems", 100, [] { return std::make_unique<AddGemsCommand>(-5, RewardSource::Shop); }, true},
+        {"doublers past the bound", max, [] { return std::make_unique<AddTokenDoublersCommand>(1); }, true},
+        {"a negative spend", 100, [] { return std::make_unique<SpendGoldCommand>(-50); }, true},
+        {"a spend of int32 min", 100, [] { return std::make_unique<SpendGemsCommand>(std::numeric_limits<int32_t>::min()); }, true},
+        {"runes past the bound", max, [] { return std::make_unique<Runes::AddRunesMetaCommand>(1, 1); }, true},
+        {"negative books", 5, [] { return std::make_unique<Books::AddBooksMetaCommand>(1, -3); }, true},
+        {"a negative book spend", 5, [] { return std::make_unique<Books::SpendBooksMetaCommand>(1, -3); }, true},
+        {"books up to the bound", max - 1, [] { return std::make_unique<Books::AddBooksMetaCommand>(1, 1); }, false},
+    };
+    for (const auto& c : cases) {
+        World w;
+        auto& r = *w.model.gameResources;
+        r.Gold->Value = r.Gems->Value = r.TokenDoublers->Value = c.held;
+        r.Runes->emplace_back(MetaModels::ResourceModel::TypeRuneModel(1, c.held));
+        r.Books->emplace_back(MetaModels::ResourceModel::TypeBookModel(1, c.held));
+        const MetaModels::MetaModel before = w.model;
+        auto command = c.make();
+        if (c.refused) {
+            EXPECT_THROW(w.Run(*command), CounterRangeError) << c.what;
+            EXPECT_TRUE(w.model == before) << c.what;
+        } else {
+            EXPECT_NO_THROW(w.Run(*command)) << c.what;
+            EXPECT_FALSE(w.model == before) << c.what;
+        }
     }
 }
 
