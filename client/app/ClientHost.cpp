@@ -318,8 +318,11 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     std::error_code ec;
     if (fs::exists(options.data, ec) && !fs::is_directory(options.data, ec))
         return fail("the data folder " + options.data.string() + " is not a folder");
-    fs::create_directories(options.data, ec);
+    const bool ours = fs::exists(options.data / "player.prefs", ec) || fs::exists(options.data / "server.db", ec);
+    const bool made = fs::create_directories(options.data, ec);
     if (ec) return fail("cannot make the data folder " + options.data.string() + ": " + ec.message());
+    // It holds the player's sign-in: the user's alone (a folder of other files is left as it is).
+    if (made || ours) fs::permissions(options.data, fs::perms::owner_all, fs::perm_options::replace, ec);
     if (options.screenshots) {
         fs::create_directories(*options.screenshots, ec);
         if (ec) return fail("cannot make the screenshot folder " + options.screenshots->string() + ": " + ec.message());

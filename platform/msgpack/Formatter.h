@@ -10,6 +10,7 @@
 //   int-backed as int, byte-backed as byte), std::optional<T> and Box-like holders (nil for none),
 //   std::vector<T> (array), OrderedMap<K, V> (map). Records: RecordFormatter.h; envelopes:
 //   PolymorphicEnvelope.h.
+#include <algorithm>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -81,7 +82,9 @@ struct Formatter<std::string> {
     static void Serialize(MessagePackWriter& w, const std::string& v, const SerializerOptions&) { w.WriteString(std::string_view(v)); }
     static std::string Deserialize(MessagePackReader& r, const SerializerOptions&) {
         if (r.NextIsNil()) MessagePackReader::ThrowUnexpectedCode(MessagePackCode::Nil);
-        return *r.ReadString();
+        std::string text = *r.ReadString();
+        r.ChargeText(text);
+        return text;
     }
 };
 
@@ -91,7 +94,9 @@ struct Formatter<std::optional<std::string>> {
         w.WriteString(v);
     }
     static std::optional<std::string> Deserialize(MessagePackReader& r, const SerializerOptions&) {
-        return r.ReadString();
+        std::optional<std::string> text = r.ReadString();
+        if (text) r.ChargeText(*text);
+        return text;
     }
 };
 
@@ -103,7 +108,9 @@ struct Formatter<std::vector<uint8_t>> {
     }
     static std::vector<uint8_t> Deserialize(MessagePackReader& r, const SerializerOptions&) {
         if (r.NextIsNil()) MessagePackReader::ThrowUnexpectedCode(MessagePackCode::Nil);
-        return *r.ReadBytes();
+        std::vector<uint8_t> bytes = *r.ReadBytes();
+        if (!bytes.empty()) r.ChargeBlock(bytes.capacity());
+        return bytes;
     }
 };
 
@@ -113,7 +120,9 @@ struct Formatter<std::optional<std::vector<uint8_t>>> {
         w.WriteBinary(v);
     }
     static std::optional<std::vector<uint8_t>> Deserialize(MessagePackReader& r, const SerializerOptions&) {
-        return r.ReadBytes();
+        std::optional<std::vector<uint8_t>> bytes = r.ReadBytes();
+        if (bytes && !bytes->empty()) r.ChargeBlock(bytes->capacity());
+        return bytes;
     }
 };
 
@@ -154,6 +163,7 @@ struct Formatter<B> {
     static B Deserialize(MessagePackReader& r, const SerializerOptions& o) {
         B out{};
         if (r.TryReadNil()) return out;
+        r.ChargeBlock(sizeof(Element));  // the box's own block (a record charges its value as well)
         out.Emplace(Formatter<Element>::Deserialize(r, o));
         return out;
     }
@@ -172,9 +182,13 @@ struct Formatter<std::vector<T>> {
         const uint32_t n = r.ReadArrayHeader();
         DepthScope depth(r);
         std::vector<T> out;
-        out.reserve(ReserveFor(n));
         for (uint32_t i = 0; i < n; ++i) {
-            r.Charge(sizeof(T));
+            if (out.size() == out.capacity()) {
+                // The next block before it is taken; the old one is still held while the elements move.
+                const size_t next = out.capacity() == 0 ? ReserveFor(n) : std::min<size_t>(n, out.capacity() * 2);
+                r.ChargeBlock(next * sizeof(T));
+                out.reserve(next);
+            }
             out.push_back(Formatter<T>::Deserialize(r, o));
         }
         return out;
@@ -198,8 +212,11 @@ struct Formatter<OrderedMap<K, V>> {
         DepthScope depth(r);
         OrderedMap<K, V> out;
         for (uint32_t i = 0; i < n; ++i) {
-            r.Charge(sizeof(K) + sizeof(V));
+            // The entry with its share of the entries' growing block, and the index's node with its
+            // copy of the key.
+            r.Charge(2 * (sizeof(K) + sizeof(V)) + sizeof(K) + 64);
             K key = Formatter<K>::Deserialize(r, o);
+            if constexpr (std::is_same_v<K, std::string>) r.ChargeText(key);  // the index's copy
             V value = Formatter<V>::Deserialize(r, o);
             if (!out.TryAdd(std::move(key), std::move(value))) {
                 throw MessagePackSerializationException(MessagePackErrorKind::DuplicateKey,

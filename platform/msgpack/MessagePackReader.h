@@ -12,7 +12,9 @@
 // entry counts as two). A decoded element takes many times its one input byte, so without a bound a few
 // megabytes of nils or empty arrays would become gigabytes; real models and settings roots stay far below.
 // The element count alone does not bound memory (one empty map becomes a whole default record), so the
-// formatters also charge what each record and list element they build takes in memory: at most
+// formatters also charge what they build takes in memory: each record, each block a list reserves as
+// it grows (the old block lives on while its elements move), each text and byte array past the inline
+// size and each boxed value, every heap block with the allocator's own overhead: at most
 // MemoryPerInputByte times the input's size plus MemoryFloor.
 #include <cstdint>
 #include <optional>
@@ -39,6 +41,8 @@ public:
     static constexpr uint64_t ElementBudget = uint64_t{1} << 21;
     static constexpr uint64_t MemoryPerInputByte = 64;
     static constexpr uint64_t MemoryFloor = uint64_t{1} << 20;
+    static constexpr uint64_t AllocationOverhead = 16;
+    static constexpr size_t InlineTextBytes = 15;
 
     explicit MessagePackReader(std::span<const uint8_t> data,
                                int32_t maximumDepth = SerializerOptions::DefaultMaximumObjectGraphDepth)
@@ -68,6 +72,12 @@ public:
         if (built_ > MemoryPerInputByte * data_.size() + MemoryFloor) ThrowMemoryBound();
     }
     [[nodiscard]] uint64_t Built() const { return built_; }
+    // One heap block of `bytes`, with what the allocator keeps beside it.
+    void ChargeBlock(uint64_t bytes) { Charge(bytes + AllocationOverhead); }
+    // A text's heap block, when it is too long to live inside the string.
+    void ChargeText(const std::string& text) {
+        if (text.size() > InlineTextBytes) ChargeBlock(text.capacity() + 1);
+    }
 
     uint32_t ReadMapHeader();
     uint32_t ReadArrayHeader();

@@ -410,6 +410,32 @@ TEST_F(ServerTest, TrickledTlsHandshakesAreDroppedAndTheirSlotsFreed) {
     EXPECT_EQ(closed, 64) << "every trickled handshake ends at its time-out";
 }
 
+// The head of a request (its line, headers and the blank line after them) is at most 16 KiB.
+TEST_F(ServerTest, ARequestHeadPast16KiBIsRefused) {
+    options.plainHttp = true;
+    StartServer();
+    auto statusOf = [&](size_t headBytes) {
+        const std::string start = "GET /Admin/CheckConnection HTTP/1.1\r\nHost: x\r\nX-Pad: ";
+        const std::string end = "\r\n\r\n";
+        const std::string head = start + std::string(headBytes - start.size() - end.size(), 'p') + end;
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(server->WebPort());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        (void)::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+        timeval wait{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string answer(64, '\0');
+        const ssize_t n = ::recv(fd, answer.data(), answer.size(), 0);
+        ::close(fd);
+        return n > 12 ? answer.substr(9, 3) : std::string("none");
+    };
+    const std::pair<size_t, const char*> cases[] = {{1024, "200"}, {16384, "200"}, {16385, "400"}, {20000, "400"}};
+    for (const auto& [bytes, status] : cases) EXPECT_EQ(statusOf(bytes), status) << bytes << " bytes of head";
+}
+
 // A player's battle results stay within their bound: the newest are kept, the rest deleted, and one
 // result past the size bound is refused.
 TEST_F(ServerTest, BattleResultsKeptPerPlayerStayWithinTheirBound) {
