@@ -214,7 +214,7 @@ int Content(int argc, char** argv) {
                                          : (options.count("--out") ? options["--out"] : "content");
     std::vector<Halvrek::Systems::ContentFile> content;
     std::string error;
-    if (!Halvrek::Systems::BattleContent::ReadDirectory(contentDir, content, error)) {
+    if (!Sheets::ContentSheets::ReadContent(contentDir, content, error)) {
         std::cerr << "halvrek content: " << Halvrek::App::Printable(error) << "\n";
         return 2;
     }

@@ -21,6 +21,9 @@
 //   Auras, Perks       row 1 headers; per row <code>_<variant> in A and the variant's Data in B; the
 //                      rows of a code replace its `Variants` in row order
 //   GraphicsQuality    A1 the Android graphics quality's `_defaultLevelSettings`, spaces kept
+// The game settings' card tabs (settings/Cards.csv, CardsMeta.csv, PerksMeta.csv), when the content
+// holds them, are then written from the battle content: every card of the cards group with its
+// rarity, type and mana as its cost, the card and perk rarity tables of the meta settings.
 // A cell may only set members the asset already has; a refused cell refuses the whole import.
 #include <map>
 #include <string>
@@ -66,6 +69,10 @@ public:
     // Applies the tabs that are present (by tab name) to the content (every *.json file of a content
     // folder, client/ included). The content must load as it is, and so must the result.
     [[nodiscard]] static SheetImport Import(const std::vector<Systems::ContentFile>& content, const SheetTexts& tabs);
+
+    // Every *.json file of a content folder and its game settings' card tabs (settings/Cards.csv,
+    // CardsMeta.csv, PerksMeta.csv) when they are there; false with the reason.
+    static bool ReadContent(const std::string& folder, std::vector<Systems::ContentFile>& files, std::string& error);
 
     // Every tab from the content; false with the reason when a value has no form in a sheet that
     // reads back to it.
