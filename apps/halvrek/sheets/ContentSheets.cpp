@@ -347,10 +347,14 @@ void ResourceCell(Importer& in, const Table& table, const std::string& tab, int 
     in.SetMember(*t, member, *cell);
 }
 
-// The pieces of a counter cell: integers are the levels, an "x" piece marks a counter not to use.
+// A counter cell: exactly "x" or "X" (spaces aside) marks a counter not to use; otherwise the
+// integers among its ";" pieces are the levels. A cell such as "x;3" is levels, not a mark.
 bool ReadCounterCell(std::string_view cell, bool& dontUse, Json& levels) {
-    dontUse = false;
     levels = Json::array();
+    std::string_view whole = cell;
+    while (!whole.empty() && whole.front() == ' ') whole.remove_prefix(1);
+    while (!whole.empty() && whole.back() == ' ') whole.remove_suffix(1);
+    dontUse = SheetTables::IsCellDisabled(whole);
     size_t start = 0;
     while (start <= cell.size()) {
         size_t end = cell.find(';', start);
@@ -359,8 +363,7 @@ bool ReadCounterCell(std::string_view cell, bool& dontUse, Json& levels) {
         while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
         while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
         int32_t value = 0;
-        if (SheetTables::IsCellDisabled(piece)) dontUse = true;
-        else if (SheetTables::TryParseInt(piece, value)) levels.push_back(value);
+        if (SheetTables::TryParseInt(piece, value)) levels.push_back(value);
         start = end + 1;
     }
     return dontUse || !levels.empty();
@@ -914,6 +917,75 @@ bool ContentSheets::Export(const std::vector<Systems::ContentFile>& content, She
     }
     tabs = std::move(out);
     return true;
+}
+
+namespace {
+
+struct ScheduleEntry {
+    float Fraction;
+    const char* Text;
+    std::vector<std::vector<std::string>> Steps;  // each step's tabs
+};
+
+const std::vector<ScheduleEntry>& Schedule() {
+    static const std::vector<ScheduleEntry> entries{
+        {0.0F, "Loading main data", {{"Main"}}},
+        {0.1F, "Loading meta data", {{"MetaCards"}, {"MetaPerks"}}},
+        {0.2F, "Loading bot data", {{"BotBattleSettings"}, {"BotCards"}, {"BotStaticDecks"}, {"BotEmojis"}}},
+        {0.4F, "Loading cards data", {{"Cards"}}},
+        {0.6F, "Loading auras data", {{"Auras"}}},
+        {0.7F, "Loading perks data", {{"Perks"}}},
+        {0.8F, "Graphics quality data", {{"GraphicsQuality"}}},
+        {1.0F, "Completed", {}},
+    };
+    return entries;
+}
+
+}  // namespace
+
+SheetsLoader::SheetsLoader(std::vector<Systems::ContentFile> content, SheetTexts tabs, std::map<std::string, std::string> unfetched)
+    : start_(content), content_(std::move(content)), tabs_(std::move(tabs)), unfetched_(std::move(unfetched)) {}
+
+SheetImport SheetsLoader::LoadAllDataFromEditor(const std::vector<Systems::ContentFile>& content, const SheetTexts& tabs) {
+    SheetsLoader loader(content, tabs);
+    while (loader.LoadAllDataAsync([](float, const std::string&) {})) {
+    }
+    return loader.Result();
+}
+
+bool SheetsLoader::LoadAllDataAsync(const std::function<void(float, const std::string&)>& progress) {
+    if (next_ >= Schedule().size()) return false;
+    const ScheduleEntry& entry = Schedule()[next_++];
+    progress(entry.Fraction, entry.Text);
+    for (const auto& step : entry.Steps) {
+        SheetTexts given;
+        for (const auto& tab : step) {
+            if (const auto it = unfetched_.find(tab); it != unfetched_.end())
+                refused_.push_back({tab, 0, 0, "cannot be fetched: " + it->second});
+            else if (const auto text = tabs_.find(tab); text != tabs_.end())
+                given[tab] = text->second;
+        }
+        if (given.empty()) continue;
+        SheetImport one = ContentSheets::Import(content_, given);
+        if (!one.Refused.empty()) {
+            refused_.insert(refused_.end(), one.Refused.begin(), one.Refused.end());
+            continue;
+        }
+        changes_.insert(changes_.end(), one.Changes.begin(), one.Changes.end());
+        for (auto& changed : one.Changed)
+            for (auto& f : content_)
+                if (f.Path == changed.Path) f.Text = changed.Text;
+    }
+    return next_ < Schedule().size();
+}
+
+SheetImport SheetsLoader::Result() const {
+    SheetImport out;
+    out.Changes = changes_;
+    out.Refused = refused_;
+    for (size_t i = 0; i < content_.size(); ++i)
+        if (content_[i].Text != start_[i].Text) out.Changed.push_back(content_[i]);
+    return out;
 }
 
 bool ContentSheets::ReadContent(const std::string& folder, std::vector<Systems::ContentFile>& files, std::string& error) {

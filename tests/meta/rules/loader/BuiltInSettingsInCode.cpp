@@ -60,13 +60,18 @@ void FillCardsAndBattle(GameSettings& s) {
     cardsMeta.BattleResultExperienceMultipliers = Ints({3, 1, 2});
     s.CardsMetaSettings = cardsMeta;
 
-    CS::PerkRaritySettings perk;
-    perk.Rarity = Rarity::Common;
-    perk.RunesForUpgrade = Ints({5, 10, 20});
-    perk.ExperienceForUpgrade = Ints({10, 25, 50});
-    perk.UnlockSlotAtCardGrade = Ints({2, 6, 10});
+    // Every rarity opens its perk slots at card grades 0, 6 and 10.
+    std::vector<CS::PerkRaritySettings> perkRarities;
+    for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary, Rarity::Hero}) {
+        CS::PerkRaritySettings perk;
+        perk.Rarity = rarity;
+        perk.RunesForUpgrade = Ints({10, 20, 40});
+        perk.ExperienceForUpgrade = Ints({0, 100, 250, 500});
+        perk.UnlockSlotAtCardGrade = Ints({0, 6, 10});
+        perkRarities.push_back(perk);
+    }
     CS::PerksMetaSettings perks;
-    perks.PerkRarities = List<CS::PerkRaritySettings>({perk});
+    perks.PerkRarities = List<CS::PerkRaritySettings>(perkRarities);
     s.PerksMetaSettings = perks;
 
     namespace DB = Source::GameSettings::DeckBuildingsSettings;
