@@ -6,6 +6,7 @@
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/DefaultContent.h"
+#include "sim/setup/BuiltInContentConfig.h"
 
 namespace Halvrek::App {
 
@@ -14,30 +15,15 @@ std::shared_ptr<const SimKit::AssetDatabase> DefaultBattle::Assets(std::string& 
 }
 
 Systems::RuntimeConfig DefaultBattle::Config(Systems::BattleMode mode) {
-    Systems::RuntimeConfig config;
+    Systems::RuntimeConfig config = Systems::BuiltInContentConfig(mode);
     config.Seed = Seed;
-    config.BattleSettings = Systems::DefaultContent::BattleSettingsFor(mode);
-    config.MapSettings = Systems::DefaultContent::MapSettings;
-    config.Cards = Systems::DefaultContent::Cards;
-    config.Meta = Systems::DefaultContent::Meta;
-    config.PrototypeAssetRefs = Systems::DefaultContent::Prototypes;
-    config.Auras = Systems::DefaultContent::Auras;
-    config.AiSettings = Systems::DefaultContent::AISettings;
     config.BattleSpeed = Systems::BattleSpeed::Normal;
     config.BotStaticDeckIndex = -1;
     return config;
 }
 
 Systems::RuntimeConfig DefaultBattle::VsComputerConfig(Systems::BattleMode mode) {
-    Systems::RuntimeConfig config = Config();
-    config.BattleSettings = Systems::DefaultContent::BattleSettingsFor(mode);
-    config.BotBattleSettings = Systems::DefaultContent::BotBattleSettingsFor(mode);
-    config.BotMapSettings = Systems::DefaultContent::BotMapSettings;
-    config.BotCardsSettings = Systems::DefaultContent::BotCards;
-    config.BotStaticDecksSettings = Systems::DefaultContent::BotStaticDecks;
-    config.BotEmojisSettings = Systems::DefaultContent::BotEmojis;
-    config.BotEmojiReactionSettings = Systems::DefaultContent::BotEmojiReactions;
-    config.BotStaticDeckIndex = -1;
+    Systems::RuntimeConfig config = Config(mode);
     config.AutoBattleAvailable = true;  // "autobattle on" hands player 0's army to the computer too
     std::string error;
     if (const auto assets = Assets(error)) config.CardsAvailableOnCurrentArena = ArenaCards(*assets);

@@ -1,7 +1,7 @@
 #pragma once
-// The start data `halvrek battle` runs on: the built-in content (content/), a runtime configuration
-// naming its win-points battle settings, map, cards, meta settings and entity templates, two players' start data and a
-// tick of 1/15 s for two players.
+// The start data `halvrek battle` and the client run on: the built-in content (content/), its runtime
+// configuration (BuiltInContentConfig: every content reference, perks, auras and the computer's
+// settings included), two players' start data and a tick of 1/15 s for two players.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,8 +24,8 @@ struct DefaultBattle {
     [[nodiscard]] static std::shared_ptr<const SimKit::AssetDatabase> Assets(std::string& error);
     // Two players in the given mode.
     [[nodiscard]] static Systems::RuntimeConfig Config(Systems::BattleMode mode = Mode);
-    // Player 0 against the computer in the given mode: the bot settings of that mode, the built-in
-    // counter cards and emoji reactions, every squad and spell card on the arena, a generated bot deck.
+    // Player 0 against the computer in the given mode: the same configuration with auto-battle and
+    // every squad and spell card on the arena (a generated bot deck).
     [[nodiscard]] static Systems::RuntimeConfig VsComputerConfig(Systems::BattleMode mode);
     // The built-in tutorial battle against the computer.
     [[nodiscard]] static Systems::RuntimeConfig TutorialConfig();

@@ -72,7 +72,8 @@ void PrintHelp() {
         "  content --sheets <folder | file> [--out <folder>] [--ca <file>]\n"
         "                    write the balance spreadsheets (a folder of <Tab>.csv files, or a file of\n"
         "                    <Tab>=<address> lines fetched over HTTPS) into the content folder --out\n"
-        "                    (default: content), printing every changed value and every refused cell;\n"
+        "                    (default: content) and its game settings' card tabs, one step at a time\n"
+        "                    with its progress, printing every changed value and every refused cell;\n"
         "                    tabs: Main, MetaCards, MetaPerks, BotBattleSettings, BotCards,\n"
         "                    BotStaticDecks, BotEmojis, Cards, Auras, Perks, GraphicsQuality\n"
         "  content --write-sheets <folder> [--from <folder>]\n"
@@ -100,7 +101,7 @@ void PrintHelp() {
         "  gallery: 0 every screen drawn with texts and no stand-in, 1 one was not, 2 bad input;\n"
         "  battle: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input;\n"
         "  settings: 0 loaded, 1 loaded with cells left out, 2 the load failed or bad input;\n"
-        "  content: 0 written (or nothing to change), 1 a tab was refused and nothing was written, 2 bad input;\n"
+        "  content: 0 written (or nothing to change), 1 a tab was refused (the other steps written), 2 bad input;\n"
         "  server: 0 stopped by a signal, 1 it could not start, 2 bad input");
 }
 
@@ -214,7 +215,7 @@ int Content(int argc, char** argv) {
                                          : (options.count("--out") ? options["--out"] : "content");
     std::vector<Halvrek::Systems::ContentFile> content;
     std::string error;
-    if (!Halvrek::Systems::BattleContent::ReadDirectory(contentDir, content, error)) {
+    if (!Sheets::ContentSheets::ReadContent(contentDir, content, error)) {
         std::cerr << "halvrek content: " << Halvrek::App::Printable(error) << "\n";
         return 2;
     }
@@ -260,7 +261,7 @@ int Content(int argc, char** argv) {
         client = std::make_unique<CurlHttpClient>(curl);
     }
     Sheets::SheetTexts tabs;
-    bool fetched = true;
+    std::map<std::string, std::string> unfetched;
     for (const auto& tab : Sheets::ContentSheets::TabNames()) {
         const auto it = addresses.find(tab);
         if (it == addresses.end()) {
@@ -270,32 +271,33 @@ int Content(int argc, char** argv) {
         try {
             tabs[tab] = client->GetText(SheetTables::CsvExportUrl(it->second));
         } catch (const HttpError& e) {
-            std::cout << "refused: " << tab << ": cannot be fetched: " << Halvrek::App::Printable(e.what()) << "\n";
-            fetched = false;
+            unfetched[tab] = Halvrek::App::Printable(e.what());
         }
     }
     if (addresses.empty()) {
         std::cerr << "halvrek content: " << Halvrek::App::Printable(source) << " names none of the tabs\n";
         return 2;
     }
-    if (!fetched) {
-        std::cout << "nothing written\n";
-        return 1;
+    // One step of the designers' tool a frame, each going through or refused on its own.
+    Sheets::SheetsLoader loader(content, tabs, unfetched);
+    while (loader.LoadAllDataAsync([](float fraction, const std::string& text) {
+        std::cout << "progress " << static_cast<int>(fraction * 100.0F + 0.5F) << "% " << text << "\n";
+    })) {
     }
-    const Sheets::SheetImport result = Sheets::ContentSheets::Import(content, tabs);
+    const Sheets::SheetImport result = loader.Result();
     for (const auto& r : result.Refused) std::cout << "refused: " << Halvrek::App::Printable(r.ToString()) << "\n";
-    if (!result.Refused.empty()) {
+    for (const auto& c : result.Changes) std::cout << "changed: " << Halvrek::App::Printable(c.ToString()) << "\n";
+    if (result.Changed.empty() && !result.Refused.empty()) {
         std::cout << "nothing written\n";
         return 1;
     }
-    for (const auto& c : result.Changes) std::cout << "changed: " << Halvrek::App::Printable(c.ToString()) << "\n";
     if (!Sheets::ContentSheets::WriteFiles(contentDir, result.Changed, error)) {
         std::cerr << "halvrek content: " << Halvrek::App::Printable(error) << "\n";
         return 1;
     }
     std::cout << result.Changes.size() << " values changed in " << result.Changed.size() << " files of " << contentDir
               << "\n";
-    return 0;
+    return result.Refused.empty() ? 0 : 1;
 }
 
 }  // namespace

@@ -403,7 +403,6 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     if (!configuration.battleContent) return fail("the battle content does not load: " + error);
     configuration.settings.roomService->host = roomHost;
     configuration.settings.roomService->port = roomPort;
-    *configuration.settings.runtimeConfig = Halvrek::App::DefaultBattle::VsComputerConfig(Systems::BattleMode::WinPoints);
     configuration.webApi.Host = webBase;
     configuration.webApi.ProbeUrl = webBase + "Admin/CheckConnection";
     configuration.webApi.ApplicationVersion = HALVREK_CLIENT_VERSION;

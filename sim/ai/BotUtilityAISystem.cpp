@@ -442,8 +442,12 @@ bool BotActionAssignersManager::TryGetSquadForAction(const ActionWithSettings& a
 }
 
 void BotActionAssignersManager::CancelOrder(Frame& frame, EntityHandle squad) {
-    frame.Signals().Raise(&ISignalSquadCancelSoftOrder::SquadCancelSoftOrder, squad);
-    frame.Signals().Raise(&ISignalSquadCancelOrder::SquadCancelOrder, squad);
+    // Only an order that is there is withdrawn: a cancellation writes "no target" too, so cancelling
+    // a free squad every pass would wipe the target its own graph chose, and it would never strike.
+    if (SquadBlackboardSetterSystem::SquadSoftHasOrder(frame, squad))
+        frame.Signals().Raise(&ISignalSquadCancelSoftOrder::SquadCancelSoftOrder, squad);
+    if (SquadBlackboardSetterSystem::SquadHasOrder(frame, squad))
+        frame.Signals().Raise(&ISignalSquadCancelOrder::SquadCancelOrder, squad);
 }
 
 void BotActionAssignersManager::ResetOnDisable(Frame& frame, EntityHandle entity) {

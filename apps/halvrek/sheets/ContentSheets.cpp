@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,10 @@
 #include "platform/engine/Resources.h"
 #include "sim/ai/nodes/BattleAiNodes.h"
 #include "sim/rules/settings/AttackSettings.h"
+#include "sim/rules/settings/CardSettings.h"
+#include "sim/rules/settings/CardsGroupAsset.h"
+#include "sim/rules/settings/DefaultContent.h"
+#include "sim/rules/settings/MetaSettings.h"
 
 namespace Halvrek::App::Sheets {
 
@@ -342,10 +347,14 @@ void ResourceCell(Importer& in, const Table& table, const std::string& tab, int 
     in.SetMember(*t, member, *cell);
 }
 
-// The pieces of a counter cell: integers are the levels, an "x" piece marks a counter not to use.
+// A counter cell: exactly "x" or "X" (spaces aside) marks a counter not to use; otherwise the
+// integers among its ";" pieces are the levels. A cell such as "x;3" is levels, not a mark.
 bool ReadCounterCell(std::string_view cell, bool& dontUse, Json& levels) {
-    dontUse = false;
     levels = Json::array();
+    std::string_view whole = cell;
+    while (!whole.empty() && whole.front() == ' ') whole.remove_prefix(1);
+    while (!whole.empty() && whole.back() == ' ') whole.remove_suffix(1);
+    dontUse = SheetTables::IsCellDisabled(whole);
     size_t start = 0;
     while (start <= cell.size()) {
         size_t end = cell.find(';', start);
@@ -354,8 +363,7 @@ bool ReadCounterCell(std::string_view cell, bool& dontUse, Json& levels) {
         while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
         while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
         int32_t value = 0;
-        if (SheetTables::IsCellDisabled(piece)) dontUse = true;
-        else if (SheetTables::TryParseInt(piece, value)) levels.push_back(value);
+        if (SheetTables::TryParseInt(piece, value)) levels.push_back(value);
         start = end + 1;
     }
     return dontUse || !levels.empty();
@@ -518,12 +526,170 @@ std::string Apply(const Doc& d) {
     return out;
 }
 
-bool LoadAll(const std::vector<Systems::ContentFile>& files, std::shared_ptr<const SimKit::AssetDatabase>& db,
+bool IsGameSettingsFile(const std::string& path) { return path.starts_with("settings/") && path.ends_with(".csv"); }
+
+bool LoadAll(const std::vector<Systems::ContentFile>& all, std::shared_ptr<const SimKit::AssetDatabase>& db,
              std::string& error) {
+    std::vector<Systems::ContentFile> files;
+    for (const auto& f : all)
+        if (!IsGameSettingsFile(f.Path)) files.push_back(f);
     db = Systems::BattleContent(&Systems::BattleAiNodes::Registry()).Load(files, error);
     if (!db) return false;
     Engine::Resources resources;
     return Client::RegisterBuiltInResources(resources, db, files, error);
+}
+
+// ---- the game settings' card tabs, written from the battle content ----------------------------
+
+constexpr std::array<std::string_view, 5> RarityNames{"Common", "Rare", "Epic", "Legendary", "Hero"};
+constexpr std::array<std::string_view, 12> CardTypeNames{"Swordsman",  "Spearman", "Archer", "HorseSwordsman",
+                                                         "HorseSpearman", "HorseArcher", "WarMachine", "Special",
+                                                         "Spell",      "Commander", "Portal", "Tower"};
+constexpr std::array<std::string_view, 6> NationNames{"Rome", "Celt", "Africa", "China", "Hun", "Greek"};
+
+template <size_t N>
+Json Named(const std::array<std::string_view, N>& names, int value) {
+    if (value < 0 || static_cast<size_t>(value) >= N) return Json(value);
+    return Json(std::string(names[static_cast<size_t>(value)]));
+}
+
+// The game settings' own text form: one JSON cell, ", " and ": " between members.
+void WriteSpaced(const Json& v, std::string& out) {
+    if (v.is_object()) {
+        out += '{';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            out += first ? "" : ", ";
+            first = false;
+            out += Json(it.key()).dump() + ": ";
+            WriteSpaced(*it, out);
+        }
+        out += '}';
+    } else if (v.is_array()) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            out += i == 0 ? "" : ", ";
+            WriteSpaced(v[i], out);
+        }
+        out += ']';
+    } else {
+        out += v.dump();
+    }
+}
+
+std::string GameSettingsText(const Json& cell) {
+    std::string json;
+    WriteSpaced(cell, json);
+    std::string text = "\"";
+    for (const char c : json) text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + "\"\n";
+}
+
+// The JSON cell of a game-settings tab; none when the text holds no such cell.
+std::optional<Json> GameSettingsCell(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
+    std::string json;
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        json += text[i];
+        if (text[i] == '"') {
+            if (text[i + 1] != '"') return std::nullopt;
+            ++i;
+        }
+    }
+    Json cell = Json::parse(json, nullptr, false);
+    if (cell.is_discarded() || !cell.is_object()) return std::nullopt;
+    return cell;
+}
+
+Json Ints(const std::vector<int32_t>& values) { return Json(values); }
+
+// Cards: every card of the battle's cards group with its rarity, its mana as the cost and its type;
+// the nation is the game settings' own (a new card takes its view's, else the first).
+Json CardsCell(const Json& old, const SimKit::AssetDatabase& db, Importer& in) {
+    Json cards = old.contains("Cards") && old["Cards"].is_array() ? old["Cards"] : Json::array();
+    const auto* group = db.Find<Systems::CardsGroupAsset>(Systems::DefaultContent::Cards);
+    if (group == nullptr) return Json{{"Cards", cards}};
+    for (const auto& ref : group->Cards) {
+        const auto* card = db.Find<Systems::CardSettings>(ref.Id);
+        if (card == nullptr) continue;
+        Json* entry = nullptr;
+        for (auto& e : cards)
+            if (e.is_object() && e.value("Code", "") == card->Code) entry = &e;
+        if (entry == nullptr) {
+            int nation = 0;
+            if (const auto view = in.Resource("Cards/" + card->Code)) {
+                const Json& container = view->Data().value("_container", Json::object());
+                nation = container.value("_nation", 0);
+            }
+            cards.push_back(Json{{"Code", card->Code}, {"Rarity", nullptr}, {"Cost", 0}, {"Nation", Named(NationNames, nation)}, {"Type", nullptr}});
+            entry = &cards.back();
+        }
+        (*entry)["Rarity"] = Named(RarityNames, static_cast<int>(card->Rarity));
+        (*entry)["Cost"] = card->Mana;
+        (*entry)["Type"] = Named(CardTypeNames, static_cast<int>(card->CardType));
+    }
+    return Json{{"Cards", cards}};
+}
+
+Json CardsMetaCell(const Json& old, const Systems::MetaSettings& meta) {
+    Json rarities = Json::array();
+    for (const auto& r : meta.Cards.CardRarities)
+        rarities.push_back(Json{{"Rarity", Named(RarityNames, static_cast<int>(r.Rarity))}, {"CopiesForUpgrade", Ints(r.CopiesForUpgrade)},
+                                {"GoldForUpgrade", Ints(r.GoldForUpgrade)}, {"StartGrade", r.StartGrade}, {"MaxGrade", r.MaxGrade}});
+    Json cell{{"CardRarities", rarities}, {"BaseCardExperience", Ints(meta.Cards.BaseCardExperience)}};
+    // The battle result's multipliers belong to the meta game alone.
+    if (old.contains("BattleResultExperienceMultipliers")) cell["BattleResultExperienceMultipliers"] = old["BattleResultExperienceMultipliers"];
+    return cell;
+}
+
+Json PerksMetaCell(const Systems::MetaSettings& meta) {
+    Json rarities = Json::array();
+    for (const auto& r : meta.Perks.PerkRarities)
+        rarities.push_back(Json{{"Rarity", Named(RarityNames, static_cast<int>(r.Rarity))}, {"RunesForUpgrade", Ints(r.RunesForUpgrade)},
+                                {"ExperienceForUpgrade", Ints(r.ExperienceForUpgrade)},
+                                {"UnlockSlotAtCardGrade", Ints(r.UnlockSlotAtCardGrade)}});
+    return Json{{"PerkRarities", rarities}};
+}
+
+// Rewrites the game settings' card tabs present in the content from the battle content, so the
+// battle's cards and meta settings and the game settings hold one set of values.
+void GameSettingsTabs(const std::vector<Systems::ContentFile>& content, const SimKit::AssetDatabase& db, Importer& in,
+                      SheetImport& out) {
+    const auto* meta = db.Find<Systems::MetaSettings>(Systems::DefaultContent::Meta);
+    for (const auto& f : content) {
+        if (!IsGameSettingsFile(f.Path)) continue;
+        const std::string tab = f.Path.substr(std::string("settings/").size());
+        const std::optional<Json> old = GameSettingsCell(f.Text);
+        if (!old) {
+            out.Refused.push_back({f.Path, 1, 1, "the game settings' cell does not read as a JSON object"});
+            continue;
+        }
+        Json now;
+        if (tab == "Cards.csv") now = CardsCell(*old, db, in);
+        else if (tab == "CardsMeta.csv" && meta != nullptr) now = CardsMetaCell(*old, *meta);
+        else if (tab == "PerksMeta.csv" && meta != nullptr) now = PerksMetaCell(*meta);
+        else continue;
+        std::string text = GameSettingsText(now);
+        if (text == f.Text) continue;
+        // One change a differing entry (a card, a rarity's row), for the report.
+        for (auto it = now.begin(); it != now.end(); ++it) {
+            const Json before = old->contains(it.key()) ? (*old)[it.key()] : Json();
+            if (before == *it) continue;
+            if (!before.is_array() || !it->is_array() || !it->front().is_object()) {
+                out.Changes.push_back({f.Path, it.key(), Short(before), Short(*it)});
+                continue;
+            }
+            for (size_t i = 0; i < it->size(); ++i) {
+                const Json was = i < before.size() ? before[i] : Json();
+                if (was == (*it)[i]) continue;
+                const Json& name = (*it)[i].contains("Code") ? (*it)[i]["Code"] : (*it)[i].value("Rarity", Json(i));
+                out.Changes.push_back({f.Path, it.key() + "[" + (name.is_string() ? name.get<std::string>() : name.dump()) + "]",
+                                       Short(was), Short((*it)[i])});
+            }
+        }
+        out.Changed.push_back({f.Path, std::move(text)});
+    }
 }
 
 }  // namespace
@@ -598,6 +764,12 @@ SheetImport ContentSheets::Import(const std::vector<Systems::ContentFile>& conte
     }
     if (!out.Changed.empty() && !LoadAll(result, db, error)) {
         out.Refused.push_back({"content", 0, 0, "the changed content does not load: " + error});
+        out.Changes.clear();
+        out.Changed.clear();
+        return out;
+    }
+    GameSettingsTabs(result, *db, in, out);
+    if (!out.Refused.empty()) {
         out.Changes.clear();
         out.Changed.clear();
     }
@@ -737,11 +909,99 @@ bool ContentSheets::Export(const std::vector<Systems::ContentFile>& content, She
         error = "the sheets do not read back: " + back.Refused[0].ToString();
         return false;
     }
-    if (!back.Changes.empty()) {
-        error = "the sheets do not read back to the content: " + back.Changes[0].ToString();
+    // (The game settings' card tabs follow the content; they are not the sheets' to read back.)
+    for (const ValueChange& c : back.Changes) {
+        if (IsGameSettingsFile(c.File)) continue;
+        error = "the sheets do not read back to the content: " + c.ToString();
         return false;
     }
     tabs = std::move(out);
+    return true;
+}
+
+namespace {
+
+struct ScheduleEntry {
+    float Fraction;
+    const char* Text;
+    std::vector<std::vector<std::string>> Steps;  // each step's tabs
+};
+
+const std::vector<ScheduleEntry>& Schedule() {
+    static const std::vector<ScheduleEntry> entries{
+        {0.0F, "Loading main data", {{"Main"}}},
+        {0.1F, "Loading meta data", {{"MetaCards"}, {"MetaPerks"}}},
+        {0.2F, "Loading bot data", {{"BotBattleSettings"}, {"BotCards"}, {"BotStaticDecks"}, {"BotEmojis"}}},
+        {0.4F, "Loading cards data", {{"Cards"}}},
+        {0.6F, "Loading auras data", {{"Auras"}}},
+        {0.7F, "Loading perks data", {{"Perks"}}},
+        {0.8F, "Graphics quality data", {{"GraphicsQuality"}}},
+        {1.0F, "Completed", {}},
+    };
+    return entries;
+}
+
+}  // namespace
+
+SheetsLoader::SheetsLoader(std::vector<Systems::ContentFile> content, SheetTexts tabs, std::map<std::string, std::string> unfetched)
+    : start_(content), content_(std::move(content)), tabs_(std::move(tabs)), unfetched_(std::move(unfetched)) {}
+
+SheetImport SheetsLoader::LoadAllDataFromEditor(const std::vector<Systems::ContentFile>& content, const SheetTexts& tabs) {
+    SheetsLoader loader(content, tabs);
+    while (loader.LoadAllDataAsync([](float, const std::string&) {})) {
+    }
+    return loader.Result();
+}
+
+bool SheetsLoader::LoadAllDataAsync(const std::function<void(float, const std::string&)>& progress) {
+    if (next_ >= Schedule().size()) return false;
+    const ScheduleEntry& entry = Schedule()[next_++];
+    progress(entry.Fraction, entry.Text);
+    for (const auto& step : entry.Steps) {
+        SheetTexts given;
+        for (const auto& tab : step) {
+            if (const auto it = unfetched_.find(tab); it != unfetched_.end())
+                refused_.push_back({tab, 0, 0, "cannot be fetched: " + it->second});
+            else if (const auto text = tabs_.find(tab); text != tabs_.end())
+                given[tab] = text->second;
+        }
+        if (given.empty()) continue;
+        SheetImport one = ContentSheets::Import(content_, given);
+        if (!one.Refused.empty()) {
+            refused_.insert(refused_.end(), one.Refused.begin(), one.Refused.end());
+            continue;
+        }
+        changes_.insert(changes_.end(), one.Changes.begin(), one.Changes.end());
+        for (auto& changed : one.Changed)
+            for (auto& f : content_)
+                if (f.Path == changed.Path) f.Text = changed.Text;
+    }
+    return next_ < Schedule().size();
+}
+
+SheetImport SheetsLoader::Result() const {
+    SheetImport out;
+    out.Changes = changes_;
+    out.Refused = refused_;
+    for (size_t i = 0; i < content_.size(); ++i)
+        if (content_[i].Text != start_[i].Text) out.Changed.push_back(content_[i]);
+    return out;
+}
+
+bool ContentSheets::ReadContent(const std::string& folder, std::vector<Systems::ContentFile>& files, std::string& error) {
+    if (!Systems::BattleContent::ReadDirectory(folder, files, error)) return false;
+    for (const char* tab : {"Cards.csv", "CardsMeta.csv", "PerksMeta.csv"}) {
+        const std::filesystem::path path = std::filesystem::path(folder) / "settings" / tab;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            error = path.string() + ": cannot be read";
+            return false;
+        }
+        files.push_back({std::string("settings/") + tab, std::move(text)});
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/signals/SignalHub.h"
 #include "platform/tasks/StepRoutines.h"
 #include "platform/tasks/Task.h"
+#include "sim/setup/BuiltInContentConfig.h"
 
 namespace Halvrek::Meta {
 class SignalsCommandsBinder;
@@ -134,7 +135,10 @@ public:
         std::shared_ptr<BattleLocationsSO> battleLocations = std::make_shared<BattleLocationsSO>();
         std::shared_ptr<RoomServiceSettings> roomService = std::make_shared<RoomServiceSettings>();
         std::shared_ptr<SessionSettings> session = std::make_shared<SessionSettings>();
-        std::shared_ptr<RuntimeConfig> runtimeConfig = std::make_shared<RuntimeConfig>();
+        // The battles' content references: the built-in content's, as every program's battles; each
+        // battle's mode, map, seed and arena cards are filled in when it starts.
+        std::shared_ptr<RuntimeConfig> runtimeConfig =
+            std::make_shared<RuntimeConfig>(Systems::BuiltInContentConfig(Systems::BattleMode::WinPoints));
         std::shared_ptr<OstrelSettings> ostrel = std::make_shared<OstrelSettings>();
         std::shared_ptr<AnalyticsSettings> analytics = std::make_shared<AnalyticsSettings>();
     };

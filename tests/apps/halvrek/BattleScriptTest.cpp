@@ -132,8 +132,9 @@ TEST(BattleScript, DefaultScriptReadsAndEndsTheBattle) {
     EXPECT_NE(text.find("EventOnAllClientsReady"), std::string::npos);
     EXPECT_NE(text.find("EventOnBattleStarted"), std::string::npos);
     EXPECT_NE(text.find("EventOnSendEmoji(PlayerIndex=1, Code=\"hello\")"), std::string::npos);
-    // The squads fight it out: player 1's squads fall and the mode's time limit, not a concession, ends it.
-    EXPECT_NE(text.find("result: Time, winner player 0"), std::string::npos) << text;
+    // The squads fight it out with their perks: player 1's squads fall, yet its flag points, not a
+    // concession, end it.
+    EXPECT_NE(text.find("result: Points, winner player 1"), std::string::npos) << text;
     EXPECT_NE(text.find("EventOnSquadDead(SquadCode=\"knight\", teamID=1)"), std::string::npos) << text;
     EXPECT_NE(text.find("EventOnSquadDead(SquadCode=\"archer\", teamID=1)"), std::string::npos) << text;
     EXPECT_NE(text.find("(both participants)"), std::string::npos);

@@ -136,9 +136,10 @@ TEST(ContentSheetsTest, TheShippedTabsReadBackToTheContentByteForByte) {
 }
 
 TEST(ContentSheetsTest, TheBotCardMatrixReadsCountersByColumn) {
-    // Row 1 names the counters; "x" is a counter not to use, "x;3;7" one not to use from levels 3
-    // and 7; an empty cell is none; a row of empty cells gives no card; a row without a code is skipped.
-    SheetTexts tabs{{"BotCards", ",archer,knight,horseman\nknight,x,,1;3\narcher,,,\n,1,2,3\nhorseman,x;3;7,-2,\n"}};
+    // Row 1 names the counters; a cell of exactly "x" or "X" is a counter not to use, while "x;3;7" is
+    // the levels 3 and 7 and "xx" nothing; an empty cell is none; a row of empty cells gives no card; a
+    // row without a code is skipped.
+    SheetTexts tabs{{"BotCards", ",archer,knight,horseman\nknight,x,,1;3\narcher,,,\n,1,2,3\nhorseman,x;3;7,-2,X\nspearman,xx,,\n"}};
     const SheetImport r = ContentSheets::Import(Content(), tabs);
     ASSERT_TRUE(r.Refused.empty()) << Refusals(r)[0];
     ASSERT_EQ(r.Changed.size(), 1u);
@@ -149,8 +150,9 @@ TEST(ContentSheetsTest, TheBotCardMatrixReadsCountersByColumn) {
     EXPECT_EQ(cards, nlohmann::json::parse(R"([
         {"Code": "knight", "EffectiveAgainstCards": [{"Code": "archer", "DontUse": true, "VisibleOnLevels": []},
                                                     {"Code": "horseman", "DontUse": false, "VisibleOnLevels": [1, 3]}]},
-        {"Code": "horseman", "EffectiveAgainstCards": [{"Code": "archer", "DontUse": true, "VisibleOnLevels": [3, 7]},
-                                                      {"Code": "knight", "DontUse": false, "VisibleOnLevels": [-2]}]}])"));
+        {"Code": "horseman", "EffectiveAgainstCards": [{"Code": "archer", "DontUse": false, "VisibleOnLevels": [3, 7]},
+                                                      {"Code": "knight", "DontUse": false, "VisibleOnLevels": [-2]},
+                                                      {"Code": "horseman", "DontUse": true, "VisibleOnLevels": []}]}])"));
 }
 
 TEST(ContentSheetsTest, ARefusedCellNamesItsPlaceAndNothingIsChanged) {
@@ -240,3 +242,50 @@ TEST(ContentSheetsTest, FilesAreReplacedOnlyWhenAllWereWritten) {
     EXPECT_EQ(entries, 2u) << "no temporary file is left";
     std::filesystem::remove_all(dir);
 }
+
+namespace {
+
+using Halvrek::App::Sheets::SheetsLoader;
+
+TEST(ContentSheetsTest, TheLoaderRunsOneStepAFrameAndEachStepGoesThroughOrFailsOnItsOwn) {
+    // Cards raises the knight's health; MetaCards is not JSON; Perks could not be fetched: only the
+    // cards step is written, and both failures are reported by their tabs.
+    SheetTexts tabs = ShippedTabs();
+    for (const char* unused : {"Main", "MetaPerks", "BotBattleSettings", "BotCards", "BotStaticDecks", "BotEmojis", "Auras", "GraphicsQuality"})
+        tabs.erase(unused);
+    std::string& cards = tabs["Cards"];
+    const size_t row = cards.find("\nknight,");
+    ASSERT_NE(row, std::string::npos);
+    const std::string health = "\"\"Health\"\":120,";
+    cards.replace(cards.find(health, row), health.size(), "\"\"Health\"\":130,");
+    tabs["MetaCards"] = "\"{\"\"Cards\"\": \"\n";
+    SheetsLoader loader(Content(), tabs, {{"Perks", "timed out"}});
+    std::vector<std::pair<int, std::string>> reports;
+    int frames = 0;
+    for (bool more = true; more && frames < 20; ++frames)
+        more = loader.LoadAllDataAsync([&](float f, const std::string& text) { reports.push_back({static_cast<int>(f * 10.0F + 0.5F), text}); });
+    EXPECT_EQ(frames, 8) << "one schedule entry a frame";
+    const std::vector<std::pair<int, std::string>> schedule{
+        {0, "Loading main data"},  {1, "Loading meta data"},  {2, "Loading bot data"},       {4, "Loading cards data"},
+        {6, "Loading auras data"}, {7, "Loading perks data"}, {8, "Graphics quality data"}, {10, "Completed"}};
+    EXPECT_EQ(reports, schedule);
+
+    const SheetImport r = loader.Result();
+    std::vector<std::string> refused;
+    for (const auto& x : r.Refused) refused.push_back(x.Table + (x.Why.find("cannot be fetched: timed out") == 0 ? " unfetched" : ""));
+    EXPECT_EQ(refused, (std::vector<std::string>{"MetaCards", "Perks unfetched"})) << ::testing::PrintToString(Refusals(r));
+    std::vector<std::string> changes;
+    for (const auto& c : r.Changes) changes.push_back(c.ToString());
+    EXPECT_EQ(changes, (std::vector<std::string>{"cards/troops.json: cards/knight Health: 120 -> 130"}));
+    ASSERT_EQ(r.Changed.size(), 1u);
+    EXPECT_EQ(r.Changed[0].Path, "cards/troops.json");
+
+    // All at once: the same steps through, without the unfetched one's report.
+    const SheetImport all = SheetsLoader::LoadAllDataFromEditor(Content(), tabs);
+    ASSERT_EQ(all.Refused.size(), 1u);
+    EXPECT_EQ(all.Refused[0].Table, "MetaCards");
+    ASSERT_EQ(all.Changed.size(), 1u);
+    EXPECT_EQ(all.Changed[0].Text, r.Changed[0].Text);
+}
+
+}  // namespace

@@ -5,6 +5,9 @@
 #include "sim/ai/BotUtilityAISystem.h"
 #include "sim/rules/settings/BotActionsPreset.h"
 #include "sim/rules/settings/DefaultContent.h"
+#include "sim/rules/squads/HFSMInitializerSystem.h"
+#include "sim/rules/squads/SquadBlackboardSetterSystem.h"
+#include "sim/schema/components/OrderType.h"
 #include "sim/schema/frame/signals/ISignalSquadCancelOrder.h"
 #include "sim/schema/frame/signals/ISignalSquadCancelSoftOrder.h"
 #include "sim/schema/frame/signals/ISignalSquadSetOrder.h"
@@ -46,12 +49,16 @@ struct UtilityTable {
 
     UtilityTable() {
         std::vector<std::unique_ptr<SimKit::SimulationSystem>> systems;
+        systems.push_back(std::make_unique<HFSMInitializerSystem>());  // squads get their blackboards
         systems.push_back(std::make_unique<BotSystem>());
         systems.push_back(std::make_unique<BotUtilityAISystem>());
+        systems.push_back(std::make_unique<SquadBlackboardSetterSystem>());  // orders land on the squads' boards
         auto recorder = std::make_unique<OrderRecorder>();
         recorder->seen = &seen;
         systems.push_back(std::move(recorder));
-        frame = MakeBotFrame(BotConfig(), 11, std::move(systems));
+        RuntimeConfig config = BotConfig();
+        config.AiSettings = DefaultContent::AISettings;
+        frame = MakeBotFrame(config, 11, std::move(systems));
         frame->SetInput(&input);
         army = AddArmy(*frame, 1, "knight,1,1,");
         Army a = frame->Get<Army>(army);
@@ -103,14 +110,11 @@ TEST(BotUtility, SquadsJoinTheBestActionOnePerSecondAndAreOrderedEverySecond) {
     const EntityHandle b = AddSquad(*t.frame, 1, KnightCard, At(5, 20));
     t.Second();
     EXPECT_EQ(t.Assigners(0), (std::vector<EntityHandle>{a}));
-    // The assigned squad gets the soft order to the point; the free one has its orders cancelled.
-    ASSERT_EQ(t.seen.size(), 3u);
+    // The assigned squad gets the soft order to the point; the free one has no order to cancel.
+    ASSERT_EQ(t.seen.size(), 1u);
     EXPECT_EQ(t.seen[0].kind, "soft");
     EXPECT_EQ(t.seen[0].squad, a);
     EXPECT_EQ(t.seen[0].position, At(10, 20));
-    EXPECT_EQ(t.seen[1].kind, "cancel soft");
-    EXPECT_EQ(t.seen[2].kind, "cancel");
-    EXPECT_EQ(t.seen[2].squad, b);
     t.Second();
     EXPECT_EQ(t.Assigners(0), (std::vector<EntityHandle>{a, b}));
     EXPECT_EQ(t.seen.size(), 2u) << "both re-ordered";
@@ -133,6 +137,33 @@ TEST(BotUtility, SquadsJoinTheBestActionOnePerSecondAndAreOrderedEverySecond) {
     EXPECT_EQ(t.Assigners(0), (std::vector<EntityHandle>{a, c}));
     t.Second();
     EXPECT_TRUE(t.Assigners(2).empty());
+}
+
+TEST(BotUtility, AFreeSquadLosesOnlyTheOrdersItHolds) {
+    // A cancellation also clears the squad's attack target, so a free squad without orders must be
+    // left alone: cancelled every second, it would never keep a target long enough to strike.
+    struct Case {
+        bool hard;
+        bool soft;
+        std::vector<std::string> cancels;
+    };
+    const std::vector<Case> cases{{false, false, {}}, {true, false, {"cancel"}}, {false, true, {"cancel soft"}},
+                                  {true, true, {"cancel soft", "cancel"}}};
+    for (const Case& c : cases) {
+        UtilityTable t;
+        AddSquad(*t.frame, 1, KnightCard, At(0, 20));  // joins "hold" on the first pass; the next stays free
+        const EntityHandle free = AddSquad(*t.frame, 1, KnightCard, At(5, 20));
+        if (c.hard)
+            t.frame->Signals().Raise(&ISignalSquadSetOrder::SquadSetOrder, 1, free, static_cast<int32_t>(OrderType::Movement), At(0, 0),
+                                     EntityHandle{});
+        if (c.soft) t.frame->Signals().Raise(&ISignalSquadSetSoftOrder::SquadSetSoftOrder, free, At(0, 0));
+        t.Second();
+        std::vector<std::string> cancels;
+        for (const OrderSeen& o : t.seen) {
+            if (o.squad == free) cancels.push_back(o.kind);
+        }
+        EXPECT_EQ(cancels, c.cancels) << "hard " << c.hard << " soft " << c.soft;
+    }
 }
 
 TEST(BotUtility, ScoresDecayWhileAnActionStaysActive) {
@@ -164,10 +195,11 @@ TEST(BotUtility, RemovingTheComputerPlayerCancelsItsSquadsOrders) {
     t.Second();
     t.seen.clear();
     t.frame->Signals().Raise(&ISignalRemoveBotAgent::RemoveBotAgent, 1);
-    ASSERT_EQ(t.seen.size(), 2u);
-    EXPECT_EQ(t.seen[0].kind, "cancel soft");
-    EXPECT_EQ(t.seen[1].kind, "cancel");
-    EXPECT_EQ(t.seen[1].squad, a);
+    // With no opponent squad it held the hard order of "clear", and no soft one.
+    ASSERT_EQ(t.seen.size(), 1u);
+    EXPECT_EQ(t.seen[0].kind, "cancel");
+    EXPECT_EQ(t.seen[0].squad, a);
+    EXPECT_FALSE(SquadBlackboardSetterSystem::SquadHasOrder(*t.frame, a));
     EXPECT_FALSE(t.frame->Has<BotArmy>(t.army));
 }
 

@@ -187,9 +187,10 @@ TEST(RewardsThroughTableTest, EveryRewardTypeChangesTheModelThroughTheProduction
         {BaseReward(RewardType::AccessMap, "river", 0), With(start, {{"river", "yes"}})},
         {BaseReward(RewardType::AccessBattleMode, "KingOfTheHill", 0), With(start, {{"king", "yes"}})},
         {BaseReward(RewardType::TokenDoublers, 4), With(start, {plus("doublers", 4)})},
-        // chest_wild: three copies of one rare card; the first rare cards are those of arena 1.
+        // chest_wild: three copies of one rare card, from the arenas reached: the archer of arena 0
+        // from the start, a rare card of arena 0 or 1 at 300 trophies.
         {BaseReward(RewardType::RandomCardByRarity, "chest_wild", 1), With(start, {plus("copies", 3)}), 300},
-        {BaseReward(RewardType::RandomCardByRarity, "chest_wild", 1), start},
+        {BaseReward(RewardType::RandomCardByRarity, "chest_wild", 1), With(start, {plus("copies", 3)})},
         {BaseReward(RewardType::Emoji, "angry", 1), With(start, {{"angry", "yes"}})},
         {BaseReward(RewardType::Rune, "Universal", 2), With(start, {plus("runes", 2)})},
         {BaseReward(RewardType::SupplyPack, "gems", 3), With(start, {plus("gems", 3)})},

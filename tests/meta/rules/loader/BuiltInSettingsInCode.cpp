@@ -34,12 +34,20 @@ void FillCardsAndBattle(GameSettings& s) {
     CS::CardsSettings cards;
     cards.Cards = List<CS::CardSettings>({Card("knight", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
                                           Card("spearman", Rarity::Common, 3, CS::Nation::Greek, CardType::Spearman),
-                                          Card("archer", Rarity::Common, 3, CS::Nation::Celt, CardType::Archer),
-                                          Card("horseman", Rarity::Rare, 4, CS::Nation::Hun, CardType::HorseSwordsman),
-                                          Card("ballista", Rarity::Epic, 5, CS::Nation::China, CardType::WarMachine),
+                                          Card("archer", Rarity::Rare, 3, CS::Nation::Celt, CardType::Archer),
+                                          Card("horseman", Rarity::Epic, 5, CS::Nation::Hun, CardType::HorseSwordsman),
+                                          Card("ballista", Rarity::Rare, 4, CS::Nation::China, CardType::WarMachine),
                                           Card("commander", Rarity::Common, 0, CS::Nation::Rome, CardType::Commander),
                                           Card("fireball", Rarity::Rare, 4, CS::Nation::Africa, CardType::Spell),
-                                          Card("lightning", Rarity::Epic, 5, CS::Nation::Greek, CardType::Spell)});
+                                          Card("lightning", Rarity::Common, 2, CS::Nation::Greek, CardType::Spell),
+                                          Card("tower", Rarity::Common, 0, CS::Nation::Rome, CardType::Tower),
+                                          Card("portal", Rarity::Common, 0, CS::Nation::Rome, CardType::Portal),
+                                          Card("berserk", Rarity::Rare, 3, CS::Nation::Rome, CardType::Spell),
+                                          Card("chain-lightning", Rarity::Epic, 4, CS::Nation::Rome, CardType::Spell),
+                                          Card("fear", Rarity::Epic, 3, CS::Nation::Rome, CardType::Spell),
+                                          Card("meteor-shower", Rarity::Legendary, 6, CS::Nation::Rome, CardType::Spell),
+                                          Card("poison", Rarity::Rare, 3, CS::Nation::Rome, CardType::Spell),
+                                          Card("trap", Rarity::Common, 2, CS::Nation::Rome, CardType::Spell)});
     s.CardsSettings = cards;
 
     CS::CardsMetaSettings cardsMeta;
@@ -52,13 +60,18 @@ void FillCardsAndBattle(GameSettings& s) {
     cardsMeta.BattleResultExperienceMultipliers = Ints({3, 1, 2});
     s.CardsMetaSettings = cardsMeta;
 
-    CS::PerkRaritySettings perk;
-    perk.Rarity = Rarity::Common;
-    perk.RunesForUpgrade = Ints({5, 10, 20});
-    perk.ExperienceForUpgrade = Ints({10, 25, 50});
-    perk.UnlockSlotAtCardGrade = Ints({2, 6, 10});
+    // Every rarity opens its perk slots at card grades 0, 6 and 10.
+    std::vector<CS::PerkRaritySettings> perkRarities;
+    for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary, Rarity::Hero}) {
+        CS::PerkRaritySettings perk;
+        perk.Rarity = rarity;
+        perk.RunesForUpgrade = Ints({10, 20, 40});
+        perk.ExperienceForUpgrade = Ints({0, 100, 250, 500});
+        perk.UnlockSlotAtCardGrade = Ints({0, 6, 10});
+        perkRarities.push_back(perk);
+    }
     CS::PerksMetaSettings perks;
-    perks.PerkRarities = List<CS::PerkRaritySettings>({perk});
+    perks.PerkRarities = List<CS::PerkRaritySettings>(perkRarities);
     s.PerksMetaSettings = perks;
 
     namespace DB = Source::GameSettings::DeckBuildingsSettings;

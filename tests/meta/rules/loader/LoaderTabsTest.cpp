@@ -81,7 +81,7 @@ TEST(GameSettingsLoaderTest, EachTabFillsItsPartFromTheRowsItReads) {
     const std::vector<Case> cases{
         {"Collection", 0, "commander", [](const GameSettings& g) { return Str((*g.CollectionSettings->AvailableOnStart)[3]); }},
         {"CommandersMeta", 0, "500", [](const GameSettings& g) { return std::to_string((*g.CommandersMetaSettings->CommandersRarities)[0]->CommandersExpForRank->back()); }},
-        {"Cards", 0, "ballista/5/3/6", [](const GameSettings& g) {
+        {"Cards", 0, "ballista/4/3/6", [](const GameSettings& g) {
              const auto& c = *(*g.CardsSettings->Cards)[4];
              return Str(c.Code) + "/" + std::to_string(c.Cost) + "/" + std::to_string(int(c.Nation)) + "/" + std::to_string(int(c.Type));
          }},

@@ -18,7 +18,6 @@ ClientComposition::Configuration BattleRoomRig::BattleConfiguration() {
     std::string error;
     c.battleContent = LoadDefaultBattleContent(error);
     // The references every battle keeps: the built-in battle's against the computer.
-    *c.settings.runtimeConfig = App::DefaultBattle::VsComputerConfig(Systems::BattleMode::WinPoints);
     EXPECT_TRUE(c.battleContent) << error;
     return c;
 }
