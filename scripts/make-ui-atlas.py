@@ -93,9 +93,9 @@ plate("ui/bar_fill", P["sky"], lighter(P["sky"]), w=48, h=24, radius=10, border=
 plate("quests/bar_complete", P["green"], lighter(P["green"]), w=48, h=24, radius=10, border=10, style="bar")
 for colour in ["blue", "green", "red", "gold"]:
     plate("ui/button_" + colour, P[colour], P[colour + "_dk"], style="button")
-plate("ui/chest_button_active", P["gold"], P["gold_dk"], style="button")
+plate("ui/chest_button_active", P["orange"], P["brown_dk"], style="button")
 alias("chestButtonActive", "ui/chest_button_active")
-plate("chestButtonActivePressed", darker(P["gold"], 0.8), P["gold_dk"], style="pressed")
+plate("chestButtonActivePressed", darker(P["orange"], 0.8), P["brown_dk"], style="pressed")
 plate("chestButtonLocked", P["grey_dk"], P["ink"], style="button")
 plate("chestButtonLockedPressed", darker(P["grey_dk"], 0.8), P["ink"], style="pressed")
 plate("ui/war_pass_active", P["purple"], P["purple_dk"], style="button")
@@ -111,7 +111,7 @@ plate("collection/tab_selected", P["gold"], P["cream"], style="tab_on")
 plate("collection/tab_inactive", P["ink"], P["grey_dk"], style="tab_off")
 plate("variants/active", P["panel_hi"], P["gold"], style="tab_on")
 plate("variants/inactive", P["panel"], P["grey_dk"], style="tab_off")
-plate("friends/row", P["panel"], P["panel_hi"], style="flat")
+plate("friends/row", P["night"], P["panel_hi"], style="flat")
 plate("friends/row_invite", P["panel"], P["green"], style="flat")
 plate("quests/tile", P["panel_hi"], P["edge"], style="flat")
 plate("quests/banner", P["blue_dk"], P["blue"], style="raised")
@@ -227,6 +227,9 @@ add("chests/magic", 128, 128, ("chest", glyph("chests/magic", "mimic-chest"), "#
 for e in ["LaughPositive", "Angry", "SadDisappointed", "SurprisedWorried", "Kiss", "WinkSmirk", "Love"]:
     add("emojis/" + e, 96, 96, ("face", e))
 add("emojis/DefaultEmojiContent", 96, 96, ("icon", glyph("emojis/DefaultEmojiContent", "thumb-up"), "#ffd04a", None, None))
+
+EMOJI_CODES = [("laugh", "LaughPositive"), ("angry", "Angry"), ("sad", "SadDisappointed"), ("surprised", "SurprisedWorried"),
+               ("kiss", "Kiss"), ("wink", "WinkSmirk"), ("love", "Love"), ("DefaultEmojiContent", "DefaultEmojiContent")]
 
 # reward kinds: the picture of the thing rewarded
 for kind, of in [("Chest", "chests/wooden"), ("Gold", "icons/gold"), ("Card", "icons/cards"), ("Gem", "icons/gem"),
@@ -601,6 +604,9 @@ def main():
     with open(os.path.join(DOWNLOADABLE, "UI", "Atlasses", "TrophyRoad.txt"), "w") as f:
         f.write("".join(k + "\n" for k in ["meadowArenaPlaceholder", "riverArenaPlaceholder", "DefaultArenaPlaceholder",
                                            "RewardMap_meadow", "RewardMap_river", "DefaultRewardMap"]))
+    # the emojis by the codes the battle's emoji settings give them
+    with open(os.path.join(DOWNLOADABLE, "UI", "Atlasses", "EmojiContent.txt"), "w") as f:
+        f.write("".join("%s=emojis/%s\n" % pair for pair in EMOJI_CODES))
     print("%d pictures, %d aliases, atlas %dx%d" % (len(SPRITES), len(ALIASES), width, height))
 
 

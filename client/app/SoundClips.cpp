@@ -22,9 +22,13 @@ bool SoundClipLoader::done() const {
     return true;
 }
 
+void PlayClickSound(UIAudioController* ui, Engine::Component& widget) {
+    if (!ui || widget.gameObject().GetComponent<AudioButtonClick>()) return;  // it plays its own
+    ui->PlayButtonStandard();
+}
+
 void PlayClickSound(DI::DiContainer& application, Engine::Component& widget) {
-    if (widget.gameObject().GetComponent<AudioButtonClick>()) return;  // it plays its own
-    if (auto ui = application.TryResolve<UIAudioController>()) ui->PlayButtonStandard();
+    PlayClickSound(application.TryResolve<UIAudioController>().get(), widget);
 }
 
 }  // namespace Halvrek::Client::App

@@ -19,6 +19,10 @@ namespace Halvrek::DI {
 class DiContainer;
 }
 
+namespace Halvrek::Client {
+class UIAudioController;
+}
+
 namespace Halvrek::Client::App {
 
 inline constexpr std::string_view SoundsLabel = "Sounds";
@@ -46,5 +50,6 @@ private:
 // A button or toggle clicked through the pointer: its own click sound when it carries one (an
 // AudioButtonClick), else the interface's standard click.
 void PlayClickSound(DI::DiContainer& application, Engine::Component& widget);
+void PlayClickSound(UIAudioController* ui, Engine::Component& widget);
 
 }  // namespace Halvrek::Client::App

@@ -119,6 +119,23 @@ std::vector<std::string> SdlAudio::PlayingClips() const {
     return names;
 }
 
+void SdlAudio::Started(const std::string& clip) {
+    started_.push_back(clip);
+    if (started_.size() > StartedKept) started_.pop_front();
+    ++startedCount_;
+}
+
+size_t SdlAudio::startedCount() const {
+    std::lock_guard lock(mutex_);
+    return startedCount_;
+}
+
+std::vector<std::string> SdlAudio::StartedSince(size_t count) const {
+    std::lock_guard lock(mutex_);
+    const size_t newer = startedCount_ > count ? std::min(startedCount_ - count, started_.size()) : 0;
+    return {started_.end() - static_cast<ptrdiff_t>(newer), started_.end()};
+}
+
 std::shared_ptr<const std::vector<float>> SdlAudio::Clip(const std::string& name) {
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second;
@@ -159,6 +176,7 @@ void SdlAudio::Update(Engine::World& world) {
                     sv.voice->name = source->clip;
                     sv.voice->clip = std::move(clip);
                     voices_.push_back(sv.voice);
+                    Started(source->clip);
                 }
                 it = sources_.insert_or_assign(source, std::move(sv)).first;
             }
@@ -196,6 +214,7 @@ void SdlAudio::Update(Engine::World& world) {
         v->name = played[i].clip;
         v->clip = std::move(clip);
         voices_.push_back(v);
+        Started(played[i].clip);
         oneShots_.push_back({played[i].group, played[i].volume, v});
     }
     recordsSeen_ = played.size();

@@ -12,6 +12,7 @@
 //     audio.LoadClip("ui/click", "content/.../click.wav");      // or LoadClipFromMemory(name, bytes)
 //     loop.AddHook(Tasks::FrameStage::EndOfFrame, [&] { audio.Update(world); });
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,6 +60,11 @@ public:
     [[nodiscard]] size_t voiceCount() const;
     // The clips of the voices that sound now (a fading one too), in the order they started.
     [[nodiscard]] std::vector<std::string> PlayingClips() const;
+    // Every voice started so far is counted; the clips of the voices started since a count (the last
+    // StartedKept of them at most).
+    static constexpr size_t StartedKept = 256;
+    [[nodiscard]] size_t startedCount() const;
+    [[nodiscard]] std::vector<std::string> StartedSince(size_t count) const;
 
 private:
     struct Voice {
@@ -93,6 +99,9 @@ private:
     std::map<const Engine::AudioSource*, SourceVoice> sources_;
     std::vector<OneShot> oneShots_;
     std::vector<std::shared_ptr<Voice>> voices_;
+    std::deque<std::string> started_;
+    size_t startedCount_ = 0;
+    void Started(const std::string& clip);
     const Engine::World* recordOf_ = nullptr;
     size_t recordsSeen_ = 0;
 };

@@ -146,6 +146,7 @@ TEST(SoundMixer, MusicStartedBeforeItsClipArrivedPlaysOnceTheClipIsThere) {
     rig.audio.Update(rig.world);
     // The loop joins; a one-off sound that was due long ago does not.
     EXPECT_EQ(rig.audio.PlayingClips(), std::vector<std::string>{"music/late"});
+    EXPECT_EQ(rig.audio.StartedSince(0), std::vector<std::string>{"music/late"});
 }
 
 TEST(SoundDevice, OpensOnTheDummyDriverAndReadsWavClips) {
