@@ -164,7 +164,7 @@ for t, names in [("Swordsman", ["piercing-sword"]), ("Spearman", ["stone-spear"]
 
 # currencies and resources
 icon("icons/gold", "coins", P["gold"])
-icon("icons/gem", "gems", "#45d3f0")
+icon("icons/gem", "cut-diamond", "#45d3f0")
 icon("icons/trophy", "trophy-cup", "#ffd24a")
 add("icons/war_token", 96, 96, ("token", glyph("icons/war_token", "swords-emblem"), "#c8643a", None))
 alias("icons/token", "icons/war_token")
@@ -273,7 +273,7 @@ add("battle/lane", 128, 128, ("tile", "road"))
 add("battle/water", 128, 128, ("tile", "water"))
 add("battle/token_ally", 96, 96, ("ring", P["blue"]))
 add("battle/token_enemy", 96, 96, ("ring", P["red"]))
-icon("battle/arrow", "plain-arrow", P["cream"], size=64)
+icon("battle/arrow", "broadhead-arrow", P["cream"], size=64)
 icon("battle/bolt", "arrowhead", P["silver"], size=64)
 icon("battle/bomb", "cannon-ball", P["grey"], size=64)
 icon("battle/fireball", "fire", P["orange"], size=64)
