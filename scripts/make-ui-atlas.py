@@ -1,194 +1,614 @@
 #!/usr/bin/env python3
-"""Writes the client's UI sprite atlas: flat, distinct icons in one PNG and its index.
+"""Writes the client's UI art: the sprite atlas and its index, the shipped fonts, and their credits.
 
-    scripts/make-ui-atlas.py            # rewrites content/client/art/ui-atlas.png and sprites.json
+    # once, into a scratch folder (never into the repo or the build):
+    mkdir -p /tmp/icons && cd /tmp/icons && npm pack @iconify-json/game-icons && tar xzf iconify-json-game-icons-*.tgz
+    apt-get install librsvg2-bin fonts-dejavu-core      # rsvg-convert and the DejaVu fonts
+    # then, from the repo:
+    scripts/make-ui-atlas.py --icons /tmp/icons/package
 
-Every sprite is a simple shape in a colour of its own on a transparent cell; names and shapes are listed
-below. Standard library only (zlib for the PNG).
+It rewrites content/client/art/ui-atlas.png, sprites.json, fonts.json, fonts/ and the sprite lists of the
+downloadable content (avatars, arenas, the trophy road's named pictures). Every picture is drawn as SVG into
+one sheet (the icon set's glyphs on plates, and faces, frames and landscapes of our own) and rasterised by
+rsvg-convert in one call. Keys that name the same thing (an alias) share one cell; every other key has a
+picture of its own, and the tool refuses a glyph given to two different things. Plates and frames carry
+nine-slice borders in the index ("border": [left, bottom, right, top] in pixels). Standard library only.
 """
-import colorsys
+import argparse
 import json
-import math
 import os
-import struct
-import zlib
+import shutil
+import subprocess
+import sys
+import tempfile
 
-CELL = 48
-COLUMNS = 16
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "client", "art")
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.normpath(os.path.join(HERE, "..", "content"))
+ART = os.path.join(CONTENT, "client", "art")
+DOWNLOADABLE = os.path.join(CONTENT, "client", "downloadable")
+FONT_SOURCE = "/usr/share/fonts/truetype/dejavu"
+FONT_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
 
-# (name, shape); shapes: circle, ring, square, rounded, diamond, triangle, star, bar, frame, plus, cross
-SPRITES = [
-    # panels, frames and buttons (drawn stretched)
-    ("ui/dim", "fill"), ("ui/frame", "frame"), ("ui/panel", "fill"), ("ui/plate", "rounded"),
-    ("ui/background_lobby", "fill"), ("ui/bar_back", "bar"), ("ui/bar_fill", "bar"),
-    ("ui/button_blue", "rounded"), ("ui/button_green", "rounded"), ("ui/button_red", "rounded"), ("ui/button_gold", "rounded"),
-    ("ui/chest_button_active", "rounded"), ("ui/war_pass_active", "rounded"), ("ui/war_pass_inactive", "rounded"),
-    ("ui/spinner", "ring"),
-    # the main screen's state sprites
-    ("chestButtonActive", "rounded"), ("chestButtonActivePressed", "rounded"), ("chestButtonLocked", "rounded"),
-    ("chestButtonLockedPressed", "rounded"), ("warPassActive", "rounded"), ("warPassActivePressed", "rounded"),
-    ("warPassInactive", "rounded"), ("warPassInactivePressed", "rounded"), ("newCards", "star"), ("upgradableCards", "triangle"),
-    ("token", "circle"), ("tokenDoubler", "plus"),
-    # icons
-    ("icons/ads", "triangle"), ("icons/battle_mode", "cross"), ("icons/calendar", "square"), ("icons/cards", "rounded"),
-    ("icons/close", "cross"), ("icons/friends", "circle"), ("icons/gift", "square"), ("icons/history", "ring"),
-    ("icons/leaderboard", "bar"), ("icons/new", "star"), ("icons/notification", "circle"), ("icons/options", "ring"),
-    ("icons/profile", "circle"), ("icons/shop", "diamond"), ("icons/token", "circle"), ("icons/token_doubler", "plus"),
-    ("icons/training", "triangle"), ("icons/trophy", "star"), ("icons/upgrade", "triangle"), ("icons/war_token", "diamond"),
-    # resources
-    ("icons/gold", "circle"), ("icons/gem", "diamond"), ("icons/rune", "diamond"), ("icons/experience", "star"),
-    # chests
-    ("chests/wooden", "square"), ("chests/silver", "square"), ("chests/golden", "square"), ("chests/magic", "square"),
-    # avatars
-    ("avatars/default", "circle"),
+# ---- the palette: one set of colours for the whole interface ----
+P = {
+    "ink": "#121826", "night": "#1b2336", "panel": "#253049", "panel_hi": "#34416a", "edge": "#6474a3",
+    "cream": "#f6eedb", "white": "#ffffff", "shadow": "#0b0f18",
+    "gold": "#f3b63b", "gold_dk": "#9c6a16", "blue": "#3b7be0", "blue_dk": "#204a95", "green": "#43ae59",
+    "green_dk": "#236b36", "red": "#d4493f", "red_dk": "#86271f", "grey": "#8f98a5", "grey_dk": "#4e5665",
+    "purple": "#9a55d4", "purple_dk": "#5a2a86", "brown": "#a26a3a", "brown_dk": "#5b3518", "silver": "#c9d2dc",
+    "teal": "#2fb5a6", "orange": "#f08a2a", "pink": "#e8608c", "sky": "#7cc6f2",
+}
+RARITY = {"Common": "#9aa3ad", "Rare": "#3d82e6", "Epic": "#a046d2", "Legendary": "#f0961e", "Hero": "#dc333d"}
+
+
+def darker(hex_colour, f=0.55):
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02x%02x%02x" % (int(r * f), int(g * f), int(b * f))
+
+
+def lighter(hex_colour, f=0.45):
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02x%02x%02x" % (int(r + (255 - r) * f), int(g + (255 - g) * f), int(b + (255 - b) * f))
+
+
+# ---- what is drawn ----
+SPRITES = {}  # key -> (width, height, drawing, nine-slice border or None); drawings are tuples draw() knows
+ALIASES = {}  # key -> the key whose picture it shares (the same thing under a second name)
+GLYPH_OWNER = {}
+
+
+def add(key, w, h, drawing, border=None):
+    assert key not in SPRITES and key not in ALIASES, key
+    SPRITES[key] = (w, h, drawing, border)
+
+
+def alias(key, of):
+    assert key not in SPRITES and key not in ALIASES, key
+    ALIASES[key] = of
+
+
+def glyph(owner, name):
+    # One glyph means one thing: a second owner is a mistake (share a picture through an alias instead).
+    if GLYPH_OWNER.setdefault(name, owner) != owner:
+        raise SystemExit("glyph %s is given to %s and %s" % (name, GLYPH_OWNER[name], owner))
+    return name
+
+
+def icon(key, name, colour, size=96, extra=None, badge=None):
+    add(key, size, size, ("icon", glyph(key, name), colour, extra, badge))
+
+
+def plate(key, fill, edge, w=64, h=64, radius=14, border=20, style="raised"):
+    add(key, w, h, ("plate", fill, edge, radius, style), (border, border, border, border))
+
+
+# plates, buttons, bars, tabs and frames (nine-slice)
+plate("ui/plate", P["panel_hi"], P["edge"])
+plate("ui/panel", P["panel"], P["panel_hi"], style="flat")
+plate("ui/frame", "none", P["cream"], style="ring")
+add("ui/dim", 16, 16, ("fill", "#000000", 0.6))
+add("ui/background_lobby", 128, 128, ("backdrop", P["night"], P["panel"]))
+plate("ui/bar_back", P["ink"], P["grey_dk"], w=48, h=24, radius=10, border=10, style="sunken")
+plate("ui/bar_fill", P["sky"], lighter(P["sky"]), w=48, h=24, radius=10, border=10, style="bar")
+plate("quests/bar_complete", P["green"], lighter(P["green"]), w=48, h=24, radius=10, border=10, style="bar")
+for colour in ["blue", "green", "red", "gold"]:
+    plate("ui/button_" + colour, P[colour], P[colour + "_dk"], style="button")
+plate("ui/chest_button_active", P["orange"], P["brown_dk"], style="button")
+alias("chestButtonActive", "ui/chest_button_active")
+plate("chestButtonActivePressed", darker(P["orange"], 0.8), P["brown_dk"], style="pressed")
+plate("chestButtonLocked", P["grey_dk"], P["ink"], style="button")
+plate("chestButtonLockedPressed", darker(P["grey_dk"], 0.8), P["ink"], style="pressed")
+plate("ui/war_pass_active", P["purple"], P["purple_dk"], style="button")
+alias("warPassActive", "ui/war_pass_active")
+plate("warPassActivePressed", darker(P["purple"], 0.8), P["purple_dk"], style="pressed")
+plate("ui/war_pass_inactive", P["grey"], P["grey_dk"], style="button")
+alias("warPassInactive", "ui/war_pass_inactive")
+plate("warPassInactivePressed", darker(P["grey"], 0.8), P["grey_dk"], style="pressed")
+# tabs and toggles: the selected one raised and lit with an underline, the other sunk and dim
+plate("friends/tab_selected", P["blue"], P["cream"], style="tab_on")
+plate("friends/tab_inactive", P["night"], P["grey_dk"], style="tab_off")
+plate("collection/tab_selected", P["gold"], P["cream"], style="tab_on")
+plate("collection/tab_inactive", P["ink"], P["grey_dk"], style="tab_off")
+plate("variants/active", P["panel_hi"], P["gold"], style="tab_on")
+plate("variants/inactive", P["panel"], P["grey_dk"], style="tab_off")
+plate("friends/row", P["night"], P["panel_hi"], style="flat")
+plate("friends/row_invite", P["panel"], P["green"], style="flat")
+plate("quests/tile", P["panel_hi"], P["edge"], style="flat")
+plate("quests/banner", P["blue_dk"], P["blue"], style="raised")
+plate("quests/banner_war_pass", P["purple_dk"], P["purple"], style="raised")
+plate("collection/tile", P["night"], P["edge"], style="flat")
+plate("collection/slot", "none", P["grey"], style="dashed")
+plate("collection/deck_highlight", "none", P["gold"], style="glow")
+plate("deck-default", P["panel"], P["grey_dk"], style="button")
+plate("deck-selected", P["gold"], P["gold_dk"], style="raised")
+plate("deck-incomplete", P["red_dk"], P["red"], style="button")
+add("ui/spinner", 96, 96, ("spinner", P["cream"]))
+add("friends/online", 32, 32, ("dot", P["green"], P["white"]))
+
+# rarity looks: the frame a card sits in, the card back, the level plate, the ability circle, the wild card
+for rarity, c in RARITY.items():
+    add("cards/frame_" + rarity, 96, 128, ("card_frame", c), (26, 26, 26, 26))
+    add("cards/back_" + rarity, 96, 128, ("card_back", c))
+    plate("cards/level_" + rarity, c, darker(c), w=64, h=32, radius=10, border=12, style="button")
+    add("cards/spec_" + rarity, 64, 64, ("spec", c))
+    add("cards/wild_" + rarity, 96, 128, ("wild", c))
+    add("cards/rarity_" + rarity, 64, 64, ("gem", c))
+
+# the catalogue's card pictures: a bowman for the archer, a rider for the horseman...
+KIND_BACK = {"troop": "#7a5a3a", "ranged": "#4f6a3a", "cavalry": "#7b4d2a", "machine": "#5a5f66", "building": "#4a5778",
+             "spell": "#4b3c86", "fire": "#8a3a1c", "storm": "#2d5a8a", "dark": "#3c5a3a"}
+CARDS = [
+    ("knight", "swordman", "troop"), ("spearman", "spears", "troop"), ("archer", "bowman", "ranged"),
+    ("horseman", "mounted-knight", "cavalry"), ("ballista", "ballista", "machine"), ("mortar", "mortar", "machine"),
+    ("commander", "warlord-helmet", "building"), ("tower", "stone-tower", "building"), ("portal", "magic-portal", "building"),
+    ("berserk", "enrage", "fire"), ("chain-lightning", "chain-lightning", "storm"), ("fear", "terror", "dark"),
+    ("fireball", "fireball", "fire"), ("lightning", "focused-lightning", "storm"), ("meteor-shower", "burning-meteor", "fire"),
+    ("poison", "poison-cloud", "dark"), ("trap", "wolf-trap", "machine"),
+    ("guard-1", "sword-brandish", "troop"), ("guard-2", "shield-bash", "troop"), ("guard-3", "swordwoman", "troop"),
+    ("guard-4", "two-handed-sword", "troop"), ("guard-5", "axe-sword", "troop"), ("guard-6", "spiked-shield", "troop"),
+    ("guard-7", "templar-shield", "troop"), ("guard-8", "black-knight-helm", "troop"),
+    ("marksman-1", "crossbow", "ranged"), ("marksman-2", "lightning-bow", "ranged"),
+    ("banner-1", "knight-banner", "troop"), ("banner-2", "tattered-banner", "troop"),
 ]
-CARD_TYPES = ["Swordsman", "Spearman", "Archer", "HorseSwordsman", "HorseSpearman", "HorseArcher", "WarMachine", "Special", "Spell",
-              "Commander", "Portal", "Tower"]
-RARITIES = ["Common", "Rare", "Epic", "Legendary", "Hero"]
-EMOJIS = ["LaughPositive", "Angry", "SadDisappointed", "SurprisedWorried", "Kiss", "WinkSmirk", "Love", "DefaultEmojiContent"]
-FLAGS = ["Rome", "Carthage", "Gaul", "Greece"]
-SPRITES += [("cards/type_" + t, ["triangle", "diamond", "plus", "star"][i % 4]) for i, t in enumerate(CARD_TYPES)]
-SPRITES += [("cards/rarity_" + r, "frame") for r in RARITIES]
-SPRITES += [("emojis/" + e, "circle") for e in EMOJIS]
-SPRITES += [("flags/" + f, "square") for f in FLAGS]
-# the friends, quest, war-pass, trophy-road and tutorial screens
-SPRITES += [
-    ("friends/row", "rounded"), ("friends/row_invite", "rounded"), ("friends/tab_selected", "rounded"), ("friends/tab_inactive", "rounded"),
-    ("friends/online", "circle"), ("icons/add_friend", "plus"), ("icons/check", "triangle"), ("tutorial/hand", "triangle"),
-    ("quests/tile", "rounded"), ("quests/unknown", "diamond"), ("quests/banner", "rounded"), ("quests/banner_war_pass", "rounded"),
-    ("quests/bar_complete", "bar"),
-]
-# the collection and emoji screens: tabs, card tiles, deck slots and tabs, and their buttons' icons
-SPRITES += [
-    ("collection/tab_selected", "rounded"), ("collection/tab_inactive", "rounded"), ("collection/tile", "rounded"),
-    ("collection/slot", "frame"), ("collection/deck_highlight", "frame"), ("deck-default", "rounded"), ("deck-selected", "rounded"),
-    ("deck-incomplete", "rounded"), ("icons/back", "triangle"), ("icons/home", "square"), ("icons/sort", "bar"), ("icons/mana", "diamond"),
-    ("icons/preset", "star"), ("icons/menu", "bar"), ("icons/lock", "square"), ("icons/info", "circle"),
-]
-# the war pass's and trophy road's reward items and the battle variants' cells
-SPRITES += [("variants/active", "rounded"), ("variants/inactive", "rounded")]
+for code, name, kind in CARDS:
+    add("cards/" + code, 128, 128, ("card", glyph("cards/" + code, name), KIND_BACK[kind]))
+
+# card-type badges; the mounted kinds are a horse with the rider's weapon
+for t, names in [("Swordsman", ["piercing-sword"]), ("Spearman", ["stone-spear"]), ("Archer", ["bow-arrow"]),
+                 ("HorseSwordsman", ["horse-head", "broadsword"]), ("HorseSpearman", ["horse-head", "thrown-spear"]),
+                 ("HorseArcher", ["horse-head", "arrow-flights"]), ("WarMachine", ["catapult"]), ("Special", ["sparkles"]),
+                 ("Spell", ["spell-book"]), ("Commander", ["crown"]), ("Portal", ["star-gate"]), ("Tower", ["watchtower"])]:
+    key = "cards/type_" + t
+    extra = (glyph(key, names[1]), P["gold"]) if len(names) > 1 else None
+    add(key, 64, 64, ("icon", glyph("cards/type_Horse" if extra else key, names[0]), P["cream"], extra, None))
+
+# currencies and resources
+icon("icons/gold", "coins", P["gold"])
+icon("icons/gem", "cut-diamond", "#45d3f0")
+icon("icons/trophy", "trophy-cup", "#ffd24a")
+add("icons/war_token", 96, 96, ("token", glyph("icons/war_token", "swords-emblem"), "#c8643a", None))
+alias("icons/token", "icons/war_token")
+alias("token", "icons/war_token")
+add("icons/token_doubler", 96, 96, ("token", glyph("icons/token_doubler", "token"), P["purple"], "x2"))
+alias("tokenDoubler", "icons/token_doubler")
+icon("icons/experience", "round-star", "#6fd0ff")
+icon("icons/rune", "rune-stone", "#8fb8ff")
+icon("icons/mana", "water-drop", "#c070ff")
+icon("icons/wild_card", "card-random", "#f6d77a")
+# controls
+icon("icons/home", "house", P["cream"])
+icon("icons/back", "return-arrow", P["cream"])
+icon("icons/close", "cancel", "#ff7a6a")
+icon("icons/options", "cog", P["silver"])
+alias("icons/settings", "icons/options")
+icon("icons/info", "info", P["sky"])
+icon("icons/lock", "padlock", P["silver"])
+icon("icons/friends", "three-friends", "#8fe08a")
+icon("icons/add_friend", "person", "#8fe08a", badge="+")
+icon("icons/shop", "shop", "#ffb25a")
+icon("icons/quests", "scroll-unfurled", "#f2dca0")
+icon("icons/battle_mode", "crossed-swords", "#ffcf6a")
+icon("icons/battle", "sword-clash", "#ffe08a")
+icon("icons/profile", "id-card", P["cream"])
+icon("icons/leaderboard", "podium", "#ffd24a")
+icon("icons/calendar", "calendar", P["cream"])
+alias("icons/timer", "icons/calendar")
+icon("icons/hourglass", "hourglass", P["cream"])
+icon("icons/cards", "card-pick", P["cream"])
+icon("icons/gift", "present", "#ff8fb0")
+icon("icons/history", "backward-time", P["cream"])
+icon("icons/new", "rainbow-star", "#ffe25a")
+add("icons/notification", 64, 64, ("badge", P["red"]))
+icon("icons/ads", "film-projector", P["cream"])
+icon("icons/training", "archery-target", "#ff8a6a")
+icon("icons/upgrade", "upgrade", "#6ee07a")
+icon("icons/check", "check-mark", "#6ee07a")
+icon("icons/menu", "hamburger-menu", P["cream"])
+icon("icons/preset", "bookmark", "#ffcf6a")
+add("icons/sort", 96, 96, ("sort", P["cream"]))
+icon("tutorial/hand", "pointing", P["white"])
+icon("quests/unknown", "uncertainty", "#ffd24a")
+icon("newCards", "card-pickup", "#ffe25a")
+icon("upgradableCards", "up-card", "#6ee07a")
+icon("icons/map", "treasure-map", "#e8c888")
+icon("icons/arena", "castle", "#d8c0a0")
+icon("icons/bundle", "swap-bag", "#ffb25a")
+icon("icons/supply_pack", "knapsack", "#c8a070")
+icon("icons/war_pass", "scroll-quill", "#c890ff")
+icon("icons/random", "perspective-dice-six-faces-random", P["cream"])
+
+# chests: each kind its own chest
+add("chests/wooden", 128, 128, ("chest", glyph("chests/wooden", "chest"), P["brown"], None))
+add("chests/silver", 128, 128, ("chest", glyph("chests/silver", "locked-chest"), P["silver"], None))
+add("chests/golden", 128, 128, ("chest", glyph("chests/golden", "open-treasure-chest"), P["gold"], None))
+add("chests/magic", 128, 128, ("chest", glyph("chests/magic", "mimic-chest"), "#b070ff", "glow"))
+
+# emojis: one face or gesture each
+for e in ["LaughPositive", "Angry", "SadDisappointed", "SurprisedWorried", "Kiss", "WinkSmirk", "Love"]:
+    add("emojis/" + e, 96, 96, ("face", e))
+add("emojis/DefaultEmojiContent", 96, 96, ("icon", glyph("emojis/DefaultEmojiContent", "thumb-up"), "#ffd04a", None, None))
+
+EMOJI_CODES = [("laugh", "LaughPositive"), ("angry", "Angry"), ("sad", "SadDisappointed"), ("surprised", "SurprisedWorried"),
+               ("kiss", "Kiss"), ("wink", "WinkSmirk"), ("love", "Love"), ("DefaultEmojiContent", "DefaultEmojiContent")]
+
+# reward kinds: the picture of the thing rewarded
+for kind, of in [("Chest", "chests/wooden"), ("Gold", "icons/gold"), ("Card", "icons/cards"), ("Gem", "icons/gem"),
+                 ("Exp", "icons/experience"), ("Bundle", "icons/bundle"), ("Warpass", "icons/war_pass"),
+                 ("AccessToQuests", "icons/quests"), ("AccessMap", "icons/map"), ("AccessBattleMode", "icons/battle_mode"),
+                 ("TokenDoublers", "icons/token_doubler"), ("RandomCardByRarity", "icons/wild_card"),
+                 ("Emoji", "emojis/LaughPositive"), ("Rune", "icons/rune"), ("Random", "icons/random"), ("Arena", "icons/arena"),
+                 ("SupplyPack", "icons/supply_pack")]:
+    alias("rewards/" + kind, of)
+
+# nations' flags
+for nation, colour, name in [("Rome", "#b3262a", "eagle-emblem"), ("Carthage", "#6a2a86", "elephant-head"),
+                             ("Gaul", "#2f7a3a", "boar"), ("Greece", "#2a5aa8", "spartan-helmet")]:
+    add("flags/" + nation, 96, 96, ("flag", glyph("flags/" + nation, name), colour))
+
+# avatars: sixteen faces on coloured discs, and a hooded stranger for none
+AVATARS = [("wolf-head", "#4a6a9a"), ("bear-head", "#8a5a3a"), ("fox-head", "#c8642a"), ("eagle-head", "#3a7a8a"),
+           ("stag-head", "#6a7a3a"), ("tiger-head", "#c89a2a"), ("dragon-head", "#8a2a3a"), ("owl", "#5a4a8a"),
+           ("lion", "#b88a3a"), ("viking-helmet", "#5a6a7a"), ("samurai-helmet", "#a83a3a"), ("centurion-helmet", "#8a3a6a"),
+           ("gauls-helm", "#3a8a5a"), ("wizard-face", "#3a4a9a"), ("witch-face", "#6a3a8a"), ("dwarf-face", "#8a6a4a")]
+add("avatars/default", 128, 128, ("avatar", glyph("avatars/default", "cowled"), "#4e5665"))
+AVATAR_KEYS = []
+for i, (name, colour) in enumerate(AVATARS):
+    key = "avatars/%02d" % (i + 1)
+    AVATAR_KEYS.append(key)
+    add(key, 128, 128, ("avatar", glyph(key, name), colour))
+
+# arenas and maps: a landscape each
+add("arenas/meadow", 256, 144, ("landscape", "meadow"))
+add("arenas/river", 256, 144, ("landscape", "river"))
+add("arenas/locked", 256, 144, ("landscape", "locked"))
+for name, of in [("meadowArenaPlaceholder", "arenas/meadow"), ("riverArenaPlaceholder", "arenas/river"),
+                 ("DefaultArenaPlaceholder", "arenas/locked"), ("RewardMap_meadow", "arenas/meadow"),
+                 ("RewardMap_river", "arenas/river"), ("DefaultRewardMap", "arenas/locked"),
+                 ("maps/meadow", "arenas/meadow"), ("maps/river", "arenas/river")]:
+    alias(name, of)
+
+# the battlefield: ground tiles, team rings, projectiles (units carry their card's picture, buildings theirs)
+add("battle/ground", 128, 128, ("tile", "grass"))
+add("battle/lane", 128, 128, ("tile", "road"))
+add("battle/water", 128, 128, ("tile", "water"))
+add("battle/token_ally", 96, 96, ("ring", P["blue"]))
+add("battle/token_enemy", 96, 96, ("ring", P["red"]))
+icon("battle/arrow", "broadhead-arrow", P["cream"], size=64)
+icon("battle/bolt", "arrowhead", P["silver"], size=64)
+icon("battle/bomb", "cannon-ball", P["grey"], size=64)
+icon("battle/fireball", "fire", P["orange"], size=64)
+icon("battle/meteor", "fragmented-meteor", "#ff6a3a", size=64)
+icon("battle/flag", "flying-flag", P["cream"], size=64)
+alias("battle/tower", "cards/tower")
+alias("battle/portal", "cards/portal")
+alias("battle/commander", "cards/commander")
 
 
-# ---- card pictures and rarity looks ----
-# Every card of the built-in catalogue: its kind's symbol in white on a colour of its own; and per rarity its
-# frame (a band around a dark field, drawn stretched behind a card), card back, level plate, ability circle
-# and wild card, in the rarity's colour.
-RARITY_COLOURS = {"Common": (150, 160, 170), "Rare": (60, 130, 230), "Epic": (160, 70, 210), "Legendary": (240, 150, 30),
-                  "Hero": (220, 50, 60)}
-KIND_SYMBOLS = {"Swordsman": "cross", "Spearman": "triangle", "Archer": "ring", "HorseSwordsman": "star", "WarMachine": "square",
-                "Spell": "diamond", "Commander": "circle", "Portal": "frame", "Tower": "plus"}
-CATALOGUE = [("knight", "Swordsman"), ("spearman", "Spearman"), ("archer", "Archer"), ("horseman", "HorseSwordsman"),
-             ("ballista", "WarMachine"), ("commander", "Commander"), ("tower", "Tower"), ("portal", "Portal"),
-             ("berserk", "Spell"), ("chain-lightning", "Spell"), ("fear", "Spell"), ("fireball", "Spell"), ("lightning", "Spell"),
-             ("meteor-shower", "Spell"), ("poison", "Spell"), ("trap", "Spell")]
-CATALOGUE += [("guard-%d" % i, "Swordsman") for i in range(1, 9)]
-CATALOGUE += [("marksman-1", "Archer"), ("marksman-2", "Archer"), ("banner-1", "Swordsman"), ("banner-2", "Swordsman"),
-              ("mortar", "Archer")]
-CARD_PICTURES = {}  # sprite name: (background colour, symbol)
-for i, (code, kind) in enumerate(CATALOGUE):
-    r, g, b = colorsys.hsv_to_rgb((i * 0.618034 + 0.1) % 1.0, 0.55, 0.7)
-    CARD_PICTURES["cards/" + code] = ((int(r * 255), int(g * 255), int(b * 255)), KIND_SYMBOLS[kind])
-SPRITES += [(name, "picture") for name in CARD_PICTURES]
-RARITY_LOOKS = {}  # sprite name: (colour, shape)
-for rarity, rgb in RARITY_COLOURS.items():
-    for look, shape in [("frame", "frame"), ("back", "rounded"), ("level", "bar"), ("spec", "circle"), ("wild", "star")]:
-        RARITY_LOOKS["cards/%s_%s" % (look, rarity)] = (rgb, shape)
-SPRITES += [(name, shape) for name, (rgb, shape) in RARITY_LOOKS.items()]
+# ---- drawing ----
+class Glyphs:
+    def __init__(self, folder):
+        with open(os.path.join(folder, "icons.json")) as f:
+            data = json.load(f)
+        self.icons, self.aliases = data["icons"], data.get("aliases", {})
+        self.size = data.get("width", 512)
+
+    def body(self, name):
+        while name in self.aliases:
+            name = self.aliases[name]["parent"]
+        if name not in self.icons:
+            raise SystemExit("the icon set has no glyph '%s'" % name)
+        return self.icons[name]["body"]
 
 
-def colour(index, name):
-    # Fixed colours where the name says one; otherwise hues a golden angle apart.
-    fixed = {"ui/dim": (0, 0, 0), "ui/background_lobby": (40, 52, 80), "ui/panel": (30, 36, 56), "ui/button_green": (60, 170, 80),
-             "ui/button_red": (200, 60, 60), "ui/button_blue": (60, 110, 200), "ui/button_gold": (220, 170, 40),
-             "icons/gold": (240, 190, 40), "icons/gem": (60, 200, 120), "ui/bar_back": (20, 20, 30), "ui/bar_fill": (90, 200, 250)}
-    if name in fixed:
-        return fixed[name]
-    if name in RARITY_LOOKS:
-        return RARITY_LOOKS[name][0]
-    r, g, b = colorsys.hsv_to_rgb((index * 0.618034) % 1.0, 0.65, 0.95)
-    return int(r * 255), int(g * 255), int(b * 255)
+def glyph_svg(glyphs, name, x, y, size, colour, outline=P["shadow"], shadow=True):
+    # the glyph with a soft shadow and a dark outline, so that it reads on any plate
+    s = size / glyphs.size
+    body = glyphs.body(name)
+    out = []
+    if shadow:
+        out.append('<g transform="translate(%.2f %.2f) scale(%.5f)" color="#000" opacity="0.35">%s</g>'
+                   % (x + size * 0.03, y + size * 0.04, s, body))
+    if outline:
+        out.append('<g transform="translate(%.2f %.2f) scale(%.5f)" color="%s" stroke="%s" stroke-width="%.1f" '
+                   'stroke-linejoin="round">%s</g>' % (x, y, s, outline, outline, 2.2 / s, body))
+    out.append('<g transform="translate(%.2f %.2f) scale(%.5f)" color="%s">%s</g>' % (x, y, s, colour, body))
+    return "".join(out)
 
 
-def inside(shape, x, y):
-    # x, y in [-1, 1]
-    d = math.hypot(x, y)
-    if shape == "fill":
-        return True
-    if shape == "circle":
-        return d <= 0.85
-    if shape == "ring":
-        return 0.5 <= d <= 0.85
-    if shape == "square":
-        return abs(x) <= 0.75 and abs(y) <= 0.75
-    if shape == "rounded":
-        qx, qy = max(abs(x) - 0.6, 0), max(abs(y) - 0.6, 0)
-        return math.hypot(qx, qy) <= 0.3
-    if shape == "diamond":
-        return abs(x) + abs(y) <= 0.9
-    if shape == "triangle":
-        return y >= -0.7 and abs(x) <= (y + 0.7) / 1.6 * 0.9 and y <= 0.9
-    if shape == "star":
-        a = math.atan2(y, x)
-        return d <= 0.45 + 0.4 * (0.5 + 0.5 * math.cos(5 * a))
-    if shape == "bar":
-        return abs(y) <= 0.4
-    if shape == "frame":
-        return max(abs(x), abs(y)) >= 0.75
-    if shape == "plus":
-        return (abs(x) <= 0.25 and abs(y) <= 0.85) or (abs(y) <= 0.25 and abs(x) <= 0.85)
-    if shape == "cross":
-        return abs(x - y) <= 0.35 or abs(x + y) <= 0.35 if d <= 0.95 else False
-    raise ValueError(shape)
+GRADIENTS = []
+
+
+def gradient(kind, stops, **attrs):
+    gid = "g%d" % len(GRADIENTS)
+    a = " ".join('%s="%s"' % (k, v) for k, v in attrs.items())
+    st = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, (' stop-opacity="%s"' % op) if op is not None else "")
+                 for o, c, op in stops)
+    GRADIENTS.append('<%s id="%s" %s>%s</%s>' % (kind, gid, a, st, kind))
+    return "url(#%s)" % gid
+
+
+def vertical(top, bottom):
+    return gradient("linearGradient", [(0, top, None), (1, bottom, None)], x1=0, y1=0, x2=0, y2=1)
+
+
+def radial(inner, outer):
+    return gradient("radialGradient", [(0, inner, None), (1, outer, None)], cx=0.5, cy=0.4, r=0.7)
+
+
+HEART = 'c3 -6 11 -2 8 4 l-8 9 l-8 -9 c-3 -6 5 -10 8 -4 z'
+FACE = {  # eyes, mouth and extras of each emoji on a 96 cell, the face centred at 48, 48; {s} is a dark line
+    "LaughPositive": ('<path d="M30 40 q6 -8 12 0" {s}/><path d="M54 40 q6 -8 12 0" {s}/>'
+                      '<path d="M28 54 q20 26 40 0 z" fill="#6a1f1f"/><path d="M36 66 q12 8 24 0" fill="#ff7a7a"/>'),
+    "Angry": ('<path d="M28 34 l16 8" {s}/><path d="M68 34 l-16 8" {s}/><circle cx="38" cy="46" r="4.5" fill="#2a1a0a"/>'
+              '<circle cx="58" cy="46" r="4.5" fill="#2a1a0a"/><path d="M34 70 q14 -12 28 0" {s}/>'),
+    "SadDisappointed": ('<circle cx="37" cy="44" r="4.5" fill="#2a1a0a"/><circle cx="59" cy="44" r="4.5" fill="#2a1a0a"/>'
+                        '<path d="M28 36 l12 -4" {s}/><path d="M68 36 l-12 -4" {s}/><path d="M34 70 q14 -12 28 0" {s}/>'
+                        '<path d="M62 50 q-4 10 0 13 q4 -3 0 -13 z" fill="#5ab8ff"/>'),
+    "SurprisedWorried": ('<circle cx="37" cy="42" r="7" fill="#fff" stroke="#2a1a0a" stroke-width="2"/>'
+                         '<circle cx="59" cy="42" r="7" fill="#fff" stroke="#2a1a0a" stroke-width="2"/>'
+                         '<circle cx="37" cy="43" r="3" fill="#2a1a0a"/><circle cx="59" cy="43" r="3" fill="#2a1a0a"/>'
+                         '<ellipse cx="48" cy="66" rx="7" ry="9" fill="#6a1f1f"/><path d="M28 30 q8 -6 14 -2" {s}/>'
+                         '<path d="M68 30 q-8 -6 -14 -2" {s}/>'),
+    "Kiss": ('<path d="M30 44 q6 -6 12 0" {s}/><path d="M54 44 q6 -6 12 0" {s}/>'
+             '<path d="M44 60 q8 2 4 7 q6 3 -4 8" {s}/><path d="M70 52 ' + HEART + '" fill="#ff4a6a"/>'),
+    "WinkSmirk": ('<circle cx="37" cy="44" r="4.5" fill="#2a1a0a"/><path d="M52 44 q6 -5 12 0" {s}/>'
+                  '<path d="M34 62 q16 12 30 -4" {s}/><path d="M52 34 l12 -3" {s}/>'),
+    "Love": ('<path d="M37 36 ' + HEART + '" fill="#ff3a5a"/><path d="M59 36 ' + HEART + '" fill="#ff3a5a"/>'
+             '<path d="M32 58 q16 18 32 0" {s}/>'),
+}
+
+
+def draw_plate(w, h, fill, edge, r, style):
+    inset = 2
+    rect = 'x="%d" y="%d" width="%d" height="%d" rx="%d"' % (inset, inset, w - 2 * inset, h - 2 * inset, r)
+    if style == "ring":
+        return '<rect %s fill="none" stroke="%s" stroke-width="5"/>' % (rect, edge)
+    if style == "dashed":
+        return '<rect %s fill="#000" fill-opacity="0.25" stroke="%s" stroke-width="3" stroke-dasharray="8 5"/>' % (rect, edge)
+    if style == "glow":
+        return ('<rect %s fill="none" stroke="%s" stroke-width="8" stroke-opacity="0.35"/>'
+                '<rect %s fill="none" stroke="%s" stroke-width="4"/>' % (rect, edge, rect, lighter(edge, 0.3)))
+    if style == "flat":
+        return '<rect %s fill="%s" stroke="%s" stroke-width="3"/>' % (rect, fill, edge)
+    if style == "sunken":
+        return ('<rect %s fill="%s" stroke="%s" stroke-width="2"/><rect x="5" y="4" width="%d" height="4" rx="2" '
+                'fill="#000" fill-opacity="0.35"/>' % (rect, fill, edge, w - 10))
+    if style == "bar":
+        return ('<rect %s fill="%s"/><rect x="6" y="4" width="%d" height="%d" rx="3" fill="#fff" fill-opacity="0.35"/>'
+                % (rect, vertical(lighter(fill, 0.2), darker(fill, 0.8)), w - 12, max(3, (h - 8) // 3)))
+    if style == "tab_off":
+        return '<rect %s fill="%s" stroke="%s" stroke-width="2"/>' % (rect, fill, edge)
+    if style == "tab_on":
+        return ('<rect %s fill="%s" stroke="%s" stroke-width="3"/><rect x="10" y="%d" width="%d" height="5" rx="2.5" '
+                'fill="%s"/>' % (rect, vertical(lighter(fill, 0.25), fill), edge, h - 12, w - 20, edge))
+    # raised, button, pressed: a lit face over a darker lip
+    top, bottom = (lighter(fill, 0.18), darker(fill, 0.85)) if style != "pressed" else (darker(fill, 0.9), fill)
+    lip = {"button": 6, "pressed": 2}.get(style, 4)
+    return ('<rect %s fill="%s"/><rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="%s" stroke="%s" stroke-width="2.5"/>'
+            '<rect x="%d" y="%d" width="%d" height="3" rx="1.5" fill="#fff" fill-opacity="0.3"/>'
+            % (rect, edge, inset, inset, w - 2 * inset, h - 2 * inset - lip, r, vertical(top, bottom), edge,
+               r // 2 + 4, inset + 4, max(2, w - r - 8 - 2 * inset)))
+
+
+def draw_landscape(which):
+    sky = vertical("#8ccff5", "#d9f0ff") if which != "locked" else vertical("#3a4458", "#5a6478")
+    out = '<rect width="256" height="144" rx="12" fill="%s"/>' % sky
+    if which == "locked":
+        return out + ('<path d="M0 100 q64 -30 128 -6 t128 -4 v54 h-256 z" fill="#2a3142"/>'
+                      '<rect x="108" y="62" width="40" height="32" rx="5" fill="%s"/>'
+                      '<path d="M116 62 v-10 a12 12 0 0 1 24 0 v10" fill="none" stroke="%s" stroke-width="6"/>'
+                      % (P["silver"], P["silver"]))
+    out += ('<path d="M0 86 q40 -26 90 -8 q50 -26 100 -6 q40 -12 66 2 v70 h-256 z" fill="#6aa85a"/>'
+            '<path d="M0 104 q70 -20 140 -2 t116 -4 v46 h-256 z" fill="#4e9a44"/>')
+    if which == "river":
+        out += '<path d="M96 144 q10 -30 40 -40 q30 -10 36 -26 h18 q-6 26 -40 38 q-26 10 -30 28 z" fill="#3d8fd6"/>'
+    else:
+        out += '<circle cx="208" cy="30" r="14" fill="#ffe27a"/>'
+    for x, y in [(34, 84), (58, 90), (206, 86), (226, 92)]:
+        out += ('<rect x="%d" y="%d" width="4" height="12" fill="#6a4a2a"/><circle cx="%d" cy="%d" r="10" fill="#2f7a34"/>'
+                % (x - 2, y, x, y - 4))
+    return out + '<rect width="256" height="144" rx="12" fill="none" stroke="#1b2336" stroke-width="4"/>'
+
+
+def draw_tile(which):
+    if which == "grass":
+        return '<rect width="128" height="128" fill="#5c9a48"/>' + "".join(
+            '<path d="M%d %d l2 -7 l2 7" fill="none" stroke="#3f7f32" stroke-width="2"/>'
+            % ((i * 37) % 120 + 2, (i * 53) % 116 + 10) for i in range(24))
+    if which == "road":
+        return '<rect width="128" height="128" fill="#b29a72"/>' + "".join(
+            '<circle cx="%d" cy="%d" r="%d" fill="#8a7456"/>' % ((i * 41) % 124 + 2, (i * 29) % 124 + 2, 2 + i % 3)
+            for i in range(20))
+    return '<rect width="128" height="128" fill="#3d7fc0"/>' + "".join(
+        '<path d="M%d %d q8 -5 16 0" fill="none" stroke="#9fd2f5" stroke-width="3"/>' % ((i * 43) % 110 + 2, (i * 31) % 116 + 8)
+        for i in range(14))
+
+
+def draw(glyphs, w, h, d):
+    kind, args = d[0], d[1:]
+    if kind == "fill":
+        return '<rect width="%d" height="%d" fill="%s" fill-opacity="%s"/>' % (w, h, args[0], args[1])
+    if kind == "plate":
+        return draw_plate(w, h, *args)
+    if kind == "backdrop":
+        return '<rect width="%d" height="%d" fill="%s"/>' % (w, h, vertical(args[1], args[0]))
+    if kind == "spinner":
+        return ('<circle cx="48" cy="48" r="34" fill="none" stroke="%s" stroke-opacity="0.2" stroke-width="10"/>'
+                '<path d="M48 14 A34 34 0 0 1 82 48" fill="none" stroke="%s" stroke-width="10" stroke-linecap="round"/>'
+                % (args[0], args[0]))
+    if kind == "dot":
+        return '<circle cx="16" cy="16" r="12" fill="%s" stroke="%s" stroke-width="3"/>' % args
+    if kind == "icon":
+        name, colour, extra, badge = args
+        s = min(w, h)
+        out = glyph_svg(glyphs, name, s * 0.08, s * 0.08, s * 0.84, colour)
+        if extra:
+            out += glyph_svg(glyphs, extra[0], s * 0.42, s * 0.4, s * 0.58, extra[1])
+        if badge:
+            out += ('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" stroke="%s" stroke-width="3"/>'
+                    '<path d="M%.1f %.1f h%.1f M%.1f %.1f v%.1f" stroke="#fff" stroke-width="%.1f" stroke-linecap="round"/>'
+                    % (s * 0.76, s * 0.76, s * 0.2, P["green_dk"], P["shadow"], s * 0.66, s * 0.76, s * 0.2, s * 0.76,
+                       s * 0.66, s * 0.2, s * 0.06))
+        return out
+    if kind == "token":
+        name, colour, text = args
+        out = ('<circle cx="48" cy="48" r="42" fill="%s" stroke="%s" stroke-width="4"/>'
+               '<circle cx="48" cy="48" r="33" fill="none" stroke="%s" stroke-width="2"/>'
+               % (radial(lighter(colour, 0.3), colour), darker(colour, 0.5), lighter(colour, 0.5)))
+        out += glyph_svg(glyphs, name, 22, 18 if text else 22, 52, P["cream"])
+        if text:
+            out += ('<rect x="46" y="58" width="44" height="30" rx="10" fill="%s" stroke="%s" stroke-width="3"/>'
+                    '<text x="68" y="81" font-family="DejaVu Sans" font-weight="bold" font-size="22" text-anchor="middle" '
+                    'fill="#fff">%s</text>' % (P["gold"], P["gold_dk"], text))
+        return out
+    if kind == "badge":
+        return ('<circle cx="32" cy="32" r="26" fill="%s" stroke="#fff" stroke-width="4"/>'
+                '<rect x="28.5" y="14" width="7" height="22" rx="3.5" fill="#fff"/><circle cx="32" cy="45" r="4.5" fill="#fff"/>'
+                % args[0])
+    if kind == "sort":
+        return "".join('<rect x="16" y="%d" width="%d" height="10" rx="5" fill="%s" stroke="%s" stroke-width="2"/>'
+                       % (22 + i * 20, 64 - i * 16, args[0], P["shadow"]) for i in range(3))
+    if kind == "card":
+        name, back = args
+        return ('<rect x="2" y="2" width="124" height="124" rx="14" fill="%s" stroke="%s" stroke-width="3"/>'
+                '<rect x="8" y="8" width="112" height="40" rx="10" fill="#fff" fill-opacity="0.10"/>'
+                % (radial(lighter(back, 0.35), darker(back, 0.6)), darker(back, 0.4))
+                + glyph_svg(glyphs, name, 14, 14, 100, P["cream"]))
+    if kind == "card_frame":
+        c = args[0]
+        return ('<rect x="3" y="3" width="90" height="122" rx="12" fill="%s" stroke="%s" stroke-width="6"/>'
+                '<rect x="9" y="9" width="78" height="110" rx="8" fill="none" stroke="%s" stroke-width="2"/>'
+                '<path d="M34 3 h28 l-6 8 h-16 z" fill="%s"/>' % (darker(c, 0.3), c, lighter(c, 0.5), lighter(c, 0.35)))
+    if kind == "card_back":
+        c = args[0]
+        diamonds = "".join('<path d="M%d %d l8 10 l-8 10 l-8 -10 z" fill="%s" fill-opacity="0.35"/>'
+                           % (x, y, lighter(c, 0.4)) for x in (24, 48, 72) for y in (18, 50, 82))
+        return ('<rect x="3" y="3" width="90" height="122" rx="12" fill="%s" stroke="%s" stroke-width="5"/>%s'
+                '<circle cx="48" cy="64" r="18" fill="%s" stroke="%s" stroke-width="3"/>'
+                % (vertical(lighter(c, 0.1), darker(c, 0.55)), lighter(c, 0.4), diamonds, darker(c, 0.5), lighter(c, 0.6)))
+    if kind == "spec":
+        c = args[0]
+        return ('<circle cx="32" cy="32" r="27" fill="%s" stroke="%s" stroke-width="4"/><circle cx="32" cy="32" r="19" '
+                'fill="none" stroke="#fff" stroke-opacity="0.5" stroke-width="2"/>' % (radial(lighter(c, 0.3), darker(c, 0.6)), c))
+    if kind == "wild":
+        c = args[0]
+        return ('<rect x="6" y="6" width="84" height="116" rx="10" fill="%s" stroke="%s" stroke-width="5"/>'
+                '<path d="M48 30 l8 18 l20 2 l-15 13 l5 20 l-18 -11 l-18 11 l5 -20 l-15 -13 l20 -2 z" fill="#fff" '
+                'stroke="%s" stroke-width="3"/><text x="48" y="112" font-family="DejaVu Sans" font-weight="bold" '
+                'font-size="18" text-anchor="middle" fill="#fff">?</text>'
+                % (vertical(lighter(c, 0.25), darker(c, 0.6)), lighter(c, 0.5), darker(c, 0.5)))
+    if kind == "gem":
+        c = args[0]
+        return ('<path d="M32 6 l22 16 l-8 30 h-28 l-8 -30 z" fill="%s" stroke="%s" stroke-width="3"/>'
+                '<path d="M32 6 l-8 16 h16 z M10 22 h44" fill="#fff" fill-opacity="0.35" stroke="#fff" stroke-opacity="0.4"/>'
+                % (vertical(lighter(c, 0.35), darker(c, 0.6)), darker(c, 0.4)))
+    if kind == "chest":
+        name, colour, glow = args
+        out = ""
+        if glow:
+            out += '<circle cx="64" cy="66" r="60" fill="%s"/>' % gradient(
+                "radialGradient", [(0, colour, 0.75), (1, colour, 0)], cx=0.5, cy=0.5, r=0.5)
+        return out + glyph_svg(glyphs, name, 6, 6, 116, colour)
+    if kind == "face":
+        line = 'fill="none" stroke="#2a1a0a" stroke-width="4" stroke-linecap="round"'
+        top, bottom = ("#ff9a5a", "#e0402a") if args[0] == "Angry" else ("#ffe27a", "#f2a82a")
+        return ('<circle cx="48" cy="51" r="40" fill="#000" fill-opacity="0.3"/>'
+                '<circle cx="48" cy="48" r="40" fill="%s" stroke="#7a4a10" stroke-width="3"/>' % radial(top, bottom)
+                + FACE[args[0]].replace("{s}", line))
+    if kind == "flag":
+        name, colour = args
+        return ('<rect x="14" y="6" width="5" height="86" rx="2" fill="%s"/>'
+                '<path d="M19 10 h62 l-10 22 l10 22 h-62 z" fill="%s" stroke="%s" stroke-width="3"/>'
+                % (P["silver"], colour, darker(colour, 0.5)) + glyph_svg(glyphs, name, 28, 14, 38, P["gold"], shadow=False))
+    if kind == "avatar":
+        name, colour = args
+        return ('<circle cx="64" cy="64" r="60" fill="%s" stroke="%s" stroke-width="4"/>'
+                % (radial(lighter(colour, 0.3), darker(colour, 0.6)), lighter(colour, 0.4))
+                + glyph_svg(glyphs, name, 20, 18, 88, P["cream"]))
+    if kind == "landscape":
+        return draw_landscape(args[0])
+    if kind == "tile":
+        return draw_tile(args[0])
+    if kind == "ring":
+        return ('<circle cx="48" cy="48" r="42" fill="%s" fill-opacity="0.25" stroke="%s" stroke-width="8"/>'
+                '<circle cx="48" cy="48" r="46" fill="none" stroke="#fff" stroke-width="2"/>' % (args[0], args[0]))
+    raise SystemExit("unknown drawing " + kind)
+
+
+def pack(width):
+    # shelves, the tallest first; a 2 pixel gutter between cells keeps filtering from bleeding
+    x = y = shelf = 0
+    places = {}
+    for key in sorted(SPRITES, key=lambda k: (-SPRITES[k][1], -SPRITES[k][0], k)):
+        w, h = SPRITES[key][:2]
+        if x + w > width:
+            x, y, shelf = 0, y + shelf + 2, 0
+        places[key] = (x, y)
+        x += w + 2
+        shelf = max(shelf, h)
+    return places, y + shelf
+
+
+def write_json(path, value):
+    with open(path, "w") as f:
+        json.dump(value, f, indent=1, sort_keys=True)
+        f.write("\n")
 
 
 def main():
-    rows = (len(SPRITES) + COLUMNS - 1) // COLUMNS
-    width, height = COLUMNS * CELL, rows * CELL
-    pixels = bytearray(width * height * 4)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--icons", required=True, help="the unpacked @iconify-json/game-icons package (its icons.json)")
+    args = parser.parse_args()
+    if not shutil.which("rsvg-convert"):
+        raise SystemExit("rsvg-convert is missing: apt-get install librsvg2-bin")
+    glyphs = Glyphs(args.icons)
+    width = 1024
+    places, height = pack(width)
+    cells = ['<g transform="translate(%d %d)"><svg width="%d" height="%d" overflow="hidden">%s</svg></g>'
+             % (x, y, SPRITES[key][0], SPRITES[key][1], draw(glyphs, *SPRITES[key][:3])) for key, (x, y) in places.items()]
+    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>%s</defs>%s</svg>'
+           % (width, height, width, height, "".join(GRADIENTS), "".join(cells)))
+    os.makedirs(ART, exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        source = os.path.join(tmp, "atlas.svg")
+        with open(source, "w") as f:
+            f.write(svg)
+        subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", os.path.join(ART, "ui-atlas.png"), source],
+                       check=True)
     index = {}
-    for i, (name, shape) in enumerate(SPRITES):
-        cx, cy = (i % COLUMNS) * CELL, (i // COLUMNS) * CELL
-        r, g, b = colour(i, name)
-        alpha = 153 if name == "ui/dim" else 255
-        picture = CARD_PICTURES.get(name)
-        for py in range(CELL):
-            for px in range(CELL):
-                x, y = (px + 0.5) / CELL * 2 - 1, 1 - (py + 0.5) / CELL * 2
-                if name in RARITY_LOOKS and shape == "frame":
-                    # a card's rarity frame: a band in the rarity's colour around a dark field of it
-                    o = ((cy + py) * width + cx + px) * 4
-                    rgb = RARITY_LOOKS[name][0]
-                    edge = max(abs(x), abs(y)) >= 0.8
-                    pixels[o:o + 4] = bytes((rgb if edge else tuple(v * 3 // 10 for v in rgb)) + (255,))
-                    continue
-                if picture:
-                    # the card's colour under its kind's symbol at 60 %
-                    o = ((cy + py) * width + cx + px) * 4
-                    if max(abs(x), abs(y)) <= 0.6 and inside(picture[1], x / 0.6, y / 0.6):
-                        pixels[o:o + 4] = bytes((250, 250, 245, 255))
-                    elif inside("rounded", x, y):
-                        pixels[o:o + 4] = bytes(picture[0] + (255,))
-                    continue
-                if inside(shape, x, y):
-                    o = ((cy + py) * width + cx + px) * 4
-                    pixels[o:o + 4] = bytes((r, g, b, alpha))
-        index[name] = {"x": cx, "y": cy, "w": CELL, "h": CELL}
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+    for key, (x, y) in places.items():
+        w, h, _, border = SPRITES[key]
+        index[key] = {"x": x, "y": y, "w": w, "h": h}
+        if border:
+            index[key]["border"] = list(border)
+    for key, of in ALIASES.items():
+        while of in ALIASES:
+            of = ALIASES[of]
+        index[key] = dict(index[of], alias=of)
+    write_json(os.path.join(ART, "sprites.json"), {"atlas": "client/art/ui-atlas.png", "size": [width, height], "sprites": index})
 
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    # the fonts, shipped with their licence
+    fonts = os.path.join(ART, "fonts")
+    os.makedirs(fonts, exist_ok=True)
+    table = {}
+    for key, name in [("default", "DejaVuSans.ttf"), ("fonts/bold", "DejaVuSans-Bold.ttf"),
+                      ("fonts/condensed", "DejaVuSansCondensed.ttf")]:
+        shutil.copyfile(os.path.join(FONT_SOURCE, name), os.path.join(fonts, name))
+        table[key] = "client/art/fonts/" + name
+    shutil.copyfile(FONT_LICENCE, os.path.join(fonts, "LICENSE-DejaVu.txt"))
+    write_json(os.path.join(ART, "fonts.json"), {"default": "default", "fonts": table})
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) + \
-        chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    os.makedirs(ROOT, exist_ok=True)
-    with open(os.path.join(ROOT, "ui-atlas.png"), "wb") as f:
-        f.write(png)
-    with open(os.path.join(ROOT, "sprites.json"), "w") as f:
-        json.dump({"atlas": "client/art/ui-atlas.png", "size": [width, height], "sprites": index}, f, indent=1, sort_keys=True)
-        f.write("\n")
-    print(len(SPRITES), "sprites,", len(png), "bytes")
+    # the downloadable content's sprite lists: the avatars to choose from, the trophy road's arenas
+    write_json(os.path.join(DOWNLOADABLE, "AvatarSprites.json"), {"_sprites": AVATAR_KEYS})
+    write_json(os.path.join(DOWNLOADABLE, "TrophyRoadArenas.json"), {"_sprites": ["arenas/meadow", "arenas/river"]})
+    with open(os.path.join(DOWNLOADABLE, "UI", "Atlasses", "TrophyRoad.txt"), "w") as f:
+        f.write("".join(k + "\n" for k in ["meadowArenaPlaceholder", "riverArenaPlaceholder", "DefaultArenaPlaceholder",
+                                           "RewardMap_meadow", "RewardMap_river", "DefaultRewardMap"]))
+    # the emojis by the codes the battle's emoji settings give them
+    with open(os.path.join(DOWNLOADABLE, "UI", "Atlasses", "EmojiContent.txt"), "w") as f:
+        f.write("".join("%s=emojis/%s\n" % pair for pair in EMOJI_CODES))
+    print("%d pictures, %d aliases, atlas %dx%d" % (len(SPRITES), len(ALIASES), width, height))
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

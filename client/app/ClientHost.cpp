@@ -26,6 +26,7 @@
 #include "client/app/ContentStaging.h"
 #include "client/app/UIArtRegistration.h"
 #include "client/app/SessionScript.h"
+#include "client/app/SoundClips.h"
 #include "client/app/composition/ClientComposition.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/shell/settings/ClientSettingsJson.h"
@@ -440,24 +441,37 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     ::Halvrek::Input::EventSystem events(world);
     ::Halvrek::Input::SdlInput input(world, events);
     ::Halvrek::Sound::SdlAudio audio;
+    // The clips come with the downloadable content, in a window and headless alike (headless has no
+    // device: the voices are mixed into nothing, so a clip that does not resolve is still reported).
+    SoundClipLoader sounds(catalog, audio);
+    std::vector<float> unheard;
     bool closed = false;
     Tasks::FrameHook pumpHook, drawHook;
     if (!options.headless) {
         if (!input.Open()) return fail("the window's input could not be opened");
         if (!audio.Open()) err << "halvrek client: no sound device, playing without sound\n";
+        events.onClick = [&](Engine::Component& widget) { PlayClickSound(client->Application(), widget); };
         pumpHook = loop.AddHook(Tasks::FrameStage::Update, [&] {
             if (!input.Pump()) closed = true;
         });
     }
     drawHook = loop.AddHook(Tasks::FrameStage::EndOfFrame, [&] {
+        sounds.Pump();
         if (options.headless) {
             // Nobody sees a headless frame, and drawing one costs more than the frame itself: the canvases
             // are laid out as a drawn frame would lay them out, for the touches; a screenshot draws its own.
             ::Halvrek::UI::LayoutScreenCanvases(world);
+            audio.Update(world);
+            unheard.resize(static_cast<size_t>(2 * ::Halvrek::Sound::SdlAudio::SampleRate * HeadlessFrameSeconds));
+            audio.Mix(unheard.data(), static_cast<int>(unheard.size() / 2));
             return;
         }
         renderer.DrawFrame(world);
         audio.Update(world);
+        if (!audio.isOpen()) {
+            unheard.resize(static_cast<size_t>(2 * ::Halvrek::Sound::SdlAudio::SampleRate / 60));
+            audio.Mix(unheard.data(), static_cast<int>(unheard.size() / 2));
+        }
     });
 
     scenes.LoadSceneAsync("StartScene");

@@ -41,7 +41,12 @@ bool StageDownloadableContent(const std::filesystem::path& source, const std::fi
     nlohmann::json index;
     index["entries"] = nlohmann::json::array();
     for (const auto& [key, entry] : entries)
-        index["entries"].push_back({{"key", key}, {"file", entry.first}, {"labels", nlohmann::json::array()}, {"size", entry.second}});
+    {
+        // The sound clips are loaded together, by their label.
+        nlohmann::json labels = nlohmann::json::array();
+        if (key.starts_with("Sounds/")) labels.push_back("Sounds");
+        index["entries"].push_back({{"key", key}, {"file", entry.first}, {"labels", std::move(labels)}, {"size", entry.second}});
+    }
     std::ofstream out(target / "catalog.json", std::ios::binary | std::ios::trunc);
     out << index.dump(1);
     if (!out) {

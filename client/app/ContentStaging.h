@@ -1,7 +1,8 @@
 #pragma once
 // The source tree's downloadable content as the local catalog the client reads: the files copied into the
 // data folder with an index. A template file "templates/UI/X.json" is the asset "UI/X"; any other file is
-// the asset of its name without the extension ("ClientSettingsDatabase").
+// the asset of its name without the extension ("ClientSettingsDatabase"); the files under Sounds/ carry the
+// label "Sounds".
 #include <filesystem>
 #include <string>
 

@@ -42,7 +42,22 @@ bool RegisterUIArt(Render::SdlRenderer& renderer, const std::filesystem::path& c
             error = (art / "sprites.json").string() + ": sprite '" + key + "' needs x, y, w and h";
             return false;
         }
-        sheet.push_back({key, rect.value("x", 0), rect.value("y", 0), rect.value("w", 0), rect.value("h", 0), {}});
+        // Nine-slice borders: [left, bottom, right, top] in the sprite's pixels.
+        Render::SpriteBorder border;
+        if (const auto b = rect.find("border"); b != rect.end()) {
+            if (!b->is_array() || b->size() != 4 || !std::all_of(b->begin(), b->end(), [](const nlohmann::json& v) {
+                    return v.is_number_integer() && v.get<int>() >= 0;
+                })) {
+                error = (art / "sprites.json").string() + ": sprite '" + key + "': border needs four whole numbers (left, bottom, right, top)";
+                return false;
+            }
+            border = {(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(), (*b)[3].get<int>()};
+            if (border.left + border.right > rect.value("w", 0) || border.top + border.bottom > rect.value("h", 0)) {
+                error = (art / "sprites.json").string() + ": sprite '" + key + "': its borders are wider than the sprite";
+                return false;
+            }
+        }
+        sheet.push_back({key, rect.value("x", 0), rect.value("y", 0), rect.value("w", 0), rect.value("h", 0), border});
     }
     // The atlas path is relative to the content folder.
     renderer.LoadSpriteSheet((content / atlas->get<std::string>()).string(), sheet);
@@ -78,9 +93,21 @@ bool RegisterUIArt(Render::SdlRenderer& renderer, const std::filesystem::path& c
 
     nlohmann::json fonts;
     if (!ReadJson(art / "fonts.json", fonts, error)) return false;
-    if (const auto table = fonts.find("fonts"); table != fonts.end() && table->is_object())
-        for (const auto& [key, path] : table->items())
-            if (path.is_string()) renderer.AddFont(key, path.get<std::string>());
+    // Font files are relative to the content folder (an absolute path is taken as it is); the default
+    // key's font is also the font of texts that name none.
+    const auto table = fonts.find("fonts");
+    if (table == fonts.end() || !table->is_object()) {
+        error = (art / "fonts.json").string() + ": needs \"fonts\" (an object of key: file)";
+        return false;
+    }
+    const std::string defaultKey = fonts.value("default", std::string());
+    for (const auto& [key, path] : table->items()) {
+        if (!path.is_string()) continue;
+        const std::filesystem::path file = path.get<std::string>();
+        const std::string resolved = (file.is_absolute() ? file : content / file).string();
+        renderer.AddFont(key, resolved);
+        if (key == defaultKey) renderer.AddFont("", resolved);
+    }
     return true;
 }
 

@@ -121,8 +121,11 @@ void EventSystem::Release(Press& p, Vector2 at, int pointerId) {
         return Clickable(c) || dynamic_cast<const UI::IPointerHandler*>(&c) != nullptr;
     });
     if (under != press) return;
-    if (auto* button = dynamic_cast<UI::Button*>(press)) button->Press();
-    else if (auto* toggle = dynamic_cast<UI::Toggle*>(press)) toggle->Press();
+    if (auto* button = dynamic_cast<UI::Button*>(press)) {
+        if (button->Press() && onClick) onClick(*button);
+    } else if (auto* toggle = dynamic_cast<UI::Toggle*>(press)) {
+        if (toggle->Press() && onClick) onClick(*toggle);
+    }
     else if (auto* field = dynamic_cast<UI::InputField*>(press)) { if (field->IsInteractable()) Select(field); }
     else if (auto* h = dynamic_cast<UI::IPointerHandler*>(press)) h->OnPointerClick(data);
 }

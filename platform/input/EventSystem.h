@@ -7,6 +7,7 @@
 // an input field takes the keyboard once clicked, until Return or a press elsewhere. A press that lands on no
 // target is left to the scene (IsOverUI tells the battlefield's gestures which points are the interface's).
 // Positions are screen pixels from the bottom-left.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     void PointerUp(int pointerId, Vector2 at);
     // Whether the UI took the pointer at its press (false for a pointer that is not down).
     [[nodiscard]] bool TakenByUI(int pointerId) const;
+
+    // Runs after a button or toggle clicked (its listeners ran): the host's click sound.
+    std::function<void(Engine::Component& widget)> onClick;
 
     // Typed text and the editing keys (Backspace, Return) for the selected input field.
     void Text(const std::string& typed);

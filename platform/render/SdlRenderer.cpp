@@ -295,8 +295,10 @@ struct SdlRenderer::State {
             Blit(s, src, area);
             return;
         }
+        // A sprite with borders is a plate or a frame: drawn in nine parts whether the image asks for
+        // sliced or simple drawing, so that its corners never stretch.
         const SpriteBorder b = s.border;
-        if (image.type != UI::ImageType::Sliced || (b.left | b.right | b.top | b.bottom) == 0) {
+        if ((b.left | b.right | b.top | b.bottom) == 0) {
             Blit(s, {0, 0, s.width, s.height}, dst);
             return;
         }
@@ -346,10 +348,12 @@ struct SdlRenderer::State {
 
     void DrawText(const UI::Text& text, const UI::CanvasGraphic& g) {
         const SDL_FRect dst = ToSdl(g.rect, height);
+        // An empty font name is the content's default font (registered under ""), else the system's.
         std::string path = DefaultFontPath;
-        if (!text.font.empty()) {
-            auto it = fonts.find(text.font);
-            path = it == fonts.end() ? std::string() : it->second;
+        if (auto it = fonts.find(text.font); it != fonts.end()) {
+            path = it->second;
+        } else if (!text.font.empty()) {
+            path.clear();
         }
         const int baseSize = std::max(1, static_cast<int>(std::lround(text.fontSize * g.scale)));
         TTF_Font* base = path.empty() ? nullptr : Font(path, baseSize);

@@ -7,7 +7,7 @@
 // by material, sprite renderers as camera-facing pictures, playing particle systems as discs, line renderers as
 // lines), then the world-space canvases projected through the camera (banners and marks over the scene,
 // the farthest first), then every screen canvas in sorting order, laid out to the screen through its scaler,
-// Image (colour, sprite; simple, sliced and filled), Text (SDL2_ttf; rich-text tags b, i, size, color, alpha,
+// Image (colour, sprite; simple, sliced and filled; a sprite with borders always draws in nine parts), Text (SDL2_ttf; rich-text tags b, i, size, color, alpha,
 // voffset and inline sprites from its sprite set; alignment, wrapping, cut at its rectangle), masks and scroll views clipping their descendants, canvas
 // group alpha, inactive objects and disabled components left out. Without a camera the UI is drawn alone.
 // A sprite or font that is not there is drawn as a stand-in (a magenta check, a magenta frame) and logged once.
@@ -90,7 +90,8 @@ public:
     // DefaultTextSprites). A tag the set has no entry for draws nothing and is logged once.
     inline static const char* const DefaultTextSprites = "default";
     void SetTextSprites(const std::string& set, std::vector<TextSprite> sprites);
-    // A font by asset name (Text::font); an empty name on a Text takes DefaultFontPath.
+    // A font by asset name (Text::font); an empty name on a Text takes the font added under "", else
+    // DefaultFontPath.
     void AddFont(const std::string& name, const std::string& ttfPath);
 
     // Draws one frame of the world through its main camera (or the given one; none draws the UI alone),

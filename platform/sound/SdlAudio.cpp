@@ -54,11 +54,19 @@ void SdlAudio::Close() {
 }
 
 bool SdlAudio::LoadClip(const std::string& name, const std::string& wavPath) {
+    return LoadWav(name, SDL_RWFromFile(wavPath.c_str(), "rb"), wavPath);
+}
+
+bool SdlAudio::LoadClipFromMemory(const std::string& name, std::string_view wavBytes) {
+    return LoadWav(name, SDL_RWFromConstMem(wavBytes.data(), static_cast<int>(wavBytes.size())), "memory");
+}
+
+bool SdlAudio::LoadWav(const std::string& name, SDL_RWops* from, const std::string& where) {
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(wavPath.c_str(), &spec, &data, &length)) {
-        Log::EngineLog::Error(fmt::format("Sound: cannot read clip '{}' from {}: {}", name, wavPath, SDL_GetError()));
+    if (!from || !SDL_LoadWAV_RW(from, 1, &spec, &data, &length)) {
+        Log::EngineLog::Error(fmt::format("Sound: cannot read clip '{}' from {}: {}", name, where, SDL_GetError()));
         return false;
     }
     SDL_AudioCVT cvt;
@@ -83,6 +91,49 @@ bool SdlAudio::LoadClip(const std::string& name, const std::string& wavPath) {
 void SdlAudio::AddClip(const std::string& name, std::vector<float> stereo) {
     std::lock_guard lock(mutex_);
     clips_[name] = std::make_shared<const std::vector<float>>(std::move(stereo));
+}
+
+bool SdlAudio::HasClip(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    return clips_.find(name) != clips_.end();
+}
+
+size_t SdlAudio::ClipFrames(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    auto it = clips_.find(name);
+    return it == clips_.end() ? 0 : it->second->size() / 2;
+}
+
+std::vector<std::string> SdlAudio::ClipNames() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : clips_) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> SdlAudio::PlayingClips() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    for (const auto& v : voices_)
+        if (!v->done) names.push_back(v->name);
+    return names;
+}
+
+void SdlAudio::Started(const std::string& clip) {
+    started_.push_back(clip);
+    if (started_.size() > StartedKept) started_.pop_front();
+    ++startedCount_;
+}
+
+size_t SdlAudio::startedCount() const {
+    std::lock_guard lock(mutex_);
+    return startedCount_;
+}
+
+std::vector<std::string> SdlAudio::StartedSince(size_t count) const {
+    std::lock_guard lock(mutex_);
+    const size_t newer = startedCount_ > count ? std::min(startedCount_ - count, started_.size()) : 0;
+    return {started_.end() - static_cast<ptrdiff_t>(newer), started_.end()};
 }
 
 std::shared_ptr<const std::vector<float>> SdlAudio::Clip(const std::string& name) {
@@ -114,14 +165,18 @@ void SdlAudio::Update(Engine::World& world) {
                 it = sources_.end();
             }
             const bool playing = source->isPlaying() && source->isActiveAndEnabled();
-            if (playing && (it == sources_.end() || it->second.playCount != source->playCount())) {
+            // A looping source whose clip was not there yet (music started while the clips load) starts once it is.
+            const bool late = it != sources_.end() && !it->second.voice && source->loop && clips_.count(source->clip) != 0;
+            if (playing && (it == sources_.end() || it->second.playCount != source->playCount() || late)) {
                 auto clip = Clip(source->clip);
                 if (it != sources_.end() && it->second.voice) it->second.voice->stopping = true;
                 SourceVoice sv{source, source->playCount(), nullptr};
                 if (clip) {
                     sv.voice = std::make_shared<Voice>();
+                    sv.voice->name = source->clip;
                     sv.voice->clip = std::move(clip);
                     voices_.push_back(sv.voice);
+                    Started(source->clip);
                 }
                 it = sources_.insert_or_assign(source, std::move(sv)).first;
             }
@@ -156,8 +211,10 @@ void SdlAudio::Update(Engine::World& world) {
         auto clip = Clip(played[i].clip);
         if (!clip) continue;
         auto v = std::make_shared<Voice>();
+        v->name = played[i].clip;
         v->clip = std::move(clip);
         voices_.push_back(v);
+        Started(played[i].clip);
         oneShots_.push_back({played[i].group, played[i].volume, v});
     }
     recordsSeen_ = played.size();

@@ -9,18 +9,22 @@
 //
 //     Sound::SdlAudio audio;
 //     audio.Open();                       // SDL_AUDIODRIVER=dummy plays into nothing
-//     audio.LoadClip("Sfx/Click", "content/.../click.wav");
+//     audio.LoadClip("ui/click", "content/.../click.wav");      // or LoadClipFromMemory(name, bytes)
 //     loop.AddHook(Tasks::FrameStage::EndOfFrame, [&] { audio.Update(world); });
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/AudioOutput.h"
 #include "platform/engine/World.h"
+
+struct SDL_RWops;
 
 namespace Halvrek::Sound {
 
@@ -40,17 +44,31 @@ public:
     void Close();
     [[nodiscard]] bool isOpen() const { return device_ != 0; }
 
-    // Clips by name: a WAV file converted to the device's format, or interleaved stereo samples at SampleRate.
+    // Clips by name: a WAV file (or its bytes) converted to the device's format, or interleaved stereo
+    // samples at SampleRate. False (logged) for bytes that are no WAV SDL can read or convert.
     bool LoadClip(const std::string& name, const std::string& wavPath);
+    bool LoadClipFromMemory(const std::string& name, std::string_view wavBytes);
     void AddClip(const std::string& name, std::vector<float> stereo);
+    [[nodiscard]] bool HasClip(std::string_view name) const;
+    // The clip's length in frames at SampleRate; 0 for a clip that is not there.
+    [[nodiscard]] size_t ClipFrames(std::string_view name) const;
+    [[nodiscard]] std::vector<std::string> ClipNames() const;
 
     void Update(Engine::World& world);
     // Mixes the next frames (interleaved left, right) of every voice; the device's callback.
     void Mix(float* out, int frames);
     [[nodiscard]] size_t voiceCount() const;
+    // The clips of the voices that sound now (a fading one too), in the order they started.
+    [[nodiscard]] std::vector<std::string> PlayingClips() const;
+    // Every voice started so far is counted; the clips of the voices started since a count (the last
+    // StartedKept of them at most).
+    static constexpr size_t StartedKept = 256;
+    [[nodiscard]] size_t startedCount() const;
+    [[nodiscard]] std::vector<std::string> StartedSince(size_t count) const;
 
 private:
     struct Voice {
+        std::string name;
         std::shared_ptr<const std::vector<float>> clip;
         size_t position = 0;  // in frames
         bool loop = false;
@@ -71,6 +89,7 @@ private:
         std::shared_ptr<Voice> voice;
     };
     [[nodiscard]] std::shared_ptr<const std::vector<float>> Clip(const std::string& name);
+    bool LoadWav(const std::string& name, SDL_RWops* from, const std::string& where);
     static float GroupGain(const Engine::AudioOutput& out, const std::string& group);
 
     mutable std::mutex mutex_;  // the device's thread mixes while the frame updates
@@ -80,6 +99,9 @@ private:
     std::map<const Engine::AudioSource*, SourceVoice> sources_;
     std::vector<OneShot> oneShots_;
     std::vector<std::shared_ptr<Voice>> voices_;
+    std::deque<std::string> started_;
+    size_t startedCount_ = 0;
+    void Started(const std::string& clip);
     const Engine::World* recordOf_ = nullptr;
     size_t recordsSeen_ = 0;
 };

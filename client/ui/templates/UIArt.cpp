@@ -49,6 +49,13 @@ bool ReadSpriteSheet(std::string_view file, std::string_view text, UISpriteSheet
             return fail("sprites." + key, "{\"x\", \"y\", \"w\", \"h\"} in whole pixels is expected");
         if (c.x < 0 || c.y < 0 || c.width <= 0 || c.height <= 0 || c.x + c.width > read.width || c.y + c.height > read.height)
             return fail("sprites." + key, "the cell lies outside the atlas");
+        if (const auto border = cell.find("border"); border != cell.end()) {
+            if (!border->is_array() || border->size() != 4 || !Whole((*border)[0], c.left) || !Whole((*border)[1], c.bottom) ||
+                !Whole((*border)[2], c.right) || !Whole((*border)[3], c.top))
+                return fail("sprites." + key + ".border", "[left, bottom, right, top] in whole pixels is expected");
+            if (c.left < 0 || c.bottom < 0 || c.right < 0 || c.top < 0 || c.left + c.right > c.width || c.top + c.bottom > c.height)
+                return fail("sprites." + key + ".border", "the borders do not fit in the cell");
+        }
         read.sprites.emplace(key, c);
     }
     sheet = std::move(read);

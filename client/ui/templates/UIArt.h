@@ -1,7 +1,7 @@
 #pragma once
 // The client's sprites and fonts by key: the UI atlas's index (client/art/sprites.json: the atlas image and
-// each sprite's cell in it) and the font table (client/art/fonts.json: each font key's file and the
-// default key). An image shows a sprite by key and a text a font by key; the drawing back end takes the
+// each sprite's cell in it, with nine-slice borders for plates and frames) and the font table
+// (client/art/fonts.json: each font key's file, relative to the content folder, and the default key). An image shows a sprite by key and a text a font by key; the drawing back end takes the
 // pixels from here. Registered in the built-in resources as "UI/Sprites" and "UI/Fonts".
 #include <map>
 #include <string>
@@ -15,6 +15,7 @@ namespace Halvrek::Client::UI {
 
 struct SpriteCell {
     int x = 0, y = 0, width = 0, height = 0;
+    int left = 0, bottom = 0, right = 0, top = 0;  // nine-slice borders in pixels (plates and frames)
 };
 
 struct UISpriteSheet {

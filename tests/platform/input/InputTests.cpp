@@ -84,8 +84,9 @@ TEST(InputClicks, ClickOnAButtonFiresItUnlessSomethingThatBlocksIsOnTop) {
     for (Cover cover : {None, BlockingPanel, PassThroughGroup, NotATarget, OtherCanvasBelow}) {
         InputRig rig;
         auto& button = rig.Ui("Button", nullptr, {0, 0}, {100, 40}).AddComponent<UI::Button>();
-        int clicks = 0;
+        int clicks = 0, heard = 0;
         button.onClick.AddListener([&] { ++clicks; });
+        rig.events.onClick = [&](Engine::Component& widget) { heard += &widget == &button ? 1 : 100; };
         if (cover != None) {
             Engine::GameObject* parent = nullptr;
             if (cover == OtherCanvasBelow) {
@@ -102,6 +103,7 @@ TEST(InputClicks, ClickOnAButtonFiresItUnlessSomethingThatBlocksIsOnTop) {
         rig.Click(10, 10);  // beside the button
         const bool expected = cover != BlockingPanel;
         EXPECT_EQ(clicks, expected ? 1 : 0) << cover;
+        EXPECT_EQ(heard, clicks) << cover;  // the host's click sound follows the clicks that fired
         EXPECT_TRUE(rig.events.IsOverUI({100, 50}));
         EXPECT_EQ(rig.events.IsOverUI({10, 90}), cover == BlockingPanel || cover == OtherCanvasBelow) << cover;
     }

@@ -137,14 +137,19 @@ TEST(RenderImage, FilledAndSlicedSprites) {
     auto& sliced = rig.ImageAt({-100, 0}, {80, 80}, {1, 1, 1, 1});  // pixels 30..70, rows 30..70; borders 1 pixel
     sliced.sprite = "Frame";
     sliced.type = UI::ImageType::Sliced;
+    // A plate with borders on an image that asks for a simple picture still keeps its corners: pixels 80..120.
+    auto& simple = rig.ImageAt({0, 0}, {80, 80}, {1, 1, 1, 1});
+    simple.sprite = "Frame";
     auto& filled = rig.ImageAt({100, 0}, {80, 80}, Red);  // pixels 130..170
     filled.type = UI::ImageType::Filled;
     filled.SetFillAmount(0.25f);
     rig.Draw();
-    EXPECT_EQ(rig.At(30, 50).b, 255);
+    for (int left : {30, 80}) {
+        EXPECT_EQ(rig.At(left, 50).b, 255) << left;
+        EXPECT_EQ(rig.At(left + 2, 50).g, 255) << left;  // a stretch would still be blue 4 pixels in
+        EXPECT_EQ(rig.At(left + 20, 50).g, 255) << left;
+    }
     EXPECT_EQ(rig.At(50, 30).b, 255);
-    EXPECT_EQ(rig.At(32, 50).g, 255);  // a simple stretch would still be blue 4 pixels in
-    EXPECT_EQ(rig.At(50, 50).g, 255);
     EXPECT_TRUE(rig.IsRed(131, 50));
     EXPECT_TRUE(rig.IsRed(139, 50));
     EXPECT_TRUE(rig.IsBlack(141, 50));

@@ -132,6 +132,23 @@ TEST(SoundMixer, MissingClipIsLoggedOnceAndPlaysSilent) {
     EXPECT_EQ(rig.logs.Count(Log::LogLevel::Error), 1u);
 }
 
+TEST(SoundMixer, MusicStartedBeforeItsClipArrivedPlaysOnceTheClipIsThere) {
+    SoundRig rig;
+    auto& music = rig.Source("music/late");
+    music.loop = true;
+    music.Play();
+    auto& shot = rig.Source("sfx/late");
+    shot.Play();
+    rig.audio.Update(rig.world);
+    EXPECT_EQ(rig.audio.voiceCount(), 0u);
+    rig.audio.AddClip("music/late", std::vector<float>(2 * 100, 0.5f));
+    rig.audio.AddClip("sfx/late", std::vector<float>(2 * 100, 0.5f));
+    rig.audio.Update(rig.world);
+    // The loop joins; a one-off sound that was due long ago does not.
+    EXPECT_EQ(rig.audio.PlayingClips(), std::vector<std::string>{"music/late"});
+    EXPECT_EQ(rig.audio.StartedSince(0), std::vector<std::string>{"music/late"});
+}
+
 TEST(SoundDevice, OpensOnTheDummyDriverAndReadsWavClips) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SoundRig rig;
@@ -165,14 +182,30 @@ TEST(SoundDevice, OpensOnTheDummyDriverAndReadsWavClips) {
         std::fclose(f);
     }
     ASSERT_TRUE(rig.audio.LoadClip("Wav", path));
+    // The same file's bytes (as the downloadable content hands them over) make the same clip.
+    std::string bytes;
+    {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    ASSERT_TRUE(rig.audio.LoadClipFromMemory("WavBytes", bytes));
+    EXPECT_EQ(rig.audio.ClipFrames("Wav"), 4800u);  // 2400 frames at 24 kHz are 4800 at 48 kHz
+    EXPECT_EQ(rig.audio.ClipFrames("WavBytes"), 4800u);
+    EXPECT_FALSE(rig.audio.LoadClipFromMemory("Text", "RIFF, but no sound in it"));
+    EXPECT_FALSE(rig.audio.HasClip("Text"));
     auto& source = rig.Source("Wav");
     source.Play();
     rig.audio.Update(rig.world);
+    EXPECT_EQ(rig.audio.PlayingClips(), std::vector<std::string>{"Wav"});
     EXPECT_NEAR(rig.Next(2000), 0.5f, 0.01f);
-    rig.Next(2000);  // 2400 frames at 24 kHz are 4800 at 48 kHz
+    rig.Next(2000);
     EXPECT_EQ(rig.audio.voiceCount(), 1u);
     rig.Next(1000);
     EXPECT_EQ(rig.audio.voiceCount(), 0u);
+    EXPECT_TRUE(rig.audio.PlayingClips().empty());
     std::remove(path.c_str());
     EXPECT_FALSE(rig.audio.LoadClip("Nope", "/nonexistent.wav"));
 }

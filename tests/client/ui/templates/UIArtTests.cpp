@@ -59,13 +59,15 @@ TEST(UIArt, EverySpriteAndFontTheTemplatesNameIsInTheContentsAtlasAndFontTable) 
     }
     EXPECT_GT(sprites.size(), 20u);
     for (const std::string& sprite : sprites) EXPECT_NE(sheet->Find(sprite), nullptr) << sprite;
+    // The fonts ship with the content: every file is a path inside the content folder.
     fontKeys.insert("");
     for (const std::string& font : fontKeys) {
         const std::string path = fonts->FileOf(font);
         ASSERT_FALSE(path.empty()) << font;
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_FALSE(std::filesystem::path(path).is_absolute()) << path;
+        EXPECT_TRUE(std::filesystem::is_regular_file(SourceRoot() / "content" / path)) << path;
     }
-    EXPECT_EQ(fonts->FileOf(""), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    EXPECT_EQ(fonts->FileOf(""), "client/art/fonts/DejaVuSans.ttf");
 
     // The atlas image is a PNG of the size its index gives, and small.
     std::ifstream png(SourceRoot() / "content" / sheet->atlas, std::ios::binary);
@@ -79,7 +81,7 @@ TEST(UIArt, EverySpriteAndFontTheTemplatesNameIsInTheContentsAtlasAndFontTable) 
     };
     EXPECT_EQ(be32(16), uint32_t(sheet->width));
     EXPECT_EQ(be32(20), uint32_t(sheet->height));
-    EXPECT_LT(std::filesystem::file_size(SourceRoot() / "content" / sheet->atlas), 64u * 1024u);
+    EXPECT_LT(std::filesystem::file_size(SourceRoot() / "content" / sheet->atlas), 2u * 1024u * 1024u);
 }
 
 TEST(UIArt, RefusesAnIndexWhoseCellsOrDefaultFontDoNotHold) {
@@ -95,6 +97,12 @@ TEST(UIArt, RefusesAnIndexWhoseCellsOrDefaultFontDoNotHold) {
         {"a fractional cell", true, R"({"atlas": "a.png", "size": [96, 48], "sprites": {"a": {"x": 0.5, "y": 0, "w": 48, "h": 48}}})",
          "s.json: sprites.a: {\"x\", \"y\", \"w\", \"h\"} in whole pixels is expected"},
         {"no size", true, R"({"atlas": "a.png", "sprites": {}})", "s.json: size: [width, height] in pixels is expected"},
+        {"borders wider than the cell", true,
+         R"({"atlas": "a.png", "size": [96, 48], "sprites": {"ui/plate": {"x": 0, "y": 0, "w": 48, "h": 48, "border": [20, 20, 30, 20]}}})",
+         "s.json: sprites.ui/plate.border: the borders do not fit in the cell"},
+        {"a border of three sides", true,
+         R"({"atlas": "a.png", "size": [96, 48], "sprites": {"ui/plate": {"x": 0, "y": 0, "w": 48, "h": 48, "border": [8, 8, 8]}}})",
+         "s.json: sprites.ui/plate.border: [left, bottom, right, top] in whole pixels is expected"},
         {"a default that is no font", false, R"({"default": "serif", "fonts": {"default": "/x.ttf"}})",
          "s.json: default: the key of a font of the table is expected"},
         {"a font without a file", false, R"({"default": "default", "fonts": {"default": ""}})", "s.json: fonts.default: a file is expected"},
