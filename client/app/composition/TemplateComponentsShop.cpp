@@ -6,6 +6,7 @@
 #include "platform/engine/Animation.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/shop/RewardFlyInsUI.h"
+#include "client/lobby/popups/LobbyPopups.h"
 #include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
 #include "client/shop/ShopSpecialTilesUI.h"
 #include "client/social/emoji/ChestEmojiUI.h"
@@ -22,6 +23,7 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
     confirmation.Field("gemSprite", &Confirmation::gemSprite)
         .Field("goldSprite", &Confirmation::goldSprite)
         .Field("tokenDoublersSprite", &Confirmation::tokenDoublersSprite);
+    confirmation.Named<Lobby::MessageDisplayUI>("messageDisplayUI", "MessageDisplayUI");
     for (const char* object : {"defaultItemViewRoot", "confirmationViewRoot", "warpassIcon", "modelViewGO", "defaultView"})
         confirmation.Named(object);
     confirmation.Named<Engine::RectTransform>("defaultViewSpawnParent", "RectTransform");

@@ -79,14 +79,14 @@ const PurchasableProduct& SupplyPackOffer() {
 struct ProductShopViewsTest : ProductTemplatesTest {
     // The settings know the emojis "grin" and "joy" and the catalogue sells the four offers; the player
     // has 500 gems.
-    void ServeCatalogue() {
+    void ServeCatalogue(int32_t gems = 500) {
         auto settings = NewGameSettings();
         SetEmojis(*settings, {"grin", "joy"}, 2, 4);
         settings->shopProducts = {EmojiOffer(), NewCardOffer(), WarPassOffer(), SupplyPackOffer()};
         auto provider = App().Resolve<SettingsProvider>();
         provider->SetGameSettings(settings);
         SharedLogic::MetaModels::MetaModel model = NewPlayerModel(*settings, false);
-        model.gameResources->Gems->Value = 500;
+        model.gameResources->Gems->Value = gems;
         hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
         auto load = provider->LoadDatabase();
         ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.IsCompletedSuccessfully());
@@ -217,6 +217,29 @@ TEST_F(ProductShopViewsTest, TheDefaultItemDialogShowsTheWarPassAndSupplyPackTil
         EXPECT_EQ(answer ? answer->productId.value_or("?") : "none", c.answer);
         Frame();
     }
+}
+
+// A supply pack the player cannot pay for keeps the dialog open and floats "not enough money" over it.
+TEST_F(ProductShopViewsTest, APurchaseWithoutTheMoneyShowsTheDialogsMessage) {
+    ServeCatalogue(0);
+    ASSERT_NE(OpenMain(), nullptr);
+    auto result = Conductor()->OpenPurchaseConfirmAsDefaultView(SupplyPackOffer());
+    Frame();
+    auto* dialog = Shown<Shop::ShopBuyConfirmationPanelViewUI>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->messageDisplayUI, nullptr);
+    ASSERT_GT(dialog->defaultViewSpawnParent->childCount(), 0u);
+    auto* pack = dynamic_cast<Shop::ShopItemSupplyPackViewUI*>(
+        dialog->defaultViewSpawnParent->GetChild(0)->gameObject().GetComponentInChildren<Shop::ShopItemViewUIBase>());
+    ASSERT_NE(pack, nullptr);
+    ASSERT_NE(pack->buyButton, nullptr);
+    pack->buyButton->Press();
+    Frame();
+    EXPECT_FALSE(result.IsCompleted());
+    ASSERT_NE(dialog->messageDisplayUI->_MessageText, nullptr);
+    EXPECT_TRUE(dialog->messageDisplayUI->_MessageText->gameObject().activeInHierarchy());
+    EXPECT_EQ(dialog->messageDisplayUI->_MessageText->text,
+              Extensions::StringExtensions::Localize("Shop/NotEnoughMoney", "Not enough currency!"));
 }
 
 // The confirmation of an emoji offer shows the emoji's view beside the dialog's icon, without its name.
