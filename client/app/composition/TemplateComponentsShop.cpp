@@ -1,5 +1,6 @@
 // The template components of the shop's screens: the buy confirmation, the chest opening, the special
 // tiles, the larger emoji view and the fly-ins beside the currency counters.
+#include "client/app/composition/ShopCountdownUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/shop/chests/IssueRewardAnimation.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
@@ -57,6 +58,8 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
     chest.Named<Engine::Animation>("_chestAnimation", "Animation").Named<Engine::Animation>("_backgroundEffectAnimation", "Animation");
 
     // The supply-pack and war-pass tiles carry their widgets over to their copies themselves.
+    // A tile's countdown: the UI kit's countdown label under the tile's timer interface.
+    components.Add<ShopCountdownUI>("ShopCountdownUI");
     using Pack = Shop::ShopItemSupplyPackViewUI;
     components.Add<Pack>("ShopItemSupplyPackViewUI")
         .Field("dayClaimedSprite", &Pack::dayClaimedSprite)
@@ -71,6 +74,8 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
         .Reference("labelRewardInstantly", &Pack::labelRewardInstantly)
         .Reference("labelRewardInstantlyText", &Pack::labelRewardInstantlyText)
         .Reference("timeLimitObject", &Pack::timeLimitObject)
+        .ReferenceAt<ShopCountdownUI>("timeLimitTimer", [](Pack& p) -> Shop::IRichTextTimer*& { return p.timeLimitTimer; })
+        .ReferenceAt<ShopCountdownUI>("timerToNextDay", [](Pack& p) -> Shop::IRichTextTimer*& { return p.timerToNextDay; })
         .Reference("specialOfferLabel", &Pack::specialOfferLabel)
         .Reference("specialOfferLabelText", &Pack::specialOfferLabelText)
         .Reference("priceObject", &Pack::priceObject)
