@@ -151,12 +151,15 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
 
 // The collection's knight tile marks the swordsmen quest; with no quest it shows no mark.
 struct ProductCollectionMarkerTest : ProductCardDetailsTest {
-    bool KnightMarked(const char* quest) {
+    std::shared_ptr<Collection::CollectionLobbyPanelMediatorUI> OpenCollection(const char* quest) {
         Testing::ServeOwnedCards(*this, 100, quest, 0);
-        if (!OpenMain()) return false;
+        if (!OpenMain()) return nullptr;
         Conductor()->OpenCollectPanel(std::nullopt, -1, std::nullopt);
         Frame();
-        auto collection = Conductor()->GetActivePanel<Collection::CollectionLobbyPanelMediatorUI>();
+        return Conductor()->GetActivePanel<Collection::CollectionLobbyPanelMediatorUI>();
+    }
+    bool KnightMarked(const char* quest) {
+        auto collection = OpenCollection(quest);
         Collection::CollectionCardUI* tile = collection ? collection->Content().GetCard("knight") : nullptr;
         EXPECT_NE(tile, nullptr);
         EXPECT_NE(tile ? tile->_availableQuestGO : nullptr, nullptr);
@@ -166,6 +169,22 @@ struct ProductCollectionMarkerTest : ProductCardDetailsTest {
 
 TEST_F(ProductCollectionMarkerTest, AKnightTileWithASwordsmenQuestShowsTheMarker) { EXPECT_TRUE(KnightMarked(Quest)); }
 TEST_F(ProductCollectionMarkerTest, AKnightTileWithoutAQuestShowsNoMarker) { EXPECT_FALSE(KnightMarked(nullptr)); }
+
+// A tile's picture takes its state's material: the owned knight none, the horseman not found yet grey.
+TEST_F(ProductCollectionMarkerTest, ATilesPictureTakesItsStatesMaterial) {
+    auto collection = OpenCollection(nullptr);
+    ASSERT_NE(collection, nullptr);
+    struct Row {
+        const char* card;
+        const char* material;
+    };
+    for (const Row& row : {Row{"knight", ""}, Row{"horseman", "Grayscale"}}) {
+        Collection::CollectionCardUI* tile = collection->Content().GetCard(row.card);
+        ASSERT_NE(tile, nullptr) << row.card;
+        ASSERT_NE(tile->_iconImage, nullptr) << row.card;
+        EXPECT_EQ(tile->_iconImage->material, row.material) << "collection: " << row.card << " tile's picture";
+    }
+}
 
 } // namespace
 } // namespace Halvrek::Client
