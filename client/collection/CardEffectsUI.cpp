@@ -4,12 +4,20 @@
 #include <chrono>
 
 #include "client/collection/CollectionText.h"
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
 #include "platform/ui/UITweens.h"
 
 namespace Halvrek::Client::Collection {
 
 using Extensions::StringExtensions::Localize;
+
+namespace {
+// Items stand side by side only once their layout has placed them.
+void RebuildLayoutOf(const Engine::Transform& t) {
+    if (auto* layout = t.gameObject().GetComponent<Halvrek::UI::LayoutGroup>()) layout->Rebuild();
+}
+}  // namespace
 
 // ---- perk item ----
 
@@ -19,6 +27,26 @@ CardEffectItemUI::CardEffectItemUI(const CardEffectItemUI& other)
       _unlockedAtLevelText(other._unlockedAtLevelText), _upgradableGO(other._upgradableGO), _lockGO(other._lockGO),
       _button(other._button), _availablePerkUpgradeEffect(other._availablePerkUpgradeEffect),
       _perkUnlockAnimator(other._perkUnlockAnimator), _fadeGroup(other._fadeGroup), index(other.index) {}
+
+void CardEffectItemUI::Awake() {
+    const Engine::Transform& r = transform();
+    using Lobby::RebindChild;
+    using Lobby::RebindObject;
+    Halvrek::UI::Image* icon = nullptr;
+    Halvrek::UI::Image* locked = nullptr;
+    RebindChild(r, "Icon", icon);
+    RebindChild(r, "LockedIcon", locked);
+    if (icon) _iconImages = {icon, locked};
+    if (auto* bg = gameObject().GetComponent<Halvrek::UI::Image>()) _bgImage = bg;
+    if (auto* button = gameObject().GetComponent<Halvrek::UI::Button>()) _button = button;
+    if (auto* fade = gameObject().GetComponent<Halvrek::UI::CanvasGroup>()) _fadeGroup = fade;
+    RebindObject(r, "_currentLevelGO", _currentLevelGO);
+    RebindChild(r, "_currentLevelText", _currentLevelText);
+    RebindObject(r, "_unlockedAtlevelGO", _unlockedAtlevelGO);
+    RebindChild(r, "_unlockedAtLevelText", _unlockedAtLevelText);
+    RebindObject(r, "_upgradableGO", _upgradableGO);
+    RebindObject(r, "_lockGO", _lockGO);
+}
 
 void CardEffectItemUI::ListenToButton() {
     if (listening_ || !_button) return;
@@ -65,6 +93,13 @@ void SetupEffectItem(CardEffectItemUI& item, const EffectInfo& info, int32_t slo
 
 // ---- perk row ----
 
+void LobbyCardEffectsUI::Awake() {
+    std::vector<CardEffectItemUI*> items;
+    Lobby::CollectComponents(transform(), items);
+    if (!items.empty()) _effectItemsUI = std::move(items);
+    RebuildLayoutOf(transform());
+}
+
 void LobbyCardEffectsUI::Setup(std::vector<EffectInfo> effectsInfo, Sprite effectBgSprite,
                                Sprite effectMaxLevelBgSprite, Cards::Card* card) {
     effectsInfo_ = std::move(effectsInfo);
@@ -89,6 +124,7 @@ void LobbyCardEffectsUI::UpdateView() {
         if (has && card_)
             SetupEffectItem(*item, effectsInfo_[i], static_cast<int32_t>(i), *card_, effectBgSprite_, effectMaxLevelBgSprite_);
     }
+    RebuildLayoutOf(transform());
 }
 
 void LobbyCardEffectsUI::PlayPerkUnlockAnimation(int32_t index) {
@@ -97,6 +133,23 @@ void LobbyCardEffectsUI::PlayPerkUnlockAnimation(int32_t index) {
 }
 
 // ---- perk selector ----
+
+void EffectsDisplayUI::Awake() {
+    std::vector<CardEffectItemUI*> items;
+    Lobby::CollectComponents(transform(), items);
+    if (!items.empty()) {
+        _effectItemsUI = std::move(items);
+        _effectItemsTransforms.clear();
+        _perkSelectorsGO.clear();
+        for (CardEffectItemUI* item : _effectItemsUI) {
+            _effectItemsTransforms.push_back(dynamic_cast<Engine::RectTransform*>(&item->transform()));
+            _perkSelectorsGO.push_back(Lobby::FindDescendant(item->transform(), "_perkSelector"));
+        }
+    }
+    if (!_effectItemsUI.empty() && _effectItemsUI[0]->transform().parent()) RebuildLayoutOf(*_effectItemsUI[0]->transform().parent());
+    Lobby::RebindChild(transform(), "_selectedEffectNameText", _selectedEffectNameText);
+    Lobby::RebindChild(transform(), "_selectedEffectDescriptionText", _selectedEffectDescriptionText);
+}
 
 void EffectsDisplayUI::SetupEffects(std::vector<EffectInfo> effectsInfo, Sprite effectBgSprite,
                                     Sprite effectMaxLevelBgSprite, Cards::Card* card) {
@@ -120,6 +173,8 @@ void EffectsDisplayUI::UpdateView() {
     }
     for (size_t k = 0; k < _spacers.size(); ++k)
         if (_spacers[k]) _spacers[k]->SetActive(k + 1 < count);
+    if (!_effectItemsUI.empty() && _effectItemsUI[0] && _effectItemsUI[0]->transform().parent())
+        RebuildLayoutOf(*_effectItemsUI[0]->transform().parent());
 }
 
 void EffectsDisplayUI::SubscribeOnClickPerk() {
@@ -188,6 +243,31 @@ void EffectsDisplayUI::OnDestroy() {
 }
 
 // ---- level track ----
+
+void EffectUpgradeDisplayUI::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindPlace(r, "_progressTransform", _progressTransform);
+    Engine::GameObject* marks = Lobby::FindDescendant(r, "_levels");
+    if (!marks || marks->transform().children().empty()) return;
+    _effectUpgradeLevels.clear();
+    int32_t index = 0;
+    for (Engine::Transform* mark : marks->transform().children()) {
+        EffectUpgradeLevel level;
+        level._levelRootTransform = mark;
+        level._backgroundImage = mark->gameObject().GetComponent<Halvrek::UI::Image>();
+        level._levelButton = mark->gameObject().GetComponent<Halvrek::UI::Button>();
+        Lobby::RebindChild(*mark, "Selected", level._bgImage);
+        Lobby::RebindChild(*mark, "Mark", level._fgImage);
+        Lobby::RebindObject(*mark, "Arrow", level._upgradeArrowGO);
+        Lobby::RebindChild(*mark, "Text", level._levelText);
+        if (level._levelText) level._levelText->text = std::to_string(index + 1);
+        level._levelIndex = index;
+        level.isMiddleProgressPart = index > 0;
+        _effectUpgradeLevels.push_back(level);
+        ++index;
+    }
+    RebuildLayoutOf(marks->transform());
+}
 
 void EffectUpgradeDisplayUI::ListenToLevels() {
     if (listening_) return;
@@ -258,6 +338,20 @@ void EffectUpgradeDisplayUI::OnDestroy() {
 }
 
 // ---- perk details ----
+
+void CardEffectsDetails::Awake() {
+    const Engine::Transform& r = transform();
+    using Lobby::RebindChild;
+    RebindChild(r, "_effectsDisplayUI", _effectsDisplayUI);
+    RebindChild(r, "_runesDisplayUI", _runesDisplayUI);
+    RebindChild(r, "_effectUpgradeDisplayUI", _effectUpgradeDisplayUI);
+    RebindChild(r, "_runeCounterDisplayUI", _runeCounterDisplayUI);
+    Lobby::RebindObject(r, "_levelUpButtonGO", _levelUpButtonGO);
+    RebindChild(r, "_levelUpButtonGO", _levelUpButtonImage);
+    RebindChild(r, "_levelUpButtonGO", _levelUpButton);
+    RebindChild(r, "_costLevelUpText", _costLevelUpText);
+    RebindChild(r, "_levelUpText", _levelUpText);
+}
 
 void CardEffectsDetails::StopListening() {
     if (_levelUpButton && levelUpListener_) _levelUpButton->onClick.RemoveListener(levelUpListener_);

@@ -46,6 +46,9 @@ public:
                bool canBuyPerkGrade, int32_t perkGrade, bool isLastPerkGrade, int32_t unlockedAtCardLevel,
                bool isUnlocked);
     void PlayUnlockPerkAnimation();
+    // A clone finds its own widgets: the item's image and button, "Icon" and "LockedIcon", and the objects
+    // named like the fields.
+    void Awake() override;
     [[nodiscard]] bool IsUnlockAnimationRunning() const { return unlock_.Valid() && !unlock_.IsCompleted(); }
     void Start() override { ListenToButton(); }
     void ListenToButton();
@@ -70,6 +73,8 @@ public:
                Cards::Card* card);
     void UpdateView();
     void PlayPerkUnlockAnimation(int32_t index);
+    // The row's items are the perk items below it, in file order.
+    void Awake() override;
 
 private:
     std::vector<EffectInfo> effectsInfo_;
@@ -104,6 +109,8 @@ public:
     void SetupSelectedEffect(int32_t index, int32_t perkGrade, bool showUpgrade);
     void PlayBounceAnimation(int32_t index);
     [[nodiscard]] ParticleForceField* GetPerkPSForceField(int32_t index) const;
+    // The perk items below it (each with its "_perkSelector" frame) and the texts named like the fields.
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -147,6 +154,9 @@ public:
     [[nodiscard]] int32_t CurrentEffectLevel() const { return currentEffectLevel_; }
     void Start() override { ListenToLevels(); }
     void ListenToLevels();
+    // The level marks are the children of "_levels" in order (each with "Selected", "Mark", "Arrow" and
+    // "Text"); the filled bar is "_progressTransform". The second and later marks use the middle part.
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -173,6 +183,8 @@ public:
     SharedLogic::Event<int32_t> OnClickLevelUpButton;
 
     void SetKinds(const ICardKinds& kinds) { kinds_ = &kinds; }
+    // The parts below it and the level-up button "_levelUpButtonGO" with its "_costLevelUpText" and "_levelUpText".
+    void Awake() override;
     void SetupEffectsDetails(Cards::Card* card, bool isActive, int32_t effectIndex, Sprite effectLevelBgSprite,
                              Sprite effectBgSprite, Sprite effectMaxLevelBgSprite, int32_t rarityRunes,
                              int32_t nationRunes, int32_t universalRunes, LevelUpButtonData buttonData);

@@ -28,13 +28,24 @@ float RoundSquadValue(float value) {
     return value < 10 ? MathExtended::Round(value, 2) : MathExtended::Round(value, 0);
 }
 
+namespace {
+// A list stacks only the rows it shows.
+void RebuildOwnLayout(const Engine::Component& list) {
+    if (auto* layout = list.gameObject().GetComponent<Halvrek::UI::LayoutGroup>()) layout->Rebuild();
+}
+}  // namespace
+
 // ---- segment bars ----
 
 void LobbyCardDefaultParametersUI::Parameter::Setup(bool status, int32_t value, bool animate) {
     for (size_t i = 0; i < _segmentsGO.size(); ++i)
         if (_segmentsGO[i]) _segmentsGO[i]->SetActive(static_cast<int32_t>(i) < value);
     showAnimation = animate;
-    if (_root) _root->SetActive(status);
+    if (_root) {
+        _root->SetActive(status);
+        // The bar's segments stand side by side only once its layout has placed them.
+        if (auto* layout = _root->GetComponent<Halvrek::UI::LayoutGroup>()) layout->Rebuild();
+    }
 }
 
 void LobbyCardDefaultParametersUI::Awake() {
@@ -48,6 +59,7 @@ void LobbyCardDefaultParametersUI::Awake() {
         if (!segments.empty()) parameter->_segmentsGO = std::move(segments);
         if (auto* clips = root->GetComponent<ClipPlayer>()) parameter->_parameterUpgradeAnimation = clips;
         if (auto* particles = root->GetComponent<Engine::ParticleSystem>()) parameter->_parameterParticleSystem = particles;
+        if (auto* layout = root->GetComponent<Halvrek::UI::LayoutGroup>()) layout->Rebuild();
     }
 }
 
@@ -80,6 +92,15 @@ void LobbyCardDefaultParametersUI::StopParametersParticles() {
 
 void ParameterRow::Rebuild() {
     if (_rootHorizontalLayoutGroup) _rootHorizontalLayoutGroup->Rebuild();
+}
+
+void ParameterRow::Bind(const Engine::Transform& root, std::string_view name) {
+    Engine::GameObject* row = Lobby::FindDescendant(root, name);
+    if (!row) return;
+    _root = row;
+    if (auto* layout = row->GetComponent<Halvrek::UI::LayoutGroup>()) _rootHorizontalLayoutGroup = layout;
+    Lobby::RebindChild(row->transform(), "Value", _valueText);
+    Lobby::RebindChild(row->transform(), "Improvement", _improvementText);
 }
 
 void ParameterRow::Hide() {
@@ -130,6 +151,27 @@ void ParameterRow::SetupText(bool status, const std::string& value) {
 
 // ---- lists ----
 
+void LobbySquadParametersUI::Awake() {
+    const Engine::Transform& r = transform();
+    for (auto [name, row] : {std::pair{"_meleeParameter", &_meleeParameter}, std::pair{"_meleeDpsParameter", &_meleeDpsParameter},
+                             std::pair{"_rangedParameter", &_rangedParameter}, std::pair{"_rangeDpsParameter", &_rangeDpsParameter},
+                             std::pair{"_hpParameter", &_hpParameter}, std::pair{"_armorParameter", &_armorParameter},
+                             std::pair{"_speedParameter", &_speedParameter}, std::pair{"_hitSpeedMeleeParametr", &_hitSpeedMeleeParametr},
+                             std::pair{"_hitSpeedRangeParametr", &_hitSpeedRangeParametr},
+                             std::pair{"_attackRangeParametet", &_attackRangeParametet}, std::pair{"_shieldParameter", &_shieldParameter}})
+        row->Bind(r, name);
+    RebuildOwnLayout(*this);
+}
+
+void LobbySpellParametersUI::Awake() {
+    const Engine::Transform& r = transform();
+    for (auto [name, row] : {std::pair{"_damageParameter", &_damageParameter}, std::pair{"_areaParameter", &_areaParameter},
+                             std::pair{"_shotsParameter", &_shotsParameter}, std::pair{"_hitSpeedParametr", &_hitSpeedParametr},
+                             std::pair{"_durationParametr", &_durationParametr}, std::pair{"_healthParametr", &_healthParametr}})
+        row->Bind(r, name);
+    RebuildOwnLayout(*this);
+}
+
 void LobbySquadParametersUI::Setup(Cards::Card* card, bool showImprovement) {
     card_ = card;
     const SquadCard* squad = card && kinds_ ? kinds_->Squad(*card) : nullptr;
@@ -151,6 +193,7 @@ void LobbySquadParametersUI::Setup(Cards::Card* card, bool showImprovement) {
     _attackRangeParametet.SetupText(true, ranged ? FormatNumber(squad->Range(), sep) : squad->GetMainAttackName());
     _shieldParameter.SetupSquad(squad->CurrentShield() > 0, squad->CurrentShield(),
                                 grow(squad->ImprovementGradeShield()), false, sep);
+    RebuildOwnLayout(*this);
 }
 
 void LobbySpellParametersUI::Setup(Cards::Card* card, bool showImprovement) {
@@ -167,6 +210,7 @@ void LobbySpellParametersUI::Setup(Cards::Card* card, bool showImprovement) {
     _durationParametr.SetupSpell(spell->Duration() > 0, spell->Duration(), 0, sep);
     _healthParametr.SetupSpell(spell->CurrentHealth() > 0, spell->CurrentHealth(), grow(spell->ImprovementGradeHealth()),
                                sep);
+    RebuildOwnLayout(*this);
 }
 
 // ---- details ----
@@ -178,6 +222,18 @@ CardParametersDetails::CardParametersDetails(const CardParametersDetails& other)
       _detailsVideoPlayer(other._detailsVideoPlayer), _detailsVideoAvatarRawImageGO(other._detailsVideoAvatarRawImageGO),
       _detailsVideoSystemGO(other._detailsVideoSystemGO), _detailsLoadingGO(other._detailsLoadingGO),
       assets_(other.assets_), quality_(other.quality_), tweens_(other.tweens_) {}
+
+void CardParametersDetails::Awake() {
+    const Engine::Transform& r = transform();
+    Lobby::RebindChild(r, "_lobbySquadParametersUI", _lobbySquadParametersUI);
+    Lobby::RebindChild(r, "_lobbySpellParametersUI", _lobbySpellParametersUI);
+    Lobby::RebindChild(r, "_squadDetailsImage", _squadDetailsImage);
+    Lobby::RebindChild(r, "_detailsSliderBarStateHandlerUI", _detailsSliderBarStateHandlerUI);
+    Lobby::RebindChild(r, "_detailsVideoPlayer", _detailsVideoPlayer);
+    Lobby::RebindObject(r, "_detailsVideoAvatarRawImageGO", _detailsVideoAvatarRawImageGO);
+    Lobby::RebindObject(r, "_detailsVideoSystemGO", _detailsVideoSystemGO);
+    Lobby::RebindObject(r, "_detailsLoadingGO", _detailsLoadingGO);
+}
 
 void CardParametersDetails::InjectDependencies(DI::DiContainer& container) {
     if (auto assets = container.TryResolve<RemoteAssetProvider>()) assets_ = assets.get();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "client/collection/CardCopiesBars.h"
 #include "client/collection/CardKinds.h"
@@ -58,6 +59,8 @@ struct ParameterRow {
     // Spell rows: always one decimal, the culture's separator.
     void SetupSpell(bool status, float value, float improvement, char decimalSeparator);
     void SetupText(bool status, const std::string& value);
+    // The row of that name below the root: its layout, its "Value" and "Improvement" texts.
+    void Bind(const Engine::Transform& root, std::string_view name);
 
 private:
     void Hide();
@@ -76,6 +79,8 @@ public:
     void Setup(Cards::Card* card, bool showImprovement);
     void UpdateAfterGrade() { Setup(card_, true); }
     void UpdateSquadInfoPanel() {}
+    // A clone finds its rows: the objects named like the fields.
+    void Awake() override;
 
 private:
     const ICardKinds* kinds_ = nullptr;
@@ -92,6 +97,7 @@ public:
     void Setup(Cards::Card* card, bool showImprovement);
     void UpdateAfterGrade() { Setup(card_, true); }
     void UpdateSquadInfoPanel() {}
+    void Awake() override;
 
 private:
     const ICardKinds* kinds_ = nullptr;
@@ -119,6 +125,8 @@ public:
     CardParametersDetails() = default;
     CardParametersDetails(const CardParametersDetails& other);
     void InjectDependencies(DI::DiContainer& container) override;
+    // A clone finds its parts: the lists, the picture, the copies bar and the video objects named like the fields.
+    void Awake() override;
     void SetServices(RemoteAssetProvider& assets, const IUIEffectsQuality& quality, Engine::TweenManager& tweens) {
         assets_ = &assets;
         quality_ = &quality;

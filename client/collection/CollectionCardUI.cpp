@@ -128,6 +128,9 @@ void CollectionCardUI::UpdateState(State state) {
         SetShown(_arenaText, view._arenaEnabled);
         SetShown(_notFoundText, view._notFoundEnabled);
         iconMaterial = view._iconImageMaterial;
+        // The picture and both ability images take the state's material (none when it is empty).
+        for (Halvrek::UI::Image* image : {_iconImage, _mainAbilityImage, _secondAbilityImage})
+            if (image) image->material = iconMaterial;
         return;
     }
 }

@@ -51,6 +51,7 @@ void ShopBuyConfirmationPanelViewUI::Awake() {
     Lobby::RebindObject(r, "confirmationViewRoot", confirmationViewRoot);
     Lobby::RebindPlace(r, "defaultViewSpawnParent", defaultViewSpawnParent);
     Lobby::RebindChild(r, "canvasGroup", canvasGroup);
+    Lobby::RebindChild(r, "messageDisplayUI", messageDisplayUI);
     Lobby::RebindChild(r, "title", title);
     Lobby::RebindChild(r, "arenaText", arenaText);
     Lobby::RebindChild(r, "description", description);

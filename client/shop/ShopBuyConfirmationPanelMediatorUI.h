@@ -9,6 +9,7 @@
 
 #include "client/collection/CollectionCardUI.h"
 #include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/popups/LobbyPopups.h"
 #include "client/shop/ShopItemViewUI.h"
 #include "client/shop/ShopSpecialTilesUI.h"
 #include "client/shop/ShopUIUtils.h"
@@ -80,6 +81,7 @@ public:
     Halvrek::UI::Text* cardAmountText = nullptr;
     std::string gemSprite = "gem", goldSprite = "gold", tokenDoublersSprite = "tokenDoublers";
     std::string lastMessage;  // the floating message shown last
+    Lobby::MessageDisplayUI* messageDisplayUI = nullptr;
 
     // A clone takes its widgets from its own objects of the fields' names; a field with no such object
     // keeps its reference.
@@ -89,7 +91,11 @@ public:
                                                       const Collection::IUIDataProvider* data) const;
     [[nodiscard]] static Mathf::Color GetRewardAmountTextColor(RewardType rewardType);
     void ResetPriceTextPosition();
-    void ShowMessage(const std::string& text) { lastMessage = text; }
+    // The floating message over the dialog ("not enough money").
+    void ShowMessage(const std::string& text) {
+        lastMessage = text;
+        if (messageDisplayUI) messageDisplayUI->ShowMessage(text);
+    }
     void SetThankYouUI(const std::string& dialogText, const std::string& buttonText, std::function<void()> onPressOk);
     void SetConfirmBuyAsProductItemUI(const ConfirmAnswer& onConfirm);
 };

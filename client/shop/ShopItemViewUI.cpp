@@ -72,6 +72,8 @@ void ShopItemViewUI::Awake() {
     Lobby::RebindPlace(r, "staticProgressAd", staticProgressAd);
     Lobby::RebindPlace(r, "dynamicProgressAd", dynamicProgressAd);
     Lobby::RebindObject(r, "recoveryTimerAdRoot", recoveryTimerAdRoot);
+    Lobby::RebindChild(r, "timeLimitPanel", timeLimitPanel);
+    Lobby::RebindChild(r, "recoveryTimerAd", recoveryTimerAd);
 }
 
 void ShopItemViewUI::Init(const PurchasableProduct& p, Collection::IUICardFactory& cardFactory,

@@ -90,6 +90,7 @@ Tasks::Task<void> ShopPanelMediatorUI::BuildScreen() {
     const int32_t arena = s_.trophyRoad ? s_.trophyRoad->GetCurrentArenaLevel() : 0;
     std::shared_ptr<bool> alive = alive_;
     try {
+        view->ShowDefaultLoader();
         co_await view->GenerateProductsUI(s_.pages, arena);
         if (!*alive) co_return;
         if ((view = View.Get())) {

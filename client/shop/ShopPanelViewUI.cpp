@@ -478,7 +478,12 @@ Tasks::Task<void> ShopPanelViewUI::HideLoader() {
         if (auto* g = target.Get()) g->gameObject().SetActive(false);
 }
 
+void ShopPanelViewUI::ShowDefaultLoader() {
+    if (!Destroyed() && defaultLoader && !defaultLoaderHidden_) defaultLoader->SetActive(true);
+}
+
 void ShopPanelViewUI::HideDefaultLoader() {
+    defaultLoaderHidden_ = true;
     if (!Destroyed() && defaultLoader) defaultLoader->SetActive(false);
 }
 

@@ -225,6 +225,8 @@ public:
     void UpdateView(const std::string& productId, const IShopCatalogue& catalogue);
     Tasks::Task<void> OpenLoader(bool showAnimation);
     Tasks::Task<void> HideLoader();
+    // The default loader is off in the template and shows while the shop builds for the first time.
+    void ShowDefaultLoader();
     void HideDefaultLoader();
     Tasks::Task<void> OpenShopByFade();
     Tasks::Task<void> HideShopByFade();
@@ -238,6 +240,7 @@ public:
     Tasks::Task<const Engine::GameObject*> LoadItemUIAsset(IShopTileAssets& assets, const PurchasableProduct& product);
 
 private:
+    bool defaultLoaderHidden_ = false;
     Tasks::Task<void> WaitFrames(int frames);
     Tasks::Task<void> Fade(std::vector<Halvrek::UI::CanvasGroup*> groups, float to, float duration, float delay);
 

@@ -12,6 +12,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/Logger.h"
+#include "client/shell/util/StringExtensions.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 
 namespace Halvrek::Client {
@@ -41,7 +42,7 @@ void CommonInstaller::BindCards(DI::DiContainer& container) {
         // after the decks (its room profile reads them).
         DI::DiContainer* scope = &c;
         services.runningBattleMode = [scope] { return static_cast<BattleMode>(scope->Resolve<GameDirector>()->CurrentBattleMode); };
-        services.localize = [](const std::string& key) { return key; };
+        services.localize = [](const std::string& key) { return Extensions::StringExtensions::Localize(key); };
         services.log = [](const std::string& line) { Logger::LogDeckBuilding(line); };
         return Keeping(std::make_unique<PlayerDecks>(*cards, *c.Hub(), *models, *variants, *random, std::move(services)), cards,
                        models, variants, random, factory, lock);

@@ -5,6 +5,7 @@
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/CardsDirector.h"
+#include "client/app/composition/CardQuestListUI.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
 #include "client/app/composition/ScreenSoftTips.h"
 #include "client/social/emoji/EmojiDirector.h"
@@ -23,6 +24,9 @@ void AddCollectionScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) 
 }
 
 void BindCollectionScreens(DI::DiContainer& container) {
+    // The collection's tiles mark the cards some quest needs.
+    container.BindInterfacesTo<QuestCardLookups, Collection::IQuestCardLookups>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<QuestCardLookups>(c.Resolve<Progression::IQuestDirector>()); });
     // The dialogs reach the lobby conductor through the dialog ports' `UI::ILobbyConductorUI`.
     // One record for every opening: the screen keeps its pointers, the record keeps what they point to.
     container.Bind<CollectionScreen::Services>().AsSingle().FromMethod([](DI::DiContainer& c) {

@@ -1,6 +1,11 @@
 // The stored user info with the hub's signals routed to it, its view for the migrations, the game-state
 // trail and the error reports: apart from ProjectInstaller.cpp so that no one installer file compiles
 // every binding.
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
 #include "client/integrations/analytics/AttributionReceiver.h"
 #include "client/integrations/analytics/CrashReporting.h"
 #include "client/integrations/analytics/GameStateDirector.h"
@@ -56,6 +61,15 @@ std::shared_ptr<std::vector<Signals::SignalSubscription>> RouteToUserInfo(Signal
     return routes;
 }
 
+// The machine's physical memory, 0 when it cannot be read.
+int32_t SystemMemoryMegabytes() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long size = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || size <= 0) return 0;
+    const long long megabytes = static_cast<long long>(pages) * size / (1024 * 1024);
+    return static_cast<int32_t>(std::min<long long>(megabytes, INT32_MAX));
+}
+
 } // namespace
 
 void ProjectInstaller::BindAnalyticsServices(DI::DiContainer& container) {
@@ -68,6 +82,8 @@ void ProjectInstaller::BindAnalyticsServices(DI::DiContainer& container) {
         Tasks::FrameLoop* loop = &c.Loop();
         A::ClientFacts facts;
         facts.clientVersion = c.Resolve<SettingsProvider>()->ReleaseVersion();
+        facts.systemMemoryMegabytes = SystemMemoryMegabytes();
+        facts.is64Bit = sizeof(void*) == 8;
         auto info = Keeping(std::make_unique<A::UserInfoDirector>(*store, *c.Hub(), *models, *settings, facts, [loop] { return loop->UtcNow(); },
                                                                   [loop] { return loop->RealtimeSinceStartup(); }),
                             models, settings, store);

@@ -6,6 +6,7 @@
 #include "client/collection/CardCopiesBars.h"
 #include "client/collection/CardInfoLobbyPanelUI.h"
 #include "client/collection/CardParametersUI.h"
+#include "client/app/composition/CardQuestListUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/shop/CurrencyDisplayUI.h"
@@ -215,6 +216,52 @@ void AddCardInfo(UI::TemplateComponents& components) {
         .Named<W::Image>("sliderFillerImage", "Image")
         .Named<W::Image>("arrowImage", "Image");
 
+    // The perks: the row's and the selector's items, the level track, the details with the level-up button.
+    auto perk = components.Add<CardEffectItemUI>("CardEffectItemUI");
+    for (const char* image : {"Icon", "LockedIcon"}) perk.Named<W::Image>(image, "Image");
+    for (const char* object : {"_currentLevelGO", "_unlockedAtlevelGO", "_upgradableGO", "_lockGO"}) perk.Named(object);
+    for (const char* text : {"_currentLevelText", "_unlockedAtLevelText"}) perk.Named<W::Text>(text, "Text");
+    components.Add<LobbyCardEffectsUI>("LobbyCardEffectsUI");
+    components.Add<EffectsDisplayUI>("EffectsDisplayUI")
+        .Field("_effectBaseSize", &EffectsDisplayUI::_effectBaseSize)
+        .Field("_effectBaseScale", &EffectsDisplayUI::_effectBaseScale)
+        .Named<W::Text>("_selectedEffectNameText", "Text")
+        .Named<W::Text>("_selectedEffectDescriptionText", "Text");
+    using Track = EffectUpgradeDisplayUI;
+    components.Add<Track>("EffectUpgradeDisplayUI")
+        .Field("_segmentLength", &Track::_segmentLength)
+        .Field("_spacerLength", &Track::_spacerLength)
+        .Field("animationTime", &Track::animationTime)
+        .Field("_lockedLevelSprite", &Track::_lockedLevelSprite)
+        .Field("_unlockedLevelSprite", &Track::_unlockedLevelSprite)
+        .Named<Engine::RectTransform>("_progressTransform", "RectTransform")
+        .Named("_levels");
+    components.Add<CardEffectsDetails>("CardEffectsDetails")
+        .Named<EffectsDisplayUI>("_effectsDisplayUI", "EffectsDisplayUI")
+        .Named<EffectUpgradeDisplayUI>("_effectUpgradeDisplayUI", "EffectUpgradeDisplayUI")
+        .Named<W::Button>("_levelUpButtonGO", "Button")
+        .Named<W::Text>("_costLevelUpText", "Text")
+        .Named<W::Text>("_levelUpText", "Text");
+    // The parameter details: every row is the object named like its field, with "Value" and "Improvement".
+    components.Add<LobbySquadParametersUI>("LobbySquadParametersUI");
+    components.Add<LobbySpellParametersUI>("LobbySpellParametersUI");
+    components.Add<CardParametersDetails>("CardParametersDetails")
+        .Named<LobbySquadParametersUI>("_lobbySquadParametersUI", "LobbySquadParametersUI")
+        .Named<LobbySpellParametersUI>("_lobbySpellParametersUI", "LobbySpellParametersUI");
+    // The card's quests.
+    components.Add<Progression::SquadQuestsManagerUI>("SquadQuestsManagerUI");
+    components.Add<Progression::RectMask2D>("RectMask2D");
+    components.Add<CardQuestListUI>("CardQuestListUI")
+        .Named("Entry")
+        .Named<W::ScrollRect>("Scroll", "ScrollRect")
+        .Named<Engine::RectTransform>("Content", "RectTransform")
+        .Named<W::CanvasGroup>("Previous", "CanvasGroup")
+        .Named<W::CanvasGroup>("Next", "CanvasGroup");
+    components.Add<CardQuestRowUI>("CardQuestRowUI")
+        .Named<W::Text>("Name", "Text")
+        .Named<W::Text>("Progress", "Text")
+        .Named<W::Slider>("Bar", "Slider");
+
     using View = CardInfoLobbyPanelViewUI;
     auto view = components.Add<View>("CardInfoLobbyPanelViewUI")
                     .Field("animationTime", &View::animationTime)
@@ -237,7 +284,11 @@ void AddCardInfo(UI::TemplateComponents& components) {
         .Named<LobbyCardDefaultParametersUI>("_defaultParameters", "LobbyCardDefaultParametersUI")
         .Named<W::LayoutGroup>("_parametersLayout", "LayoutGroup")
         .Named<SliderBarStateHandlerUI>("_sliderBar", "SliderBarStateHandlerUI")
-        .Named<Shop::CurrencyDisplayUI>("_currencyDisplay", "CurrencyDisplayUI");
+        .Named<Shop::CurrencyDisplayUI>("_currencyDisplay", "CurrencyDisplayUI")
+        .Named<LobbyCardEffectsUI>("_effectsUI", "LobbyCardEffectsUI")
+        .Named<CardParametersDetails>("_parametersDetails", "CardParametersDetails")
+        .Named<CardEffectsDetails>("_effectsDetails", "CardEffectsDetails")
+        .Named<CardQuestListUI>("_questsView", "CardQuestListUI");
 }
 } // namespace
 

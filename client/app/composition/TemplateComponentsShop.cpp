@@ -1,11 +1,13 @@
 // The template components of the shop's screens: the buy confirmation, the chest opening, the special
 // tiles, the larger emoji view and the fly-ins beside the currency counters.
+#include "client/app/composition/ShopCountdownUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/shop/chests/IssueRewardAnimation.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "platform/engine/Animation.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/shop/RewardFlyInsUI.h"
+#include "client/lobby/popups/LobbyPopups.h"
 #include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
 #include "client/shop/ShopSpecialTilesUI.h"
 #include "client/social/emoji/ChestEmojiUI.h"
@@ -22,6 +24,7 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
     confirmation.Field("gemSprite", &Confirmation::gemSprite)
         .Field("goldSprite", &Confirmation::goldSprite)
         .Field("tokenDoublersSprite", &Confirmation::tokenDoublersSprite);
+    confirmation.Named<Lobby::MessageDisplayUI>("messageDisplayUI", "MessageDisplayUI");
     for (const char* object : {"defaultItemViewRoot", "confirmationViewRoot", "warpassIcon", "modelViewGO", "defaultView"})
         confirmation.Named(object);
     confirmation.Named<Engine::RectTransform>("defaultViewSpawnParent", "RectTransform");
@@ -55,6 +58,8 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
     chest.Named<Engine::Animation>("_chestAnimation", "Animation").Named<Engine::Animation>("_backgroundEffectAnimation", "Animation");
 
     // The supply-pack and war-pass tiles carry their widgets over to their copies themselves.
+    // A tile's countdown: the UI kit's countdown label under the tile's timer interface.
+    components.Add<ShopCountdownUI>("ShopCountdownUI");
     using Pack = Shop::ShopItemSupplyPackViewUI;
     components.Add<Pack>("ShopItemSupplyPackViewUI")
         .Field("dayClaimedSprite", &Pack::dayClaimedSprite)
@@ -69,6 +74,8 @@ void AddShopTemplateComponents(UI::TemplateComponents& components) {
         .Reference("labelRewardInstantly", &Pack::labelRewardInstantly)
         .Reference("labelRewardInstantlyText", &Pack::labelRewardInstantlyText)
         .Reference("timeLimitObject", &Pack::timeLimitObject)
+        .ReferenceAt<ShopCountdownUI>("timeLimitTimer", [](Pack& p) -> Shop::IRichTextTimer*& { return p.timeLimitTimer; })
+        .ReferenceAt<ShopCountdownUI>("timerToNextDay", [](Pack& p) -> Shop::IRichTextTimer*& { return p.timerToNextDay; })
         .Reference("specialOfferLabel", &Pack::specialOfferLabel)
         .Reference("specialOfferLabelText", &Pack::specialOfferLabelText)
         .Reference("priceObject", &Pack::priceObject)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/shell/util/Logger.h"
+#include "client/shell/util/ShellSignals.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
@@ -92,6 +93,7 @@ void UserInfoDirector::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) return;
     ++sessionOnFocusCount_;
     hub_.Fire(ApplicationOnFocusEvent{sessionOnFocusCount_});
+    hub_.Fire(AnalyticSignal{AnalyticEvents::ApplicationOnFocus, {{"Application on focus", std::to_string(sessionOnFocusCount_)}}});
 }
 
 // Handlers of a replaced model act only while it is the installed one and this director exists.

@@ -27,9 +27,9 @@ public:
 
     const Engine::GameObject* _squadQuestTemplate = nullptr;
     Engine::RectTransform* _contenRectTransform = nullptr;
-    UI::ScrollRect* _contentScrollRect = nullptr;
-    UI::CanvasGroup* _previousQuestButton = nullptr;
-    UI::CanvasGroup* _nextQuestButton = nullptr;
+    ::Halvrek::UI::ScrollRect* _contentScrollRect = nullptr;
+    ::Halvrek::UI::CanvasGroup* _previousQuestButton = nullptr;
+    ::Halvrek::UI::CanvasGroup* _nextQuestButton = nullptr;
 
     HandlerList<const std::string&> OnClickQuestItem;
 

@@ -3,10 +3,14 @@
 #include "client/hub/HubPayloads.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
+#include "meta/model/quests/GeneratedQuest.h"
+#include "meta/model/quests/QuestStates.h"
+#include "meta/rules/quests/QuestSettingsKinds.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "tests/client/app/composition/LobbyCollectionRig.h"
+#include "tests/client/app/composition/QuestModelFixture.h"
 
 namespace Halvrek::Client::Testing {
 
@@ -22,8 +26,20 @@ void ServeEmojis(CompositionRig& rig, const std::vector<std::string>& codes) {
     rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(CompositionRig::NewPlayerModel(*settings, false)));
 }
 
-void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold) {
+void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold) { ServeOwnedCards(rig, gold, nullptr, 0); }
+
+void ServeOwnedCards(CompositionRig& rig, int32_t gold, const char* swordsmenQuest, int32_t played) {
+    namespace QS = SharedLogic::GameSettingsModels::Quest;
+    namespace QST = SharedLogic::Quests;
     auto settings = CompositionRig::NewGameSettings();
+    if (swordsmenQuest) {
+        WithoutQuestGeneration(*settings);
+        QS::PlayCardWithCardTypeQuestSettings quest;
+        quest.Code = swordsmenQuest;
+        quest.Count = 5;
+        quest.cardType = QST::QuestSquadType::Swordsman;
+        settings->QuestsSettings->Quests->emplace_back(quest);
+    }
     SharedLogic::GameSettingsModels::ExperienceSettings experience;
     experience._levels.emplace();
     SharedLogic::GameSettingsModels::PlayerLevel first;
@@ -33,6 +49,17 @@ void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold) {
     rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
     SharedLogic::MetaModels::MetaModel model = CompositionRig::NewPlayerModel(*settings, true);
     model.gameResources->Gold->Value = gold;
+    if (swordsmenQuest) {
+        // The knight's first perk slot is open, at its first grade.
+        for (auto& card : *model.collection->Cards)
+            if (card->Code && *card->Code == "knight") card->PerkSlots = std::vector<int32_t>{0};
+        model.questsModel->questsEnabled = true;
+        model.questPlannerModel->dailyQuests->push_back(std::make_shared<const QST::GeneratedQuest>(swordsmenQuest, false));
+        QST::PlayCardWithCardTypeQuestState state;
+        state.Code = swordsmenQuest;
+        state.PlayCount = played;
+        model.questsModel->questStates->emplace_back(state);
+    }
     rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
 }
 

@@ -59,6 +59,9 @@ namespace Halvrek::Client::Testing {
 // The hub serves the rig's new account (6 knights and 2 fireballs of grade 1) with this much gold; the
 // settings provider's game settings gain an experience table (a card upgrade pays 5, 10, 15 by grade).
 void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold);
+// The same with a daily quest of that code to play swordsmen 5 times, played so often already, and the
+// knight's first perk slot open.
+void ServeOwnedCards(CompositionRig& rig, int32_t gold, const char* swordsmenQuest, int32_t played);
 } // namespace Halvrek::Client::Testing
 
 namespace Halvrek::Client::Testing {

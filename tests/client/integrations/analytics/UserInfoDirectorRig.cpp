@@ -30,6 +30,7 @@ UserInfoDirectorTest::UserInfoDirectorTest() {
     gold = &rig.Record<GoldSpendedSignal>();
     rig.Declare<GemsSpendedSignal>();
     focus = &rig.Record<ApplicationOnFocusEvent>();
+    analytics = &rig.Record<Client::AnalyticSignal>();
 }
 
 std::unique_ptr<UserInfoDirector> UserInfoDirectorTest::Start(const std::string& version) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/shell/util/ShellSignals.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing {
@@ -30,6 +31,7 @@ protected:
     Wire::DateTime now{2026, 12, 1, 10, 0, 0, Wire::DateTimeKind::Utc};
     std::vector<Client::Integrations::Analytics::GoldSpendedSignal>* gold = nullptr;
     std::vector<Client::Integrations::Analytics::ApplicationOnFocusEvent>* focus = nullptr;
+    std::vector<Client::AnalyticSignal>* analytics = nullptr;
 };
 
 }  // namespace Halvrek::Testing

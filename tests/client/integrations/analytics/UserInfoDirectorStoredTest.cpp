@@ -31,6 +31,10 @@ TEST_F(UserInfoDirectorTest, ProductsLandingInfoFocusAndTheStoredText) {
     d->OnApplicationFocus(true);
     ASSERT_EQ(focus->size(), 2u);
     EXPECT_EQ(focus->back().count, 2);
+    // Each focus gain is also the analytics event with the count so far.
+    ASSERT_EQ(analytics->size(), 2u);
+    EXPECT_EQ(analytics->back().Event, Client::AnalyticEvents::ApplicationOnFocus);
+    EXPECT_EQ(analytics->back().Parameters, (std::map<std::string, std::string>{{"Application on focus", "2"}}));
 
     const auto properties = d->GetUserInfoForEventAnalytics();
     EXPECT_EQ(properties.size(), 56u);

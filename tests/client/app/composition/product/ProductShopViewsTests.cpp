@@ -79,14 +79,15 @@ const PurchasableProduct& SupplyPackOffer() {
 struct ProductShopViewsTest : ProductTemplatesTest {
     // The settings know the emojis "grin" and "joy" and the catalogue sells the four offers; the player
     // has 500 gems.
-    void ServeCatalogue() {
+    void ServeCatalogue(int32_t gems = 500, std::vector<PurchasableProduct> more = {}) {
         auto settings = NewGameSettings();
         SetEmojis(*settings, {"grin", "joy"}, 2, 4);
         settings->shopProducts = {EmojiOffer(), NewCardOffer(), WarPassOffer(), SupplyPackOffer()};
+        for (auto& p : more) settings->shopProducts->push_back(std::move(p));
         auto provider = App().Resolve<SettingsProvider>();
         provider->SetGameSettings(settings);
         SharedLogic::MetaModels::MetaModel model = NewPlayerModel(*settings, false);
-        model.gameResources->Gems->Value = 500;
+        model.gameResources->Gems->Value = gems;
         hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
         auto load = provider->LoadDatabase();
         ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.IsCompletedSuccessfully());
@@ -217,6 +218,60 @@ TEST_F(ProductShopViewsTest, TheDefaultItemDialogShowsTheWarPassAndSupplyPackTil
         EXPECT_EQ(answer ? answer->productId.value_or("?") : "none", c.answer);
         Frame();
     }
+}
+
+// A starter offer ending in 2 hours shows its countdown on its tile, on the client clock: the text counts
+// the seconds down while frames pass.
+TEST_F(ProductShopViewsTest, TheStarterOffersTimerCountsDownOnTheClientClock) {
+    Testing::LoadProductEnglishTexts();
+    PurchasableProduct starter = Offer("starter_offer", RewardType::Gold, 500, "", "shop_starter");
+    starter.endSale = loop.UtcNow() + Wire::TimeSpan::FromHours(2);
+    ServeCatalogue(500, {starter});
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickGold);
+    auto* view = Shown<Shop::ShopPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    const Engine::Transform* page = nullptr;
+    for (const auto& c : view->categories)
+        if (c.category == ShopItemCategory::Gems) page = c.itemsContainer;
+    ASSERT_NE(page, nullptr);
+    Shop::ShopItemViewUI* tile = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (tile = Tile(Below<Shop::ShopItemViewUI>(*page), "starter_offer")) != nullptr; }, 30));
+    ASSERT_NE(tile->timeLimitPanel, nullptr) << "the tile's countdown";
+    ASSERT_NE(tile->rootTimerGO, nullptr);
+    EXPECT_TRUE(tile->rootTimerGO->activeSelf());
+    auto* label = Lobby::FindDescendant(tile->transform(), "timeLimitPanel")->GetComponent<Halvrek::UI::Text>();
+    ASSERT_TRUE(FramesUntil([&] { return !label->text.empty(); }, 5));
+    const std::string first = label->text;
+    EXPECT_NE(first.find("<sprite=8>"), std::string::npos) << first;
+    EXPECT_NE(first.find('1'), std::string::npos) << "1 hour and some minutes left: " << first;
+    // Minutes and seconds after a minute and a half: the text moves on.
+    for (int i = 0; i < 900; ++i) Frame();
+    EXPECT_NE(label->text, first);
+}
+
+// A supply pack the player cannot pay for keeps the dialog open and floats "not enough money" over it.
+TEST_F(ProductShopViewsTest, APurchaseWithoutTheMoneyShowsTheDialogsMessage) {
+    ServeCatalogue(0);
+    ASSERT_NE(OpenMain(), nullptr);
+    auto result = Conductor()->OpenPurchaseConfirmAsDefaultView(SupplyPackOffer());
+    Frame();
+    auto* dialog = Shown<Shop::ShopBuyConfirmationPanelViewUI>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->messageDisplayUI, nullptr);
+    ASSERT_GT(dialog->defaultViewSpawnParent->childCount(), 0u);
+    auto* pack = dynamic_cast<Shop::ShopItemSupplyPackViewUI*>(
+        dialog->defaultViewSpawnParent->GetChild(0)->gameObject().GetComponentInChildren<Shop::ShopItemViewUIBase>());
+    ASSERT_NE(pack, nullptr);
+    ASSERT_NE(pack->buyButton, nullptr);
+    pack->buyButton->Press();
+    Frame();
+    EXPECT_FALSE(result.IsCompleted());
+    ASSERT_NE(dialog->messageDisplayUI->_MessageText, nullptr);
+    EXPECT_TRUE(dialog->messageDisplayUI->_MessageText->gameObject().activeInHierarchy());
+    EXPECT_EQ(dialog->messageDisplayUI->_MessageText->text,
+              Extensions::StringExtensions::Localize("Shop/NotEnoughMoney", "Not enough currency!"));
 }
 
 // The confirmation of an emoji offer shows the emoji's view beside the dialog's icon, without its name.

@@ -1,0 +1,190 @@
+// The card details and the collection from the product's templates over the production composition, with
+// a player who owns knights and fireballs and has a daily quest to play swordsmen: each element the
+// player sees, as a row of (screen, element, expected content).
+#include <gtest/gtest.h>
+
+#include "tests/client/app/composition/product/ProductContent.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/app/composition/CardQuestListUI.h"
+#include "client/app/composition/TemplateComponentTable.h"
+#include "client/collection/CardInfoLobbyPanelUI.h"
+#include "client/collection/CollectionCardUI.h"
+#include "client/collection/CollectionLobbyPanelMediatorUI.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/services/CardsDirector.h"
+#include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/util/StringExtensions.h"
+#include "tests/client/app/composition/LobbyCollectionRig.h"
+
+namespace Halvrek::Client {
+namespace {
+
+using Collection::CardInfoLobbyPanelViewUI;
+using Testing::ProductTemplatesTest;
+
+constexpr const char* Quest = "daily-swordsmen";
+
+struct ProductCardDetailsTest : ProductTemplatesTest {
+    Engine::GameObject* Find(const Engine::Component& at, const char* path) {
+        // "A/B": B below A.
+        const Engine::Transform* from = &at.transform();
+        std::string rest = path;
+        Engine::GameObject* found = nullptr;
+        while (!rest.empty()) {
+            const size_t slash = rest.find('/');
+            found = Lobby::FindDescendant(*from, rest.substr(0, slash));
+            if (!found) return nullptr;
+            from = &found->transform();
+            rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+        }
+        return found;
+    }
+    std::string Text(const Engine::Component& at, const char* path) {
+        Engine::GameObject* object = Find(at, path);
+        auto* text = object ? object->GetComponent<Halvrek::UI::Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
+    bool Shows(const Engine::Component& at, const char* path) {
+        Engine::GameObject* object = Find(at, path);
+        return object && object->activeInHierarchy();
+    }
+    // The x of each of the object's shown children, left to right as laid out.
+    std::vector<float> ChildXs(const Engine::Component& at, const char* path) {
+        std::vector<float> xs;
+        if (Engine::GameObject* object = Find(at, path))
+            for (Engine::Transform* child : object->transform().children())
+                if (child->gameObject().activeSelf()) xs.push_back(child->localPosition().x);
+        return xs;
+    }
+    void Press(const Engine::Component& at, const char* path) {
+        Engine::GameObject* object = Find(at, path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->GetComponent<Halvrek::UI::Button>()->Press()) << path;
+    }
+};
+
+bool StrictlyIncreasing(const std::vector<float>& xs) {
+    for (size_t i = 1; i < xs.size(); ++i)
+        if (!(xs[i] > xs[i - 1])) return false;
+    return xs.size() > 1;
+}
+
+TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersAndQuests) {
+    Testing::ServeOwnedCards(*this, 100, Quest, 2);
+    ASSERT_NE(OpenMain(), nullptr);
+    // The perks' texts and looks come with the client's settings database.
+    auto load = App().Resolve<SettingsProvider>()->LoadDatabase();
+    ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }));
+    Cards::Card* knight = App().Resolve<Cards::CardsDirector>()->GetCard("knight");
+    ASSERT_NE(knight, nullptr);
+    // The built-in knight's three perk slots: first strike, shield and stun.
+    const size_t perks = 3;
+    Lobby().Hub()->Fire(OpenCardInfoSignal{knight});
+    Frame();
+    auto* view = Shown<CardInfoLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
+
+    struct Row {
+        const char* element;
+        std::function<std::string()> shown;
+        std::string expected;
+    };
+    auto count = [](size_t n) { return std::to_string(n); };
+    auto flag = [](bool b) { return std::string(b ? "shown" : "hidden"); };
+    const auto& segments = knight->View()._container._squadParameters;
+    auto shownSegments = [&](const char* bar) { return count(ChildXs(*view, bar).size()); };
+    const std::vector<Row> main = {
+        {"damage bar's segments", [&] { return shownSegments("_damageParametr"); }, count(static_cast<size_t>(segments._offense))},
+        {"health bar's segments", [&] { return shownSegments("_hpParametr"); }, count(static_cast<size_t>(segments._defense))},
+        {"damage segments side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_damageParametr"))); },
+         flag(segments._offense > 1)},
+        {"perk row's items", [&] { return count(ChildXs(*view, "_effectsUI").size()); }, count(perks)},
+        {"perk items side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_effectsUI"))); }, flag(perks > 1)},
+        {"open perk's level", [&] { return Text(*view, "_effectsUI/Perk/_currentLevelText"); }, "1"},
+        {"open perk's lock", [&] { return flag(Shows(*view, "_effectsUI/Perk/_lockGO")); }, "hidden"},
+        {"quest list", [&] { return flag(Shows(*view, "_questsView")); }, "shown"},
+        {"quest row's progress", [&] { return Text(*view, "_questsView/Content/Progress"); }, "2/5"},
+        {"quest row's text", [&] { return flag(Text(*view, "_questsView/Content/Name").size() > 0); }, "shown"},
+        {"parameter details before the press", [&] { return flag(Shows(*view, "_parametersDetails")); }, "hidden"},
+    };
+    for (const Row& row : main) EXPECT_EQ(row.shown(), row.expected) << "card details: " << row.element;
+
+    // The details button opens the figures at the current grade in place of the summary.
+    Press(*view, "ParametersDetailsButton");
+    const std::vector<Row> parameters = {
+        {"parameter details", [&] { return flag(Shows(*view, "_parametersDetails")); }, "shown"},
+        {"squad list", [&] { return flag(Shows(*view, "_lobbySquadParametersUI")); }, "shown"},
+        {"spell list", [&] { return flag(Shows(*view, "_lobbySpellParametersUI")); }, "hidden"},
+        {"health value", [&] { return flag(!Text(*view, "_hpParameter/Value").empty()); }, "shown"},
+        {"health label", [&] { return Text(*view, "_hpParameter/Label"); }, "Health"},
+        {"rows stacked", [&] {
+             std::vector<float> ys;
+             if (Engine::GameObject* list = Find(*view, "_lobbySquadParametersUI"))
+                 for (Engine::Transform* r : list->transform().children())
+                     if (r->gameObject().activeSelf()) ys.push_back(-r->localPosition().y);
+             return flag(StrictlyIncreasing(ys));
+         }, "shown"},
+        {"summary while open", [&] { return flag(Shows(*view, "_descriptionText")); }, "hidden"},
+    };
+    for (const Row& row : parameters) EXPECT_EQ(row.shown(), row.expected) << "parameter details: " << row.element;
+    Press(*view, "_parametersDetails/CloseButton");
+    EXPECT_FALSE(Shows(*view, "_parametersDetails"));
+    EXPECT_TRUE(Shows(*view, "_descriptionText"));
+
+    // A perk item opens the perk details on the selected perk's texts and level track.
+    Press(*view, "_effectsUI/Perk");
+    const std::vector<Row> details = {
+        {"perk details", [&] { return flag(Shows(*view, "_effectsDetails")); }, "shown"},
+        {"level-up cost", [&] { return Text(*view, "_costLevelUpText"); },
+         "<sprite=9> " + (knight->GetExperienceForPerkUpgrade(0) < 1 ? std::string("-") : std::to_string(knight->GetExperienceForPerkUpgrade(0)))},
+        {"selector's items", [&] { return count(ChildXs(*view, "_effectsDisplayUI/Items").size()); }, count(perks)},
+        {"level marks side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_levels"))); }, "shown"},
+        {"perk row while open", [&] { return flag(Shows(*view, "_effectsUI")); }, "hidden"},
+    };
+    for (const Row& row : details) EXPECT_EQ(row.shown(), row.expected) << "perk details: " << row.element;
+}
+
+// The collection's knight tile marks the swordsmen quest; with no quest it shows no mark.
+struct ProductCollectionMarkerTest : ProductCardDetailsTest {
+    std::shared_ptr<Collection::CollectionLobbyPanelMediatorUI> OpenCollection(const char* quest) {
+        Testing::ServeOwnedCards(*this, 100, quest, 0);
+        if (!OpenMain()) return nullptr;
+        Conductor()->OpenCollectPanel(std::nullopt, -1, std::nullopt);
+        Frame();
+        return Conductor()->GetActivePanel<Collection::CollectionLobbyPanelMediatorUI>();
+    }
+    bool KnightMarked(const char* quest) {
+        auto collection = OpenCollection(quest);
+        Collection::CollectionCardUI* tile = collection ? collection->Content().GetCard("knight") : nullptr;
+        EXPECT_NE(tile, nullptr);
+        EXPECT_NE(tile ? tile->_availableQuestGO : nullptr, nullptr);
+        return tile && tile->_availableQuestGO && tile->_availableQuestGO->activeSelf();
+    }
+};
+
+TEST_F(ProductCollectionMarkerTest, AKnightTileWithASwordsmenQuestShowsTheMarker) { EXPECT_TRUE(KnightMarked(Quest)); }
+TEST_F(ProductCollectionMarkerTest, AKnightTileWithoutAQuestShowsNoMarker) { EXPECT_FALSE(KnightMarked(nullptr)); }
+
+// A tile's picture takes its state's material: the owned knight none, the horseman not found yet grey.
+TEST_F(ProductCollectionMarkerTest, ATilesPictureTakesItsStatesMaterial) {
+    auto collection = OpenCollection(nullptr);
+    ASSERT_NE(collection, nullptr);
+    struct Row {
+        const char* card;
+        const char* material;
+    };
+    for (const Row& row : {Row{"knight", ""}, Row{"horseman", "Grayscale"}}) {
+        Collection::CollectionCardUI* tile = collection->Content().GetCard(row.card);
+        ASSERT_NE(tile, nullptr) << row.card;
+        ASSERT_NE(tile->_iconImage, nullptr) << row.card;
+        EXPECT_EQ(tile->_iconImage->material, row.material) << "collection: " << row.card << " tile's picture";
+    }
+}
+
+} // namespace
+} // namespace Halvrek::Client
