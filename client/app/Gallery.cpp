@@ -1,7 +1,11 @@
 #include "client/app/Gallery.h"
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
+#include <sstream>
+#include <optional>
+#include <set>
 #include <system_error>
 
 #include "client/app/GalleryDailyRewards.h"
@@ -27,6 +31,8 @@ std::string GalleryFileName(const std::string& key) {
     std::replace(name.begin(), name.end(), '/', '_');
     return name + ".png";
 }
+
+std::string GallerySoftTipsScreen(const std::string& key) { return key + "+SoftTips"; }
 
 std::string GallerySoftTipsFileName(const std::string& key) {
     std::string name = GalleryFileName(key);
@@ -80,6 +86,10 @@ bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path&
         return false;
     }
     auto* scaler = root->GetComponent<Halvrek::UI::CanvasScaler>();
+    FailedLoadWatch loads;
+    auto check = [&](std::vector<Finding>& into) {
+        for (Finding& f : CheckFrame(world, renderer, {nullptr, loads.Take()})) into.push_back(std::move(f));
+    };
 
     for (const UI::TemplateFile& file : files) {
         // Screens only: the battlefield's world views are drawn by the battle's own pictures.
@@ -113,6 +123,8 @@ bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path&
             picture.graphics = stats.graphics;
             picture.texts = stats.texts;
             picture.standIns = stats.standIns;
+            check(picture.findings);
+            for (Finding& f : CheckComposition(*components, *screen)) picture.findings.push_back(std::move(f));
             if (!renderer.SavePng(picture.file.string())) picture.error = "cannot write " + picture.file.string();
             // The hints the game shows one at a time, all at once, so their looks can be checked.
             const std::vector<Engine::GameObject*> tips = UI::Common::SoftTipViewUI::Below(screen->transform());
@@ -122,6 +134,7 @@ bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path&
                 picture.softTips = static_cast<int>(tips.size());
                 picture.softTipsTexts = renderer.lastFrame().texts;
                 picture.standIns += renderer.lastFrame().standIns;
+                check(picture.softTipsFindings);
                 picture.softTipsFile = out / GallerySoftTipsFileName(file.key);
                 if (!renderer.SavePng(picture.softTipsFile.string())) picture.error = "cannot write " + picture.softTipsFile.string();
             }
@@ -137,10 +150,16 @@ bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path&
 int RunGallery(int argc, char** argv, int first, std::ostream& out, std::ostream& err) {
     std::filesystem::path folder;
     std::filesystem::path content = HALVREK_CONTENT_DIR;
+    std::optional<std::filesystem::path> knownFile;
+    bool strict = false;
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--content" && i + 1 < argc) {
             content = argv[++i];
+        } else if (arg == "--known" && i + 1 < argc) {
+            knownFile = argv[++i];
+        } else if (arg == "--strict") {
+            strict = true;
         } else if (!arg.starts_with("--") && folder.empty()) {
             folder = arg;
         } else {
@@ -149,8 +168,24 @@ int RunGallery(int argc, char** argv, int first, std::ostream& out, std::ostream
         }
     }
     if (folder.empty()) {
-        err << "halvrek gallery: the output folder is missing (gallery <out-folder> [--content <folder>])\n";
+        err << "halvrek gallery: the output folder is missing (gallery <out-folder> [--content <folder>] [--strict [--known <file>]])\n";
         return 2;
+    }
+    std::vector<KnownFinding> known;
+    if (knownFile) {
+        std::ifstream in(*knownFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string bad;
+        if (!in) {
+            err << "halvrek gallery: cannot read the known findings " << knownFile->string() << "\n";
+            return 2;
+        }
+        known = ReadKnownFindings(text.str(), bad);
+        if (!bad.empty()) {
+            err << "halvrek gallery: " << knownFile->string() << ": " << bad << "\n";
+            return 2;
+        }
     }
     std::vector<GalleryPicture> pictures;
     std::string error;
@@ -169,10 +204,26 @@ int RunGallery(int argc, char** argv, int first, std::ostream& out, std::ostream
             if (p.softTips > 0) out << "; its " << p.softTips << " soft tips shown: " << p.softTipsFile.string();
             out << "\n";
         }
+        for (const Finding& f : p.findings) out << "  finding: " << FindingLine(p.key, f) << "\n";
+        for (const Finding& f : p.softTipsFindings) out << "  finding: " << FindingLine(GallerySoftTipsScreen(p.key), f) << "\n";
         if (!p.Sound()) ++faults;
     }
     out << pictures.size() << " screens, " << faults << " with a fault\n";
-    return faults == 0 && !pictures.empty() ? 0 : 1;
+    std::vector<std::pair<std::string, Finding>> seen;
+    std::set<std::string> screens;
+    for (const GalleryPicture& p : pictures) {
+        screens.insert(p.key);
+        for (const Finding& f : p.findings) seen.emplace_back(p.key, f);
+        if (p.softTips > 0) screens.insert(GallerySoftTipsScreen(p.key));
+        for (const Finding& f : p.softTipsFindings) seen.emplace_back(GallerySoftTipsScreen(p.key), f);
+    }
+    const FindingsVerdict verdict = CompareFindings(seen, known, screens);
+    for (const auto& [screen, f] : verdict.fresh) out << "new finding: " << FindingLine(screen, f) << "\n";
+    for (const KnownFinding& k : verdict.gone)
+        out << "no longer seen (take it out of the known findings): line " << k.line << ": " << k.screen << " | " << k.path << " | " << k.kind << "\n";
+    out << seen.size() << " findings, " << verdict.fresh.size() << " not known, " << verdict.gone.size() << " known ones gone\n";
+    const bool clean = verdict.fresh.empty() && verdict.gone.empty();
+    return faults == 0 && !pictures.empty() && (!strict || clean) ? 0 : 1;
 }
 
 } // namespace Halvrek::Client::App

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "client/app/FrameCheck.h"
+
 namespace Halvrek::Client::App {
 
 struct GalleryPicture {
@@ -20,12 +22,16 @@ struct GalleryPicture {
     // time with all of them shown, into <out>/UI_MainLobbyPanel_SoftTips.png; none when it has no tips.
     std::filesystem::path softTipsFile;
     int softTips = 0, softTipsTexts = 0;
+    // What the check of its drawn frame and of its composition found; what that of the soft-tips frame found.
+    std::vector<Finding> findings, softTipsFindings;
 
     [[nodiscard]] bool Sound() const { return error.empty() && texts > 0 && standIns == 0; }
 };
 
 // The PNG file name of a template key: its '/' become '_'.
 [[nodiscard]] std::string GalleryFileName(const std::string& key);
+// The name the findings of a screen's picture with its soft tips shown go under: "UI/MainLobbyPanel+SoftTips".
+[[nodiscard]] std::string GallerySoftTipsScreen(const std::string& key);
 // The PNG file name of a screen's picture with its soft tips shown.
 [[nodiscard]] std::string GallerySoftTipsFileName(const std::string& key);
 
@@ -34,8 +40,10 @@ struct GalleryPicture {
 bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path& content, std::vector<GalleryPicture>& pictures,
                   std::string& error);
 
-// The command: "gallery <out-folder> [--content <folder>]". One line per screen; the exit code 0 when
-// every screen is sound, 1 when one is not or nothing could be drawn, 2 bad input.
+// The command: "gallery <out-folder> [--content <folder>] [--strict [--known <file>]]". One line per screen
+// and one per finding; the exit code 0 when every screen is sound (and, strict, has no finding the known
+// findings do not list, and every finding listed is still seen), 1 when one is not or nothing could be
+// drawn, 2 bad input.
 int RunGallery(int argc, char** argv, int first, std::ostream& out, std::ostream& err);
 
 } // namespace Halvrek::Client::App

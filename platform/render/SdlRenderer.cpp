@@ -112,6 +112,7 @@ struct SdlRenderer::State {
     std::set<std::string, std::less<>> logged;
     uint64_t frame = 0;
     FrameStats stats;
+    std::vector<DrawnGraphic> drawn;
     Sprite missing;  // stands for an inline sprite whose picture is not there
 
     ~State() { Release(); }
@@ -255,7 +256,10 @@ struct SdlRenderer::State {
         SDL_RenderCopyF(renderer, s.texture, &src, &dst);
     }
 
-    void DrawImage(const UI::Image& image, const UI::CanvasGraphic& g) {
+    // The screen rectangle (from the bottom-left) of an SDL one.
+    Rect FromSdl(const SDL_FRect& r) const { return {r.x, static_cast<float>(height) - r.y - r.h, r.w, r.h}; }
+
+    void DrawImage(const UI::Image& image, const UI::CanvasGraphic& g, DrawnGraphic& record) {
         const SDL_FRect dst = ToSdl(g.rect, height);
         const Mathf::Color c = image.color;
         SDL_FRect area = dst;
@@ -269,6 +273,8 @@ struct SdlRenderer::State {
                 area.y = dst.y + dst.h - area.h;
             }
         }
+        record.extent = FromSdl(area);
+        record.fill = fill;
         if (image.sprite.empty()) {
             Fill(area, c, g.alpha);
             return;
@@ -277,6 +283,7 @@ struct SdlRenderer::State {
         if (it == sprites.end() || !it->second.texture) {
             LogOnce("sprite:" + image.sprite, fmt::format("Render: no sprite '{}'; drawing a stand-in", image.sprite));
             Checker(area, g.alpha);
+            record.standIn = true;
             return;
         }
         const Sprite& s = it->second;
@@ -346,7 +353,7 @@ struct SdlRenderer::State {
         return &it->second;
     }
 
-    void DrawText(const UI::Text& text, const UI::CanvasGraphic& g) {
+    void DrawText(const UI::Text& text, const UI::CanvasGraphic& g, DrawnGraphic& record) {
         const SDL_FRect dst = ToSdl(g.rect, height);
         // An empty font name is the content's default font (registered under ""), else the system's.
         std::string path = DefaultFontPath;
@@ -361,6 +368,7 @@ struct SdlRenderer::State {
             const std::string name = text.font.empty() ? path : text.font;
             LogOnce("font:" + name, fmt::format("Render: no font '{}'; drawing a stand-in", name));
             Frame(dst, {1, 0, 1, 1}, g.alpha);
+            record.standIn = true;
             return;
         }
         ++stats.texts;
@@ -444,14 +452,23 @@ struct SdlRenderer::State {
         // A text shows only inside its rectangle.
         const Rect own = UI::Intersect(g.clip, g.rect);
         SetClip(own);
+        // The box of the lines that hold something: from the first such line's top to the last one's glyphs.
+        float left = dst.x + dst.w, right = dst.x, top0 = -1, bottom0 = -1;
         for (const Line& line : lines) {
             const int lineHeight = line.height > 0 ? line.height : TTF_FontLineSkip(base);
             float x = dst.x;
             if (column == 1) x = dst.x + (dst.w - static_cast<float>(line.width)) / 2;
             if (column == 2) x = dst.x + dst.w - static_cast<float>(line.width);
+            if (line.width > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + static_cast<float>(line.width));
+                if (top0 < 0) top0 = y;
+                bottom0 = y + static_cast<float>(std::min(lineHeight, TTF_FontHeight(base)));
+            }
             for (const Piece& p : line.pieces) {
                 const float top = y + static_cast<float>(line.ascent - p.ascent) - p.raise;
                 if (p.sprite == &missing) {
+                    record.standIn = true;
                     Checker({x, top, static_cast<float>(p.width), static_cast<float>(p.height)}, g.alpha);
                 } else if (p.sprite) {
                     SDL_SetTextureColorMod(p.sprite->texture, 255, 255, 255);
@@ -474,6 +491,8 @@ struct SdlRenderer::State {
             }
             y += static_cast<float>(lineHeight);
         }
+        if (top0 >= 0) record.extent = FromSdl({left, top0, right - left, bottom0 - top0});
+        else record.extent = {g.rect.x, g.rect.y, 0, 0};
     }
 
     void DrawScene(Engine::World& world, const Engine::Camera& camera) {
@@ -589,13 +608,15 @@ struct SdlRenderer::State {
             if (!(alpha > 0) || g.clip.width <= 0 || g.clip.height <= 0) continue;
             if (UI::Intersect(g.clip, g.rect).width <= 0) continue;
             SetClip(g.clip);
+            DrawnGraphic record{g.graphic, g.rect, g.clip, g.rect, alpha, 1, g.scale};
             if (auto* image = dynamic_cast<UI::Image*>(g.graphic)) {
-                DrawImage(*image, g);
+                DrawImage(*image, g, record);
             } else if (auto* text = dynamic_cast<UI::Text*>(g.graphic)) {
-                DrawText(*text, g);
+                DrawText(*text, g, record);
             } else {
                 continue;
             }
+            drawn.push_back(record);
             ++stats.graphics;
         }
     }
@@ -672,6 +693,7 @@ OutputMode SdlRenderer::mode() const { return state_->mode; }
 int SdlRenderer::width() const { return state_->width; }
 int SdlRenderer::height() const { return state_->height; }
 const FrameStats& SdlRenderer::lastFrame() const { return state_->stats; }
+const std::vector<DrawnGraphic>& SdlRenderer::lastDrawn() const { return state_->drawn; }
 
 bool SdlRenderer::LoadSprite(const std::string& key, const std::string& pngPath, SpriteBorder border) {
     SDL_Surface* loaded = IMG_Load(pngPath.c_str());
@@ -751,6 +773,7 @@ void SdlRenderer::DrawFrame(Engine::World& world, const Engine::Camera* camera) 
     if (!s.renderer) return;
     ++s.frame;
     s.stats = {};
+    s.drawn.clear();
     const int w = world.screen.width, h = world.screen.height;
     if (w > 0 && h > 0 && (w != s.width || h != s.height)) {
         if (s.mode == OutputMode::Offscreen) {
@@ -774,6 +797,47 @@ void SdlRenderer::DrawFrame(Engine::World& world, const Engine::Camera* camera) 
     SDL_RenderSetClipRect(s.renderer, nullptr);
     s.TrimTextCache();
     if (s.mode == OutputMode::Windowed) SDL_RenderPresent(s.renderer);
+}
+
+float SdlRenderer::CoverageAt(const DrawnGraphic& drawn, Engine::Vector2 at) const {
+    const State& s = *state_;
+    const auto* image = dynamic_cast<const UI::Image*>(drawn.graphic);
+    if (!image || !UI::Contains(drawn.extent, at) || !UI::Contains(drawn.clip, at)) return 0;
+    const float alpha = drawn.alpha;
+    auto it = s.sprites.find(image->sprite);
+    if (image->sprite.empty() || it == s.sprites.end() || it->second.width <= 0 || it->second.height <= 0) return alpha;
+    const Sprite& sprite = it->second;
+    // The point in the image's rectangle, from its top-left corner, mapped onto the sprite's pixels the
+    // way DrawImage stretches them (a sliced sprite's borders keep their size; the middle stretches).
+    const Rect& r = drawn.rect;
+    const float fx = at.x - r.x, fy = r.yMax() - at.y;
+    auto axis = [](float p, float length, int pixels, int lo, int hi, float k) {
+        if (length <= 0) return 0;
+        float a = static_cast<float>(lo) * k, b = static_cast<float>(hi) * k;
+        if (a + b > length && a + b > 0) {
+            const float f = length / (a + b);
+            a *= f;
+            b *= f;
+        }
+        float u;
+        if (p < a) u = p / k;
+        else if (p > length - b) u = static_cast<float>(pixels - hi) + (p - (length - b)) / k;
+        else u = static_cast<float>(lo) + (p - a) / std::max(0.001f, length - a - b) * static_cast<float>(pixels - lo - hi);
+        return std::clamp(static_cast<int>(u), 0, pixels - 1);
+    };
+    const SpriteBorder b = sprite.border;
+    const bool sliced = image->type == UI::ImageType::Sliced && (b.left | b.right | b.top | b.bottom) != 0;
+    const float k = drawn.scale / std::max(0.01f, image->pixelsPerUnitMultiplier);
+    int px, py;
+    if (sliced) {
+        px = axis(fx, r.width, sprite.width, b.left, b.right, k);
+        py = axis(fy, r.height, sprite.height, b.top, b.bottom, k);
+    } else {
+        px = std::clamp(static_cast<int>(fx / std::max(0.001f, r.width) * static_cast<float>(sprite.width)), 0, sprite.width - 1);
+        py = std::clamp(static_cast<int>(fy / std::max(0.001f, r.height) * static_cast<float>(sprite.height)), 0, sprite.height - 1);
+    }
+    const uint32_t argb = sprite.pixels[static_cast<size_t>(py) * static_cast<size_t>(sprite.width) + static_cast<size_t>(px)];
+    return alpha * static_cast<float>(argb >> 24) / 255.0f;
 }
 
 Pixel SdlRenderer::ReadPixel(int x, int y) const {

@@ -26,6 +26,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
 
 namespace Halvrek::Render {
 
@@ -54,6 +55,19 @@ struct FrameStats {
     int texts = 0;
     int sceneObjects = 0; // scene objects drawn through the camera
     int standIns = 0;     // stand-ins for a missing sprite or font
+};
+
+// One UI graphic of the last frame as it was drawn, for the checks of a frame: where its pixels went
+// (pixels from the bottom-left, as the canvases' rectangles), before the clip.
+struct DrawnGraphic {
+    const UI::Graphic* graphic = nullptr;
+    Engine::Rect rect;    // its rectangle on the screen
+    Engine::Rect clip;    // where it could show
+    Engine::Rect extent;  // a text: the box of its laid-out lines; an image: the area it filled
+    float alpha = 1;      // with its own colour's alpha
+    float fill = 1;       // the share a filled image drew (1 for the other kinds)
+    float scale = 1;      // screen pixels per unit of its rectangle
+    bool standIn = false; // drawn as a stand-in: a sprite or font (or an inline picture) the art lacks
 };
 
 class SdlRenderer {
@@ -100,7 +114,12 @@ public:
     void DrawFrame(Engine::World& world);
     void DrawFrame(Engine::World& world, const Engine::Camera* camera);
     [[nodiscard]] const FrameStats& lastFrame() const;
+    // The UI graphics of the last frame in drawing order (back to front).
+    [[nodiscard]] const std::vector<DrawnGraphic>& lastDrawn() const;
 
+    // How opaque a drawn image of the last frame is at a screen point (pixels from the bottom-left): its
+    // colour's and its sprite pixel's alpha there, 0 outside what it filled. What a text on it shows over.
+    [[nodiscard]] float CoverageAt(const DrawnGraphic& image, Engine::Vector2 at) const;
     // A pixel of the last frame, from the top-left corner (as in the PNG); transparent black outside.
     [[nodiscard]] Pixel ReadPixel(int x, int y) const;
     // The last frame as a PNG file; false (logged) when it cannot be written.

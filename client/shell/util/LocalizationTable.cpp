@@ -11,7 +11,10 @@ LocalizationTable& LocalizationTable::Current() {
 
 std::optional<std::string> LocalizationTable::Text(std::string_view key) const {
     auto it = texts_.find(key);
-    if (it == texts_.end()) return std::nullopt;
+    if (it == texts_.end()) {
+        if (!key.empty() && missed_.size() < 4096) missed_.emplace(key);
+        return std::nullopt;
+    }
     return SubstituteTokens(it->second);
 }
 

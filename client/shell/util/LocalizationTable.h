@@ -3,6 +3,7 @@
 // the table's token values; numbered placeholders "{0}" are left for formatting.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,17 @@ public:
     void Clear() {
         texts_.clear();
         tokens_.clear();
+        missed_.clear();
     }
 
     // Ready once a source has filled the current language's texts.
     [[nodiscard]] bool IsReady() const { return !texts_.empty(); }
     // The text for the key with its tokens substituted; none when the key is missing.
     [[nodiscard]] std::optional<std::string> Text(std::string_view key) const;
+    // Whether the key has a text (not noted as missed).
+    [[nodiscard]] bool Has(std::string_view key) const { return texts_.find(key) != texts_.end(); }
+    // The keys asked for that had no text, so that a check of a drawn screen can tell a key shown raw.
+    [[nodiscard]] const std::set<std::string, std::less<>>& Missed() const { return missed_; }
     // The text (or, when missing, the key itself) as a format whose {0}, {1}, ... are the arguments.
     [[nodiscard]] std::string Formatted(std::string_view key, const std::vector<std::string>& arguments) const;
 
@@ -35,6 +41,7 @@ private:
     [[nodiscard]] std::string SubstituteTokens(std::string_view text) const;
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, std::string, std::less<>> tokens_;
+    mutable std::set<std::string, std::less<>> missed_;
 };
 
 } // namespace Halvrek::Client

@@ -1,10 +1,13 @@
 #!/bin/sh
-# halvrek gallery draws every screen template into a folder: it ends with 0 only when each screen drew
-# texts and no stand-in, and each screen it names has its PNG (checked by the signature here).
+# halvrek gallery --strict draws every screen template into a folder and checks each drawn frame: it ends
+# with 0 only when each screen drew texts and no stand-in, found nothing the known findings (the second
+# argument) do not list and still finds all they list for its screens; each screen it names has its PNG
+# (checked by the signature here).
 prog=$1
+known=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-timeout 120 "$prog" gallery "$dir/gallery" >"$dir/out" 2>"$dir/err"
+timeout 120 "$prog" gallery "$dir/gallery" --strict --known "$known" >"$dir/out" 2>"$dir/err"
 code=$?
 cat "$dir/out"
 echo "exit $code"
