@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -24,6 +25,8 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
 #include "client/app/ContentStaging.h"
+#include "client/app/FrameCheck.h"
+#include "client/app/composition/TemplateComponentTable.h"
 #include "client/app/UIArtRegistration.h"
 #include "client/app/SessionScript.h"
 #include "client/app/composition/ClientComposition.h"
@@ -368,6 +371,8 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
 
     ErrorLog errors(err, options.verbose);
     Log::ILogSink* previousSink = Log::EngineLog::SetSink(&errors);
+    // The asset loads that fail, for the check of each screenshot.
+    FailedLoadWatch failedLoads;
     struct RestoreSink {
         Log::ILogSink* previous;
         ~RestoreSink() { Log::EngineLog::SetSink(previous); }
@@ -472,6 +477,10 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     } drag;
     constexpr int DragFrames = 12;
     bool missingTemplates = false;
+    bool strict = false;
+    int findings = 0;
+    std::unique_ptr<SampleTexts> samples;  // the templates' sample texts, read at the first screenshot
+    std::set<std::string> reported;        // the findings printed so far
     size_t next = 0;
     auto stepStarted = std::chrono::steady_clock::now();
     int frame = 0;
@@ -630,12 +639,35 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     fs::create_directories(folder, ec);
                     const fs::path file = folder / (step.argument + ".png");
                     if (options.headless) renderer.DrawFrame(world);
-                    if (!renderer.SavePng(file.string())) failStep(step, "cannot write " + file.string());
-                    else out << "screenshot: " << file.string() << " (" << renderer.lastFrame().graphics << " graphics, "
-                             << renderer.lastFrame().texts << " texts)\n";
+                    if (!renderer.SavePng(file.string())) {
+                        failStep(step, "cannot write " + file.string());
+                    } else {
+                        out << "screenshot: " << file.string() << " (" << renderer.lastFrame().graphics << " graphics, "
+                            << renderer.lastFrame().texts << " texts)\n";
+                        if (!samples) {
+                            samples = std::make_unique<SampleTexts>();
+                            const auto components = ProductionTemplateComponents();
+                            for (const UI::TemplateFile& template_ : EmbeddedTemplateFiles()) samples->Add(template_, *components);
+                        }
+                        FrameCheckOptions check;
+                        check.samples = samples.get();
+                        check.failedLoads = failedLoads.Take();
+                        for (const Finding& f : CheckFrame(world, renderer, check)) {
+                            // Each finding once, on the first picture that shows it (a screen under a popup shows
+                            // its own again).
+                            if (!reported.insert(f.path + "|" + f.kind).second) continue;
+                            out << "finding: " << FindingLine(step.argument, f) << "\n";
+                            if (strict) ++findings;
+                        }
+                        out << std::flush;
+                    }
                     done = true;
                     break;
                 }
+                case SessionStep::Kind::Strict:
+                    strict = true;
+                    done = true;
+                    break;
                 case SessionStep::Kind::Quit:
                     ended = true;
                     done = true;
@@ -656,6 +688,10 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         else if (options.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     world.QuitApplication();
+    if (exitCode == 0 && findings > 0) {
+        err << "halvrek client: the session ran, but the check of its screenshots found " << findings << " findings (see above)\n";
+        exitCode = 3;
+    }
     if (exitCode == 0 && missingTemplates) {
         err << "halvrek client: the session ran, but screens were missing their templates (see above)\n";
         exitCode = 1;

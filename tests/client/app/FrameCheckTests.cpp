@@ -203,7 +203,7 @@ TEST(FrameCheck, AssetLoadsThatFailedAreFoundOnceFromTheLog) {
     EXPECT_TRUE(watch.Take().empty());
     ASSERT_NE(fixture.Draw("UI/S", Screen("UI/S", "")), nullptr);
     const std::vector<Finding> findings = CheckFrame(fixture.world, fixture.renderer, options);
-    EXPECT_EQ(PathsAndKinds(findings), (Seen{{"-", "asset-load"}, {"-", "asset-load"}}));
+    EXPECT_EQ(PathsAndKinds(findings), (Seen{{"AvatarSprites", "asset-load"}, {"icons/missing", "asset-load"}}));
 }
 
 TEST(FrameCheck, KnownFindingsAreReadAndTheNewAndTheGoneOnesTold) {
