@@ -42,6 +42,7 @@
 #include "platform/tasks/Clocks.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/CanvasLayout.h"
+#include "platform/ui/ScreenRect.h"
 #include "platform/ui/Widgets.h"
 #include "server/MetaServer.h"
 #include "sim/schema/start/RuntimeConfig.h"
@@ -479,6 +480,8 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     bool missingTemplates = false;
     bool strict = false;
     int findings = 0;
+    bool tapDown = false;  // a tap's finger is down at tapX, tapY (window pixels from the top left)
+    int tapX = 0, tapY = 0;
     std::unique_ptr<SampleTexts> samples;  // the templates' sample texts, read at the first screenshot
     std::set<std::string> reported;        // the findings printed so far
     size_t next = 0;
@@ -662,6 +665,29 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                         out << std::flush;
                     }
                     done = true;
+                    break;
+                }
+                case SessionStep::Kind::Tap: {
+                    // Down on one frame, up on the next, at the object's middle, as a finger would.
+                    if (tapDown) {
+                        input.Handle(MouseButton(false, tapX, tapY));
+                        out << "tapped " << step.argument << " at " << tapX << "," << tapY << "\n";
+                        tapDown = false;
+                        done = true;
+                        break;
+                    }
+                    Engine::GameObject* object = ShownObject(world, step.argument);
+                    const auto* rect = object ? dynamic_cast<const Engine::RectTransform*>(&object->transform()) : nullptr;
+                    if (rect) {
+                        ::Halvrek::UI::LayoutScreenCanvases(world);
+                        const Engine::Rect r = ::Halvrek::UI::ScreenRectOf(*rect, nullptr);
+                        tapX = static_cast<int>(r.x + r.width / 2);
+                        tapY = world.screen.height - static_cast<int>(r.y + r.height / 2);
+                        tapDown = true;
+                        input.Handle(MouseButton(true, tapX, tapY));
+                    } else if (waited > step.seconds) {
+                        failStep(step, "no '" + step.argument + "' to tap within " + std::to_string(int(step.seconds)) + " s");
+                    }
                     break;
                 }
                 case SessionStep::Kind::Strict:

@@ -132,6 +132,8 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"wait-file /tmp/go soon\n", "s.txt:1: seconds 'soon'"},
         {"model now\n", "s.txt:1: usage: model"},
         {"strict on\n", "s.txt:1: usage: strict"},
+        {"tap\n", "s.txt:1: usage: tap"},
+        {"tap EmojiTab 0\n", "s.txt:1: seconds '0'"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;
