@@ -483,6 +483,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     bool tapDown = false;  // a tap's finger is down at tapX, tapY (window pixels from the top left)
     int tapX = 0, tapY = 0;
     std::unique_ptr<SampleTexts> samples;  // the templates' sample texts, read at the first screenshot
+    std::shared_ptr<const UI::TemplateComponents> templateComponents;
     std::set<std::string> reported;        // the findings printed so far
     size_t next = 0;
     auto stepStarted = std::chrono::steady_clock::now();
@@ -649,13 +650,20 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                             << renderer.lastFrame().texts << " texts)\n";
                         if (!samples) {
                             samples = std::make_unique<SampleTexts>();
-                            const auto components = ProductionTemplateComponents();
-                            for (const UI::TemplateFile& template_ : EmbeddedTemplateFiles()) samples->Add(template_, *components);
+                            templateComponents = ProductionTemplateComponents();
+                            for (const UI::TemplateFile& template_ : EmbeddedTemplateFiles()) samples->Add(template_, *templateComponents);
                         }
                         FrameCheckOptions check;
                         check.samples = samples.get();
                         check.failedLoads = failedLoads.Take();
-                        for (const Finding& f : CheckFrame(world, renderer, check)) {
+                        std::vector<Finding> seen = CheckFrame(world, renderer, check);
+                        // The composition of every screen up: links and looked-up children, label keys.
+                        for (Engine::GameObject* o : world.Objects())
+                            if (o->activeInHierarchy() && o->name().starts_with("UIRoot"))
+                                for (Engine::Transform* screen : o->transform().children())
+                                    if (screen->gameObject().activeInHierarchy())
+                                        for (Finding& f : CheckComposition(*templateComponents, screen->gameObject())) seen.push_back(std::move(f));
+                        for (const Finding& f : seen) {
                             // Each finding once, on the first picture that shows it (a screen under a popup shows
                             // its own again).
                             if (!reported.insert(f.path + "|" + f.kind).second) continue;
