@@ -6,7 +6,9 @@
 //   raw-key         a text shows a text key (one the table lacks or has, or one shaped like "A/B")
 //   placeholder     a text shows "{0}" or "{Name}" unfilled
 //   rich-tag        a text shows a rich-text tag as letters
-//   sample-text     a text a view drives still shows its template's sample text (driven screens only)
+//   sample-text     a text a view drives still shows its template's sample text (driven screens only; a
+//                   sample that is one of the shipped texts or a number of up to three digits is taken
+//                   as a real value)
 //   covered         a button, toggle, input or slider whose taps go to another one of its screen above it,
 //                   or a labelled plate (a counter) a button of its screen drawn over it partly hides
 //   off-screen      a visible graphic wholly or partly outside the screen (outside masks)
