@@ -41,6 +41,8 @@ comm -13 "$dir/seen" "$dir/known" | while read -r line; do
     if grep -qx "$screen" "$dir/screens" || grep -Eq "^screenshot: [^ ]*/$screen\.png" "$dir/out"; then echo "known, not seen: $line"; fi
 done
 echo "findings: $(wc -l <"$dir/seen"), not known: $(wc -l <"$dir/new")"
-sed 's/^/new finding: /' "$dir/new"
+while read -r line; do
+    grep -F "finding: $line | " "$dir/out" | head -n 1 | sed 's/^finding: /new finding: /'
+done <"$dir/new"
 [ -s "$dir/new" ] && fail "findings not in $known"
 if [ $bad -eq 0 ]; then echo "verdict ok"; else echo "verdict bad"; fi
