@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -24,6 +25,8 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
 #include "client/app/ContentStaging.h"
+#include "client/app/FrameCheck.h"
+#include "client/app/composition/TemplateComponentTable.h"
 #include "client/app/UIArtRegistration.h"
 #include "client/app/SessionScript.h"
 #include "client/app/SoundClips.h"
@@ -40,6 +43,7 @@
 #include "platform/tasks/Clocks.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/CanvasLayout.h"
+#include "platform/ui/ScreenRect.h"
 #include "platform/ui/Widgets.h"
 #include "server/MetaServer.h"
 #include "sim/schema/start/RuntimeConfig.h"
@@ -372,6 +376,8 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
 
     ErrorLog errors(err, options.verbose);
     Log::ILogSink* previousSink = Log::EngineLog::SetSink(&errors);
+    // The asset loads that fail, for the check of each screenshot.
+    FailedLoadWatch failedLoads;
     struct RestoreSink {
         Log::ILogSink* previous;
         ~RestoreSink() { Log::EngineLog::SetSink(previous); }
@@ -488,6 +494,13 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     } drag;
     constexpr int DragFrames = 12;
     bool missingTemplates = false;
+    bool strict = false;
+    int findings = 0;
+    bool tapDown = false;  // a tap's finger is down at tapX, tapY (window pixels from the top left)
+    int tapX = 0, tapY = 0;
+    std::unique_ptr<SampleTexts> samples;  // the templates' sample texts, read at the first screenshot
+    std::shared_ptr<const UI::TemplateComponents> templateComponents;
+    std::set<std::string> reported;        // the findings printed so far
     size_t next = 0;
     auto stepStarted = std::chrono::steady_clock::now();
     int frame = 0;
@@ -646,12 +659,65 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     fs::create_directories(folder, ec);
                     const fs::path file = folder / (step.argument + ".png");
                     if (options.headless) renderer.DrawFrame(world);
-                    if (!renderer.SavePng(file.string())) failStep(step, "cannot write " + file.string());
-                    else out << "screenshot: " << file.string() << " (" << renderer.lastFrame().graphics << " graphics, "
-                             << renderer.lastFrame().texts << " texts)\n";
+                    if (!renderer.SavePng(file.string())) {
+                        failStep(step, "cannot write " + file.string());
+                    } else {
+                        out << "screenshot: " << file.string() << " (" << renderer.lastFrame().graphics << " graphics, "
+                            << renderer.lastFrame().texts << " texts)\n";
+                        if (!samples) {
+                            samples = std::make_unique<SampleTexts>();
+                            templateComponents = ProductionTemplateComponents();
+                            for (const UI::TemplateFile& template_ : EmbeddedTemplateFiles()) samples->Add(template_, *templateComponents);
+                        }
+                        FrameCheckOptions check;
+                        check.samples = samples.get();
+                        check.failedLoads = failedLoads.Take();
+                        std::vector<Finding> seen = CheckFrame(world, renderer, check);
+                        // The composition of every screen up: links and looked-up children, label keys.
+                        for (Engine::GameObject* o : world.Objects())
+                            if (o->activeInHierarchy() && o->name().starts_with("UIRoot"))
+                                for (Engine::Transform* screen : o->transform().children())
+                                    if (screen->gameObject().activeInHierarchy())
+                                        for (Finding& f : CheckComposition(*templateComponents, screen->gameObject())) seen.push_back(std::move(f));
+                        for (const Finding& f : seen) {
+                            // Each finding once, on the first picture that shows it (a screen under a popup shows
+                            // its own again).
+                            if (!reported.insert(f.path + "|" + f.kind).second) continue;
+                            out << "finding: " << FindingLine(step.argument, f) << "\n";
+                            if (strict) ++findings;
+                        }
+                        out << std::flush;
+                    }
                     done = true;
                     break;
                 }
+                case SessionStep::Kind::Tap: {
+                    // Down on one frame, up on the next, at the object's middle, as a finger would.
+                    if (tapDown) {
+                        input.Handle(MouseButton(false, tapX, tapY));
+                        out << "tapped " << step.argument << " at " << tapX << "," << tapY << "\n";
+                        tapDown = false;
+                        done = true;
+                        break;
+                    }
+                    Engine::GameObject* object = ShownObject(world, step.argument);
+                    const auto* rect = object ? dynamic_cast<const Engine::RectTransform*>(&object->transform()) : nullptr;
+                    if (rect) {
+                        ::Halvrek::UI::LayoutScreenCanvases(world);
+                        const Engine::Rect r = ::Halvrek::UI::ScreenRectOf(*rect, nullptr);
+                        tapX = static_cast<int>(r.x + r.width / 2);
+                        tapY = world.screen.height - static_cast<int>(r.y + r.height / 2);
+                        tapDown = true;
+                        input.Handle(MouseButton(true, tapX, tapY));
+                    } else if (waited > step.seconds) {
+                        failStep(step, "no '" + step.argument + "' to tap within " + std::to_string(int(step.seconds)) + " s");
+                    }
+                    break;
+                }
+                case SessionStep::Kind::Strict:
+                    strict = true;
+                    done = true;
+                    break;
                 case SessionStep::Kind::Quit:
                     ended = true;
                     done = true;
@@ -672,6 +738,10 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         else if (options.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     world.QuitApplication();
+    if (exitCode == 0 && findings > 0) {
+        err << "halvrek client: the session ran, but the check of its screenshots found " << findings << " findings (see above)\n";
+        exitCode = 3;
+    }
     if (exitCode == 0 && missingTemplates) {
         err << "halvrek client: the session ran, but screens were missing their templates (see above)\n";
         exitCode = 1;

@@ -25,8 +25,12 @@ using Engine::Rect;
 std::string FindingPath(const Engine::GameObject& object) {
     std::vector<const Engine::GameObject*> chain;
     for (const Engine::Transform* t = &object.transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
-    // The UI root everything hangs under says nothing.
-    if (chain.size() > 1 && chain.back()->name().starts_with("UIRoot")) chain.pop_back();
+    // The UI root everything hangs under (and the scene above it) says nothing.
+    for (size_t i = chain.size(); i-- > 1;)
+        if (chain[i]->name().starts_with("UIRoot")) {
+            chain.resize(i);
+            break;
+        }
     std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         std::string name = (*it)->name();
@@ -124,6 +128,16 @@ bool IsAncestor(const Engine::GameObject& above, const Engine::GameObject& objec
     return false;
 }
 
+// The screen an object belongs to: the object right below the UI root (a panel, a popup), else its top.
+const Engine::GameObject* ScreenOf(const Engine::GameObject& object) {
+    const Engine::GameObject* at = &object;
+    for (const Engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().name().starts_with("UIRoot")) return at;
+        at = &t->gameObject();
+    }
+    return at;
+}
+
 bool OnWorldCanvas(const Engine::GameObject& object) {
     for (const Engine::Transform* t = &object.transform(); t; t = t->parent())
         if (auto* canvas = t->gameObject().GetComponent<Halvrek::UI::Canvas>();
@@ -161,6 +175,15 @@ bool KeyShaped(const std::string& s) {
     return humps >= 3 && hasLower;
 }
 
+// What a failed load's line names: the address asked for, or the sprite's quoted key.
+std::string LoadedName(const std::string& line) {
+    static constexpr std::string_view Address = "with Address: ";
+    if (const size_t at = line.find(Address); at != std::string::npos) return line.substr(at + Address.size());
+    if (const size_t open = line.find('\''); open != std::string::npos)
+        if (const size_t close = line.find('\'', open + 1); close != std::string::npos) return line.substr(open + 1, close - open - 1);
+    return line;
+}
+
 struct Selected {
     const Halvrek::UI::Selectable* selectable;
     const Engine::GameObject* object;
@@ -189,7 +212,7 @@ public:
         CheckOffScreen();
         CheckSelectables();
         CheckSliders();
-        for (const std::string& load : options_.failedLoads) findings_.push_back({"-", "asset-load", load});
+        for (const std::string& load : options_.failedLoads) findings_.push_back({LoadedName(load), "asset-load", load});
         return std::move(findings_);
     }
 
@@ -221,7 +244,11 @@ private:
         std::string shown;
         for (const Render::TextRun& run : Render::ParseRichText(text.text, text.richText)) shown += run.text;
         if (std::regex_search(shown, tag)) Add(object, "rich-tag", Quote(shown));
-        if (options_.samples && options_.samples->IsSample(object.name(), text.text)) Add(object, "sample-text", Quote(plain));
+        // A sample that is one of the shipped texts, or a small number, is as likely the real value.
+        static const std::regex small("^[0-9]{1,3}(/[0-9]{1,3})?%?$");
+        if (options_.samples && options_.samples->IsSample(object.name(), text.text) && !table.IsSomeText(text.text) &&
+            !std::regex_match(text.text, small))
+            Add(object, "sample-text", Quote(plain));
     }
 
     // The plate a text is on is what is seen under the middle of its rectangle: the topmost image drawn
@@ -237,10 +264,18 @@ private:
         for (Engine::Vector2 p : corners) {
             const Render::DrawnGraphic* under = SeenUnder(p, index);
             if (under == plate || (plate && under && IsAncestor(plate->graphic->gameObject(), under->graphic->gameObject()))) continue;
+            // A bar and its fill are one plate, however far the fill reaches.
+            if (plate && under && BarOf(*plate) && BarOf(*plate) == BarOf(*under)) continue;
             const Render::DrawnGraphic* named = plate ? plate : under;
             Add(object, "text-off-plate", Quote(plain) + " leaves the plate " + FindingPath(named->graphic->gameObject()));
             return;
         }
+    }
+
+    static const Engine::GameObject* BarOf(const Render::DrawnGraphic& g) {
+        for (const Engine::Transform* t = &g.graphic->gameObject().transform(); t; t = t->parent())
+            if (t->gameObject().GetComponent<Halvrek::UI::Slider>()) return &t->gameObject();
+        return nullptr;
     }
 
     // The topmost image drawn before the index whose seen pixels cover the point; none for the bare screen.
@@ -314,7 +349,10 @@ private:
                     const Engine::GameObject* hit = TopHit(p);
                     if (!hit) continue;
                     const Selected* owner = OwnerOf(*hit);
-                    if (!owner || owner == &s || IsAncestor(*owner->object, *s.object) || IsAncestor(*s.object, *owner->object)) continue;
+                    // A popup's button over the screen under it is the popup doing its work.
+                    if (!owner || owner == &s || IsAncestor(*owner->object, *s.object) || IsAncestor(*s.object, *owner->object) ||
+                        ScreenOf(*owner->object) != ScreenOf(*s.object))
+                        continue;
                     ++by[owner];
                 }
             for (const auto& [other, count] : by)
@@ -340,7 +378,7 @@ private:
                 const Engine::GameObject& plate = all[p].graphic->gameObject();
                 if (all[p].alpha < 0.05f || !dynamic_cast<const Halvrek::UI::Image*>(all[p].graphic)) continue;
                 if (&plate == &button || IsAncestor(plate, button) || IsAncestor(button, plate) || plate.GetComponent<Halvrek::UI::Selectable>()) continue;
-                if (!Labelled(plate)) continue;
+                if (!Labelled(plate) || ScreenOf(plate) != ScreenOf(button)) continue;
                 const Rect under = Halvrek::UI::Intersect(all[p].rect, all[p].clip);
                 const Rect both = Halvrek::UI::Intersect(top, under);
                 if (both.width <= 0 || both.height <= 0 || Inside(top, under, 0)) continue;

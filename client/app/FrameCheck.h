@@ -6,8 +6,11 @@
 //   raw-key         a text shows a text key (one the table lacks or has, or one shaped like "A/B")
 //   placeholder     a text shows "{0}" or "{Name}" unfilled
 //   rich-tag        a text shows a rich-text tag as letters
-//   sample-text     a text a view drives still shows its template's sample text (driven screens only)
-//   covered         a button, toggle, input or slider whose taps go to another one above it
+//   sample-text     a text a view drives still shows its template's sample text (driven screens only; a
+//                   sample that is one of the shipped texts or a number of up to three digits is taken
+//                   as a real value)
+//   covered         a button, toggle, input or slider whose taps go to another one of its screen above it,
+//                   or a labelled plate (a counter) a button of its screen drawn over it partly hides
 //   off-screen      a visible graphic wholly or partly outside the screen (outside masks)
 //   bar-fill        a slider whose drawn fill does not follow its value, or that draws none
 //   no-sprite       a visible screen image without a picture (its view left it empty)
@@ -36,7 +39,7 @@ class TemplateComponents;
 namespace Halvrek::Client::App {
 
 struct Finding {
-    std::string path;    // "ShopLobbyPanel/Top/HomeButton" ("(Clone)" and the UI root left out); "-" for none
+    std::string path;    // "ShopLobbyPanel/Top/HomeButton" ("(Clone)" and the UI root left out); a failed load's asset
     std::string kind;    // "covered"
     std::string detail;  // what was seen, for the reader
     friend bool operator==(const Finding&, const Finding&) = default;

@@ -119,6 +119,15 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
         } else if (verb == "model") {
             if (words.size() != 1) return fail("usage: model");
             step.kind = SessionStep::Kind::Model;
+        } else if (verb == "tap") {
+            if (words.size() < 2 || words.size() > 3) return fail("usage: tap <object name> [<seconds>]");
+            step.kind = SessionStep::Kind::Tap;
+            step.argument = words[1];
+            step.seconds = 10;
+            if (words.size() == 3 && !ReadSeconds(words[2], step.seconds)) return fail("seconds '" + words[2] + "' (1 to 3600)");
+        } else if (verb == "strict") {
+            if (words.size() != 1) return fail("usage: strict");
+            step.kind = SessionStep::Kind::Strict;
         } else if (verb == "quit") {
             if (words.size() != 1) return fail("usage: quit");
             step.kind = SessionStep::Kind::Quit;

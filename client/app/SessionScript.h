@@ -8,7 +8,13 @@
 //                                           from the top left) once it can be played (default 30 s)
 //   sleep <seconds>                         lets the game run that long
 //   wait-battle-end [<seconds>]             until the battle screen is left (default 300 s)
-//   screenshot <name>                       writes <name>.png into the screenshot folder
+//   screenshot <name>                       writes <name>.png into the screenshot folder and prints what the
+//                                           check of the frame finds ("finding: <name> | <path> | <kind> | ...")
+//   tap <object name> [<seconds>]           a finger's tap (press and release) through the window's input
+//                                           at the middle of the first active object of that name, once it
+//                                           shows (default 10 s): a toggle, a card, whatever takes it there
+//   strict                                  from here on, a finding on a screenshot makes the session end
+//                                           with exit code 3 (after its last step)
 //   model                                   prints the player's meta model: its hash, trophies, currencies,
 //                                           battles and unsent transactions
 //   quit                                    ends the session (exit 0)
@@ -20,7 +26,7 @@
 namespace Halvrek::Client::App {
 
 struct SessionStep {
-    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, WaitFile, Quit };
+    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, WaitFile, Tap, Strict, Quit };
     Kind kind = Kind::Quit;
     std::string argument;  // the screen, the object's name, the picture's name or the awaited file
     double seconds = 0;

@@ -29,6 +29,12 @@ public:
     [[nodiscard]] std::optional<std::string> Text(std::string_view key) const;
     // Whether the key has a text (not noted as missed).
     [[nodiscard]] bool Has(std::string_view key) const { return texts_.find(key) != texts_.end(); }
+    // Whether some key's text is exactly this one (its tokens not substituted).
+    [[nodiscard]] bool IsSomeText(std::string_view text) const {
+        for (const auto& [key, value] : texts_)
+            if (value == text) return true;
+        return false;
+    }
     // The keys asked for that had no text, so that a check of a drawn screen can tell a key shown raw.
     [[nodiscard]] const std::set<std::string, std::less<>>& Missed() const { return missed_; }
     // The text (or, when missing, the key itself) as a format whose {0}, {1}, ... are the arguments.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,6 +89,19 @@ TEST(SessionScriptTest, TheDefaultSessionReads) {
     EXPECT_EQ(steps->back().kind, Kind::Quit);
 }
 
+// The shipped tours read, check their pictures from the start, and end by quitting.
+TEST(SessionScriptTest, TheShippedToursReadAndAreStrictFromTheirFirstStep) {
+    for (const char* tour : {"tour.txt", "tour-shop.txt"}) {
+        std::string error;
+        const auto steps = SessionScript::Load(std::string(HALVREK_CONTENT_DIR) + "/../apps/halvrek/" + tour, error);
+        ASSERT_TRUE(steps) << error;
+        ASSERT_GE(steps->size(), 3u) << tour;
+        EXPECT_EQ(steps->front().kind, Kind::Strict) << tour;
+        EXPECT_EQ(steps->back().kind, Kind::Quit) << tour;
+        EXPECT_GE(std::count_if(steps->begin(), steps->end(), [](const SessionStep& s) { return s.kind == Kind::Screenshot; }), 1) << tour;
+    }
+}
+
 TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait\n", "s.txt:1: usage: wait"},
@@ -117,6 +131,9 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"wait-file\n", "s.txt:1: usage: wait-file"},
         {"wait-file /tmp/go soon\n", "s.txt:1: seconds 'soon'"},
         {"model now\n", "s.txt:1: usage: model"},
+        {"strict on\n", "s.txt:1: usage: strict"},
+        {"tap\n", "s.txt:1: usage: tap"},
+        {"tap EmojiTab 0\n", "s.txt:1: seconds '0'"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;

@@ -129,6 +129,9 @@ TEST(FrameCheck, EachFixtureShowsItsKindOfFindingAndTheRightOnesNone) {
         {"a bar with no fill", Plate("Bar", "ui/bar_back", 0, 0, 600, 40, "", R"(, {"type": "Slider", "value": 0.5})"), {{"S/Bar", "bar-fill"}}},
         {"a bar filled to its value", Plate("Bar", "ui/bar_back", 0, 0, 600, 40, R"({"name": "Fill", "rect": {"size": [600, 40]}, "components": [{"type": "Image", "sprite": "ui/bar_fill", "imageType": 2, "fillAmount": 0.25}]})", R"(, {"type": "Slider", "value": 0.25})"),
          {}},
+        // The bar's pictures show a band across the middle of their rectangle: the number sits in it.
+        {"a number on a half-filled bar", Plate("Bar", "ui/bar_back", 0, 0, 600, 120, std::string(R"({"name": "Fill", "rect": {"size": [600, 120]}, "components": [{"type": "Image", "sprite": "ui/bar_fill", "imageType": 2, "fillAmount": 0.5}]}, )") + R"({"name": "Value", "rect": {"size": [300, 40]}, "components": [{"type": "Text", "fontSize": 24, "text": "50/100", "alignment": "MiddleCenter"}]})", R"(, {"type": "Slider", "value": 0.5})"),
+         {}},
         {"a picture the art lacks", Plate("Icon", "icons/no-such-picture", 0, 0, 100, 100), {{"S/Icon", "stand-in"}}},
         {"a plate partly off the screen", Plate("P", "ui/panel", 900, 0, 400, 100, Plate("Inner", "ui/plate", 0, 0, 300, 80)), {{"S/P", "off-screen"}}},
         {"a backdrop wider than the screen", Plate("Back", "ui/panel", 0, 0, 2400, 1080), {}},
@@ -140,6 +143,15 @@ TEST(FrameCheck, EachFixtureShowsItsKindOfFindingAndTheRightOnesNone) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(PathsAndKinds(CheckFrame(fixture.world, fixture.renderer)), c.expected);
     }
+}
+
+TEST(FrameCheck, APopupsButtonOverTheScreenUnderItIsNoFinding) {
+    Fixture fixture;
+    ASSERT_NE(fixture.Draw("UI/S", Screen("UI/S", Plate("Play", "ui/button_blue", 0, 0, 300, 100, "", R"(, {"type": "Button"})"))), nullptr);
+    const std::string popup = R"({"template": "UI/Popup", "root": {"name": "Popup", "rect": {"size": [1920, 1080]}, "children": [)" +
+                              Plate("Claim", "ui/button_blue", 50, 0, 300, 100, "", R"(, {"type": "Button"})") + "]}}";
+    ASSERT_NE(fixture.Draw("UI/Popup", popup), nullptr);
+    EXPECT_EQ(PathsAndKinds(CheckFrame(fixture.world, fixture.renderer)), Seen{});
 }
 
 TEST(FrameCheck, AnImageAViewLeftWithoutAPictureIsFound) {
@@ -203,7 +215,7 @@ TEST(FrameCheck, AssetLoadsThatFailedAreFoundOnceFromTheLog) {
     EXPECT_TRUE(watch.Take().empty());
     ASSERT_NE(fixture.Draw("UI/S", Screen("UI/S", "")), nullptr);
     const std::vector<Finding> findings = CheckFrame(fixture.world, fixture.renderer, options);
-    EXPECT_EQ(PathsAndKinds(findings), (Seen{{"-", "asset-load"}, {"-", "asset-load"}}));
+    EXPECT_EQ(PathsAndKinds(findings), (Seen{{"AvatarSprites", "asset-load"}, {"icons/missing", "asset-load"}}));
 }
 
 TEST(FrameCheck, KnownFindingsAreReadAndTheNewAndTheGoneOnesTold) {

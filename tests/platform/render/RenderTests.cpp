@@ -516,3 +516,56 @@ TEST(RenderWorldCanvas, TextOnAWorldCanvasDrawsAtItsProjectedSize) {
 
 } // namespace
 } // namespace Halvrek::Render::Testing
+
+namespace Halvrek::Render::Testing {
+namespace {
+// What the frame's checks read of a drawn frame: each graphic's rectangle, a text's laid-out lines, a
+// filled image's share, and how opaque an image's pixels are at a point (its sprite's alpha as drawn).
+TEST(RenderDrawn, TheFrameRecordsTextExtentsFillSharesAndCoverage) {
+    RenderRig rig;
+    // 8 x 8: transparent in its left half, opaque in its right, stretched over pixels 30..70.
+    std::vector<uint32_t> pixels(64);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) pixels[static_cast<size_t>(y * 8 + x)] = x < 4 ? 0x0000ff00u : 0x0000ffffu;
+    ASSERT_TRUE(rig.renderer.AddSprite("Half", 8, 8, pixels));
+    auto& plate = rig.ImageAt({-100, 0}, {80, 80}, {1, 1, 1, 1});
+    plate.sprite = "Half";
+    auto& bar = rig.ImageAt({100, 0}, {80, 20}, {1, 0, 0, 1});  // pixels 130..170
+    bar.type = UI::ImageType::Filled;
+    bar.SetFillAmount(0.25f);
+    auto& wide = rig.Ui("Wide", nullptr, {0, 60}, {40, 30}).AddComponent<UI::Text>();
+    wide.text = "A line much wider than its box";
+    wide.fontSize = 20;
+    wide.wrap = false;
+    wide.alignment = UI::TextAnchor::MiddleCenter;
+    auto& fits = rig.Ui("Fits", nullptr, {0, -60}, {300, 40}).AddComponent<UI::Text>();
+    fits.text = "Hi";
+    fits.fontSize = 20;
+    rig.Draw();
+    const std::vector<DrawnGraphic>& drawn = rig.renderer.lastDrawn();
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[0].graphic, &plate);
+    EXPECT_FLOAT_EQ(drawn[0].rect.x, 30);
+    EXPECT_FLOAT_EQ(drawn[1].fill, 0.25f);
+    EXPECT_NEAR(drawn[1].extent.width, 10, 0.5);
+    // The wide line leaves its box on both sides; the short one starts at its box's corner and stays in it.
+    EXPECT_LT(drawn[2].extent.x, drawn[2].rect.x);
+    EXPECT_GT(drawn[2].extent.xMax(), drawn[2].rect.xMax());
+    EXPECT_FLOAT_EQ(drawn[3].extent.x, drawn[3].rect.x);
+    EXPECT_LT(drawn[3].extent.width, drawn[3].rect.width / 2);
+    EXPECT_LE(drawn[3].extent.yMax(), drawn[3].rect.yMax() + 0.5f);
+    EXPECT_FALSE(drawn[0].standIn);
+    // Screen points from the bottom-left: the plate's left half is see-through, its right half opaque.
+    EXPECT_FLOAT_EQ(rig.renderer.CoverageAt(drawn[0], {35, 50}), 0);
+    EXPECT_FLOAT_EQ(rig.renderer.CoverageAt(drawn[0], {65, 50}), 1);
+    EXPECT_FLOAT_EQ(rig.renderer.CoverageAt(drawn[0], {80, 50}), 0);  // beside it
+    EXPECT_FLOAT_EQ(rig.renderer.CoverageAt(drawn[1], {135, 50}), 1);
+    EXPECT_FLOAT_EQ(rig.renderer.CoverageAt(drawn[1], {150, 50}), 0);  // past the filled quarter
+    // A sprite the art lacks is a stand-in.
+    plate.sprite = "Missing";
+    rig.Draw();
+    EXPECT_TRUE(rig.renderer.lastDrawn()[0].standIn);
+}
+
+} // namespace
+} // namespace Halvrek::Render::Testing
