@@ -461,6 +461,13 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
             if (!input.Pump()) closed = true;
         });
     }
+    size_t soundsSeen = 0;
+    auto noteMusic = [&] {
+        // The music that starts, for --verbose: what a player hears change.
+        for (const std::string& clip : audio.StartedSince(soundsSeen))
+            if (clip.starts_with("music/")) Log::EngineLog::Info("Sound: music '" + clip + "'");
+        soundsSeen = audio.startedCount();
+    };
     drawHook = loop.AddHook(Tasks::FrameStage::EndOfFrame, [&] {
         sounds.Pump();
         if (options.headless) {
@@ -468,12 +475,14 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
             // are laid out as a drawn frame would lay them out, for the touches; a screenshot draws its own.
             ::Halvrek::UI::LayoutScreenCanvases(world);
             audio.Update(world);
+            noteMusic();
             unheard.resize(static_cast<size_t>(2 * ::Halvrek::Sound::SdlAudio::SampleRate * HeadlessFrameSeconds));
             audio.Mix(unheard.data(), static_cast<int>(unheard.size() / 2));
             return;
         }
         renderer.DrawFrame(world);
         audio.Update(world);
+        noteMusic();
         if (!audio.isOpen()) {
             unheard.resize(static_cast<size_t>(2 * ::Halvrek::Sound::SdlAudio::SampleRate / 60));
             audio.Mix(unheard.data(), static_cast<int>(unheard.size() / 2));

@@ -1,12 +1,19 @@
 #include "client/app/SoundClips.h"
 
+#include <fmt/format.h>
+
 #include "client/shell/audio/AudioControllers.h"
+#include "platform/log/EngineLog.h"
 #include "platform/di/DiContainer.h"
 #include "platform/sound/SdlAudio.h"
 
 namespace Halvrek::Client::App {
 
 void SoundClipLoader::Pump() {
+    if (started_ && !reported_ && done()) {
+        reported_ = true;
+        Log::EngineLog::Info(fmt::format("Sound: {} clips from the downloadable content", loaded_));
+    }
     if (started_ || !catalog_->initialized()) return;
     started_ = true;
     handles_ = catalog_->LoadAssetsAsync(SoundsLabel, [this](const std::string& key, const std::string& bytes) {

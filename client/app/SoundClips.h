@@ -29,7 +29,8 @@ inline constexpr std::string_view SoundsLabel = "Sounds";
 inline constexpr std::string_view SoundsFolder = "Sounds/";
 
 // Starts loading every clip once the catalog has read its index (the client's start-up reads it); call once
-// a frame. Each clip that loads is handed to the back end; one that does not read is logged by it.
+// a frame. Each clip that loads is handed to the back end; one that does not read is logged by it; the
+// count is logged (information) once all are in.
 class SoundClipLoader {
 public:
     SoundClipLoader(Engine::ContentCatalog& catalog, Sound::SdlAudio& audio) : catalog_(&catalog), audio_(&audio) {}
@@ -43,6 +44,7 @@ private:
     Engine::ContentCatalog* catalog_;
     Sound::SdlAudio* audio_;
     bool started_ = false;
+    bool reported_ = false;
     size_t loaded_ = 0;
     std::vector<Engine::CatalogHandle> handles_;
 };

@@ -254,6 +254,30 @@ TEST(ContentSound, EverySoundTheTablesNameIsAShippedClipAndEveryClipIsNamed) {
             peak = std::max(peak, std::abs(static_cast<int16_t>(static_cast<uint8_t>(wav[i]) | static_cast<uint8_t>(wav[i + 1]) << 8)));
         EXPECT_GT(peak, 8000);
     }
+    // The sound keys the templates name (effects, projectiles, units) are keys of the keyed tables.
+    const Json db = ReadJson(Content / "client/downloadable/ClientSettingsDatabase.json")["database"];
+    std::set<std::string> tableKeys;
+    for (const Json& e : db["effectsAudio"]["EffectSounds"]) tableKeys.insert(e["key"].get<std::string>());
+    for (const Json& e : db["squadAudio"]["_squadSounds"]) tableKeys.insert(e["key"].get<std::string>());
+    const std::set<std::string> keyMembers{"_soundKey", "deadSoundKey", "movementSoundKey", "OnEnableKey", "AttachedSoundKey",
+                                           "OnGroundKey", "OnDisableKey"};
+    size_t templateKeys = 0;
+    std::function<void(const Json&)> walk = [&](const Json& node) {
+        if (node.is_object()) {
+            for (const auto& [name, value] : node.items()) {
+                if (keyMembers.count(name) && value.is_string() && !value.get<std::string>().empty()) {
+                    ++templateKeys;
+                    EXPECT_TRUE(tableKeys.count(value.get<std::string>())) << name << ": " << value.get<std::string>();
+                }
+                walk(value);
+            }
+        } else if (node.is_array()) {
+            for (const auto& value : node) walk(value);
+        }
+    };
+    for (const auto& e : fs::recursive_directory_iterator(Content / "client/downloadable/templates"))
+        if (e.path().extension() == ".json") walk(ReadJson(e.path()));
+    EXPECT_GE(templateKeys, 12u);
     // Short loops, mono, modest: the whole set stays under 5 MB.
     uintmax_t bytes = 0;
     for (const auto& e : fs::recursive_directory_iterator(Content / "client/downloadable/Sounds"))
