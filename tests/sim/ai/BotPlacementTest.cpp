@@ -159,6 +159,25 @@ TEST_F(SquadPlacement, ACounteredTroopIsPreferredOverTheWeakestOneWhenTheLevelSh
     EXPECT_TRUE(PlaceSquad(*far, ArcherCard).target.IsNone());
 }
 
+TEST_F(SquadPlacement, OnlyAVisibleOpponentWithinTenOfTheZonesIsATarget) {
+    // The zone spans z 20 to 30: an opponent 10 outside its edge is near, 10.01 outside is not, and a
+    // hidden one is never a target, however near.
+    struct Case {
+        double z;
+        bool visible;
+        bool target;
+    };
+    for (const Case c : {Case{10, true, true}, Case{9.99, true, false}, Case{10, false, false}, Case{25, false, false}}) {
+        SetUp();
+        AddPortal(*frame, 1, -10, 10, 20, 30);
+        const EntityHandle knight = AddSquad(*frame, 0, KnightCard, At(0, c.z));
+        frame->TryGetPointer<Troop>(knight)->IsVisible = SimKit::FrameBool(c.visible);
+        const Placement p = PlaceSquad(*frame, KnightCard);
+        EXPECT_TRUE(p.ok);
+        EXPECT_EQ(p.target, c.target ? knight : EntityHandle{}) << "z " << c.z << " visible " << c.visible;
+    }
+}
+
 // ---- spells -------------------------------------------------------------------------------
 
 struct Aim {

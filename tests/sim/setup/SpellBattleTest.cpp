@@ -50,7 +50,7 @@ struct Outcome {
 // Player 1 plays archers; player 0 casts the first card of its hand at them whenever it can pay.
 Outcome CastEverySpell() {
     RuntimeConfig config = DefaultContentConfig(4242);
-    config.Auras = DefaultContent::Auras;
+    config.AiSettings = {};  // no state machines: the archers stand where they land, in every spell's reach
     SimKit::SimulationConfig sim;
     sim.PlayerCount = 2;
     SimKit::SessionSettings settings;

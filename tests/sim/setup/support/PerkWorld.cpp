@@ -17,6 +17,7 @@ std::shared_ptr<SimKit::SimulationContext> PerkWorld::MakeContext(std::function<
                                                                   std::function<void(SimKit::Frame&)>* late) {
     RegisterBattleComponents();
     RuntimeConfig config = DefaultContentConfig(5);
+    config.AiSettings = {};  // no state machines: the perk tests move squads and units by hand
     SimKit::SimulationConfig sim;
     sim.DeltaTime = SimKit::FixedPoint::FromRaw(PerkTickRaw);
     sim.PlayerCount = 2;
