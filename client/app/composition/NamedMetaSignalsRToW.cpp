@@ -29,6 +29,8 @@ void AddRToW(Table& table) {
         Entry<SetEmojiToDeckSlotMetaSignal, int32_t, int32_t, std::string>("SetEmojiToDeckSlotMetaSignal"),
         Entry<ShowArenaSignal, int32_t>("ShowArenaSignal"),
         Entry<ShowEmojiMetaSignal, std::string>("ShowEmojiMetaSignal"),
+        Entry<SpendGemsSignal, int32_t>("SpendGemsSignal"),
+        Entry<SpendGoldSignal, int32_t>("SpendGoldSignal"),
         Entry<UnlockBattleVariantSignal, int32_t>("UnlockBattleVariantSignal"),
         Entry<UnlockDailyLoginRewardMetaSignal, int32_t>("UnlockDailyLoginRewardMetaSignal"),
         Entry<UpdateActiveQuestsMetaSignal, Wire::DateTime>("UpdateActiveQuestsMetaSignal"),

@@ -511,7 +511,7 @@ TEST(BattleSceneBannerTest, AMapAuraShowsItsEffectWhereItStandsAndReturnsItWhenI
 // In a battle of portals and towers each building shows its model where it stands, with its banner at
 // the location's place over it, and every hit it takes plays the model's hit animation once.
 TEST(BattleSceneBannerTest, PortalsAndTowersStandInTheirModelsAndPlayAHitForEachDamage) {
-    const BannerSeen seen = PictureBanners(40, Systems::BattleMode::EndlessDeck);
+    const BannerSeen seen = PictureBanners(90, Systems::BattleMode::EndlessDeck);
     std::printf("buildings %d/%d models in place; banners placed %d, misplaced %d; buildings hit %zu\n", seen.buildingModelsInPlace,
                 seen.buildingsChecked, seen.bannersPlaced, seen.bannersMisplaced, seen.buildingHits.size());
     EXPECT_GT(seen.buildingsChecked, 0);
@@ -524,7 +524,7 @@ TEST(BattleSceneBannerTest, PortalsAndTowersStandInTheirModelsAndPlayAHitForEach
         EXPECT_EQ(it->second, hits);
     }
 
-    EXPECT_EQ(PictureBanners(40, Systems::BattleMode::EndlessDeck).checksum, seen.checksum);
+    EXPECT_EQ(PictureBanners(90, Systems::BattleMode::EndlessDeck).checksum, seen.checksum);
 }
 
 }  // namespace

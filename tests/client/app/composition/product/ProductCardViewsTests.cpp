@@ -338,8 +338,8 @@ TEST_F(ProductTemplatesTest, APlayerOwningTheSpearmanAndTheHorsemanSeesThemInThe
         EXPECT_EQ(tile->_iconImage->sprite, std::string("cards/") + code);
         EXPECT_EQ(tile->_borderImage->sprite, Look("frame", *tile->Card()));
     }
-    // The horseman is Rare in the game settings' catalogue, the spearman Common.
-    EXPECT_EQ(screen->Content().GetCard("horseman")->Card()->CardRarity(), Cards::Rarity::Rare);
+    // The horseman is Epic in the game settings' catalogue, the spearman Common.
+    EXPECT_EQ(screen->Content().GetCard("horseman")->Card()->CardRarity(), Cards::Rarity::Epic);
     EXPECT_EQ(screen->Content().GetCard("spearman")->Card()->CardRarity(), Cards::Rarity::Common);
 }
 
