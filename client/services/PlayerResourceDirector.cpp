@@ -77,14 +77,21 @@ void PlayerResourceDirector::AddTokenDoublers(int32_t amount) {
 void PlayerResourceDirector::AddRunes(RuneType type, int32_t amount) {
     metaSignals_.FireMetaSignal("AddRunesMetaSignal", Args(static_cast<int32_t>(type), amount));
 }
+// The rules add only positive amounts: a lower value is set by spending the difference.
 void PlayerResourceDirector::SetGold(int32_t amount, RewardSource rewardSource) {
-    AddGold(amount - Gold(), rewardSource);
+    const int64_t change = int64_t{amount} - Gold();
+    if (change >= 0) AddGold(static_cast<int32_t>(change), rewardSource);
+    else metaSignals_.FireMetaSignal("SpendGoldSignal", Args(static_cast<int32_t>(-change)));
 }
 void PlayerResourceDirector::SetGems(int32_t amount, RewardSource rewardSource) {
-    AddGems(amount - Gems(), rewardSource);
+    const int64_t change = int64_t{amount} - Gems();
+    if (change >= 0) AddGems(static_cast<int32_t>(change), rewardSource);
+    else metaSignals_.FireMetaSignal("SpendGemsSignal", Args(static_cast<int32_t>(-change)));
 }
 void PlayerResourceDirector::SetRunes(RuneType type, int32_t amount) {
-    AddRunes(type, amount - GetRunes(static_cast<int32_t>(type)));
+    const int64_t change = int64_t{amount} - GetRunes(static_cast<int32_t>(type));
+    if (change >= 0) AddRunes(type, static_cast<int32_t>(change));
+    else metaSignals_.FireMetaSignal("SpendRunesMetaSignal", Args(static_cast<int32_t>(type), static_cast<int32_t>(-change)));
 }
 
 }  // namespace Halvrek::Client::Services

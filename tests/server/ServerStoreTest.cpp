@@ -106,9 +106,13 @@ TEST_F(ServerStoreTest, ARefusedInvitationLeavesNoRowAndMayBeSentAgain) {
 
 TEST_F(ServerStoreTest, BattleResultsReadNewestFirstForTheirPlayerOnly) {
     for (int i = 0; i < 4; ++i)
-        store->AddBattleResult("u-a", "battle-" + std::to_string(i), 1000 + i, {static_cast<uint8_t>(i)});
-    store->AddBattleResult("u-b", "battle-b", 2000, {9});
+        store->AddBattleResult("u-a", "battle-" + std::to_string(i), 1000 + i, {static_cast<uint8_t>(i)}, 10);
+    store->AddBattleResult("u-b", "battle-b", 2000, {9}, 10);
     EXPECT_EQ(store->BattleResults("u-a", 3), (std::vector<std::vector<uint8_t>>{{3}, {2}, {1}}));
+    EXPECT_EQ(store->BattleResults("u-b", 10), (std::vector<std::vector<uint8_t>>{{9}}));
+    // Past the number kept the oldest go, of that player only.
+    store->AddBattleResult("u-a", "battle-4", 1004, {4}, 2);
+    EXPECT_EQ(store->BattleResults("u-a", 10), (std::vector<std::vector<uint8_t>>{{4}, {3}}));
     EXPECT_EQ(store->BattleResults("u-b", 10), (std::vector<std::vector<uint8_t>>{{9}}));
 }
 

@@ -5,6 +5,8 @@
 #include "meta/rules/commands/resources/AddGoldCommand.h"
 #include "meta/rules/commands/resources/AddRunesMetaCommand.h"
 #include "meta/rules/commands/resources/AddTokenDoublersCommand.h"
+#include "meta/rules/commands/resources/SpendGemsCommand.h"
+#include "meta/rules/commands/resources/SpendRunesMetaCommand.h"
 #include "meta/model/MetaModel.h"
 #include "tests/client/services/MetaServicesRig.h"
 
@@ -28,6 +30,8 @@ protected:
         rig.Route<AddGemsCommand>("AddGemsSignal");
         rig.Route<AddTokenDoublersCommand>("AddTokenDoublersSignal");
         rig.Route<AddRunesMetaCommand>("AddRunesMetaSignal");
+        rig.Route<SharedLogic::MetaModels::Commands::SpendGemsCommand>("SpendGemsSignal");
+        rig.Route<SharedLogic::MetaModels::Commands::Runes::SpendRunesMetaCommand>("SpendRunesMetaSignal");
     }
     static void Runes(SharedLogic::MetaModels::MetaModel& m, std::vector<std::pair<RuneType, int32_t>> stacks) {
         std::vector<SharedLogic::Box<SharedLogic::MetaModels::ResourceModel::TypeRuneModel>> list;
@@ -70,8 +74,9 @@ TEST_F(PlayerResourceDirectorTest, SetAddsTheDifference) {
     rig.Install();
     director.SetGems(100, RewardSource::None);
     ASSERT_EQ(rig.fired.size(), 1u);
-    EXPECT_EQ(rig.fired[0].name, "AddGemsSignal");
-    EXPECT_EQ(rig.fired[0].args, SharedLogic::MetaModels::CommandArguments::Args(-30, RewardSource::None));
+    // Lowered by spending the difference: the rules refuse a negative addition.
+    EXPECT_EQ(rig.fired[0].name, "SpendGemsSignal");
+    EXPECT_EQ(rig.fired[0].args, SharedLogic::MetaModels::CommandArguments::Args(30));
     EXPECT_EQ(director.Gems(), 100);
     director.SetRunes(RuneType::Rome, 5);
     director.SetRunes(RuneType::Rome, 2);

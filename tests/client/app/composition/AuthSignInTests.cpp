@@ -47,7 +47,12 @@ TEST_F(AuthServicesTest, OnlyTheGuestCanSignInOnThisMachine) {
         EXPECT_EQ(result.accessToken.has_value(), !c.error.has_value());
     }
     EXPECT_FALSE(auth->IsPlatformLoggedIn(Auth::AuthTypes::GooglePlayGames));
-    EXPECT_EQ(auth->GetGuestId().rfind("device-5_", 0), 0u);
+    // The guest's secret is the random one of a new preferences store, not made of the device id.
+    const std::string secret = auth->GetGuestId();
+    EXPECT_EQ(secret.rfind("g1-", 0), 0u) << secret;
+    EXPECT_EQ(secret.size(), 67u) << secret;
+    EXPECT_EQ(secret.find("device-5"), std::string::npos) << secret;
+    EXPECT_EQ(auth->GetGuestId(), secret);
 }
 
 // No session is set by hand here: the start scene's sign-in gets it from the server, the hub accepts its
