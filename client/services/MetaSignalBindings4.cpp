@@ -25,6 +25,7 @@
 #include "meta/rules/commands/quests/QuestPlanningCommands.h"
 #include "meta/rules/commands/quests/QuestProgressCommands.h"
 #include "meta/rules/commands/resources/AddRunesMetaCommand.h"
+#include "meta/rules/commands/resources/SpendRunesMetaCommand.h"
 #include "meta/rules/commands/triggers/ChangeLogViewedCommand.h"
 
 namespace Halvrek::Client {
@@ -42,6 +43,7 @@ void MetaSignalBindings::BindQuestPlannerModel(Meta::SignalsCommandsBinder& bind
 
 void MetaSignalBindings::BindRunesModel(Meta::SignalsCommandsBinder& binder) {
     binder.Bind<AddRunesMetaSignal, ::Halvrek::SharedLogic::MetaModels::Commands::Runes::AddRunesMetaCommand>();
+    binder.Bind<SpendRunesMetaSignal, ::Halvrek::SharedLogic::MetaModels::Commands::Runes::SpendRunesMetaCommand>();
 }
 
 void MetaSignalBindings::BindCommonSignals(Meta::SignalsCommandsBinder& binder) {

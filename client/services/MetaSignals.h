@@ -602,6 +602,12 @@ struct AddRunesMetaSignal final : IMetaSignal {
     int32_t typeId{};
     int32_t amount{};
 };
+struct SpendRunesMetaSignal final : IMetaSignal {
+    SpendRunesMetaSignal(RuneType type, int32_t amount_) : typeId(static_cast<int32_t>(type)), amount(amount_) {}
+    [[nodiscard]] CommandArgs GetArgs() const override { return CommandArguments::Args(typeId, amount); }
+    int32_t typeId{};
+    int32_t amount{};
+};
 
 // BindCommonSignals
 struct ChangeLogViewedSignal final : IMetaSignal {

@@ -77,22 +77,21 @@ void PlayerResourceDirector::AddTokenDoublers(int32_t amount) {
 void PlayerResourceDirector::AddRunes(RuneType type, int32_t amount) {
     metaSignals_.FireMetaSignal("AddRunesMetaSignal", Args(static_cast<int32_t>(type), amount));
 }
-// The rules take no negative amount to add: a lower amount is the difference spent.
+// The rules add only positive amounts: a lower value is set by spending the difference.
 void PlayerResourceDirector::SetGold(int32_t amount, RewardSource rewardSource) {
-    const int64_t difference = int64_t{amount} - Gold();
-    if (difference > 0) AddGold(static_cast<int32_t>(difference), rewardSource);
-    else if (difference < 0) metaSignals_.FireMetaSignal("SpendGoldSignal", Args(static_cast<int32_t>(-difference)));
+    const int64_t change = int64_t{amount} - Gold();
+    if (change >= 0) AddGold(static_cast<int32_t>(change), rewardSource);
+    else metaSignals_.FireMetaSignal("SpendGoldSignal", Args(static_cast<int32_t>(-change)));
 }
 void PlayerResourceDirector::SetGems(int32_t amount, RewardSource rewardSource) {
-    const int64_t difference = int64_t{amount} - Gems();
-    if (difference > 0) AddGems(static_cast<int32_t>(difference), rewardSource);
-    else if (difference < 0) metaSignals_.FireMetaSignal("SpendGemsSignal", Args(static_cast<int32_t>(-difference)));
+    const int64_t change = int64_t{amount} - Gems();
+    if (change >= 0) AddGems(static_cast<int32_t>(change), rewardSource);
+    else metaSignals_.FireMetaSignal("SpendGemsSignal", Args(static_cast<int32_t>(-change)));
 }
-// Runes are only spent by what they pay for (no command takes a plain amount away): only a higher
-// amount is set.
 void PlayerResourceDirector::SetRunes(RuneType type, int32_t amount) {
-    const int64_t difference = int64_t{amount} - GetRunes(static_cast<int32_t>(type));
-    if (difference > 0) AddRunes(type, static_cast<int32_t>(difference));
+    const int64_t change = int64_t{amount} - GetRunes(static_cast<int32_t>(type));
+    if (change >= 0) AddRunes(type, static_cast<int32_t>(change));
+    else metaSignals_.FireMetaSignal("SpendRunesMetaSignal", Args(static_cast<int32_t>(type), static_cast<int32_t>(-change)));
 }
 
 }  // namespace Halvrek::Client::Services

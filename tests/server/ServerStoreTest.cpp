@@ -110,6 +110,10 @@ TEST_F(ServerStoreTest, BattleResultsReadNewestFirstForTheirPlayerOnly) {
     store->AddBattleResult("u-b", "battle-b", 2000, {9}, 10);
     EXPECT_EQ(store->BattleResults("u-a", 3), (std::vector<std::vector<uint8_t>>{{3}, {2}, {1}}));
     EXPECT_EQ(store->BattleResults("u-b", 10), (std::vector<std::vector<uint8_t>>{{9}}));
+    // Past the number kept the oldest go, of that player only.
+    store->AddBattleResult("u-a", "battle-4", 1004, {4}, 2);
+    EXPECT_EQ(store->BattleResults("u-a", 10), (std::vector<std::vector<uint8_t>>{{4}, {3}}));
+    EXPECT_EQ(store->BattleResults("u-b", 10), (std::vector<std::vector<uint8_t>>{{9}}));
 }
 
 }  // namespace

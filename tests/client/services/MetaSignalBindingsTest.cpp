@@ -33,9 +33,9 @@ TEST(MetaSignalBindingsTest, EverySignalRunsItsOwnCommandWithItsArgumentsInConst
     Meta::SignalsCommandsBinder binder;
     Client::MetaSignalBindings::BindSignalsAndCommands(binder);
     const auto table = Table();
-    ASSERT_EQ(table.size(), 129u);
-    ASSERT_EQ(binder.SignalToCommand.size(), 129u);
-    ASSERT_EQ(binder.order.size(), 129u);
+    ASSERT_EQ(table.size(), 130u);
+    ASSERT_EQ(binder.SignalToCommand.size(), 130u);
+    ASSERT_EQ(binder.order.size(), 130u);
 
     std::set<std::string_view> commands;
     for (size_t i = 0; i < table.size(); ++i) {
@@ -103,7 +103,7 @@ TEST(MetaSignalBindingsTest, BindingDeclaresOnTheHubAndSubscribesInOrder) {
     std::vector<std::type_index> seen;
     auto subscriptions =
         binder.SubscribeAll(hub, [&](const Meta::IMetaSignal& s) { seen.emplace_back(typeid(s)); });
-    EXPECT_EQ(subscriptions.size(), 129u);
+    EXPECT_EQ(subscriptions.size(), 130u);
     hub.Fire(S::SpendGoldSignal(50));
     hub.Fire(S::CheckStateCardsSignal());
     ASSERT_EQ(seen.size(), 2u);

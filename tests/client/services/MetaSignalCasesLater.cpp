@@ -62,6 +62,7 @@ std::vector<Case> LaterRows() {
         Row<S::InitQuestsMetaSignal>("Halvrek.SharedLogic.MetaModels.Commands.Quests.InitQuestsCommand", Args(Date(1)), Date(1)),
         Row<S::UpdateActiveQuestsMetaSignal>("Halvrek.SharedLogic.MetaModels.Commands.Quests.UpdateActiveQuestsCommand", Args(Date(1)), Date(1)),
         Row<S::AddRunesMetaSignal>("Halvrek.SharedLogic.MetaModels.Commands.Runes.AddRunesMetaCommand", Args(2, 12), static_cast<RuneType>(2), 12),
+        Row<S::SpendRunesMetaSignal>("Halvrek.SharedLogic.MetaModels.Commands.Runes.SpendRunesMetaCommand", Args(2, 5), static_cast<RuneType>(2), 5),
         Row<S::ChangeLogViewedSignal>("Halvrek.SharedLogic.Commands.Common.ChangeLogViewedCommand", Args(std::string("v0")), std::string("v0")),
         Row<S::GenerateRandomMetaSignal>("Halvrek.SharedLogic.MetaModels.Commands.GenerateRandomCommand", Args()),
         Row<S::CheckAdsRewardsMetaSignal>("Halvrek.SharedLogic.MetaModels.Commands.Ads.CheckAdsRewardsCommand", Args(Date(1)), Date(1)),

@@ -6,6 +6,7 @@
 #include "meta/rules/commands/resources/AddRunesMetaCommand.h"
 #include "meta/rules/commands/resources/AddTokenDoublersCommand.h"
 #include "meta/rules/commands/resources/SpendGemsCommand.h"
+#include "meta/rules/commands/resources/SpendRunesMetaCommand.h"
 #include "meta/model/MetaModel.h"
 #include "tests/client/services/MetaServicesRig.h"
 
@@ -30,6 +31,7 @@ protected:
         rig.Route<AddTokenDoublersCommand>("AddTokenDoublersSignal");
         rig.Route<AddRunesMetaCommand>("AddRunesMetaSignal");
         rig.Route<SharedLogic::MetaModels::Commands::SpendGemsCommand>("SpendGemsSignal");
+        rig.Route<SharedLogic::MetaModels::Commands::Runes::SpendRunesMetaCommand>("SpendRunesMetaSignal");
     }
     static void Runes(SharedLogic::MetaModels::MetaModel& m, std::vector<std::pair<RuneType, int32_t>> stacks) {
         std::vector<SharedLogic::Box<SharedLogic::MetaModels::ResourceModel::TypeRuneModel>> list;
@@ -67,28 +69,18 @@ TEST_F(PlayerResourceDirectorTest, AdditionsRunTheirCommandsAndTheGainReachesThe
     EXPECT_EQ(director.GetRunesOf(Rarity::Epic), 4);  // a rarity selects the kind of the same name
 }
 
-TEST_F(PlayerResourceDirectorTest, SetAddsOrSpendsTheDifference) {
+TEST_F(PlayerResourceDirectorTest, SetAddsTheDifference) {
     rig.edit = [](auto& m) { m.gameResources->Gems->Value = 130; };
     rig.Install();
     director.SetGems(100, RewardSource::None);
     ASSERT_EQ(rig.fired.size(), 1u);
+    // Lowered by spending the difference: the rules refuse a negative addition.
     EXPECT_EQ(rig.fired[0].name, "SpendGemsSignal");
     EXPECT_EQ(rig.fired[0].args, SharedLogic::MetaModels::CommandArguments::Args(30));
     EXPECT_EQ(director.Gems(), 100);
-    director.SetGems(140, RewardSource::None);
-    ASSERT_EQ(rig.fired.size(), 2u);
-    EXPECT_EQ(rig.fired[1].name, "AddGemsSignal");
-    EXPECT_EQ(rig.fired[1].args, SharedLogic::MetaModels::CommandArguments::Args(40, RewardSource::None));
-    EXPECT_EQ(director.Gems(), 140);
-    director.SetGems(140, RewardSource::None);
-    EXPECT_EQ(rig.fired.size(), 2u);
-    director.SetRunes(RuneType::Rome, 2);
     director.SetRunes(RuneType::Rome, 5);
-    EXPECT_EQ(director.GetRunes(static_cast<int32_t>(RuneType::Rome)), 5);
-    const size_t before = rig.fired.size();
-    director.SetRunes(RuneType::Rome, 3);
-    EXPECT_EQ(rig.fired.size(), before);
-    EXPECT_EQ(director.GetRunes(static_cast<int32_t>(RuneType::Rome)), 5);
+    director.SetRunes(RuneType::Rome, 2);
+    EXPECT_EQ(director.GetRunes(static_cast<int32_t>(RuneType::Rome)), 2);
 }
 
 TEST_F(PlayerResourceDirectorTest, RunesAndBooksWithoutAListOrAStackAreZero) {

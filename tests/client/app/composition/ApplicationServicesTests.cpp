@@ -150,7 +150,7 @@ TEST_F(ApplicationServicesTest, TheExecutorRunsOverTheClientsMetaSignalTable) {
     const auto* command = binder->Find(gold);
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(*command, "Halvrek.SharedLogic.MetaModels.Commands.AddGoldCommand");
-    EXPECT_EQ(binder->order.size(), 129u);
+    EXPECT_EQ(binder->order.size(), 130u);
     EXPECT_TRUE(App().Hub()->IsDeclared<S::AddGoldSignal>());
     // Nothing was sent before a model exists.
     EXPECT_TRUE(App().Resolve<Meta::SignalCommandsExecutioner>()->TransactionList().empty());

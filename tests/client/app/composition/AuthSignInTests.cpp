@@ -47,12 +47,12 @@ TEST_F(AuthServicesTest, OnlyTheGuestCanSignInOnThisMachine) {
         EXPECT_EQ(result.accessToken.has_value(), !c.error.has_value());
     }
     EXPECT_FALSE(auth->IsPlatformLoggedIn(Auth::AuthTypes::GooglePlayGames));
-    // A new machine's guest signs in with a random secret, not one made of the device's id, and keeps it.
-    const std::string guest = auth->GetGuestId();
-    EXPECT_EQ(guest.rfind("g1-", 0), 0u) << guest;
-    EXPECT_EQ(guest.size(), 3u + 64u);
-    EXPECT_EQ(guest.find("device-5"), std::string::npos);
-    EXPECT_EQ(auth->GetGuestId(), guest);
+    // The guest's secret is the random one of a new preferences store, not made of the device id.
+    const std::string secret = auth->GetGuestId();
+    EXPECT_EQ(secret.rfind("g1-", 0), 0u) << secret;
+    EXPECT_EQ(secret.size(), 67u) << secret;
+    EXPECT_EQ(secret.find("device-5"), std::string::npos) << secret;
+    EXPECT_EQ(auth->GetGuestId(), secret);
 }
 
 // No session is set by hand here: the start scene's sign-in gets it from the server, the hub accepts its
