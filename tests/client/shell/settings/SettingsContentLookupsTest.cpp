@@ -50,8 +50,12 @@ TEST(SettingsLookups, ModesMapsAndCodesOnTheBuiltInContent) {
     EXPECT_EQ(botMap, nullptr);
 
     SettingsProvider::Ptr<LobbyTutorialSettingsSO> lobbyTutorial;
-    EXPECT_TRUE(p.TryGetLobbyTutorialSettings("first_chest", lobbyTutorial));
-    EXPECT_EQ(lobbyTutorial->_code, "first_chest");
+    // The shipped lobby tutorials carry the codes of the tutorial settings, each with its steps.
+    for (const char* code : {"open_chest", "upgrade_card"}) {
+        ASSERT_TRUE(p.TryGetLobbyTutorialSettings(code, lobbyTutorial)) << code;
+        EXPECT_EQ(lobbyTutorial->_code, code);
+        EXPECT_FALSE(lobbyTutorial->_steps.empty()) << code;
+    }
     EXPECT_FALSE(p.TryGetLobbyTutorialSettings("none", lobbyTutorial));
 
     SettingsProvider::Ptr<TutorialSettingsAsset> tutorial;
