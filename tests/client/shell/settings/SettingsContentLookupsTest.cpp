@@ -1,6 +1,8 @@
 // The settings lookups on the built-in content, and the random picks.
 #include <gtest/gtest.h>
 
+#include "meta/rules/commands/rewards/ClaimedCompensationChangingGraphicsRewardCommand.h"
+
 #include <set>
 
 #include "client/shell/settings/ClientSettingsJson.h"
@@ -57,6 +59,12 @@ TEST(SettingsLookups, ModesMapsAndCodesOnTheBuiltInContent) {
         EXPECT_FALSE(lobbyTutorial->_steps.empty()) << code;
     }
     EXPECT_FALSE(p.TryGetLobbyTutorialSettings("none", lobbyTutorial));
+
+    // The compensation the options screen shows is the gems the claim pays.
+    ASSERT_NE(p.LobbyReward(), nullptr);
+    EXPECT_EQ(p.LobbyReward()->_compensationChangingGraphicsReward.RewardType, 4);
+    EXPECT_EQ(p.LobbyReward()->_compensationChangingGraphicsReward.Value,
+              SharedLogic::MetaModels::Commands::ClaimedCompensationChangingGraphicsRewardCommand::CompensationGems);
 
     SettingsProvider::Ptr<TutorialSettingsAsset> tutorial;
     EXPECT_TRUE(p.TryGetBattleTutorialSettingsAsset("first_battle", BattleMode::FlagCapture, tutorial)); // by IsDefault
