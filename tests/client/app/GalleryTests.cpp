@@ -53,7 +53,7 @@ TEST(Gallery, EveryScreenTemplateIsDrawnWithTextsAndNoStandInIntoAPngOfItsSize) 
     // The screens with soft tips get a second picture with all their hints shown, each with its caption;
     // the others none.
     const std::map<std::string, int> tipsOf{{"UI/MainLobbyPanel", 12}, {"UI/CollectionLobbyPanel", 2}, {"UI/Cards/CollectionCardUI", 2},
-                                        {"UI/Cards/ProgressRewardCardUI", 2}};
+                                        {"UI/Cards/ProgressRewardCardUI", 2}, {"UI/CardInfoLobbyPanel", 1}};
     for (const GalleryPicture& picture : pictures) {
         SCOPED_TRACE(picture.key);
         const auto tips = tipsOf.find(picture.key);
