@@ -35,7 +35,9 @@ bool FirstLobbyTutorial::IsPipelineValid() const {
     auto* model = metaModelHolder_.CurrentMetaModel();
     if (!model || !model->tutorials.HasValue() || !model->tutorials->BattleTutorials) return false;
     const auto& battles = *model->tutorials->BattleTutorials;
-    return battles.size() > 1 && battles[0]->IsCompleted && !battles[1]->IsCompleted;
+    // Right after the first battle tutorial, before a second one when the settings have one: with a single
+    // battle tutorial the lobby tutorials follow it.
+    return !battles.empty() && battles[0]->IsCompleted && (battles.size() < 2 || !battles[1]->IsCompleted);
 }
 
 TutorialDirector::TutorialDirector(Signals::SignalHub& signalBus, Services::IMetaModelFeed& metaModelDirector,

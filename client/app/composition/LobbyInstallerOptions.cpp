@@ -48,7 +48,9 @@ std::shared_ptr<OptionsLobbyPanelMediatorUI> MakeOptions(DI::DiContainer& c, Opt
                                             *c.Resolve<Progression::UsagePages>(),
                                             c.Resolve<::Halvrek::Network::WebRequests::WebApiConfig>()->ApplicationVersion,
                                             settings->ReleaseVersion(),
-                                            Compensation::CompensationGems,
+                                            // The lobby reward asset's amount, the one the claim pays.
+                                            settings->LobbyReward() ? settings->LobbyReward()->_compensationChangingGraphicsReward.Value
+                                                                    : Compensation::CompensationGems,
                                             false};
     SetUpScreenFlyIns(c, view.gameObject());
     return Keeping(std::make_unique<OptionsLobbyPanelMediatorUI>(view, std::move(s)), loader, audio, conductor, graphicsDirector, graphics,

@@ -14,6 +14,8 @@
 
 namespace Halvrek::Client {
 
+class UserActionsCollector;
+
 class GameEntryDirector;
 class GraphicsQualityDirector;
 class IMetaModelHolder;
@@ -83,6 +85,8 @@ public:
         std::shared_ptr<Quests::QuestDirector> quests;
         std::shared_ptr<GameEntryDirector> gameEntry;
         std::shared_ptr<Services::DailyLoginDirector> dailyLogin;
+        // The marks of what the player has just unlocked (quests among them).
+        std::shared_ptr<UserActionsCollector> actions;
     };
     explicit SoftTipFacts(Sources sources) : s_(std::move(sources)) {}
     // Over the application's services.

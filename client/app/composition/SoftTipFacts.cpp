@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/quests/QuestDirector.h"
+#include "client/services/UserActionsCollector.h"
 #include "client/room/GameEntryDirector.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/CardsDirector.h"
@@ -28,6 +29,7 @@ std::shared_ptr<SoftTipFacts> SoftTipFacts::From(DI::DiContainer& c) {
     s.quests = c.Resolve<Quests::QuestDirector>();
     s.gameEntry = c.Resolve<GameEntryDirector>();
     s.dailyLogin = c.Resolve<Services::DailyLoginDirector>();
+    s.actions = c.Resolve<UserActionsCollector>();
     return std::make_shared<SoftTipFacts>(std::move(s));
 }
 
@@ -61,7 +63,7 @@ bool SoftTipFacts::NoticeChangeNameViewed() const {
 
 bool SoftTipFacts::TrophyRoadHasRewards() const { return s_.trophyRoad->GetAvailableRewardCount() > 0; }
 bool SoftTipFacts::IsFreeProductAvailable() const { return s_.shop->IsFreeProductAvailable(); }
-bool SoftTipFacts::QuestsUnlocked() const { return s_.quests->IsQuestsEnabled(); }
+bool SoftTipFacts::QuestsUnlocked() const { return s_.actions && s_.actions->QuestsUnlocked(); }
 
 bool SoftTipFacts::CanStartFromNewLocation() const {
     std::string code;

@@ -234,6 +234,10 @@ void AddCardInfo(UI::TemplateComponents& components) {
         .Field("animationTime", &Track::animationTime)
         .Field("_lockedLevelSprite", &Track::_lockedLevelSprite)
         .Field("_unlockedLevelSprite", &Track::_unlockedLevelSprite)
+        .Setter("_leftProgressPart._currentLevelSprite", UI::FieldForm::Text, [](Track& t, const UI::FieldValue& v) { t._leftProgressPart._currentLevelSprite = v.text; })
+        .Setter("_leftProgressPart._anotherLevelSprite", UI::FieldForm::Text, [](Track& t, const UI::FieldValue& v) { t._leftProgressPart._anotherLevelSprite = v.text; })
+        .Setter("_middleProgressPart._currentLevelSprite", UI::FieldForm::Text, [](Track& t, const UI::FieldValue& v) { t._middleProgressPart._currentLevelSprite = v.text; })
+        .Setter("_middleProgressPart._anotherLevelSprite", UI::FieldForm::Text, [](Track& t, const UI::FieldValue& v) { t._middleProgressPart._anotherLevelSprite = v.text; })
         .Named<Engine::RectTransform>("_progressTransform", "RectTransform")
         .Named("_levels");
     components.Add<CardEffectsDetails>("CardEffectsDetails")

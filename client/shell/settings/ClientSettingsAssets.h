@@ -266,7 +266,15 @@ struct SoftTipSettings {
 struct LobbySoftTipsSettingsSO : SO {
     std::vector<SoftTipSettings> _tips;
 };
-struct LobbyRewardSO : SO {};
+// The reward shown for the graphics-change compensation.
+struct LobbyRewardSO : SO {
+    struct Reward {
+        int32_t RewardType = 0;  // the reward kind's integer (4 = gems)
+        std::string Code;
+        int32_t Value = 0;
+    };
+    Reward _compensationChangingGraphicsReward;
+};
 struct AmbientSettingsSO : SO {
     Engine::AnimationCurve _fastCurve, _middleCurve, _slowCurve, _immediateCurve;
     // The curve of the pace; any other value gives the middle curve.

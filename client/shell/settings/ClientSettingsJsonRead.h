@@ -92,6 +92,8 @@ void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s);
 void Read(const Json& j, std::string_view at, SoftTipSettings& s);
 void Read(const Json& j, std::string_view at, LobbySoftTipsSettingsSO& s);
+void Read(const Json& j, std::string_view at, LobbyRewardSO::Reward& s);
+void Read(const Json& j, std::string_view at, LobbyRewardSO& s);
 void Read(const Json& j, std::string_view at, Mathf::Vector2& out);
 void Read(const Json& j, std::string_view at, HealthChangeBattleMarkSettings& s);
 void Read(const Json& j, std::string_view at, BattleMarksSettings::HeathChangeSettings& s);

@@ -18,6 +18,12 @@ void Read(const Json& j, std::string_view at, SoftTipSettings& s) {
         "_isEndpoint", s._isEndpoint);
 }
 void Read(const Json& j, std::string_view at, LobbySoftTipsSettingsSO& s) { Members(j, at)("_tips", s._tips); }
+void Read(const Json& j, std::string_view at, LobbyRewardSO::Reward& s) {
+    Members(j, at)("RewardType", s.RewardType)("Code", s.Code)("Value", s.Value);
+}
+void Read(const Json& j, std::string_view at, LobbyRewardSO& s) {
+    Members(j, at)("_compensationChangingGraphicsReward", s._compensationChangingGraphicsReward);
+}
 void Read(const Json& j, std::string_view at, BattleVariantView& s) {
     Members(j, at)("_battleMode", s._battleMode)("_frameBattleModeTopSprite", s._frameBattleModeTopSprite)(
         "_frameBattleModeBottomSprite", s._frameBattleModeBottomSprite)("_battleModeColor", s._battleModeColor)(

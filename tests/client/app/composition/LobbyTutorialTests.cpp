@@ -136,5 +136,15 @@ TEST_F(LobbyTutorialTest, TheSoftTipsFollowTheModel) {
     controller.reset();
 }
 
+// The quests-unlocked tip reads the client's mark that quests were just unlocked, not whether quests are on.
+TEST_F(LobbyTutorialTest, TheQuestsUnlockedFactIsTheUnlockMarkOfThisRun) {
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    auto facts = Lobby().Resolve<Tutorial::ISoftTipFacts>();
+    EXPECT_FALSE(facts->QuestsUnlocked()) << "nothing unlocked yet in this run";
+    App().Hub()->Fire(QuestsUnlockedSignal{});
+    EXPECT_TRUE(facts->QuestsUnlocked());
+}
+
 } // namespace
 } // namespace Halvrek::Client

@@ -1,6 +1,8 @@
 // The settings lookups on the built-in content, and the random picks.
 #include <gtest/gtest.h>
 
+#include "meta/rules/commands/rewards/ClaimedCompensationChangingGraphicsRewardCommand.h"
+
 #include <set>
 
 #include "client/shell/settings/ClientSettingsJson.h"
@@ -50,9 +52,19 @@ TEST(SettingsLookups, ModesMapsAndCodesOnTheBuiltInContent) {
     EXPECT_EQ(botMap, nullptr);
 
     SettingsProvider::Ptr<LobbyTutorialSettingsSO> lobbyTutorial;
-    EXPECT_TRUE(p.TryGetLobbyTutorialSettings("first_chest", lobbyTutorial));
-    EXPECT_EQ(lobbyTutorial->_code, "first_chest");
+    // The shipped lobby tutorials carry the codes of the tutorial settings, each with its steps.
+    for (const char* code : {"open_chest", "upgrade_card"}) {
+        ASSERT_TRUE(p.TryGetLobbyTutorialSettings(code, lobbyTutorial)) << code;
+        EXPECT_EQ(lobbyTutorial->_code, code);
+        EXPECT_FALSE(lobbyTutorial->_steps.empty()) << code;
+    }
     EXPECT_FALSE(p.TryGetLobbyTutorialSettings("none", lobbyTutorial));
+
+    // The compensation the options screen shows is the gems the claim pays.
+    ASSERT_NE(p.LobbyReward(), nullptr);
+    EXPECT_EQ(p.LobbyReward()->_compensationChangingGraphicsReward.RewardType, 4);
+    EXPECT_EQ(p.LobbyReward()->_compensationChangingGraphicsReward.Value,
+              SharedLogic::MetaModels::Commands::ClaimedCompensationChangingGraphicsRewardCommand::CompensationGems);
 
     SettingsProvider::Ptr<TutorialSettingsAsset> tutorial;
     EXPECT_TRUE(p.TryGetBattleTutorialSettingsAsset("first_battle", BattleMode::FlagCapture, tutorial)); // by IsDefault

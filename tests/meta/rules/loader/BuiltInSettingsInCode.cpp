@@ -162,14 +162,15 @@ void FillCardsAndBattle(GameSettings& s) {
     Tutorials::TutorialSettings tutorial;
     tutorial.IsEnabled = true;
     tutorial.RewardGemsForComplete = 50;
-    const auto lobby = [](std::string code, int32_t index) {
+    const auto lobby = [](std::string code, int32_t index, int32_t priority) {
         Tutorials::LobbyTutorialSettings t;
         t.Code = std::move(code);
         t.Index = index;
-        t.Priority = index;
+        t.Priority = priority;
         return t;
     };
-    tutorial.LobbyTutorials = List<Tutorials::LobbyTutorialSettings>({lobby("open_chest", 1), lobby("upgrade_card", 2)});
+    // The chest's tutorial runs first: the higher priority comes first.
+    tutorial.LobbyTutorials = List<Tutorials::LobbyTutorialSettings>({lobby("open_chest", 1, 2), lobby("upgrade_card", 2, 1)});
     Tutorials::BattleTutorialSettings battle;
     battle.Code = "first_battle";
     tutorial.BattleTutorials = List<Tutorials::BattleTutorialSettings>({battle});

@@ -2,6 +2,8 @@
 // the login cycle's chest days get their item, and opening a chest shows its picture and name.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -158,6 +160,43 @@ TEST_F(ProductChestViewsTest, TheLoginCyclesChestDaysGetTheChestsItem) {
         EXPECT_EQ(item->_icon->sprite, view->_ui._chestIcon);
         ASSERT_NE(item->_labelText, nullptr);
         EXPECT_EQ(item->_labelText->text, LocalizationTable::Current().Text(code).value_or("<no name>"));
+    }
+}
+
+// The wild-card chest's item shows its rare wild card, three of them, in both lines of the war pass (the
+// place the reward factory warms wild-card chests for).
+TEST_F(ProductChestViewsTest, TheWildCardChestsItemShowsItsWildCardsPictureOnTheWarPass) {
+    Testing::LoadProductEnglishTexts();
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
+    auto factory = Lobby().Resolve<Shop::UIRewardFactory>();
+    ASSERT_NE(factory, nullptr);
+    SharedLogic::Source::RewardData::BaseReward wild;
+    wild.RewardType = RewardType::Chest;
+    wild.Code = "chest_wild";
+    wild.Value = 1;
+    auto& root = world.CreateUIObject("Root");
+    using Make = std::function<bool(Shop::ProgressRewardItemUI*&)>;
+    const std::vector<std::pair<const char*, Make>> places = {
+        {"war pass", [&](Shop::ProgressRewardItemUI*& i) { return factory->TryGetProgressItemForBattlePassReward(wild, &root.transform(), true, i); }},
+        {"war pass without the pass", [&](Shop::ProgressRewardItemUI*& i) {
+             return factory->TryGetProgressItemForBattlePassReward(wild, &root.transform(), false, i);
+         }},
+    };
+    for (const auto& [place, make] : places) {
+        SCOPED_TRACE(place);
+        Shop::ProgressRewardItemUI* item = nullptr;
+        ASSERT_TRUE(make(item));
+        auto* cards = dynamic_cast<Shop::WildeCardRewardItemUI*>(item);
+        ASSERT_NE(cards, nullptr) << "the wild-card item";
+        ASSERT_GE(cards->_cardDisplays.size(), 1u);
+        const auto& one = cards->_cardDisplays[0];
+        ASSERT_NE(one.Root, nullptr);
+        EXPECT_TRUE(one.Root->activeSelf()) << "one kind of wild card: the first container";
+        ASSERT_FALSE(one.Displays.empty());
+        ASSERT_NE(one.Displays[0].Image, nullptr);
+        EXPECT_EQ(one.Displays[0].Image->sprite, "cards/wild_Rare");
+        ASSERT_NE(one.Displays[0].CountText, nullptr);
+        EXPECT_EQ(one.Displays[0].CountText->text, "x3");
     }
 }
 
