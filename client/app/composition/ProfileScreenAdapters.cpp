@@ -27,8 +27,10 @@ public:
 void ProfileNavigation::OpenAvatarChangePanel() {
     if (auto c = conductor_.lock()) c->OpenAvatarChangePanel();
 }
+// Back to the main screen at the bottom of the stack: the profile and whatever opened it close, so no
+// screen is left open beneath the main one.
 void ProfileNavigation::OpenMainPanel() {
-    if (auto c = conductor_.lock()) c->OpenMainPanel();
+    if (auto c = conductor_.lock()) c->CloseAllExcept(1);
 }
 void ProfileNavigation::ClosePanel() {
     if (auto c = conductor_.lock()) c->ClosePanel();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "client/lobby/matchmaking/MatchmakingWidgetsUI.h"
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/lobby/matchmaking/NetworkOpponentCarouselUI.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
@@ -31,9 +32,13 @@ void AddMatchmakingTemplateComponents(UI::TemplateComponents& components) {
     for (const char* text : {"_minText", "_secText", "_networkStatusText", "_headerText"}) panel.Named<W::Text>(text, "Text");
     for (const char* object : {"_timerRoot", "_opponetInfoGO"}) panel.Named(object);
     panel.Named<W::CanvasGroup>("_FadeCanvasGroup", "CanvasGroup").Named<W::CanvasGroup>("_centerCanvasGroup", "CanvasGroup");
-    // The places of the player plates, the arena card and the opponent's timer: the client has no widget
-    // components for them yet, so the view finds the objects and binds nothing there.
-    for (const char* place : {"_playerInfoUI", "_EnemyInfoUI", "_arenaUi", "_opponentTimer"}) panel.Named(place);
+    // Both players' plates, the arena card and the opponent's invitation countdown.
+    components.Add<MatchmakingPlayerPlateUI>("MatchmakingPlayerPlateUI");
+    components.Add<MatchmakingArenaCardUI>("MatchmakingArenaCardUI").Reference("_nameText", &MatchmakingArenaCardUI::_nameText);
+    panel.Named<MatchmakingPlayerPlateUI>("_playerInfoUI", "MatchmakingPlayerPlateUI")
+        .Named<MatchmakingPlayerPlateUI>("_EnemyInfoUI", "MatchmakingPlayerPlateUI")
+        .Named<MatchmakingArenaCardUI>("_arenaUi", "MatchmakingArenaCardUI")
+        .Named<Lobby::IProfileAvatarTimer>("_opponentTimer", "ProfileAvatarTimerUI");
 
     components.Add<BattleVariantsButton>("BattleVariantsButton").Setter("_action", UI::FieldForm::Integer, [](BattleVariantsButton& b, const UI::FieldValue& v) {
         b._action = static_cast<ModeSelectorPanelAction>(static_cast<long long>(v.number));

@@ -63,6 +63,7 @@ void DailyLoginRewardsPanelViewUI::Awake() {
     const Engine::Transform& r = transform();
     Lobby::RebindChild(r, "_panelHeader", _panelHeader);
     Lobby::RebindChild(r, "_scrollRect", _scrollRect);
+    Lobby::RebindChild(r, "_currencyDisplayUi", _currencyDisplayUi);
     if (_scrollRect) Lobby::RebindPlace(_scrollRect->transform(), "Content", _scrollRect->content);
     std::vector<NavigationButton*> buttons;
     CollectNavigationButtons(r, buttons);

@@ -34,6 +34,7 @@ void ServeStanding(CompositionRig& rig, const Standing& standing) {
     model.gameStatistics->TotalBattles = standing.battles;
     model.gameStatistics->TotalVictories = standing.victories;
     model.gameStatistics->TotalDraw = standing.draws;
+    if (standing.questsEnabled && model.questsModel) model.questsModel->questsEnabled = true;
     rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
 }
 

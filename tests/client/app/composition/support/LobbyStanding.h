@@ -15,6 +15,8 @@ struct Standing {
     int32_t experience = 0;
     // The model's battle statistics.
     int32_t battles = 0, victories = 0, draws = 0;
+    // Quests opened (a trophy road reward does it in play).
+    bool questsEnabled = false;
 };
 
 // The new account's settings with levels from 0, 100 and 250 experience (ranks "Rank/0" to "Rank/2") go to
