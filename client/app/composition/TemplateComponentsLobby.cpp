@@ -6,6 +6,7 @@
 #include "client/progression/trophy_road/TrophyDisplayUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/social/friends/FriendsDisplayUI.h"
+#include "client/ui/common/SliderFillUI.h"
 #include "client/ui/common/SoftTipViewUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
@@ -36,6 +37,8 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
     // A soft tip's hint root: the screen shows and hides it, and finds its tip by the code.
     components.Add<UI::Common::SoftTipViewUI>("SoftTipViewUI").Field("_code", &UI::Common::SoftTipViewUI::_code);
     components.Add<MenuPanelAnimationUI>("MenuPanelAnimationUI");
+    // A bar's filled picture follows its slider.
+    components.Add<UI::Common::SliderFillUI>("SliderFillUI");
     components.Add<MenuLobbyPanelViewUI>("MenuLobbyPanelViewUI")
         .Named<MenuPanelAnimationUI>("_animation", "MenuPanelAnimationUI")
         .Named<W::Text>("_versionText", "Text")

@@ -9,6 +9,7 @@
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/quests/ui/AdvicesCarouselUI.h"
+#include "client/shop/RewardDisplaysUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 
@@ -43,12 +44,12 @@ void AddMatchmakingTemplateComponents(UI::TemplateComponents& components) {
     components.Add<BattleVariantsButton>("BattleVariantsButton").Setter("_action", UI::FieldForm::Integer, [](BattleVariantsButton& b, const UI::FieldValue& v) {
         b._action = static_cast<ModeSelectorPanelAction>(static_cast<long long>(v.number));
     });
-    // The variants' list: its scroll view, the "Content" the variant cells go into, and the place of the
-    // war-token reward display (no widget component in the client yet).
+    // The variants' list: its scroll view, the "Content" the variant cells go into, and the war-token
+    // display the claimed tokens fly into.
     components.Add<BattleVariantsLobbyPanelViewUI>("BattleVariantsLobbyPanelViewUI")
         .Named<W::ScrollRect>("_scrollRect", "ScrollRect")
         .Named<Engine::RectTransform>("Content", "RectTransform")
-        .Named("_tokensRewardDisplay");
+        .Named<Shop::WarTokensRewardDisplayUI>("_tokensRewardDisplay", "WarTokensRewardDisplayUI");
 
     // A variant's cell: its pictures, texts and state objects, the object shown for each unlock reward kind
     // but the empty one ("_rewardData.<kind>"), and the colours of the states ("colorsByStates.<state>._nameColor").

@@ -147,3 +147,28 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
 
 }  // namespace
 }  // namespace Halvrek::Client
+
+namespace Halvrek::Client {
+namespace {
+
+// Before quests open, the war pass's quests button says so on the screen's message line.
+TEST_F(LobbyContentTest, TheWarPassSaysQuestsAreNotOpenYetOnItsMessageLine) {
+    Testing::LoadProductEnglishTexts();
+    Testing::ServeStanding(*this, {300, 500, 40, 120});
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickBattlePass);
+    Settle();
+    Engine::GameObject* quests = At("WarPassLobbyPanel(Clone)/Header/QuestButton");
+    ASSERT_NE(quests, nullptr);
+    ASSERT_TRUE(quests->GetComponent<Halvrek::UI::Button>()->Press());
+    for (int i = 0; i < 5; ++i) Frame();
+    Engine::GameObject* line = At("WarPassLobbyPanel(Clone)/_messageDisplayUi/_MessageText");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetComponent<Halvrek::UI::Text>()->text, "Quests open further along the trophy road");
+    EXPECT_GT(line->transform().localScale().x, 0.5f);
+    EXPECT_GT(line->GetComponent<Halvrek::UI::Text>()->color.a, 0.5f);
+}
+
+}  // namespace
+}  // namespace Halvrek::Client
