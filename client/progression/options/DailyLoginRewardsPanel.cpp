@@ -135,6 +135,8 @@ void DailyLoginRewardsPanelMediatorUI::Initialize() {
     View.Get()->OnClickNavigationButton.Subscribe([this](UINavigationAction a) { OnClickNavigationButton(a); });
     s_.dailyLoginDirector.UpdateDailyLoginRewardStates();
     FillDailyLoginRewards();
+    // The days are laid out side by side once they are all there; left alone they would lie on one spot.
+    if (auto* view = View.Get(); view && view->GetItemsRoot()) ::Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*view->GetItemsRoot());
     UpdateItemsView();
 }
 

@@ -143,6 +143,12 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
     ExpectRows(*this, "daily rewards",
                {{"DailyLoginRewardsPanel(Clone)/_panelHeader", FilledWith("Daily rewards: "), "the header with the cycle's day count"},
                 {"DailyLoginRewardsPanel(Clone)/_currencyDisplayUi/Gold/Value", Is("500"), "the gold"}});
+    // The days lie side by side in day order, the first one leftmost.
+    Engine::GameObject* content = At("DailyLoginRewardsPanel(Clone)/_scrollRect/Content");
+    ASSERT_NE(content, nullptr);
+    const auto& days = content->transform().children();
+    ASSERT_GE(days.size(), 2u);
+    for (size_t i = 1; i < days.size(); ++i) EXPECT_GT(days[i]->localPosition().x, days[i - 1]->localPosition().x) << "day " << i + 1;
 }
 
 }  // namespace
