@@ -6,6 +6,7 @@
 #include "client/progression/trophy_road/TrophyDisplayUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/social/friends/FriendsDisplayUI.h"
+#include "client/ui/common/InputTextUI.h"
 #include "client/ui/common/SliderFillUI.h"
 #include "client/ui/common/SoftTipViewUI.h"
 #include "platform/ui/Canvas.h"
@@ -39,6 +40,8 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
     components.Add<MenuPanelAnimationUI>("MenuPanelAnimationUI");
     // A bar's filled picture follows its slider.
     components.Add<UI::Common::SliderFillUI>("SliderFillUI");
+    // An input field's label shows its text, or its hint while it is empty.
+    components.Add<UI::Common::InputTextUI>("InputTextUI").Field("hintKey", &UI::Common::InputTextUI::hintKey);
     components.Add<MenuLobbyPanelViewUI>("MenuLobbyPanelViewUI")
         .Named<MenuPanelAnimationUI>("_animation", "MenuPanelAnimationUI")
         .Named<W::Text>("_versionText", "Text")

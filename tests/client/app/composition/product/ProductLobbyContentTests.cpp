@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/collection/DeckCardUI.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/services/PlayerData.h"
@@ -80,6 +81,7 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
     standing.victories = 5;
     standing.draws = 1;
     standing.questsEnabled = true;
+    standing.deck = {{"knight", 2}, {"archer", 1}};
     Testing::LoadProductEnglishTexts();
     Testing::ServeStanding(*this, standing);
     auto main = OpenMain();
@@ -120,6 +122,12 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
                 {"ProfileLobbyPanel(Clone)/_loseText", Is("3"), "the defeats"},
                 {"ProfileLobbyPanel(Clone)/_trophyText", Is("300"), "the trophies"},
                 {"ProfileLobbyPanel(Clone)/_highestTrophyText", Is("300"), "the best trophies"}});
+    // The deck strip holds a card view for each card of the shown deck.
+    Engine::GameObject* strip = At("ProfileLobbyPanel(Clone)/_deckView");
+    ASSERT_NE(strip, nullptr);
+    std::vector<Collection::DeckCardUI*> cards;
+    Lobby::CollectComponents(strip->transform(), cards);
+    EXPECT_FALSE(cards.empty());
     Conductor()->CloseAllExcept(1);
     Settle();
 
