@@ -1,10 +1,12 @@
 // The record formatters of the hub's messages are instantiated here, once.
 #include "server/HubCalls.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <tuple>
 
+#include "meta/model/MetaModel.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "platform/msgpack/MessagePackReader.h"
 #include "platform/msgpack/MessagePackSerializer.h"
@@ -250,7 +252,32 @@ private:
             p.trophyPoints = p.maxTrophyPoints = entry.trophyPoints;
             p.experience = entry.experience;
         }
+        FillFromModel(userId, p);
         return p;
+    }
+
+    // The player's standing from the stored model: statistics, arenas, decks, cards, trophies and their
+    // best, experience. A player without a stored model keeps the leaderboard's figures.
+    void FillFromModel(const std::string& userId, Messages::PlayerProfileData& p) {
+        const auto stored = store_.LoadModel(userId);
+        if (!stored) return;
+        SharedLogic::MetaModels::MetaModel model;
+        try {
+            model = Wire::MessagePackSerializer::Deserialize<SharedLogic::MetaModels::MetaModel>(stored->bytes);
+        } catch (const std::exception&) {
+            return;
+        }
+        if (model.gameStatistics) p.gameStatistics = model.gameStatistics;
+        if (model.deckSets) p.deckSets = model.deckSets->DeckSets;
+        if (model.collection) p.cards = model.collection->Cards;
+        if (!model.gameProgression) return;
+        const auto& progression = *model.gameProgression;
+        if (progression.ExperienceModel) p.experience = progression.ExperienceModel->points;
+        if (!progression.TrophyRoadModel) return;
+        const auto& road = *progression.TrophyRoadModel;
+        p.arenaModels = road.ArenaModels;
+        if (road.Trophies) p.trophyPoints = road.Trophies->Value;
+        p.maxTrophyPoints = std::max(p.trophyPoints, road.MaximumAchievedTrophies ? road.MaximumAchievedTrophies->Value : 0);
     }
 
     bool IsFriend(const std::string& userId) {

@@ -10,6 +10,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <cctype>
 
 namespace Halvrek::Server {
 
@@ -244,11 +245,17 @@ AccountRow ServerStore::FindOrCreateGuest(const std::string& guestId, const std:
             return row;
         }
     }
+    // A new guest is named after its id until the player picks a name, so every screen has one to show.
+    const size_t dash = newUserId.rfind('-');
+    std::string tag = newUserId.substr(dash == std::string::npos ? 0 : dash + 1, 4);
+    for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = "Guest " + tag;
     Statement insert(db_, "INSERT INTO accounts (user_id, guest_id, name, avatar, joined_ticks, last_played_ticks) "
-                          "VALUES (?, ?, NULL, 0, ?, ?)");
-    insert.Bind(1, newUserId).Bind(2, GuestDigest(guestId)).Bind(3, nowTicks).Bind(4, nowTicks).Run();
+                          "VALUES (?, ?, ?, 0, ?, ?)");
+    insert.Bind(1, newUserId).Bind(2, GuestDigest(guestId)).Bind(3, name).Bind(4, nowTicks).Bind(5, nowTicks).Run();
     tx.Commit();
     created = true;
+    row.name = name;
     row.userId = newUserId;
     row.guestId = GuestDigest(guestId);
     row.joinedTicks = row.lastPlayedTicks = nowTicks;

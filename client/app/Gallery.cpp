@@ -129,7 +129,9 @@ bool WriteGallery(const std::filesystem::path& out, const std::filesystem::path&
             // The hints the game shows one at a time, all at once, so their looks can be checked.
             const std::vector<Engine::GameObject*> tips = UI::Common::SoftTipViewUI::Below(screen->transform());
             if (!tips.empty() && picture.error.empty()) {
-                for (Engine::GameObject* tip : tips) tip->SetActive(true);
+                // A tip inside a closed part of the screen (the side menu) is shown with that part open.
+                for (Engine::GameObject* tip : tips)
+                    for (Engine::Transform* t = &tip->transform(); t && t != &screen->transform(); t = t->parent()) t->gameObject().SetActive(true);
                 renderer.DrawFrame(world, nullptr);
                 picture.softTips = static_cast<int>(tips.size());
                 picture.softTipsTexts = renderer.lastFrame().texts;

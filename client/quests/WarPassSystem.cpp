@@ -180,6 +180,23 @@ Wire::DateTime WarPassSystem::GetSeasonEndDate(int32_t seasonId) const {
 
 Wire::TimeSpan WarPassSystem::CurrentSeasonTimeLeft() const { return SeasonEndDate() - timeDirector_.GetNow(); }
 
+std::optional<int32_t> WarPassSystem::NextSeasonId() const {
+    const auto* settings = WarPassSettings();
+    if (!settings || !settings->Seasons) return std::nullopt;
+    const Wire::DateTime now = timeDirector_.GetNow();
+    const Settings::SeasonSettings* next = nullptr;
+    for (const auto& season : *settings->Seasons)
+        if (season && season->StartDate > now && (!next || season->StartDate < next->StartDate)) next = season.Get();
+    return next ? std::optional(next->SeasonId) : std::nullopt;
+}
+
+Wire::TimeSpan WarPassSystem::TimeToSeasonStart(int32_t seasonId) const {
+    const auto* s = SeasonSettingsOf(seasonId);
+    if (!s) return {};
+    const Wire::TimeSpan left = s->StartDate - timeDirector_.GetNow();
+    return left.Ticks() > 0 ? left : Wire::TimeSpan{};
+}
+
 int32_t WarPassSystem::GetSeasonDaysAgo(int32_t seasonId) const {
     const double days = (timeDirector_.GetNow() - GetSeasonEndDate(seasonId)).TotalDays();
     return std::max<int32_t>(1, static_cast<int32_t>(std::trunc(days)));

@@ -87,6 +87,10 @@ public:
     [[nodiscard]] Wire::DateTime SeasonEndDate() const;
     [[nodiscard]] Wire::DateTime GetSeasonEndDate(int32_t seasonId) const;
     [[nodiscard]] Wire::TimeSpan CurrentSeasonTimeLeft() const;
+    // The season that starts next (the earliest start still ahead of now); none when none is set.
+    [[nodiscard]] std::optional<int32_t> NextSeasonId() const;
+    // The time until the season starts: zero once it has started, or for a season not in the settings.
+    [[nodiscard]] Wire::TimeSpan TimeToSeasonStart(int32_t seasonId) const;
     [[nodiscard]] int32_t GetSeasonDaysAgo(int32_t seasonId) const;
     [[nodiscard]] static std::string GetSeasonCode(int32_t seasonId, bool includeNamePart = false, int32_t namePart = 0);
     [[nodiscard]] virtual std::string GetSeasonCode() const { return GetSeasonCode(CurrentSeasonId()); }

@@ -118,3 +118,23 @@ TEST_F(ServerStoreTest, BattleResultsReadNewestFirstForTheirPlayerOnly) {
 
 }  // namespace
 }  // namespace Halvrek::Server
+
+namespace Halvrek::Server {
+namespace {
+
+// A new guest is named after its id, so a friend's list, a leaderboard and a battle's plates have a name
+// to show; the guest's second sign-in finds that name, and a chosen name replaces it.
+TEST_F(ServerStoreTest, ANewGuestIsNamedAfterItsIdUntilThePlayerPicksAName) {
+    bool created = false;
+    const AccountRow made = store->FindOrCreateGuest("device-1", "u-7e475bc9cfef9fb0", 10, created);
+    EXPECT_TRUE(created);
+    EXPECT_EQ(made.name, std::optional<std::string>("Guest 7E47"));
+    const AccountRow again = store->FindOrCreateGuest("device-1", "u-other", 20, created);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(again.name, std::optional<std::string>("Guest 7E47"));
+    store->SetPlayerData("u-7e475bc9cfef9fb0", std::string("Mira"), 3);
+    EXPECT_EQ(store->FindAccount("u-7e475bc9cfef9fb0")->name, std::optional<std::string>("Mira"));
+}
+
+}  // namespace
+}  // namespace Halvrek::Server

@@ -603,6 +603,60 @@ TEST_F(ServerTest, AFriendInvitationIsDeliveredAndAccepted) {
     }
 }
 
+// Another player's profile is the stored model's standing: its statistics, arenas, decks and cards, and
+// its best trophies apart from its current ones (a player who lost trophies keeps the best reached).
+TEST_F(ServerTest, AnotherPlayersProfileCarriesTheStandingOfTheirStoredModel) {
+    StartServer();
+    TestClient& a = ReadyClient("device-a");
+    TestClient& b = ReadyClient("device-b");
+    MetaModel model = b.model;
+    auto& road = *model.gameProgression->TrophyRoadModel;
+    road.Trophies->Value = 40;
+    road.MaximumAchievedTrophies->Value = 310;
+    model.gameProgression->ExperienceModel->points = 95;
+    model.gameStatistics->TotalBattles = 7;
+    model.gameStatistics->TotalVictories = 4;
+    // A deck of two knights and an archer card in the collection.
+    using namespace SharedLogic::MetaModels;
+    using SharedLogic::Box;
+    Cards::Decks::DeckSlotModel slot;
+    slot.CardCode = std::string("knight");
+    slot.Amount = 2;
+    Cards::Decks::DeckModel deck;
+    deck.Slots.emplace().push_back(Box<Cards::Decks::DeckSlotModel>(slot));
+    Cards::Decks::DeckSetModel set;
+    set.BattleModeId = 1;
+    set.Decks.emplace().push_back(Box<Cards::Decks::DeckModel>(deck));
+    if (!model.deckSets->DeckSets) model.deckSets->DeckSets.emplace();
+    model.deckSets->DeckSets->push_back(Box<Cards::Decks::DeckSetModel>(set));
+    CardsModel::CollectionModel::CardModel card;
+    card.Code = std::string("archer");
+    card.Copies = 3;
+    if (!model.collection->Cards) model.collection->Cards.emplace();
+    model.collection->Cards->push_back(Box<CardsModel::CollectionModel::CardModel>(card));
+    {
+        Server::ServerStore store(options.dataFile);
+        const auto stored = store.LoadModel(b.UserId());
+        ASSERT_TRUE(stored.has_value());
+        ASSERT_TRUE(store.SaveModel(b.UserId(), Wire::MessagePackSerializer::Serialize(model), stored->version, stored->approvedTransactions));
+    }
+    auto loaded = a.hub->LoadProfile(b.UserId());
+    ASSERT_TRUE(a.Await(loaded));
+    ASSERT_FALSE(loaded.HasError());
+    ASSERT_TRUE(loaded.Get().has_value());
+    const auto& p = *loaded.Get();
+    EXPECT_EQ(p.trophyPoints, 40);
+    EXPECT_EQ(p.maxTrophyPoints, 310);
+    EXPECT_EQ(p.experience, 95);
+    ASSERT_TRUE(p.gameStatistics.HasValue());
+    EXPECT_EQ(p.gameStatistics->TotalBattles, 7);
+    EXPECT_EQ(p.gameStatistics->TotalVictories, 4);
+    EXPECT_EQ(p.deckSets, model.deckSets->DeckSets);
+    EXPECT_EQ(p.cards, model.collection->Cards);
+    EXPECT_EQ(p.arenaModels, road.ArenaModels);
+    ASSERT_TRUE(p.arenaModels && !p.arenaModels->empty());
+}
+
 TEST_F(ServerTest, BadHttpInputGetsAClearStatusAndTheServerKeepsServing) {
     StartServer();
     TestClient& c = NewClient("device-a");

@@ -6,6 +6,7 @@
 #include "client/progression/datawipe/DataWipeReward.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/contracts/Keeping.h"
+#include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/ui/UIFactory.h"
@@ -23,7 +24,13 @@ void AddPopupScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     screens.Register<PopoutLobbyPanel, PopoutLobbyPanelMediatorUI>();
     table.Add<BattleHistoryPanelMediatorUI, BattleHistoryPanelViewUI&, LobbyConductorUI, IBattleHistoryServices>();
     screens.Register<BattleHistoryPanel, BattleHistoryPanelMediatorUI>();
-    table.Add<BattleVariantsLobbyPanelMediatorUI, BattleVariantsLobbyPanelViewUI&, IBattleVariantsServices, LobbyConductorUI>();
+    // Its war-token display takes the claimed tokens' fly-in.
+    table.AddMade<BattleVariantsLobbyPanelMediatorUI, BattleVariantsLobbyPanelViewUI>([](DI::DiContainer& c, BattleVariantsLobbyPanelViewUI& view) {
+        SetUpScreenFlyIns(c, view.gameObject());
+        using View = BattleVariantsLobbyPanelViewUI;
+        return std::make_shared<BattleVariantsLobbyPanelMediatorUI>(view, UI::Detail::Argument<View, IBattleVariantsServices>(c, view),
+                                                                    UI::Detail::Argument<View, LobbyConductorUI>(c, view));
+    });
     screens.Register<IBattleVariantsLobbyPanel, BattleVariantsLobbyPanelMediatorUI>();
     using Progression::DataWipePopupLobbyPanelMediatorUI;
     table.AddMade<DataWipePopupLobbyPanelMediatorUI, Progression::DataWipePopupLobbyPanelViewUI>(

@@ -1,6 +1,7 @@
 // The daily login rewards panel and the consolation prize panel, with their ports: apart from the other
 // screens so that their headers are compiled in a file of their own.
 #include "client/app/composition/RewardScreenAdapters.h"
+#include "client/app/composition/ScreenFlyIns.h"
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/DailyLoginDirector.h"
@@ -21,6 +22,8 @@ void AddRewardScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
     using Progression::DailyLoginRewardsPanelMediatorUI;
     table.AddMade<DailyLoginRewardsPanelMediatorUI, Progression::DailyLoginRewardsPanelViewUI>(
         [](DI::DiContainer& c, Progression::DailyLoginRewardsPanelViewUI& view) -> std::shared_ptr<DailyLoginRewardsPanelMediatorUI> {
+            // The screen's gold and gem counter takes the claimed currencies' fly-ins.
+            SetUpScreenFlyIns(c, view.gameObject());
             auto lobby = c.Resolve<Lobby::LobbyConductorUI>();
             auto conductor = std::make_shared<ProgressionConductor>(lobby);
             auto panels = std::make_shared<LobbyRewardPanels>(lobby);

@@ -1,6 +1,7 @@
 // The lobby's profile, avatar and leaderboard screens and their ports: apart from the other screens so
 // that the profile's headers are compiled in a file of their own. Each screen makes its own ports.
 #include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerDecks.h"
@@ -49,8 +50,16 @@ void AddProfileScreens(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
             auto tweens = c.Resolve<Engine::TweenManager>();
             ProfileLobbyPanelMediatorUI::Services s{*navigation, *identity, *data,     *leaderboard, *settings, *models,   *signals,
                                                     *pictures,   *pictures, *pictures, *decks,       *routines, *tweens};
+            // The deck strip: the template's deck view filled with the card factory's deck cards.
+            std::shared_ptr<ProfileDeckStrip> strip;
+            std::vector<Collection::DeckViewUI*> deckViews;
+            Lobby::CollectComponents(view.transform(), deckViews);
+            if (!deckViews.empty()) {
+                strip = std::make_shared<ProfileDeckStrip>(*deckViews.front(), c.Resolve<Collection::IUICardFactory>());
+                view._deckView = strip.get();
+            }
             return Keeping(std::make_unique<ProfileLobbyPanelMediatorUI>(view, s), navigation, identity, data, leaderboard, settings,
-                           models, signals, pictures, decks, routines, tweens);
+                           models, signals, pictures, decks, routines, tweens, strip);
         });
     screens.Register<Lobby::IProfileLobbyPanel, ProfileLobbyPanelMediatorUI>();
     table.AddMade<ChangeAvatarLobbyPanelMediatorUI, Progression::ChangeAvatarLobbyPanelViewUI>(

@@ -197,7 +197,20 @@ void AddShopScreens(DI::DiContainer& container, UI::ScreenTable& table, Lobby::L
     using Shop::ShopPanelMediatorUI;
     container.Bind<Shop::ShopScreenServices>().AsSingle().FromMethod(&ShopScreenRecord);
     container.Bind<Shop::ConfirmationServices>().AsSingle().FromMethod(&ConfirmationRecord);
-    table.Add<ShopPanelMediatorUI, Shop::ShopPanelViewUI&, Shop::ShopScreenServices>();
+    // The shop's back button returns to the screen that opened it, its home button to the main screen.
+    table.AddMade<ShopPanelMediatorUI, Shop::ShopPanelViewUI>([](DI::DiContainer& c, Shop::ShopPanelViewUI& view) {
+        using View = Shop::ShopPanelViewUI;
+        std::weak_ptr<Lobby::LobbyConductorUI> conductor = UI::Detail::Argument<View, Lobby::LobbyConductorUI>(c, view);
+        if (auto* back = view.BackButton())
+            back->onClick.AddListener([conductor] {
+                if (auto lobby = conductor.lock()) lobby->ClosePanel();
+            });
+        if (auto* home = view.HomeButton())
+            home->onClick.AddListener([conductor] {
+                if (auto lobby = conductor.lock()) lobby->CloseAllExcept(1);
+            });
+        return std::make_shared<ShopPanelMediatorUI>(view, UI::Detail::Argument<View, Shop::ShopScreenServices>(c, view));
+    });
     screens.Register<Lobby::IShopPanel, ShopPanelMediatorUI>();
     table.Add<ShopBuyConfirmationPanelMediatorUI, Shop::ShopBuyConfirmationPanelViewUI&, Shop::ConfirmationServices>();
     screens.Register<Lobby::IShopBuyConfirmationPanel, ShopBuyConfirmationPanelMediatorUI>();

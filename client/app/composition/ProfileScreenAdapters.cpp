@@ -27,8 +27,10 @@ public:
 void ProfileNavigation::OpenAvatarChangePanel() {
     if (auto c = conductor_.lock()) c->OpenAvatarChangePanel();
 }
+// Back to the main screen at the bottom of the stack: the profile and whatever opened it close, so no
+// screen is left open beneath the main one.
 void ProfileNavigation::OpenMainPanel() {
-    if (auto c = conductor_.lock()) c->OpenMainPanel();
+    if (auto c = conductor_.lock()) c->CloseAllExcept(1);
 }
 void ProfileNavigation::ClosePanel() {
     if (auto c = conductor_.lock()) c->ClosePanel();
@@ -87,3 +89,38 @@ std::pair<int32_t, int32_t> ProfileDecks::GetFoundedAndAllCardsCount(const Share
 }
 
 } // namespace Halvrek::Client
+
+namespace Halvrek::Client {
+
+void ProfileDeckStrip::Setup(int32_t slotCount) {
+    if (auto* deck = deck_.Get()) deck->Setup(slotCount);
+}
+
+int32_t ProfileDeckStrip::SlotCount() const {
+    auto* deck = deck_.Get();
+    if (!deck) return 0;
+    int32_t shown = 0;
+    for (auto* slot : deck->_slots)
+        if (slot && slot->gameObject().activeSelf()) ++shown;
+    return shown;
+}
+
+bool ProfileDeckStrip::TryPutCard(int32_t slot, const std::string& code, int32_t amount, std::optional<int32_t> grade) {
+    auto* deck = deck_.Get();
+    Engine::Transform* root = nullptr;
+    if (!deck || !cards_ || !deck->TryGetSlotRoot(slot, root)) return false;
+    deck->RemoveCard(slot);
+    Collection::DeckCardUI* card = nullptr;
+    if (!cards_->TryCreateDeckCardUI(code, amount, root, card) || !card) return false;
+    if (grade) card->UpdateLevel(*grade);
+    card->DisableUpgradeArrowStatus();
+    deck->SetCard(slot, card);
+    return true;
+}
+
+void ProfileDeckStrip::Obscure(int32_t slot, bool status) {
+    Collection::DeckCardUI* card = nullptr;
+    if (auto* deck = deck_.Get(); deck && deck->TryGetCardView(slot, card) && card) card->Obscure(status, false);
+}
+
+}  // namespace Halvrek::Client

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "client/collection/CollectionPorts.h"
+#include "client/collection/DecksListViewUI.h"
 #include "client/progression/profile/ProfileLobbyPanel.h"
 
 namespace Halvrek::DI {
@@ -76,6 +78,21 @@ public:
 private:
     std::shared_ptr<UI::Common::UIDataProvider> uiData_;
     std::shared_ptr<Lobby::LobbySpritesProvider> sprites_;
+};
+
+// The profile's deck strip: the collection's deck view with deck card views from the card factory.
+class ProfileDeckStrip final : public Progression::IProfileDeckView {
+public:
+    ProfileDeckStrip(Collection::DeckViewUI& deck, std::shared_ptr<Collection::IUICardFactory> cards)
+        : deck_(&deck), cards_(std::move(cards)) {}
+    void Setup(int32_t slotCount) override;
+    [[nodiscard]] int32_t SlotCount() const override;
+    bool TryPutCard(int32_t slot, const std::string& code, int32_t amount, std::optional<int32_t> grade) override;
+    void Obscure(int32_t slot, bool status) override;
+
+private:
+    Engine::Ref<Collection::DeckViewUI> deck_;
+    std::shared_ptr<Collection::IUICardFactory> cards_;
 };
 
 // Deck costs through the decks factory, the copy through the player's decks, the tutorial's lock, the

@@ -5,12 +5,14 @@
 
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/lobby/widgets/TemplateBinding.h"
+#include "client/progression/trophy_road/TrophyDisplayUI.h"
 #include "client/services/PlayerResourceDirector.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/shop/RewardFlyInsUI.h"
 #include "client/shop/ShopAdapters.h"
+#include "client/shop/chests/UIRewardFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Tweens.h"
 
@@ -33,6 +35,19 @@ void Below(Engine::GameObject& view, F&& visit) {
     for (T* t : found) visit(*t);
 }
 
+// The main screen's next trophy-road reward picture, from the lobby's reward factory.
+class InformerPictures final : public Progression::IMainPanelInformerFactory {
+public:
+    explicit InformerPictures(std::shared_ptr<Shop::UIRewardFactory> factory) : factory_(std::move(factory)) {}
+    bool TryGetUIItemForMainPanelRewardInformer(const SharedLogic::Source::RewardData::BaseReward& reward, Engine::Transform* parent,
+                                                Progression::RewardForInformerItemUI*& item) override {
+        return factory_->TryGetUIItemForMainPanelRewardInformer(reward, parent, item);
+    }
+
+private:
+    std::shared_ptr<Shop::UIRewardFactory> factory_;
+};
+
 }  // namespace
 
 void BindScreenFlyIns(DI::DiContainer& container) {
@@ -54,6 +69,11 @@ void SetUpScreenFlyIns(DI::DiContainer& container, Engine::GameObject& view) {
     Below<Shop::TokenDoublersAnimationUI>(view, [&](auto& doublers) { doublers.Setup(*s->tweens); });
     Below<Shop::WarTokensRewardDisplayUI>(view, [&](auto& tokens) { tokens.Setup(*s->tweens); });
     Below<Shop::ExpRewardDisplayUI>(view, [&](auto& experience) { experience.Setup(*s->tweens); });
+    auto rewards = container.TryResolve<Shop::UIRewardFactory>();
+    Below<Progression::TrophyDisplayUI>(view, [&](auto& trophies) {
+        trophies.Inject(*s->tweens, nullptr);
+        if (rewards) trophies.SetInformerFactory(std::make_shared<InformerPictures>(rewards));
+    });
 }
 
 }  // namespace Halvrek::Client

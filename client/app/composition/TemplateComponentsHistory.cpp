@@ -29,7 +29,8 @@ void AddHistoryTemplateComponents(UI::TemplateComponents& components) {
         .Named<Progression::RecycledCellScroller>("_battleHistoryScroller", "RecycledCellScroller")
         .Named("_emptyLogInformationText")
         .Named("_loader")
-        .Named("_completedInviteSentNotification");
+        .Named("_completedInviteSentNotification")
+        .Named<MessageDisplayUI>("_messageUi", "MessageDisplayUI");
 
     auto cell = components.Add<BattleHistoryItemViewUI>("BattleHistoryItemViewUI")
                     .Field("_fadeDuration", &BattleHistoryItemViewUI::_fadeDuration)

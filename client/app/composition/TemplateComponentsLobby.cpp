@@ -3,8 +3,11 @@
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/lobby/variants/BattleVariantsNotifications.h"
+#include "client/progression/trophy_road/TrophyDisplayUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/social/friends/FriendsDisplayUI.h"
+#include "client/ui/common/InputTextUI.h"
+#include "client/ui/common/SliderFillUI.h"
 #include "client/ui/common/SoftTipViewUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
@@ -34,7 +37,13 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
     AddActionButton<LobbyMainPanelButton>(components, "LobbyMainPanelButton");
     // A soft tip's hint root: the screen shows and hides it, and finds its tip by the code.
     components.Add<UI::Common::SoftTipViewUI>("SoftTipViewUI").Field("_code", &UI::Common::SoftTipViewUI::_code);
+    components.Add<MenuPanelAnimationUI>("MenuPanelAnimationUI");
+    // A bar's filled picture follows its slider.
+    components.Add<UI::Common::SliderFillUI>("SliderFillUI");
+    // An input field's label shows its text, or its hint while it is empty.
+    components.Add<UI::Common::InputTextUI>("InputTextUI").Field("hintKey", &UI::Common::InputTextUI::hintKey);
     components.Add<MenuLobbyPanelViewUI>("MenuLobbyPanelViewUI")
+        .Named<MenuPanelAnimationUI>("_animation", "MenuPanelAnimationUI")
         .Named<W::Text>("_versionText", "Text")
         .Named<W::CanvasGroup>("_blurCanvasGroup", "CanvasGroup");
 
@@ -80,10 +89,11 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
         .Field("_inviteReceivedStateBackground", &Friends::_inviteReceivedStateBackground)
         .Field("_inviteReceivedStateBackgroundPressed", &Friends::_inviteReceivedStateBackgroundPressed);
     main.Named<Friends>("_friendsDisplayUi", "FriendsDisplayUI");
-    // The places of the currency, trophy, war-pass and timer widgets and of the play and mode buttons'
+    main.Named<Progression::TrophyDisplayUI>("_trophyDisplayUi", "TrophyDisplayUI");
+    // The places of the currency, war-pass and timer widgets and of the play and mode buttons'
     // animations: the view finds the objects; of their widgets only the friends button and the war-token
     // display have components the view binds.
-    for (const char* place : {"_warTokensRewardDisplayUI", "_currencyDisplayUi", "_trophyDisplayUi",
+    for (const char* place : {"_warTokensRewardDisplayUI", "_currencyDisplayUi",
                               "_currentGameModeButton", "_warPassDisplay", "_tokenPoolRecoveryTimerText", "_tokenPoolAdsRecoveryTimerText",
                               "_playButtonAnimation", "_recoveryTimer", "_selfDestructionTimer"})
         main.Named(place);

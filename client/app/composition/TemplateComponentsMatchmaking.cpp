@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "client/lobby/matchmaking/MatchmakingWidgetsUI.h"
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/lobby/matchmaking/NetworkOpponentCarouselUI.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/quests/ui/AdvicesCarouselUI.h"
+#include "client/shop/RewardDisplaysUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 
@@ -31,19 +33,23 @@ void AddMatchmakingTemplateComponents(UI::TemplateComponents& components) {
     for (const char* text : {"_minText", "_secText", "_networkStatusText", "_headerText"}) panel.Named<W::Text>(text, "Text");
     for (const char* object : {"_timerRoot", "_opponetInfoGO"}) panel.Named(object);
     panel.Named<W::CanvasGroup>("_FadeCanvasGroup", "CanvasGroup").Named<W::CanvasGroup>("_centerCanvasGroup", "CanvasGroup");
-    // The places of the player plates, the arena card and the opponent's timer: the client has no widget
-    // components for them yet, so the view finds the objects and binds nothing there.
-    for (const char* place : {"_playerInfoUI", "_EnemyInfoUI", "_arenaUi", "_opponentTimer"}) panel.Named(place);
+    // Both players' plates, the arena card and the opponent's invitation countdown.
+    components.Add<MatchmakingPlayerPlateUI>("MatchmakingPlayerPlateUI");
+    components.Add<MatchmakingArenaCardUI>("MatchmakingArenaCardUI").Reference("_nameText", &MatchmakingArenaCardUI::_nameText);
+    panel.Named<MatchmakingPlayerPlateUI>("_playerInfoUI", "MatchmakingPlayerPlateUI")
+        .Named<MatchmakingPlayerPlateUI>("_EnemyInfoUI", "MatchmakingPlayerPlateUI")
+        .Named<MatchmakingArenaCardUI>("_arenaUi", "MatchmakingArenaCardUI")
+        .Named<Lobby::IProfileAvatarTimer>("_opponentTimer", "ProfileAvatarTimerUI");
 
     components.Add<BattleVariantsButton>("BattleVariantsButton").Setter("_action", UI::FieldForm::Integer, [](BattleVariantsButton& b, const UI::FieldValue& v) {
         b._action = static_cast<ModeSelectorPanelAction>(static_cast<long long>(v.number));
     });
-    // The variants' list: its scroll view, the "Content" the variant cells go into, and the place of the
-    // war-token reward display (no widget component in the client yet).
+    // The variants' list: its scroll view, the "Content" the variant cells go into, and the war-token
+    // display the claimed tokens fly into.
     components.Add<BattleVariantsLobbyPanelViewUI>("BattleVariantsLobbyPanelViewUI")
         .Named<W::ScrollRect>("_scrollRect", "ScrollRect")
         .Named<Engine::RectTransform>("Content", "RectTransform")
-        .Named("_tokensRewardDisplay");
+        .Named<Shop::WarTokensRewardDisplayUI>("_tokensRewardDisplay", "WarTokensRewardDisplayUI");
 
     // A variant's cell: its pictures, texts and state objects, the object shown for each unlock reward kind
     // but the empty one ("_rewardData.<kind>"), and the colours of the states ("colorsByStates.<state>._nameColor").

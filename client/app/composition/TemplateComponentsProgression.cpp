@@ -3,6 +3,7 @@
 #include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
 #include "client/progression/profile/ProfileLobbyPanel.h"
 #include "client/progression/players/RecycledCellScroller.h"
+#include "client/progression/trophy_road/TrophyDisplayUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "platform/ui/Canvas.h"
@@ -24,6 +25,25 @@ std::vector<std::string> Split(const std::string& text) {
 void AddProgressionTemplateComponents(UI::TemplateComponents& components) {
     using namespace Progression;
     namespace W = ::Halvrek::UI;
+    // The main screen's trophy progress: its bar, arena number, next reward's place and the waiting badge;
+    // its count label is the one a loss counts down.
+    using Trophies = TrophyDisplayUI;
+    components.Add<Trophies>("TrophyDisplayUI")
+        .Field("_activeBGSprite", &Trophies::_activeBGSprite)
+        .Field("_inactiveBGSprite", &Trophies::_inactiveBGSprite)
+        .Reference("_bgButtonImage", &Trophies::_bgButtonImage)
+        .Reference("_progressBarSlider", &Trophies::_progressBarSlider)
+        .Reference("_currentArenaText", &Trophies::_currentArenaText)
+        .Reference("_nextRewardRootTransform", &Trophies::_nextRewardRootTransform)
+        .Reference("_rewardForArenaUnlockGO", &Trophies::_rewardForArenaUnlockGO)
+        .Reference("_rewardForArenaUnlockCountText", &Trophies::_rewardForArenaUnlockCountText)
+        .CustomLink(
+            "_settings.valueText",
+            [](Trophies& t, Engine::GameObject& target) {
+                t._settings.valueText = target.GetComponent<W::Text>();
+                return t._settings.valueText ? std::string() : std::string("carries no Text");
+            },
+            [](const Trophies& t) { return t._settings.valueText != nullptr; });
     components.Add<LeaderboardButton>("LeaderboardButton").Field("_action", &LeaderboardButton::_action);
     components.Add<RecycledCellScroller>("RecycledCellScroller")
         .Field("spacing", &RecycledCellScroller::spacing)
@@ -102,6 +122,8 @@ void AddProgressionTemplateComponents(UI::TemplateComponents& components) {
     profile.Reference("_copyNotification", &Profile::_copyNotification);
     profile.Reference("_notificationObject", &Profile::_notificationObject);
     profile.Reference("_notificationText", &Profile::_notificationText);
+    profile.Reference("_backButton", &Profile::_backButton);
+    profile.Reference("_homeButton", &Profile::_homeButton);
     // The deck strip has no widget component in the client yet: the profile shows no cards.
 
     using Avatars = ChangeAvatarLobbyPanelViewUI;

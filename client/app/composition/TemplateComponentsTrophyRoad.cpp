@@ -6,6 +6,7 @@
 #include "client/progression/trophy_road/TrophyRoadEndlessItemUI.h"
 #include "client/progression/trophy_road/TrophyRoadEndlessProgressViewUI.h"
 #include "client/progression/trophy_road/TrophyRoadItemUI.h"
+#include "client/lobby/popups/LobbyPopups.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
 #include "client/progression/trophy_road/TrophyRoadProgressViewUI.h"
 #include "client/progression/trophy_road/TrophyRoadRewardContainerUI.h"
@@ -23,10 +24,11 @@ void AddTrophyRoadScreen(UI::TemplateComponents& components) {
     using namespace Progression;
     namespace W = ::Halvrek::UI;
     using View = TrophyRoadLobbyPanelViewUI;
-    // The message line, the arena information box and the informers' reward pictures have no component of
-    // the screen's kind in the client yet.
+    // The arena information box and the informers' reward pictures have no component of the screen's kind
+    // in the client yet.
     auto view = components.Add<View>("TrophyRoadLobbyPanelViewUI");
-    view.ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUi", [](View& v) -> ICurrencyDisplayUI*& { return v._currencyDisplayUi; })
+    view.ReferenceAt<Lobby::MessageDisplayUI>("_messageDisplayUi", [](View& v) -> IMessageDisplayUI*& { return v._messageDisplayUi; })
+        .ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUi", [](View& v) -> ICurrencyDisplayUI*& { return v._currencyDisplayUi; })
         .ReferenceAt<Shop::TokenDoublersAnimationUI>("tokenDoublersAnimationUI",
                                                      [](View& v) -> ITokenDoublersAnimationUI*& { return v.tokenDoublersAnimationUI; })
         .Reference("_currentProgressGO", &View::_currentProgressGO)

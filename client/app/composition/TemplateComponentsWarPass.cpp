@@ -6,6 +6,7 @@
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
 #include "client/quests/ui/ProgressLevelUI.h"
 #include "client/quests/ui/WarPassItemUI.h"
+#include "client/lobby/popups/LobbyPopups.h"
 #include "client/quests/ui/WarPassLobbyPanelViewUI.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/ProgressRewardItemsUI.h"
@@ -45,8 +46,8 @@ void AddWarPassScreen(UI::TemplateComponents& components) {
         .Reference("_currentSeasonButtonRoot", &Seasons::_currentSeasonButtonRoot);
 
     using View = WarPassLobbyPanelViewUI;
-    // The message line has no component of the screen's kind in the client yet: the screen shows none.
     components.Add<View>("WarPassLobbyPanelViewUI")
+        .ReferenceAt<Lobby::MessageDisplayUI>("_messageDisplayUi", [](View& v) -> Progression::IMessageDisplayUI*& { return v._messageDisplayUi; })
         .ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUi", [](View& v) -> Progression::ICurrencyDisplayUI*& { return v._currencyDisplayUi; })
         .ReferenceAt<Shop::TokenDoublersAnimationUI>(
             "_tokenDoublersAnimationUI", [](View& v) -> Progression::ITokenDoublersAnimationUI*& { return v._tokenDoublersAnimationUI; })

@@ -48,6 +48,13 @@ public:
     virtual void SetSpeed(const std::string& clip, float speed) = 0;
 };
 
+// A short floating message over a screen.
+class IMessageDisplay {
+public:
+    virtual ~IMessageDisplay() = default;
+    virtual void ShowMessage(const std::string& text) = 0;
+};
+
 class ICurrencyDisplay {
 public:
     virtual ~ICurrencyDisplay() = default;

@@ -72,6 +72,20 @@ void PopupLobbyPanelMediatorUI::Initialize() {
     if (auto* view = View.Get()) view->OnAction.AddListener([this](PopupAction action) { ProceedPopupAction(action); });
 }
 
+void MenuPanelAnimationUI::Play(const std::string& clip) {
+    clip_ = clip;
+    if (clip == OpenClip) gameObject().SetActive(true);
+    Sample();
+}
+
+void MenuPanelAnimationUI::Sample() {
+    // Its pose at the clip's end: open shown, the others hidden.
+    if (clip_ == OpenClip)
+        gameObject().SetActive(true);
+    else if (clip_ == CloseClip || clip_ == ResetClip)
+        gameObject().SetActive(false);
+}
+
 void MenuLobbyPanelViewUI::Awake() {
     const Engine::Transform& r = transform();
     BindChild(r, "_animation", _animation);

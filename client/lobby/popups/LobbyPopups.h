@@ -155,6 +155,26 @@ private:
 };
 
 // ---- the side menu of the main screen ----
+// The menu's open and close clips on the object they move: the open clip shows it, the reverse and
+// reset clips hide it, so a closed menu covers nothing and catches no touch.
+class MenuPanelAnimationUI final : public Engine::Cloneable<MenuPanelAnimationUI>, public IAnimationPlayer {
+public:
+    static constexpr const char* OpenClip = "MenuAnimation_v2";
+    static constexpr const char* CloseClip = "ReverseMenuAnimation";
+    static constexpr const char* ResetClip = "ResetMenuAnimation";
+    void SetEnabled(bool enabled) override { Component::SetEnabled(enabled); }
+    void Play() override { Play(clip_.empty() ? std::string(ResetClip) : clip_); }
+    void Play(const std::string& clip) override;
+    void Rewind() override {}
+    void Sample() override;
+    void Stop() override { Sample(); }
+    void SetSpeed(const std::string&, float) override {}
+    [[nodiscard]] const std::string& PlayingClip() const { return clip_; }
+
+private:
+    std::string clip_;
+};
+
 class MenuLobbyPanelViewUI final : public Engine::Cloneable<MenuLobbyPanelViewUI> {
 public:
     void Awake() override;
@@ -184,13 +204,13 @@ public:
 };
 
 // ---- display widgets ----
-class MessageDisplayUI final : public Engine::Cloneable<MessageDisplayUI>, public IInjectable {
+class MessageDisplayUI final : public Engine::Cloneable<MessageDisplayUI>, public IInjectable, public IMessageDisplay {
 public:
     void InjectDependencies(DI::DiContainer& container) override;
     void Awake() override { BindChild(transform(), "_MessageText", _MessageText); }
     void OnDestroy() override { KillTweens(); }
     // Shows the message: scale and position from 0, fades in and rises, then fades out and switches off.
-    void ShowMessage(const std::string& message);
+    void ShowMessage(const std::string& message) override;
 
     Halvrek::UI::Text* _MessageText = nullptr;
     Engine::TweenManager* tweens = nullptr;

@@ -15,10 +15,21 @@ void BattleVariantsNotificationViewUI::ShowText(const std::string& localizationK
 }
 
 void BattleVariantsNotificationViewUI::ShowTime(const std::string& localizationKey, int32_t seconds, bool isAttention) {
-    if (_timerText)
-        _timerText->StartTimerEmbeddedInText(Wire::TimeSpan::FromSeconds(seconds), Localize(localizationKey),
-                                             [this] { OnUpdateNotification.Invoke(); });
     if (_backgroundImage) _backgroundImage->color = isAttention ? _attentionBackgroundColor : _baseBackgroundColor;
+    if (!_timerText) {
+        // A banner without a countdown shows the time once in its text line, not an empty banner.
+        if (_text) {
+            std::string line = Localize(localizationKey);
+            const std::string left = std::to_string(seconds / 3600) + "h " + std::to_string(seconds / 60 % 60) + "m";
+            for (const char* slot : {"{timer}", "{0}"})
+                if (const size_t at = line.find(slot); at != std::string::npos) line.replace(at, std::string(slot).size(), left);
+            _text->text = line;
+        }
+        Show(false);
+        return;
+    }
+    _timerText->StartTimerEmbeddedInText(Wire::TimeSpan::FromSeconds(seconds), Localize(localizationKey),
+                                         [this] { OnUpdateNotification.Invoke(); });
     Show(true);
 }
 

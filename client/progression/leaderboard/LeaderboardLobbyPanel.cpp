@@ -34,7 +34,15 @@ void LeaderboardPlayerItemUI::SetupPlayerView(const LeaderboardPlayerData& row, 
     if (_positionText)
         _positionText->text = row.isLocalPlayer && row.position == maxEntries ? std::string(Dashes) : std::to_string(row.position);
     if (_nicknameText) _nicknameText->text = row.name;
-    if (_levelText) _levelText->text = Localize("LevelShort") + " " + std::to_string(row.level);
+    // The short level text carries the number at its "{0}"; one without a place for it gets it after a space.
+    if (_levelText) {
+        std::string level = Localize("LevelShort");
+        if (const size_t at = level.find("{0}"); at != std::string::npos)
+            level.replace(at, 3, std::to_string(row.level));
+        else
+            level += " " + std::to_string(row.level);
+        _levelText->text = level;
+    }
     if (_arenaText) _arenaText->text = Localize("Arena") + " " + std::to_string(row.arena);
     if (_trophyText) _trophyText->text = std::to_string(row.trophy);
     if (_foregroundImage) _foregroundImage->sprite = row.isLocalPlayer ? _activeForegroundSprite : _inactiveForegroundSprite;

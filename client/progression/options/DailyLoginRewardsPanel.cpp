@@ -63,6 +63,7 @@ void DailyLoginRewardsPanelViewUI::Awake() {
     const Engine::Transform& r = transform();
     Lobby::RebindChild(r, "_panelHeader", _panelHeader);
     Lobby::RebindChild(r, "_scrollRect", _scrollRect);
+    Lobby::RebindChild(r, "_currencyDisplayUi", _currencyDisplayUi);
     if (_scrollRect) Lobby::RebindPlace(_scrollRect->transform(), "Content", _scrollRect->content);
     std::vector<NavigationButton*> buttons;
     CollectNavigationButtons(r, buttons);
@@ -134,6 +135,8 @@ void DailyLoginRewardsPanelMediatorUI::Initialize() {
     View.Get()->OnClickNavigationButton.Subscribe([this](UINavigationAction a) { OnClickNavigationButton(a); });
     s_.dailyLoginDirector.UpdateDailyLoginRewardStates();
     FillDailyLoginRewards();
+    // The days are laid out side by side once they are all there; left alone they would lie on one spot.
+    if (auto* view = View.Get(); view && view->GetItemsRoot()) ::Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*view->GetItemsRoot());
     UpdateItemsView();
 }
 

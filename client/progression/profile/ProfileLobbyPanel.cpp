@@ -54,6 +54,8 @@ void ProfileLobbyPanelViewUI::Start() {
     if (_nicknameField) _nicknameField->onEndEdit.AddListener([this](const std::string&) { OnEndEditPlayerName.Invoke(); });
     if (_copyButton)
         if (auto* b = _copyButton->GetComponent<::Halvrek::UI::Button>()) b->onClick.AddListener([this] { OnClickCopyDeck.Invoke(); });
+    for (auto* leave : {_backButton, _homeButton})
+        if (leave) leave->onClick.AddListener([this] { OnClickBack.Invoke(); });
 }
 
 void ProfileLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
@@ -63,7 +65,7 @@ void ProfileLobbyPanelViewUI::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(_awardsText, _allAwardsText, _cardsText, _allCardsText, _rankNameText, _themedArenaImage);
     map.Remap(_arenaImage, _arenaImageRoot, _armyCostRoot, _averageCostRoot, _armyCostText, _averageCostText);
     map.Remap(_copyButton, _bottom, _loader, _copyNotification, _notificationObject, _notificationText);
-    map.Remap(_deckView);
+    map.Remap(_deckView, _backButton, _homeButton);
 }
 
 void ProfileLobbyPanelViewUI::OnDestroy() {

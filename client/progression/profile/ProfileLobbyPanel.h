@@ -102,6 +102,8 @@ public:
     Engine::GameObject *_armyCostRoot = nullptr, *_averageCostRoot = nullptr;
     ::Halvrek::UI::Text *_armyCostText = nullptr, *_averageCostText = nullptr;
     Engine::GameObject* _copyButton = nullptr;
+    // Both leave the profile for the main screen.
+    ::Halvrek::UI::Button *_backButton = nullptr, *_homeButton = nullptr;
     float headerOffsetMaxX = 0;  // the header's right inset
     Engine::Transform* _bottom = nullptr;
     Engine::GameObject* _loader = nullptr;

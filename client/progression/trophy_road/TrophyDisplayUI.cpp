@@ -1,5 +1,7 @@
 #include "client/progression/trophy_road/TrophyDisplayUI.h"
 
+#include <iterator>
+
 #include "client/shell/util/StringExtensions.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/World.h"
@@ -34,6 +36,47 @@ void TrophyDisplayUI::SetProgress(float currentProgress, int32_t currentArena,
         StartBounce();
     else
         StopBounce();
+}
+
+std::optional<SharedLogic::Source::RewardData::BaseReward> TrophyDisplayUI::RewardOfCode(const std::string& code) {
+    using SharedLogic::Source::RewardData::BaseReward;
+    using SharedLogic::Source::RewardData::RewardType;
+    static constexpr const char* names[] = {"None",   "Chest",   "Gold",           "Card",      "Gem",              "Exp",
+                                            "Bundle", "Warpass", "AccessToQuests", "AccessMap", "AccessBattleMode", "TokenDoublers",
+                                            "RandomCardByRarity", "Emoji", "Rune", "Random", "Arena", "SupplyPack"};
+    const size_t first = code.find(':');
+    const size_t last = code.rfind(':');
+    if (first == std::string::npos || last == first) return std::nullopt;
+    const std::string name = code.substr(0, first);
+    int32_t type = -1;
+    for (size_t i = 1; i < std::size(names); ++i)
+        if (name == names[i]) type = static_cast<int32_t>(i);
+    if (type < 0) return std::nullopt;
+    int32_t value = 0;
+    for (char c : code.substr(last + 1)) {
+        if (c < '0' || c > '9' || value > 100000000) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    std::string rewardCode = code.substr(first + 1, last - first - 1);
+    return BaseReward(static_cast<RewardType>(type), rewardCode.empty() ? std::optional<std::string>() : std::optional(rewardCode), value);
+}
+
+void TrophyDisplayUI::SetProgress(float fraction, int32_t arenaNumber, const std::string& reward, bool claimable, int32_t claimableCount) {
+    struct NoPictures final : IMainPanelInformerFactory {
+        bool TryGetUIItemForMainPanelRewardInformer(const SharedLogic::Source::RewardData::BaseReward&, Engine::Transform*,
+                                                    RewardForInformerItemUI*& item) override {
+            item = nullptr;
+            return false;
+        }
+    } none;
+    SetProgress(fraction, arenaNumber, RewardOfCode(reward), claimable, informerFactory_ ? *informerFactory_ : none, claimableCount);
+}
+
+void TrophyDisplayUI::PlayTrophyRewardAnimation(int32_t amount, int32_t currentTrophies, Mathf::Vector3 startPosition, float delay,
+                                                float& firstArrivalDelay) {
+    firstArrivalDelay = 0;
+    if (animationController)
+        animationController->PlayRewardAnimation(amount, currentTrophies, startPosition, _settings, {}, firstArrivalDelay, MaxIcons, delay);
 }
 
 void TrophyDisplayUI::StartBounce() {

@@ -4,9 +4,11 @@
 // rewards waiting, and the trophy number's animations after a battle (icons flying in for a gain, a
 // one-second count-down with punches for a loss).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "client/lobby/main/LobbyWidgets.h"
 #include "client/progression/trophy_road/ClaimableBounce.h"
 #include "client/progression/trophy_road/RewardForInformerItemUI.h"
 #include "meta/model/rewards/BaseReward.h"
@@ -43,7 +45,7 @@ public:
                                                         Engine::Transform* parent, RewardForInformerItemUI*& item) = 0;
 };
 
-class TrophyDisplayUI final : public Engine::Cloneable<TrophyDisplayUI> {
+class TrophyDisplayUI final : public Engine::Cloneable<TrophyDisplayUI>, public Lobby::ITrophyDisplay {
 public:
     // A copy points its widget references at its own objects.
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -66,13 +68,22 @@ public:
     ::Halvrek::UI::Text* _rewardForArenaUnlockCountText = nullptr;
 
     void Inject(Engine::TweenManager& tweens, std::unique_ptr<IRewardAnimationControllerUI> animationController);
+    // Where the main screen's next-reward picture comes from; without one no picture is shown.
+    void SetInformerFactory(std::shared_ptr<IMainPanelInformerFactory> factory) { informerFactory_ = std::move(factory); }
+
+    // The main screen's calls: the reward as "<type name>:<code>:<value>" (empty: none).
+    void SetProgress(float fraction, int32_t arenaNumber, const std::string& reward, bool claimable, int32_t claimableCount) override;
+    void PlayTrophyRewardAnimation(int32_t amount, int32_t currentTrophies, Mathf::Vector3 startPosition, float delay,
+                                   float& firstArrivalDelay) override;
+    // The reward a "<type name>:<code>:<value>" text names; none for an empty or unknown one.
+    [[nodiscard]] static std::optional<SharedLogic::Source::RewardData::BaseReward> RewardOfCode(const std::string& code);
 
     void SetProgress(float currentProgress, int32_t currentArena,
                      const std::optional<SharedLogic::Source::RewardData::BaseReward>& reward, bool canClimeReward,
                      IMainPanelInformerFactory& uiRewardFactory, int32_t rewardCount);
     void PlayTrophyRewardAnimation(int32_t amount, int32_t currentGoldValue, Mathf::Vector3 startPos, float& firstDestroyDelay,
                                    float delay);
-    void PlaySpendTrophyPointsAnimation(int32_t amount, int32_t currentValue);
+    void PlaySpendTrophyPointsAnimation(int32_t amount, int32_t currentValue) override;
     void StartBounce();
     void StopBounce();
 
@@ -83,6 +94,7 @@ public:
 
 private:
     Engine::TweenManager* tweens_ = nullptr;
+    std::shared_ptr<IMainPanelInformerFactory> informerFactory_;
     std::shared_ptr<IRewardAnimationControllerUI> animationController;
     Engine::Ref<Engine::GameObject> currentReward;
     ClaimableBounce sequence;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/lobby/main/LobbyWidgets.h"
 #include "client/progression/CurrencyDisplayPorts.h"
 #include "client/progression/trophy_road/CardStripServices.h"
 #include "client/progression/trophy_road/HandlerList.h"
@@ -100,11 +101,7 @@ public:
     virtual void PlayBackgroundSound() = 0;
 };
 
-class IMessageDisplayUI {
-public:
-    virtual ~IMessageDisplayUI() = default;
-    virtual void ShowMessage(const std::string& text) = 0;
-};
+using IMessageDisplayUI = Lobby::IMessageDisplay;
 
 // The reward factory's informer items.
 class IInformerRewardFactory {

@@ -151,6 +151,11 @@ void WarPassLobbyPanelMediatorUI::UpdateData(int32_t seasonId, const std::vector
         freeMarked = freeMarked || r.freeReward.isFirstAvailable;
         premiumMarked = premiumMarked || r.premiumReward.isFirstAvailable;
     }
+    // A season the settings do not hold (none running) has no row at all, not even its bonus reward.
+    if (n == 0 && !wp.GetSeason(seasonId).Settings) {
+        warPassData.clear();
+        return;
+    }
     WarPassDataUI rep;
     rep.index = static_cast<int32_t>(n);
     if (n > 0) rep.modelAndSettings = levels[n - 1];
@@ -194,8 +199,22 @@ void WarPassLobbyPanelMediatorUI::UpdateView(int32_t seasonId) {
     if (view->_currencyDisplayUi) view->_currencyDisplayUi->UpdateView(s_.playerResources.Gold(), s_.playerResources.Gems());
     if (view->_currentSeasonPromo) view->_currentSeasonPromo->SetActive(!isShowingPrevSeason);
     if (view->_previousSeasonPromo) view->_previousSeasonPromo->SetActive(isShowingPrevSeason);
-    view->UpdateSeasonInfo(seasonId, Localize(WarPassSystem::GetSeasonCode(seasonId, true, 1)),
-                           Localize(WarPassSystem::GetSeasonCode(seasonId, true, 2)));
+    // Between seasons the header names the next season and when it starts; the bar has no season to show.
+    const bool between = wp.CurrentSeasonId() < 0 && !isShowingPrevSeason;
+    const std::optional<int32_t> next = between ? wp.NextSeasonId() : std::nullopt;
+    const int32_t named = next.value_or(seasonId);
+    if (between && !next) {
+        view->UpdateSeasonInfo(0, {}, {});
+        if (view->_seasonHeader.SeasonNumber) view->_seasonHeader.SeasonNumber->text = Localize("Season");
+    } else {
+        view->UpdateSeasonInfo(named, Localize(WarPassSystem::GetSeasonCode(named, true, 1)),
+                               Localize(WarPassSystem::GetSeasonCode(named, true, 2)));
+    }
+    if (auto* progress = view->_progressLevelUI) progress->gameObject().SetActive(!between);
+    if (between) {
+        view->SetNextSeasonStart(next ? std::optional(wp.TimeToSeasonStart(*next)) : std::nullopt);
+        return;
+    }
     if (auto* progress = view->_progressLevelUI) {
         const auto current = wp.GetCurrentLevel(seasonId);
         const auto last = wp.GetLastLevelSettings(seasonId);

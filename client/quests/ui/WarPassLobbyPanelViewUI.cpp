@@ -39,8 +39,16 @@ void WarPassLobbyPanelViewUI::UpdateSeasonInfo(int32_t seasonIndex, const std::s
     if (_seasonHeader.SeasonNamePart_2) _seasonHeader.SeasonNamePart_2->text = secondPartOfSeasonName;
 }
 
-std::string WarPassLobbyPanelViewUI::FormatTimeLeft(Wire::TimeSpan t) {
-    const std::string endsIn = Localize("EndsIn") + " ";
+std::string WarPassLobbyPanelViewUI::FormatTimeLeft(Wire::TimeSpan t) { return FormatSpan(Localize("EndsIn"), t); }
+
+void WarPassLobbyPanelViewUI::SetNextSeasonStart(std::optional<Wire::TimeSpan> startsIn) {
+    if (!_seasonTimeLeftText) return;
+    _seasonTimeLeftText->text = startsIn ? FormatSpan(Localize("WarPass/StartsIn"), *startsIn) : Localize("WarPass/NoSeason");
+}
+
+std::string WarPassLobbyPanelViewUI::FormatSpan(const std::string& lead, Wire::TimeSpan t) {
+    if (t.Ticks() < 0) t = {};
+    const std::string endsIn = lead + " ";
     if (t.Days() >= 1) return endsIn + Part(t.Days(), "D") + " " + Part(t.Hours(), "H");
     if (t.TotalHours() < 24 && t.Hours() > 0) return endsIn + Part(t.Hours(), "H") + " " + Part(t.Minutes(), "M");
     return endsIn + Part(t.Minutes(), "M") + " " + Part(t.Seconds(), "S");

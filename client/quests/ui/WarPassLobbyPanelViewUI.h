@@ -4,6 +4,7 @@
 // decorative background that follows the level being played, and the panel's buttons.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,12 @@ public:
 
     void UpdateSeasonInfo(int32_t seasonIndex, const std::string& firstPartOfSeasonName, const std::string& secondPartOfSeasonName);
     void SetSeasonTimeLeft(Wire::TimeSpan timeLeft);
-    // The time-left text of a span (days and hours, hours and minutes, or minutes and seconds).
+    // No season running: when the next starts, or that none is announced.
+    void SetNextSeasonStart(std::optional<Wire::TimeSpan> startsIn);
+    // The time-left text of a span (days and hours, hours and minutes, or minutes and seconds); a span
+    // already past reads as zero, never as a negative time.
     [[nodiscard]] static std::string FormatTimeLeft(Wire::TimeSpan timeLeft);
+    [[nodiscard]] static std::string FormatSpan(const std::string& lead, Wire::TimeSpan span);
     void UpdateCompletedQuestRewardCount(int32_t rewardCount);
     void GoToDefaultPosition(int32_t itemDataIndex, std::function<void()> completeAction);
     void GoToPosition(float position, bool animated, bool centred, std::function<void()> done);

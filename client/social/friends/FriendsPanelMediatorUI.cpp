@@ -217,7 +217,14 @@ void FriendsPanelMediatorUI::Show() {
     FriendsPanelViewUI* view = View.Get();
     if (!view || disposed_) return;
     if (view->_currencyDisplayUI) view->_currencyDisplayUI->UpdateView(s_.platform->Gold(), s_.platform->Gems());
-    view->SetCurrentUserId(Localize(FriendsYourIdLocalizationKey) + ": " + s_.playerData->GetUserId());
+    // The text carries the id at its "{0}"; one without a place for it gets the id after a colon.
+    std::string yourId = Localize(FriendsYourIdLocalizationKey);
+    const std::string id = s_.playerData->GetUserId();
+    if (const size_t at = yourId.find("{0}"); at != std::string::npos)
+        yourId.replace(at, 3, id);
+    else
+        yourId += ": " + id;
+    view->SetCurrentUserId(yourId);
     Run(UpdateView());
 }
 

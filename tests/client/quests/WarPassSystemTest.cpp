@@ -218,6 +218,20 @@ TEST_F(WarPassSystemTest, SeasonCodesAndDaysSinceTheEnd) {
     EXPECT_EQ(rig.warPass.GetSeasonDaysAgo(2), 2);
 }
 
+// Between seasons the next season is the earliest start still ahead, and the time to it never goes below
+// zero once it has started.
+TEST_F(WarPassSystemTest, TheNextSeasonIsTheEarliestStartAheadAndItsTimeNeverNegative) {
+    const Wire::DateTime now = rig.clock.now;
+    EXPECT_EQ(rig.warPass.NextSeasonId(), std::nullopt);
+    rig.AddSeason(SeasonOf(1, now.AddDays(-40), {0}));                 // over
+    rig.AddSeason(SeasonOf(3, now.AddDays(9), {0}));                   // later
+    rig.AddSeason(SeasonOf(2, now.AddDays(1).AddHours(13), {0}));      // next, listed after the later one
+    EXPECT_EQ(rig.warPass.NextSeasonId(), std::optional<int32_t>(2));
+    EXPECT_EQ(rig.warPass.TimeToSeasonStart(2), Wire::TimeSpan(1, 13, 0, 0, 0));
+    EXPECT_EQ(rig.warPass.TimeToSeasonStart(1), Wire::TimeSpan{});
+    EXPECT_EQ(rig.warPass.TimeToSeasonStart(9), Wire::TimeSpan{});  // not in the settings
+}
+
 TEST_F(WarPassSystemTest, TokenRecoveryAsksForRefillsOnlyBelowThePoolSize) {
     Start({0, 100});
     rig.model->gameProgression->WarPassModel->TokenPool->Tokens = rig.warPass.MaxTokenPool();

@@ -109,7 +109,9 @@ TEST_F(WarPassScreenTest, ViewShowsBadgeHeaderTimeLeftAndCurrencies) {
     };
     using T = Wire::TimeSpan;
     for (const Case& c : {Case{T::FromHours(53), "EndsIn 2D 5H"}, Case{T::FromMinutes(320), "EndsIn 5H 20M"},
-                          Case{T::FromMinutes(40), "EndsIn 40M 0S"}})
+                          Case{T::FromMinutes(40), "EndsIn 40M 0S"},
+                          // A season already past never reads as a negative time.
+                          Case{T::FromMinutes(-15), "EndsIn 0M 0S"}})
         EXPECT_EQ(WarPassLobbyPanelViewUI::FormatTimeLeft(c.left), c.text);
 }
 

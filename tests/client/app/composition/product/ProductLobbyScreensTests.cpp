@@ -94,7 +94,7 @@ TEST_F(ProductTemplatesTest, TheLobbyOpensFromTheProductsTemplatesAndItsMainPane
     EXPECT_EQ(view->_rankValueText->text, "2");
     EXPECT_EQ(view->_valueExperienceText->text, "80/150");
     EXPECT_EQ(view->_trophyValueText->text, "230");
-    EXPECT_EQ(view->mainPanelButtons.size(), 26u);
+    EXPECT_EQ(view->mainPanelButtons.size(), 24u);  // the side menu has buttons of its own
     EXPECT_NE(view->MenuLobbyView, nullptr);
     EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
     // Each button raises its own action from the copy, not from the template. The view wires its

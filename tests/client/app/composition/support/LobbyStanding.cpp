@@ -34,6 +34,23 @@ void ServeStanding(CompositionRig& rig, const Standing& standing) {
     model.gameStatistics->TotalBattles = standing.battles;
     model.gameStatistics->TotalVictories = standing.victories;
     model.gameStatistics->TotalDraw = standing.draws;
+    if (standing.questsEnabled && model.questsModel) model.questsModel->questsEnabled = true;
+    if (!standing.deck.empty() && model.deckSets) {
+        using namespace SharedLogic::MetaModels::Cards::Decks;
+        DeckModel deck;
+        deck.Slots.emplace();
+        for (const auto& [code, copies] : standing.deck) {
+            DeckSlotModel slot;
+            slot.CardCode = code;
+            slot.Amount = copies;
+            deck.Slots->push_back(SharedLogic::Box<DeckSlotModel>(slot));
+        }
+        DeckSetModel set;
+        set.BattleModeId = 1;
+        set.Decks.emplace().push_back(SharedLogic::Box<DeckModel>(deck));
+        if (!model.deckSets->DeckSets) model.deckSets->DeckSets.emplace();
+        model.deckSets->DeckSets->insert(model.deckSets->DeckSets->begin(), SharedLogic::Box<DeckSetModel>(set));
+    }
     rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
 }
 

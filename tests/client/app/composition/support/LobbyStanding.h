@@ -3,6 +3,8 @@
 // a player level table in the game settings, for the lobby screens' tests.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Halvrek::Client::Testing {
 
@@ -15,6 +17,10 @@ struct Standing {
     int32_t experience = 0;
     // The model's battle statistics.
     int32_t battles = 0, victories = 0, draws = 0;
+    // Quests opened (a trophy road reward does it in play).
+    bool questsEnabled = false;
+    // The win-points deck's cards and copies, when given.
+    std::vector<std::pair<std::string, int32_t>> deck{};
 };
 
 // The new account's settings with levels from 0, 100 and 250 experience (ranks "Rank/0" to "Rank/2") go to
