@@ -1,6 +1,8 @@
 // The template components on the way from the lobby into a battle and back: the terms panel, the
 // matchmaking panel, the battle's loading, countdown, HUD and results screens and their parts.
+#include "client/battle/hud/AutoBattleControlViewUI.h"
 #include "client/battle/hud/HandCardUI.h"
+#include "client/battle/hud/HudWidgets.h"
 #include "client/battle/hud/HandViewUI.h"
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
@@ -83,6 +85,48 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
             .LinkAt<W::Text>(at + "_maxValueText", [part](Hud& v) -> auto& { return part(v)._maxValueText; })
             .LinkAt<Engine::Transform>(at + "_centerTransform", [part](Hud& v) -> auto& { return part(v)._centerTransform; });
     }
+
+    // The HUD's controls: the panel's buttons (concede and its popup, auto battle, speed) are gathered
+    // from the panel's children; the flag statuses, the cards-left counters, the bad-connection mark and
+    // the auto-battle corner are linked.
+    using PanelButton = W::Common::Buttons::BattleMainPanelButton;
+    components.Add<PanelButton>("BattleMainPanelButton").Field("_action", &PanelButton::_action);
+    hud.Link("_flagStatusesViewUI", &Hud::_flagStatusesViewUI)
+        .Link("_concedePopupGO", &Hud::_concedePopupGO)
+        .Link("_concedePopupRectTransform", &Hud::_concedePopupRectTransform)
+        .Link("_concedeButtonCanvasGroup", &Hud::_concedeButtonCanvasGroup)
+        .Link("_indicatorArea", &Hud::_indicatorArea)
+        .Link("_badConnection", &Hud::_badConnection)
+        .Link("_autoBattleUI", &Hud::_autoBattleUI)
+        .Link("leftPlayerEmoji", &Hud::leftPlayerEmoji)
+        .Link("RightPlayerEmoji", &Hud::RightPlayerEmoji)
+        .LinkList("_cardsLeftControllersUI", &Hud::_cardsLeftControllersUI);
+    using Flags = Battle::Hud::FlagStatusesViewUI;
+    auto flags = components.Add<Flags>("FlagStatusesViewUI").Field("_neutralItemColor", &Flags::_neutralItemColor);
+    for (size_t i = 0; i < Flags::PositionTypes; ++i) {
+        const std::string at = "_itemDatas." + std::to_string(i) + ".";
+        flags.LinkAt<Engine::GameObject>(at + "_root", [i](Flags& v) -> auto& { return v._itemDatas[i]._root; })
+            .LinkAt<W::Image>(at + "_iconImage", [i](Flags& v) -> auto& { return v._itemDatas[i]._iconImage; });
+    }
+    for (size_t i = 0; i < 2; ++i)
+        flags.Setter("_teamItemColors." + std::to_string(i), UI::FieldForm::Color, [i](Flags& v, const UI::FieldValue& f) {
+            v._teamItemColors[i] = {static_cast<float>(f.numbers[0]), static_cast<float>(f.numbers[1]), static_cast<float>(f.numbers[2]),
+                                    f.numbers.size() > 3 ? static_cast<float>(f.numbers[3]) : 1.0f};
+        });
+    using CardsLeft = Battle::Hud::CardsLeftControllerUI;
+    components.Add<CardsLeft>("CardsLeftControllerUI")
+        .LinkAt<Engine::GameObject>("_cardsLeft._rootGO", [](CardsLeft& v) -> auto& { return v._cardsLeft._rootGO; })
+        .LinkAt<W::Text>("_cardsLeft._amountCardsLeftText", [](CardsLeft& v) -> auto& { return v._cardsLeft._amountCardsLeftText; })
+        .LinkAt<W::Text>("_cardsLeft._amountCardsAfterApplyText", [](CardsLeft& v) -> auto& { return v._cardsLeft._amountCardsAfterApplyText; });
+    using Auto = Battle::Hud::AutoBattleControlViewUI;
+    components.Add<Auto>("AutoBattleControlViewUI")
+        .Link("_canvasGroup", &Auto::_canvasGroup)
+        .Link("_botControlButton", &Auto::_botControlButton)
+        .Link("_autoBotControlText", &Auto::_autoBotControlText)
+        .Link("_autoBotControlImage", &Auto::_autoBotControlImage)
+        .Link("_battleSpeedButton", &Auto::_battleSpeedButton)
+        .Link("_battleSpeedText", &Auto::_battleSpeedText)
+        .Link("_counter", &Auto::_counter);
 
     using Hand = Battle::Hud::HandViewUI;
     auto hand = components.Add<Hand>("HandViewUI");

@@ -4,6 +4,7 @@
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/AuraView.h"
 #include "client/battlefield/effects/VisualEffects.h"
+#include "client/battlefield/sceneui/ReserveTargetPoint.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/ParticleSystem.h"
 
@@ -86,6 +87,8 @@ void BuildingLinks(UI::ComponentFields<Links>& fields) {
 
 void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
     // The portal's and the tower's views beside their troop views, and their models' links.
+    // The dragged card's drop marker on the ground.
+    components.Add<Battle::ReserveTargetPoint>("ReserveTargetPoint").Field("_key", &Battle::ReserveTargetPoint::_key);
     components.Add<Battle::PortalView>("PortalView");
     components.Add<Battle::TowerView>("TowerView");
     auto portalLinks = components.Add<Battle::PortalBuildingLinks>("PortalBuildingLinks");
