@@ -85,6 +85,12 @@ void BindBuildingViews(DiContainer& container) {
         auto auras = c.Resolve<BattleAuraProvider>();
         return Keeping(std::make_unique<ResourceProviderPort<IBattleAuraProvider>>(*auras), auras);
     });
+    // The projectiles' views take their bodies from the projectile provider's warmed instances.
+    container.BindInterfacesTo<ResourceProviderPort<IBattleProjectileProvider>, IBattleProjectileProvider>().AsSingle().FromMethod(
+        [](DiContainer& c) {
+            auto projectiles = c.Resolve<BattleProjectileProvider>();
+            return Keeping(std::make_unique<ResourceProviderPort<IBattleProjectileProvider>>(*projectiles), projectiles);
+        });
     container.BindInterfacesTo<BuildingEffectControllers, IBodyVFXControllers>().AsSingle().FromMethod([](DiContainer& c) {
         auto pool = c.Resolve<BattlePool>();
         auto vfx = c.Resolve<VfxProviderTemplates>();
