@@ -5,7 +5,7 @@
 // knights nor archers warms, and its squads come onto the field with their banners. Each battle is played
 // again from the same start with the same moves and gives the same checksums. The battle screen's parts
 // (the dragged card, the drop marker, the bars, the flags and their HUD statuses, arrows and their hits,
-// the concede controls) are made from the content and react.
+// the squads' views, the bodies that stay, the concede controls) are made from the content and react.
 #include <gtest/gtest.h>
 
 #include "DefaultBattle.h"
@@ -27,6 +27,8 @@
 #include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/effects/VisualEffects.h"
 #include "client/battlefield/sceneui/ReserveTargetPoint.h"
+#include "client/battlefield/units/SquadView.h"
+#include "client/battlefield/units/UnitView.h"
 #include "client/ui/common/Buttons.h"
 #include "platform/ui/ScreenRect.h"
 #include "client/battlefield/ui/TroopBanner.h"
@@ -382,12 +384,23 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
         if (auto* bar = left._pointsSlider.Get(*hud); bar && bar->fillImage && bar->value() < bar->maxValue)
             seen["win-point bar drawn at its value"] = seen["win-point bar drawn at its value"] ||
                                                        (std::abs(bar->fillImage->fillAmount - bar->normalizedValue()) < 1e-4f && bar->fillImage->fillAmount < 1);
+        int staying = 0, going = 0;
+        for (Engine::GameObject* o : world.Objects())
+            if (auto* unit = o->GetComponent<Battle::UnitView>(); unit && unit->IsInit()) ++(unit->StaysOnGroundAfterDeath() ? staying : going);
+        seen["some soldiers' bodies will stay, per their card's chance"] = staying > 0 && going > 0;
+        bool squadViews = false;
+        for (const auto& troop : Manager()->Troops)
+            if (troop && troop->IsSquad() && troop->view != nullptr)
+                if (auto* squad = dynamic_cast<Battle::TroopView*>(troop->view)->gameObject().GetComponent<Battle::SquadView>())
+                    squadViews = squad->IsInitialized();
+        seen["squads have their squad view"] = squadViews;
         int withFlagView = 0;
         for (Engine::GameObject* o : world.Objects())
             if (auto* flag = o->GetComponent<Battle::FlagView>(); flag && flag->IsInitialized()) ++withFlagView;
         seen["every flag has its view"] = withFlagView == 3;
         seen["the HUD's flag statuses follow the flags"] = flags->Items.size() == 3;
         return seen["arrow in flight with its body"] && seen["arrow's hit where it lands"] && seen["every flag has its view"] &&
+               seen["some soldiers' bodies will stay, per their card's chance"] && seen["squads have their squad view"] &&
                seen["the HUD's flag statuses follow the flags"] && seen["win-point bar drawn at its value"];
     }, 15 * 60);
 
@@ -409,7 +422,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
                                            Manager()->idWinner != Manager()->LocalPlayerIdTeam;
     for (const char* what : {"dragged card under the finger", "drop marker on the field", "win-point bar drawn at its value",
                              "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
-                             "arrow's hit where it lands", "concede opens its popup", "concede ends the battle lost"})
+                             "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
+                             "squads have their squad view", "concede opens its popup", "concede ends the battle lost"})
         EXPECT_TRUE(seen[what]) << what << " (after " << framesRun << " frames)";
 }
 
