@@ -8,6 +8,7 @@
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/battle/screen/LoadingBattlePanel.h"
+#include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 #include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 #include "client/quests/ui/AdvicesCarouselUI.h"
 #include "client/ui/cards/SmallCardUI.h"
@@ -56,7 +57,8 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .Link("_mapNameText", &Countdown::_mapNameText)
         .Link("_loadingSlider", &Countdown::_loadingSlider)
         .Link("_loadingPercentText", &Countdown::_loadingPercentText)
-        .Link("_loadingMessageText", &Countdown::_loadingMessageText);
+        .Link("_loadingMessageText", &Countdown::_loadingMessageText)
+        .Link("_arenaUi", &Countdown::_arenaUi);
 
     // The battle HUD: the timer, the win-points bars, the players' plates and the hand.
     using Hud = Battle::Hud::MainBattlePanelViewUI;
