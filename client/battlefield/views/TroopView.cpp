@@ -28,6 +28,7 @@
 #include "sim/schema/components/UnitAttack.h"
 #include "sim/schema/frame/events/EventBodyDead.h"
 #include "sim/schema/frame/events/EventTroopBannerNeedUpdate.h"
+#include "sim/schema/frame/events/EventTroopChangeIdGrade.h"
 #include "sim/schema/frame/events/EventTroopTakeDamage.h"
 
 namespace Halvrek::Client::Battle {
@@ -155,6 +156,11 @@ void TroopView::Start() {
     }));
     events_.Add(Dispatcher()->Subscribe<EventTroopBannerNeedUpdate>([this](const EventTroopBannerNeedUpdate& e, const SimKit::SessionEvent&) {
         if (e.EntityRef == Entity()) bannerNeedsUpdate_ = true;
+    }));
+    // The banner's grade follows the troop's (a perk or an upgrade during the battle).
+    events_.Add(Dispatcher()->Subscribe<EventTroopChangeIdGrade>([this](const EventTroopChangeIdGrade& e, const SimKit::SessionEvent&) {
+        if (e.EntityRef != Entity() || Entity().IsNone()) return;
+        if (TroopBanner* banner = Banner()) banner->UpdateIdGrade(e.IdGrade);
     }));
     events_.Add(Dispatcher()->Subscribe<EventBodyDead>([this](const EventBodyDead& e, const SimKit::SessionEvent&) {
         if (e.EntityRef != Entity() || Entity().IsNone()) return;
