@@ -1,5 +1,8 @@
 // The template components on the way from the lobby into a battle and back: the terms panel, the
 // matchmaking panel, the battle's loading, countdown, HUD and results screens and their parts.
+#include <algorithm>
+#include <type_traits>
+
 #include "client/battle/hud/AutoBattleControlViewUI.h"
 #include "client/battle/hud/HandCardUI.h"
 #include "client/battle/hud/HudWidgets.h"
@@ -146,6 +149,37 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .LinkAt<Engine::Transform>("_cardsSettings._root", [](Hand& v) -> auto& { return v._cardsSettings._root; })
         .LinkAt<Engine::GameObject>("_cardsSettings._nextHolder", [](Hand& v) -> auto& { return v._cardsSettings._nextHolder; })
         .LinkAt<Engine::Transform>("_cardsSettings._nextRoot", [](Hand& v) -> auto& { return v._cardsSettings._nextRoot; });
+    // The emoji button beside the hand, its fan of slots and the background that closes it.
+    using EmojiButton = Battle::Hud::EmojiButton;
+    components.Add<EmojiButton>("BattleEmojiButton").Field("action", &EmojiButton::action);
+    hand.LinkAt<Engine::Transform>("_emojiSettings._root", [](Hand& v) -> auto& { return v._emojiSettings._root; })
+        .LinkAt<W::CanvasGroup>("_emojiSettings._canvasGroupButton", [](Hand& v) -> auto& { return v._emojiSettings._canvasGroupButton; })
+        .LinkAt<W::CanvasGroup>("_emojiSettings._background", [](Hand& v) -> auto& { return v._emojiSettings._background; })
+        .LinkAt<Engine::GameObject>("_emojiSettings._slotRoot", [](Hand& v) -> auto& { return v._emojiSettings._slotRoot; })
+        .LinkAt<Engine::Transform>("_emojiSettings._startSpawnPoint", [](Hand& v) -> auto& { return v._emojiSettings._startSpawnPoint; })
+        .Setter("_emojiSettings._visibleTime", UI::FieldForm::Number,
+                [](Hand& v, const UI::FieldValue& f) { v._emojiSettings._visibleTime = static_cast<float>(f.number); });
+    const auto linkList = [&hand]<class U>(const std::string& name, std::vector<UI::ViewLink<U>> Hand::EmojiSettings::*list) {
+        hand.CustomLink(
+            name,
+            [list](Hand& v, Engine::GameObject& target) -> std::string {
+                U* widget = nullptr;
+                if constexpr (std::is_same_v<U, Engine::Transform>) widget = &target.transform();
+                else widget = target.GetComponent<U>();
+                if (!widget) return "carries no such component";
+                UI::ViewLink<U> link;
+                if (!link.Set(v, widget)) return "is outside the template";
+                (v._emojiSettings.*list).push_back(std::move(link));
+                return {};
+            },
+            [list](const Hand& v) {
+                const auto& links = v._emojiSettings.*list;
+                return std::all_of(links.begin(), links.end(), [&](const UI::ViewLink<U>& l) { return l.Get(v) != nullptr; });
+            },
+            true);
+    };
+    linkList.operator()<EmojiButton>("_emojiSettings._buttons", &Hand::EmojiSettings::_buttons);
+    linkList.operator()<Engine::Transform>("_emojiSettings._slots", &Hand::EmojiSettings::_slots);
     VectorField<Hand>(hand, "_cardsSettings._offset", [](Hand& v) -> Vector3& { return v._cardsSettings._offset; });
     VectorField<Hand>(hand, "_cardsSettings._nextCardOffset", [](Hand& v) -> Vector3& { return v._cardsSettings._nextCardOffset; });
     VectorField<Hand>(hand, "_cardsSettings._nextCardDecreaseScale", [](Hand& v) -> Vector3& { return v._cardsSettings._nextCardDecreaseScale; });
