@@ -58,6 +58,15 @@ private:
 
 namespace Halvrek::Engine {
 
+// A flat, filled convex polygon through world points: the battlefield's ground areas. Polygons are drawn
+// under the rest of the scene, the lower sorting order first (later ones cover earlier ones).
+class PolygonRenderer : public Cloneable<PolygonRenderer> {
+public:
+    std::vector<Vector3> points;
+    Mathf::Color color{1, 1, 1, 1};
+    int sortingOrder = 0;
+};
+
 // A mesh drawn with one material (by name).
 class MeshRenderer : public Cloneable<MeshRenderer> {
 public:

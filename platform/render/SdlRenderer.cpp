@@ -495,6 +495,35 @@ struct SdlRenderer::State {
         else record.extent = {g.rect.x, g.rect.y, 0, 0};
     }
 
+    // The ground's filled polygons, under everything else of the scene: a triangle fan per polygon, left
+    // out when a corner lies behind the camera.
+    void DrawPolygons(Engine::World& world, const Engine::Camera& camera) {
+        std::vector<const Engine::PolygonRenderer*> polygons;
+        for (Engine::GameObject* o : world.Objects()) {
+            if (!o->activeInHierarchy()) continue;
+            if (auto* p = o->GetComponent<Engine::PolygonRenderer>(); p && p->enabled() && p->points.size() > 2) polygons.push_back(p);
+        }
+        std::stable_sort(polygons.begin(), polygons.end(),
+                         [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
+        for (const Engine::PolygonRenderer* p : polygons) {
+            const Mathf::Color c = p->color;
+            const SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+            std::vector<SDL_Vertex> v;
+            bool behind = false;
+            for (const Engine::Vector3& q : p->points) {
+                const Engine::Vector3 s = camera.WorldToScreenPoint(q);
+                behind = behind || s.z < camera.nearClipPlane;
+                v.push_back({{s.x, static_cast<float>(height) - s.y}, col, {0, 0}});
+            }
+            if (behind) continue;
+            std::vector<int> idx;
+            for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+            SDL_SetRenderDrawBlendMode(renderer, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+            ++stats.sceneObjects;
+        }
+    }
+
     void DrawScene(Engine::World& world, const Engine::Camera& camera) {
         struct Item {
             float depth;
@@ -520,6 +549,7 @@ struct SdlRenderer::State {
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
         const SDL_Rect all{0, 0, width, height};
         SDL_RenderSetClipRect(renderer, &all);
+        DrawPolygons(world, camera);
         for (const Item& item : items) {
             Engine::GameObject& o = *item.object;
             const Engine::Matrix3 lin = o.transform().LocalToWorld().linear;
@@ -566,8 +596,15 @@ struct SdlRenderer::State {
                                      : static_cast<float>(it->second.height) / static_cast<float>(it->second.width));
                 const SDL_FRect r{cx - w / 2, cy - h / 2, w, h};
                 if (sprite->sprite.empty()) {
-                    // No picture named: a flat square of the tint, the battlefield's plain shapes.
+                    // No picture named: a flat square of the tint, the battlefield's plain shapes, edged in a
+                    // darker shade once it is big enough, so neighbouring tokens tell apart.
                     Fill(r, sprite->color, 1);
+                    if (r.w >= 5 && r.h >= 5) {
+                        const Mathf::Color c = sprite->color;
+                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                        SDL_SetRenderDrawColor(renderer, Byte(c.r * 0.35f), Byte(c.g * 0.35f), Byte(c.b * 0.35f), Byte(c.a));
+                        SDL_RenderDrawRectF(renderer, &r);
+                    }
                 } else if (it == sprites.end() || !it->second.texture) {
                     LogOnce("sprite:" + sprite->sprite, fmt::format("Render: no sprite '{}'; drawing a stand-in", sprite->sprite));
                     Checker(r, 1);

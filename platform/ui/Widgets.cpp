@@ -56,8 +56,17 @@ void Slider::SetValue(float v) {
     const float next = Clamp(v);
     if (next == value_) return;
     value_ = next;
+    ShowFill();
     onValueChanged.Invoke(value_);
 }
+
+void Slider::ShowFill() {
+    if (fillImage == nullptr) return;
+    fillImage->type = ImageType::Filled;
+    fillImage->SetFillAmount(normalizedValue());
+}
+
+void Slider::RemapReferences(const Engine::CloneMap& map) { map.Remap(fillImage); }
 
 float Slider::normalizedValue() const {
     return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);

@@ -92,16 +92,23 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
+    // The bar that shows the value: its fill amount follows the normalised value (none: nothing is drawn).
+    Image* fillImage = nullptr;
     UIEvent<float> onValueChanged;
     [[nodiscard]] float value() const { return value_; }
     // Clamped to the range (and rounded when whole numbers); listeners run when it changes.
     void SetValue(float v);
-    void SetValueWithoutNotify(float v) { value_ = Clamp(v); }
+    void SetValueWithoutNotify(float v) {
+        value_ = Clamp(v);
+        ShowFill();
+    }
+    void RemapReferences(const Engine::CloneMap& map) override;
     [[nodiscard]] float normalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * t); }
 
 private:
     [[nodiscard]] float Clamp(float v) const;
+    void ShowFill();
     float value_ = 0;
 };
 

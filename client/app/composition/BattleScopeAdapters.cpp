@@ -1,5 +1,7 @@
 #include "client/app/composition/BattleScopeAdapters.h"
 
+#include <algorithm>
+
 #include "client/battle/input/CounterPerkTypes.h"
 #include "client/services/CardsDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
@@ -75,6 +77,27 @@ std::optional<Mathf::Vector3> SettingsBannerPlacements::TeamBannerOffset(const s
             return static_cast<size_t>(side) < view->_teamBannerOffset.size() ? std::optional(view->_teamBannerOffset[static_cast<size_t>(side)])
                                                                                : std::nullopt;
     return std::nullopt;
+}
+
+std::optional<float> SettingsUnitCardViews::StayOnGroundAfterDeathProbability(const std::string& cardCode) const {
+    for (const auto& view : settings_->CardsSOs())
+        if (view && view->_code == cardCode) return std::clamp(view->_stayOnGroundAfterDeathProbability, 0.0f, 1.0f);
+    return std::nullopt;
+}
+
+const Battle::SquadCardAudioSettings* SettingsUnitCardViews::AudioSettings(const std::string& cardCode) const {
+    if (auto it = voices_.find(cardCode); it != voices_.end()) return &it->second;
+    for (const auto& view : settings_->CardsSOs()) {
+        if (!view || view->_code != cardCode || !view->_audioSettings) continue;
+        const CardViewSO::AudioSettings& authored = *view->_audioSettings;
+        Battle::SquadCardAudioSettings voices;
+        voices._spawn = authored._spawn;
+        voices._selection = authored._selection;
+        for (const auto& order : authored._orders) voices._orders.push_back({order._orderType, order._sounds});
+        voices._minDeltaTimePlayNextSound = authored._minDeltaTimePlayNextSound;
+        return &voices_.emplace(cardCode, std::move(voices)).first->second;
+    }
+    return nullptr;
 }
 
 std::optional<Battle::BuildingBannerPlacement> SettingsBannerPlacements::BuildingBanner(Battle::Troops::TroopType type, int side) const {

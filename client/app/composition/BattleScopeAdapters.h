@@ -2,6 +2,7 @@
 // The battle scope's application ports over the real card services: the asset providers' card kinds
 // and dependent squads (the cards director's groups and the settings provider's card and squad-effect
 // settings), and the banners' squad-type icons (the card's settings and the UI data provider).
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "client/battle/input/OrderManager.h"
 #include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/effects/AuraView.h"
+#include "client/battlefield/units/SquadAudio.h"
+#include "client/battlefield/units/UnitPorts.h"
 #include "client/battlefield/views/BannerPlacements.h"
 
 namespace Halvrek::Systems {
@@ -72,6 +75,19 @@ public:
 private:
     std::shared_ptr<SettingsProvider> settings_;
     std::shared_ptr<Engine::World> world_;
+};
+
+// What the soldiers' and squads' views read of the authored card views: the chance a body stays on the
+// ground and the squad's voices (none for a card without a view or without voices).
+class SettingsUnitCardViews final : public Battle::IUnitCardViews {
+public:
+    explicit SettingsUnitCardViews(std::shared_ptr<SettingsProvider> settings) : settings_(std::move(settings)) {}
+    [[nodiscard]] std::optional<float> StayOnGroundAfterDeathProbability(const std::string& cardCode) const override;
+    [[nodiscard]] const Battle::SquadCardAudioSettings* AudioSettings(const std::string& cardCode) const override;
+
+private:
+    std::shared_ptr<SettingsProvider> settings_;
+    mutable std::map<std::string, Battle::SquadCardAudioSettings, std::less<>> voices_;  // by card, made once
 };
 
 // The auras' client views by their settings' code, from the settings provider.

@@ -77,6 +77,8 @@ void BindBattleScopePorts(DI::DiContainer& container) {
     });
     container.BindInterfacesTo<SettingsAuraLookup, Battle::IAuraLookup>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<SettingsAuraLookup>(c.Resolve<SettingsProvider>()); });
+    container.BindInterfacesTo<SettingsUnitCardViews, Battle::IUnitCardViews>().AsSingle().FromMethod(
+        [](DI::DiContainer& c) { return std::make_shared<SettingsUnitCardViews>(c.Resolve<SettingsProvider>()); });
     container.BindInterfacesTo<SettingsBannerPlacements, Battle::IBannerPlacements>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<SettingsBannerPlacements>(c.Resolve<SettingsProvider>(), c.Resolve<Engine::World>());
     });

@@ -1,11 +1,17 @@
 // The template components on the way from the lobby into a battle and back: the terms panel, the
 // matchmaking panel, the battle's loading, countdown, HUD and results screens and their parts.
+#include <algorithm>
+#include <type_traits>
+
+#include "client/battle/hud/AutoBattleControlViewUI.h"
 #include "client/battle/hud/HandCardUI.h"
+#include "client/battle/hud/HudWidgets.h"
 #include "client/battle/hud/HandViewUI.h"
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/battle/screen/LoadingBattlePanel.h"
+#include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 #include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 #include "client/quests/ui/AdvicesCarouselUI.h"
 #include "client/ui/cards/SmallCardUI.h"
@@ -54,7 +60,8 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .Link("_mapNameText", &Countdown::_mapNameText)
         .Link("_loadingSlider", &Countdown::_loadingSlider)
         .Link("_loadingPercentText", &Countdown::_loadingPercentText)
-        .Link("_loadingMessageText", &Countdown::_loadingMessageText);
+        .Link("_loadingMessageText", &Countdown::_loadingMessageText)
+        .Link("_arenaUi", &Countdown::_arenaUi);
 
     // The battle HUD: the timer, the win-points bars, the players' plates and the hand.
     using Hud = Battle::Hud::MainBattlePanelViewUI;
@@ -84,6 +91,48 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
             .LinkAt<Engine::Transform>(at + "_centerTransform", [part](Hud& v) -> auto& { return part(v)._centerTransform; });
     }
 
+    // The HUD's controls: the panel's buttons (concede and its popup, auto battle, speed) are gathered
+    // from the panel's children; the flag statuses, the cards-left counters, the bad-connection mark and
+    // the auto-battle corner are linked.
+    using PanelButton = W::Common::Buttons::BattleMainPanelButton;
+    components.Add<PanelButton>("BattleMainPanelButton").Field("_action", &PanelButton::_action);
+    hud.Link("_flagStatusesViewUI", &Hud::_flagStatusesViewUI)
+        .Link("_concedePopupGO", &Hud::_concedePopupGO)
+        .Link("_concedePopupRectTransform", &Hud::_concedePopupRectTransform)
+        .Link("_concedeButtonCanvasGroup", &Hud::_concedeButtonCanvasGroup)
+        .Link("_indicatorArea", &Hud::_indicatorArea)
+        .Link("_badConnection", &Hud::_badConnection)
+        .Link("_autoBattleUI", &Hud::_autoBattleUI)
+        .Link("leftPlayerEmoji", &Hud::leftPlayerEmoji)
+        .Link("RightPlayerEmoji", &Hud::RightPlayerEmoji)
+        .LinkList("_cardsLeftControllersUI", &Hud::_cardsLeftControllersUI);
+    using Flags = Battle::Hud::FlagStatusesViewUI;
+    auto flags = components.Add<Flags>("FlagStatusesViewUI").Field("_neutralItemColor", &Flags::_neutralItemColor);
+    for (size_t i = 0; i < Flags::PositionTypes; ++i) {
+        const std::string at = "_itemDatas." + std::to_string(i) + ".";
+        flags.LinkAt<Engine::GameObject>(at + "_root", [i](Flags& v) -> auto& { return v._itemDatas[i]._root; })
+            .LinkAt<W::Image>(at + "_iconImage", [i](Flags& v) -> auto& { return v._itemDatas[i]._iconImage; });
+    }
+    for (size_t i = 0; i < 2; ++i)
+        flags.Setter("_teamItemColors." + std::to_string(i), UI::FieldForm::Color, [i](Flags& v, const UI::FieldValue& f) {
+            v._teamItemColors[i] = {static_cast<float>(f.numbers[0]), static_cast<float>(f.numbers[1]), static_cast<float>(f.numbers[2]),
+                                    f.numbers.size() > 3 ? static_cast<float>(f.numbers[3]) : 1.0f};
+        });
+    using CardsLeft = Battle::Hud::CardsLeftControllerUI;
+    components.Add<CardsLeft>("CardsLeftControllerUI")
+        .LinkAt<Engine::GameObject>("_cardsLeft._rootGO", [](CardsLeft& v) -> auto& { return v._cardsLeft._rootGO; })
+        .LinkAt<W::Text>("_cardsLeft._amountCardsLeftText", [](CardsLeft& v) -> auto& { return v._cardsLeft._amountCardsLeftText; })
+        .LinkAt<W::Text>("_cardsLeft._amountCardsAfterApplyText", [](CardsLeft& v) -> auto& { return v._cardsLeft._amountCardsAfterApplyText; });
+    using Auto = Battle::Hud::AutoBattleControlViewUI;
+    components.Add<Auto>("AutoBattleControlViewUI")
+        .Link("_canvasGroup", &Auto::_canvasGroup)
+        .Link("_botControlButton", &Auto::_botControlButton)
+        .Link("_autoBotControlText", &Auto::_autoBotControlText)
+        .Link("_autoBotControlImage", &Auto::_autoBotControlImage)
+        .Link("_battleSpeedButton", &Auto::_battleSpeedButton)
+        .Link("_battleSpeedText", &Auto::_battleSpeedText)
+        .Link("_counter", &Auto::_counter);
+
     using Hand = Battle::Hud::HandViewUI;
     auto hand = components.Add<Hand>("HandViewUI");
     hand.Link("_manaPointsText", &Hand::_manaPointsText)
@@ -100,6 +149,37 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .LinkAt<Engine::Transform>("_cardsSettings._root", [](Hand& v) -> auto& { return v._cardsSettings._root; })
         .LinkAt<Engine::GameObject>("_cardsSettings._nextHolder", [](Hand& v) -> auto& { return v._cardsSettings._nextHolder; })
         .LinkAt<Engine::Transform>("_cardsSettings._nextRoot", [](Hand& v) -> auto& { return v._cardsSettings._nextRoot; });
+    // The emoji button beside the hand, its fan of slots and the background that closes it.
+    using EmojiButton = Battle::Hud::EmojiButton;
+    components.Add<EmojiButton>("BattleEmojiButton").Field("action", &EmojiButton::action);
+    hand.LinkAt<Engine::Transform>("_emojiSettings._root", [](Hand& v) -> auto& { return v._emojiSettings._root; })
+        .LinkAt<W::CanvasGroup>("_emojiSettings._canvasGroupButton", [](Hand& v) -> auto& { return v._emojiSettings._canvasGroupButton; })
+        .LinkAt<W::CanvasGroup>("_emojiSettings._background", [](Hand& v) -> auto& { return v._emojiSettings._background; })
+        .LinkAt<Engine::GameObject>("_emojiSettings._slotRoot", [](Hand& v) -> auto& { return v._emojiSettings._slotRoot; })
+        .LinkAt<Engine::Transform>("_emojiSettings._startSpawnPoint", [](Hand& v) -> auto& { return v._emojiSettings._startSpawnPoint; })
+        .Setter("_emojiSettings._visibleTime", UI::FieldForm::Number,
+                [](Hand& v, const UI::FieldValue& f) { v._emojiSettings._visibleTime = static_cast<float>(f.number); });
+    const auto linkList = [&hand]<class U>(const std::string& name, std::vector<UI::ViewLink<U>> Hand::EmojiSettings::*list) {
+        hand.CustomLink(
+            name,
+            [list](Hand& v, Engine::GameObject& target) -> std::string {
+                U* widget = nullptr;
+                if constexpr (std::is_same_v<U, Engine::Transform>) widget = &target.transform();
+                else widget = target.GetComponent<U>();
+                if (!widget) return "carries no such component";
+                UI::ViewLink<U> link;
+                if (!link.Set(v, widget)) return "is outside the template";
+                (v._emojiSettings.*list).push_back(std::move(link));
+                return {};
+            },
+            [list](const Hand& v) {
+                const auto& links = v._emojiSettings.*list;
+                return std::all_of(links.begin(), links.end(), [&](const UI::ViewLink<U>& l) { return l.Get(v) != nullptr; });
+            },
+            true);
+    };
+    linkList.operator()<EmojiButton>("_emojiSettings._buttons", &Hand::EmojiSettings::_buttons);
+    linkList.operator()<Engine::Transform>("_emojiSettings._slots", &Hand::EmojiSettings::_slots);
     VectorField<Hand>(hand, "_cardsSettings._offset", [](Hand& v) -> Vector3& { return v._cardsSettings._offset; });
     VectorField<Hand>(hand, "_cardsSettings._nextCardOffset", [](Hand& v) -> Vector3& { return v._cardsSettings._nextCardOffset; });
     VectorField<Hand>(hand, "_cardsSettings._nextCardDecreaseScale", [](Hand& v) -> Vector3& { return v._cardsSettings._nextCardDecreaseScale; });

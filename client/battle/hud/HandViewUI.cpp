@@ -166,6 +166,10 @@ void HandViewUI::SetDraggableCard(std::shared_ptr<IHandCard> card, bool hideImme
     ReleaseDraggableCard();
     HandCardUI* copy = HandCardHandle::Of(card);
     if (!copy) return;
+    // Under the hand, last, so that the canvas draws it over the row; its place is then the pointer's.
+    copy->transform().SetParent(&transform());
+    copy->transform().SetAsLastSibling();
+    copy->gameObject().SetActive(true);
     copy->SetScale(hideImmediately ? Vector3{0, 0, 0} : draggableCardBaseScale);
     copy->DisableManaProgress();
     copy->Highlight(true);

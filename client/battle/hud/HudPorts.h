@@ -8,6 +8,7 @@
 
 #include "client/ui/ViewLink.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client::Battle::Hud {
 
@@ -17,12 +18,31 @@ enum class EmojiAction : uint8_t {
     OnClickHome = 5, OnClickGold = 6, OnClickGems = 7, OnClickBackground = 8, OnClickSort = 10
 };
 
-// An emoji button: a click raises its configured action.
+// An emoji button: a click raises its configured action, the button on its own object included.
 class EmojiButton final : public Engine::Cloneable<EmojiButton> {
 public:
     EmojiAction action = EmojiAction::OnClickUse;
     UI::ViewEvent<EmojiAction> OnCollectionAction;
     void Click() { OnCollectionAction.Invoke(action); }
+
+    EmojiButton() = default;
+    EmojiButton(const EmojiButton& other) : Engine::Cloneable<EmojiButton>(other), action(other.action) {}
+    void Awake() override { Listen(); }
+    void Start() override { Listen(); }
+    void OnDestroy() override {
+        if (auto* button = listened_.Get()) button->onClick.RemoveListener(listener_);
+    }
+
+private:
+    void Listen() {
+        if (listened_.Get()) return;
+        auto* button = gameObject().GetComponent<Halvrek::UI::Button>();
+        if (!button) return;
+        listener_ = button->onClick.AddListener([this] { Click(); });
+        listened_ = button;
+    }
+    Engine::Ref<Halvrek::UI::Button> listened_;
+    int listener_ = 0;
 };
 
 }  // namespace Halvrek::Client::Battle::Hud

@@ -36,6 +36,8 @@ void MainBattlePanelViewUI::InjectDependencies(DI::DiContainer& container) {
 
 void MainBattlePanelViewUI::Start() {
     cachedMainCamera = world().MainCamera();
+    // A template that lists no buttons has the panel gather its own, as the editor would.
+    if (_battleMainPanelButtons.empty()) CollectButtonsOnPanel();
     for (auto& link : _battleMainPanelButtons)
         if (auto* button = link.Get(*this))
             buttonListeners.push_back(button->OnMainPanelButtonActions.AddListener(

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "client/battlefield/units/BodyView.h"
+#include "client/battlefield/units/SquadView.h"
 #include "client/battlefield/units/UnitLinks.h"
 #include "client/battlefield/units/UnitShape.h"
 #include "client/battlefield/units/UnitView.h"
@@ -68,6 +69,7 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
     components.Add<Battle::ArmyView>("ArmyView");
     components.Add<Battle::TroopView>("TroopView").Field("_bannerTemplateRef", &Battle::TroopView::_bannerTemplateRef);
     components.Add<Battle::UnitView>("UnitView");
+    components.Add<Battle::SquadView>("SquadView");
     components.Add<Battle::BodyView>("BodyView");
     using Model = Battle::UnitShape;
     components.Add<Model>("UnitShape")

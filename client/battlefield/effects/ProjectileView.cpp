@@ -177,7 +177,8 @@ void ProjectileSound::InjectDependencies(DI::DiContainer& container) {
 }
 
 SimKit::EntityHandle ProjectileSound::Entity() const {
-    const SimEntityView* view = _entityView.Resolve(gameObject());
+    // Unlinked, the sound belongs to the entity view on its own object.
+    const SimEntityView* view = _entityView.IsSet() ? _entityView.Resolve(gameObject()) : gameObject().GetComponent<SimEntityView>();
     return view == nullptr ? SimKit::EntityHandle{} : view->EntityRef;
 }
 

@@ -45,6 +45,21 @@ Engine::LineRenderer& Outline(Engine::GameObject& parent, std::string name, std:
     return line;
 }
 
+Engine::PolygonRenderer& Area(Engine::GameObject& parent, std::string name, std::vector<Mathf::Vector3> points, Mathf::Color color,
+                              int order) {
+    Engine::GameObject& object = parent.world().CreateGameObject(std::move(name));
+    object.transform().SetParent(&parent.transform());
+    auto& area = object.AddComponent<Engine::PolygonRenderer>();
+    area.points = std::move(points);
+    area.color = color;
+    area.sortingOrder = order;
+    return area;
+}
+
+std::vector<Mathf::Vector3> Box(float x0, float x1, float z0, float z1, float y = 0) {
+    return {{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}};
+}
+
 }  // namespace
 
 Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNavMesh* mesh, const GroundBounds& bounds,
@@ -56,12 +71,14 @@ Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNa
     auto& box = ground.AddComponent<Engine::BoxCollider>();
     box.center = {(bounds.xMin + bounds.xMax) / 2, -0.5f, (bounds.zMin + bounds.zMax) / 2};
     box.size = {bounds.xMax - bounds.xMin, 1, bounds.zMax - bounds.zMin};
+    Area(ground, "Field", Box(bounds.xMin, bounds.xMax, bounds.zMin, bounds.zMax), style.field, 0);
     if (mesh != nullptr) {
         const auto& data = mesh->Data();
         for (size_t p = 0; p < data.Polygons.size(); ++p) {
             std::vector<Mathf::Vector3> points;
             for (const int32_t v : data.Polygons[p].Vertices) points.push_back(ToVector(data.Vertices[static_cast<size_t>(v)]));
-            Outline(ground, "Polygon" + std::to_string(p), std::move(points), style.RegionColor(data.Polygons[p].Region));
+            Area(ground, "Area" + std::to_string(p), points, style.RegionColor(data.Polygons[p].Region), 1);
+            Outline(ground, "Polygon" + std::to_string(p), std::move(points), style.outline);
         }
     }
     Outline(ground, "Bounds",
@@ -70,7 +87,27 @@ Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNa
     return ground;
 }
 
-void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees, float yawDegrees) {
+void BuildMapAreas(Engine::GameObject& ground, const Systems::MapSettings& map, const GroundBounds& bounds, const GroundStyle& style) {
+    std::vector<float> lanes;
+    for (int32_t team = 0; team < 2; ++team) {
+        const Systems::MapSettings::TeamData data = map.GetTeamData(team);
+        for (const auto& zones : data.Portal.Zones) {
+            const auto& z = zones.BaseZone;
+            Area(ground, "Base" + std::to_string(team), Box(ToFloat(z.XBorder.X), ToFloat(z.XBorder.Y), ToFloat(z.ZBorder.X), ToFloat(z.ZBorder.Y), 0.01f),
+                 style.teams.empty() ? style.border : style.teams[static_cast<size_t>(team) % style.teams.size()], 2);
+        }
+        lanes.push_back(ToFloat(data.Portal.Point._position.X));
+        for (const auto& tower : data.Towers) lanes.push_back(ToFloat(tower.Point._position.X));
+    }
+    std::sort(lanes.begin(), lanes.end());
+    lanes.erase(std::unique(lanes.begin(), lanes.end(), [](float a, float b) { return std::abs(a - b) < 0.5f; }), lanes.end());
+    const float half = style.laneWidth / 2;
+    for (const float x : lanes)
+        Area(ground, "Lane" + std::to_string(static_cast<int>(std::lround(x))),
+             Box(std::max(bounds.xMin, x - half), std::min(bounds.xMax, x + half), bounds.zMin, bounds.zMax, 0.02f), style.lane, 3);
+}
+
+void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees, float yawDegrees, float topShare) {
     Engine::Transform& t = camera.transform();
     t.SetLocalEulerAngles({pitchDegrees, yawDegrees, 0});
     const Mathf::Vector3 forward = t.rotation() * Mathf::Vector3{0, 0, 1};
@@ -78,17 +115,25 @@ void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, flo
     const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
     const Mathf::Vector3 corners[] = {{bounds.xMin, 0, bounds.zMin}, {bounds.xMax, 0, bounds.zMin},
                                       {bounds.xMin, 0, bounds.zMax}, {bounds.xMax, 0, bounds.zMax}};
-    // Back off in steps of a twentieth of the map's length until every corner is on the screen.
-    const float step = std::max(1.0f, (bounds.zMax - bounds.zMin) / 20);
-    for (float distance = step; distance < 100 * step; distance += step) {
+    const float top = h * (1 - std::clamp(topShare, 0.0f, 0.9f));
+    const auto fits = [&](float distance) {
         t.SetPosition(centre - forward * distance);
         bool inside = true;
         for (const Mathf::Vector3& c : corners) {
             const Mathf::Vector3 s = camera.WorldToScreenPoint(c);
-            inside = inside && s.z > camera.nearClipPlane && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
+            inside = inside && s.z > camera.nearClipPlane && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= top;
         }
-        if (inside) return;
+        return inside;
+    };
+    // The nearest distance that fits, to a hundredth of the map's length: every nearer one shows less.
+    const float length = std::max(1.0f, std::max(bounds.zMax - bounds.zMin, bounds.xMax - bounds.xMin));
+    float nearest = length / 100, farthest = 100 * length;
+    if (!fits(farthest)) return;
+    while (farthest - nearest > length / 100) {
+        const float mid = (nearest + farthest) / 2;
+        (fits(mid) ? farthest : nearest) = mid;
     }
+    fits(farthest);
 }
 
 Engine::Camera* BattlefieldStage::OwnCamera() const {
@@ -102,7 +147,9 @@ void BattlefieldStage::Tick() {
         if (session == nullptr) return;
         const SimKit::SimNavMesh* mesh = nullptr;
         if (!MapGroundOf(session->VerifiedFrame(), bounds_, mesh)) return;
-        ground_ = Engine::Ref<Engine::GameObject>(&BuildNavMeshGround(world_, mesh, bounds_));
+        Engine::GameObject& ground = BuildNavMeshGround(world_, mesh, bounds_);
+        if (const Systems::MapSettings* map = Systems::FindMapSettings(session->VerifiedFrame())) BuildMapAreas(ground, *map, bounds_);
+        ground_ = Engine::Ref<Engine::GameObject>(&ground);
         // A player's index is its team's.
         const int32_t localTeam = session->LocalPlayers().empty() ? 0 : session->LocalPlayers().front();
         yaw_ = TeamSpawnYaw(session->VerifiedFrame(), localTeam);
@@ -116,7 +163,7 @@ void BattlefieldStage::Tick() {
     if (Engine::Camera* camera = OwnCamera(); camera && (camera->pixelWidth() != placedWidth_ || camera->pixelHeight() != placedHeight_)) {
         placedWidth_ = camera->pixelWidth();
         placedHeight_ = camera->pixelHeight();
-        PlaceOverviewCamera(*camera, bounds_, 55, yaw_);
+        PlaceOverviewCamera(*camera, bounds_, OverviewPitch, yaw_, OverviewTopShare);
     }
 }
 

@@ -14,6 +14,10 @@
 #include "platform/simkit/Frame.h"
 #include "platform/simkit/nav/SimNavMesh.h"
 
+namespace Halvrek::Systems {
+struct MapSettings;
+}
+
 namespace Halvrek::Client::Battle {
 
 struct GroundBounds {
@@ -21,32 +25,49 @@ struct GroundBounds {
 };
 
 struct GroundStyle {
-    std::vector<Mathf::Color> regions{{0.3f, 0.55f, 0.25f, 1}, {0.55f, 0.45f, 0.25f, 1}, {0.3f, 0.45f, 0.6f, 1}};
+    std::vector<Mathf::Color> regions{{0.3f, 0.5f, 0.25f, 1}, {0.5f, 0.44f, 0.28f, 1}, {0.3f, 0.42f, 0.55f, 1}};
     Mathf::Color border{0.85f, 0.85f, 0.8f, 1};
+    Mathf::Color field{0.2f, 0.33f, 0.17f, 1};        // the map's bounds, under the walkable ground
+    Mathf::Color outline{0.22f, 0.38f, 0.2f, 1};      // the walkable polygons' edges
+    Mathf::Color lane{0.55f, 0.47f, 0.3f, 1};
+    float laneWidth = 4;
+    std::vector<Mathf::Color> teams{{0.25f, 0.4f, 0.85f, 0.35f}, {0.85f, 0.25f, 0.2f, 0.35f}};  // the bases' tints
     [[nodiscard]] Mathf::Color RegionColor(int32_t region) const;
 };
 
 // The map's bounds and first navigation mesh in the frame's map settings; false when the frame has none.
 [[nodiscard]] bool MapGroundOf(const SimKit::Frame& frame, GroundBounds& bounds, const SimKit::SimNavMesh*& mesh);
 
-// A "Ground" object: one child with a closed world-space line per polygon, and "Bounds" around the map.
+// A "Ground" object: the map's bounds filled ("Field"), each polygon of the navigation mesh filled in its
+// region's colour and outlined, and "Bounds" around the map.
 Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNavMesh* mesh, const GroundBounds& bounds,
                                        const GroundStyle& style = {});
+
+// The map's areas on the ground, as children of `ground` drawn over the field: each team's base zones
+// tinted in the team's colour ("Base0", "Base1") and a lane strip ("Lane<x>") along each lane a tower or
+// portal stands on, from one end of the map to the other.
+void BuildMapAreas(Engine::GameObject& ground, const Systems::MapSettings& map, const GroundBounds& bounds,
+                   const GroundStyle& style = {});
 
 // The heading (degrees about the vertical axis) in which the team's squads come onto the map: the
 // map's spawn direction of that team; 0 (towards +Z) when the frame has no map.
 [[nodiscard]] float TeamSpawnYaw(const SimKit::Frame& frame, int32_t idTeam);
 
 // Places the camera behind the map's centre along the heading `yawDegrees` (0: behind the low-Z edge,
-// looking towards +Z), pitched down by `pitchDegrees`, far enough back that the whole map is on the
-// screen at the camera's current screen size. Facing the local team's spawn heading puts that team's
+// looking towards +Z), pitched down by `pitchDegrees`, as near as it can be with the whole map on the
+// screen at the camera's current screen size, below the top `topShare` of the screen (the HUD's top bar). Facing the local team's spawn heading puts that team's
 // side at the bottom of the screen, whichever team it is.
-void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees = 55, float yawDegrees = 0);
+void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees = 55, float yawDegrees = 0,
+                         float topShare = 0);
 
 // Builds the ground once the battle runs, and an overview camera when the scene has no main camera;
 // keeps that camera over the map when the screen's size changes.
 class BattlefieldStage final : public DI::ITickable {
 public:
+    // The overview's tilt, and the screen's top share it leaves to the HUD's top bar.
+    static constexpr float OverviewPitch = 62;
+    static constexpr float OverviewTopShare = 0.1f;
+
     BattlefieldStage(Engine::World& world, IBattleSession& session) : world_(world), session_(session) {}
     void Tick() override;
     [[nodiscard]] Engine::GameObject* Ground() const { return ground_.Get(); }

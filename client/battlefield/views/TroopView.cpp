@@ -26,8 +26,10 @@
 #include "client/battlefield/views/FrameValues.h"
 #include "sim/schema/components/TroopHiding.h"
 #include "sim/schema/components/UnitAttack.h"
+#include "sim/schema/components/SquadAttack.h"
 #include "sim/schema/frame/events/EventBodyDead.h"
 #include "sim/schema/frame/events/EventTroopBannerNeedUpdate.h"
+#include "sim/schema/frame/events/EventTroopChangeIdGrade.h"
 #include "sim/schema/frame/events/EventTroopTakeDamage.h"
 
 namespace Halvrek::Client::Battle {
@@ -155,6 +157,11 @@ void TroopView::Start() {
     }));
     events_.Add(Dispatcher()->Subscribe<EventTroopBannerNeedUpdate>([this](const EventTroopBannerNeedUpdate& e, const SimKit::SessionEvent&) {
         if (e.EntityRef == Entity()) bannerNeedsUpdate_ = true;
+    }));
+    // The banner's grade follows the troop's (a perk or an upgrade during the battle).
+    events_.Add(Dispatcher()->Subscribe<EventTroopChangeIdGrade>([this](const EventTroopChangeIdGrade& e, const SimKit::SessionEvent&) {
+        if (e.EntityRef != Entity() || Entity().IsNone()) return;
+        if (TroopBanner* banner = Banner()) banner->UpdateIdGrade(e.IdGrade);
     }));
     events_.Add(Dispatcher()->Subscribe<EventBodyDead>([this](const EventBodyDead& e, const SimKit::SessionEvent&) {
         if (e.EntityRef != Entity() || Entity().IsNone()) return;
@@ -289,6 +296,13 @@ void TroopView::Synchronize(const SimKit::Frame& frame, SimKit::EntityHandle ent
     const auto* troop = frame.TryGetPointer<Troop>(entity);
     const auto* team = frame.TryGetPointer<Team>(entity);
     if (troop == nullptr || team == nullptr) return;
+    // The squad's reach as its view-distance multipliers stretch it (a perk or an aura): the attack ring follows.
+    attackRangeMultiplier_ = 1;
+    if (const auto* attack = frame.TryGetPointer<SquadAttack>(entity)) {
+        SimKit::FixedPoint product = SimKit::FixedPoint::One;
+        for (const SimKit::FixedPoint& factor : ReadFrameList(frame, attack->ViewDistanceMultipliers())) product = product * factor;
+        attackRangeMultiplier_ = ToFloat(product);
+    }
     position_ = ToVector(troop->Position);
     isVisible_ = static_cast<bool>(troop->IsVisible);
     isBerserk_ = static_cast<bool>(team->IsBerserk);

@@ -94,9 +94,23 @@ struct CardViewSO : SO {
         std::string RuntimeKey;
         std::string SubObjectName;
     };
+    // A squad card's voices: on spawn, on selection, per order type, and the least time between two.
+    struct OrderSounds {
+        int32_t _orderType = 0;
+        std::vector<Sound> _sounds;
+    };
+    struct AudioSettings {
+        std::vector<Sound> _spawn;
+        Sound _selection;
+        std::vector<OrderSounds> _orders;
+        float _minDeltaTimePlayNextSound = 0;
+    };
     std::string _code;
     bool _isHidden = false;
     Container _container;
+    // The chance in [0, 1] that a fallen soldier's body stays on the ground.
+    float _stayOnGroundAfterDeathProbability = 0;
+    std::optional<AudioSettings> _audioSettings;
     // The troop banner's offset from its troop per side: [0] the local player's, [1] the opponent's.
     std::vector<Mathf::Vector3> _teamBannerOffset;
     // The card's pictures: small (hand, results, history) and large (collection tiles, chests).

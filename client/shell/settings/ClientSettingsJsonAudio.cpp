@@ -112,9 +112,18 @@ void Read(const Json& j, std::string_view at, CardViewSO::Container& s) {
 void Read(const Json& j, std::string_view at, CardViewSO::AtlasedSprite& s) {
     Members(j, at)("RuntimeKey", s.RuntimeKey)("SubObjectName", s.SubObjectName);
 }
+void Read(const Json& j, std::string_view at, CardViewSO::OrderSounds& s) { Members(j, at)("_orderType", s._orderType)("_sounds", s._sounds); }
+void Read(const Json& j, std::string_view at, CardViewSO::AudioSettings& s) {
+    Members(j, at)("_spawn", s._spawn)("_selection", s._selection)("_orders", s._orders)("_minDeltaTimePlayNextSound", s._minDeltaTimePlayNextSound);
+}
 void Read(const Json& j, std::string_view at, CardViewSO& s) {
     Members(j, at)("_code", s._code)("_isHidden", s._isHidden)("_container", s._container)("_teamBannerOffset", s._teamBannerOffset)(
-        "smallIconRef", s.smallIconRef)("largeIconRef", s.largeIconRef);
+        "smallIconRef", s.smallIconRef)("largeIconRef", s.largeIconRef)("_stayOnGroundAfterDeathProbability",
+                                                                          s._stayOnGroundAfterDeathProbability);
+    if (j.contains("_audioSettings")) {
+        s._audioSettings.emplace();
+        Members(j, at)("_audioSettings", *s._audioSettings);
+    }
 }
 void Read(const Json& j, std::string_view at, UnitEffectsData& s) {
     Members(j, at)("unitKey", s.unitKey)("effectKeys", s.effectKeys)("spawnVFXKey", s.spawnVFXKey)("stunVFXKey", s.stunVFXKey)(

@@ -87,6 +87,8 @@ void Read(const Json& j, std::string_view at, EmojiViewSO& s);
 void Read(const Json& j, std::string_view at, CardViewSO::SquadParameters& s);
 void Read(const Json& j, std::string_view at, CardViewSO::Container& s);
 void Read(const Json& j, std::string_view at, CardViewSO::AtlasedSprite& s);
+void Read(const Json& j, std::string_view at, CardViewSO::OrderSounds& s);
+void Read(const Json& j, std::string_view at, CardViewSO::AudioSettings& s);
 void Read(const Json& j, std::string_view at, CardViewSO& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO::Step& s);
 void Read(const Json& j, std::string_view at, LobbyTutorialSettingsSO& s);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"
 
 namespace Halvrek::UI {
@@ -24,7 +25,10 @@ void GameResultCardUI::Setup(const Client::Cards::CardPrototype& cardPrototype, 
         count->color = rarity._namesColor;
     }
     if (auto* levelText = _levelText.Get(*this)) {
-        levelText->text = Lower(Client::Extensions::StringExtensions::Localize("Level")) + " " + std::to_string(level);
+        // The translation may hold the number's place itself ("Level {0}") or be the word alone.
+        const std::string word = Lower(Client::Extensions::StringExtensions::Localize("Level"));
+        levelText->text = word.find("{0}") != std::string::npos ? Client::LocalizationTable::Format(word, {std::to_string(level)})
+                                                                : word + " " + std::to_string(level);
         levelText->color = rarity._levelColor;
     }
     SetAbilityCard(rarity._cardSpecCircleSprite, icon._mainSprite, icon._secondarySprite, isBestSquad);

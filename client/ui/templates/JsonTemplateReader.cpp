@@ -40,6 +40,8 @@ public:
                 if (!value.is_boolean()) Fail(path, "active", "true or false is expected");
             } else if (member == "rect") {
                 Rect(value, object, path);
+            } else if (member == "place") {
+                Place(value, object, path);
             } else if (member == "components") {
                 if (!value.is_array()) Fail(path, "components", "a list is expected");
                 for (size_t i = 0; i < value.size(); ++i) Component(value[i], object, path, i);
@@ -117,6 +119,25 @@ private:
         }
     }
 
+    // A plain object's local placement: [x, y, z] triples, the rotation in Euler degrees.
+    void Place(const Json& place, Engine::GameObject& object, const std::string& path) {
+        if (!place.is_object()) Fail(path, "place", "an object is expected");
+        if (dynamic_cast<Engine::RectTransform*>(&object.transform())) Fail(path, "place", "an object with a rectangle is placed by its rect");
+        std::vector<double> n;
+        for (const auto& [member, value] : place.items()) {
+            if (!Numbers(value, 3, 3, n)) Fail(path, "place." + member, "[x, y, z] is expected");
+            const Engine::Vector3 v{static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2])};
+            if (member == "position")
+                object.transform().SetLocalPosition(v);
+            else if (member == "scale")
+                object.transform().SetLocalScale(v);
+            else if (member == "rotation")
+                object.transform().SetLocalEulerAngles(v);
+            else
+                Fail(path, "place." + member, "unknown member");
+        }
+    }
+
     void Component(const Json& entry, Engine::GameObject& object, const std::string& path, size_t index) {
         const std::string at = "components[" + std::to_string(index) + "]";
         if (!entry.is_object()) Fail(path, at, "an object is expected");
@@ -129,6 +150,12 @@ private:
         Engine::Component& component = kind->add(object);
         for (const auto& [member, value] : entry.items()) {
             if (member == "type") continue;
+            if (member == "enabled") {
+                // A component that starts switched off (a mark its view turns on when it applies).
+                if (!value.is_boolean()) Fail(path, typeName + ".enabled", "true or false is expected");
+                component.SetEnabled(value.get<bool>());
+                continue;
+            }
             if (member == "links") {
                 if (!value.is_object()) Fail(path, typeName + ".links", "an object is expected");
                 for (const auto& [linkName, target] : value.items()) {

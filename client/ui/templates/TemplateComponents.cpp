@@ -78,6 +78,21 @@ void AddWidgetComponents(TemplateComponents& components) {
     slider.Field("minValue", &W::Slider::minValue)
         .Field("maxValue", &W::Slider::maxValue)
         .Field("wholeNumbers", &W::Slider::wholeNumbers)
+        // The bar is optional (a slider the player drags may show none); when set it lies in the slider's tree.
+        .CustomLink(
+            "fillImage",
+            [](W::Slider& slider, Engine::GameObject& target) -> std::string {
+                auto* image = target.GetComponent<W::Image>();
+                if (!image) return "carries no such component";
+                slider.fillImage = image;
+                return {};
+            },
+            [](const W::Slider& slider) {
+                if (!slider.fillImage) return true;
+                for (const Engine::Transform* t = &slider.fillImage->transform(); t; t = t->parent())
+                    if (t == &slider.transform()) return true;
+                return false;
+            })
         .Setter("value", FieldForm::Number, [](W::Slider& s, const FieldValue& v) { s.SetValueWithoutNotify(static_cast<float>(v.number)); });
     auto input = components.Add<W::InputField>("InputField");
     SelectableFields(input);

@@ -412,6 +412,38 @@ TEST(RenderScene, SpriteRendererWithoutAPictureIsAFlatSquareOfItsTint) {
     }
 }
 
+// Ground polygons fill where the camera projects them, under the scene's shapes, a higher sorting order over
+// a lower one whatever their creation order; one with a corner behind the camera is left out.
+TEST(RenderScene, PolygonsFillTheGroundUnderTheSceneInSortingOrder) {
+    RenderRig rig;
+    auto& cam = rig.world.CreateGameObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<Engine::Camera>();
+    cam.transform().SetPosition({0, 0, -10});
+    const auto polygon = [&](std::vector<Engine::Vector3> points, Mathf::Color color, int order) {
+        auto& o = rig.world.CreateGameObject("Area");
+        auto& area = o.AddComponent<Engine::PolygonRenderer>();
+        area.points = std::move(points);
+        area.color = color;
+        area.sortingOrder = order;
+    };
+    const std::vector<Engine::Vector3> wide{{-4, -2, 0}, {4, -2, 0}, {4, 2, 0}, {-4, 2, 0}};
+    polygon({{0, -2, 0}, {4, -2, 0}, {4, 2, 0}, {0, 2, 0}}, {1, 0, 0, 1}, 1);  // the right half, over
+    polygon(wide, {0, 0, 1, 1}, 0);                                          // the whole strip, under
+    polygon({{-1, -1, -20}, {1, -1, -20}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 0, 1}, 2);  // partly behind the camera
+    auto& shape = rig.world.CreateGameObject("Shape");
+    shape.transform().SetPosition({-2, 0, 0});
+    shape.AddComponent<Engine::SpriteRenderer>().color = {1, 1, 1, 1};
+    rig.Draw();
+    const Pixel left = rig.At(70, 60), right = rig.At(130, 50), token = rig.At(83, 50);
+    EXPECT_EQ((std::array<int, 3>{left.r, left.g, left.b}), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ((std::array<int, 3>{right.r, right.g, right.b}), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_GT(token.r, 200);  // the scene's square over the ground
+    EXPECT_GT(token.g, 200);
+    EXPECT_TRUE(rig.IsBlack(100, 5));
+    EXPECT_EQ(rig.renderer.lastFrame().sceneObjects, 3);  // two polygons and the square
+}
+
 // A canvas in the world: a 100 x 100 unit canvas scaled by 0.01 is one world unit wide.
 struct WorldCanvasScene {
     explicit WorldCanvasScene(RenderRig& rig) : rig(rig) {

@@ -87,6 +87,36 @@ TEST(ToggleSliderInput, ValuesAndNotifications) {
     EXPECT_FALSE(input.Type("q"));
 }
 
+// A slider's bar draws its value: set with or without listeners, clamped, and in a copy the copy's bar.
+TEST(ToggleSliderInput, TheSlidersBarFollowsItsValueAndACopyDrivesItsOwnBar) {
+    Testing::Rig rig;
+    auto& o = rig.Ui("Bar");
+    auto& slider = o.AddComponent<Slider>();
+    slider.maxValue = 200;
+    auto& fill = rig.Ui("Fill", &o).AddComponent<Image>();
+    slider.fillImage = &fill;
+    struct Case {
+        float value;
+        bool notify;
+        float fill;
+    };
+    for (const Case c : {Case{50, true, 0.25f}, Case{0, false, 0}, Case{500, true, 1}, Case{120, false, 0.6f}}) {
+        if (c.notify)
+            slider.SetValue(c.value);
+        else
+            slider.SetValueWithoutNotify(c.value);
+        EXPECT_FLOAT_EQ(fill.fillAmount, c.fill) << c.value;
+        EXPECT_EQ(fill.type, ImageType::Filled);
+    }
+    Engine::GameObject& copy = rig.world.Instantiate(o);
+    auto* copied = copy.GetComponent<Slider>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->fillImage, &fill);
+    copied->SetValue(20);
+    EXPECT_FLOAT_EQ(copied->fillImage->fillAmount, 0.1f);
+    EXPECT_FLOAT_EQ(fill.fillAmount, 0.6f);
+}
+
 TEST(TextImage, RichTextAndFill) {
     Testing::Rig rig;
     auto& o = rig.Ui("Label");

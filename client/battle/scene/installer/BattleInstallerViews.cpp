@@ -7,6 +7,8 @@
 #include "client/battle/assets/BattleResourceWarmer.h"
 #include "client/battlefield/buildings/BuildingViews.h"
 #include "client/battlefield/effects/AmbientEffects.h"
+#include "client/battlefield/effects/AuraView.h"
+#include "client/battlefield/units/UnitPorts.h"
 #include "client/battlefield/effects/RangeEffectRings.h"
 #include "client/battlefield/sceneui/BattleSceneUIManager.h"
 #include "client/battle/assets/BattlePool.h"
@@ -70,7 +72,43 @@ void BindUnitEffects(DiContainer& container) {
     });
 }
 
+namespace {
+
+// The squads' views find their troop records in the battle manager.
+class ManagerTroopLookup final : public ITroopLookup {
+public:
+    explicit ManagerTroopLookup(BattleManager& manager) : manager_(manager) {}
+    [[nodiscard]] std::shared_ptr<Troops::TroopData> GetSquadByEntityRef(SimKit::EntityHandle entityRef) const override {
+        return manager_.GetSquadByEntityRef(entityRef);
+    }
+
+private:
+    BattleManager& manager_;
+};
+
+// A squad that carries an aura gets the aura view beside its squad view, injected from the battle scene.
+class SceneSquadAuraViews final : public ISquadAuraViews {
+public:
+    explicit SceneSquadAuraViews(DiContainer& scene) : scene_(scene) {}
+    void AddAuraView(Engine::GameObject& squadObject) override {
+        if (squadObject.GetComponent<AuraView>() != nullptr) return;
+        squadObject.AddComponent<AuraView>().InjectDependencies(scene_);
+    }
+
+private:
+    DiContainer& scene_;
+};
+
+}  // namespace
+
 void BindBuildingViews(DiContainer& container) {
+    // The squads' views: their troop records and the aura views of squads that carry an aura.
+    container.BindInterfacesTo<ManagerTroopLookup, ITroopLookup>().AsSingle().FromMethod([](DiContainer& c) {
+        auto manager = c.Resolve<BattleManager>();
+        return Keeping(std::make_unique<ManagerTroopLookup>(*manager), manager);
+    });
+    container.BindInterfacesTo<SceneSquadAuraViews, ISquadAuraViews>().AsSingle().FromMethod(
+        [](DiContainer& c) { return std::make_shared<SceneSquadAuraViews>(c); });
     // The portal and tower views: the warmer's state, the battle's state and their body effects.
     container.BindInterfacesTo<BattleWarmerState, IBattleWarmState>().AsSingle().FromMethod([](DiContainer& c) {
         auto warmer = c.Resolve<BattleResourceWarmer>();
@@ -85,6 +123,12 @@ void BindBuildingViews(DiContainer& container) {
         auto auras = c.Resolve<BattleAuraProvider>();
         return Keeping(std::make_unique<ResourceProviderPort<IBattleAuraProvider>>(*auras), auras);
     });
+    // The projectiles' views take their bodies from the projectile provider's warmed instances.
+    container.BindInterfacesTo<ResourceProviderPort<IBattleProjectileProvider>, IBattleProjectileProvider>().AsSingle().FromMethod(
+        [](DiContainer& c) {
+            auto projectiles = c.Resolve<BattleProjectileProvider>();
+            return Keeping(std::make_unique<ResourceProviderPort<IBattleProjectileProvider>>(*projectiles), projectiles);
+        });
     container.BindInterfacesTo<BuildingEffectControllers, IBodyVFXControllers>().AsSingle().FromMethod([](DiContainer& c) {
         auto pool = c.Resolve<BattlePool>();
         auto vfx = c.Resolve<VfxProviderTemplates>();

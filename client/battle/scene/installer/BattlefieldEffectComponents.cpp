@@ -1,9 +1,12 @@
 #include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 
 #include "client/battlefield/buildings/BuildingViews.h"
+#include "client/battlefield/buildings/FlagView.h"
+#include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/AuraView.h"
 #include "client/battlefield/effects/VisualEffects.h"
+#include "client/battlefield/sceneui/ReserveTargetPoint.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/ParticleSystem.h"
 
@@ -85,6 +88,23 @@ void BuildingLinks(UI::ComponentFields<Links>& fields) {
 }  // namespace
 
 void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
+    // The dragged card's drop marker on the ground.
+    components.Add<Battle::ReserveTargetPoint>("ReserveTargetPoint").Field("_key", &Battle::ReserveTargetPoint::_key);
+    // A capture flag's view: its model by key, its look and the flag signals every frame.
+    components.Add<Battle::FlagView>("FlagView")
+        .Field("_flagTemplateKey", &Battle::FlagView::_flagTemplateKey)
+        .Field("_swordInStoneTemplateKey", &Battle::FlagView::_swordInStoneTemplateKey);
+    // A projectile's view with its body from the projectile provider (the body template carries
+    // ProjectileBody) and its sounds.
+    components.Add<Battle::ProjectileView>("ProjectileView");
+    components.Add<Battle::ProjectileBody>("ProjectileBody").Field("_delayReturnToPool", &Battle::ProjectileBody::_delayReturnToPool);
+    using Sound = Battle::ProjectileSound;
+    components.Add<Sound>("ProjectileSound")
+        .Field("OnEnableKey", &Sound::OnEnableKey)
+        .Field("AttachedSoundKey", &Sound::AttachedSoundKey)
+        .Field("OnGroundKey", &Sound::OnGroundKey)
+        .Field("OnDisableKey", &Sound::OnDisableKey)
+        .Field("loopAttachedSound", &Sound::loopAttachedSound);
     // The portal's and the tower's views beside their troop views, and their models' links.
     components.Add<Battle::PortalView>("PortalView");
     components.Add<Battle::TowerView>("TowerView");

@@ -1,5 +1,5 @@
 // Who sees a hidden troop's banner: the player's own troops keep theirs, an opponent's hidden troop
-// shows none until it is seen again.
+// shows none until it is seen again. A troop's grade change during the battle shows on its banner only.
 #include <gtest/gtest.h>
 
 #include "client/battlefield/views/BattleTemplates.h"
@@ -7,6 +7,7 @@
 #include "sim/schema/components/Squad.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/components/Troop.h"
+#include "sim/schema/frame/events/EventTroopChangeIdGrade.h"
 #include "tests/client/battlefield/ui/BannerFixture.h"
 
 namespace Halvrek::Client::Battle::Testing {
@@ -64,6 +65,45 @@ TEST(TroopBannerSightTest, AHiddenTroopsBannerShowsOnlyToItsOwnSide) {
         view.UpdateFromFrame(*frame);
         EXPECT_TRUE(banner->gameObject().activeSelf());
     }
+}
+
+TEST(TroopBannerSightTest, AGradeChangeShowsOnTheTroopsOwnBannerOnly) {
+    BannerRig rig;
+    SightTemplates templates{rig.templateStore};
+    rig.Bind<BaseSceneObjectsPool>(*rig.pool);
+    rig.Bind<IBattleTemplates>(templates);
+    rig.Bind<IBannerIcons>(rig.icons);
+    auto frame = MakeFrame(std::make_shared<SimKit::AssetDatabase>());
+    std::vector<TroopView*> views;
+    std::vector<SimKit::EntityHandle> entities;
+    for (int i = 0; i < 2; ++i) {
+        const SimKit::EntityHandle entity = frame->Create();
+        Systems::Troop troop;
+        troop.IsVisible = SimKit::FrameBool(true);
+        troop.IdGrade = 1;
+        frame->Add(entity, troop);
+        frame->Add(entity, Systems::Team{0, entity.Index, SimKit::FrameBool(false)});
+        frame->Add(entity, Systems::Squad{});
+        Engine::GameObject& object = rig.Spawn(
+            entity, [](Engine::GameObject& root) { root.AddComponent<TroopView>()._bannerTemplateRef = "Main/Banner"; });
+        views.push_back(object.GetComponent<TroopView>());
+        entities.push_back(entity);
+        views.back()->UpdateFromFrame(*frame);
+    }
+    rig.Frame();
+    const auto level = [](TroopView& view) {
+        Engine::Transform* t = view.Banner() ? view.Banner()->transform().Find("Shield") : nullptr;
+        t = t ? t->Find("Level") : nullptr;
+        auto* text = t ? t->gameObject().GetComponent<UI::Text>() : nullptr;
+        return text ? text->text : std::string("<no level>");
+    };
+    ASSERT_EQ(level(*views[0]), "2");
+    Systems::EventTroopChangeIdGrade change;
+    change.EntityRef = entities[0];
+    change.IdGrade = 4;
+    rig.Raise(change, *frame);
+    EXPECT_EQ(level(*views[0]), "5");
+    EXPECT_EQ(level(*views[1]), "2");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // it counters marks that squad's banner good, one aimed at a squad that counters it marks it bad; a
 // deck holding the trap warms, and the trap it plays lays its model on the field; a deck of neither
 // knights nor archers warms, and its squads come onto the field with their banners. Each battle is played
-// again from the same start with the same moves and gives the same checksums.
+// again from the same start with the same moves and gives the same checksums. The battle screen's parts
+// (the dragged card, the drop marker, the bars, the flags and their HUD statuses, arrows and their hits,
+// the squads' views, the bodies that stay, the concede controls) are made from the content and react.
 #include <gtest/gtest.h>
 
 #include "DefaultBattle.h"
@@ -18,7 +20,17 @@
 #include "client/battle/hud/HandViewUI.h"
 #include "client/battle/hud/MainBattlePanelViewUI.h"
 #include "client/battle/scene/BattleManager.h"
+#include "client/battle/hud/AutoBattleControlViewUI.h"
+#include "client/battle/hud/HudWidgets.h"
+#include "client/battlefield/buildings/FlagView.h"
 #include "client/battlefield/buildings/TrapViews.h"
+#include "client/battlefield/effects/ProjectileView.h"
+#include "client/battlefield/effects/VisualEffects.h"
+#include "client/battlefield/sceneui/ReserveTargetPoint.h"
+#include "client/battlefield/units/SquadView.h"
+#include "client/battlefield/units/UnitView.h"
+#include "client/ui/common/Buttons.h"
+#include "platform/ui/ScreenRect.h"
 #include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/views/TroopView.h"
 #include "client/room/BattleSessionRunner.h"
@@ -302,6 +314,117 @@ TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWit
     const auto again = Replay(first, moves);
     EXPECT_FALSE(again.empty());
     ExpectSameChecksums(first.checksums, again);
+}
+
+// The battle screen's parts as the product composes them, each with what shows that it works: the dragged
+// card is drawn under the finger on the HUD's canvas and its drop marker stands on the field; the win-point
+// bars draw their values; every flag's view raises its status and the HUD's flag statuses follow; an
+// archer's arrow flies with its body and lands with its hit; the HUD's own concede button, then the
+// popup's confirm, ends the battle as a defeat.
+TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePlayerSeesThem) {
+    StartTrainingWith("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
+    Played played;
+    ASSERT_TRUE(RunUntilTheBattleRuns(played));
+    auto* hud = MainView();
+    ASSERT_NE(hud, nullptr);
+    auto* hand = hud->HandView();
+    ASSERT_NE(hand, nullptr);
+    std::map<std::string, bool> seen;
+    const auto under = [](const Engine::Transform& t, const Engine::Transform& root) {
+        for (const Engine::Transform* p = &t; p; p = p->parent())
+            if (p == &root) return true;
+        return false;
+    };
+    const auto onCanvas = [](const Engine::Transform& t) {
+        for (const Engine::Transform* p = &t; p; p = p->parent())
+            if (p->gameObject().GetComponent<Halvrek::UI::Canvas>()) return true;
+        return false;
+    };
+    const auto drawnAt = [](const Engine::Transform& t, Engine::Vector2 point) {
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(&t);
+        return rect != nullptr && Halvrek::UI::Contains(Halvrek::UI::ScreenRectOf(*rect, nullptr), point);
+    };
+    // The archers: the first step of the drag stays over the hand, where the copy shows; then onto the field.
+    const int32_t cost = BattleMana("archer");
+    ASSERT_TRUE(RunUntil([&] { return HandCard("archer") && hand->ManaInt() >= cost; }, 1500));
+    HandCardUI* card = HandCard("archer");
+    Halvrek::UI::LayoutScreenCanvases(world);
+    const Engine::Vector3 at = card->transform().position();
+    const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, -10});
+    const Engine::Vector2 nearCard{at.x, at.y + 50};
+    world.input.touches = {Engine::Touch{0, {at.x, at.y}, {}}};
+    events.PointerDown(0, {at.x, at.y});
+    Frame();
+    world.input.touches = {Engine::Touch{0, nearCard, {0, 50}}};
+    events.PointerMove(0, nearCard);
+    Frame();
+    Frame();
+    for (Engine::GameObject* o : world.Objects())
+        if (auto* copy = o->GetComponent<HandCardUI>(); copy && copy != card && o->activeInHierarchy() && o->transform().parent() == &hand->transform())
+            seen["dragged card under the finger"] = drawnAt(o->transform(), nearCard) && onCanvas(o->transform());
+    PressAndDrag(*card, field);
+    for (Engine::GameObject* o : world.Objects())
+        if (o->GetComponent<Battle::ReserveTargetPoint>() && o->activeInHierarchy())
+            seen["drop marker on the field"] = std::abs(ScreenOf(o->transform().position()).x - field.x) < 2;
+    Release();
+
+    auto* flags = hud->FlagStatusesView();
+    ASSERT_NE(flags, nullptr);
+    const auto& left = hud->_pointsPanel._leftPart;
+    int framesRun = 0;
+    RunUntil([&] {
+        ++framesRun;
+        for (Engine::GameObject* o : world.Objects()) {
+            if (!o->activeInHierarchy()) continue;
+            if (auto* shell = o->GetComponent<Battle::ProjectileView>(); shell && shell->Body() && under(shell->Body()->transform(), o->transform()))
+                seen["arrow in flight with its body"] = true;
+            if (auto* hit = o->GetComponent<Effects::VisualEffectWithAutocomplete>(); hit && hit->_key == "arrow_hit" && hit->HasPendingReturn())
+                seen["arrow's hit where it lands"] = true;
+        }
+        if (auto* bar = left._pointsSlider.Get(*hud); bar && bar->fillImage && bar->value() < bar->maxValue)
+            seen["win-point bar drawn at its value"] = seen["win-point bar drawn at its value"] ||
+                                                       (std::abs(bar->fillImage->fillAmount - bar->normalizedValue()) < 1e-4f && bar->fillImage->fillAmount < 1);
+        int staying = 0, going = 0;
+        for (Engine::GameObject* o : world.Objects())
+            if (auto* unit = o->GetComponent<Battle::UnitView>(); unit && unit->IsInit()) ++(unit->StaysOnGroundAfterDeath() ? staying : going);
+        seen["some soldiers' bodies will stay, per their card's chance"] = staying > 0 && going > 0;
+        bool squadViews = false;
+        for (const auto& troop : Manager()->Troops)
+            if (troop && troop->IsSquad() && troop->view != nullptr)
+                if (auto* squad = dynamic_cast<Battle::TroopView*>(troop->view)->gameObject().GetComponent<Battle::SquadView>())
+                    squadViews = squad->IsInitialized();
+        seen["squads have their squad view"] = squadViews;
+        int withFlagView = 0;
+        for (Engine::GameObject* o : world.Objects())
+            if (auto* flag = o->GetComponent<Battle::FlagView>(); flag && flag->IsInitialized()) ++withFlagView;
+        seen["every flag has its view"] = withFlagView == 3;
+        seen["the HUD's flag statuses follow the flags"] = flags->Items.size() == 3;
+        return seen["arrow in flight with its body"] && seen["arrow's hit where it lands"] && seen["every flag has its view"] &&
+               seen["some soldiers' bodies will stay, per their card's chance"] && seen["squads have their squad view"] &&
+               seen["the HUD's flag statuses follow the flags"] && seen["win-point bar drawn at its value"];
+    }, 15 * 60);
+
+    // The HUD's concede button opens its popup; the popup's confirm ends the battle, lost.
+    Halvrek::UI::Button* open = nullptr;
+    Halvrek::UI::Button* confirm = nullptr;
+    for (Engine::GameObject* o : world.Objects())
+        if (auto* b = o->GetComponent<Halvrek::UI::Common::Buttons::BattleMainPanelButton>(); b && under(o->transform(), hud->transform())) {
+            if (b->_action == Battle::Hud::BattleMainPanelButtonAction::OpenConcedePopup) open = b->TargetButton();
+            if (b->_action == Battle::Hud::BattleMainPanelButtonAction::ConfirmConcede) confirm = b->TargetButton();
+        }
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(confirm, nullptr);
+    open->onClick.Invoke();
+    Frame();
+    seen["concede opens its popup"] = hud->_concedePopupGO.Get(*hud) && hud->_concedePopupGO.Get(*hud)->activeInHierarchy();
+    confirm->onClick.Invoke();
+    seen["concede ends the battle lost"] = RunUntil([&] { return Manager()->BattleState == Systems::BattleState::Ended; }, 600) &&
+                                           Manager()->idWinner != Manager()->LocalPlayerIdTeam;
+    for (const char* what : {"dragged card under the finger", "drop marker on the field", "win-point bar drawn at its value",
+                             "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
+                             "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
+                             "squads have their squad view", "concede opens its popup", "concede ends the battle lost"})
+        EXPECT_TRUE(seen[what]) << what << " (after " << framesRun << " frames)";
 }
 
 }  // namespace
