@@ -62,6 +62,13 @@ set(HALVREK_LIBRARY_OPTIMIZE "" CACHE STRING "Optimisation flag of the libraries
 set(HALVREK_OPTIMIZE_DIRS "^(sim/|platform/simkit|platform/botai|platform/mathf)" CACHE STRING
   "Folders (a regular expression on the path from the source root) whose libraries take HALVREK_LIBRARY_OPTIMIZE")
 
+# The composition root wires the services together once, at start: an optimised build spends its time there
+# on code that runs once (registrations, std::function targets, inlined copies of every view's members), so
+# its folders are built at -O1, about a third cheaper to compile, in the optimised configurations only.
+set(HALVREK_WIRING_OPTIMIZE "-O1" CACHE STRING "Optimisation flag of the libraries in HALVREK_WIRING_DIRS in optimised builds (empty: the preset's)")
+set(HALVREK_WIRING_DIRS "^client/app/composition$" CACHE STRING
+  "Folders (a regular expression on the path from the source root) whose libraries take HALVREK_WIRING_OPTIMIZE")
+
 # halvrek_use_pch(<target> library|test): <target> reuses the precompiled header of a host target made on
 # first use. The host's flags are the ones all its users share; a user whose macros differ gets an
 # invalid-header error (-Winvalid-pch with -Werror) rather than a silently slower build.
@@ -72,6 +79,12 @@ function(halvrek_use_pch target kind)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     if(folder MATCHES "${HALVREK_OPTIMIZE_DIRS}")
       set(optimize ${HALVREK_LIBRARY_OPTIMIZE})
+    endif()
+  endif()
+  if(kind STREQUAL "library" AND NOT optimize AND HALVREK_WIRING_OPTIMIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "${HALVREK_WIRING_DIRS}")
+      set(optimize ${HALVREK_WIRING_OPTIMIZE})
     endif()
   endif()
   if(kind STREQUAL "test" AND HALVREK_TEST_OPTIMIZE)
@@ -85,7 +98,8 @@ function(halvrek_use_pch target kind)
   # The optimisation level is part of a precompiled header (clang rejects one made at another level).
   set(host halvrek_pch_${kind})
   if(optimize)
-    set(host halvrek_pch_${kind}_optimized)
+    string(MAKE_C_IDENTIFIER "${optimize}" level)
+    set(host halvrek_pch_${kind}_optimized${level})
   endif()
   if(NOT TARGET ${host})
     add_library(${host} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHost.cpp)

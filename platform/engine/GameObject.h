@@ -65,8 +65,10 @@ template <class Derived, class Base = Component>
 class Cloneable : public Base {
 public:
     using Base::Base;
+    // Built straight into the base's pointer: a unique_ptr<Derived> and its conversion would be
+    // instantiated per component type in every file that makes one, and there are hundreds.
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        return std::unique_ptr<Component>(new Derived(static_cast<const Derived&>(*this)));
     }
 };
 
@@ -151,10 +153,9 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *component;
-        Attach(std::move(component));
-        return ref;
+        T* component = new T(std::forward<Args>(args)...); // owned by the base's pointer at once (see Clone)
+        Attach(std::unique_ptr<Component>(component));
+        return *component;
     }
     // The first component of the type (or derived from it), none when there is none.
     template <class T>

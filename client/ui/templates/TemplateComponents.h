@@ -4,6 +4,7 @@
 // sets fields through this table only; the same table tells a check which links a view needs.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +67,43 @@ public:
     std::vector<Named> named;
 };
 
+namespace Detail {
+// A data member pointer kept as bytes beside a plain function that knows its type. The fields and links
+// of every component type then share one std::function target type each, where a lambda per type and
+// field would instantiate a std::function handler per component type (hundreds of them, in every table).
+struct MemberBytes {
+    alignas(8) unsigned char bytes[16]{};
+};
+template <class P>
+MemberBytes Pack(P member) {
+    static_assert(sizeof(P) <= sizeof(MemberBytes::bytes) && std::is_trivially_copyable_v<P>);
+    MemberBytes m;
+    std::memcpy(m.bytes, &member, sizeof member);
+    return m;
+}
+template <class P>
+P Unpack(const MemberBytes& m) {
+    P member{};
+    std::memcpy(&member, m.bytes, sizeof member);
+    return member;
+}
+struct MemberSetter {
+    void (*set)(Engine::Component&, const FieldValue&, const MemberBytes&);
+    MemberBytes member;
+    void operator()(Engine::Component& c, const FieldValue& v) const { set(c, v, member); }
+};
+struct MemberLinker {
+    std::string (*set)(Engine::Component&, Engine::GameObject&, const MemberBytes&);
+    MemberBytes member;
+    std::string operator()(Engine::Component& owner, Engine::GameObject& target) const { return set(owner, target, member); }
+};
+struct MemberResolves {
+    bool (*resolves)(const Engine::Component&, const MemberBytes&);
+    MemberBytes member;
+    bool operator()(const Engine::Component& owner) const { return resolves(owner, member); }
+};
+} // namespace Detail
+
 // Typed registration of one component type.
 template <class T>
 class ComponentFields {
@@ -73,30 +111,25 @@ public:
     explicit ComponentFields(ComponentKind& kind) : kind_(&kind) {}
 
     ComponentFields& Field(const std::string& name, bool T::*member) {
-        return Put(name, FieldForm::Bool, [member](T& c, const FieldValue& v) { c.*member = v.flag; });
+        return PutMember(name, FieldForm::Bool, &SetBool, member);
     }
     ComponentFields& Field(const std::string& name, std::string T::*member) {
-        return Put(name, FieldForm::Text, [member](T& c, const FieldValue& v) { c.*member = v.text; });
+        return PutMember(name, FieldForm::Text, &SetText, member);
     }
     ComponentFields& Field(const std::string& name, float T::*member) {
-        return Put(name, FieldForm::Number, [member](T& c, const FieldValue& v) { c.*member = static_cast<float>(v.number); });
+        return PutMember(name, FieldForm::Number, &SetNumber, member);
     }
     // Whole numbers and enumerations (by their integer values), also of a base class of T.
     template <class I, class B>
         requires std::is_base_of_v<B, T> && (std::is_integral_v<I> || std::is_enum_v<I>) && (!std::is_same_v<I, bool>)
     ComponentFields& Field(const std::string& name, I B::*member) {
-        return Put(name, FieldForm::Integer, [member](T& c, const FieldValue& v) { c.*member = static_cast<I>(static_cast<long long>(v.number)); });
+        return PutMember(name, FieldForm::Integer, &SetInteger<I, B>, member);
     }
     ComponentFields& Field(const std::string& name, Engine::Vector2 T::*member) {
-        return Put(name, FieldForm::Vector2, [member](T& c, const FieldValue& v) {
-            c.*member = {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1])};
-        });
+        return PutMember(name, FieldForm::Vector2, &SetVector2, member);
     }
     ComponentFields& Field(const std::string& name, Mathf::Color T::*member) {
-        return Put(name, FieldForm::Color, [member](T& c, const FieldValue& v) {
-            c.*member = {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
-                         v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 1.0f};
-        });
+        return PutMember(name, FieldForm::Color, &SetColor, member);
     }
     // An enumeration given by the names of its values, in the enumeration's order ("UpperLeft", ...).
     template <class E, size_t N>
@@ -129,15 +162,7 @@ public:
     // A view's link to a widget (or object, or transform) of its template.
     template <class U>
     ComponentFields& Link(const std::string& name, ViewLink<U> T::*member) {
-        kind_->links[name] = ComponentKind::Link{
-            [member](Engine::Component& owner, Engine::GameObject& target) -> std::string {
-                auto& view = static_cast<T&>(owner);
-                U* widget = Target<U>(target);
-                if (!widget) return "carries no such component";
-                return (view.*member).Set(view, widget) ? std::string() : "is outside the template";
-            },
-            [member](const Engine::Component& owner) { return (static_cast<const T&>(owner).*member).Get(owner) != nullptr; }};
-        return *this;
+        return PutLink(name, &SetLink<U>, &LinkResolves<U>, member, false);
     }
     // A link held inside one of the view's parts (a settings struct, an array): reached through `at`.
     template <class U, class At>
@@ -159,54 +184,19 @@ public:
     // A reference the component carries over to its copies itself (RemapReferences).
     template <class U>
     ComponentFields& Reference(const std::string& name, U* T::*member) {
-        kind_->links[name] = ComponentKind::Link{
-            [member](Engine::Component& owner, Engine::GameObject& target) -> std::string {
-                U* widget = Target<U>(target);
-                if (!widget) return "carries no such component";
-                static_cast<T&>(owner).*member = widget;
-                return {};
-            },
-            [member](const Engine::Component& owner) { return InOwnTree(owner, static_cast<const T&>(owner).*member); }};
-        return *this;
+        return PutLink(name, &SetReference<U>, &ReferenceResolves<U>, member, false);
     }
     // A view's list of links, given as an array of paths in file order.
     template <class U, class B>
         requires std::is_base_of_v<B, T>
     ComponentFields& LinkList(const std::string& name, std::vector<ViewLink<U>> B::*member) {
-        kind_->links[name] = ComponentKind::Link{
-            [member](Engine::Component& owner, Engine::GameObject& target) -> std::string {
-                auto& view = static_cast<T&>(owner);
-                U* widget = Target<U>(target);
-                if (!widget) return "carries no such component";
-                ViewLink<U> link;
-                if (!link.Set(view, widget)) return "is outside the template";
-                (view.*member).push_back(std::move(link));
-                return {};
-            },
-            [member](const Engine::Component& owner) {
-                const auto& links = static_cast<const T&>(owner).*member;
-                return !links.empty() && std::all_of(links.begin(), links.end(), [&](const ViewLink<U>& l) { return l.Get(owner) != nullptr; });
-            },
-            true};
-        return *this;
+        return PutLink(name, &AddListLink<U, B>, &ListLinksResolve<U, B>, member, true);
     }
     // A list of references the component carries over to its copies itself (RemapReferences).
     template <class U, class B>
         requires std::is_base_of_v<B, T>
     ComponentFields& ReferenceList(const std::string& name, std::vector<U*> B::*member) {
-        kind_->links[name] = ComponentKind::Link{
-            [member](Engine::Component& owner, Engine::GameObject& target) -> std::string {
-                U* widget = Target<U>(target);
-                if (!widget) return "carries no such component";
-                (static_cast<T&>(owner).*member).push_back(widget);
-                return {};
-            },
-            [member](const Engine::Component& owner) {
-                const auto& targets = static_cast<const T&>(owner).*member;
-                return !targets.empty() && std::all_of(targets.begin(), targets.end(), [&](const U* t) { return InOwnTree(owner, t); });
-            },
-            true};
-        return *this;
+        return PutLink(name, &AddListReference<U, B>, &ListReferencesResolve<U, B>, member, true);
     }
     // A reference held in a part of the component (a struct member, or a member of an interface type
     // U converts to), reached through access(T&) -> pointer&; the component remaps it itself.
@@ -251,7 +241,7 @@ public:
     // An object the component binds by name when it wakes; with U, one that carries a U.
     template <class U = Engine::GameObject>
     ComponentFields& Named(const std::string& name, const std::string& what = {}) {
-        kind_->named.push_back({name, what, [](const Engine::GameObject& object) {
+        kind_->named.push_back({name, what, +[](const Engine::GameObject& object) {
                                     if constexpr (std::is_same_v<U, Engine::GameObject> || std::is_same_v<U, Engine::Transform>)
                                         return true;
                                     else if constexpr (std::is_base_of_v<Engine::Transform, U>)
@@ -288,6 +278,96 @@ private:
         else
             return target.GetComponent<U>();
     }
+    using Bytes = Detail::MemberBytes;
+    template <class P>
+    ComponentFields& PutMember(const std::string& name, FieldForm form, void (*set)(Engine::Component&, const FieldValue&, const Bytes&),
+                               P member) {
+        kind_->fields[name] = ComponentKind::Field{form, Detail::MemberSetter{set, Detail::Pack(member)}, {}};
+        return *this;
+    }
+    template <class P>
+    ComponentFields& PutLink(const std::string& name, std::string (*set)(Engine::Component&, Engine::GameObject&, const Bytes&),
+                             bool (*resolves)(const Engine::Component&, const Bytes&), P member, bool list) {
+        const Bytes bytes = Detail::Pack(member);
+        kind_->links[name] = ComponentKind::Link{Detail::MemberLinker{set, bytes}, Detail::MemberResolves{resolves, bytes}, list};
+        return *this;
+    }
+
+    static void SetBool(Engine::Component& c, const FieldValue& v, const Bytes& m) {
+        static_cast<T&>(c).*Detail::Unpack<bool T::*>(m) = v.flag;
+    }
+    static void SetText(Engine::Component& c, const FieldValue& v, const Bytes& m) {
+        static_cast<T&>(c).*Detail::Unpack<std::string T::*>(m) = v.text;
+    }
+    static void SetNumber(Engine::Component& c, const FieldValue& v, const Bytes& m) {
+        static_cast<T&>(c).*Detail::Unpack<float T::*>(m) = static_cast<float>(v.number);
+    }
+    template <class I, class B>
+    static void SetInteger(Engine::Component& c, const FieldValue& v, const Bytes& m) {
+        static_cast<T&>(c).*Detail::Unpack<I B::*>(m) = static_cast<I>(static_cast<long long>(v.number));
+    }
+    static void SetVector2(Engine::Component& c, const FieldValue& v, const Bytes& m) {
+        static_cast<T&>(c).*Detail::Unpack<Engine::Vector2 T::*>(m) = {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1])};
+    }
+    static void SetColor(Engine::Component& c, const FieldValue& v, const Bytes& m) {
+        static_cast<T&>(c).*Detail::Unpack<Mathf::Color T::*>(m) = {
+            static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
+            v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 1.0f};
+    }
+    template <class U>
+    static std::string SetLink(Engine::Component& owner, Engine::GameObject& target, const Bytes& m) {
+        auto& view = static_cast<T&>(owner);
+        U* widget = Target<U>(target);
+        if (!widget) return "carries no such component";
+        return (view.*Detail::Unpack<ViewLink<U> T::*>(m)).Set(view, widget) ? std::string() : "is outside the template";
+    }
+    template <class U>
+    static bool LinkResolves(const Engine::Component& owner, const Bytes& m) {
+        return (static_cast<const T&>(owner).*Detail::Unpack<ViewLink<U> T::*>(m)).Get(owner) != nullptr;
+    }
+    template <class U>
+    static std::string SetReference(Engine::Component& owner, Engine::GameObject& target, const Bytes& m) {
+        U* widget = Target<U>(target);
+        if (!widget) return "carries no such component";
+        static_cast<T&>(owner).*Detail::Unpack<U* T::*>(m) = widget;
+        return {};
+    }
+    template <class U>
+    static bool ReferenceResolves(const Engine::Component& owner, const Bytes& m) {
+        return InOwnTree(owner, static_cast<const T&>(owner).*Detail::Unpack<U* T::*>(m));
+    }
+    template <class U, class B>
+    static std::string AddListLink(Engine::Component& owner, Engine::GameObject& target, const Bytes& m) {
+        auto& view = static_cast<T&>(owner);
+        U* widget = Target<U>(target);
+        if (!widget) return "carries no such component";
+        ViewLink<U> link;
+        if (!link.Set(view, widget)) return "is outside the template";
+        (view.*Detail::Unpack<std::vector<ViewLink<U>> B::*>(m)).push_back(std::move(link));
+        return {};
+    }
+    template <class U, class B>
+    static bool ListLinksResolve(const Engine::Component& owner, const Bytes& m) {
+        const auto& links = static_cast<const T&>(owner).*Detail::Unpack<std::vector<ViewLink<U>> B::*>(m);
+        for (const ViewLink<U>& l : links)
+            if (l.Get(owner) == nullptr) return false;
+        return !links.empty();
+    }
+    template <class U, class B>
+    static std::string AddListReference(Engine::Component& owner, Engine::GameObject& target, const Bytes& m) {
+        U* widget = Target<U>(target);
+        if (!widget) return "carries no such component";
+        (static_cast<T&>(owner).*Detail::Unpack<std::vector<U*> B::*>(m)).push_back(widget);
+        return {};
+    }
+    template <class U, class B>
+    static bool ListReferencesResolve(const Engine::Component& owner, const Bytes& m) {
+        const auto& targets = static_cast<const T&>(owner).*Detail::Unpack<std::vector<U*> B::*>(m);
+        for (const U* t : targets)
+            if (!InOwnTree(owner, t)) return false;
+        return !targets.empty();
+    }
+
     template <class F>
     ComponentFields& Put(const std::string& name, FieldForm form, F set) {
         kind_->fields[name] = ComponentKind::Field{form, [set](Engine::Component& c, const FieldValue& v) { set(static_cast<T&>(c), v); }, {}};
@@ -305,8 +385,9 @@ public:
         ComponentKind& kind = kinds_[name];
         kind = ComponentKind{};
         kind.name = name;
-        kind.add = [](Engine::GameObject& object) -> Engine::Component& { return object.AddComponent<T>(); };
-        kind.find = [](Engine::GameObject& object) -> Engine::Component* { return object.GetComponent<T>(); };
+        // Plain function pointers: one std::function target type for every component type.
+        kind.add = +[](Engine::GameObject& object) -> Engine::Component& { return object.AddComponent<T>(); };
+        kind.find = +[](Engine::GameObject& object) -> Engine::Component* { return object.GetComponent<T>(); };
         return ComponentFields<T>(kind);
     }
     [[nodiscard]] const ComponentKind* Find(std::string_view name) const {
