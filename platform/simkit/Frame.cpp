@@ -151,6 +151,7 @@ Frame& Frame::operator=(const Frame& other) {
     verified_ = other.verified_;
     removing_.clear();
     ++structureVersion_;
+    ++entityVersion_;
     return *this;
 }
 
@@ -229,6 +230,7 @@ bool Frame::Destroy(EntityHandle entity) {
     if (entities_[index].alive == 2) return false;  // already being destroyed (a reaction asked again)
     entities_[index].alive = 2;
     ++structureVersion_;
+    ++entityVersion_;
     // Reactions may add components back; a few passes catch those, the rest is dropped below.
     for (int pass = 0; pass < 4; ++pass) {
         bool any = false;
@@ -280,7 +282,7 @@ std::unique_ptr<FrameScratch>& Frame::ScratchSlot(const void* tag) {
 }
 
 void Frame::SetMaskBit(int32_t entityIndex, int32_t typeId, bool on) {
-    ++structureVersion_;
+    TypeChanged(typeId);
     EnsureMaskWords(typeId);
     const auto bit = static_cast<uint32_t>(typeId);
     uint64_t& word = masks_[static_cast<size_t>(entityIndex) * maskWords_ + (bit >> 6)];
@@ -325,7 +327,7 @@ SetResult Frame::AddRaw(int32_t typeId, EntityHandle entity, const void* value, 
     const int32_t slot = pool->SlotOf(entity.Index);
     if (slot >= 0) {
         if (!replace) return SetResult::ComponentExists;
-        ++structureVersion_;
+        TypeChanged(typeId);
         std::memmove(pool->SlotPtr(slot), value, info->Size);
         return SetResult::ComponentReplaced;
     }
@@ -429,6 +431,7 @@ void Frame::Update() {
 
 void Frame::ResetState() {
     ++structureVersion_;
+    ++entityVersion_;
     entities_.clear();
     freeEntities_.clear();
     liveEntities_ = 0;
@@ -738,6 +741,7 @@ std::vector<uint8_t> Frame::Snapshot() const {
 
 bool Frame::RestoreSnapshot(const std::vector<uint8_t>& bytes) {
     ++structureVersion_;
+    ++entityVersion_;
     try {
         BitBuffer buffer = BitBuffer::ForReading(bytes);
         SnapshotSerializer s = SnapshotSerializer::ForReading(buffer, this);

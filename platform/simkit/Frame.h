@@ -193,6 +193,14 @@ public:
     // starts being destroyed, or the frame is assigned or restored: a cache of derived data computed
     // at one value may be reused while the value stays the same.
     [[nodiscard]] uint64_t StructureVersion() const { return structureVersion_; }
+    // The same, counting of the components only those of type T: moves on when a T comes, goes or
+    // is replaced by Set, an entity starts being destroyed, or the frame is assigned or restored.
+    template <class T>
+    [[nodiscard]] uint64_t StructureVersionOf() const {
+        const int32_t id = ComponentId<T>::Value;
+        const uint64_t own = id > 0 && static_cast<size_t>(id) < typeVersions_.size() ? typeVersions_[static_cast<size_t>(id)] : 0;
+        return entityVersion_ + own;
+    }
     // This frame's scratch of type T (derived from FrameScratch), made on first use; a copy of the
     // frame starts without any.
     template <class T>
@@ -428,6 +436,11 @@ private:
     Detail::ComponentPool* EnsurePool(int32_t typeId);
     void EnsureMaskWords(int32_t typeId);
     void SetMaskBit(int32_t entityIndex, int32_t typeId, bool on);
+    void TypeChanged(int32_t typeId) {
+        ++structureVersion_;
+        if (static_cast<size_t>(typeId) >= typeVersions_.size()) typeVersions_.resize(static_cast<size_t>(typeId) + 1, 0);
+        ++typeVersions_[static_cast<size_t>(typeId)];
+    }
     [[nodiscard]] EntityHandle SingletonEntity(int32_t typeId) const;
     void ResetState();
     void SerializeEntities(SnapshotSerializer& s);
@@ -461,6 +474,8 @@ private:
     std::vector<int32_t>* materializedTypes_ = nullptr;
     // Derived caches (no state: neither copied nor serialised).
     uint64_t structureVersion_ = 0;
+    uint64_t entityVersion_ = 0;  // destroys, assignments and restores
+    std::vector<uint64_t> typeVersions_;  // by type id
     std::vector<std::pair<const void*, std::unique_ptr<FrameScratch>>> scratch_;
     // Scratch of CalculateChecksum (no state: neither copied nor serialised).
     mutable std::vector<std::byte> checksumBuffer_;

@@ -209,15 +209,19 @@ struct SharedNearOpponent : SimKit::FrameScratch {
         bool found = false;
     };
     bool open = false;
-    uint64_t version = 0;
+    std::pair<uint64_t, uint64_t> version;
     std::vector<Answer> answers;
 };
+// The search reads troops and teams only: other components coming and going keep its answers.
+std::pair<uint64_t, uint64_t> SharedVersion(const Frame& frame) {
+    return {frame.StructureVersionOf<Troop>(), frame.StructureVersionOf<Team>()};
+}
 }  // namespace
 
 void TroopHelper::OpenSharedNearOpponentSearch(Frame& frame) {
     auto& shared = frame.Scratch<SharedNearOpponent>();
     shared.open = true;
-    shared.version = frame.StructureVersion();
+    shared.version = SharedVersion(frame);
     shared.answers.clear();
 }
 
@@ -230,8 +234,8 @@ void TroopHelper::CloseSharedNearOpponentSearch(Frame& frame) {
 bool TroopHelper::SharedNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t allyTeamId, FixedVector3 position, FixedVector3& point) {
     auto& shared = frame.Scratch<SharedNearOpponent>();
     if (!shared.open) return GetNearOpponentTroopOrSpawnPoint(frame, allyTeamId, position, point);
-    if (shared.version != frame.StructureVersion()) {
-        shared.version = frame.StructureVersion();
+    if (shared.version != SharedVersion(frame)) {
+        shared.version = SharedVersion(frame);
         shared.answers.clear();
     }
     // Units of a squad come one after another: the latest answer is the likeliest.

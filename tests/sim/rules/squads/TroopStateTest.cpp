@@ -208,8 +208,8 @@ TEST(TroopHelper, QueriesByCodeOrderTeamAndDistance) {
 }
 
 // The shared search answers what the plain search answers at that moment: an answer is reused only
-// while nothing came, went or was replaced, so a troop added, destroyed, or moved by Set (and a frame
-// assigned over) is seen by the next question.
+// while no troop or team came, went or was replaced, so a troop added, destroyed, moved or turned by
+// Set (and a frame assigned over) is seen by the next question.
 TEST(TroopHelper, TheSharedNearOpponentSearchNeverAnswersFromAnOlderWorld) {
     SquadWorld w;
     auto frame = w.Make();
@@ -243,7 +243,12 @@ TEST(TroopHelper, TheSharedNearOpponentSearchNeverAnswersFromAnOlderWorld) {
              t.Position = V(-5, 0);
              frame->Set(added, t);
          }, V(2, 0)},
-        {"the nearest destroyed", [&] { frame->Destroy(near); }, V(-5, 0)},
+        {"the nearest turned to the asking side by Set", [&] {
+             Team t = frame->Get<Team>(near);
+             t.ID = 0;
+             frame->Set(near, t);
+         }, V(-5, 0)},
+        {"the nearest destroyed", [&] { frame->Destroy(added); }, V(10, 0)},
         {"the frame assigned from another", [&] { *frame = other; }, V(0, 1)},
     };
     TroopHelper::OpenSharedNearOpponentSearch(*frame);
