@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -421,14 +422,18 @@ void BM_BattleNavigationStep(benchmark::State& state) {
     const SimKit::Frame& frame = battle.parts[0].session->VerifiedFrame();
     const int32_t index = frame.Context().Systems().IndexOf<SimKit::SimNavigationSystem>();
     SimKit::SimulationSystem& navigation = frame.Context().Systems().At(index);
-    SimKit::Frame copy = frame;
     int32_t walking = 0;
-    for (auto& f : copy.Filter<SimKit::SimPathAgent>()) walking += f.Get<SimKit::SimPathAgent>()->Active ? 1 : 0;
+    for (auto& f : const_cast<SimKit::Frame&>(frame).Filter<SimKit::SimPathAgent>())
+        walking += f.Get<SimKit::SimPathAgent>()->Active ? 1 : 0;
+    // A new copy each time (not an assignment, which keeps the copy's caches): the step meets the
+    // frame as the battle's own tick does, not the answers of its own previous run.
+    std::optional<SimKit::Frame> copy;
     for (auto _ : state) {
         state.PauseTiming();
-        copy = frame;
+        copy.reset();
+        copy.emplace(frame);
         state.ResumeTiming();
-        navigation.Schedule(copy);
+        navigation.Schedule(*copy);
     }
     state.counters["walking_agents"] = walking;
 }
