@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,19 @@ std::shared_ptr<const SimKit::AssetDatabase> CrowdAssets() {
     return assets;
 }
 
+// The size battles' content with mana for every card at once, so a fight starts with every squad.
+std::shared_ptr<const SimKit::AssetDatabase> FightAssets() {
+    std::shared_ptr<const SimKit::AssetDatabase> assets = CrowdAssets();
+    if (assets == nullptr) return assets;
+    auto* settings = const_cast<Systems::BattleSettings*>(
+        assets->Find<Systems::BattleSettings>(Systems::DefaultContent::BattleSettingsFor(App::DefaultBattle::Mode)));
+    if (settings != nullptr) {
+        settings->Container.Hand.ManaOnStart = 1000;
+        settings->Container.Hand.MaxMana = 1000;
+    }
+    return assets;
+}
+
 struct Participant {
     std::unique_ptr<SimKit::InProcessTransport> transport;
     std::unique_ptr<SimulationSession> session;
@@ -105,15 +119,18 @@ struct Battle {
     bool keepEvents = false;
     std::vector<SimKit::SessionEventPtr> held;
 
-    // crowd: the size battles' content (CrowdAssets), else the built-in content as it is.
-    Battle(int32_t syncTest, int32_t latency, bool walk, int32_t squads = DefaultSquads, bool checksums = true, bool crowd = false)
+    // crowd: the size battles' content (CrowdAssets), else the built-in content as it is; fight: every
+    // card played on one tick (FightAssets), so no squad meets the other side before the rest are out.
+    Battle(int32_t syncTest, int32_t latency, bool walk, int32_t squads = DefaultSquads, bool checksums = true, bool crowd = false,
+           bool fight = false)
         : walking(walk), squadsPerSide(squads) {
         SimKit::SimLog::SetEnabled(std::getenv("BENCH_LOG") != nullptr);
         std::string error;
         static const std::shared_ptr<const SimKit::AssetDatabase> builtIn = App::DefaultBattle::Assets(error);
         if (builtIn == nullptr) std::fprintf(stderr, "content: %s\n", error.c_str());
         static const std::shared_ptr<const SimKit::AssetDatabase> crowdAssets = CrowdAssets();
-        const std::shared_ptr<const SimKit::AssetDatabase>& assets = crowd ? crowdAssets : builtIn;
+        static const std::shared_ptr<const SimKit::AssetDatabase> fightAssets = FightAssets();
+        const std::shared_ptr<const SimKit::AssetDatabase>& assets = fight ? fightAssets : crowd ? crowdAssets : builtIn;
         const std::vector<uint8_t> config = *Systems::RuntimeConfig::ToByteArray(App::DefaultBattle::Config(), &error);
         const int32_t participants = latency < 0 ? 1 : 2;
         parts.resize(static_cast<size_t>(participants));
@@ -139,6 +156,14 @@ struct Battle {
                 part.session->SetPlayerData(player, *Systems::RuntimePlayer::ToByteArray(data));
                 part.session->SendCommand(player, std::make_unique<Commands::ClientReadyCommand>());
             }
+        }
+        if (fight) {
+            for (int32_t i = 1; i <= FirstCardTick + 30; ++i) {
+                if (i == FirstCardTick)
+                    for (int32_t n = 0; n < squadsPerSide; ++n) PlayCard(n);
+                Step();
+            }
+            return;
         }
         const int32_t warmUpTicks = FirstCardTick + CardEvery * squadsPerSide + 30;
         for (int32_t i = 1; i <= warmUpTicks; ++i) {
@@ -186,6 +211,32 @@ struct Battle {
         outward = !outward;
     }
 
+    // Every squad of each local player to attack an enemy squad: the n-th squad of a side (in frame
+    // order) the n-th of the other, so both sides close in and fight at every size.
+    void Attack() {
+        for (Participant& part : parts) {
+            auto& f = const_cast<SimKit::Frame&>(part.session->VerifiedFrame());
+            std::array<std::vector<EntityHandle>, 2> squads;
+            for (const auto& s : f.Filter<Systems::Squad, Systems::Team>()) {
+                const int32_t side = s.Get<Systems::Team>()->ID;
+                if (side == 0 || side == 1) squads[static_cast<size_t>(side)].push_back(s.Entity);
+            }
+            if (squads[0].empty() || squads[1].empty()) continue;
+            for (int32_t side : part.session->LocalPlayers()) {
+                if (side != 0 && side != 1) continue;
+                const auto& own = squads[static_cast<size_t>(side)];
+                const auto& enemy = squads[static_cast<size_t>(1 - side)];
+                for (size_t n = 0; n < own.size(); ++n) {
+                    auto c = std::make_unique<Commands::SetSquadOrderCommand>();
+                    c->SquadEntity = own[n];
+                    c->IdOrder = static_cast<int32_t>(Systems::OrderType::Attack);
+                    c->TargetSquadEntity = enemy[n % enemy.size()];
+                    part.session->SendCommand(side, std::move(c));
+                }
+            }
+        }
+    }
+
     void Step() {
         for (Participant& part : parts) {
             part.session->Step();
@@ -207,6 +258,12 @@ struct Battle {
     [[nodiscard]] int32_t Units() const {
         auto& f = const_cast<SimKit::Frame&>(parts[0].session->VerifiedFrame());
         return f.ComponentCount<Systems::Body>();
+    }
+    [[nodiscard]] int32_t Alive() const {
+        auto& f = const_cast<SimKit::Frame&>(parts[0].session->VerifiedFrame());
+        int32_t alive = 0;
+        for (const auto& b : f.Filter<Systems::Body>()) alive += b.Get<Systems::Body>()->IsAlive() ? 1 : 0;
+        return alive;
     }
 };
 
@@ -275,6 +332,44 @@ void BM_BattleTwoParticipantsLatency(benchmark::State& state) {
 // Squads a side, both players local, every squad walking (they meet and fight), checksum off.
 void BM_BattleSquads(benchmark::State& state) { Run(state, 0, -1, true, 0, static_cast<int32_t>(state.range(0)), false, true); }
 
+// A fight: squads a side, both players local, every squad ordered to attack one of the other side's,
+// checksum off. Each battle is measured over its first FightTicks after the order (both sides close in
+// and fight; units die), then another starts outside the clock.
+constexpr int32_t FightTicks = 300;
+void BM_BattleFight(benchmark::State& state) {
+    const auto squads = static_cast<int32_t>(state.range(0));
+    auto start = [squads] {
+        auto b = std::make_unique<Battle>(0, -1, false, squads, false, true, true);
+        b->Attack();
+        return b;
+    };
+    auto battle = start();
+    const int32_t squadCount = battle->Squads();
+    double unitTicks = 0;
+    double startAlive = battle->Alive();
+    double endAlive = 0;
+    int32_t fought = 0;
+    int32_t fights = 0;
+    for (auto _ : state) {
+        battle->Step();
+        unitTicks += battle->Units();
+        if (++fought == FightTicks || battle->ended) {
+            state.PauseTiming();
+            if (fights++ == 0) endAlive = battle->Alive();
+            battle = start();
+            fought = 0;
+            state.ResumeTiming();
+        }
+    }
+    if (fights == 0) endAlive = battle->Alive();
+    state.counters["squads"] = squadCount;
+    state.counters["mean_units"] = state.iterations() > 0 ? unitTicks / static_cast<double>(state.iterations()) : 0;
+    // Units alive when the fight starts and after the first one measured: the fight kills.
+    state.counters["alive_start"] = startAlive;
+    state.counters["alive_end"] = endAlive;
+    state.SetLabel(squads == 32 ? "goal <= 250 us/tick" : "cost per unit flat");
+}
+
 // The busiest frame measured: the walking battle 60 ticks on (squads moving and fighting).
 const SimKit::Frame& BusyFrame(Battle& battle) {
     for (int32_t i = 0; i < 60; ++i) battle.Step();
@@ -327,14 +422,18 @@ void BM_BattleNavigationStep(benchmark::State& state) {
     const SimKit::Frame& frame = battle.parts[0].session->VerifiedFrame();
     const int32_t index = frame.Context().Systems().IndexOf<SimKit::SimNavigationSystem>();
     SimKit::SimulationSystem& navigation = frame.Context().Systems().At(index);
-    SimKit::Frame copy = frame;
     int32_t walking = 0;
-    for (auto& f : copy.Filter<SimKit::SimPathAgent>()) walking += f.Get<SimKit::SimPathAgent>()->Active ? 1 : 0;
+    for (auto& f : const_cast<SimKit::Frame&>(frame).Filter<SimKit::SimPathAgent>())
+        walking += f.Get<SimKit::SimPathAgent>()->Active ? 1 : 0;
+    // A new copy each time (not an assignment, which keeps the copy's caches): the step meets the
+    // frame as the battle's own tick does, not the answers of its own previous run.
+    std::optional<SimKit::Frame> copy;
     for (auto _ : state) {
         state.PauseTiming();
-        copy = frame;
+        copy.reset();
+        copy.emplace(frame);
         state.ResumeTiming();
-        navigation.Schedule(copy);
+        navigation.Schedule(*copy);
     }
     state.counters["walking_agents"] = walking;
 }
@@ -411,16 +510,33 @@ void PrintTable(const Collector& c) {
     // Units are bodies: the dead keep theirs (and their colliders) until the battle ends.
     auto perUnit = [&](const Run* r) { return Micros(*r) / std::max(1.0, Counter(*r, "mean_units")); };
     if (s8 != nullptr && s16 != nullptr) {
-        line("2x16 squads, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*s16), Counter(*s16, "mean_units")), "no goal of its own", -1);
+        line("2x16 squads walking, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*s16), Counter(*s16, "mean_units")), "no goal of its own", -1);
     }
     if (s32 != nullptr) {
-        line("2x32 squads, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*s32), Counter(*s32, "mean_units")), "<= 250 us/tick",
-             Micros(*s32) <= 250);
+        line("2x32 squads walking, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*s32), Counter(*s32, "mean_units")),
+             "no goal of its own (walking)", -1);
     }
     if (s8 != nullptr && s32 != nullptr) {
         const double ratio = perUnit(s32) / perUnit(s8);
-        line("cost per unit 2x32 / 2x8", fmt("%.2f", ratio) + fmt(" (%.2f / %.2f us)", perUnit(s32), perUnit(s8)),
-             "flat (<= 1.2)", ratio <= 1.2);
+        line("walking: cost per unit 2x32 / 2x8", fmt("%.2f", ratio) + fmt(" (%.2f / %.2f us)", perUnit(s32), perUnit(s8)),
+             "no goal of its own (walking)", -1);
+    }
+    const Run* f8 = c.Find("BM_BattleFight/squads:8");
+    const Run* f16 = c.Find("BM_BattleFight/squads:16");
+    const Run* f32 = c.Find("BM_BattleFight/squads:32");
+    auto fight = [&](const char* what, const Run* r) {
+        line(what, fmt("%.0f us/tick, %.0f units", Micros(*r), Counter(*r, "mean_units")) + fmt(", %.2f us/unit", perUnit(r)),
+             "no goal of its own", -1);
+    };
+    if (f8 != nullptr) fight("fighting 2x8, checksum off", f8);
+    if (f16 != nullptr) fight("fighting 2x16, checksum off", f16);
+    if (f32 != nullptr) {
+        line("fighting 2x32, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*f32), Counter(*f32, "mean_units")) +
+             fmt(", %.2f us/unit", perUnit(f32)), "<= 250 us/tick", Micros(*f32) <= 250);
+    }
+    if (f8 != nullptr && f32 != nullptr) {
+        const double ratio = perUnit(f32) / perUnit(f8);
+        line("fighting: cost per unit 2x32 / 2x8", fmt("%.2f", ratio), "flat (<= 1.2)", ratio <= 1.2);
     }
     if (const Run* n = c.Find("BM_BattleNavigationStep/squads:32")) {
         line("navigation step in the 2x32 battle", fmt("%.0f us, %.0f walking agents", Micros(*n), Counter(*n, "walking_agents")),
@@ -456,6 +572,7 @@ BENCHMARK(BM_BattleTwoParticipantsLatency)
     ->ArgsProduct({{4, 8}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSquads)->ArgName("squads")->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFight)->ArgName("squads")->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -150,6 +150,8 @@ Frame& Frame::operator=(const Frame& other) {
     globals_ = other.globals_;
     verified_ = other.verified_;
     removing_.clear();
+    ++structureVersion_;
+    ++entityVersion_;
     return *this;
 }
 
@@ -227,6 +229,8 @@ bool Frame::Destroy(EntityHandle entity) {
     const auto index = static_cast<size_t>(entity.Index);
     if (entities_[index].alive == 2) return false;  // already being destroyed (a reaction asked again)
     entities_[index].alive = 2;
+    ++structureVersion_;
+    ++entityVersion_;
     // Reactions may add components back; a few passes catch those, the rest is dropped below.
     for (int pass = 0; pass < 4; ++pass) {
         bool any = false;
@@ -271,7 +275,14 @@ void Frame::EnsureMaskWords(int32_t typeId) {
     maskWords_ = needed;
 }
 
+std::unique_ptr<FrameScratch>& Frame::ScratchSlot(const void* tag) {
+    for (auto& [t, slot] : scratch_)
+        if (t == tag) return slot;
+    return scratch_.emplace_back(tag, nullptr).second;
+}
+
 void Frame::SetMaskBit(int32_t entityIndex, int32_t typeId, bool on) {
+    TypeChanged(typeId);
     EnsureMaskWords(typeId);
     const auto bit = static_cast<uint32_t>(typeId);
     uint64_t& word = masks_[static_cast<size_t>(entityIndex) * maskWords_ + (bit >> 6)];
@@ -316,6 +327,7 @@ SetResult Frame::AddRaw(int32_t typeId, EntityHandle entity, const void* value, 
     const int32_t slot = pool->SlotOf(entity.Index);
     if (slot >= 0) {
         if (!replace) return SetResult::ComponentExists;
+        TypeChanged(typeId);
         std::memmove(pool->SlotPtr(slot), value, info->Size);
         return SetResult::ComponentReplaced;
     }
@@ -418,6 +430,8 @@ void Frame::Update() {
 // ---- serialisation ----
 
 void Frame::ResetState() {
+    ++structureVersion_;
+    ++entityVersion_;
     entities_.clear();
     freeEntities_.clear();
     liveEntities_ = 0;
@@ -726,6 +740,8 @@ std::vector<uint8_t> Frame::Snapshot() const {
 }
 
 bool Frame::RestoreSnapshot(const std::vector<uint8_t>& bytes) {
+    ++structureVersion_;
+    ++entityVersion_;
     try {
         BitBuffer buffer = BitBuffer::ForReading(bytes);
         SnapshotSerializer s = SnapshotSerializer::ForReading(buffer, this);

@@ -97,6 +97,13 @@ private:
 template <class... Ts>
 class FrameFilter;
 
+// Derived data a system keeps in a frame for a while, as a cache of what it could compute again (not
+// state: never copied, serialised or hashed). Valid only while the frame's StructureVersion and
+// whatever else it was computed from stay the same.
+struct FrameScratch {
+    virtual ~FrameScratch() = default;
+};
+
 namespace Detail {
 // Storage of one component type: slots in pages of 128, so a component's address stays the same
 // for as long as it exists (adding other components never moves it).
@@ -180,6 +187,27 @@ public:
     template <class G>
     [[nodiscard]] const G& Global() const {
         return *static_cast<const G*>(const_cast<Frame*>(this)->GlobalsFor(&Detail::TypeTag<G>::Tag));
+    }
+
+    // Moves on whenever an entity's components come or go, a component is replaced by Set, an entity
+    // starts being destroyed, or the frame is assigned or restored: a cache of derived data computed
+    // at one value may be reused while the value stays the same.
+    [[nodiscard]] uint64_t StructureVersion() const { return structureVersion_; }
+    // The same, counting of the components only those of type T: moves on when a T comes, goes or
+    // is replaced by Set, an entity starts being destroyed, or the frame is assigned or restored.
+    template <class T>
+    [[nodiscard]] uint64_t StructureVersionOf() const {
+        const int32_t id = ComponentId<T>::Value;
+        const uint64_t own = id > 0 && static_cast<size_t>(id) < typeVersions_.size() ? typeVersions_[static_cast<size_t>(id)] : 0;
+        return entityVersion_ + own;
+    }
+    // This frame's scratch of type T (derived from FrameScratch), made on first use; a copy of the
+    // frame starts without any.
+    template <class T>
+    [[nodiscard]] T& Scratch() {
+        std::unique_ptr<FrameScratch>& slot = ScratchSlot(&Detail::TypeTag<T>::Tag);
+        if (slot == nullptr) slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
     }
 
     // ---- entities ----
@@ -400,6 +428,7 @@ private:
     };
 
     void* GlobalsFor(const void* tag);
+    std::unique_ptr<FrameScratch>& ScratchSlot(const void* tag);
     void MissingComponent(int32_t typeId, EntityHandle entity) const;
     [[nodiscard]] const Detail::ComponentPool* PoolIfAny(int32_t typeId) const {
         return typeId > 0 && static_cast<size_t>(typeId) < pools_.size() ? &pools_[static_cast<size_t>(typeId)] : nullptr;
@@ -407,6 +436,11 @@ private:
     Detail::ComponentPool* EnsurePool(int32_t typeId);
     void EnsureMaskWords(int32_t typeId);
     void SetMaskBit(int32_t entityIndex, int32_t typeId, bool on);
+    void TypeChanged(int32_t typeId) {
+        ++structureVersion_;
+        if (static_cast<size_t>(typeId) >= typeVersions_.size()) typeVersions_.resize(static_cast<size_t>(typeId) + 1, 0);
+        ++typeVersions_[static_cast<size_t>(typeId)];
+    }
     [[nodiscard]] EntityHandle SingletonEntity(int32_t typeId) const;
     void ResetState();
     void SerializeEntities(SnapshotSerializer& s);
@@ -438,6 +472,11 @@ private:
     // handlers and added reactions run once every component is in place.
     int32_t materializingEntity_ = -1;
     std::vector<int32_t>* materializedTypes_ = nullptr;
+    // Derived caches (no state: neither copied nor serialised).
+    uint64_t structureVersion_ = 0;
+    uint64_t entityVersion_ = 0;  // destroys, assignments and restores
+    std::vector<uint64_t> typeVersions_;  // by type id
+    std::vector<std::pair<const void*, std::unique_ptr<FrameScratch>>> scratch_;
     // Scratch of CalculateChecksum (no state: neither copied nor serialised).
     mutable std::vector<std::byte> checksumBuffer_;
 };
@@ -591,10 +630,15 @@ public:
     using Base = typename Detail::FilterFor<typename TFilter::Components>::Type;
 
     void Schedule(Frame& frame) final {
+        BeforeEntities(frame);
         Run(frame, typename TFilter::Components{});
+        AfterEntities(frame);
     }
     void Update(Frame& /*frame*/) final {}
     virtual void Update(Frame& frame, TFilter& filter) = 0;
+    // Around the tick's visits (also when the system is disabled on the way).
+    virtual void BeforeEntities(Frame& /*frame*/) {}
+    virtual void AfterEntities(Frame& /*frame*/) {}
 
 private:
     template <class... Ts>

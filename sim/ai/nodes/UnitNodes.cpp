@@ -106,7 +106,7 @@ void UnitUpdateLookAtEnemyPositionAction::Update(Frame& frame, EntityHandle enti
     const int32_t teamId = team->ID;
     const FixedVector3 position = troop->Position;
     FixedVector3 point;
-    TroopHelper::GetNearOpponentTroopOrSpawnPoint(frame, teamId, position, point);
+    TroopHelper::SharedNearOpponentTroopOrSpawnPoint(frame, teamId, position, point);
     if (UnitMotor* m = frame.TryGetPointer<UnitMotor>(entity)) m->LookAtPointEnemyPosition = point;
 }
 

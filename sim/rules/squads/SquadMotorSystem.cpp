@@ -69,7 +69,7 @@ bool SquadMotorSystem::RestoreFormation(Frame& frame, EntityHandle squad, FixedV
 }
 
 bool SquadMotorSystem::ArrivalTest(const Troop& troop, const SimKit::SimPathAgent& agent, const SimKit::EntityTransform& head) {
-    return FixedVector3::GroundDistance(head.Position, agent.CurrentTarget()) <= ArrivalRadiusFactor * troop.Radius;
+    return FixedVector3::GroundDistanceAtMost(head.Position, agent.CurrentTarget(), ArrivalRadiusFactor * troop.Radius);
 }
 
 void SquadMotorSystem::ForceStep(Frame& frame, const Troop& troop, const SimKit::SimSteering& steering,
@@ -111,7 +111,7 @@ bool SquadMotorSystem::MayMove(Frame& frame, const Troop& troop, const Squad& sq
     for (const EntityHandle unit : units) {
         const SimKit::EntityTransform* t = frame.TryGetPointer<SimKit::EntityTransform>(unit);
         if (t == nullptr) continue;
-        if (FixedVector3::GroundDistance(t->Position, troop.Position) > reach) return false;
+        if (!FixedVector3::GroundDistanceAtMost(t->Position, troop.Position, reach)) return false;
     }
     return true;
 }

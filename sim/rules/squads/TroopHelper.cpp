@@ -199,6 +199,57 @@ bool TroopHelper::GetNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t allyTea
     return true;
 }
 
+namespace {
+// Answers of GetNearOpponentTroopOrSpawnPoint while a shared search is open, for one structure version.
+struct SharedNearOpponent : SimKit::FrameScratch {
+    struct Answer {
+        int32_t team = 0;
+        FixedVector3 position;
+        FixedVector3 point;
+        bool found = false;
+    };
+    bool open = false;
+    std::pair<uint64_t, uint64_t> version;
+    std::vector<Answer> answers;
+};
+// The search reads troops and teams only: other components coming and going keep its answers.
+std::pair<uint64_t, uint64_t> SharedVersion(const Frame& frame) {
+    return {frame.StructureVersionOf<Troop>(), frame.StructureVersionOf<Team>()};
+}
+}  // namespace
+
+void TroopHelper::OpenSharedNearOpponentSearch(Frame& frame) {
+    auto& shared = frame.Scratch<SharedNearOpponent>();
+    shared.open = true;
+    shared.version = SharedVersion(frame);
+    shared.answers.clear();
+}
+
+void TroopHelper::CloseSharedNearOpponentSearch(Frame& frame) {
+    auto& shared = frame.Scratch<SharedNearOpponent>();
+    shared.open = false;
+    shared.answers.clear();
+}
+
+bool TroopHelper::SharedNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t allyTeamId, FixedVector3 position, FixedVector3& point) {
+    auto& shared = frame.Scratch<SharedNearOpponent>();
+    if (!shared.open) return GetNearOpponentTroopOrSpawnPoint(frame, allyTeamId, position, point);
+    if (shared.version != SharedVersion(frame)) {
+        shared.version = SharedVersion(frame);
+        shared.answers.clear();
+    }
+    // Units of a squad come one after another: the latest answer is the likeliest.
+    for (auto it = shared.answers.rbegin(); it != shared.answers.rend(); ++it) {
+        if (it->team == allyTeamId && it->position == position) {
+            point = it->point;
+            return it->found;
+        }
+    }
+    const bool found = GetNearOpponentTroopOrSpawnPoint(frame, allyTeamId, position, point);
+    shared.answers.push_back({allyTeamId, position, point, found});
+    return found;
+}
+
 bool TroopHelper::IsAllTroopsOfTheSameTeam(Frame& frame, const std::vector<EntityHandle>& entities) {
     bool first = true;
     Team reference;

@@ -60,6 +60,13 @@ public:
     // point; false (and the zero vector) when there is neither.
     static bool GetNearOpponentTroopOrSpawnPoint(SimKit::Frame& frame, int32_t allyTeamId, SimKit::FixedVector3 position,
                                                  SimKit::FixedVector3& point);
+    // The same answer, shared between callers asking the same question while a shared search is open
+    // and the frame's structure has not moved (every unit of a squad asks it for its squad each tick).
+    // Only a system that writes no troop position or team while it runs may open one.
+    static bool SharedNearOpponentTroopOrSpawnPoint(SimKit::Frame& frame, int32_t allyTeamId, SimKit::FixedVector3 position,
+                                                    SimKit::FixedVector3& point);
+    static void OpenSharedNearOpponentSearch(SimKit::Frame& frame);
+    static void CloseSharedNearOpponentSearch(SimKit::Frame& frame);
     [[nodiscard]] static bool IsAllTroopsOfTheSameTeam(SimKit::Frame& frame, const std::vector<SimKit::EntityHandle>& entities);
     [[nodiscard]] static std::vector<SimKit::EntityHandle> GetOpponentTroopsInZones(SimKit::Frame& frame,
                                                                                     const std::vector<BuildingZone>& zones,

@@ -4,6 +4,7 @@
 #include "platform/botai/StateMachineAgent.h"
 #include "platform/botai/StateMachineRuntime.h"
 #include "platform/simkit/Frame.h"
+#include "sim/rules/squads/TroopHelper.h"
 #include "sim/schema/components/Unit.h"
 #include "sim/schema/frame/SystemId.h"
 
@@ -17,6 +18,9 @@ public:
     void Update(SimKit::Frame& frame, UnitHFSMFilter& filter) override {
         BotAI::StateMachineRuntime::Update(frame, frame.DeltaTime(), filter.Entity);
     }
+    // Units write no troop position or team: every unit of a squad shares one nearest-opponent search.
+    void BeforeEntities(SimKit::Frame& frame) override { TroopHelper::OpenSharedNearOpponentSearch(frame); }
+    void AfterEntities(SimKit::Frame& frame) override { TroopHelper::CloseSharedNearOpponentSearch(frame); }
 };
 
 }  // namespace Halvrek::Systems

@@ -2,6 +2,9 @@
 // and the troop queries.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/rules/squads/TroopHelper.h"
 #include "sim/rules/squads/TroopMemorySystem.h"
@@ -202,6 +205,64 @@ TEST(TroopHelper, QueriesByCodeOrderTeamAndDistance) {
     EXPECT_TRUE(TroopHelper::HasOpponentTroopInRadius(*frame, 0, V(0, -20), FixedPoint::FromInt(2), false));
     EXPECT_TRUE(TroopHelper::GetNearOpponentTroopOrSpawnPoint(*frame, 1, V(9, 0), point));
     EXPECT_EQ(point, V(8, -20));
+}
+
+// The shared search answers what the plain search answers at that moment: an answer is reused only
+// while no troop or team came, went or was replaced, so a troop added, destroyed, moved or turned by
+// Set (and a frame assigned over) is seen by the next question.
+TEST(TroopHelper, TheSharedNearOpponentSearchNeverAnswersFromAnOlderWorld) {
+    SquadWorld w;
+    auto frame = w.Make();
+    const EntityHandle near = AddSingle(*frame, 1, V(2, 0));
+    AddSingle(*frame, 1, V(10, 0));
+    Frame other = *frame;
+    AddSingle(other, 1, V(0, 1));  // the nearest in the other world only
+    const FixedVector3 asker = V(0, 0);
+    auto plain = [&](Frame& f) {
+        FixedVector3 p;
+        TroopHelper::GetNearOpponentTroopOrSpawnPoint(f, 0, asker, p);
+        return p;
+    };
+    auto shared = [&](Frame& f) {
+        FixedVector3 p;
+        TroopHelper::SharedNearOpponentTroopOrSpawnPoint(f, 0, asker, p);
+        return p;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        FixedVector3 expected;
+    };
+    EntityHandle added;
+    const std::vector<Step> steps = {
+        {"first question", [] {}, V(2, 0)},
+        {"asked again, nothing changed", [] {}, V(2, 0)},
+        {"a nearer troop added", [&] { added = AddSingle(*frame, 1, V(1, 0)); }, V(1, 0)},
+        {"it moved by Set", [&] {
+             Troop t = frame->Get<Troop>(added);
+             t.Position = V(-5, 0);
+             frame->Set(added, t);
+         }, V(2, 0)},
+        {"the nearest turned to the asking side by Set", [&] {
+             Team t = frame->Get<Team>(near);
+             t.ID = 0;
+             frame->Set(near, t);
+         }, V(-5, 0)},
+        {"the nearest destroyed", [&] { frame->Destroy(added); }, V(10, 0)},
+        {"the frame assigned from another", [&] { *frame = other; }, V(0, 1)},
+    };
+    TroopHelper::OpenSharedNearOpponentSearch(*frame);
+    for (const Step& step : steps) {
+        step.change();
+        const FixedVector3 got = shared(*frame);
+        EXPECT_EQ(got, step.expected) << step.what;
+        EXPECT_EQ(got, plain(*frame)) << step.what;
+    }
+    TroopHelper::CloseSharedNearOpponentSearch(*frame);
+    // Closed: a position written in place (no Set) is seen at once.
+    frame->GetPointer<Troop>(frame->HandleAt(added.Index))->Position = V(0, 0);
+    EXPECT_EQ(shared(*frame), plain(*frame));
+    EXPECT_EQ(shared(*frame), V(0, 0));
 }
 
 }  // namespace
