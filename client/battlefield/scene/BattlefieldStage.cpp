@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "client/battlefield/views/FrameValues.h"
@@ -70,25 +71,52 @@ Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNa
     return ground;
 }
 
-void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees, float yawDegrees) {
+void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees, float yawDegrees, float coveredShare) {
     Engine::Transform& t = camera.transform();
     t.SetLocalEulerAngles({pitchDegrees, yawDegrees, 0});
     const Mathf::Vector3 forward = t.rotation() * Mathf::Vector3{0, 0, 1};
+    Mathf::Vector3 ahead{forward.x, 0, forward.z};  // the view's heading on the ground
+    if (const float n = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z); n > 0) ahead = ahead * (1 / n);
     const Mathf::Vector3 centre{(bounds.xMin + bounds.xMax) / 2, 0, (bounds.zMin + bounds.zMax) / 2};
     const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
     const Mathf::Vector3 corners[] = {{bounds.xMin, 0, bounds.zMin}, {bounds.xMax, 0, bounds.zMin},
                                       {bounds.xMin, 0, bounds.zMax}, {bounds.xMax, 0, bounds.zMax}};
-    // Back off in steps of a twentieth of the map's length until every corner is on the screen.
-    const float step = std::max(1.0f, (bounds.zMax - bounds.zMin) / 20);
-    for (float distance = step; distance < 100 * step; distance += step) {
-        t.SetPosition(centre - forward * distance);
-        bool inside = true;
+    const auto fits = [&](Mathf::Vector3 position, float covered) {
+        t.SetPosition(position);
         for (const Mathf::Vector3& c : corners) {
             const Mathf::Vector3 s = camera.WorldToScreenPoint(c);
-            inside = inside && s.z > camera.nearClipPlane && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
+            if (!(s.z > camera.nearClipPlane && s.x >= 0 && s.x <= w && s.y >= h * covered && s.y <= h)) return false;
         }
-        if (inside) return;
+        return true;
+    };
+    // Back off in steps of a twentieth of the map's length until every corner is on the screen.
+    const float length = bounds.zMax - bounds.zMin;
+    const float step = std::max(1.0f, length / 20);
+    const auto nearest = [&](Mathf::Vector3 aim, float covered) -> std::optional<float> {
+        for (float distance = step; distance < 100 * step; distance += step)
+            if (fits(aim - forward * distance, covered)) return distance;
+        return std::nullopt;
+    };
+    const float whole = nearest(centre, 0).value_or(100 * step);
+    // Above a covered bottom: aimed nearer the viewer, which lifts the map, by the least shift that keeps
+    // the map as large as the whole screen would show it; else the shift that shows it largest.
+    Mathf::Vector3 best = centre - forward * whole;
+    std::optional<float> bestDistance;
+    for (float shift = 0; coveredShare > 0 && shift <= length / 2; shift += step) {
+        const Mathf::Vector3 aim = centre - ahead * shift;
+        const std::optional<float> distance = nearest(aim, coveredShare);
+        if (!distance || (bestDistance && *distance >= *bestDistance)) continue;
+        best = aim - forward * *distance;
+        bestDistance = distance;
+        if (*distance <= whole) break;
     }
+    t.SetPosition(best);
+}
+
+float HandStripShare(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    return 0.25f * std::min(1.0f, aspect / (16.0f / 9.0f));
 }
 
 Engine::Camera* BattlefieldStage::OwnCamera() const {
@@ -116,7 +144,7 @@ void BattlefieldStage::Tick() {
     if (Engine::Camera* camera = OwnCamera(); camera && (camera->pixelWidth() != placedWidth_ || camera->pixelHeight() != placedHeight_)) {
         placedWidth_ = camera->pixelWidth();
         placedHeight_ = camera->pixelHeight();
-        PlaceOverviewCamera(*camera, bounds_, 55, yaw_);
+        PlaceOverviewCamera(*camera, bounds_, 55, yaw_, HandStripShare(placedWidth_, placedHeight_));
     }
 }
 

@@ -45,7 +45,7 @@ struct RealTouch {
           troops(*scene.manager),
           ground(scene.field),
           touch(TouchControl::Services{scene.loop, scene.world.screen, gestures, troops, orders, camera, ground, 3, 4}),
-          pointers(touch) {
+          pointers(touch, scene.world.input) {
         touch.Initialize();
         hook = scene.loop.AddHook(Tasks::FrameStage::Update, [this] {
             gestures.Tick();
