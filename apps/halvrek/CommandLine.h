@@ -30,7 +30,8 @@ inline int ParseCommandLine(CLI::App& app, int argc, char** argv, int first, std
     try {
         app.parse(args);
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
+        const std::string help = app.help();
+        out << help << (help.ends_with('\n') ? "" : "\n");
         return 0;
     } catch (const CLI::ParseError& e) {
         err << app.get_name() << ": " << Printable(e.what()) << "\n" << UsageLine(app) << " (try --help)\n";

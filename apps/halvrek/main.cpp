@@ -268,6 +268,78 @@ int Content(int argc, char** argv) {
     return 0;
 }
 
+int Client(int argc, char** argv) {
+    namespace ClientApp = Halvrek::Client::App;
+    CLI::App app{"Plays the game: in a window where a display is ($DISPLAY or $WAYLAND_DISPLAY), else off screen with "
+                 "--headless, playing the default session (a new player's terms, guided first battle and its results, "
+                 "the lobby, a battle against the computer and back) or a --script. Without --server the local meta "
+                 "server runs in this process on 127.0.0.1.",
+                 "halvrek client"};
+    ClientApp::ClientOptions options;
+    options.content = HALVREK_CONTENT_DIR;
+    std::string server, hub, rooms, ca, data, content, settings, script, screenshots;
+    app.add_option("--server", server, "a running server's web API address, as it prints it (ending in /)")->type_name("<address>");
+    app.add_option("--hub", hub, "that server's hub")->type_name("<host:port>");
+    app.add_option("--rooms", rooms, "that server's room service")->type_name("<host:port>");
+    app.add_option("--ca", ca, "the authority that signed that server (its tls/ca.pem)")->type_name("<file>");
+    app.add_option("--data", data, "the player's preferences, content storage and the local server's database (default: "
+                                   "$XDG_DATA_HOME/halvrek, else ~/.local/share/halvrek)")
+        ->type_name("<folder>");
+    app.add_flag("--new-player", options.newPlayer,
+                 "start over in the data folder: the preferences store is set aside (kept as player.prefs.previous-<n>), "
+                 "so a new guest signs in; the server keeps the old guest's record");
+    app.add_flag("--headless", options.headless, "no window and no sound; plays --script, or the default session");
+    app.add_option("--script", script, "the session's steps, one a line (see the README); implies --headless")->type_name("<file>");
+    app.add_flag("--window", options.scriptInWindow,
+                 "play the --script in the window instead, its mouse events pushed through SDL's event queue");
+    app.add_option("--screenshots", screenshots, "where the session's pictures go (default: screenshots/ in the data folder)")
+        ->type_name("<folder>");
+    app.add_option("--frames", options.frames, "stop after n frames (a session not finished by then exits 1)")
+        ->type_name("<n>")
+        ->check(CLI::Range(1, 1'000'000'000));
+    app.add_option("--frame-rate", options.frameRate, "the window's frame cap in frames a second")
+        ->type_name("<n>")
+        ->check(CLI::Range(10, 240))
+        ->capture_default_str();
+    app.add_option("--content", content, "the source tree's content folder (default: the one the program was built from)")
+        ->type_name("<folder>");
+    app.add_option("--settings", settings, "the local server's game settings from <Tab>.csv files (default: the built-in ones)")
+        ->type_name("<folder>");
+    app.add_flag("--verbose", options.verbose, "the game's information lines on stderr too, not only its warnings and errors");
+    app.footer("Exit codes: 0 the session ended as asked or the window was closed, 1 it could not start or a step did not "
+               "complete in its time, 2 bad arguments or a bad script.");
+    if (const int code = Halvrek::App::ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
+    const auto given = [](const std::string& value) { return value.empty() ? std::nullopt : std::optional<std::string>(value); };
+    options.server = given(server);
+    options.hub = given(hub);
+    options.rooms = given(rooms);
+    if (!ca.empty()) options.ca = ca;
+    if (!data.empty()) options.data = data;
+    if (!content.empty()) options.content = content;
+    if (!settings.empty()) options.settings = settings;
+    if (!script.empty()) options.script = script;
+    if (!screenshots.empty()) options.screenshots = screenshots;
+    if (std::string error; !ClientApp::CheckClientOptions(options, !data.empty(), error)) return Halvrek::App::UsageError(app, error);
+    return ClientApp::RunClient(options, std::cout, std::cerr);
+}
+
+int Gallery(int argc, char** argv) {
+    CLI::App app{"Draws every downloadable screen template of the built-in content off screen at the template's own size, "
+                 "with the English labels and the sample texts the file carries, and writes one PNG per screen.",
+                 "halvrek gallery"};
+    std::string folder, content;
+    app.add_option("folder", folder, "where the pictures go (made when missing)")->type_name("<folder>")->required();
+    app.add_option("--content", content, "the source tree's content folder (default: the one the program was built from)")
+        ->type_name("<folder>");
+    app.footer("Exit codes: 0 every screen drew text and no stand-in, 1 one did not, 2 bad arguments.");
+    if (const int code = Halvrek::App::ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
+    std::vector<std::string> words = {argv[0], "gallery", folder};
+    if (!content.empty()) words.insert(words.end(), {"--content", content});
+    std::vector<char*> args;
+    for (std::string& w : words) args.push_back(w.data());
+    return Halvrek::Client::App::RunGallery(static_cast<int>(args.size()), args.data(), 2, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -284,16 +356,8 @@ int main(int argc, char** argv) {
     if (cmd == "settings") return Settings(argc, argv);
     if (cmd == "content") return Content(argc, argv);
     if (cmd == "server") return Halvrek::App::RunServer(argc, argv);
-    if (cmd == "client") {
-        Halvrek::Client::App::ClientOptions options;
-        std::string error;
-        if (!Halvrek::Client::App::ParseClientArguments(argc, argv, 2, options, error)) {
-            std::cerr << "halvrek client: " << Halvrek::App::Printable(error) << " (try --help)\n";
-            return 2;
-        }
-        return Halvrek::Client::App::RunClient(options, std::cout, std::cerr);
-    }
-    if (cmd == "gallery") return Halvrek::Client::App::RunGallery(argc, argv, 2, std::cout, std::cerr);
+    if (cmd == "client") return Client(argc, argv);
+    if (cmd == "gallery") return Gallery(argc, argv);
     std::fprintf(stderr, "halvrek: unknown command '%.*s' (try --help)\n", static_cast<int>(cmd.size()),
                  cmd.data());
     return 2;

@@ -1,5 +1,6 @@
 #include "client/app/ClientHost.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <chrono>
@@ -267,62 +268,7 @@ std::optional<std::filesystem::path> DefaultDataFolder() {
     return std::nullopt;
 }
 
-bool ParseClientArguments(int argc, char** argv, int first, ClientOptions& options, std::string& error) {
-    options.content = HALVREK_CONTENT_DIR;
-    bool dataGiven = false;
-    for (int i = first; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&](const char* what) -> std::optional<std::string> {
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
-                error = std::string(arg) + " needs " + what;
-                return std::nullopt;
-            }
-            return std::string(argv[++i]);
-        };
-        std::optional<std::string> v;
-        if (arg == "--server") {
-            if (!(v = value("the server's web API address"))) return false;
-            options.server = *v;
-        } else if (arg == "--hub") {
-            if (!(v = value("the hub's <host>:<port>"))) return false;
-            options.hub = *v;
-        } else if (arg == "--rooms") {
-            if (!(v = value("the room service's <host>:<port>"))) return false;
-            options.rooms = *v;
-        } else if (arg == "--ca") {
-            if (!(v = value("a CA file"))) return false;
-            options.ca = *v;
-        } else if (arg == "--data") {
-            if (!(v = value("a folder"))) return false;
-            options.data = *v;
-            dataGiven = true;
-        } else if (arg == "--content") {
-            if (!(v = value("a folder"))) return false;
-            options.content = *v;
-        } else if (arg == "--settings") {
-            if (!(v = value("a folder of settings tables"))) return false;
-            options.settings = *v;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--script") {
-            if (!(v = value("a script file"))) return false;
-            options.script = *v;
-        } else if (arg == "--screenshots") {
-            if (!(v = value("a folder"))) return false;
-            options.screenshots = *v;
-        } else if (arg == "--frames") {
-            if (!(v = value("a frame count"))) return false;
-            if (!ReadCount(*v, options.frames)) {
-                error = "--frames needs a positive frame count, not '" + *v + "'";
-                return false;
-            }
-        } else {
-            error = "unexpected argument '" + std::string(arg) + "'";
-            return false;
-        }
-    }
+bool CheckClientOptions(ClientOptions& options, bool dataGiven, std::string& error) {
     if (options.server) {
         if (!options.ca || !options.hub || !options.rooms) {
             error = "--server needs --hub, --rooms and --ca as well";
@@ -354,7 +300,11 @@ bool ParseClientArguments(int argc, char** argv, int first, ClientOptions& optio
         }
         options.data = *folder;
     }
-    if (!options.headless && (options.script || options.screenshots)) {
+    if (options.scriptInWindow && (options.headless || !options.script)) {
+        error = "--window plays a --script in the window: it goes with --script and not with --headless";
+        return false;
+    }
+    if (!options.headless && !options.scriptInWindow && (options.script || options.screenshots)) {
         // A window is played by hand; a script needs the off-screen frame to take its pictures.
         options.headless = true;
     }
@@ -378,6 +328,30 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         return fail("the data folder " + options.data.string() + " is not a folder");
     fs::create_directories(options.data, ec);
     if (ec) return fail("cannot make the data folder " + options.data.string() + ": " + ec.message());
+    if (options.newPlayer) {
+        // The old guest's sign-in goes with the store, kept aside; the server's record of that guest stays.
+        const fs::path prefs = options.data / "player.prefs";
+        if (fs::exists(prefs, ec)) {
+            fs::path kept;
+            for (int n = 1;; ++n) {
+                kept = prefs;
+                kept += ".previous-" + std::to_string(n);
+                if (!fs::exists(kept, ec)) break;
+            }
+            fs::rename(prefs, kept, ec);
+            if (ec) return fail("cannot set the preferences store aside for a new player: " + ec.message());
+            for (const char* side : {"-wal", "-shm"}) {
+                fs::path extra = prefs, extraKept = kept;
+                extra += side;
+                extraKept += side;
+                fs::rename(extra, extraKept, ec);
+            }
+            out << "new player: the preferences store was kept as " << kept.string() << "\n";
+        } else {
+            out << "new player: there was no preferences store\n";
+        }
+        ec.clear();
+    }
     if (options.screenshots) {
         fs::create_directories(*options.screenshots, ec);
         if (ec) return fail("cannot make the screenshot folder " + options.screenshots->string() + ": " + ec.message());
@@ -769,7 +743,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     const fs::path folder = options.screenshots ? *options.screenshots : options.data / "screenshots";
                     fs::create_directories(folder, ec);
                     const fs::path file = folder / (step.argument + ".png");
-                    if (options.headless) renderer.DrawFrame(world);
+                    renderer.DrawFrame(world);
                     if (!renderer.SavePng(file.string())) failStep(step, "cannot write " + file.string());
                     else out << "screenshot: " << file.string() << " (" << renderer.lastFrame().graphics << " graphics, "
                              << renderer.lastFrame().texts << " texts)\n";
@@ -780,17 +754,31 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     ended = true;
                     done = true;
                     break;
+                case SessionStep::Kind::Close: {
+                    // As the window's close button: a quit event through SDL's queue, which the input pump takes.
+                    if (options.headless) {
+                        closed = true;
+                    } else {
+                        SDL_Event quit{};
+                        quit.type = SDL_QUIT;
+                        SDL_PushEvent(&quit);
+                    }
+                    done = true;
+                    break;
+                }
             }
             if (done && !ended) {
                 ++next;
                 stepStarted = std::chrono::steady_clock::now();
             }
         }
-        // The display rate: a frame every 1/60 s at most. Off screen a frame is 1/60 s of game time but may
-        // come sooner, though not much: the room's and the server's waits count wall-clock seconds, and a
+        // The display rate: a frame every 1/frameRate s at most, so an idle window sleeps most of the time.
+        // Off screen a frame is 1/60 s of game time but may come sooner, though not much: the room's and the server's waits count wall-clock seconds, and a
         // client whose clock ran far ahead of them would give up on its peer's inputs before they can arrive.
         // A late frame still leaves the HTTP and hub threads a moment for their answers.
-        const auto frameWall = options.headless ? HeadlessFrameWall : std::chrono::milliseconds(16);
+        const auto frameWall = options.headless ? HeadlessFrameWall
+                                                : std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(1.0 / std::max(1, options.frameRate)));
         const auto spent = std::chrono::steady_clock::now() - frameStart;
         if (spent < frameWall) std::this_thread::sleep_for(frameWall - spent);
         else if (options.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -147,6 +147,9 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
         } else if (verb == "model") {
             if (words.size() != 1) return fail("usage: model");
             step.kind = SessionStep::Kind::Model;
+        } else if (verb == "close") {
+            if (words.size() != 1) return fail("usage: close");
+            step.kind = SessionStep::Kind::Close;
         } else if (verb == "quit") {
             if (words.size() != 1) return fail("usage: quit");
             step.kind = SessionStep::Kind::Quit;

@@ -16,6 +16,7 @@
 //   if <screen> [<seconds>] / if dialog <object name> [<seconds>] ... end
 //                                           the steps up to the matching "end" run only when that screen or
 //                                           object shows within the time (default 10 s); else they are skipped
+//   close                                   closes the window, as its close button does (exit 0)
 //   quit                                    ends the session (exit 0)
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@
 namespace Halvrek::Client::App {
 
 struct SessionStep {
-    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, WaitFile, Tutorial, If, IfDialog, End, Quit };
+    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, WaitFile, Tutorial, If, IfDialog, End, Close, Quit };
     Kind kind = Kind::Quit;
     std::string argument;  // the screen, the object's name, the picture's name or the awaited file
     double seconds = 0;
@@ -42,6 +43,7 @@ public:
     // skips what it has done.
     static constexpr std::string_view DefaultText =
         "wait start 30\n"
+        "wait dialog StartLoadingPanel 10\n"
         "screenshot start\n"
         "wait lobby 60\n"
         "if dialog AcceptButton 5\n"

@@ -140,6 +140,7 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"wait-file /tmp/go soon\n", "s.txt:1: seconds 'soon'"},
         {"model now\n", "s.txt:1: usage: model"},
         {"tutorial 0\n", "s.txt:1: seconds '0'"},
+        {"close now\n", "s.txt:1: usage: close"},
         {"tutorial 5 6\n", "s.txt:1: usage: tutorial"},
         {"if shop\n", "s.txt:1: unknown screen 'shop'"},
         {"if dialog\n", "s.txt:1: usage: if dialog"},

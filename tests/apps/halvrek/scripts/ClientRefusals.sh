@@ -25,8 +25,8 @@ openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=s
 echo "not a certificate" >"$dir/junk.pem"
 printf "wait start\nfly away\n" >"$dir/script.txt"
 
-expect bad-frames 2 "needs a positive frame count" -- --frames many --data "$dir/d1"
-expect unknown-flag 2 "unexpected argument '--fly'" -- --fly --data "$dir/d1"
+expect bad-frames 2 "--frames: Value many" -- --frames many --data "$dir/d1"
+expect unknown-flag 2 "not expected: --fly" -- --fly --data "$dir/d1"
 expect server-alone 2 "needs --hub, --rooms and --ca" -- --server https://127.0.0.1:9/ --data "$dir/d1"
 expect bad-address 2 "ending in '/'" -- --server ftp://x --hub 127.0.0.1:9 --rooms 127.0.0.1:9 --ca "$dir/stranger.pem" --data "$dir/d1"
 expect bad-script 2 "script.txt:2: unknown step 'fly'" -- --headless --script "$dir/script.txt" --data "$dir/d1"

@@ -4,7 +4,8 @@
 # through the window's input path to its results, the lobby, a battle against the computer from the battle
 # button with cards played, its results and back to the lobby. Then the default session again on the same
 # data folder: a returning player goes straight to the lobby and its battle. Then the same session with the
-# tutorial switched off in the server's settings, and a run that quits with a battle screen up.
+# tutorial switched off in the server's settings, a run that quits with a battle screen up, and a run that
+# starts over as a new player.
 prog=$1
 content=$2
 dir=$(mktemp -d)
@@ -84,4 +85,14 @@ echo "third run:"
 cat "$dir/out"
 [ $code -eq 0 ] || { fail "quitting in battle: exit $code"; tail -n 20 "$dir/err"; }
 in_order "^screen: lobby" "^pressed _playButton" "^screen: battle"
+# Starting over: a new guest with an empty preferences store meets the terms again; the old store is kept.
+printf 'wait lobby 60\nif dialog AcceptButton 5\n  press AcceptButton\nend\nquit\n' >"$dir/script-new"
+timeout 240 "$prog" client --headless --new-player --data "$dir/data" --screenshots "$dir/shots" --script "$dir/script-new" >"$dir/out" 2>"$dir/err"
+code=$?
+echo "new player on the same data folder:"
+cat "$dir/out"
+[ $code -eq 0 ] || { fail "--new-player: exit $code"; tail -n 20 "$dir/err"; }
+in_order "^new player: the preferences store was kept as .*player[.]prefs[.]previous-1" "^screen: lobby" "^pressed AcceptButton"
+[ -f "$dir/data/player.prefs.previous-1" ] || fail "the old preferences store was not kept"
+
 if [ $bad -eq 0 ]; then echo "verdict ok"; else echo "verdict bad"; fi
