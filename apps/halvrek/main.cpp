@@ -1,5 +1,6 @@
 // halvrek: the game client's command-line front end.
 #include <cctype>
+#include <csignal>
 #include <charconv>
 #include <cstdio>
 #include <algorithm>
@@ -328,11 +329,12 @@ int Gallery(int argc, char** argv) {
                  "with the English labels and the sample texts the file carries, and writes one PNG per screen.",
                  "halvrek gallery"};
     std::string folder, content;
-    app.add_option("folder", folder, "where the pictures go (made when missing)")->type_name("<folder>")->required();
+    app.add_option("folder", folder, "where the pictures go (made when missing)")->type_name("<folder>");
     app.add_option("--content", content, "the source tree's content folder (default: the one the program was built from)")
         ->type_name("<folder>");
     app.footer("Exit codes: 0 every screen drew text and no stand-in, 1 one did not, 2 bad arguments.");
     if (const int code = Halvrek::App::ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
+    if (folder.empty()) return Halvrek::App::UsageError(app, "the folder for the pictures is required");
     std::vector<std::string> words = {argv[0], "gallery", folder};
     if (!content.empty()) words.insert(words.end(), {"--content", content});
     std::vector<char*> args;
@@ -343,6 +345,8 @@ int Gallery(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A peer that closed its connection is an error the transports report, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string_view cmd = argc > 1 ? argv[1] : "--help";
     if (cmd == "--help" || cmd == "-h") {
         PrintHelp();
