@@ -226,6 +226,32 @@ TEST_F(ServerTest, AnExpiredAccessTokenIsRefreshedOnceAndTheOldTokensStopWorking
         EXPECT_FALSE(serverLog.Mentions(token));
 }
 
+// Each endpoint takes only its own kind of token: an access token, which goes with every request, must
+// never renew itself, and a refresh token must never stand for a player.
+TEST_F(ServerTest, EachTokenKindIsTakenOnlyByItsOwnEndpoint) {
+    StartServer();
+    TestClient& c = NewClient("device-a");
+    ASSERT_TRUE(c.SignIn());
+    const std::string access = c.AccessToken();
+    const std::string refresh = c.session.Data()->refreshToken.value_or("");
+    ASSERT_FALSE(refresh.empty());
+    struct Case {
+        const char* name;
+        std::string path;
+        Http::HeaderList headers;
+        int32_t status;
+    };
+    const Case cases[] = {
+        {"access token as a player", "playerData/getPlayerData/", {{"Authorization", "Bearer " + access}}, 200},
+        {"refresh token as a player", "playerData/getPlayerData/", {{"Authorization", "Bearer " + refresh}}, 401},
+        {"access token to renew", "RefreshAccessToken", {{"accessToken", access}, {"refreshToken", access}}, 401},
+        // Last: the refresh token works once.
+        {"refresh token to renew", "RefreshAccessToken", {{"accessToken", access}, {"refreshToken", refresh}}, 200},
+    };
+    for (const Case& k : cases) EXPECT_EQ(Send("GET", k.path, k.headers).Status(), k.status) << k.name;
+    EXPECT_EQ(Send("GET", "RefreshAccessToken", {{"accessToken", access}, {"refreshToken", refresh}}).Status(), 401);
+}
+
 TEST_F(ServerTest, ALeaderboardEntryWrittenByOnePlayerIsReadByAnother) {
     StartServer();
     TestClient& a = ReadyClient("device-a");
@@ -533,6 +559,38 @@ TEST_F(ServerTest, ASlowClientTimesOutWhileOthersAreServed) {
     ASSERT_GT(n, 0);
     answer.resize(static_cast<size_t>(n));
     EXPECT_EQ(answer.rfind("HTTP/1.1 408 ", 0), 0u) << answer;
+}
+
+// A friendly battle goes only to a friend who is online: a stranger is refused whether online or not,
+// and so is a player whose friend invitation is still unanswered.
+TEST_F(ServerTest, AFriendlyBattleInvitationReachesOnlyAFriend) {
+    StartServer();
+    TestClient& a = ReadyClient("device-a");
+    TestClient& pending = ReadyClient("device-pending");
+    TestClient& stranger = ReadyClient("device-stranger");
+    TestClient& offline = ReadyClient("device-offline");
+    auto invited = a.hub->InviteFriend(pending.UserId());
+    ASSERT_TRUE(a.Await(invited));
+    ASSERT_EQ(invited.Get(), SharedLogic::Messages::FriendInviteResult::Success);
+    ASSERT_TRUE(pending.RunUntil([&] { return !pending.receiver.events.empty(); }));
+    pending.receiver.events.clear();
+    offline.DisconnectHub();
+
+    struct Case {
+        const char* name;
+        TestClient* target;
+    };
+    for (const Case c : {Case{"online stranger", &stranger}, Case{"unanswered invitation", &pending},
+                         Case{"offline stranger", &offline}}) {
+        auto battle = a.hub->InviteFriendlyBattle(c.target->UserId(), std::string("room-x"), 30,
+                                                  SharedLogic::PlayerData::CardsData::BattleMode::WinPoints, std::nullopt);
+        ASSERT_TRUE(a.Await(battle)) << c.name;
+        EXPECT_FALSE(battle.Get()) << c.name;
+    }
+    // Nothing arrives at the online players (a second's worth of frames for anything under way).
+    a.RunUntil([] { return false; }, std::chrono::milliseconds(500));
+    EXPECT_TRUE(stranger.receiver.events.empty());
+    EXPECT_TRUE(pending.receiver.events.empty());
 }
 
 }  // namespace

@@ -149,6 +149,30 @@ TEST_F(ExecutorTest, AFailedApproveRequestIsReportedAndTheBatchStaysSaved) {
     EXPECT_EQ(hub.requests[1].batch, hub.requests[0].batch);
 }
 
+// A failed batch goes back ahead of what was queued meanwhile: the server replays transactions in
+// their order, so a newer one sent first would be refused against the model.
+TEST_F(ExecutorTest, AFailedBatchIsSentAgainBeforeACommandQueuedWhileItWasOut) {
+    E().Initialize();
+    Fire(9);
+    ASSERT_TRUE(RunUntilRequest());
+    ASSERT_EQ(hub.requests[0].batch.size(), 1u);
+    Fire(10);
+    ASSERT_EQ(E().TransactionList().size(), 1u);
+    hub.requests[0].answer.Fail(Rpc::RpcException(Rpc::StatusCode::Unavailable, "connection lost"));
+    ASSERT_EQ(E().TransactionList().size(), 2u);
+
+    ASSERT_TRUE(RunUntilRequest(6));
+    ASSERT_EQ(hub.requests.size(), 2u);
+    const auto& again = hub.requests[1].batch;
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0], hub.requests[0].batch[0]);
+    EXPECT_NE(again[1], again[0]);
+    // Approved in that order, nothing is left.
+    hub.requests[1].answer.SetValue(true);
+    EXPECT_TRUE(SavedList(store, E()).empty());
+    EXPECT_TRUE(E().TransactionList().empty());
+}
+
 TEST_F(ExecutorTest, ASendWaitsForAHubAndForAReadyChannel) {
     E().Initialize();
     hub.present = false;

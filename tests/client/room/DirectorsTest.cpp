@@ -131,6 +131,7 @@ TEST_F(Directors, RejoinOfAStrangerFallsBackToAJoinByName) {
     ASSERT_TRUE(guest.room->TryHardReconnect());
     ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return joined == 1; }));
     EXPECT_EQ(failed, 1);
+    ASSERT_NE(guest.room->CurrentRoom(), nullptr);
     EXPECT_EQ(guest.room->CurrentRoom()->Name, "friends-1");
     // The room filled: the host, master, wrote the seed and marks the game started. The guest came in
     // on its saved record, so it runs no start trigger of its own and learns of the start from the

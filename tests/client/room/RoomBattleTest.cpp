@@ -68,6 +68,21 @@ protected:
         return done();
     }
 
+    // The name of the room a client is in; a client in none fails the test with a message instead of
+    // crashing the test program.
+    static std::string RoomName(const ClientStack& c) {
+        const auto* room = c.room->CurrentRoom();
+        if (room == nullptr) {
+            ADD_FAILURE() << "the client is in no room";
+            return "(no room)";
+        }
+        return room->Name;
+    }
+    static int32_t PlayerCount(const ClientStack& c) {
+        const auto* room = c.room->CurrentRoom();
+        return room == nullptr ? -1 : room->PlayerCount();
+    }
+
     // Both clients search, meet, load the scene and start their sessions.
     void StartMatchedBattle(ClientStack& a, ClientStack& b) {
         a.game->FindPVPFromCached();
@@ -75,7 +90,7 @@ protected:
         b.profile.trophies = 120;
         b.game->FindPVPFromCached();
         ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.scenes.battleLoaded && b.scenes.battleLoaded; }, 0.1));
-        EXPECT_EQ(a.room->CurrentRoom()->Name, b.room->CurrentRoom()->Name);
+        EXPECT_EQ(RoomName(a), RoomName(b));
         a.game->ConfirmPlayerIsReady();
         b.game->ConfirmPlayerIsReady();
         ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.runner->IsRunning() && b.runner->IsRunning(); }, 0.01));
@@ -161,7 +176,7 @@ TEST_F(RoomBattle, DroppedClientRejoinsAndRestoresItsBattle) {
     ASSERT_FALSE(HasFailure());
     const Systems::RuntimeConfig config = a.game->GenerateRuntimeConfig();
     ASSERT_TRUE(b.room->HeldReconnectData().has_value());
-    EXPECT_EQ(b.room->HeldReconnectData()->Room, b.room->CurrentRoom()->Name);
+    EXPECT_EQ(b.room->HeldReconnectData()->Room, RoomName(b));
 
     // Past the commands of tick 50, the link drops as a time-out would.
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.runner->Session()->VerifiedTick() >= 100; }, 0.01));
@@ -204,10 +219,11 @@ TEST_F(RoomBattle, ARestartedClientRejoinsWithItsSavedSeatSecretWhileAnImpostorI
     }, 0.01));
     EXPECT_EQ(a.runner->Session()->VerifiedChecksum(60), b->runner->Session()->VerifiedChecksum(60));
     EXPECT_EQ(ReferenceChecksum(config, 60), a.runner->Session()->VerifiedChecksum(60));
-    const std::string roomName = a.room->CurrentRoom()->Name;
+    const std::string roomName = RoomName(a);
     const int32_t seat = b->room->LocalActorNumber();
     const auto seatIsActive = [&] {
-        const Room::RoomPlayer* p = a.room->CurrentRoom()->GetPlayer(seat);
+        const auto* room = a.room->CurrentRoom();
+        const Room::RoomPlayer* p = room == nullptr ? nullptr : room->GetPlayer(seat);
         return p != nullptr && !p->IsInactive;
     };
     ASSERT_TRUE(b->room->HeldReconnectData().has_value());
@@ -226,7 +242,7 @@ TEST_F(RoomBattle, ARestartedClientRejoinsWithItsSavedSeatSecretWhileAnImpostorI
         ASSERT_TRUE(PumpUntil({&a, b.get(), &impostor}, [&] { return failed >= 1 && !impostor.room->IsConnected(); }, 0.01));
         EXPECT_FALSE(impostor.room->InRoom());
         EXPECT_TRUE(b->room->InRoom());
-        EXPECT_EQ(a.room->CurrentRoom()->PlayerCount(), 2);
+        EXPECT_EQ(PlayerCount(a), 2);
         EXPECT_TRUE(seatIsActive()) << "the seat's player was not dropped";
     }
 
@@ -237,7 +253,7 @@ TEST_F(RoomBattle, ARestartedClientRejoinsWithItsSavedSeatSecretWhileAnImpostorI
     back.scenes.battleLoaded = true;
     ASSERT_TRUE(back.room->TryHardReconnect());
     ASSERT_TRUE(PumpUntil({&a, &back}, [&] { return back.room->InRoom(); }, 0.01));
-    EXPECT_EQ(back.room->CurrentRoom()->Name, roomName);
+    EXPECT_EQ(RoomName(back), roomName);
     EXPECT_EQ(back.room->LocalActorNumber(), seat);
     ASSERT_TRUE(PumpUntil({&a, &back}, seatIsActive, 0.01));
 }

@@ -195,5 +195,40 @@ TEST(RenderTextMarkup, AlphaAndColourTagsTintTheirGlyphsOnly) {
     EXPECT_TRUE(InkOf(rig, GreyInk).empty());  // the fully transparent run draws nothing
 }
 
+// A coloured or faded run fades with its text: a text fading out takes its coloured words with it.
+TEST(RenderTextMarkup, ColouredAndFadedRunsFollowTheTextsOwnAlpha) {
+    const auto brightestGreen = [](const RenderRig& rig) {
+        int best = 0;
+        for (int y = 0; y < rig.renderer.height(); ++y)
+            for (int x = 0; x < rig.renderer.width(); ++x) {
+                const Pixel p = rig.At(x, y);
+                if (p.r < 30 && p.b < 30) best = std::max<int>(best, p.g);
+            }
+        return best;
+    };
+    struct Case {
+        const char* markup;
+        float textAlpha;
+        int minGreen, maxGreen;
+    };
+    const Case cases[] = {
+        {"<color=#00ff00>GGG</color>", 1.0f, 230, 255},
+        {"<color=#00ff00>GGG</color>", 0.5f, 100, 150},
+        {"<color=#00ff00>GGG</color>", 0.0f, 0, 0},
+        {"<color=#00ff0080>GGG</color>", 1.0f, 100, 150},
+        {"<color=#00ff0080>GGG</color>", 0.5f, 45, 85},
+        {"<color=#00ff00><alpha=#80>GGG</color>", 0.5f, 45, 85},
+    };
+    for (const Case& c : cases) {
+        RenderRig rig;
+        UI::Text& text = MarkupLabel(rig, c.markup);
+        text.color.a = c.textAlpha;
+        rig.Draw();
+        const int green = brightestGreen(rig);
+        EXPECT_GE(green, c.minGreen) << c.markup << " at " << c.textAlpha;
+        EXPECT_LE(green, c.maxGreen) << c.markup << " at " << c.textAlpha;
+    }
+}
+
 } // namespace
 } // namespace Halvrek::Render::Testing

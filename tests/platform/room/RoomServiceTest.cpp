@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "platform/room/RoomClient.h"
@@ -96,6 +98,50 @@ TEST(RoomService, JoinersOutsideTheFilterGetARoomOfTheirOwn) {
             EXPECT_EQ(b.CurrentRoom()->PlayerCount(), 1);
             EXPECT_TRUE(b.IsMasterClient());
         }
+    }
+}
+
+// A room takes searchers up to its size and not one more: the next searcher, though the filter
+// matches, opens a room of its own, and a join by name is refused as full.
+TEST(RoomService, AFullRoomTakesNoFurtherSearcher) {
+    for (const int32_t size : {2, 3}) {
+        SCOPED_TRACE(size);
+        RoomServer server;
+        AppSettings s;
+        s.Port = server.Port();
+        std::vector<std::unique_ptr<Recorder>> players;
+        std::vector<RoomClient*> all;
+        for (int32_t i = 0; i <= size; ++i) {
+            players.push_back(std::make_unique<Recorder>());
+            players.back()->SetAuthUserId("u" + std::to_string(i));
+            all.push_back(players.back().get());
+            ASSERT_TRUE(players.back()->ConnectUsingSettings(s));
+        }
+        ASSERT_TRUE(PumpUntil(all, [&] {
+            return std::all_of(players.begin(), players.end(), [](const auto& p) { return p->IsConnectedAndReady(); });
+        }));
+        RoomOptions options = Options(1, 100, 50, 150);
+        options.MaxPlayers = size;
+        for (int32_t i = 0; i <= size; ++i) {
+            Recorder& p = *players[i];
+            ASSERT_TRUE(p.OpJoinRandomOrCreateRoom("SqlLobby", Filter(1, 100, 50, 150), options));
+            ASSERT_TRUE(PumpUntil(all, [&] { return p.InRoom(); })) << i;
+        }
+        const std::string first = players[0]->CurrentRoom()->Name;
+        for (int32_t i = 1; i < size; ++i) EXPECT_EQ(players[i]->CurrentRoom()->Name, first) << i;
+        ASSERT_TRUE(PumpUntil(all, [&] { return players[0]->CurrentRoom()->PlayerCount() == size; }));
+        Recorder& extra = *players[size];
+        EXPECT_NE(extra.CurrentRoom()->Name, first);
+        EXPECT_EQ(extra.CurrentRoom()->PlayerCount(), 1);
+
+        // Out of its own room, the extra player asks for the full one by name.
+        ASSERT_TRUE(extra.OpLeaveRoom());
+        ASSERT_TRUE(PumpUntil(all, [&] { return !extra.InRoom() && extra.IsConnectedAndReady(); }));
+        extra.seen.clear();
+        ASSERT_TRUE(extra.OpJoinRoom(first));
+        ASSERT_TRUE(PumpUntil(all, [&] { return !extra.seen.empty(); }));
+        EXPECT_EQ(extra.seen[0], "failed " + std::to_string(ErrorCode::GameFull));
+        EXPECT_EQ(players[0]->CurrentRoom()->PlayerCount(), size);
     }
 }
 

@@ -54,5 +54,16 @@ mkdir -p "$dir/d3" && head -c 4096 /dev/urandom >"$dir/d3/player.prefs"
 printf 'wait lobby 60\nquit\n' >"$dir/lobby.txt"
 expect damaged-prefs 0 "player.prefs is damaged" -- --headless --script "$dir/lobby.txt" --data "$dir/d3"
 [ -f "$dir/d3/player.prefs.damaged-1" ] || { echo "FAIL damaged-prefs: the damaged store was not kept"; fails=$((fails + 1)); }
+# A step that cannot complete ends the session with exit 1 and names the step, whatever kind it is.
+printf 'wait start 30\nwait dialog NoSuchPanel 1\nquit\n' >"$dir/no-dialog.txt"
+printf 'wait start 30\npress NoSuchButton\nquit\n' >"$dir/no-button.txt"
+printf 'wait start 30\nwait-file %s 1\nquit\n' "$dir/never" >"$dir/no-file.txt"
+printf 'wait start 30\nwait results 1\nquit\n' >"$dir/no-results.txt"
+printf 'wait start 30\nsleep 30\nquit\n' >"$dir/too-long.txt"
+expect step-no-dialog 1 "step 2: no NoSuchPanel showed within 1 s" -- --headless --script "$dir/no-dialog.txt" --data "$dir/d4"
+expect step-no-button 1 "step 2: no active button 'NoSuchButton'" -- --headless --script "$dir/no-button.txt" --data "$dir/d4"
+expect step-no-file 1 "step 2: no file" -- --headless --script "$dir/no-file.txt" --data "$dir/d4"
+expect step-no-results 1 "step 2: the results screen was not reached within 1 s" -- --headless --script "$dir/no-results.txt" --data "$dir/d4"
+expect frame-limit 1 "the frame limit of 200 was reached at step 2" -- --headless --frames 200 --script "$dir/too-long.txt" --data "$dir/d4"
 echo "failures: $fails"
 [ $fails -eq 0 ]

@@ -38,7 +38,7 @@ constexpr const char* Good = R"({"template": "UI/Probe", "root": {
   "components": [{"type": "ProbeView", "level": 3, "links": {"button": "Window/Ok", "caption": "Window/Ok/Caption"}},
                  {"type": "CanvasGroup", "alpha": 0.5}],
   "children": [
-    {"name": "Window", "rect": {"position": [10, -20], "size": [900, 560], "pivot": [0, 1]},
+    {"name": "Window", "rect": {"position": [10, -20], "size": [900, 560], "pivot": [0, 1], "scale": [2, 0.5]},
      "components": [{"type": "Image", "sprite": "ui/frame", "color": [1, 0, 0]}],
      "children": [
        {"name": "Ok", "components": [{"type": "Button", "interactable": false}, {"type": "Image", "sprite": "ui/button_green"}],
@@ -75,6 +75,9 @@ TEST(JsonTemplateReader, BuildsTheTreeWithItsFieldsAndLinksThatACopyFollowsToIts
     EXPECT_EQ(place->anchoredPosition().y, -20);
     EXPECT_EQ(place->sizeDelta.x, 900);
     EXPECT_EQ(place->pivot.y, 1);
+    EXPECT_EQ(place->localScale().x, 2);
+    EXPECT_EQ(place->localScale().y, 0.5f);
+    EXPECT_EQ(place->localScale().z, 1);
     auto* frame = window->gameObject().GetComponent<W::Image>();
     EXPECT_EQ(frame->sprite, "ui/frame");
     EXPECT_EQ(frame->color, (Mathf::Color{1, 0, 0, 1}));
@@ -130,6 +133,8 @@ TEST(JsonTemplateReader, RefusesDamagedFilesNamingTheFileTheObjectAndTheField) {
          "UI/Probe.json: Probe: ProbeView.links.caption: \"Window/Ok/Caption\" carries no such component"},
         {"an unknown link", R"({"root": {"components": [{"type": "ProbeView", "links": {"buton": "."}}]}})",
          "UI/Probe.json: Probe: ProbeView.links.buton: unknown link"},
+        {"two components of one type on one object", window + R"({"type": "Text"}, {"type": "Text"})" + close,
+         "UI/Probe.json: Probe/Window/Ok/Caption: Text: the object carries one already"},
         {"a child without a name", R"({"root": {"children": [{"components": []}]}})", "UI/Probe.json: Probe: children[0].name: a child needs a name"},
         {"a rectangle member of the wrong form", R"({"root": {"rect": {"size": [1, "2"]}}})", "UI/Probe.json: Probe: rect.size: [x, y] is expected"},
         {"a whole number given as a fraction", R"({"root": {"components": [{"type": "ProbeView", "level": 1.5}]}})",

@@ -2,6 +2,8 @@
 // priority, speed factors, forced turns, slot assignment, arrival, stopping, give-way, height.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -334,6 +336,35 @@ TEST(SquadGiveWay, OnlyAProperCrossingWithAnAllyThatGetsThereFirst) {
         place(ally, c.allyFrom, c.allyTo, c.allyVelocity);
         w.frame.GetPointer<SquadMotor>(ally)->IsStop = c.allyStopped;
         EXPECT_EQ(SquadMovementIntersectionSystem::ShouldGiveWay(w.frame, own), c.ownGivesWay);
+    }
+}
+
+// The ally's head must be within three of the squad's radii of its head: a crossing just inside gives
+// way, the same crossing just outside does not, whoever else is around.
+TEST(SquadGiveWay, TheAllyMustBeWithinThreeRadiiOfTheHead) {
+    const FixedVector3 slow{FixedPoint::One, FixedPoint::Zero, FixedPoint::Zero};
+    const FixedVector3 fast{FixedPoint::Zero, FixedPoint::Zero, FixedPoint::FromInt(3)};
+    for (const double margin : {-0.1, 0.1}) {
+        SCOPED_TRACE(margin);
+        MovementWorld w;
+        const FixedVector3 head = V(-3, -25);
+        const EntityHandle own = w.Spawn(0, head);
+        const double reach = static_cast<double>(w.frame.Get<Troop>(own).Radius.RawValue) / 65536 * 3;
+        // The ally 3 below the squad's line, as far along it as puts its head at reach + margin.
+        const double along = std::sqrt((reach + margin) * (reach + margin) - 9);
+        const FixedVector3 allyHead = V(-3 + along, -28);
+        const EntityHandle ally = w.Spawn(0, allyHead);
+        SquadMotor* m = w.frame.GetPointer<SquadMotor>(own);
+        m->LastFramePosition = head;
+        m->TargetPosition = V(30, -25);
+        m->Velocity = slow;
+        SquadMotor* a = w.frame.GetPointer<SquadMotor>(ally);
+        a->LastFramePosition = allyHead;
+        a->TargetPosition = V(-3 + along, -20);
+        a->Velocity = fast;
+        EXPECT_EQ(SquadMovementIntersectionSystem::ShouldGiveWay(w.frame, own), margin < 0);
+        // The faster ally, which gets to the crossing first, never gives way to the squad.
+        EXPECT_FALSE(SquadMovementIntersectionSystem::ShouldGiveWay(w.frame, ally));
     }
 }
 

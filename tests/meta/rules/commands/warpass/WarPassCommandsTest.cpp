@@ -153,6 +153,34 @@ TEST(WarPassCommandsTest, AWinTakesPoolTokensAndDoublesEachWithOneDoubler) {
     EXPECT_EQ(run.log, (std::vector<std::string>{"battle 0 0", "tokens 1 0"}));
 }
 
+// Each result pays its own amount from the pool, never more than the pool holds: a win 10, a loss 7,
+// a draw 8, anything else nothing.
+TEST(WarPassCommandsTest, EachBattleResultPaysItsOwnTokensUpToThePool) {
+    struct Case {
+        int32_t result;
+        int32_t pool;
+        int32_t paid;
+    };
+    const Case cases[] = {
+        {0, 200, 10}, {1, 200, 7}, {2, 200, 8}, {3, 200, 0},
+        {0, 9, 9},    {1, 9, 7},   {2, 9, 8},   {3, 9, 0},
+        {0, 0, 0},    {1, 0, 0},   {2, 0, 0},   {3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "result " << c.result << ", pool " << c.pool);
+        PassRun run;
+        run.StartFirstSeason();
+        run.Pool().Tokens = c.pool;
+        run.Pool().nextPoolRecoveryTime = DateTime(2027, 1, 1);
+        run.model.gameResources->TokenDoublers->Value = 0;
+        const int32_t before = run.Tokens();
+        run.Run<AddTokensForBattleWarPassCommand>(c.result, DateTime(2026, 1, 3));
+        EXPECT_EQ(run.Tokens() - before, c.paid);
+        EXPECT_EQ(run.Pool().Tokens, c.pool - c.paid);
+        EXPECT_EQ(run.Statistics().WarTokensFromBattles, c.paid);
+    }
+}
+
 TEST(WarPassCommandsTest, DrawingFromAFullPoolStartsTheRecoveryClockOnce) {
     PassRun run;
     run.StartFirstSeason();
