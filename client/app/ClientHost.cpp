@@ -107,8 +107,17 @@ bool ProbeServer(const std::string& base, const Http::TransportOptions& transpor
     Http::HttpTransfer transfer(request, transport);
     transfer.Perform();
     if (transfer.Outcome() == Http::TransferOutcome::Success) return true;
+    const std::string& why = transfer.Error();
+    // TLS libraries word a refused certificate in their own terms ("EVP lib", "unable to get local issuer").
+    const bool tls = why.find("SSL") != std::string::npos || why.find("certificate") != std::string::npos ||
+                     why.find("asn1") != std::string::npos || why.find("EVP") != std::string::npos;
+    if (tls && transport.CaBundlePath) {
+        error = "the server at " + base + " is not trusted: its certificate is not signed by the authority in " +
+                *transport.CaBundlePath + " (" + why + ")";
+        return false;
+    }
     error = "the server at " + base + " cannot be reached or is not trusted: " +
-            (transfer.Error().empty() ? "HTTP status " + std::to_string(transfer.Status()) : transfer.Error());
+            (why.empty() ? "HTTP status " + std::to_string(transfer.Status()) : why);
     return false;
 }
 

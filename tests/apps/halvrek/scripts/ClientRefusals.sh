@@ -42,7 +42,7 @@ while [ $i -lt 150 ] && ! grep -q '^data:' "$dir/server.out"; do sleep 0.1; i=$(
 web=$(sed -n 's/^web api: \([^ ]*\).*/\1/p' "$dir/server.out")
 hub=$(sed -n 's/^hub: \([^ ]*\).*/\1/p' "$dir/server.out")
 rooms=$(sed -n 's/^rooms: \([^ ]*\).*/\1/p' "$dir/server.out")
-expect untrusted 1 "certificate" -- --headless --server "$web" --hub "$hub" --rooms "$rooms" --ca "$dir/stranger.pem" --data "$dir/d1"
+expect untrusted 1 "its certificate is not signed by the authority in" -- --headless --server "$web" --hub "$hub" --rooms "$rooms" --ca "$dir/stranger.pem" --data "$dir/d1"
 # A data folder that is a file, and one whose database is not a database.
 echo x >"$dir/afile"
 expect data-is-file 1 "is not a folder" -- --headless --data "$dir/afile"
