@@ -26,6 +26,7 @@ run: configure
 	else \
 		shots=$$(mktemp -d "$${TMPDIR:-/tmp}/halvrek-screenshots.XXXXXX"); \
 		echo "no display: the headless default session, screenshots in $$shots"; \
+		echo "(the player is kept in the data folder: a second run goes on with it; halvrek client --new-player starts over)"; \
 		./$(BUILD)/apps/halvrek/halvrek client --headless --screenshots "$$shots"; \
 	fi
 

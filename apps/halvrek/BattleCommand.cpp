@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "BattleRunner.h"
+#include "CommandLine.h"
 #include "BattleScript.h"
 #include "EventText.h"
 
@@ -15,52 +16,46 @@ namespace Halvrek::App {
 int BattleCommand(int argc, char** argv) {
     using Halvrek::App::BattleScript;
     Halvrek::App::RunOptions options;
+    CLI::App app{"Runs a local battle of two players, one simulation participant per player linked in-process, on the "
+                 "built-in content, from a command script. Without a script both get ready and each side plays three "
+                 "troop cards until the mode's rules end the battle.",
+                 "halvrek battle"};
+    std::string scriptPath;
+    int32_t mode = 1;
+    bool vsComputer = false, tutorial = false;
+    app.add_flag("--checksums", options.PrintChecksums, "print the verified checksum of every 15th tick");
+    app.add_option("--dump-at", options.DumpAtTick, "print the verified frame of that tick as text")
+        ->type_name("<tick>")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--vs-computer", vsComputer,
+                                  "player 0 against the computer (the script has player 0 only; without a script player 0 "
+                                  "gets ready and leaves the battle to the computer)");
+    auto* modeOption = app.add_option("--mode", mode,
+                                      "the battle mode, of two players or against the computer: 0 flag capture, 1 win points "
+                                      "(the default), 2 flag points, 3 endless deck, 4 king of the hill, 5 auto-battle")
+                           ->type_name("<0-5>")
+                           ->check(CLI::Range(0, 5));
+    app.add_flag("--tutorial", tutorial,
+                                      "the built-in tutorial against the computer (without a script player 0 answers every "
+                                      "prompt); it has its own mode and opponent");
+    app.add_option("script", scriptPath, "the command script: <tick> <player> <command> [arguments] a line (see the README)")
+        ->type_name("<script>");
+    app.footer(
+        "Script commands: ready | concede | tap | emoji [code] | speed <1|2|3> | autobattle <on|off> |\n"
+        "  card <slot> [<x> <y> <z> [<squad index:version>]] |\n"
+        "  order <squad index:version> <empty|cancel|defense|movement|attack> <x> <y> <z> [<target index:version>] |\n"
+        "  deck <deck text> | stop-bot-control | cheat-end <0|1|2> | to-bot <player> | to-player <player>\n"
+        "Exit codes: 0 the battle ended and both participants agree, 1 it did not end or they disagree, 2 bad input.");
+    if (const int code = ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
+    if (tutorial && vsComputer)
+        return UsageError(app, "--tutorial and --vs-computer exclude each other: the tutorial has its own opponent");
+    if (tutorial && modeOption->count() > 0)
+        return UsageError(app, "the tutorial has its own battle mode: --mode does not go with --tutorial");
+    if (vsComputer) options.Against = Halvrek::App::RunOptions::Opponent::Computer;
+    if (tutorial) options.Against = Halvrek::App::RunOptions::Opponent::Tutorial;
+    options.Mode = static_cast<Halvrek::Systems::BattleMode>(mode);
     std::optional<std::string> path;
-    bool vsComputer = false;
-    bool tutorial = false;
-    bool modeGiven = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--checksums") {
-            options.PrintChecksums = true;
-        } else if (arg == "--dump-at" && i + 1 < argc) {
-            const std::string_view tick = argv[++i];
-            const auto [end, ec] = std::from_chars(tick.data(), tick.data() + tick.size(), options.DumpAtTick);
-            if (ec != std::errc{} || end != tick.data() + tick.size() || options.DumpAtTick < 0) {
-                std::cerr << "halvrek battle: --dump-at needs a tick number (try --help)\n";
-                return 2;
-            }
-        } else if (arg == "--vs-computer") {
-            vsComputer = true;
-            options.Against = Halvrek::App::RunOptions::Opponent::Computer;
-        } else if (arg == "--tutorial") {
-            tutorial = true;
-            options.Against = Halvrek::App::RunOptions::Opponent::Tutorial;
-        } else if (arg == "--mode" && i + 1 < argc) {
-            const std::string_view mode = argv[++i];
-            int32_t value = -1;
-            const auto [end, ec] = std::from_chars(mode.data(), mode.data() + mode.size(), value);
-            if (ec != std::errc{} || end != mode.data() + mode.size() || value < 0 || value > 5) {
-                std::cerr << "halvrek battle: --mode needs a battle mode from 0 to 5 (try --help)\n";
-                return 2;
-            }
-            options.Mode = static_cast<Halvrek::Systems::BattleMode>(value);
-            modeGiven = true;
-        } else if (arg.starts_with("--") || path) {
-            std::cerr << "halvrek battle: unexpected argument '" << Halvrek::App::Printable(arg) << "' (try --help)\n";
-            return 2;
-        } else {
-            path = std::string(arg);
-        }
-    }
-    if (tutorial && vsComputer) {
-        std::cerr << "halvrek battle: --tutorial and --vs-computer exclude each other: the tutorial has its own opponent (try --help)\n";
-        return 2;
-    }
-    if (tutorial && modeGiven) {
-        std::cerr << "halvrek battle: the tutorial has its own battle mode: --mode does not go with --tutorial (try --help)\n";
-        return 2;
-    }
+    if (!scriptPath.empty()) path = scriptPath;
     std::string error;
     std::optional<Halvrek::App::Script> script;
     std::string name = "default script";

@@ -11,58 +11,43 @@
 #include <string>
 #include <string_view>
 
+#include "CommandLine.h"
 #include "EventText.h"
 #include "server/MetaServer.h"
 
 namespace Halvrek::App {
 
-namespace {
-
-bool ReadNumber(std::string_view text, int64_t low, int64_t high, int64_t& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out >= low && out <= high;
-}
-
-}  // namespace
-
 int RunServer(int argc, char** argv) {
     Server::MetaServerOptions options;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        auto port = [&](uint16_t& slot) {
-            int64_t n = 0;
-            if (!hasValue || !ReadNumber(argv[++i], 0, 65535, n)) return false;
-            slot = static_cast<uint16_t>(n);
-            return true;
-        };
-        bool ok = true;
-        if (arg == "--data" && hasValue) options.dataFile = argv[++i];
-        else if (arg == "--host" && hasValue) options.host = argv[++i];
-        else if (arg == "--settings" && hasValue) options.settingsFolder = std::filesystem::path(argv[++i]);
-        else if (arg == "--content" && hasValue) options.contentFolder = std::filesystem::path(argv[++i]);
-        else if (arg == "--web-port") ok = port(options.webPort);
-        else if (arg == "--hub-port") ok = port(options.hubPort);
-        else if (arg == "--room-port") ok = port(options.roomPort);
-        else if (arg == "--plain-http") options.plainHttp = true;
-        else if (arg == "--no-rooms") options.roomService = false;
-        else if (arg == "--access-ttl") {
-            int64_t seconds = 0;
-            ok = hasValue && ReadNumber(argv[++i], 1, 7 * 86400, seconds);
-            options.accessTokenLifetime = std::chrono::seconds(seconds);
-        } else {
-            std::cerr << "halvrek server: unexpected argument '" << Printable(arg) << "' (try --help)\n";
-            return 2;
-        }
-        if (!ok) {
-            std::cerr << "halvrek server: " << Printable(arg) << " needs a number in range (try --help)\n";
-            return 2;
-        }
-    }
-    if (options.plainHttp && options.host != "127.0.0.1") {
-        std::cerr << "halvrek server: --plain-http is for 127.0.0.1 only\n";
-        return 2;
-    }
+    CLI::App app{"Runs the local meta server (the HTTPS web API, the hub and the room service) until SIGINT or SIGTERM, "
+                 "and prints its addresses.",
+                 "halvrek server"};
+    std::string data, settings, content;
+    int64_t accessSeconds = options.accessTokenLifetime.count();
+    app.add_option("--data", data, "its database (default: the user's data folder, halvrek/server.db); its certificate "
+                                   "authority is written beside it, in tls/ca.pem")
+        ->type_name("<file>");
+    app.add_option("--host", options.host, "the address to listen on (rooms stay on 127.0.0.1)")->type_name("<ip>")->capture_default_str();
+    app.add_option("--web-port", options.webPort, "the web API's port (0: any free one)")->type_name("<n>")->capture_default_str();
+    app.add_option("--hub-port", options.hubPort, "the hub's port (0: any free one)")->type_name("<n>")->capture_default_str();
+    app.add_option("--room-port", options.roomPort, "the room service's port (0: any free one)")->type_name("<n>")->capture_default_str();
+    app.add_option("--settings", settings, "game settings from <Tab>.csv files (default: the built-in ones)")->type_name("<folder>");
+    app.add_option("--content", content, "serve that folder's content under /content/")->type_name("<folder>");
+    app.add_flag("--plain-http", options.plainHttp, "the HTTP API without TLS (127.0.0.1 only)");
+    bool noRooms = false;
+    app.add_flag("--no-rooms", noRooms, "without the room service");
+    app.add_option("--access-ttl", accessSeconds, "the lifetime of an access token in seconds")
+        ->type_name("<seconds>")
+        ->check(CLI::Range(int64_t{1}, int64_t{7 * 86400}))
+        ->capture_default_str();
+    app.footer("Exit codes: 0 stopped by a signal, 1 it could not start, 2 bad arguments.");
+    if (const int code = ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
+    if (!data.empty()) options.dataFile = data;
+    if (!settings.empty()) options.settingsFolder = std::filesystem::path(settings);
+    if (!content.empty()) options.contentFolder = std::filesystem::path(content);
+    options.roomService = !noRooms;
+    options.accessTokenLifetime = std::chrono::seconds(accessSeconds);
+    if (options.plainHttp && options.host != "127.0.0.1") return UsageError(app, "--plain-http is for 127.0.0.1 only");
     static std::mutex logMutex;
     options.log = [](const std::string& line) {
         std::lock_guard lock(logMutex);

@@ -1,5 +1,6 @@
 // halvrek: the game client's command-line front end.
 #include <cctype>
+#include <csignal>
 #include <charconv>
 #include <cstdio>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "BattleCommand.h"
 #include "BattleRunner.h"
 #include "BattleScript.h"
+#include "CommandLine.h"
 #include "EventText.h"
 #include "ServerCommand.h"
 #include "meta/rules/loader/BoundedFile.h"
@@ -31,78 +33,25 @@ namespace {
 
 void PrintHelp() {
     std::puts(
-        "halvrek - client of a real-time strategy card game (headless)\n"
+        "halvrek - a real-time strategy card game: the client (in a window or off screen), its local meta\n"
+        "server, a local battle runner and the tools for the game's settings and balance spreadsheets\n"
         "\n"
-        "usage: halvrek <command> [arguments]\n"
+        "usage: halvrek <command> [options]     halvrek <command> --help shows the command's options\n"
         "\n"
         "commands:\n"
-        "  client [options]  play the game: in a window, or off screen with --headless\n"
-        "    --server <address> --hub <host:port> --rooms <host:port> --ca <file>\n"
-        "                    a running server (its web API address, hub, room service and CA);\n"
-        "                    without --server the local server runs in this process\n"
-        "    --data <folder> preferences, content storage and the local server's database\n"
-        "                    (default: $XDG_DATA_HOME/halvrek, else ~/.local/share/halvrek)\n"
-        "    --headless      off screen, no sound; plays the default session or --script\n"
-        "    --script <file> the session's steps (see the README)\n"
-        "    --screenshots <folder>  where the session's pictures go (PNG)\n"
-        "    --frames <n>    stop after n frames\n"
-        "    --verbose       print the engine's information lines as well as its warnings and errors\n"
-        "    --content <folder>  the source tree's content folder\n"
-        "  gallery <folder> [--content <folder>]\n"
-        "                    draw every screen template off screen, one PNG per screen, into the folder\n"
-        "    --settings <folder>  the local server's game settings from <Tab>.csv files\n"
-        "  battle [options] [script]\n"
-        "                    run a local battle of two players from a command script\n"
-        "                    (without a script: both get ready, player 0 concedes)\n"
-        "    --checksums     print the verified checksum of every 15th tick\n"
-        "    --dump-at <tick>  print the verified frame of that tick as text\n"
-        "    --vs-computer   player 0 against the computer (the script has player 0 only;\n"
-        "                    without a script player 0 gets ready and leaves the battle to the computer)\n"
-        "    --mode <0-5>    the battle mode, of two players or against the computer: 0 flag capture,\n"
-        "                    1 win points (default), 2 flag points, 3 endless deck, 4 king of the hill,\n"
-        "                    5 auto-battle\n"
-        "    --tutorial      the built-in tutorial against the computer (without a script player 0\n"
-        "                    answers every prompt); it has its own mode and opponent, so neither\n"
-        "                    --mode nor --vs-computer goes with it\n"
-        "  settings [--from <folder> | --urls <file> [--ca <file>]]\n"
-        "                    load the game settings (built in, a folder of <Tab>.csv files, or the\n"
-        "                    tabs named in a file of <Tab>=<address> lines, fetched over HTTPS and\n"
-        "                    checked against the system's roots or the authority in --ca)\n"
-        "                    and print what was loaded and every cell left out\n"
-        "  content --sheets <folder | file> [--out <folder>] [--ca <file>]\n"
-        "                    write the balance spreadsheets (a folder of <Tab>.csv files, or a file of\n"
-        "                    <Tab>=<address> lines fetched over HTTPS) into the content folder --out\n"
-        "                    (default: content) and its game settings' card tabs, one step at a time\n"
-        "                    with its progress, printing every changed value and every refused cell;\n"
-        "                    tabs: Main, MetaCards, MetaPerks, BotBattleSettings, BotCards,\n"
-        "                    BotStaticDecks, BotEmojis, Cards, Auras, Perks, GraphicsQuality\n"
-        "  content --write-sheets <folder> [--from <folder>]\n"
-        "                    write those tabs from the content folder --from (default: content)\n"
-        "  server [options]  run the local meta server (HTTPS API, hub, room service) until stopped\n"
-        "    --data <file>   its database (default: the user's data folder, halvrek/server.db);\n"
-        "                    its certificate authority is written beside it, in tls/ca.pem\n"
-        "    --host <ip>     the address to listen on (default 127.0.0.1; rooms stay on 127.0.0.1)\n"
-        "    --web-port <n>, --hub-port <n>, --room-port <n>   ports (default 0: any free one)\n"
-        "    --settings <folder>  game settings from <Tab>.csv files (default: the built-in ones)\n"
-        "    --content <folder>   serve that folder's content under /content/\n"
-        "    --plain-http    the HTTP API without TLS (127.0.0.1 only); --no-rooms without rooms\n"
-        "    --access-ttl <seconds>  lifetime of an access token (default 3600)\n"
-        "  --help            show this text\n"
-        "  --version         show the version\n"
+        "  client    play the game: in a window where a display is, else off screen (--headless) playing the\n"
+        "            default session or a --script; the local server runs inside unless --server is given\n"
+        "  server    run the local meta server (HTTPS web API, hub, room service) until stopped\n"
+        "  battle    run a local battle of two players, or against the computer, from a command script\n"
+        "  gallery   draw every screen template off screen, one PNG per screen, into a folder\n"
+        "  settings  load the game settings (built in, a folder of <Tab>.csv files, or tabs fetched over HTTPS)\n"
+        "            and print what was loaded and every cell left out\n"
+        "  content   write the balance spreadsheets into the content (--sheets), or the tabs from it (--write-sheets)\n"
         "\n"
-        "script lines: <tick> <player> <command> [arguments]   # comment\n"
-        "  ready | concede | tap | emoji [code] | speed <1|2|3> | autobattle <on|off>\n"
-        "  card <slot> [<x> <y> <z> [<squad index:version>]]\n"
-        "  order <squad index:version> <empty|cancel|defense|movement|attack> <x> <y> <z> [<target "
-        "index:version>]\n"
-        "  deck <deck text> | stop-bot-control | cheat-end <0|1|2> | to-bot <player> | to-player <player>\n"
+        "  --help     show this text\n"
+        "  --version  show the version\n"
         "\n"
-        "exit codes: client: 0 the session ended as asked, 1 it could not start or a step failed, 2 bad input;\n"
-        "  gallery: 0 every screen drawn with texts and no stand-in, 1 one was not, 2 bad input;\n"
-        "  battle: 0 the battle ended, 1 it did not end or the participants disagree, 2 bad input;\n"
-        "  settings: 0 loaded, 1 loaded with cells left out, 2 the load failed or bad input;\n"
-        "  content: 0 written (or nothing to change), 1 a tab was refused (the other steps written), 2 bad input;\n"
-        "  server: 0 stopped by a signal, 1 it could not start, 2 bad input");
+        "Exit codes: 2 for bad arguments on every command; the others are listed in each command's help.");
 }
 
 // Reads <Tab>=<address> lines ('#' comments, blank lines allowed) into the slots `slotOf` names.
@@ -143,27 +92,35 @@ bool ReadUrls(const std::string& path, Halvrek::SharedLogic::Settings::GameSetti
 int Settings(int argc, char** argv) {
     using namespace Halvrek::SharedLogic::Settings;
     using namespace Halvrek::SharedLogic::Utils::Sheets;
+    CLI::App app{"Loads the meta game's settings through the settings loader and prints each cell left out and a summary.",
+                 "halvrek settings"};
+    std::string from, urlsFile, ca;
+    auto* fromOption = app.add_option("--from", from, "a folder of <Tab>.csv files (default: the built-in tabs)")->type_name("<folder>");
+    auto* urlsOption = app.add_option("--urls", urlsFile,
+                                      "a file of <Tab>=<address> lines, fetched over HTTPS and checked against the "
+                                      "system's roots")
+                           ->type_name("<file>")
+                           ->excludes(fromOption);
+    app.add_option("--ca", ca, "check the --urls servers against this authority only")->type_name("<file>")->needs(urlsOption);
+    app.footer("Exit codes: 0 loaded, 1 loaded with cells left out, 2 the load failed or bad arguments.");
+    if (const int code = Halvrek::App::ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
     GameSettingsLoadResult result;
-    if (argc == 2) {
-        result = BuiltInGameSettings::Load();
-    } else if (argc == 4 && std::string_view(argv[2]) == "--from") {
-        SheetFilesClient files(argv[3]);
+    if (fromOption->count() > 0) {
+        SheetFilesClient files(from);
         result = GameSettingsLoader(GameSettingsURLs::Named(), files).LoadGameSettings();
-    } else if ((argc == 4 || (argc == 6 && std::string_view(argv[4]) == "--ca")) &&
-               std::string_view(argv[2]) == "--urls") {
+    } else if (urlsOption->count() > 0) {
         GameSettingsURLs urls;
         std::string error;
-        if (!ReadUrls(argv[3], urls, error)) {
+        if (!ReadUrls(urlsFile, urls, error)) {
             std::cerr << "halvrek settings: " << Halvrek::App::Printable(error) << "\n";
             return 2;
         }
         CurlHttpClientOptions options;
-        if (argc == 6) options.CaBundlePath = argv[5];
+        if (!ca.empty()) options.CaBundlePath = ca;
         CurlHttpClient client(options);
         result = GameSettingsLoader(urls, client).LoadGameSettings();
     } else {
-        std::cerr << "halvrek settings: usage: settings [--from <folder> | --urls <file> [--ca <file>]] (try --help)\n";
-        return 2;
+        result = BuiltInGameSettings::Load();
     }
     for (const SheetProblem& p : result.Problems) std::cout << "left out: " << Halvrek::App::Printable(p.ToString()) << "\n";
     if (!result.Settings) {
@@ -194,25 +151,38 @@ int Settings(int argc, char** argv) {
 int Content(int argc, char** argv) {
     namespace Sheets = Halvrek::App::Sheets;
     using namespace Halvrek::SharedLogic::Utils::Sheets;
-    const auto usage = [] {
-        std::cerr << "halvrek content: usage: content --sheets <folder | file> [--out <folder>] [--ca <file>]"
-                     " | content --write-sheets <folder> [--from <folder>] (try --help)\n";
-        return 2;
-    };
+    CLI::App app{"Writes the designers' balance tabs (Main, MetaCards, MetaPerks, BotBattleSettings, BotCards, "
+                 "BotStaticDecks, BotEmojis, Cards, Auras, Perks, GraphicsQuality) into the content folder, printing "
+                 "every changed value and every refused cell (then nothing is written); or writes those tabs from the "
+                 "content.",
+                 "halvrek content"};
     std::map<std::string, std::string> options;
-    for (int i = 2; i < argc; i += 2) {
-        const std::string_view name = argv[i];
-        if (i + 1 >= argc || (name != "--sheets" && name != "--out" && name != "--ca" && name != "--write-sheets" &&
-                              name != "--from") || options.count(std::string(name)))
-            return usage();
-        options[std::string(name)] = argv[i + 1];
-    }
-    const bool write = options.count("--write-sheets") > 0;
-    if (write == (options.count("--sheets") > 0) || (write && (options.count("--out") || options.count("--ca"))) ||
-        (!write && options.count("--from")))
-        return usage();
-    const std::string contentDir = write ? (options.count("--from") ? options["--from"] : "content")
-                                         : (options.count("--out") ? options["--out"] : "content");
+    auto* sheets = app.add_option("--sheets", options["--sheets"],
+                                  "a folder of <Tab>.csv files, or a file of <Tab>=<address> lines fetched over HTTPS")
+                       ->type_name("<folder | file>");
+    auto* out = app.add_option("--out", options["--out"], "the content folder written (default: content)")->type_name("<folder>")->needs(sheets);
+    auto* caOption = app.add_option("--ca", options["--ca"], "check the addresses' servers against this authority only")
+                         ->type_name("<file>")
+                         ->needs(sheets);
+    auto* write = app.add_option("--write-sheets", options["--write-sheets"], "write the tabs from the content into this folder")
+                      ->type_name("<folder>")
+                      ->excludes(sheets);
+    auto* from = app.add_option("--from", options["--from"], "the content folder read by --write-sheets (default: content)")
+                     ->type_name("<folder>")
+                     ->needs(write);
+    app.footer("Exit codes: 0 written (or nothing to change), 1 a tab was refused or could not be fetched (the other "
+               "steps written), 2 bad arguments.");
+    if (const int code = Halvrek::App::ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
+    if (sheets->count() == 0 && write->count() == 0) return Halvrek::App::UsageError(app, "--sheets or --write-sheets is required");
+    // Only the options given stay, as the steps below look them up.
+    const std::pair<const char*, CLI::Option*> given[] = {
+        {"--sheets", sheets}, {"--out", out}, {"--ca", caOption}, {"--write-sheets", write}, {"--from", from}};
+    for (const auto& [name, option] : given)
+        if (option->count() == 0) options.erase(name);
+    const bool isWrite = options.count("--write-sheets") > 0;
+    const std::string contentDir = isWrite ? (options.count("--from") ? options["--from"] : "content")
+                                           : (options.count("--out") ? options["--out"] : "content");
+    const auto usage = [&app] { return Halvrek::App::UsageError(app, "--ca is for a file of addresses, not a folder"); };
     std::vector<Halvrek::Systems::ContentFile> content;
     std::string error;
     if (!Sheets::ContentSheets::ReadContent(contentDir, content, error)) {
@@ -220,7 +190,7 @@ int Content(int argc, char** argv) {
         return 2;
     }
 
-    if (write) {
+    if (isWrite) {
         Sheets::SheetTexts tabs;
         if (!Sheets::ContentSheets::Export(content, tabs, error)) {
             std::cerr << "halvrek content: " << Halvrek::App::Printable(error) << "\n";
@@ -300,9 +270,84 @@ int Content(int argc, char** argv) {
     return result.Refused.empty() ? 0 : 1;
 }
 
+int Client(int argc, char** argv) {
+    namespace ClientApp = Halvrek::Client::App;
+    CLI::App app{"Plays the game: in a window where a display is ($DISPLAY or $WAYLAND_DISPLAY), else off screen with "
+                 "--headless, playing the default session (a new player's terms, guided first battle and its results, "
+                 "the lobby, a battle against the computer and back) or a --script. Without --server the local meta "
+                 "server runs in this process on 127.0.0.1.",
+                 "halvrek client"};
+    ClientApp::ClientOptions options;
+    options.content = HALVREK_CONTENT_DIR;
+    std::string server, hub, rooms, ca, data, content, settings, script, screenshots;
+    app.add_option("--server", server, "a running server's web API address, as it prints it (ending in /)")->type_name("<address>");
+    app.add_option("--hub", hub, "that server's hub")->type_name("<host:port>");
+    app.add_option("--rooms", rooms, "that server's room service")->type_name("<host:port>");
+    app.add_option("--ca", ca, "the authority that signed that server (its tls/ca.pem)")->type_name("<file>");
+    app.add_option("--data", data, "the player's preferences, content storage and the local server's database (default: "
+                                   "$XDG_DATA_HOME/halvrek, else ~/.local/share/halvrek)")
+        ->type_name("<folder>");
+    app.add_flag("--new-player", options.newPlayer,
+                 "start over in the data folder: the preferences store is set aside (kept as player.prefs.previous-<n>), "
+                 "so a new guest signs in; the server keeps the old guest's record");
+    app.add_flag("--headless", options.headless, "no window and no sound; plays --script, or the default session");
+    app.add_option("--script", script, "the session's steps, one a line (see the README); implies --headless")->type_name("<file>");
+    app.add_flag("--window", options.scriptInWindow,
+                 "play the --script in the window instead, its mouse events pushed through SDL's event queue");
+    app.add_option("--screenshots", screenshots, "where the session's pictures go (default: screenshots/ in the data folder)")
+        ->type_name("<folder>");
+    app.add_option("--frames", options.frames, "stop after n frames (a session not finished by then exits 1)")
+        ->type_name("<n>")
+        ->check(CLI::Range(1, 1'000'000'000));
+    app.add_option("--frame-rate", options.frameRate, "the window's frame cap in frames a second")
+        ->type_name("<n>")
+        ->check(CLI::Range(10, 240))
+        ->capture_default_str();
+    app.add_option("--content", content, "the source tree's content folder (default: the one the program was built from)")
+        ->type_name("<folder>");
+    app.add_option("--settings", settings, "the local server's game settings from <Tab>.csv files (default: the built-in ones)")
+        ->type_name("<folder>");
+    app.add_flag("--verbose", options.verbose, "the game's information lines on stderr too, not only its warnings and errors");
+    app.footer("Exit codes: 0 the session ended as asked or the window was closed, 1 it could not start or a step did not "
+               "complete in its time, 2 bad arguments or a bad script.");
+    if (const int code = Halvrek::App::ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
+    const auto given = [](const std::string& value) { return value.empty() ? std::nullopt : std::optional<std::string>(value); };
+    options.server = given(server);
+    options.hub = given(hub);
+    options.rooms = given(rooms);
+    if (!ca.empty()) options.ca = ca;
+    if (!data.empty()) options.data = data;
+    if (!content.empty()) options.content = content;
+    if (!settings.empty()) options.settings = settings;
+    if (!script.empty()) options.script = script;
+    if (!screenshots.empty()) options.screenshots = screenshots;
+    if (std::string error; !ClientApp::CheckClientOptions(options, !data.empty(), error)) return Halvrek::App::UsageError(app, error);
+    return ClientApp::RunClient(options, std::cout, std::cerr);
+}
+
+int Gallery(int argc, char** argv) {
+    CLI::App app{"Draws every downloadable screen template of the built-in content off screen at the template's own size, "
+                 "with the English labels and the sample texts the file carries, and writes one PNG per screen.",
+                 "halvrek gallery"};
+    std::string folder, content;
+    app.add_option("folder", folder, "where the pictures go (made when missing)")->type_name("<folder>");
+    app.add_option("--content", content, "the source tree's content folder (default: the one the program was built from)")
+        ->type_name("<folder>");
+    app.footer("Exit codes: 0 every screen drew text and no stand-in, 1 one did not, 2 bad arguments.");
+    if (const int code = Halvrek::App::ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
+    if (folder.empty()) return Halvrek::App::UsageError(app, "the folder for the pictures is required");
+    std::vector<std::string> words = {argv[0], "gallery", folder};
+    if (!content.empty()) words.insert(words.end(), {"--content", content});
+    std::vector<char*> args;
+    for (std::string& w : words) args.push_back(w.data());
+    return Halvrek::Client::App::RunGallery(static_cast<int>(args.size()), args.data(), 2, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A peer that closed its connection is an error the transports report, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string_view cmd = argc > 1 ? argv[1] : "--help";
     if (cmd == "--help" || cmd == "-h") {
         PrintHelp();
@@ -316,16 +361,8 @@ int main(int argc, char** argv) {
     if (cmd == "settings") return Settings(argc, argv);
     if (cmd == "content") return Content(argc, argv);
     if (cmd == "server") return Halvrek::App::RunServer(argc, argv);
-    if (cmd == "client") {
-        Halvrek::Client::App::ClientOptions options;
-        std::string error;
-        if (!Halvrek::Client::App::ParseClientArguments(argc, argv, 2, options, error)) {
-            std::cerr << "halvrek client: " << Halvrek::App::Printable(error) << " (try --help)\n";
-            return 2;
-        }
-        return Halvrek::Client::App::RunClient(options, std::cout, std::cerr);
-    }
-    if (cmd == "gallery") return Halvrek::Client::App::RunGallery(argc, argv, 2, std::cout, std::cerr);
+    if (cmd == "client") return Client(argc, argv);
+    if (cmd == "gallery") return Gallery(argc, argv);
     std::fprintf(stderr, "halvrek: unknown command '%.*s' (try --help)\n", static_cast<int>(cmd.size()),
                  cmd.data());
     return 2;

@@ -1,10 +1,12 @@
 #include "client/app/ClientHost.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -19,6 +21,9 @@
 #include "client/battle/hud/HandCardUI.h"
 #include "client/battle/hud/HandViewUI.h"
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
+#include "client/battle/results/TutorialResultsBattlePanel.h"
+#include "client/battle/tutorial/TutorialBattlePanel.h"
+#include "client/quests/ui/TutorialLockerUI.h"
 #include "client/connection/MetaModelDirector.h"
 #include "client/meta/SignalCommandsExecutioner.h"
 #include "client/room/BattleSessionRunner.h"
@@ -107,17 +112,33 @@ bool ProbeServer(const std::string& base, const Http::TransportOptions& transpor
     Http::HttpTransfer transfer(request, transport);
     transfer.Perform();
     if (transfer.Outcome() == Http::TransferOutcome::Success) return true;
+    const std::string& why = transfer.Error();
+    // TLS libraries word a refused certificate in their own terms ("EVP lib", "unable to get local issuer").
+    const bool tls = why.find("SSL") != std::string::npos || why.find("certificate") != std::string::npos ||
+                     why.find("asn1") != std::string::npos || why.find("EVP") != std::string::npos;
+    if (tls && transport.CaBundlePath) {
+        error = "the server at " + base + " is not trusted: its certificate is not signed by the authority in " +
+                *transport.CaBundlePath + " (" + why + ")";
+        return false;
+    }
     error = "the server at " + base + " cannot be reached or is not trusted: " +
-            (transfer.Error().empty() ? "HTTP status " + std::to_string(transfer.Status()) : transfer.Error());
+            (why.empty() ? "HTTP status " + std::to_string(transfer.Status()) : why);
     return false;
 }
 
-// The results screen when it is up, with its headline (the outcome as the player reads it).
-const Battle::ResultsBattlePanelViewUI* ShownResults(Engine::World& world) {
+// The results screen when it is up (a battle's, or the guided battle's short one): its headline, the
+// outcome as the player reads it.
+std::optional<std::string> ShownResults(Engine::World& world) {
+    const auto headline = [](const auto& view) {
+        const auto* text = view._headlineText.Get(view);
+        return text && !text->text.empty() ? text->text : std::string("(no headline)");
+    };
     for (Engine::GameObject* o : world.Objects())
-        if (o->activeInHierarchy())
-            if (auto* view = o->GetComponent<Battle::ResultsBattlePanelViewUI>()) return view;
-    return nullptr;
+        if (o->activeInHierarchy()) {
+            if (auto* view = o->GetComponent<Battle::ResultsBattlePanelViewUI>()) return headline(*view);
+            if (auto* view = o->GetComponent<Battle::TutorialResultsBattlePanelViewUI>()) return headline(*view);
+        }
+    return std::nullopt;
 }
 
 Engine::GameObject* ActiveButton(Engine::World& world, const std::string& name) {
@@ -185,6 +206,53 @@ std::string ModelLine(DI::DiContainer& app) {
            std::to_string(unsent);
 }
 
+// The centre of the first graphic drawn for that object or below it (pixels from the bottom left).
+std::optional<Engine::Vector2> DrawnCentre(Engine::World& world, const Engine::GameObject& object) {
+    Halvrek::UI::LayoutScreenCanvases(world);
+    for (const auto& g : Halvrek::UI::CollectCanvasGraphics(world, world.MainCamera()))
+        for (const Engine::Transform* t = &g.graphic->gameObject().transform(); t; t = t->parent())
+            if (&t->gameObject() == &object) return Engine::Vector2{g.rect.x + g.rect.width / 2, g.rect.y + g.rect.height / 2};
+    return std::nullopt;
+}
+
+// What the guided battle asks of the player now, read off its panel as the player sees it: a message
+// to tap, the moving hand's stroke (a card onto the field, a squad to a point or onto a foe), the
+// tapping hand, or the defence hand's double tap. Points are pixels from the bottom left.
+struct TutorialPrompt {
+    enum class Kind { Tap, Stroke, DoubleTap } kind = Kind::Tap;
+    Engine::Vector2 from, to;
+    std::string what;
+};
+
+std::optional<TutorialPrompt> ShownTutorialPrompt(Engine::World& world) {
+    for (Engine::GameObject* o : world.Objects()) {
+        if (!o->activeInHierarchy()) continue;
+        auto* panel = o->GetComponent<Battle::TutorialBattlePanelViewUI>();
+        if (!panel) continue;
+        const auto* group = panel->_canvasGroup.Get(*panel);
+        // A message that waits for a tap, once it has faded in.
+        if (group && group->interactable && group->alpha >= 0.99f)
+            for (const auto& message : panel->_stepMessages) {
+                Engine::GameObject* root = message._root.Get(*panel);
+                if (!message._onTapEvent || !root || !root->activeInHierarchy()) continue;
+                if (const auto at = DrawnCentre(world, *root)) return TutorialPrompt{TutorialPrompt::Kind::Tap, *at, *at, "tap " + message._code};
+            }
+        if (const auto* hand = panel->_handMovement.Get(*panel); hand && hand->gameObject().activeInHierarchy()) {
+            const Engine::Vector2 from{hand->startPosition.x, hand->startPosition.y}, to{hand->endPosition.x, hand->endPosition.y};
+            return TutorialPrompt{TutorialPrompt::Kind::Stroke, from, to, "stroke"};
+        }
+        if (const auto* hand = panel->_handTap.Get(*panel); hand && hand->gameObject().activeInHierarchy()) {
+            const Engine::Vector2 at{hand->position().x, hand->position().y};
+            return TutorialPrompt{TutorialPrompt::Kind::Tap, at, at, "tap"};
+        }
+        if (const auto* hand = panel->_handDefense.Get(*panel); hand && hand->gameObject().activeInHierarchy()) {
+            const Engine::Vector2 at{hand->position().x, hand->position().y};
+            return TutorialPrompt{TutorialPrompt::Kind::DoubleTap, at, at, "double tap"};
+        }
+    }
+    return std::nullopt;
+}
+
 SDL_Event MouseButton(bool down, int x, int y) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -214,62 +282,7 @@ std::optional<std::filesystem::path> DefaultDataFolder() {
     return std::nullopt;
 }
 
-bool ParseClientArguments(int argc, char** argv, int first, ClientOptions& options, std::string& error) {
-    options.content = HALVREK_CONTENT_DIR;
-    bool dataGiven = false;
-    for (int i = first; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&](const char* what) -> std::optional<std::string> {
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
-                error = std::string(arg) + " needs " + what;
-                return std::nullopt;
-            }
-            return std::string(argv[++i]);
-        };
-        std::optional<std::string> v;
-        if (arg == "--server") {
-            if (!(v = value("the server's web API address"))) return false;
-            options.server = *v;
-        } else if (arg == "--hub") {
-            if (!(v = value("the hub's <host>:<port>"))) return false;
-            options.hub = *v;
-        } else if (arg == "--rooms") {
-            if (!(v = value("the room service's <host>:<port>"))) return false;
-            options.rooms = *v;
-        } else if (arg == "--ca") {
-            if (!(v = value("a CA file"))) return false;
-            options.ca = *v;
-        } else if (arg == "--data") {
-            if (!(v = value("a folder"))) return false;
-            options.data = *v;
-            dataGiven = true;
-        } else if (arg == "--content") {
-            if (!(v = value("a folder"))) return false;
-            options.content = *v;
-        } else if (arg == "--settings") {
-            if (!(v = value("a folder of settings tables"))) return false;
-            options.settings = *v;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--script") {
-            if (!(v = value("a script file"))) return false;
-            options.script = *v;
-        } else if (arg == "--screenshots") {
-            if (!(v = value("a folder"))) return false;
-            options.screenshots = *v;
-        } else if (arg == "--frames") {
-            if (!(v = value("a frame count"))) return false;
-            if (!ReadCount(*v, options.frames)) {
-                error = "--frames needs a positive frame count, not '" + *v + "'";
-                return false;
-            }
-        } else {
-            error = "unexpected argument '" + std::string(arg) + "'";
-            return false;
-        }
-    }
+bool CheckClientOptions(ClientOptions& options, bool dataGiven, std::string& error) {
     if (options.server) {
         if (!options.ca || !options.hub || !options.rooms) {
             error = "--server needs --hub, --rooms and --ca as well";
@@ -301,7 +314,11 @@ bool ParseClientArguments(int argc, char** argv, int first, ClientOptions& optio
         }
         options.data = *folder;
     }
-    if (!options.headless && (options.script || options.screenshots)) {
+    if (options.scriptInWindow && (options.headless || !options.script)) {
+        error = "--window plays a --script in the window: it goes with --script and not with --headless";
+        return false;
+    }
+    if (!options.headless && !options.scriptInWindow && (options.script || options.screenshots)) {
         // A window is played by hand; a script needs the off-screen frame to take its pictures.
         options.headless = true;
     }
@@ -328,6 +345,30 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     if (ec) return fail("cannot make the data folder " + options.data.string() + ": " + ec.message());
     // It holds the player's sign-in: the user's alone (a folder of other files is left as it is).
     if (made || ours) fs::permissions(options.data, fs::perms::owner_all, fs::perm_options::replace, ec);
+    if (options.newPlayer) {
+        // The old guest's sign-in goes with the store, kept aside; the server's record of that guest stays.
+        const fs::path prefs = options.data / "player.prefs";
+        if (fs::exists(prefs, ec)) {
+            fs::path kept;
+            for (int n = 1;; ++n) {
+                kept = prefs;
+                kept += ".previous-" + std::to_string(n);
+                if (!fs::exists(kept, ec)) break;
+            }
+            fs::rename(prefs, kept, ec);
+            if (ec) return fail("cannot set the preferences store aside for a new player: " + ec.message());
+            for (const char* side : {"-wal", "-shm"}) {
+                fs::path extra = prefs, extraKept = kept;
+                extra += side;
+                extraKept += side;
+                fs::rename(extra, extraKept, ec);
+            }
+            out << "new player: the preferences store was kept as " << kept.string() << "\n";
+        } else {
+            out << "new player: there was no preferences store\n";
+        }
+        ec.clear();
+    }
     if (options.screenshots) {
         fs::create_directories(*options.screenshots, ec);
         if (ec) return fail("cannot make the screenshot folder " + options.screenshots->string() + ": " + ec.message());
@@ -495,13 +536,35 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     const std::shared_ptr<BattleSessionRunner> battles = client->Application().TryResolve<BattleSessionRunner>();
     int32_t reportedBattle = 0;
     bool resultsShown = false;
-    // A card being dragged: the frames it has moved, from the card to the point.
-    struct Drag {
-        bool active = false;
-        int frames = 0;
-        int fromX = 0, fromY = 0, lastX = 0, lastY = 0;
-    } drag;
+    // The scripted hand's mouse events, one frame's worth at a time: through SDL's event queue in a window,
+    // straight into the window's input handling off screen.
+    std::deque<std::vector<SDL_Event>> gesture;
     constexpr int DragFrames = 12;
+    const auto windowY = [&world](float fromBottom) { return world.screen.height - static_cast<int>(fromBottom); };
+    const auto queueStroke = [&](int fromX, int fromY, int toX, int toY) {  // window pixels from the top left
+        gesture.push_back({MouseMotion(fromX, fromY, 0, 0)});
+        gesture.push_back({MouseButton(true, fromX, fromY)});
+        int lastX = fromX, lastY = fromY;
+        for (int i = 1; i <= DragFrames; ++i) {
+            const int x = fromX + (toX - fromX) * i / DragFrames, y = fromY + (toY - fromY) * i / DragFrames;
+            gesture.push_back({MouseMotion(x, y, x - lastX, y - lastY)});
+            lastX = x;
+            lastY = y;
+        }
+        gesture.push_back({MouseButton(false, toX, toY)});
+    };
+    const auto queueTaps = [&](int x, int y, int taps) {
+        gesture.push_back({MouseMotion(x, y, 0, 0)});
+        for (int i = 0; i < taps; ++i) {
+            gesture.push_back({MouseButton(true, x, y)});
+            gesture.push_back({MouseButton(false, x, y)});
+            gesture.push_back({});
+        }
+    };
+    bool playing = false;  // a play step's stroke is under way
+    int nextPrompt = 0;    // the first frame at which the tutorial step answers a prompt again
+    std::string lastAnswer;  // the tutorial step's last answer, and how often it came again in a row
+    int repeats = 0;
     bool missingTemplates = false;
     bool strict = false;
     int findings = 0;
@@ -524,6 +587,13 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     };
     while (!ended) {
         const auto frameStart = std::chrono::steady_clock::now();
+        if (!gesture.empty()) {
+            for (SDL_Event& e : gesture.front()) {
+                if (options.headless) input.Handle(e);
+                else SDL_PushEvent(&e);
+            }
+            gesture.pop_front();
+        }
         if (options.headless) {
             loop.RunFrame(HeadlessFrameSeconds);
         } else {
@@ -546,14 +616,9 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     missingTemplates = true;
                 }
         }
-        if (const auto* results = ShownResults(world); (results != nullptr) != resultsShown) {
-            resultsShown = results != nullptr;
-            if (resultsShown) {
-                const auto* headline = results->_headlineText.Get(*results);
-                out << "screen: results (frame " << frame << ")\n"
-                    << "result: " << (headline && !headline->text.empty() ? headline->text : std::string("(no headline)")) << "\n"
-                    << std::flush;
-            }
+        if (const auto results = ShownResults(world); results.has_value() != resultsShown) {
+            resultsShown = results.has_value();
+            if (resultsShown) out << "screen: results (frame " << frame << ")\n" << "result: " << *results << "\n" << std::flush;
         }
         if (battles) {
             // The battle's end as the simulation verified it: a player and its opponent print the same line.
@@ -634,32 +699,90 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                 }
                 case SessionStep::Kind::Play: {
                     // Through the window's own input path: a press on the card, a drag, a release on the point.
-                    if (!drag.active) {
+                    if (!playing) {
                         if (const auto at = PlayableCard(world, step.slot)) {
-                            drag = {true, 0, static_cast<int>(at->x), world.screen.height - static_cast<int>(at->y), 0, 0};
-                            drag.lastX = drag.fromX;
-                            drag.lastY = drag.fromY;
-                            input.Handle(MouseButton(true, drag.fromX, drag.fromY));
+                            queueStroke(static_cast<int>(at->x), windowY(at->y), step.x, step.y);
+                            playing = true;
                         } else if (shown != ClientComposition::Scene::Battle || waited > step.seconds) {
                             failStep(step, "the hand's card " + std::to_string(step.slot) + " could not be played within " +
                                                std::to_string(int(step.seconds)) + " s");
                         }
                         break;
                     }
-                    if (++drag.frames <= DragFrames) {
-                        const int x = drag.fromX + (step.x - drag.fromX) * drag.frames / DragFrames;
-                        const int y = drag.fromY + (step.y - drag.fromY) * drag.frames / DragFrames;
-                        input.Handle(MouseMotion(x, y, x - drag.lastX, y - drag.lastY));
-                        drag.lastX = x;
-                        drag.lastY = y;
-                        break;
-                    }
-                    input.Handle(MouseButton(false, step.x, step.y));
-                    out << "played card " << step.slot << " at " << step.x << "," << step.y << "\n";
-                    drag = {};
+                    if (!gesture.empty()) break;
+                    playing = false;
                     done = true;
+                    if (resultsShown || shown != ClientComposition::Scene::Battle)
+                        out << "card " << step.slot << " let go at " << step.x << "," << step.y << " after the battle's end\n";
+                    else
+                        out << "played card " << step.slot << " at " << step.x << "," << step.y << "\n";
                     break;
                 }
+                case SessionStep::Kind::Tutorial: {
+                    if (resultsShown) {
+                        out << "tutorial: the results are up\n";
+                        done = true;
+                        break;
+                    }
+                    if (shown != ClientComposition::Scene::Battle) {
+                        failStep(step, std::string("no guided battle is up (on ") + ScreenName(shown) + ")");
+                        break;
+                    }
+                    if (waited > step.seconds) {
+                        failStep(step, "the guided battle's results were not up within " + std::to_string(int(step.seconds)) + " s");
+                        break;
+                    }
+                    // A pause after each answer, as a player's: the battle takes the answer before the prompt goes.
+                    if (!gesture.empty() || frame < nextPrompt) break;
+                    const auto prompt = ShownTutorialPrompt(world);
+                    if (!prompt) break;
+                    const int fromX = static_cast<int>(prompt->from.x), fromY = windowY(prompt->from.y);
+                    const std::string answer = prompt->what + " " + std::to_string(fromX) + "," + std::to_string(fromY);
+                    repeats = answer == lastAnswer ? repeats + 1 : 0;
+                    lastAnswer = answer;
+                    if (repeats >= 5) {
+                        // The picture of where it stuck, for the one who reads the failure.
+                        const fs::path folder = options.screenshots ? *options.screenshots : options.data / "screenshots";
+                        fs::create_directories(folder, ec);
+                        renderer.DrawFrame(world);
+                        (void)renderer.SavePng((folder / "tutorial-stuck.png").string());
+                        failStep(step, "the tutorial's prompt (" + answer + ") stayed after five answers; its picture: " +
+                                           (folder / "tutorial-stuck.png").string());
+                        break;
+                    }
+                    if (prompt->kind == TutorialPrompt::Kind::Stroke) {
+                        queueStroke(fromX, fromY, static_cast<int>(prompt->to.x), windowY(prompt->to.y));
+                        out << "tutorial: stroke from " << fromX << "," << fromY << " to " << static_cast<int>(prompt->to.x) << ","
+                            << windowY(prompt->to.y);
+                        // A stroke that starts on the interface is the interface's, not the battlefield's.
+                        if (Halvrek::UI::IsOverScreenUI(world, prompt->from)) out << " (from the interface)";
+                        out << "\n";
+                    } else {
+                        queueTaps(fromX, fromY, prompt->kind == TutorialPrompt::Kind::DoubleTap ? 2 : 1);
+                        out << "tutorial: " << prompt->what << " at " << fromX << "," << fromY << "\n";
+                    }
+                    out << std::flush;
+                    nextPrompt = frame + 90;
+                    break;
+                }
+                case SessionStep::Kind::If:
+                case SessionStep::Kind::IfDialog: {
+                    const bool shows = step.kind == SessionStep::Kind::IfDialog
+                                           ? ShownObject(world, step.argument) != nullptr
+                                           : (step.argument == "results" ? resultsShown : std::string_view(ScreenName(shown)) == step.argument);
+                    if (shows) {
+                        done = true;
+                    } else if (waited > step.seconds) {
+                        out << "no " << step.argument << (step.kind == SessionStep::Kind::IfDialog ? "" : " screen") << " within "
+                            << int(step.seconds) << " s: its steps are skipped\n";
+                        next = step.skipTo;
+                        stepStarted = std::chrono::steady_clock::now();
+                    }
+                    break;
+                }
+                case SessionStep::Kind::End:
+                    done = true;
+                    break;
                 case SessionStep::Kind::Sleep:
                     done = waited >= step.seconds;
                     break;
@@ -667,7 +790,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     const fs::path folder = options.screenshots ? *options.screenshots : options.data / "screenshots";
                     fs::create_directories(folder, ec);
                     const fs::path file = folder / (step.argument + ".png");
-                    if (options.headless) renderer.DrawFrame(world);
+                    renderer.DrawFrame(world);
                     if (!renderer.SavePng(file.string())) {
                         failStep(step, "cannot write " + file.string());
                     } else {
@@ -731,17 +854,31 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     ended = true;
                     done = true;
                     break;
+                case SessionStep::Kind::Close: {
+                    // As the window's close button: a quit event through SDL's queue, which the input pump takes.
+                    if (options.headless) {
+                        closed = true;
+                    } else {
+                        SDL_Event quit{};
+                        quit.type = SDL_QUIT;
+                        SDL_PushEvent(&quit);
+                    }
+                    done = true;
+                    break;
+                }
             }
             if (done && !ended) {
                 ++next;
                 stepStarted = std::chrono::steady_clock::now();
             }
         }
-        // The display rate: a frame every 1/60 s at most. Off screen a frame is 1/60 s of game time but may
-        // come sooner, though not much: the room's and the server's waits count wall-clock seconds, and a
+        // The display rate: a frame every 1/frameRate s at most, so an idle window sleeps most of the time.
+        // Off screen a frame is 1/60 s of game time but may come sooner, though not much: the room's and the server's waits count wall-clock seconds, and a
         // client whose clock ran far ahead of them would give up on its peer's inputs before they can arrive.
         // A late frame still leaves the HTTP and hub threads a moment for their answers.
-        const auto frameWall = options.headless ? HeadlessFrameWall : std::chrono::milliseconds(16);
+        const auto frameWall = options.headless ? HeadlessFrameWall
+                                                : std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(1.0 / std::max(1, options.frameRate)));
         const auto spent = std::chrono::steady_clock::now() - frameStart;
         if (spent < frameWall) std::this_thread::sleep_for(frameWall - spent);
         else if (options.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));

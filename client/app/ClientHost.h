@@ -19,17 +19,24 @@ struct ClientOptions {
     std::filesystem::path content;  // the content folder of the source tree
     std::optional<std::filesystem::path> settings;  // the local server's game settings (<Tab>.csv files)
     bool headless = false;
+    // A script played in the window, drawn every frame at the window's pace, its input pushed through SDL's
+    // event queue (as a test of the window's own path under SDL's dummy video driver).
+    bool scriptInWindow = false;
     bool verbose = false;  // the engine's information lines too, not only its warnings and errors
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshots;
     int frames = 0;  // 0: no limit but the script's own waits
+    bool newPlayer = false;  // start over: the preferences store set aside, so a new guest signs in
+    // The window's frame cap: at most this many frames a second (the display's vsync may hold it lower).
+    int frameRate = 60;
 };
 
 // $XDG_DATA_HOME/halvrek, else ~/.local/share/halvrek; none when neither is set.
 [[nodiscard]] std::optional<std::filesystem::path> DefaultDataFolder();
 
-// Reads "client" arguments (argv[first] on); false with the reason.
-[[nodiscard]] bool ParseClientArguments(int argc, char** argv, int first, ClientOptions& options, std::string& error);
+// The checks of read "client" options that go together (a server with its hub, rooms and CA) and the
+// defaults that depend on the environment (the data folder); false with the reason.
+[[nodiscard]] bool CheckClientOptions(ClientOptions& options, bool dataGiven, std::string& error);
 
 // Runs the client; the exit code: 0 the session ended as asked (or the window was closed), 1 it could not
 // start or a step failed, 2 bad input.

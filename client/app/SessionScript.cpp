@@ -38,6 +38,7 @@ bool PlainName(const std::string& name) {
 
 std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view text, std::string_view name, std::string& error) {
     std::vector<SessionStep> steps;
+    std::vector<size_t> open;  // the "if" steps whose "end" has not come yet
     int number = 0;
     size_t start = 0;
     while (start <= text.size()) {
@@ -116,6 +117,33 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
             step.argument = words[1];
             step.seconds = 60;
             if (words.size() == 3 && !ReadSeconds(words[2], step.seconds)) return fail("seconds '" + words[2] + "' (1 to 3600)");
+        } else if (verb == "tutorial") {
+            if (words.size() > 2) return fail("usage: tutorial [<seconds>]");
+            step.kind = SessionStep::Kind::Tutorial;
+            step.seconds = 300;
+            if (words.size() == 2 && !ReadSeconds(words[1], step.seconds)) return fail("seconds '" + words[1] + "' (1 to 3600)");
+        } else if (verb == "if" && words.size() >= 2 && words[1] == "dialog") {
+            if (words.size() < 3 || words.size() > 4) return fail("usage: if dialog <object name> [<seconds>]");
+            step.kind = SessionStep::Kind::IfDialog;
+            step.argument = words[2];
+            step.seconds = 10;
+            if (words.size() == 4 && !ReadSeconds(words[3], step.seconds)) return fail("seconds '" + words[3] + "' (1 to 3600)");
+            open.push_back(steps.size());
+        } else if (verb == "if") {
+            if (words.size() < 2 || words.size() > 3) return fail("usage: if <start|lobby|battle|results> [<seconds>]");
+            if (words[1] != "start" && words[1] != "lobby" && words[1] != "battle" && words[1] != "results")
+                return fail("unknown screen '" + words[1] + "'");
+            step.kind = SessionStep::Kind::If;
+            step.argument = words[1];
+            step.seconds = 10;
+            if (words.size() == 3 && !ReadSeconds(words[2], step.seconds)) return fail("seconds '" + words[2] + "' (1 to 3600)");
+            open.push_back(steps.size());
+        } else if (verb == "end") {
+            if (words.size() != 1) return fail("usage: end");
+            if (open.empty()) return fail("'end' without an 'if'");
+            step.kind = SessionStep::Kind::End;
+            steps[open.back()].skipTo = steps.size() + 1;
+            open.pop_back();
         } else if (verb == "model") {
             if (words.size() != 1) return fail("usage: model");
             step.kind = SessionStep::Kind::Model;
@@ -128,6 +156,9 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
         } else if (verb == "strict") {
             if (words.size() != 1) return fail("usage: strict");
             step.kind = SessionStep::Kind::Strict;
+        } else if (verb == "close") {
+            if (words.size() != 1) return fail("usage: close");
+            step.kind = SessionStep::Kind::Close;
         } else if (verb == "quit") {
             if (words.size() != 1) return fail("usage: quit");
             step.kind = SessionStep::Kind::Quit;
@@ -136,6 +167,10 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
         }
         steps.push_back(std::move(step));
         if (end == text.size()) break;
+    }
+    if (!open.empty()) {
+        error = std::string(name) + ":" + std::to_string(steps[open.back()].line) + ": 'if' without its 'end'";
+        return std::nullopt;
     }
     return steps;
 }

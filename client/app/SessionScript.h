@@ -17,6 +17,12 @@
 //                                           with exit code 3 (after its last step)
 //   model                                   prints the player's meta model: its hash, trophies, currencies,
 //                                           battles and unsent transactions
+//   tutorial [<seconds>]                    plays the guided battle's prompts as the player sees them, until
+//                                           its results are up (default 300 s)
+//   if <screen> [<seconds>] / if dialog <object name> [<seconds>] ... end
+//                                           the steps up to the matching "end" run only when that screen or
+//                                           object shows within the time (default 10 s); else they are skipped
+//   close                                   closes the window, as its close button does (exit 0)
 //   quit                                    ends the session (exit 0)
 #include <optional>
 #include <string>
@@ -26,23 +32,39 @@
 namespace Halvrek::Client::App {
 
 struct SessionStep {
-    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, WaitFile, Tap, Strict, Quit };
+    enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, WaitFile, Tap, Strict,
+                      Tutorial, If, IfDialog, End, Close, Quit };
     Kind kind = Kind::Quit;
     std::string argument;  // the screen, the object's name, the picture's name or the awaited file
     double seconds = 0;
     int slot = 0, x = 0, y = 0;  // play
+    size_t skipTo = 0;           // if: the step after its "end"
     int line = 0;
 };
 
 class SessionScript {
 public:
-    // The default session: start-up to the lobby (accepting the terms when asked), a battle from the battle
-    // button with a few cards played into the player's half of a 960x540 window, its results, and back.
+    // The default session, what a player meets: start-up to the lobby; for a new player the terms and the
+    // guided first battle with its results and rewards; then a battle from the battle button with a few
+    // cards played into the player's half of a 960x540 window, its results, and back. A returning player
+    // skips what it has done.
     static constexpr std::string_view DefaultText =
         "wait start 30\n"
+        "wait dialog StartLoadingPanel 10\n"
         "screenshot start\n"
         "wait lobby 60\n"
-        "press-if AcceptButton 5\n"
+        "if dialog AcceptButton 5\n"
+        "  screenshot terms\n"
+        "  press AcceptButton\n"
+        "end\n"
+        "if battle 15\n"
+        "  sleep 3\n"
+        "  screenshot tutorial\n"
+        "  tutorial 400\n"
+        "  sleep 1\n"
+        "  screenshot tutorial-results\n"
+        "  wait lobby 60\n"
+        "end\n"
         "sleep 1\n"
         "screenshot lobby\n"
         "press _playButton\n"
@@ -50,8 +72,8 @@ public:
         "play 0 480 300 60\n"
         "sleep 2\n"
         "screenshot battle\n"
-        "play 1 380 320\n"
-        "play 2 580 320\n"
+        "play 1 450 330\n"
+        "play 2 510 330\n"
         "wait results 400\n"
         "screenshot results\n"
         "press LobbyButton\n"

@@ -121,9 +121,11 @@ void ConnectionDirector::OnApplicationFocusChanged(bool isFocus) {
         timeOnHideGame_ = loop_.UtcNow();
         return;
     }
-    if (adsStatus_) return;
+    if (adsStatus_ || !timeOnHideGame_) return;
     const Wire::DateTime now = loop_.UtcNow();
-    if ((now - timeOnHideGame_) > DelayForRestartGame()) {
+    const Wire::DateTime hidden = *timeOnHideGame_;
+    timeOnHideGame_.reset();
+    if ((now - hidden) > DelayForRestartGame()) {
         signalBus_.Fire(GameConnectionErrorSignal{});
         RestartGame();
     }

@@ -4,6 +4,7 @@
 // restarts the client softly; an absence of more than a minute restarts without a dialog. At most one
 // dialog stands at a time. Main thread only.
 #include <cstdint>
+#include <optional>
 
 #include "client/connection/ConnectionServices.h"
 #include "client/connection/ConnectionStatusInfoCollector.h"
@@ -63,7 +64,8 @@ private:
     IGameRestarter& gameRestartDirector_;
     SharedLogic::Hub::IClientLog& log_;
     bool dialogRestartRunning_ = false;
-    Wire::DateTime timeOnHideGame_ = Wire::DateTime::MinValue;
+    // When the game last went to the background; none before it first has (a window's first focus is no return).
+    std::optional<Wire::DateTime> timeOnHideGame_;
     bool adsStatus_ = false;
     int resultHandler_ = 0;
     Signals::SignalSubscription focusSubscription_;

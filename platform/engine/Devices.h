@@ -64,6 +64,9 @@ enum class KeyCode : int32_t { None = 0, Escape = 27, Space = 32, Return = 13, B
 
 // Edge flags (down, up) hold for one frame: the back end sets them, EndFrame clears them.
 struct InputState {
+    // The pointer id UI events carry for the mouse; a touch's pointer id is its finger id.
+    static constexpr int MousePointerId = -1;
+
     Mathf::Vector2 mousePosition;
     std::vector<Touch> touches;
     bool pointerHeld = false;

@@ -135,9 +135,11 @@ bool SdlInput::Handle(const SDL_Event& event) {
             input.mousePosition = at;
             events_->PointerMove(id, at);
         } else {
+            // The touch is still there, at its last point, while the widgets take its release.
+            SetTouch(id, at, false);
+            events_->PointerUp(id, at);
             DropTouch(id);
             if (input.touches.empty()) input.ReleasePointer(at);
-            events_->PointerUp(id, at);
         }
         break;
     }

@@ -17,8 +17,8 @@ namespace Halvrek::Input {
 
 class SdlInput {
 public:
-    // The mouse's pointer id (touches use their finger ids, counted from 0).
-    static constexpr int MousePointer = -1;
+    // The mouse's pointer id (touches use their finger ids).
+    static constexpr int MousePointer = Engine::InputState::MousePointerId;
 
     SdlInput(Engine::World& world, EventSystem& events) : world_(&world), events_(&events) {}
     ~SdlInput();

@@ -131,9 +131,10 @@ std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, con
     return out;
 }
 
-std::vector<Graphic*> RaycastGraphics(Engine::World& world, Engine::Vector2 at) {
+namespace {
+std::vector<Graphic*> HitGraphics(Engine::World& world, Engine::Vector2 at, const Engine::Camera* camera) {
     LayoutScreenCanvases(world);
-    const auto graphics = CollectCanvasGraphics(world, world.MainCamera());
+    const auto graphics = CollectCanvasGraphics(world, camera);
     std::vector<Graphic*> hits;
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
@@ -141,5 +142,11 @@ std::vector<Graphic*> RaycastGraphics(Engine::World& world, Engine::Vector2 at) 
     }
     return hits;
 }
+}  // namespace
+
+std::vector<Graphic*> RaycastGraphics(Engine::World& world, Engine::Vector2 at) { return HitGraphics(world, at, world.MainCamera()); }
+
+// Without a camera the world-space canvases are left out.
+bool IsOverScreenUI(Engine::World& world, Engine::Vector2 at) { return !HitGraphics(world, at, nullptr).empty(); }
 
 } // namespace Halvrek::UI

@@ -43,5 +43,8 @@ struct CanvasGraphic {
 [[nodiscard]] std::vector<Graphic*> RaycastGraphics(Engine::World& world, Engine::Vector2 at);
 // Whether the point lies over the interface, so that the scene's gestures leave it alone.
 [[nodiscard]] inline bool IsOverUI(Engine::World& world, Engine::Vector2 at) { return !RaycastGraphics(world, at).empty(); }
+// The same over the screen's interface alone: marks on world-space canvases (a squad's banner) belong to
+// the scene under them, and a finger that lands on one is on the battlefield.
+[[nodiscard]] bool IsOverScreenUI(Engine::World& world, Engine::Vector2 at);
 
 } // namespace Halvrek::UI

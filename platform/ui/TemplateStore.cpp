@@ -3,7 +3,7 @@
 namespace Halvrek::UI {
 
 bool TemplateStore::IsBuiltInKey(std::string_view key) {
-    return key == ModalPanel || key == RestartGameLoadingPanel || key == UIRoot;
+    return key == ModalPanel || key == RestartGameLoadingPanel || key == StartLoadingPanel || key == UIRoot;
 }
 
 TemplateStore::TemplateStore(Engine::World& live)

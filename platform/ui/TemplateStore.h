@@ -17,6 +17,8 @@ class TemplateStore {
 public:
     inline static const char* const ModalPanel = "UI/ModalPanel";
     inline static const char* const RestartGameLoadingPanel = "UI/RestartGameLoadingPanel";
+    // The start scene's loading panels: shown before any content is downloaded.
+    inline static const char* const StartLoadingPanel = "UI/StartLoadingPanel";
     inline static const char* const UIRoot = "UI/UIRoot";
     [[nodiscard]] static bool IsBuiltInKey(std::string_view key);
 

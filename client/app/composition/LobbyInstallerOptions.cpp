@@ -84,7 +84,7 @@ void BindOptionsPorts(DI::DiContainer& container) {
         const auto configured = c.TryResolve<std::string>("UsagePagesHost");
         const std::string value = configured ? *configured : std::string();
         auto host = UsagePagesHost(value);
-        if (!host) Log::EngineLog::Error("The usage pages' web host is not an https origin; the privacy and terms pages stay closed");
+        if (!host) Log::EngineLog::Info("The usage pages' web host is not an https origin; the privacy and terms pages stay closed");
         return std::make_shared<Progression::UsagePages>(Progression::UsagePages{host.value_or(std::string())});
     });
 }

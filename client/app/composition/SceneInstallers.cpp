@@ -9,6 +9,8 @@
 #include "client/app/composition/ShellAdapters.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/startup/StartSceneDirector.h"
+#include "client/shell/assets/TemplatesFactory.h"
+#include "platform/ui/TemplateStore.h"
 #include "client/shell/util/Logger.h"
 #include "client/shop/ShopSignals.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
@@ -20,8 +22,33 @@ void GameSettingsInstaller::InstallBindings(DI::DiContainer& container) {
                             objects_.ostrel, objects_.analytics);
 }
 
+namespace {
+// What the player sees while the start scene works: the loading panels of the built-in template under a
+// UI root of the scene's own, which goes with the scene.
+struct StartLoadingScreen {
+    Engine::Ref<Engine::GameObject> root;
+};
+}  // namespace
+
 void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {
     Signals::SignalHub& hub = container.InstallSignalHub();
+    hub.DeclareSignalWithId<LoadingStage>("LoadingStage").RunAsync();
+    // Before the director, so that its first stage and progress reach the panels.
+    container.Bind<StartLoadingScreen>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
+        auto world = c.Resolve<Engine::World>();
+        auto templates = c.Resolve<Halvrek::UI::TemplateStore>();
+        auto screen = std::make_shared<StartLoadingScreen>();
+        Engine::GameObject& scene = world->CreateGameObject("StartScene");
+        screen->root = Engine::Ref<Engine::GameObject>(&scene);
+        TemplatesFactory factory(c, *world, *templates);
+        Engine::Transform* uiRoot = nullptr;
+        const Engine::GameObject* panels = templates->Get(Halvrek::UI::TemplateStore::StartLoadingPanel);
+        if (panels && factory.TryCreateUIRoot(&scene.transform(), uiRoot) && uiRoot)
+            factory.InstantiateTemplate(*panels, uiRoot);
+        else
+            Logger::LogError(std::string("The start scene's loading panels are not drawn: no template ") + Halvrek::UI::TemplateStore::StartLoadingPanel);
+        return screen;
+    });
     container.BindInterfacesAndSelfTo<StartSceneDirector, IGameRestartBlocker, DI::IInitializable, DI::IDisposable>()
         .AsSingle()
         .NonLazy()
@@ -55,7 +82,6 @@ void StartSceneInstaller::InstallBindings(DI::DiContainer& container) {
         auto catalog = c.Resolve<Engine::ContentCatalog>();
         return Keeping(std::make_unique<ContentDeliveryDirector>(*c.Hub(), c.Loop(), *catalog), catalog);
     });
-    hub.DeclareSignalWithId<LoadingStage>("LoadingStage").RunAsync();
 }
 
 void StartSceneInstaller::OnStart() { routines_->Start(Initialize()); }

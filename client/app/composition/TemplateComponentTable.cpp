@@ -13,6 +13,7 @@ std::shared_ptr<const UI::TemplateComponents> ProductionTemplateComponents() {
         auto components = std::make_shared<UI::TemplateComponents>();
         UI::AddWidgetComponents(*components);
         AddTopTemplateComponents(*components);
+        AddStartTemplateComponents(*components);
         AddLobbyTemplateComponents(*components);
         AddBattlefieldTemplateComponents(*components);
         AddBattleMarkTemplateComponents(*components);

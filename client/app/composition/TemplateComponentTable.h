@@ -26,6 +26,7 @@ bool RegisterEmbeddedUIArt(Engine::Resources& resources, std::string& error);
 
 // The views of the top layer and the dialogs; of the lobby's frame (loading, main, popup panels).
 void AddTopTemplateComponents(UI::TemplateComponents& components);
+void AddStartTemplateComponents(UI::TemplateComponents& components);
 void AddLobbyTemplateComponents(UI::TemplateComponents& components);
 // The battle history's panel, list and cell.
 void AddHistoryTemplateComponents(UI::TemplateComponents& components);

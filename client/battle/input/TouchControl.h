@@ -143,6 +143,8 @@ public:
     Halvrek::UI::UIEvent<> AwaitReserveFingerDown, AwaitReserveFingerSet, AwaitReserveFingerUp;
 
     [[nodiscard]] Engine::Vector2 GetScreenPosition(int32_t pointerId) const;
+    // The fingers the gesture library tracks, by their index.
+    [[nodiscard]] std::vector<FingerRef> Fingers() const { return services_.gestures.GetFingers(); }
     [[nodiscard]] bool IsPointOnEdgeOfScreen(Engine::Vector2 point) const;
     [[nodiscard]] bool TryTrimFingerByEdgeOfScreen(const FingerRef& finger) const;
     [[nodiscard]] bool TryTrimFingersByEdgeOfScreen(const std::vector<FingerRef>& fingers) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "client/battlefield/views/FrameValues.h"
@@ -107,33 +108,60 @@ void BuildMapAreas(Engine::GameObject& ground, const Systems::MapSettings& map, 
              Box(std::max(bounds.xMin, x - half), std::min(bounds.xMax, x + half), bounds.zMin, bounds.zMax, 0.02f), style.lane, 3);
 }
 
-void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees, float yawDegrees, float topShare) {
+void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees, float yawDegrees, float coveredShare,
+                         float topShare) {
     Engine::Transform& t = camera.transform();
     t.SetLocalEulerAngles({pitchDegrees, yawDegrees, 0});
     const Mathf::Vector3 forward = t.rotation() * Mathf::Vector3{0, 0, 1};
+    Mathf::Vector3 ahead{forward.x, 0, forward.z};  // the view's heading on the ground
+    if (const float n = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z); n > 0) ahead = ahead * (1 / n);
     const Mathf::Vector3 centre{(bounds.xMin + bounds.xMax) / 2, 0, (bounds.zMin + bounds.zMax) / 2};
     const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
     const Mathf::Vector3 corners[] = {{bounds.xMin, 0, bounds.zMin}, {bounds.xMax, 0, bounds.zMin},
                                       {bounds.xMin, 0, bounds.zMax}, {bounds.xMax, 0, bounds.zMax}};
     const float top = h * (1 - std::clamp(topShare, 0.0f, 0.9f));
-    const auto fits = [&](float distance) {
-        t.SetPosition(centre - forward * distance);
-        bool inside = true;
+    const auto fits = [&](Mathf::Vector3 position, float covered) {
+        t.SetPosition(position);
         for (const Mathf::Vector3& c : corners) {
             const Mathf::Vector3 s = camera.WorldToScreenPoint(c);
-            inside = inside && s.z > camera.nearClipPlane && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= top;
+            if (!(s.z > camera.nearClipPlane && s.x >= 0 && s.x <= w && s.y >= h * covered && s.y <= top)) return false;
         }
-        return inside;
+        return true;
     };
-    // The nearest distance that fits, to a hundredth of the map's length: every nearer one shows less.
+    // The nearest distance along the view that fits, to a hundredth of the map's length: every nearer one
+    // shows less.
     const float length = std::max(1.0f, std::max(bounds.zMax - bounds.zMin, bounds.xMax - bounds.xMin));
-    float nearest = length / 100, farthest = 100 * length;
-    if (!fits(farthest)) return;
-    while (farthest - nearest > length / 100) {
-        const float mid = (nearest + farthest) / 2;
-        (fits(mid) ? farthest : nearest) = mid;
+    const auto nearest = [&](Mathf::Vector3 aim, float covered) -> std::optional<float> {
+        float near = length / 100, far = 100 * length;
+        if (!fits(aim - forward * far, covered)) return std::nullopt;
+        while (far - near > length / 100) {
+            const float mid = (near + far) / 2;
+            (fits(aim - forward * mid, covered) ? far : near) = mid;
+        }
+        return far;
+    };
+    const std::optional<float> whole = nearest(centre, 0);
+    if (!whole) return;
+    // Above a covered bottom: aimed nearer the viewer, which lifts the map, by the least shift that keeps
+    // the map as large as the whole screen would show it; else the shift that shows it largest.
+    Mathf::Vector3 best = centre - forward * *whole;
+    std::optional<float> bestDistance;
+    const float step = std::max(1.0f, (bounds.zMax - bounds.zMin) / 20);
+    for (float shift = 0; coveredShare > 0 && shift <= (bounds.zMax - bounds.zMin) / 2; shift += step) {
+        const Mathf::Vector3 aim = centre - ahead * shift;
+        const std::optional<float> distance = nearest(aim, coveredShare);
+        if (!distance || (bestDistance && *distance >= *bestDistance)) continue;
+        best = aim - forward * *distance;
+        bestDistance = distance;
+        if (*distance <= *whole) break;
     }
-    fits(farthest);
+    t.SetPosition(best);
+}
+
+float HandStripShare(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    return 0.25f * std::min(1.0f, aspect / (16.0f / 9.0f));
 }
 
 Engine::Camera* BattlefieldStage::OwnCamera() const {
@@ -163,7 +191,7 @@ void BattlefieldStage::Tick() {
     if (Engine::Camera* camera = OwnCamera(); camera && (camera->pixelWidth() != placedWidth_ || camera->pixelHeight() != placedHeight_)) {
         placedWidth_ = camera->pixelWidth();
         placedHeight_ = camera->pixelHeight();
-        PlaceOverviewCamera(*camera, bounds_, OverviewPitch, yaw_, OverviewTopShare);
+        PlaceOverviewCamera(*camera, bounds_, OverviewPitch, yaw_, HandStripShare(placedWidth_, placedHeight_), OverviewTopShare);
     }
 }
 

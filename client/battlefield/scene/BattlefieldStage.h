@@ -55,10 +55,17 @@ void BuildMapAreas(Engine::GameObject& ground, const Systems::MapSettings& map, 
 
 // Places the camera behind the map's centre along the heading `yawDegrees` (0: behind the low-Z edge,
 // looking towards +Z), pitched down by `pitchDegrees`, as near as it can be with the whole map on the
-// screen at the camera's current screen size, below the top `topShare` of the screen (the HUD's top bar). Facing the local team's spawn heading puts that team's
-// side at the bottom of the screen, whichever team it is.
+// screen at the camera's current screen size, above the bottom `coveredShare` of the screen's height (the
+// hand strip) and below its top `topShare` (the HUD's top bar). Facing the local team's spawn heading puts
+// that team's side at the bottom of the screen, whichever team it is.
 void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, float pitchDegrees = 55, float yawDegrees = 0,
-                         float topShare = 0);
+                         float coveredShare = 0, float topShare = 0);
+
+// The share of a screen's height the battle's hand strip covers at the bottom (a quarter of a 16:9 screen;
+// the interface is scaled to fit, so on a narrower screen the strip is as much lower as the screen is
+// narrower): the map is framed above it, so that every squad on it, the ones at the local side's spawn
+// too, can be touched where it is drawn.
+[[nodiscard]] float HandStripShare(int width, int height);
 
 // Builds the ground once the battle runs, and an overview camera when the scene has no main camera;
 // keeps that camera over the map when the screen's size changes.

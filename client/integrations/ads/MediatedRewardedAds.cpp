@@ -35,7 +35,8 @@ MediatedRewardedAds::~MediatedRewardedAds() {
 void MediatedRewardedAds::InitSdk() {
     if (initStarted_) return;
     if (!settings_.IsValid()) {
-        EngineLog::Error("Rewarded ads are off: the SDK key or the ad unit setting is not valid");
+        // Normal where no ads network is set up (as in this build): information, not a fault.
+        EngineLog::Info("Rewarded ads are off: the SDK key or the ad unit setting is not valid");
         return;
     }
     initStarted_ = true;

@@ -32,7 +32,8 @@ ErrorReportDirector::ErrorReportDirector(IErrorReportService& service, IAnalytic
     ErrorReportOptions options;
     options.dsn = developmentBuild ? settings.dsnDevelopment : settings.dsnRelease;
     if (!IsValidDsn(options.dsn)) {
-        Log::EngineLog::Error("Error reports are off: the report address setting is not a valid DSN");
+        // Normal where no report address is set (this build has no report service): information, not a fault.
+        Log::EngineLog::Info("Error reports are off: the report address setting is not a valid DSN");
         return;
     }
     options.debug = false;
@@ -63,7 +64,7 @@ void CrashLogInitializer::Start() {
         if (status == CrashLogDependencyStatus::Available)
             service_.ObtainDefaultInstance();
         else
-            Log::EngineLog::Error(std::string("Could not resolve all crash-log dependencies: ") + CrashLogDependencyStatusName(status));
+            Log::EngineLog::Info(std::string("Crash logs are off: their dependencies are ") + CrashLogDependencyStatusName(status));
     });
 }
 

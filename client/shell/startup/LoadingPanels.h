@@ -1,12 +1,13 @@
 #pragma once
 // The start scene's loading panels: a download panel while the preload content arrives and a progress
 // panel for the rest of the sequence, and the displayer that shows the panel of the current stage and
-// passes progress records, the player's identity and the frame hook on to it. The panels are authored
-// in the start scene with their widgets set; they are not instantiated from templates.
+// passes progress records, the player's identity and the frame hook on to it. The start scene makes them
+// from the built-in "UI/StartLoadingPanel" template: a copy's references point into the copy.
 #include <map>
 
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/util/ShellSignals.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/signals/SignalHub.h"
 #include "platform/ui/Widgets.h"
@@ -32,13 +33,16 @@ public:
     static constexpr int AdviceCount = 6;
     static constexpr float SpinnerSpeed = 180.0f; // degrees per second at the swing's peak
 
-    UI::Slider* _progressBar = nullptr;
+    ::Halvrek::UI::Slider* _progressBar = nullptr;
     Engine::Transform* _progressTransform = nullptr;
-    UI::Text* _loadingProgressPercentText = nullptr;
-    UI::Text* _loadingProgressStepText = nullptr;
-    UI::Text* _adviceText = nullptr;
-    UI::Text* _playerInfoText = nullptr;
+    ::Halvrek::UI::Text* _loadingProgressPercentText = nullptr;
+    ::Halvrek::UI::Text* _loadingProgressStepText = nullptr;
+    ::Halvrek::UI::Text* _adviceText = nullptr;
+    ::Halvrek::UI::Text* _playerInfoText = nullptr;
 
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(_progressBar, _progressTransform, _loadingProgressPercentText, _loadingProgressStepText, _adviceText, _playerInfoText);
+    }
     void SetActive(bool enable) override { gameObject().SetActive(enable); }
     void ProcessUpdate() override {
         UpdateAdvice();
@@ -59,12 +63,15 @@ private:
 
 class DownloadContentPanel final : public Engine::Behaviour<DownloadContentPanel>, public ILoadingPanel {
 public:
-    UI::Slider* _progressBar = nullptr;
-    UI::Text* _downloadingPercentText = nullptr;
-    UI::Text* _downloadingProgressText = nullptr;
-    UI::Text* _pendingText = nullptr;
-    UI::Text* _playerInfoText = nullptr;
+    ::Halvrek::UI::Slider* _progressBar = nullptr;
+    ::Halvrek::UI::Text* _downloadingPercentText = nullptr;
+    ::Halvrek::UI::Text* _downloadingProgressText = nullptr;
+    ::Halvrek::UI::Text* _pendingText = nullptr;
+    ::Halvrek::UI::Text* _playerInfoText = nullptr;
 
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(_progressBar, _downloadingPercentText, _downloadingProgressText, _pendingText, _playerInfoText);
+    }
     // When shown, starts from a fresh record and no identity: the device's identifier is not shown.
     void SetActive(bool enable) override;
     void ProcessUpdate() override {}
@@ -75,9 +82,9 @@ public:
 // Authored in the start scene; nothing in the loading sequence drives it.
 class LoadingMetaSettingsPanel final : public Engine::Behaviour<LoadingMetaSettingsPanel> {
 public:
-    UI::Slider* _progressBar = nullptr;
-    UI::Text* _downloadingPercentText = nullptr;
-    UI::Text* _messageText = nullptr;
+    ::Halvrek::UI::Slider* _progressBar = nullptr;
+    ::Halvrek::UI::Text* _downloadingPercentText = nullptr;
+    ::Halvrek::UI::Text* _messageText = nullptr;
 
     void SetActive(bool enable) { gameObject().SetActive(enable); }
     void SetProgress(float progress, const std::string& message);
@@ -94,6 +101,7 @@ public:
     // A copy keeps the authored panel references, not the subscriptions.
     LoadingProgressDisplayer(const LoadingProgressDisplayer& other)
         : Behaviour(other), loadingProgressPanel(other.loadingProgressPanel), downloadContentPanel(other.downloadContentPanel) {}
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(loadingProgressPanel, downloadContentPanel); }
 
     void InjectDependencies(DI::DiContainer& container) override;
     void ResolveDependency(Signals::SignalHub& hub);

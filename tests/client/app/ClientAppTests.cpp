@@ -82,6 +82,28 @@ TEST(SessionScriptTest, ReadsTheDialogWaitAndTheModelReport) {
     EXPECT_EQ((*steps)[6].seconds, 90);
 }
 
+TEST(SessionScriptTest, AnIfSkipsToTheStepAfterItsOwnEndNestedOrNot) {
+    std::string error;
+    const auto steps = SessionScript::Parse("if dialog AcceptButton 5\n  press AcceptButton\nend\nif battle\n  tutorial 400\n"
+                                            "  if results 7\n    screenshot r\n  end\n  wait lobby\nend\nquit\n",
+                                            "s.txt", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 11u);
+    EXPECT_EQ((*steps)[0].kind, Kind::IfDialog);
+    EXPECT_EQ((*steps)[0].argument, "AcceptButton");
+    EXPECT_EQ((*steps)[0].seconds, 5);
+    EXPECT_EQ((*steps)[0].skipTo, 3u);
+    EXPECT_EQ((*steps)[2].kind, Kind::End);
+    EXPECT_EQ((*steps)[3].kind, Kind::If);
+    EXPECT_EQ((*steps)[3].argument, "battle");
+    EXPECT_EQ((*steps)[3].seconds, 10);
+    EXPECT_EQ((*steps)[3].skipTo, 10u);  // past the inner block, to "quit"
+    EXPECT_EQ((*steps)[4].kind, Kind::Tutorial);
+    EXPECT_EQ((*steps)[4].seconds, 400);
+    EXPECT_EQ((*steps)[5].skipTo, 8u);
+    EXPECT_EQ((*steps)[10].kind, Kind::Quit);
+}
+
 TEST(SessionScriptTest, TheDefaultSessionReads) {
     std::string error;
     const auto steps = SessionScript::Parse(SessionScript::DefaultText, "default", error);
@@ -134,6 +156,13 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"strict on\n", "s.txt:1: usage: strict"},
         {"tap\n", "s.txt:1: usage: tap"},
         {"tap EmojiTab 0\n", "s.txt:1: seconds '0'"},
+        {"tutorial 0\n", "s.txt:1: seconds '0'"},
+        {"close now\n", "s.txt:1: usage: close"},
+        {"tutorial 5 6\n", "s.txt:1: usage: tutorial"},
+        {"if shop\n", "s.txt:1: unknown screen 'shop'"},
+        {"if dialog\n", "s.txt:1: usage: if dialog"},
+        {"quit\nend\n", "s.txt:2: 'end' without an 'if'"},
+        {"if lobby\nif battle\nend\n", "s.txt:1: 'if' without its 'end'"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;

@@ -105,33 +105,38 @@ TEST_F(ConnectionDirectorTest, TwoRequestsBeforeTheDialogShowsItselfOpenMakeOneD
 }
 
 TEST_F(ConnectionDirectorTest, ALongAbsenceRestartsWithoutADialogUnlessAnAdIsShowing) {
-    // Focus gained with no loss recorded counts from the earliest date-time.
+    // A window's first focus, with no loss before it, is a start and no return: no restart, even long after.
+    wall.Advance(Wire::TimeSpan::FromMinutes(5));
     signals.FireId("OnApplicationFocus", true);
-    EXPECT_EQ(restarter.restarts, 1);
-    EXPECT_EQ(connectionErrors, 1);
+    EXPECT_EQ(restarter.restarts, 0);
+    EXPECT_EQ(connectionErrors, 0);
     restarter.proceeding = false;
 
     signals.FireId("OnApplicationFocus", false);
     wall.Advance(Wire::TimeSpan::FromSeconds(59));
     signals.FireId("OnApplicationFocus", true);
-    EXPECT_EQ(restarter.restarts, 1);
+    EXPECT_EQ(restarter.restarts, 0);
 
     signals.FireId("OnApplicationFocus", false);
     wall.Advance(Wire::TimeSpan::FromSeconds(60));
     signals.FireId("OnApplicationFocus", true);  // exactly a minute is not more than a minute
-    EXPECT_EQ(restarter.restarts, 1);
+    EXPECT_EQ(restarter.restarts, 0);
 
     signals.FireId("OnApplicationFocus", false);
     wall.Advance(Wire::TimeSpan::FromSeconds(61));
     signals.FireId("OnApplicationFocus", true);
-    EXPECT_EQ(restarter.restarts, 2);
-    EXPECT_EQ(connectionErrors, 2);
+    EXPECT_EQ(restarter.restarts, 1);
+    EXPECT_EQ(connectionErrors, 1);
+    // A second focus with no loss between counts from no earlier loss.
+    wall.Advance(Wire::TimeSpan::FromMinutes(3));
+    signals.FireId("OnApplicationFocus", true);
+    EXPECT_EQ(restarter.restarts, 1);
 
     signals.Fire(Net::OnAdsStatusChangeSignal{true});
     signals.FireId("OnApplicationFocus", false);
     wall.Advance(Wire::TimeSpan::FromMinutes(10));
     signals.FireId("OnApplicationFocus", true);
-    EXPECT_EQ(restarter.restarts, 2);
+    EXPECT_EQ(restarter.restarts, 1);
     EXPECT_TRUE(dialog.shown.empty());
 }
 

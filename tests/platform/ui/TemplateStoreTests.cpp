@@ -17,7 +17,7 @@ public:
 TEST(TemplateStoreTest, BuiltInAndDownloadableKeys) {
     Testing::Rig rig;
     TemplateStore store(rig.world);
-    for (const char* key : {"UI/ModalPanel", "UI/RestartGameLoadingPanel", "UI/UIRoot"}) {
+    for (const char* key : {"UI/ModalPanel", "UI/RestartGameLoadingPanel", "UI/StartLoadingPanel", "UI/UIRoot"}) {
         EXPECT_TRUE(TemplateStore::IsBuiltInKey(key)) << key;
         EXPECT_FALSE(store.Add(key, TemplateSource::Downloadable, nullptr)) << key;
     }

@@ -23,10 +23,11 @@ void BindTouchControl(DiContainer& container) {
     container.BindInterfacesAndSelfTo<FingerGestures, IFingerGestures, DI::ITickable>().AsSingle().FromMethod([](DiContainer& c) {
         auto world = c.Resolve<Engine::World>();
         // A finger that lands on the interface (the HUD, the hand) is the interface's: the UI hit test of the
-        // world's canvases marks it, and touch input then moves no camera and starts no gesture with it.
+        // screen's canvases marks it, and touch input then moves no camera and starts no gesture with it. The
+        // marks over squads (banners, health) are the battlefield's: a finger on a squad's banner is on the squad.
         Engine::World* hitWorld = world.get();
         return Keeping(std::make_unique<FingerGestures>(c.Loop(), world->input,
-                                                        [hitWorld](Engine::Vector2 at) { return ::Halvrek::UI::IsOverUI(*hitWorld, at); }),
+                                                        [hitWorld](Engine::Vector2 at) { return ::Halvrek::UI::IsOverScreenUI(*hitWorld, at); }),
                        world);
     });
     container.BindInterfacesAndSelfTo<TouchControl, DI::IInitializable, DI::ITickable, DI::IDisposable>().AsSingle().NonLazy().FromMethod(
@@ -71,7 +72,8 @@ void BindHandController(DiContainer& container) {
         // The hand view has not given its roots yet: the cards go under the scene root until it does.
         auto cards = std::make_shared<BattleHandCardFactory>(*factory, [](bool) -> Engine::Transform* { return nullptr; });
         auto touch = c.Resolve<TouchControl>();
-        auto pointers = std::make_shared<TouchPointers>(*touch);
+        auto world = c.Resolve<Engine::World>();
+        auto pointers = std::make_shared<TouchPointers>(*touch, world->input);
         auto marks = c.Resolve<ICardPlayMarks>();
         auto sceneUI = c.Resolve<ICardPlaySceneUI>();
         auto control = c.Resolve<ClientSettingsSO::Control>();
@@ -83,7 +85,7 @@ void BindHandController(DiContainer& container) {
         return Keeping(std::make_unique<HandController>(HandController::Services{*c.Hub(), *session, *manager, *field, *cards, *pointers, *marks,
                                                                                  *sceneUI, control->_radiusFindOpponentSquad, pointers.get(),
                                                                                  efficiency.get(), std::move(cardApplied)}),
-                       session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control, efficiency, breadcrumbs);
+                       session, manager, field, factory, cards, touch, pointers, marks, sceneUI, control, efficiency, breadcrumbs, world);
     });
 }
 

@@ -69,8 +69,13 @@ CameraControl* FindOrAddCameraControl(Engine::World& world, BattleSceneObject& s
 }
 
 Mathf::Vector3 TouchPointers::GetScreenPosition(int32_t pointerId) const {
-    const Engine::Vector2 p = touch_.GetScreenPosition(pointerId);
-    return {p.x, p.y, 0};
+    if (pointerId == Engine::InputState::MousePointerId) return {input_.mousePosition.x, input_.mousePosition.y, 0};
+    for (const Engine::Touch& t : input_.touches)
+        if (t.fingerId == pointerId) return {t.position.x, t.position.y, 0};
+    // The card's own finger has gone (a tapped card aimed by the next touch): the touching finger.
+    const std::vector<FingerRef> fingers = touch_.Fingers();
+    if (!fingers.empty()) return {fingers.front()->ScreenPosition.x, fingers.front()->ScreenPosition.y, 0};
+    return {input_.mousePosition.x, input_.mousePosition.y, 0};
 }
 
 void TouchPointers::SetAwaitReserve(bool status) { touch_.IsAwaitReserve = status; }

@@ -69,10 +69,12 @@ private:
     BattleMarksDirector& marks_;
 };
 
-// Touch input's pointers and its await-reserve mode, as the hand takes them.
+// Touch input's pointers and its await-reserve mode, as the hand takes them. A card is held by the UI's
+// pointer (the mouse, or a touch by its finger id): its place is that pointer's place in the engine's
+// input as the event that moved it left it.
 class TouchPointers final : public IPointerSource, public IAwaitReserveTouches {
 public:
-    explicit TouchPointers(TouchControl& touch) : touch_(touch) {}
+    TouchPointers(TouchControl& touch, const Engine::InputState& input) : touch_(touch), input_(input) {}
     TouchPointers(const TouchPointers&) = delete;
     TouchPointers& operator=(const TouchPointers&) = delete;
     [[nodiscard]] Mathf::Vector3 GetScreenPosition(int32_t pointerId) const override;
@@ -83,6 +85,7 @@ public:
 
 private:
     TouchControl& touch_;
+    const Engine::InputState& input_;
     int down_ = -1, held_ = -1, up_ = -1;
 };
 

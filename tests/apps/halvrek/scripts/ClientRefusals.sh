@@ -25,8 +25,8 @@ openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=s
 echo "not a certificate" >"$dir/junk.pem"
 printf "wait start\nfly away\n" >"$dir/script.txt"
 
-expect bad-frames 2 "needs a positive frame count" -- --frames many --data "$dir/d1"
-expect unknown-flag 2 "unexpected argument '--fly'" -- --fly --data "$dir/d1"
+expect bad-frames 2 "--frames: Value many" -- --frames many --data "$dir/d1"
+expect unknown-flag 2 "not expected: --fly" -- --fly --data "$dir/d1"
 expect server-alone 2 "needs --hub, --rooms and --ca" -- --server https://127.0.0.1:9/ --data "$dir/d1"
 expect bad-address 2 "ending in '/'" -- --server ftp://x --hub 127.0.0.1:9 --rooms 127.0.0.1:9 --ca "$dir/stranger.pem" --data "$dir/d1"
 expect bad-script 2 "script.txt:2: unknown step 'fly'" -- --headless --script "$dir/script.txt" --data "$dir/d1"
@@ -42,7 +42,7 @@ while [ $i -lt 150 ] && ! grep -q '^data:' "$dir/server.out"; do sleep 0.1; i=$(
 web=$(sed -n 's/^web api: \([^ ]*\).*/\1/p' "$dir/server.out")
 hub=$(sed -n 's/^hub: \([^ ]*\).*/\1/p' "$dir/server.out")
 rooms=$(sed -n 's/^rooms: \([^ ]*\).*/\1/p' "$dir/server.out")
-expect untrusted 1 "certificate" -- --headless --server "$web" --hub "$hub" --rooms "$rooms" --ca "$dir/stranger.pem" --data "$dir/d1"
+expect untrusted 1 "its certificate is not signed by the authority in" -- --headless --server "$web" --hub "$hub" --rooms "$rooms" --ca "$dir/stranger.pem" --data "$dir/d1"
 # A data folder that is a file, and one whose database is not a database.
 echo x >"$dir/afile"
 expect data-is-file 1 "is not a folder" -- --headless --data "$dir/afile"

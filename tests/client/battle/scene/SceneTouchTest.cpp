@@ -10,6 +10,8 @@
 #include "client/battle/input/FingerGestures.h"
 #include "client/battle/input/TouchControl.h"
 #include "client/battle/scene/installer/BattleScenePorts.h"
+#include "client/battlefield/scene/BattlefieldStage.h"
+#include "platform/engine/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Widgets.h"
@@ -45,7 +47,7 @@ struct RealTouch {
           troops(*scene.manager),
           ground(scene.field),
           touch(TouchControl::Services{scene.loop, scene.world.screen, gestures, troops, orders, camera, ground, 3, 4}),
-          pointers(touch) {
+          pointers(touch, scene.world.input) {
         touch.Initialize();
         hook = scene.loop.AddHook(Tasks::FrameStage::Update, [this] {
             gestures.Tick();
@@ -164,6 +166,85 @@ TEST(BattleSceneTouchTest, AHudTouchMovesNoCameraAndATappedCardLandsWhereTheNext
 
     BattleScene again;
     EXPECT_EQ(TouchABattle(again).checksum, out.checksum);
+}
+
+// A card held by the mouse (the UI's pointer -1) or by a finger (the UI's pointer is its finger id) and
+// let go on the field lands where it was let go, as the camera maps that point onto the ground.
+TEST(BattleSceneTouchTest, ACardHeldByTheMouseOrAFingerLandsWhereItIsLetGo) {
+    BattleScene scene;
+    scene.world.screen.SetResolution(1000, 1080, true);
+    RealTouch real(scene);
+    scene.hub.Fire(BattleSceneLoadedSignal{});
+    ASSERT_TRUE(scene.session->Start());
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.manager->BattleState == Systems::BattleState::Running; }));
+    scene.handController->Initialize(scene.handView, {4, false, true});
+    ASSERT_TRUE(scene.RunUntil([&] { return !scene.handController->VisibleSlots().empty(); }));
+    struct Case {
+        int pointer;  // the UI's pointer id
+        Engine::Vector2 release;
+    };
+    const Case cases[] = {{Engine::InputState::MousePointerId, {300, 700}}, {Engine::InputState::MousePointerId, {700, 700}},
+                          {Engine::InputState::MousePointerId, {500, 400}}, {7, {350, 800}}, {7, {650, 450}}};
+    std::vector<float> xs;
+    for (const Case& c : cases) {
+        const HandSlotData& first = scene.handController->VisibleSlots()[0];
+        const int32_t id = first.Indices.back();
+        scene.handController->SelectSlot(id, c.pointer, {first.CardCode, 0, false, 0, {}}, first.CardGrade);
+        // The pointer moves from the hand to the release point, the card following it.
+        for (int i = 0; i <= 4; ++i) {
+            const Engine::Vector2 at{500 + (c.release.x - 500) * i / 4.0f, 100 + (c.release.y - 100) * i / 4.0f};
+            if (c.pointer == Engine::InputState::MousePointerId) scene.world.input.mousePosition = at;
+            else scene.world.input.touches = {Engine::Touch{c.pointer, at, {}}};
+            scene.handController->DragSlot(id);
+        }
+        Mathf::Vector3 ground;
+        ASSERT_TRUE(scene.field.RaycastGroundScreen({c.release.x, c.release.y, 0}, ground));
+        bool onBorder = false;
+        const Mathf::Vector3 expected = scene.field.ClampPoint(ground, onBorder);
+        EXPECT_NEAR(scene.handController->LastTargetPosition().x, expected.x, 1e-3f) << c.pointer << " " << c.release.x;
+        EXPECT_NEAR(scene.handController->LastTargetPosition().z, expected.z, 1e-3f) << c.pointer << " " << c.release.y;
+        xs.push_back(scene.handController->LastTargetPosition().x);
+        scene.handController->UnselectSlot(id);
+        scene.world.input.touches.clear();
+        scene.Frame();
+    }
+    // Drops at different x land at different x.
+    EXPECT_GT(std::abs(xs[0] - xs[1]), 1.0f);
+}
+
+// The overview camera of a 16:9 window: field points (the tutorial's drop target among them) are drawn
+// above the hand strip, and the screen point where each is drawn maps back onto it.
+TEST(BattlefieldStageTest, FieldPointsAreDrawnAboveTheHandStripAndTheirScreenPointsMapBackOntoThem) {
+    Tasks::FrameLoop loop;
+    Engine::World world{loop};
+    world.screen.SetResolution(960, 540, false);
+    const GroundBounds bounds{-12, 12, -30, 30};
+    BuildNavMeshGround(world, nullptr, bounds);
+    Engine::GameObject& object = world.CreateGameObject("Main Camera");
+    object.tag = "MainCamera";
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.fieldOfView = 50;
+    const float share = HandStripShare(960, 540);
+    EXPECT_NEAR(share, 0.25f, 1e-4f);
+    EXPECT_NEAR(HandStripShare(540, 960), 0.25f * (540.0f / 960.0f) / (16.0f / 9.0f), 1e-4f);
+    PlaceOverviewCamera(camera, bounds, 55, 0, share);
+    const BattleField field(world, BattleField::Bounds{bounds.xMin, bounds.xMax, bounds.zMin, bounds.zMax});
+    const Mathf::Vector3 points[] = {{0, 0, -10}, {-8, 0, -25}, {8, 0, -29}, {11, 0, 5}, {0, 0, 28}};
+    for (const Mathf::Vector3& p : points) {
+        const Mathf::Vector3 s = camera.WorldToScreenPoint(p);
+        EXPECT_GE(s.y, 540 * share) << p.x << " " << p.z;
+        EXPECT_LE(s.y, 540) << p.z;
+        EXPECT_GE(s.x, 0) << p.x;
+        EXPECT_LE(s.x, 960) << p.x;
+        Mathf::Vector3 ground;
+        ASSERT_TRUE(field.RaycastGroundScreen(s, ground)) << p.x << " " << p.z;
+        EXPECT_NEAR(ground.x, p.x, 0.05f) << p.z;
+        EXPECT_NEAR(ground.z, p.z, 0.05f) << p.x;
+    }
+    // The tutorial's drop target where it is drawn is within the hand's reach of it.
+    Mathf::Vector3 ground;
+    ASSERT_TRUE(field.RaycastGroundScreen(camera.WorldToScreenPoint({0, 0, -10}), ground));
+    EXPECT_LT(Mathf::Vector3::Distance(ground, {0, 0, -10}), HandController::TutorialDropDistance);
 }
 
 }  // namespace

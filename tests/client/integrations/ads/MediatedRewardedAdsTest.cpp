@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/connection/ConnectionTypes.h"
 #include "client/integrations/ads/AdsDirector.h"
 #include "client/integrations/ads/ScriptedRewardedAdService.h"
@@ -85,7 +87,12 @@ TEST(MediatedRewardedAdsSettingsTest, InvalidSettingsLeaveTheServiceAloneAndNoAd
     ASSERT_TRUE(show.IsDone());
     EXPECT_FALSE(show.Get().isSuccess);
     EXPECT_EQ(show.Get().error, AdNotReadyError);
-    EXPECT_EQ(logs.Count(Log::LogLevel::Error), 1u);
+    // No ads network set up is normal in a build without one: information, not an error.
+    EXPECT_EQ(logs.Count(Log::LogLevel::Error), 0u);
+    const auto entries = logs.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const auto& e) { return e.level == Log::LogLevel::Info && e.text.find("Rewarded ads are off") != std::string::npos; }),
+              1);
 }
 
 TEST_F(MediatedRewardedAdsTest, FailedLoadsWaitTwoFourEightSecondsAndASuccessStartsAgain) {

@@ -71,7 +71,9 @@ TEST(ErrorReportDirectorTest, AMalformedDsnLeavesReportsOff) {
         ErrorReportDirector director(service, user, {dsn, dsn}, true, "d", {});
         EXPECT_FALSE(director.Started());
         EXPECT_TRUE(service.options.empty());
-        EXPECT_EQ(capture.Count(Log::LogLevel::Error), 1u);
+        // Normal where no report address is set: said as information, not as an error.
+        EXPECT_EQ(capture.Count(Log::LogLevel::Error), 0u);
+        EXPECT_EQ(capture.Count(Log::LogLevel::Info), 1u);
     }
     EXPECT_TRUE(ErrorReportDirector::IsValidDsn(ReleaseDsn));
 }
@@ -85,7 +87,8 @@ TEST(CrashLogInitializerTest, StartsTheServiceOnlyWhenItsDependenciesAreAvailabl
         ASSERT_TRUE(service.pending);
         service.pending(CrashLogDependencyStatus::UnavailableMissing);
         EXPECT_EQ(service.instances, 0);
-        ASSERT_EQ(capture.Count(Log::LogLevel::Error), 1u);
+        EXPECT_EQ(capture.Count(Log::LogLevel::Error), 0u);
+        ASSERT_EQ(capture.Count(Log::LogLevel::Info), 1u);
         EXPECT_NE(capture.Entries()[0].text.find("UnavailableMissing"), std::string::npos);
         initializer.Start();
         service.pending(CrashLogDependencyStatus::Available);
