@@ -333,11 +333,22 @@ int Gallery(int argc, char** argv) {
     app.add_option("folder", folder, "where the pictures go (made when missing)")->type_name("<folder>");
     app.add_option("--content", content, "the source tree's content folder (default: the one the program was built from)")
         ->type_name("<folder>");
-    app.footer("Exit codes: 0 every screen drew text and no stand-in, 1 one did not, 2 bad arguments.");
+    bool strict = false;
+    std::string known;
+    auto* strictFlag = app.add_flag("--strict", strict,
+                                    "check every drawn frame: exit 1 on a finding the known findings do not list, or a known "
+                                    "one of a screen drawn that is no longer seen");
+    app.add_option("--known", known, "the known findings, one a line: <screen> | <object path> | <kind> | <issue>")
+        ->type_name("<file>")
+        ->needs(strictFlag);
+    app.footer("Exit codes: 0 every screen drew text and no stand-in (and, with --strict, nothing but the known findings), "
+               "1 one did not, 2 bad arguments.");
     if (const int code = Halvrek::App::ParseCommandLine(app, argc, argv, 2); code >= 0) return code;
     if (folder.empty()) return Halvrek::App::UsageError(app, "the folder for the pictures is required");
     std::vector<std::string> words = {argv[0], "gallery", folder};
     if (!content.empty()) words.insert(words.end(), {"--content", content});
+    if (strict) words.push_back("--strict");
+    if (!known.empty()) words.insert(words.end(), {"--known", known});
     std::vector<char*> args;
     for (std::string& w : words) args.push_back(w.data());
     return Halvrek::Client::App::RunGallery(static_cast<int>(args.size()), args.data(), 2, std::cout, std::cerr);

@@ -876,9 +876,12 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         // Off screen a frame is 1/60 s of game time but may come sooner, though not much: the room's and the server's waits count wall-clock seconds, and a
         // client whose clock ran far ahead of them would give up on its peer's inputs before they can arrive.
         // A late frame still leaves the HTTP and hub threads a moment for their answers.
+        // In a window the graphics quality's frame rate (when it sets one) caps it further.
+        const int qualityRate = world.renderSettings.targetFrameRate;
+        const int frameRate = qualityRate > 0 ? std::min(options.frameRate, qualityRate) : options.frameRate;
         const auto frameWall = options.headless ? HeadlessFrameWall
                                                 : std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      std::chrono::duration<double>(1.0 / std::max(1, options.frameRate)));
+                                                      std::chrono::duration<double>(1.0 / std::max(1, frameRate)));
         const auto spent = std::chrono::steady_clock::now() - frameStart;
         if (spent < frameWall) std::this_thread::sleep_for(frameWall - spent);
         else if (options.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -33,7 +33,7 @@ inline constexpr std::string_view SoundsFolder = "Sounds/";
 // count is logged (information) once all are in.
 class SoundClipLoader {
 public:
-    SoundClipLoader(Engine::ContentCatalog& catalog, Sound::SdlAudio& audio) : catalog_(&catalog), audio_(&audio) {}
+    SoundClipLoader(Engine::ContentCatalog& catalog, ::Halvrek::Sound::SdlAudio& audio) : catalog_(&catalog), audio_(&audio) {}
     void Pump();
     [[nodiscard]] bool started() const { return started_; }
     // Every clip asked for has been handed over (or failed).
@@ -42,7 +42,7 @@ public:
 
 private:
     Engine::ContentCatalog* catalog_;
-    Sound::SdlAudio* audio_;
+    ::Halvrek::Sound::SdlAudio* audio_;
     bool started_ = false;
     bool reported_ = false;
     size_t loaded_ = 0;

@@ -15,7 +15,7 @@
 #include "platform/simkit/nav/SimNavMesh.h"
 
 namespace Halvrek::Systems {
-struct MapSettings;
+class MapSettings;
 }
 
 namespace Halvrek::Client::Battle {

@@ -121,7 +121,7 @@ void Read(const Json& j, std::string_view at, CardViewSO& s) {
         "smallIconRef", s.smallIconRef)("largeIconRef", s.largeIconRef)("_stayOnGroundAfterDeathProbability",
                                                                           s._stayOnGroundAfterDeathProbability);
     if (j.contains("_audioSettings")) {
-        s._audioSettings.emplace();
+        s._audioSettings = CardViewSO::AudioSettings();
         Members(j, at)("_audioSettings", *s._audioSettings);
     }
 }

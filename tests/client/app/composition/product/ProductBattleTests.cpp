@@ -362,6 +362,11 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     for (Engine::GameObject* o : world.Objects())
         if (auto* copy = o->GetComponent<HandCardUI>(); copy && copy != card && o->activeInHierarchy() && o->transform().parent() == &hand->transform())
             seen["dragged card under the finger"] = drawnAt(o->transform(), nearCard) && onCanvas(o->transform());
+    // Let go over the hand (the card goes back), then drag it onto the field.
+    lifted = nearCard;
+    Release();
+    ASSERT_TRUE(RunUntil([&] { return HandCard("archer") && hand->ManaInt() >= cost; }, 300));
+    card = HandCard("archer");
     PressAndDrag(*card, field);
     for (Engine::GameObject* o : world.Objects())
         if (o->GetComponent<Battle::ReserveTargetPoint>() && o->activeInHierarchy())
