@@ -567,9 +567,9 @@ FindingsVerdict CompareFindings(const std::vector<std::pair<std::string, Finding
     auto matches = [](const KnownFinding& k, const std::string& screen, const Finding& f) {
         return k.screen == screen && k.path == f.path && k.kind == f.kind;
     };
-    for (const auto& [screen, finding] : seen)
-        if (std::none_of(known.begin(), known.end(), [&](const KnownFinding& k) { return matches(k, screen, finding); }))
-            verdict.fresh.emplace_back(screen, finding);
+    for (const auto& s : seen)
+        if (std::none_of(known.begin(), known.end(), [&](const KnownFinding& k) { return matches(k, s.first, s.second); }))
+            verdict.fresh.emplace_back(s.first, s.second);
     for (const KnownFinding& k : known)
         if (screensChecked.count(k.screen) &&
             std::none_of(seen.begin(), seen.end(), [&](const auto& s) { return matches(k, s.first, s.second); }))
