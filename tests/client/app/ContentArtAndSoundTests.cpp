@@ -136,11 +136,13 @@ std::set<std::string> NamedSpriteKeys() {
             }
         }
     }
-    for (const auto& entry : fs::recursive_directory_iterator(Content / "cards"))
-        if (entry.path().extension() == ".json")
-            for (const Json& asset : ReadJson(entry.path())["assets"])
-                if (asset.value("class", "").find("Card") != std::string::npos && asset["data"].contains("Code"))
-                    keys.insert("cards/" + asset["data"]["Code"].get<std::string>());
+    for (const auto& entry : fs::recursive_directory_iterator(Content / "cards")) {
+        if (entry.path().extension() != ".json") continue;
+        const Json file = ReadJson(entry.path());  // kept: the loop walks a part of it
+        for (const Json& asset : file["assets"])
+            if (asset.value("class", "").find("Card") != std::string::npos && asset["data"].contains("Code"))
+                keys.insert("cards/" + asset["data"]["Code"].get<std::string>());
+    }
     return keys;
 }
 
