@@ -4,6 +4,7 @@
 # rest (a neighbour's namespace that changes what a qualified name finds). Renaming the clash and dropping
 # the file from this list gives it back the unity saving.
 set(HALVREK_UNITY_ALONE
+  client/app/ClientHost.cpp
   client/app/composition/LobbyInstallerOptions.cpp
   client/app/composition/LobbyInstallerScreensShop.cpp
   client/app/composition/TemplateComponentsBattle.cpp

@@ -27,21 +27,10 @@ using SharedLogic::MetaModels::MetaModel;
 
 namespace {
 
-std::string Hex(const unsigned char* bytes, size_t n) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(n * 2);
-    for (size_t i = 0; i < n; ++i) {
-        out.push_back(digits[bytes[i] >> 4]);
-        out.push_back(digits[bytes[i] & 15]);
-    }
-    return out;
-}
-
 std::string RandomHex(size_t bytes) {
     std::vector<unsigned char> buffer(bytes);
     if (RAND_bytes(buffer.data(), static_cast<int>(bytes)) != 1) throw std::runtime_error("no random bytes");
-    return Hex(buffer.data(), bytes);
+    return HexOf(buffer.data(), bytes);
 }
 
 int32_t RandomSeed() {
@@ -77,7 +66,7 @@ std::string TokenDigest(const std::string& token) {
     unsigned int length = 0;
     if (EVP_Digest(token.data(), token.size(), digest, &length, EVP_sha256(), nullptr) != 1)
         throw std::runtime_error("token digest failed");
-    return Hex(digest, length);
+    return HexOf(digest, length);
 }
 
 int64_t UnixMs() {

@@ -20,17 +20,6 @@ namespace {
 // random salt, never in clear; an older database's clear ids are rewritten so at its first opening.
 constexpr std::string_view GuestDigestPrefix = "hmac-sha256:";
 
-std::string Hex(const unsigned char* bytes, size_t n) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(n * 2);
-    for (size_t i = 0; i < n; ++i) {
-        out.push_back(digits[bytes[i] >> 4]);
-        out.push_back(digits[bytes[i] & 15]);
-    }
-    return out;
-}
-
 // The file and its SQLite companions readable and writable by the user alone. The file is made
 // before SQLite opens it, so no other user can open it between its creation and the chmod.
 void MakePrivate(const std::filesystem::path& path) {
@@ -67,6 +56,18 @@ CREATE TABLE IF NOT EXISTS store_keys (name TEXT PRIMARY KEY, value BLOB NOT NUL
 )sql";
 
 }  // namespace
+
+std::string HexOf(const unsigned char* bytes, size_t n) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(n * 2);
+    for (size_t i = 0; i < n; ++i) {
+        out.push_back(digits[bytes[i] >> 4]);
+        out.push_back(digits[bytes[i] & 15]);
+    }
+    return out;
+}
+
 
 class ServerStore::Statement {
 public:
@@ -213,7 +214,7 @@ std::string ServerStore::GuestDigest(const std::string& guestSecret) const {
     if (HMAC(EVP_sha256(), guestSalt_.data(), static_cast<int>(guestSalt_.size()),
              reinterpret_cast<const unsigned char*>(guestSecret.data()), guestSecret.size(), digest.data(), &length) == nullptr)
         throw StoreError("store: cannot digest a guest secret");
-    return std::string(GuestDigestPrefix) + Hex(digest.data(), length);
+    return std::string(GuestDigestPrefix) + HexOf(digest.data(), length);
 }
 
 void ServerStore::Exec(const char* sql) {

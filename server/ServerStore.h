@@ -16,6 +16,9 @@ struct sqlite3;
 
 namespace Halvrek::Server {
 
+// Lower-case hexadecimal digits of the bytes (digests, tokens).
+[[nodiscard]] std::string HexOf(const unsigned char* bytes, size_t n);
+
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
