@@ -1,10 +1,23 @@
 #pragma once
-// The settings-asset installer: the six settings objects set when the client is authored.
+// The settings-asset installer: the six settings objects set when the client is authored. Their types are
+// only named here, so that the composition's configuration needs no settings header; they are made and
+// bound in GameSettingsInstaller.cpp.
 #include <memory>
 
-#include "client/app/composition/CompositionTypes.h"
 #include "platform/di/DiContainer.h"
-#include "sim/setup/BuiltInContentConfig.h"
+
+namespace Halvrek::Client {
+struct BattleLocationsSO;
+struct RoomServiceSettings;
+struct OstrelSettings;
+struct AnalyticsSettings;
+}  // namespace Halvrek::Client
+namespace Halvrek::SimKit {
+struct SessionSettings;
+}
+namespace Halvrek::Systems {
+struct RuntimeConfig;
+}
 
 namespace Halvrek::Client {
 
@@ -12,15 +25,15 @@ namespace Halvrek::Client {
 class GameSettingsInstaller final : public DI::IInstaller {
 public:
     struct Objects {
-        std::shared_ptr<BattleLocationsSO> battleLocations = std::make_shared<BattleLocationsSO>();
-        std::shared_ptr<RoomServiceSettings> roomService = std::make_shared<RoomServiceSettings>();
-        std::shared_ptr<SessionSettings> session = std::make_shared<SessionSettings>();
-        // The battles' content references: the built-in content's, as every program's battles; each
-        // battle's mode, map, seed and arena cards are filled in when it starts.
-        std::shared_ptr<RuntimeConfig> runtimeConfig =
-            std::make_shared<RuntimeConfig>(Systems::BuiltInContentConfig(Systems::BattleMode::WinPoints));
-        std::shared_ptr<OstrelSettings> ostrel = std::make_shared<OstrelSettings>();
-        std::shared_ptr<AnalyticsSettings> analytics = std::make_shared<AnalyticsSettings>();
+        // Each a new default object; the battles' content references are the built-in content's, as
+        // every program's battles (each battle's mode, map, seed and arena cards are filled in when it starts).
+        Objects();
+        std::shared_ptr<BattleLocationsSO> battleLocations;
+        std::shared_ptr<RoomServiceSettings> roomService;
+        std::shared_ptr<SimKit::SessionSettings> session;
+        std::shared_ptr<Systems::RuntimeConfig> runtimeConfig;
+        std::shared_ptr<OstrelSettings> ostrel;
+        std::shared_ptr<AnalyticsSettings> analytics;
     };
     explicit GameSettingsInstaller(Objects objects) : objects_(std::move(objects)) {}
     void InstallBindings(DI::DiContainer& container) override;
