@@ -27,6 +27,21 @@ set(HALVREK_PCH_HEADERS
   <set> <span> <stdexcept> <string> <string_view> <tuple> <type_traits> <utility> <variant> <vector>
   <fmt/format.h>)
 set(HALVREK_TEST_PCH_HEADERS ${HALVREK_PCH_HEADERS} <filesystem> <typeindex> <gtest/gtest.h> <gmock/gmock.h>)
+# The client's files (its libraries and their tests) nearly all include the engine, task, signal, container
+# and record-format headers of the platform, through many paths at once: parsed once into their own
+# precompiled header instead of once per file. Only stable platform headers that include nothing outside
+# the standard library belong here (and the model's two basic ones); a change to one rebuilds every client file.
+set(HALVREK_CLIENT_PCH_DIRS "^(client|tests/client)(/|$)" CACHE STRING
+  "Folders (a regular expression on the path from the source root) whose targets take the client's precompiled header")
+set(HALVREK_CLIENT_PCH_HEADERS
+  <cmath> <concepts> <coroutine> <deque> <exception> <filesystem> <mutex> <typeindex>
+  [["platform/tasks/FrameLoop.h"]] [["platform/tasks/Task.h"]] [["platform/signals/SignalHub.h"]]
+  [["platform/msgpack/RecordFormatter.h"]] [["platform/engine/World.h"]] [["platform/engine/SceneManager.h"]]
+  [["platform/engine/Animation.h"]] [["platform/engine/Tweens.h"]] [["platform/engine/ContentCatalog.h"]]
+  [["platform/di/DiContainer.h"]] [["platform/ui/TemplateStore.h"]] [["platform/ui/Widgets.h"]]
+  [["platform/simkit/BitBuffer.h"]] [["platform/simkit/FieldTable.h"]] [["platform/simkit/SimHash.h"]]
+  [["platform/simkit/FrameRandom.h"]] [["platform/mathf/Vector.h"]] [["meta/model/ModelSupport.h"]]
+  [["meta/model/Event.h"]])
 
 # Test programs and their support libraries are checks and set-up; the code under test sits in the
 # libraries, built at the preset's level. At -O0 they compile a sixth cheaper than at -O2.
@@ -97,24 +112,33 @@ function(halvrek_use_pch target kind)
   endif()
   # The optimisation level is part of a precompiled header (clang rejects one made at another level).
   set(host halvrek_pch_${kind})
+  set(client_headers "")
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(HALVREK_CLIENT_PCH_DIRS AND folder MATCHES "${HALVREK_CLIENT_PCH_DIRS}")
+    set(host halvrek_pch_${kind}_client)
+    set(client_headers ${HALVREK_CLIENT_PCH_HEADERS})
+  endif()
   if(optimize)
     string(MAKE_C_IDENTIFIER "${optimize}" level)
-    set(host halvrek_pch_${kind}_optimized${level})
+    set(host ${host}_optimized${level})
   endif()
   if(NOT TARGET ${host})
     add_library(${host} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHost.cpp)
     target_compile_options(${host} PRIVATE ${HALVREK_WARNINGS})
+    if(client_headers)
+      target_include_directories(${host} PRIVATE ${PROJECT_SOURCE_DIR})
+    endif()
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       target_compile_options(${host} PRIVATE -Xclang -fno-pch-timestamp)
     endif()
     if(kind STREQUAL "test")
       target_compile_options(${host} PRIVATE ${HALVREK_TEST_OPTIMIZE})
       target_link_libraries(${host} PRIVATE fmt::fmt GTest::gtest GTest::gmock)
-      target_precompile_headers(${host} PRIVATE ${HALVREK_TEST_PCH_HEADERS})
+      target_precompile_headers(${host} PRIVATE ${HALVREK_TEST_PCH_HEADERS} ${client_headers})
     else()
       target_compile_options(${host} PRIVATE ${optimize})
       target_link_libraries(${host} PRIVATE fmt::fmt)
-      target_precompile_headers(${host} PRIVATE ${HALVREK_PCH_HEADERS})
+      target_precompile_headers(${host} PRIVATE ${HALVREK_PCH_HEADERS} ${client_headers})
     endif()
   endif()
   # The header's users need the definitions it was made with: fmt's, and GoogleTest's for tests.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/shell/assets/TemplatesProvider.h"
+#include "client/app/composition/GameSettingsInstaller.h"
 #include "client/app/composition/Installers.h"
 #include "client/web/WebApiConfig.h"
 #include "platform/rpc/RpcChannel.h"

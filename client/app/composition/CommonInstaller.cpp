@@ -1,6 +1,7 @@
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/GraphicsQualityHooks.h"
 #include "client/app/composition/Installers.h"
+#include "client/ui/lobby/LobbyPool.h"
 #include "client/app/composition/ShopScreenAdapters.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"

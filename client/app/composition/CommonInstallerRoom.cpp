@@ -7,6 +7,7 @@
 #include "client/room/LocationsDirector.h"
 #include "client/room/RoomDirector.h"
 #include "client/app/composition/Installers.h"
+#include "client/app/composition/CompositionTypes.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/RoomAdapters.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/app/composition/CompositionValues.h"
 #include "client/connection/ConnectionServices.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/ui/lobby/LobbyPool.h"
@@ -17,16 +18,6 @@
 #include "sim/schema/start/RuntimeConfig.h"
 
 namespace Halvrek::Client {
-
-// Engine objects the installers bind: a scene object's transform, the screen resolution.
-struct SceneTransform {
-    std::string objectName;
-};
-struct ScreenResolution {
-    int32_t width = 0;
-    int32_t height = 0;
-    friend bool operator==(const ScreenResolution&, const ScreenResolution&) = default;
-};
 
 // The six settings objects of the settings-asset installer are the settings provider's asset types
 // (ClientSettingsAssets.h) and the simulation's session settings and runtime configuration.

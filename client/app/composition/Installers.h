@@ -2,20 +2,23 @@
 // The installers that compose the client: the application scope (ProjectInstaller with
 // CommonInstaller and SharedLogicInstaller, plus the settings-asset installer) and the scene scopes
 // of the start scene and the lobby.
+// Only the declarations: each installer's file includes the services it binds (the settings-asset
+// installer is in GameSettingsInstaller.h).
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "client/app/composition/CompositionTypes.h"
-#include "client/shell/settings/ClientSettingsAssets.h"
+#include "client/app/composition/CompositionValues.h"
 #include "platform/di/DiContainer.h"
-#include "platform/signals/SignalHub.h"
-#include "platform/tasks/StepRoutines.h"
-#include "platform/tasks/Task.h"
-#include "sim/setup/BuiltInContentConfig.h"
 
 namespace Halvrek::Meta {
 class SignalsCommandsBinder;
+}
+namespace Halvrek::Tasks {
+class StepRoutines;
+template <class T>
+class Task;
 }
 
 namespace Halvrek::Client {
@@ -126,27 +129,6 @@ private:
     SceneTransform topUI_;
     std::shared_ptr<Tasks::StepRoutines> stepRoutinesHolder_;
     std::function<ScreenResolution()> currentScreen_;
-};
-
-// The six settings objects set when the client is authored, each bound as an instance of its type.
-class GameSettingsInstaller final : public DI::IInstaller {
-public:
-    struct Objects {
-        std::shared_ptr<BattleLocationsSO> battleLocations = std::make_shared<BattleLocationsSO>();
-        std::shared_ptr<RoomServiceSettings> roomService = std::make_shared<RoomServiceSettings>();
-        std::shared_ptr<SessionSettings> session = std::make_shared<SessionSettings>();
-        // The battles' content references: the built-in content's, as every program's battles; each
-        // battle's mode, map, seed and arena cards are filled in when it starts.
-        std::shared_ptr<RuntimeConfig> runtimeConfig =
-            std::make_shared<RuntimeConfig>(Systems::BuiltInContentConfig(Systems::BattleMode::WinPoints));
-        std::shared_ptr<OstrelSettings> ostrel = std::make_shared<OstrelSettings>();
-        std::shared_ptr<AnalyticsSettings> analytics = std::make_shared<AnalyticsSettings>();
-    };
-    explicit GameSettingsInstaller(Objects objects) : objects_(std::move(objects)) {}
-    void InstallBindings(DI::DiContainer& container) override;
-
-private:
-    Objects objects_;
 };
 
 // The start scene's installer starts its scope late: its start hook yields to the frame loop ten

@@ -10,6 +10,7 @@
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/meta/IKeyValueStore.h"
 #include "client/app/composition/Installers.h"
+#include "client/ui/lobby/LobbyPool.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"

@@ -3,6 +3,7 @@
 #include "client/app/composition/BattleMetaPorts.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/Installers.h"
+#include "platform/tasks/StepRoutines.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ShellAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"

@@ -4,6 +4,7 @@
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/Installers.h"
+#include "platform/engine/World.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ProfileAdapters.h"
 #include "client/web/BackendDirector.h"

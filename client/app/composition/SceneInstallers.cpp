@@ -4,6 +4,7 @@
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/Installers.h"
+#include "platform/tasks/StepRoutines.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RewardViewAdapters.h"
 #include "client/app/composition/ShellAdapters.h"
@@ -16,11 +17,6 @@
 #include "client/ui/lobby/Lobby3DModelViewer.h"
 
 namespace Halvrek::Client {
-
-void GameSettingsInstaller::InstallBindings(DI::DiContainer& container) {
-    container.BindInstances(objects_.battleLocations, objects_.roomService, objects_.session, objects_.runtimeConfig,
-                            objects_.ostrel, objects_.analytics);
-}
 
 namespace {
 // What the player sees while the start scene works: the loading panels of the built-in template under a

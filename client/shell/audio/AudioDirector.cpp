@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
@@ -94,7 +95,11 @@ void AttachedSound::RemoveSound() {
 
 AudioDirector::AudioDirector(Engine::World& world, AudioSettingsSO settings, std::function<float()> random)
     : world_(&world), settings_(std::move(settings)), random_(std::move(random)) {
-    if (!random_) random_ = [this] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_); };
+    // The generator lives in the function, so that the header needs no <random>.
+    if (!random_)
+        random_ = [engine = std::make_shared<std::mt19937>(std::random_device{}())] {
+            return std::uniform_real_distribution<float>(0.0f, 1.0f)(*engine);
+        };
     background_ = ReadSwitch(BackgroundSoundStatusKey);
     effects_ = ReadSwitch(EffectsSoundStatusKey);
     Engine::GameObject& pool = world.CreateGameObject("[AudioPool]");

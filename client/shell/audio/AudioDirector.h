@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -139,7 +138,6 @@ private:
     Engine::World* world_;
     AudioSettingsSO settings_;
     std::function<float()> random_;
-    std::mt19937 engine_{std::random_device{}()};
     Engine::Transform* container_ = nullptr;
     std::vector<std::unique_ptr<PooledSound>> pooled_;
     std::vector<std::unique_ptr<AttachedSound>> attached_;

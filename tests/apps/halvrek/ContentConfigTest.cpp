@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DefaultBattle.h"
-#include "client/app/composition/Installers.h"
+#include "client/app/composition/GameSettingsInstaller.h"
 #include "sim/setup/BuiltInContentConfig.h"
 #include "tests/sim/setup/DefaultConfig.h"
 

@@ -20,6 +20,7 @@
 
 #include "client/app/composition/ClientComposition.h"
 #include "meta/model/MetaModelForward.h"
+#include "meta/rules/settings/GameSettingsForward.h"
 #include "platform/tasks/Clocks.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 
