@@ -528,8 +528,20 @@ void PrintTable(const Collector& c) {
         line(what, fmt("%.0f us/tick, %.0f units", Micros(*r), Counter(*r, "mean_units")) + fmt(", %.2f us/unit", perUnit(r)),
              "no goal of its own", -1);
     };
-    if (f8 != nullptr) fight("fighting 2x8, checksum off", f8);
-    if (f16 != nullptr) fight("fighting 2x16, checksum off", f16);
+    // The cost per unit of a size against the smallest fight's: flat means within a fifth of it.
+    auto flat = [&](const char* what, const Run* r) {
+        const double ratio = perUnit(r) / perUnit(f8);
+        line(what, fmt("%.0f us/tick, %.0f units", Micros(*r), Counter(*r, "mean_units")) +
+             fmt(", %.2f us/unit = %.2f of 2x8", perUnit(r), ratio), "per unit flat (<= 1.2)", ratio <= 1.2);
+    };
+    if (f8 != nullptr) fight("fighting 2x8, checksum off (the per-unit reference)", f8);
+    if (f16 != nullptr) {
+        if (f8 != nullptr) {
+            flat("fighting 2x16, checksum off", f16);
+        } else {
+            fight("fighting 2x16, checksum off", f16);
+        }
+    }
     if (f32 != nullptr) {
         line("fighting 2x32, checksum off", fmt("%.0f us/tick, %.0f units", Micros(*f32), Counter(*f32, "mean_units")) +
              fmt(", %.2f us/unit", perUnit(f32)), "<= 250 us/tick", Micros(*f32) <= 250);

@@ -177,16 +177,31 @@ bool TroopHelper::TryGetNearOpponentTroopInRadius(Frame& frame, int32_t allyTeam
     return found;
 }
 
-bool TroopHelper::GetNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t allyTeamId, FixedVector3 position, FixedVector3& point) {
+namespace {
+// A troop as the nearest-opponent search reads it.
+struct TroopPlace {
+    int32_t team = 0;
+    FixedVector3 position;
+};
+
+std::vector<TroopPlace> TroopPlaces(Frame& frame) {
+    std::vector<TroopPlace> places;
+    for (auto& f : frame.Filter<Troop, Team>()) places.push_back({f.Get<Team>()->ID, f.Get<Troop>()->Position});
+    return places;
+}
+
+// The nearest troop of another team among the places (the first on ties), else the opposing team's
+// first static spawn point.
+bool NearestOpponentOrSpawnPoint(Frame& frame, const std::vector<TroopPlace>& places, int32_t allyTeamId, FixedVector3 position,
+                                 FixedVector3& point) {
     point = FixedVector3{};
     bool found = false;
     FixedPoint best;
-    for (auto& f : frame.Filter<Troop, Team>()) {
-        if (f.Get<Team>()->ID == allyTeamId) continue;
-        const FixedVector3 other = f.Get<Troop>()->Position;
-        if (!found || FixedVector3::GroundDistanceLess(other, position, best)) {
-            best = FixedVector3::GroundDistance(other, position);
-            point = other;
+    for (const TroopPlace& t : places) {
+        if (t.team == allyTeamId) continue;
+        if (!found || FixedVector3::GroundDistanceLess(t.position, position, best)) {
+            best = FixedVector3::GroundDistance(t.position, position);
+            point = t.position;
             found = true;
         }
     }
@@ -197,6 +212,11 @@ bool TroopHelper::GetNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t allyTea
     if (opponent.StaticSpawnPoints.empty()) return false;
     point = opponent.StaticSpawnPoints.front()._position;
     return true;
+}
+}  // namespace
+
+bool TroopHelper::GetNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t allyTeamId, FixedVector3 position, FixedVector3& point) {
+    return NearestOpponentOrSpawnPoint(frame, TroopPlaces(frame), allyTeamId, position, point);
 }
 
 namespace {
@@ -211,6 +231,10 @@ struct SharedNearOpponent : SimKit::FrameScratch {
     bool open = false;
     std::pair<uint64_t, uint64_t> version;
     std::vector<Answer> answers;
+    // Every troop's team and position in filter order, read once for the version: the squads' searches
+    // walk this instead of the frame's pools.
+    bool placesKnown = false;
+    std::vector<TroopPlace> places;
 };
 // The search reads troops and teams only: other components coming and going keep its answers.
 std::pair<uint64_t, uint64_t> SharedVersion(const Frame& frame) {
@@ -223,12 +247,14 @@ void TroopHelper::OpenSharedNearOpponentSearch(Frame& frame) {
     shared.open = true;
     shared.version = SharedVersion(frame);
     shared.answers.clear();
+    shared.placesKnown = false;
 }
 
 void TroopHelper::CloseSharedNearOpponentSearch(Frame& frame) {
     auto& shared = frame.Scratch<SharedNearOpponent>();
     shared.open = false;
     shared.answers.clear();
+    shared.placesKnown = false;
 }
 
 bool TroopHelper::SharedNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t allyTeamId, FixedVector3 position, FixedVector3& point) {
@@ -237,6 +263,7 @@ bool TroopHelper::SharedNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t ally
     if (shared.version != SharedVersion(frame)) {
         shared.version = SharedVersion(frame);
         shared.answers.clear();
+        shared.placesKnown = false;
     }
     // Units of a squad come one after another: the latest answer is the likeliest.
     for (auto it = shared.answers.rbegin(); it != shared.answers.rend(); ++it) {
@@ -245,7 +272,11 @@ bool TroopHelper::SharedNearOpponentTroopOrSpawnPoint(Frame& frame, int32_t ally
             return it->found;
         }
     }
-    const bool found = GetNearOpponentTroopOrSpawnPoint(frame, allyTeamId, position, point);
+    if (!shared.placesKnown) {
+        shared.places = TroopPlaces(frame);
+        shared.placesKnown = true;
+    }
+    const bool found = NearestOpponentOrSpawnPoint(frame, shared.places, allyTeamId, position, point);
     shared.answers.push_back({allyTeamId, position, point, found});
     return found;
 }
