@@ -177,43 +177,69 @@ MetaService::Approval MetaService::ApproveCommands(ModelSession& session, const 
     }
     const auto accountLock = AccountLock(session.UserId());
     std::lock_guard lock(*accountLock);
-    const auto stored = store_.LoadModel(session.UserId());
-    if (!stored) {
-        reason = "no model has been delivered to this account";
-        return Approval::Rejected;
-    }
-    if (!session.model_ || session.version_ != stored->version) {
+    // While the versions agree the session's copy is the stored model: only the version is read.
+    const int64_t storedVersion = store_.ModelVersion(session.UserId());
+    if (!session.model_ || session.version_ != storedVersion) {
         // A new connection, or another one changed the model: replay on what is stored, as the
         // client must have loaded it.
+        const auto stored = store_.LoadModel(session.UserId());
+        if (!stored) {
+            reason = "no model has been delivered to this account";
+            return Approval::Rejected;
+        }
         StartSession(session, Wire::MessagePackSerializer::Deserialize<MetaModel>(stored->bytes), stored->version);
     }
-    const MetaModel before = *session.model_;
     auto rollBack = [&](std::string why) {
         reason = std::move(why);
-        StartSession(session, before, stored->version);
+        // The batch changed the session's copy alone: back to what is stored.
+        if (const auto stored = store_.LoadModel(session.UserId()))
+            StartSession(session, Wire::MessagePackSerializer::Deserialize<MetaModel>(stored->bytes), stored->version);
+        else
+            session.model_.reset();
         if (log_) log_("model: rejected a batch of " + std::to_string(batch.size()) + " for " + session.UserId() + ": " + reason);
         return Approval::Rejected;
     };
     for (size_t i = 0; i < batch.size(); ++i) {
         const CommandTransaction& t = batch[i];
-        const std::string where = "transaction " + std::to_string(i + 1) + " of " + std::to_string(batch.size()) +
-                                  " (" + ShortName(t.commandType) + ")";
+        const auto where = [&] {
+            return "transaction " + std::to_string(i + 1) + " of " + std::to_string(batch.size()) + " (" +
+                   ShortName(t.commandType) + ")";
+        };
         if (t.commandType && IsDeveloperCommand(*t.commandType))
-            return rollBack(where + ": a developer command, which a player may not send");
+            return rollBack(where() + ": a developer command, which a player may not send");
         try {
             const auto hash = session.factory_->ExecuteCommand(t, false);
-            if (!t.resultHash || !hash || *hash != *t.resultHash) return rollBack(where + ": the result hash differs");
+            if (!t.resultHash || !hash || *hash != *t.resultHash) return rollBack(where() + ": the result hash differs");
         } catch (const std::exception& e) {
-            return rollBack(where + ": " + e.what());
+            return rollBack(where() + ": " + e.what());
         }
     }
     if (batch.empty()) return Approval::Approved;
     const auto version = store_.SaveModel(session.UserId(), Wire::MessagePackSerializer::Serialize(*session.model_),
-                                          stored->version, static_cast<int64_t>(batch.size()));
+                                          session.version_, static_cast<int64_t>(batch.size()));
     if (!version) return rollBack("the stored model changed meanwhile");
     session.version_ = *version;
-    if (log_) log_("model: approved a batch of " + std::to_string(batch.size()) + " for " + session.UserId());
+    NoteApproved(batch.size());
     return Approval::Approved;
+}
+
+// One line every ten seconds at most: a busy server approves thousands of batches a second.
+void MetaService::NoteApproved(size_t transactions) {
+    if (!log_) return;
+    std::string line;
+    {
+        std::lock_guard lock(approvalsMutex_);
+        ++approvedBatches_;
+        approvedTransactions_ += transactions;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - approvalsLogged_ < std::chrono::seconds(10)) return;
+        line = "model: approved " + std::to_string(approvedBatches_) + (approvedBatches_ == 1 ? " batch (" : " batches (") +
+               std::to_string(approvedTransactions_) + " transactions) since the last such line";
+        approvedBatches_ = 0;
+        approvedTransactions_ = 0;
+        approvalsLogged_ = now;
+    }
+    log_(line);
 }
 
 int32_t MetaService::StoredTrophies(const std::string& userId) {

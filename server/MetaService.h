@@ -96,6 +96,7 @@ private:
     void StartSession(ModelSession& session, SharedLogic::MetaModels::MetaModel model, int64_t version);
     [[nodiscard]] std::shared_ptr<std::mutex> AccountLock(const std::string& userId);
     [[nodiscard]] std::string NewToken() const;
+    void NoteApproved(size_t transactions);
 
     ServerStore& store_;
     SharedLogic::GameSettingsModels::GameSettings settings_;
@@ -105,6 +106,10 @@ private:
     // Approvals of one account run one at a time.
     std::mutex accountsMutex_;
     std::map<std::string, std::shared_ptr<std::mutex>> accountLocks_;
+    std::mutex approvalsMutex_;
+    size_t approvedBatches_ = 0;
+    size_t approvedTransactions_ = 0;
+    std::chrono::steady_clock::time_point approvalsLogged_{};
     mutable std::mutex presenceMutex_;
     std::map<std::string, int32_t> presence_;
 };

@@ -69,13 +69,37 @@ std::string HexOf(const unsigned char* bytes, size_t n) {
 }
 
 
+// A kept statement, borrowed for one use and reset (its bindings cleared, a read's snapshot let go) when
+// the borrow ends. The same text asked for again while in use gets a statement of its own.
 class ServerStore::Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
-            throw StoreError(std::string("store: cannot prepare a statement: ") + sqlite3_errmsg(db));
+    Statement(ServerStore& store, const char* sql) : Statement(store.db_, store.statements_, sql) {}
+    Statement(sqlite3* db, std::map<std::string_view, Prepared>& kept, const char* sql) : db_(db) {
+        Prepared& slot = kept[std::string_view(sql)];
+        if (slot.stmt && !slot.busy) {
+            stmt_ = slot.stmt;
+        } else {
+            if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
+                const std::string message = sqlite3_errmsg(db_);
+                sqlite3_finalize(stmt_);
+                throw StoreError("store: cannot prepare a statement: " + message);
+            }
+            if (!slot.stmt) slot.stmt = stmt_;
+        }
+        if (slot.stmt == stmt_) {
+            slot_ = &slot;
+            slot.busy = true;
+        }
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() {
+        if (!slot_) {
+            sqlite3_finalize(stmt_);
+            return;
+        }
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        slot_->busy = false;
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -130,19 +154,20 @@ private:
     }
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    Prepared* slot_ = nullptr;
 };
 
 // BEGIN IMMEDIATE ... COMMIT; rolled back when left without Commit (an exception on the way).
 class ServerStore::Transaction {
 public:
-    explicit Transaction(ServerStore& store) : store_(store) { store_.Exec("BEGIN IMMEDIATE"); }
+    explicit Transaction(ServerStore& store) : store_(store) { Statement(store_, "BEGIN IMMEDIATE").Run(); }
     ~Transaction() {
         if (!done_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void Commit() {
-        store_.Exec("COMMIT");
+        Statement(store_, "COMMIT").Run();
         done_ = true;
     }
 
@@ -167,36 +192,52 @@ ServerStore::ServerStore(const std::filesystem::path& path) {
         Exec("PRAGMA foreign_keys=ON");
         Exec(Schema);
         LoadGuestSalt();
+        if (sqlite3_open_v2(path.c_str(), &readDb_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
+            throw StoreError("store: cannot open " + path.string() + " for reading: " +
+                             (readDb_ ? sqlite3_errmsg(readDb_) : "out of memory"));
+        sqlite3_busy_timeout(readDb_, 5000);
+        if (sqlite3_exec(readDb_, "PRAGMA query_only=ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw StoreError("store: the reading connection cannot be made read-only");
     } catch (...) {
-        sqlite3_close(db_);
-        db_ = nullptr;
+        Close();
         throw;
     }
 }
 
-ServerStore::~ServerStore() { sqlite3_close(db_); }
+ServerStore::~ServerStore() { Close(); }
+
+void ServerStore::Close() {
+    for (auto& [sql, prepared] : readStatements_) sqlite3_finalize(prepared.stmt);
+    readStatements_.clear();
+    sqlite3_close(readDb_);
+    readDb_ = nullptr;
+    for (auto& [sql, prepared] : statements_) sqlite3_finalize(prepared.stmt);
+    statements_.clear();
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
 
 void ServerStore::LoadGuestSalt() {
     Transaction tx(*this);
     {
-        Statement find(db_, "SELECT value FROM store_keys WHERE name = 'guest_salt'");
+        Statement find(*this, "SELECT value FROM store_keys WHERE name = 'guest_salt'");
         if (find.Step()) guestSalt_ = find.Blob(0);
     }
     if (guestSalt_.empty()) {
         guestSalt_.resize(32);
         if (RAND_bytes(guestSalt_.data(), static_cast<int>(guestSalt_.size())) != 1) throw StoreError("store: no random bytes");
-        Statement insert(db_, "INSERT INTO store_keys (name, value) VALUES ('guest_salt', ?)");
+        Statement insert(*this, "INSERT INTO store_keys (name, value) VALUES ('guest_salt', ?)");
         insert.Bind(1, guestSalt_).Run();
     }
     // Clear guest ids of an older database become their digests: the players keep their accounts.
     std::vector<std::pair<std::string, std::string>> clear;
     {
-        Statement find(db_, "SELECT user_id, guest_id FROM accounts WHERE substr(guest_id, 1, ?) != ?");
+        Statement find(*this, "SELECT user_id, guest_id FROM accounts WHERE substr(guest_id, 1, ?) != ?");
         find.Bind(1, static_cast<int64_t>(GuestDigestPrefix.size())).Bind(2, std::string(GuestDigestPrefix));
         while (find.Step()) clear.emplace_back(find.Text(0), find.Text(1));
     }
     for (const auto& [userId, guestId] : clear) {
-        Statement update(db_, "UPDATE accounts SET guest_id = ? WHERE user_id = ?");
+        Statement update(*this, "UPDATE accounts SET guest_id = ? WHERE user_id = ?");
         update.Bind(1, GuestDigest(guestId)).Bind(2, userId).Run();
     }
     tx.Commit();
@@ -232,7 +273,7 @@ AccountRow ServerStore::FindOrCreateGuest(const std::string& guestId, const std:
     Transaction tx(*this);
     AccountRow row;
     {
-        Statement find(db_, "SELECT user_id, name, avatar, joined_ticks, last_played_ticks FROM accounts WHERE guest_id = ?");
+        Statement find(*this, "SELECT user_id, name, avatar, joined_ticks, last_played_ticks FROM accounts WHERE guest_id = ?");
         find.Bind(1, GuestDigest(guestId));
         if (find.Step()) {
             row.userId = find.Text(0);
@@ -251,7 +292,7 @@ AccountRow ServerStore::FindOrCreateGuest(const std::string& guestId, const std:
     std::string tag = newUserId.substr(dash == std::string::npos ? 0 : dash + 1, 4);
     for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const std::string name = "Guest " + tag;
-    Statement insert(db_, "INSERT INTO accounts (user_id, guest_id, name, avatar, joined_ticks, last_played_ticks) "
+    Statement insert(*this, "INSERT INTO accounts (user_id, guest_id, name, avatar, joined_ticks, last_played_ticks) "
                           "VALUES (?, ?, ?, 0, ?, ?)");
     insert.Bind(1, newUserId).Bind(2, GuestDigest(guestId)).Bind(3, name).Bind(4, nowTicks).Bind(5, nowTicks).Run();
     tx.Commit();
@@ -264,8 +305,8 @@ AccountRow ServerStore::FindOrCreateGuest(const std::string& guestId, const std:
 }
 
 std::optional<AccountRow> ServerStore::FindAccount(const std::string& userId) {
-    std::lock_guard lock(mutex_);
-    Statement find(db_, "SELECT guest_id, name, avatar, joined_ticks, last_played_ticks FROM accounts WHERE user_id = ?");
+    std::lock_guard lock(readMutex_);
+    Statement find(readDb_, readStatements_, "SELECT guest_id, name, avatar, joined_ticks, last_played_ticks FROM accounts WHERE user_id = ?");
     find.Bind(1, userId);
     if (!find.Step()) return std::nullopt;
     AccountRow row;
@@ -281,7 +322,7 @@ std::optional<AccountRow> ServerStore::FindAccount(const std::string& userId) {
 void ServerStore::SetPlayerData(const std::string& userId, const std::optional<std::string>& name, int32_t avatar) {
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
-    Statement update(db_, "UPDATE accounts SET name = ?, avatar = ? WHERE user_id = ?");
+    Statement update(*this, "UPDATE accounts SET name = ?, avatar = ? WHERE user_id = ?");
     update.Bind(1, name).Bind(2, static_cast<int64_t>(avatar)).Bind(3, userId).Run();
     tx.Commit();
 }
@@ -289,7 +330,7 @@ void ServerStore::SetPlayerData(const std::string& userId, const std::optional<s
 void ServerStore::TouchAccount(const std::string& userId, int64_t nowTicks) {
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
-    Statement update(db_, "UPDATE accounts SET last_played_ticks = ? WHERE user_id = ?");
+    Statement update(*this, "UPDATE accounts SET last_played_ticks = ? WHERE user_id = ?");
     update.Bind(1, nowTicks).Bind(2, userId).Run();
     tx.Commit();
 }
@@ -300,21 +341,21 @@ void ServerStore::PutTokens(const std::string& userId, const std::string& access
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
     if (replacedRefreshDigest) {
-        Statement dropAccess(db_, "DELETE FROM tokens WHERE refresh_digest = ?");
+        Statement dropAccess(*this, "DELETE FROM tokens WHERE refresh_digest = ?");
         dropAccess.Bind(1, *replacedRefreshDigest).Run();
-        Statement dropRefresh(db_, "DELETE FROM tokens WHERE digest = ?");
+        Statement dropRefresh(*this, "DELETE FROM tokens WHERE digest = ?");
         dropRefresh.Bind(1, *replacedRefreshDigest).Run();
     }
-    Statement insert(db_, "INSERT INTO tokens (digest, user_id, kind, expires_ms, refresh_digest) VALUES (?, ?, ?, ?, ?)");
+    Statement insert(*this, "INSERT INTO tokens (digest, user_id, kind, expires_ms, refresh_digest) VALUES (?, ?, ?, ?, ?)");
     insert.Bind(1, accessDigest).Bind(2, userId).Bind(3, int64_t{0}).Bind(4, accessExpiresMs).Bind(5, refreshDigest).Run();
-    Statement insertRefresh(db_, "INSERT INTO tokens (digest, user_id, kind, expires_ms, refresh_digest) VALUES (?, ?, ?, ?, NULL)");
+    Statement insertRefresh(*this, "INSERT INTO tokens (digest, user_id, kind, expires_ms, refresh_digest) VALUES (?, ?, ?, ?, NULL)");
     insertRefresh.Bind(1, refreshDigest).Bind(2, userId).Bind(3, int64_t{1}).Bind(4, refreshExpiresMs).Run();
     tx.Commit();
 }
 
 std::optional<TokenRow> ServerStore::FindToken(const std::string& digest) {
-    std::lock_guard lock(mutex_);
-    Statement find(db_, "SELECT user_id, kind, expires_ms FROM tokens WHERE digest = ?");
+    std::lock_guard lock(readMutex_);
+    Statement find(readDb_, readStatements_, "SELECT user_id, kind, expires_ms FROM tokens WHERE digest = ?");
     find.Bind(1, digest);
     if (!find.Step()) return std::nullopt;
     return TokenRow{find.Text(0), find.Int(1) == 1 ? TokenKind::Refresh : TokenKind::Access, find.Int(2)};
@@ -323,46 +364,112 @@ std::optional<TokenRow> ServerStore::FindToken(const std::string& digest) {
 void ServerStore::DropExpiredTokens(int64_t nowMs) {
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
-    Statement drop(db_, "DELETE FROM tokens WHERE expires_ms < ?");
+    Statement drop(*this, "DELETE FROM tokens WHERE expires_ms < ?");
     drop.Bind(1, nowMs).Run();
     tx.Commit();
 }
 
 std::optional<StoredModel> ServerStore::LoadModel(const std::string& userId) {
-    std::lock_guard lock(mutex_);
-    Statement find(db_, "SELECT bytes, version, approved FROM models WHERE user_id = ?");
+    std::lock_guard lock(readMutex_);
+    Statement find(readDb_, readStatements_, "SELECT bytes, version, approved FROM models WHERE user_id = ?");
     find.Bind(1, userId);
     if (!find.Step()) return std::nullopt;
     return StoredModel{find.Blob(0), find.Int(1), find.Int(2)};
 }
 
-std::optional<int64_t> ServerStore::SaveModel(const std::string& userId, const std::vector<uint8_t>& bytes,
-                                              int64_t expectedVersion, int64_t approvedTransactions) {
-    std::lock_guard lock(mutex_);
-    Transaction tx(*this);
+int64_t ServerStore::ModelVersion(const std::string& userId) {
+    std::lock_guard lock(readMutex_);
+    Statement find(readDb_, readStatements_, "SELECT version FROM models WHERE user_id = ?");
+    find.Bind(1, userId);
+    return find.Step() ? find.Int(0) : 0;
+}
+
+struct ServerStore::PendingSave {
+    const std::string& userId;
+    const std::vector<uint8_t>& bytes;
+    int64_t expectedVersion;
+    int64_t approvedTransactions;
+    std::optional<int64_t> version;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+void ServerStore::SaveOne(PendingSave& save) {
     int64_t current = 0;
     int64_t approved = 0;
     {
-        Statement find(db_, "SELECT version, approved FROM models WHERE user_id = ?");
-        find.Bind(1, userId);
+        Statement find(*this, "SELECT version, approved FROM models WHERE user_id = ?");
+        find.Bind(1, save.userId);
         if (find.Step()) {
             current = find.Int(0);
             approved = find.Int(1);
         }
     }
-    if (current != expectedVersion) return std::nullopt;
-    Statement put(db_, "INSERT INTO models (user_id, bytes, version, approved) VALUES (?, ?, ?, ?) "
-                       "ON CONFLICT(user_id) DO UPDATE SET bytes = excluded.bytes, version = excluded.version, "
-                       "approved = excluded.approved");
-    put.Bind(1, userId).Bind(2, bytes).Bind(3, current + 1).Bind(4, approved + approvedTransactions).Run();
-    tx.Commit();
-    return current + 1;
+    save.version.reset();
+    if (current != save.expectedVersion) return;
+    Statement put(*this, "INSERT INTO models (user_id, bytes, version, approved) VALUES (?, ?, ?, ?) "
+                         "ON CONFLICT(user_id) DO UPDATE SET bytes = excluded.bytes, version = excluded.version, "
+                         "approved = excluded.approved");
+    put.Bind(1, save.userId).Bind(2, save.bytes).Bind(3, current + 1).Bind(4, approved + save.approvedTransactions).Run();
+    save.version = current + 1;
+}
+
+void ServerStore::CommitSaves(const std::vector<PendingSave*>& group) {
+    std::lock_guard lock(mutex_);
+    try {
+        Transaction tx(*this);
+        for (PendingSave* save : group) SaveOne(*save);
+        tx.Commit();
+        return;
+    } catch (...) {
+        if (group.size() == 1) {
+            group[0]->version.reset();
+            group[0]->error = std::current_exception();
+            return;
+        }
+    }
+    for (PendingSave* save : group) {
+        try {
+            Transaction tx(*this);
+            SaveOne(*save);
+            tx.Commit();
+        } catch (...) {
+            save->version.reset();
+            save->error = std::current_exception();
+        }
+    }
+}
+
+std::optional<int64_t> ServerStore::SaveModel(const std::string& userId, const std::vector<uint8_t>& bytes,
+                                              int64_t expectedVersion, int64_t approvedTransactions) {
+    PendingSave save{userId, bytes, expectedVersion, approvedTransactions, std::nullopt, nullptr};
+    std::unique_lock queue(commitMutex_);
+    pending_.push_back(&save);
+    // Whoever finds no commit under way commits every save queued so far; the others wait for it, and
+    // one of them takes the next group.
+    while (!save.done) {
+        if (committing_) {
+            committed_.wait(queue);
+            continue;
+        }
+        committing_ = true;
+        std::vector<PendingSave*> group;
+        group.swap(pending_);
+        queue.unlock();
+        CommitSaves(group);
+        queue.lock();
+        for (PendingSave* s : group) s->done = true;
+        committing_ = false;
+        committed_.notify_all();
+    }
+    if (save.error) std::rethrow_exception(save.error);
+    return save.version;
 }
 
 void ServerStore::PutLeaderboardEntry(const LeaderboardRow& row) {
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
-    Statement put(db_, "INSERT INTO leaderboard (user_id, region, trophies, entry) VALUES (?, ?, ?, ?) "
+    Statement put(*this, "INSERT INTO leaderboard (user_id, region, trophies, entry) VALUES (?, ?, ?, ?) "
                        "ON CONFLICT(user_id) DO UPDATE SET region = excluded.region, trophies = excluded.trophies, "
                        "entry = excluded.entry");
     put.Bind(1, row.userId).Bind(2, row.region).Bind(3, static_cast<int64_t>(row.trophyPoints)).Bind(4, row.entry).Run();
@@ -371,7 +478,7 @@ void ServerStore::PutLeaderboardEntry(const LeaderboardRow& row) {
 
 std::optional<LeaderboardRow> ServerStore::LeaderboardRowOf(const std::string& userId) {
     std::lock_guard lock(mutex_);
-    Statement find(db_, "SELECT user_id, region, trophies, entry FROM leaderboard WHERE user_id = ?");
+    Statement find(*this, "SELECT user_id, region, trophies, entry FROM leaderboard WHERE user_id = ?");
     find.Bind(1, userId);
     if (!find.Step()) return std::nullopt;
     return LeaderboardRow{find.Text(0), find.Text(1), static_cast<int32_t>(find.Int(2)), find.Blob(3)};
@@ -379,7 +486,7 @@ std::optional<LeaderboardRow> ServerStore::LeaderboardRowOf(const std::string& u
 
 std::vector<LeaderboardRow> ServerStore::Leaderboard(const std::optional<std::string>& region, int32_t limit) {
     std::lock_guard lock(mutex_);
-    Statement find(db_, region ? "SELECT user_id, region, trophies, entry FROM leaderboard WHERE region = ? "
+    Statement find(*this, region ? "SELECT user_id, region, trophies, entry FROM leaderboard WHERE region = ? "
                                  "ORDER BY trophies DESC, user_id LIMIT ?"
                                : "SELECT user_id, region, trophies, entry FROM leaderboard "
                                  "ORDER BY trophies DESC, user_id LIMIT ?");
@@ -396,9 +503,9 @@ void ServerStore::AddBattleResult(const std::string& userId, const std::string& 
                                   const std::vector<uint8_t>& result, int32_t keep) {
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
-    Statement put(db_, "INSERT INTO battle_results (user_id, battle_id, at_ms, result) VALUES (?, ?, ?, ?)");
+    Statement put(*this, "INSERT INTO battle_results (user_id, battle_id, at_ms, result) VALUES (?, ?, ?, ?)");
     put.Bind(1, userId).Bind(2, battleId).Bind(3, nowMs).Bind(4, result).Run();
-    Statement trim(db_, "DELETE FROM battle_results WHERE user_id = ? AND id NOT IN "
+    Statement trim(*this, "DELETE FROM battle_results WHERE user_id = ? AND id NOT IN "
                         "(SELECT id FROM battle_results WHERE user_id = ? ORDER BY id DESC LIMIT ?)");
     trim.Bind(1, userId).Bind(2, userId).Bind(3, static_cast<int64_t>(keep)).Run();
     tx.Commit();
@@ -406,7 +513,7 @@ void ServerStore::AddBattleResult(const std::string& userId, const std::string& 
 
 std::vector<std::vector<uint8_t>> ServerStore::BattleResults(const std::string& userId, int32_t limit) {
     std::lock_guard lock(mutex_);
-    Statement find(db_, "SELECT result FROM battle_results WHERE user_id = ? ORDER BY id DESC LIMIT ?");
+    Statement find(*this, "SELECT result FROM battle_results WHERE user_id = ? ORDER BY id DESC LIMIT ?");
     find.Bind(1, userId).Bind(2, static_cast<int64_t>(limit));
     std::vector<std::vector<uint8_t>> out;
     while (find.Step()) out.push_back(find.Blob(0));
@@ -417,11 +524,11 @@ bool ServerStore::AddFriendInvite(const std::string& fromUserId, const std::stri
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
     {
-        Statement find(db_, "SELECT 1 FROM friends WHERE (from_user = ? AND to_user = ?) OR (from_user = ? AND to_user = ?)");
+        Statement find(*this, "SELECT 1 FROM friends WHERE (from_user = ? AND to_user = ?) OR (from_user = ? AND to_user = ?)");
         find.Bind(1, fromUserId).Bind(2, toUserId).Bind(3, toUserId).Bind(4, fromUserId);
         if (find.Step()) return false;
     }
-    Statement put(db_, "INSERT INTO friends (from_user, to_user, state) VALUES (?, ?, 0)");
+    Statement put(*this, "INSERT INTO friends (from_user, to_user, state) VALUES (?, ?, 0)");
     put.Bind(1, fromUserId).Bind(2, toUserId).Run();
     tx.Commit();
     return true;
@@ -430,7 +537,7 @@ bool ServerStore::AddFriendInvite(const std::string& fromUserId, const std::stri
 bool ServerStore::AnswerFriendInvite(const std::string& fromUserId, const std::string& toUserId, bool accepted) {
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
-    Statement change(db_, accepted ? "UPDATE friends SET state = 1 WHERE from_user = ? AND to_user = ? AND state = 0"
+    Statement change(*this, accepted ? "UPDATE friends SET state = 1 WHERE from_user = ? AND to_user = ? AND state = 0"
                                    : "DELETE FROM friends WHERE from_user = ? AND to_user = ? AND state = 0");
     change.Bind(1, fromUserId).Bind(2, toUserId).Run();
     const bool changed = sqlite3_changes(db_) > 0;
@@ -441,7 +548,7 @@ bool ServerStore::AnswerFriendInvite(const std::string& fromUserId, const std::s
 bool ServerStore::RemoveFriend(const std::string& userId, const std::string& otherUserId) {
     std::lock_guard lock(mutex_);
     Transaction tx(*this);
-    Statement drop(db_, "DELETE FROM friends WHERE (from_user = ? AND to_user = ?) OR (from_user = ? AND to_user = ?)");
+    Statement drop(*this, "DELETE FROM friends WHERE (from_user = ? AND to_user = ?) OR (from_user = ? AND to_user = ?)");
     drop.Bind(1, userId).Bind(2, otherUserId).Bind(3, otherUserId).Bind(4, userId).Run();
     const bool changed = sqlite3_changes(db_) > 0;
     tx.Commit();
@@ -450,7 +557,7 @@ bool ServerStore::RemoveFriend(const std::string& userId, const std::string& oth
 
 std::vector<FriendRow> ServerStore::FriendRows(const std::string& userId) {
     std::lock_guard lock(mutex_);
-    Statement find(db_, "SELECT from_user, to_user, state FROM friends WHERE from_user = ? OR to_user = ? "
+    Statement find(*this, "SELECT from_user, to_user, state FROM friends WHERE from_user = ? OR to_user = ? "
                         "ORDER BY from_user, to_user");
     find.Bind(1, userId).Bind(2, userId);
     std::vector<FriendRow> rows;

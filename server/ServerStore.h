@@ -1,18 +1,24 @@
 #pragma once
 // The server's one SQLite database: accounts, tokens, meta models, battle results, leaderboard rows
-// and friendships. Every write runs in its own transaction with a full sync, so a model is either
-// stored with its approval or not at all. Tokens are kept only as their SHA-256 digests, guest secrets
+// and friendships. Every write is committed with a full sync before its call returns, so a model is either
+// stored with its approval or not at all; model saves that arrive together share one commit (and one sync). Tokens are kept only as their SHA-256 digests, guest secrets
 // only as their HMAC-SHA256 under the database's random salt; the file is the user's alone (0600). Values
-// travel as bound parameters, never as SQL text. Safe to call from any thread (one lock).
+// travel as bound parameters, never as SQL text; each statement is prepared once and kept. Safe to call
+// from any thread (one lock).
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Halvrek::Server {
 
@@ -87,8 +93,11 @@ public:
     void DropExpiredTokens(int64_t nowMs);
 
     [[nodiscard]] std::optional<StoredModel> LoadModel(const std::string& userId);
+    // The stored model's version alone (0: none stored), without reading its bytes.
+    [[nodiscard]] int64_t ModelVersion(const std::string& userId);
     // Stores the model when the stored version is still `expectedVersion` (0: no model stored yet);
-    // the new version, or none when another writer came first.
+    // the new version, or none when another writer came first. Calls from several threads at once are
+    // committed together: each returns once the commit that holds its model is synced.
     std::optional<int64_t> SaveModel(const std::string& userId, const std::vector<uint8_t>& bytes,
                                      int64_t expectedVersion, int64_t approvedTransactions);
 
@@ -114,13 +123,34 @@ public:
 private:
     class Statement;
     class Transaction;
+    struct PendingSave;
+    struct Prepared {
+        sqlite3_stmt* stmt = nullptr;
+        bool busy = false;
+    };
     void Exec(const char* sql);
+    // The saves in one transaction; each alone when the group fails, so one bad save fails alone.
+    void CommitSaves(const std::vector<PendingSave*>& group);
+    void SaveOne(PendingSave& save);
     void LoadGuestSalt();
     [[nodiscard]] std::string GuestDigest(const std::string& guestSecret) const;
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
     std::vector<uint8_t> guestSalt_;
+    // Prepared statements by their SQL text (string literals, which outlive the store).
+    std::map<std::string_view, Prepared> statements_;
+    // A second connection for the reads on every call's way (tokens, accounts, models): the log lets it read
+    // the last commit while the writer syncs the next one, so no read waits for a sync.
+    std::mutex readMutex_;
+    sqlite3* readDb_ = nullptr;
+    std::map<std::string_view, Prepared> readStatements_;
+    void Close();
+    // The group commit: saves wait here while one caller commits everything queued so far.
+    std::mutex commitMutex_;
+    std::condition_variable committed_;
+    std::vector<PendingSave*> pending_;
+    bool committing_ = false;
 };
 
 }  // namespace Halvrek::Server

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <thread>
 
+#include <time.h>
+
 #include <SDL.h>
 
 #include "DefaultBattle.h"
@@ -128,12 +130,25 @@ bool ProbeServer(const std::string& base, const Http::TransportOptions& transpor
 
 // The results screen when it is up (a battle's, or the guided battle's short one): its headline, the
 // outcome as the player reads it.
-std::optional<std::string> ShownResults(Engine::World& world) {
+// The objects with a results panel, found again only when the tree changed: the loop asks every frame.
+struct ResultPanels {
+    uint64_t version = 0;
+    std::vector<Engine::GameObject*> objects;
+};
+
+std::optional<std::string> ShownResults(Engine::World& world, ResultPanels& panels) {
     const auto headline = [](const auto& view) {
         const auto* text = view._headlineText.Get(view);
         return text && !text->text.empty() ? text->text : std::string("(no headline)");
     };
-    for (Engine::GameObject* o : world.Objects())
+    if (panels.version != world.structureVersion()) {
+        panels.objects.clear();
+        for (Engine::GameObject* o : world.Objects())
+            if (o->GetComponent<Battle::ResultsBattlePanelViewUI>() || o->GetComponent<Battle::TutorialResultsBattlePanelViewUI>())
+                panels.objects.push_back(o);
+        panels.version = world.structureVersion();
+    }
+    for (Engine::GameObject* o : panels.objects)
         if (o->activeInHierarchy()) {
             if (auto* view = o->GetComponent<Battle::ResultsBattlePanelViewUI>()) return headline(*view);
             if (auto* view = o->GetComponent<Battle::TutorialResultsBattlePanelViewUI>()) return headline(*view);
@@ -536,6 +551,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
     const std::shared_ptr<BattleSessionRunner> battles = client->Application().TryResolve<BattleSessionRunner>();
     int32_t reportedBattle = 0;
     bool resultsShown = false;
+    ResultPanels resultPanels;
     // The scripted hand's mouse events, one frame's worth at a time: through SDL's event queue in a window,
     // straight into the window's input handling off screen.
     std::deque<std::vector<SDL_Event>> gesture;
@@ -585,8 +601,14 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         exitCode = 1;
         ended = true;
     };
+    const auto threadCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
     while (!ended) {
         const auto frameStart = std::chrono::steady_clock::now();
+        const double cpuStart = options.onFrame ? threadCpu() : 0.0;
         if (!gesture.empty()) {
             for (SDL_Event& e : gesture.front()) {
                 if (options.headless) input.Handle(e);
@@ -616,7 +638,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     missingTemplates = true;
                 }
         }
-        if (const auto results = ShownResults(world); results.has_value() != resultsShown) {
+        if (const auto results = ShownResults(world, resultPanels); results.has_value() != resultsShown) {
             resultsShown = results.has_value();
             if (resultsShown) out << "screen: results (frame " << frame << ")\n" << "result: " << *results << "\n" << std::flush;
         }
@@ -882,6 +904,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         const auto frameWall = options.headless ? HeadlessFrameWall
                                                 : std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                       std::chrono::duration<double>(1.0 / std::max(1, frameRate)));
+        if (options.onFrame) options.onFrame(ScreenName(shown), threadCpu() - cpuStart);
         const auto spent = std::chrono::steady_clock::now() - frameStart;
         if (spent < frameWall) std::this_thread::sleep_for(frameWall - spent);
         else if (options.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -3,9 +3,11 @@
 // loop and the SDL back ends (drawing, input, sound). Without a server address it starts the local meta
 // server in the same process on loopback ephemeral ports, its database under the data folder.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Halvrek::Client::App {
 
@@ -29,6 +31,10 @@ struct ClientOptions {
     bool newPlayer = false;  // start over: the preferences store set aside, so a new guest signs in
     // The window's frame cap: at most this many frames a second (the display's vsync may hold it lower).
     int frameRate = 60;
+    // Told after each frame (for the frame bench): the screen it showed ("lobby", "battle", ...) and the CPU
+    // seconds the main thread spent on it, the script's step and the drawing included, the wait for the
+    // next frame not.
+    std::function<void(std::string_view screen, double cpuSeconds)> onFrame;
 };
 
 // $XDG_DATA_HOME/halvrek, else ~/.local/share/halvrek; none when neither is set.

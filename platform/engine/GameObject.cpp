@@ -34,6 +34,7 @@ bool Transform::SetParent(Transform* parent) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ++gameObject().world().structureVersion_;
     if (parent) {
         parent->children_.push_back(this);
         gameObject().world().SetScene(gameObject(), parent->gameObject().scene());
@@ -113,6 +114,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    ++world_->structureVersion_;
     c->Awake();
     if (c->isActiveAndEnabled() && !c->live_) {
         c->live_ = true;

@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@ void Guarded(F&& hook) {
 } // namespace
 
 World::World(Tasks::FrameLoop& loop) : loop_(&loop), audio_(std::make_unique<AudioOutput>()) {
+    static std::atomic<uint64_t> worlds{0};
+    structureVersion_ = (worlds.fetch_add(1) + 1) << 32;
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
     persistent_ = scenes_.back().get();
     scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
@@ -45,6 +48,7 @@ GameObject& World::Create(std::string name, bool rect) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), rect));
     GameObject& o = *objects_.back();
     o.scene_ = activeScene_;
+    ++structureVersion_;
     return o;
 }
 
@@ -113,11 +117,13 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     Cloner cloner{*this, {}, {}};
     GameObject& copy = cloner.Copy(original, parent, original.name() + "(Clone)");
     cloner.AttachComponents();
+    ++structureVersion_;
     return copy;
 }
 
 void World::DestroyTree(GameObject& o) {
     o.destroyed_ = true;
+    ++structureVersion_;
     *o.life_ = false;
     ++destroyedCount_;
     for (auto& c : o.components_) {
@@ -170,9 +176,19 @@ GameObject* World::Find(std::string_view name) const {
 size_t World::ObjectCount() const { return objects_.size() - destroyedCount_; }
 
 Camera* World::MainCamera() const {
-    for (const auto& o : objects_) {
-        if (o->destroyed_ || o->tag != "MainCamera" || !o->activeInHierarchy()) continue;
-        if (auto* camera = o->GetComponent<Camera>(); camera && camera->enabled()) return camera;
+    // The objects with a camera, found again only when the tree changed: the drawing and every hit test
+    // ask each frame.
+    if (camerasVersion_ != structureVersion_) {
+        cameras_.clear();
+        for (const auto& o : objects_)
+            if (!o->destroyed_)
+                if (auto* camera = o->GetComponent<Camera>()) cameras_.push_back(camera);
+        camerasVersion_ = structureVersion_;
+    }
+    for (Camera* camera : cameras_) {
+        const GameObject& o = camera->gameObject();
+        if (o.destroyed_ || o.tag != "MainCamera" || !o.activeInHierarchy()) continue;
+        if (camera->enabled()) return camera;
     }
     return nullptr;
 }
@@ -241,6 +257,7 @@ void World::FreeDestroyed() {
     std::move(keep, objects_.end(), std::back_inserter(doomed));
     objects_.erase(keep, objects_.end());
     destroyedCount_ = 0;
+    ++structureVersion_;
     doomed.clear();
 }
 

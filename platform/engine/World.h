@@ -2,6 +2,7 @@
 // The engine's state: scene objects, the scenes they belong to, the devices (screen, input, render
 // settings, device facts, audio output) and the per-frame hooks of the components, run by the frame loop:
 // Start and Update in Update, LateUpdate in LateUpdate, freeing destroyed objects at the end of the frame.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,17 @@ public:
     [[nodiscard]] GameObject* Find(std::string_view name) const;
     [[nodiscard]] size_t ObjectCount() const;
 
+    // Moves whenever an object or a component comes or goes or an object changes its parent: a cache of
+    // what the tree holds (the interface's canvases, the sound's sources) is good while this stays. No two
+    // worlds of the process share a value, so a cache kept outside the world cannot mistake a new world
+    // at a freed one's address for it.
+    [[nodiscard]] uint64_t structureVersion() const { return structureVersion_; }
+    // One such cache, kept with the world (the canvas layout's own).
+    struct TreeCache {
+        virtual ~TreeCache() = default;
+    };
+    [[nodiscard]] std::unique_ptr<TreeCache>& canvasCache() const { return canvasCache_; }
+
     // The first enabled camera on an active object tagged "MainCamera".
     [[nodiscard]] Camera* MainCamera() const;
 
@@ -114,6 +126,10 @@ private:
     bool quitting_ = false;
     bool freeing_ = false;
     size_t destroyedCount_ = 0;
+    uint64_t structureVersion_ = 0;
+    mutable std::unique_ptr<TreeCache> canvasCache_;
+    mutable std::vector<Camera*> cameras_;  // for MainCamera, as of camerasVersion_
+    mutable uint64_t camerasVersion_ = 0;
     Tasks::FrameHook updateHook_, lateHook_, endHook_;
 };
 

@@ -152,47 +152,53 @@ float SdlAudio::GroupGain(const Engine::AudioOutput& out, const std::string& gro
 void SdlAudio::Update(Engine::World& world) {
     std::lock_guard lock(mutex_);
     const Engine::AudioOutput& out = world.audio();
+    // The sources, found again only when the tree changed (every frame asks).
+    if (knownVersion_ != world.structureVersion()) {
+        knownSources_.clear();
+        for (Engine::GameObject* o : world.Objects())
+            for (const auto& c : o->components())
+                if (auto* source = dynamic_cast<Engine::AudioSource*>(c.get())) knownSources_.push_back(source);
+        knownVersion_ = world.structureVersion();
+    }
     std::set<const Engine::AudioSource*> seen;
-    for (Engine::GameObject* o : world.Objects())
-        for (const auto& c : o->components()) {
-            auto* source = dynamic_cast<Engine::AudioSource*>(c.get());
-            if (!source) continue;
-            seen.insert(source);
-            auto it = sources_.find(source);
-            if (it != sources_.end() && it->second.source.IsDestroyed()) {  // a new source where a freed one was
-                if (it->second.voice) it->second.voice->stopping = true;
-                sources_.erase(it);
-                it = sources_.end();
-            }
-            const bool playing = source->isPlaying() && source->isActiveAndEnabled();
-            // A looping source whose clip was not there yet (music started while the clips load) starts once it is.
-            const bool late = it != sources_.end() && !it->second.voice && source->loop && clips_.count(source->clip) != 0;
-            if (playing && (it == sources_.end() || it->second.playCount != source->playCount() || late)) {
-                auto clip = Clip(source->clip);
-                if (it != sources_.end() && it->second.voice) it->second.voice->stopping = true;
-                SourceVoice sv{source, source->playCount(), nullptr};
-                if (clip) {
-                    sv.voice = std::make_shared<Voice>();
-                    sv.voice->name = source->clip;
-                    sv.voice->clip = std::move(clip);
-                    voices_.push_back(sv.voice);
-                    Started(source->clip);
-                }
-                it = sources_.insert_or_assign(source, std::move(sv)).first;
-            }
-            if (it == sources_.end() || !it->second.voice) continue;
-            Voice& v = *it->second.voice;
-            if (!playing) {
-                v.stopping = true;
-                it->second.voice = nullptr;
-                sources_.erase(it);
-                continue;
-            }
-            v.loop = source->loop;
-            v.target = source->mute ? 0.0f : std::max(0.0f, source->volume) * GroupGain(out, source->outputAudioMixerGroup);
-            if (!v.started) v.gain = v.target;
-            v.started = true;
+    for (Engine::AudioSource* source : knownSources_) {
+        if (source->gameObject().IsDestroyed()) continue;
+        seen.insert(source);
+        auto it = sources_.find(source);
+        if (it != sources_.end() && it->second.source.IsDestroyed()) {  // a new source where a freed one was
+            if (it->second.voice) it->second.voice->stopping = true;
+            sources_.erase(it);
+            it = sources_.end();
         }
+        const bool playing = source->isPlaying() && source->isActiveAndEnabled();
+        // A looping source whose clip was not there yet (music started while the clips load) starts once it is.
+        const bool late = it != sources_.end() && !it->second.voice && source->loop && clips_.count(source->clip) != 0;
+        if (playing && (it == sources_.end() || it->second.playCount != source->playCount() || late)) {
+            auto clip = Clip(source->clip);
+            if (it != sources_.end() && it->second.voice) it->second.voice->stopping = true;
+            SourceVoice sv{source, source->playCount(), nullptr};
+            if (clip) {
+                sv.voice = std::make_shared<Voice>();
+                sv.voice->name = source->clip;
+                sv.voice->clip = std::move(clip);
+                voices_.push_back(sv.voice);
+                Started(source->clip);
+            }
+            it = sources_.insert_or_assign(source, std::move(sv)).first;
+        }
+        if (it == sources_.end() || !it->second.voice) continue;
+        Voice& v = *it->second.voice;
+        if (!playing) {
+            v.stopping = true;
+            it->second.voice = nullptr;
+            sources_.erase(it);
+            continue;
+        }
+        v.loop = source->loop;
+        v.target = source->mute ? 0.0f : std::max(0.0f, source->volume) * GroupGain(out, source->outputAudioMixerGroup);
+        if (!v.started) v.gain = v.target;
+        v.started = true;
+    }
     // Sources that are gone fade out.
     for (auto it = sources_.begin(); it != sources_.end();) {
         if (!seen.count(it->first) || it->second.source.IsDestroyed()) {

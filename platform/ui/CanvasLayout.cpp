@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenRect.h"
@@ -17,6 +18,38 @@ const Engine::GameObject* LayoutParentOf(const Engine::GameObject& o) {
 bool IsRootCanvas(const Canvas& canvas) {
     const Engine::GameObject* parent = LayoutParentOf(canvas.gameObject());
     return !parent || !Canvas::Of(*parent);
+}
+
+// The world's canvases, found once and kept while its tree keeps its shape (a frame that adds or removes
+// nothing finds them without looking at every object).
+struct KnownCanvas {
+    Canvas* canvas;
+    bool root;  // no canvas above it
+    Engine::RectTransform* rect;
+    const CanvasScaler* scaler;
+};
+struct CanvasCache final : Engine::World::TreeCache {
+    uint64_t version = 0;
+    bool built = false;
+    std::vector<KnownCanvas> canvases;  // in the objects' creation order
+};
+
+const std::vector<KnownCanvas>& CanvasesOf(const Engine::World& world) {
+    auto& slot = world.canvasCache();
+    auto* cache = dynamic_cast<CanvasCache*>(slot.get());
+    if (!cache) {
+        slot = std::make_unique<CanvasCache>();
+        cache = static_cast<CanvasCache*>(slot.get());
+    }
+    if (cache->built && cache->version == world.structureVersion()) return cache->canvases;
+    cache->canvases.clear();
+    for (Engine::GameObject* o : world.Objects())
+        if (auto* canvas = o->GetComponent<Canvas>())
+            cache->canvases.push_back({canvas, IsRootCanvas(*canvas), dynamic_cast<Engine::RectTransform*>(&o->transform()),
+                                       o->GetComponent<CanvasScaler>()});
+    cache->version = world.structureVersion();
+    cache->built = true;
+    return cache->canvases;
 }
 
 struct Collector {
@@ -69,12 +102,12 @@ void LayoutScreenCanvases(Engine::World& world) {
     const auto w = static_cast<float>(world.screen.width);
     const auto h = static_cast<float>(world.screen.height);
     if (w <= 0 || h <= 0) return;
-    for (Engine::GameObject* o : world.Objects()) {
-        auto* canvas = o->GetComponent<Canvas>();
-        if (!canvas || canvas->renderMode == RenderMode::WorldSpace || !IsRootCanvas(*canvas)) continue;
-        auto* rect = dynamic_cast<Engine::RectTransform*>(&o->transform());
+    for (const KnownCanvas& known : CanvasesOf(world)) {
+        const Canvas* canvas = known.canvas;
+        if (canvas->renderMode == RenderMode::WorldSpace || !known.root) continue;
+        Engine::RectTransform* rect = known.rect;
         if (!rect) continue;
-        const auto* scaler = o->GetComponent<CanvasScaler>();
+        const CanvasScaler* scaler = known.scaler;
         const float k = scaler && scaler->enabled() ? scaler->ScaleFactor(w, h) : 1.0f;
         if (!(k > 0) || !std::isfinite(k)) continue;
         rect->sizeDelta = {w / k, h / k};
@@ -94,10 +127,11 @@ std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, con
     };
     std::vector<InWorld> inWorld;
     std::vector<const Canvas*> canvases;
-    for (Engine::GameObject* o : world.Objects()) {
-        auto* canvas = o->GetComponent<Canvas>();
-        if (!canvas || !canvas->enabled() || !o->activeInHierarchy()) continue;
-        if (!IsRootCanvas(*canvas) && !canvas->overrideSorting) continue;
+    for (const KnownCanvas& known : CanvasesOf(world)) {
+        const Canvas* canvas = known.canvas;
+        const Engine::GameObject* o = &canvas->gameObject();
+        if (!canvas->enabled() || !o->activeInHierarchy()) continue;
+        if (!known.root && !canvas->overrideSorting) continue;
         if (canvas->renderMode == RenderMode::WorldSpace && !camera) continue;
         // A nested canvas of its own still hides with a disabled canvas above it.
         bool hidden = false;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <atomic>
 #include <random>
+#include <thread>
 
 #include "server/ServerStore.h"
 
@@ -134,6 +136,46 @@ TEST_F(ServerStoreTest, ANewGuestIsNamedAfterItsIdUntilThePlayerPicksAName) {
     EXPECT_EQ(again.name, std::optional<std::string>("Guest 7E47"));
     store->SetPlayerData("u-7e475bc9cfef9fb0", std::string("Mira"), 3);
     EXPECT_EQ(store->FindAccount("u-7e475bc9cfef9fb0")->name, std::optional<std::string>("Mira"));
+}
+
+}  // namespace
+}  // namespace Halvrek::Server
+
+namespace Halvrek::Server {
+namespace {
+
+// Saves from many threads at once share commits: each still gets its own outcome (its new version, or
+// none when its expected version is stale), every saved model reads back as its last save, and a stale
+// save in a group neither fails the others nor is written.
+TEST_F(ServerStoreTest, SavesFromManyThreadsAtOnceEachGetTheirOwnOutcome) {
+    constexpr int Players = 12, Saves = 15;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int p = 0; p < Players; ++p)
+        threads.emplace_back([&, p] {
+            const std::string user = "u-" + std::to_string(p);
+            for (int k = 0; k < Saves; ++k) {
+                const std::vector<uint8_t> bytes{static_cast<uint8_t>(p), static_cast<uint8_t>(k)};
+                if (store->SaveModel(user, bytes, k, 2) != std::optional<int64_t>(k + 1)) ++wrong;
+                // A second writer that read the same version comes too late, whatever group it lands in.
+                if (store->SaveModel(user, {0xff}, k, 1).has_value()) ++wrong;
+                if (store->ModelVersion(user) != k + 1) ++wrong;
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+    for (int p = 0; p < Players; ++p) {
+        const auto stored = store->LoadModel("u-" + std::to_string(p));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->version, Saves);
+        EXPECT_EQ(stored->approvedTransactions, 2 * Saves);
+        EXPECT_EQ(stored->bytes, (std::vector<uint8_t>{static_cast<uint8_t>(p), static_cast<uint8_t>(Saves - 1)}));
+    }
+    EXPECT_EQ(store->ModelVersion("u-none"), 0);
+    // What was committed is in the file: a store opened on it afterwards reads the same.
+    store.reset();
+    ServerStore again(folder / "server.db");
+    EXPECT_EQ(again.LoadModel("u-3")->version, Saves);
 }
 
 }  // namespace

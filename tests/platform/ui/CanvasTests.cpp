@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/ScreenRect.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -77,6 +81,70 @@ TEST(CanvasTest, NestedSortOrderAndGroups) {
     EXPECT_FALSE(CanvasGroup::EffectiveBlocksRaycasts(button));
     inner.SetEnabled(false);
     EXPECT_FALSE(CanvasGroup::EffectiveInteractable(button));
+}
+
+// The layout keeps the canvases it found while the tree keeps its shape: each change of the tree after a
+// first layout must still be seen by the next one (laid out to the screen, drawn, or no longer drawn).
+TEST(CanvasLayoutTest, TheKeptCanvasesFollowEveryChangeOfTheTree) {
+    struct Case {
+        const char* change;
+        // Changes the tree after the first layout; the object whose canvas rectangle is then checked.
+        std::function<Engine::GameObject*(Testing::Rig&, Engine::GameObject& first)> apply;
+        bool laidOut;   // its rectangle is the screen's
+        size_t drawn;   // graphics collected in all
+    };
+    const auto withImage = [](Testing::Rig& rig, Engine::GameObject& parent) -> Engine::GameObject& {
+        auto& o = rig.Ui("Image", &parent);
+        o.AddComponent<Image>();
+        return o;
+    };
+    const Case cases[] = {
+        {"a new canvas", [&](Testing::Rig& rig, Engine::GameObject&) {
+             auto& c = rig.Ui("Second");
+             c.AddComponent<Canvas>();
+             withImage(rig, c);
+             return &c;
+         }, true, 2},
+        {"a canvas added to an existing object", [&](Testing::Rig& rig, Engine::GameObject&) {
+             auto& c = rig.Ui("Plain");
+             withImage(rig, c);
+             c.AddComponent<Canvas>();
+             return &c;
+         }, true, 2},
+        {"a copy of the canvas", [&](Testing::Rig& rig, Engine::GameObject& first) {
+             return &rig.world.Instantiate(first);
+         }, true, 2},
+        {"a root canvas moved under another", [&](Testing::Rig& rig, Engine::GameObject& first) {
+             auto& c = rig.Ui("Second");
+             c.AddComponent<Canvas>();
+             withImage(rig, c);
+             Testing::Rig::RectOf(c).sizeDelta = {10, 10};
+             LayoutScreenCanvases(rig.world);
+             c.transform().SetParent(&first.transform());
+             Testing::Rig::RectOf(c).sizeDelta = {10, 10};
+             return &c;
+         }, false, 2},
+        {"the canvas destroyed", [&](Testing::Rig& rig, Engine::GameObject& first) {
+             rig.world.Destroy(first);
+             return static_cast<Engine::GameObject*>(nullptr);
+         }, false, 0},
+    };
+    for (const Case& c : cases) {
+        Testing::Rig rig;
+        rig.world.screen.SetResolution(800, 600, true);
+        auto& first = rig.Ui("First");
+        first.AddComponent<Canvas>();
+        withImage(rig, first);
+        LayoutScreenCanvases(rig.world);
+        ASSERT_EQ(CollectCanvasGraphics(rig.world, nullptr).size(), 1u);
+        Engine::GameObject* checked = c.apply(rig, first);
+        LayoutScreenCanvases(rig.world);
+        if (checked) {
+            const Engine::Vector2 size = Testing::Rig::RectOf(*checked).sizeDelta;
+            EXPECT_EQ(size.x == 800 && size.y == 600, c.laidOut) << c.change << ": " << size.x << " x " << size.y;
+        }
+        EXPECT_EQ(CollectCanvasGraphics(rig.world, nullptr).size(), c.drawn) << c.change;
+    }
 }
 
 TEST(ScreenRectTest, OverlayAndThroughTheMainCamera) {
