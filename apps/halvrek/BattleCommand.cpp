@@ -35,6 +35,11 @@ int BattleCommand(int argc, char** argv) {
                                       "(the default), 2 flag points, 3 endless deck, 4 king of the hill, 5 auto-battle")
                            ->type_name("<0-5>")
                            ->check(CLI::Range(0, 5));
+    auto* battlesOption = app.add_option("--battles", options.Battles,
+                                         "against the computer: the player's battles so far; the computer plays the "
+                                         "content's fixed deck for the mode and that count, as the client picks it")
+                              ->type_name("<n>")
+                              ->check(CLI::NonNegativeNumber);
     app.add_flag("--tutorial", tutorial,
                                       "the built-in tutorial against the computer (without a script player 0 answers every "
                                       "prompt); it has its own mode and opponent");
@@ -51,6 +56,8 @@ int BattleCommand(int argc, char** argv) {
         return UsageError(app, "--tutorial and --vs-computer exclude each other: the tutorial has its own opponent");
     if (tutorial && modeOption->count() > 0)
         return UsageError(app, "the tutorial has its own battle mode: --mode does not go with --tutorial");
+    if (battlesOption->count() > 0 && !vsComputer)
+        return UsageError(app, "--battles picks the computer's deck: it goes with --vs-computer");
     if (vsComputer) options.Against = Halvrek::App::RunOptions::Opponent::Computer;
     if (tutorial) options.Against = Halvrek::App::RunOptions::Opponent::Tutorial;
     options.Mode = static_cast<Halvrek::Systems::BattleMode>(mode);

@@ -223,7 +223,7 @@ int RunAgainstComputer(const Script& script, const std::string& scriptName, std:
     }
     const bool tutorial = options.Against == RunOptions::Opponent::Tutorial;
     std::string error;
-    const Systems::RuntimeConfig runtime = tutorial ? DefaultBattle::TutorialConfig() : DefaultBattle::VsComputerConfig(options.Mode);
+    const Systems::RuntimeConfig runtime = tutorial ? DefaultBattle::TutorialConfig() : DefaultBattle::VsComputerConfig(options.Mode, options.Battles);
     const std::optional<std::vector<uint8_t>> config = Systems::RuntimeConfig::ToByteArray(runtime, &error);
     if (!config) {
         err << "halvrek battle: " << error << "\n";

@@ -29,6 +29,9 @@ struct RunOptions {
     Opponent Against = Opponent::Player;
     // The battle mode, of two players or against the computer (the tutorial has its own).
     Systems::BattleMode Mode = Systems::BattleMode::WinPoints;
+    // Against the computer, player 0's battles so far: the computer plays the content's fixed deck for
+    // the mode and that count when there is one (none when negative: it generates its deck).
+    int32_t Battles = -1;
     // In the tutorial without a script, player 0 answers every prompt of the tutorial as it comes.
     bool AnswerTutorial = false;
 };

@@ -3,6 +3,7 @@
 
 #include "sim/rules/settings/BaseSpellCardSettings.h"
 #include "sim/rules/settings/BattleContent.h"
+#include "sim/rules/settings/BotStaticDecksSettings.h"
 #include "sim/rules/settings/CardSettings.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
 #include "sim/rules/settings/DefaultContent.h"
@@ -22,11 +23,15 @@ Systems::RuntimeConfig DefaultBattle::Config(Systems::BattleMode mode) {
     return config;
 }
 
-Systems::RuntimeConfig DefaultBattle::VsComputerConfig(Systems::BattleMode mode) {
+Systems::RuntimeConfig DefaultBattle::VsComputerConfig(Systems::BattleMode mode, int32_t battles) {
     Systems::RuntimeConfig config = Config(mode);
     config.AutoBattleAvailable = true;  // "autobattle on" hands player 0's army to the computer too
     std::string error;
-    if (const auto assets = Assets(error)) config.CardsAvailableOnCurrentArena = ArenaCards(*assets);
+    if (const auto assets = Assets(error)) {
+        config.CardsAvailableOnCurrentArena = ArenaCards(*assets);
+        const auto* decks = assets->Find<Systems::BotStaticDecksSettings>(config.BotStaticDecksSettings);
+        if (decks != nullptr && battles >= 0) config.BotStaticDeckIndex = decks->FindDeckIndex(mode, battles);
+    }
     return config;
 }
 

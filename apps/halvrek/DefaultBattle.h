@@ -25,8 +25,10 @@ struct DefaultBattle {
     // Two players in the given mode.
     [[nodiscard]] static Systems::RuntimeConfig Config(Systems::BattleMode mode = Mode);
     // Player 0 against the computer in the given mode: the same configuration with auto-battle and
-    // every squad and spell card on the arena (a generated bot deck).
-    [[nodiscard]] static Systems::RuntimeConfig VsComputerConfig(Systems::BattleMode mode);
+    // every squad and spell card on the arena. The computer generates its deck, unless the content
+    // has a fixed deck for the mode and the player's battles so far (`battles`, none when negative),
+    // which it then plays, as the client picks it.
+    [[nodiscard]] static Systems::RuntimeConfig VsComputerConfig(Systems::BattleMode mode, int32_t battles = -1);
     // The built-in tutorial battle against the computer.
     [[nodiscard]] static Systems::RuntimeConfig TutorialConfig();
     // Every squad and spell card of the built-in cards group, by code.

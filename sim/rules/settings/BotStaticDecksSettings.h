@@ -45,6 +45,14 @@ public:
         return &Container.Decks[static_cast<size_t>(index)];
     }
 
+    // The index of the first deck of the mode and the player's battle count; -1 when there is none.
+    [[nodiscard]] int32_t FindDeckIndex(Systems::BattleMode mode, int32_t battleCount) const {
+        for (size_t i = 0; i < Container.Decks.size(); ++i) {
+            if (Container.Decks[i].BattleMode == mode && Container.Decks[i].BattleCount == battleCount) return static_cast<int32_t>(i);
+        }
+        return -1;
+    }
+
     static constexpr auto Fields = SimKit::FieldTable{SimKit::Field{"Container", &BotStaticDecksSettings::Container}};
 };
 

@@ -13,13 +13,10 @@ inline constexpr SimKit::SimAssetId MapSettings{5001};
 inline constexpr SimKit::SimAssetId Meta{6001};
 // The entity templates of armies, squads and units.
 inline constexpr SimKit::SimAssetId Prototypes{7001};
-inline constexpr SimKit::SimAssetId Perks{9301};  // the perk group of the built-in cards
-inline constexpr SimKit::SimAssetId Auras{9401};  // the aura group: the spells' and the map's auras
-// The catalogue: every card above and cards carrying every perk and squad aura kind, with the perk
-// and aura groups that hold every kind (battles that name these play the whole catalogue).
-inline constexpr SimKit::SimAssetId CatalogueCards{3002};
-inline constexpr SimKit::SimAssetId CataloguePerks{9302};
-inline constexpr SimKit::SimAssetId CatalogueAuras{9402};
+// The perk and aura groups hold every perk and aura kind the battle implements; the cards group
+// holds cards that carry them all (the catalogue cards), which the computer's showcase decks play.
+inline constexpr SimKit::SimAssetId Perks{9301};
+inline constexpr SimKit::SimAssetId Auras{9401};  // the spells', the squads' and the map's auras
 // A copy of the meadow with its ground colliders and a poison aura on team 0's first spawn point.
 inline constexpr SimKit::SimAssetId ProvingGround{5002};
 // One BattleSettings per battle mode: 4001 + the mode's value.

@@ -51,9 +51,6 @@ struct Played {
 // holds a knight and plays nothing.
 Played PlayCard(const std::string& code, size_t unlocked) {
     RuntimeConfig config = DefaultContentConfig(41);
-    config.Cards = DefaultContent::CatalogueCards;
-    config.Perks = DefaultContent::CataloguePerks;
-    config.Auras = DefaultContent::CatalogueAuras;
     SimKit::SimulationConfig sim;
     sim.PlayerCount = 2;
     sim.DeltaTime = FixedPoint::FromRaw(2048);
@@ -123,7 +120,7 @@ Played PlayCard(const std::string& code, size_t unlocked) {
 
 TEST(CatalogueBattle, EveryPerkAndSquadAuraOfTheCatalogueCardsChangesThePlayedSquad) {
     const std::shared_ptr<const SimKit::AssetDatabase> content = LoadedBattleContent();
-    const auto* group = content->Find<CardsGroupAsset>(DefaultContent::CatalogueCards);
+    const auto* group = content->Find<CardsGroupAsset>(DefaultContent::Cards);
     ASSERT_NE(group, nullptr);
     std::vector<std::string> kinds;
     int32_t cards = 0;
@@ -153,15 +150,15 @@ TEST(CatalogueBattle, EveryPerkAndSquadAuraOfTheCatalogueCardsChangesThePlayedSq
     EXPECT_EQ(kinds.size(), 46u);
 
     // Together with the first five cards' own perks, the catalogue cards hold every kind of the
-    // catalogue's perk and aura groups.
+    // built-in perk and aura groups.
     std::set<std::string> played;
     for (const auto& ref : group->Cards) {
         const auto* card = content->Find<SquadCardSettings>(ref.Id);
         if (card == nullptr) continue;
         for (const std::string& slot : card->EffectSlots) played.insert(slot.substr(0, slot.find('_')));
     }
-    const auto* perks = content->Find<PerkGroupAsset>(DefaultContent::CataloguePerks);
-    const auto* auras = content->Find<AuraGroupAsset>(DefaultContent::CatalogueAuras);
+    const auto* perks = content->Find<PerkGroupAsset>(DefaultContent::Perks);
+    const auto* auras = content->Find<AuraGroupAsset>(DefaultContent::Auras);
     ASSERT_NE(perks, nullptr);
     ASSERT_NE(auras, nullptr);
     std::set<std::string> classes;
@@ -191,9 +188,6 @@ FieldRun PlayField(SimKit::SimAssetId map, const std::string& deck0, const std::
     RuntimeConfig config = DefaultContentConfig(23);
     config.MapSettings = map;
     config.AiSettings = DefaultContent::AISettings;  // free squads advance on the enemy
-    config.Cards = DefaultContent::CatalogueCards;
-    config.Perks = DefaultContent::CataloguePerks;
-    config.Auras = DefaultContent::CatalogueAuras;
     SimKit::SimulationConfig sim;
     sim.PlayerCount = 2;
     sim.DeltaTime = FixedPoint::FromRaw(2048);

@@ -21,6 +21,7 @@
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/schema/frame/events/EventApplySpell.h"
 #include "sim/rules/settings/CardsGroupAsset.h"
+#include "sim/rules/settings/SquadCardSettings.h"
 #include "sim/schema/frame/events/EventOnApplyCard.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/schema/frame/events/EventOnSquadDead.h"
@@ -195,7 +196,9 @@ TEST(SquadBattle, EveryBuiltInSquadCardSpawnsAndFights) {
     ASSERT_NE(group, nullptr);
     for (const auto& ref : group->Cards) {
         const auto* card = LoadedBattleContent()->Find<CardSettings>(ref.Id);
-        if (card != nullptr && card->IsSquad()) squads.insert(card->Code);
+        // The troop cards, each with its own counter perk (the catalogue's cards play in CatalogueBattle).
+        const auto* squad = dynamic_cast<const SquadCardSettings*>(card);
+        if (squad != nullptr && squad->StaticEffectSlot == "roshambo_" + squad->Code) squads.insert(card->Code);
     }
     EXPECT_EQ(squads.size(), 5u);
     EXPECT_EQ(first.played[0], squads) << "every squad card of the list was played";

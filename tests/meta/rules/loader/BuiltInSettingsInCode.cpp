@@ -47,7 +47,20 @@ void FillCardsAndBattle(GameSettings& s) {
                                           Card("fear", Rarity::Epic, 3, CS::Nation::Rome, CardType::Spell),
                                           Card("meteor-shower", Rarity::Legendary, 6, CS::Nation::Rome, CardType::Spell),
                                           Card("poison", Rarity::Rare, 3, CS::Nation::Rome, CardType::Spell),
-                                          Card("trap", Rarity::Common, 2, CS::Nation::Rome, CardType::Spell)});
+                                          Card("trap", Rarity::Common, 2, CS::Nation::Rome, CardType::Spell),
+                                          Card("guard-1", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("guard-2", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("guard-3", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("guard-4", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("guard-5", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("guard-6", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("guard-7", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("guard-8", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("marksman-1", Rarity::Rare, 3, CS::Nation::Rome, CardType::Archer),
+                                          Card("marksman-2", Rarity::Rare, 3, CS::Nation::Rome, CardType::Archer),
+                                          Card("banner-1", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("banner-2", Rarity::Common, 3, CS::Nation::Rome, CardType::Swordsman),
+                                          Card("mortar", Rarity::Rare, 3, CS::Nation::Rome, CardType::Archer)});
     s.CardsSettings = cards;
 
     CS::CardsMetaSettings cardsMeta;
