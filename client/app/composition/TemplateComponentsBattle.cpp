@@ -239,13 +239,93 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         results.Setter(at + "_headlineImage", UI::FieldForm::Text, [i](Results& v, const UI::FieldValue& f) { v._typeResults[i]._headlineImage = f.text; });
         results.LinkAt<Engine::GameObject>(at + "_typeResultBGGO", [i](Results& v) -> auto& { return v._typeResults[i]._typeResultBGGO; });
     }
-    // The one button the screen lists: back to the lobby.
-    results.LinkAt<W::Common::Results::ResultsButton>("resultsButtons.0", [](Results& v) -> auto& {
-        if (v.resultsButtons.empty()) v.resultsButtons.resize(1);
-        return v.resultsButtons[0];
-    });
+    // The screen's buttons (lobby, fight more, the tabs, quest paging, add friend), its three tabs, the deck
+    // costs, the statistics columns and the quest strip with the item it copies per quest.
+    results.LinkList("resultsButtons", &Results::resultsButtons)
+        .Link("_fightMoreButtonRoot", &Results::_fightMoreButtonRoot)
+        .Link("_addFriendButton", &Results::_addFriendButton)
+        .Link("_playerArmyCostText", &Results::_playerArmyCostText)
+        .Link("_playerAverageCostText", &Results::_playerAverageCostText)
+        .Link("_opponentArmyCostText", &Results::_opponentArmyCostText)
+        .Link("_opponentAverageCostText", &Results::_opponentAverageCostText)
+        .Link("_warTokensRoot", &Results::_warTokensRoot)
+        .Link("_warTokensText", &Results::_warTokensText)
+        .LinkList("_battleModeImages", &Results::_battleModeImages)
+        .Link("_playerStatsUI", &Results::_playerStatsUI)
+        .Link("_opponentStatsUI", &Results::_opponentStatsUI)
+        .Link("_questRootGO", &Results::_questRootGO)
+        .Link("_contenRectTransform", &Results::_contenRectTransform)
+        .Link("_contentScrollRect", &Results::_contentScrollRect)
+        .Link("_leftButton", &Results::_leftButton)
+        .Link("_rightButton", &Results::_rightButton)
+        .Link("_leftButtonCanvasGroup", &Results::_leftButtonCanvasGroup)
+        .Link("_rightButtonCanvasGroup", &Results::_rightButtonCanvasGroup)
+        .CustomLink(
+            "_questTemplate",
+            [](Results& v, Engine::GameObject& target) {
+                v._questTemplate = Engine::Ref<Engine::GameObject>(&target);
+                return std::string();
+            },
+            [](const Results& v) { return v._questTemplate.Get() != nullptr; })
+        .Field("_introDelay", &Results::_introDelay);
+    for (int i = 0; i < 3; ++i) {
+        const std::string at = "_tabs." + std::to_string(i) + ".";
+        results.LinkAt<W::CanvasGroup>(at + "_buttonCanvasGroup", [i](Results& v) -> auto& { return v._tabs[i]._buttonCanvasGroup; })
+            .LinkAt<Engine::GameObject>(at + "_tabRootGO", [i](Results& v) -> auto& { return v._tabs[i]._tabRootGO; })
+            .LinkAt<W::Image>(at + "_tabImage", [i](Results& v) -> auto& { return v._tabs[i]._tabImage; })
+            .LinkAt<Engine::GameObject>(at + "_viewNotification", [i](Results& v) -> auto& { return v._tabs[i]._viewNotification; });
+    }
     using ResultsButton = W::Common::Results::ResultsButton;
     components.Add<ResultsButton>("ResultsButton").Field("_action", &ResultsButton::_action);
+
+    // One side's statistics column: its rows (a value text and the row's object each) and the
+    // overall-performance bar of three segments (share, width rectangle, pointer, colour).
+    using Stats = Battle::BattleResultStatsUI;
+    auto stats = components.Add<Stats>("BattleResultStatsUI");
+    stats.Field("_progressLength", &Stats::_progressLength).Link("_progressText", &Stats::_progressText);
+    using Row = Stats::Parameter Stats::*;
+    const std::pair<const char*, Row> rows[] = {
+        {"_capturedFlags", &Stats::_capturedFlags},   {"_pointsReceived", &Stats::_pointsReceived},
+        {"_portalsDestroyed", &Stats::_portalsDestroyed}, {"_flagEfficiency", &Stats::_flagEfficiency},
+        {"_spellsUsed", &Stats::_spellsUsed},         {"_casualties", &Stats::_casualties},
+        {"_squadsSurvived", &Stats::_squadsSurvived}, {"_squadsDefeated", &Stats::_squadsDefeated}};
+    for (const auto& row : rows) {
+        const Row member = row.second;
+        stats.LinkAt<W::Text>(std::string(row.first) + "._valueText", [member](Stats& v) -> auto& { return (v.*member)._valueText; })
+            .LinkAt<Engine::GameObject>(std::string(row.first) + "._root", [member](Stats& v) -> auto& { return (v.*member)._root; });
+    }
+    using Segment = Stats::OverallParameter Stats::*;
+    const std::pair<const char*, Segment> segments[] = {{"_badPlayersParameter", &Stats::_badPlayersParameter},
+                                                        {"_averagePlayersParameter", &Stats::_averagePlayersParameter},
+                                                        {"_goodPlayersParameter", &Stats::_goodPlayersParameter}};
+    for (const auto& segment : segments) {
+        const Segment member = segment.second;
+        const std::string at = std::string(segment.first) + ".";
+        stats.Setter(at + "_partPercent", UI::FieldForm::Number,
+                     [member](Stats& v, const UI::FieldValue& f) { (v.*member)._partPercent = static_cast<float>(f.number); })
+            .Setter(at + "_partColor", UI::FieldForm::Color,
+                    [member](Stats& v, const UI::FieldValue& f) {
+                        (v.*member)._partColor = {static_cast<float>(f.numbers[0]), static_cast<float>(f.numbers[1]),
+                                                  static_cast<float>(f.numbers[2]),
+                                                  f.numbers.size() > 3 ? static_cast<float>(f.numbers[3]) : 1.0f};
+                    })
+            .LinkAt<Engine::RectTransform>(at + "_partProgressTransform",
+                                           [member](Stats& v) -> auto& { return (v.*member)._partProgressTransform; })
+            .LinkAt<Engine::RectTransform>(at + "_partPointerTransform",
+                                           [member](Stats& v) -> auto& { return (v.*member)._partPointerTransform; });
+    }
+    // One quest of the results' quest strip.
+    using Quest = Battle::ResultsQuestStateHandlerUI;
+    components.Add<Quest>("ResultsQuestStateHandlerUI")
+        .Link("_progressBarSlider", &Quest::_progressBarSlider)
+        .Link("_progressBarForegroundImage", &Quest::_progressBarForegroundImage)
+        .Link("_cardsProgressText", &Quest::_cardsProgressText)
+        .Link("_nameQuestText", &Quest::_nameQuestText)
+        .Link("_backgroundQuestImage", &Quest::_backgroundQuestImage)
+        .Field("_progressBarCmpleted", &Quest::_progressBarCmpleted)
+        .Field("_progressBarInProgress", &Quest::_progressBarInProgress)
+        .Field("_completedQuestBGSprite", &Quest::_completedQuestBGSprite)
+        .Field("_inProgressQuestBGSprite", &Quest::_inProgressQuestBGSprite);
 }
 
 } // namespace Halvrek::Client

@@ -80,6 +80,7 @@ void ResultsBattlePanelMediatorUI::Show() {
     SetupStatistics(statistics, localTeam);
     SetupReward();
     routines_->Start(SetupFriendButton());
+    view->PlayIntro();
     signalBus_.Fire(OnBattleResultsPanelLoadedSignal{});
 }
 

@@ -210,6 +210,20 @@ void ResultsBattlePanelViewUI::ShowInviteSentNotification() {
         Routines().Schedule(std::chrono::milliseconds(1300), [this] { SetActive(_completedInviteSentNotification.Get(*this), false); });
 }
 
+void ResultsBattlePanelViewUI::PlayIntro() {
+    ClickLoot();
+    introIn = std::max(0.0f, _introDelay);
+}
+
+void ResultsBattlePanelViewUI::Update() {
+    if (introIn < 0) return;
+    introIn -= world().loop().UnscaledDeltaTime();
+    if (introIn > 0) return;
+    introIn = -1;
+    SetupResultAnimationGO();
+    StartFillQuestsEvent();
+}
+
 void ResultsBattlePanelViewUI::StartFillQuestsEvent() {
     if (isTrainingOrTutorial) {
         if (Engine::RectTransform* lobby = _lobbyButtonRoot.Get(*this)) lobby->SetAnchoredPosition({0, lobby->anchoredPosition().y});

@@ -90,8 +90,16 @@ public:
     static constexpr Mathf::Vector2 cellSizeGLG{73.6f, 103.04f};
     static constexpr Mathf::Vector2 spacingGLG{25, 25};
 
+    // How long after the panel is filled its intro ends: the moment the outcome's animation object shows and
+    // the quests start to fill (what an authored intro clip would time).
+    float _introDelay = 1.0f;
+
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    // The intro, once the mediator has filled the panel: the loot tab first, then after `_introDelay` the
+    // outcome's animation object and the quests.
+    void PlayIntro();
 
     // ---- outcome and battle line ----
     void SetResultsView(int32_t idLocalTeamWinner);
@@ -152,6 +160,7 @@ private:
     Tasks::StepRoutines& Routines();
 
     int32_t idTeamWinner = 0;
+    float introIn = -1;  // seconds left of the intro; negative when none runs
     bool isTrainingOrTutorial = false, isFriendlyBattle = false, canShowFightMore = false;
     std::deque<std::vector<std::string>> animationQueue;
     std::vector<std::string> expectedAnimations;

@@ -72,6 +72,13 @@ Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNa
     auto& box = ground.AddComponent<Engine::BoxCollider>();
     box.center = {(bounds.xMin + bounds.xMax) / 2, -0.5f, (bounds.zMin + bounds.zMax) / 2};
     box.size = {bounds.xMax - bounds.xMin, 1, bounds.zMax - bounds.zMin};
+    // The land around the map, so that the screen beside a narrow map is ground rather than black: a strip on
+    // each side, each its own polygon, so that the one behind the camera is left out alone.
+    const float w = bounds.xMax - bounds.xMin, l = bounds.zMax - bounds.zMin;
+    Area(ground, "SurroundLeft", Box(bounds.xMin - 2 * w, bounds.xMin, bounds.zMin, bounds.zMax), style.surround, -1);
+    Area(ground, "SurroundRight", Box(bounds.xMax, bounds.xMax + 2 * w, bounds.zMin, bounds.zMax), style.surround, -1);
+    Area(ground, "SurroundFar", Box(bounds.xMin - 2 * w, bounds.xMax + 2 * w, bounds.zMax, bounds.zMax + l), style.surround, -1);
+    Area(ground, "SurroundNear", Box(bounds.xMin - 2 * w, bounds.xMax + 2 * w, bounds.zMin - l, bounds.zMin), style.surround, -1);
     Area(ground, "Field", Box(bounds.xMin, bounds.xMax, bounds.zMin, bounds.zMax), style.field, 0);
     if (mesh != nullptr) {
         const auto& data = mesh->Data();

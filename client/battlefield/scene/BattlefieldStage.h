@@ -28,6 +28,7 @@ struct GroundStyle {
     std::vector<Mathf::Color> regions{{0.3f, 0.5f, 0.25f, 1}, {0.5f, 0.44f, 0.28f, 1}, {0.3f, 0.42f, 0.55f, 1}};
     Mathf::Color border{0.85f, 0.85f, 0.8f, 1};
     Mathf::Color field{0.2f, 0.33f, 0.17f, 1};        // the map's bounds, under the walkable ground
+    Mathf::Color surround{0.13f, 0.19f, 0.11f, 1};    // the land around the map
     Mathf::Color outline{0.22f, 0.38f, 0.2f, 1};      // the walkable polygons' edges
     Mathf::Color lane{0.55f, 0.47f, 0.3f, 1};
     float laneWidth = 4;
@@ -38,8 +39,8 @@ struct GroundStyle {
 // The map's bounds and first navigation mesh in the frame's map settings; false when the frame has none.
 [[nodiscard]] bool MapGroundOf(const SimKit::Frame& frame, GroundBounds& bounds, const SimKit::SimNavMesh*& mesh);
 
-// A "Ground" object: the map's bounds filled ("Field"), each polygon of the navigation mesh filled in its
-// region's colour and outlined, and "Bounds" around the map.
+// A "Ground" object: the land around the map ("Surround<side>"), the map's bounds filled ("Field"), each
+// polygon of the navigation mesh filled in its region's colour and outlined, and "Bounds" around the map.
 Engine::GameObject& BuildNavMeshGround(Engine::World& world, const SimKit::SimNavMesh* mesh, const GroundBounds& bounds,
                                        const GroundStyle& style = {});
 

@@ -97,6 +97,11 @@ void TrophyRoadArenaUI::UpdateNetworkArena(const std::string& gameMode, int32_t 
     if (_arenaNameText) _arenaNameText->text = gameMode;
     SetGameTypeName(gameType);
     SetupArena(currentArena - 1, false, mapSprite);
+    // The battle's arena by its number, as the trophy road names it; a tutorial or training battle has none.
+    if (_arenaIdText) {
+        _arenaIdText->text = TableText("Arena") + " " + std::to_string(currentArena);
+        _arenaIdText->gameObject().SetActive(gameType != Services::GameType::Tutorial && gameType != Services::GameType::Training);
+    }
 }
 
 void TrophyRoadArenaUI::SetupArena(int32_t arenaLevel, bool arenaIsLocked, const std::string& mapSprite) {

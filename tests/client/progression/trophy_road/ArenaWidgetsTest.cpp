@@ -103,8 +103,14 @@ TEST_F(ArenaWidgetsTest, TrainingAndTutorialGamesNameTheGameAndHideTheNumber) {
     EXPECT_EQ(card._arenaNameText->text, "Win points");
     EXPECT_EQ(card._themedArenaImage->sprite, "themed0");
     EXPECT_EQ(card._themedArenaEffect->effectFactor, 0.0f);
+    // The number of the battle's arena, shown but in training and the tutorial.
+    card._arenaIdText->text = "sample";
+    card.UpdateNetworkArena("Win points", 3, "m", GameType::Multiplayer);
+    EXPECT_EQ(card._arenaIdText->text, "Arena 3");
+    EXPECT_TRUE(card._arenaIdText->gameObject().activeSelf());
     card.UpdateNetworkArena("Win points", 2, "map2", GameType::Training);
     EXPECT_EQ(card._arenaNameText->text, "Training");
+    EXPECT_FALSE(card._arenaIdText->gameObject().activeSelf());
     EXPECT_EQ(card._arenaImages[0]->sprite, "map2");
 }
 

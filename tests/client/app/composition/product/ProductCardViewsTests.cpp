@@ -237,6 +237,81 @@ TEST_F(ProductCardViewsTest, TheResultCardTemplateShowsTheCardsPictureInTheResul
     }
 }
 
+// The results screen's template, as its view and mediator drive it: its buttons report the lobby, fight
+// more, the three tabs, the quest paging and add friend; a tab shows its own page alone; the intro shows the
+// loot tab, then raises the quests' fill and shows fight more where the battle allows it; a statistics
+// column shows the rows its mode fills and its overall bar's pointer in the segment the value falls in.
+TEST_F(ProductCardViewsTest, TheResultsScreensTabsButtonsIntroAndStatisticsWork) {
+    using Action = Halvrek::UI::Common::Results::ResultsAction;
+    Halvrek::UI::TemplateStore store(world);
+    Engine::GameObject* screen = CopyOfContentTemplate(store, "UI/ResultsBattlePanel", parent);
+    ASSERT_NE(screen, nullptr);
+    screen->SetActive(true);
+    auto* results = screen->GetComponent<Battle::ResultsBattlePanelViewUI>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), *screen), std::vector<std::string>{});
+    loop.RunFrame(0.02);
+
+    std::vector<Action> reported;
+    results->OnResultsActions.AddListener([&](Action a) { reported.push_back(a); });
+    for (const auto& link : results->resultsButtons) {
+        auto* button = link.Get(*results);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->TargetButton(), nullptr);
+        button->TargetButton()->onClick.Invoke();
+    }
+    std::sort(reported.begin(), reported.end());
+    EXPECT_EQ(reported, (std::vector<Action>{Action::OnClickLobby, Action::OnClickFightMore, Action::OnClickNextQuest,
+                                             Action::OnClickPreviousQuest, Action::OnCliclLoot, Action::OnClickArmies,
+                                             Action::OnClickStats, Action::OnClickAddFriend}));
+
+    for (int32_t tab = 0; tab < 3; ++tab) {
+        results->ClickTab(tab);
+        for (int32_t i = 0; i < 3; ++i) {
+            Engine::GameObject* root = results->_tabs[i]._tabRootGO.Get(*results);
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(root->activeSelf(), i == tab) << "tab " << tab << ", page " << i;
+            EXPECT_FLOAT_EQ(results->_tabs[i]._buttonCanvasGroup.Get(*results)->alpha, i == tab ? 1.0f : 0.5f);
+        }
+    }
+
+    // A battle against another player: fight more is offered once the intro has ended.
+    int fills = 0;
+    results->OnStartFillQuests.AddListener([&] { ++fills; });
+    results->ClickStats();
+    results->SetBattleResult("icons/battle_mode", false, true, false);
+    results->PlayIntro();
+    EXPECT_TRUE(results->_tabs[0]._tabRootGO.Get(*results)->activeSelf()) << "the intro opens on the loot";
+    EXPECT_EQ(fills, 0);
+    for (int i = 0; i < 30 && fills == 0; ++i) loop.RunFrame(0.1);
+    EXPECT_EQ(fills, 1);
+    EXPECT_TRUE(results->_fightMoreButtonRoot.Get(*results)->activeSelf());
+    for (int i = 0; i < 20; ++i) loop.RunFrame(0.1);
+    EXPECT_EQ(fills, 1) << "the intro runs once";
+    // A training battle offers none and fills no quests.
+    results->_fightMoreButtonRoot.Get(*results)->SetActive(false);
+    results->SetBattleResult("icons/battle_mode", true, true, false);
+    results->PlayIntro();
+    for (int i = 0; i < 30; ++i) loop.RunFrame(0.1);
+    EXPECT_EQ(fills, 1);
+    EXPECT_FALSE(results->_fightMoreButtonRoot.Get(*results)->activeSelf());
+
+    // The player's column in a win-points battle: points and the card rows, the bar's pointer in the good segment.
+    Battle::BattleResultStatsUI* stats = results->_playerStatsUI.Get(*results);
+    ASSERT_NE(stats, nullptr);
+    stats->SetupWinPoints(42, 0.9f);
+    stats->SetupCardsStatistics(2, 5, 4);
+    EXPECT_TRUE(stats->_pointsReceived._root.Get(*stats)->activeSelf());
+    EXPECT_EQ(stats->_pointsReceived._valueText.Get(*stats)->text, "42");
+    EXPECT_FALSE(stats->_capturedFlags._root.Get(*stats)->activeSelf());
+    EXPECT_EQ(stats->_casualties._valueText.Get(*stats)->text, "2");
+    EXPECT_EQ(stats->_squadsSurvived._valueText.Get(*stats)->text, "5");
+    EXPECT_EQ(stats->_squadsDefeated._valueText.Get(*stats)->text, "4");
+    EXPECT_TRUE(stats->_goodPlayersParameter._partPointerTransform.Get(*stats)->gameObject().activeSelf());
+    EXPECT_FALSE(stats->_badPlayersParameter._partPointerTransform.Get(*stats)->gameObject().activeSelf());
+    EXPECT_NE(stats->_progressText.Get(*stats)->text.find("90%"), std::string::npos) << stats->_progressText.Get(*stats)->text;
+}
+
 // Every card of the built-in catalogue a player can own or play (the troops and the spells) has a card
 // view in the built-in resources: its pictures are its sprite of the card pictures' atlas; its kind,
 // rarity and nation are those of the game settings' catalogue, or the battle catalogue's for a card the
