@@ -319,6 +319,10 @@ private:
         }
     }
 
+    bool SpansScreen(const Rect& r) const {
+        return r.x <= 0.5f && r.y <= 0.5f && r.xMax() >= screen_.width - 0.5f && r.yMax() >= screen_.height - 0.5f;
+    }
+
     // The selectable an object belongs to (its own or its nearest above it), among those checked.
     const Selected* OwnerOf(const Engine::GameObject& object) const {
         for (const Engine::Transform* t = &object.transform(); t; t = t->parent())
@@ -349,9 +353,10 @@ private:
                     const Engine::GameObject* hit = TopHit(p);
                     if (!hit) continue;
                     const Selected* owner = OwnerOf(*hit);
-                    // A popup's button over the screen under it is the popup doing its work.
+                    // A popup's button over the screen under it is the popup doing its work, and so is a
+                    // backdrop over the whole screen that closes what it dims (an open menu's blur).
                     if (!owner || owner == &s || IsAncestor(*owner->object, *s.object) || IsAncestor(*s.object, *owner->object) ||
-                        ScreenOf(*owner->object) != ScreenOf(*s.object))
+                        ScreenOf(*owner->object) != ScreenOf(*s.object) || SpansScreen(owner->rect))
                         continue;
                     ++by[owner];
                 }
@@ -372,7 +377,7 @@ private:
         for (size_t b = 0; b < all.size(); ++b) {
             const Engine::GameObject& button = all[b].graphic->gameObject();
             const auto* selectable = button.GetComponent<Halvrek::UI::Selectable>();
-            if (!selectable || !selectable->enabled() || all[b].alpha < 0.05f || OnWorldCanvas(button)) continue;
+            if (!selectable || !selectable->enabled() || all[b].alpha < 0.05f || OnWorldCanvas(button) || SpansScreen(all[b].rect)) continue;
             const Rect top = Halvrek::UI::Intersect(all[b].rect, all[b].clip);
             for (size_t p = 0; p < b; ++p) {
                 const Engine::GameObject& plate = all[p].graphic->gameObject();

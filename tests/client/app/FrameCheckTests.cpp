@@ -105,6 +105,10 @@ TEST(FrameCheck, EachFixtureShowsItsKindOfFindingAndTheRightOnesNone) {
         {"a button half under another", Plate("A", "ui/button_blue", -100, 0, 300, 100, "", R"(, {"type": "Button"})") + ", " +
                                             Plate("B", "ui/button_blue", 50, 0, 300, 100, "", R"(, {"type": "Button"})"),
          {{"S/A", "covered"}}},
+        {"an open menu's backdrop over the screen's buttons", Plate("Play", "ui/button_blue", 0, 0, 300, 100, "", R"(, {"type": "Button"})") + ", " +
+                                                               Plate("Counter", "ui/panel", 400, 0, 260, 80, Label("V", "2", 100, 60, Centred)) + ", " +
+                                                               Plate("Blur", "ui/dim", 0, 0, 1920, 1080, "", R"(, {"type": "Button"})"),
+         {}},
         {"two buttons side by side", Plate("A", "ui/button_blue", -200, 0, 300, 100, "", R"(, {"type": "Button"})") + ", " +
                                          Plate("B", "ui/button_blue", 200, 0, 300, 100, "", R"(, {"type": "Button"})"),
          {}},
