@@ -188,6 +188,29 @@ TEST_F(ProductTemplatesTest, TheMatchmakingScreenCyclesTheAdvicesOfItsTemplatesC
     EXPECT_TRUE(kept.IsDestroyed() || !kept->IsRunning());
 }
 
+// While the search runs, the opponent's plate is hidden and the carousel spins in its place, seen by the
+// player; the plate it gives way to has its avatar where the carousel's middle slot stops.
+TEST_F(ProductTemplatesTest, TheMatchmakingCarouselSpinsInTheOpponentsPlaceWhileThePlateIsHidden) {
+    Testing::LoadProductEnglishTexts();
+    ASSERT_NE(OpenMain(), nullptr);
+    Lobby().Hub()->Fire(Lobby::OpenNetworkPanelSignal{});
+    auto* view = Shown<Lobby::NetworkLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return view->_carousel != nullptr && view->_opponetInfoGO != nullptr; }, 5));
+    Frame();
+    EXPECT_FALSE(view->_opponetInfoGO->activeInHierarchy());
+    EXPECT_TRUE(view->_carousel->gameObject().activeInHierarchy());
+    EXPECT_TRUE(view->_carousel->Active());
+    // The slots slide sideways as it spins: its middle and their height are the avatar's.
+    const auto& slots = view->_carousel->transform().children();
+    ASSERT_EQ(slots.size(), 3u);
+    Engine::GameObject* avatar = Lobby::FindDescendant(view->_opponetInfoGO->transform(), "Avatar");
+    ASSERT_NE(avatar, nullptr);
+    const Engine::Vector3 plate = avatar->transform().position();
+    EXPECT_NEAR(view->_carousel->transform().position().x, plate.x, 1);
+    EXPECT_NEAR(slots[1]->position().y, plate.y, 1);
+}
+
 // The battle-log button opens the history from its product template; the hub's records fill recycled
 // cells made from the product's cell template, each with both sides, its deck and its result's look.
 TEST_F(ProductTemplatesTest, TheBattleHistoryListsTheHubsBattlesInCellsOfTheProductsTemplate) {
