@@ -175,6 +175,16 @@ bool KeyShaped(const std::string& s) {
     return humps >= 3 && hasLower;
 }
 
+bool ShippedWordAndNumber(const std::string& text, const LocalizationTable& table) {
+    static const std::regex shape("^(.*[^ ]) [0-9]{1,3}$");
+    std::smatch m;
+    if (!std::regex_match(text, m, shape)) return false;
+    std::string word = m[1].str();
+    if (table.IsSomeText(word)) return true;
+    word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    return table.IsSomeText(word);
+}
+
 // What a failed load's line names: the address asked for, or the sprite's quoted key.
 std::string LoadedName(const std::string& line) {
     static constexpr std::string_view Address = "with Address: ";
@@ -244,10 +254,11 @@ private:
         std::string shown;
         for (const Render::TextRun& run : Render::ParseRichText(text.text, text.richText)) shown += run.text;
         if (std::regex_search(shown, tag)) Add(object, "rich-tag", Quote(shown));
-        // A sample that is one of the shipped texts, or a small number, is as likely the real value.
+        // A sample that is one of the shipped texts, a small number, or a shipped word with a small number
+        // after it ("level 1", "Arena 2") is as likely the real value.
         static const std::regex small("^[0-9]{1,3}(/[0-9]{1,3})?%?$");
         if (options_.samples && options_.samples->IsSample(object.name(), text.text) && !table.IsSomeText(text.text) &&
-            !std::regex_match(text.text, small))
+            !std::regex_match(text.text, small) && !ShippedWordAndNumber(text.text, table))
             Add(object, "sample-text", Quote(plain));
     }
 

@@ -25,6 +25,7 @@
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 #include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
+#include "client/lobby/matchmaking/MatchmakingWidgetsUI.h"
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/quests/ui/AdvicesCarouselUI.h"
 #include "client/shell/util/LocalizationTable.h"
@@ -209,6 +210,15 @@ TEST_F(ProductTemplatesTest, TheMatchmakingCarouselSpinsInTheOpponentsPlaceWhile
     const Engine::Vector3 plate = avatar->transform().position();
     EXPECT_NEAR(view->_carousel->transform().position().x, plate.x, 1);
     EXPECT_NEAR(slots[1]->position().y, plate.y, 1);
+    // The arena card: the variant's mode by name, the new player's first arena and its picture.
+    auto* card = dynamic_cast<Lobby::MatchmakingArenaCardUI*>(view->_arenaUi);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->_nameText && card->_arenaNumberText && card->_arenaImage);
+    EXPECT_FALSE(card->_nameText->text.empty());
+    EXPECT_FALSE(LocalizationTable::Current().Missed().count(card->_nameText->text)) << card->_nameText->text;
+    EXPECT_EQ(card->_arenaNumberText->text, "Arena 1");
+    EXPECT_TRUE(card->_arenaImage->gameObject().activeInHierarchy());
+    EXPECT_FALSE(card->_arenaImage->sprite.empty());
 }
 
 // The battle-log button opens the history from its product template; the hub's records fill recycled
