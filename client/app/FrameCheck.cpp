@@ -365,9 +365,9 @@ private:
                     if (!hit) continue;
                     const Selected* owner = OwnerOf(*hit);
                     // A popup's button over the screen under it is the popup doing its work, and so is a
-                    // backdrop over the whole screen that closes what it dims (an open menu's blur).
+                    // seen backdrop over the whole screen that closes what it dims (an open menu's blur).
                     if (!owner || owner == &s || IsAncestor(*owner->object, *s.object) || IsAncestor(*s.object, *owner->object) ||
-                        ScreenOf(*owner->object) != ScreenOf(*s.object) || SpansScreen(owner->rect))
+                        ScreenOf(*owner->object) != ScreenOf(*s.object) || (owner->visible && SpansScreen(owner->rect)))
                         continue;
                     ++by[owner];
                 }

@@ -109,6 +109,9 @@ TEST(FrameCheck, EachFixtureShowsItsKindOfFindingAndTheRightOnesNone) {
                                                                Plate("Counter", "ui/panel", 400, 0, 260, 80, Label("V", "2", 100, 60, Centred)) + ", " +
                                                                Plate("Blur", "ui/dim", 0, 0, 1920, 1080, "", R"(, {"type": "Button"})"),
          {}},
+        {"an unseen button over the whole screen", Plate("Play", "ui/button_blue", 0, 0, 300, 100, "", R"(, {"type": "Button"})") + ", " +
+                                                      R"({"name": "Catch", "rect": {"size": [1920, 1080]}, "components": [{"type": "Image", "sprite": "ui/dim", "color": [0, 0, 0, 0]}, {"type": "Button"}]})",
+         {{"S/Play", "covered"}}},
         {"two buttons side by side", Plate("A", "ui/button_blue", -200, 0, 300, 100, "", R"(, {"type": "Button"})") + ", " +
                                          Plate("B", "ui/button_blue", 200, 0, 300, 100, "", R"(, {"type": "Button"})"),
          {}},
