@@ -175,6 +175,16 @@ bool KeyShaped(const std::string& s) {
     return humps >= 3 && hasLower;
 }
 
+bool ShippedWordAndNumber(const std::string& text, const LocalizationTable& table) {
+    static const std::regex shape("^(.*[^ ]) [0-9]{1,3}$");
+    std::smatch m;
+    if (!std::regex_match(text, m, shape)) return false;
+    std::string word = m[1].str();
+    if (table.IsSomeText(word)) return true;
+    word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    return table.IsSomeText(word);
+}
+
 // What a failed load's line names: the address asked for, or the sprite's quoted key.
 std::string LoadedName(const std::string& line) {
     static constexpr std::string_view Address = "with Address: ";
@@ -244,10 +254,11 @@ private:
         std::string shown;
         for (const Render::TextRun& run : Render::ParseRichText(text.text, text.richText)) shown += run.text;
         if (std::regex_search(shown, tag)) Add(object, "rich-tag", Quote(shown));
-        // A sample that is one of the shipped texts, or a small number, is as likely the real value.
+        // A sample that is one of the shipped texts, a small number, or a shipped word with a small number
+        // after it ("level 1", "Arena 2") is as likely the real value.
         static const std::regex small("^[0-9]{1,3}(/[0-9]{1,3})?%?$");
         if (options_.samples && options_.samples->IsSample(object.name(), text.text) && !table.IsSomeText(text.text) &&
-            !std::regex_match(text.text, small))
+            !std::regex_match(text.text, small) && !ShippedWordAndNumber(text.text, table))
             Add(object, "sample-text", Quote(plain));
     }
 
@@ -319,6 +330,10 @@ private:
         }
     }
 
+    bool SpansScreen(const Rect& r) const {
+        return r.x <= 0.5f && r.y <= 0.5f && r.xMax() >= screen_.width - 0.5f && r.yMax() >= screen_.height - 0.5f;
+    }
+
     // The selectable an object belongs to (its own or its nearest above it), among those checked.
     const Selected* OwnerOf(const Engine::GameObject& object) const {
         for (const Engine::Transform* t = &object.transform(); t; t = t->parent())
@@ -349,9 +364,10 @@ private:
                     const Engine::GameObject* hit = TopHit(p);
                     if (!hit) continue;
                     const Selected* owner = OwnerOf(*hit);
-                    // A popup's button over the screen under it is the popup doing its work.
+                    // A popup's button over the screen under it is the popup doing its work, and so is a
+                    // seen backdrop over the whole screen that closes what it dims (an open menu's blur).
                     if (!owner || owner == &s || IsAncestor(*owner->object, *s.object) || IsAncestor(*s.object, *owner->object) ||
-                        ScreenOf(*owner->object) != ScreenOf(*s.object))
+                        ScreenOf(*owner->object) != ScreenOf(*s.object) || (owner->visible && SpansScreen(owner->rect)))
                         continue;
                     ++by[owner];
                 }
@@ -372,7 +388,7 @@ private:
         for (size_t b = 0; b < all.size(); ++b) {
             const Engine::GameObject& button = all[b].graphic->gameObject();
             const auto* selectable = button.GetComponent<Halvrek::UI::Selectable>();
-            if (!selectable || !selectable->enabled() || all[b].alpha < 0.05f || OnWorldCanvas(button)) continue;
+            if (!selectable || !selectable->enabled() || all[b].alpha < 0.05f || OnWorldCanvas(button) || SpansScreen(all[b].rect)) continue;
             const Rect top = Halvrek::UI::Intersect(all[b].rect, all[b].clip);
             for (size_t p = 0; p < b; ++p) {
                 const Engine::GameObject& plate = all[p].graphic->gameObject();

@@ -35,7 +35,10 @@ void AddMatchmakingTemplateComponents(UI::TemplateComponents& components) {
     panel.Named<W::CanvasGroup>("_FadeCanvasGroup", "CanvasGroup").Named<W::CanvasGroup>("_centerCanvasGroup", "CanvasGroup");
     // Both players' plates, the arena card and the opponent's invitation countdown.
     components.Add<MatchmakingPlayerPlateUI>("MatchmakingPlayerPlateUI");
-    components.Add<MatchmakingArenaCardUI>("MatchmakingArenaCardUI").Reference("_nameText", &MatchmakingArenaCardUI::_nameText);
+    components.Add<MatchmakingArenaCardUI>("MatchmakingArenaCardUI")
+        .Reference("_nameText", &MatchmakingArenaCardUI::_nameText)
+        .Reference("_arenaNumberText", &MatchmakingArenaCardUI::_arenaNumberText)
+        .Reference("_arenaImage", &MatchmakingArenaCardUI::_arenaImage);
     panel.Named<MatchmakingPlayerPlateUI>("_playerInfoUI", "MatchmakingPlayerPlateUI")
         .Named<MatchmakingPlayerPlateUI>("_EnemyInfoUI", "MatchmakingPlayerPlateUI")
         .Named<MatchmakingArenaCardUI>("_arenaUi", "MatchmakingArenaCardUI")

@@ -21,9 +21,18 @@ void MatchmakingPlayerPlateUI::SetupUnsuccessFriendlyInvite(SharedLogic::Message
     if (auto* plate = Plate()) plate->SetupUnsuccessFriendlyInvite(reason);
 }
 
-void MatchmakingArenaCardUI::UpdateNetworkArena(const std::string& gameMode, int32_t currentArena, const std::string&, LobbyGameType) {
-    if (!_nameText) return;
-    _nameText->text = gameMode + ": " + Extensions::StringExtensions::Localize("Arena") + " " + std::to_string(currentArena);
+void MatchmakingArenaCardUI::UpdateNetworkArena(const std::string& gameMode, int32_t currentArena, const std::string& mapSprite,
+                                                LobbyGameType gameType) {
+    using Extensions::StringExtensions::Localize;
+    if (_nameText)
+        _nameText->text = gameType == LobbyGameType::Tutorial   ? Localize("MenuTutorial")
+                          : gameType == LobbyGameType::Training ? Localize("MenuTraining")
+                                                                : gameMode;
+    if (_arenaNumberText) _arenaNumberText->text = Localize("Arena") + " " + std::to_string(currentArena);
+    if (_arenaImage) {
+        _arenaImage->sprite = mapSprite;
+        _arenaImage->gameObject().SetActive(!mapSprite.empty());
+    }
 }
 
 }  // namespace Halvrek::Client::Lobby

@@ -25,8 +25,11 @@ private:
 class MatchmakingArenaCardUI final : public Engine::Cloneable<MatchmakingArenaCardUI>, public IArenaCard {
 public:
     Halvrek::UI::Text* _nameText = nullptr;
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_nameText); }
-    // "<mode>: Arena <n>", the mode's name as given (already translated).
+    Halvrek::UI::Text* _arenaNumberText = nullptr;
+    Halvrek::UI::Image* _arenaImage = nullptr;
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_nameText, _arenaNumberText, _arenaImage); }
+    // The mode's name as given (already translated), or the tutorial's or training's caption for those
+    // games; "Arena <n>"; the arena's picture (hidden when the arena has none).
     void UpdateNetworkArena(const std::string& gameMode, int32_t currentArena, const std::string& mapSprite,
                             LobbyGameType gameType) override;
 };

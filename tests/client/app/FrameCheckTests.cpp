@@ -105,6 +105,13 @@ TEST(FrameCheck, EachFixtureShowsItsKindOfFindingAndTheRightOnesNone) {
         {"a button half under another", Plate("A", "ui/button_blue", -100, 0, 300, 100, "", R"(, {"type": "Button"})") + ", " +
                                             Plate("B", "ui/button_blue", 50, 0, 300, 100, "", R"(, {"type": "Button"})"),
          {{"S/A", "covered"}}},
+        {"an open menu's backdrop over the screen's buttons", Plate("Play", "ui/button_blue", 0, 0, 300, 100, "", R"(, {"type": "Button"})") + ", " +
+                                                               Plate("Counter", "ui/panel", 400, 0, 260, 80, Label("V", "2", 100, 60, Centred)) + ", " +
+                                                               Plate("Blur", "ui/dim", 0, 0, 1920, 1080, "", R"(, {"type": "Button"})"),
+         {}},
+        {"an unseen button over the whole screen", Plate("Play", "ui/button_blue", 0, 0, 300, 100, "", R"(, {"type": "Button"})") + ", " +
+                                                      R"({"name": "Catch", "rect": {"size": [1920, 1080]}, "components": [{"type": "Image", "sprite": "ui/dim", "color": [0, 0, 0, 0]}, {"type": "Button"}]})",
+         {{"S/Play", "covered"}}},
         {"two buttons side by side", Plate("A", "ui/button_blue", -200, 0, 300, 100, "", R"(, {"type": "Button"})") + ", " +
                                          Plate("B", "ui/button_blue", 200, 0, 300, 100, "", R"(, {"type": "Button"})"),
          {}},
@@ -184,9 +191,26 @@ TEST(FrameCheck, ASampleTextIsFoundOnlyWhereAViewDrivesItAndOnlyWhenAsked) {
     options.samples = &samples;
     EXPECT_EQ(PathsAndKinds(CheckFrame(fixture.world, fixture.renderer, options)), (Seen{{"S/P/Message/_MessageText", "sample-text"}}));
     // Filled by its view, it is no sample any more.
-    screen->transform().Find("P")->Find("Message")->Find("_MessageText")->gameObject().GetComponent<Halvrek::UI::Text>()->text = "Friend request sent";
+    Halvrek::UI::Text* message = screen->transform().Find("P")->Find("Message")->Find("_MessageText")->gameObject().GetComponent<Halvrek::UI::Text>();
+    message->text = "Friend request sent";
     fixture.renderer.DrawFrame(fixture.world, nullptr);
     EXPECT_EQ(PathsAndKinds(CheckFrame(fixture.world, fixture.renderer, options)), Seen{});
+    // A shipped word and a small number another file also samples ("level 1") is as likely the real value;
+    // a sample that is neither stays one.
+    LocalizationTable::Current().Clear();
+    LocalizationTable::Current().SetText("Level", "Level");
+    for (const auto& [shown, found] : std::vector<std::pair<std::string, bool>>{{"level 1", false}, {"Level 12", false}, {"Sample 1", true}}) {
+        SCOPED_TRACE(shown);
+        const std::string other = Screen("UI/O", R"({"name": "Box", "components": [{"type": "MessageDisplayUI"}], "children": [)" +
+                                                     Label("_MessageText", shown, 900, 90, Centred) + "]}");
+        SampleTexts both = samples;
+        both.Add(UI::TemplateFile{"UI/O", "UI/Fixture/Other.json", other, false}, *fixture.components);
+        message->text = shown;
+        fixture.renderer.DrawFrame(fixture.world, nullptr);
+        options.samples = &both;
+        EXPECT_EQ(PathsAndKinds(CheckFrame(fixture.world, fixture.renderer, options)),
+                  (found ? Seen{{"S/P/Message/_MessageText", "sample-text"}} : Seen{}));
+    }
 }
 
 TEST(FrameCheck, TheCompositionNamesLinksToNothingAndLabelKeysTheTextsLack) {

@@ -12,6 +12,7 @@
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/services/PlayerData.h"
+#include "client/shell/util/LocalizationTable.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/startup/StartSceneServices.h"
@@ -143,6 +144,22 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
     Settle();
     const std::string id = App().Resolve<Services::PlayerData>()->GetUserId();
     ExpectRows(*this, "friends", {{"FriendsPanel(Clone)/Side/YourId", Is("Your id: " + id), "the player's id in its sentence"}});
+    Conductor()->CloseAllExcept(1);
+    Settle();
+
+    main->OnClickOpenMenu(Lobby::MenuAction::Option);
+    Settle();
+    auto onOrOff = [](const std::string& got) { return got == "On" || got == "Off"; };
+    ExpectRows(*this, "options",
+               {{"OptionsLobbyPanel(Clone)/Music/Switch/Caption", onOrOff, "the music switch's word"},
+                {"OptionsLobbyPanel(Clone)/Sounds/Switch/Caption", onOrOff, "the sound switch's word"},
+                {"OptionsLobbyPanel(Clone)/Language/Dropdown/Caption", Is("English"), "the shipped language by name"},
+                {"OptionsLobbyPanel(Clone)/Language/OnlyLanguage", Is("The only language for now"), "that no other ships"},
+                {"OptionsLobbyPanel(Clone)/ResetButton/Caption", Is("Reset preferences"), "the preferences' reset"},
+                {"OptionsLobbyPanel(Clone)/Version", [](const std::string& got) { return got.rfind("Version ", 0) == 0 && got.size() > 8; },
+                 "the version"}});
+    // The words come from the texts, not from their keys shown as they are.
+    for (const char* word : {"On", "Off", "English"}) EXPECT_EQ(LocalizationTable::Current().Missed().count(word), 0u) << word;
     Conductor()->CloseAllExcept(1);
     Settle();
 

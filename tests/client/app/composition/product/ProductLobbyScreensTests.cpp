@@ -25,6 +25,7 @@
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 #include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
+#include "client/lobby/matchmaking/MatchmakingWidgetsUI.h"
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
 #include "client/quests/ui/AdvicesCarouselUI.h"
 #include "client/shell/util/LocalizationTable.h"
@@ -186,6 +187,38 @@ TEST_F(ProductTemplatesTest, TheMatchmakingScreenCyclesTheAdvicesOfItsTemplatesC
     Frame();
     // The screen may go with its objects; a carousel that still stands has stopped.
     EXPECT_TRUE(kept.IsDestroyed() || !kept->IsRunning());
+}
+
+// While the search runs, the opponent's plate is hidden and the carousel spins in its place, seen by the
+// player; the plate it gives way to has its avatar where the carousel's middle slot stops.
+TEST_F(ProductTemplatesTest, TheMatchmakingCarouselSpinsInTheOpponentsPlaceWhileThePlateIsHidden) {
+    Testing::LoadProductEnglishTexts();
+    ASSERT_NE(OpenMain(), nullptr);
+    Lobby().Hub()->Fire(Lobby::OpenNetworkPanelSignal{});
+    auto* view = Shown<Lobby::NetworkLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return view->_carousel != nullptr && view->_opponetInfoGO != nullptr; }, 5));
+    Frame();
+    EXPECT_FALSE(view->_opponetInfoGO->activeInHierarchy());
+    EXPECT_TRUE(view->_carousel->gameObject().activeInHierarchy());
+    EXPECT_TRUE(view->_carousel->Active());
+    // The slots slide sideways as it spins: its middle and their height are the avatar's.
+    const auto& slots = view->_carousel->transform().children();
+    ASSERT_EQ(slots.size(), 3u);
+    Engine::GameObject* avatar = Lobby::FindDescendant(view->_opponetInfoGO->transform(), "Avatar");
+    ASSERT_NE(avatar, nullptr);
+    const Engine::Vector3 plate = avatar->transform().position();
+    EXPECT_NEAR(view->_carousel->transform().position().x, plate.x, 1);
+    EXPECT_NEAR(slots[1]->position().y, plate.y, 1);
+    // The arena card: the variant's mode by name, the new player's first arena and its picture.
+    auto* card = dynamic_cast<Lobby::MatchmakingArenaCardUI*>(view->_arenaUi);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->_nameText && card->_arenaNumberText && card->_arenaImage);
+    EXPECT_FALSE(card->_nameText->text.empty());
+    EXPECT_FALSE(LocalizationTable::Current().Missed().count(card->_nameText->text)) << card->_nameText->text;
+    EXPECT_EQ(card->_arenaNumberText->text, "Arena 1");
+    EXPECT_TRUE(card->_arenaImage->gameObject().activeInHierarchy());
+    EXPECT_FALSE(card->_arenaImage->sprite.empty());
 }
 
 // The battle-log button opens the history from its product template; the hub's records fill recycled
