@@ -64,6 +64,7 @@ void HistoryRig::SetUp() {
     scroll.vertical = false;
     scroll.content = dynamic_cast<Engine::RectTransform*>(&content.transform());
     scroll.content->pivot = {0, 1};
+    scroll.content->sizeDelta = {1200, 500};
     dynamic_cast<Engine::RectTransform&>(scroller.transform()).sizeDelta = {1200, 500};
     dynamic_cast<Engine::RectTransform&>(scroller.transform()).pivot = {0, 1};
     list = &scroller.AddComponent<Progression::RecycledCellScroller>();

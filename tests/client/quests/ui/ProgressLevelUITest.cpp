@@ -82,7 +82,7 @@ TEST_F(ProgressLevelUITest, DrawsTheLevelViewBelowTheLastRowAndTheRepeatableView
 // The main lobby gives level numbers: their tokens are the season's rows. With no season running the
 // bar is empty and carries no count.
 TEST_F(ProgressLevelUITest, TheLobbysLevelNumbersTakeTheirTokensFromTheSeasonsRows) {
-    Lobby::IProgressLevel& lobby = *widget;
+    Client::Lobby::IProgressLevel& lobby = *widget;
     lobby.UpdateProgress(150, 400, 1, 2, 0, 50);
     EXPECT_EQ(current->text, "1");
     EXPECT_EQ(next->text, "2");
