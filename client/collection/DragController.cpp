@@ -39,7 +39,7 @@ void DragController::FinishDrag() {
 }
 
 AppearanceAndHiding::AppearanceAndHiding(const AppearanceAndHiding& other)
-    : Behaviour(other), IInjectable(), _canvasGroup(other._canvasGroup),
+    : Behaviour(other), IInjectable(), ::Halvrek::Client::UI::Common::IAppearAndHide(), _canvasGroup(other._canvasGroup),
       _startRelativeTheCenter(other._startRelativeTheCenter), _moveDuration(other._moveDuration),
       _moveType(other._moveType), _startScale(other._startScale), _scaleDuration(other._scaleDuration),
       _scaleType(other._scaleType), _useCanvasGroup(other._useCanvasGroup), _fadeDuration(other._fadeDuration),

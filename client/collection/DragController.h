@@ -9,6 +9,7 @@
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/CollectionPorts.h"
 #include "client/collection/PointerEvents.h"
+#include "client/ui/common/AppearAndHide.h"
 #include "meta/model/Event.h"
 #include "platform/engine/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -57,7 +58,7 @@ public:
 
 // Pop-in and pop-out of an element: from an offset beside its shown place (mirrored for the second
 // player index), scaled and faded.
-class AppearanceAndHiding final : public Engine::Behaviour<AppearanceAndHiding>, public IInjectable {
+class AppearanceAndHiding final : public Engine::Behaviour<AppearanceAndHiding>, public IInjectable, public ::Halvrek::Client::UI::Common::IAppearAndHide {
 public:
     Halvrek::UI::CanvasGroup* _canvasGroup = nullptr;
     Engine::Vector3 _startRelativeTheCenter{-70, 50, 0};
@@ -79,8 +80,8 @@ public:
     void InjectDependencies(DI::DiContainer& container) override;
     void SetTweenManager(Engine::TweenManager& tweens) { tweens_ = &tweens; }
 
-    void Appear(int32_t index, bool useStartSettingsPosition, bool resave);
-    void HideInTheCenter(std::function<void()> callback);
+    void Appear(int32_t index, bool useStartSettingsPosition, bool resave) override;
+    void HideInTheCenter(std::function<void()> callback) override;
     void HideInStartPosition(int32_t index, bool useStartSettingsPosition, std::function<void()> callback);
     void HideHard(int32_t index);
     void ResaveAllParameters();

@@ -66,6 +66,8 @@ std::string LobbyBattleHistory::GetUserId() const { return s_.profile->GetUserId
 std::string LobbyBattleHistory::Name() const { return s_.profile->Name; }
 int32_t LobbyBattleHistory::IdAvatar() const { return s_.profile->IdAvatar; }
 
+std::string LobbyBattleHistory::AvatarSprite(int32_t avatarId) const { return s_.uiData ? s_.uiData->GetAvatarIcon(avatarId) : std::string(); }
+
 int32_t LobbyBattleHistory::GetLevel(int32_t experience) const {
     const auto* settings = s_.settings->CurrentGameSettings();
     const auto* row = settings && settings->experienceSettings ? settings->experienceSettings->GetLevel(experience) : nullptr;

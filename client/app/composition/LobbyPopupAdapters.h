@@ -92,6 +92,7 @@ public:
     [[nodiscard]] std::string GetUserId() const override;
     [[nodiscard]] std::string Name() const override;
     [[nodiscard]] int32_t IdAvatar() const override;
+    [[nodiscard]] std::string AvatarSprite(int32_t avatarId) const override;
     [[nodiscard]] int32_t GetLevel(int32_t experience) const override;
     [[nodiscard]] std::string GetBattleVariantSprite(const std::string& code) const override;
 

@@ -8,6 +8,7 @@
 #include "client/progression/quests/QuestCountdownUI.h"
 #include "client/progression/quests/QuestItemUI.h"
 #include "client/progression/quests/QuestLobbyPanelViewUI.h"
+#include "client/quests/ui/ProgressLevelUI.h"
 #include "client/quests/ui/TutorialLockerUI.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "platform/engine/Animation.h"
@@ -149,6 +150,8 @@ void AddQuests(UI::TemplateComponents& components) {
         .ReferenceAt<W::Text>("_seasonHeader.SeasonNamePart_1", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNamePart_1; })
         .ReferenceAt<W::Text>("_seasonHeader.SeasonNamePart_2", [](View& v) -> W::Text*& { return v._seasonHeader.SeasonNamePart_2; })
         .Reference("_seasonTimeLeftText", &View::_seasonTimeLeftText)
+        .ReferenceAt<WarPass::ProgressLevelUI>("_currentProgressLevelUi",
+                                               [](View& v) -> Progression::IProgressLevelUI*& { return v._currentProgressLevelUi; })
         .Reference("_seasonQuestsGenerateTimer", &View::_seasonQuestsGenerateTimer)
         .Reference("_specialQuestsTimer", &View::_specialQuestsTimer)
         .Reference("_eventQuestsTimer", &View::_eventQuestsTimer)

@@ -12,6 +12,7 @@
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
+#include "client/ui/common/AppearAndHide.h"
 
 namespace Halvrek::Client::Lobby {
 
@@ -79,6 +80,7 @@ void BindSide(const Engine::Transform& cell, const char* name, BattleHistoryPers
     Engine::GameObject* root = FindDescendant(cell, name);
     if (!root) return;
     const Engine::Transform& r = root->transform();
+    BindChild(r, "avatar", side.avatar);
     BindChild(r, "nickname", side.nickname);
     BindChild(r, "level", side.level);
     BindChild(r, "rating", side.rating);
@@ -118,12 +120,6 @@ void BattleHistoryItemViewUI::Awake() {
     _rootCanvasGroup = gameObject().GetComponent<Halvrek::UI::CanvasGroup>();
 }
 
-// Faded in once, when the list first shows the cell.
-void BattleHistoryItemViewUI::Start() {
-    if (!_rootCanvasGroup) return;
-    _rootCanvasGroup->alpha = 0;
-    fadeElapsed_ = 0;
-}
 
 void BattleHistoryItemViewUI::Update() {
     const float dt = world().loop().DeltaTime();
@@ -179,6 +175,7 @@ void BattleHistoryItemViewUI::SetBattleResult(const std::string& result, BattleR
 }
 
 void BattleHistoryItemViewUI::FillSide(BattleHistoryPersonDataUI& side, const HistorySide& data) {
+    if (side.avatar) side.avatar->sprite = data.avatarSprite;
     SetText(side.nickname, data.nickname);
     SetText(side.level, std::to_string(data.level));
     SetText(side.rating, std::to_string(data.rating));
@@ -220,6 +217,12 @@ void BattleHistoryItemViewUI::ApplyGrid(const GridSettings& settings) {
 }
 
 void BattleHistoryItemViewUI::Apply(const BattleHistoryCellData& data) {
+    // Faded in once, when the list first fills the cell; a recycled cell is shown at once.
+    if (!fadedIn_ && _rootCanvasGroup) {
+        fadedIn_ = true;
+        _rootCanvasGroup->alpha = 0;
+        fadeElapsed_ = 0;
+    }
     data_ = data;
     SetText(_typeGameModeText, data.modeText);
     SetText(_mapNameText, data.mapName);
@@ -264,23 +267,36 @@ void BattleHistoryPanelViewUI::OnDestroy() {
     if (routines_) routines_->StopAll();
 }
 
+// The one cell in the middle of the list: the padding before and after it fills the list's width, so
+// the content is exactly the list and nothing scrolls.
 void BattleHistoryPanelViewUI::SetAsOneElement() {
-    auto* content = _battleHistoryScroller && _battleHistoryScroller->scrollRect ? _battleHistoryScroller->scrollRect->content : nullptr;
-    if (!content) return;
-    content->pivot = {0.5f, 0.5f};
-    content->SetAnchoredPosition({0, content->anchoredPosition().y});
-    if (auto* list = dynamic_cast<Engine::RectTransform*>(&_battleHistoryScroller->scrollRect->transform()))
-        content->sizeDelta.x = list->sizeDelta.x;
+    Progression::RecycledCellScroller* list = _battleHistoryScroller;
+    auto* view = list && list->scrollRect ? dynamic_cast<const Engine::RectTransform*>(&list->scrollRect->transform()) : nullptr;
+    if (!view || list->NumberOfCells() != 1) return;
+    const float cell = list->GetScrollPositionForDataIndex(0, false) - list->GetScrollPositionForDataIndex(0, true);
+    list->padding = std::max(0.0f, (view->sizeDelta.x - cell) / 2);
+    list->ReloadData(0);
 }
 
 void BattleHistoryPanelViewUI::ShowInviteSentNotification(std::function<void()> completeAction) {
     if (!routines_) return;
     if (notification_ != 0) routines_->Stop(notification_);
     notification_ = routines_->Start([](BattleHistoryPanelViewUI* view, std::function<void()> done) -> Tasks::Task<void> {
-        if (view->_completedInviteSentNotification) view->_completedInviteSentNotification->SetActive(true);
+        Engine::GameObject* notice = view->_completedInviteSentNotification;
+        auto* animation = notice ? notice->GetComponent<Client::UI::Common::IAppearAndHide>() : nullptr;
+        if (notice) notice->SetActive(true);
+        if (animation) animation->Appear(0, true, false);
         co_await view->world().loop().Delay(std::chrono::milliseconds(static_cast<int>(InviteNotificationSeconds * 1000)));
-        if (view->_completedInviteSentNotification) view->_completedInviteSentNotification->SetActive(false);
-        if (done) done();
+        if (!animation) {
+            if (notice) notice->SetActive(false);
+            if (done) done();
+            co_return;
+        }
+        Engine::Ref<Engine::GameObject> shown(notice);
+        animation->HideInTheCenter([shown, done] {
+            if (auto* object = shown.Get()) object->SetActive(false);
+            if (done) done();
+        });
     }(this, std::move(completeAction)));
 }
 
@@ -463,6 +479,7 @@ BattleHistoryCellData BattleHistoryPanelMediatorUI::SetupBattleHistoryItem(const
         out.nickname = entry->nickname.value_or(std::string());
         out.userId = entry->userId.value_or(std::string());
         out.avatarId = ParseAvatar(entry->avatar);
+        out.avatarSprite = services_->AvatarSprite(out.avatarId);
         out.level = services_->GetLevel(entry->experience);
         out.rating = entry->trophy;
         out.trophyChange = TrophyChangeText(entry->trophyGained);
@@ -479,7 +496,8 @@ BattleHistoryCellData BattleHistoryPanelMediatorUI::SetupBattleHistoryItem(const
     if (currentFriends) isFriend = std::find(currentFriends->begin(), currentFriends->end(), opponentId) != currentFriends->end();
     cell.showAddFriend = !opponentId.empty() && !record.isFriendlyBattle && !isFriend;
     cell.timeStamp = record.timeStamp;
-    cell.eightCardLayout = cell.player.cards.size() > 7 || cell.opponent.cards.size() > 7;
+    // Six cards fill the 6-card grid's two rows; a seventh needs the 8-card grid.
+    cell.eightCardLayout = cell.player.cards.size() > 6 || cell.opponent.cards.size() > 6;
     const std::string mode = BattleModeName(record.battleMode);
     cell.modeText = Localize("BattleMode/" + mode + "/Name");
     cell.modeIcon = services_->GetBattleVariantSprite(mode);

@@ -37,6 +37,7 @@ struct HistoryCard {
 struct HistorySide {
     std::string nickname, userId;
     int32_t avatarId = 0, level = 0, rating = 0;
+    std::string avatarSprite;
     BattleResult result = BattleResult::Defeat;
     std::string trophyChange;  // "", "+12", "-7"
     int32_t armyCost = 0;
@@ -78,6 +79,8 @@ public:
     [[nodiscard]] virtual std::string GetUserId() const = 0;
     [[nodiscard]] virtual std::string Name() const = 0;
     [[nodiscard]] virtual int32_t IdAvatar() const = 0;
+    // The picture of an avatar id (empty when there is none).
+    [[nodiscard]] virtual std::string AvatarSprite(int32_t avatarId) const = 0;
     [[nodiscard]] virtual int32_t GetLevel(int32_t experience) const = 0;
     [[nodiscard]] virtual std::string GetBattleVariantSprite(const std::string& code) const = 0;
     // The loaded cell template "UI/BattleHistoryItemBase"; none when it cannot be loaded.
@@ -86,6 +89,7 @@ public:
 
 // One side's part of a cell: its plate, touch area, pressed parts, trophy and cost texts and card slots.
 struct BattleHistoryPersonDataUI {
+    Halvrek::UI::Image* avatar = nullptr;
     Halvrek::UI::Text *nickname = nullptr, *level = nullptr, *rating = nullptr, *additionalTrophy = nullptr, *armyCostText = nullptr,
                       *averageCostText = nullptr;
     Engine::RectTransform* rootPersonInfo = nullptr;
@@ -124,7 +128,6 @@ public:
           _cardSettings6(other._cardSettings6), _cardSettings8(other._cardSettings8) {}
 
     void Awake() override;
-    void Start() override;
     void Update() override;
 
     void Apply(const BattleHistoryCellData& data);
@@ -180,6 +183,7 @@ private:
     bool timeKnown_ = false;
     int64_t shownSeconds_ = -1;
     float fadeElapsed_ = -1;  // below zero: no fade running
+    bool fadedIn_ = false;
     bool playerPressed_ = false, opponentPressed_ = false;
     float scaleElapsed_ = -1;
     float scaleFrom_ = 1, scaleTo_ = 1;

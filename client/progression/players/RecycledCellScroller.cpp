@@ -128,11 +128,13 @@ void RecycledCellScroller::Place(const Shown& cell) const {
     if (rect->parent() != content) rect->SetParent(content);
     rect->SetSizeWithCurrentAnchors(!Vertical(), length);
     const Engine::Rect area = content->rect();
-    Engine::Vector2 at = rect->anchoredPosition();
+    // Along the list from its start; across it, centred on the content (whatever the content's pivot).
+    const Engine::Rect own = rect->rect();
+    Engine::Vector2 at;
     if (Vertical())
-        at.y = area.yMax() - start - (1 - rect->pivot.y) * length;
+        at = {area.x + area.width / 2 - (own.x + own.width / 2), area.yMax() - start - (1 - rect->pivot.y) * length};
     else
-        at.x = area.x + start + rect->pivot.x * length;
+        at = {area.x + start + rect->pivot.x * length, area.y + area.height / 2 - (own.y + own.height / 2)};
     rect->SetAnchoredPosition(at);
 }
 

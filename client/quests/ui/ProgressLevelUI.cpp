@@ -5,6 +5,7 @@
 
 #include "client/shell/util/StringExtensions.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/World.h"
 
 namespace Halvrek::Client::WarPass {
 
@@ -17,6 +18,9 @@ std::string Ratio(int32_t a, int32_t b) { return std::to_string(a) + "/" + std::
 
 ProgressLevelUI::ProgressLevelUI(const ProgressLevelUI& other)
     : Cloneable(other),
+      Lobby::IProgressLevel(other),
+      Progression::IProgressLevelUI(other),
+      IInjectable(other),
       warPassSystem(other.warPassSystem),
       loop(other.loop),
       tweens(other.tweens),
@@ -49,13 +53,23 @@ void ProgressLevelUI::OnDestroy() {
     }
 }
 
-void ProgressLevelUI::SetLevelTexts(const Row& current, const Row& next) {
-    for (auto* t : _currentLevelTexts) t->text = std::to_string(current.Level());
-    for (auto* t : _nextLevelTexts) t->text = std::to_string(next.Level());
+void ProgressLevelUI::InjectDependencies(DI::DiContainer& container) {
+    if (!warPassSystem)
+        if (auto system = container.TryResolve<WarPassSystem>()) warPassSystem = system.get();
+    if (!tweens)
+        if (auto manager = container.TryResolve<Engine::TweenManager>()) tweens = manager.get();
 }
 
-void ProgressLevelUI::DrawLevel(int32_t points, const Row& current, const Row& next) {
-    const int32_t from = current.MinTokens(), to = next.MinTokens();
+void ProgressLevelUI::SetLevelTexts(const Row& current, const Row& next) { SetLevelTexts(current.Level(), next.Level()); }
+
+void ProgressLevelUI::SetLevelTexts(int32_t current, int32_t next) {
+    for (auto* t : _currentLevelTexts) t->text = std::to_string(current);
+    for (auto* t : _nextLevelTexts) t->text = std::to_string(next);
+}
+
+void ProgressLevelUI::DrawLevel(int32_t points, const Row& current, const Row& next) { DrawLevel(points, current.MinTokens(), next.MinTokens()); }
+
+void ProgressLevelUI::DrawLevel(int32_t points, int32_t from, int32_t to) {
     for (auto* t : _progressTexts) t->text = Ratio(points - from, to - from);
     float value = 0;
     if (points >= to)
@@ -80,11 +94,47 @@ void ProgressLevelUI::DrawLastLevel(int32_t repeatablePoints, int32_t maxPoints)
 void ProgressLevelUI::UpdateProgress(int32_t currentPoints, int32_t lastLevelMinPoints, const Row& currentLevel,
                                      const Row& nextLevel, int32_t currentRepeatableRewardPoints,
                                      int32_t maxRepeatableRewardPoints) {
+    Draw(currentPoints, lastLevelMinPoints, {currentLevel.Level(), currentLevel.MinTokens()}, {nextLevel.Level(), nextLevel.MinTokens()},
+         currentRepeatableRewardPoints, maxRepeatableRewardPoints);
+}
+
+void ProgressLevelUI::UpdateProgress(int32_t currentPoints, int32_t lastLevelMinPoints, Progression::WarPassLevelModelAndSettings currentLevel,
+                                     Progression::WarPassLevelModelAndSettings nextLevel, int32_t currentRepeatableRewardPoints,
+                                     int32_t maxRepeatableRewardPoints) {
+    Draw(currentPoints, lastLevelMinPoints, currentLevel, nextLevel, currentRepeatableRewardPoints, maxRepeatableRewardPoints);
+}
+
+void ProgressLevelUI::UpdateProgress(int32_t tokens, int32_t lastLevelMinTokens, int32_t currentLevel, int32_t nextLevel,
+                                     int32_t repeatableTokens, int32_t repeatableMinTokens) {
+    std::optional<int32_t> from, to;
+    bool season = false;
+    if (warPassSystem)
+        for (const Row& row : warPassSystem->GetLevels(warPassSystem->CurrentSeasonId())) {
+            season = true;
+            if (row.Level() == currentLevel) from = row.MinTokens();
+            if (row.Level() == nextLevel) to = row.MinTokens();
+        }
+    if (!season) {
+        // Between seasons: nothing gained yet, so an empty bar without a count.
+        SetLevelTexts(currentLevel, nextLevel);
+        for (auto* t : _progressTexts) t->text.clear();
+        if (_progressBarSlider) _progressBarSlider->SetValue(0);
+        return;
+    }
+    if (tokens >= lastLevelMinTokens || (from && to)) {
+        Draw(tokens, lastLevelMinTokens, {currentLevel, from.value_or(0)}, {nextLevel, to.value_or(0)}, repeatableTokens, repeatableMinTokens);
+        return;
+    }
     SetLevelTexts(currentLevel, nextLevel);
-    if (currentPoints < lastLevelMinPoints)
-        DrawLevel(currentPoints, currentLevel, nextLevel);
+}
+
+void ProgressLevelUI::Draw(int32_t points, int32_t lastLevelMinPoints, Progression::WarPassLevelModelAndSettings current,
+                           Progression::WarPassLevelModelAndSettings next, int32_t repeatablePoints, int32_t maxRepeatablePoints) {
+    SetLevelTexts(current.Level, next.Level);
+    if (points < lastLevelMinPoints)
+        DrawLevel(points, current.MinTokens, next.MinTokens);
     else
-        DrawLastLevel(currentRepeatableRewardPoints, maxRepeatableRewardPoints);
+        DrawLastLevel(repeatablePoints, maxRepeatablePoints);
 }
 
 ProgressLevelUI::Row ProgressLevelUI::LevelOf(int32_t tokens) const { return *warPassSystem->GetProgressLevelByTokens(tokens); }
@@ -113,6 +163,7 @@ void ProgressLevelUI::Punch(Engine::Transform* target, Engine::Vector3 punch, fl
 }
 
 void ProgressLevelUI::PlayTokenRewardAnimation(int32_t rewardTokens, float delay) {
+    if (!loop) loop = &world().loop();
     if (!warPassSystem || !loop || !warPassSystem->GetLastLevelSettings(warPassSystem->CurrentSeasonId())) return;
     const int32_t tokens = warPassSystem->Tokens();
     animationQueue_.push_back({static_cast<float>(tokens), static_cast<float>(rewardTokens), IsPlaying() ? 0.0f : delay});

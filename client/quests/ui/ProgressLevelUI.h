@@ -2,7 +2,8 @@
 // The war-pass level widget: the current and next level, a bar of the points gained inside the
 // current level (past the last level: the repeatable reward's progress), and token gains played as
 // animations that wait in a queue while one plays. SeasonsNavigationButtonUI switches the war pass
-// screen between the current season and the one before it.
+// screen between the current season and the one before it. The same widget is the main lobby's war-pass
+// bar and the quests screen's level bar, through their screens' own interfaces.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -11,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "client/lobby/main/LobbyWidgets.h"
+#include "client/progression/quests/QuestPanelServices.h"
 #include "client/quests/WarPassSystem.h"
+#include "client/shell/assets/TemplatesFactory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/CancellationToken.h"
@@ -20,7 +24,10 @@
 
 namespace Halvrek::Client::WarPass {
 
-class ProgressLevelUI : public Engine::Cloneable<ProgressLevelUI> {
+class ProgressLevelUI : public Engine::Cloneable<ProgressLevelUI>,
+                        public Lobby::IProgressLevel,
+                        public Progression::IProgressLevelUI,
+                        public IInjectable {
 public:
     ProgressLevelUI() = default;
     // A copy takes the authored parts and the services, not the animations under way.
@@ -42,8 +49,18 @@ public:
     void UpdateProgress(int32_t currentPoints, int32_t lastLevelMinPoints, const WarPassLevelModelAndSettings& currentLevel,
                         const WarPassLevelModelAndSettings& nextLevel, int32_t currentRepeatableRewardPoints,
                         int32_t maxRepeatableRewardPoints);
+    // The quests screen's form: levels as numbers and their tokens.
+    void UpdateProgress(int32_t currentPoints, int32_t lastLevelMinPoints, Progression::WarPassLevelModelAndSettings currentLevel,
+                        Progression::WarPassLevelModelAndSettings nextLevel, int32_t currentRepeatableRewardPoints,
+                        int32_t maxRepeatableRewardPoints) override;
+    // The main lobby's form: level numbers only; their tokens come from the current season's rows
+    // (with no season running the bar is empty; a level without its row only writes the numbers).
+    void UpdateProgress(int32_t tokens, int32_t lastLevelMinTokens, int32_t currentLevel, int32_t nextLevel, int32_t repeatableTokens,
+                        int32_t repeatableMinTokens) override;
     // Animates a gain already added to the current season (delay in seconds).
-    void PlayTokenRewardAnimation(int32_t rewardTokens, float delay);
+    void PlayTokenRewardAnimation(int32_t rewardTokens, float delay) override;
+    // The war pass and the tweens of the container the widget's template was made in.
+    void InjectDependencies(DI::DiContainer& container) override;
 
     [[nodiscard]] bool IsPlaying() const { return animTask_.has_value() && !animTask_->IsCompleted(); }
     [[nodiscard]] size_t QueuedGains() const { return animationQueue_.size(); }
@@ -55,9 +72,13 @@ public:
 
 private:
     using Row = WarPassLevelModelAndSettings;
+    void Draw(int32_t points, int32_t lastLevelMinPoints, Progression::WarPassLevelModelAndSettings current,
+              Progression::WarPassLevelModelAndSettings next, int32_t repeatablePoints, int32_t maxRepeatablePoints);
     void DrawLevel(int32_t points, const Row& current, const Row& next);
+    void DrawLevel(int32_t points, int32_t fromTokens, int32_t toTokens);
     void DrawLastLevel(int32_t repeatablePoints, int32_t maxPoints);
     void SetLevelTexts(const Row& current, const Row& next);
+    void SetLevelTexts(int32_t current, int32_t next);
     [[nodiscard]] Row LevelOf(int32_t tokens) const;
     [[nodiscard]] Row After(const Row& row) const;
     [[nodiscard]] int32_t LastMinTokens() const;

@@ -40,7 +40,9 @@ struct HistoryCellTest : HistoryRig {
 TEST_F(HistoryCellTest, TheResultsLookTheDecksAndTheCostTexts) {
     auto sixCards = Record(0, false, "rival", 6);
     (*sixCards.players)[1]->selectedCards->resize(6);
-    List({sixCards, Record(1, false, "rival", 8), Record(2, false, "rival", 6)});
+    auto sevenCards = Record(0, false, "rival", 7);
+    (*sevenCards.players)[1]->selectedCards->resize(6);
+    List({sixCards, Record(1, false, "rival", 8), Record(2, false, "rival", 6), sevenCards});
     struct Row {
         size_t cell;
         const char* banner;
@@ -51,9 +53,12 @@ TEST_F(HistoryCellTest, TheResultsLookTheDecksAndTheCostTexts) {
         {0, "banner/win", {0, 0.5f, 0, 1}, {0, 1, 0, 1}, 6, 6, 3},
         {1, "banner/lose", {0.5f, 0, 0, 1}, {1, 0, 0, 1}, 8, 8, 4},
         {2, "", {0, 0, 0, 0}, {1, 1, 1, 1}, 6, 8, 4},
+        // Seven cards do not fit the 6-card grid's two rows.
+        {3, "banner/win", {0, 0.5f, 0, 1}, {0, 1, 0, 1}, 7, 6, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.cell);
+        if (row.cell == 3) list->SetScrollPosition(400);  // the fourth cell is made once scrolled to
         BattleHistoryItemViewUI& cell = Cell(row.cell);
         EXPECT_EQ(cell._topSprite->sprite, row.banner);
         EXPECT_EQ(cell._battleResult->color, row.text);
@@ -68,10 +73,14 @@ TEST_F(HistoryCellTest, TheResultsLookTheDecksAndTheCostTexts) {
         EXPECT_EQ(cell._playerData.averageCostText->text, "4<voffset=9><size=20>.8</size></voffset>");
         EXPECT_EQ(cell._playerData.nickname->text, "New name");
         EXPECT_EQ(cell._opponentData.nickname->text, "Rival");
+        // The player as they are now, the opponent as the record has them.
+        EXPECT_EQ(cell._playerData.avatar->sprite, "avatars/9");
+        EXPECT_EQ(cell._opponentData.avatar->sprite, "avatars/7");
         EXPECT_EQ(cell._typeGameModeText->text, "BattleMode/FlagPoints/Name");
         EXPECT_EQ(cell._timeLenght->text, "03:07");
         EXPECT_EQ(cell._iconGameMode->sprite, "BattleVariantIcon_FlagPoints");
     }
+    list->SetScrollPosition(0);
     // The slots hold the deck's cards in order, with the shown level.
     Halvrek::UI::Text* code = nullptr;
     Halvrek::UI::Text* level = nullptr;
@@ -80,6 +89,17 @@ TEST_F(HistoryCellTest, TheResultsLookTheDecksAndTheCostTexts) {
     ASSERT_TRUE(code && level);
     EXPECT_EQ(code->text, "card2");
     EXPECT_EQ(level->text, "3");
+}
+
+// A single battle stands in the middle of the list, which then has nothing to scroll.
+TEST_F(HistoryCellTest, ASingleBattleIsCentredInTheList) {
+    List({Record(0, false, "rival")});
+    const Engine::Vector2 cell = Centre(Cell(0).gameObject());
+    const Engine::Vector2 whole = Centre(*FindDescendant(root->transform(), "_battleHistoryScroller"));
+    EXPECT_NEAR(cell.x, whole.x, 0.01f);
+    EXPECT_NEAR(cell.y, whole.y, 0.01f);
+    list->SetScrollPosition(300);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), 0.0f);
 }
 
 // A battle 59 s ago shows the seconds; one second later the minute, without any refill.

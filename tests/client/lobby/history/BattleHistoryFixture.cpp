@@ -56,7 +56,7 @@ void HistoryRig::SetUp() {
         object.transform().SetParent(&parent.transform());
         return object;
     };
-    // A list wide enough for three cells of 400.
+    // A list wide enough for three cells of 400, scrolling from its top-left corner as the product's does.
     auto& scroller = child("_battleHistoryScroller", *root);
     auto& content = child("Content", scroller);
     auto& scroll = scroller.AddComponent<Halvrek::UI::ScrollRect>();
@@ -64,7 +64,9 @@ void HistoryRig::SetUp() {
     scroll.vertical = false;
     scroll.content = dynamic_cast<Engine::RectTransform*>(&content.transform());
     scroll.content->pivot = {0, 1};
+    scroll.content->sizeDelta = {1200, 500};
     dynamic_cast<Engine::RectTransform&>(scroller.transform()).sizeDelta = {1200, 500};
+    dynamic_cast<Engine::RectTransform&>(scroller.transform()).pivot = {0, 1};
     list = &scroller.AddComponent<Progression::RecycledCellScroller>();
     for (const char* name : {"_emptyLogInformationText", "_loader", "_completedInviteSentNotification"}) child(name, *root);
     FindDescendant(root->transform(), "_completedInviteSentNotification")->SetActive(false);
@@ -89,6 +91,7 @@ void HistoryRig::SetUp() {
         dynamic_cast<Engine::RectTransform&>(side.transform()).sizeDelta = {180, 300};
         for (const char* text : {"nickname", "level", "rating", "additionalTrophy", "armyCostText", "averageCostText"})
             child(text, side).AddComponent<Halvrek::UI::Text>();
+        child("avatar", side).AddComponent<Halvrek::UI::Image>();
         child("pressedAnimation", side);
         auto& grid = child("gridLayoutGroup", side);
         grid.AddComponent<Halvrek::UI::GridLayoutGroup>();

@@ -44,6 +44,7 @@ struct HistoryServices final : IBattleHistoryServices {
     std::string GetUserId() const override { return "me"; }
     std::string Name() const override { return "New name"; }
     int32_t IdAvatar() const override { return 9; }
+    std::string AvatarSprite(int32_t avatarId) const override { return "avatars/" + std::to_string(avatarId); }
     int32_t GetLevel(int32_t) const override { return 4; }
     std::string GetBattleVariantSprite(const std::string& code) const override { return "BattleVariantIcon_" + code; }
     const BattleHistoryItemViewUI* cellTemplate = nullptr;

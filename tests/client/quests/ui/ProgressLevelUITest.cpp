@@ -79,6 +79,27 @@ TEST_F(ProgressLevelUITest, DrawsTheLevelViewBelowTheLastRowAndTheRepeatableView
     EXPECT_TRUE(maxRoot->activeSelf());
 }
 
+// The main lobby gives level numbers: their tokens are the season's rows. With no season running the
+// bar is empty and carries no count.
+TEST_F(ProgressLevelUITest, TheLobbysLevelNumbersTakeTheirTokensFromTheSeasonsRows) {
+    Client::Lobby::IProgressLevel& lobby = *widget;
+    lobby.UpdateProgress(150, 400, 1, 2, 0, 50);
+    EXPECT_EQ(current->text, "1");
+    EXPECT_EQ(next->text, "2");
+    EXPECT_EQ(progress->text, "50/100");
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    lobby.UpdateProgress(420, 400, 4, 4, 20, 50);
+    EXPECT_EQ(progress->text, "20/50");
+    EXPECT_FLOAT_EQ(slider->value(), 0.4f);
+
+    QuestsRig between;
+    between.Install();
+    widget->warPassSystem = &between.warPass;
+    lobby.UpdateProgress(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(progress->text, "");
+    EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+}
+
 TEST_F(ProgressLevelUITest, AGainAcrossLevelsFillsLevelsUpAndEndsWithThePunch) {
     Gain(150, 240);
     EXPECT_EQ(progress->text, "50/100");  // rewound to 150

@@ -10,6 +10,9 @@
 #include "tests/client/app/composition/product/ProductContent.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/main/MainLobbyPanelViewUI.h"
+#include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
+#include "client/progression/quests/QuestLobbyPanelViewUI.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/progression/players/RecycledCellScroller.h"
@@ -18,6 +21,7 @@
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
 #include "client/progression/trophy_road/TrophyRoadRewardContainerUI.h"
 #include "client/quests/WarPassSystem.h"
+#include "client/quests/ui/ProgressLevelUI.h"
 #include "client/quests/ui/WarPassItemUI.h"
 #include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
 #include "client/quests/ui/WarPassLobbyPanelViewUI.h"
@@ -132,6 +136,44 @@ TEST_F(ProductProgressScreensTest, TheWarPassRowShowsTheSeasonsLevelsAndAPressOn
     press(*levels[0]);
     EXPECT_EQ(resources->Gold(), QuestScreensStanding::Gold + QuestScreensStanding::FreeRewardGold[0]);
     EXPECT_EQ(warPass->GetAvailableRewardCount(QuestScreensStanding::Season), 0);
+}
+
+// The same standing on the main lobby's war-pass button and under the quests screen's header, both from
+// the product's templates: the level reached, the tokens towards the next level and a bar filled to
+// their share.
+TEST_F(ProductProgressScreensTest, TheLobbyAndTheQuestsScreenShowTheWarPassLevelAndItsTokens) {
+    using Testing::QuestScreensStanding;
+    auto standing = Testing::MakeQuestScreensStanding(NewGameSettings());
+    App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
+    hub.SetModelBytes(standing.model);
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    ASSERT_TRUE(MainPanelShown());
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    Frame();
+    const std::string tokens = std::to_string(QuestScreensStanding::SeasonTokens) + "/" + std::to_string(QuestScreensStanding::NextLevelTokens);
+    const float share = static_cast<float>(QuestScreensStanding::SeasonTokens) / QuestScreensStanding::NextLevelTokens;
+    const auto expectBar = [&](const char* screen, const WarPass::ProgressLevelUI* bar) {
+        SCOPED_TRACE(screen);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_FALSE(bar->_progressTexts.empty());
+        ASSERT_FALSE(bar->_currentLevelTexts.empty());
+        ASSERT_NE(bar->_progressBarSlider, nullptr);
+        EXPECT_EQ(LabelOf(bar->_progressTexts[0]), tokens);
+        EXPECT_EQ(LabelOf(bar->_currentLevelTexts[0]), "0");
+        EXPECT_FLOAT_EQ(bar->_progressBarSlider->value(), share);
+    };
+    auto* lobby = Shown<Lobby::MainLobbyPanelViewUI>();
+    ASSERT_NE(lobby, nullptr);
+    expectBar("main lobby", dynamic_cast<const WarPass::ProgressLevelUI*>(lobby->_warPassDisplay));
+
+    Conductor()->OpenQuestPanel(std::nullopt);
+    ASSERT_NE(Conductor()->GetActivePanel<Progression::QuestLobbyPanelMediatorUI>(), nullptr);
+    Frame();
+    auto* quests = Shown<Progression::QuestLobbyPanelViewUI>();
+    ASSERT_NE(quests, nullptr);
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), quests->gameObject()), std::vector<std::string>{});
+    expectBar("quests", dynamic_cast<const WarPass::ProgressLevelUI*>(quests->_currentProgressLevelUi));
 }
 
 // The battle variants screen fills its list with copies of the product's variant cell: each shows its
