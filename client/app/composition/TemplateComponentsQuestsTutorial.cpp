@@ -9,10 +9,14 @@
 #include "client/progression/quests/QuestItemUI.h"
 #include "client/progression/quests/QuestLobbyPanelViewUI.h"
 #include "client/quests/ui/ProgressLevelUI.h"
+#include "client/quests/ui/TutorialLinksUI.h"
 #include "client/quests/ui/TutorialLockerUI.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "platform/engine/Animation.h"
 #include "platform/ui/Widgets.h"
+
+#include <array>
+#include <optional>
 
 namespace Halvrek::Client {
 
@@ -21,6 +25,79 @@ namespace W = ::Halvrek::UI;
 
 // The battle tutorial's messages the screen's template carries.
 constexpr size_t TutorialBattleMessages = 9;
+// The lobby tutorial steps a screen's links table can hold, and the elements of one step.
+constexpr size_t LinkedSteps = 8;
+constexpr size_t LinkedItems = 3;
+
+// The index of a name among the names, or none.
+template <size_t N>
+std::optional<size_t> IndexOf(const std::array<const char*, N>& names, const std::string& text) {
+    for (size_t i = 0; i < N; ++i)
+        if (text == names[i]) return i;
+    return std::nullopt;
+}
+template <size_t N>
+std::function<std::string(const UI::FieldValue&)> OneOf(const std::array<const char*, N>& names) {
+    return [names](const UI::FieldValue& v) {
+        if (IndexOf(names, v.text)) return std::string();
+        std::string all;
+        for (const char* n : names) all += all.empty() ? n : std::string(", ") + n;
+        return "one of " + all + " is expected";
+    };
+}
+
+// The links from the lobby tutorial's steps to a screen's elements, and the locker of an element while
+// the battle tutorials are not completed.
+void AddTutorialLinks(UI::TemplateComponents& components) {
+    using Common = Tutorial::CommonLobbyTutorialLinksUI;
+    static constexpr std::array<const char*, 3> Actions{"Simple", "Click", "Drag"};
+    auto common = components.Add<Common>("CommonLobbyTutorialLinksUI");
+    for (size_t step = 0; step < LinkedSteps; ++step) {
+        const std::string at = "_stepsData." + std::to_string(step) + ".";
+        common.Setter(at + "_code", UI::FieldForm::Text, [step](Common& c, const UI::FieldValue& v) {
+            if (c._stepsData.size() <= step) c._stepsData.resize(step + 1);
+            c._stepsData[step]._code = v.text;
+        });
+        for (size_t item = 0; item < LinkedItems; ++item) {
+            const std::string in = at + "_items." + std::to_string(item) + ".";
+            common.ReferenceAt<Engine::Transform>(in + "_transform", [step, item](Common& c) -> Engine::Transform*& { return c.ItemAt(step, item)._transform; })
+                .Setter(in + "_actionType", UI::FieldForm::Text,
+                        [step, item](Common& c, const UI::FieldValue& v) {
+                            if (auto i = IndexOf(Actions, v.text)) c.ItemAt(step, item)._actionType = static_cast<Lobby::StepItemActionType>(*i);
+                        })
+                .Check(in + "_actionType", OneOf(Actions))
+                .Setter(in + "_isLocked", UI::FieldForm::Bool, [step, item](Common& c, const UI::FieldValue& v) { c.ItemAt(step, item)._isLocked = v.flag; });
+        }
+    }
+
+    using Collection = Tutorial::CollectionLobbyTutorialLinksUI;
+    static constexpr std::array<const char*, 5> Kinds{"SelectCollectionCard", "ClickDetailsCollectionCard", "DragToDeckCollectionCard",
+                                                      "SelectDeckCard", "ClickAddCopyDeckCard"};
+    auto collection = components.Add<Collection>("CollectionLobbyTutorialLinksUI");
+    for (size_t step = 0; step < LinkedSteps; ++step) {
+        const std::string at = "_stepsData." + std::to_string(step) + ".";
+        collection.Setter(at + "_code", UI::FieldForm::Text, [step](Collection& c, const UI::FieldValue& v) {
+            if (c._stepsData.size() <= step) c._stepsData.resize(step + 1);
+            c._stepsData[step]._code = v.text;
+        });
+        for (size_t item = 0; item < LinkedItems; ++item) {
+            const std::string in = at + "_items." + std::to_string(item) + ".";
+            collection
+                .Setter(in + "_type", UI::FieldForm::Text,
+                        [step, item](Collection& c, const UI::FieldValue& v) {
+                            if (auto i = IndexOf(Kinds, v.text)) c.ItemAt(step, item)._type = static_cast<Collection::DynamicItemType>(*i);
+                        })
+                .Check(in + "_type", OneOf(Kinds))
+                .Setter(in + "_isLocked", UI::FieldForm::Bool, [step, item](Collection& c, const UI::FieldValue& v) { c.ItemAt(step, item)._isLocked = v.flag; });
+        }
+    }
+
+    using Locker = Tutorial::LobbyTutorialLockerUI;
+    components.Add<Locker>("LobbyTutorialLockerUI")
+        .Choice("_lockType", &Locker::_lockType, std::array<const char*, 3>{"Disable", "CanvasAlphaAndInteractable", "ButtonInteractable"})
+        .Reference("_canvasGroup", &Locker::_canvasGroup)
+        .Reference("_button", &Locker::_button);
+}
 
 void AddTutorialOverlays(UI::TemplateComponents& components) {
     using Hand = Tutorial::TutorialHandUI;
@@ -184,6 +261,7 @@ void AddQuests(UI::TemplateComponents& components) {
 void AddQuestTutorialTemplateComponents(UI::TemplateComponents& components) {
     AddQuests(components);
     AddTutorialOverlays(components);
+    AddTutorialLinks(components);
 }
 
 } // namespace Halvrek::Client

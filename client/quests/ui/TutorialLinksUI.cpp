@@ -30,6 +30,25 @@ void CommonLobbyTutorialLinksUI::OnStartStepLobbyTutorialSignal(const StartStepL
         }
 }
 
+CommonLobbyTutorialLinksUI::StepItem& CommonLobbyTutorialLinksUI::ItemAt(size_t step, size_t item) {
+    if (_stepsData.size() <= step) _stepsData.resize(step + 1);
+    auto& items = _stepsData[step]._items;
+    if (items.size() <= item) items.resize(item + 1);
+    return items[item];
+}
+
+void CommonLobbyTutorialLinksUI::RemapReferences(const Engine::CloneMap& map) {
+    for (auto& step : _stepsData)
+        for (auto& item : step._items) map.Remap(item._transform);
+}
+
+DynamicStepItem<CollectionLobbyTutorialLinksUI::DynamicItemType>& CollectionLobbyTutorialLinksUI::ItemAt(size_t step, size_t item) {
+    if (_stepsData.size() <= step) _stepsData.resize(step + 1);
+    auto& items = _stepsData[step]._items;
+    if (items.size() <= item) items.resize(item + 1);
+    return items[item];
+}
+
 bool CollectionLobbyTutorialLinksUI::TryMakeItem(DynamicItemType type, bool isLocked, const std::string& cardCode, StepItem& item) const {
     auto* hub = SignalBus();
     if (!hub) return false;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
+#include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/contracts/ClientSignals.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/signals/SignalHub.h"
 
@@ -19,12 +21,21 @@ class WarPassLobbyPanelViewUI;
 
 namespace Halvrek::Client::Tutorial {
 
-class BaseLobbyTutorialLinksUI : public Engine::Component {
+// A copy made from a screen's template takes the tables, not the source's listening; the screen's
+// container hands it the hub when the screen is made.
+class BaseLobbyTutorialLinksUI : public Engine::Component, public IInjectable {
 public:
     using StepItem = Lobby::StepItem;
     using StepItemActionType = Lobby::StepItemActionType;
 
+    BaseLobbyTutorialLinksUI() = default;
+    BaseLobbyTutorialLinksUI(const BaseLobbyTutorialLinksUI& other) : Engine::Component(other), signalBus_(other.signalBus_) {}
+    BaseLobbyTutorialLinksUI& operator=(const BaseLobbyTutorialLinksUI&) = delete;
+
     void ResolveDependencies(Signals::SignalHub& signalBus) { signalBus_ = &signalBus; }
+    void InjectDependencies(DI::DiContainer& container) override {
+        if (auto* hub = container.Hub()) signalBus_ = hub;
+    }
     // Listens to the step starts until destroyed.
     void Start() override;
     void OnDestroy() override { subscription_.Dispose(); }
@@ -40,13 +51,17 @@ private:
 };
 
 // Fixed links.
-class CommonLobbyTutorialLinksUI final : public BaseLobbyTutorialLinksUI {
+class CommonLobbyTutorialLinksUI final : public Engine::Cloneable<CommonLobbyTutorialLinksUI, BaseLobbyTutorialLinksUI> {
 public:
     struct StepData {
         std::string _code;
         std::vector<StepItem> _items;
     };
     std::vector<StepData> _stepsData;
+
+    // The entry and item of a template's table, made on first use (the file gives them by index).
+    StepItem& ItemAt(size_t step, size_t item);
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void OnStartStepLobbyTutorialSignal(const StartStepLobbyTutorialSignal& signal) override;
@@ -81,7 +96,7 @@ protected:
     }
 };
 
-class CollectionLobbyTutorialLinksUI final : public DynamicLobbyTutorialLinksUI {
+class CollectionLobbyTutorialLinksUI final : public Engine::Cloneable<CollectionLobbyTutorialLinksUI, DynamicLobbyTutorialLinksUI> {
 public:
     enum class DynamicItemType : int32_t {
         SelectCollectionCard = 0,
@@ -91,6 +106,9 @@ public:
         ClickAddCopyDeckCard = 4,
     };
     std::vector<CurrentDynamicStepData<DynamicItemType>> _stepsData;
+
+    // The entry and item of a template's table, made on first use.
+    DynamicStepItem<DynamicItemType>& ItemAt(size_t step, size_t item);
 
 protected:
     void OnStartStepLobbyTutorialSignal(const StartStepLobbyTutorialSignal& signal) override;

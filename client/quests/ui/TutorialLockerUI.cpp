@@ -7,6 +7,11 @@
 
 namespace Halvrek::Client::Tutorial {
 
+void LobbyTutorialLockerUI::InjectDependencies(DI::DiContainer& container) {
+    auto director = container.TryResolve<TutorialDirector>();
+    if (director && container.Hub()) Setup(*director, *container.Hub());
+}
+
 void LobbyTutorialLockerUI::Setup(const TutorialDirector& tutorialDirector, Signals::SignalHub& signalBus) {
     tutorialDirector_ = &tutorialDirector;
     if (tutorialDirector.IsBattleInProgress()) {

@@ -6,6 +6,7 @@
 
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/quests/TutorialDirector.h"
+#include "client/shell/assets/TemplatesFactory.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/CancellationToken.h"
@@ -15,12 +16,25 @@
 
 namespace Halvrek::Client::Tutorial {
 
-class LobbyTutorialLockerUI : public Engine::Component {
+// On a screen's template: a copy takes the lock type and its own widgets, and the director and hub from
+// the screen's container when the screen is made.
+class LobbyTutorialLockerUI : public Engine::Component, public IInjectable {
 public:
     enum class LockType : int32_t { Disable = 0, CanvasAlphaAndInteractable = 1, ButtonInteractable = 2 };
     LockType _lockType = LockType::Disable;
     ::Halvrek::UI::CanvasGroup* _canvasGroup = nullptr;
     ::Halvrek::UI::Button* _button = nullptr;
+
+    LobbyTutorialLockerUI() = default;
+    LobbyTutorialLockerUI(const LobbyTutorialLockerUI& other)
+        : Engine::Component(other), _lockType(other._lockType), _canvasGroup(other._canvasGroup), _button(other._button) {}
+    LobbyTutorialLockerUI& operator=(const LobbyTutorialLockerUI&) = delete;
+    [[nodiscard]] std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LobbyTutorialLockerUI>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(_canvasGroup);
+        map.Remap(_button);
+    }
+    void InjectDependencies(DI::DiContainer& container) override;
 
     // Given when the element is created, before it is enabled.
     void Setup(const TutorialDirector& tutorialDirector, Signals::SignalHub& signalBus);

@@ -104,6 +104,7 @@ void AddWidgetComponents(TemplateComponents& components) {
         .Field("horizontal", &W::ScrollRect::horizontal)
         .Field("vertical", &W::ScrollRect::vertical)
         .Reference("content", &W::ScrollRect::content);
+    components.Add<W::Mask>("Mask").Field("showMaskGraphic", &W::Mask::showMaskGraphic);
     components.Add<W::LayoutGroup>("LayoutGroup")
         .Field("verticalStack", &W::LayoutGroup::verticalStack)
         .Field("spacing", &W::LayoutGroup::spacing)
