@@ -80,6 +80,7 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
     for (size_t i = 0; i < n; ++i) byX[i] = {NavMath::Bound(agents[i].Position.X.RawValue, NavMath::QueryLimitRaw), static_cast<uint32_t>(i)};
     std::sort(byX.begin(), byX.end());
     std::vector<Pre> pre(n);
+    int64_t maxRadius = 0, maxSpeed = 0;
     for (size_t k = 0; k < n; ++k) {
         const size_t i = byX[k].second;
         const auto& a = agents[i];
@@ -95,20 +96,8 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         q.priority = a.Priority;
         q.index = static_cast<uint32_t>(i);
         q.moving = a.Moving;
-    }
-    // The neighbours in two lists by ground X, those that move and those that stand: a standing one
-    // adds no speed to a pair's range, so it is looked for within a much narrower window (in a fight
-    // most units stand and strike while the rest walk up).
-    struct Neighbours {
-        std::vector<Pre> byX;
-        int64_t maxRadius = 0, maxSpeed = 0;
-    };
-    Neighbours moving, standing;
-    for (const Pre& q : pre) {
-        Neighbours& into = q.moving ? moving : standing;
-        into.byX.push_back(q);
-        into.maxRadius = std::max(into.maxRadius, q.radius);
-        into.maxSpeed = std::max(into.maxSpeed, q.speed);
+        maxRadius = std::max(maxRadius, q.radius);
+        maxSpeed = std::max(maxSpeed, q.speed);
     }
 
     // The corrections of one agent are summed exactly in integers, so the order in which its neighbours
@@ -125,32 +114,27 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
             continue;
         }
         const Ground p = a.p;
+        // No neighbour farther than this along X or Z can come within reach in the horizon (the pair's
+        // own range, below, is never larger).
+        const int64_t bound = a.radius + maxRadius + NavMath::Mul(a.speed + maxSpeed, horizon);
         Ground correction{0, 0};
-        for (const Neighbours* list : {&moving, &standing}) {
-            if (list->byX.empty()) continue;
-            // No neighbour of the list farther than this along X or Z can come within reach in the
-            // horizon (the pair's own range, below, is never larger).
-            const int64_t bound = a.radius + list->maxRadius + NavMath::Mul(a.speed + list->maxSpeed, horizon);
-            auto k = std::lower_bound(list->byX.begin(), list->byX.end(), p.x - bound,
-                                      [](const Pre& q, int64_t x) { return q.p.x < x; });
-            for (; k != list->byX.end() && k->p.x - p.x <= bound; ++k) {
-                const Pre& b = *k;
-                if (b.index == a.index) continue;
-                const Ground d = b.p - p;
-                if (d.z > bound || d.z < -bound) continue;
-                if (b.layer < 0 || b.layer > 31 || ((a.mask >> static_cast<uint32_t>(b.layer)) & 1u) == 0) continue;
-                int64_t halves = 2;  // share of the correction, in halves
-                if (b.moving) {
-                    if (a.priority > b.priority) continue;
-                    if (a.priority == b.priority) halves = 1;
-                }
-                const int64_t range = a.radius + b.radius + NavMath::Mul(a.speed + b.speed, horizon);
-                const i128 dd = NavMath::LengthSq(d);
-                if (dd > i128{range} * range) continue;  // cannot meet within the horizon
-                const Ground push = Push(a, b, d, dd, dt, horizon);
-                correction = correction + Ground{push.x * halves / 2, push.z * halves / 2};
+        auto visit = [&](const Pre& b) {
+            const Ground d = b.p - p;
+            if (d.z > bound || d.z < -bound) return;
+            if (b.layer < 0 || b.layer > 31 || ((a.mask >> static_cast<uint32_t>(b.layer)) & 1u) == 0) return;
+            int64_t halves = 2;  // share of the correction, in halves
+            if (b.moving) {
+                if (a.priority > b.priority) return;
+                if (a.priority == b.priority) halves = 1;
             }
-        }
+            const int64_t range = a.radius + b.radius + NavMath::Mul(a.speed + b.speed, horizon);
+            const i128 dd = NavMath::LengthSq(d);
+            if (dd > i128{range} * range) return;  // cannot meet within the horizon
+            const Ground push = Push(a, b, d, dd, dt, horizon);
+            correction = correction + Ground{push.x * halves / 2, push.z * halves / 2};
+        };
+        for (size_t k = r + 1; k < n && pre[k].p.x - p.x <= bound; ++k) visit(pre[k]);
+        for (size_t k = r; k-- > 0 && p.x - pre[k].p.x <= bound;) visit(pre[k]);
         Ground out = a.v + correction;
         if (NavMath::LengthSq(out) > i128{a.maxSpeed} * a.maxSpeed) out = NavMath::WithLength(out, a.maxSpeed);
         velocities[i] = {FixedPoint::FromRaw(out.x), FixedPoint::FromRaw(out.z)};

@@ -50,6 +50,41 @@ bool Plan(Frame& frame, SimPathAgent& agent, SimSteering& steering, const Entity
     return true;
 }
 
+// The last turn of each walking agent (by entity index), as its inputs and results: an agent that
+// keeps its velocity faces the same way tick after tick, and once turned to it asks the same turn
+// again; both are pure functions of these inputs.
+struct LastFacings : FrameScratch {
+    struct Facing {
+        bool known = false;
+        FixedVector2 velocity;
+        FixedQuaternion facing;
+        FixedQuaternion from;
+        FixedPoint step;
+        FixedQuaternion result;
+    };
+    std::vector<Facing> byEntity;
+};
+
+// The agent's rotation after turning toward its velocity by at most step degrees.
+FixedQuaternion TurnToward(Frame& frame, EntityHandle entity, FixedQuaternion from, FixedVector2 velocity, FixedPoint step) {
+    auto& facings = frame.Scratch<LastFacings>().byEntity;
+    const auto index = static_cast<size_t>(entity.Index);
+    if (index >= facings.size()) facings.resize(index + 1);
+    LastFacings::Facing& last = facings[index];
+    if (!last.known || last.velocity != velocity) {
+        last.facing = FixedQuaternion::LookRotation({velocity.X, FixedPoint::Zero, velocity.Y});
+        last.velocity = velocity;
+        last.known = false;  // the turn below is of another facing
+    }
+    if (!last.known || last.from != from || last.step != step) {
+        last.result = FixedQuaternion::RotateTowards(from, last.facing, step);
+        last.from = from;
+        last.step = step;
+        last.known = true;
+    }
+    return last.result;
+}
+
 FixedPoint ArrivalReach(const SimPathAgent& agent) { return std::max(agent.StoppingDistance, SimNavigationSystem::ArrivalTolerance); }
 
 // The wanted velocity toward the current waypoint; false when the agent has arrived (and stopped).
@@ -151,8 +186,7 @@ void SimNavigationSystem::Update(Frame& frame) {
         m.transform->Position = next;
         m.steering->Velocity = m.velocity;
         if (m.agent->AngularSpeed.RawValue > 0 && m.velocity != FixedVector2::Zero) {
-            const FixedQuaternion facing = FixedQuaternion::LookRotation({m.velocity.X, FixedPoint::Zero, m.velocity.Y});
-            m.transform->Rotation = FixedQuaternion::RotateTowards(m.transform->Rotation, facing, m.agent->AngularSpeed * dt);
+            m.transform->Rotation = TurnToward(frame, m.entity, m.transform->Rotation, m.velocity, m.agent->AngularSpeed * dt);
         }
         // Arrival in this very tick.
         SimPathAgent& a = *m.agent;

@@ -207,6 +207,27 @@ TEST(SimNavigationSystemTest, AgentsTurnTowardTheirMotionAtTheirAngularSpeed) {
     EXPECT_EQ(frame.Get<EntityTransform>(fixed).Rotation, FixedQuaternion::Identity);
 }
 
+// A frame remembers its agents' last turns: one whose rotation was written between two ticks (an
+// aim, a spawn, a restored snapshot) turns from that rotation, exactly as a fresh copy that
+// remembers nothing.
+TEST(SimNavigationSystemTest, ATurnStartsFromARotationWrittenBetweenTicks) {
+    Frame frame(NavTest::MakeContext());
+    const EntityHandle walker = NavTest::SpawnWalker(frame, V(2, 0, 18), F(3));
+    frame.GetPointer<SimPathAgent>(walker)->SetTarget(V(17, 0, 18), NavTest::FieldMesh);  // along +X
+    for (int i = 0; i < 8; ++i) frame.Simulate();  // turned to its motion, walking straight
+    const FixedQuaternion settled = frame.Get<EntityTransform>(walker).Rotation;
+    for (const FixedPoint yaw : {F(200), F(95), F(90)}) {
+        frame.GetPointer<EntityTransform>(walker)->Rotation = FixedQuaternion::Euler(FixedPoint::Zero, yaw, FixedPoint::Zero);
+        Frame fresh(frame);
+        frame.Simulate();
+        fresh.Simulate();
+        EXPECT_EQ(frame.Get<EntityTransform>(walker).Rotation, fresh.Get<EntityTransform>(walker).Rotation) << "yaw (raw) " << yaw.RawValue;
+        EXPECT_EQ(frame.Get<EntityTransform>(walker).Position, fresh.Get<EntityTransform>(walker).Position);
+    }
+    // The last write was within one step of the motion: the agent faces it again.
+    EXPECT_LE(FixedQuaternion::Angle(frame.Get<EntityTransform>(walker).Rotation, settled), F(0.01));
+}
+
 TEST(SimNavigationSystemTest, RemovingTheAgentFreesItsWaypoints) {
     Frame frame(NavTest::MakeContext());
     const EntityHandle e = NavTest::SpawnWalker(frame, V(2, 0, 10), F(4));
