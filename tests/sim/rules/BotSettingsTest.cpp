@@ -305,8 +305,15 @@ TEST(BotSettingsContent, TheBuiltInBotSettingsLoadAndAnswer) {
     ASSERT_NE(decks, nullptr);
     ASSERT_NE(decks->GetDeck(0), nullptr);
     EXPECT_EQ(decks->GetDeck(0)->Slots.at(0).Code, "knight");
-    EXPECT_EQ(decks->GetDeck(1), nullptr);
+    // The gentle first deck, then a showcase deck per mode at three battles; a deck is found by both.
+    EXPECT_EQ(decks->GetDeck(7), nullptr);
     EXPECT_EQ(decks->GetDeck(-1), nullptr);
+    EXPECT_EQ(decks->FindDeckIndex(BattleMode::FlagCapture, 0), 0);
+    EXPECT_EQ(decks->FindDeckIndex(BattleMode::FlagCapture, 3), 1);
+    EXPECT_EQ(decks->FindDeckIndex(BattleMode::AutoBattle, 3), 6);
+    EXPECT_EQ(decks->GetDeck(2)->BattleMode, BattleMode::WinPoints);
+    EXPECT_EQ(decks->FindDeckIndex(BattleMode::WinPoints, 0), -1);
+    EXPECT_EQ(decks->FindDeckIndex(BattleMode::WinPoints, 4), -1);
     const auto* reactions = db->Find<BotEmojiReactionSettings>(DefaultContent::BotEmojiReactions);
     ASSERT_NE(reactions, nullptr);
     EXPECT_EQ(reactions->ByTimeSettings.at(0).Time, 60);

@@ -147,7 +147,7 @@ TEST(CatalogueBattle, EveryPerkAndSquadAuraOfTheCatalogueCardsChangesThePlayedSq
         EXPECT_EQ(PlayCard(card->Code, card->EffectSlots.size()).Checksum, previous.Checksum) << "a rerun";
     }
     EXPECT_EQ(cards, 12);
-    EXPECT_EQ(kinds.size(), 46u);
+    EXPECT_EQ(kinds.size(), 48u);
 
     // Together with the first five cards' own perks, the catalogue cards hold every kind of the
     // built-in perk and aura groups.

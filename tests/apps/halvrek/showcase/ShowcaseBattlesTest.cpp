@@ -38,7 +38,7 @@
 #include "sim/schema/components/Flag.h"
 #include "sim/schema/components/Team.h"
 #include "sim/schema/frame/BattleFrame.h"
-#include "sim/schema/frame/events/EventApplySpell.h"
+#include "sim/schema/frame/events/EventOnApplyCard.h"
 #include "sim/schema/frame/events/EventOnBattleEnded.h"
 #include "sim/schema/frame/events/EventOnBattleStarted.h"
 #include "sim/setup/BattleSession.h"
@@ -88,7 +88,7 @@ uint64_t Course(const Frame& verified) {
 
 struct Played {
     std::vector<uint64_t> Course;                  // per tick from 1
-    std::map<std::string, int32_t> FirstCast;      // spell card code -> tick
+    std::map<std::string, int32_t> FirstCast;      // card code -> the tick it was first played
     bool Ended = false;
 };
 
@@ -122,9 +122,7 @@ Played Play(Systems::BattleMode mode, const std::shared_ptr<const SimKit::AssetD
                 session->SendCommand(0, std::move(command));
                 handed = true;
             }
-            if (const auto* cast = e->As<Systems::EventApplySpell>()) {
-                if (cast->CardSettings) run.FirstCast.emplace(cast->CardSettings->Code, e->Tick());
-            }
+            if (const auto* played = e->As<Systems::EventOnApplyCard>()) run.FirstCast.emplace(played->Code, e->Tick());
             run.Ended = run.Ended || e->Id() == Systems::EventOnBattleEnded::ID;
         }
         run.Course.push_back(Course(session->VerifiedFrame()));
