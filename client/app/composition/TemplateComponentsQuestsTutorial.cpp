@@ -60,7 +60,17 @@ void AddTutorialLinks(UI::TemplateComponents& components) {
         });
         for (size_t item = 0; item < LinkedItems; ++item) {
             const std::string in = at + "_items." + std::to_string(item) + ".";
-            common.ReferenceAt<Engine::Transform>(in + "_transform", [step, item](Common& c) -> Engine::Transform*& { return c.ItemAt(step, item)._transform; })
+            // A link only the steps the file names carry: an item the file leaves out needs none.
+            common
+                .CustomLink(
+                    in + "_transform",
+                    [step, item](Common& c, Engine::GameObject& target) {
+                        c.ItemAt(step, item)._transform = &target.transform();
+                        return std::string();
+                    },
+                    [step, item](const Common& c) {
+                        return c._stepsData.size() <= step || c._stepsData[step]._items.size() <= item || c._stepsData[step]._items[item]._transform;
+                    })
                 .Setter(in + "_actionType", UI::FieldForm::Text,
                         [step, item](Common& c, const UI::FieldValue& v) {
                             if (auto i = IndexOf(Actions, v.text)) c.ItemAt(step, item)._actionType = static_cast<Lobby::StepItemActionType>(*i);
@@ -93,10 +103,23 @@ void AddTutorialLinks(UI::TemplateComponents& components) {
     }
 
     using Locker = Tutorial::LobbyTutorialLockerUI;
+    // Each lock type needs only its own widget.
     components.Add<Locker>("LobbyTutorialLockerUI")
         .Choice("_lockType", &Locker::_lockType, std::array<const char*, 3>{"Disable", "CanvasAlphaAndInteractable", "ButtonInteractable"})
-        .Reference("_canvasGroup", &Locker::_canvasGroup)
-        .Reference("_button", &Locker::_button);
+        .CustomLink(
+            "_canvasGroup",
+            [](Locker& l, Engine::GameObject& target) {
+                l._canvasGroup = target.GetComponent<W::CanvasGroup>();
+                return l._canvasGroup ? std::string() : std::string("carries no such component");
+            },
+            [](const Locker& l) { return l._lockType != Locker::LockType::CanvasAlphaAndInteractable || l._canvasGroup; })
+        .CustomLink(
+            "_button",
+            [](Locker& l, Engine::GameObject& target) {
+                l._button = target.GetComponent<W::Button>();
+                return l._button ? std::string() : std::string("carries no such component");
+            },
+            [](const Locker& l) { return l._lockType != Locker::LockType::ButtonInteractable || l._button; });
 }
 
 void AddTutorialOverlays(UI::TemplateComponents& components) {
