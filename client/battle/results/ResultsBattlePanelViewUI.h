@@ -95,6 +95,8 @@ public:
     float _introDelay = 1.0f;
 
     void Start() override;
+    // The intro's delay runs on the frame loop.
+    [[nodiscard]] bool WantsUpdate() const override { return true; }
     void Update() override;
     void OnDestroy() override;
     // The intro, once the mediator has filled the panel: the loot tab first, then after `_introDelay` the

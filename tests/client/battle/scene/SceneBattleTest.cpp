@@ -50,7 +50,7 @@ TEST(BattleSceneTest, ARealBattleRunsFromTheSceneLoadToTheShutdownAfterItsEnd) {
     ASSERT_EQ(scene.meta.breadcrumbs.size(), 1u);
     EXPECT_EQ(scene.meta.breadcrumbs[0],
               "location: meadow; battleMode: 1; gameType: FakeMultiplayer; playerDeck: knight,1,2,;archer,1,2,;fireball,1,1,; "
-              "opponentDeck: spearman,0,1,;trap,0,1,;knight,0,1,;lightning,0,1,;horseman,4,1,.");
+              "opponentDeck: knight,0,1,;banner-2,0,1,;poison,2,1,;guard-4,0,1,;fireball,2,1,.");
     EXPECT_EQ(scene.meta.cached, 1);
     EXPECT_EQ(scene.meta.resetLocations, (std::vector<std::string>{"meadow"}));
 

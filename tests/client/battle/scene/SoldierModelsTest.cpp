@@ -111,7 +111,7 @@ bool Active(Engine::GameObject& model, std::string_view part) {
 
 struct Seen {
     int checked = 0, withCard = 0, kindMatched = 0, placed = 0, pixelsChecked = 0, pixelsMatched = 0;
-    int alive = 0, aliveShown = 0, dead = 0, deadShown = 0;
+    int alive = 0, aliveWithCard = 0, aliveShown = 0, dead = 0, deadShown = 0;
     int attacksShown = 0, attacksInFrame = 0;
     std::set<std::string> codes;
     uint64_t checksum = 0;
@@ -198,6 +198,7 @@ Seen WatchABattle(BattleScene& scene, TemplateModels& models, int32_t untilSecon
                 continue;
             }
             ++seen.alive;
+            if (card != nullptr) ++seen.aliveWithCard;
             if (Active(*model, "Alive") && !Active(*model, "Dead")) ++seen.aliveShown;
             // The alive square's centre, where it stands in the world, in the kind's colour on the picture.
             Engine::Transform* aliveSquare = model->transform().Find("Alive");
@@ -223,7 +224,8 @@ TEST(SoldierModelsTest, EachSoldierShowsItsKindsModelWhereItStandsPosedByItsFram
     EXPECT_EQ(models.unknown, std::set<std::string>{});
     EXPECT_GT(seen.checked, 200);
     EXPECT_GE(seen.codes.size(), 2u);
-    EXPECT_GT(seen.withCard * 10, seen.checked * 9);
+    // Every standing soldier's squad is read, so its card (and the kind's colour) is known.
+    EXPECT_EQ(seen.aliveWithCard, seen.alive);
     EXPECT_EQ(seen.kindMatched, seen.withCard);
     EXPECT_EQ(seen.placed, seen.checked);
     EXPECT_EQ(seen.aliveShown, seen.alive);
