@@ -53,7 +53,6 @@ private:
     IQuestEntryFactory* templatesFactory = nullptr;
     Tasks::FrameLoop* loop_ = nullptr;
     Engine::TweenManager* tweens_ = nullptr;
-    int32_t currentIndexItem = 0;
     std::vector<std::pair<std::string, CardInfoQuestStateHandlerUI*>> questUIItems;  // in creation order
     std::map<std::string, int> subscriptions_;
     int scrollListener_ = 0;
