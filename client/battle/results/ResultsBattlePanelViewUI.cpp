@@ -225,13 +225,15 @@ void ResultsBattlePanelViewUI::Update() {
 }
 
 void ResultsBattlePanelViewUI::StartFillQuestsEvent() {
-    if (isTrainingOrTutorial) {
-        if (Engine::RectTransform* lobby = _lobbyButtonRoot.Get(*this)) lobby->SetAnchoredPosition({0, lobby->anchoredPosition().y});
-    } else {
-        OnStartFillQuests.Invoke();
+    if (!isTrainingOrTutorial) OnStartFillQuests.Invoke();
+    const bool fightMore = !isTrainingOrTutorial && !isFriendlyBattle && canShowFightMore;
+    SetActive(_fightMoreButtonRoot.Get(*this), fightMore);
+    if (Engine::RectTransform* lobby = _lobbyButtonRoot.Get(*this)) {
+        // The template places the lobby button beside fight more; alone it stands in the middle.
+        if (!lobbyHomeX) lobbyHomeX = lobby->anchoredPosition().x;
+        lobby->SetAnchoredPosition({fightMore ? *lobbyHomeX : 0.0f, lobby->anchoredPosition().y});
+        lobby->gameObject().SetActive(true);
     }
-    SetActive(_fightMoreButtonRoot.Get(*this), !isTrainingOrTutorial && !isFriendlyBattle && canShowFightMore);
-    if (Engine::RectTransform* lobby = _lobbyButtonRoot.Get(*this)) lobby->gameObject().SetActive(true);
 }
 
 // ---- quest strip ----

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,7 @@ private:
 
     int32_t idTeamWinner = 0;
     float introIn = -1;  // seconds left of the intro; negative when none runs
+    std::optional<float> lobbyHomeX;  // the lobby button's place beside fight more, as the template has it
     bool isTrainingOrTutorial = false, isFriendlyBattle = false, canShowFightMore = false;
     std::deque<std::vector<std::string>> animationQueue;
     std::vector<std::string> expectedAnimations;

@@ -286,6 +286,8 @@ TEST_F(ProductCardViewsTest, TheResultsScreensTabsButtonsIntroAndStatisticsWork)
     for (int i = 0; i < 30 && fills == 0; ++i) loop.RunFrame(0.1);
     EXPECT_EQ(fills, 1);
     EXPECT_TRUE(results->_fightMoreButtonRoot.Get(*results)->activeSelf());
+    const float besideFightMore = results->_lobbyButtonRoot.Get(*results)->anchoredPosition().x;
+    EXPECT_NE(besideFightMore, 0.0f) << "the lobby button stands beside fight more";
     for (int i = 0; i < 20; ++i) loop.RunFrame(0.1);
     EXPECT_EQ(fills, 1) << "the intro runs once";
     // A training battle offers none and fills no quests.
@@ -295,6 +297,18 @@ TEST_F(ProductCardViewsTest, TheResultsScreensTabsButtonsIntroAndStatisticsWork)
     for (int i = 0; i < 30; ++i) loop.RunFrame(0.1);
     EXPECT_EQ(fills, 1);
     EXPECT_FALSE(results->_fightMoreButtonRoot.Get(*results)->activeSelf());
+    EXPECT_EQ(results->_lobbyButtonRoot.Get(*results)->anchoredPosition().x, 0.0f) << "alone, the lobby button is centred";
+    // Against the computer there is no fight more either; another player's battle puts it back beside it.
+    results->SetBattleResult("icons/battle_mode", false, false, false);
+    results->PlayIntro();
+    for (int i = 0; i < 30; ++i) loop.RunFrame(0.1);
+    EXPECT_FALSE(results->_fightMoreButtonRoot.Get(*results)->activeSelf());
+    EXPECT_EQ(results->_lobbyButtonRoot.Get(*results)->anchoredPosition().x, 0.0f);
+    results->SetBattleResult("icons/battle_mode", false, true, false);
+    results->PlayIntro();
+    for (int i = 0; i < 30; ++i) loop.RunFrame(0.1);
+    EXPECT_TRUE(results->_fightMoreButtonRoot.Get(*results)->activeSelf());
+    EXPECT_EQ(results->_lobbyButtonRoot.Get(*results)->anchoredPosition().x, besideFightMore);
 
     // The player's column in a win-points battle: points and the card rows, the bar's pointer in the good segment.
     Battle::BattleResultStatsUI* stats = results->_playerStatsUI.Get(*results);
