@@ -50,6 +50,16 @@ struct ProductProgressScreensTest : Testing::LobbyFrameTest {
         LobbyFrameTest::SetUp();
         Testing::LoadProductEnglishTexts();
     }
+    // A returning player on the quest screens' standing, up to the warmed main lobby.
+    void OpenLobbyOnQuestStanding() {
+        auto standing = Testing::MakeQuestScreensStanding(NewGameSettings());
+        App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
+        hub.SetModelBytes(standing.model);
+        LoadReturningPlayersModel();
+        ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+        ASSERT_TRUE(MainPanelShown());
+        App().Resolve<ILobbyWarmerProxy>()->Warm();
+    }
     // None: the composition reads the product's own templates.
     TemplatesProvider::TemplateReader Views() override { return {}; }
 
@@ -82,13 +92,7 @@ bool LiesBelow(const Engine::Component& part, const Engine::Transform& root) {
 // level's item claims it through the real command.
 TEST_F(ProductProgressScreensTest, TheWarPassRowShowsTheSeasonsLevelsAndAPressOnAReachedRewardClaimsIt) {
     using Testing::QuestScreensStanding;
-    auto standing = Testing::MakeQuestScreensStanding(NewGameSettings());
-    App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
-    hub.SetModelBytes(standing.model);
-    LoadReturningPlayersModel();
-    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-    ASSERT_TRUE(MainPanelShown());
-    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    ASSERT_NO_FATAL_FAILURE(OpenLobbyOnQuestStanding());
 
     Conductor()->OpenBattlePassPanel();
     auto pass = Conductor()->GetActivePanel<WarPass::WarPassLobbyPanelMediatorUI>();
@@ -143,13 +147,7 @@ TEST_F(ProductProgressScreensTest, TheWarPassRowShowsTheSeasonsLevelsAndAPressOn
 // their share.
 TEST_F(ProductProgressScreensTest, TheLobbyAndTheQuestsScreenShowTheWarPassLevelAndItsTokens) {
     using Testing::QuestScreensStanding;
-    auto standing = Testing::MakeQuestScreensStanding(NewGameSettings());
-    App().Resolve<SettingsProvider>()->SetGameSettings(standing.settings);
-    hub.SetModelBytes(standing.model);
-    LoadReturningPlayersModel();
-    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-    ASSERT_TRUE(MainPanelShown());
-    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    ASSERT_NO_FATAL_FAILURE(OpenLobbyOnQuestStanding());
     Frame();
     const std::string tokens = std::to_string(QuestScreensStanding::SeasonTokens) + "/" + std::to_string(QuestScreensStanding::NextLevelTokens);
     const float share = static_cast<float>(QuestScreensStanding::SeasonTokens) / QuestScreensStanding::NextLevelTokens;
