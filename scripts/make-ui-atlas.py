@@ -244,11 +244,12 @@ for e in ["LaughPositive", "Angry", "SadDisappointed", "SurprisedWorried", "Kiss
 add("emojis/DefaultEmojiContent", 96, 96, ("icon", glyph("emojis/DefaultEmojiContent", "thumb-up"), "#ffd04a", None, None))
 
 # the emoji tiles: per rarity the tile of the emoji panel and a lit one for an emoji in the deck; in battle
-# every emoji sits in a speech bubble (turned round for the other side)
+# every emoji sits in a speech bubble (turned round for the other side). Square pictures for the emoji's
+# square: no slicing, so no seam where the parts meet on a scaled emoji.
 for rarity, c in RARITY.items():
-    add("emojis/tile_" + rarity, 96, 96, ("emoji_tile", c, False), (24, 24, 24, 24))
-    add("emojis/tile_%s_selected" % rarity, 96, 96, ("emoji_tile", c, True), (24, 24, 24, 24))
-add("emojis/bubble", 96, 96, ("bubble",), (30, 34, 30, 30))
+    add("emojis/tile_" + rarity, 128, 128, ("emoji_tile", c, False))
+    add("emojis/tile_%s_selected" % rarity, 128, 128, ("emoji_tile", c, True))
+add("emojis/bubble", 128, 128, ("bubble",))
 
 EMOJI_CODES = [("laugh", "LaughPositive"), ("angry", "Angry"), ("sad", "SadDisappointed"), ("surprised", "SurprisedWorried"),
                ("kiss", "Kiss"), ("wink", "WinkSmirk"), ("love", "Love"), ("DefaultEmojiContent", "DefaultEmojiContent")]
@@ -608,10 +609,10 @@ def draw(glyphs, w, h, d):
         return draw_landscape(args[0])
     if kind == "scene":
         return draw_scene(glyphs, *args)
-    if kind == "emoji_tile":
-        return draw_emoji_tile(*args)
+    if kind == "emoji_tile":  # drawn on a 96 cell
+        return '<g transform="scale(%.4f)">%s</g>' % (w / 96, draw_emoji_tile(*args))
     if kind == "bubble":
-        return draw_bubble()
+        return '<g transform="scale(%.4f)">%s</g>' % (w / 96, draw_bubble())
     if kind == "tile":
         return draw_tile(args[0])
     if kind == "ring":
