@@ -290,10 +290,12 @@ for name, of in [("meadowArenaPlaceholder", "arenas/meadow"), ("riverArenaPlaceh
                  ("maps/meadow", "arenas/meadow"), ("maps/river", "arenas/river")]:
     alias(name, of)
 
-# the trophy road's themed arenas: a square scene each, with the arena's landmark
+# the trophy road's themed arenas: a square scene each, with the arena's landmark, and the ribbon its name
+# is written on
 THEMED_ARENAS = [("meadow", "windmill"), ("river", "stone-bridge")]
 for arena, landmark in THEMED_ARENAS:
     add("arenas/%s_themed" % arena, 256, 256, ("scene", arena, glyph("arenas/%s_themed" % arena, landmark)))
+add("arenas/name_ribbon", 256, 56, ("ribbon", "#a8322a"))
 
 # the battlefield: ground tiles, team rings, projectiles (units carry their card's picture, buildings theirs)
 add("battle/ground", 128, 128, ("tile", "grass"))
@@ -490,6 +492,17 @@ def draw_scene(glyphs, arena, landmark):
     return out + '<rect x="2" y="2" width="252" height="252" rx="15" fill="none" stroke="#1b2336" stroke-width="5"/>'
 
 
+def draw_ribbon(c):
+    # a banner ribbon: folded tails behind both ends, the band in front
+    tail, band = darker(c, 0.6), vertical(lighter(c, 0.15), darker(c, 0.8))
+    return ('<path d="M4 16 h40 v36 h-40 l12 -18 z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>'
+            '<path d="M252 16 h-40 v36 h40 l-12 -18 z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>'
+            '<path d="M32 44 l12 8 v-8 z M224 44 l-12 8 v-8 z" fill="%s"/>'
+            '<rect x="30" y="4" width="196" height="40" rx="4" fill="%s" stroke="%s" stroke-width="3"/>'
+            '<rect x="38" y="8" width="180" height="4" rx="2" fill="#fff" fill-opacity="0.3"/>'
+            % (tail, P["gold_dk"], tail, P["gold_dk"], darker(c, 0.35), band, P["gold"]))
+
+
 def draw_tile(which):
     if which == "grass":
         return '<rect width="128" height="128" fill="#5c9a48"/>' + "".join(
@@ -609,6 +622,8 @@ def draw(glyphs, w, h, d):
         return draw_landscape(args[0])
     if kind == "scene":
         return draw_scene(glyphs, *args)
+    if kind == "ribbon":
+        return draw_ribbon(args[0])
     if kind == "emoji_tile":  # drawn on a 96 cell
         return '<g transform="scale(%.4f)">%s</g>' % (w / 96, draw_emoji_tile(*args))
     if kind == "bubble":
