@@ -2,15 +2,15 @@
 """Writes the client's UI art: the sprite atlas and its index, the shipped fonts, and their credits.
 
     # once, into a scratch folder (never into the repo or the build):
-    mkdir -p /tmp/icons && cd /tmp/icons && npm pack @iconify-json/game-icons && tar xzf iconify-json-game-icons-*.tgz
+    mkdir -p /tmp/icons && cd /tmp/icons && npm pack @iconify-json/game-icons@1.2.4 && tar xzf iconify-json-game-icons-*.tgz
     apt-get install librsvg2-bin fonts-dejavu-core      # rsvg-convert and the DejaVu fonts
     # then, from the repo:
     scripts/make-ui-atlas.py --icons /tmp/icons/package
 
 It rewrites content/client/art/ui-atlas.png, sprites.json, fonts.json, fonts/ and the sprite lists of the
-downloadable content (avatars, arenas, the trophy road's named pictures). Every picture is drawn as SVG into
-one sheet (the icon set's glyphs on plates, and faces, frames and landscapes of our own) and rasterised by
-rsvg-convert in one call. Keys that name the same thing (an alias) share one cell; every other key has a
+downloadable content (avatars, arenas, the trophy road's named pictures, the emojis and the battle modes by
+their codes). Every picture is drawn as SVG into one sheet (the icon set's glyphs on plates, and faces,
+frames and landscapes of our own) and rasterised by rsvg-convert in one call. Keys that name the same thing (an alias) share one cell; every other key has a
 picture of its own, and the tool refuses a glyph given to two different things. Plates and frames carry
 nine-slice borders in the index ("border": [left, bottom, right, top] in pixels). Standard library only.
 """
@@ -74,8 +74,9 @@ def glyph(owner, name):
     return name
 
 
-def icon(key, name, colour, size=96, extra=None, badge=None):
-    add(key, size, size, ("icon", glyph(key, name), colour, extra, badge))
+def icon(key, name, colour, size=96, extra=None, badge=None, owner=None):
+    # owner: the key whose thing this picture shows in another state (a locked mode's grey icon)
+    add(key, size, size, ("icon", glyph(owner or key, name), colour, extra, badge))
 
 
 def plate(key, fill, edge, w=64, h=64, radius=14, border=20, style="raised"):
@@ -217,6 +218,20 @@ icon("icons/supply_pack", "knapsack", "#c8a070")
 icon("icons/war_pass", "scroll-quill", "#c890ff")
 icon("icons/random", "perspective-dice-six-faces-random", P["cream"])
 
+# battle modes, by the codes the variants screen, the results and the history ask for: each mode its own
+# sign in its name's colour, and a grey one for a mode not yet open; an unknown mode shows the general sign
+MODES = [("FlagCapture", "flag-objective", "#fac240"), ("WinPoints", "laurels-trophy", "#5cc7ff"),
+         ("FlagPoints", "star-flag", "#8ce66b"), ("EndlessDeck", "infinity", "#db73ff"),
+         ("KingOfTheHill", "hill-conquest", "#ff735c"), ("AutoBattle", "robot-golem", "#dde3ec")]
+MODE_GREY = "#646b78"
+for code, name, colour in MODES:
+    icon("modes/" + code, name, colour, size=128)
+    icon("modes/%s_gray" % code, name, MODE_GREY, size=128, owner="modes/" + code)
+icon("modes/default_gray", "crossed-swords", MODE_GREY, size=128, owner="icons/battle_mode")
+BATTLE_VARIANT_SPRITES = ["BattleVariantIcon_%s=modes/%s" % (c, c) for c, _, _ in MODES] + [
+    "BattleVariantIcon_default=icons/battle_mode"] + ["BattleVariantGrayIcon_%s=modes/%s_gray" % (c, c) for c, _, _ in MODES] + [
+    "BattleVariantGrayIcon_default=modes/default_gray"]
+
 # chests: each kind its own chest
 add("chests/wooden", 128, 128, ("chest", glyph("chests/wooden", "chest"), P["brown"], None))
 add("chests/silver", 128, 128, ("chest", glyph("chests/silver", "locked-chest"), P["silver"], None))
@@ -227,6 +242,14 @@ add("chests/magic", 128, 128, ("chest", glyph("chests/magic", "mimic-chest"), "#
 for e in ["LaughPositive", "Angry", "SadDisappointed", "SurprisedWorried", "Kiss", "WinkSmirk", "Love"]:
     add("emojis/" + e, 96, 96, ("face", e))
 add("emojis/DefaultEmojiContent", 96, 96, ("icon", glyph("emojis/DefaultEmojiContent", "thumb-up"), "#ffd04a", None, None))
+
+# the emoji tiles: per rarity the tile of the emoji panel and a lit one for an emoji in the deck; in battle
+# every emoji sits in a speech bubble (turned round for the other side). Square pictures for the emoji's
+# square: no slicing, so no seam where the parts meet on a scaled emoji.
+for rarity, c in RARITY.items():
+    add("emojis/tile_" + rarity, 128, 128, ("emoji_tile", c, False))
+    add("emojis/tile_%s_selected" % rarity, 128, 128, ("emoji_tile", c, True))
+add("emojis/bubble", 128, 128, ("bubble",))
 
 EMOJI_CODES = [("laugh", "LaughPositive"), ("angry", "Angry"), ("sad", "SadDisappointed"), ("surprised", "SurprisedWorried"),
                ("kiss", "Kiss"), ("wink", "WinkSmirk"), ("love", "Love"), ("DefaultEmojiContent", "DefaultEmojiContent")]
@@ -266,6 +289,13 @@ for name, of in [("meadowArenaPlaceholder", "arenas/meadow"), ("riverArenaPlaceh
                  ("RewardMap_river", "arenas/river"), ("DefaultRewardMap", "arenas/locked"),
                  ("maps/meadow", "arenas/meadow"), ("maps/river", "arenas/river")]:
     alias(name, of)
+
+# the trophy road's themed arenas: a square scene each, with the arena's landmark, and the ribbon its name
+# is written on
+THEMED_ARENAS = [("meadow", "windmill"), ("river", "stone-bridge")]
+for arena, landmark in THEMED_ARENAS:
+    add("arenas/%s_themed" % arena, 256, 256, ("scene", arena, glyph("arenas/%s_themed" % arena, landmark)))
+add("arenas/name_ribbon", 256, 56, ("ribbon", "#a8322a"))
 
 # the battlefield: ground tiles, team rings, projectiles (units carry their card's picture, buildings theirs)
 add("battle/ground", 128, 128, ("tile", "grass"))
@@ -410,6 +440,69 @@ def draw_landscape(which):
     return out + '<rect width="256" height="144" rx="12" fill="none" stroke="#1b2336" stroke-width="4"/>'
 
 
+def draw_emoji_tile(c, lit):
+    # the panel's tile: a dark face in a rim of the rarity's colour; lit (in the deck) the face takes the colour
+    face = vertical(lighter(c, 0.2), darker(c, 0.55)) if lit else vertical(darker(c, 0.42), darker(c, 0.22))
+    rim = P["cream"] if lit else c
+    out = '<rect x="3" y="5" width="90" height="90" rx="20" fill="#000" fill-opacity="0.35"/>'
+    if lit:
+        out += '<rect x="1" y="1" width="94" height="94" rx="22" fill="none" stroke="%s" stroke-width="4" stroke-opacity="0.45"/>' % c
+    return out + ('<rect x="4" y="3" width="88" height="88" rx="18" fill="%s" stroke="%s" stroke-width="4"/>'
+                  '<rect x="14" y="9" width="68" height="5" rx="2.5" fill="#fff" fill-opacity="%s"/>'
+                  % (face, rim, "0.45" if lit else "0.2"))
+
+
+def draw_bubble():
+    # a speech bubble, its tail at the bottom left (the other side's is turned round); dark like the plates,
+    # so an emoji's text reads on it as on its tile
+    body = vertical(P["panel_hi"], P["night"])
+    return ('<rect x="5" y="7" width="88" height="64" rx="22" fill="#000" fill-opacity="0.35"/>'
+            '<path d="M24 66 L15 93 L46 68 Z" fill="#000" fill-opacity="0.35"/>'
+            '<path d="M22 62 L12 90 L44 64 Z" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>'
+            '<rect x="3" y="3" width="88" height="64" rx="22" fill="%s" stroke="%s" stroke-width="3"/>'
+            '<path d="M21.5 60 L15.5 83 L41 63 Z" fill="%s"/>'
+            '<rect x="16" y="9" width="62" height="4" rx="2" fill="#fff" fill-opacity="0.3"/>'
+            % (P["night"], P["cream"], body, P["cream"], P["night"]))
+
+
+def draw_scene(glyphs, arena, landmark):
+    # a themed arena: sky, far hills, the arena's landmark on its ground, trees at the sides
+    sky = vertical("#78bdf0", "#e3f3ff") if arena == "river" else vertical("#8ccff5", "#f0f8ff")
+    out = '<rect width="256" height="256" rx="16" fill="%s"/>' % sky
+    if arena == "river":
+        out += ('<path d="M40 52 q10 -14 26 -6 q12 -10 24 2 q10 2 8 10 h-62 q-8 -2 4 -6 z" fill="#fff" fill-opacity="0.85"/>'
+                '<path d="M170 36 q10 -12 24 -4 q14 -6 20 6 q8 4 2 8 h-52 q-6 -4 6 -10 z" fill="#fff" fill-opacity="0.8"/>')
+    else:
+        out += ('<circle cx="204" cy="48" r="22" fill="#ffe27a"/><circle cx="204" cy="48" r="30" fill="#ffe27a" fill-opacity="0.3"/>'
+                '<path d="M30 60 q10 -14 26 -6 q12 -10 24 2 q10 2 8 10 h-62 q-8 -2 4 -6 z" fill="#fff" fill-opacity="0.85"/>')
+    out += ('<path d="M0 150 q50 -40 110 -16 q60 -34 146 -6 v128 h-256 z" fill="#8cc37a"/>'
+            '<path d="M0 176 q70 -24 140 -6 t116 -2 v88 h-256 z" fill="#5fa24f"/>')
+    if arena == "river":
+        out += ('<path d="M124 142 h10 q4 24 18 40 q22 26 16 74 h-92 q-4 -46 26 -70 q18 -16 22 -44 z" fill="#3d8fd6"/>'
+                '<path d="M126 150 q-2 14 -10 24 M142 176 q12 14 14 30 M100 222 q-8 12 -8 28 M150 226 q6 12 6 26" '
+                'fill="none" stroke="#9fd2f5" stroke-width="3" stroke-linecap="round"/>')
+        out += glyph_svg(glyphs, landmark, 52, 70, 152, "#d9cdb0")
+    else:
+        out += glyph_svg(glyphs, landmark, 68, 50, 128, "#f3e6c8")
+        out += "".join('<circle cx="%d" cy="%d" r="3" fill="%s"/>' % ((i * 53) % 236 + 10, 200 + (i * 31) % 48,
+                                                                      ("#ffe27a", "#ff8fb0", "#ffffff")[i % 3]) for i in range(14))
+    for x, y, r in [(26, 184, 18), (52, 196, 14), (228, 186, 18), (204, 200, 13)]:
+        out += ('<rect x="%d" y="%d" width="6" height="%d" fill="#6a4a2a"/><circle cx="%d" cy="%d" r="%d" fill="#2f7a34"/>'
+                '<circle cx="%d" cy="%d" r="%d" fill="#3f9a44"/>' % (x - 3, y, r + 4, x, y - 4, r, x - r // 3, y - 4 - r // 3, r // 2))
+    return out + '<rect x="2" y="2" width="252" height="252" rx="15" fill="none" stroke="#1b2336" stroke-width="5"/>'
+
+
+def draw_ribbon(c):
+    # a banner ribbon: folded tails behind both ends, the band in front
+    tail, band = darker(c, 0.6), vertical(lighter(c, 0.15), darker(c, 0.8))
+    return ('<path d="M4 16 h40 v36 h-40 l12 -18 z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>'
+            '<path d="M252 16 h-40 v36 h40 l-12 -18 z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>'
+            '<path d="M32 44 l12 8 v-8 z M224 44 l-12 8 v-8 z" fill="%s"/>'
+            '<rect x="30" y="4" width="196" height="40" rx="4" fill="%s" stroke="%s" stroke-width="3"/>'
+            '<rect x="38" y="8" width="180" height="4" rx="2" fill="#fff" fill-opacity="0.3"/>'
+            % (tail, P["gold_dk"], tail, P["gold_dk"], darker(c, 0.35), band, P["gold"]))
+
+
 def draw_tile(which):
     if which == "grass":
         return '<rect width="128" height="128" fill="#5c9a48"/>' + "".join(
@@ -527,6 +620,14 @@ def draw(glyphs, w, h, d):
                 + glyph_svg(glyphs, name, 20, 18, 88, P["cream"]))
     if kind == "landscape":
         return draw_landscape(args[0])
+    if kind == "scene":
+        return draw_scene(glyphs, *args)
+    if kind == "ribbon":
+        return draw_ribbon(args[0])
+    if kind == "emoji_tile":  # drawn on a 96 cell
+        return '<g transform="scale(%.4f)">%s</g>' % (w / 96, draw_emoji_tile(*args))
+    if kind == "bubble":
+        return '<g transform="scale(%.4f)">%s</g>' % (w / 96, draw_bubble())
     if kind == "tile":
         return draw_tile(args[0])
     if kind == "ring":
@@ -607,6 +708,9 @@ def main():
     # the emojis by the codes the battle's emoji settings give them
     with open(os.path.join(DOWNLOADABLE, "UI", "Atlasses", "EmojiContent.txt"), "w") as f:
         f.write("".join("%s=emojis/%s\n" % pair for pair in EMOJI_CODES))
+    # the battle modes' signs by the names the lobby and the results ask for
+    with open(os.path.join(DOWNLOADABLE, "UI", "Atlasses", "BattleVariantsAtlas.txt"), "w") as f:
+        f.write("".join(line + "\n" for line in BATTLE_VARIANT_SPRITES))
     print("%d pictures, %d aliases, atlas %dx%d" % (len(SPRITES), len(ALIASES), width, height))
 
 

@@ -4,8 +4,15 @@
 
 #include <fstream>
 #include <map>
+#include <string_view>
+#include <utility>
 
 namespace Halvrek::Client::App {
+
+namespace {
+// A key below one of these folders carries its label in the catalog.
+constexpr std::pair<std::string_view, std::string_view> GroupLabels[] = {{"Sounds/", "Sounds"}, {"UI/Cards/", "UIDynamic"}};
+}  // namespace
 
 bool StageDownloadableContent(const std::filesystem::path& source, const std::filesystem::path& target, std::string& error) {
     namespace fs = std::filesystem;
@@ -42,9 +49,10 @@ bool StageDownloadableContent(const std::filesystem::path& source, const std::fi
     index["entries"] = nlohmann::json::array();
     for (const auto& [key, entry] : entries)
     {
-        // The sound clips are loaded together, by their label.
+        // Loaded together by a label: the sound clips, and the lobby's card views it warms at once.
         nlohmann::json labels = nlohmann::json::array();
-        if (key.starts_with("Sounds/")) labels.push_back("Sounds");
+        for (const auto& [folder, label] : GroupLabels)
+            if (key.starts_with(folder)) labels.push_back(std::string(label));
         index["entries"].push_back({{"key", key}, {"file", entry.first}, {"labels", std::move(labels)}, {"size", entry.second}});
     }
     std::ofstream out(target / "catalog.json", std::ios::binary | std::ios::trunc);

@@ -10,6 +10,7 @@
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
 #include "client/progression/trophy_road/TrophyRoadProgressViewUI.h"
 #include "client/progression/trophy_road/TrophyRoadRewardContainerUI.h"
+#include "client/progression/trophy_road/TrophyRoadThemedArena.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
@@ -96,6 +97,10 @@ void AddTrophyRoadArenaCell(UI::TemplateComponents& components) {
         .Field("_inactiveHeaderBGSprite", &Arena::_inactiveHeaderBGSprite)
         .Field("_activeHeaderColor", &Arena::_activeHeaderColor)
         .Field("_inactiveHeaderColor", &Arena::_inactiveHeaderColor);
+
+    // A themed arena's art ("UI/TrophyRoadThemedArena/ArenaLevel_<level>"), lent to the cell's "Animated" root.
+    // The content's arts are pictures: none carries a clip, particles or UI effects to link.
+    components.Add<TrophyRoadThemedArena>("TrophyRoadThemedArena");
 
     using Bar = TrophyRoadProgressViewUI;
     components.Add<Bar>("TrophyRoadProgressViewUI")

@@ -65,7 +65,8 @@ Progression::TrophyRoadEndlessItemUI* TrophyRoadCells::LoadEndlessCell() {
 
 Progression::TrophyRoadThemedArena* TrophyRoadCells::LoadThemedArena(int32_t arenaLevel) {
     Progression::TrophyRoadThemedArena* art = nullptr;
-    templates_->TryGetModel("UI/TrophyRoadThemedArena/ArenaLevel_" + std::to_string(arenaLevel), KeepObjectsType::DestroyOnClear, art);
+    templates_->TryGetModel(Progression::TrophyRoadLobbyPanelMediatorUI::ThemedArenaKeyPrefix + std::to_string(arenaLevel),
+                            KeepObjectsType::DestroyOnClear, art);
     return art;
 }
 

@@ -47,6 +47,8 @@ public:
     static constexpr const char* OnClickLockedRewardMessage = "TrophyRoad/OnClickLockedReward";
     static constexpr const char* TrophyRoadItemUiKey = "UI/TrophyRoadItemUI";
     static constexpr const char* TrophyRoadEndlessItemUiKey = "UI/TrophyRoadEndlessItemUI";
+    // + the arena's level: the art of a themed arena.
+    static constexpr const char* ThemedArenaKeyPrefix = "UI/TrophyRoadThemedArena/ArenaLevel_";
 
     struct Services {
         ILobbyConductorUI& lobbyConductor;

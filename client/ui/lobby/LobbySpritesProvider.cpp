@@ -14,7 +14,7 @@ SpriteAtlasRef LobbySpritesProvider::LoadAtlas(const char* address) {
 bool LobbySpritesProvider::TryGetSprite(const std::string& spriteName, const SpriteAtlasRef& atlas, std::string& sprite) {
     sprite.clear();
     if (!atlas || !atlas->Has(spriteName)) return false;
-    sprite = spriteName;
+    sprite = atlas->KeyOf(spriteName);
     return true;
 }
 

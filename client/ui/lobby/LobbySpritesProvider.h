@@ -27,7 +27,8 @@ public:
     explicit LobbySpritesProvider(RemoteAssetProvider& remoteAssetProvider,
                                   AtlasReader reader = CommonSpritesProvider::ReadSpriteNames);
 
-    // Each gives the sprite's name, or empty when the atlas lacks the fallback too.
+    // Each gives the sprite the name draws (its key when the atlas says "name=key"), or empty when the
+    // atlas lacks the fallback too.
     [[nodiscard]] std::string GetTrophyRoadArenaSprite(const std::string& locationCode);
     [[nodiscard]] std::string GetTrophyRoadMapRewardSprite(const std::string& locationCode);
     [[nodiscard]] std::string GetBattleVariantSprite(const std::string& code);

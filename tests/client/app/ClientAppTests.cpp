@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -213,6 +216,26 @@ TEST_F(StagingFolder, CopiesTheFilesAndIndexesTemplatesUnderTheirKeys) {
     Write("source/ClientSettingsDatabase.json", "{\"a\": 1}");
     ASSERT_TRUE(StageDownloadableContent(base / "source", base / "target", error)) << error;
     EXPECT_EQ(Read(base / "target" / "ClientSettingsDatabase.json"), "{\"a\": 1}");
+}
+
+TEST_F(StagingFolder, TheSoundClipsAndTheCardViewsCarryTheLabelTheyAreLoadedTogetherBy) {
+    Write("source/Sounds/ui/click.wav", "RIFF");
+    Write("source/templates/UI/Cards/DeckCardUI.json", "{}");
+    Write("source/UI/Atlasses/Cards.txt", "x");
+    std::string error;
+    ASSERT_TRUE(StageDownloadableContent(base / "source", base / "target", error)) << error;
+    const auto index = nlohmann::json::parse(Read(base / "target" / "catalog.json"));
+    std::map<std::string, nlohmann::json> labels;
+    for (const auto& entry : index["entries"]) labels[entry["key"].get<std::string>()] = entry["labels"];
+    const std::vector<std::pair<std::string, nlohmann::json>> expected{
+        {"ClientSettingsDatabase", nlohmann::json::array()},
+        {"Sounds/ui/click", nlohmann::json::array({"Sounds"})},
+        {"UI/Atlasses/Cards", nlohmann::json::array()},
+        {"UI/Cards/DeckCardUI", nlohmann::json::array({"UIDynamic"})},
+        {"UI/MainLobbyPanel", nlohmann::json::array()},
+    };
+    ASSERT_EQ(labels.size(), expected.size());
+    for (const auto& [key, want] : expected) EXPECT_EQ(labels[key], want) << key;
 }
 
 TEST_F(StagingFolder, AMissingSourceOrAnUnwritableTargetIsRefusedWithTheReason) {

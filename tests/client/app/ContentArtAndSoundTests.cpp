@@ -16,11 +16,14 @@
 
 #include "client/app/ContentStaging.h"
 #include "client/app/SoundClips.h"
+#include "client/shell/assets/CommonSpritesProvider.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/shell/settings/AudioTablesFeed.h"
 #include "client/shell/settings/ClientSettingsJson.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
+#include "client/ui/lobby/LobbySpritesProvider.h"
+#include "meta/rules/settings/battle/BattleMode.h"
 #include "platform/engine/ContentCatalog.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PrefsStore.h"
@@ -185,6 +188,29 @@ TEST(ContentArt, DifferentThingsHaveDifferentPicturesAndTheSameThingOne) {
     for (const auto& [key, same] : SamePicture) {
         ASSERT_TRUE(atlas.Has(key)) << key;
         EXPECT_EQ(atlas.Pixels(key), atlas.Pixels(same)) << key << " and " << same;
+    }
+}
+
+// The battle modes' atlas as the lobby and the results read it: each mode's sign and its grey sign, a
+// picture of the UI atlas each, and the two different.
+TEST(ContentArt, EveryBattleModeHasItsSignAndItsGreySignInTheVariantsAtlas) {
+    Atlas atlas;
+    ASSERT_NE(atlas.surface, nullptr) << IMG_GetError();
+    const Asset file{CommonSpritesProvider::BattleVariantsAtlasAddress,
+                     ReadBytes(Content / "client/downloadable/UI/Atlasses/BattleVariantsAtlas.txt")};
+    const SpriteAtlasRef variants = CommonSpritesProvider::ReadSpriteNames(file);
+    std::vector<std::string> modes(SharedLogic::PlayerData::CardsData::BattleModeNames.begin(),
+                                   SharedLogic::PlayerData::CardsData::BattleModeNames.end());
+    modes.push_back(CommonSpritesProvider::DefaultIconCode);
+    for (const std::string& mode : modes) {
+        SCOPED_TRACE(mode);
+        const std::string sign = std::string(CommonSpritesProvider::BattleVariantIconPrefix) + mode;
+        const std::string grey = std::string(Lobby::LobbySpritesProvider::BattleVariantGrayIconPrefix) + mode;
+        ASSERT_TRUE(variants->Has(sign));
+        ASSERT_TRUE(variants->Has(grey));
+        ASSERT_TRUE(atlas.Has(variants->KeyOf(sign))) << variants->KeyOf(sign);
+        ASSERT_TRUE(atlas.Has(variants->KeyOf(grey))) << variants->KeyOf(grey);
+        EXPECT_NE(atlas.Pixels(variants->KeyOf(sign)), atlas.Pixels(variants->KeyOf(grey)));
     }
 }
 

@@ -149,7 +149,8 @@ TEST(UIDataProviderContent, AnUnreadableAssetReadsAsEmptyAndSaysWhichMember) {
 TEST(LobbySpritesProvider, NamedSpritesFallBackToTheDefaultOfTheirAtlas) {
     using Lobby::LobbySpritesProvider;
     WidgetRig rig{{{LobbySpritesProvider::TrophyRoadAtlasAddress, "tr.atlas", {}, "meadowArenaPlaceholder\nDefaultArenaPlaceholder\nRewardMap_hills\n"},
-                   {LobbySpritesProvider::BattleVariantsAtlasAddress, "bv.atlas", {}, "BattleVariantIcon_duel\nBattleVariantIcon_default\nBattleVariantGrayIcon_duel\n"},
+                   {LobbySpritesProvider::BattleVariantsAtlasAddress, "bv.atlas", {}, "BattleVariantIcon_duel\nBattleVariantIcon_default\nBattleVariantGrayIcon_duel\n"
+                                                                               "BattleVariantIcon_hold=modes/hold\n"},
                    {LobbySpritesProvider::QuestAtlasAddress, "q.atlas", {}, "MapUIdefault\nMapUIhills\n"}}};
     LobbySpritesProvider sprites{rig.assets};
     EXPECT_EQ(sprites.GetTrophyRoadArenaSprite("meadow"), "meadowArenaPlaceholder");
@@ -160,6 +161,8 @@ TEST(LobbySpritesProvider, NamedSpritesFallBackToTheDefaultOfTheirAtlas) {
     EXPECT_EQ(sprites.GetBattleVariantSprite("siege"), "BattleVariantIcon_default");
     EXPECT_EQ(sprites.GetBattleVariantGraySprite("duel"), "BattleVariantGrayIcon_duel");
     EXPECT_EQ(sprites.GetBattleVariantGraySprite("siege"), "");
+    // A name the atlas draws with a sprite of another key gives that key.
+    EXPECT_EQ(sprites.GetBattleVariantSprite("hold"), "modes/hold");
     // The quest atlas, not the trophy-road atlas.
     EXPECT_EQ(sprites.GetChestAccessMapBgSprite("hills"), "MapUIhills");
     EXPECT_EQ(sprites.GetChestAccessMapBgSprite("meadow"), "MapUIdefault");

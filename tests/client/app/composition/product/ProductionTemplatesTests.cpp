@@ -161,6 +161,9 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         {Progression::TrophyRoadLobbyPanelMediatorUI::TrophyRoadEndlessItemUiKey, "TrophyRoadEndlessItemUI"},
         {Lobby::BattleVariantsLobbyPanelMediatorUI::BattleVariantItemUIAddress, "BattleVariantItemUI"},
     };
+    // The art of the built-in road's two themed arenas.
+    for (int level : {0, 1})
+        cells.push_back({Progression::TrophyRoadLobbyPanelMediatorUI::ThemedArenaKeyPrefix + std::to_string(level), "TrophyRoadThemedArena"});
     // The trophy road bar's containers, by the reward factory's keys.
     using Container = Progression::TrophyRoadRewardContainerType;
     for (Container type : {Container::First, Container::Default, Container::Last})
