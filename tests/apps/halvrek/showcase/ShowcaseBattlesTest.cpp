@@ -233,11 +233,11 @@ std::set<std::string> Carried(const ContentJson& content, const std::vector<Syst
     return codes;
 }
 
-// Perk kinds these battles do not yet give an occasion: a movement order pointing home (the computer
-// gives none: its control points take soft orders, its hunts attack orders) and a troop rammed while a
-// marksman's tag is on it. Each stays listed only while it never acts, so the list shrinks as the decks
-// are tuned and never hides a kind that has started to act.
-const std::set<std::string> NotYetReached = {"acceleratedretreat", "tagforcollision"};
+// Perk kinds these battles do not yet give an occasion: a movement order pointing home, which the
+// computer never gives (its control points take soft orders, its hunts attack orders; only a player or
+// the tutorial orders a movement). Each stays listed only while it never acts, so the list shrinks as
+// the decks are tuned and never hides a kind that has started to act.
+const std::set<std::string> NotYetReached = {"acceleratedretreat"};
 
 TEST(ShowcaseBattles, EveryPerkKindAuraAndSpellActsInTheBattlesAgainstTheComputer) {
     std::string error;
