@@ -112,18 +112,21 @@ bool RangeAttackProcessor::ProceedCassette(AttackInfo& info, const RangeAttackSe
     if (settings.cassetteSettings.Amount < 1) return true;
     bool allowed = true;
     if (attack.Cassette.ReloadTime > FixedPoint::Zero || attack.Cassette.Amount < 1) {
-        if (attack.Cassette.Amount < 1) {
-            const bool instant = InstantRechargePerkSystem::ProceedInstantRechargePerk(*info.f, info.e);
-            attack.Cassette.Amount = settings.cassetteSettings.Amount;
-            attack.Cassette.ReloadTime = instant ? FixedPoint::Zero : settings.cassetteSettings.ReloadTime;
-            info.unitAttack->IsAwaitReload = true;
-        }
+        if (attack.Cassette.Amount < 1) Reload(*info.f, info.e, *info.unitAttack, settings, attack);
         allowed = false;
     } else {
         info.unitAttack->IsAwaitReload = false;
     }
     info.attacks.Set(info.idAttack, attack);
     return allowed;
+}
+
+void RangeAttackProcessor::Reload(Frame& frame, EntityHandle unit, UnitAttack& unitAttack, const RangeAttackSettingsContainer& settings,
+                                  Attack& attack) {
+    const bool instant = InstantRechargePerkSystem::ProceedInstantRechargePerk(frame, unit);
+    attack.Cassette.Amount = settings.cassetteSettings.Amount;
+    attack.Cassette.ReloadTime = instant ? FixedPoint::Zero : settings.cassetteSettings.ReloadTime;
+    unitAttack.IsAwaitReload = true;
 }
 
 bool RangeAttackProcessor::IsAttackAvailable(AttackInfo& info) {
@@ -187,6 +190,11 @@ void RangeAttackProcessor::Hit(HitInfo& info) {
     Attack entry = info.attacks.Get(info.attackId);
     if (entry.isLimitedShell) entry.ShellCount -= 1;
     if (range->cassetteSettings.Amount >= 1) entry.Cassette.Amount -= 1;
+    // The attack choice passes over an empty magazine that does not await its reload, so no later try
+    // of this attack would come to reload it: the reload starts with the last shot.
+    UnitAttack* unitAttack = frame.TryGetPointer<UnitAttack>(info.e);  // the launches above may have moved storage
+    if (range->cassetteSettings.Amount >= 1 && entry.Cassette.Amount < 1 && !entry.Cassette.AwaitReload && unitAttack != nullptr)
+        Reload(frame, info.e, *unitAttack, *range, entry);
     info.attacks.Set(info.attackId, entry);
 }
 

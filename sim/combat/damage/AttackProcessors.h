@@ -74,6 +74,9 @@ public:
                                                                                  SimKit::EntityHandle target,
                                                                                  const RangeAttackSettingsContainer& settings);
     static bool ProceedCassette(AttackInfo& info, const RangeAttackSettingsContainer& settings, Attack& attack);
+    // Refills an emptied magazine and starts its reload (none when the instant-recharge perk fires).
+    static void Reload(SimKit::Frame& frame, SimKit::EntityHandle unit, UnitAttack& unitAttack, const RangeAttackSettingsContainer& settings,
+                       Attack& attack);
 };
 
 class OffsetPerFormationRangeAttackProcessor : public RangeAttackProcessor {

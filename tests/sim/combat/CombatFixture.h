@@ -32,6 +32,7 @@ inline constexpr int64_t MeleeId = 501;   // 50 damage, 1 s, hit at 0.5, reach 2
 inline constexpr int64_t SectorId = 502;  // 40 damage, 1 s, 45 degrees, reach 3
 inline constexpr int64_t DotId = 503;     // 100 damage in 4 hits over 2 s, 45 degrees, reach 3
 inline constexpr int64_t TowerShotId = 504;  // ranged, 30 damage, 1 s, reach 10, an arrow at speed 15
+inline constexpr int64_t MagazineShotId = 505;  // TowerShotId with a magazine of 3 and a 2 s reload it does not await
 inline constexpr int64_t ArrowTemplateId = 590;  // a trigger sphere of radius 0.6
 
 inline FixedPoint F(int64_t v) { return FixedPoint::FromInt(v); }

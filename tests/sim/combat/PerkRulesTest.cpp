@@ -16,6 +16,7 @@
 #include "sim/rules/settings/PerkSettings.h"
 #include "sim/rules/settings/RangeAttackSettings.h"
 #include "sim/rules/settings/RangeAttackSettingsContainer.h"
+#include "sim/rules/squads/AttackHelper.h"
 #include "sim/schema/components/AuraSpawnPerk.h"
 #include "sim/schema/components/ChargeFirstStrikePerk.h"
 #include "sim/schema/components/ChargeFirstStrikePerkDamageMultiplier.h"
@@ -450,6 +451,48 @@ TEST(InstantRecharge, AnEmptyMagazineRefillsWithoutItsReloadWhenTheDrawAllows) {
             EXPECT_EQ(stored.Cassette.ReloadTime, c.instant ? FixedPoint::Zero : F(2)) << "perk " << c.perk << " raw " << c.probabilityRaw;
             EXPECT_EQ(!(Globals(f.frame).RngSession == before), c.drawMade);
         });
+    }
+}
+
+// An attack that does not await its reload drops out of the attack choice once its magazine is empty,
+// so nothing would try it again to reload it: the last shot refills it and starts the reload, which the
+// perk's draw may skip.
+TEST(InstantRecharge, TheLastShotOfAMagazineStartsItsReload) {
+    const bool withPerk[] = {false, true};
+    for (const bool perk : withPerk) {
+        SCOPED_TRACE(perk);
+        BodySpec shooter;
+        shooter.tower = true;
+        shooter.attack = MagazineShotId;
+        shooter.target = 1;
+        BodySpec target;
+        target.team = 1;
+        target.position = At(5, 0);
+        target.health = F(100000);
+        CombatRun r(Scenario{{shooter, target}, 0});
+        r.Ticks(1);
+        const EntityHandle e = r.Body_(0);
+        if (perk) (void)r.frame.Add(e, InstantRechargePerk{FixedPoint::One});
+        const auto entry = [&] { return r.frame.ResolveList(r.frame.Get<UnitAttack>(e).AttacksPtr).Get(0); };
+        for (int32_t tick = 0; tick < 32 * 8 && r.log.launched < 3; ++tick) {
+            EXPECT_GE(entry().Cassette.Amount, 1) << "after shot " << r.log.launched;
+            r.Ticks(1);
+        }
+        ASSERT_EQ(r.log.launched, 3);
+        const Attack spent = entry();
+        EXPECT_EQ(spent.Cassette.Amount, 3) << "refilled with the last shot";
+        EXPECT_TRUE(r.frame.Get<UnitAttack>(e).IsAwaitReload);
+        const auto* settings = r.frame.FindAsset<AttackSettings>(SimKit::SimAssetId{MagazineShotId});
+        ASSERT_NE(settings, nullptr);
+        if (perk) {
+            EXPECT_EQ(spent.Cassette.ReloadTime, FixedPoint::Zero);
+            EXPECT_TRUE(AttackHelper::IsAttackReady(*settings, spent)) << "no reload to wait for";
+        } else {
+            EXPECT_GT(spent.Cassette.ReloadTime, F(1));
+            EXPECT_FALSE(AttackHelper::IsAttackReady(*settings, spent)) << "the choice passes over it while it reloads";
+            r.Ticks(32 * 2);
+            EXPECT_TRUE(AttackHelper::IsAttackReady(*settings, entry())) << "ready again once reloaded";
+        }
     }
 }
 

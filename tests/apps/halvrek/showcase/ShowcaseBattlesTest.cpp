@@ -233,12 +233,11 @@ std::set<std::string> Carried(const ContentJson& content, const std::vector<Syst
     return codes;
 }
 
-// Perk kinds the built-in decks do not yet give an occasion in these battles: a retreat order home, an
-// arrow hitting a troop that ignores arrows, a charge long enough for its first strike, an emptied
-// magazine, a tagged troop rammed. Each stays listed only while it never acts, so the list shrinks as the
-// decks are tuned and never hides a kind that has started to act.
-const std::set<std::string> NotYetReached = {
-    "acceleratedretreat", "arrowproof", "firststrikeaftercharge", "instantrecharge", "tagforcollision"};
+// Perk kinds these battles do not yet give an occasion: a movement order pointing home, which the
+// computer never gives (its control points take soft orders, its hunts attack orders; only a player or
+// the tutorial orders a movement). Each stays listed only while it never acts, so the list shrinks as
+// the decks are tuned and never hides a kind that has started to act.
+const std::set<std::string> NotYetReached = {"acceleratedretreat"};
 
 TEST(ShowcaseBattles, EveryPerkKindAuraAndSpellActsInTheBattlesAgainstTheComputer) {
     std::string error;

@@ -82,6 +82,15 @@ std::shared_ptr<const SimKit::AssetDatabase> CombatAssets() {
     shot->Container.MaxDistance = F(10);
     shot->Container.Projectile.Id = SimKit::SimAssetId{ArrowTemplateId};
     db->Add(std::move(shot));
+    auto magazine = std::make_unique<RangeAttackSettings>();
+    magazine->Id = SimKit::SimAssetId{MagazineShotId};
+    magazine->Container.Damage = F(30);
+    magazine->Container.AttackLength = F(1);
+    magazine->Container.MaxDistance = F(10);
+    magazine->Container.Projectile.Id = SimKit::SimAssetId{ArrowTemplateId};
+    magazine->Container.cassetteSettings.Amount = 3;
+    magazine->Container.cassetteSettings.ReloadTime = F(2);
+    db->Add(std::move(magazine));
     db->Add(ArrowTemplate());
     return db;
 }
