@@ -139,7 +139,11 @@ else
         printf 'wait lobby 90\nwait battle 60\nwait results 400\npress LobbyButton\nwait lobby 60\nquit\n' >"$dir/rejoin"
         client b rejoin "$dir/rejoin"; pb=$last
         finish b rejoin $pb
-        grep -q 'returned in game' "$dir/b-rejoin.err" || fail "b did not return to its room"
+        if ! grep -q 'returned in game' "$dir/b-rejoin.err"; then
+            fail "b did not return to its room"
+            # what each of b's runs knew of its room, to tell a lost record from a refused return
+            grep -hiE 'reconnect|restore|rejoin|room' "$dir/b-killed.err" "$dir/b-rejoin.err" | tail -n 30
+        fi
     else
         fail "b did not get into the battle"
         kill -KILL $pb
