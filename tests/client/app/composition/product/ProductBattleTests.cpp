@@ -19,6 +19,7 @@
 #include "client/battlefield/units/SquadView.h"
 #include "client/battlefield/units/UnitView.h"
 #include "client/ui/common/Buttons.h"
+#include "platform/engine/AudioOutput.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/Widgets.h"
 #include "tests/client/app/composition/product/ProductBattleRig.h"
@@ -170,7 +171,8 @@ TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWit
 // The battle screen's parts as the product composes them, each with what shows that it works: the dragged
 // card is drawn under the finger on the HUD's canvas and its drop marker stands on the field; the win-point
 // bars draw their values; every flag's view raises its status and the HUD's flag statuses follow; an
-// archer's arrow flies with its body and lands with its hit; the HUD's own concede button, then the
+// archer's arrow flies with its body and lands with its hit; troops sound as they reach the field and a
+// hit troop's health bar flashes; the HUD's own concede button, then the
 // popup's confirm, ends the battle as a defeat.
 TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePlayerSeesThem) {
     StartTrainingWith("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
@@ -255,9 +257,15 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
             if (auto* flag = o->GetComponent<Battle::FlagView>(); flag && flag->IsInitialized()) ++withFlagView;
         seen["every flag has its view"] = withFlagView == 3;
         seen["the HUD's flag statuses follow the flags"] = flags->Items.size() == 3;
+        for (const auto& troop : Manager()->Troops)
+            if (auto* view = troop ? dynamic_cast<Battle::TroopView*>(troop->view) : nullptr; view && view->Banner())
+                if (auto* bar = view->Banner()->HealthBar(); bar && bar->color.a < 1) seen["a hit troop's health bar flashes"] = true;
+        for (const Engine::PlayedSound& sound : world.audio().played())
+            if (sound.clip == "fx/troop-arrive") seen["troops sound as they reach the field"] = true;
         return seen["arrow in flight with its body"] && seen["arrow's hit where it lands"] && seen["every flag has its view"] &&
                seen["some soldiers' bodies will stay, per their card's chance"] && seen["squads have their squad view"] &&
-               seen["the HUD's flag statuses follow the flags"] && seen["win-point bar drawn at its value"];
+               seen["the HUD's flag statuses follow the flags"] && seen["win-point bar drawn at its value"] &&
+               seen["a hit troop's health bar flashes"] && seen["troops sound as they reach the field"];
     }, 15 * 60);
 
     // The HUD's concede button opens its popup; the popup's confirm ends the battle, lost.
@@ -279,7 +287,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     for (const char* what : {"dragged card under the finger", "drop marker on the field", "win-point bar drawn at its value",
                              "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
                              "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
-                             "squads have their squad view", "concede opens its popup", "concede ends the battle lost"})
+                             "squads have their squad view", "a hit troop's health bar flashes", "troops sound as they reach the field",
+                             "concede opens its popup", "concede ends the battle lost"})
         EXPECT_TRUE(seen[what]) << what << " (after " << framesRun << " frames)";
 }
 
