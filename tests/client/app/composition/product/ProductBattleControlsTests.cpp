@@ -2,11 +2,14 @@
 // emoji button opens its fan, an emoji picked from it goes to the battle and comes back over the player's
 // name plate; the auto-battle button hands the player's army to the computer, which then plays the
 // player's cards, and the speed button, shown once auto battle is on, steps the battle through its
-// speeds, each running that many times the battle's time in the frames one speed ran.
+// speeds, each running that many times the battle's time in the frames one speed ran. An order arrow drawn from the
+// player's squad to an enemy squad marks the enemy's banner as its target while the arrow is on it.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/battle/hud/AutoBattleControlViewUI.h"
+#include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/views/BattleSession.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/ui/common/Buttons.h"
@@ -155,6 +158,70 @@ TEST_F(ProductBattleControlsTest, AutoBattleHandsThePlayersArmyToTheComputerAndT
     ASSERT_TRUE(Tap(autoButton));
     EXPECT_TRUE(RunUntil([&] { return !speedButton->gameObject().activeInHierarchy(); }, 60));
     EXPECT_EQ(caption(), Extensions::StringExtensions::Localize("MainBattlePanel/AutoOff"));
+}
+
+// Whether the troop's banner shows its target mark; none without a banner.
+std::optional<bool> TargetMarked(const Battle::Troops::TroopData& troop) {
+    auto* view = dynamic_cast<Battle::TroopView*>(troop.view);
+    Battle::TroopBanner* banner = view ? view->Banner() : nullptr;
+    Engine::Transform* shield = banner ? banner->transform().Find("Shield") : nullptr;
+    Engine::Transform* mark = shield ? shield->Find("Target") : nullptr;
+    if (mark == nullptr) return std::nullopt;
+    return mark->gameObject().activeInHierarchy();
+}
+
+TEST_F(ProductBattleControlsTest, AnOrderArrowDrawnOntoAnEnemySquadMarksItsBannerAsTheTargetUntilTheOrderGoes) {
+    StartTrainingWith("knight,0,2;archer,0,2", "knight,0,1;archer,0,1");
+    Played played;
+    ASSERT_TRUE(RunUntilTheBattleRuns(played));
+    auto* hand = MainView() ? MainView()->HandView() : nullptr;
+    ASSERT_NE(hand, nullptr);
+    const int32_t cost = BattleMana("knight");
+    ASSERT_TRUE(RunUntil([&] { return HandCard("knight") && hand->ManaInt() >= cost; }, 1500));
+    const Engine::Vector2 middle = ScreenOf(Mathf::Vector3{0, 0, 0});
+    PressAndDrag(*HandCard("knight"), {middle.x, middle.y - 100});  // below the middle: the player's half
+    Release();
+    const auto mine = [&] {
+        for (const auto& troop : Manager()->Troops)
+            if (troop && troop->isLocalTeam && troop->IsSquad())
+                if (auto* view = dynamic_cast<Battle::TroopView*>(troop->view); view && view->Banner()) return troop;
+        return std::shared_ptr<Battle::Troops::TroopData>{};
+    };
+    ASSERT_TRUE(RunUntil([&] { return mine() && EnemySquad("knight"); }, 1500)) << "the two knights never stood on the field";
+    const auto own = mine();
+    const auto enemy = EnemySquad("knight");
+    ASSERT_EQ(TargetMarked(*enemy), std::optional<bool>(false));
+
+    // The finger on the player's squad, held, then drawn onto the enemy's (which moves: aimed again each frame).
+    Engine::Vector2 at = ScreenOf(own->view->Position());
+    world.input.touches = {Engine::Touch{0, at, {}}};
+    for (int i = 0; i < 20; ++i) Frame();
+    std::optional<bool> markedWhileDrawn;
+    for (int i = 1; i <= 12; ++i) {
+        const Engine::Vector2 from = ScreenOf(own->view->Position()), to = ScreenOf(enemy->view->Position());
+        const float k = static_cast<float>(i) / 12;
+        const Engine::Vector2 p{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+        world.input.touches = {Engine::Touch{0, p, p - at}};
+        at = p;
+        Frame();
+    }
+    for (int i = 0; i < 3; ++i) {
+        const Engine::Vector2 to = ScreenOf(enemy->view->Position());
+        world.input.touches = {Engine::Touch{0, to, to - at}};
+        at = to;
+        Frame();
+    }
+    markedWhileDrawn = TargetMarked(*enemy);
+    world.input.touches.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(markedWhileDrawn, std::optional<bool>(true));
+    EXPECT_EQ(TargetMarked(*enemy), std::optional<bool>(false));
+    // The order went: the squad attacks.
+    EXPECT_TRUE(RunUntil([&] {
+        auto* view = dynamic_cast<Battle::TroopView*>(own->view);
+        return view && view->Banner() && view->Banner()->OrderType() == Battle::TroopBanner::Attack;
+    }, 120));
 }
 
 }  // namespace
