@@ -1,5 +1,6 @@
 #include "client/app/FpsOverlay.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <unistd.h>
@@ -31,12 +32,13 @@ void FpsOverlay::LateUpdate() {
     auto* rect = label ? label->rectTransform() : nullptr;
     if (rect == nullptr) return;
     const int w = world().screen.width, h = world().screen.height;
-    // 300 pixels in from the left at the top, as wide as the screen and two hundredths of it high; the canvas
-    // is the screen in pixels about its middle.
+    // 300 pixels in from the left at the top, as wide as the screen and high enough for its three lines
+    // (a drawn text is cut at its rectangle); the canvas is the screen in pixels about its middle.
+    const int fontSize = 2 * h / 80;
     rect->pivot = {0, 1};
-    rect->sizeDelta = {static_cast<float>(w), static_cast<float>(2 * h / 100)};
+    rect->sizeDelta = {static_cast<float>(w), static_cast<float>(std::max(2 * h / 100, 4 * fontSize))};
     rect->SetLocalPosition({300.0f - static_cast<float>(w) / 2, static_cast<float>(h) / 2, 0});
-    label->fontSize = static_cast<float>(2 * h / 80);
+    label->fontSize = static_cast<float>(fontSize);
     label->text = display_.OnGUI(graphicsApi, w, h);
 }
 

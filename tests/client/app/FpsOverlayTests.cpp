@@ -1,6 +1,6 @@
 // The frame-time overlay of `--fps` over the screens: its label in the upper left part, sized by the
-// screen, over every other canvas, telling the smoothed frame time the frames took, and kept through a
-// scene change.
+// screen and high enough for its three lines, over every other canvas, telling the smoothed frame time
+// the frames took, and kept through a scene change.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -59,7 +59,7 @@ TEST_F(FpsOverlayTest, TheLabelStandsInTheUpperLeftOverEveryCanvasAndTellsTheFra
     EXPECT_FLOAT_EQ(drawn->rect.x, 300);
     EXPECT_FLOAT_EQ(drawn->rect.yMax(), 1080);
     EXPECT_FLOAT_EQ(drawn->rect.width, 1920);
-    EXPECT_FLOAT_EQ(drawn->rect.height, 21);  // 2 * 1080 / 100, whole-number division
+    EXPECT_FLOAT_EQ(drawn->rect.height, 108);  // its three lines of 2 * 1080 / 80 pixels, whole-number division
     EXPECT_FLOAT_EQ(label->fontSize, 27);     // 2 * 1080 / 80
     EXPECT_EQ(label->color, (Mathf::Color{0, 0, 0.5f, 1}));
     EXPECT_FALSE(label->raycastTarget);
@@ -79,7 +79,7 @@ TEST_F(FpsOverlayTest, TheLabelStandsInTheUpperLeftOverEveryCanvasAndTellsTheFra
     ASSERT_TRUE(smaller.has_value());
     EXPECT_FLOAT_EQ(smaller->rect.x, 300);
     EXPECT_FLOAT_EQ(smaller->rect.yMax(), 540);
-    EXPECT_FLOAT_EQ(smaller->rect.height, 10);
+    EXPECT_FLOAT_EQ(smaller->rect.height, 52);
 }
 
 TEST_F(FpsOverlayTest, TheOverlayOutlastsASceneChange) {
