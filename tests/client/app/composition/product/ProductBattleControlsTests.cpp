@@ -82,10 +82,9 @@ struct ProductBattleControlsTest : ProductBattleTest {
 };
 
 TEST_F(ProductBattleControlsTest, TheEmojiButtonOpensItsFanAndAPickedEmojiShowsOverThePlayersPlate) {
-    StartTrainingWith("archer,0,1;knight,0,1", "knight,0,1;archer,0,1");
-    Played played;
-    ASSERT_TRUE(RunUntilTheBattleRuns(played));
-    auto* hand = MainView() ? MainView()->HandView() : nullptr;
+    auto* hud = StartRunning("archer,0,1;knight,0,1", "knight,0,1;archer,0,1");
+    ASSERT_NE(hud, nullptr);
+    auto* hand = hud->HandView();
     ASSERT_NE(hand, nullptr);
     Engine::GameObject* fan = hand->_emojiSettings._slotRoot.Get(*hand);
     ASSERT_NE(fan, nullptr);
@@ -113,10 +112,7 @@ TEST_F(ProductBattleControlsTest, TheEmojiButtonOpensItsFanAndAPickedEmojiShowsO
 }
 
 TEST_F(ProductBattleControlsTest, AutoBattleHandsThePlayersArmyToTheComputerAndTheSpeedButtonStepsTheBattlesSpeed) {
-    StartTrainingWith("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
-    Played played;
-    ASSERT_TRUE(RunUntilTheBattleRuns(played));
-    auto* hud = MainView();
+    auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
     ASSERT_NE(hud, nullptr);
     auto* widget = hud->AutoBattleUI();
     ASSERT_NE(widget, nullptr);
@@ -171,10 +167,9 @@ std::optional<bool> TargetMarked(const Battle::Troops::TroopData& troop) {
 }
 
 TEST_F(ProductBattleControlsTest, AnOrderArrowDrawnOntoAnEnemySquadMarksItsBannerAsTheTargetUntilTheOrderGoes) {
-    StartTrainingWith("knight,0,2;archer,0,2", "knight,0,1;archer,0,1");
-    Played played;
-    ASSERT_TRUE(RunUntilTheBattleRuns(played));
-    auto* hand = MainView() ? MainView()->HandView() : nullptr;
+    auto* hud = StartRunning("knight,0,2;archer,0,2", "knight,0,1;archer,0,1");
+    ASSERT_NE(hud, nullptr);
+    auto* hand = hud->HandView();
     ASSERT_NE(hand, nullptr);
     const int32_t cost = BattleMana("knight");
     ASSERT_TRUE(RunUntil([&] { return HandCard("knight") && hand->ManaInt() >= cost; }, 1500));

@@ -72,6 +72,14 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
         ASSERT_TRUE(client->Application().Resolve<BattleSessionRunner>()->StartAgainstComputer(*bytes));
     }
 
+    // A training battle on the two decks, run until it runs, its checksums recorded into `running`: its
+    // main panel (none when it never ran).
+    Battle::Hud::MainBattlePanelViewUI* StartRunning(const std::string& playerDeck, const std::string& computerDeck) {
+        StartTrainingWith(playerDeck, computerDeck);
+        return RunUntilTheBattleRuns(running) ? MainView() : nullptr;
+    }
+    Played running;
+
     // The same start again (its seed too), the same moves, the same concede; its checksums.
     std::map<int32_t, uint64_t> Replay(const Played& first, const std::function<void()>& moves) {
         EXPECT_TRUE(RunUntil([&] { return !SessionRunning(); }, 100));

@@ -175,10 +175,7 @@ TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWit
 // hit troop's health bar flashes; the HUD's own concede button, then the
 // popup's confirm, ends the battle as a defeat.
 TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePlayerSeesThem) {
-    StartTrainingWith("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
-    Played played;
-    ASSERT_TRUE(RunUntilTheBattleRuns(played));
-    auto* hud = MainView();
+    auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
     ASSERT_NE(hud, nullptr);
     auto* hand = hud->HandView();
     ASSERT_NE(hand, nullptr);
