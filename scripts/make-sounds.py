@@ -278,6 +278,9 @@ CLIPS = {
     "squad/cry-2": lambda: grunt(210, 0.25, 0.4, to=150, seed=62),
     "squad/death": lambda: mix((0, grunt(180, 0.45, 0.4, to=90, seed=70)), (0.35, note(80, 0.25, "sine", 0.002, 0.22, 0.5, to=50))),
     # effects, projectiles and spells
+    # a troop reaching the field: two drum beats under a short low horn
+    "fx/troop-arrive": lambda: mix((0, kick(0.6)), (0.14, kick(0.5)),
+                                   (0.1, lowpass(note(pitch("G3"), 0.45, "saw", 0.03, 0.3, 0.3, to=pitch("C4")), 1800))),
     "fx/spawn": lambda: mix((0, whoosh(0.5, 300, 6000, 0.3)), (0.3, chime([pitch("E5"), pitch("B5")], 0.05, 0.35, 0.2))),
     "fx/arrow": lambda: mix((0, whoosh(0.18, 2000, 6000, 0.25)), (0, note(2400, 0.18, "sine", 0.01, 0.15, 0.12, to=1400))),
     "fx/arrow-hit": lambda: mix((0, note(400, 0.08, "sine", 0.001, 0.07, 0.5, to=200)), (0, noise(0.05, 3500, release=0.04, gain=0.3))),

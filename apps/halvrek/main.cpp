@@ -296,6 +296,8 @@ int Client(int argc, char** argv) {
                  "play the --script in the window instead, its mouse events pushed through SDL's event queue");
     app.add_option("--screenshots", screenshots, "where the session's pictures go (default: screenshots/ in the data folder)")
         ->type_name("<folder>");
+    app.add_flag("--fps", options.showFps,
+                 "show the frame time, frame rate, drawing back end and memory over every screen, in its upper left part");
     app.add_option("--frames", options.frames, "stop after n frames (a session not finished by then exits 1)")
         ->type_name("<n>")
         ->check(CLI::Range(1, 1'000'000'000));

@@ -32,6 +32,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/hashing/Hashing.h"
 #include "client/app/ContentStaging.h"
+#include "client/app/FpsOverlay.h"
 #include "client/app/FrameCheck.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/app/UIArtRegistration.h"
@@ -500,6 +501,7 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
         return fail(options.headless ? "no off-screen frame could be made" : "no window could be opened (try --headless)");
     // The templates' sprites and fonts, by the keys they name.
     if (std::string artError; !RegisterUIArt(renderer, options.content, artError)) return fail(artError);
+    if (options.showFps) CreateFpsOverlay(world, renderer.GraphicsApiName());
     ::Halvrek::Input::EventSystem events(world);
     ::Halvrek::Input::SdlInput input(world, events);
     ::Halvrek::Sound::SdlAudio audio;

@@ -29,6 +29,7 @@ struct ClientOptions {
     std::optional<std::filesystem::path> screenshots;
     int frames = 0;  // 0: no limit but the script's own waits
     bool newPlayer = false;  // start over: the preferences store set aside, so a new guest signs in
+    bool showFps = false;    // the frame-time overlay over every screen
     // The window's frame cap: at most this many frames a second (the display's vsync may hold it lower).
     int frameRate = 60;
     // Told after each frame (for the frame bench): the screen it showed ("lobby", "battle", ...) and the CPU

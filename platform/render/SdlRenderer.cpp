@@ -729,6 +729,11 @@ bool SdlRenderer::isOpen() const { return state_->renderer != nullptr; }
 OutputMode SdlRenderer::mode() const { return state_->mode; }
 int SdlRenderer::width() const { return state_->width; }
 int SdlRenderer::height() const { return state_->height; }
+std::string SdlRenderer::GraphicsApiName() const {
+    SDL_RendererInfo info{};
+    if (state_->renderer == nullptr || SDL_GetRendererInfo(state_->renderer, &info) != 0 || info.name == nullptr) return "none";
+    return info.name;
+}
 const FrameStats& SdlRenderer::lastFrame() const { return state_->stats; }
 const std::vector<DrawnGraphic>& SdlRenderer::lastDrawn() const { return state_->drawn; }
 

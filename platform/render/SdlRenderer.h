@@ -88,6 +88,8 @@ public:
     // The output's size in pixels (the frame follows the world's screen size, see DrawFrame).
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
+    // The drawing back end SDL picked ("software", "opengl"...); "none" while closed.
+    [[nodiscard]] std::string GraphicsApiName() const;
 
     // Sprites by asset name: a PNG file, or RGBA pixels (one 0xRRGGBBAA word each, rows from the top).
     // False when the file cannot be read (the sprite then draws as a stand-in).

@@ -99,16 +99,24 @@ void OrderManager::Tick() {
     }
     const Target t = GetTarget(finger_->LastScreenPosition());
     if (t.enemy) {
-        if (lastTargetOrderTroop && lastTargetOrderTroop != t.enemy) UnselectTargetTroop();
+        if (lastTargetOrderTroop && lastTargetOrderTroop != t.enemy) UnselectTargetTroop(false);
         SelectTargetTroop(t.enemy);
-        services_.marks.SelectTroop(*t.enemy, true);
         services_.scene.UpdateOrderTrajectory(*currentTroop, *t.enemy);
     } else {
-        UnselectTargetTroop();
+        UnselectTargetTroop(false);
         services_.scene.UpdateOrderTrajectory(*currentTroop, t.point);
     }
     services_.scene.ShowMapBorder(t.onBorder, false, true);
+    // The troop under the arrow's end wears the target mark on its banner.
+    if (t.enemy != targetOrderTroop) {
+        MarkTarget(targetOrderTroop, false);
+        MarkTarget(t.enemy, true);
+    }
     targetOrderTroop = t.enemy;
+}
+
+void OrderManager::MarkTarget(const std::shared_ptr<Troops::TroopData>& troop, bool status) {
+    if (troop && troop->view != nullptr) troop->view->SelectBanner(status, status);
 }
 
 void OrderManager::SelectTargetTroop(const std::shared_ptr<Troops::TroopData>& troop) {
@@ -119,12 +127,13 @@ void OrderManager::SelectTargetTroop(const std::shared_ptr<Troops::TroopData>& t
                                 ? services_.efficiency->GetEfficiency(*currentTroop, *troop)
                                 : OrderEfficiencyManager::EfficiencyType::Neutral;
     troop->view->ShowEfficiencyOrder(true, static_cast<int32_t>(efficiency));
+    troop->view->Select(true, false);
 }
 
-void OrderManager::UnselectTargetTroop() {
+void OrderManager::UnselectTargetTroop(bool playTargetEffect) {
     if (!lastTargetOrderTroop) return;
     if (lastTargetOrderTroop->view != nullptr) {
-        services_.marks.SelectTroop(*lastTargetOrderTroop, false);
+        lastTargetOrderTroop->view->Select(false, playTargetEffect);
         lastTargetOrderTroop->view->ShowEfficiencyOrder(false, static_cast<int32_t>(OrderEfficiencyManager::EfficiencyType::Neutral));
     }
     lastTargetOrderTroop.reset();
@@ -188,7 +197,9 @@ void OrderManager::ApplyOrder() {
 }
 
 void OrderManager::ResetOrder(bool keepTrajectory) {
-    UnselectTargetTroop();
+    // The target the order went to flashes its ring as the arrow goes.
+    UnselectTargetTroop(true);
+    MarkTarget(targetOrderTroop, false);
     targetOrderTroop.reset();
     if (hasArrow && currentTroop) {
         if (keepTrajectory)

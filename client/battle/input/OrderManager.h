@@ -139,8 +139,10 @@ private:
     void ApplyOrder();
     bool CanSetOrder(OrderType type, Mathf::Vector3 point, const std::shared_ptr<Troops::TroopData>& enemy, Mathf::Vector3& target) const;
     void ResetOrder(bool keepTrajectory);
-    void UnselectTargetTroop();
+    void UnselectTargetTroop(bool playTargetEffect);
     void SelectTargetTroop(const std::shared_ptr<Troops::TroopData>& troop);
+    // The banner's target mark on or off (its selection with it).
+    static void MarkTarget(const std::shared_ptr<Troops::TroopData>& troop, bool status);
 
     Services services_;
     std::shared_ptr<IOrderFinger> finger_;

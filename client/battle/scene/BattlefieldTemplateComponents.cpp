@@ -67,7 +67,9 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
         .Field("lift", &Shape::lift)
         .Named<Engine::SpriteRenderer>("Body", "SpriteRenderer");
     components.Add<Battle::ArmyView>("ArmyView");
-    components.Add<Battle::TroopView>("TroopView").Field("_bannerTemplateRef", &Battle::TroopView::_bannerTemplateRef);
+    components.Add<Battle::TroopView>("TroopView")
+        .Field("_bannerTemplateRef", &Battle::TroopView::_bannerTemplateRef)
+        .Field("_spawnSoundKey", &Battle::TroopView::_spawnSoundKey);
     components.Add<Battle::UnitView>("UnitView");
     components.Add<Battle::SquadView>("SquadView");
     components.Add<Battle::BodyView>("BodyView");

@@ -72,8 +72,9 @@ void PlaceOverviewCamera(Engine::Camera& camera, const GroundBounds& bounds, flo
 // keeps that camera over the map when the screen's size changes.
 class BattlefieldStage final : public DI::ITickable {
 public:
-    // The overview's tilt, and the screen's top share it leaves to the HUD's top bar.
-    static constexpr float OverviewPitch = 62;
+    // The overview's tilt (a steeper look drew the long map as a narrow column on a landscape screen), and
+    // the screen's top share it leaves to the HUD's top bar.
+    static constexpr float OverviewPitch = 45;
     static constexpr float OverviewTopShare = 0.1f;
 
     BattlefieldStage(Engine::World& world, IBattleSession& session) : world_(world), session_(session) {}

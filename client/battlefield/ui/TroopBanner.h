@@ -101,6 +101,8 @@ public:
     void SetFade(bool status) { targetAlpha_ = !status ? 1.0f : (IsSelected ? 1.0f : FadeAlphaValue); }
     void PlayScaleUpAnimation(bool up);
     [[nodiscard]] Mathf::Vector3 ShieldPosition() const;
+    // The health bar's fill, which dims and comes back on each hit.
+    [[nodiscard]] Halvrek::UI::Image* HealthBar() const { return ImageAt(_shield._healthBarFgImage); }
 
     [[nodiscard]] int32_t OrderType() const { return orderType_; }
     [[nodiscard]] bool Berserk() const { return isBerserk_; }

@@ -9,6 +9,7 @@
 #include "platform/mathf/Damping.h"
 #include "client/battlefield/views/BattleTemplates.h"
 #include "client/shell/assets/SceneObjectsPool.h"
+#include "client/shell/audio/AudioControllers.h"
 
 #include "sim/rules/settings/AttackSettings.h"
 #include "sim/rules/settings/CardSettings.h"
@@ -76,6 +77,7 @@ void TroopView::ResolveDependency(DI::DiContainer& container) {
     indicators_ = container.TryResolve<ITroopIndicationProvider>();
     rings_ = container.TryResolve<ISelectionRings>();
     placements_ = container.TryResolve<IBannerPlacements>();
+    sounds_ = container.TryResolve<EffectsAudioController>();
 }
 
 void TroopView::Select(bool status, bool playTargetEffect) {
@@ -148,12 +150,14 @@ TroopBanner* TroopView::Banner() const { return banner_.Get(); }
 void TroopView::Start() {
     if (Dispatcher() == nullptr || events_.Count() != 0) return;
     events_.Add(Dispatcher()->Subscribe<EventTroopTakeDamage>([this](const EventTroopTakeDamage& e, const SimKit::SessionEvent&) {
-        if (e.EntityRef != Entity() || !troopData_ || !healthChanges_) return;
+        if (e.EntityRef != Entity() || !troopData_) return;
         const auto value = static_cast<int32_t>(ToFloat(e.View.Value));  // truncated towards zero
         const HealthChangeViewType type = static_cast<bool>(e.View.IsShield)     ? HealthChangeViewType::ShieldDamage
                                           : static_cast<bool>(e.View.IsCritical) ? HealthChangeViewType::CriticalDamage
                                                                                  : HealthChangeViewType::SimpleDamage;
-        healthChanges_->AddHealthChange(static_cast<float>(value), *this, troopData_->isLocalTeam, type, static_cast<bool>(e.View.IsOverTime));
+        if (healthChanges_)
+            healthChanges_->AddHealthChange(static_cast<float>(value), *this, troopData_->isLocalTeam, type, static_cast<bool>(e.View.IsOverTime));
+        if (TroopBanner* banner = Banner()) banner->PlayTakeDamageAnimation();
     }));
     events_.Add(Dispatcher()->Subscribe<EventTroopBannerNeedUpdate>([this](const EventTroopBannerNeedUpdate& e, const SimKit::SessionEvent&) {
         if (e.EntityRef == Entity()) bannerNeedsUpdate_ = true;
@@ -239,6 +243,7 @@ bool TroopView::TryInitialize(const SimKit::Frame& frame, SimKit::EntityHandle e
         UpdateBanner(frame, entity);
         banner->SetTargetPosition(position_);
     }
+    if (sounds_ && !_spawnSoundKey.empty()) sounds_->PlayEffectSoundByKey(_spawnSoundKey, position_);
     initialized_ = true;
     return true;
 }

@@ -2,9 +2,10 @@
 // The view script on the scene object of every troop entity (squads, commanders, traps, portals and
 // towers): registers the troop with the battle client as a TroopData record on the first frame its
 // components are readable, keeps its position, visibility, berserk and reload state in step with the
-// verified frame, turns its damage events into floating numbers, and unregisters it when it dies or
-// its object goes. It takes its banner from the battle's pool and connects it to the off-screen
-// indicators, and shows its selection rings while selected; banner and rings draw themselves.
+// verified frame, turns its damage events into floating numbers and a flash of its banner's health bar,
+// plays its arrival sound once, and unregisters it when it dies or its object goes. It takes its banner
+// from the battle's pool and connects it to the off-screen indicators, and shows its selection rings
+// while selected; banner and rings draw themselves.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 
 namespace Halvrek::Client {
 class BaseSceneObjectsPool;
+class EffectsAudioController;
 }
 
 namespace Halvrek::Client::Battle {
@@ -45,11 +47,14 @@ public:
     static constexpr float PortalRadius = 3.0f;
     static constexpr float TowerRadius = 3.0f;
 
-    // Editor field: the key of the banner's template; without one the troop has no banner.
+    // Editor fields: the key of the banner's template (without one the troop has no banner) and the
+    // effect sound played where the troop first stands (none when empty).
     std::string _bannerTemplateRef;
+    std::string _spawnSoundKey;
 
     TroopView() = default;
-    TroopView(const TroopView& other) : SimulationCallbacks<TroopView>(other), _bannerTemplateRef(other._bannerTemplateRef) {}
+    TroopView(const TroopView& other)
+        : SimulationCallbacks<TroopView>(other), _bannerTemplateRef(other._bannerTemplateRef), _spawnSoundKey(other._spawnSoundKey) {}
 
     // ITroopView
     [[nodiscard]] Troops::TroopType GetTroopType() const override { return troopType_; }
@@ -118,6 +123,7 @@ private:
     std::shared_ptr<IBannerIcons> icons_;
     std::shared_ptr<ITroopIndicationProvider> indicators_;
     std::shared_ptr<IBannerPlacements> placements_;
+    std::shared_ptr<EffectsAudioController> sounds_;
     Engine::Ref<TroopBanner> banner_;
     std::shared_ptr<ISelectionRings> rings_;
     std::unique_ptr<ISelectionRing> radiusRing_, attackRing_;

@@ -288,7 +288,7 @@ TEST(ContentSound, EverySoundTheTablesNameIsAShippedClipAndEveryClipIsNamed) {
     for (const Json& e : db["effectsAudio"]["EffectSounds"]) tableKeys.insert(e["key"].get<std::string>());
     for (const Json& e : db["squadAudio"]["_squadSounds"]) tableKeys.insert(e["key"].get<std::string>());
     const std::set<std::string> keyMembers{"_soundKey", "deadSoundKey", "movementSoundKey", "OnEnableKey", "AttachedSoundKey",
-                                           "OnGroundKey", "OnDisableKey"};
+                                           "OnGroundKey", "OnDisableKey", "_spawnSoundKey"};
     size_t templateKeys = 0;
     std::function<void(const Json&)> walk = [&](const Json& node) {
         if (node.is_object()) {

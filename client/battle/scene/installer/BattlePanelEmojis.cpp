@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "client/social/emoji/EmojiBaseUI.h"
 #include "client/social/emoji/EmojiViewFactories.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace Halvrek::Client::Battle {
 
 namespace {
+
+// Hands the event system's release on a hand emoji to the emoji item on the same object, which hears of
+// no pointer by itself: a finger lifted from the fan's emoji sends it.
+class HandEmojiPointerUI final : public Engine::Cloneable<HandEmojiPointerUI>, public Halvrek::UI::IPointerHandler {
+public:
+    void OnPointerUp(const Halvrek::UI::PointerEventData& e) override {
+        if (auto* item = gameObject().GetComponent<Social::EmojiBaseUI>()) item->OnPointerUp(e);
+    }
+};
 
 // A pooled emoji view as the panel drives it. The view goes back to its pool when disposed and may then
 // show another emoji: from then on this adapter leaves it alone.
@@ -90,6 +101,7 @@ std::vector<std::string> BattlePanelEmojis::DeckCodes() const {
 bool BattlePanelEmojis::TryCreateHandEmoji(const std::string& code, Engine::Transform& parent, std::function<void()> onPointerUp) {
     Social::EmojiBaseUI* view = nullptr;
     if (!views_.TryCreateBattleHandEmojiUI(code, &parent, view) || view == nullptr) return false;
+    view->gameObject().GetOrAddComponent<HandEmojiPointerUI>();
     // The pooled view drops its listeners when it is disposed.
     view->OnPointerUpHandler.AddListener([up = std::move(onPointerUp)](const Halvrek::UI::PointerEventData&, Collection::DeckItemUI*) {
         if (up) up();

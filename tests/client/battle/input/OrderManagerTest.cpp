@@ -137,7 +137,7 @@ TEST(OrderManagerTest, OnlyTheSelectedSquadTakesOrdersAndTheTutorialNarrowsThem)
     }
 }
 
-TEST(OrderManagerTest, AnArrowOverAnEnemyShowsHowTheSquadFaresAgainstItUntilItLeaves) {
+TEST(OrderManagerTest, AnArrowOverAnEnemyMarksItAsTheTargetAndShowsHowTheSquadFaresAgainstItUntilItLeaves) {
     OrderRig rig;
     FakeTroopView riderView{TroopType::Squad, {-10, 0, 0}};
     FakeTroopView bowmanView{TroopType::Squad, {0, 0, -10}};
@@ -153,12 +153,20 @@ TEST(OrderManagerTest, AnArrowOverAnEnemyShowsHowTheSquadFaresAgainstItUntilItLe
     EXPECT_EQ(riderView.efficiencyMarks, (std::vector<std::string>{"+1", "-"}));     // countered by the knight, once
     EXPECT_EQ(bowmanView.efficiencyMarks, (std::vector<std::string>{"+0", "-"}));    // counters the knight
     EXPECT_EQ(rig.enemyView.efficiencyMarks, (std::vector<std::string>{"+2", "-"}));  // a tower: neither
+    // Each troop under the arrow's end wears the target mark and its ring while the arrow stays on it.
+    for (const FakeTroopView* view : {&riderView, &bowmanView, &rig.enemyView}) {
+        EXPECT_EQ(view->banners, (std::vector<std::string>{"target", "-"}));
+        EXPECT_EQ(view->selections, (std::vector<std::string>{"on", "off"}));
+    }
     // Released over the bowman: the mark goes with the order.
     finger->position = rig.ScreenOf({0, 0, -10});
     rig.orders.Tick();
     finger->touching = false;
     rig.orders.Tick();
     EXPECT_EQ(bowmanView.efficiencyMarks, (std::vector<std::string>{"+0", "-", "+0", "-"}));
+    // The target the order went to loses its mark, and its ring plays the target effect as it goes.
+    EXPECT_EQ(bowmanView.banners, (std::vector<std::string>{"target", "-", "target", "-"}));
+    EXPECT_EQ(bowmanView.selections, (std::vector<std::string>{"on", "off", "on", "off+effect"}));
     EXPECT_EQ(rig.orders.OrdersSent(), 1);
 }
 

@@ -217,7 +217,11 @@ struct FakeTroopView final : Troops::ITroopView {
     void ShowEfficiencyOrder(bool status, int32_t efficiencyType) override {
         efficiencyMarks.push_back(status ? "+" + std::to_string(efficiencyType) : "-");
     }
-    std::vector<std::string> efficiencyMarks;
+    // "target" the banner selected as an order's or a card's target, "selected" selected, "-" unselected.
+    void SelectBanner(bool status, bool isTarget) override { banners.push_back(!status ? "-" : isTarget ? "target" : "selected"); }
+    // "on", "off", "off+effect" (the ring's target effect as it goes).
+    void Select(bool status, bool playTargetEffect) override { selections.push_back(status ? "on" : playTargetEffect ? "off+effect" : "off"); }
+    std::vector<std::string> efficiencyMarks, banners, selections;
     Troops::TroopType type;
     Mathf::Vector3 position;
     bool visible;

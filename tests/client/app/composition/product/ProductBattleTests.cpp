@@ -6,20 +6,8 @@
 // again from the same start with the same moves and gives the same checksums. The battle screen's parts
 // (the dragged card, the drop marker, the bars, the flags and their HUD statuses, arrows and their hits,
 // the squads' views, the bodies that stay, the concede controls) are made from the content and react.
-#include <gtest/gtest.h>
+#include <cmath>
 
-#include "DefaultBattle.h"
-
-#include <algorithm>
-#include <functional>
-#include <map>
-#include <string>
-#include <vector>
-
-#include "client/battle/hud/HandCardUI.h"
-#include "client/battle/hud/HandViewUI.h"
-#include "client/battle/hud/MainBattlePanelViewUI.h"
-#include "client/battle/scene/BattleManager.h"
 #include "client/battle/hud/AutoBattleControlViewUI.h"
 #include "client/battle/hud/HudWidgets.h"
 #include "client/battlefield/buildings/FlagView.h"
@@ -27,153 +15,17 @@
 #include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/effects/VisualEffects.h"
 #include "client/battlefield/sceneui/ReserveTargetPoint.h"
+#include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/units/SquadView.h"
 #include "client/battlefield/units/UnitView.h"
 #include "client/ui/common/Buttons.h"
+#include "platform/engine/AudioOutput.h"
 #include "platform/ui/ScreenRect.h"
-#include "client/battlefield/ui/TroopBanner.h"
-#include "client/battlefield/views/TroopView.h"
-#include "client/room/BattleSessionRunner.h"
-#include "client/room/GameDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/shell/settings/SettingsProvider.h"
-#include "client/shell/settings/SimAssetHolders.h"
-#include "platform/engine/Camera.h"
-#include "platform/input/EventSystem.h"
-#include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Widgets.h"
-#include "sim/rules/settings/CardSettings.h"
-#include "sim/schema/start/RuntimeConfig.h"
-#include "tests/client/app/composition/product/ProductContent.h"
-#include "tests/client/app/composition/support/BattleHudRig.h"
+#include "tests/client/app/composition/product/ProductBattleRig.h"
 
 namespace Halvrek::Client::Testing {
 namespace {
-
-using Battle::Hud::HandCardUI;
-
-struct ProductBattleTest : BattleHudRig, ::testing::Test {
-    void SetUp() override {
-        StageContent(ProductTemplatesContent());
-        RestoreProductCardViews(resources);
-        // The hand shows only cards the player owns.
-        ServeOwnedCards({{"knight", 6}, {"archer", 6}, {"trap", 4}, {"spearman", 6}, {"horseman", 6}});
-        auto configuration = BattleConfiguration();
-        configuration.engine.templateReader = {};  // the product's reader over its own templates
-        Make(std::move(configuration));
-        ASSERT_EQ(StartSignedIn(), std::vector<std::string>{});
-        GiveBattleSettings();
-        ASSERT_TRUE(StartFlow());
-    }
-
-    // The battle location loads through the scene director, as the computer battle entry does, and a
-    // training battle against the computer starts on the two decks ("code,grade,amount;...", the
-    // battle start's static decks).
-    void StartTrainingWith(const std::string& playerDeck, const std::string& computerDeck) {
-        // The player's data carries the current deck, which must not be empty; the static deck replaces it.
-        auto decks = client->Application().Resolve<PlayerDecks>();
-        decks->ResetBattleModeToBattleVariant();
-        decks->AddCardIntoCurrentDeck("knight", 1, "");
-        auto game = client->Application().Resolve<GameDirector>();
-        game->CurrentGameType = GameType::Training;
-        game->CurrentBattleMode = static_cast<Systems::BattleMode>(decks->CurrentBattleMode);
-        ASSERT_TRUE(LoadBattleLocation());
-        EXPECT_EQ(client->BattleSceneErrors(), std::vector<std::string>{});
-        Systems::RuntimeConfig config = App::DefaultBattle::VsComputerConfig(Systems::BattleMode::WinPoints);
-        config.PlayerStaticDeck = playerDeck;
-        config.BotStaticDeck = computerDeck;
-        const auto bytes = Systems::RuntimeConfig::ToByteArray(config);
-        ASSERT_TRUE(bytes.has_value());
-        ASSERT_TRUE(client->Application().Resolve<BattleSessionRunner>()->StartAgainstComputer(*bytes));
-    }
-
-    // The same start again (its seed too), the same moves, the same concede; its checksums.
-    std::map<int32_t, uint64_t> Replay(const Played& first, const std::function<void()>& moves) {
-        EXPECT_TRUE(RunUntil([&] { return !SessionRunning(); }, 100));
-        client->Application().Resolve<GameDirector>()->CurrentGameType = GameType::Training;
-        EXPECT_TRUE(LoadBattleLocation());
-        if (!first.config) return {};
-        EXPECT_TRUE(client->Application().Resolve<BattleSessionRunner>()->StartAgainstComputer(*first.config));
-        Played again = PlayAndConcedeWith(moves);
-        EXPECT_TRUE(again.ended);
-        return again.checksums;
-    }
-
-    // The card's cost in the battle's own card settings.
-    int32_t BattleMana(const std::string& code) {
-        for (const auto& card : client->Application().Resolve<SettingsProvider>()->CardsSettingsAssets())
-            if (card->Settings->Code == code) return card->Settings->Mana;
-        ADD_FAILURE() << "no battle settings for " << code;
-        return 0;
-    }
-
-    std::shared_ptr<Battle::BattleManager> Manager() { return client->SceneScope()->Resolve<Battle::BattleManager>(); }
-
-    // The hand's card of that code, once shown.
-    HandCardUI* HandCard(const std::string& code) {
-        for (Engine::GameObject* object : world.Objects())
-            if (auto* card = object->GetComponent<HandCardUI>(); card && object->activeInHierarchy() && card->Prototype().Code == code) return card;
-        return nullptr;
-    }
-
-    // The first enemy squad of that code whose view has its banner.
-    std::shared_ptr<Battle::Troops::TroopData> EnemySquad(const std::string& code) {
-        for (const auto& troop : Manager()->Troops)
-            if (troop && !troop->isLocalTeam && troop->IsSquad() && troop->code == code && troop->view != nullptr)
-                if (auto* view = dynamic_cast<Battle::TroopView*>(troop->view); view && view->Banner()) return troop;
-        return nullptr;
-    }
-
-    Engine::Vector2 ScreenOf(Mathf::Vector3 world) {
-        const Engine::Vector3 p = this->world.MainCamera()->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-
-    // A finger pressed on the card, drawn over a few frames to the screen point and held there, as the
-    // host's input hands a touch on: the engine's touches (which touch input follows) and the UI's event
-    // system (which gives the press and the drags to the card under the finger, its canvases laid out as
-    // a frame lays them out).
-    void PressAndDrag(HandCardUI& card, Engine::Vector2 to) {
-        Halvrek::UI::LayoutScreenCanvases(world);
-        const Engine::Vector3 at = card.transform().position();
-        const Engine::Vector2 from{at.x, at.y};
-        world.input.touches = {Engine::Touch{0, from, {}}};
-        events.PointerDown(0, from);
-        Frame();
-        Engine::Vector2 last = from;
-        for (int i = 1; i <= 4; ++i) {
-            const float t = static_cast<float>(i) / 4;
-            const Engine::Vector2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-            world.input.touches = {Engine::Touch{0, p, p - last}};
-            events.PointerMove(0, p);
-            last = p;
-            Frame();
-        }
-        Frame();
-        lifted = last;
-    }
-    // The finger lifted where it is: the card is played there.
-    void Release() {
-        world.input.touches.clear();
-        events.PointerUp(0, lifted);
-        Frame();
-        Frame();
-    }
-    Halvrek::Input::EventSystem events{world};
-    Engine::Vector2 lifted;
-};
-
-// The rerun's checksums agree with the first run's at every tick both verified, and they share most.
-void ExpectSameChecksums(const std::map<int32_t, uint64_t>& first, const std::map<int32_t, uint64_t>& again) {
-    size_t shared = 0;
-    for (const auto& [tick, sum] : again) {
-        const auto it = first.find(tick);
-        if (it == first.end()) continue;
-        ++shared;
-        EXPECT_EQ(it->second, sum) << "tick " << tick;
-    }
-    EXPECT_GT(shared, std::min(first.size(), again.size()) / 2);
-}
 
 // The banner's efficiency mark: its sprite while shown, "" while hidden.
 std::string EfficiencyMark(const Battle::Troops::TroopData& troop) {
@@ -319,13 +171,11 @@ TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWit
 // The battle screen's parts as the product composes them, each with what shows that it works: the dragged
 // card is drawn under the finger on the HUD's canvas and its drop marker stands on the field; the win-point
 // bars draw their values; every flag's view raises its status and the HUD's flag statuses follow; an
-// archer's arrow flies with its body and lands with its hit; the HUD's own concede button, then the
+// archer's arrow flies with its body and lands with its hit; troops sound as they reach the field and a
+// hit troop's health bar flashes; the HUD's own concede button, then the
 // popup's confirm, ends the battle as a defeat.
 TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePlayerSeesThem) {
-    StartTrainingWith("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
-    Played played;
-    ASSERT_TRUE(RunUntilTheBattleRuns(played));
-    auto* hud = MainView();
+    auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
     ASSERT_NE(hud, nullptr);
     auto* hand = hud->HandView();
     ASSERT_NE(hand, nullptr);
@@ -404,9 +254,15 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
             if (auto* flag = o->GetComponent<Battle::FlagView>(); flag && flag->IsInitialized()) ++withFlagView;
         seen["every flag has its view"] = withFlagView == 3;
         seen["the HUD's flag statuses follow the flags"] = flags->Items.size() == 3;
+        for (const auto& troop : Manager()->Troops)
+            if (auto* view = troop ? dynamic_cast<Battle::TroopView*>(troop->view) : nullptr; view && view->Banner())
+                if (auto* bar = view->Banner()->HealthBar(); bar && bar->color.a < 1) seen["a hit troop's health bar flashes"] = true;
+        for (const Engine::PlayedSound& sound : world.audio().played())
+            if (sound.clip == "fx/troop-arrive") seen["troops sound as they reach the field"] = true;
         return seen["arrow in flight with its body"] && seen["arrow's hit where it lands"] && seen["every flag has its view"] &&
                seen["some soldiers' bodies will stay, per their card's chance"] && seen["squads have their squad view"] &&
-               seen["the HUD's flag statuses follow the flags"] && seen["win-point bar drawn at its value"];
+               seen["the HUD's flag statuses follow the flags"] && seen["win-point bar drawn at its value"] &&
+               seen["a hit troop's health bar flashes"] && seen["troops sound as they reach the field"];
     }, 15 * 60);
 
     // The HUD's concede button opens its popup; the popup's confirm ends the battle, lost.
@@ -428,7 +284,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     for (const char* what : {"dragged card under the finger", "drop marker on the field", "win-point bar drawn at its value",
                              "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
                              "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
-                             "squads have their squad view", "concede opens its popup", "concede ends the battle lost"})
+                             "squads have their squad view", "a hit troop's health bar flashes", "troops sound as they reach the field",
+                             "concede opens its popup", "concede ends the battle lost"})
         EXPECT_TRUE(seen[what]) << what << " (after " << framesRun << " frames)";
 }
 

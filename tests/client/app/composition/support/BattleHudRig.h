@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/client/app/composition/support/BattleFlowRig.h"
@@ -18,13 +19,20 @@ class MainBattlePanelViewUI;
 namespace Halvrek::Client::Testing {
 
 struct BattleHudRig : BattleFlowRig {
+private:
+    void GiveSettingsAndPlayer(const std::vector<std::string>& codes, const std::vector<std::pair<std::string, int32_t>>& cards, bool autoBattle);
+
+public:
     static constexpr int EmojiSlots = 4;
 
     // The flow's configuration; the content gains the emoji view's template.
     ClientComposition::Configuration HudConfiguration();
     // The battle settings, with these emojis available from the start; the hub serves a player whose
-    // current emoji deck holds them in its first slots.
-    void GiveBattleSettingsWithEmojis(const std::vector<std::string>& codes);
+    // current emoji deck holds them in its first slots, and who owns these cards (code, copies) at grade 1
+    // (a knight and a fireball when none are named).
+    void GiveBattleSettingsWithEmojis(const std::vector<std::string>& codes, const std::vector<std::pair<std::string, int32_t>>& cards = {});
+    // The same, every battle variant offering auto battle (its tokens' daily count and price as the content's).
+    void GiveAutoBattleSettingsWithEmojis(const std::vector<std::string>& codes, const std::vector<std::pair<std::string, int32_t>>& cards);
 
     // The emoji view's template built in code.
     static std::function<void(Engine::GameObject&)> EmojiViewTemplate();

@@ -20,6 +20,11 @@ std::vector<uint8_t> OwnedCardsModelBytes(const SharedLogic::GameSettingsModels:
     SharedLogic::MetaModels::MetaModel model(settings);
     model.randomSeed = 11;
     model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(77));
+    SetOwnedCards(model, cards);
+    return SharedLogic::Hub::WritePayload(model);
+}
+
+void SetOwnedCards(SharedLogic::MetaModels::MetaModel& model, const std::vector<std::pair<std::string, int32_t>>& cards) {
     model.collection->Cards.emplace();
     for (const auto& [code, copies] : cards) {
         SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel card;
@@ -28,7 +33,6 @@ std::vector<uint8_t> OwnedCardsModelBytes(const SharedLogic::GameSettingsModels:
         card.Grade = 1;
         model.collection->Cards->emplace_back(std::move(card));
     }
-    return SharedLogic::Hub::WritePayload(model);
 }
 
 void AddOpenBattleLocation(SharedLogic::GameSettingsModels::GameSettings& settings, const std::string& location) {

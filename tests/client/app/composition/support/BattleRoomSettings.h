@@ -10,6 +10,10 @@ namespace Halvrek::SharedLogic::GameSettingsModels {
 class GameSettings;
 }
 
+namespace Halvrek::SharedLogic::MetaModels {
+class MetaModel;
+}
+
 namespace Halvrek::Client::Testing {
 
 // The hub's bytes of a new account's model from these settings, with that many battles played.
@@ -18,6 +22,8 @@ namespace Halvrek::Client::Testing {
 // copies) at grade 1.
 [[nodiscard]] std::vector<uint8_t> OwnedCardsModelBytes(const SharedLogic::GameSettingsModels::GameSettings& settings,
                                                         const std::vector<std::pair<std::string, int32_t>>& cards);
+// The model's collection holds just these cards (code, copies) at grade 1.
+void SetOwnedCards(SharedLogic::MetaModels::MetaModel& model, const std::vector<std::pair<std::string, int32_t>>& cards);
 // Every battle variant plays on the location, which is open from the start.
 void AddOpenBattleLocation(SharedLogic::GameSettingsModels::GameSettings& settings, const std::string& location);
 
