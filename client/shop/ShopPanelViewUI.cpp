@@ -270,11 +270,30 @@ Tasks::Task<void> ShopPanelViewUI::GenerateProductsUI(ShopPageServices services,
     if (pager) {
         pager->lockTabUpdate = false;
         pager->Reinitialize();
-        std::vector<Engine::RectTransform*> active;
-        for (const auto& c : categories)
-            if (c.itemsContainer && c.itemsContainer->gameObject().activeInHierarchy()) active.push_back(c.itemsContainer);
-        pager->SetPages(std::move(active));
     }
+    SetPagerPages();
+}
+
+void ShopPanelViewUI::SetPagerPages() {
+    if (!pager) return;
+    std::vector<Engine::RectTransform*> active;
+    for (const auto& c : categories)
+        if (c.itemsContainer && c.itemsContainer->gameObject().activeInHierarchy()) active.push_back(c.itemsContainer);
+    pager->SetPages(std::move(active));
+}
+
+Tasks::Task<void> ShopPanelViewUI::RespawnCategory(ShopPageServices services, int32_t arenaLevel, ShopItemCategory category) {
+    std::shared_ptr<Tasks::CancellationTokenSource> destroy = destroy_;
+    auto it = std::find_if(categories.begin(), categories.end(), [category](const ItemsCategory& c) { return c.category == category; });
+    if (destroy->IsCancellationRequested() || it == categories.end()) co_return;
+    const ItemsCategory page = *it;
+    ClearSpawnedCategory(category);
+    ShowCategory(page);
+    co_await SpawnProductsViewByCategory(services, arenaLevel, page);
+    if (destroy->IsCancellationRequested()) co_return;
+    co_await RebuildProducts();
+    if (destroy->IsCancellationRequested()) co_return;
+    SetPagerPages();
 }
 
 Tasks::Task<void> ShopPanelViewUI::SpawnProductsViewByCategory(ShopPageServices services, int32_t arenaLevel,
