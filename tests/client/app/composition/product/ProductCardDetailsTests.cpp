@@ -107,6 +107,15 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"perk items side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_effectsUI"))); }, flag(perks > 1)},
         {"open perk's level", [&] { return Text(*view, "_effectsUI/Perk/_currentLevelText"); }, "1"},
         {"open perk's lock", [&] { return flag(Shows(*view, "_effectsUI/Perk/_lockGO")); }, "hidden"},
+        // Each perk kind has its own picture.
+        {"perk pictures", [&] {
+             std::string icons;
+             if (Engine::GameObject* row = Find(*view, "_effectsUI"))
+                 for (Engine::Transform* item : row->transform().children())
+                     if (Engine::GameObject* icon = Lobby::FindDescendant(*item, "Icon"))
+                         icons += (icons.empty() ? "" : " ") + icon->GetComponent<Halvrek::UI::Image>()->sprite;
+             return icons;
+         }, "cards/type_Swordsman cards/guard-6 battle/bomb"},
         {"quest list", [&] { return flag(Shows(*view, "_questsView")); }, "shown"},
         {"quest row's progress", [&] { return Text(*view, "_questsView/Content/Progress"); }, "2/5"},
         {"quest row's text", [&] { return flag(Text(*view, "_questsView/Content/Name").size() > 0); }, "shown"},
