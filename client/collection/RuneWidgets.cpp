@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/lobby/widgets/TemplateBinding.h"
 #include "meta/rules/settings/cards/Nation.h"
 #include "meta/rules/settings/cards/Rarity.h"
 #include "platform/di/DiContainer.h"
@@ -39,6 +40,19 @@ RuneCounterDisplayUI::RuneCounterDisplayUI(const RuneCounterDisplayUI& other)
 void RuneCounterDisplayUI::InjectDependencies(DI::DiContainer& container) {
     if (auto data = container.TryResolve<IRuneDataProvider>()) runeData_ = data.get();
     if (auto tweens = container.TryResolve<Engine::TweenManager>()) tweens_ = tweens.get();
+}
+
+void RuneCounterDisplayUI::Awake() {
+    for (auto [name, display, animation] : {std::tuple{"_rarityRuneDisplay", &_rarityRuneDisplay, &_rarityRuneAnimationData},
+                                            std::tuple{"_nationRuneDisplay", &_nationRuneDisplay, &_nationRuneAnimationData},
+                                            std::tuple{"_universalRuneDisplay", &_universalRuneDisplay, &_universalRuneAnimationData}}) {
+        Engine::GameObject* counter = Lobby::FindDescendant(transform(), name);
+        if (!counter) continue;
+        Lobby::RebindChild(counter->transform(), "Icon", display->_runeImage);
+        Lobby::RebindChild(counter->transform(), "Amount", display->_amountRunes);
+        if (!animation->valueText) animation->valueText = display->_amountRunes;
+        if (!animation->endRectTransform && display->_runeImage) animation->endRectTransform = &display->_runeImage->transform();
+    }
 }
 
 void RuneCounterDisplayUI::Show(RuneDisplay& display, const std::string& name, int32_t count) {
@@ -114,6 +128,29 @@ void RunesDisplayUI::InjectDependencies(DI::DiContainer& container) {
     if (auto tweens = container.TryResolve<Engine::TweenManager>()) tweens_ = tweens.get();
 }
 
+void RunesDisplayUI::Awake() {
+    Lobby::RebindChild(transform(), "_progressText", _progressText);
+    for (auto [name, part] : {std::pair{"_rarityRunes", &_rarityRunes}, std::pair{"_nationRunes", &_nationRunes},
+                              std::pair{"_universalRunes", &_universalRunes}}) {
+        Engine::GameObject* object = Lobby::FindDescendant(transform(), name);
+        if (!object) continue;
+        if (auto* image = object->GetComponent<Halvrek::UI::Image>()) part->_progressImage = image;
+        Lobby::RebindChild(object->transform(), "Icon", part->_runeImage);
+    }
+}
+
+void RunesDisplayUI::PlaceParts() {
+    Engine::RectTransform* first = _rarityRunes._progressImage ? _rarityRunes._progressImage->rectTransform() : nullptr;
+    if (!first) return;
+    float left = first->anchoredPosition().x - first->sizeDelta.x * first->pivot.x;
+    for (Progress* part : {&_rarityRunes, &_nationRunes, &_universalRunes}) {
+        Engine::RectTransform* rect = part->_progressImage ? part->_progressImage->rectTransform() : nullptr;
+        if (!rect) continue;
+        rect->SetAnchoredPosition({left + rect->sizeDelta.x * rect->pivot.x, rect->anchoredPosition().y});
+        left += rect->sizeDelta.x;
+    }
+}
+
 void RunesDisplayUI::SetText(int32_t held, int32_t cost) {
     if (_progressText) _progressText->text = std::to_string(held) + "/" + std::to_string(cost);
 }
@@ -132,6 +169,7 @@ void RunesDisplayUI::SetPartLook(Progress& part, const RuneData& data, int32_t s
 void RunesDisplayUI::SetPartWidth(Progress& part, float width) {
     if (!part._progressImage) return;
     if (Engine::RectTransform* rect = part._progressImage->rectTransform()) rect->sizeDelta.x = width;
+    PlaceParts();
 }
 
 void RunesDisplayUI::SetupProgress(int32_t allRunes, int32_t rarityRunes, Cards::Rarity rarity, int32_t nationRunes,

@@ -61,6 +61,9 @@ public:
         tweens_ = &tweens;
     }
 
+    // The counters "_rarityRuneDisplay", "_nationRuneDisplay" and "_universalRuneDisplay" below it, each
+    // with its "Icon" and "Amount" (the amount is also the text its spend animation counts down).
+    void Awake() override;
     void SetupRuneCounterDisplay(int32_t rarityRunes, Cards::Rarity rarity, int32_t nationRunes, Cards::Nation nation,
                                  int32_t universalRunes);
     void PlayRaritySpendAnimation(int32_t amount, int32_t currentValue, ParticleForceField* attractor) {
@@ -102,6 +105,11 @@ public:
         tweens_ = &tweens;
     }
 
+    // The parts "_rarityRunes", "_nationRunes" and "_universalRunes" below it, each with its "Icon", and
+    // the text "_progressText".
+    void Awake() override;
+    // The parts follow each other from the first one's left edge, also while their widths move.
+    void Update() override { PlaceParts(); }
     void SetupProgress(int32_t allRunes, int32_t rarityRunes, Cards::Rarity rarity, int32_t nationRunes,
                        Cards::Nation nation, int32_t universalRunes);
     void PlayRuneSpendAnimation(int32_t newAllRunes, int32_t newRarity, int32_t newNation, int32_t newUniversal);
@@ -113,6 +121,7 @@ public:
 private:
     void SetPartLook(Progress& part, const RuneData& data, int32_t size);
     void SetPartWidth(Progress& part, float width);
+    void PlaceParts();
     void AnimatePart(size_t index, Progress& part, const RuneData& data, int32_t from, int32_t to, int32_t cost);
     void CountDown(int32_t newAllRunes);
     void SetText(int32_t held, int32_t cost);

@@ -97,6 +97,14 @@ int32_t ShopItemViewUI::ItemPosition() const {
     return 0;
 }
 
+std::function<void()> ShopItemViewUIBase::OfferEnded(Signals::SignalHub* hub) {
+    Engine::Ref<ShopItemViewUIBase> self(this);
+    return [self, hub] {
+        if (ShopItemViewUIBase* tile = self.Get(); tile && hub)
+            hub->Fire(ShopOfferEndedSignal{tile->product.productId, tile->product.endSale, tile->product.category});
+    };
+}
+
 void ShopItemViewUI::HookBuyButton() {
     if (!buyButton) return;
     buyButton->onClick.RemoveAllListeners();
@@ -178,7 +186,7 @@ void ShopItemViewUI::UpdateState(const PurchasableProduct& p) {
 
     if (timeLimitPanel) {
         const bool limited = product.endSale != Wire::DateTime();
-        if (limited) timeLimitPanel->SetDaysTimer(product.endSale);
+        if (limited) timeLimitPanel->SetDaysTimer(product.endSale, OfferEnded(hub_));
         Show(rootTimerGO, limited);
     }
 

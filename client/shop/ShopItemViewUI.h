@@ -28,7 +28,8 @@ using PurchasableProduct = SharedLogic::Shop::PurchasableProduct;
 class IRichTextTimer {
 public:
     virtual ~IRichTextTimer() = default;
-    virtual void SetDaysTimer(Wire::DateTime end) = 0;
+    // Counts down to the end; onEnd is called when a countdown that was running reaches it.
+    virtual void SetDaysTimer(Wire::DateTime end, std::function<void()> onEnd) = 0;
     virtual void StartTimer(Wire::TimeSpan duration, std::function<void()> onEnd) = 0;
     virtual void StopTimer() = 0;
 };
@@ -93,6 +94,10 @@ public:
     std::function<void(const PurchasableProduct&)> OnBuyPressed;
     virtual void UpdateState(const PurchasableProduct& p) { product = p; }
     [[nodiscard]] std::string GetItemId() const { return product.productId.value_or(std::string()); }
+
+protected:
+    // Announces on the hub that this tile's offer has run out, so that the shop shows what follows it.
+    [[nodiscard]] std::function<void()> OfferEnded(Signals::SignalHub* hub);
 };
 
 class ShopItemViewUI final : public Engine::Cloneable<ShopItemViewUI, ShopItemViewUIBase> {

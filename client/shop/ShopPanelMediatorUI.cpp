@@ -127,6 +127,7 @@ void ShopPanelMediatorUI::Show() {
         if (s_.metaModelDirector)
             shown_.push_back(s_.metaModelDirector->SubscribeMetaModelUpdated([this](MetaModel& model) { SubscribeToMetaModelEvents(&model); }));
         shown_.push_back(hub->Subscribe<BuyProductClickedSignal>([this](const BuyProductClickedSignal& s) { OnClickItemPurchase(s); }));
+        shown_.push_back(hub->Subscribe<ShopOfferEndedSignal>([this](const ShopOfferEndedSignal& s) { Start(OnOfferEnded(s)); }));
     }
     if (adsListener_ == 0) adsListener_ = view->OnClickAdsButton.AddListener([this] { Start(ClickRefreshDailyDealsButton()); });
 }
@@ -257,20 +258,39 @@ Tasks::Task<void> ShopPanelMediatorUI::ClickRefreshDailyDealsButton() {
     if (s_.pages.ads) co_await s_.pages.ads->ClaimAdsReward(AdsRewardType::DailyDeals, onClaim);
     if (!(view = View.Get())) co_return;
     if (*refresh) {
-        view->ClearSpawnedCategory(ShopItemCategory::DailyOffers);
-        auto it = std::find_if(view->categories.begin(), view->categories.end(),
-                               [](const ItemsCategory& c) { return c.category == ShopItemCategory::DailyOffers; });
-        if (it != view->categories.end()) {
-            const ItemsCategory daily = *it;
-            const int32_t arena = s_.trophyRoad ? s_.trophyRoad->GetCurrentArenaLevel() : 0;
-            co_await view->SpawnProductsViewByCategory(s_.pages, arena, daily);
-            if (!(view = View.Get())) co_return;
-            co_await view->RebuildProducts();
-            if (!(view = View.Get())) co_return;
-        }
+        const int32_t arena = s_.trophyRoad ? s_.trophyRoad->GetCurrentArenaLevel() : 0;
+        co_await view->RespawnCategory(s_.pages, arena, ShopItemCategory::DailyOffers);
+        if (!(view = View.Get())) co_return;
     }
     if (s_.pages.ads) view->SetActiveAdsButton(*s_.pages.ads);
     co_await view->OpenShopByFade();
+}
+
+Tasks::Task<void> ShopPanelMediatorUI::OnOfferEnded(ShopOfferEndedSignal ended) {
+    // Tiles of one page ending together refresh it once.
+    if (!refreshing_.insert(ended.category).second) co_return;
+    std::shared_ptr<bool> alive = alive_;
+    // The tile counts down on the client's clock and the shop state is made on the meta clock, which may
+    // be a moment behind: the state is made again each second until it no longer sells the offer as it
+    // was (a minute at most), then the page is built from it.
+    auto stillOffered = [this, &ended] {
+        if (!s_.pages.catalogue) return false;
+        for (const PurchasableProduct& p : s_.pages.catalogue->GetAll())
+            if (p.productId == ended.productId && p.isActive && p.endSale == ended.endSale) return true;
+        return false;
+    };
+    for (int second = 0; second < OfferEndWaitSeconds; ++second) {
+        if (s_.purchases) s_.purchases->PrepareShop();
+        ShopPanelViewUI* view = View.Get();
+        if (!view || !stillOffered()) break;
+        co_await view->world().loop().DelayMilliseconds(1000);
+        if (!*alive) co_return;
+    }
+    if (ShopPanelViewUI* view = View.Get()) {
+        const int32_t arena = s_.trophyRoad ? s_.trophyRoad->GetCurrentArenaLevel() : 0;
+        co_await view->RespawnCategory(s_.pages, arena, ended.category);
+    }
+    if (*alive) refreshing_.erase(ended.category);
 }
 
 void ShopPanelMediatorUI::OnPlayCurrencyGainAnimation(CurrencyType currency, int32_t amount, Mathf::Vector3 startPos) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ private:
     Tasks::Task<void> OnAfterBuyProductEvent(PurchasableProduct product, int32_t visualId);
     void OnApplyRewardGroup(const std::vector<RewardGroup>& groups, int32_t visualId);
     Tasks::Task<void> ClickRefreshDailyDealsButton();
+    // The shop state again, and the page of the offer that ran out built from it.
+    Tasks::Task<void> OnOfferEnded(ShopOfferEndedSignal ended);
+    static constexpr int OfferEndWaitSeconds = 60;
     void OnPlayCurrencyGainAnimation(SharedLogic::Shop::CurrencyType currency, int32_t amount, Mathf::Vector3 startPos);
     void SubscribeToMetaModelEvents(SharedLogic::MetaModels::MetaModel* model);
     void Start(Tasks::Task<void> flow);
@@ -112,6 +116,7 @@ private:
     ShopScreenServices s_;
     std::unique_ptr<RewardAnimationDirector> rewardAnimation_;
     std::map<int32_t, std::vector<RewardGroup>> rewardGroupsForView_;
+    std::set<ShopItemCategory> refreshing_;
     std::vector<Tasks::Task<void>> flows_;
     std::vector<Signals::SignalSubscription> shown_;
     Signals::SignalSubscription modelUpdatedAtStart_;

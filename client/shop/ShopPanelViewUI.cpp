@@ -19,11 +19,14 @@ using SharedLogic::Shop::CurrencyType;
 
 std::string IdOf(const PurchasableProduct& p) { return p.productId.value_or(std::string()); }
 
-// The right edge's offset from the anchor, as the rectangle's offsetMax.x, with the left edge kept.
+// The right edge's offset from the parent's right edge, as offsetMax.x of a rectangle stretched across its
+// parent, with the left edge kept: the header keeps its place and leaves that much room at its right.
 void SetOffsetMaxX(Engine::RectTransform& rect, float x) {
+    const auto* parent = dynamic_cast<const Engine::RectTransform*>(rect.parent());
+    const float parentRight = parent ? parent->sizeDelta.x * (1 - parent->pivot.x) : 0.0f;
     const Engine::Vector3 at = rect.localPosition();
     const float right = at.x + rect.sizeDelta.x * (1 - rect.pivot.x);
-    const float delta = x - right;
+    const float delta = parentRight + x - right;
     rect.sizeDelta.x += delta;
     rect.SetLocalPosition({at.x + delta * rect.pivot.x, at.y, at.z});
 }
@@ -267,11 +270,30 @@ Tasks::Task<void> ShopPanelViewUI::GenerateProductsUI(ShopPageServices services,
     if (pager) {
         pager->lockTabUpdate = false;
         pager->Reinitialize();
-        std::vector<Engine::RectTransform*> active;
-        for (const auto& c : categories)
-            if (c.itemsContainer && c.itemsContainer->gameObject().activeInHierarchy()) active.push_back(c.itemsContainer);
-        pager->SetPages(std::move(active));
     }
+    SetPagerPages();
+}
+
+void ShopPanelViewUI::SetPagerPages() {
+    if (!pager) return;
+    std::vector<Engine::RectTransform*> active;
+    for (const auto& c : categories)
+        if (c.itemsContainer && c.itemsContainer->gameObject().activeInHierarchy()) active.push_back(c.itemsContainer);
+    pager->SetPages(std::move(active));
+}
+
+Tasks::Task<void> ShopPanelViewUI::RespawnCategory(ShopPageServices services, int32_t arenaLevel, ShopItemCategory category) {
+    std::shared_ptr<Tasks::CancellationTokenSource> destroy = destroy_;
+    auto it = std::find_if(categories.begin(), categories.end(), [category](const ItemsCategory& c) { return c.category == category; });
+    if (destroy->IsCancellationRequested() || it == categories.end()) co_return;
+    const ItemsCategory page = *it;
+    ClearSpawnedCategory(category);
+    ShowCategory(page);
+    co_await SpawnProductsViewByCategory(services, arenaLevel, page);
+    if (destroy->IsCancellationRequested()) co_return;
+    co_await RebuildProducts();
+    if (destroy->IsCancellationRequested()) co_return;
+    SetPagerPages();
 }
 
 Tasks::Task<void> ShopPanelViewUI::SpawnProductsViewByCategory(ShopPageServices services, int32_t arenaLevel,

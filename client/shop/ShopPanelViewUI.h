@@ -215,7 +215,11 @@ public:
     void InitializeProductView(Engine::GameObject& instance, const PurchasableProduct& product, const ShopPageServices& services,
                                int32_t arenaLevel);
     Tasks::Task<void> RebuildProducts();
+    // The category's tiles made again from the catalogue as it is now; a page left empty is hidden.
+    Tasks::Task<void> RespawnCategory(ShopPageServices services, int32_t arenaLevel, ShopItemCategory category);
     void ClearSpawnedCategory(ShopItemCategory category);
+    // The pager's pages: the categories shown.
+    void SetPagerPages();
     void RemoveChildItems(Engine::Transform& parent);
     void HideEmptyCategory(const ItemsCategory& itemsCategory);
     void ShowCategory(const ItemsCategory& itemsCategory);

@@ -127,7 +127,7 @@ void ShopItemSupplyPackViewUI::UpdateTimer(const std::optional<SupplyPackState>&
 
 void ShopItemSupplyPackViewUI::SetupTimeLimitView(const PurchasableProduct& p) {
     const bool limited = p.endSale != Wire::DateTime::MinValue;
-    if (limited && timeLimitTimer) timeLimitTimer->SetDaysTimer(p.endSale);
+    if (limited && timeLimitTimer) timeLimitTimer->SetDaysTimer(p.endSale, OfferEnded(hub_));
     Show(timeLimitObject, limited);
 }
 

@@ -868,7 +868,8 @@ float SdlRenderer::CoverageAt(const DrawnGraphic& drawn, Engine::Vector2 at) con
         return std::clamp(static_cast<int>(u), 0, pixels - 1);
     };
     const SpriteBorder b = sprite.border;
-    const bool sliced = image->type == UI::ImageType::Sliced && (b.left | b.right | b.top | b.bottom) != 0;
+    // As DrawImage draws it: a bordered sprite in nine parts whatever the image's type, but a filled one.
+    const bool sliced = image->type != UI::ImageType::Filled && (b.left | b.right | b.top | b.bottom) != 0;
     const float k = drawn.scale / std::max(0.01f, image->pixelsPerUnitMultiplier);
     int px, py;
     if (sliced) {

@@ -31,6 +31,12 @@ void AddCardInfoScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
 }
 
 void BindCardInfoScreen(DI::DiContainer& container) {
+    // The perk details' rune counters and cost bar find their pictures in the UI data when they are made.
+    container.Bind<Collection::IRuneDataProvider>().AsSingle().FromMethod([](DI::DiContainer& c) {
+        auto dataProvider = c.Resolve<UI::Common::UIDataProvider>();
+        auto data = std::make_shared<Collection::UIDataCardInfoAdapter>(*dataProvider);
+        return std::shared_ptr<Collection::IRuneDataProvider>(data.get(), [data, dataProvider](Collection::IRuneDataProvider*) {});
+    });
     // One record for every opening: the screen keeps its pointers, the record keeps what they point to.
     container.Bind<CardInfoScreen::Services>().AsSingle().FromMethod([](DI::DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();

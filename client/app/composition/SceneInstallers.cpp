@@ -113,6 +113,7 @@ void LobbyInstaller::DeclareSignals(Signals::SignalHub& hub) {
     hub.DeclareSignal<Lobby::Change3DModelPositionSignal>();
     hub.DeclareSignal<Lobby::ShowPerkUpgradeSignal>();
     hub.DeclareSignal<Shop::BuyProductClickedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Shop::ShopOfferEndedSignal>().OptionalSubscriber();
 }
 
 } // namespace Halvrek::Client

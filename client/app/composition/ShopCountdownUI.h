@@ -9,8 +9,8 @@ namespace Halvrek::Client {
 
 class ShopCountdownUI final : public Engine::Cloneable<ShopCountdownUI>, public Shop::IRichTextTimer {
 public:
-    void SetDaysTimer(Wire::DateTime end) override {
-        if (auto* timer = Timer()) timer->SetDaysTimer(end);
+    void SetDaysTimer(Wire::DateTime end, std::function<void()> onEnd) override {
+        if (auto* timer = Timer()) timer->SetDaysTimer(end, std::move(onEnd));
     }
     void StartTimer(Wire::TimeSpan duration, std::function<void()> onEnd) override {
         if (auto* timer = Timer()) timer->StartTimer(duration, std::move(onEnd));

@@ -240,9 +240,20 @@ void AddCardInfo(UI::TemplateComponents& components) {
         .Setter("_middleProgressPart._anotherLevelSprite", UI::FieldForm::Text, [](Track& t, const UI::FieldValue& v) { t._middleProgressPart._anotherLevelSprite = v.text; })
         .Named<Engine::RectTransform>("_progressTransform", "RectTransform")
         .Named("_levels");
+    // The rune cost bar and the counters of the runes held.
+    auto runeBar = components.Add<RunesDisplayUI>("RunesDisplayUI")
+                       .Field("_progressLength", &RunesDisplayUI::_progressLength)
+                       .Field("animationTime", &RunesDisplayUI::animationTime)
+                       .Named<W::Text>("_progressText", "Text");
+    for (const char* part : {"_rarityRunes", "_nationRunes", "_universalRunes"}) runeBar.Named<W::Image>(part, "Image");
+    auto counters = components.Add<RuneCounterDisplayUI>("RuneCounterDisplayUI")
+                        .Field("animationTime", &RuneCounterDisplayUI::animationTime);
+    for (const char* counter : {"_rarityRuneDisplay", "_nationRuneDisplay", "_universalRuneDisplay"}) counters.Named(counter);
     components.Add<CardEffectsDetails>("CardEffectsDetails")
         .Named<EffectsDisplayUI>("_effectsDisplayUI", "EffectsDisplayUI")
         .Named<EffectUpgradeDisplayUI>("_effectUpgradeDisplayUI", "EffectUpgradeDisplayUI")
+        .Named<RunesDisplayUI>("_runesDisplayUI", "RunesDisplayUI")
+        .Named<RuneCounterDisplayUI>("_runeCounterDisplayUI", "RuneCounterDisplayUI")
         .Named<W::Button>("_levelUpButtonGO", "Button")
         .Named<W::Text>("_costLevelUpText", "Text")
         .Named<W::Text>("_levelUpText", "Text");

@@ -25,12 +25,14 @@ void RichTextTimer::SetDailyInterval() {
     Begin(true, {});
 }
 
-void RichTextTimer::SetDaysTimer(Wire::DateTime endTime) {
+void RichTextTimer::SetDaysTimer(Wire::DateTime endTime, std::function<void()> onEnd) {
     text = gameObject().GetComponent<Text>();
     useTextTemplate = true;
     textTemplate = DaysTemplate;
     deltaTime = endTime - Now();
-    Begin(true, {});
+    // An end already past is not announced: whoever set it had the facts of that moment.
+    const bool announce = onEnd && deltaTime.Ticks() > 0;
+    Begin(!announce, announce ? std::move(onEnd) : EndStep{});
 }
 
 void RichTextTimer::StartTimer(Wire::TimeSpan time, std::function<void()> timeEndCallBack) {

@@ -33,7 +33,8 @@ public:
     void OnDestroy() override { cancellation->Cancel(); }
 
     void SetDailyInterval();
-    void SetDaysTimer(Wire::DateTime endTime);
+    // With onEnd, a countdown that starts before the end calls it there instead of going on to tomorrow.
+    void SetDaysTimer(Wire::DateTime endTime, std::function<void()> onEnd = {});
     void StartTimer(Wire::TimeSpan time, std::function<void()> timeEndCallBack = {});
     void StartTimerEmbeddedInText(Wire::TimeSpan time, std::string textTemplate, std::function<void()> timeEndCallBack = {});
     void StopTimer() { cancellation->Cancel(); }

@@ -39,7 +39,7 @@ public:
 
 class Timer final : public Shop::IRichTextTimer {
 public:
-    void SetDaysTimer(Wire::DateTime end) override { daysEnd = end; }
+    void SetDaysTimer(Wire::DateTime end, std::function<void()>) override { daysEnd = end; }
     void StartTimer(Wire::TimeSpan d, std::function<void()> end) override {
         duration = d;
         onEnd = std::move(end);

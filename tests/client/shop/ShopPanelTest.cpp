@@ -61,17 +61,19 @@ TEST_F(ShopPanelTest, TheDailyDealsAdButtonShowsWhileAdsAreLeftToday) {
     struct Case {
         int32_t claims, limit;
         bool shown;
-        float rightEdge;
+        float roomAtTheRight;
     };
-    for (const Case c : {Case{0, 3, true, -110.0f}, Case{3, 3, false, 0.0f}, Case{4, 3, true, -110.0f}}) {
+    for (const Case c : {Case{0, 3, true, 110.0f}, Case{3, 3, false, 0.0f}, Case{4, 3, true, 110.0f}}) {
         ads.claims = c.claims;
         ads.limit = c.limit;
         view->SetActiveAdsButton(ads);
         const auto& h = *view->dailyDealsHeader;
+        const auto& parent = dynamic_cast<const Engine::RectTransform&>(*h.parent());
         const float left = h.localPosition().x - h.sizeDelta.x * h.pivot.x;
         const float right = h.localPosition().x + h.sizeDelta.x * (1 - h.pivot.x);
+        const float parentRight = parent.sizeDelta.x * (1 - parent.pivot.x);
         EXPECT_EQ(view->dailyDealsAdsButton->gameObject().activeSelf(), c.shown) << c.claims;
-        EXPECT_FLOAT_EQ(right, c.rightEdge) << c.claims;
+        EXPECT_FLOAT_EQ(parentRight - right, c.roomAtTheRight) << c.claims;
         EXPECT_FLOAT_EQ(left, -200.0f) << "the left edge stays";
     }
 }

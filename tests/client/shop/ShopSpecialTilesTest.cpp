@@ -15,7 +15,7 @@ using RewardType = SharedLogic::Source::RewardData::RewardType;
 
 class Timer final : public Shop::IRichTextTimer {
 public:
-    void SetDaysTimer(Wire::DateTime end) override { daysTimer = end; }
+    void SetDaysTimer(Wire::DateTime end, std::function<void()>) override { daysTimer = end; }
     void StartTimer(Wire::TimeSpan duration, std::function<void()>) override { started = duration; }
     void StopTimer() override {}
     std::optional<Wire::DateTime> daysTimer;

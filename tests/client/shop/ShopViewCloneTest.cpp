@@ -92,7 +92,7 @@ TEST(ShopViewCloneTest, EachViewsWidgetsAreTheClonesOwn) {
 
 // A countdown label of the UI kit as a component, noting what it was asked to show.
 struct CountdownLabel final : Engine::Cloneable<CountdownLabel>, Shop::IRichTextTimer {
-    void SetDaysTimer(Wire::DateTime end) override { daysEnd = end; }
+    void SetDaysTimer(Wire::DateTime end, std::function<void()>) override { daysEnd = end; }
     void StartTimer(Wire::TimeSpan d, std::function<void()>) override { duration = d; }
     void StopTimer() override {}
     Wire::DateTime daysEnd;

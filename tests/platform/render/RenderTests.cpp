@@ -599,5 +599,30 @@ TEST(RenderDrawn, TheFrameRecordsTextExtentsFillSharesAndCoverage) {
     EXPECT_TRUE(rig.renderer.lastDrawn()[0].standIn);
 }
 
+// A plate's sprite with borders is drawn in nine parts even by a simple image, so its coverage keeps the
+// corners at their size too: a point a few units in from the corner is on the plate, not in a corner
+// stretched with the plate.
+TEST(RenderDrawn, ABorderedSpritesCoverageKeepsItsCornersAsDrawn) {
+    RenderRig rig;
+    // 8 x 8, opaque but for its top-left border corner (2 x 2), stretched over 80 x 80 (pixels 30..110).
+    std::vector<uint32_t> pixels(64, 0x00ff00ffu);  // RGBA: opaque green
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) pixels[static_cast<size_t>(y * 8 + x)] = 0;
+    ASSERT_TRUE(rig.renderer.AddSprite("Plate", 8, 8, pixels, SpriteBorder{2, 2, 2, 2}));
+    auto& plate = rig.ImageAt({-100, 0}, {80, 80}, {1, 1, 1, 1});
+    plate.sprite = "Plate";
+    for (UI::ImageType type : {UI::ImageType::Simple, UI::ImageType::Sliced}) {
+        plate.type = type;
+        rig.Draw();
+        const DrawnGraphic& drawn = rig.renderer.lastDrawn()[0];
+        const float left = drawn.rect.x, top = drawn.rect.yMax();
+        // The corner as drawn: its 2 pixels at the frame's scale (stretched it would be 20 units).
+        const float corner = 2 * drawn.scale;
+        ASSERT_LT(3 * corner, 10);
+        EXPECT_FLOAT_EQ(rig.renderer.CoverageAt(drawn, {left + corner / 2, top - corner / 2}), 0) << "in the corner";
+        EXPECT_FLOAT_EQ(rig.renderer.CoverageAt(drawn, {left + 3 * corner, top - 3 * corner}), 1) << "past the corner";
+    }
+}
+
 } // namespace
 } // namespace Halvrek::Render::Testing

@@ -3,13 +3,17 @@
 // effects' views mark them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "client/services/Card.h"
 #include "client/services/CardsDirector.h"
+#include "client/app/composition/BattleScopeAdapters.h"
 #include "client/app/composition/SettingsCardKinds.h"
+#include "client/shell/util/StringExtensions.h"
+#include "sim/rules/settings/SquadCardSettings.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "tests/client/app/composition/BattleScopeFixture.h"
 #include "tests/client/app/composition/CardKindsFixture.h"
@@ -161,6 +165,38 @@ TEST_F(CardKindsTest, APerkSlotWithAnUpgradableEffectCanBeBought) {
     auto fireball = Owned("fireball", 8);
     ASSERT_NE(fireball, nullptr);
     EXPECT_TRUE(fireball->IsEffectNotUpgradable(0));
+}
+
+// Every effect slot of the built-in squads with perks shows in the card details with its kind's own picture: the
+// details list as many perks as the squad has slots, each with its icon, and no two kinds share one.
+TEST_F(CardKindsTest, EveryPerkAndAuraKindOfTheSquadsHasAPictureOfItsOwn) {
+    SettingsCardKinds kinds(*App().Resolve<SettingsProvider>());
+    const SettingsProvider& provider = *App().Resolve<SettingsProvider>();
+    std::map<std::string, std::string> iconOfKind;
+    for (const char* code : {"knight", "spearman", "archer", "mortar", "guard-1", "guard-2", "guard-3",
+                             "guard-4", "guard-5", "guard-6", "guard-7", "guard-8", "marksman-1", "marksman-2", "banner-1", "banner-2"}) {
+        SCOPED_TRACE(code);
+        const Systems::CardSettings* settings = FindCardSettings(provider, code);
+        ASSERT_NE(settings, nullptr);
+        auto card = Owned(code, 8, std::vector<int32_t>(settings->EffectSlots.size(), 0));
+        ASSERT_NE(card, nullptr);
+        const Collection::SquadCard* squad = kinds.Squad(*card);
+        ASSERT_NE(squad, nullptr);
+        const auto perks = squad->GetEffectsInfo(false);
+        ASSERT_EQ(perks.size(), settings->EffectSlots.size());
+        for (size_t i = 0; i < perks.size(); ++i) {
+            const std::string kind = Extensions::StringExtensions::BasePartOfComplexKey(settings->EffectSlots[i]);
+            EXPECT_FALSE(perks[i].iconSprite.empty()) << kind;
+            const auto [at, added] = iconOfKind.emplace(kind, perks[i].iconSprite);
+            EXPECT_EQ(at->second, perks[i].iconSprite) << kind;
+        }
+    }
+    std::map<std::string, std::string> kindOfIcon;
+    for (const auto& [kind, icon] : iconOfKind) {
+        const auto [at, added] = kindOfIcon.emplace(icon, kind);
+        EXPECT_TRUE(added) << kind << " and " << at->second << " share " << icon;
+    }
+    EXPECT_GE(iconOfKind.size(), 40u) << "the catalogue's kinds are among them";
 }
 
 } // namespace

@@ -59,9 +59,13 @@ namespace Halvrek::Client::Testing {
 // The hub serves the rig's new account (6 knights and 2 fireballs of grade 1) with this much gold; the
 // settings provider's game settings gain an experience table (a card upgrade pays 5, 10, 15 by grade).
 void ServeOwnedCardsWithGold(CompositionRig& rig, int32_t gold);
-// The same with a daily quest of that code to play swordsmen 5 times, played so often already, and the
-// knight's first perk slot open.
-void ServeOwnedCards(CompositionRig& rig, int32_t gold, const char* swordsmenQuest, int32_t played);
+// The runes the player holds: of the universal kind, of each rarity kind and of each nation kind.
+struct HeldRunes {
+    int32_t universal = 0, eachRarity = 0, eachNation = 0;
+};
+// The same with a daily quest of that code to play swordsmen 5 times, played so often already, the
+// knight's first perk slot open and these runes.
+void ServeOwnedCards(CompositionRig& rig, int32_t gold, const char* swordsmenQuest, int32_t played, HeldRunes runes = {});
 } // namespace Halvrek::Client::Testing
 
 namespace Halvrek::Client::Testing {

@@ -24,8 +24,21 @@ TEST(SettingsProvider, LoadDatabaseBuildsSquadEffectsAurasFirstAndSignalsEachLoa
 
     std::vector<std::string> codes;
     for (const auto& e : p.SquadEffects()) codes.push_back(e->Code() + (e->Type() == EffectType::Aura ? "/aura" : "/perk"));
-    EXPECT_EQ(codes, (std::vector<std::string>{"hawkeye/aura", "poison/aura", "charge/perk", "doubleshot/perk", "firststrike/perk",
-                                                "reinforcedarmor/perk", "roshambo/perk", "shield/perk", "stun/perk"}));
+    // Every aura kind with a view, then every perk kind with one: the content's effects and the catalogue's.
+    const std::vector<std::string> expected{
+        "battlecry/aura", "criticalhit/aura", "fear/aura", "hawkeye/aura", "heal/aura", "hiding/aura", "poison/aura",
+        "acceleratedretreat/perk", "accelerationaftertakedamage/perk", "accelerationatstart/perk",
+        "armorboostwhenauraactive/perk", "armorpiercing/perk", "arrowproof/perk", "arrowproofdefensemode/perk",
+        "attackspeedafterdeathally/perk", "auraspawn/perk", "blank/perk", "charge/perk", "chargefirststrike/perk",
+        "collision/perk", "damagegrowth/perk", "damageincreaseafterdeathunit/perk",
+        "damageincreaseafterdestructionenemy/perk", "dodgingarrows/perk", "doubleshot/perk",
+        "firsthitkillaftercharge/perk", "firststrike/perk", "firststrikeaftercharge/perk", "flagspeed/perk",
+        "hitspeed/perk", "hitspeedafterbreakingshield/perk", "ignoremagicdamage/perk", "ignoreslowdown/perk",
+        "immunitytomagic/perk", "increaseddamageeachnextattack/perk", "instantrecharge/perk", "invisibility/perk",
+        "laststrike/perk", "limitedshells/perk", "matryoshka/perk", "reinforcedarmor/perk", "roshambo/perk",
+        "sectormeleeattack/perk", "shield/perk", "shieldbreaker/perk", "shootingatdistancediscomfort/perk",
+        "shotthrough/perk", "slowdownprojectile/perk", "stun/perk", "stunfirststrike/perk", "tagforcollision/perk"};
+    EXPECT_EQ(codes, expected);
     ASSERT_TRUE(p.UIAudioSO() && p.SquadAudioSO() && p.BackgroundAudioSO() && p.EffectsAudioSO() && p.EmojiView() && p.DebugColorsSo());
     EXPECT_EQ(p.BackgroundAudioSO()->_battleBackgroundSounds.at(0)._sceneName, "meadow");
     EXPECT_EQ(p.DebugColorsSo()->SquadRadiusColor(), (Mathf::Color{0, 1, 0, 0.5f}));

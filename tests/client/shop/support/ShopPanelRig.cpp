@@ -5,6 +5,7 @@ namespace Halvrek::Testing {
 
 ShopPanelRig::ShopPanelRig() : CollectionRig(true), factory(*this), purchases(*models.model) {
     hub.DeclareSignal<Shop::BuyProductClickedSignal>().OptionalSubscriber();
+    hub.DeclareSignal<Shop::ShopOfferEndedSignal>().OptionalSubscriber();
     hub.DeclareSignal<Client::PlayCurrencyGainAnimationSignal>().OptionalSubscriber();
     hub.DeclareSignal<Shop::PlayCurrencySpendAnimationSignal>().OptionalSubscriber();
     spend = hub.Subscribe<Shop::PlayCurrencySpendAnimationSignal>(

@@ -86,6 +86,25 @@ TEST_F(TimerWorld, TheDailyCountdownRestartsAtMidnight) {
     rig.Frames(3, 1.0);
 }
 
+// An offer's countdown with an end step stops at its end and calls the step once, instead of going on
+// to tomorrow; an end already past when it is set shows no running countdown and calls nothing.
+TEST_F(TimerWorld, ADaysCountdownWithAnEndStepCallsItOnceAtTheEnd) {
+    rig.wall.SetUtcNow(Wire::DateTime(2026, 3, 4, 12, 0, 0, Wire::DateTimeKind::Utc));
+    int ended = 0;
+    timer->SetDaysTimer(Wire::DateTime(2026, 3, 4, 12, 0, 3, Wire::DateTimeKind::Utc), [&] { ++ended; });
+    EXPECT_EQ(label.text, "<sprite=8> 0 3");
+    Seconds(6);
+    EXPECT_EQ(shown, (std::vector<std::string>{"<sprite=8> 0 2", "<sprite=8> 0 1"}));
+    EXPECT_EQ(ended, 1);
+
+    int late = 0;
+    timer->SetDaysTimer(Wire::DateTime(2026, 3, 4, 11, 0, 0, Wire::DateTimeKind::Utc), [&] { ++late; });
+    Seconds(3);
+    EXPECT_EQ(late, 0);
+    rig.world.Destroy(object);
+    rig.Frames(3, 1.0);
+}
+
 struct RecordingTopLobby final : ITopLobbyConductorUI {
     void ClosePanel() override { ++closed; }
     float WidthFactor() const override { return factor; }

@@ -5,6 +5,8 @@
 
 #include "tests/client/app/composition/product/ProductContent.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "client/services/CardsDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/StringExtensions.h"
+#include "client/ui/common/UIDataProvider.h"
+#include "meta/rules/settings/cards/Rarity.h"
 #include "tests/client/app/composition/LobbyCollectionRig.h"
 
 namespace Halvrek::Client {
@@ -43,6 +47,11 @@ struct ProductCardDetailsTest : ProductTemplatesTest {
         }
         return found;
     }
+    std::string Sprite(const Engine::Component& at, const std::string& path) {
+        Engine::GameObject* object = Find(at, path.c_str());
+        auto* image = object ? object->GetComponent<Halvrek::UI::Image>() : nullptr;
+        return image ? image->sprite : "<none>";
+    }
     std::string Text(const Engine::Component& at, const char* path) {
         Engine::GameObject* object = Find(at, path);
         auto* text = object ? object->GetComponent<Halvrek::UI::Text>() : nullptr;
@@ -60,6 +69,16 @@ struct ProductCardDetailsTest : ProductTemplatesTest {
                 if (child->gameObject().activeSelf()) xs.push_back(child->localPosition().x);
         return xs;
     }
+    float Width(const Engine::Component& at, const char* path) {
+        Engine::GameObject* object = Find(at, path);
+        auto* rect = object ? dynamic_cast<Engine::RectTransform*>(&object->transform()) : nullptr;
+        return rect ? rect->sizeDelta.x : -1;
+    }
+    float Left(const Engine::Component& at, const char* path) {
+        Engine::GameObject* object = Find(at, path);
+        auto* rect = object ? dynamic_cast<Engine::RectTransform*>(&object->transform()) : nullptr;
+        return rect ? rect->anchoredPosition().x - rect->sizeDelta.x * rect->pivot.x : -1;
+    }
     void Press(const Engine::Component& at, const char* path) {
         Engine::GameObject* object = Find(at, path);
         ASSERT_NE(object, nullptr) << path;
@@ -74,7 +93,8 @@ bool StrictlyIncreasing(const std::vector<float>& xs) {
 }
 
 TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersAndQuests) {
-    Testing::ServeOwnedCards(*this, 100, Quest, 2);
+    // Runes of every kind, a different count for each of the three a perk of the knight spends.
+    Testing::ServeOwnedCards(*this, 100, Quest, 2, {7, 4, 3});
     ASSERT_NE(OpenMain(), nullptr);
     // The perks' texts and looks come with the client's settings database.
     auto load = App().Resolve<SettingsProvider>()->LoadDatabase();
@@ -107,6 +127,15 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"perk items side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_effectsUI"))); }, flag(perks > 1)},
         {"open perk's level", [&] { return Text(*view, "_effectsUI/Perk/_currentLevelText"); }, "1"},
         {"open perk's lock", [&] { return flag(Shows(*view, "_effectsUI/Perk/_lockGO")); }, "hidden"},
+        // Each perk kind has its own picture.
+        {"perk pictures", [&] {
+             std::string icons;
+             if (Engine::GameObject* row = Find(*view, "_effectsUI"))
+                 for (Engine::Transform* item : row->transform().children())
+                     if (Engine::GameObject* icon = Lobby::FindDescendant(*item, "Icon"))
+                         icons += (icons.empty() ? "" : " ") + icon->GetComponent<Halvrek::UI::Image>()->sprite;
+             return icons;
+         }, "cards/type_Swordsman cards/guard-6 battle/bomb"},
         {"quest list", [&] { return flag(Shows(*view, "_questsView")); }, "shown"},
         {"quest row's progress", [&] { return Text(*view, "_questsView/Content/Progress"); }, "2/5"},
         {"quest row's text", [&] { return flag(Text(*view, "_questsView/Content/Name").size() > 0); }, "shown"},
@@ -138,6 +167,10 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
 
     // A perk item opens the perk details on the selected perk's texts and level track.
     Press(*view, "_effectsUI/Perk");
+    const std::string rarity(SharedLogic::Source::GameSettings::CardsSettings::EnumName(knight->CardRarity()));
+    const std::string nationFlag = App().Resolve<UI::Common::UIDataProvider>()->GetNationData(knight->CardNation())._nationFlagSprite;
+    const int32_t cost = knight->GetRunesForPerkUpgrade(0);
+    ASSERT_GT(cost, 0) << "the knight's first perk has a next grade";
     const std::vector<Row> details = {
         {"perk details", [&] { return flag(Shows(*view, "_effectsDetails")); }, "shown"},
         {"level-up cost", [&] { return Text(*view, "_costLevelUpText"); },
@@ -145,6 +178,21 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"selector's items", [&] { return count(ChildXs(*view, "_effectsDisplayUI/Items").size()); }, count(perks)},
         {"level marks side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_levels"))); }, "shown"},
         {"perk row while open", [&] { return flag(Shows(*view, "_effectsUI")); }, "hidden"},
+        // The runes the player holds of the card's rarity, of its nation and universal ones, each with its picture.
+        {"rarity runes", [&] { return Text(*view, "_rarityRuneDisplay/Amount"); }, "4"},
+        {"nation runes", [&] { return Text(*view, "_nationRuneDisplay/Amount"); }, "3"},
+        {"universal runes", [&] { return Text(*view, "_universalRuneDisplay/Amount"); }, "7"},
+        {"rarity rune's picture", [&] { return Sprite(*view, "_rarityRuneDisplay/Icon"); }, "cards/rarity_" + rarity},
+        {"nation rune's picture", [&] { return Sprite(*view, "_nationRuneDisplay/Icon"); }, nationFlag},
+        {"universal rune's picture", [&] { return Sprite(*view, "_universalRuneDisplay/Icon"); }, "icons/rune"},
+        // The bar of the next grade's rune cost: what is held against the cost, spent rarity runes first.
+        {"rune cost bar", [&] { return flag(Shows(*view, "_runesDisplayUI")); }, "shown"},
+        {"rune cost", [&] { return Text(*view, "_progressText"); }, "14/" + std::to_string(cost)},
+        {"rarity part's share of the bar", [&] {
+             return flag(std::abs(Width(*view, "_rarityRunes") - 480.0f * static_cast<float>(std::min(4, cost)) / static_cast<float>(cost)) < 1);
+         }, "shown"},
+        {"nation part after the rarity part", [&] { return flag(Left(*view, "_nationRunes") >= Left(*view, "_rarityRunes") + Width(*view, "_rarityRunes") - 1); },
+         "shown"},
     };
     for (const Row& row : details) EXPECT_EQ(row.shown(), row.expected) << "perk details: " << row.element;
 }

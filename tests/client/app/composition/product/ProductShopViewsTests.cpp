@@ -6,6 +6,7 @@
 #include "tests/client/app/composition/product/ProductContent.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "client/hub/HubPayloads.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/MetaModel.h"
+#include "meta/model/common/GameTrigger.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/hub/support/TestHubServer.h"
 
@@ -79,7 +81,8 @@ const PurchasableProduct& SupplyPackOffer() {
 struct ProductShopViewsTest : ProductTemplatesTest {
     // The settings know the emojis "grin" and "joy" and the catalogue sells the four offers; the player
     // has 500 gems.
-    void ServeCatalogue(int32_t gems = 500, std::vector<PurchasableProduct> more = {}) {
+    void ServeCatalogue(int32_t gems = 500, std::vector<PurchasableProduct> more = {},
+                        std::function<void(SharedLogic::MetaModels::MetaModel&)> edit = {}) {
         auto settings = NewGameSettings();
         SetEmojis(*settings, {"grin", "joy"}, 2, 4);
         settings->shopProducts = {EmojiOffer(), NewCardOffer(), WarPassOffer(), SupplyPackOffer()};
@@ -88,6 +91,7 @@ struct ProductShopViewsTest : ProductTemplatesTest {
         provider->SetGameSettings(settings);
         SharedLogic::MetaModels::MetaModel model = NewPlayerModel(*settings, false);
         model.gameResources->Gems->Value = gems;
+        if (edit) edit(model);
         hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
         auto load = provider->LoadDatabase();
         ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.IsCompletedSuccessfully());
@@ -105,6 +109,22 @@ struct ProductShopViewsTest : ProductTemplatesTest {
         return it == tiles.end() ? nullptr : *it;
     }
     [[nodiscard]] static bool Visible(const Engine::Component* c) { return c && c->gameObject().activeSelf(); }
+    // The shop opened from the main lobby's gold counter, and the tile of the offer on the category's page
+    // once it is made (none when either does not come).
+    Shop::ShopItemViewUI* OpenShopAtTile(ShopItemCategory category, const std::string& id, const Engine::Transform*& page) {
+        page = nullptr;
+        auto main = OpenMain();
+        if (!main) return nullptr;
+        main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickGold);
+        auto* view = Shown<Shop::ShopPanelViewUI>();
+        if (!view) return nullptr;
+        for (const auto& c : view->categories)
+            if (c.category == category) page = c.itemsContainer;
+        if (!page) return nullptr;
+        Shop::ShopItemViewUI* tile = nullptr;
+        FramesUntil([&] { return (tile = Tile(Below<Shop::ShopItemViewUI>(*page), id)) != nullptr; }, 30);
+        return tile;
+    }
 };
 
 // The gems page holds a tile of each offer's template: the emoji's view at its place without its
@@ -227,17 +247,9 @@ TEST_F(ProductShopViewsTest, TheStarterOffersTimerCountsDownOnTheClientClock) {
     PurchasableProduct starter = Offer("starter_offer", RewardType::Gold, 500, "", "shop_starter");
     starter.endSale = loop.UtcNow() + Wire::TimeSpan::FromHours(2);
     ServeCatalogue(500, {starter});
-    auto main = OpenMain();
-    ASSERT_NE(main, nullptr);
-    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickGold);
-    auto* view = Shown<Shop::ShopPanelViewUI>();
-    ASSERT_NE(view, nullptr);
     const Engine::Transform* page = nullptr;
-    for (const auto& c : view->categories)
-        if (c.category == ShopItemCategory::Gems) page = c.itemsContainer;
-    ASSERT_NE(page, nullptr);
-    Shop::ShopItemViewUI* tile = nullptr;
-    ASSERT_TRUE(FramesUntil([&] { return (tile = Tile(Below<Shop::ShopItemViewUI>(*page), "starter_offer")) != nullptr; }, 30));
+    Shop::ShopItemViewUI* tile = OpenShopAtTile(ShopItemCategory::Gems, "starter_offer", page);
+    ASSERT_NE(tile, nullptr);
     ASSERT_NE(tile->timeLimitPanel, nullptr) << "the tile's countdown";
     ASSERT_NE(tile->rootTimerGO, nullptr);
     EXPECT_TRUE(tile->rootTimerGO->activeSelf());
@@ -249,6 +261,38 @@ TEST_F(ProductShopViewsTest, TheStarterOffersTimerCountsDownOnTheClientClock) {
     // Minutes and seconds after a minute and a half: the text moves on.
     for (int i = 0; i < 900; ++i) Frame();
     EXPECT_NE(label->text, first);
+}
+
+// A starter offer that runs out while the shop is open leaves it without the shop being opened again: its
+// tile counts down to the offer's end, then the shop state is read again and the page built from it, and
+// the special offers' page, with nothing else on it, goes.
+TEST_F(ProductShopViewsTest, AStarterOfferThatRunsOutLeavesTheOpenShop) {
+    Testing::LoadProductEnglishTexts();
+    PurchasableProduct starter = Offer("starter_offer", RewardType::Gold, 500, "", "shop_starter");
+    starter.category = ShopItemCategory::SpecialOffers;
+    starter.activationTrigger = "first_win";
+    starter.duration = "00:00:05";
+    const Wire::DateTime won = loop.UtcNow();
+    ServeCatalogue(500, {starter}, [&](SharedLogic::MetaModels::MetaModel& model) {
+        SharedLogic::Common::GameTrigger trigger;
+        trigger.triggerId = "first_win";
+        trigger.activationDate = won;
+        model.metaGameTriggers->values->emplace_back(trigger);
+        // Loaded now, as the server stamps it: the meta clock runs from there.
+        model.loadTime = won;
+    });
+    const Engine::Transform* page = nullptr;
+    Shop::ShopItemViewUI* tile = OpenShopAtTile(ShopItemCategory::SpecialOffers, "starter_offer", page);
+    ASSERT_NE(tile, nullptr) << "the offer runs for 5 seconds from the first win";
+    auto* view = Shown<Shop::ShopPanelViewUI>();
+    ASSERT_NE(tile->rootTimerGO, nullptr);
+    EXPECT_TRUE(tile->rootTimerGO->activeSelf()) << "the tile's countdown";
+    EXPECT_TRUE(page->gameObject().activeSelf());
+    const Engine::Ref<Shop::ShopItemViewUI> shown(tile);
+    // Past the end: the tile goes and the page with it, while the shop stays open.
+    EXPECT_TRUE(FramesUntil([&] { return !shown && !page->gameObject().activeSelf(); }, 30));
+    EXPECT_EQ(Tile(Below<Shop::ShopItemViewUI>(*page), "starter_offer"), nullptr);
+    EXPECT_EQ(Shown<Shop::ShopPanelViewUI>(), view);
 }
 
 // A supply pack the player cannot pay for keeps the dialog open and floats "not enough money" over it.
