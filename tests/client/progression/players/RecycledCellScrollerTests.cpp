@@ -54,7 +54,9 @@ struct List {
         scroll.vertical = vertical;
         scroll.horizontal = !vertical;
         (vertical ? Rect(view).sizeDelta.y : Rect(view).sizeDelta.x) = viewport;
-        Rect(content).pivot = {0, 1};  // the content's top left corner at its origin
+        // Both pivoted at their top left corners: position 0 puts the content's corner on the viewport's.
+        Rect(view).pivot = {0, 1};
+        Rect(content).pivot = {0, 1};
         for (int t = 0; t < templateCount; ++t) {
             auto& root = rig.Ui(("Template" + std::to_string(t)).c_str());
             root.SetActive(false);
