@@ -128,7 +128,11 @@ void RecycledCellScroller::Place(const Shown& cell) const {
     const auto k = static_cast<size_t>(cell.dataIndex);
     const float start = starts_[k], length = lengths_[k];
     if (rect->parent() != content) rect->SetParent(content);
+    // A cell set up at another length (its template's, or its last use's) lays its parts out again at this
+    // one: else they keep the old span and reach into the neighbouring cell.
+    const float was = Vertical() ? rect->sizeDelta.y : rect->sizeDelta.x;
     rect->SetSizeWithCurrentAnchors(!Vertical(), length);
+    if (was != length) ::Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     const Engine::Rect area = content->rect();
     // Along the list from its start; across it, centred on the content (whatever the content's pivot).
     const Engine::Rect own = rect->rect();

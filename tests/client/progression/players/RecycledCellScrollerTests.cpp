@@ -117,6 +117,23 @@ TEST(RecycledCellScrollerTest, OnlyTheCellsOverTheViewportExistAndScrolledOutCel
     EXPECT_FLOAT_EQ(l.list->NormalizedScrollPosition(), 1);
 }
 
+// A cell laid out by its own layout group is laid out again at the length the list gives it (its template's
+// length, or its last use's, would leave its parts reaching into the neighbouring cell).
+TEST(RecycledCellScrollerTest, ACellIsLaidOutAtItsListLength) {
+    List l(false, 1000);
+    auto& layout = dynamic_cast<Engine::Component*>(l.templates[0])->gameObject().AddComponent<Kit::LayoutGroup>();
+    layout.verticalStack = false;
+    l.Rect(l.templates[0]->label->gameObject()).sizeDelta = {40, 20};
+    for (const float length : {300.0f, 500.0f}) {
+        l.source.lengths = {length};
+        l.list->ReloadData(0);
+        ASSERT_EQ(l.list->ActiveCells().size(), 1u);
+        auto* row = dynamic_cast<Row*>(l.list->ActiveCells()[0]);
+        EXPECT_EQ(l.Rect(row).sizeDelta.x, length);
+        EXPECT_FLOAT_EQ(l.Rect(row->label->gameObject()).anchoredPosition().x, -length / 2 + 20) << length;
+    }
+}
+
 TEST(RecycledCellScrollerTest, HorizontalPositionsJumpsAndDrags) {
     List l(false, 300);
     l.list->spacing = 10;
