@@ -266,8 +266,11 @@ private:
     // before it whose pixels cover that point (or the bare screen). What is seen under each corner of its
     // lines' box (a pixel in) must be that plate or something on it: else the text runs past a rounded
     // corner, over a frame's edge or beyond the plate's side.
+    // Only the part that shows counts: what a mask, a scroll view or the screen's edge cuts off is hidden on
+    // purpose (a list's cell at the edge of its view).
     void CheckPlate(const Engine::GameObject& object, const std::string& plain, const Render::DrawnGraphic& d, size_t index) {
-        const Rect e = d.extent;
+        const Rect e = Halvrek::UI::Intersect(d.extent, Halvrek::UI::Intersect(d.clip, screen_));
+        if (e.width <= 0 || e.height <= 0) return;
         const float in = std::min(Slack, std::min(e.width, e.height) / 2);
         const Engine::Vector2 corners[] = {{e.x + in, e.y + in}, {e.xMax() - in, e.y + in}, {e.x + in, e.yMax() - in}, {e.xMax() - in, e.yMax() - in}};
         const Engine::Vector2 middle{d.rect.x + d.rect.width / 2, d.rect.y + d.rect.height / 2};

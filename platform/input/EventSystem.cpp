@@ -107,10 +107,7 @@ void EventSystem::Release(Press& p, Vector2 at, int pointerId) {
     if (p.dragging) {
         Engine::Component* drag = p.drag.Get();
         if (auto* h = dynamic_cast<UI::IPointerHandler*>(drag)) h->OnEndDrag(data);
-        // An elastic view springs back inside its range when let go.
-        if (auto* scroll = dynamic_cast<UI::ScrollRect*>(drag);
-            scroll && scroll->movementType == UI::ScrollRect::MovementType::Elastic)
-            scroll->SetNormalizedPosition(scroll->normalizedPosition());
+        if (auto* scroll = dynamic_cast<UI::ScrollRect*>(drag)) scroll->EndDrag();
     }
     Engine::Component* press = p.press.Get();
     if (!press) return;

@@ -107,6 +107,13 @@ Vector2 ScrollRect::Range() const {
     return {std::max(0.0f, content->sizeDelta.x - view->sizeDelta.x), std::max(0.0f, content->sizeDelta.y - view->sizeDelta.y)};
 }
 
+Vector2 ScrollRect::StartPosition() const {
+    auto* view = dynamic_cast<RectTransform*>(&transform());
+    if (!content || !view) return {};
+    const Engine::Rect v = view->rect(), c = content->rect();
+    return {v.x - c.x, v.yMax() - c.yMax()};
+}
+
 void ScrollRect::RemapReferences(const Engine::CloneMap& map) { map.Remap(content); }
 
 void ScrollRect::DragBy(Vector2 screenDelta) {
@@ -118,6 +125,7 @@ void ScrollRect::DragBy(Vector2 screenDelta) {
         const float unit = std::hypot(m.m[0][0], m.m[1][0], m.m[2][0]);
         if (unit > 0) k = unit;
     }
+    dragging_ = true;
     Vector2 at = content->anchoredPosition();
     if (horizontal) at.x += screenDelta.x / k;
     if (vertical) at.y += screenDelta.y / k;
@@ -126,20 +134,40 @@ void ScrollRect::DragBy(Vector2 screenDelta) {
     else onValueChanged.Invoke(normalizedPosition());
 }
 
+void ScrollRect::EndDrag() {
+    dragging_ = false;
+    if (movementType == MovementType::Elastic) SetNormalizedPosition(normalizedPosition());
+}
+
+// Only the start is kept: content scrolled elsewhere stays where it lies when it grows.
+void ScrollRect::LateUpdate() {
+    if (!content) return;
+    const Vector2 at = content->anchoredPosition(), size = content->sizeDelta;
+    const bool atStart = (horizontal && seen_.normalized.x <= 0) || (vertical && seen_.normalized.y >= 1);
+    if (seen_.any && size != seen_.size && at == seen_.at && !dragging_ && atStart)
+        SetNormalizedPosition({horizontal ? 0.0f : seen_.normalized.x, vertical ? 1.0f : seen_.normalized.y});
+    else if (!seen_.any || at != seen_.at || size != seen_.size)
+        onValueChanged.Invoke(normalizedPosition());
+    seen_.any = true;
+    seen_.at = content->anchoredPosition();
+    seen_.size = content->sizeDelta;
+    seen_.normalized = normalizedPosition();
+}
+
 Vector2 ScrollRect::normalizedPosition() const {
     if (!content) return {};
-    const Vector2 range = Range();
+    const Vector2 range = Range(), start = StartPosition();
     const Vector2 at = content->anchoredPosition();
-    return {range.x > 0 ? std::clamp(-at.x / range.x, 0.0f, 1.0f) : 0.0f,
-            range.y > 0 ? std::clamp(1.0f - at.y / range.y, 0.0f, 1.0f) : 1.0f};
+    return {range.x > 0 ? std::clamp((start.x - at.x) / range.x, 0.0f, 1.0f) : 0.0f,
+            range.y > 0 ? std::clamp(1.0f - (at.y - start.y) / range.y, 0.0f, 1.0f) : 1.0f};
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
     if (!content) return;
-    const Vector2 range = Range();
+    const Vector2 range = Range(), start = StartPosition();
     Vector2 at = content->anchoredPosition();
-    if (horizontal) at.x = -std::clamp(p.x, 0.0f, 1.0f) * range.x;
-    if (vertical) at.y = (1.0f - std::clamp(p.y, 0.0f, 1.0f)) * range.y;
+    if (horizontal) at.x = start.x - std::clamp(p.x, 0.0f, 1.0f) * range.x;
+    if (vertical) at.y = start.y + (1.0f - std::clamp(p.y, 0.0f, 1.0f)) * range.y;
     content->SetAnchoredPosition(at);
     onValueChanged.Invoke(normalizedPosition());
 }

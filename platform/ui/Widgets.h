@@ -129,8 +129,10 @@ private:
     std::string text_;
 };
 
-// Scrolls its content inside its own rectangle (the viewport). Normalised 0 is the left/bottom end, 1 the
-// right/top; the content is taken as pivoted at its top-left corner.
+// Scrolls its content, a child, inside its own rectangle (the viewport). Normalised 0 is the left/bottom
+// end, 1 the right/top: at 1 the content's top edge lies on the viewport's, at 0 its bottom edge does
+// (left and right alike), whatever the pivots of the two. Content no longer than the viewport rests at
+// its start (top, left).
 class ScrollRect : public Engine::Cloneable<ScrollRect> {
 public:
     // Unrestricted: the content may move anywhere; Elastic: it springs back inside the viewport; Clamped:
@@ -147,13 +149,33 @@ public:
     [[nodiscard]] float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
     void StopMovement() { velocity = {}; }
+    // The content's anchored position that puts its left and top edges on the viewport's.
+    [[nodiscard]] Vector2 StartPosition() const;
+    // How far the content can move along each axis (0 when it fits).
+    [[nodiscard]] Vector2 Range() const;
     // A pointer drag of so many screen pixels moves the content with it (along the axes it scrolls).
     void DragBy(Vector2 screenDelta);
+    // The drag let go: an elastic view springs back inside its range.
+    void EndDrag();
     // A copy scrolls its own content.
     void RemapReferences(const Engine::CloneMap& map) override;
+    // After the frame's updates: content moved or resized by anyone since the last frame is told to the
+    // listeners; content resized where it lay keeps the end it rested at (a list that grows from its start
+    // stays at its start), unless it is being dragged.
+    [[nodiscard]] bool WantsUpdate() const override { return true; }
+    void LateUpdate() override;
 
 private:
-    [[nodiscard]] Vector2 Range() const;
+    // What the last frame left; a copy starts afresh.
+    struct Seen {
+        bool any = false;
+        Vector2 at, size, normalized;
+        Seen() = default;
+        Seen(const Seen&) {}
+        Seen& operator=(const Seen&) { return *this; }
+    };
+    Seen seen_;
+    bool dragging_ = false;
 };
 
 // Clips what its descendants draw, and where they take pointers, to its own rectangle.

@@ -1,6 +1,7 @@
 // The trophy road screen and its ports: apart from the other progression screens so that its headers
 // are compiled in a file of their own.
 #include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/services/ChestDataProvider.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
@@ -45,8 +46,11 @@ void AddTrophyRoadScreen(UI::ScreenTable& table, Lobby::LobbyScreens& screens) {
                                                        *audio,     *routines, *resources, *chests, *models, *audio, *cards,
                                                        *data,      *cells, *panels,  *tweens};
             SetUpScreenFlyIns(c, view.gameObject());
+            // The arena information box opens from an arena card's tap with the chests of the arena.
+            auto chestContents = c.Resolve<Services::ChestDataProvider>();
+            if (view._arenaReward) view._arenaReward->Inject(*data, *chestContents, *road, *data, *tweens);
             return Keeping(std::make_unique<TrophyRoadLobbyPanelMediatorUI>(view, s), conductor, road, sprites, rewards, informers, music,
-                           audio, routines, resources, chests, models, cards, data, cells, panels, tweens);
+                           audio, routines, resources, chests, models, cards, data, cells, panels, tweens, chestContents);
         });
     screens.Register<Lobby::TrophyRoadLobbyPanel, TrophyRoadLobbyPanelMediatorUI>();
 }

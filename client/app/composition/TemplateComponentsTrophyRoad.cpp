@@ -1,7 +1,9 @@
 // The template components of the trophy road: the screen with its markers and side informers, the arena
-// cell (arena card, progress bar, right border), the endless cell and the bar's reward containers.
+// cell (arena card, progress bar, right border), the endless cell, the bar's reward containers and the
+// arena information box with its chest items and chest popup.
 #include "client/progression/players/RecycledCellScroller.h"
 #include "client/progression/trophy_road/RewardForInformerItemUI.h"
+#include "client/progression/trophy_road/TrophyRoadArenaRewardUI.h"
 #include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 #include "client/progression/trophy_road/TrophyRoadEndlessItemUI.h"
 #include "client/progression/trophy_road/TrophyRoadEndlessProgressViewUI.h"
@@ -25,13 +27,12 @@ void AddTrophyRoadScreen(UI::TemplateComponents& components) {
     using namespace Progression;
     namespace W = ::Halvrek::UI;
     using View = TrophyRoadLobbyPanelViewUI;
-    // The arena information box and the informers' reward pictures have no component of the screen's kind
-    // in the client yet.
     auto view = components.Add<View>("TrophyRoadLobbyPanelViewUI");
     view.ReferenceAt<Lobby::MessageDisplayUI>("_messageDisplayUi", [](View& v) -> IMessageDisplayUI*& { return v._messageDisplayUi; })
         .ReferenceAt<Shop::CurrencyDisplayUI>("_currencyDisplayUi", [](View& v) -> ICurrencyDisplayUI*& { return v._currencyDisplayUi; })
         .ReferenceAt<Shop::TokenDoublersAnimationUI>("tokenDoublersAnimationUI",
                                                      [](View& v) -> ITokenDoublersAnimationUI*& { return v.tokenDoublersAnimationUI; })
+        .Reference("_arenaReward", &View::_arenaReward)
         .Reference("_currentProgressGO", &View::_currentProgressGO)
         .Reference("_currentProgressText", &View::_currentProgressText)
         .Reference("_bgProgress", &View::_bgProgress)
@@ -96,7 +97,22 @@ void AddTrophyRoadArenaCell(UI::TemplateComponents& components) {
         .Field("_activeHeaderBGSprite", &Arena::_activeHeaderBGSprite)
         .Field("_inactiveHeaderBGSprite", &Arena::_inactiveHeaderBGSprite)
         .Field("_activeHeaderColor", &Arena::_activeHeaderColor)
-        .Field("_inactiveHeaderColor", &Arena::_inactiveHeaderColor);
+        .Field("_inactiveHeaderColor", &Arena::_inactiveHeaderColor)
+        // Optional: the matchmaking and countdown cards take no tap; when set it lies in the card's tree.
+        .CustomLink(
+            "_button",
+            [](Arena& arena, Engine::GameObject& target) -> std::string {
+                auto* button = target.GetComponent<W::Button>();
+                if (!button) return "carries no such component";
+                arena._button = button;
+                return {};
+            },
+            [](const Arena& arena) {
+                if (!arena._button) return true;
+                for (const Engine::Transform* t = &arena._button->transform(); t; t = t->parent())
+                    if (t == &arena.transform()) return true;
+                return false;
+            });
 
     // A themed arena's art ("UI/TrophyRoadThemedArena/ArenaLevel_<level>"), lent to the cell's "Animated" root.
     // The content's arts are pictures: none carries a clip, particles or UI effects to link.
@@ -157,6 +173,100 @@ void AddRewardInformerItems(UI::TemplateComponents& components) {
         .Reference("_defaultArena", &ArenaInformerItemUI::_defaultArena);
 }
 
+// The arena information box: its tabs, the arena's picture, description, gold and locations, the
+// chests that drop there with their contents popup, and the arena-unlock reward.
+void AddTrophyRoadArenaInfo(UI::TemplateComponents& components) {
+    using namespace Progression;
+    namespace W = ::Halvrek::UI;
+    using Info = TrophyRoadArenaRewardUI;
+    auto info = components.Add<Info>("TrophyRoadArenaRewardUI");
+    info.Reference("_arenaIDText", &Info::_arenaIDText)
+        .Reference("_arenaNameText", &Info::_arenaNameText)
+        .Reference("_arenaDescriptionText", &Info::_arenaDescriptionText)
+        .Reference("_descriptionScrollRect", &Info::_descriptionScrollRect)
+        .Reference("_goldRewardText", &Info::_goldRewardText)
+        .Reference("_goldForVictoryTransform", &Info::_goldForVictoryTransform)
+        .CustomLink(
+            "_chestItemUI",
+            [](Info& v, Engine::GameObject& target) {
+                v._chestItemUI = &target;
+                return std::string();
+            },
+            [](const Info& v) { return v._chestItemUI != nullptr; })
+        .Reference("_arenaRewardsTransform", &Info::_arenaRewardsTransform)
+        .Reference("_themedArenaImage", &Info::_themedArenaImage)
+        .ReferenceList("_arenaImages", &Info::_arenaImages)
+        .Reference("_unlockedImage", &Info::_unlockedImage)
+        .Reference("_lockImage", &Info::_lockImage)
+        .Reference("_arenaRewardImage", &Info::_arenaRewardImage)
+        .Reference("_arenaRewardButtonBG", &Info::_arenaRewardButtonBG)
+        .Reference("_arenaRewardText", &Info::_arenaRewardText)
+        .Reference("_arenaRewardGO", &Info::_arenaRewardGO)
+        .Field("_activeRewardColor", &Info::_activeRewardColor)
+        .Field("_inactiveRewardColor", &Info::_inactiveRewardColor)
+        .Reference("_arenaGO", &Info::_arenaGO)
+        .Reference("_arenaTabImage", &Info::_arenaTabImage)
+        .Reference("_rewardsGO", &Info::_rewardsGO)
+        .Reference("_rewardsTabImage", &Info::_rewardsTabImage)
+        .Reference("_arenaTabText", &Info::_arenaTabText)
+        .Reference("_rewardTabText", &Info::_rewardTabText)
+        .Field("_activeTabColor", &Info::_activeTabColor)
+        .Field("_inactiveTabColor", &Info::_inactiveTabColor)
+        .Field("_activeTabTextSize", &Info::_activeTabTextSize)
+        .Field("_inactiveTabTextSize", &Info::_inactiveTabTextSize)
+        .Field("_activeTabOffset", &Info::_activeTabOffset)
+        .Field("_inactiveTabOffset", &Info::_inactiveTabOffset)
+        .Reference("_chestInfoPopup", &Info::_chestInfoPopup)
+        .Reference("_arenaTabButton", &Info::_arenaTabButton)
+        .Reference("_rewardsTabButton", &Info::_rewardsTabButton)
+        .Reference("_claimButton", &Info::_claimButton)
+        .Reference("_closeButton", &Info::_closeButton);
+    // The location slots, "_availableMaps.<slot>.<part>".
+    for (size_t slot = 0; slot < 2; ++slot) {
+        const std::string at = "_availableMaps." + std::to_string(slot) + ".";
+        const auto map = [slot](Info& v) -> Info::Map& {
+            if (v._availableMaps.size() <= slot) v._availableMaps.resize(slot + 1);
+            return v._availableMaps[slot];
+        };
+        info.ReferenceAt<Engine::GameObject>(at + "_availableMapRootGO", [map](Info& v) -> Engine::GameObject*& { return map(v)._availableMapRootGO; })
+            .ReferenceAt<W::Text>(at + "_availableMapNameText", [map](Info& v) -> W::Text*& { return map(v)._availableMapNameText; })
+            .ReferenceAt<W::Image>(at + "_availableMapBgImage", [map](Info& v) -> W::Image*& { return map(v)._availableMapBgImage; })
+            .ReferenceAt<W::Image>(at + "_availableMapImage", [map](Info& v) -> W::Image*& { return map(v)._availableMapImage; });
+    }
+
+    using Item = TrophyRoadArenaRewardChestItemUI;
+    components.Add<Item>("TrophyRoadArenaRewardChestItemUI")
+        .Reference("_rewardImage", &Item::_rewardImage)
+        .Reference("_countCardsText", &Item::_countCardsText)
+        .Reference("_button", &Item::_button);
+
+    using Popup = TrophyRoadChestRewardPopupUI;
+    auto popup = components.Add<Popup>("TrophyRoadChestRewardPopupUI");
+    popup.Reference("_popupRectTransform", &Popup::_popupRectTransform)
+        .Setter("_columnPositions", UI::FieldForm::Vector2,
+                [](Popup& p, const UI::FieldValue& v) {
+                    for (size_t i = 0; i < p._columnPositions.size() && i < v.numbers.size(); ++i)
+                        p._columnPositions[i] = static_cast<float>(v.numbers[i]);
+                })
+        .Reference("_chestNameText", &Popup::_chestNameText)
+        .Reference("_goldInChestText", &Popup::_goldInChestText)
+        .Reference("_amountCardsInChestText", &Popup::_amountCardsInChestText)
+        .Reference("_chanceToGetLegendariesText", &Popup::_chanceToGetLegendariesText)
+        .ReferenceList("_rowsGO", &Popup::_rowsGO)
+        .Reference("_backgroundButton", &Popup::_backgroundButton);
+    // One row per card rarity, "_chestCardByRarityPreview.<row>.<part>"; a row's rarity is its index.
+    for (size_t row = 0; row < 5; ++row) {
+        const std::string at = "_chestCardByRarityPreview." + std::to_string(row) + ".";
+        const auto preview = [row](Popup& p) -> Popup::ChestCardByRarityPreview& {
+            if (p._chestCardByRarityPreview.size() <= row) p._chestCardByRarityPreview.resize(row + 1);
+            p._chestCardByRarityPreview[row]._cardRarity = static_cast<Services::ChestRarity>(row);
+            return p._chestCardByRarityPreview[row];
+        };
+        popup.ReferenceAt<Engine::GameObject>(at + "_rootGO", [preview](Popup& p) -> Engine::GameObject*& { return preview(p)._rootGO; })
+            .ReferenceAt<W::Text>(at + "_amountCardsByRarity", [preview](Popup& p) -> W::Text*& { return preview(p)._amountCardsByRarity; });
+    }
+}
+
 } // namespace
 
 void AddTrophyRoadTemplateComponents(UI::TemplateComponents& components) {
@@ -164,6 +274,7 @@ void AddTrophyRoadTemplateComponents(UI::TemplateComponents& components) {
     AddTrophyRoadArenaCell(components);
     AddTrophyRoadEndlessCell(components);
     AddRewardInformerItems(components);
+    AddTrophyRoadArenaInfo(components);
 }
 
 } // namespace Halvrek::Client

@@ -44,6 +44,12 @@ std::optional<Progression::MapUIData> TrophyRoadUIData::GetMapData(const std::st
     return Progression::MapUIData{data._obtainedMapBgSprite};
 }
 
+bool TrophyRoadUIData::TryGetLocationView(const std::string& code, Progression::BattleLocationView& view) const {
+    if (code.empty() || data_->GetMapData(code)._mapCode.empty()) return false;
+    view = Progression::BattleLocationView{code, {1, 1, 1, 1}};
+    return true;
+}
+
 bool TrophyRoadInformers::TryGetUIItemForTrophyRoadInformer(const SharedLogic::Source::RewardData::BaseReward& reward,
                                                             Engine::Transform* parent, const std::string& prefix,
                                                             Progression::RewardForInformerItemUI*& item) {

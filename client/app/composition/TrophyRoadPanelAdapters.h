@@ -45,14 +45,16 @@ private:
     std::shared_ptr<Lobby::LobbySettingsProvider> settings_;
 };
 
-// The UI data's arena pictures and map records (a map without a record is none), and the card data the
-// arenas' strips of small cards show.
-class TrophyRoadUIData final : public Progression::IUIDataProvider, public IStripCardData {
+// The UI data's arena pictures and map records (a map without a record is none), the card data the
+// arenas' strips of small cards show, and the battle locations the arena information box lists (a
+// location is known by its map record; its name is written in white).
+class TrophyRoadUIData final : public Progression::IUIDataProvider, public IStripCardData, public Progression::IBattleLocationViews {
 public:
     explicit TrophyRoadUIData(std::shared_ptr<UI::Common::UIDataProvider> data) : data_(std::move(data)) {}
     [[nodiscard]] std::shared_ptr<UI::Common::UIDataProvider> CardData() const override { return data_; }
     bool TryGetArena(int32_t arenaLevel, std::string& sprite) const override;
     [[nodiscard]] std::optional<Progression::MapUIData> GetMapData(const std::string& code) const override;
+    bool TryGetLocationView(const std::string& code, Progression::BattleLocationView& view) const override;
 
 private:
     std::shared_ptr<UI::Common::UIDataProvider> data_;

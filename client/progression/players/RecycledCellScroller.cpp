@@ -34,19 +34,21 @@ float RecycledCellScroller::ScrollRange() const {
     return std::max(0.0f, (Vertical() ? content->sizeDelta.y : content->sizeDelta.x) - ViewportLength());
 }
 
+// Positions count from the content's start (its top or left edge on the viewport's).
 float RecycledCellScroller::ScrollPosition() const {
     const auto* content = Content();
     if (!content) return 0;
-    const Engine::Vector2 at = content->anchoredPosition();
-    return Vertical() ? at.y : -at.x;
+    const Engine::Vector2 at = content->anchoredPosition(), start = scrollRect->StartPosition();
+    return Vertical() ? at.y - start.y : start.x - at.x;
 }
 
 void RecycledCellScroller::SetScrollPosition(float position) {
     auto* content = Content();
     if (!content) return;
     const float p = std::clamp(position, 0.0f, ScrollRange());
+    const Engine::Vector2 start = scrollRect->StartPosition();
     Engine::Vector2 at = content->anchoredPosition();
-    (Vertical() ? at.y : at.x) = Vertical() ? p : -p;
+    (Vertical() ? at.y : at.x) = Vertical() ? start.y + p : start.x - p;
     content->SetAnchoredPosition(at);
     Layout();
     scrollRect->onValueChanged.Invoke(scrollRect->normalizedPosition());
@@ -126,7 +128,11 @@ void RecycledCellScroller::Place(const Shown& cell) const {
     const auto k = static_cast<size_t>(cell.dataIndex);
     const float start = starts_[k], length = lengths_[k];
     if (rect->parent() != content) rect->SetParent(content);
+    // A cell set up at another length (its template's, or its last use's) lays its parts out again at this
+    // one: else they keep the old span and reach into the neighbouring cell.
+    const float was = Vertical() ? rect->sizeDelta.y : rect->sizeDelta.x;
     rect->SetSizeWithCurrentAnchors(!Vertical(), length);
+    if (was != length) ::Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     const Engine::Rect area = content->rect();
     // Along the list from its start; across it, centred on the content (whatever the content's pivot).
     const Engine::Rect own = rect->rect();
@@ -229,8 +235,9 @@ void RecycledCellScroller::ClearAll() {
         if (Engine::GameObject* o = object.Get()) world().Destroy(*o);
     if (auto* content = Content()) {
         content->SetSizeWithCurrentAnchors(!Vertical(), 0);
+        const Engine::Vector2 start = scrollRect->StartPosition();
         Engine::Vector2 at = content->anchoredPosition();
-        (Vertical() ? at.y : at.x) = 0;
+        (Vertical() ? at.y : at.x) = Vertical() ? start.y : start.x;
         content->SetAnchoredPosition(at);
     }
 }

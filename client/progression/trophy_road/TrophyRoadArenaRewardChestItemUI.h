@@ -14,9 +14,11 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
     ::Halvrek::UI::Image* _rewardImage = nullptr;
     ::Halvrek::UI::Text* _countCardsText = nullptr;
+    ::Halvrek::UI::Button* _button = nullptr;  // a tap opens the chest's contents
     std::function<void(int32_t)> OnClickRewardItem;
 
     // The icon and "<size=40>x</size>" followed by the card count.
+    void Start() override;
     void SetupRewardItem(const std::string& rewardSprite, int32_t countCards, int32_t index);
     void OnClickButton() {
         if (OnClickRewardItem) OnClickRewardItem(indexReward);

@@ -85,9 +85,20 @@ TrophyRoadArenaRewardUI::TrophyRoadArenaRewardUI(const TrophyRoadArenaRewardUI& 
       _rewardTabText(other._rewardTabText), _activeTabColor(other._activeTabColor), _inactiveTabColor(other._inactiveTabColor),
       _activeTabTextSize(other._activeTabTextSize), _inactiveTabTextSize(other._inactiveTabTextSize),
       _activeTabOffset(other._activeTabOffset), _inactiveTabOffset(other._inactiveTabOffset),
-      _availableMaps(other._availableMaps), _chestInfoPopup(other._chestInfoPopup),
+      _availableMaps(other._availableMaps), _chestInfoPopup(other._chestInfoPopup), _arenaTabButton(other._arenaTabButton),
+      _rewardsTabButton(other._rewardsTabButton), _claimButton(other._claimButton), _closeButton(other._closeButton),
       battleLocations(other.battleLocations), chestDataProvider(other.chestDataProvider),
       trophyRoadSystem(other.trophyRoadSystem), uiDataProvider(other.uiDataProvider), tweens_(other.tweens_) {}
+
+void TrophyRoadArenaRewardUI::Start() {
+    const auto bind = [](UI::Button* button, std::function<void()> handler) {
+        if (button) button->onClick.AddListener(std::move(handler));
+    };
+    bind(_arenaTabButton, [this] { OnClickArena(); });
+    bind(_rewardsTabButton, [this] { OnClickRewards(); });
+    bind(_claimButton, [this] { OnClickClime(); });
+    bind(_closeButton, [this] { OnClickCloseButton(); });
+}
 
 void TrophyRoadArenaRewardUI::Inject(IBattleLocationViews& locations, Services::ChestDataProvider& chests,
                                      Services::TrophyRoadSystem& system, IUIDataProvider& provider,
@@ -149,7 +160,11 @@ void TrophyRoadArenaRewardUI::SetupLocations() {
             continue;
         }
         BattleLocationView view;
-        if (!battleLocations || !battleLocations->TryGetLocationView((*locations)[i].value_or(std::string()), view)) continue;
+        // A location the client has no view of is not shown (its slot would keep the last arena's map).
+        if (!battleLocations || !battleLocations->TryGetLocationView((*locations)[i].value_or(std::string()), view)) {
+            Show(slot._availableMapRootGO, false);
+            continue;
+        }
         Show(slot._availableMapRootGO, true);
         if (slot._availableMapNameText) {
             slot._availableMapNameText->text = TableText("MainMap/" + view.code);
@@ -264,8 +279,12 @@ void TrophyRoadArenaRewardUI::OnClickCloseButton() {
     gameObject().SetActive(false);
 }
 
+void TrophyRoadArenaRewardChestItemUI::Start() {
+    if (_button) _button->onClick.AddListener([this] { OnClickButton(); });
+}
+
 void TrophyRoadArenaRewardChestItemUI::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_rewardImage, _countCardsText);
+    map.Remap(_rewardImage, _countCardsText, _button);
 }
 
 void TrophyRoadArenaRewardUI::RemapReferences(const Engine::CloneMap& map) {
@@ -273,13 +292,17 @@ void TrophyRoadArenaRewardUI::RemapReferences(const Engine::CloneMap& map) {
               _goldForVictoryTransform, _chestItemUI, _arenaRewardsTransform, _themedArenaImage, _themedArenaEffect,
               _arenaImages, _unlockedImage, _lockImage, _arenaRewardImage, _arenaRewardButtonBG, _arenaRewardText,
               _arenaRewardGO, _arenaGO, _arenaTabImage, _rewardsGO, _rewardsTabImage, _arenaTabText, _rewardTabText,
-              _chestInfoPopup, chestsGOList);
+              _chestInfoPopup, _arenaTabButton, _rewardsTabButton, _claimButton, _closeButton, chestsGOList);
     for (Map& m : _availableMaps) map.Remap(m._availableMapRootGO, m._availableMapNameText, m._availableMapBgImage, m._availableMapImage);
+}
+
+void TrophyRoadChestRewardPopupUI::Start() {
+    if (_backgroundButton) _backgroundButton->onClick.AddListener([this] { OnClickBG(); });
 }
 
 void TrophyRoadChestRewardPopupUI::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(_popupRectTransform, _chestNameText, _goldInChestText, _amountCardsInChestText,
-              _chanceToGetLegendariesText, _rowsGO);
+              _chanceToGetLegendariesText, _rowsGO, _backgroundButton);
     for (ChestCardByRarityPreview& p : _chestCardByRarityPreview) map.Remap(p._rootGO, p._amountCardsByRarity);
 }
 

@@ -63,6 +63,13 @@ public:
     float _activeTabTextSize = 40, _inactiveTabTextSize = 34, _activeTabOffset = 0, _inactiveTabOffset = -6;
     std::vector<Map> _availableMaps;
     TrophyRoadChestRewardPopupUI* _chestInfoPopup = nullptr;
+    // The buttons of the two tabs, the claim and the close (each optional).
+    ::Halvrek::UI::Button* _arenaTabButton = nullptr;
+    ::Halvrek::UI::Button* _rewardsTabButton = nullptr;
+    ::Halvrek::UI::Button* _claimButton = nullptr;
+    ::Halvrek::UI::Button* _closeButton = nullptr;
+
+    void Start() override;
 
     void Inject(IBattleLocationViews& battleLocations, Services::ChestDataProvider& chestDataProvider,
                 Services::TrophyRoadSystem& trophyRoadSystem, IUIDataProvider& uiDataProvider,

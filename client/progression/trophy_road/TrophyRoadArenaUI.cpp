@@ -31,6 +31,7 @@ TrophyRoadArenaUI::TrophyRoadArenaUI(const TrophyRoadArenaUI& other)
       _inactiveHeaderBGSprite(other._inactiveHeaderBGSprite),
       _activeHeaderColor(other._activeHeaderColor),
       _inactiveHeaderColor(other._inactiveHeaderColor),
+      _button(other._button),
       trophyRoadSystem(other.trophyRoadSystem),
       uiDataProvider(other.uiDataProvider),
       tweens_(other.tweens_) {}
@@ -153,6 +154,10 @@ void TrophyRoadArenaUI::PlayArenaUnlockAnimation() {
     if (_arenaUnlockAnimation) _arenaUnlockAnimation->Play();
 }
 
+void TrophyRoadArenaUI::Start() {
+    if (_button) _button->onClick.AddListener([this] { OnTapArena(); });
+}
+
 void TrophyRoadArenaUI::OnTapArena() {
     auto handlers = onClickArena_;
     for (auto& [id, h] : handlers) h(arenaID);
@@ -162,7 +167,7 @@ void TrophyRoadArenaUI::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(_root, _rootLayoutGroup, _arenaElement, _themedArenaEffect, _themedArenaImage, _themedRootArenaName,
               _rootArenaName, _unlockedArenaGO, _lockImageCanvasGroup, _lockedArenaGO, _rootArenaNameGO,
               _arenaImages, _arenaIdText, _arenaNameText, _arenaUnlockAnimation, _arenaRewardNotificationGO,
-              _animationArenaRoot, _headerBgImage, activeAnimationArena, arenaPoolRoot);
+              _animationArenaRoot, _headerBgImage, _button, activeAnimationArena, arenaPoolRoot);
 }
 
 }  // namespace Halvrek::Client::Progression

@@ -49,7 +49,10 @@ public:
     ::Halvrek::UI::Image* _headerBgImage = nullptr;
     std::string _activeHeaderBGSprite, _inactiveHeaderBGSprite;
     Mathf::Color _activeHeaderColor{1, 1, 1, 1}, _inactiveHeaderColor{0.5f, 0.5f, 0.5f, 1};
+    // The card's button: a tap raises OnClickArena (optional: the matchmaking card has none).
+    ::Halvrek::UI::Button* _button = nullptr;
 
+    void Start() override;
     void CustomInject(Services::TrophyRoadSystem& trophyRoadSystem, IUIDataProvider& uiDataProvider,
                       Engine::TweenManager& tweens);
 

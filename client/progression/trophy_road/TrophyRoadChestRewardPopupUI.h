@@ -38,6 +38,9 @@ public:
     std::vector<ChestCardByRarityPreview> _chestCardByRarityPreview;
     ::Halvrek::UI::Text* _chanceToGetLegendariesText = nullptr;
     std::vector<Engine::GameObject*> _rowsGO;
+    ::Halvrek::UI::Button* _backgroundButton = nullptr;  // a tap hides the popup
+
+    void Start() override;
 
     void Setup(const ChestRewardItem& chestRewardItem, int32_t indexReward);
     void SetPopupPosition(int32_t indexReward);

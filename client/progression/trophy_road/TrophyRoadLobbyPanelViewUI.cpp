@@ -138,6 +138,8 @@ Tasks::Task<void> TrophyRoadLobbyPanelViewUI::SetTargetAtEndOfFrame(Engine::Ref<
                                                                    Engine::RectTransform* rect) {
     co_await world().loop().WaitForEndOfFrame();
     *slot = rect;
+    // The marker and the highest-rank box move to their new bar at once, not at the next scroll.
+    UpdateDynamicProgress();
 }
 
 void TrophyRoadLobbyPanelViewUI::SetDynamicProgressTarget(Engine::RectTransform* rect) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/Tweens.h"
@@ -132,7 +134,56 @@ TEST(TextImage, RichTextAndFill) {
     EXPECT_EQ(image.fillAmount, 0.0f);
 }
 
-TEST(ScrollRectTest, NormalisedPositionMovesTheContent) {
+// Normalised 1 puts the content's top (or left) edge on the viewport's and 0 its far edge, whatever the
+// pivots; content that fits rests at its start.
+TEST(ScrollRectTest, NormalisedPositionMovesTheContentBetweenItsEdges) {
+    struct Case {
+        const char* what;
+        bool vertical;
+        Engine::Vector2 viewPivot, contentPivot;
+        float contentLength;
+        float set;
+        float expected; // the content's anchored position along the axis
+    };
+    const Case cases[] = {
+        {"centred, top", true, {0.5f, 0.5f}, {0.5f, 0.5f}, 1400, 1, -500},
+        {"centred, bottom", true, {0.5f, 0.5f}, {0.5f, 0.5f}, 1400, 0, 500},
+        {"centred, a quarter up", true, {0.5f, 0.5f}, {0.5f, 0.5f}, 1400, 0.25f, 250},
+        {"centred, past the top", true, {0.5f, 0.5f}, {0.5f, 0.5f}, 1400, 7, -500},
+        {"top pivots, bottom", true, {0.5f, 1}, {0.5f, 1}, 1400, 0, 1000},
+        {"short content, bottom asked", true, {0.5f, 0.5f}, {0.5f, 0.5f}, 100, 0, 150},
+        {"centred, left", false, {0.5f, 0.5f}, {0.5f, 0.5f}, 1400, 0, 500},
+        {"centred, right", false, {0.5f, 0.5f}, {0.5f, 0.5f}, 1400, 1, -500},
+        {"left pivots, right", false, {0, 0.5f}, {0, 0.5f}, 1400, 1, -1000},
+        {"short content, right asked", false, {0.5f, 0.5f}, {0.5f, 0.5f}, 100, 1, -150},
+    };
+    for (const Case& c : cases) {
+        Testing::Rig rig;
+        auto& view = rig.Ui("View");
+        auto& viewRect = Testing::Rig::RectOf(view);
+        viewRect.sizeDelta = c.vertical ? Engine::Vector2{300, 400} : Engine::Vector2{400, 300};
+        viewRect.pivot = c.viewPivot;
+        auto& content = rig.Ui("Content", &view);
+        auto& contentRect = Testing::Rig::RectOf(content);
+        contentRect.sizeDelta = c.vertical ? Engine::Vector2{300, c.contentLength} : Engine::Vector2{c.contentLength, 300};
+        contentRect.pivot = c.contentPivot;
+        auto& scroll = view.AddComponent<ScrollRect>();
+        scroll.vertical = c.vertical;
+        scroll.horizontal = !c.vertical;
+        scroll.content = &contentRect;
+        if (c.vertical)
+            scroll.SetVerticalNormalizedPosition(c.set);
+        else
+            scroll.SetNormalizedPosition({c.set, 1});
+        const Engine::Vector2 at = contentRect.anchoredPosition();
+        EXPECT_FLOAT_EQ(c.vertical ? at.y : at.x, c.expected) << c.what;
+        EXPECT_FLOAT_EQ(c.vertical ? at.x : at.y, 0) << c.what << ": the other axis stays";
+        const float fitted = c.contentLength > 400 ? std::clamp(c.set, 0.0f, 1.0f) : (c.vertical ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(c.vertical ? scroll.verticalNormalizedPosition() : scroll.normalizedPosition().x, fitted) << c.what;
+    }
+}
+
+TEST(ScrollRectTest, CentredContentLeftWhereItWasShowsItsMiddle) {
     Testing::Rig rig;
     auto& view = rig.Ui("View");
     Testing::Rig::RectOf(view).sizeDelta = {300, 400};
@@ -140,14 +191,51 @@ TEST(ScrollRectTest, NormalisedPositionMovesTheContent) {
     Testing::Rig::RectOf(content).sizeDelta = {300, 1400};
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.content = &Testing::Rig::RectOf(content);
-    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f); // at the top
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.5f);
+    EXPECT_FLOAT_EQ(scroll.StartPosition().y, -500);
+    EXPECT_FLOAT_EQ(scroll.Range().y, 1000);
+}
+
+// After the frame's updates a move or resize by anyone (a tween, a list's reload) is told to the listeners,
+// once; content resting at its start that grows where it lay keeps its start on the viewport's.
+TEST(ScrollRectTest, AfterTheFrameMovesAreToldAndGrownContentKeepsItsStart) {
+    Testing::Rig rig;
+    auto& view = rig.Ui("View");
+    Testing::Rig::RectOf(view).sizeDelta = {300, 400};
+    auto& content = rig.Ui("Content", &view);
+    auto& rect = Testing::Rig::RectOf(content);
+    rect.sizeDelta = {300, 100};
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &rect;
+    int told = 0;
+    scroll.onValueChanged.AddListener([&told](Vector2) { ++told; });
+    const auto frame = [&rig] {
+        rig.world.RunUpdate();
+        rig.world.RunLateUpdate();
+    };
     scroll.SetVerticalNormalizedPosition(0);
-    EXPECT_FLOAT_EQ(Testing::Rig::RectOf(content).anchoredPosition().y, 1000);
-    scroll.SetVerticalNormalizedPosition(0.25f);
-    EXPECT_FLOAT_EQ(Testing::Rig::RectOf(content).anchoredPosition().y, 750);
-    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.25f);
-    scroll.SetVerticalNormalizedPosition(7);
-    EXPECT_FLOAT_EQ(Testing::Rig::RectOf(content).anchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 150) << "content that fits rests at the top";
+    frame();
+    told = 0;
+    frame();
+    EXPECT_EQ(told, 0) << "nothing moved";
+    rect.sizeDelta.y = 1400;
+    frame();
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().y, -500) << "its top stays on the viewport's";
+    EXPECT_EQ(told, 1);
+    rect.SetAnchoredPosition({0, 0});
+    frame();
+    EXPECT_EQ(told, 2);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 0) << "a move is kept";
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.5f);
+    rect.sizeDelta = {300, 2000};
+    rect.SetAnchoredPosition({0, 100});
+    frame();
+    told = 0;
+    rect.sizeDelta.y = 2400;
+    frame();
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 100) << "scrolled away from its start, it stays where it was";
+    EXPECT_EQ(told, 1);
 }
 
 TEST(ScrollRectTest, ACopyScrollsItsOwnContent) {
@@ -162,7 +250,7 @@ TEST(ScrollRectTest, ACopyScrollsItsOwnContent) {
     ASSERT_NE(scroll, nullptr);
     ASSERT_EQ(scroll->content, copy.transform().GetChild(0));
     scroll->SetVerticalNormalizedPosition(0);
-    EXPECT_FLOAT_EQ(scroll->content->anchoredPosition().y, 1000);
+    EXPECT_FLOAT_EQ(scroll->content->anchoredPosition().y, 500);
     EXPECT_FLOAT_EQ(Testing::Rig::RectOf(content).anchoredPosition().y, 0);
 }
 

@@ -42,6 +42,9 @@ ResultsScreenRig::ResultsScreenRig() {
     content = &Linked(*view, view->_contenRectTransform, "Content");
     scroll->content = content;
     content->sizeDelta = {1000, 100};
+    // Both at their left edges: the strip rests at its first quest.
+    content->pivot = {0, 0.5f};
+    dynamic_cast<Engine::RectTransform&>(scroll->transform()).pivot = {0, 0.5f};
     leftGroup = &Linked(*view, view->_leftButtonCanvasGroup, "Left");
     rightGroup = &Linked(*view, view->_rightButtonCanvasGroup, "Right");
     Engine::GameObject& questTemplate = world.CreateUIObject("QuestTemplate");

@@ -54,7 +54,9 @@ struct List {
         scroll.vertical = vertical;
         scroll.horizontal = !vertical;
         (vertical ? Rect(view).sizeDelta.y : Rect(view).sizeDelta.x) = viewport;
-        Rect(content).pivot = {0, 1};  // the content's top left corner at its origin
+        // Both pivoted at their top left corners: position 0 puts the content's corner on the viewport's.
+        Rect(view).pivot = {0, 1};
+        Rect(content).pivot = {0, 1};
         for (int t = 0; t < templateCount; ++t) {
             auto& root = rig.Ui(("Template" + std::to_string(t)).c_str());
             root.SetActive(false);
@@ -113,6 +115,23 @@ TEST(RecycledCellScrollerTest, OnlyTheCellsOverTheViewportExistAndScrolledOutCel
     l.list->RefreshActiveCellViews();
     for (auto* cell : l.list->ActiveCells()) EXPECT_EQ(dynamic_cast<Row*>(cell)->refreshes, 1);
     EXPECT_FLOAT_EQ(l.list->NormalizedScrollPosition(), 1);
+}
+
+// A cell laid out by its own layout group is laid out again at the length the list gives it (its template's
+// length, or its last use's, would leave its parts reaching into the neighbouring cell).
+TEST(RecycledCellScrollerTest, ACellIsLaidOutAtItsListLength) {
+    List l(false, 1000);
+    auto& layout = dynamic_cast<Engine::Component*>(l.templates[0])->gameObject().AddComponent<Kit::LayoutGroup>();
+    layout.verticalStack = false;
+    l.Rect(l.templates[0]->label->gameObject()).sizeDelta = {40, 20};
+    for (const float length : {300.0f, 500.0f}) {
+        l.source.lengths = {length};
+        l.list->ReloadData(0);
+        ASSERT_EQ(l.list->ActiveCells().size(), 1u);
+        auto* row = dynamic_cast<Row*>(l.list->ActiveCells()[0]);
+        EXPECT_EQ(l.Rect(row).sizeDelta.x, length);
+        EXPECT_FLOAT_EQ(l.Rect(row->label->gameObject()).anchoredPosition().x, -length / 2 + 20) << length;
+    }
 }
 
 TEST(RecycledCellScrollerTest, HorizontalPositionsJumpsAndDrags) {

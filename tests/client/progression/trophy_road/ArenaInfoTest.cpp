@@ -17,13 +17,15 @@ TEST_F(ArenaWidgetsTest, TheArenaInfoShowsTheArenaItsLocationsAndItsTab) {
     EXPECT_EQ(info._arenaImages[0]->sprite, "field_end0ArenaPlaceholder");
     EXPECT_TRUE(info._unlockedImage->activeSelf());
     EXPECT_FALSE(info._lockImage->activeSelf());
-    // Slot 0: a known location; slot 1: unknown, left as it was; slot 2: known.
+    // Slot 0: a known location; slot 1: unknown, hidden (not left with another arena's map); slot 2: known.
     EXPECT_TRUE(info._availableMaps[0]._availableMapRootGO->activeSelf());
     EXPECT_EQ(info._availableMaps[0]._availableMapNameText->text, "Green field");
     EXPECT_EQ(info._availableMaps[0]._availableMapNameText->color, (Mathf::Color{1, 0, 0, 1}));
     EXPECT_EQ(info._availableMaps[0]._availableMapImage->sprite, "field0_reward");
     EXPECT_EQ(info._availableMaps[0]._availableMapBgImage->sprite, "field0_bg");
+    EXPECT_FALSE(info._availableMaps[1]._availableMapRootGO->activeSelf());
     EXPECT_EQ(info._availableMaps[1]._availableMapImage->sprite, "");
+    EXPECT_TRUE(info._availableMaps[2]._availableMapRootGO->activeSelf());
     EXPECT_EQ(info._availableMaps[2]._availableMapImage->sprite, "field_end0_reward");
     EXPECT_TRUE(info._arenaGO->activeSelf());
     EXPECT_FALSE(info._rewardsGO->activeSelf());

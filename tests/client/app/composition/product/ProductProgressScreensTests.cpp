@@ -16,6 +16,8 @@
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/progression/players/RecycledCellScroller.h"
+#include "client/progression/trophy_road/TrophyRoadArenaRewardUI.h"
+#include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 #include "client/progression/trophy_road/TrophyRoadItemUI.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelViewUI.h"
@@ -31,6 +33,7 @@
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shop/ProgressRewardItemsUI.h"
+#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/templates/LocalizationFile.h"
 #include "client/ui/templates/UIArt.h"
 #include "platform/engine/Resources.h"
@@ -252,6 +255,102 @@ TEST_F(ProductProgressScreensTest, TheTrophyRoadsArenaCellShowsItsThresholdsAndR
     items[0]->_button->Press();
     Frame();
     EXPECT_EQ(resources->Gold(), TrophyRoadStanding::Gold + TrophyRoadStanding::FirstRewardGold);
+}
+
+// A tap on an arena card opens the arena information box of the product's template with that arena's
+// number, name, gold per victory and battlefields; its rewards tab lists the chests that drop there, a
+// tap on one shows what it holds, and the close button empties and hides the box.
+TEST_F(ProductProgressScreensTest, ATapOnAnArenaCardOpensItsInformationWithItsBattlefieldsAndChests) {
+    Testing::ServeTrophyRoadStanding(*this);
+    LoadReturningPlayersModel();
+    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
+    ASSERT_TRUE(MainPanelShown());
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    Conductor()->OpenTrophyRoadPanel();
+    Frame();
+    auto* view = Shown<Progression::TrophyRoadLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    auto* info = view->_arenaReward;
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->gameObject().activeSelf());
+    EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), info->gameObject()), std::vector<std::string>{});
+    Progression::TrophyRoadItemUI* first = nullptr;
+    for (auto* cell : ShownBelow<Progression::TrophyRoadItemUI>(view->transform()))
+        if (cell->ItemData().arena && cell->ItemData().arena->index == 0) first = cell;
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->_arenaUi && first->_arenaUi->_button);
+    first->_arenaUi->_button->Press();
+    Frame();
+    ASSERT_TRUE(info->gameObject().activeInHierarchy());
+
+    const auto& arenas = *App().Resolve<SettingsProvider>()->GameSettings()->TrophyRoadSettings->Arenas;
+    ASSERT_FALSE(arenas.empty());
+    const auto& arena = *arenas[0];
+    struct Row {
+        const char* element;
+        const Halvrek::UI::Text* text;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"number", info->_arenaIDText, "ARENA 1"},
+        {"name", info->_arenaNameText, "Meadow"},
+        {"description", info->_arenaDescriptionText, LocalizationTable::Current().Text("Arena/arena1/Description").value_or("?")},
+        {"gold", info->_goldRewardText, "<sprite=1> " + std::to_string(arena.GoldRewardMin) + "-" + std::to_string(arena.GoldRewardMax)},
+    };
+    for (const Row& row : rows) EXPECT_EQ(LabelOf(row.text), row.expected) << row.element;
+    ASSERT_TRUE(arena.Locations && !arena.Locations->empty());
+    ASSERT_EQ(info->_availableMaps.size(), 2u);
+    // A listed battlefield with a map in the UI data shows its name; one without, and a slot past the list,
+    // are hidden.
+    auto mapData = App().Resolve<UI::Common::UIDataProvider>();
+    for (size_t slot = 0; slot < info->_availableMaps.size(); ++slot) {
+        const auto& map = info->_availableMaps[slot];
+        ASSERT_NE(map._availableMapRootGO, nullptr);
+        const std::string code = slot < arena.Locations->size() ? (*arena.Locations)[slot].value_or("") : "";
+        const bool known = !code.empty() && !mapData->GetMapData(code)._mapCode.empty();
+        EXPECT_EQ(map._availableMapRootGO->activeSelf(), known) << slot << " " << code;
+        if (known) {
+            EXPECT_EQ(LabelOf(map._availableMapNameText), LocalizationTable::Current().Text("MainMap/" + code).value_or("?")) << code;
+        }
+    }
+    EXPECT_TRUE(info->_arenaGO->activeInHierarchy());
+    EXPECT_FALSE(info->_rewardsGO->activeInHierarchy());
+
+    ASSERT_NE(info->_rewardsTabButton, nullptr);
+    info->_rewardsTabButton->Press();
+    Frame();
+    EXPECT_FALSE(info->_arenaGO->activeInHierarchy());
+    EXPECT_TRUE(info->_rewardsGO->activeInHierarchy());
+    ASSERT_FALSE(info->ChestRewards().empty());
+    ASSERT_EQ(info->ChestItems().size(), info->ChestRewards().size());
+    for (const auto& chest : info->ChestRewards()) EXPECT_NE(chest._chestCode, "freeChest");
+    auto* item = info->ChestItems().front()->GetComponent<Progression::TrophyRoadArenaRewardChestItemUI>();
+    ASSERT_TRUE(item && item->_button && item->_rewardImage);
+    EXPECT_TRUE(item->gameObject().activeInHierarchy());
+    EXPECT_EQ(item->_rewardImage->sprite, info->ChestRewards().front()._rewardSprite);
+    EXPECT_EQ(LabelOf(item->_countCardsText), "<size=40>x</size>" + std::to_string(info->ChestRewards().front()._countCards));
+    item->_button->Press();
+    Frame();
+    auto* popup = info->_chestInfoPopup;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+    EXPECT_EQ(LabelOf(popup->_chestNameText),
+              LocalizationTable::Current().Text(info->ChestRewards().front()._chestCode).value_or("ChestName"));
+    EXPECT_EQ(LabelOf(popup->_amountCardsInChestText), std::to_string(info->ChestRewards().front()._countCards));
+    ASSERT_NE(popup->_backgroundButton, nullptr);
+    popup->_backgroundButton->Press();
+    Frame();
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+
+    info->_arenaTabButton->Press();
+    Frame();
+    EXPECT_TRUE(info->_arenaGO->activeInHierarchy());
+    ASSERT_NE(info->_closeButton, nullptr);
+    info->_closeButton->Press();
+    Frame();
+    EXPECT_FALSE(info->gameObject().activeSelf());
+    EXPECT_TRUE(info->ChestItems().empty());
+    EXPECT_NE(Conductor()->GetActivePanel<Progression::TrophyRoadLobbyPanelMediatorUI>(), nullptr);
 }
 
 } // namespace
