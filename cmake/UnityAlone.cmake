@@ -4,6 +4,11 @@
 # rest (a neighbour's namespace that changes what a qualified name finds). Renaming the clash and dropping
 # the file from this list gives it back the unity saving.
 set(HALVREK_UNITY_ALONE
+  # Heavy on their own (about 7 s each, the frame's component registrations): two in one unit passed 15 s.
+  sim/schema/frame/RegisterBattleComponents1To23.cpp
+  sim/schema/frame/RegisterBattleComponents24To46.cpp
+  sim/schema/frame/RegisterBattleComponents47To69.cpp
+  sim/schema/frame/RegisterBattleComponents70To92.cpp
   client/app/ClientHost.cpp
   client/app/composition/LobbyInstallerOptions.cpp
   client/app/composition/LobbyInstallerScreensShop.cpp
@@ -140,12 +145,13 @@ endwhile()
 list(TRANSFORM HALVREK_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE halvrek_alone)
 set_source_files_properties(${halvrek_alone} DIRECTORY ${halvrek_dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
-# Targets whose files are heavy enough (the client's composition, its screens' tests) that a batch of the
-# default size makes a unit of over 15 s: their own, smaller batch. Smaller is kept where the default is.
+# Targets whose files are heavy enough (the client's composition, its screens' tests, the settings
+# loader and formatters) that a batch of the default size makes a unit of over 15 s: their own, smaller
+# batch. Smaller is kept where the default is.
 set(HALVREK_UNITY_BATCH
   client_app_composition=2 client_battle_scene=2 client_services=2 client_composition_test_support=2
   client_app_composition_tests=3 client_services_tests=2 client_product_content_tests=1 client_shop_tests=3 client_battle_tests=3
-  client_ui_tests=3)
+  client_ui_tests=3 meta_rules=2 server_tests=4)
 foreach(entry IN LISTS HALVREK_UNITY_BATCH)
   string(REPLACE "=" ";" pair ${entry})
   list(GET pair 0 target)

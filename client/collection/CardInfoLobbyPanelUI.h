@@ -14,7 +14,7 @@
 #include "client/collection/CardInfoPorts.h"
 #include "client/collection/CardKinds.h"
 #include "client/collection/CardParametersUI.h"
-#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/engine/Animation.h"

@@ -1,6 +1,7 @@
 #include "client/collection/CollectionCardUI.h"
 
 #include "client/collection/CollectionText.h"
+#include "client/services/PlayerDecks.h"
 #include "platform/engine/CloneMap.h"
 #include "client/shell/util/StringExtensions.h"
 #include "platform/ui/UITweens.h"
@@ -299,6 +300,8 @@ void CollectionCardUI::ChangeParent(Engine::Transform* parent) {
     transform().SetParent(parent);
     transform().SetLocalScale({1, 1, 1});
 }
+
+void CollectionDeckUI::UpdateSlots(PlayerDecks& decks) { Setup(static_cast<int32_t>(decks.CurrentDeck().Slots().size())); }
 
 void CollectionDeckUI::Setup(int32_t amountSlots) {
     if (amountSlots > 0 && slots.empty() && _gridItemBackground) {

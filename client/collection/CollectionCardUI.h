@@ -12,7 +12,6 @@
 #include "client/collection/CollectionPorts.h"
 #include "client/collection/CollectionSignals.h"
 #include "client/collection/PointerEvents.h"
-#include "client/services/PlayerDecks.h"
 #include "client/shell/assets/SceneObjectsPool.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "meta/model/Event.h"
@@ -20,6 +19,10 @@
 #include "platform/engine/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
+
+namespace Halvrek::Client {
+class PlayerDecks;  // the tiles read the decks by pointer: PlayerDecks.h stays out of their many includers
+}  // namespace Halvrek::Client
 
 namespace Halvrek::Client::Collection {
 
@@ -220,7 +223,7 @@ public:
           _gridColors(other._gridColors) {}
 
     void Setup(int32_t amountSlots);
-    void UpdateSlots(PlayerDecks& decks) { Setup(static_cast<int32_t>(decks.CurrentDeck().Slots().size())); }
+    void UpdateSlots(PlayerDecks& decks);
     void HighlightGrid(bool status) { targetGridTValue = status ? 1.0f : 0.0f; }
     void Update() override;
 };

@@ -13,7 +13,7 @@
 #include "client/collection/CollectionScreenPorts.h"
 #include "client/collection/ContentController.h"
 #include "client/collection/DecksController.h"
-#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/tasks/Task.h"

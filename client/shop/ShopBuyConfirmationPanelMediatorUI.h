@@ -8,7 +8,7 @@
 #include <string>
 
 #include "client/collection/CollectionCardUI.h"
-#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/shop/ShopItemViewUI.h"
 #include "client/shop/ShopSpecialTilesUI.h"

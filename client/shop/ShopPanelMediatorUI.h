@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/services/RewardAnimationDirector.h"
 #include "client/shop/ShopPanelViewUI.h"
 #include "platform/signals/SignalHub.h"

@@ -57,7 +57,8 @@ private:
         const size_t start = i++;
         while (i < t_.size() && t_[i] != '"') i += t_[i] == '\\' ? 2 : 1;
         ++i;
-        return Json::parse(t_.substr(start, i - start)).get<std::string>();
+        // Parsed from a string as every other text here: each input type compiles a parser of its own.
+        return Json::parse(std::string(t_.substr(start, i - start))).get<std::string>();
     }
     void Value(size_t& i, const std::string& pointer) {
         Skip(i);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/progression/options/OptionsLobbyPanel.h"
 #include "platform/di/DiContainer.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/shell/util/Logger.h"
 #include "meta/model/MetaModel.h"
 

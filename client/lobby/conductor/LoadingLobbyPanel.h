@@ -4,7 +4,10 @@
 // main panel with its start-up popups). Also the restart panel of the soft restart.
 #include <memory>
 
-#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/conductor/LobbyConductorForward.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
+#include "client/lobby/conductor/LobbyServices.h"
+#include "client/services/MetaServicePorts.h"
 #include "client/ui/MediatorUI.h"
 #include "platform/tasks/StepRoutines.h"
 

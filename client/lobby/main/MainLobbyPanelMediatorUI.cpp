@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/commands/CommandArguments.h"

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "client/lobby/conductor/LoadingLobbyPanel.h"
-#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/conductor/LobbyConductorForward.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/lobby/main/MainLobbyServices.h"
 #include "client/lobby/popups/LobbyPopups.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"

@@ -10,7 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/conductor/LobbyConductorForward.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/lobby/main/LobbyWidgets.h"
 #include "client/lobby/matchmaking/IProfileAvatarTimer.h"
 #include "client/lobby/matchmaking/NetworkOpponentCarouselUI.h"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"
 #include "platform/di/DiContainer.h"
@@ -70,6 +71,10 @@ void PopupLobbyPanelViewUI::Show() {
 
 void PopupLobbyPanelMediatorUI::Initialize() {
     if (auto* view = View.Get()) view->OnAction.AddListener([this](PopupAction action) { ProceedPopupAction(action); });
+}
+
+void PopupLobbyPanelMediatorUI::ProceedPopupAction(PopupAction action) {
+    if (action == PopupAction::OnClickClose && conductor_) conductor_->ClosePanel();
 }
 
 void MenuPanelAnimationUI::Play(const std::string& clip) {

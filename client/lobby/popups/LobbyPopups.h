@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/conductor/LobbyConductorForward.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/lobby/main/LobbyWidgets.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "platform/engine/CloneMap.h"
@@ -146,9 +147,7 @@ public:
     void Show() override {
         if (auto* view = View.Get()) view->Show();
     }
-    void ProceedPopupAction(PopupAction action) {
-        if (action == PopupAction::OnClickClose && conductor_) conductor_->ClosePanel();
-    }
+    void ProceedPopupAction(PopupAction action);
 
 private:
     std::shared_ptr<LobbyConductorUI> conductor_;

@@ -1,5 +1,6 @@
 #include "client/lobby/popups/RewardPanels.h"
 
+#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"

@@ -4,7 +4,10 @@
 #include <functional>
 #include <memory>
 
-#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/conductor/LobbyConductorForward.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
+#include "client/lobby/conductor/LobbyServices.h"
+#include "client/services/MetaServicePorts.h"
 #include "client/lobby/main/MainLobbyServices.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "meta/model/MetaModelForward.h"

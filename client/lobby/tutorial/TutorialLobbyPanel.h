@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/conductor/LobbyConductorForward.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/ui/MediatorUI.h"
 #include "client/ui/ViewLink.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
 #include "platform/engine/CloneMap.h"

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/conductor/LobbyConductorForward.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/lobby/main/LobbyWidgets.h"
 #include "client/lobby/popups/LobbyPopups.h"
 #include "client/ui/MediatorUI.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/engine/World.h"
 

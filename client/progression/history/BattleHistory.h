@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/conductor/LobbyConductorForward.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/lobby/popups/RewardPanels.h"
 #include "client/progression/players/RecycledCellScroller.h"
 #include "client/progression/trophy_road/HandlerList.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
 #include "client/progression/trophy_road/TrophyRoadUIServices.h"
 #include "client/services/PlayerData.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/progression/trophy_road/HandlerList.h"
 #include "client/services/RewardAnimationDirector.h"
 #include "client/shop/chests/IssueRewardAnimation.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/collection/CollectionScreenPorts.h"
-#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/social/emoji/EmojiButton.h"
 #include "client/social/emoji/EmojiContentController.h"
 #include "client/social/emoji/EmojiPresetGenerator.h"

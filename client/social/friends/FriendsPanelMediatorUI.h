@@ -12,7 +12,7 @@
 #include "platform/engine/CloneMap.h"
 #include "client/collection/CollectionScreenPorts.h"
 #include "client/collection/DragController.h"
-#include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/progression/trophy_road/TrophyRoadPanelServices.h"
 #include "client/social/friends/FriendPlayerItemUI.h"
 #include "client/social/friends/FriendsDirector.h"
