@@ -54,7 +54,15 @@ uint64_t BitBuffer::ReadTail(size_t start, unsigned offset, int bitCount) const 
 }
 
 void BitBuffer::Grow() {
-    bytes_.resize(std::max<size_t>({committed_ + 8, 2 * bytes_.size(), 256}));
+    // Within the reserved room in steps of a quarter: every byte grown into is zeroed first, so the
+    // size should end near what is written (doubling overshoots by up to as much again).
+    const size_t size = bytes_.size();
+    const size_t need = committed_ + 8;
+    if (need <= bytes_.capacity()) {
+        bytes_.resize(std::min(bytes_.capacity(), std::max<size_t>({need, size + size / 4, size + 4096})));
+        return;
+    }
+    bytes_.resize(std::max<size_t>({need, 2 * size, 256}));
 }
 
 void BitBuffer::Materialize() const {
