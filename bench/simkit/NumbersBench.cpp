@@ -195,7 +195,11 @@ std::vector<FixedQuaternion> Facings(const std::vector<int64_t>& x, const std::v
 // A unit's turn toward its facing, a step of 12 degrees (most within reach of the step), and a blend
 // a quarter of the way; the square root of a unit rotation's squared length alone.
 void FixedRotateTowards(benchmark::State& state) {
-    const auto from = Facings(A(), B()), to = Facings(B(), A());
+    // Far: toward any other facing; near: toward one 5 degrees on (within the step, as when a turn ends).
+    const auto from = Facings(A(), B());
+    auto to = Facings(B(), A());
+    if (state.range(0) != 0)
+        for (size_t i = 0; i < N; ++i) to[i] = from[i] * FixedQuaternion::Euler(FixedPoint::Zero, FixedPoint::FromInt(5), FixedPoint::Zero);
     for (auto _ : state) {
         int64_t acc = 0;
         for (size_t i = 0; i < N; ++i) acc += FixedQuaternion::RotateTowards(from[i], to[i], FixedPoint::FromInt(12)).W.RawValue;
@@ -230,7 +234,7 @@ void FixedUnitRotationRoot(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(FixedRotateTowards);
+BENCHMARK(FixedRotateTowards)->ArgName("near")->Arg(0)->Arg(1);
 BENCHMARK(FixedSlerpQuarter);
 BENCHMARK(FixedUnitRotationRoot);
 BENCHMARK(FixedMultiply);
