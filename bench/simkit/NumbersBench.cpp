@@ -185,8 +185,58 @@ void FixedLookRotation(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * N));
 }
 
+// Facings on the ground as the battle has them (LookRotation of a ground direction), in pairs.
+std::vector<FixedQuaternion> Facings(const std::vector<int64_t>& x, const std::vector<int64_t>& z) {
+    std::vector<FixedQuaternion> q(N);
+    for (size_t i = 0; i < N; ++i) q[i] = FixedQuaternion::LookRotation({FixedPoint::FromRaw(x[i]), FixedPoint::Zero, FixedPoint::FromRaw(z[i])});
+    return q;
+}
+
+// A unit's turn toward its facing, a step of 12 degrees (most within reach of the step), and a blend
+// a quarter of the way; the square root of a unit rotation's squared length alone.
+void FixedRotateTowards(benchmark::State& state) {
+    // Far: toward any other facing; near: toward one 5 degrees on (within the step, as when a turn ends).
+    const auto from = Facings(A(), B());
+    auto to = Facings(B(), A());
+    if (state.range(0) != 0)
+        for (size_t i = 0; i < N; ++i) to[i] = from[i] * FixedQuaternion::Euler(FixedPoint::Zero, FixedPoint::FromInt(5), FixedPoint::Zero);
+    for (auto _ : state) {
+        int64_t acc = 0;
+        for (size_t i = 0; i < N; ++i) acc += FixedQuaternion::RotateTowards(from[i], to[i], FixedPoint::FromInt(12)).W.RawValue;
+        benchmark::DoNotOptimize(acc);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * N));
+}
+void FixedSlerpQuarter(benchmark::State& state) {
+    const auto from = Facings(A(), B()), to = Facings(B(), A());
+    const FixedPoint quarter = FixedPoint::FromRaw(FixedPoint::OneRaw / 4);
+    for (auto _ : state) {
+        int64_t acc = 0;
+        for (size_t i = 0; i < N; ++i) acc += FixedQuaternion::SlerpUnclamped(from[i], to[i], quarter).W.RawValue;
+        benchmark::DoNotOptimize(acc);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * N));
+}
+void FixedUnitRotationRoot(benchmark::State& state) {
+    const auto q = Facings(A(), B());
+    std::vector<unsigned __int128> n(N);
+    for (size_t i = 0; i < N; ++i) {
+        const int64_t r[4] = {q[i].X.RawValue, q[i].Y.RawValue, q[i].Z.RawValue, q[i].W.RawValue};
+        n[i] = FixedMath::SumOfSquares(r, 4) << 32;
+    }
+    for (auto _ : state) {
+        uint64_t acc = 0;
+        for (size_t i = 0; i < N; ++i) acc += FixedMath::ISqrt(n[i]);
+        benchmark::DoNotOptimize(acc);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * N));
+}
+
 }  // namespace
 
+BENCHMARK(FixedRotateTowards)->ArgName("near")->Arg(0)->Arg(1);
+BENCHMARK(FixedSlerpQuarter);
+BENCHMARK(FixedUnitRotationRoot);
 BENCHMARK(FixedMultiply);
 BENCHMARK(Int64Multiply);
 BENCHMARK(DoubleMultiply);

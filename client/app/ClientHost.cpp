@@ -538,7 +538,8 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
             audio.Mix(unheard.data(), static_cast<int>(unheard.size() / 2));
             return;
         }
-        renderer.DrawFrame(world);
+        // A frame that shows what the window shows already is not drawn again: an idle screen costs little.
+        (void)renderer.DrawChangedFrame(world);
         audio.Update(world);
         noteMusic();
         if (!audio.isOpen()) {

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -93,6 +95,127 @@ bool UnderCanvas(const Engine::GameObject& o) {
     return false;
 }
 
+// A frame's drawing as the renderer calls it would make, kept so that a window frame equal to the one last
+// shown need not be drawn and shown again (an idle screen then costs its update alone). Calls are plain
+// records without padding, compared byte for byte; a texture is told by its address, which stays its own
+// while the previous frame's list holds it (a texture made since forces a draw).
+class DrawCalls {
+public:
+    void Clear() {
+        calls_.clear();
+        vertices_.clear();
+        indices_.clear();
+        points_.clear();
+    }
+    void SetClipRect(const SDL_Rect* r) { Add(r ? Op::Clip : Op::NoClip).rect = r ? *r : SDL_Rect{}; }
+    void SetDrawColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { Add(Op::Color).rgba = {r, g, b, a}; }
+    void SetDrawBlendMode(SDL_BlendMode mode) { Add(Op::Blend).value = static_cast<int32_t>(mode); }
+    void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        SetDrawColor(r, g, b, a);
+        Add(Op::ClearTarget);
+    }
+    void FillRect(const SDL_Rect& r) { Add(Op::Fill).rect = r; }
+    void DrawRect(const SDL_FRect& r) { Add(Op::Outline).dst = r; }
+    void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+        Call& c = Add(src ? Op::CopyPart : Op::CopyWhole);
+        c.texture = texture;
+        c.rect = src ? *src : SDL_Rect{};
+        c.dst = dst;
+    }
+    void Geometry(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+        Call& c = Add(Op::Geometry);
+        c.first = static_cast<uint32_t>(vertices_.size());
+        c.count = static_cast<uint32_t>(v.size());
+        c.firstIndex = static_cast<uint32_t>(indices_.size());
+        c.indexCount = static_cast<uint32_t>(idx.size());
+        vertices_.insert(vertices_.end(), v.begin(), v.end());
+        indices_.insert(indices_.end(), idx.begin(), idx.end());
+    }
+    void Lines(const std::vector<SDL_FPoint>& pts) {
+        Call& c = Add(Op::Lines);
+        c.first = static_cast<uint32_t>(points_.size());
+        c.count = static_cast<uint32_t>(pts.size());
+        points_.insert(points_.end(), pts.begin(), pts.end());
+    }
+    void TextureColor(SDL_Texture* t, uint8_t r, uint8_t g, uint8_t b) {
+        Call& c = Add(Op::TextureColor);
+        c.texture = t;
+        c.rgba = {r, g, b, 0};
+    }
+    void TextureAlpha(SDL_Texture* t, uint8_t a) {
+        Call& c = Add(Op::TextureAlpha);
+        c.texture = t;
+        c.rgba = {0, 0, 0, a};
+    }
+    void TextureBlend(SDL_Texture* t, SDL_BlendMode mode) {
+        Call& c = Add(Op::TextureBlend);
+        c.texture = t;
+        c.value = static_cast<int32_t>(mode);
+    }
+
+    // The calls made on the renderer, in order.
+    void Replay(SDL_Renderer* r) const {
+        for (const Call& c : calls_) {
+            switch (c.op) {
+                case Op::Clip: SDL_RenderSetClipRect(r, &c.rect); break;
+                case Op::NoClip: SDL_RenderSetClipRect(r, nullptr); break;
+                case Op::Color: SDL_SetRenderDrawColor(r, c.rgba[0], c.rgba[1], c.rgba[2], c.rgba[3]); break;
+                case Op::Blend: SDL_SetRenderDrawBlendMode(r, static_cast<SDL_BlendMode>(c.value)); break;
+                case Op::ClearTarget: SDL_RenderClear(r); break;
+                case Op::Fill: SDL_RenderFillRect(r, &c.rect); break;
+                case Op::Outline: SDL_RenderDrawRectF(r, &c.dst); break;
+                case Op::CopyPart: SDL_RenderCopyF(r, c.texture, &c.rect, &c.dst); break;
+                case Op::CopyWhole: SDL_RenderCopyF(r, c.texture, nullptr, &c.dst); break;
+                case Op::Geometry:
+                    SDL_RenderGeometry(r, nullptr, vertices_.data() + c.first, static_cast<int>(c.count), indices_.data() + c.firstIndex,
+                                       static_cast<int>(c.indexCount));
+                    break;
+                case Op::Lines: SDL_RenderDrawLinesF(r, points_.data() + c.first, static_cast<int>(c.count)); break;
+                case Op::TextureColor: SDL_SetTextureColorMod(c.texture, c.rgba[0], c.rgba[1], c.rgba[2]); break;
+                case Op::TextureAlpha: SDL_SetTextureAlphaMod(c.texture, c.rgba[3]); break;
+                case Op::TextureBlend: SDL_SetTextureBlendMode(c.texture, static_cast<SDL_BlendMode>(c.value)); break;
+            }
+        }
+    }
+
+    [[nodiscard]] bool SameAs(const DrawCalls& o) const {
+        return Same(calls_, o.calls_) && Same(vertices_, o.vertices_) && Same(indices_, o.indices_) && Same(points_, o.points_);
+    }
+
+private:
+    enum class Op : uint8_t {
+        Clip, NoClip, Color, Blend, ClearTarget, Fill, Outline, CopyPart, CopyWhole, Geometry, Lines,
+        TextureColor, TextureAlpha, TextureBlend
+    };
+    struct Call {
+        SDL_Texture* texture;
+        SDL_FRect dst;
+        SDL_Rect rect;
+        uint32_t first, count, firstIndex, indexCount;
+        int32_t value;
+        std::array<uint8_t, 4> rgba;
+        Op op;
+        std::array<uint8_t, 7> unused;  // no padding: every byte compared is written
+    };
+    static_assert(sizeof(Call) == 8 + 16 + 16 + 16 + 4 + 4 + 8, "draw calls have no padding");
+    static_assert(sizeof(SDL_Vertex) == 20 && sizeof(SDL_FPoint) == 8, "vertices have no padding");
+    Call& Add(Op op) {
+        Call& c = calls_.emplace_back();
+        std::memset(&c, 0, sizeof c);
+        c.op = op;
+        return c;
+    }
+    template <class T>
+    static bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    }
+
+    std::vector<Call> calls_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<SDL_FPoint> points_;
+};
+
 } // namespace
 
 struct SdlRenderer::State {
@@ -114,10 +237,26 @@ struct SdlRenderer::State {
     FrameStats stats;
     std::vector<DrawnGraphic> drawn;
     Sprite missing;  // stands for an inline sprite whose picture is not there
+    // This frame's calls, and those of the frame last shown in the window; a frame must be drawn when a
+    // texture was made since (its address may be a freed one's) or the window asked to be drawn again.
+    DrawCalls draw, shown;
+    std::atomic<bool> mustDraw = true;  // set from SDL's event watch too
+    bool watching = false;  // the window's events are watched for redraws
+
+    static int WatchWindow(void* data, SDL_Event* e) {
+        if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET ||
+            (e->type == SDL_WINDOWEVENT && e->window.event != SDL_WINDOWEVENT_MOVED && e->window.event != SDL_WINDOWEVENT_ENTER &&
+             e->window.event != SDL_WINDOWEVENT_LEAVE))
+            static_cast<State*>(data)->mustDraw = true;
+        return 0;
+    }
 
     ~State() { Release(); }
 
     void Release() {
+        if (watching) SDL_DelEventWatch(&State::WatchWindow, this);
+        watching = false;
+        mustDraw = true;
         DropTextures();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
@@ -155,6 +294,7 @@ struct SdlRenderer::State {
         if (!renderer) return false;
         s.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
         if (!s.texture) return false;
+        mustDraw = true;
         SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), s.width * 4);
         SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
         return true;
@@ -204,6 +344,7 @@ struct SdlRenderer::State {
             CachedText cached{SDL_CreateTextureFromSurface(renderer, s), s->w, s->h, frame};
             SDL_FreeSurface(s);
             if (!cached.texture) return nullptr;
+            mustDraw = true;
             SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
             it = texts.emplace(key, cached).first;
         }
@@ -213,21 +354,21 @@ struct SdlRenderer::State {
 
     void SetClip(const Rect& clip) {
         const SDL_Rect r = ClipToSdl(clip, height);
-        SDL_RenderSetClipRect(renderer, &r);
+        draw.SetClipRect(&r);
     }
 
     void Fill(const SDL_FRect& r, Mathf::Color c, float alpha) {
         if (!(r.w > 0) || !(r.h > 0)) return;
         const uint8_t a = Byte(c.a * alpha);
         // An opaque fill is a plain copy, far cheaper than blending in software.
-        SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), a);
+        draw.SetDrawBlendMode(a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        draw.SetDrawColor(Byte(c.r), Byte(c.g), Byte(c.b), a);
         // Edges rounded to the nearest pixel, and never thinner than one: a far world-space graphic a pixel
         // or two across would otherwise fall between pixels and vanish.
         const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
         const int x0 = edge(r.x), y0 = edge(r.y);
         const SDL_Rect pixels{x0, y0, std::max(1, edge(r.x + r.w) - x0), std::max(1, edge(r.y + r.h) - y0)};
-        SDL_RenderFillRect(renderer, &pixels);
+        draw.FillRect(pixels);
     }
 
     // A magenta and black check: what a missing picture looks like.
@@ -253,7 +394,7 @@ struct SdlRenderer::State {
 
     void Blit(const Sprite& s, const SDL_Rect& src, const SDL_FRect& dst) {
         if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-        SDL_RenderCopyF(renderer, s.texture, &src, &dst);
+        draw.Copy(s.texture, &src, dst);
     }
 
     // The screen rectangle (from the bottom-left) of an SDL one.
@@ -287,10 +428,10 @@ struct SdlRenderer::State {
             return;
         }
         const Sprite& s = it->second;
-        SDL_SetTextureColorMod(s.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+        draw.TextureColor(s.texture, Byte(c.r), Byte(c.g), Byte(c.b));
         const uint8_t a = Byte(c.a * g.alpha);
-        SDL_SetTextureAlphaMod(s.texture, a);
-        SDL_SetTextureBlendMode(s.texture, s.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        draw.TextureAlpha(s.texture, a);
+        draw.TextureBlend(s.texture, s.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (image.type == UI::ImageType::Filled) {
             SDL_Rect src{0, 0, s.width, s.height};
             if (image.fillMethod == UI::FillMethod::Horizontal) {
@@ -471,20 +612,20 @@ struct SdlRenderer::State {
                     record.standIn = true;
                     Checker({x, top, static_cast<float>(p.width), static_cast<float>(p.height)}, g.alpha);
                 } else if (p.sprite) {
-                    SDL_SetTextureColorMod(p.sprite->texture, 255, 255, 255);
+                    draw.TextureColor(p.sprite->texture, 255, 255, 255);
                     const uint8_t a = Byte(p.color.a * g.alpha);
-                    SDL_SetTextureAlphaMod(p.sprite->texture, a);
-                    SDL_SetTextureBlendMode(p.sprite->texture, p.sprite->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    draw.TextureAlpha(p.sprite->texture, a);
+                    draw.TextureBlend(p.sprite->texture, p.sprite->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     Blit(*p.sprite, {0, 0, p.sprite->width, p.sprite->height},
                          {x, top, static_cast<float>(p.width), static_cast<float>(p.height)});
                 } else if (p.text != " ") {
                     CachedText* t = TextTexture(p.font, p.style, p.text, path, p.size);
                     if (t) {
-                        SDL_SetTextureColorMod(t->texture, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
-                        SDL_SetTextureAlphaMod(t->texture, Byte(p.color.a * g.alpha));
+                        draw.TextureColor(t->texture, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
+                        draw.TextureAlpha(t->texture, Byte(p.color.a * g.alpha));
                         const SDL_FRect to{x, top, static_cast<float>(t->width),
                                            static_cast<float>(t->height)};
-                        SDL_RenderCopyF(renderer, t->texture, nullptr, &to);
+                        draw.Copy(t->texture, nullptr, to);
                     }
                 }
                 x += static_cast<float>(p.width);
@@ -518,8 +659,8 @@ struct SdlRenderer::State {
             if (behind) continue;
             std::vector<int> idx;
             for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-            SDL_SetRenderDrawBlendMode(renderer, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+            draw.SetDrawBlendMode(col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            draw.Geometry(v, idx);
             ++stats.sceneObjects;
         }
     }
@@ -548,7 +689,7 @@ struct SdlRenderer::State {
         }
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
         const SDL_Rect all{0, 0, width, height};
-        SDL_RenderSetClipRect(renderer, &all);
+        draw.SetClipRect(&all);
         DrawPolygons(world, camera);
         for (const Item& item : items) {
             Engine::GameObject& o = *item.object;
@@ -567,8 +708,8 @@ struct SdlRenderer::State {
                 }
                 const Mathf::Color c = line->colorGradient.colorKeys.empty() ? Mathf::Color{1, 1, 1, 1}
                                                                               : line->colorGradient.colorKeys.front().color;
-                SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
-                if (pts.size() > 1) SDL_RenderDrawLinesF(renderer, pts.data(), static_cast<int>(pts.size()));
+                draw.SetDrawColor(Byte(c.r), Byte(c.g), Byte(c.b), 255);
+                if (pts.size() > 1) draw.Lines(pts);
                 drew = true;
             }
             if (item.screen.z < camera.nearClipPlane) {
@@ -583,8 +724,8 @@ struct SdlRenderer::State {
                 const float w = sx * item.unit, h = sy * item.unit;
                 const SDL_FRect r{cx - w / 2, cy - h / 2, w, h};
                 Fill(r, MaterialColor(material), 1);
-                SDL_SetRenderDrawColor(renderer, 20, 20, 20, 255);
-                SDL_RenderDrawRectF(renderer, &r);
+                draw.SetDrawColor(20, 20, 20, 255);
+                draw.DrawRect(r);
                 drew = true;
             }
             if (auto* sprite = o.GetComponent<Engine::SpriteRenderer>(); sprite && sprite->enabled()) {
@@ -601,18 +742,18 @@ struct SdlRenderer::State {
                     Fill(r, sprite->color, 1);
                     if (r.w >= 5 && r.h >= 5) {
                         const Mathf::Color c = sprite->color;
-                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-                        SDL_SetRenderDrawColor(renderer, Byte(c.r * 0.35f), Byte(c.g * 0.35f), Byte(c.b * 0.35f), Byte(c.a));
-                        SDL_RenderDrawRectF(renderer, &r);
+                        draw.SetDrawBlendMode(SDL_BLENDMODE_BLEND);
+                        draw.SetDrawColor(Byte(c.r * 0.35f), Byte(c.g * 0.35f), Byte(c.b * 0.35f), Byte(c.a));
+                        draw.DrawRect(r);
                     }
                 } else if (it == sprites.end() || !it->second.texture) {
                     LogOnce("sprite:" + sprite->sprite, fmt::format("Render: no sprite '{}'; drawing a stand-in", sprite->sprite));
                     Checker(r, 1);
                 } else {
                     const Mathf::Color c = sprite->color;
-                    SDL_SetTextureColorMod(it->second.texture, Byte(c.r), Byte(c.g), Byte(c.b));
-                    SDL_SetTextureAlphaMod(it->second.texture, Byte(c.a));
-                    SDL_SetTextureBlendMode(it->second.texture, it->second.opaque && Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    draw.TextureColor(it->second.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+                    draw.TextureAlpha(it->second.texture, Byte(c.a));
+                    draw.TextureBlend(it->second.texture, it->second.opaque && Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     Blit(it->second, {0, 0, it->second.width, it->second.height}, r);
                 }
                 drew = true;
@@ -631,8 +772,8 @@ struct SdlRenderer::State {
                     v.push_back({{cx + radius * std::cos(a), cy + radius * std::sin(a)}, col, {0, 0}});
                     idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
                 }
-                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-                SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+                draw.SetDrawBlendMode(SDL_BLENDMODE_BLEND);
+                draw.Geometry(v, idx);
                 drew = true;
             }
             stats.sceneObjects += drew ? 1 : 0;
@@ -713,6 +854,8 @@ bool SdlRenderer::Open(OutputMode mode, int width, int height, const std::string
         s.width = width;
         s.height = height;
         s.RemakeSpriteTextures();
+        SDL_AddEventWatch(&State::WatchWindow, &s);
+        s.watching = true;
     }
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
@@ -810,9 +953,13 @@ void SdlRenderer::SetTextSprites(const std::string& set, std::vector<TextSprite>
 
 void SdlRenderer::DrawFrame(Engine::World& world) { DrawFrame(world, world.MainCamera()); }
 
-void SdlRenderer::DrawFrame(Engine::World& world, const Engine::Camera* camera) {
+void SdlRenderer::DrawFrame(Engine::World& world, const Engine::Camera* camera) { (void)Draw(world, camera, false); }
+
+bool SdlRenderer::DrawChangedFrame(Engine::World& world) { return Draw(world, world.MainCamera(), true); }
+
+bool SdlRenderer::Draw(Engine::World& world, const Engine::Camera* camera, bool onlyChanged) {
     State& s = *state_;
-    if (!s.renderer) return;
+    if (!s.renderer) return false;
     ++s.frame;
     s.stats = {};
     s.drawn.clear();
@@ -821,24 +968,32 @@ void SdlRenderer::DrawFrame(Engine::World& world, const Engine::Camera* camera) 
         if (s.mode == OutputMode::Offscreen) {
             if (!s.MakeSurface(w, h)) {
                 Log::EngineLog::Error(fmt::format("Render: off-screen surface {}x{}: {}", w, h, SDL_GetError()));
-                return;
+                return false;
             }
         } else {
             SDL_RenderSetLogicalSize(s.renderer, w, h);
             s.width = w;
             s.height = h;
+            s.mustDraw = true;
         }
     }
     UI::LayoutScreenCanvases(world);
-    SDL_RenderSetClipRect(s.renderer, nullptr);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    s.draw.Clear();
+    s.draw.SetClipRect(nullptr);
+    s.draw.Clear(0, 0, 0, 255);
+    s.draw.SetDrawBlendMode(SDL_BLENDMODE_BLEND);
     if (camera && camera->isActiveAndEnabled()) s.DrawScene(world, *camera);
     s.DrawCanvases(world, camera);
-    SDL_RenderSetClipRect(s.renderer, nullptr);
+    s.draw.SetClipRect(nullptr);
     s.TrimTextCache();
-    if (s.mode == OutputMode::Windowed) SDL_RenderPresent(s.renderer);
+    // Only a window keeps what it shows; an off-screen frame is read back, so it is always drawn.
+    const bool windowed = s.mode == OutputMode::Windowed;
+    if (onlyChanged && windowed && !s.mustDraw && s.draw.SameAs(s.shown)) return false;
+    s.draw.Replay(s.renderer);
+    if (windowed) SDL_RenderPresent(s.renderer);
+    std::swap(s.draw, s.shown);
+    s.mustDraw = false;
+    return true;
 }
 
 float SdlRenderer::CoverageAt(const DrawnGraphic& drawn, Engine::Vector2 at) const {

@@ -115,6 +115,11 @@ public:
     // frame is world.screen's size: an off-screen surface is remade at that size, a window scales it.
     void DrawFrame(Engine::World& world);
     void DrawFrame(Engine::World& world, const Engine::Camera* camera);
+    // The same, except that a window frame that would draw exactly what the window shows (the same calls
+    // on the same textures, nothing new made, the window not asking to be drawn again) is neither drawn
+    // nor shown; the last frame's statistics and graphics are this frame's either way. True when drawn.
+    // Off screen every frame is drawn.
+    bool DrawChangedFrame(Engine::World& world);
     [[nodiscard]] const FrameStats& lastFrame() const;
     // The UI graphics of the last frame in drawing order (back to front).
     [[nodiscard]] const std::vector<DrawnGraphic>& lastDrawn() const;
@@ -128,6 +133,7 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    bool Draw(Engine::World& world, const Engine::Camera* camera, bool onlyChanged);
     struct State;
     std::unique_ptr<State> state_;
 };

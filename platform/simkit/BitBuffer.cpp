@@ -54,7 +54,13 @@ uint64_t BitBuffer::ReadTail(size_t start, unsigned offset, int bitCount) const 
 }
 
 void BitBuffer::Grow() {
-    bytes_.resize(std::max<size_t>({committed_ + 8, 2 * bytes_.size(), 256}));
+    // Within the reserved room in steps of a quarter: every byte grown into is zeroed first, so the
+    // size should end near what is written (doubling overshoots by up to as much again).
+    // Every call grows (a batch grows until its bytes fit) and leaves room for the next word.
+    const size_t size = bytes_.size();
+    const size_t room = bytes_.capacity();
+    const size_t step = size < room ? std::min(room, size + std::max<size_t>(size / 4, 4096)) : std::max<size_t>(2 * size, 256);
+    bytes_.resize(std::max(step, committed_ + 8));
 }
 
 void BitBuffer::Materialize() const {

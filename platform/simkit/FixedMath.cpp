@@ -61,7 +61,18 @@ uint64_t FixedMath::ISqrt(unsigned __int128 n) {
     // when s = floor(sqrt(n >> k)); one Newton step leaves it at most a few units high.
     const int bits = BitLength(n);
     const int k = (bits - 62 + 1) & ~1;  // even, leaves at most 62 bits
-    unsigned __int128 x = static_cast<unsigned __int128>(ISqrt(static_cast<uint64_t>(n >> k)) + 1) << (k / 2);
+    const uint64_t top = ISqrt(static_cast<uint64_t>(n >> k));
+    if (k <= 16) {
+        // Just above 64 bits (squared lengths of unit vectors and rotations, the common case): the root
+        // is top * 2^(k/2) plus a remainder below 2^(k/2), whose bits a square each decides, high to low.
+        unsigned __int128 root = static_cast<unsigned __int128>(top) << (k / 2);
+        for (int bit = k / 2 - 1; bit >= 0; --bit) {
+            const unsigned __int128 c = root | (static_cast<unsigned __int128>(1) << bit);
+            if (c * c <= n) root = c;
+        }
+        return static_cast<uint64_t>(root);
+    }
+    unsigned __int128 x = static_cast<unsigned __int128>(top + 1) << (k / 2);
     x = (x + Wide::Divide(n, x)) >> 1;
     while ((x >> 64) != 0 || x * x > n) --x;
     return static_cast<uint64_t>(x);
@@ -350,7 +361,11 @@ FixedPoint FixedMath::Repeat360(FixedPoint degrees) {
 }
 
 void FixedMath::ShrinkForProducts(int64_t* raw, int count) {
-    // The smallest shift leaving every magnitude below 2^61: its bit length less 61.
+    // The smallest shift leaving every magnitude below 2^61: its bit length less 61. Nearly always none
+    // (rotations and directions are near unit length): told from the magnitudes' bits together.
+    uint64_t any = 0;
+    for (int i = 0; i < count; ++i) any |= raw[i] < 0 ? 0 - static_cast<uint64_t>(raw[i]) : static_cast<uint64_t>(raw[i]);
+    if ((any >> 61) == 0) return;
     int shift = 0;
     for (int i = 0; i < count; ++i) shift = std::max(shift, BitLength(static_cast<unsigned __int128>(Abs128(raw[i]))) - 61);
     if (shift == 0) return;

@@ -346,9 +346,45 @@ FixedQuaternion FixedQuaternion::Slerp(FixedQuaternion a, FixedQuaternion b, Fix
     return SlerpUnclamped(a, b, FixedMath::Clamp01(t));
 }
 
+namespace {
+
+// The sign of dot(a.Normalized(), nb) told without normalising a, when the bounds decide it: with
+// |a|, |nb| components below 2^20 the normalised components are a * 2^32 / L less under one each
+// (L = floor(sqrt(|a|^2 * 2^32)), truncation), so that dot is 2^32 / L * D less under B = sum |nb|
+// (D the exact dot of a and nb), and has D's sign whenever 2^32 * |D| >= B * L, which
+// 2^32 * D^2 >= B^2 * |a|^2 implies. False when not decided (the caller normalises a).
+bool NormalizedDotSign(const FixedQuaternion& a, const FixedQuaternion& nb, int64_t& sign) {
+    constexpr int64_t Small = int64_t{1} << 20;
+    const int64_t qa[4] = {a.X.RawValue, a.Y.RawValue, a.Z.RawValue, a.W.RawValue};
+    const int64_t qb[4] = {nb.X.RawValue, nb.Y.RawValue, nb.Z.RawValue, nb.W.RawValue};
+    i128 d = 0;
+    int64_t bound = 0;
+    uint64_t lengthA = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (qa[i] <= -Small || qa[i] >= Small || qb[i] <= -Small || qb[i] >= Small) return false;
+        d += static_cast<i128>(qa[i]) * qb[i];
+        bound += qb[i] < 0 ? -qb[i] : qb[i];
+        lengthA += static_cast<uint64_t>(qa[i] * qa[i]);
+    }
+    if (lengthA == 0 || d == 0) return false;  // a normalises to the identity; or no sign to tell
+    const auto d2 = static_cast<unsigned __int128>(d * d);
+    if ((d2 << 32) < static_cast<unsigned __int128>(static_cast<i128>(bound) * bound) * lengthA) return false;
+    sign = d < 0 ? -1 : 1;
+    return true;
+}
+
+}  // namespace
+
 FixedQuaternion FixedQuaternion::SlerpUnclamped(FixedQuaternion a, FixedQuaternion b, FixedPoint t) {
-    const FixedQuaternion na = a.Normalized();
     const FixedQuaternion nb = b.Normalized();
+    // At t = 1 the blend below weighs a with 0 and b with exactly one (sign * 2^30): the result is
+    // sign * nb normalised, and a counts only for the sign of the dot of the two normalised rotations.
+    if (int64_t sign = 1; t.RawValue == FixedPoint::OneRaw && NormalizedDotSign(a, nb, sign)) {
+        return FixedQuaternion{FixedPoint::FromRaw(sign * nb.X.RawValue), FixedPoint::FromRaw(sign * nb.Y.RawValue),
+                               FixedPoint::FromRaw(sign * nb.Z.RawValue), FixedPoint::FromRaw(sign * nb.W.RawValue)}
+            .Normalized();
+    }
+    const FixedQuaternion na = a.Normalized();
     i128 v[3], s;
     RelativeParts(na, nb, v, s);
     const int64_t sign =

@@ -110,8 +110,11 @@ bool FrameHeap::Reserve(FrameHeapRef ref, uint32_t capacity) {
 
 bool FrameHeap::Append(FrameHeapRef ref, const void* element) {
     const uint32_t slot = SlotOf(ref);
-    const uint32_t count = headers_[slot].count;
-    if (count == 0xFFFFFFFFu || !Reserve(ref, count + 1)) return false;
+    const Header& was = headers_[slot];
+    const uint32_t count = was.count;
+    // Room in the block (nearly every append): no growth to consider.
+    const bool room = static_cast<uint64_t>(was.elementSize) * (static_cast<uint64_t>(count) + 1) <= BlockBytes(was.sizeClass);
+    if (!room && (count == 0xFFFFFFFFu || !Reserve(ref, count + 1))) return false;
     Header& h = headers_[slot];
     std::memcpy(arena_.data() + h.offset + static_cast<size_t>(count) * h.elementSize, element, h.elementSize);
     h.count = count + 1;

@@ -4,7 +4,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -377,6 +379,61 @@ TEST(RenderOutput, WindowedModeOnTheDummyDriverDrawsTheSameFrame) {
     EXPECT_EQ(out.r, 0);
     window.Close();
     EXPECT_FALSE(window.isOpen());
+}
+
+// A window frame that would draw what the window shows is not drawn again; any change in what is drawn, a
+// picture made since, or the window asking to be drawn again (an expose) draws it. The last frame's
+// statistics stay those of the frame, drawn or not; off screen every frame is drawn.
+TEST(RenderOutput, AWindowFrameEqualToTheShownOneIsNotDrawnAgain) {
+    RenderRig rig;
+    SdlRenderer window;
+    ASSERT_TRUE(window.Open(OutputMode::Windowed, 200, 100, "test"));
+    UI::Image& image = rig.ImageAt({-100, 0}, {100, 50}, Red);
+    EXPECT_TRUE(window.DrawChangedFrame(rig.world));
+    EXPECT_FALSE(window.DrawChangedFrame(rig.world));
+    EXPECT_EQ(window.lastFrame().graphics, 1);
+    EXPECT_EQ(window.lastDrawn().size(), 1u);
+    const auto pixel = [&](int x, int y) { return window.ReadPixel(x, y); };
+    EXPECT_GT(pixel(50, 50).r, 200);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool drawn;
+    };
+    UI::Text* label = nullptr;
+    const std::vector<Change> changes = {
+        {"nothing", [] {}, false},
+        {"the image's colour", [&] { image.color = {0, 1, 0, 1}; }, true},
+        {"nothing after it", [] {}, false},
+        {"the image's place", [&] { static_cast<Engine::RectTransform&>(image.transform()).SetAnchoredPosition({-90, 0}); }, true},
+        {"a new label (a new text picture)", [&] {
+             label = &rig.Ui("Label", nullptr, {100, 0}, {120, 60}).AddComponent<UI::Text>();
+             label->text = "hi";
+             label->fontSize = 24;
+         }, true},
+        {"nothing after the label", [] {}, false},
+        {"the label's text", [&] { label->text = "ho"; }, true},
+        {"the window exposed", [&] {
+             SDL_Event e{};
+             e.type = SDL_WINDOWEVENT;
+             e.window.event = SDL_WINDOWEVENT_EXPOSED;
+             SDL_PushEvent(&e);
+             SDL_PumpEvents();
+         }, true},
+        {"a frame drawn in any case, then nothing", [&] { window.DrawFrame(rig.world); }, false},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        EXPECT_EQ(window.DrawChangedFrame(rig.world), c.drawn) << c.what;
+        EXPECT_EQ(window.lastFrame().graphics, label ? 2 : 1) << c.what;
+    }
+    // What the window shows is the last change's: green, moved right by 5 pixels (from 25-75 to 30-80).
+    EXPECT_GT(pixel(77, 50).g, 200);
+    EXPECT_EQ(pixel(27, 50).g, 0);
+
+    EXPECT_TRUE(rig.renderer.DrawChangedFrame(rig.world));
+    EXPECT_TRUE(rig.renderer.DrawChangedFrame(rig.world));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 using namespace Halvrek::SimKit;
 
@@ -298,4 +299,54 @@ TEST(FixedQuaternion, ProductsInverseAndVectors) {
     EXPECT_TRUE(Near(q.Inverse() * w, v, 8));
     EXPECT_TRUE(Near(FixedQuaternion(I(0), I(0), I(0), I(3)).Normalized(), FixedQuaternion::Identity));
     EXPECT_EQ(FixedQuaternion(R(0), R(0), R(0), R(0)).Normalized(), FixedQuaternion::Identity);
+}
+
+// At t = 1 the blend gives b normalised, negated when the normalised rotations' exact dot is below zero
+// (the shorter arc), normalised again: whatever the pair, the shortcut that tells the sign from bounds
+// without normalising a gives those bits. Pairs near a half turn apart (the dot near zero, where the
+// bounds cannot tell), of unnormalised and huge components, and a zero a, among pseudo-random ones.
+TEST(FixedQuaternion, SlerpAtOneIsTheNormalisedEndOnTheShorterArc) {
+    auto expected = [](FixedQuaternion a, FixedQuaternion b) {
+        const FixedQuaternion na = a.Normalized(), nb = b.Normalized();
+        const __int128 dot = static_cast<__int128>(na.X.RawValue) * nb.X.RawValue + static_cast<__int128>(na.Y.RawValue) * nb.Y.RawValue +
+                             static_cast<__int128>(na.Z.RawValue) * nb.Z.RawValue + static_cast<__int128>(na.W.RawValue) * nb.W.RawValue;
+        const int64_t sign = dot < 0 ? -1 : 1;
+        return FixedQuaternion{R(sign * nb.X.RawValue), R(sign * nb.Y.RawValue), R(sign * nb.Z.RawValue), R(sign * nb.W.RawValue)}.Normalized();
+    };
+    const auto q = [](int64_t x, int64_t y, int64_t z, int64_t w) { return FixedQuaternion{R(x), R(y), R(z), R(w)}; };
+    struct Pair {
+        FixedQuaternion a, b;
+    };
+    std::vector<Pair> pairs = {
+        {E(0, 0, 0), E(0, 90, 0)},
+        {E(0, 10, 0), E(0, 190, 0)},                        // a half turn apart: the dot is near zero
+        {E(0, 10, 0), E(0, 189, 0)},
+        {E(0, 10, 0), E(0, 191, 0)},
+        {q(0, 46341, 0, 46341), q(0, 46341, 0, -46341)},   // exactly a half turn apart
+        {q(0, 46341, 0, 46340), q(0, -46340, 0, 46341)},
+        {q(3, 700000, 5, 200000), E(20, 30, 40)},          // not unit, near the bound's limit
+        {q(1 << 20, 0, 0, 0), E(20, 30, 40)},              // beyond the bound's limit
+        {q(int64_t{1} << 62, 5, -7, int64_t{1} << 61), E(-50, 10, 170)},
+        {q(0, 0, 0, 0), E(0, 200, 0)},                     // a normalises to the identity
+        {E(0, 45, 0), q(0, 0, 0, 0)},
+        {q(1, 0, 0, 0), q(0, 0, 0, -1)},                   // tiny components
+    };
+    uint64_t seed = 0x2545F4914F6CDD1Dull;
+    auto next = [&seed](int64_t range) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int64_t>((seed >> 33) % static_cast<uint64_t>(2 * range + 1)) - range;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const FixedQuaternion a = E(next(180), next(180), next(180));
+        // Every third b about a half turn from a, where the dot's sign is the hardest to tell.
+        const FixedQuaternion b = i % 3 == 0 ? a * E(0, 180 + next(1), 0) * FixedQuaternion::Euler(R(next(3000)), R(0), R(next(3000)))
+                                             : E(next(180), next(180), next(180));
+        pairs.push_back({a, b});
+        pairs.push_back({q(next(1 << 21), next(1 << 21), next(1 << 21), next(1 << 21)), b});
+    }
+    for (const Pair& p : pairs) {
+        const FixedQuaternion got = FixedQuaternion::SlerpUnclamped(p.a, p.b, FixedPoint::One), want = expected(p.a, p.b);
+        ASSERT_EQ(got, want) << p.a.X.RawValue << "," << p.a.Y.RawValue << "," << p.a.Z.RawValue << "," << p.a.W.RawValue << " / "
+                             << p.b.X.RawValue << "," << p.b.Y.RawValue << "," << p.b.Z.RawValue << "," << p.b.W.RawValue;
+    }
 }
