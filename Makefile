@@ -45,7 +45,7 @@ asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
 # One recorded battle played by the g++ -O2 (release), g++ -O0 (debug-gcc), clang++ -O2 (clang) and
-# clang++ -O0 with the sanitizers (asan) builds of the battle program: their checksum streams must be
+# clang++ -O1 with the sanitizers (asan) builds of the battle program: their checksum streams must be
 # equal. The unoptimised g++ build catches a function with two definitions that inlining hides.
 compare-compilers: compare-compilers-build
 	@scripts/compare-checksums apps/halvrek/checksum-battle.txt build/release/apps/halvrek/halvrek_battle \
