@@ -74,5 +74,25 @@ TEST(CardAgreement, TheGameSettingsAndTheBattleHoldOneSetOfRarityTables) {
     }
 }
 
+// The tables are indexed by the grade reached: one that stops short of the top grade leaves every card of
+// that rarity stuck at its end (the rules refuse the upgrade; the collection shows no copies goal).
+TEST(CardAgreement, EveryCardRarityCanBeUpgradedFromItsStartToItsTopGrade) {
+    const auto loaded = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(loaded.Settings && loaded.Settings->CardsMetaSettings && loaded.Settings->CardsMetaSettings->CardRarities);
+    for (const auto& rarity : *loaded.Settings->CardsMetaSettings->CardRarities) {
+        ASSERT_TRUE(rarity && rarity->CopiesForUpgrade && rarity->GoldForUpgrade);
+        const auto& copies = *rarity->CopiesForUpgrade;
+        const auto& gold = *rarity->GoldForUpgrade;
+        const int r = static_cast<int>(rarity->Rarity);
+        ASSERT_LT(rarity->StartGrade, rarity->MaxGrade) << "rarity " << r;
+        ASSERT_EQ(copies.size(), static_cast<size_t>(rarity->MaxGrade) + 1) << "rarity " << r;
+        ASSERT_EQ(gold.size(), static_cast<size_t>(rarity->MaxGrade) + 1) << "rarity " << r;
+        for (int32_t g = rarity->StartGrade + 1; g <= rarity->MaxGrade; ++g) {
+            EXPECT_GT(copies[static_cast<size_t>(g)], 0) << "rarity " << r << " grade " << g;
+            EXPECT_GT(gold[static_cast<size_t>(g)], 0) << "rarity " << r << " grade " << g;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Halvrek::App

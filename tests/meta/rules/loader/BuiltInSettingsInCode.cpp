@@ -64,11 +64,18 @@ void FillCardsAndBattle(GameSettings& s) {
     s.CardsSettings = cards;
 
     CS::CardsMetaSettings cardsMeta;
-    cardsMeta.CardRarities = List<CS::CardRaritySettings>({CardRarity(Rarity::Common, {2, 4, 10, 20}, {5, 20, 50, 150}, 0),
-                                                           CardRarity(Rarity::Rare, {2, 4, 10}, {50, 150, 400}, 2),
-                                                           CardRarity(Rarity::Epic, {2, 4}, {400, 1000}, 4),
-                                                           CardRarity(Rarity::Legendary, {2}, {2000}, 6),
-                                                           CardRarity(Rarity::Hero, {1}, {5000}, 6)});
+    // Entry g: what reaching grade g costs, to the last grade (14); grades below a rarity's start are never reached.
+    cardsMeta.CardRarities = List<CS::CardRaritySettings>(
+        {CardRarity(Rarity::Common, {2, 4, 10, 20, 50, 100, 200, 400, 800, 1000, 1500, 2000, 3000, 4000, 5000},
+                    {5, 20, 50, 150, 400, 1000, 2000, 4000, 8000, 15000, 20000, 30000, 40000, 50000, 100000}, 0),
+         CardRarity(Rarity::Rare, {2, 4, 10, 2, 4, 10, 20, 50, 100, 200, 400, 800, 1000, 1500, 2000},
+                    {50, 150, 400, 50, 150, 400, 1000, 2000, 4000, 8000, 15000, 20000, 30000, 40000, 50000}, 2),
+         CardRarity(Rarity::Epic, {2, 4, 0, 0, 0, 2, 4, 10, 20, 50, 100, 200, 400, 800, 1000},
+                    {400, 1000, 0, 0, 0, 400, 1000, 2000, 4000, 8000, 15000, 20000, 30000, 40000, 50000}, 4),
+         CardRarity(Rarity::Legendary, {2, 0, 0, 0, 0, 0, 0, 2, 4, 10, 20, 50, 100, 200, 400},
+                    {2000, 0, 0, 0, 0, 0, 0, 2000, 4000, 8000, 15000, 20000, 30000, 40000, 50000}, 6),
+         CardRarity(Rarity::Hero, {1, 0, 0, 0, 0, 0, 0, 1, 2, 4, 10, 20, 50, 100, 200},
+                    {5000, 0, 0, 0, 0, 0, 0, 5000, 8000, 15000, 20000, 30000, 40000, 50000, 100000}, 6)});
     cardsMeta.BaseCardExperience = Ints({10, 20, 40});
     cardsMeta.BattleResultExperienceMultipliers = Ints({3, 1, 2});
     s.CardsMetaSettings = cardsMeta;
