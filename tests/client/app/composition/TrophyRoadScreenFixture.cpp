@@ -3,11 +3,14 @@
 #include "tests/client/app/composition/TrophyRoadScreenFixture.h"
 
 #include "client/hub/HubPayloads.h"
+#include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
+#include "client/shell/startup/StartSceneServices.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/app/composition/CompositionRig.h"
+#include "tests/client/app/composition/LobbyFrameRig.h"
 
 namespace Halvrek::Client::Testing {
 
@@ -30,6 +33,19 @@ void ServeTrophyRoadStanding(CompositionRig& rig) {
     model.gameProgression->TrophyRoadModel->MaximumAchievedTrophies->Value = TrophyRoadStanding::Trophies;
     model.gameResources->Gold->Value = TrophyRoadStanding::Gold;
     rig.hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
+}
+
+::testing::AssertionResult OpenTrophyRoadOfTheReturningPlayer(LobbyFrameTest& rig) {
+    rig.LoadReturningPlayersModel();
+    const std::vector<std::string> failed = rig.client->LoadLobbyScene();
+    if (!failed.empty()) return ::testing::AssertionFailure() << "the lobby scene did not load: " << failed.front();
+    if (!rig.MainPanelShown()) return ::testing::AssertionFailure() << "the main panel did not show";
+    rig.App().Resolve<ILobbyWarmerProxy>()->Warm();
+    rig.Conductor()->OpenTrophyRoadPanel();
+    if (rig.Conductor()->GetActivePanel<Progression::TrophyRoadLobbyPanelMediatorUI>() == nullptr)
+        return ::testing::AssertionFailure() << "the trophy road did not open";
+    rig.Frame();
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace Halvrek::Client::Testing

@@ -2,11 +2,14 @@
 // The trophy road screen tests' standing, compiled apart from the tests: the rig's two arenas, the first
 // with two gold rewards (at 50 and 150 trophies), and a player at 100 trophies who has not seen the
 // road yet.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
 namespace Halvrek::Client::Testing {
 
 struct CompositionRig;
+struct LobbyFrameTest;
 
 struct TrophyRoadStanding {
     static constexpr int32_t Trophies = 100;
@@ -17,5 +20,7 @@ struct TrophyRoadStanding {
 
 // The settings go to the settings provider; the hub serves the model.
 void ServeTrophyRoadStanding(CompositionRig& rig);
+// The returning player's lobby loaded and warmed, then the road opened and drawn once; a failure names its step.
+::testing::AssertionResult OpenTrophyRoadOfTheReturningPlayer(LobbyFrameTest& rig);
 
 } // namespace Halvrek::Client::Testing

@@ -166,13 +166,7 @@ TEST_F(ProductTemplatesTest, TheTrophyRoadArenasStripShowsTheCardsItMakesAvailab
     Testing::ServeTrophyRoadStanding(*this);
     auto provider = App().Resolve<SettingsProvider>();
     (*provider->GameSettings()->TrophyRoadSettings->Arenas)[0]->AvailableCards = std::vector<SharedLogic::NullableString>{"knight"};
-    LoadReturningPlayersModel();
-    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-    ASSERT_TRUE(MainPanelShown());
-    App().Resolve<ILobbyWarmerProxy>()->Warm();
-    Conductor()->OpenTrophyRoadPanel();
-    ASSERT_NE(Conductor()->GetActivePanel<Progression::TrophyRoadLobbyPanelMediatorUI>(), nullptr);
-    Frame();
+    ASSERT_TRUE(Testing::OpenTrophyRoadOfTheReturningPlayer(*this));
     std::vector<Progression::TrophyRoadItemUI*> cells;
     Lobby::CollectComponents(*Lobby().Resolve<LobbySceneObject>()->Root(), cells);
     Progression::TrophyRoadItemUI* first = nullptr;

@@ -141,13 +141,7 @@ TEST_F(ProductCurrencyCountersTest, TheWarPassCountersShowTheCurrenciesAndAClaim
 TEST_F(ProductCurrencyCountersTest, TheTrophyRoadsCountersFollowTheGainSignalAndItsTokenDoublerFlyInLands) {
     using Testing::TrophyRoadStanding;
     Testing::ServeTrophyRoadStanding(*this);
-    LoadReturningPlayersModel();
-    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-    ASSERT_TRUE(MainPanelShown());
-    App().Resolve<ILobbyWarmerProxy>()->Warm();
-    Conductor()->OpenTrophyRoadPanel();
-    ASSERT_NE(Conductor()->GetActivePanel<Progression::TrophyRoadLobbyPanelMediatorUI>(), nullptr);
-    Frame();
+    ASSERT_TRUE(Testing::OpenTrophyRoadOfTheReturningPlayer(*this));
     auto* view = Shown<Progression::TrophyRoadLobbyPanelViewUI>();
     ASSERT_NE(view, nullptr);
     Shop::CurrencyDisplayUI& counter = CounterOf(view->_currencyDisplayUi, view->transform());

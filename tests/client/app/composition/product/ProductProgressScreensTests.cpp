@@ -216,13 +216,7 @@ TEST_F(ProductProgressScreensTest, TheBattleVariantsListTheirModesInCellsOfThePr
 TEST_F(ProductProgressScreensTest, TheTrophyRoadsArenaCellShowsItsThresholdsAndRewardsAndAPressClaimsAReachedOne) {
     using Testing::TrophyRoadStanding;
     Testing::ServeTrophyRoadStanding(*this);
-    LoadReturningPlayersModel();
-    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-    ASSERT_TRUE(MainPanelShown());
-    App().Resolve<ILobbyWarmerProxy>()->Warm();
-    Conductor()->OpenTrophyRoadPanel();
-    ASSERT_NE(Conductor()->GetActivePanel<Progression::TrophyRoadLobbyPanelMediatorUI>(), nullptr);
-    Frame();
+    ASSERT_TRUE(Testing::OpenTrophyRoadOfTheReturningPlayer(*this));
     auto* view = Shown<Progression::TrophyRoadLobbyPanelViewUI>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), view->gameObject()), std::vector<std::string>{});
@@ -262,12 +256,7 @@ TEST_F(ProductProgressScreensTest, TheTrophyRoadsArenaCellShowsItsThresholdsAndR
 // tap on one shows what it holds, and the close button empties and hides the box.
 TEST_F(ProductProgressScreensTest, ATapOnAnArenaCardOpensItsInformationWithItsBattlefieldsAndChests) {
     Testing::ServeTrophyRoadStanding(*this);
-    LoadReturningPlayersModel();
-    ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-    ASSERT_TRUE(MainPanelShown());
-    App().Resolve<ILobbyWarmerProxy>()->Warm();
-    Conductor()->OpenTrophyRoadPanel();
-    Frame();
+    ASSERT_TRUE(Testing::OpenTrophyRoadOfTheReturningPlayer(*this));
     auto* view = Shown<Progression::TrophyRoadLobbyPanelViewUI>();
     ASSERT_NE(view, nullptr);
     auto* info = view->_arenaReward;
