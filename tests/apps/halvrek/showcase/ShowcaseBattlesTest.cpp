@@ -233,12 +233,6 @@ std::set<std::string> Carried(const ContentJson& content, const std::vector<Syst
     return codes;
 }
 
-// Perk kinds these battles do not yet give an occasion: a movement order pointing home, which the
-// computer never gives (its control points take soft orders, its hunts attack orders; only a player or
-// the tutorial orders a movement). Each stays listed only while it never acts, so the list shrinks as
-// the decks are tuned and never hides a kind that has started to act.
-const std::set<std::string> NotYetReached = {"acceleratedretreat"};
-
 TEST(ShowcaseBattles, EveryPerkKindAuraAndSpellActsInTheBattlesAgainstTheComputer) {
     std::string error;
     const auto assets = DefaultBattle::Assets(error);
@@ -258,7 +252,6 @@ TEST(ShowcaseBattles, EveryPerkKindAuraAndSpellActsInTheBattlesAgainstTheCompute
     for (const std::string& code : content.SpellCodes) spells[code];
     ASSERT_EQ(effects.size(), 44u + 7u) << "every perk kind and aura, each once";
     ASSERT_EQ(spells.size(), 8u);
-    for (const std::string& code : NotYetReached) ASSERT_EQ(effects.count(code), 1u) << code << " is no perk kind of the content";
 
     for (int m = 0; m <= static_cast<int>(Systems::BattleMode::AutoBattle); ++m) {
         const auto mode = static_cast<Systems::BattleMode>(m);
@@ -296,12 +289,7 @@ TEST(ShowcaseBattles, EveryPerkKindAuraAndSpellActsInTheBattlesAgainstTheCompute
     for (const auto& [code, acted] : effects) {
         if (code == "blank") continue;
         row((content.AuraCodes.count(code) != 0 ? "aura " : "perk ") + code, acted);
-        if (NotYetReached.count(code) != 0) {
-            EXPECT_LT(acted.Tick, 0) << code << " acts now (" << acted.Battle << ", tick " << acted.Tick
-                                     << "): take it off the list of kinds not yet reached";
-        } else {
-            EXPECT_GE(acted.Tick, 0) << code << " never acted";
-        }
+        EXPECT_GE(acted.Tick, 0) << code << " never acted";
     }
     for (const auto& [code, acted] : spells) {
         row("spell " + code, acted);
