@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/ai/BotUtilityAISystem.h"
 #include "sim/ai/nodes/BattleAiNodes.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "sim/rules/settings/BattleContent.h"
@@ -16,6 +17,7 @@
 #include "sim/rules/settings/BotStaticDecksSettings.h"
 #include "sim/rules/settings/ControlPointBotActionSettings.h"
 #include "sim/rules/settings/DefaultContent.h"
+#include "sim/rules/settings/MapSettings.h"
 #include "sim/rules/settings/SquadDestructionBotActionSettings.h"
 #include "tests/sim/rules/RulesFixture.h"
 
@@ -318,6 +320,43 @@ TEST(BotSettingsContent, TheBuiltInBotSettingsLoadAndAnswer) {
     ASSERT_NE(reactions, nullptr);
     EXPECT_EQ(reactions->ByTimeSettings.at(0).Time, 60);
     EXPECT_EQ(reactions->ApplyCardSettings.at(0).CardTypes.at(0), static_cast<CardType>(6));
+}
+
+// A control point linked to a flag scores that flag's state and sends its squads to its own point, so
+// on the computer's map the linked flag must stand inside the point's area, for either side.
+TEST(BotSettingsContent, EveryFlagLinkedControlPointLiesAtItsFlagForBothSides) {
+    std::string error;
+    auto db = BattleContent::LoadDefault(BattleAiNodes::Registry(), error);
+    ASSERT_NE(db, nullptr) << error;
+    const auto* bots = db->Find<BotMapSettings>(DefaultContent::BotMapSettings);
+    const auto* map = db->Find<MapSettings>(DefaultContent::MapSettings);
+    ASSERT_NE(bots, nullptr);
+    ASSERT_NE(map, nullptr);
+    int32_t linked = 0;
+    for (const auto& difficulty : bots->Difficulties) {
+        for (const auto& presetRef : difficulty.ActionsPresets) {
+            const auto* preset = db->Find<BotActionsPreset>(presetRef.Id);
+            ASSERT_NE(preset, nullptr) << difficulty.Name;
+            for (const auto& ref : preset->ControlPointActions) {
+                const auto* action = db->Find<ControlPointBotActionSettings>(ref.Id);
+                ASSERT_NE(action, nullptr) << preset->Name;
+                if (action->Link == BotControlPointLink::Simple) continue;
+                ++linked;
+                for (int32_t team = 0; team <= 1; ++team) {
+                    const FixedVector3 point = action->GetPosition(bots->PointSymmetryType, team);
+                    int32_t flags = 0;
+                    for (const MapSettings::FlagData& flag : map->Flags) {
+                        if (!BotHelper::IsFlagAssignToLink(flag.Type, action->Link, team)) continue;
+                        ++flags;
+                        EXPECT_TRUE(action->IsPointAtArea(point, flag.Point._position, FixedPoint::One))
+                            << action->Name << " of team " << team << ": its flag stands outside its point";
+                    }
+                    EXPECT_EQ(flags, 1) << action->Name << " of team " << team;
+                }
+            }
+        }
+    }
+    EXPECT_GT(linked, 0);
 }
 
 std::vector<ContentFile> WithFile(const std::string& path, const std::string& text) {
