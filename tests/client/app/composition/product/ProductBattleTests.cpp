@@ -5,7 +5,7 @@
 // knights nor archers warms, and its squads come onto the field with their banners. Each battle is played
 // again from the same start with the same moves and gives the same checksums. The battle screen's parts
 // (the dragged card, the drop marker, the bars, the flags and their HUD statuses, arrows and their hits,
-// the squads' views, the bodies that stay, the concede controls) are made from the content and react.
+// the squads' views, the bodies that stay, the selection rings, the concede controls) are made from the content and react.
 #include <cmath>
 
 #include "client/battle/hud/AutoBattleControlViewUI.h"
@@ -13,6 +13,7 @@
 #include "client/battlefield/buildings/FlagView.h"
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/ProjectileView.h"
+#include "client/battlefield/effects/SceneEffects.h"
 #include "client/battlefield/effects/VisualEffects.h"
 #include "client/battlefield/sceneui/ReserveTargetPoint.h"
 #include "client/battlefield/ui/TroopBanner.h"
@@ -265,6 +266,52 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
                seen["a hit troop's health bar flashes"] && seen["troops sound as they reach the field"];
     }, 15 * 60);
 
+    // A finger on the player's archers selects them: their ring and their attack range grow on the ground;
+    // drawn onto an enemy squad, the order's target shows its own ring, which highlights when let go.
+    const auto ring = [&](const char* key) -> const Effects::RangeEffect* {
+        for (Engine::GameObject* o : world.Objects())
+            if (auto* r = o->GetComponent<Effects::RangeEffect>(); r && r->_key == key && o->activeInHierarchy()) return r;
+        return nullptr;
+    };
+    const auto grown = [&](const char* key) {
+        const Effects::RangeEffect* r = ring(key);
+        const auto* scaler = r ? r->_scaler.Resolve(r->gameObject()) : nullptr;
+        const Engine::RectTransform* canvas = scaler ? scaler->Canvas() : nullptr;
+        return canvas != nullptr && canvas->sizeDelta.x > 1 && std::abs(canvas->sizeDelta.x - canvas->sizeDelta.y) < 1e-3f;
+    };
+    std::shared_ptr<Battle::Troops::TroopData> mine, theirs;
+    RunUntil([&] {
+        mine = theirs = nullptr;
+        for (const auto& troop : Manager()->Troops)
+            if (troop && troop->IsSquad() && troop->view != nullptr) (troop->isLocalTeam ? mine : theirs) = troop;
+        return mine && theirs && mine->code == "archer";
+    }, 10 * 60);
+    if (mine && theirs) {
+        const Engine::Vector2 from = ScreenOf(mine->view->Position());
+        world.input.touches = {Engine::Touch{0, from, {}}};
+        events.PointerDown(0, from);
+        for (int i = 0; i < 20; ++i) Frame();
+        seen["a selected squad shows its ring"] = grown("Main/SquadRadius_Ally");
+        seen["a selected archer squad shows its attack range"] = grown("Main/SquadAttackRange");
+        Engine::Vector2 last = from;
+        for (int i = 1; i <= 6; ++i) {
+            const Engine::Vector2 to = ScreenOf(theirs->view->Position());
+            const float t = static_cast<float>(i) / 6;
+            const Engine::Vector2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+            world.input.touches = {Engine::Touch{0, p, p - last}};
+            events.PointerMove(0, p);
+            last = p;
+            for (int f = 0; f < 5; ++f) Frame();
+        }
+        for (int i = 0; i < 15; ++i) Frame();
+        seen["the order's target shows its ring"] = grown("Main/SquadRadius_Opponent");
+        lifted = last;
+        Release();
+        const Effects::RangeEffect* target = ring("Main/SquadRadius_Opponent");
+        seen["the let-go target highlights"] = target != nullptr && target->IsHighlighting();
+        seen["the rings go once let go"] = RunUntil([&] { return !ring("Main/SquadRadius_Ally") && !ring("Main/SquadAttackRange"); }, 60);
+    }
+
     // The HUD's concede button opens its popup; the popup's confirm ends the battle, lost.
     Halvrek::UI::Button* open = nullptr;
     Halvrek::UI::Button* confirm = nullptr;
@@ -285,6 +332,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
                              "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
                              "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
                              "squads have their squad view", "a hit troop's health bar flashes", "troops sound as they reach the field",
+                             "a selected squad shows its ring", "a selected archer squad shows its attack range",
+                             "the order's target shows its ring", "the let-go target highlights", "the rings go once let go",
                              "concede opens its popup", "concede ends the battle lost"})
         EXPECT_TRUE(seen[what]) << what << " (after " << framesRun << " frames)";
 }
