@@ -244,6 +244,12 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
         for (Engine::GameObject* o : world.Objects())
             if (auto* unit = o->GetComponent<Battle::UnitView>(); unit && unit->IsInit()) ++(unit->StaysOnGroundAfterDeath() ? staying : going);
         seen["some soldiers' bodies will stay, per their card's chance"] = staying > 0 && going > 0;
+        // Each foot of a soldier on the meadow's grass leaves the grass footprints.
+        for (Engine::GameObject* o : world.Objects())
+            if (auto* prints = o->GetComponent<Effects::VisualEffectWithAutocomplete>();
+                prints && prints->_key == "footprints-grass" && o->activeInHierarchy() && o->transform().parent() &&
+                (o->transform().parent()->gameObject().name() == "FootL" || o->transform().parent()->gameObject().name() == "FootR"))
+                seen["soldiers leave footprints under their feet"] = true;
         bool squadViews = false;
         for (const auto& troop : Manager()->Troops)
             if (troop && troop->IsSquad() && troop->view != nullptr)
@@ -263,7 +269,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
         return seen["arrow in flight with its body"] && seen["arrow's hit where it lands"] && seen["every flag has its view"] &&
                seen["some soldiers' bodies will stay, per their card's chance"] && seen["squads have their squad view"] &&
                seen["the HUD's flag statuses follow the flags"] && seen["win-point bar drawn at its value"] &&
-               seen["a hit troop's health bar flashes"] && seen["troops sound as they reach the field"];
+               seen["a hit troop's health bar flashes"] && seen["troops sound as they reach the field"] &&
+               seen["soldiers leave footprints under their feet"];
     }, 15 * 60);
 
     // A finger on the player's archers selects them: their ring and their attack range grow on the ground;
@@ -332,6 +339,7 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
                              "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
                              "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
                              "squads have their squad view", "a hit troop's health bar flashes", "troops sound as they reach the field",
+                             "soldiers leave footprints under their feet",
                              "a selected squad shows its ring", "a selected archer squad shows its attack range",
                              "the order's target shows its ring", "the let-go target highlights", "the rings go once let go",
                              "concede opens its popup", "concede ends the battle lost"})
