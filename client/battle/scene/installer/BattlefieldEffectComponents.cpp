@@ -14,6 +14,7 @@
 #include "client/battlefield/sceneui/ReserveTargetPoint.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client {
@@ -157,7 +158,17 @@ void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
     ChildLink(ring, "_effectsGO", &Ring::_effectsGO);
     ChildLinks(ring, "_effectsParticleSystem", &Ring::_effectsParticleSystem);
     // The dragged card's drop marker on the ground.
-    components.Add<Battle::ReserveTargetPoint>("ReserveTargetPoint").Field("_key", &Battle::ReserveTargetPoint::_key);
+    using Marker = Battle::ReserveTargetPoint;
+    auto marker = components.Add<Marker>("ReserveTargetPoint");
+    marker.Field("_key", &Marker::_key);
+    ChildLink(marker, "_dataContainerTransform", &Marker::_dataContainerTransform);
+    ChildLink(marker, "_nameText", &Marker::_nameText);
+    ChildLink(marker, "_spellAreaProjectrScaler", &Marker::_spellAreaProjectrScaler);
+    ChildLinks(marker, "_squadObjects", &Marker::_squadObjects);
+    ChildLinks(marker, "_spellObjects", &Marker::_spellObjects);
+    ChildLink(marker, "_notEnoughManaCanvasGroup", &Marker::_notEnoughManaCanvasGroup);
+    ChildLink(marker, "_currentManaText", &Marker::_currentManaText);
+    ChildLink(marker, "_targetManaText", &Marker::_targetManaText);
     // A capture flag's view: its model by key, its look and the flag signals every frame.
     components.Add<Battle::FlagView>("FlagView")
         .Field("_flagTemplateKey", &Battle::FlagView::_flagTemplateKey)

@@ -199,6 +199,7 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     const int32_t cost = BattleMana("archer");
     ASSERT_TRUE(RunUntil([&] { return HandCard("archer") && hand->ManaInt() >= cost; }, 1500));
     HandCardUI* card = HandCard("archer");
+    const int32_t shownCost = card->Mana();  // the hand's price, which the marker repeats
     Halvrek::UI::LayoutScreenCanvases(world);
     const Engine::Vector3 at = card->transform().position();
     const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, -10});
@@ -220,8 +221,19 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     card = HandCard("archer");
     PressAndDrag(*card, field);
     for (Engine::GameObject* o : world.Objects())
-        if (o->GetComponent<Battle::ReserveTargetPoint>() && o->activeInHierarchy())
+        if (auto* marker = o->GetComponent<Battle::ReserveTargetPoint>(); marker && o->activeInHierarchy()) {
             seen["drop marker on the field"] = std::abs(ScreenOf(o->transform().position()).x - field.x) < 2;
+            // It names the card with its level and tells its cost, over the squad's ring (not a spell's).
+            const auto* name = marker->_nameText.Resolve(*o);
+            const auto* cost = marker->_targetManaText.Resolve(*o);
+            const auto shown = [&](const std::vector<Battle::ChildRef<Engine::Transform>>& parts) {
+                const auto all = Battle::ResolveAll(*o, parts);
+                return !all.empty() && all.size() == parts.size() && all.front()->gameObject().activeInHierarchy();
+            };
+            seen["drop marker names the card and its cost"] = name && name->text.find('\n') != std::string::npos &&
+                                                              name->text.find('\n') > 0 && cost && cost->text == std::to_string(shownCost);
+            seen["drop marker shows the squad's ring, not a spell's"] = shown(marker->_squadObjects) && !shown(marker->_spellObjects);
+        }
     Release();
 
     auto* flags = hud->FlagStatusesView();
@@ -335,7 +347,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     confirm->onClick.Invoke();
     seen["concede ends the battle lost"] = RunUntil([&] { return Manager()->BattleState == Systems::BattleState::Ended; }, 600) &&
                                            Manager()->idWinner != Manager()->LocalPlayerIdTeam;
-    for (const char* what : {"dragged card under the finger", "drop marker on the field", "win-point bar drawn at its value",
+    for (const char* what : {"dragged card under the finger", "drop marker on the field", "drop marker names the card and its cost",
+                             "drop marker shows the squad's ring, not a spell's", "win-point bar drawn at its value",
                              "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
                              "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
                              "squads have their squad view", "a hit troop's health bar flashes", "troops sound as they reach the field",
