@@ -34,8 +34,10 @@ void HandCardUI::Setup(const Cards::CardPrototype& prototype, int32_t amount, in
     if (auto* face = _smallCardUI.Get(*this)) face->Setup(prototype);
     // The card's name goes with it onto the drop marker; its code stands in where no text names it.
     std::string name = LocalizationTable::Current().Text(prototype.LocalizationKeyPrefix() + "Name").value_or(prototype.Code());
+    // Its picture, as its face shows it.
+    const auto* icon = _smallCardUI.Get(*this) ? _smallCardUI.Get(*this)->_iconImage.Get(*_smallCardUI.Get(*this)) : nullptr;
     Setup(HandCardPrototype{prototype.Code(), prototype.Mana(), prototype.PrototypeType() == Cards::CardPrototypeType::Spell, 0,
-                            std::move(name)},
+                            std::move(name), icon ? icon->sprite : std::string()},
           amount, grade);
 }
 

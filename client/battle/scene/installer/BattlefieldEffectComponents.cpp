@@ -169,6 +169,7 @@ void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
     ChildLink(marker, "_notEnoughManaCanvasGroup", &Marker::_notEnoughManaCanvasGroup);
     ChildLink(marker, "_currentManaText", &Marker::_currentManaText);
     ChildLink(marker, "_targetManaText", &Marker::_targetManaText);
+    ChildLink(marker, "_cardImage", &Marker::_cardImage);
     // A capture flag's view: its model by key, its look and the flag signals every frame.
     components.Add<Battle::FlagView>("FlagView")
         .Field("_flagTemplateKey", &Battle::FlagView::_flagTemplateKey)

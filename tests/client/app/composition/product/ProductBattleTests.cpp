@@ -233,6 +233,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
             seen["drop marker names the card and its cost"] = name && name->text.find('\n') != std::string::npos &&
                                                               name->text.find('\n') > 0 && cost && cost->text == std::to_string(shownCost);
             seen["drop marker shows the squad's ring, not a spell's"] = shown(marker->_squadObjects) && !shown(marker->_spellObjects);
+            const auto* picture = marker->_cardImage.Resolve(*o);
+            seen["drop marker shows the card's picture"] = picture && picture->gameObject().activeInHierarchy() && picture->sprite == "cards/archer";
         }
     Release();
 
@@ -348,7 +350,7 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     seen["concede ends the battle lost"] = RunUntil([&] { return Manager()->BattleState == Systems::BattleState::Ended; }, 600) &&
                                            Manager()->idWinner != Manager()->LocalPlayerIdTeam;
     for (const char* what : {"dragged card under the finger", "drop marker on the field", "drop marker names the card and its cost",
-                             "drop marker shows the squad's ring, not a spell's", "win-point bar drawn at its value",
+                             "drop marker shows the squad's ring, not a spell's", "drop marker shows the card's picture", "win-point bar drawn at its value",
                              "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
                              "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
                              "squads have their squad view", "a hit troop's health bar flashes", "troops sound as they reach the field",
