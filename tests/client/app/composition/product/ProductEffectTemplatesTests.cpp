@@ -1,8 +1,9 @@
 // The content's effect templates, read by the production table: every effect a soldier names carries
 // the pooled effect its controller takes, and a soldier's model places them (its feet and, for a war
-// machine, its throw too); a model's weapons, shield and side materials reach its links as authored. Played by the soldiers'
-// own effect controller from the battle pool, a one-shot effect shows at its place and goes back to the
-// pool when its particles have lived; a lasting one plays until its owner ends it, then fades back.
+// machine, its throw too); a model's weapons, shield and side materials reach its links as authored.
+// Played by the soldiers' own effect controller from the battle pool, a one-shot effect shows at its
+// place and goes back to the pool when its particles have lived; a lasting one plays until its owner
+// ends it, then fades back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
