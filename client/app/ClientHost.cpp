@@ -580,7 +580,10 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
             gesture.push_back({});
         }
     };
-    bool playing = false;  // a play step's stroke is under way
+    bool playing = false;  // a play (or hold) step's stroke is under way
+    constexpr int HoldFrames = 30;
+    bool holding = false;  // a hold step's finger is down at holdX, holdY (window pixels from the top left)
+    int holdX = 0, holdY = 0;
     int nextPrompt = 0;    // the first frame at which the tutorial step answers a prompt again
     std::string lastAnswer;  // the tutorial step's last answer, and how often it came again in a row
     int repeats = 0;
@@ -869,6 +872,46 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     } else if (waited > step.seconds) {
                         failStep(step, "no '" + step.argument + "' to tap within " + std::to_string(int(step.seconds)) + " s");
                     }
+                    break;
+                }
+                case SessionStep::Kind::Hold:
+                case SessionStep::Kind::LetGo: {
+                    // A finger put down, held a moment (a squad takes an order drawn only after that), drawn to
+                    // the second point and kept there until let go: what it shows can be pictured meanwhile.
+                    if (!playing) {
+                        if (step.kind == SessionStep::Kind::LetGo) {
+                            if (!holding) {
+                                failStep(step, "let-go without a held finger");
+                                break;
+                            }
+                            gesture.push_back({MouseButton(false, holdX, holdY)});
+                            holding = false;
+                        } else {
+                            if (holding) gesture.push_back({MouseButton(false, holdX, holdY)});
+                            gesture.push_back({MouseMotion(step.x, step.y, 0, 0)});
+                            gesture.push_back({MouseButton(true, step.x, step.y)});
+                            for (int i = 0; i < HoldFrames; ++i) gesture.push_back({});
+                            int lastX = step.x, lastY = step.y;
+                            for (int i = 1; i <= DragFrames; ++i) {
+                                const int x = step.x + (step.toX - step.x) * i / DragFrames, y = step.y + (step.toY - step.y) * i / DragFrames;
+                                gesture.push_back({MouseMotion(x, y, x - lastX, y - lastY)});
+                                lastX = x;
+                                lastY = y;
+                            }
+                            holding = true;
+                            holdX = step.toX;
+                            holdY = step.toY;
+                        }
+                        playing = true;
+                        break;
+                    }
+                    if (!gesture.empty()) break;
+                    playing = false;
+                    done = true;
+                    if (step.kind == SessionStep::Kind::Hold)
+                        out << "holding from " << step.x << "," << step.y << " at " << holdX << "," << holdY << "\n";
+                    else
+                        out << "let go at " << holdX << "," << holdY << "\n";
                     break;
                 }
                 case SessionStep::Kind::Strict:

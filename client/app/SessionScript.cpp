@@ -91,6 +91,15 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
             step.kind = SessionStep::Kind::Play;
             step.seconds = 30;
             if (words.size() == 5 && !ReadSeconds(words[4], step.seconds)) return fail("seconds '" + words[4] + "' (1 to 3600)");
+        } else if (verb == "hold") {
+            if (words.size() != 5) return fail("usage: hold <x> <y> <to x> <to y>");
+            if (!ReadWhole(words[1], step.x, 0, 16384) || !ReadWhole(words[2], step.y, 0, 16384) ||
+                !ReadWhole(words[3], step.toX, 0, 16384) || !ReadWhole(words[4], step.toY, 0, 16384))
+                return fail("points '" + words[1] + " " + words[2] + " " + words[3] + " " + words[4] + "' (whole pixels, 0 to 16384)");
+            step.kind = SessionStep::Kind::Hold;
+        } else if (verb == "let-go") {
+            if (words.size() != 1) return fail("usage: let-go");
+            step.kind = SessionStep::Kind::LetGo;
         } else if (verb == "sleep") {
             if (words.size() != 2) return fail("usage: sleep <seconds>");
             step.kind = SessionStep::Kind::Sleep;

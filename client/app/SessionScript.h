@@ -33,11 +33,12 @@ namespace Halvrek::Client::App {
 
 struct SessionStep {
     enum class Kind { Wait, WaitDialog, Press, PressIf, Play, Sleep, WaitBattleEnd, Screenshot, Model, WaitSent, WaitFile, Tap, Strict,
-                      Tutorial, If, IfDialog, End, Close, Quit };
+                      Tutorial, If, IfDialog, End, Close, Quit, Hold, LetGo };
     Kind kind = Kind::Quit;
     std::string argument;  // the screen, the object's name, the picture's name or the awaited file
     double seconds = 0;
-    int slot = 0, x = 0, y = 0;  // play
+    int slot = 0, x = 0, y = 0;  // play; hold: where the finger goes down
+    int toX = 0, toY = 0;        // hold: where it is drawn to and stays
     size_t skipTo = 0;           // if: the step after its "end"
     int line = 0;
 };

@@ -229,6 +229,7 @@ void HandController::ShowReserveTargetPoint(bool status) {
     services_.sceneUI.ShowMapBorder(status, isSpell, false);
     const HandCardPrototype card = currentCardPrototype.value_or(HandCardPrototype{});
     services_.sceneUI.ShowReserveTargetPoint(isSpell, status, card.Name, currentCardIdGrade + 1, card.Area, card.Mana);
+    if (status) services_.sceneUI.ShowReserveTargetPointPicture(card.Picture);
 }
 
 void HandController::ShowPointer(bool isDragApply) {

@@ -106,6 +106,8 @@ public:
     virtual void ShowReserveTargetPoint(bool status, bool isCardReturn, const Troops::TroopData* targetTroopData) = 0;
     virtual void SetPositionReserveTargetPoint(Mathf::Vector3 position) = 0;
     virtual void ShowNotEnoughManaReserveTargetPoint(bool status, int32_t currentMana) = 0;
+    // The aimed card's picture on the reserve target point.
+    virtual void ShowReserveTargetPointPicture(const std::string& sprite) = 0;
     virtual void SetTutorialSpawnSquadTargetPosition(const std::string& code, Mathf::Vector3 position) = 0;
 };
 
@@ -127,6 +129,7 @@ struct HandCardPrototype {
     bool IsSpell = false;
     float Area = 0;
     std::string Name;  // shown on the reserve target point
+    std::string Picture = {};  // the card's picture there; empty where the content has none
 };
 
 }  // namespace Halvrek::Client::Battle

@@ -6,6 +6,7 @@
 
 #include "client/battle/hand/HandController.h"
 #include "client/services/Card.h"
+#include "client/shell/util/LocalizationTable.h"
 #include "client/ui/cards/SmallCardUI.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/World.h"
@@ -31,7 +32,12 @@ void HandCardUI::InjectDependencies(DI::DiContainer& container) {
 
 void HandCardUI::Setup(const Cards::CardPrototype& prototype, int32_t amount, int32_t grade) {
     if (auto* face = _smallCardUI.Get(*this)) face->Setup(prototype);
-    Setup(HandCardPrototype{prototype.Code(), prototype.Mana(), prototype.PrototypeType() == Cards::CardPrototypeType::Spell, 0, {}},
+    // The card's name goes with it onto the drop marker; its code stands in where no text names it.
+    std::string name = LocalizationTable::Current().Text(prototype.LocalizationKeyPrefix() + "Name").value_or(prototype.Code());
+    // Its picture, as its face shows it.
+    const auto* icon = _smallCardUI.Get(*this) ? _smallCardUI.Get(*this)->_iconImage.Get(*_smallCardUI.Get(*this)) : nullptr;
+    Setup(HandCardPrototype{prototype.Code(), prototype.Mana(), prototype.PrototypeType() == Cards::CardPrototypeType::Spell, 0,
+                            std::move(name), icon ? icon->sprite : std::string()},
           amount, grade);
 }
 

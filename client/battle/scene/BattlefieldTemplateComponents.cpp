@@ -39,12 +39,49 @@ void DeclareParameters(Engine::Animator& animator, const std::string& text) {
     }
 }
 
+// "Feet/Left, Feet/Right": paths apart by commas, blanks around them dropped.
+std::vector<std::string> PathList(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream list(text);
+    std::string entry;
+    while (std::getline(list, entry, ',')) {
+        const size_t first = entry.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        out.push_back(entry.substr(first, entry.find_last_not_of(' ') - first + 1));
+    }
+    return out;
+}
+
+// "Alive=cloth-blue,steel|cloth-red,steel; Cape=..": per renderer path, its materials for the local side,
+// then after '|' those for the opponent (one entry alone serves both sides).
+std::vector<Battle::BodyMaterial> BodyMaterials(const std::string& text) {
+    std::vector<Battle::BodyMaterial> out;
+    std::istringstream bodies(text);
+    std::string body;
+    while (std::getline(bodies, body, ';')) {
+        const size_t equals = body.find('=');
+        if (equals == std::string::npos) continue;
+        const std::vector<std::string> renderer = PathList(body.substr(0, equals));
+        if (renderer.size() != 1) continue;
+        Battle::BodyMaterial material{renderer.front(), {}};
+        std::istringstream sides(body.substr(equals + 1));
+        std::string side;
+        while (std::getline(sides, side, '|')) material._teamRendererMaterials.push_back({PathList(side)});
+        out.push_back(std::move(material));
+    }
+    return out;
+}
+
 }  // namespace
 
 void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
     components.Add<Engine::SpriteRenderer>("SpriteRenderer")
         .Field("sprite", &Engine::SpriteRenderer::sprite)
         .Field("color", &Engine::SpriteRenderer::color);
+    // A model's part drawn in its materials (the unit's links swap them per side).
+    components.Add<Engine::Renderer>("Renderer").Setter("materials", FieldForm::Text, [](Engine::Renderer& r, const FieldValue& v) {
+        r.materials = PathList(v.text);
+    });
     components.Add<Engine::LineRenderer>("LineRenderer").Field("useWorldSpace", &Engine::LineRenderer::useWorldSpace);
     components.Add<Engine::ParticleSystem>("ParticleSystem")
         .Field("loop", &Engine::ParticleSystem::loop)
@@ -90,6 +127,14 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
         .Setter("groundEffectRoot", FieldForm::Text, [](Links& l, const FieldValue& v) { l.EffectSettings.GroundEffectRoot = v.text; })
         .Setter("onUnitEffectRoot", FieldForm::Text, [](Links& l, const FieldValue& v) { l.EffectSettings.OnUnitEffectRoot = v.text; })
         .Setter("meleeHitEffectRoot", FieldForm::Text, [](Links& l, const FieldValue& v) { l.EffectSettings.MeleeHitEffectRoot = v.text; })
+        .Setter("throwEffectRoot", FieldForm::Text, [](Links& l, const FieldValue& v) { l.EffectSettings.ThrowEffectRoot = v.text; })
+        .Setter("footprintRoots", FieldForm::Text, [](Links& l, const FieldValue& v) { l.EffectSettings.FootprintRoots = PathList(v.text); })
+        .Setter("materials", FieldForm::Text, [](Links& l, const FieldValue& v) { l.materials = BodyMaterials(v.text); })
+        .Setter("meleeWeapons", FieldForm::Text, [](Links& l, const FieldValue& v) { l.meleeWeapons = PathList(v.text); })
+        .Setter("rangedWeapons", FieldForm::Text, [](Links& l, const FieldValue& v) { l.rangedWeapons = PathList(v.text); })
+        .Setter("projectileModel", FieldForm::Text, [](Links& l, const FieldValue& v) { l.projectileModel = PathList(v.text); })
+        .Field("shield", &Links::shield)
+        .Field("shieldBone", &Links::_shieldBone)
         .Field("delayDecay", &Links::DelayDecay)
         .Field("deadSoundKey", &Links::_deadSoundKey)
         .Field("movementSoundKey", &Links::_movementSoundKey);

@@ -29,6 +29,8 @@ void GroundDirector::GetUnitEffectsByCurrentMap(const UnitEffectsData& unitVFXKe
         for (const GroundType ground : record._availableGroundInMap) dataEffects.push_back(GetUnitEffectKeyByGroundType(unitVFXKeys, ground));
         return;
     }
+    // A map without its own record is walked on the settings' default ground, so its footprints are needed.
+    dataEffects.push_back(GetUnitEffectKeyByGroundType(unitVFXKeys, settings_->_defaultGround));
 }
 
 }  // namespace Halvrek::Client::Battle

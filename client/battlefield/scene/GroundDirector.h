@@ -25,7 +25,7 @@ public:
     // The unit's footprint key on the ground; empty when it has none.
     [[nodiscard]] static std::string GetUnitEffectKeyByGroundType(const UnitEffectsData& unitVFXKeys, GroundType groundType);
     // Appends the unit's footprint keys for the active map's default ground and each of its zones' grounds;
-    // nothing when the map has no record.
+    // a map without a record is walked on the settings' default ground, whose key alone is appended.
     void GetUnitEffectsByCurrentMap(const UnitEffectsData& unitVFXKeys, std::vector<std::string>& dataEffects) const;
 
 private:

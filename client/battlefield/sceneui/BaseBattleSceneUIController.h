@@ -18,6 +18,8 @@ class Frame;
 
 namespace Halvrek::Client::Battle {
 
+class ReserveTargetPoint;
+
 class BaseBattleSceneUIController {
 public:
     struct Services {
@@ -44,6 +46,8 @@ public:
     virtual void ShowReserveTargetPoint(bool status, bool isCardReturn, std::shared_ptr<Troops::TroopData> targetTroopData) = 0;
     virtual void SetPositionReserveTargetPoint(Mathf::Vector3 position) = 0;
     virtual void ShowNotEnoughManaReserveTargetPoint(bool status, int32_t currentMana) = 0;
+    // The placement marker, none before LoadFromPool or when its template is missing.
+    [[nodiscard]] virtual ReserveTargetPoint* Marker() const = 0;
 
 protected:
     // An instance of the template under the key, taken from the pool under the root; none when the key

@@ -2,6 +2,7 @@
 
 #include "client/battlefield/sceneui/BuildingZoneBattleSceneUIController.h"
 #include "client/battlefield/sceneui/DefaultBattleSceneUIController.h"
+#include "client/battlefield/sceneui/ReserveTargetPoint.h"
 #include "client/shell/graphics/GraphicsSignals.h"
 #include "platform/engine/World.h"
 #include "sim/rules/settings/SettingsAccess.h"
@@ -92,6 +93,10 @@ void BattleSceneUIManager::ShowReserveTargetPoint(bool isSpell, bool status, con
 
 void BattleSceneUIManager::ShowReserveTargetPoint(bool status, bool isCardReturn, const Troops::TroopData* targetTroopData) {
     if (uiController) uiController->ShowReserveTargetPoint(status, isCardReturn, services_.battleManager.Find(targetTroopData));
+}
+
+void BattleSceneUIManager::ShowReserveTargetPointPicture(const std::string& sprite) {
+    if (ReserveTargetPoint* marker = uiController ? uiController->Marker() : nullptr) marker->SetCardPicture(sprite);
 }
 
 void BattleSceneUIManager::SetPositionReserveTargetPoint(Mathf::Vector3 position) {

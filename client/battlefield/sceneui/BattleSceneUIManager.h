@@ -70,6 +70,7 @@ public:
     void ShowReserveTargetPoint(bool isSpell, bool status, const std::string& name, int32_t cardLevel, float radius,
                                 int32_t targetMana) override;
     void ShowReserveTargetPoint(bool status, bool isCardReturn, const Troops::TroopData* targetTroopData) override;
+    void ShowReserveTargetPointPicture(const std::string& sprite) override;
     void SetPositionReserveTargetPoint(Mathf::Vector3 position) override;
     void ShowNotEnoughManaReserveTargetPoint(bool status, int32_t currentMana) override;
 

@@ -26,7 +26,7 @@ public:
     void ShowNotEnoughManaReserveTargetPoint(bool status, int32_t currentMana) override;
 
     [[nodiscard]] Effects::BasePooledObject* MapBorder() const { return mapBorder.Get(); }
-    [[nodiscard]] ReserveTargetPoint* Marker() const { return reserveSpawnPoint.Get(); }
+    [[nodiscard]] ReserveTargetPoint* Marker() const override { return reserveSpawnPoint.Get(); }
     [[nodiscard]] Effects::OrderProjectileTrajectory* PreviewArrow() const { return orderProjectileTrajectory.Get(); }
 
 private:

@@ -21,7 +21,7 @@ public:
     void ShowNotEnoughManaReserveTargetPoint(bool status, int32_t currentMana) override;
 
     [[nodiscard]] Effects::BasePooledObject* MapBorder() const { return mapBorder.Get(); }
-    [[nodiscard]] ReserveTargetPoint* Marker() const { return reserveTargetPoint.Get(); }
+    [[nodiscard]] ReserveTargetPoint* Marker() const override { return reserveTargetPoint.Get(); }
 
 private:
     Engine::Ref<Effects::BasePooledObject> mapBorder;

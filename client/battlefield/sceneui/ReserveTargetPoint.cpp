@@ -52,6 +52,13 @@ void ReserveTargetPoint::ShowNotEnoughMana(bool status, int32_t currentMana) {
     if (Halvrek::UI::Text* text = _currentManaText.Resolve(gameObject())) text->text = std::to_string(currentMana);
 }
 
+void ReserveTargetPoint::SetCardPicture(const std::string& sprite) {
+    Halvrek::UI::Image* image = _cardImage.Resolve(gameObject());
+    if (image == nullptr) return;
+    image->sprite = sprite;
+    image->gameObject().SetActive(!sprite.empty());
+}
+
 void ReserveTargetPoint::OnDisable() {
     if (!warningHidden_) return;
     // The fade ends at once; the warning stays hidden, so the next shortage shows it again.

@@ -12,6 +12,7 @@
 
 namespace Halvrek::UI {
 class Text;
+class Image;
 class CanvasGroup;
 }  // namespace Halvrek::UI
 
@@ -30,12 +31,15 @@ public:
     ChildRef<Halvrek::UI::CanvasGroup> _notEnoughManaCanvasGroup;
     ChildRef<Halvrek::UI::Text> _currentManaText;
     ChildRef<Halvrek::UI::Text> _targetManaText;
+    // The aimed card's picture; hidden while the card has none.
+    ChildRef<Halvrek::UI::Image> _cardImage;
 
     void InjectDependencies(DI::DiContainer& container) override;
 
     using BasePooledObject::Setup;
     void Setup(bool isSpell, const std::string& name, int32_t cardLevel, float radius, int32_t targetMana);
     void ShowNotEnoughMana(bool status, int32_t currentMana);
+    void SetCardPicture(const std::string& sprite);
     // The warning is hidden or fading out (its hide tween exists).
     [[nodiscard]] bool IsFadeNotEnoughManaPlaying() const { return warningHidden_; }
 

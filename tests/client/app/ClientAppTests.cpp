@@ -46,10 +46,10 @@ TEST(SessionScriptTest, ReadsEveryStepWithItsArgumentAndTimeLimit) {
 TEST(SessionScriptTest, ReadsTheBattleStepsWithTheirPlacesAndTimeLimits) {
     std::string error;
     const auto steps = SessionScript::Parse("press-if AcceptButton\npress-if AcceptButton 7\nplay 2 480 300\nplay 0 0 16384 45\n"
-                                            "sleep 2\nwait results 400\n",
+                                            "sleep 2\nwait results 400\nhold 475 262 452 105\nlet-go\n",
                                             "s.txt", error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 6u);
+    ASSERT_EQ(steps->size(), 8u);
     EXPECT_EQ((*steps)[0].kind, Kind::PressIf);
     EXPECT_EQ((*steps)[0].argument, "AcceptButton");
     EXPECT_EQ((*steps)[0].seconds, 3);
@@ -62,6 +62,9 @@ TEST(SessionScriptTest, ReadsTheBattleStepsWithTheirPlacesAndTimeLimits) {
     EXPECT_EQ((*steps)[5].kind, Kind::Wait);
     EXPECT_EQ((*steps)[5].argument, "results");
     EXPECT_EQ((*steps)[5].seconds, 400);
+    EXPECT_EQ((*steps)[6].kind, Kind::Hold);
+    EXPECT_EQ(std::make_tuple((*steps)[6].x, (*steps)[6].y, (*steps)[6].toX, (*steps)[6].toY), std::make_tuple(475, 262, 452, 105));
+    EXPECT_EQ((*steps)[7].kind, Kind::LetGo);
 }
 
 TEST(SessionScriptTest, ReadsTheDialogWaitAndTheModelReport) {
@@ -147,6 +150,9 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"play 0 -5 10\n", "s.txt:1: point '-5 10'"},
         {"play 0 10 1.5\n", "s.txt:1: point '10 1.5'"},
         {"play 0 10 10 0\n", "s.txt:1: seconds '0'"},
+        {"hold 1 2 3\n", "s.txt:1: usage: hold"},
+        {"hold 1 2 3 -4\n", "s.txt:1: points '1 2 3 -4'"},
+        {"let-go now\n", "s.txt:1: usage: let-go"},
         {"sleep\n", "s.txt:1: usage: sleep"},
         {"sleep 1h\n", "s.txt:1: seconds '1h'"},
         {"wait dialog\n", "s.txt:1: usage: wait dialog"},

@@ -1,14 +1,21 @@
 #include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 
+#include <algorithm>
+#include <sstream>
+#include <type_traits>
+
 #include "client/battlefield/buildings/BuildingViews.h"
 #include "client/battlefield/buildings/FlagView.h"
 #include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/AuraView.h"
+#include "client/battlefield/effects/SceneEffects.h"
 #include "client/battlefield/effects/VisualEffects.h"
 #include "client/battlefield/sceneui/ReserveTargetPoint.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client {
 
@@ -85,11 +92,84 @@ void BuildingLinks(UI::ComponentFields<Links>& fields) {
         true);
 }
 
+// A reference from the owner to a T on its own object or below it, given by path.
+template <class T>
+T* LinkTarget(Engine::GameObject& target) {
+    if constexpr (std::is_same_v<T, Engine::Transform>)
+        return &target.transform();
+    else
+        return target.GetComponent<T>();
+}
+template <class Owner, class T>
+void ChildLink(UI::ComponentFields<Owner>& fields, const std::string& name, Battle::ChildRef<T> Owner::*member) {
+    fields.CustomLink(
+        name,
+        [member](Owner& owner, Engine::GameObject& target) -> std::string {
+            T* found = LinkTarget<T>(target);
+            if (found == nullptr) return "carries no such component";
+            owner.*member = Battle::ChildRef<T>::To(owner.gameObject(), *found);
+            return (owner.*member).IsSet() ? std::string() : target.name() + " is not below the component";
+        },
+        [member](const Owner& owner) { return (owner.*member).Resolve(owner.gameObject()) != nullptr; });
+}
+template <class Owner, class T>
+void ChildLinks(UI::ComponentFields<Owner>& fields, const std::string& name, Battle::ChildRefs<T> Owner::*member) {
+    fields.CustomLink(
+        name,
+        [member](Owner& owner, Engine::GameObject& target) -> std::string {
+            T* found = LinkTarget<T>(target);
+            if (found == nullptr) return "carries no such component";
+            auto ref = Battle::ChildRef<T>::To(owner.gameObject(), *found);
+            if (!ref.IsSet()) return target.name() + " is not below the component";
+            (owner.*member).push_back(ref);
+            return {};
+        },
+        [member](const Owner& owner) {
+            return Battle::ResolveAll(owner.gameObject(), owner.*member).size() == (owner.*member).size();
+        },
+        true);
+}
+
+// "0.5 0.7": numbers apart by spaces or commas; what is not a number ends the list.
+std::vector<float> NumberList(const std::string& text) {
+    std::vector<float> out;
+    std::string spaced = text;
+    std::replace(spaced.begin(), spaced.end(), ',', ' ');
+    std::istringstream in(spaced);
+    for (float n = 0; in >> n;) out.push_back(n);
+    return out;
+}
+
 }  // namespace
 
 void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
+    // A troop's selection and attack-range ring: an image on a canvas that the scaler sizes to the
+    // ring's diameter, and the highlight shown when an opponent is let go as an order's target.
+    using Scaler = Effects::FakeProjectorScaler;
+    auto scaler = components.Add<Scaler>("FakeProjectorScaler");
+    ChildLink(scaler, "_canvasRectTransform", &Scaler::_canvasRectTransform);
+    ChildLink(scaler, "_image", &Scaler::_image);
+    using Ring = Effects::RangeEffect;
+    auto ring = components.Add<Ring>("RangeEffect");
+    ring.Field("_key", &Ring::_key).Setter("_startSizes", UI::FieldForm::Text, [](Ring& r, const UI::FieldValue& v) {
+        r._startSizes = NumberList(v.text);
+    });
+    ChildLink(ring, "_scaler", &Ring::_scaler);
+    ChildLink(ring, "_effectsGO", &Ring::_effectsGO);
+    ChildLinks(ring, "_effectsParticleSystem", &Ring::_effectsParticleSystem);
     // The dragged card's drop marker on the ground.
-    components.Add<Battle::ReserveTargetPoint>("ReserveTargetPoint").Field("_key", &Battle::ReserveTargetPoint::_key);
+    using Marker = Battle::ReserveTargetPoint;
+    auto marker = components.Add<Marker>("ReserveTargetPoint");
+    marker.Field("_key", &Marker::_key);
+    ChildLink(marker, "_dataContainerTransform", &Marker::_dataContainerTransform);
+    ChildLink(marker, "_nameText", &Marker::_nameText);
+    ChildLink(marker, "_spellAreaProjectrScaler", &Marker::_spellAreaProjectrScaler);
+    ChildLinks(marker, "_squadObjects", &Marker::_squadObjects);
+    ChildLinks(marker, "_spellObjects", &Marker::_spellObjects);
+    ChildLink(marker, "_notEnoughManaCanvasGroup", &Marker::_notEnoughManaCanvasGroup);
+    ChildLink(marker, "_currentManaText", &Marker::_currentManaText);
+    ChildLink(marker, "_targetManaText", &Marker::_targetManaText);
+    ChildLink(marker, "_cardImage", &Marker::_cardImage);
     // A capture flag's view: its model by key, its look and the flag signals every frame.
     components.Add<Battle::FlagView>("FlagView")
         .Field("_flagTemplateKey", &Battle::FlagView::_flagTemplateKey)

@@ -26,7 +26,7 @@ for part in tour tour-shop; do
     if [ $code -ne 0 ] && [ $code -ne 3 ]; then fail "$part exit $code"; tail -n 20 "$dir/err-$part"; fi
 done
 grep -v '^finding: ' "$dir/out"
-for shot in lobby matchmaking battle-start battle results lobby-after-battle lobby-after-reward trophy-road collection \
+for shot in lobby matchmaking battle-start battle battle-order battle-fight results lobby-after-battle lobby-after-reward trophy-road collection \
     emoji leaderboard friends friend-requests daily-login battle-history battle-variants war-pass player-level options lobby-again profile shop; do
     grep -Eq "^screenshot: [^ ]*/$shot\.png \([1-9][0-9]* graphics, [1-9][0-9]* texts\)" "$dir/out" || fail "$shot not reached or drawn empty"
     [ "$(head -c 4 "$dir/shots/$shot.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e47" ] || fail "$shot.png is not a PNG"

@@ -133,11 +133,14 @@ TEST(HandPlayTest, DraggingACardShowsItsMarkerAndBorderAndReleasingHidesThem) {
     rig.hand.UpdateSlots(Army({{1, "fireball"}}));
     HandCardPrototype spell{"fireball", 4, true, 2.5f, {}};
     spell.Name = "Fireball";
+    spell.Picture = "cards/fireball";
     rig.hand.SelectSlot(1, 0, spell, 2);
     rig.hand.DragSlot(1);  // no camera: the aim misses the ground and the marker stays where it is
     rig.hand.UnselectSlot(1);
     EXPECT_EQ(rig.sceneUI.journal, (std::vector<std::string>{"border 1 spell 1 order 0", "card 1 spell 1 Fireball 3 2.5 4",
                                                              "border 0 spell 1 order 0", "card 0 spell 1 Fireball 3 2.5 4"}));
+    // The marker shows the card's picture while it is shown.
+    EXPECT_EQ(rig.sceneUI.pictures, std::vector<std::string>{"cards/fireball"});
 }
 
 // A ground under a camera that looks straight down at the origin.

@@ -317,6 +317,7 @@ struct RecordedSceneUI final : ICardPlaySceneUI {
     void ShowNotEnoughManaReserveTargetPoint(bool status, int32_t currentMana) override {
         journal.push_back("mana " + std::to_string(status) + " " + std::to_string(currentMana));
     }
+    void ShowReserveTargetPointPicture(const std::string& sprite) override { pictures.push_back(sprite); }
     void SetTutorialSpawnSquadTargetPosition(const std::string& code, Mathf::Vector3 p) override {
         journal.push_back("spawn " + code + " " + Point(p));
     }
@@ -327,6 +328,7 @@ struct RecordedSceneUI final : ICardPlaySceneUI {
     }
     static std::string Point(Mathf::Vector3 p) { return Number(p.x) + " " + Number(p.y) + " " + Number(p.z); }
     std::vector<std::string> journal;
+    std::vector<std::string> pictures;  // the cards' pictures shown on the marker, in order
 };
 struct NoMarks final : ICardPlayMarks {
     void ShowNotEnoughMana(Mathf::Vector3) override { ++notEnoughMana; }

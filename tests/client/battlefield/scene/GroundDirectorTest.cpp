@@ -47,7 +47,7 @@ TEST(GroundDirectorTest, KeysOfTheActiveMapInOrderOfDefaultThenZones) {
         const char* map;
         std::vector<std::string> keys;
     };
-    for (const Case& c : {Case{"meadow", {"steps-grass", "", "steps-stone"}}, Case{"dunes", {""}}, Case{"swamp", {}}}) {
+    for (const Case& c : {Case{"meadow", {"steps-grass", "", "steps-stone"}}, Case{"dunes", {""}}, Case{"swamp", {"steps-stone"}}}) {
         GroundRig rig;
         rig.Enter(c.map);
         std::vector<std::string> keys{"kept"};

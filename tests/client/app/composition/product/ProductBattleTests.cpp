@@ -5,7 +5,7 @@
 // knights nor archers warms, and its squads come onto the field with their banners. Each battle is played
 // again from the same start with the same moves and gives the same checksums. The battle screen's parts
 // (the dragged card, the drop marker, the bars, the flags and their HUD statuses, arrows and their hits,
-// the squads' views, the bodies that stay, the concede controls) are made from the content and react.
+// the squads' views, the bodies that stay, the selection rings, the concede controls) are made from the content and react.
 #include <cmath>
 
 #include "client/battle/hud/AutoBattleControlViewUI.h"
@@ -13,6 +13,7 @@
 #include "client/battlefield/buildings/FlagView.h"
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/ProjectileView.h"
+#include "client/battlefield/effects/SceneEffects.h"
 #include "client/battlefield/effects/VisualEffects.h"
 #include "client/battlefield/sceneui/ReserveTargetPoint.h"
 #include "client/battlefield/ui/TroopBanner.h"
@@ -198,6 +199,7 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     const int32_t cost = BattleMana("archer");
     ASSERT_TRUE(RunUntil([&] { return HandCard("archer") && hand->ManaInt() >= cost; }, 1500));
     HandCardUI* card = HandCard("archer");
+    const int32_t shownCost = card->Mana();  // the hand's price, which the marker repeats
     Halvrek::UI::LayoutScreenCanvases(world);
     const Engine::Vector3 at = card->transform().position();
     const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, -10});
@@ -219,8 +221,21 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     card = HandCard("archer");
     PressAndDrag(*card, field);
     for (Engine::GameObject* o : world.Objects())
-        if (o->GetComponent<Battle::ReserveTargetPoint>() && o->activeInHierarchy())
+        if (auto* marker = o->GetComponent<Battle::ReserveTargetPoint>(); marker && o->activeInHierarchy()) {
             seen["drop marker on the field"] = std::abs(ScreenOf(o->transform().position()).x - field.x) < 2;
+            // It names the card with its level and tells its cost, over the squad's ring (not a spell's).
+            const auto* name = marker->_nameText.Resolve(*o);
+            const auto* cost = marker->_targetManaText.Resolve(*o);
+            const auto shown = [&](const std::vector<Battle::ChildRef<Engine::Transform>>& parts) {
+                const auto all = Battle::ResolveAll(*o, parts);
+                return !all.empty() && all.size() == parts.size() && all.front()->gameObject().activeInHierarchy();
+            };
+            seen["drop marker names the card and its cost"] = name && name->text.find('\n') != std::string::npos &&
+                                                              name->text.find('\n') > 0 && cost && cost->text == std::to_string(shownCost);
+            seen["drop marker shows the squad's ring, not a spell's"] = shown(marker->_squadObjects) && !shown(marker->_spellObjects);
+            const auto* picture = marker->_cardImage.Resolve(*o);
+            seen["drop marker shows the card's picture"] = picture && picture->gameObject().activeInHierarchy() && picture->sprite == "cards/archer";
+        }
     Release();
 
     auto* flags = hud->FlagStatusesView();
@@ -243,6 +258,12 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
         for (Engine::GameObject* o : world.Objects())
             if (auto* unit = o->GetComponent<Battle::UnitView>(); unit && unit->IsInit()) ++(unit->StaysOnGroundAfterDeath() ? staying : going);
         seen["some soldiers' bodies will stay, per their card's chance"] = staying > 0 && going > 0;
+        // Each foot of a soldier on the meadow's grass leaves the grass footprints.
+        for (Engine::GameObject* o : world.Objects())
+            if (auto* prints = o->GetComponent<Effects::VisualEffectWithAutocomplete>();
+                prints && prints->_key == "footprints-grass" && o->activeInHierarchy() && o->transform().parent() &&
+                (o->transform().parent()->gameObject().name() == "FootL" || o->transform().parent()->gameObject().name() == "FootR"))
+                seen["soldiers leave footprints under their feet"] = true;
         bool squadViews = false;
         for (const auto& troop : Manager()->Troops)
             if (troop && troop->IsSquad() && troop->view != nullptr)
@@ -262,8 +283,55 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
         return seen["arrow in flight with its body"] && seen["arrow's hit where it lands"] && seen["every flag has its view"] &&
                seen["some soldiers' bodies will stay, per their card's chance"] && seen["squads have their squad view"] &&
                seen["the HUD's flag statuses follow the flags"] && seen["win-point bar drawn at its value"] &&
-               seen["a hit troop's health bar flashes"] && seen["troops sound as they reach the field"];
+               seen["a hit troop's health bar flashes"] && seen["troops sound as they reach the field"] &&
+               seen["soldiers leave footprints under their feet"];
     }, 15 * 60);
+
+    // A finger on the player's archers selects them: their ring and their attack range grow on the ground;
+    // drawn onto an enemy squad, the order's target shows its own ring, which highlights when let go.
+    const auto ring = [&](const char* key) -> const Effects::RangeEffect* {
+        for (Engine::GameObject* o : world.Objects())
+            if (auto* r = o->GetComponent<Effects::RangeEffect>(); r && r->_key == key && o->activeInHierarchy()) return r;
+        return nullptr;
+    };
+    const auto grown = [&](const char* key) {
+        const Effects::RangeEffect* r = ring(key);
+        const auto* scaler = r ? r->_scaler.Resolve(r->gameObject()) : nullptr;
+        const Engine::RectTransform* canvas = scaler ? scaler->Canvas() : nullptr;
+        return canvas != nullptr && canvas->sizeDelta.x > 1 && std::abs(canvas->sizeDelta.x - canvas->sizeDelta.y) < 1e-3f;
+    };
+    std::shared_ptr<Battle::Troops::TroopData> mine, theirs;
+    RunUntil([&] {
+        mine = theirs = nullptr;
+        for (const auto& troop : Manager()->Troops)
+            if (troop && troop->IsSquad() && troop->view != nullptr) (troop->isLocalTeam ? mine : theirs) = troop;
+        return mine && theirs && mine->code == "archer";
+    }, 10 * 60);
+    if (mine && theirs) {
+        const Engine::Vector2 from = ScreenOf(mine->view->Position());
+        world.input.touches = {Engine::Touch{0, from, {}}};
+        events.PointerDown(0, from);
+        for (int i = 0; i < 20; ++i) Frame();
+        seen["a selected squad shows its ring"] = grown("Main/SquadRadius_Ally");
+        seen["a selected archer squad shows its attack range"] = grown("Main/SquadAttackRange");
+        Engine::Vector2 last = from;
+        for (int i = 1; i <= 6; ++i) {
+            const Engine::Vector2 to = ScreenOf(theirs->view->Position());
+            const float t = static_cast<float>(i) / 6;
+            const Engine::Vector2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+            world.input.touches = {Engine::Touch{0, p, p - last}};
+            events.PointerMove(0, p);
+            last = p;
+            for (int f = 0; f < 5; ++f) Frame();
+        }
+        for (int i = 0; i < 15; ++i) Frame();
+        seen["the order's target shows its ring"] = grown("Main/SquadRadius_Opponent");
+        lifted = last;
+        Release();
+        const Effects::RangeEffect* target = ring("Main/SquadRadius_Opponent");
+        seen["the let-go target highlights"] = target != nullptr && target->IsHighlighting();
+        seen["the rings go once let go"] = RunUntil([&] { return !ring("Main/SquadRadius_Ally") && !ring("Main/SquadAttackRange"); }, 60);
+    }
 
     // The HUD's concede button opens its popup; the popup's confirm ends the battle, lost.
     Halvrek::UI::Button* open = nullptr;
@@ -281,10 +349,14 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
     confirm->onClick.Invoke();
     seen["concede ends the battle lost"] = RunUntil([&] { return Manager()->BattleState == Systems::BattleState::Ended; }, 600) &&
                                            Manager()->idWinner != Manager()->LocalPlayerIdTeam;
-    for (const char* what : {"dragged card under the finger", "drop marker on the field", "win-point bar drawn at its value",
+    for (const char* what : {"dragged card under the finger", "drop marker on the field", "drop marker names the card and its cost",
+                             "drop marker shows the squad's ring, not a spell's", "drop marker shows the card's picture", "win-point bar drawn at its value",
                              "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
                              "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
                              "squads have their squad view", "a hit troop's health bar flashes", "troops sound as they reach the field",
+                             "soldiers leave footprints under their feet",
+                             "a selected squad shows its ring", "a selected archer squad shows its attack range",
+                             "the order's target shows its ring", "the let-go target highlights", "the rings go once let go",
                              "concede opens its popup", "concede ends the battle lost"})
         EXPECT_TRUE(seen[what]) << what << " (after " << framesRun << " frames)";
 }

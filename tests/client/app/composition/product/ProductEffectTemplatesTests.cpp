@@ -1,12 +1,15 @@
 // The content's effect templates, read by the production table: every effect a soldier names carries
-// the pooled effect its controller takes, and a soldier's model places them. Played by the soldiers'
-// own effect controller from the battle pool, a one-shot effect shows at its place and goes back to the
-// pool when its particles have lived; a lasting one plays until its owner ends it, then fades back.
+// the pooled effect its controller takes, and a soldier's model places them (its feet and, for a war
+// machine, its throw too); a model's weapons, shield and side materials reach its links as authored.
+// Played by the soldiers' own effect controller from the battle pool, a one-shot effect shows at its
+// place and goes back to the pool when its particles have lived; a lasting one plays until its owner
+// ends it, then fades back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/battle/assets/BattlePool.h"
@@ -17,6 +20,7 @@
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/Renderer.h"
 #include "platform/ui/TemplateStore.h"
 
 namespace Halvrek::Client {
@@ -164,6 +168,68 @@ TEST(ProductEffectTemplatesTest, ALastingEffectLoopsUntilDeactivatedThenFadesBac
     rig.Run(0.6);
     EXPECT_FALSE(shown->gameObject().activeSelf());
     EXPECT_EQ(rig.pool->FreeCount("stun"), 1u);
+}
+
+// Every soldier's model stands on two foot roots, which its footprints follow; the war machines alone
+// carry a throw root (its lasting effect shows while they shoot), the rest show none.
+TEST(ProductEffectTemplatesTest, EverySoldiersModelHasItsFootRootsAndOnlyTheWarMachinesAThrowRoot) {
+    EffectRig rig;
+    struct Case {
+        const char* model;
+        bool throws;
+    };
+    for (const Case& c : {Case{"knight_prefab", false}, Case{"archer_prefab", false}, Case{"horseman_prefab", false},
+                          Case{"commander_prefab", false}, Case{"guard-1_prefab", false}, Case{"mortar_prefab", true},
+                          Case{"ballista_prefab", true}}) {
+        rig.Template(c.model);
+        Engine::GameObject* model = rig.store.Instantiate(c.model);
+        ASSERT_NE(model, nullptr) << c.model;
+        const auto* links = model->GetComponent<Battle::UnitLinks>();
+        ASSERT_NE(links, nullptr) << c.model;
+        const Battle::UnitEffectRootsView roots = Battle::UnitEffectRootsView::Of(*links);
+        ASSERT_EQ(roots.FootprintRoots.size(), 2u) << c.model;
+        EXPECT_NE(roots.FootprintRoots[0], roots.FootprintRoots[1]) << c.model;
+        EXPECT_EQ(roots.ThrowEffectRoot != nullptr, c.throws) << c.model;
+    }
+}
+
+// A model's parts as a template names them: weapons, the projectile in hand, the shield and its bone, and
+// each renderer's materials per side (one entry serving both sides).
+TEST(ProductEffectTemplatesTest, AModelsAuthoredWeaponsShieldAndSideMaterialsReachItsLinks) {
+    EffectRig rig;
+    const std::string text = R"({"template": "m", "root": {
+        "components": [{"type": "UnitLinks", "meleeWeapons": "Sword", "rangedWeapons": "Bow, Quiver", "projectileModel": "Bow/Arrow",
+                        "shield": "Shield", "shieldBone": "Shield", "materials": "Cloth=cloth-blue, steel | cloth-red, steel; Cape=cape"}],
+        "children": [{"name": "Sword", "rect": false}, {"name": "Bow", "rect": false, "children": [{"name": "Arrow", "rect": false}]},
+                     {"name": "Quiver", "rect": false}, {"name": "Shield", "rect": false},
+                     {"name": "Cloth", "rect": false, "components": [{"type": "Renderer"}]},
+                     {"name": "Cape", "rect": false, "components": [{"type": "Renderer", "materials": "plain"}]}]}})";
+    std::string error;
+    UI::TemplateBuilder build = UI::ReadTemplateJson("m.json", text, *ProductionTemplateComponents(), error);
+    ASSERT_TRUE(build) << error;
+    ASSERT_TRUE(rig.store.Add("m", Halvrek::UI::TemplateSource::Downloadable, build));
+    Engine::GameObject* model = rig.store.Instantiate("m");
+    ASSERT_NE(model, nullptr);
+    auto* links = model->GetComponent<Battle::UnitLinks>();
+    ASSERT_NE(links, nullptr);
+    EXPECT_EQ(links->MeleeWeapons().size(), 1u);
+    EXPECT_EQ(links->RangedWeapons().size(), 2u);
+    ASSERT_EQ(links->ProjectileModel().size(), 1u);
+    EXPECT_EQ(links->ProjectileModel().front()->gameObject().name(), "Arrow");
+    ASSERT_NE(links->Shield(), nullptr);
+    EXPECT_EQ(links->ShieldBone(), links->Shield());
+    const auto materials = [&](const char* part) {
+        return model->transform().Find(part)->gameObject().GetComponent<Engine::Renderer>()->materials;
+    };
+    struct Side {
+        bool local;
+        std::vector<std::string> cloth;
+    };
+    for (const Side& side : {Side{true, {"cloth-blue", "steel"}}, Side{false, {"cloth-red", "steel"}}}) {
+        links->SetTeamMaterials(side.local);
+        EXPECT_EQ(materials("Cloth"), side.cloth) << side.local;
+        EXPECT_EQ(materials("Cape"), std::vector<std::string>{"cape"}) << side.local;
+    }
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ std::vector<ContentEntry> ClientContent() {
     entries.push_back({"UI/LoadingBattlePanel", "LoadingBattlePanel.bin", {}, "LoadingBattlePanel"});
     AddPanels(entries, {"MainBattlePanel", "ResultsBattlePanel"});
     // The battle rig's location scene (a downloadable scene bundle), the army's view and the knight's
-    // squad, unit and effects, which a battle warms before it starts.
+    // squad, unit and effects (its footprints on the default grass among them), which a battle warms before it starts.
     for (const char* key : {"field0", "knight", "knight_prefab", "spawn", "stun", "berserk", "fear", "death", "hit-sword", "hit-range",
                             "perk-spear", "hit-flame", "from-invisible", "aura-on-unit-critical-hit", "aura-on-unit-hawk-eye",
-                            "aura-on-unit-heal"})
+                            "aura-on-unit-heal", "footprints-grass"})
         entries.push_back({key, std::string(key) + ".bin", {}, key});
     entries.push_back({"Views/Army", "Army.bin", {}, "Army"});
     // The squad-type icons of the swordsmen and the archers (the battle banners read them).
