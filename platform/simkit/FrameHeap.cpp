@@ -6,7 +6,7 @@
 
 namespace Halvrek::SimKit {
 
-bool FrameHeap::AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeClass) {
+bool FrameHeap::AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeClass, bool* fresh) {
     if (bytes > MaxBlockBytes) return false;
     uint8_t k = 0;
     while (BlockBytes(k) < bytes) ++k;
@@ -16,6 +16,7 @@ bool FrameHeap::AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeCla
         uint32_t next = 0;
         std::memcpy(&next, arena_.data() + offset, sizeof next);
         freeBlocks_[k] = next;
+        if (fresh != nullptr) *fresh = false;
         return true;
     }
     const uint64_t end = static_cast<uint64_t>(arena_.size()) + BlockBytes(k);
@@ -23,6 +24,7 @@ bool FrameHeap::AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeCla
     offset = static_cast<uint32_t>(arena_.size());
     if (end > arena_.capacity()) arena_.reserve(std::max<size_t>(static_cast<size_t>(end), arena_.capacity() * 2));
     arena_.resize(static_cast<size_t>(end));
+    if (fresh != nullptr) *fresh = true;
     return true;
 }
 
@@ -31,7 +33,19 @@ void FrameHeap::FreeBlock(uint32_t offset, uint8_t sizeClass) {
     freeBlocks_[sizeClass] = offset + 1;
 }
 
-FrameHeapRef FrameHeap::Allocate(uint32_t elementSize, uint32_t capacity) {
+FrameHeapRef FrameHeap::Allocate(uint32_t elementSize, uint32_t capacity) { return NewList(elementSize, capacity, nullptr); }
+
+FrameHeapRef FrameHeap::AllocateZeroed(uint32_t elementSize, uint32_t count) {
+    bool fresh = false;
+    const FrameHeapRef ref = NewList(elementSize, count, &fresh);
+    if (ref.IsNone()) return ref;
+    Header& h = headers_[SlotOf(ref)];
+    if (!fresh) std::memset(arena_.data() + h.offset, 0, static_cast<size_t>(count) * elementSize);
+    h.count = count;
+    return ref;
+}
+
+FrameHeapRef FrameHeap::NewList(uint32_t elementSize, uint32_t capacity, bool* fresh) {
     if (elementSize == 0) {
         SimLog::Error(SimLog::Heap, "list of zero-sized elements refused");
         return FrameHeapRef::None;
@@ -49,7 +63,7 @@ FrameHeapRef FrameHeap::Allocate(uint32_t elementSize, uint32_t capacity) {
     }
     uint32_t offset = 0;
     uint8_t sizeClass = 0;
-    if (bytes > MaxBlockBytes || !AllocateBlock(static_cast<uint32_t>(bytes), offset, sizeClass)) {
+    if (bytes > MaxBlockBytes || !AllocateBlock(static_cast<uint32_t>(bytes), offset, sizeClass, fresh)) {
         SimLog::Error(SimLog::Heap, "list of {} x {} bytes does not fit in the frame heap", capacity, elementSize);
         return FrameHeapRef::None;
     }

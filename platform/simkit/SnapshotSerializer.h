@@ -278,7 +278,15 @@ public:
             if (!written_.Insert(handle, handle)) return;
             int32_t count = list.Count();
             buffer_->SerializeCount(count);
-            for (E& element : list) Serialize(element);
+            // A type may give the bits its Serialize writes and reads directly (Put, Take, at most
+            // MaxBits an element): the list then goes in one batch, with no per-value dispatch.
+            if constexpr (requires(BitBuffer::Sink& k, const E& e) { SnapshotTraits<E>::Put(k, e); }) {
+                buffer_->WriteBatch(static_cast<size_t>(count) * SnapshotTraits<E>::MaxBits, [&](BitBuffer::Sink& k) {
+                    for (const E& element : list) SnapshotTraits<E>::Put(k, element);
+                });
+            } else {
+                for (E& element : list) Serialize(element);
+            }
             return;
         }
         bool present = false;
@@ -295,6 +303,23 @@ public:
         }
         int32_t count = 0;
         buffer_->SerializeCount(count, 1);
+        if constexpr (requires(BitBuffer::Source& k, E& e) { SnapshotTraits<E>::Take(k, e); }) {
+            const size_t bits = static_cast<size_t>(count) * SnapshotTraits<E>::MaxBits;
+            if (bits + 128 <= buffer_->RemainingBits()) {
+                // Room for the most the elements can take: read in place, in one batch.
+                FrameHeap& heap = frame_->Heap();
+                const FrameHeapRef ref = heap.AllocateZeroed(sizeof(E), static_cast<uint32_t>(count));
+                if (ref.IsNone()) throw BitBufferError("snapshot list does not fit in the frame heap");
+                E* data = reinterpret_cast<E*>(heap.Data(ref));
+                for (int32_t i = 0; i < count; ++i) ::new (data + i) E{};
+                buffer_->ReadBatch(bits, [&](BitBuffer::Source& k) {
+                    for (int32_t i = 0; i < count; ++i) SnapshotTraits<E>::Take(k, data[i]);
+                });
+                written_.Insert(handle, ref.Value);
+                ptr = FrameListPtr<E>(ref);
+                return;
+            }
+        }
         // Grow while reading rather than trusting the count for the capacity: the elements must
         // actually be in the stream before memory is spent on them.
         FrameList<E> list = frame_->AllocateList<E>(count < 64 ? count : 64);
@@ -312,8 +337,13 @@ public:
     // as Serialize on the record, without walking its fields. Reading fills only the serialised
     // values (the caller gives the record its other bytes).
     void SerializePlain(std::byte* record, const PlainLayout& layout);
-    // A component's entity index (32 bits), then its plain record.
-    void SerializeIndexedPlain(int32_t& index, std::byte* record, const PlainLayout& layout);
+    // Every component of a pool of a plain layout, (entity index as 32 bits, record) by ascending
+    // index: the bits of Serialize on each, records without lists in one batch.
+    void WriteIndexedPlain(const Detail::ComponentPool& pool, const PlainLayout& layout);
+    // The same read back into slots 0 .. count-1 of a pool that has them (cleared where the layout
+    // leaves bytes unwritten); each slot's entity index goes to slotEntity unchecked, for the caller
+    // to check and link.
+    void ReadIndexedPlain(Detail::ComponentPool& pool, int32_t count, const PlainLayout& layout);
 
 private:
     // A value at this address: inside the record, a segment; anywhere else (a copy made by a
