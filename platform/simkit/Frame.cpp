@@ -782,7 +782,7 @@ bool Frame::RestoreSnapshot(const std::vector<uint8_t>& bytes) {
     ++structureVersion_;
     ++entityVersion_;
     try {
-        BitBuffer buffer = BitBuffer::ForReading(bytes);
+        BitBuffer buffer = BitBuffer::ForReadingView(bytes.data(), bytes.size());
         SnapshotSerializer s = SnapshotSerializer::ForReading(buffer, this);
         Serialize(s);
         if (buffer.RemainingBits() >= 8) throw BitBufferError("trailing bytes after the snapshot");

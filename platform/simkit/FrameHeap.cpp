@@ -1,5 +1,6 @@
 #include "platform/simkit/FrameHeap.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/simkit/SimLog.h"
@@ -8,8 +9,8 @@ namespace Halvrek::SimKit {
 
 bool FrameHeap::AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeClass, bool* fresh) {
     if (bytes > MaxBlockBytes) return false;
-    uint8_t k = 0;
-    while (BlockBytes(k) < bytes) ++k;
+    // The smallest class whose block (16 << k bytes) holds them.
+    const auto k = static_cast<uint8_t>(bytes <= 16 ? 0 : std::bit_width(bytes - 1) - 4);
     sizeClass = k;
     if (freeBlocks_[k] != 0) {
         offset = freeBlocks_[k] - 1;

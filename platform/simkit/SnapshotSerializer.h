@@ -15,6 +15,7 @@
 // list per handle and map later occurrences to it, so lists shared by several components stay
 // shared. In the checksum the elements are hashed at every occurrence and the handle is not:
 // equal contents give equal checksums whatever the heap layout.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -270,11 +271,11 @@ public:
         }
         if (mode_ == Mode::Write) {
             FrameList<E> list = frame_->ResolveList(ptr);
-            bool present = list.IsValid();
-            buffer_->Serialize(present);
+            const bool present = list.IsValid();
+            buffer_->WriteBits(present ? 1 : 0, 1);
             if (!present) return;
-            uint32_t handle = ptr.Ref.Value;
-            buffer_->Serialize(handle);
+            const uint32_t handle = ptr.Ref.Value;
+            buffer_->WriteBits(handle, 32);
             if (!written_.Insert(handle, handle)) return;
             int32_t count = list.Count();
             buffer_->SerializeCount(count);
@@ -289,14 +290,11 @@ public:
             }
             return;
         }
-        bool present = false;
-        buffer_->Serialize(present);
-        if (!present) {
+        if (buffer_->ReadBits(1) == 0) {
             ptr = FrameListPtr<E>();
             return;
         }
-        uint32_t handle = 0;
-        buffer_->Serialize(handle);
+        const auto handle = static_cast<uint32_t>(buffer_->ReadBits(32));
         if (uint32_t seen = 0; written_.Find(handle, seen)) {
             ptr = FrameListPtr<E>(FrameHeapRef{seen});
             return;
@@ -379,18 +377,19 @@ private:
         }
         // False when the key is there already.
         bool Insert(uint32_t key, uint32_t value) {
-            uint32_t existing = 0;
-            if (Find(key, existing)) return false;
             const uint32_t low = key & 0xFFFFFFu;
             if (key != 0 && low < MaxSlots) {
-                if (low >= bySlot_.size()) bySlot_.resize(static_cast<size_t>(low) + 1 + bySlot_.size() / 2, {0, 0});
-                if (bySlot_[low].first == 0) {
+                if (low >= bySlot_.size()) bySlot_.resize(std::max<size_t>({size_t{low} + 1, 2 * bySlot_.size(), 256}), {0, 0});
+                const uint32_t held = bySlot_[low].first;
+                if (held == key) return false;
+                if (held == 0) {
+                    // A key of a slot in use goes to rest_ only: it is not there either.
+                    if (!rest_.empty() && rest_.count(key) != 0) return false;
                     bySlot_[low] = {key, value};
                     return true;
                 }
             }
-            rest_.emplace(key, value);
-            return true;
+            return rest_.emplace(key, value).second;
         }
 
     private:
