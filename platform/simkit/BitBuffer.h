@@ -167,7 +167,11 @@ public:
             return;
         }
         count = static_cast<int32_t>(static_cast<uint32_t>(ReadBits(32)));
-        if (count < 0 || (minBitsPerElement > 0 && count > 0 && static_cast<size_t>(count) > RemainingBits() / minBitsPerElement))
+        // count * minimum > left, without a division (the product of a 31-bit count and a minimum
+        // below 2^32 fits in 64 bits).
+        if (count < 0 || (minBitsPerElement >= (size_t{1} << 32)
+                              ? count > 0 && static_cast<size_t>(count) > RemainingBits() / minBitsPerElement
+                              : static_cast<uint64_t>(count) * minBitsPerElement > RemainingBits()))
             FailCount(count);
     }
 
