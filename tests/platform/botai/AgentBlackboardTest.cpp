@@ -147,29 +147,30 @@ TEST_F(AgentBlackboardTest, EntriesSurviveSnapshotsAndChangeTheChecksum) {
     EXPECT_NE(f.CalculateChecksum(), sum);
 }
 
+BlackboardEntry Entry(BlackboardValueType type, int64_t a, int64_t b, int64_t c) {
+    BlackboardEntry e;
+    e.Key = 0x8000000000000001ull;
+    e.Type = type;
+    e.Value[0] = a;
+    e.Value[1] = b;
+    e.Value[2] = c;
+    return e;
+}
+
 // The checksum hashes blackboard lists through the entry's direct hash: it must give exactly the
 // words the serializer hashes, for every value type (and for the values a type leaves unused).
 TEST(BlackboardEntryHash, GivesTheSerializersWordsForEveryType) {
-    const auto entry = [](BlackboardValueType type, int64_t a, int64_t b, int64_t c) {
-        BlackboardEntry e;
-        e.Key = 0x8000000000000001ull;
-        e.Type = type;
-        e.Value[0] = a;
-        e.Value[1] = b;
-        e.Value[2] = c;
-        return e;
-    };
     const int64_t big = -(int64_t{1} << 40) - 3;
     const BlackboardEntry cases[] = {
-        entry(BlackboardValueType::None, 0, 0, 0),
-        entry(BlackboardValueType::Boolean, 1, 0, 0),
-        entry(BlackboardValueType::Integer, -2147483647 - 1, 0, 0),
-        entry(BlackboardValueType::Integer, big, 0, 0),  // only the low 32 bits are the value
-        entry(BlackboardValueType::FixedPoint, big, 5, 6),
-        entry(BlackboardValueType::Vector2, big, -1, 9),
-        entry(BlackboardValueType::Vector3, big, -1, INT64_MAX),
-        entry(BlackboardValueType::Entity, -7, 3, 4),
-        entry(static_cast<BlackboardValueType>(99), 1, 2, 3),
+        Entry(BlackboardValueType::None, 0, 0, 0),
+        Entry(BlackboardValueType::Boolean, 1, 0, 0),
+        Entry(BlackboardValueType::Integer, -2147483647 - 1, 0, 0),
+        Entry(BlackboardValueType::Integer, big, 0, 0),  // only the low 32 bits are the value
+        Entry(BlackboardValueType::FixedPoint, big, 5, 6),
+        Entry(BlackboardValueType::Vector2, big, -1, 9),
+        Entry(BlackboardValueType::Vector3, big, -1, INT64_MAX),
+        Entry(BlackboardValueType::Entity, -7, 3, 4),
+        Entry(static_cast<BlackboardValueType>(99), 1, 2, 3),
     };
     for (const BlackboardEntry& e : cases) {
         SimKit::LaneHash64 bySerializer, direct;
@@ -194,25 +195,16 @@ TEST(BlackboardEntryHash, GivesTheSerializersWordsForEveryType) {
 // the serializer's bits, both ways, for every value type.
 TEST(BlackboardEntryBits, PutAndTakeGiveTheSerializersBitsForEveryType) {
     using Traits = SimKit::SnapshotTraits<BlackboardEntry>;
-    const auto entry = [](BlackboardValueType type, int64_t a, int64_t b, int64_t c) {
-        BlackboardEntry e;
-        e.Key = 0x8000000000000001ull;
-        e.Type = type;
-        e.Value[0] = a;
-        e.Value[1] = b;
-        e.Value[2] = c;
-        return e;
-    };
     const int64_t big = -(int64_t{1} << 40) - 3;
     const BlackboardEntry cases[] = {
-        entry(BlackboardValueType::None, 0, 0, 0),
-        entry(BlackboardValueType::Boolean, 1, 0, 0),
-        entry(BlackboardValueType::Integer, -2147483647 - 1, 0, 0),
-        entry(BlackboardValueType::FixedPoint, big, 0, 0),
-        entry(BlackboardValueType::Vector2, big, -1, 0),
-        entry(BlackboardValueType::Vector3, big, -1, INT64_MAX),
-        entry(BlackboardValueType::Entity, -7, 3, 0),
-        entry(static_cast<BlackboardValueType>(99), 0, 0, 0),
+        Entry(BlackboardValueType::None, 0, 0, 0),
+        Entry(BlackboardValueType::Boolean, 1, 0, 0),
+        Entry(BlackboardValueType::Integer, -2147483647 - 1, 0, 0),
+        Entry(BlackboardValueType::FixedPoint, big, 0, 0),
+        Entry(BlackboardValueType::Vector2, big, -1, 0),
+        Entry(BlackboardValueType::Vector3, big, -1, INT64_MAX),
+        Entry(BlackboardValueType::Entity, -7, 3, 0),
+        Entry(static_cast<BlackboardValueType>(99), 0, 0, 0),
     };
     for (const BlackboardEntry& e : cases) {
         SCOPED_TRACE(static_cast<int32_t>(e.Type));
