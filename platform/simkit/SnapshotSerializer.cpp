@@ -300,12 +300,19 @@ void SnapshotSerializer::SerializePlainList(std::byte* at, const PlainLayout::Li
     // actually be in the stream before memory is spent on them.
     const FrameHeapRef list = heap.Allocate(l.ElementSize, static_cast<uint32_t>(std::min(count, 64)));
     if (list.IsNone()) throw BitBufferError("snapshot list does not fit in the frame heap");
-    std::vector<std::byte> scratch(element.Initial);
+    // Each element is read outside the heap (its own lists may move the arena), in a buffer of this
+    // nesting depth kept for the whole restore.
+    if (scratchDepth_ >= scratch_.size()) scratch_.emplace_back();
+    std::vector<std::byte>& held = scratch_[scratchDepth_];
+    if (held.size() < element.Initial.size()) held.resize(element.Initial.size());
+    std::byte* scratch = held.data();  // stays put while deeper lists grow scratch_
+    ++scratchDepth_;
     for (int32_t i = 0; i < count; ++i) {
-        std::copy(element.Initial.begin(), element.Initial.end(), scratch.begin());
-        SerializePlain(scratch.data(), element);
-        if (!heap.Append(list, scratch.data())) throw BitBufferError("snapshot list does not fit in the frame heap");
+        std::copy(element.Initial.begin(), element.Initial.end(), scratch);
+        SerializePlain(scratch, element);
+        if (!heap.Append(list, scratch)) throw BitBufferError("snapshot list does not fit in the frame heap");
     }
+    --scratchDepth_;
     written_.Insert(handle, list.Value);
     std::memcpy(at, &list, sizeof list);
 }

@@ -415,6 +415,9 @@ private:
     PlainLayout* layout_ = nullptr;
     const std::byte* base_ = nullptr;
     HandleMap written_;  // list handle in the stream -> handle in this frame
+    // Read buffers of list elements that hold lists, one per nesting depth.
+    std::vector<std::vector<std::byte>> scratch_;
+    size_t scratchDepth_ = 0;
     std::string* dump_ = nullptr;
     std::string path_;
 };
