@@ -565,54 +565,37 @@ void Frame::SerializeComponents(SnapshotSerializer& s) {
             }
             continue;
         }
-        if (count > 0) {
-            // Sized once for the frame's entities rather than grown by each insert.
-            pool->sparse.assign(entities_.size(), -1);
-            pool->present.assign((entities_.size() + 63) / 64, 0);
-            pool->slotEntity.reserve(static_cast<size_t>(count));
-        }
-        if (plain && count > 0) {
-            // Every record into its slot at once, then each checked and linked to its entity.
-            if (static_cast<size_t>(count) > entities_.size()) throw BitBufferError("snapshot component of a missing entity");
-            pool->TakeSlots(count, !info.Layout->Dense);
+        if (count == 0) continue;
+        // Every record into its slot in stream order, then each checked and linked to its entity.
+        if (static_cast<size_t>(count) > entities_.size()) throw BitBufferError("snapshot component of a missing entity");
+        pool->sparse.assign(entities_.size(), -1);
+        pool->present.assign((entities_.size() + 63) / 64, 0);
+        pool->TakeSlots(count, !plain || !info.Layout->Dense);
+        if (plain) {
             s.ReadIndexedPlain(*pool, count, *info.Layout);
-            TypeChanged(id);
-            EnsureMaskWords(id);
-            const size_t word = static_cast<size_t>(id) >> 6;
-            const uint64_t bit = uint64_t{1} << (id & 63);
-            int32_t previous = -1;
+        } else {
             for (int32_t k = 0; k < count; ++k) {
-                const int32_t index = pool->slotEntity[static_cast<size_t>(k)];
-                if (index <= previous || index >= static_cast<int32_t>(entities_.size()) ||
-                    entities_[static_cast<size_t>(index)].alive == 0) {
-                    throw BitBufferError("snapshot component of a missing entity");
-                }
-                previous = index;
-                pool->sparse[static_cast<size_t>(index)] = k;
-                pool->present[static_cast<size_t>(index) >> 6] |= uint64_t{1} << (index & 63);
-                masks_[static_cast<size_t>(index) * maskWords_ + word] |= bit;
+                s.Serialize(pool->slotEntity[static_cast<size_t>(k)]);
+                info.Serialize(s, pool->SlotPtr(k));
             }
-            pool->count = count;
-            if (HasFlag(info.Flags, ComponentFlags::Singleton) && pool->count > 1) throw BitBufferError("snapshot has a second singleton");
-            continue;
         }
+        TypeChanged(id);
+        EnsureMaskWords(id);
+        const size_t word = static_cast<size_t>(id) >> 6;
+        const uint64_t bit = uint64_t{1} << (id & 63);
         int32_t previous = -1;
         for (int32_t k = 0; k < count; ++k) {
-            int32_t index = 0;
-            s.Serialize(index);
+            const int32_t index = pool->slotEntity[static_cast<size_t>(k)];
             if (index <= previous || index >= static_cast<int32_t>(entities_.size()) ||
                 entities_[static_cast<size_t>(index)].alive == 0) {
                 throw BitBufferError("snapshot component of a missing entity");
             }
             previous = index;
-            std::byte* p = pool->Insert(index);
-            SetMaskBit(index, id, true);
-            if (plain) {
-                s.SerializePlain(p, *info.Layout);
-            } else {
-                info.Serialize(s, p);
-            }
+            pool->sparse[static_cast<size_t>(index)] = k;
+            pool->present[static_cast<size_t>(index) >> 6] |= uint64_t{1} << (index & 63);
+            masks_[static_cast<size_t>(index) * maskWords_ + word] |= bit;
         }
+        pool->count = count;
         if (HasFlag(info.Flags, ComponentFlags::Singleton) && pool->count > 1) throw BitBufferError("snapshot has a second singleton");
     }
 }
