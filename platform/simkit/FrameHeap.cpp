@@ -1,5 +1,6 @@
 #include "platform/simkit/FrameHeap.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -37,6 +38,26 @@ void FrameHeap::FreeBlock(uint32_t offset, uint8_t sizeClass) {
 FrameHeapRef FrameHeap::Allocate(uint32_t elementSize, uint32_t capacity) { return NewList(elementSize, capacity, nullptr); }
 
 FrameHeapRef FrameHeap::AllocateZeroed(uint32_t elementSize, uint32_t count) {
+    // A heap being filled (a restore): no freed slot or block to reuse, the block goes at the end
+    // of the arena, which zeroes it.
+    const uint64_t bytes = static_cast<uint64_t>(elementSize) * (count == 0 ? 4 : count);
+    if (elementSize != 0 && freeSlots_.empty() && bytes <= MaxBlockBytes && headers_.size() < MaxLists) {
+        const auto k = static_cast<uint8_t>(bytes <= 16 ? 0 : std::bit_width(bytes - 1) - 4);
+        const uint64_t end = static_cast<uint64_t>(arena_.size()) + BlockBytes(k);
+        if (freeBlocks_[k] == 0 && end < 0xFFFFFFFFull) {
+            const auto offset = static_cast<uint32_t>(arena_.size());
+            if (end > arena_.capacity()) arena_.reserve(std::max<size_t>(static_cast<size_t>(end), arena_.capacity() * 2));
+            arena_.resize(static_cast<size_t>(end));
+            Header& h = headers_.emplace_back();
+            h.offset = offset;
+            h.count = count;
+            h.elementSize = elementSize;
+            h.sizeClass = k;
+            h.live = 1;
+            ++liveLists_;
+            return FrameHeapRef{(static_cast<uint32_t>(h.generation) << 24) | static_cast<uint32_t>(headers_.size())};
+        }
+    }
     bool fresh = false;
     const FrameHeapRef ref = NewList(elementSize, count, &fresh);
     if (ref.IsNone()) return ref;
