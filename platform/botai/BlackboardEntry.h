@@ -152,6 +152,49 @@ struct Halvrek::SimKit::SnapshotTraits<Halvrek::BotAI::BlackboardEntry> {
         for (int i = 0; i < used; ++i) s.Serialize(e.Value[i]);
     }
 
+    // The bits Serialize writes and reads, in a batch (SerializeList): key, type, the used values.
+    static constexpr size_t MaxBits = 64 + 32 + 3 * 64;
+    static void Put(BitBuffer::Sink& k, const BotAI::BlackboardEntry& e) {
+        using BotAI::BlackboardValueType;
+        k.Put(e.Key, 64);
+        k.Put(static_cast<uint32_t>(static_cast<int32_t>(e.Type)), 32);
+        int used = 0;
+        switch (e.Type) {
+            case BlackboardValueType::Boolean:
+            case BlackboardValueType::Integer: k.Put(static_cast<uint32_t>(static_cast<int32_t>(e.Value[0])), 32); return;
+            case BlackboardValueType::Entity:
+                k.Put(static_cast<uint32_t>(static_cast<int32_t>(e.Value[0])), 32);
+                k.Put(static_cast<uint32_t>(static_cast<int32_t>(e.Value[1])), 32);
+                return;
+            case BlackboardValueType::FixedPoint: used = 1; break;
+            case BlackboardValueType::Vector2: used = 2; break;
+            case BlackboardValueType::Vector3: used = 3; break;
+            default: return;
+        }
+        for (int i = 0; i < used; ++i) k.Put(static_cast<uint64_t>(e.Value[i]), 64);
+    }
+    static void Take(BitBuffer::Source& k, BotAI::BlackboardEntry& e) {
+        using BotAI::BlackboardValueType;
+        auto narrow = [&k] { return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(k.Take(32)))); };
+        e.Key = k.Take(64);
+        e.Type = static_cast<BlackboardValueType>(static_cast<int32_t>(static_cast<uint32_t>(k.Take(32))));
+        int used = 0;
+        switch (e.Type) {
+            case BlackboardValueType::None: return;
+            case BlackboardValueType::Boolean: e.Value[0] = narrow() != 0 ? 1 : 0; return;
+            case BlackboardValueType::Integer: e.Value[0] = narrow(); return;
+            case BlackboardValueType::Entity:
+                e.Value[0] = narrow();
+                e.Value[1] = narrow();
+                return;
+            case BlackboardValueType::FixedPoint: used = 1; break;
+            case BlackboardValueType::Vector2: used = 2; break;
+            case BlackboardValueType::Vector3: used = 3; break;
+            default: throw BitBufferError("blackboard entry of unknown value type in a snapshot");
+        }
+        for (int i = 0; i < used; ++i) e.Value[i] = static_cast<int64_t>(k.Take(64));
+    }
+
     // The words Serialize hashes (every value widened to 64 bits), written at once and without a
     // branch on the type: per type, how many value words follow and whether they are 32-bit values.
     static void Hash(LaneHashGather& h, const BotAI::BlackboardEntry& e) {

@@ -12,7 +12,12 @@ static_assert(std::endian::native == std::endian::little, "the bit stream is rea
 namespace Halvrek::SimKit {
 
 BitBuffer::BitBuffer(bool writing, std::vector<uint8_t> bytes, size_t capacityBytes)
-    : writing_(writing), bytes_(std::move(bytes)), capacityBytes_(capacityBytes) {}
+    : writing_(writing), bytes_(std::move(bytes)), capacityBytes_(capacityBytes) {
+    if (!writing_) {
+        in_ = bytes_.data();
+        inSize_ = bytes_.size();
+    }
+}
 
 BitBuffer BitBuffer::ForWriting(size_t capacityBytes) {
     return BitBuffer(true, {}, capacityBytes);
@@ -23,6 +28,14 @@ BitBuffer BitBuffer::ForReading(std::vector<uint8_t> bytes) {
     return BitBuffer(false, std::move(bytes), size);
 }
 
+BitBuffer BitBuffer::ForReadingView(const uint8_t* data, size_t size) {
+    BitBuffer b(false, {}, size);
+    b.view_ = true;
+    b.in_ = size == 0 ? nullptr : data;
+    b.inSize_ = size;
+    return b;
+}
+
 BitBuffer BitBuffer::ForReading(const uint8_t* data, size_t size) {
     return ForReading(size == 0 ? std::vector<uint8_t>{} : std::vector<uint8_t>(data, data + size));
 }
@@ -30,7 +43,7 @@ BitBuffer BitBuffer::ForReading(const uint8_t* data, size_t size) {
 void BitBuffer::Require(size_t bits) const {
     if (bits > RemainingBits())
         throw BitBufferError(fmt::format("bit buffer: reading {} bits at bit {} runs past the end ({} bits)",
-                                         bits, position_, bytes_.size() * 8));
+                                         bits, position_, inSize_ * 8));
 }
 
 void BitBuffer::FailWrongMode(bool writing) {
@@ -49,7 +62,7 @@ void BitBuffer::FailCapacity(int bitCount) const {
 uint64_t BitBuffer::ReadTail(size_t start, unsigned offset, int bitCount) const {
     const size_t endBytes = (position_ + static_cast<size_t>(bitCount) + 7) / 8;
     unsigned __int128 gathered = 0;
-    for (size_t i = 0; i < endBytes - start; ++i) gathered |= static_cast<unsigned __int128>(bytes_[start + i]) << (8 * i);
+    for (size_t i = 0; i < endBytes - start; ++i) gathered |= static_cast<unsigned __int128>(in_[start + i]) << (8 * i);
     return static_cast<uint64_t>(gathered >> offset);
 }
 
@@ -109,7 +122,7 @@ void BitBuffer::Serialize(std::optional<std::string>& value) {
     const auto count = static_cast<size_t>(ReadBits(16));
     if (count * 8 > RemainingBits())
         throw BitBufferError(fmt::format("bit buffer: text of {} bytes at bit {} runs past the end ({} bits)",
-                                         count, position_, bytes_.size() * 8));
+                                         count, position_, inSize_ * 8));
     std::string text(count, '\0');
     for (size_t i = 0; i < count; ++i) text[i] = static_cast<char>(ReadBits(8));
     value = std::move(text);
@@ -126,15 +139,9 @@ void BitBuffer::Serialize(std::string& value) {
     value = text ? std::move(*text) : std::string{};
 }
 
-void BitBuffer::SerializeCount(int32_t& count, size_t minBitsPerElement) {
-    if (writing_ && count < 0)
-        throw BitBufferError(fmt::format("bit buffer: negative element count {}", count));
-    Serialize(count);
-    if (writing_) return;
+void BitBuffer::FailCount(int32_t count) const {
     if (count < 0) throw BitBufferError(fmt::format("bit buffer: negative element count {}", count));
-    if (minBitsPerElement > 0 && static_cast<size_t>(count) > RemainingBits() / minBitsPerElement)
-        throw BitBufferError(
-            fmt::format("bit buffer: {} elements cannot fit in the {} bits left", count, RemainingBits()));
+    throw BitBufferError(fmt::format("bit buffer: {} elements cannot fit in the {} bits left", count, RemainingBits()));
 }
 
 }  // namespace Halvrek::SimKit

@@ -59,6 +59,26 @@ public:
     // A buffer in reading mode over a copy of the bytes; all of their bits are readable.
     [[nodiscard]] static BitBuffer ForReading(std::vector<uint8_t> bytes);
     [[nodiscard]] static BitBuffer ForReading(const uint8_t* data, size_t size);
+    // A buffer in reading mode over bytes it does not copy: they must outlive the buffer.
+    [[nodiscard]] static BitBuffer ForReadingView(const uint8_t* data, size_t size);
+
+    BitBuffer(const BitBuffer& other) { *this = other; }
+    BitBuffer(BitBuffer&& other) noexcept { *this = std::move(other); }
+    BitBuffer& operator=(const BitBuffer& other) {
+        if (this == &other) return *this;
+        CopyState(other);
+        bytes_ = other.bytes_;
+        if (!view_) in_ = bytes_.data();
+        return *this;
+    }
+    BitBuffer& operator=(BitBuffer&& other) noexcept {
+        if (this == &other) return *this;
+        CopyState(other);
+        bytes_ = std::move(other.bytes_);
+        if (!view_) in_ = bytes_.data();
+        return *this;
+    }
+    ~BitBuffer() = default;
 
     [[nodiscard]] bool IsWriting() const { return writing_; }
     [[nodiscard]] bool IsReading() const { return !writing_; }
@@ -66,17 +86,18 @@ public:
     // Bits written so far (writing) or consumed so far (reading).
     [[nodiscard]] size_t BitPosition() const { return position_; }
     // Bits still readable (reading mode; 0 when writing).
-    [[nodiscard]] size_t RemainingBits() const { return writing_ ? 0 : bytes_.size() * 8 - position_; }
+    [[nodiscard]] size_t RemainingBits() const { return writing_ ? 0 : inSize_ * 8 - position_; }
     // The written bytes: ceil(bits / 8) bytes, unused high bits of the last byte zero. In reading mode, the
     // input.
     [[nodiscard]] const std::vector<uint8_t>& Bytes() const {
         if (writing_) Materialize();
+        if (view_ && bytes_.size() != inSize_) bytes_.assign(in_, in_ + inSize_);
         return bytes_;
     }
     [[nodiscard]] std::vector<uint8_t> ToArray() const { return Bytes(); }
     // The written bytes, moved out (the buffer is left empty); a copy of the input when reading.
     [[nodiscard]] std::vector<uint8_t> TakeBytes() {
-        if (!writing_) return bytes_;
+        if (!writing_) return Bytes();
         Materialize();
         std::vector<uint8_t> out = std::move(bytes_);
         bytes_.clear();
@@ -138,7 +159,21 @@ public:
     // A 32-bit element count for a list that follows, each element taking at least minBitsPerElement bits.
     // On reading, a negative count or one that cannot fit in what is left throws before the caller
     // allocates anything; on writing, a negative count throws.
-    void SerializeCount(int32_t& count, size_t minBitsPerElement = 1);
+    // Inline: a snapshot has a count per list.
+    void SerializeCount(int32_t& count, size_t minBitsPerElement = 1) {
+        if (writing_) {
+            if (count < 0) FailCount(count);
+            WriteBits(static_cast<uint32_t>(count), 32);
+            return;
+        }
+        count = static_cast<int32_t>(static_cast<uint32_t>(ReadBits(32)));
+        // count * minimum > left, without a division (the product of a 31-bit count and a minimum
+        // below 2^32 fits in 64 bits).
+        if (count < 0 || (minBitsPerElement >= (size_t{1} << 32)
+                              ? count > 0 && static_cast<size_t>(count) > RemainingBits() / minBitsPerElement
+                              : static_cast<uint64_t>(count) * minBitsPerElement > RemainingBits()))
+            FailCount(count);
+    }
 
     // Single-direction forms for code that only writes or only reads; they throw in the wrong mode.
     // Inline: every value of a snapshot comes through here.
@@ -166,11 +201,11 @@ public:
         const size_t start = position_ / 8;
         const auto offset = static_cast<unsigned>(position_ % 8);
         uint64_t value = 0;
-        if (start + 16 <= bytes_.size()) {
+        if (start + 16 <= inSize_) {
             // Two little-endian words cover any 64 bits at any offset (the stream's byte order is the host's).
             uint64_t low = 0, high = 0;
-            std::memcpy(&low, bytes_.data() + start, 8);
-            std::memcpy(&high, bytes_.data() + start + 8, 8);
+            std::memcpy(&low, in_ + start, 8);
+            std::memcpy(&high, in_ + start + 8, 8);
             value = offset == 0 ? low : (low >> offset) | (high << (64 - offset));
         } else {
             value = ReadTail(start, offset, bitCount);
@@ -252,14 +287,27 @@ public:
             position_ += bitCount;
             return value;
         }
+        // Whole bytes: a copy when the stream is at a byte boundary, else each word from two (the
+        // batch has the stream's next 16 bytes at any point).
         [[gnu::always_inline]] void TakeBytes(void* out, size_t size) {
             auto* p = static_cast<std::byte*>(out);
-            for (; size >= 8; size -= 8, p += 8) {
-                const uint64_t w = Take(64);
+            const uint8_t* from = data_ + position_ / 8;
+            const auto offset = static_cast<unsigned>(position_ % 8);
+            position_ += 8 * size;
+            if (offset == 0) {
+                std::memcpy(p, from, size);
+                return;
+            }
+            for (; size >= 8; size -= 8, p += 8, from += 8) {
+                uint64_t low = 0;
+                std::memcpy(&low, from, 8);
+                const uint64_t w = (low >> offset) | (static_cast<uint64_t>(from[8]) << (64 - offset));
                 std::memcpy(p, &w, 8);
             }
             if (size > 0) {
-                const uint64_t w = Take(static_cast<unsigned>(8 * size));
+                uint64_t low = 0;
+                std::memcpy(&low, from, 8);
+                const uint64_t w = (low >> offset) | (static_cast<uint64_t>(from[8]) << (64 - offset));
                 std::memcpy(p, &w, size);
             }
         }
@@ -275,7 +323,7 @@ public:
         if (writing_) FailWrongMode(false);
         if (bits + 128 > RemainingBits()) return false;
         Source source;
-        source.data_ = bytes_.data();
+        source.data_ = in_;
         source.position_ = position_;
         read(source);
         position_ = source.position_;
@@ -306,14 +354,14 @@ public:
         if (8 * size > RemainingBits()) Require(8 * size);
         auto* p = static_cast<std::byte*>(data);
         const auto offset = static_cast<unsigned>(position_ % 8);
-        const std::byte* from = reinterpret_cast<const std::byte*>(bytes_.data()) + position_ / 8;
+        const std::byte* from = reinterpret_cast<const std::byte*>(in_) + position_ / 8;
         if (offset == 0) {
             std::memcpy(p, from, size);
             position_ += 8 * size;
             return;
         }
         // Each word needs the byte after it too: the last (partial) word goes through ReadBits.
-        for (; size >= 8 && position_ / 8 + 9 <= bytes_.size(); size -= 8, p += 8, from += 8) {
+        for (; size >= 8 && position_ / 8 + 9 <= inSize_; size -= 8, p += 8, from += 8) {
             uint64_t low = 0;
             std::memcpy(&low, from, 8);
             const uint64_t w = (low >> offset) | (static_cast<uint64_t>(from[8]) << (64 - offset));
@@ -353,12 +401,30 @@ private:
     [[noreturn]] static void FailWrongMode(bool writing);
     [[noreturn]] static void FailBitCount(int bitCount);
     [[noreturn]] void FailCapacity(int bitCount) const;
+    [[noreturn]] void FailCount(int32_t count) const;
 
-    bool writing_;
-    // Reading: the input. Writing: the committed words, and after Bytes() the pending bytes too.
+    void CopyState(const BitBuffer& other) {
+        writing_ = other.writing_;
+        view_ = other.view_;
+        in_ = other.in_;
+        inSize_ = other.inSize_;
+        position_ = other.position_;
+        capacityBytes_ = other.capacityBytes_;
+        committed_ = other.committed_;
+        pending_ = other.pending_;
+        pendingBits_ = other.pendingBits_;
+    }
+
+    bool writing_ = true;
+    // Reading: the input is in_[0 .. inSize_), bytes_ itself unless the buffer is a view.
+    bool view_ = false;
+    const uint8_t* in_ = nullptr;
+    size_t inSize_ = 0;
+    // Reading: the input (of a view: a copy made when Bytes() is asked). Writing: the committed
+    // words, and after Bytes() the pending bytes too.
     mutable std::vector<uint8_t> bytes_;
     size_t position_ = 0;
-    size_t capacityBytes_;
+    size_t capacityBytes_ = 0;
     size_t committed_ = 0;
     uint64_t pending_ = 0;
     unsigned pendingBits_ = 0;

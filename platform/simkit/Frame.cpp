@@ -73,6 +73,20 @@ void ComponentPool::CopyPages(const ComponentPool& other) {
     }
 }
 
+void ComponentPool::TakeSlots(int32_t n, bool clear) {
+    slotEntity.assign(static_cast<size_t>(n), -1);
+    const size_t pageBytes = static_cast<size_t>(PageSize) * elementSize;
+    const size_t needed = (static_cast<size_t>(n) + PageSize - 1) >> PageShift;
+    while (pages.size() < needed) pages.emplace_back(pageBytes);
+    if (!clear) return;
+    size_t left = static_cast<size_t>(n) * elementSize;
+    for (size_t i = 0; left > 0; ++i) {
+        const size_t take = std::min(left, pageBytes);
+        std::memset(pages[i].data(), 0, take);
+        left -= take;
+    }
+}
+
 void ComponentPool::Erase(int32_t entity) {
     const int32_t slot = SlotOf(entity);
     if (slot < 0) return;
@@ -530,6 +544,10 @@ void Frame::SerializeComponents(SnapshotSerializer& s) {
         s.SerializeCount(count, 32);
         // Plain records go value by value from their layout: the bits Serialize would give.
         const bool plain = !s.Dumping() && info.Layout != nullptr && info.Layout->Plain;
+        if (plain && !s.Reading()) {
+            s.WriteIndexedPlain(*pool, *info.Layout);
+            continue;
+        }
         if (!s.Reading()) {
             for (int32_t e = 0; e < static_cast<int32_t>(pool->sparse.size()); ++e) {
                 const int32_t slot = pool->sparse[static_cast<size_t>(e)];
@@ -542,38 +560,42 @@ void Frame::SerializeComponents(SnapshotSerializer& s) {
                     s.DumpComponent(name, info.Serialize, pool->SlotPtr(slot));
                     continue;
                 }
-                if (plain) {
-                    s.SerializeIndexedPlain(index, pool->SlotPtr(slot), *info.Layout);
-                } else {
-                    s.Serialize(index);
-                    info.Serialize(s, pool->SlotPtr(slot));
-                }
+                s.Serialize(index);
+                info.Serialize(s, pool->SlotPtr(slot));
             }
             continue;
         }
-        if (count > 0) {
-            // Sized once for the frame's entities rather than grown by each insert.
-            pool->sparse.assign(entities_.size(), -1);
-            pool->present.assign((entities_.size() + 63) / 64, 0);
-            pool->slotEntity.reserve(static_cast<size_t>(count));
+        if (count == 0) continue;
+        // Every record into its slot in stream order, then each checked and linked to its entity.
+        if (static_cast<size_t>(count) > entities_.size()) throw BitBufferError("snapshot component of a missing entity");
+        pool->sparse.assign(entities_.size(), -1);
+        pool->present.assign((entities_.size() + 63) / 64, 0);
+        pool->TakeSlots(count, !plain || !info.Layout->Dense);
+        if (plain) {
+            s.ReadIndexedPlain(*pool, count, *info.Layout);
+        } else {
+            for (int32_t k = 0; k < count; ++k) {
+                s.Serialize(pool->slotEntity[static_cast<size_t>(k)]);
+                info.Serialize(s, pool->SlotPtr(k));
+            }
         }
+        TypeChanged(id);
+        EnsureMaskWords(id);
+        const size_t word = static_cast<size_t>(id) >> 6;
+        const uint64_t bit = uint64_t{1} << (id & 63);
         int32_t previous = -1;
         for (int32_t k = 0; k < count; ++k) {
-            int32_t index = 0;
-            s.Serialize(index);
+            const int32_t index = pool->slotEntity[static_cast<size_t>(k)];
             if (index <= previous || index >= static_cast<int32_t>(entities_.size()) ||
                 entities_[static_cast<size_t>(index)].alive == 0) {
                 throw BitBufferError("snapshot component of a missing entity");
             }
             previous = index;
-            std::byte* p = pool->Insert(index);
-            SetMaskBit(index, id, true);
-            if (plain) {
-                s.SerializePlain(p, *info.Layout);
-            } else {
-                info.Serialize(s, p);
-            }
+            pool->sparse[static_cast<size_t>(index)] = k;
+            pool->present[static_cast<size_t>(index) >> 6] |= uint64_t{1} << (index & 63);
+            masks_[static_cast<size_t>(index) * maskWords_ + word] |= bit;
         }
+        pool->count = count;
         if (HasFlag(info.Flags, ComponentFlags::Singleton) && pool->count > 1) throw BitBufferError("snapshot has a second singleton");
     }
 }
@@ -743,7 +765,7 @@ bool Frame::RestoreSnapshot(const std::vector<uint8_t>& bytes) {
     ++structureVersion_;
     ++entityVersion_;
     try {
-        BitBuffer buffer = BitBuffer::ForReading(bytes);
+        BitBuffer buffer = BitBuffer::ForReadingView(bytes.data(), bytes.size());
         SnapshotSerializer s = SnapshotSerializer::ForReading(buffer, this);
         Serialize(s);
         if (buffer.RemainingBits() >= 8) throw BitBufferError("trailing bytes after the snapshot");

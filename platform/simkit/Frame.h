@@ -127,6 +127,9 @@ struct ComponentPool {
     }
     std::byte* Insert(int32_t entity);
     void Erase(int32_t entity);
+    // An emptied pool about to be filled with count components in slots 0 .. count-1 (a restore):
+    // their slots and pages, the slots' bytes cleared when asked.
+    void TakeSlots(int32_t count, bool clear);
 
     ComponentPool() = default;
     ComponentPool(const ComponentPool& other);

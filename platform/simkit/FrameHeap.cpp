@@ -1,21 +1,24 @@
 #include "platform/simkit/FrameHeap.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/simkit/SimLog.h"
 
 namespace Halvrek::SimKit {
 
-bool FrameHeap::AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeClass) {
+bool FrameHeap::AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeClass, bool* fresh) {
     if (bytes > MaxBlockBytes) return false;
-    uint8_t k = 0;
-    while (BlockBytes(k) < bytes) ++k;
+    // The smallest class whose block (16 << k bytes) holds them.
+    const auto k = static_cast<uint8_t>(bytes <= 16 ? 0 : std::bit_width(bytes - 1) - 4);
     sizeClass = k;
     if (freeBlocks_[k] != 0) {
         offset = freeBlocks_[k] - 1;
         uint32_t next = 0;
         std::memcpy(&next, arena_.data() + offset, sizeof next);
         freeBlocks_[k] = next;
+        if (fresh != nullptr) *fresh = false;
         return true;
     }
     const uint64_t end = static_cast<uint64_t>(arena_.size()) + BlockBytes(k);
@@ -23,6 +26,7 @@ bool FrameHeap::AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeCla
     offset = static_cast<uint32_t>(arena_.size());
     if (end > arena_.capacity()) arena_.reserve(std::max<size_t>(static_cast<size_t>(end), arena_.capacity() * 2));
     arena_.resize(static_cast<size_t>(end));
+    if (fresh != nullptr) *fresh = true;
     return true;
 }
 
@@ -31,7 +35,39 @@ void FrameHeap::FreeBlock(uint32_t offset, uint8_t sizeClass) {
     freeBlocks_[sizeClass] = offset + 1;
 }
 
-FrameHeapRef FrameHeap::Allocate(uint32_t elementSize, uint32_t capacity) {
+FrameHeapRef FrameHeap::Allocate(uint32_t elementSize, uint32_t capacity) { return NewList(elementSize, capacity, nullptr); }
+
+FrameHeapRef FrameHeap::AllocateZeroed(uint32_t elementSize, uint32_t count) {
+    // A heap being filled (a restore): no freed slot or block to reuse, the block goes at the end
+    // of the arena, which zeroes it.
+    const uint64_t bytes = static_cast<uint64_t>(elementSize) * (count == 0 ? 4 : count);
+    if (elementSize != 0 && freeSlots_.empty() && bytes <= MaxBlockBytes && headers_.size() < MaxLists) {
+        const auto k = static_cast<uint8_t>(bytes <= 16 ? 0 : std::bit_width(bytes - 1) - 4);
+        const uint64_t end = static_cast<uint64_t>(arena_.size()) + BlockBytes(k);
+        if (freeBlocks_[k] == 0 && end < 0xFFFFFFFFull) {
+            const auto offset = static_cast<uint32_t>(arena_.size());
+            if (end > arena_.capacity()) arena_.reserve(std::max<size_t>(static_cast<size_t>(end), arena_.capacity() * 2));
+            arena_.resize(static_cast<size_t>(end));
+            Header& h = headers_.emplace_back();
+            h.offset = offset;
+            h.count = count;
+            h.elementSize = elementSize;
+            h.sizeClass = k;
+            h.live = 1;
+            ++liveLists_;
+            return FrameHeapRef{(static_cast<uint32_t>(h.generation) << 24) | static_cast<uint32_t>(headers_.size())};
+        }
+    }
+    bool fresh = false;
+    const FrameHeapRef ref = NewList(elementSize, count, &fresh);
+    if (ref.IsNone()) return ref;
+    Header& h = headers_[SlotOf(ref)];
+    if (!fresh) std::memset(arena_.data() + h.offset, 0, static_cast<size_t>(count) * elementSize);
+    h.count = count;
+    return ref;
+}
+
+FrameHeapRef FrameHeap::NewList(uint32_t elementSize, uint32_t capacity, bool* fresh) {
     if (elementSize == 0) {
         SimLog::Error(SimLog::Heap, "list of zero-sized elements refused");
         return FrameHeapRef::None;
@@ -49,7 +85,7 @@ FrameHeapRef FrameHeap::Allocate(uint32_t elementSize, uint32_t capacity) {
     }
     uint32_t offset = 0;
     uint8_t sizeClass = 0;
-    if (bytes > MaxBlockBytes || !AllocateBlock(static_cast<uint32_t>(bytes), offset, sizeClass)) {
+    if (bytes > MaxBlockBytes || !AllocateBlock(static_cast<uint32_t>(bytes), offset, sizeClass, fresh)) {
         SimLog::Error(SimLog::Heap, "list of {} x {} bytes does not fit in the frame heap", capacity, elementSize);
         return FrameHeapRef::None;
     }

@@ -20,6 +20,9 @@ public:
     // A new empty list of elements of elementSize bytes with room for capacity elements.
     // Returns None (and logs) when the request cannot be met.
     [[nodiscard]] FrameHeapRef Allocate(uint32_t elementSize, uint32_t capacity);
+    // A new list of count elements, every byte zero, with room for exactly those (a restore fills
+    // them in place). None (and logged) as Allocate.
+    [[nodiscard]] FrameHeapRef AllocateZeroed(uint32_t elementSize, uint32_t count);
     // Frees the list; false for a handle that names no live list.
     bool Free(FrameHeapRef ref);
     // True when ref names a live list of elements of elementSize bytes.
@@ -63,7 +66,9 @@ private:
 
     [[nodiscard]] static uint32_t SlotOf(FrameHeapRef ref) { return (ref.Value & 0xFFFFFFu) - 1; }
     [[nodiscard]] static uint32_t BlockBytes(uint8_t sizeClass) { return 16u << sizeClass; }
-    bool AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeClass);
+    // fresh: the block is new arena space, all zero (a freed block holds old bytes).
+    bool AllocateBlock(uint32_t bytes, uint32_t& offset, uint8_t& sizeClass, bool* fresh = nullptr);
+    FrameHeapRef NewList(uint32_t elementSize, uint32_t capacity, bool* fresh);
     void FreeBlock(uint32_t offset, uint8_t sizeClass);
 
     FrameBytes arena_;

@@ -5,6 +5,7 @@
 namespace Halvrek::SimKit {
 
 void PlainLayout::Finish() {
+    ZeroInitial = std::all_of(Initial.begin(), Initial.end(), [](std::byte b) { return b == std::byte{0}; });
     if (!Plain) {
         Segments.clear();
         Lists.clear();

@@ -64,6 +64,8 @@ struct PlainLayout {
     std::vector<uint32_t> ProgramBits;
     // A value-initialised record's bytes: what a list element read from a snapshot starts from.
     std::vector<std::byte> Initial;
+    bool ZeroInitial = false;  // every byte of Initial is zero
+
 
     // Sorts and merges the recorded segments.
     void Finish();

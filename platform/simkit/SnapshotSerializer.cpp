@@ -1,6 +1,7 @@
 #include "platform/simkit/SnapshotSerializer.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Halvrek::SimKit {
 
@@ -106,16 +107,50 @@ void TakeRecord(BitBuffer::Source& k, std::byte* record, const PlainLayout& layo
 
 }  // namespace
 
-void SnapshotSerializer::SerializeIndexedPlain(int32_t& index, std::byte* record, const PlainLayout& layout) {
-    if (mode_ == Mode::Write && layout.Lists.empty()) {
-        buffer_->WriteBatch(32 + layout.MinBits, [&](BitBuffer::Sink& k) {
-            k.Put(static_cast<uint32_t>(index), 32);
-            PutRecord(k, record, layout);
+void SnapshotSerializer::WriteIndexedPlain(const Detail::ComponentPool& pool, const PlainLayout& layout) {
+    auto& slots = const_cast<Detail::ComponentPool&>(pool);  // writing only reads
+    const int32_t* sparse = pool.sparse.data();
+    // Ascending entity index, by the presence bits.
+    auto each = [&](auto&& f) {
+        for (size_t w = 0; w < pool.present.size(); ++w) {
+            for (uint64_t bits = pool.present[w]; bits != 0; bits &= bits - 1) {
+                const auto e = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
+                f(e, slots.SlotPtr(sparse[e]));
+            }
+        }
+    };
+    if (layout.Lists.empty()) {
+        buffer_->WriteBatch(static_cast<size_t>(pool.count) * (32 + layout.MinBits), [&](BitBuffer::Sink& k) {
+            each([&](int32_t e, const std::byte* record) {
+                k.Put(static_cast<uint32_t>(e), 32);
+                PutRecord(k, record, layout);
+            });
         });
         return;
     }
-    Serialize(index);
-    SerializePlain(record, layout);
+    each([&](int32_t e, std::byte* record) {
+        buffer_->WriteBits(static_cast<uint32_t>(e), 32);
+        SerializePlain(record, layout);
+    });
+}
+
+void SnapshotSerializer::ReadIndexedPlain(Detail::ComponentPool& pool, int32_t count, const PlainLayout& layout) {
+    BitBuffer& b = *buffer_;
+    int32_t* entity = pool.slotEntity.data();
+    int32_t k = 0;
+    if (layout.Lists.empty()) {
+        b.ReadBatch(static_cast<size_t>(count) * (32 + layout.MinBits), [&](BitBuffer::Source& source) {
+            for (; k < count; ++k) {
+                entity[k] = static_cast<int32_t>(static_cast<uint32_t>(source.Take(32)));
+                TakeRecord(source, pool.SlotPtr(k), layout);
+            }
+        });
+    }
+    // Records with lists, or near the end of the stream: record by record.
+    for (; k < count; ++k) {
+        entity[k] = static_cast<int32_t>(static_cast<uint32_t>(b.ReadBits(32)));
+        SerializePlain(pool.SlotPtr(k), layout);
+    }
 }
 
 void SnapshotSerializer::SerializePlain(std::byte* record, const PlainLayout& layout) {
@@ -242,12 +277,15 @@ void SnapshotSerializer::SerializePlainList(std::byte* at, const PlainLayout::Li
     if (element.Lists.empty()) {
         // The count's elements are in the stream (checked above), so the list takes them all at
         // once, and they are read where they will lie (reading them allocates nothing).
-        const FrameHeapRef list = heap.Allocate(l.ElementSize, static_cast<uint32_t>(count));
+        const FrameHeapRef list = heap.AllocateZeroed(l.ElementSize, static_cast<uint32_t>(count));
         if (list.IsNone()) throw BitBufferError("snapshot list does not fit in the frame heap");
-        for (int32_t i = 0; i < count; ++i) heap.Append(list, element.Initial.data());
         std::byte* data = heap.Data(list);
         const auto bits = static_cast<size_t>(count) * element.MinBits;
-        if (WholeBytes(element)) {
+        const bool whole = WholeBytes(element);
+        if (!whole && !element.ZeroInitial) {
+            for (int32_t i = 0; i < count; ++i) std::memcpy(data + static_cast<size_t>(i) * l.ElementSize, element.Initial.data(), l.ElementSize);
+        }
+        if (whole) {
             b.ReadBytes(data, static_cast<size_t>(count) * l.ElementSize);
         } else if (!b.ReadBatch(bits, [&](BitBuffer::Source& k) {
                        for (int32_t i = 0; i < count; ++i) TakeRecord(k, data + static_cast<size_t>(i) * l.ElementSize, element);
@@ -262,12 +300,19 @@ void SnapshotSerializer::SerializePlainList(std::byte* at, const PlainLayout::Li
     // actually be in the stream before memory is spent on them.
     const FrameHeapRef list = heap.Allocate(l.ElementSize, static_cast<uint32_t>(std::min(count, 64)));
     if (list.IsNone()) throw BitBufferError("snapshot list does not fit in the frame heap");
-    std::vector<std::byte> scratch(element.Initial);
+    // Each element is read outside the heap (its own lists may move the arena), in a buffer of this
+    // nesting depth kept for the whole restore.
+    if (scratchDepth_ >= scratch_.size()) scratch_.emplace_back();
+    std::vector<std::byte>& held = scratch_[scratchDepth_];
+    if (held.size() < element.Initial.size()) held.resize(element.Initial.size());
+    std::byte* scratch = held.data();  // stays put while deeper lists grow scratch_
+    ++scratchDepth_;
     for (int32_t i = 0; i < count; ++i) {
-        std::copy(element.Initial.begin(), element.Initial.end(), scratch.begin());
-        SerializePlain(scratch.data(), element);
-        if (!heap.Append(list, scratch.data())) throw BitBufferError("snapshot list does not fit in the frame heap");
+        std::copy(element.Initial.begin(), element.Initial.end(), scratch);
+        SerializePlain(scratch, element);
+        if (!heap.Append(list, scratch)) throw BitBufferError("snapshot list does not fit in the frame heap");
     }
+    --scratchDepth_;
     written_.Insert(handle, list.Value);
     std::memcpy(at, &list, sizeof list);
 }

@@ -15,6 +15,7 @@
 // list per handle and map later occurrences to it, so lists shared by several components stay
 // shared. In the checksum the elements are hashed at every occurrence and the handle is not:
 // equal contents give equal checksums whatever the heap layout.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -270,31 +271,53 @@ public:
         }
         if (mode_ == Mode::Write) {
             FrameList<E> list = frame_->ResolveList(ptr);
-            bool present = list.IsValid();
-            buffer_->Serialize(present);
+            const bool present = list.IsValid();
+            buffer_->WriteBits(present ? 1 : 0, 1);
             if (!present) return;
-            uint32_t handle = ptr.Ref.Value;
-            buffer_->Serialize(handle);
+            const uint32_t handle = ptr.Ref.Value;
+            buffer_->WriteBits(handle, 32);
             if (!written_.Insert(handle, handle)) return;
             int32_t count = list.Count();
             buffer_->SerializeCount(count);
-            for (E& element : list) Serialize(element);
+            // A type may give the bits its Serialize writes and reads directly (Put, Take, at most
+            // MaxBits an element): the list then goes in one batch, with no per-value dispatch.
+            if constexpr (requires(BitBuffer::Sink& k, const E& e) { SnapshotTraits<E>::Put(k, e); }) {
+                buffer_->WriteBatch(static_cast<size_t>(count) * SnapshotTraits<E>::MaxBits, [&](BitBuffer::Sink& k) {
+                    for (const E& element : list) SnapshotTraits<E>::Put(k, element);
+                });
+            } else {
+                for (E& element : list) Serialize(element);
+            }
             return;
         }
-        bool present = false;
-        buffer_->Serialize(present);
-        if (!present) {
+        if (buffer_->ReadBits(1) == 0) {
             ptr = FrameListPtr<E>();
             return;
         }
-        uint32_t handle = 0;
-        buffer_->Serialize(handle);
+        const auto handle = static_cast<uint32_t>(buffer_->ReadBits(32));
         if (uint32_t seen = 0; written_.Find(handle, seen)) {
             ptr = FrameListPtr<E>(FrameHeapRef{seen});
             return;
         }
         int32_t count = 0;
         buffer_->SerializeCount(count, 1);
+        if constexpr (requires(BitBuffer::Source& k, E& e) { SnapshotTraits<E>::Take(k, e); }) {
+            const size_t bits = static_cast<size_t>(count) * SnapshotTraits<E>::MaxBits;
+            if (bits + 128 <= buffer_->RemainingBits()) {
+                // Room for the most the elements can take: read in place, in one batch.
+                FrameHeap& heap = frame_->Heap();
+                const FrameHeapRef ref = heap.AllocateZeroed(sizeof(E), static_cast<uint32_t>(count));
+                if (ref.IsNone()) throw BitBufferError("snapshot list does not fit in the frame heap");
+                E* data = reinterpret_cast<E*>(heap.Data(ref));
+                for (int32_t i = 0; i < count; ++i) ::new (data + i) E{};
+                buffer_->ReadBatch(bits, [&](BitBuffer::Source& k) {
+                    for (int32_t i = 0; i < count; ++i) SnapshotTraits<E>::Take(k, data[i]);
+                });
+                written_.Insert(handle, ref.Value);
+                ptr = FrameListPtr<E>(ref);
+                return;
+            }
+        }
         // Grow while reading rather than trusting the count for the capacity: the elements must
         // actually be in the stream before memory is spent on them.
         FrameList<E> list = frame_->AllocateList<E>(count < 64 ? count : 64);
@@ -312,8 +335,13 @@ public:
     // as Serialize on the record, without walking its fields. Reading fills only the serialised
     // values (the caller gives the record its other bytes).
     void SerializePlain(std::byte* record, const PlainLayout& layout);
-    // A component's entity index (32 bits), then its plain record.
-    void SerializeIndexedPlain(int32_t& index, std::byte* record, const PlainLayout& layout);
+    // Every component of a pool of a plain layout, (entity index as 32 bits, record) by ascending
+    // index: the bits of Serialize on each, records without lists in one batch.
+    void WriteIndexedPlain(const Detail::ComponentPool& pool, const PlainLayout& layout);
+    // The same read back into slots 0 .. count-1 of a pool that has them (cleared where the layout
+    // leaves bytes unwritten); each slot's entity index goes to slotEntity unchecked, for the caller
+    // to check and link.
+    void ReadIndexedPlain(Detail::ComponentPool& pool, int32_t count, const PlainLayout& layout);
 
 private:
     // A value at this address: inside the record, a segment; anywhere else (a copy made by a
@@ -349,18 +377,19 @@ private:
         }
         // False when the key is there already.
         bool Insert(uint32_t key, uint32_t value) {
-            uint32_t existing = 0;
-            if (Find(key, existing)) return false;
             const uint32_t low = key & 0xFFFFFFu;
             if (key != 0 && low < MaxSlots) {
-                if (low >= bySlot_.size()) bySlot_.resize(static_cast<size_t>(low) + 1 + bySlot_.size() / 2, {0, 0});
-                if (bySlot_[low].first == 0) {
+                if (low >= bySlot_.size()) bySlot_.resize(std::max<size_t>({size_t{low} + 1, 2 * bySlot_.size(), 256}), {0, 0});
+                const uint32_t held = bySlot_[low].first;
+                if (held == key) return false;
+                if (held == 0) {
+                    // A key of a slot in use goes to rest_ only: it is not there either.
+                    if (!rest_.empty() && rest_.count(key) != 0) return false;
                     bySlot_[low] = {key, value};
                     return true;
                 }
             }
-            rest_.emplace(key, value);
-            return true;
+            return rest_.emplace(key, value).second;
         }
 
     private:
@@ -386,6 +415,9 @@ private:
     PlainLayout* layout_ = nullptr;
     const std::byte* base_ = nullptr;
     HandleMap written_;  // list handle in the stream -> handle in this frame
+    // Read buffers of list elements that hold lists, one per nesting depth.
+    std::vector<std::vector<std::byte>> scratch_;
+    size_t scratchDepth_ = 0;
     std::string* dump_ = nullptr;
     std::string path_;
 };

@@ -2,6 +2,8 @@
 // and wrong types, initializers, serialisation; and the list bookkeeping of AiAgentSystem.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "BotAiTestSupport.h"
 
 namespace Halvrek::BotAI::Test {
@@ -145,29 +147,30 @@ TEST_F(AgentBlackboardTest, EntriesSurviveSnapshotsAndChangeTheChecksum) {
     EXPECT_NE(f.CalculateChecksum(), sum);
 }
 
+BlackboardEntry Entry(BlackboardValueType type, int64_t a, int64_t b, int64_t c) {
+    BlackboardEntry e;
+    e.Key = 0x8000000000000001ull;
+    e.Type = type;
+    e.Value[0] = a;
+    e.Value[1] = b;
+    e.Value[2] = c;
+    return e;
+}
+
 // The checksum hashes blackboard lists through the entry's direct hash: it must give exactly the
 // words the serializer hashes, for every value type (and for the values a type leaves unused).
 TEST(BlackboardEntryHash, GivesTheSerializersWordsForEveryType) {
-    const auto entry = [](BlackboardValueType type, int64_t a, int64_t b, int64_t c) {
-        BlackboardEntry e;
-        e.Key = 0x8000000000000001ull;
-        e.Type = type;
-        e.Value[0] = a;
-        e.Value[1] = b;
-        e.Value[2] = c;
-        return e;
-    };
     const int64_t big = -(int64_t{1} << 40) - 3;
     const BlackboardEntry cases[] = {
-        entry(BlackboardValueType::None, 0, 0, 0),
-        entry(BlackboardValueType::Boolean, 1, 0, 0),
-        entry(BlackboardValueType::Integer, -2147483647 - 1, 0, 0),
-        entry(BlackboardValueType::Integer, big, 0, 0),  // only the low 32 bits are the value
-        entry(BlackboardValueType::FixedPoint, big, 5, 6),
-        entry(BlackboardValueType::Vector2, big, -1, 9),
-        entry(BlackboardValueType::Vector3, big, -1, INT64_MAX),
-        entry(BlackboardValueType::Entity, -7, 3, 4),
-        entry(static_cast<BlackboardValueType>(99), 1, 2, 3),
+        Entry(BlackboardValueType::None, 0, 0, 0),
+        Entry(BlackboardValueType::Boolean, 1, 0, 0),
+        Entry(BlackboardValueType::Integer, -2147483647 - 1, 0, 0),
+        Entry(BlackboardValueType::Integer, big, 0, 0),  // only the low 32 bits are the value
+        Entry(BlackboardValueType::FixedPoint, big, 5, 6),
+        Entry(BlackboardValueType::Vector2, big, -1, 9),
+        Entry(BlackboardValueType::Vector3, big, -1, INT64_MAX),
+        Entry(BlackboardValueType::Entity, -7, 3, 4),
+        Entry(static_cast<BlackboardValueType>(99), 1, 2, 3),
     };
     for (const BlackboardEntry& e : cases) {
         SimKit::LaneHash64 bySerializer, direct;
@@ -185,6 +188,60 @@ TEST(BlackboardEntryHash, GivesTheSerializersWordsForEveryType) {
             g.Flush();
         }
         EXPECT_EQ(direct.Finish(), bySerializer.Finish()) << "type " << static_cast<int32_t>(e.Type);
+    }
+}
+
+// Snapshots write and read blackboard lists through the entry's batch form: it must give exactly
+// the serializer's bits, both ways, for every value type.
+TEST(BlackboardEntryBits, PutAndTakeGiveTheSerializersBitsForEveryType) {
+    using Traits = SimKit::SnapshotTraits<BlackboardEntry>;
+    const int64_t big = -(int64_t{1} << 40) - 3;
+    const BlackboardEntry cases[] = {
+        Entry(BlackboardValueType::None, 0, 0, 0),
+        Entry(BlackboardValueType::Boolean, 1, 0, 0),
+        Entry(BlackboardValueType::Integer, -2147483647 - 1, 0, 0),
+        Entry(BlackboardValueType::FixedPoint, big, 0, 0),
+        Entry(BlackboardValueType::Vector2, big, -1, 0),
+        Entry(BlackboardValueType::Vector3, big, -1, INT64_MAX),
+        Entry(BlackboardValueType::Entity, -7, 3, 0),
+        Entry(static_cast<BlackboardValueType>(99), 0, 0, 0),
+    };
+    for (const BlackboardEntry& e : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(e.Type));
+        // A bit ahead of the entry, so its values do not start on a byte boundary.
+        SimKit::BitBuffer bySerializer = SimKit::BitBuffer::ForWriting();
+        bySerializer.WriteBits(1, 1);
+        BlackboardEntry copy = e;
+        SimKit::SnapshotSerializer::ForWriting(bySerializer, nullptr).Serialize(copy);
+        SimKit::BitBuffer direct = SimKit::BitBuffer::ForWriting();
+        direct.WriteBits(1, 1);
+        direct.WriteBatch(Traits::MaxBits, [&](SimKit::BitBuffer::Sink& k) { Traits::Put(k, e); });
+        ASSERT_EQ(direct.BitPosition(), bySerializer.BitPosition());
+        ASSERT_EQ(direct.Bytes(), bySerializer.Bytes());
+
+        // Room after the entry for the batch's most bits, as a snapshot's list has.
+        std::vector<uint8_t> bytes = bySerializer.Bytes();
+        bytes.resize(bytes.size() + Traits::MaxBits / 8 + 16, 0);
+        SimKit::BitBuffer in1 = SimKit::BitBuffer::ForReading(bytes);
+        SimKit::BitBuffer in2 = SimKit::BitBuffer::ForReading(bytes);
+        (void)in1.ReadBits(1);
+        (void)in2.ReadBits(1);
+        BlackboardEntry a;
+        BlackboardEntry b;
+        const bool known = static_cast<int32_t>(e.Type) <= 6;
+        if (!known) {
+            EXPECT_THROW(SimKit::SnapshotSerializer::ForReading(in1, nullptr).Serialize(a), SimKit::BitBufferError);
+            EXPECT_THROW(in2.ReadBatch(Traits::MaxBits, [&](SimKit::BitBuffer::Source& k) { Traits::Take(k, b); }),
+                         SimKit::BitBufferError);
+            continue;
+        }
+        SimKit::SnapshotSerializer::ForReading(in1, nullptr).Serialize(a);
+        ASSERT_TRUE(in2.ReadBatch(Traits::MaxBits, [&](SimKit::BitBuffer::Source& k) { Traits::Take(k, b); }));
+        EXPECT_EQ(in2.BitPosition(), in1.BitPosition());
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+        EXPECT_EQ(b.Key, e.Key);
+        EXPECT_EQ(b.Type, e.Type);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(b.Value[i], e.Value[i]) << i;
     }
 }
 

@@ -88,30 +88,43 @@ TEST(BitBuffer, EveryFieldKindRoundTrips) {
                         (17 + 40));
     EXPECT_EQ(w.Bytes().size(), (bits + 7) / 8);
 
-    auto r = BitBuffer::ForReading(w.ToArray());
-    AllKinds out;
-    out.Present = "stale";
-    out.Absent = "stale";
-    out.Serialize(r);
-    EXPECT_EQ(r.BitPosition(), bits);
-    EXPECT_EQ(out.Flag, in.Flag);
-    EXPECT_EQ(out.Frame, in.Frame);
-    EXPECT_EQ(out.I8, in.I8);
-    EXPECT_EQ(out.U8, in.U8);
-    EXPECT_EQ(out.I16, in.I16);
-    EXPECT_EQ(out.U16, in.U16);
-    EXPECT_EQ(out.I32, in.I32);
-    EXPECT_EQ(out.U32, in.U32);
-    EXPECT_EQ(out.I64, in.I64);
-    EXPECT_EQ(out.U64, in.U64);
-    EXPECT_EQ(out.Fixed, in.Fixed);
-    EXPECT_EQ(out.V2, in.V2);
-    EXPECT_EQ(out.V3, in.V3);
-    EXPECT_EQ(out.Handle, in.Handle);
-    EXPECT_EQ(out.Present, in.Present);
-    EXPECT_EQ(out.Absent, std::nullopt);
-    EXPECT_EQ(out.Empty, std::optional<std::string>(""));
-    EXPECT_EQ(out.Plain, in.Plain);
+    // The same read from its own copy of the bytes, from a view of them, and from a copy of a
+    // reading buffer whose original is gone (the copy reads its own bytes).
+    const std::vector<uint8_t> bytes = w.ToArray();
+    std::vector<BitBuffer> readers;
+    readers.push_back(BitBuffer::ForReading(bytes));
+    readers.push_back(BitBuffer::ForReadingView(bytes.data(), bytes.size()));
+    {
+        const BitBuffer original = BitBuffer::ForReading(bytes);
+        readers.push_back(original);
+    }
+    for (BitBuffer& r : readers) {
+        EXPECT_EQ(r.Bytes(), bytes);
+        EXPECT_EQ(r.RemainingBits(), 8 * bytes.size());
+        AllKinds out;
+        out.Present = "stale";
+        out.Absent = "stale";
+        out.Serialize(r);
+        EXPECT_EQ(r.BitPosition(), bits);
+        EXPECT_EQ(out.Flag, in.Flag);
+        EXPECT_EQ(out.Frame, in.Frame);
+        EXPECT_EQ(out.I8, in.I8);
+        EXPECT_EQ(out.U8, in.U8);
+        EXPECT_EQ(out.I16, in.I16);
+        EXPECT_EQ(out.U16, in.U16);
+        EXPECT_EQ(out.I32, in.I32);
+        EXPECT_EQ(out.U32, in.U32);
+        EXPECT_EQ(out.I64, in.I64);
+        EXPECT_EQ(out.U64, in.U64);
+        EXPECT_EQ(out.Fixed, in.Fixed);
+        EXPECT_EQ(out.V2, in.V2);
+        EXPECT_EQ(out.V3, in.V3);
+        EXPECT_EQ(out.Handle, in.Handle);
+        EXPECT_EQ(out.Present, in.Present);
+        EXPECT_EQ(out.Absent, std::nullopt);
+        EXPECT_EQ(out.Empty, std::optional<std::string>(""));
+        EXPECT_EQ(out.Plain, in.Plain);
+    }
 }
 
 TEST(BitBuffer, BitOrderIsLeastSignificantFirst) {
@@ -211,6 +224,8 @@ TEST(BitBuffer, OverrunsAreErrors) {
         auto r = BitBuffer::ForReading(full.data(), n);
         AllKinds out;
         EXPECT_THROW(out.Serialize(r), BitBufferError) << n << " bytes";
+        auto view = BitBuffer::ForReadingView(full.data(), n);
+        EXPECT_THROW(out.Serialize(view), BitBufferError) << n << " bytes of a view";
     }
 }
 

@@ -113,6 +113,32 @@ TEST_F(FrameHeapTest, ListsAreCopiedWithTheFrame) {
     EXPECT_EQ(b.Count(), 2);
 }
 
+// A zeroed list (what a restore reads into): its count of zero elements, whether its block is new
+// arena space or a freed block that still holds old bytes, and then an ordinary list.
+TEST_F(FrameHeapTest, ZeroedListsHoldTheirCountOfZeroElements) {
+    FrameHeap& heap = frame.Heap();
+    FrameList<int64_t> old = frame.AllocateList<int64_t>(8);
+    for (int64_t v = 1; v <= 8; ++v) ASSERT_TRUE(old.Add(-v));
+    const FrameHeapRef freed = old.Ref();
+    for (const bool reuse : {false, true}) {
+        SCOPED_TRACE(reuse ? "a freed block" : "new arena space");
+        if (reuse) {
+            ASSERT_TRUE(heap.Free(freed));
+        }
+        const FrameHeapRef ref = heap.AllocateZeroed(sizeof(int64_t), 6);
+        ASSERT_TRUE(heap.IsValid(ref, sizeof(int64_t)));
+        FrameList<int64_t> l = frame.ResolveList(FrameListPtr<int64_t>(ref));
+        ASSERT_TRUE(l.IsValid());
+        EXPECT_EQ(l.Count(), 6);
+        EXPECT_EQ(std::vector<int64_t>(l.begin(), l.end()), std::vector<int64_t>(6, 0));
+        for (int64_t v = 0; v < 20; ++v) ASSERT_TRUE(l.Add(v));  // grows like any list
+        EXPECT_EQ(l.Count(), 26);
+        EXPECT_EQ(l.Get(25), 19);
+        EXPECT_FALSE(heap.AllocateZeroed(sizeof(int64_t), 0).IsNone());
+    }
+    EXPECT_TRUE(heap.AllocateZeroed(0, 3).IsNone());
+}
+
 TEST_F(FrameHeapTest, HugeRequestsAreRefused) {
     EXPECT_FALSE(frame.AllocateList<int64_t>(INT32_MAX).IsValid());
     EXPECT_TRUE(frame.AllocateList<int64_t>(0).IsValid());
