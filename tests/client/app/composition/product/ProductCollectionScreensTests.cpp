@@ -19,6 +19,7 @@
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerDecks.h"
 #include "client/services/PlayerResourceDirector.h"
+#include "client/ui/dialogs/Dialogs.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/social/emoji/EmojiBaseUI.h"
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
@@ -64,11 +65,9 @@ TEST_F(ProductCollectionScreensTest, TheCollectionListsThePlayersCardsInTilesOfT
     Testing::ServeOwnedCardsWithGold(*this, 100);
     CollectionLobbyPanelViewUI* view = OpenCollection();
     ASSERT_NE(view, nullptr);
-    // The screen moves the deck header's menu under its own menu parent when it shows, so the header's
-    // paths into the menu end there (the header works from what it bound first: the next test presses it).
-    std::vector<std::string> missing = Missing(*view);
-    std::erase_if(missing, [](const std::string& line) { return line.find("/_deckHeader: DeckHeaderUI.") != std::string::npos; });
-    EXPECT_EQ(missing, std::vector<std::string>{});
+    // The screen moves the deck header's menu under its own menu parent when it shows; the header's links
+    // follow it there.
+    EXPECT_EQ(Missing(*view), std::vector<std::string>{});
     EXPECT_NE(Lobby::FindDescendant(*view->_contextMenuParent, "ContextMenu"), nullptr);
     EXPECT_EQ(view->_currencyText->text, "100");
     EXPECT_EQ(Lobby::FindDescendant(view->transform(), "_currencyText"), &view->_currencyText->gameObject());
@@ -186,6 +185,62 @@ TEST_F(ProductCollectionScreensTest, TheUseButtonOfATileCopyPutsItsCardIntoTheDe
     ASSERT_TRUE(Press(view->transform(), "BackButton"));
     Frame();
     EXPECT_EQ(Conductor()->GetActivePanel<CollectionLobbyPanelMediatorUI>(), nullptr);
+}
+
+// The deck header's buttons, its menu's moved under the screen's menu parent, each do what they say, in a
+// player's order: the menu opens and closes, Copy saves the deck, Clear and Paste ask first and then
+// empty or restore it, and Preset asks before it makes a deck; every action but the menu's closes the menu.
+TEST_F(ProductCollectionScreensTest, TheDeckHeadersButtonsAndItsMovedMenuDoWhatTheySay) {
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    auto decks = App().Resolve<PlayerDecks>();
+    CollectionLobbyPanelViewUI* view = OpenCollection();
+    ASSERT_NE(view, nullptr);
+    decks->AddCardIntoCurrentDeck("knight", 1, "");
+    ASSERT_NE(view->_deckHeader, nullptr);
+    Engine::GameObject* menu = Lobby::FindDescendant(*view->_contextMenuParent, "ContextMenu");
+    ASSERT_NE(menu, nullptr);
+    auto deck = [&] {
+        std::vector<std::string> codes;
+        for (const auto& slot : decks->CurrentDeck().Slots())
+            if (slot->Amount() > 0) codes.push_back(slot->Code());
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    };
+    auto dialog = [&]() -> Engine::GameObject* {
+        auto* shown = Shown<UI::Lobby::Panels::ConfirmationCollectionPanelViewUI>();
+        return shown ? &shown->gameObject() : nullptr;
+    };
+    struct Row {
+        const char* button;
+        const char* answer;  // the confirmation's button, none when the action asks nothing
+        bool menuOpen;
+        std::vector<std::string> deck;  // {"*"}: any deck that is not empty
+    };
+    const std::vector<std::string> knight{"knight"}, none{}, any{"*"};
+    const Row rows[] = {
+        {"Menu", nullptr, true, knight},        {"Menu", nullptr, false, knight},    {"Menu", nullptr, true, knight},
+        {"Copy", nullptr, false, knight},       {"Menu", nullptr, true, knight},     {"Clear", "CancelButton", false, knight},
+        {"Menu", nullptr, true, knight},        {"Clear", "ConfirmButton", false, none}, {"Menu", nullptr, true, none},
+        {"Paste", "ConfirmButton", false, knight}, {"Preset", "CancelButton", false, knight}, {"Preset", "ConfirmButton", false, any},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.button) + (row.answer ? std::string(" ") + row.answer : ""));
+        ASSERT_TRUE(Press(view->transform(), row.button));
+        Frame();  // the dialog's buttons are listened to when it starts
+        if (row.answer) {
+            ASSERT_NE(dialog(), nullptr) << "the action asks first";
+            ASSERT_TRUE(Press(dialog()->transform(), row.answer));
+            Frame();
+        }
+        EXPECT_EQ(dialog(), nullptr);
+        EXPECT_TRUE(FramesUntil([&] { return view->_deckHeader->ContextMenuIsOpened() == row.menuOpen && menu->activeSelf() == row.menuOpen; }));
+        if (row.deck == any)
+            EXPECT_FALSE(deck().empty());
+        else
+            EXPECT_EQ(deck(), row.deck);
+        EXPECT_EQ(Missing(*view), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(decks->HasSavedDeck(decks->CurrentBattleMode));
 }
 
 // The Emoji tab of the collection copy's strip opens the emoji screen from its product template; its grid
