@@ -99,7 +99,8 @@ struct Atlas {
 std::set<std::string> NamedSpriteKeys() {
     std::set<std::string> keys;
     const std::vector<std::string> spriteOnly{"icons/", "cards/", "chests/", "emojis/", "avatars/", "flags/", "arenas/",
-                                              "friends/", "collection/", "quests/", "variants/", "tutorial/", "rewards/"};
+                                              "friends/", "collection/", "quests/", "variants/", "tutorial/", "rewards/",
+                                              "perks/", "auras/"};
     // An image's sprite and a sprite list's entries are sprite keys whatever they look like; another member
     // named for a sprite or an icon holds one when it is in a namespace of pictures (in templates such a
     // member may also link an object by its path, "." or "Buttons/Icon").
@@ -154,7 +155,8 @@ TEST(ContentArt, EverySpriteKeyTheContentNamesIsAPictureOfTheAtlas) {
     ASSERT_NE(atlas.surface, nullptr) << IMG_GetError();
     const auto keys = NamedSpriteKeys();
     // The catalogue's cards, the chests, the emojis and the avatars are among them.
-    for (const char* key : {"cards/archer", "cards/mortar", "cards/banner-2", "chests/magic", "emojis/Love", "avatars/12", "icons/gem"})
+    for (const char* key : {"cards/archer", "cards/mortar", "cards/banner-2", "chests/magic", "emojis/Love", "avatars/12", "icons/gem",
+                            "perks/shield", "auras/heal"})
         EXPECT_TRUE(keys.count(key)) << key;
     EXPECT_GT(keys.size(), 150u);
     for (const std::string& key : keys) {

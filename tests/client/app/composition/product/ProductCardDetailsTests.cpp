@@ -31,6 +31,8 @@ using Collection::CardInfoLobbyPanelViewUI;
 using Testing::ProductTemplatesTest;
 
 constexpr const char* Quest = "daily-swordsmen";
+// The built-in knight's perks: first strike, shield and stun.
+constexpr const char* KnightsPerkPictures = "perks/firststrike perks/shield perks/stun";
 
 struct ProductCardDetailsTest : ProductTemplatesTest {
     Engine::GameObject* Find(const Engine::Component& at, const char* path) {
@@ -78,6 +80,15 @@ struct ProductCardDetailsTest : ProductTemplatesTest {
         Engine::GameObject* object = Find(at, path);
         auto* rect = object ? dynamic_cast<Engine::RectTransform*>(&object->transform()) : nullptr;
         return rect ? rect->anchoredPosition().x - rect->sizeDelta.x * rect->pivot.x : -1;
+    }
+    // The pictures of the perk items below the object, in order.
+    std::string Icons(const Engine::Component& at, const char* path) {
+        std::string icons;
+        if (Engine::GameObject* row = Find(at, path))
+            for (Engine::Transform* item : row->transform().children())
+                if (Engine::GameObject* icon = Lobby::FindDescendant(*item, "Icon"))
+                    icons += (icons.empty() ? "" : " ") + icon->GetComponent<Halvrek::UI::Image>()->sprite;
+        return icons;
     }
     void Press(const Engine::Component& at, const char* path) {
         Engine::GameObject* object = Find(at, path);
@@ -127,15 +138,8 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"perk items side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_effectsUI"))); }, flag(perks > 1)},
         {"open perk's level", [&] { return Text(*view, "_effectsUI/Perk/_currentLevelText"); }, "1"},
         {"open perk's lock", [&] { return flag(Shows(*view, "_effectsUI/Perk/_lockGO")); }, "hidden"},
-        // Each perk kind has its own picture.
-        {"perk pictures", [&] {
-             std::string icons;
-             if (Engine::GameObject* row = Find(*view, "_effectsUI"))
-                 for (Engine::Transform* item : row->transform().children())
-                     if (Engine::GameObject* icon = Lobby::FindDescendant(*item, "Icon"))
-                         icons += (icons.empty() ? "" : " ") + icon->GetComponent<Halvrek::UI::Image>()->sprite;
-             return icons;
-         }, "cards/type_Swordsman cards/guard-6 battle/bomb"},
+        // Each perk kind has its own picture, from the perks' pictures.
+        {"perk pictures", [&] { return Icons(*view, "_effectsUI"); }, KnightsPerkPictures},
         {"quest list", [&] { return flag(Shows(*view, "_questsView")); }, "shown"},
         {"quest row's progress", [&] { return Text(*view, "_questsView/Content/Progress"); }, "2/5"},
         {"quest row's text", [&] { return flag(Text(*view, "_questsView/Content/Name").size() > 0); }, "shown"},
@@ -176,6 +180,7 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"level-up cost", [&] { return Text(*view, "_costLevelUpText"); },
          "<sprite=9> " + (knight->GetExperienceForPerkUpgrade(0) < 1 ? std::string("-") : std::to_string(knight->GetExperienceForPerkUpgrade(0)))},
         {"selector's items", [&] { return count(ChildXs(*view, "_effectsDisplayUI/Items").size()); }, count(perks)},
+        {"selector's pictures", [&] { return Icons(*view, "_effectsDisplayUI/Items"); }, KnightsPerkPictures},
         {"level marks side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_levels"))); }, "shown"},
         {"perk row while open", [&] { return flag(Shows(*view, "_effectsUI")); }, "hidden"},
         // The runes the player holds of the card's rarity, of its nation and universal ones, each with its picture.
