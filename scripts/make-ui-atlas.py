@@ -126,11 +126,13 @@ plate("deck-incomplete", P["red_dk"], P["red"], style="button")
 add("ui/spinner", 96, 96, ("spinner", P["cream"]))
 add("friends/online", 32, 32, ("dot", P["green"], P["white"]))
 
-# rarity looks: the frame a card sits in, the card back, the level plate, the ability circle, the wild card
+# rarity looks: the frame a card sits in, the card back, the level plate, the ability circle, the wild card;
+# the level plate is a deep shade of the rarity in a rim of its colour, so that the level written on it in a
+# light tint of the rarity (the card data's level colour) reads
 for rarity, c in RARITY.items():
     add("cards/frame_" + rarity, 96, 128, ("card_frame", c), (26, 26, 26, 26))
     add("cards/back_" + rarity, 96, 128, ("card_back", c))
-    plate("cards/level_" + rarity, c, darker(c), w=64, h=32, radius=10, border=12, style="button")
+    plate("cards/level_" + rarity, darker(c, 0.42), c, w=64, h=32, radius=10, border=12, style="flat")
     add("cards/spec_" + rarity, 64, 64, ("spec", c))
     add("cards/wild_" + rarity, 96, 128, ("wild", c))
     add("cards/rarity_" + rarity, 64, 64, ("gem", c))
