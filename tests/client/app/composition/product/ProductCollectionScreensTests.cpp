@@ -10,6 +10,8 @@
 #include "tests/client/app/composition/product/ProductContent.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/collection/CardInfoLobbyPanelUI.h"
+#include "client/collection/CardPointers.h"
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
 #include "client/collection/ContentViewUI.h"
@@ -24,6 +26,9 @@
 #include "client/social/emoji/EmojiBaseUI.h"
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/ScreenRect.h"
 #include "platform/ui/Widgets.h"
 #include "tests/client/app/composition/LobbyCollectionRig.h"
 #include "tests/client/app/composition/LobbyFrameRig.h"
@@ -55,6 +60,20 @@ struct ProductCollectionScreensTest : Testing::LobbyFrameTest {
         Engine::GameObject* object = Lobby::FindDescendant(root, name);
         auto* button = object ? object->GetComponent<Halvrek::UI::Button>() : nullptr;
         return button && button->Press();
+    }
+    // The middle of an object on the laid-out screen, in pixels from the bottom-left.
+    Engine::Vector2 Middle(const Engine::GameObject& object) {
+        Halvrek::UI::LayoutScreenCanvases(world);
+        const Engine::Rect r = Halvrek::UI::ScreenRectOf(*dynamic_cast<const Engine::RectTransform*>(&object.transform()), nullptr);
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // A finger's tap through the UI event system at the middle of the object.
+    void Tap(Input::EventSystem& events, const Engine::GameObject& object) {
+        const Engine::Vector2 at = Middle(object);
+        ASSERT_TRUE(events.IsOverUI(at)) << object.name();
+        events.PointerDown(0, at);
+        events.PointerUp(0, {at.x + 2, at.y});  // a tap may wobble less than the drag threshold
+        Frame();
     }
     static std::vector<std::string> Missing(Engine::Component& view) { return UI::MissingLinks(*ProductionTemplateComponents(), view.gameObject()); }
 };
@@ -241,6 +260,48 @@ TEST_F(ProductCollectionScreensTest, TheDeckHeadersButtonsAndItsMovedMenuDoWhatT
         EXPECT_EQ(Missing(*view), std::vector<std::string>{});
     }
     EXPECT_TRUE(decks->HasSavedDeck(decks->CurrentBattleMode));
+}
+
+// The tiles and the deck cards take a player's touches through the UI event system: a tap on an owned tile
+// selects it with its Use and Details buttons, Use puts it into the deck, a tap on the deck's card selects
+// that one with its own button, and the Details of a tile open the card's details.
+TEST_F(ProductCollectionScreensTest, TilesAndDeckCardsTakeTapsAndTheTilesDetailsOpenTheCardDetails) {
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    CollectionLobbyPanelViewUI* view = OpenCollection();
+    ASSERT_NE(view, nullptr);
+    auto screen = Conductor()->GetActivePanel<CollectionLobbyPanelMediatorUI>();
+    auto decks = App().Resolve<PlayerDecks>();
+    CollectionCardUI* knight = screen->Content().GetCard("knight");
+    ASSERT_NE(knight, nullptr);
+    ASSERT_NE(knight->gameObject().GetComponent<Collection::CollectionCardPointerUI>(), nullptr);
+    Input::EventSystem events(world);
+
+    Tap(events, knight->gameObject());
+    EXPECT_EQ(screen->Content().SelectedCard(), knight);
+    ASSERT_TRUE(knight->_useAndDetailsGO->activeInHierarchy());
+    Engine::GameObject* use = Lobby::FindDescendant(knight->transform(), "Use");
+    ASSERT_NE(use, nullptr);
+    Tap(events, *use);
+    ASSERT_NE(decks->GetSlotFromCurrentDeck("knight"), nullptr);
+
+    std::vector<DeckCardUI*> inDeck;
+    Lobby::CollectComponents(view->DecksView->transform(), inDeck);
+    std::erase_if(inDeck, [](DeckCardUI* c) { return !c->gameObject().activeInHierarchy(); });
+    ASSERT_EQ(inDeck.size(), 1u);
+    ASSERT_NE(inDeck[0]->gameObject().GetComponent<Collection::DeckCardPointerUI>(), nullptr);
+    ASSERT_NE(inDeck[0]->smallRect, nullptr);
+    Tap(events, inDeck[0]->smallRect->gameObject());
+    EXPECT_EQ(screen->DecksStrip().SelectedCard(), inDeck[0]);
+    EXPECT_EQ(screen->Content().SelectedCard(), nullptr) << "selecting in the deck clears the grid's selection";
+    ASSERT_NE(inDeck[0]->detailsButtonGO, nullptr);
+    EXPECT_NE(inDeck[0]->detailsButtonGO->activeInHierarchy(), inDeck[0]->upgradeButtonGO->activeInHierarchy());
+
+    Tap(events, knight->gameObject());
+    ASSERT_EQ(screen->Content().SelectedCard(), knight);
+    Engine::GameObject* details = Lobby::FindDescendant(knight->transform(), knight->Card()->IsUpgradable() ? "Upgrade" : "Details");
+    ASSERT_NE(details, nullptr);
+    Tap(events, *details);
+    EXPECT_NE(Conductor()->GetActivePanel<Collection::CardInfoLobbyPanelMediatorUI>(), nullptr);
 }
 
 // The Emoji tab of the collection copy's strip opens the emoji screen from its product template; its grid
