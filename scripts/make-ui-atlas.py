@@ -126,11 +126,13 @@ plate("deck-incomplete", P["red_dk"], P["red"], style="button")
 add("ui/spinner", 96, 96, ("spinner", P["cream"]))
 add("friends/online", 32, 32, ("dot", P["green"], P["white"]))
 
-# rarity looks: the frame a card sits in, the card back, the level plate, the ability circle, the wild card
+# rarity looks: the frame a card sits in, the card back, the level plate, the ability circle, the wild card;
+# the level plate is a deep shade of the rarity in a rim of its colour, so that the level written on it in a
+# light tint of the rarity (the card data's level colour) reads
 for rarity, c in RARITY.items():
     add("cards/frame_" + rarity, 96, 128, ("card_frame", c), (26, 26, 26, 26))
     add("cards/back_" + rarity, 96, 128, ("card_back", c))
-    plate("cards/level_" + rarity, c, darker(c), w=64, h=32, radius=10, border=12, style="button")
+    plate("cards/level_" + rarity, darker(c, 0.42), c, w=64, h=32, radius=10, border=12, style="flat")
     add("cards/spec_" + rarity, 64, 64, ("spec", c))
     add("cards/wild_" + rarity, 96, 128, ("wild", c))
     add("cards/rarity_" + rarity, 64, 64, ("gem", c))
@@ -217,6 +219,40 @@ icon("icons/bundle", "swap-bag", "#ffb25a")
 icon("icons/supply_pack", "knapsack", "#c8a070")
 icon("icons/war_pass", "scroll-quill", "#c890ff")
 icon("icons/random", "perspective-dice-six-faces-random", P["cream"])
+
+# the perks and the auras, by the codes of their views: a picture of their own each, a perk on a round
+# medal in its family's colour (blows, guard, pace, shots, control), an aura in a glow with the dashed ring of
+# its reach
+PERK_FAMILY = {"blow": "#ff8a5e", "guard": "#8fbcff", "pace": "#74dc86", "shot": "#ffd24a", "control": "#d08cff",
+               "none": "#8f98a5"}
+PERKS = [
+    ("firststrike", "saber-slash", "blow"), ("charge", "charging-bull", "blow"), ("roshambo", "cycle", "blow"),
+    ("chargefirststrike", "swords-power", "blow"), ("collision", "siege-ram", "blow"), ("damagegrowth", "biceps", "blow"),
+    ("damageincreaseafterdeathunit", "broken-heart", "blow"), ("damageincreaseafterdestructionenemy", "bloody-sword", "blow"),
+    ("firsthitkillaftercharge", "death-skull", "blow"), ("firststrikeaftercharge", "spear-hook", "blow"),
+    ("increaseddamageeachnextattack", "progression", "blow"), ("laststrike", "fist", "blow"),
+    ("sectormeleeattack", "sword-spin", "blow"), ("armorpiercing", "armor-punch", "blow"), ("shieldbreaker", "shield-impact", "blow"),
+    ("shield", "round-shield", "guard"), ("reinforcedarmor", "breastplate", "guard"),
+    ("armorboostwhenauraactive", "shield-echoes", "guard"), ("arrowproofdefensemode", "shield-reflect", "guard"),
+    ("arrowproof", "arrows-shield", "guard"), ("dodgingarrows", "dodging", "guard"), ("ignoremagicdamage", "bolt-shield", "guard"),
+    ("immunitytomagic", "magic-shield", "guard"), ("invisibility", "invisible", "guard"), ("matryoshka", "matryoshka-dolls", "guard"),
+    ("acceleratedretreat", "fast-backward-button", "pace"), ("accelerationaftertakedamage", "heart-beats", "pace"),
+    ("accelerationatstart", "sprint", "pace"), ("attackspeedafterdeathally", "tombstone", "pace"),
+    ("flagspeed", "checkered-flag", "pace"), ("hitspeedafterbreakingshield", "broken-shield", "pace"),
+    ("hitspeed", "stopwatch", "pace"), ("ignoreslowdown", "wingfoot", "pace"),
+    ("doubleshot", "double-shot", "shot"), ("auraspawn", "burning-round-shot", "shot"), ("instantrecharge", "clockwise-rotation", "shot"),
+    ("limitedshells", "ammo-box", "shot"), ("shootingatdistancediscomfort", "high-shot", "shot"), ("shotthrough", "pierced-body", "shot"),
+    ("slowdownprojectile", "snail", "shot"),
+    ("stun", "knockout", "control"), ("stunfirststrike", "hammer-drop", "control"), ("tagforcollision", "crosshair", "control"),
+    ("blank", "plain-circle", "none"),
+]
+AURAS = [("hawkeye", "eye-target", "#ffd24a"), ("poison", "poison-gas", "#8ee05a"), ("fear", "spectre", "#b48cff"),
+         ("heal", "healing", "#ff7a9a"), ("criticalhit", "crossed-slashes", "#ff8a3a"), ("hiding", "hood", "#9fb4c8"),
+         ("battlecry", "shouting", "#ffb24a")]
+for code, name, family in PERKS:
+    add("perks/" + code, 96, 96, ("perk", glyph("perks/" + code, name), PERK_FAMILY[family]))
+for code, name, colour in AURAS:
+    add("auras/" + code, 96, 96, ("aura", glyph("auras/" + code, name), colour))
 
 # battle modes, by the codes the variants screen, the results and the history ask for: each mode its own
 # sign in its name's colour, and a grey one for a mode not yet open; an unknown mode shows the general sign
@@ -595,6 +631,20 @@ def draw(glyphs, w, h, d):
         return ('<path d="M32 6 l22 16 l-8 30 h-28 l-8 -30 z" fill="%s" stroke="%s" stroke-width="3"/>'
                 '<path d="M32 6 l-8 16 h16 z M10 22 h44" fill="#fff" fill-opacity="0.35" stroke="#fff" stroke-opacity="0.4"/>'
                 % (vertical(lighter(c, 0.35), darker(c, 0.6)), darker(c, 0.4)))
+    if kind == "perk":
+        name, c = args
+        return ('<circle cx="48" cy="50" r="44" fill="#000" fill-opacity="0.35"/>'
+                '<circle cx="48" cy="48" r="43" fill="%s" stroke="%s" stroke-width="4"/>'
+                '<circle cx="48" cy="48" r="35" fill="none" stroke="%s" stroke-opacity="0.45" stroke-width="2"/>'
+                % (radial(darker(c, 0.45), darker(c, 0.16)), c, lighter(c, 0.3))
+                + glyph_svg(glyphs, name, 18, 17, 60, lighter(c, 0.35)))
+    if kind == "aura":
+        name, c = args
+        glow = gradient("radialGradient", [(0, c, 0.7), (0.6, c, 0.28), (1, c, 0)], cx=0.5, cy=0.5, r=0.5)
+        return ('<circle cx="48" cy="48" r="47" fill="%s"/>'
+                '<circle cx="48" cy="48" r="40" fill="%s" fill-opacity="0.55" stroke="%s" stroke-width="3.5" '
+                'stroke-dasharray="9 5"/>' % (glow, darker(c, 0.22), lighter(c, 0.2))
+                + glyph_svg(glyphs, name, 19, 19, 58, lighter(c, 0.4)))
     if kind == "chest":
         name, colour, glow = args
         out = ""

@@ -20,6 +20,9 @@ UIData::NationData UIDataCardInfoAdapter::GetNationData(Cards::Nation nation) co
 UIData::UpgradeRarityData UIDataCardInfoAdapter::GetUpgradeRarityData(Cards::Rarity rarity) const {
     return provider_.GetUpgradeRarityData(rarity);
 }
+std::string UIDataCardInfoAdapter::GetCardLargePicture(const Cards::Card& card) const {
+    return provider_.GetSpriteFromAtlas(card.View().largeIconRef);
+}
 RuneData UIDataCardInfoAdapter::GetRuneData(const std::string& name) const { return provider_.GetRuneData(name); }
 
 int32_t PlayerResourcesCardInfoAdapter::Gold() const { return resources_.Gold(); }

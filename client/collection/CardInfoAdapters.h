@@ -28,6 +28,7 @@ public:
     [[nodiscard]] UIData::CardTypeIcon GetCardTypeIcon(Cards::CardType type) const override;
     [[nodiscard]] UIData::NationData GetNationData(Cards::Nation nation) const override;
     [[nodiscard]] UIData::UpgradeRarityData GetUpgradeRarityData(Cards::Rarity rarity) const override;
+    [[nodiscard]] std::string GetCardLargePicture(const Cards::Card& card) const override;
     [[nodiscard]] RuneData GetRuneData(const std::string& name) const override;
 
 private:

@@ -425,6 +425,12 @@ void CardInfoLobbyPanelMediatorUI::UpdatePanel(Cards::Card* newCard) {
                 avatar->sprite = preview ? preview->key : std::string();
                 if (Engine::RectTransform* rect = avatar->rectTransform()) rect->sizeDelta.x = cardView._cardIconWidth;
             }
+        } else if (!has3DUnit && s_.uiData) {
+            // A card with neither a model nor a preview of its own shows its tile's picture, at the
+            // template's size, rather than the template's stand-in.
+            const std::string picture = s_.uiData->GetCardLargePicture(*card);
+            for (Halvrek::UI::Image* avatar : view->_avatarImages)
+                if (avatar && !picture.empty()) avatar->sprite = picture;
         }
     }
     view->SetActiveAvatar(!has3DUnit);

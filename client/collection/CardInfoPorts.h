@@ -40,6 +40,8 @@ public:
     [[nodiscard]] virtual UIData::CardTypeIcon GetCardTypeIcon(Cards::CardType type) const = 0;
     [[nodiscard]] virtual UIData::NationData GetNationData(Cards::Nation nation) const = 0;
     [[nodiscard]] virtual UIData::UpgradeRarityData GetUpgradeRarityData(Cards::Rarity rarity) const = 0;
+    // The card's large picture, the one its collection tile shows; empty when it has none.
+    [[nodiscard]] virtual std::string GetCardLargePicture(const Cards::Card& card) const = 0;
 };
 
 // The player's currencies and runes as the resource director reads them.

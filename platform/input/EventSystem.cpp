@@ -57,7 +57,9 @@ void EventSystem::PointerDown(int pointerId, Vector2 at) {
         });
         p.press = press;
         p.drag = Nearest(top, Draggable);
-        p.handler = Nearest(top, [](const Engine::Component& c) { return dynamic_cast<const UI::IPointerHandler*>(&c) != nullptr; });
+        // A widget nearer than any pointer handler (a button on a card) takes the press and the release
+        // itself, as it takes the click: the card around it is not pressed.
+        if (dynamic_cast<const UI::IPointerHandler*>(press)) p.handler = press;
     }
     // A press anywhere but on the selected field ends its editing.
     if (selected_ && press != selected_.Get()) Select(nullptr);

@@ -11,7 +11,8 @@ struct PointerEventData {
 };
 
 // A component that takes pointer events itself (besides the widgets the event system knows): the nearest one
-// above the graphic under a pointer gets the press, up and click; the nearest that wants drags gets them.
+// above the graphic under a pointer gets the press, up and click, unless a widget (a button) is nearer, which
+// takes them; the nearest that wants drags gets them.
 class IPointerHandler {
 public:
     virtual ~IPointerHandler() = default;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "client/collection/CardCopiesBars.h"
+#include "client/collection/CardPointers.h"
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/DeckCardUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
@@ -89,6 +90,9 @@ void AddCollectionCardViewTemplateComponents(UI::TemplateComponents& components)
             .Setter(at + "_notFoundEnabled", UI::FieldForm::Bool, [state](Tile& t, const UI::FieldValue& v) { state(t)._notFoundEnabled = v.flag; })
             .Setter(at + "_iconImageMaterial", UI::FieldForm::Text, [state](Tile& t, const UI::FieldValue& v) { state(t)._iconImageMaterial = v.text; });
     }
+
+    components.Add<CollectionCardPointerUI>("CollectionCardPointerUI");
+    components.Add<DeckCardPointerUI>("DeckCardPointerUI");
 
     using Deck = DeckCardUI;
     components.Add<Deck>("DeckCardUI")

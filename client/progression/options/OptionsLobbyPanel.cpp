@@ -246,12 +246,14 @@ void OptionsLobbyPanelMediatorUI::ClickButton(OptionAction action) {
 
 void OptionsLobbyPanelMediatorUI::OnClickCollectCompensationChangingGraphics() {
     if (!s_.graphicsQualityDirector.NeedShowCompensationChangingGraphics()) return;
+    // The gems are added before they fly in: the counter counts up from the gems before the reward to the
+    // gems after it (flown in first, it counted up from below the gems held, into negative numbers).
+    s_.metaSignals.FireMetaSignal("ClaimedCompensationChangingGraphicsMetaSignal", SharedLogic::MetaModels::CommandArguments::Args(true));
     auto* view = View.Get();
     if (view && view->_currencyDisplayUi) {
         const Mathf::Vector3 from = view->_compensationButton ? view->_compensationButton->position() : Mathf::Vector3{};
         view->_currencyDisplayUi->PlayGemRewardAnimation(s_.compensationGems, from, 0);
     }
-    s_.metaSignals.FireMetaSignal("ClaimedCompensationChangingGraphicsMetaSignal", SharedLogic::MetaModels::CommandArguments::Args(true));
     UpdatePanel();
 }
 

@@ -86,6 +86,22 @@ void DeckHeaderUI::SetContextMenuAsLastParent(Engine::Transform* parent) {
     Bind();
     if (auto* extra = extraButton_.Get()) extra->transform().SetParent(parent);
     if (auto* menu = menu_.Get()) menu->transform().SetParent(parent);
+    Relink();
+}
+
+void DeckHeaderUI::Relink() {
+    // The authored links are paths from the header: after a move they are laid anew to where the bound
+    // objects now are, so a copy of the header (and anything that follows its links) still finds them.
+    const auto relink = [this](auto& link, auto* target) {
+        if (target) link.Set(*this, target);
+    };
+    relink(contextRoot, menu_.Get());
+    relink(contextMenuAdditionalButton, extraButton_.Get());
+    for (size_t i = 0; i < _headerButtons.size() && i < buttons_.size(); ++i) relink(_headerButtons[i], buttons_[i].Get());
+    for (size_t i = 0; i < _clipboardButtons.size() && i < clipboards_.size(); ++i) {
+        relink(_clipboardButtons[i]._background, clipboards_[i].background.Get());
+        relink(_clipboardButtons[i]._text, clipboards_[i].text.Get());
+    }
 }
 
 void DeckHeaderUI::SetLook(ButtonType buttonType, bool active) {

@@ -56,6 +56,7 @@ public:
 
 private:
     void Bind();
+    void Relink();
     void SetLook(ButtonType buttonType, bool active);
     Engine::TweenManager* tweenManager = nullptr;
     Engine::Ref<Halvrek::UI::CanvasGroup> menu_;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,8 @@ struct Atlas {
 std::set<std::string> NamedSpriteKeys() {
     std::set<std::string> keys;
     const std::vector<std::string> spriteOnly{"icons/", "cards/", "chests/", "emojis/", "avatars/", "flags/", "arenas/",
-                                              "friends/", "collection/", "quests/", "variants/", "tutorial/", "rewards/"};
+                                              "friends/", "collection/", "quests/", "variants/", "tutorial/", "rewards/",
+                                              "perks/", "auras/"};
     // An image's sprite and a sprite list's entries are sprite keys whatever they look like; another member
     // named for a sprite or an icon holds one when it is in a namespace of pictures (in templates such a
     // member may also link an object by its path, "." or "Buttons/Icon").
@@ -154,7 +156,8 @@ TEST(ContentArt, EverySpriteKeyTheContentNamesIsAPictureOfTheAtlas) {
     ASSERT_NE(atlas.surface, nullptr) << IMG_GetError();
     const auto keys = NamedSpriteKeys();
     // The catalogue's cards, the chests, the emojis and the avatars are among them.
-    for (const char* key : {"cards/archer", "cards/mortar", "cards/banner-2", "chests/magic", "emojis/Love", "avatars/12", "icons/gem"})
+    for (const char* key : {"cards/archer", "cards/mortar", "cards/banner-2", "chests/magic", "emojis/Love", "avatars/12", "icons/gem",
+                            "perks/shield", "auras/heal"})
         EXPECT_TRUE(keys.count(key)) << key;
     EXPECT_GT(keys.size(), 150u);
     for (const std::string& key : keys) {
@@ -211,6 +214,38 @@ TEST(ContentArt, EveryBattleModeHasItsSignAndItsGreySignInTheVariantsAtlas) {
         ASSERT_TRUE(atlas.Has(variants->KeyOf(sign))) << variants->KeyOf(sign);
         ASSERT_TRUE(atlas.Has(variants->KeyOf(grey))) << variants->KeyOf(grey);
         EXPECT_NE(atlas.Pixels(variants->KeyOf(sign)), atlas.Pixels(variants->KeyOf(grey)));
+    }
+}
+
+// A card's level is written in its rarity's level colour on its rarity's level plate: for every rarity the
+// two stand apart (a contrast ratio of light of at least 4.5, as small text needs), measured against the
+// plate's middle as the atlas draws it.
+TEST(ContentArt, EveryRaritysLevelReadsOnItsLevelPlate) {
+    Atlas atlas;
+    ASSERT_NE(atlas.surface, nullptr) << IMG_GetError();
+    const Json common = ReadJson(Content / "client/downloadable/CommonCardData.json")["rarityDatas"];
+    const Json lobby = ReadJson(Content / "client/downloadable/LobbyCardData.json")["rarityDatas"];
+    ASSERT_EQ(common.size(), lobby.size());
+    ASSERT_GE(common.size(), 5u);
+    // The relative luminance of a colour of 0..1 channels.
+    auto luminance = [](double r, double g, double b) {
+        auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    for (size_t i = 0; i < common.size(); ++i) {
+        const std::string plate = lobby[i]["_levelBGImage"].get<std::string>();
+        SCOPED_TRACE(plate);
+        ASSERT_TRUE(atlas.Has(plate));
+        const Json& cell = atlas.index["sprites"][plate];
+        const int w = cell["w"].get<int>(), h = cell["h"].get<int>();
+        const std::string px = atlas.Pixels(plate);
+        const size_t at = (static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)) * 4;
+        auto channel = [&](size_t k) { return static_cast<uint8_t>(px[at + k]) / 255.0; };
+        const double back = luminance(channel(0), channel(1), channel(2));
+        const Json& text = common[i]["_levelColor"];
+        const double front = luminance(text[0].get<double>(), text[1].get<double>(), text[2].get<double>());
+        const double ratio = (std::max(back, front) + 0.05) / (std::min(back, front) + 0.05);
+        EXPECT_GE(ratio, 4.5);
     }
 }
 

@@ -33,6 +33,7 @@ public:
     Col::UIData::CardTypeIcon GetCardTypeIcon(Cards::CardType t) const override;
     Col::UIData::NationData GetNationData(Cards::Nation n) const override;
     Col::UIData::UpgradeRarityData GetUpgradeRarityData(Cards::Rarity) const override;
+    std::string GetCardLargePicture(const Cards::Card& card) const override { return "large-" + card.Code(); }
     void PlayCardInfoUpgrade() override { calls.push_back("upgrade sound"); }
     void PlayCurrencySpendAnimation(SharedLogic::Shop::CurrencyType t, int32_t amount) override {
         calls.push_back("spend " + std::to_string(static_cast<int>(t)) + " " + std::to_string(amount));

@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/input/SdlInput.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/tasks/Clocks.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::Input::Testing {
@@ -146,6 +148,35 @@ TEST(InputClicks, MaskedOffPartOfAButtonTakesNoClick) {
     EXPECT_FALSE(rig.events.IsOverUI({150, 50}));
     rig.Click(110, 50);
     EXPECT_EQ(clicks, 1);
+}
+
+// A card that takes pointer events itself, with a button on it (the card covers pixels 50..150 x rows 25..75,
+// its button 90..110 x rows 45..55): a tap on the card's own face presses the card, a tap on its button
+// clicks the button and leaves the card unpressed.
+struct PressedCard final : Engine::Cloneable<PressedCard>, UI::IPointerHandler {
+    int downs = 0, ups = 0;
+    void OnPointerDown(const UI::PointerEventData&) override { ++downs; }
+    void OnPointerUp(const UI::PointerEventData&) override { ++ups; }
+};
+
+TEST(InputClicks, AButtonOnAPointerHandlersCardTakesItsOwnTapsAndTheCardTheRest) {
+    struct Case {
+        int x, y;
+        int cardPresses, clicks;
+    };
+    for (const Case& c : {Case{60, 30, 1, 0}, Case{100, 50, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        InputRig rig;
+        auto& card = rig.Ui("Card", nullptr, {0, 0}, {200, 100});
+        auto& handler = card.AddComponent<PressedCard>();
+        auto& button = rig.Ui("Button", &card, {0, 0}, {40, 20}).AddComponent<UI::Button>();
+        int clicks = 0;
+        button.onClick.AddListener([&] { ++clicks; });
+        rig.Click(c.x, c.y);
+        EXPECT_EQ(handler.downs, c.cardPresses);
+        EXPECT_EQ(handler.ups, c.cardPresses);
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 TEST(InputClicks, NonInteractableOrInactiveButtonsDoNotFire) {

@@ -125,5 +125,24 @@ TEST_F(AnalyticsServicesTest, TheUserInfoValuesFollowTheStoredProfile) {
     EXPECT_EQ(App().Resolve<IUserInfoDirector>()->OldVersion(), App().Resolve<A::UserInfoDirector>()->Info().Version);
 }
 
+// The user info's device properties come from this machine: its memory (more than nothing) and whether
+// the client runs as a 64-bit program.
+TEST_F(AnalyticsServicesTest, TheUserInfosDeviceMemoryAnd64BitFlagAreTheMachines) {
+    const A::UserProperties properties = App().Resolve<A::UserInfoDirector>()->GetUserInfoForEventAnalytics();
+    auto value = [&](const std::string& name) -> const A::PropertyValue* {
+        for (const auto& [key, v] : properties)
+            if (key == name) return &v;
+        return nullptr;
+    };
+    const A::PropertyValue* memory = value("DeviceRAM");
+    ASSERT_NE(memory, nullptr);
+    ASSERT_TRUE(std::holds_alternative<int64_t>(*memory));
+    EXPECT_GT(std::get<int64_t>(*memory), 0);
+    const A::PropertyValue* wide = value("IsAMR64");
+    ASSERT_NE(wide, nullptr);
+    ASSERT_TRUE(std::holds_alternative<bool>(*wide));
+    EXPECT_EQ(std::get<bool>(*wide), sizeof(void*) == 8);
+}
+
 } // namespace
 } // namespace Halvrek::Client

@@ -168,7 +168,8 @@ TEST_F(CardKindsTest, APerkSlotWithAnUpgradableEffectCanBeBought) {
 }
 
 // Every effect slot of the built-in squads with perks shows in the card details with its kind's own picture: the
-// details list as many perks as the squad has slots, each with its icon, and no two kinds share one.
+// details list as many perks as the squad has slots, each with its icon from the perks' or the auras' pictures
+// (none borrowed from a card or a control), and no two kinds share one.
 TEST_F(CardKindsTest, EveryPerkAndAuraKindOfTheSquadsHasAPictureOfItsOwn) {
     SettingsCardKinds kinds(*App().Resolve<SettingsProvider>());
     const SettingsProvider& provider = *App().Resolve<SettingsProvider>();
@@ -186,7 +187,7 @@ TEST_F(CardKindsTest, EveryPerkAndAuraKindOfTheSquadsHasAPictureOfItsOwn) {
         ASSERT_EQ(perks.size(), settings->EffectSlots.size());
         for (size_t i = 0; i < perks.size(); ++i) {
             const std::string kind = Extensions::StringExtensions::BasePartOfComplexKey(settings->EffectSlots[i]);
-            EXPECT_FALSE(perks[i].iconSprite.empty()) << kind;
+            EXPECT_TRUE(perks[i].iconSprite.starts_with(perks[i].isPerk ? "perks/" : "auras/")) << kind << ": " << perks[i].iconSprite;
             const auto [at, added] = iconOfKind.emplace(kind, perks[i].iconSprite);
             EXPECT_EQ(at->second, perks[i].iconSprite) << kind;
         }

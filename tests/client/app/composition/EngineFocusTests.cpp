@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/shell/util/ShellSignals.h"
 #include "client/integrations/device/NotificationDirector.h"
 #include "client/app/composition/DeviceAdapters.h"
 #include "tests/client/app/composition/LobbyFrameRig.h"
@@ -19,6 +20,13 @@ TEST_F(LobbyFrameTest, TheEnginesFocusChangesReachTheUserInfoAndTheReminders) {
     auto s1 = App().Hub()->SubscribeId<bool>("OnApplicationFocus", std::function<void(const bool&)>([&](const bool& f) { focus.push_back(f); }));
     auto s2 = App().Hub()->Subscribe<Integrations::Analytics::ApplicationOnFocusEvent>(std::function<void(const Integrations::Analytics::ApplicationOnFocusEvent&)>(
         [&](const Integrations::Analytics::ApplicationOnFocusEvent& e) { returns.push_back(e.count); }));
+    // What the analytics hear of the returns: the "application on focus" event with its count.
+    std::vector<std::string> sent;
+    auto s3 = App().Hub()->Subscribe<AnalyticSignal>(std::function<void(const AnalyticSignal&)>([&](const AnalyticSignal& a) {
+        if (a.Event != AnalyticEvents::ApplicationOnFocus) return;
+        const auto count = a.Parameters.find("Application on focus");
+        sent.push_back(count == a.Parameters.end() ? "no count" : count->second);
+    }));
     LoadReturningPlayersModel();
     ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
     auto service = std::dynamic_pointer_cast<UnavailableLocalNotifications>(Lobby().Resolve<Device::ILocalNotificationService>());
@@ -34,6 +42,7 @@ TEST_F(LobbyFrameTest, TheEnginesFocusChangesReachTheUserInfoAndTheReminders) {
     EXPECT_EQ(focus, (std::vector<bool>{false, true}));
     EXPECT_TRUE(service->Pending().empty());
     EXPECT_EQ(returns, std::vector<int32_t>{1});
+    EXPECT_EQ(sent, std::vector<std::string>{"1"});
 
     // The object outlasts the scene: with the lobby gone the signal still comes.
     client->UnloadScene();
@@ -42,10 +51,12 @@ TEST_F(LobbyFrameTest, TheEnginesFocusChangesReachTheUserInfoAndTheReminders) {
     world.SetApplicationFocus(true);
     EXPECT_EQ(focus, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(returns, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"1", "2"}));
 
     // The scope's end takes its object with it: a later focus change reaches no freed hub.
     s1.Dispose();
     s2.Dispose();
+    s3.Dispose();
     service.reset();
     // As the rig ends a composition: the loop's detached tasks first (the hub's stream among them).
     Tasks::DestroyDetachedTasks();

@@ -19,8 +19,10 @@
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/services/CardsDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/ui/common/UIDataProvider.h"
+#include "meta/rules/settings/cards/Nation.h"
 #include "meta/rules/settings/cards/Rarity.h"
 #include "tests/client/app/composition/LobbyCollectionRig.h"
 
@@ -31,6 +33,8 @@ using Collection::CardInfoLobbyPanelViewUI;
 using Testing::ProductTemplatesTest;
 
 constexpr const char* Quest = "daily-swordsmen";
+// The built-in knight's perks: first strike, shield and stun.
+constexpr const char* KnightsPerkPictures = "perks/firststrike perks/shield perks/stun";
 
 struct ProductCardDetailsTest : ProductTemplatesTest {
     Engine::GameObject* Find(const Engine::Component& at, const char* path) {
@@ -79,6 +83,15 @@ struct ProductCardDetailsTest : ProductTemplatesTest {
         auto* rect = object ? dynamic_cast<Engine::RectTransform*>(&object->transform()) : nullptr;
         return rect ? rect->anchoredPosition().x - rect->sizeDelta.x * rect->pivot.x : -1;
     }
+    // The pictures of the perk items below the object, in order.
+    std::string Icons(const Engine::Component& at, const char* path) {
+        std::string icons;
+        if (Engine::GameObject* row = Find(at, path))
+            for (Engine::Transform* item : row->transform().children())
+                if (Engine::GameObject* icon = Lobby::FindDescendant(*item, "Icon"))
+                    icons += (icons.empty() ? "" : " ") + icon->GetComponent<Halvrek::UI::Image>()->sprite;
+        return icons;
+    }
     void Press(const Engine::Component& at, const char* path) {
         Engine::GameObject* object = Find(at, path);
         ASSERT_NE(object, nullptr) << path;
@@ -95,6 +108,7 @@ bool StrictlyIncreasing(const std::vector<float>& xs) {
 TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersAndQuests) {
     // Runes of every kind, a different count for each of the three a perk of the knight spends.
     Testing::ServeOwnedCards(*this, 100, Quest, 2, {7, 4, 3});
+    Testing::LoadProductEnglishTexts();
     ASSERT_NE(OpenMain(), nullptr);
     // The perks' texts and looks come with the client's settings database.
     auto load = App().Resolve<SettingsProvider>()->LoadDatabase();
@@ -117,6 +131,8 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
     auto count = [](size_t n) { return std::to_string(n); };
     auto flag = [](bool b) { return std::string(b ? "shown" : "hidden"); };
     const auto& segments = knight->View()._container._squadParameters;
+    ASSERT_GT(segments._offense, 1) << "the knight's view rates its damage";
+    ASSERT_GT(segments._defense, 1) << "the knight's view rates its health";
     auto shownSegments = [&](const char* bar) { return count(ChildXs(*view, bar).size()); };
     const std::vector<Row> main = {
         {"damage bar's segments", [&] { return shownSegments("_damageParametr"); }, count(static_cast<size_t>(segments._offense))},
@@ -127,15 +143,11 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"perk items side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_effectsUI"))); }, flag(perks > 1)},
         {"open perk's level", [&] { return Text(*view, "_effectsUI/Perk/_currentLevelText"); }, "1"},
         {"open perk's lock", [&] { return flag(Shows(*view, "_effectsUI/Perk/_lockGO")); }, "hidden"},
-        // Each perk kind has its own picture.
-        {"perk pictures", [&] {
-             std::string icons;
-             if (Engine::GameObject* row = Find(*view, "_effectsUI"))
-                 for (Engine::Transform* item : row->transform().children())
-                     if (Engine::GameObject* icon = Lobby::FindDescendant(*item, "Icon"))
-                         icons += (icons.empty() ? "" : " ") + icon->GetComponent<Halvrek::UI::Image>()->sprite;
-             return icons;
-         }, "cards/type_Swordsman cards/guard-6 battle/bomb"},
+        // Each perk kind has its own picture, from the perks' pictures.
+        {"perk pictures", [&] { return Icons(*view, "_effectsUI"); }, KnightsPerkPictures},
+        // The nation's name, and the card's own picture where a card without a model of its own stands.
+        {"nation", [&] { return Text(*view, "_nationText"); }, "ROME"},
+        {"portrait", [&] { return Sprite(*view, "_unitImageTransform/Avatar"); }, "cards/knight"},
         {"quest list", [&] { return flag(Shows(*view, "_questsView")); }, "shown"},
         {"quest row's progress", [&] { return Text(*view, "_questsView/Content/Progress"); }, "2/5"},
         {"quest row's text", [&] { return flag(Text(*view, "_questsView/Content/Name").size() > 0); }, "shown"},
@@ -176,6 +188,7 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"level-up cost", [&] { return Text(*view, "_costLevelUpText"); },
          "<sprite=9> " + (knight->GetExperienceForPerkUpgrade(0) < 1 ? std::string("-") : std::to_string(knight->GetExperienceForPerkUpgrade(0)))},
         {"selector's items", [&] { return count(ChildXs(*view, "_effectsDisplayUI/Items").size()); }, count(perks)},
+        {"selector's pictures", [&] { return Icons(*view, "_effectsDisplayUI/Items"); }, KnightsPerkPictures},
         {"level marks side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_levels"))); }, "shown"},
         {"perk row while open", [&] { return flag(Shows(*view, "_effectsUI")); }, "hidden"},
         // The runes the player holds of the card's rarity, of its nation and universal ones, each with its picture.
@@ -195,6 +208,15 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
          "shown"},
     };
     for (const Row& row : details) EXPECT_EQ(row.shown(), row.expected) << "perk details: " << row.element;
+}
+
+// The words the card details put together from a card's settings are shipped texts: every nation's name and
+// the unit count's words.
+TEST_F(ProductCardDetailsTest, EveryNationsNameAndTheUnitCountsWordsAreShippedTexts) {
+    Testing::LoadProductEnglishTexts();
+    std::vector<std::string> keys{"Unit", "Units2-4", "Units5-6"};
+    for (std::string_view nation : SharedLogic::Source::GameSettings::CardsSettings::NationNames) keys.push_back("Nation/" + std::string(nation));
+    for (const std::string& key : keys) EXPECT_TRUE(LocalizationTable::Current().Has(key)) << key;
 }
 
 // The collection's knight tile marks the swordsmen quest; with no quest it shows no mark.

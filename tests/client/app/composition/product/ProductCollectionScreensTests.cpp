@@ -10,6 +10,8 @@
 #include "tests/client/app/composition/product/ProductContent.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/TemplateComponentTable.h"
+#include "client/collection/CardInfoLobbyPanelUI.h"
+#include "client/collection/CardPointers.h"
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
 #include "client/collection/ContentViewUI.h"
@@ -19,10 +21,14 @@
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerDecks.h"
 #include "client/services/PlayerResourceDirector.h"
+#include "client/ui/dialogs/Dialogs.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/social/emoji/EmojiBaseUI.h"
 #include "client/social/emoji/EmojiPanelMediatorUI.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/ScreenRect.h"
 #include "platform/ui/Widgets.h"
 #include "tests/client/app/composition/LobbyCollectionRig.h"
 #include "tests/client/app/composition/LobbyFrameRig.h"
@@ -55,6 +61,20 @@ struct ProductCollectionScreensTest : Testing::LobbyFrameTest {
         auto* button = object ? object->GetComponent<Halvrek::UI::Button>() : nullptr;
         return button && button->Press();
     }
+    // The middle of an object on the laid-out screen, in pixels from the bottom-left.
+    Engine::Vector2 Middle(const Engine::GameObject& object) {
+        Halvrek::UI::LayoutScreenCanvases(world);
+        const Engine::Rect r = Halvrek::UI::ScreenRectOf(*dynamic_cast<const Engine::RectTransform*>(&object.transform()), nullptr);
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // A finger's tap through the UI event system at the middle of the object.
+    void Tap(Input::EventSystem& events, const Engine::GameObject& object) {
+        const Engine::Vector2 at = Middle(object);
+        ASSERT_TRUE(events.IsOverUI(at)) << object.name();
+        events.PointerDown(0, at);
+        events.PointerUp(0, {at.x + 2, at.y});  // a tap may wobble less than the drag threshold
+        Frame();
+    }
     static std::vector<std::string> Missing(Engine::Component& view) { return UI::MissingLinks(*ProductionTemplateComponents(), view.gameObject()); }
 };
 
@@ -64,11 +84,9 @@ TEST_F(ProductCollectionScreensTest, TheCollectionListsThePlayersCardsInTilesOfT
     Testing::ServeOwnedCardsWithGold(*this, 100);
     CollectionLobbyPanelViewUI* view = OpenCollection();
     ASSERT_NE(view, nullptr);
-    // The screen moves the deck header's menu under its own menu parent when it shows, so the header's
-    // paths into the menu end there (the header works from what it bound first: the next test presses it).
-    std::vector<std::string> missing = Missing(*view);
-    std::erase_if(missing, [](const std::string& line) { return line.find("/_deckHeader: DeckHeaderUI.") != std::string::npos; });
-    EXPECT_EQ(missing, std::vector<std::string>{});
+    // The screen moves the deck header's menu under its own menu parent when it shows; the header's links
+    // follow it there.
+    EXPECT_EQ(Missing(*view), std::vector<std::string>{});
     EXPECT_NE(Lobby::FindDescendant(*view->_contextMenuParent, "ContextMenu"), nullptr);
     EXPECT_EQ(view->_currencyText->text, "100");
     EXPECT_EQ(Lobby::FindDescendant(view->transform(), "_currencyText"), &view->_currencyText->gameObject());
@@ -186,6 +204,104 @@ TEST_F(ProductCollectionScreensTest, TheUseButtonOfATileCopyPutsItsCardIntoTheDe
     ASSERT_TRUE(Press(view->transform(), "BackButton"));
     Frame();
     EXPECT_EQ(Conductor()->GetActivePanel<CollectionLobbyPanelMediatorUI>(), nullptr);
+}
+
+// The deck header's buttons, its menu's moved under the screen's menu parent, each do what they say, in a
+// player's order: the menu opens and closes, Copy saves the deck, Clear and Paste ask first and then
+// empty or restore it, and Preset asks before it makes a deck; every action but the menu's closes the menu.
+TEST_F(ProductCollectionScreensTest, TheDeckHeadersButtonsAndItsMovedMenuDoWhatTheySay) {
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    auto decks = App().Resolve<PlayerDecks>();
+    CollectionLobbyPanelViewUI* view = OpenCollection();
+    ASSERT_NE(view, nullptr);
+    decks->AddCardIntoCurrentDeck("knight", 1, "");
+    ASSERT_NE(view->_deckHeader, nullptr);
+    Engine::GameObject* menu = Lobby::FindDescendant(*view->_contextMenuParent, "ContextMenu");
+    ASSERT_NE(menu, nullptr);
+    auto deck = [&] {
+        std::vector<std::string> codes;
+        for (const auto& slot : decks->CurrentDeck().Slots())
+            if (slot->Amount() > 0) codes.push_back(slot->Code());
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    };
+    auto dialog = [&]() -> Engine::GameObject* {
+        auto* shown = Shown<UI::Lobby::Panels::ConfirmationCollectionPanelViewUI>();
+        return shown ? &shown->gameObject() : nullptr;
+    };
+    struct Row {
+        const char* button;
+        const char* answer;  // the confirmation's button, none when the action asks nothing
+        bool menuOpen;
+        std::vector<std::string> deck;  // {"*"}: any deck that is not empty
+    };
+    const std::vector<std::string> knight{"knight"}, none{}, any{"*"};
+    const Row rows[] = {
+        {"Menu", nullptr, true, knight},        {"Menu", nullptr, false, knight},    {"Menu", nullptr, true, knight},
+        {"Copy", nullptr, false, knight},       {"Menu", nullptr, true, knight},     {"Clear", "CancelButton", false, knight},
+        {"Menu", nullptr, true, knight},        {"Clear", "ConfirmButton", false, none}, {"Menu", nullptr, true, none},
+        {"Paste", "ConfirmButton", false, knight}, {"Preset", "CancelButton", false, knight}, {"Preset", "ConfirmButton", false, any},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.button) + (row.answer ? std::string(" ") + row.answer : ""));
+        ASSERT_TRUE(Press(view->transform(), row.button));
+        Frame();  // the dialog's buttons are listened to when it starts
+        if (row.answer) {
+            ASSERT_NE(dialog(), nullptr) << "the action asks first";
+            ASSERT_TRUE(Press(dialog()->transform(), row.answer));
+            Frame();
+        }
+        EXPECT_EQ(dialog(), nullptr);
+        EXPECT_TRUE(FramesUntil([&] { return view->_deckHeader->ContextMenuIsOpened() == row.menuOpen && menu->activeSelf() == row.menuOpen; }));
+        if (row.deck == any)
+            EXPECT_FALSE(deck().empty());
+        else
+            EXPECT_EQ(deck(), row.deck);
+        EXPECT_EQ(Missing(*view), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(decks->HasSavedDeck(decks->CurrentBattleMode));
+}
+
+// The tiles and the deck cards take a player's touches through the UI event system: a tap on an owned tile
+// selects it with its Use and Details buttons, Use puts it into the deck, a tap on the deck's card selects
+// that one with its own button, and the Details of a tile open the card's details.
+TEST_F(ProductCollectionScreensTest, TilesAndDeckCardsTakeTapsAndTheTilesDetailsOpenTheCardDetails) {
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    CollectionLobbyPanelViewUI* view = OpenCollection();
+    ASSERT_NE(view, nullptr);
+    auto screen = Conductor()->GetActivePanel<CollectionLobbyPanelMediatorUI>();
+    auto decks = App().Resolve<PlayerDecks>();
+    CollectionCardUI* knight = screen->Content().GetCard("knight");
+    ASSERT_NE(knight, nullptr);
+    ASSERT_NE(knight->gameObject().GetComponent<Collection::CollectionCardPointerUI>(), nullptr);
+    Input::EventSystem events(world);
+
+    Tap(events, knight->gameObject());
+    EXPECT_EQ(screen->Content().SelectedCard(), knight);
+    ASSERT_TRUE(knight->_useAndDetailsGO->activeInHierarchy());
+    Engine::GameObject* use = Lobby::FindDescendant(knight->transform(), "Use");
+    ASSERT_NE(use, nullptr);
+    Tap(events, *use);
+    ASSERT_NE(decks->GetSlotFromCurrentDeck("knight"), nullptr);
+
+    std::vector<DeckCardUI*> inDeck;
+    Lobby::CollectComponents(view->DecksView->transform(), inDeck);
+    std::erase_if(inDeck, [](DeckCardUI* c) { return !c->gameObject().activeInHierarchy(); });
+    ASSERT_EQ(inDeck.size(), 1u);
+    ASSERT_NE(inDeck[0]->gameObject().GetComponent<Collection::DeckCardPointerUI>(), nullptr);
+    ASSERT_NE(inDeck[0]->smallRect, nullptr);
+    Tap(events, inDeck[0]->smallRect->gameObject());
+    EXPECT_EQ(screen->DecksStrip().SelectedCard(), inDeck[0]);
+    EXPECT_EQ(screen->Content().SelectedCard(), nullptr) << "selecting in the deck clears the grid's selection";
+    ASSERT_NE(inDeck[0]->detailsButtonGO, nullptr);
+    EXPECT_NE(inDeck[0]->detailsButtonGO->activeInHierarchy(), inDeck[0]->upgradeButtonGO->activeInHierarchy());
+
+    Tap(events, knight->gameObject());
+    ASSERT_EQ(screen->Content().SelectedCard(), knight);
+    Engine::GameObject* details = Lobby::FindDescendant(knight->transform(), knight->Card()->IsUpgradable() ? "Upgrade" : "Details");
+    ASSERT_NE(details, nullptr);
+    Tap(events, *details);
+    EXPECT_NE(Conductor()->GetActivePanel<Collection::CardInfoLobbyPanelMediatorUI>(), nullptr);
 }
 
 // The Emoji tab of the collection copy's strip opens the emoji screen from its product template; its grid

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
 #include "client/quests/ui/WarPassLobbyPanelViewUI.h"
 #include "client/services/PlayerResourceDirector.h"
+#include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/shop/CurrencyDisplayUI.h"
@@ -255,6 +257,33 @@ TEST_F(ProductCurrencyCountersTest, TheOtherScreensCountersShowTheCurrenciesAndA
         EXPECT_EQ(counter.goldSettings.endRectTransform->childCount(), restingGold);
         EXPECT_EQ(counter.gemSettings.endRectTransform->childCount(), restingGems);
     }
+}
+
+// After the graphics were lowered automatically the options screen offers its compensation: collecting it
+// flies the lobby reward asset's gems (its authored amount, as many icons as round(lerp(1, 20, n / 20)))
+// into the screen's gem counter, which climbs from the gems before to the gems after.
+TEST_F(ProductCurrencyCountersTest, TheOptionsCompensationFliesTheLobbyRewardsGemsIn) {
+    const auto reward = App().Resolve<SettingsProvider>()->LobbyReward();
+    ASSERT_NE(reward, nullptr);
+    const int32_t gems = reward->_compensationChangingGraphicsReward.Value;
+    ASSERT_GT(gems, 0);
+    client->PrefsStore().SetInt(GraphicsQualityDirector::AutoLevelAppliedKey, 1);
+    ASSERT_NE(OpenMain(), nullptr);
+    Conductor()->OpenOptionPanel();
+    Frame();
+    auto* view = Shown<Progression::OptionsLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    Shop::CurrencyDisplayUI& counter = CounterOf(view->_currencyDisplayUi, view->transform());
+    ASSERT_NE(view->_compensationButton, nullptr);
+    ASSERT_TRUE(view->_compensationButton->gameObject().activeInHierarchy()) << "the compensation is offered";
+    const size_t resting = counter.gemSettings.endRectTransform->childCount();
+    const int before = std::stoi(counter.gemSettings.valueText->text);
+    auto* button = view->_compensationButton->gameObject().GetComponent<Halvrek::UI::Button>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->Press());
+    const auto flights = Follow({&counter.gemSettings});
+    ExpectClimb(flights[0], before, before + gems);
+    EXPECT_EQ(flights[0].icons, resting + static_cast<size_t>(std::lround(1 + 19.0 * std::min(gems, 20) / 20)));
 }
 
 } // namespace

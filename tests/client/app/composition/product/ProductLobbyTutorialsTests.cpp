@@ -12,6 +12,7 @@
 
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/collection/CollectionCardUI.h"
+#include "client/collection/CollectionLobbyPanelMediatorUI.h"
 #include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
@@ -21,6 +22,7 @@
 #include "client/quests/ui/TutorialLockerUI.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/shell/util/LocalizationTable.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/tutorials/TutorialModel.h"
 #include "meta/rules/loader/BuiltInGameSettings.h"
@@ -202,6 +204,27 @@ TEST_F(ProductLobbyTutorialsTest, TheMainScreensLockersCloseItsButtonsUntilTheBa
     }
     Engine::GameObject* play = Lobby::FindDescendant(main->transform(), "_playButton");
     ASSERT_TRUE(play && play->GetComponent<Halvrek::UI::Button>()->interactable) << "the battle button stays open";
+}
+
+// While the battle tutorial is still to be played the decks stay as they are: the collection's deck menu
+// says so on the screen's toast in the shipped words, not with their key.
+TEST_F(ProductLobbyTutorialsTest, TheDecksLockedByTheBattleTutorialSayItInTheShippedWords) {
+    Testing::LoadProductEnglishTexts();
+    ServeBeforeTheBattleTutorialOnPlay();
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(App().Resolve<Tutorial::TutorialDirector>()->IsBattleInProgress());
+    Conductor()->OpenCollectPanel(std::nullopt, -1, std::nullopt);
+    Frame();
+    auto* view = Shown<Collection::CollectionLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    Engine::GameObject* menu = Lobby::FindDescendant(view->transform(), "Menu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->GetComponent<Halvrek::UI::Button>()->Press());
+    ASSERT_NE(view->_notificationText, nullptr);
+    const auto words = LocalizationTable::Current().Text("LockedInBattleTutorial");
+    ASSERT_TRUE(words.has_value());
+    EXPECT_NE(*words, "LockedInBattleTutorial");
+    EXPECT_EQ(view->_notificationText->text, *words);
 }
 
 } // namespace
