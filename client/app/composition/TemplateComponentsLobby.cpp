@@ -2,6 +2,7 @@
 #include "client/lobby/conductor/LoadingLobbyPanel.h"
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/lobby/variants/BattleVariantButtonViewUI.h"
 #include "client/lobby/variants/BattleVariantsNotifications.h"
 #include "client/progression/trophy_road/TrophyDisplayUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
@@ -51,6 +52,20 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
     components.Add<BattleVariantsNotificationViewUI>("BattleVariantsNotificationViewUI");
     main.Named<MenuLobbyPanelViewUI>("MenuLobbyView", "MenuLobbyPanelViewUI");
     main.Named<BattleVariantsNotificationViewUI>("_battleVariantsNotification", "BattleVariantsNotificationViewUI");
+    // The battle-mode button's two halves (the current variant and the one it turns into), the special
+    // event's frame, and the change animation that slides one half out and the other in.
+    using ModeButton = BattleVariantButtonViewUI;
+    components.Add<ModeButton>("BattleVariantButtonViewUI")
+        .Reference("_currentBattleVariantNameText", &ModeButton::_currentBattleVariantNameText)
+        .Reference("_nextBattleVariantNameText", &ModeButton::_nextBattleVariantNameText)
+        .Reference("_currentBattleVariantIcon", &ModeButton::_currentBattleVariantIcon)
+        .Reference("_nextBattleVariantIcon", &ModeButton::_nextBattleVariantIcon)
+        .Reference("_frameGO", &ModeButton::_frameGO)
+        .ReferenceList("_frameImages", &ModeButton::_frameImages);
+    components.Add<BattleVariantChangeAnimationUI>("BattleVariantChangeAnimationUI")
+        .Reference("_currentHalf", &BattleVariantChangeAnimationUI::_currentHalf)
+        .Reference("_nextHalf", &BattleVariantChangeAnimationUI::_nextHalf);
+    main.Named<ModeButton>("_battleVariantButtonViewUI", "BattleVariantButtonViewUI");
     for (const char* text : {"_nickNameText", "_rankValueText", "_valueExperienceText", "_amountUpgradebleCardsText", "_trophyValueText",
                              "_warPassRewardText", "_tokenPoolProgressText", "_poolMaxProgressText", "_amountTokenDoublersText",
                              "_countLeftWathcAdsText", "_autoBattleCounterText", "_autoBattleAdsDescriptionText", "_autoBattleAdsCounterText",

@@ -74,6 +74,9 @@ public:
     void UpdateWarPassView();
     void UpdateCurrencyDisplay();
     void UpdateCurrentBattleVariant();
+    // The mode button: the current variant, or the previous one turning into it once after a change.
+    void UpdateBattleVariantButton();
+    void UpdateBattleVariantButtonFromSystem(const CurrentBattleVariantChangedSignal& signal);
     void UpdateTokenPoolView();
     void UpdateShopSystem();
     void UpdateBattleChests();

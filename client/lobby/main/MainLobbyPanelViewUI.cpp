@@ -1,6 +1,7 @@
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/lobby/variants/BattleVariantButtonViewUI.h"
 #include "client/lobby/variants/BattleVariantsNotifications.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
@@ -28,6 +29,7 @@ void MainLobbyPanelViewUI::Bind() {
     BindChild(r, "_currencyDisplayUi", _currencyDisplayUi);
     BindChild(r, "_trophyDisplayUi", _trophyDisplayUi);
     BindChild(r, "_battleVariantsNotification", _battleVariantsNotification);
+    BindChild(r, "_battleVariantButtonViewUI", _battleVariantButtonViewUI);
     BindChild(r, "_avatarImage", _avatarImage);
     BindChild(r, "_nickNameText", _nickNameText);
     BindChild(r, "_rankValueText", _rankValueText);

@@ -133,6 +133,7 @@ public:
     ICurrencyDisplay* _currencyDisplayUi = nullptr;
     ITrophyDisplay* _trophyDisplayUi = nullptr;
     class BattleVariantsNotificationViewUI* _battleVariantsNotification = nullptr;  // the banner by the battle-mode button
+    class BattleVariantButtonViewUI* _battleVariantButtonViewUI = nullptr;          // the battle-mode button's variant
     Halvrek::UI::Image* _avatarImage = nullptr;
     Halvrek::UI::Text *_nickNameText = nullptr, *_rankValueText = nullptr, *_valueExperienceText = nullptr;
     Halvrek::UI::Slider* _experienceBarSlider = nullptr;

@@ -45,14 +45,10 @@ void EmojiContentViewUI::ActivateFitter() {
     if (scroll) scroll->SetVerticalNormalizedPosition(1);
 }
 
+// The grid rests at its start: its top edge on the viewport's, whatever the pivots of the two (a local y of 0
+// put a centred grid's middle there, so a single row floated mid-panel).
 void EmojiContentViewUI::FixScroll() {
-    auto* scroll = Scroll();
-    if (!scroll) return;
-    scroll->SetVerticalNormalizedPosition(1);
-    if (scroll->content) {
-        const Engine::Vector3 p = scroll->content->localPosition();
-        scroll->content->SetLocalPosition({p.x, 0, p.z});
-    }
+    if (auto* scroll = Scroll()) scroll->SetVerticalNormalizedPosition(1);
 }
 
 void EmojiContentViewUI::SetGridSpacing() {
