@@ -19,9 +19,11 @@ void EmojiContentViewUI::DeactivateFitter() {
         scroll->SetVerticalNormalizedPosition(1);
     }
     if (auto* fitter = _fitter.Get(*this)) fitter->SetEnabled(false);
+    // The scroll view is its own viewport: the grid takes the viewport's own rectangle (the viewport's place
+    // in its parent would shift the grid by as much inside it).
     if (content && scroll)
         if (auto* viewport = dynamic_cast<Engine::RectTransform*>(&scroll->transform())) {
-            content->SetLocalPosition(viewport->localPosition());
+            content->SetLocalPosition({0, 0, 0});
             content->sizeDelta = viewport->sizeDelta;
             content->pivot = viewport->pivot;
         }
@@ -48,7 +50,11 @@ void EmojiContentViewUI::ActivateFitter() {
 // The grid rests at its start: its top edge on the viewport's, whatever the pivots of the two (a local y of 0
 // put a centred grid's middle there, so a single row floated mid-panel).
 void EmojiContentViewUI::FixScroll() {
-    if (auto* scroll = Scroll()) scroll->SetVerticalNormalizedPosition(1);
+    auto* scroll = Scroll();
+    if (!scroll) return;
+    // The grid lays its new cells out at once (they sat where they were made, in its middle).
+    if (scroll->content) Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*scroll->content);
+    scroll->SetVerticalNormalizedPosition(1);
 }
 
 void EmojiContentViewUI::SetGridSpacing() {
