@@ -223,10 +223,12 @@ void MainLobbyPanelMediatorUI::UpdateBattleVariantButton() {
     const std::optional<BattleVariantView> current = s_.battle->CurrentVariant();
     if (!current) return;
     auto icon = [this](const BattleVariantView& variant) { return s_.battle->GetBattleVariantSprite(BattleModeName(variant.battleMode)); };
-    // A previous mode the player could not have seen (none, or a disabled variant: the first show of a
-    // session starts from the default mode) is no change to animate.
+    // A previous mode the player has not seen on this button (before its first show the collector holds
+    // the default mode; none, or a disabled variant) is no change to animate.
     const std::optional<BattleVariantView> previous = s_.battle->GetVariant(s_.battle->PreviousBattleVariant());
-    if (!previous || previous->isDisabled || previous->battleMode == current->battleMode) {
+    const bool seen = variantButtonShown_;
+    variantButtonShown_ = true;
+    if (!seen || !previous || previous->isDisabled || previous->battleMode == current->battleMode) {
         button->SetupCuerrentButtonView(*current, icon(*current));
         s_.battle->SetPreviousBattleVariant(current->battleMode);
         return;

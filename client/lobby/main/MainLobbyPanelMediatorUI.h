@@ -158,6 +158,7 @@ private:
     std::map<int32_t, std::vector<RewardGroupData>> rewardGroupsForView;
     std::shared_ptr<std::optional<bool>> rewardsAnimationCompleted;
     bool isActiveMenu = false;
+    bool variantButtonShown_ = false;  // the mode button has shown a variant
 };
 
 }  // namespace Halvrek::Client::Lobby

@@ -29,8 +29,9 @@ TEST_F(MainRig, TheBattleButtonChecksTheDeckFirst) {
     EXPECT_EQ(Stack(), (Lines{"Network", "Network"}));
 }
 
-// The battle-mode button on a show: the current variant alone, or, once after a change, the previous one
-// in its current half turning into the new one, which it shows alone when its change animation ends.
+// The battle-mode button on a show: the current variant alone, or, once after a change since its last show,
+// the previous one in its current half turning into the new one, which it shows alone when its change
+// animation ends.
 TEST_F(MainRig, TheModeButtonShowsTheCurrentVariantAndTurnsFromThePreviousOneOnceAfterAChange) {
     using Extensions::StringExtensions::Localize;
     struct Case {
@@ -43,11 +44,16 @@ TEST_F(MainRig, TheModeButtonShowsTheCurrentVariantAndTurnsFromThePreviousOneOnc
         {"the same variant", 1, 1, -1, "icon:WinPoints", "", 0},
         {"a change", 0, 1, -1, "icon:FlagCapture", "icon:WinPoints", 1},
         {"a change back", 1, 0, -1, "icon:WinPoints", "icon:FlagCapture", 1},
-        // A disabled variant is not one the player saw: the session's default before the first show.
+        // A disabled variant is not one the player could have chosen.
         {"from a disabled variant", 0, 1, 0, "icon:WinPoints", "", 0},
     };
     Make();
     auto& plays = builder->Widget<Testing::FakeAnimation>("_gameModeChangeAnimation").calls;
+    // The first show: the collector still holds the default mode, which the player has not seen here.
+    battle->previous = 0;
+    main->Show();
+    EXPECT_TRUE(plays.empty());
+    EXPECT_EQ(builder->SpriteOf("CurrentIcon"), "icon:WinPoints");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         plays.clear();
