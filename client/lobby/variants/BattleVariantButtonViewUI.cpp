@@ -50,9 +50,17 @@ void BattleVariantChangeAnimationUI::InjectDependencies(DI::DiContainer& contain
     if (auto tweens = container.TryResolve<Engine::TweenManager>()) tweens_ = tweens.get();
 }
 
+// A change cut short leaves both halves at their places.
 void BattleVariantChangeAnimationUI::Kill() {
+    const bool running = IsPlaying();
     if (sequence_) sequence_->Kill();
     sequence_.reset();
+    if (running) Home();
+}
+
+void BattleVariantChangeAnimationUI::Home() {
+    _currentHalf->SetLocalPosition(currentHome_);
+    _nextHalf->SetLocalPosition(nextHome_);
 }
 
 void BattleVariantChangeAnimationUI::Play() {
@@ -61,20 +69,20 @@ void BattleVariantChangeAnimationUI::Play() {
         Finish();
         return;
     }
+    currentHome_ = _currentHalf->localPosition();
+    nextHome_ = _nextHalf->localPosition();
     // One button height up: the current half leaves at the top, the next one comes from the bottom.
     const float height = _currentHalf->sizeDelta.y;
-    const Engine::Vector3 at = _currentHalf->localPosition(), nextAt = _nextHalf->localPosition();
     _nextHalf->gameObject().SetActive(true);
-    _nextHalf->SetLocalPosition({nextAt.x, nextAt.y - height, nextAt.z});
+    _nextHalf->SetLocalPosition({nextHome_.x, nextHome_.y - height, nextHome_.z});
     sequence_ = tweens_->Sequence();
-    sequence_->Append(tweens_->DOLocalMove(*_currentHalf, {at.x, at.y + height, at.z}, Duration));
-    sequence_->Join(tweens_->DOLocalMove(*_nextHalf, nextAt, Duration));
+    sequence_->Append(tweens_->DOLocalMove(*_currentHalf, {currentHome_.x, currentHome_.y + height, currentHome_.z}, Duration));
+    sequence_->Join(tweens_->DOLocalMove(*_nextHalf, nextHome_, Duration));
     Engine::Ref<BattleVariantChangeAnimationUI> self(this);
-    sequence_->AppendCallback([self, at, nextAt] {
+    sequence_->AppendCallback([self] {
         auto* animation = self.Get();
         if (!animation) return;
-        animation->_currentHalf->SetLocalPosition(at);
-        animation->_nextHalf->SetLocalPosition(nextAt);
+        animation->Home();
         animation->Finish();
     });
 }

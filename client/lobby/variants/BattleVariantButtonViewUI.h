@@ -53,7 +53,10 @@ public:
     void InjectDependencies(DI::DiContainer& container) override;
     void SetTweens(Engine::TweenManager* tweens) { tweens_ = tweens; }
     void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_currentHalf, _nextHalf); }
-    void OnDestroy() override { Kill(); }
+    void OnDestroy() override {
+        if (sequence_) sequence_->Kill();
+        sequence_.reset();
+    }
 
     void SetEnabled(bool enabled) override { Component::SetEnabled(enabled); }
     void Play() override;
@@ -66,10 +69,12 @@ public:
 
 private:
     void Kill();
-    // Both halves back in place, the next one hidden; then the button's end event.
+    void Home();
+    // The next half hidden; then the button's end event.
     void Finish();
     Engine::TweenManager* tweens_ = nullptr;
     Engine::TweenHandle sequence_;
+    Engine::Vector3 currentHome_, nextHome_;  // the halves' places, from the change's start
 };
 
 }  // namespace Halvrek::Client::Lobby
