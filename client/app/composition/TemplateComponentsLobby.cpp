@@ -7,6 +7,7 @@
 #include "client/progression/trophy_road/TrophyDisplayUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/social/friends/FriendsDisplayUI.h"
+#include "client/ui/common/Buttons.h"
 #include "client/ui/common/InputTextUI.h"
 #include "client/ui/common/SliderFillUI.h"
 #include "client/ui/common/SoftTipViewUI.h"
@@ -66,6 +67,14 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
         .Reference("_currentHalf", &BattleVariantChangeAnimationUI::_currentHalf)
         .Reference("_nextHalf", &BattleVariantChangeAnimationUI::_nextHalf);
     main.Named<ModeButton>("_battleVariantButtonViewUI", "BattleVariantButtonViewUI");
+    // A button's press animation by scale, and the main screen's ask for it on the same object.
+    using Tweened = ::Halvrek::UI::Common::Buttons::TweenedButton;
+    components.Add<Tweened>("TweenedButton")
+        .Field("buttonDownScale", &Tweened::buttonDownScale)
+        .Field("buttonUpScale_1", &Tweened::buttonUpScale_1)
+        .Field("buttonUpScale_2", &Tweened::buttonUpScale_2);
+    components.Add<LobbyTweenedButtonUI>("LobbyTweenedButtonUI");
+    main.Named<ITweenedButton>("_currentGameModeButton", "LobbyTweenedButtonUI");
     for (const char* text : {"_nickNameText", "_rankValueText", "_valueExperienceText", "_amountUpgradebleCardsText", "_trophyValueText",
                              "_warPassRewardText", "_tokenPoolProgressText", "_poolMaxProgressText", "_amountTokenDoublersText",
                              "_countLeftWathcAdsText", "_autoBattleCounterText", "_autoBattleAdsDescriptionText", "_autoBattleAdsCounterText",

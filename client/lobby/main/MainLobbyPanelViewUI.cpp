@@ -7,6 +7,7 @@
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
+#include "client/ui/common/Buttons.h"
 #include "platform/di/DiContainer.h"
 
 namespace Halvrek::Client::Lobby {
@@ -16,6 +17,22 @@ using Extensions::StringExtensions::Localize;
 void LobbyMainPanelButton::Awake() {
     if (!_button) _button = gameObject().GetComponent<Halvrek::UI::Button>();
     if (_button) _button->onClick.AddListener([this] { ButtonClick(); });
+}
+
+namespace {
+Halvrek::UI::Common::Buttons::TweenedButton* TweenedOn(const Engine::GameObject& object) {
+    return object.GetComponent<Halvrek::UI::Common::Buttons::TweenedButton>();
+}
+}  // namespace
+
+void LobbyTweenedButtonUI::ButtonClick() {
+    if (auto* button = TweenedOn(gameObject())) button->ButtonClick();
+}
+void LobbyTweenedButtonUI::ButtonDown() {
+    if (auto* button = TweenedOn(gameObject())) button->ButtonDown();
+}
+void LobbyTweenedButtonUI::ButtonUp() {
+    if (auto* button = TweenedOn(gameObject())) button->ButtonUp();
 }
 
 void MainLobbyPanelViewUI::InjectDependencies(DI::DiContainer& container) {

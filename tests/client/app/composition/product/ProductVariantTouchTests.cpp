@@ -6,6 +6,7 @@
 #include "client/lobby/variants/BattleVariantButtonViewUI.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/shell/util/StringExtensions.h"
+#include "client/ui/common/Buttons.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "platform/input/EventSystem.h"
@@ -164,6 +165,10 @@ TEST_F(ProductVariantTouchTest, TheMainScreensModeButtonShowsTheCurrentVariantAn
     Frame();
     ASSERT_EQ(director->CurrentBattleModeId(), 0);
     ASSERT_TRUE(Testing::OnTop<Lobby::MainLobbyPanelMediatorUI>(*Conductor()));
+    // The button pulses as the variant changes.
+    auto* pulse = button->transform().parent()->gameObject().GetComponent<Halvrek::UI::Common::Buttons::TweenedButton>();
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_TRUE(pulse->ClickSequence() && pulse->ClickSequence()->IsActive());
     EXPECT_EQ(current().name, Localize("BattleMode/WinPoints/Name"));
     EXPECT_EQ(next().icon, sprites->GetBattleVariantSprite("FlagCapture"));
     EXPECT_EQ(next().name, Localize("BattleMode/FlagCapture/Name"));
