@@ -466,8 +466,10 @@ struct SdlRenderer::State {
         }
         const int sx[4] = {0, b.left, s.width - b.right, s.width};
         const int sy[4] = {0, b.top, s.height - b.bottom, s.height};
-        const float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
-        const float dy[4] = {dst.y, dst.y + t, dst.y + dst.h - bo, dst.y + dst.h};
+        // The parts meet on whole pixels: each part's edges rounded on their own left a pixel's gap between
+        // neighbours at fractional places (a dark seam through a plate).
+        const float dx[4] = {std::round(dst.x), std::round(dst.x + l), std::round(dst.x + dst.w - r), std::round(dst.x + dst.w)};
+        const float dy[4] = {std::round(dst.y), std::round(dst.y + t), std::round(dst.y + dst.h - bo), std::round(dst.y + dst.h)};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 Blit(s, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},

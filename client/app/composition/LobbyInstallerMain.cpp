@@ -2,6 +2,7 @@
 // the services' headers are compiled in a file of their own.
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
+#include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
 #include "client/services/BattleVariantsDirector.h"
@@ -40,7 +41,8 @@ void LobbyInstaller::BindMainPanel(DI::DiContainer& container) {
     container.BindInterfacesTo<MainLobbyBattle, Lobby::IMainLobbyBattle>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<MainLobbyBattle>(MainLobbyBattle::Sources{
             c.Resolve<Cards::CardsDirector>(), c.Resolve<PlayerDecks>(), c.Resolve<Services::BattleVariantsDirector>(),
-            c.Resolve<Services::AutoBattleDirector>(), c.Resolve<UserActionsCollector>(), c.Resolve<VariantHighlights>()});
+            c.Resolve<Services::AutoBattleDirector>(), c.Resolve<UserActionsCollector>(), c.Resolve<VariantHighlights>(),
+            c.Resolve<Lobby::LobbySpritesProvider>()});
     });
     container.BindInterfacesTo<MainLobbyShop, Lobby::IMainLobbyShop>().AsSingle().FromMethod(
         [](DI::DiContainer& c) { return std::make_shared<MainLobbyShop>(c.Resolve<Services::ShopDirector>()); });

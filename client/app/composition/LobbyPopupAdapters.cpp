@@ -83,8 +83,9 @@ float ProgressionConductor::WidthFactor() const { return conductor_->WidthFactor
 
 namespace {
 using VariantMode = Services::BattleVariant::BattleMode;
+} // namespace
 
-Lobby::BattleVariantView ViewOf(const Services::BattleVariant& v) {
+Lobby::BattleVariantView BattleVariantViewOf(const Services::BattleVariant& v) {
     Lobby::BattleVariantView view;
     view.battleMode = static_cast<int32_t>(v.GetBattleMode());
     view.isDisabled = v.IsDisabled();
@@ -98,18 +99,17 @@ Lobby::BattleVariantView ViewOf(const Services::BattleVariant& v) {
     view.timeToDeactivation = v.TimeToDeactivation();
     return view;
 }
-} // namespace
 
 std::vector<Lobby::BattleVariantView> LobbyBattleVariants::Variants() const {
     std::vector<Lobby::BattleVariantView> views;
     for (const auto& variant : s_.variants->Variants())
-        if (variant) views.push_back(ViewOf(*variant));
+        if (variant) views.push_back(BattleVariantViewOf(*variant));
     return views;
 }
 
 std::optional<Lobby::BattleVariantView> LobbyBattleVariants::GetVariant(int32_t battleMode) const {
     const auto* variant = s_.variants->GetVariant(static_cast<VariantMode>(battleMode));
-    return variant ? std::optional<Lobby::BattleVariantView>(ViewOf(*variant)) : std::nullopt;
+    return variant ? std::optional<Lobby::BattleVariantView>(BattleVariantViewOf(*variant)) : std::nullopt;
 }
 
 int32_t LobbyBattleVariants::CurrentBattleModeId() const { return s_.variants->CurrentBattleModeId(); }

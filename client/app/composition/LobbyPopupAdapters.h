@@ -33,6 +33,7 @@ class WarPassSystem;
 namespace Services {
 class AutoBattleDirector;
 class TrophyRoadSystem;
+class BattleVariant;
 class BattleVariantsDirector;
 class IGameSettingsSource;
 class PlayerData;
@@ -112,6 +113,9 @@ public:
 private:
     std::shared_ptr<Lobby::LobbyConductorUI> conductor_;
 };
+
+// A variant of the variants director as the lobby's screens show it.
+[[nodiscard]] Lobby::BattleVariantView BattleVariantViewOf(const Services::BattleVariant& variant);
 
 // The battle variants screen's list over the variants director, with the trophy road's unlock
 // thresholds, the war pass's tokens for a claimed reward, auto battle and the lobby's sprites. The client

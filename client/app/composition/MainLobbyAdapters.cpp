@@ -3,6 +3,8 @@
 #include "client/progression/datawipe/DataWipeReward.h"
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
+#include "client/app/composition/LobbyPopupAdapters.h"
+#include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
 #include "client/services/BattleVariantsDirector.h"
@@ -195,6 +197,17 @@ int32_t MainLobbyBattle::CurrentBattleMode() const { return s_.variants->Current
 int32_t MainLobbyBattle::PreviousBattleVariant() const { return static_cast<int32_t>(s_.actions->PreviousBattleVariant()); }
 void MainLobbyBattle::SetPreviousBattleVariant(int32_t battleMode) {
     s_.actions->SetPreviousBattleVariant(static_cast<UserActionsCollector::BattleMode>(battleMode));
+}
+std::optional<Lobby::BattleVariantView> MainLobbyBattle::GetVariant(int32_t battleMode) const {
+    const auto* variant = s_.variants->GetVariant(static_cast<Services::BattleVariant::BattleMode>(battleMode));
+    return variant ? std::optional<Lobby::BattleVariantView>(BattleVariantViewOf(*variant)) : std::nullopt;
+}
+std::optional<Lobby::BattleVariantView> MainLobbyBattle::CurrentVariant() const {
+    const auto* variant = s_.variants->CurrentVariant();
+    return variant ? std::optional<Lobby::BattleVariantView>(BattleVariantViewOf(*variant)) : std::nullopt;
+}
+std::string MainLobbyBattle::GetBattleVariantSprite(const std::string& code) const {
+    return s_.sprites ? s_.sprites->GetBattleVariantSprite(code) : std::string();
 }
 bool MainLobbyBattle::AutoBattleAvailableForActiveBattleVariant() const { return s_.autoBattle->AutoBattleAvailableForActiveBattleVariant(); }
 int32_t MainLobbyBattle::AutoBattleTokens() const { return s_.autoBattle->Tokens(); }

@@ -35,6 +35,9 @@ class WarPassSystem;
 namespace Quests {
 class QuestDirector;
 }
+namespace Lobby {
+class LobbySpritesProvider;
+}
 namespace Social {
 class FriendsDirector;
 }
@@ -176,6 +179,7 @@ public:
         std::shared_ptr<Services::AutoBattleDirector> autoBattle;
         std::shared_ptr<UserActionsCollector> actions;
         std::shared_ptr<VariantHighlights> highlights;
+        std::shared_ptr<Lobby::LobbySpritesProvider> sprites;
     };
     explicit MainLobbyBattle(Sources sources) : s_(std::move(sources)) {}
     [[nodiscard]] int32_t GetAmountNotViewedCards() const override;
@@ -185,6 +189,9 @@ public:
     [[nodiscard]] int32_t CurrentBattleMode() const override;
     [[nodiscard]] int32_t PreviousBattleVariant() const override;
     void SetPreviousBattleVariant(int32_t battleMode) override;
+    [[nodiscard]] std::optional<Lobby::BattleVariantView> GetVariant(int32_t battleMode) const override;
+    [[nodiscard]] std::optional<Lobby::BattleVariantView> CurrentVariant() const override;
+    [[nodiscard]] std::string GetBattleVariantSprite(const std::string& code) const override;
     [[nodiscard]] bool AutoBattleAvailableForActiveBattleVariant() const override;
     [[nodiscard]] int32_t AutoBattleTokens() const override;
     [[nodiscard]] int32_t CountInDaily() const override;

@@ -2,10 +2,12 @@
 #include "client/lobby/conductor/LoadingLobbyPanel.h"
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/lobby/variants/BattleVariantButtonViewUI.h"
 #include "client/lobby/variants/BattleVariantsNotifications.h"
 #include "client/progression/trophy_road/TrophyDisplayUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/social/friends/FriendsDisplayUI.h"
+#include "client/ui/common/Buttons.h"
 #include "client/ui/common/InputTextUI.h"
 #include "client/ui/common/SliderFillUI.h"
 #include "client/ui/common/SoftTipViewUI.h"
@@ -51,6 +53,28 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
     components.Add<BattleVariantsNotificationViewUI>("BattleVariantsNotificationViewUI");
     main.Named<MenuLobbyPanelViewUI>("MenuLobbyView", "MenuLobbyPanelViewUI");
     main.Named<BattleVariantsNotificationViewUI>("_battleVariantsNotification", "BattleVariantsNotificationViewUI");
+    // The battle-mode button's two halves (the current variant and the one it turns into), the special
+    // event's frame, and the change animation that slides one half out and the other in.
+    using ModeButton = BattleVariantButtonViewUI;
+    components.Add<ModeButton>("BattleVariantButtonViewUI")
+        .Reference("_currentBattleVariantNameText", &ModeButton::_currentBattleVariantNameText)
+        .Reference("_nextBattleVariantNameText", &ModeButton::_nextBattleVariantNameText)
+        .Reference("_currentBattleVariantIcon", &ModeButton::_currentBattleVariantIcon)
+        .Reference("_nextBattleVariantIcon", &ModeButton::_nextBattleVariantIcon)
+        .Reference("_frameGO", &ModeButton::_frameGO)
+        .ReferenceList("_frameImages", &ModeButton::_frameImages);
+    components.Add<BattleVariantChangeAnimationUI>("BattleVariantChangeAnimationUI")
+        .Reference("_currentHalf", &BattleVariantChangeAnimationUI::_currentHalf)
+        .Reference("_nextHalf", &BattleVariantChangeAnimationUI::_nextHalf);
+    main.Named<ModeButton>("_battleVariantButtonViewUI", "BattleVariantButtonViewUI");
+    // A button's press animation by scale, and the main screen's ask for it on the same object.
+    using Tweened = ::Halvrek::UI::Common::Buttons::TweenedButton;
+    components.Add<Tweened>("TweenedButton")
+        .Field("buttonDownScale", &Tweened::buttonDownScale)
+        .Field("buttonUpScale_1", &Tweened::buttonUpScale_1)
+        .Field("buttonUpScale_2", &Tweened::buttonUpScale_2);
+    components.Add<LobbyTweenedButtonUI>("LobbyTweenedButtonUI");
+    main.Named<ITweenedButton>("_currentGameModeButton", "LobbyTweenedButtonUI");
     for (const char* text : {"_nickNameText", "_rankValueText", "_valueExperienceText", "_amountUpgradebleCardsText", "_trophyValueText",
                              "_warPassRewardText", "_tokenPoolProgressText", "_poolMaxProgressText", "_amountTokenDoublersText",
                              "_countLeftWathcAdsText", "_autoBattleCounterText", "_autoBattleAdsDescriptionText", "_autoBattleAdsCounterText",

@@ -62,6 +62,7 @@ void AddMatchmakingTemplateComponents(UI::TemplateComponents& components) {
     auto item = components.Add<Item>("BattleVariantItemUI");
     item.ReferenceList("_bgImage", &Item::_bgImage)
         .ReferenceList("_iconImage", &Item::_iconImage)
+        .Reference("_iconGSImage", &Item::_iconGSImage)
         .Reference("_nameText", &Item::_nameText)
         .Reference("_typeModeText", &Item::_typeModeText)
         .Reference("_descriptionText", &Item::_descriptionText)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
+#include "client/lobby/variants/BattleVariantButtonViewUI.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/commands/CommandArguments.h"
@@ -61,9 +62,10 @@ void MainLobbyPanelMediatorUI::Initialize() {
         view->OnClickMainPanelButton.AddListener([this](MainPanelAction action) { ClickMainLobbyPanelButton(action); });
         view->OnTokenPoolRecoveryTimerEnd.AddListener([this] { UpdateTokenPoolView(); });
     }
-    subscriptions_.push_back(On<CurrentBattleVariantChangedSignal>(signalBus_, [this](const CurrentBattleVariantChangedSignal& s) {
-        if (s.InBackgroundChanged) UpdateCurrentBattleVariant();
-    }));
+    if (auto* view = View.Get(); view && view->_battleVariantButtonViewUI)
+        view->_battleVariantButtonViewUI->OnUpdateBattleMode.AddListener([this] { UpdateBattleVariantButton(); });
+    subscriptions_.push_back(On<CurrentBattleVariantChangedSignal>(
+        signalBus_, [this](const CurrentBattleVariantChangedSignal& s) { UpdateBattleVariantButtonFromSystem(s); }));
     subscriptions_.push_back(On<RewardForCompleteTutorialReceivedSignal>(
         signalBus_, [this](const RewardForCompleteTutorialReceivedSignal&) { PlayRewardAnimationForTutorial(); }));
     subscriptions_.push_back(On<RewardForCompleteTutorialReceivedSignal>(
@@ -208,9 +210,40 @@ void MainLobbyPanelMediatorUI::UpdateCurrencyDisplay() {
 void MainLobbyPanelMediatorUI::UpdateCurrentBattleVariant() {
     auto* view = View.Get();
     if (!view || !s_.battle) return;
+    UpdateBattleVariantButton();
     s_.battle->SetPreviousBattleVariant(s_.battle->CurrentBattleMode());
     view->OnBattleVariantChanged();
     if (view->_battleVariantsNotification) s_.battle->UpdateVariantNotification(*view->_battleVariantsNotification);
+}
+
+void MainLobbyPanelMediatorUI::UpdateBattleVariantButton() {
+    auto* view = View.Get();
+    BattleVariantButtonViewUI* button = view ? view->_battleVariantButtonViewUI : nullptr;
+    if (!button || !s_.battle) return;
+    const std::optional<BattleVariantView> current = s_.battle->CurrentVariant();
+    if (!current) return;
+    auto icon = [this](const BattleVariantView& variant) { return s_.battle->GetBattleVariantSprite(BattleModeName(variant.battleMode)); };
+    // A previous mode the player has not seen on this button (before its first show the collector holds
+    // the default mode; none, or a disabled variant) is no change to animate.
+    const std::optional<BattleVariantView> previous = s_.battle->GetVariant(s_.battle->PreviousBattleVariant());
+    const bool seen = variantButtonShown_;
+    variantButtonShown_ = true;
+    if (!seen || !previous || previous->isDisabled || previous->battleMode == current->battleMode) {
+        button->SetupCuerrentButtonView(*current, icon(*current));
+        s_.battle->SetPreviousBattleVariant(current->battleMode);
+        return;
+    }
+    button->SetupCuerrentButtonView(*previous, icon(*previous));
+    button->SetupNextButtonView(*current, icon(*current));
+    s_.battle->SetPreviousBattleVariant(current->battleMode);
+    button->PlayGameModeChangeAnimation();
+}
+
+void MainLobbyPanelMediatorUI::UpdateBattleVariantButtonFromSystem(const CurrentBattleVariantChangedSignal& signal) {
+    if (!signal.InBackgroundChanged) return;
+    UpdateBattleVariantButton();
+    auto* view = View.Get();
+    if (view && s_.battle && view->_battleVariantsNotification) s_.battle->UpdateVariantNotification(*view->_battleVariantsNotification);
 }
 
 void MainLobbyPanelMediatorUI::UpdateTokenPoolView() {

@@ -74,6 +74,9 @@ public:
     void UpdateWarPassView();
     void UpdateCurrencyDisplay();
     void UpdateCurrentBattleVariant();
+    // The mode button: the current variant, or the previous one turning into it once after a change.
+    void UpdateBattleVariantButton();
+    void UpdateBattleVariantButtonFromSystem(const CurrentBattleVariantChangedSignal& signal);
     void UpdateTokenPoolView();
     void UpdateShopSystem();
     void UpdateBattleChests();
@@ -155,6 +158,7 @@ private:
     std::map<int32_t, std::vector<RewardGroupData>> rewardGroupsForView;
     std::shared_ptr<std::optional<bool>> rewardsAnimationCompleted;
     bool isActiveMenu = false;
+    bool variantButtonShown_ = false;  // the mode button has shown a variant
 };
 
 }  // namespace Halvrek::Client::Lobby

@@ -1,11 +1,13 @@
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
 
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/lobby/variants/BattleVariantButtonViewUI.h"
 #include "client/lobby/variants/BattleVariantsNotifications.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
+#include "client/ui/common/Buttons.h"
 #include "platform/di/DiContainer.h"
 
 namespace Halvrek::Client::Lobby {
@@ -15,6 +17,22 @@ using Extensions::StringExtensions::Localize;
 void LobbyMainPanelButton::Awake() {
     if (!_button) _button = gameObject().GetComponent<Halvrek::UI::Button>();
     if (_button) _button->onClick.AddListener([this] { ButtonClick(); });
+}
+
+namespace {
+Halvrek::UI::Common::Buttons::TweenedButton* TweenedOn(const Engine::GameObject& object) {
+    return object.GetComponent<Halvrek::UI::Common::Buttons::TweenedButton>();
+}
+}  // namespace
+
+void LobbyTweenedButtonUI::ButtonClick() {
+    if (auto* button = TweenedOn(gameObject())) button->ButtonClick();
+}
+void LobbyTweenedButtonUI::ButtonDown() {
+    if (auto* button = TweenedOn(gameObject())) button->ButtonDown();
+}
+void LobbyTweenedButtonUI::ButtonUp() {
+    if (auto* button = TweenedOn(gameObject())) button->ButtonUp();
 }
 
 void MainLobbyPanelViewUI::InjectDependencies(DI::DiContainer& container) {
@@ -28,6 +46,7 @@ void MainLobbyPanelViewUI::Bind() {
     BindChild(r, "_currencyDisplayUi", _currencyDisplayUi);
     BindChild(r, "_trophyDisplayUi", _trophyDisplayUi);
     BindChild(r, "_battleVariantsNotification", _battleVariantsNotification);
+    BindChild(r, "_battleVariantButtonViewUI", _battleVariantButtonViewUI);
     BindChild(r, "_avatarImage", _avatarImage);
     BindChild(r, "_nickNameText", _nickNameText);
     BindChild(r, "_rankValueText", _rankValueText);

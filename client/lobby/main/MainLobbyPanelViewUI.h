@@ -60,6 +60,14 @@ public:
     MainPanelAction _action = MainPanelAction::OnClickPlay;
 };
 
+// The screen's ask for a button's press animation, played by the tweened button on the same object.
+class LobbyTweenedButtonUI final : public Engine::Cloneable<LobbyTweenedButtonUI>, public ITweenedButton {
+public:
+    void ButtonClick() override;
+    void ButtonDown() override;
+    void ButtonUp() override;
+};
+
 // A button's default sprite and its pressed sprite (the other transition sprites stay).
 struct ButtonSpriteState {
     std::string _defaultSprite;
@@ -133,6 +141,7 @@ public:
     ICurrencyDisplay* _currencyDisplayUi = nullptr;
     ITrophyDisplay* _trophyDisplayUi = nullptr;
     class BattleVariantsNotificationViewUI* _battleVariantsNotification = nullptr;  // the banner by the battle-mode button
+    class BattleVariantButtonViewUI* _battleVariantButtonViewUI = nullptr;          // the battle-mode button's variant
     Halvrek::UI::Image* _avatarImage = nullptr;
     Halvrek::UI::Text *_nickNameText = nullptr, *_rankValueText = nullptr, *_valueExperienceText = nullptr;
     Halvrek::UI::Slider* _experienceBarSlider = nullptr;

@@ -9,6 +9,7 @@
 
 #include "client/lobby/conductor/LobbySignals.h"
 #include "client/lobby/matchmaking/IProfileAvatarTimer.h"
+#include "client/lobby/variants/BattleVariantLook.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "platform/tasks/Task.h"
 
@@ -98,6 +99,11 @@ public:
     [[nodiscard]] virtual int32_t CurrentBattleMode() const = 0;
     [[nodiscard]] virtual int32_t PreviousBattleVariant() const = 0;
     virtual void SetPreviousBattleVariant(int32_t battleMode) = 0;
+    // The variants director's variant of a mode and its current one (none before the variants load), and
+    // a mode's picture ("WinPoints") of the lobby's sprites.
+    [[nodiscard]] virtual std::optional<BattleVariantView> GetVariant(int32_t battleMode) const = 0;
+    [[nodiscard]] virtual std::optional<BattleVariantView> CurrentVariant() const = 0;
+    [[nodiscard]] virtual std::string GetBattleVariantSprite(const std::string& code) const = 0;
     [[nodiscard]] virtual bool AutoBattleAvailableForActiveBattleVariant() const = 0;
     [[nodiscard]] virtual int32_t AutoBattleTokens() const = 0;
     [[nodiscard]] virtual int32_t CountInDaily() const = 0;

@@ -14,6 +14,7 @@
 #include "client/lobby/conductor/LobbyScreenFaces.h"
 #include "client/lobby/main/LobbyWidgets.h"
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/lobby/variants/BattleVariantLook.h"
 #include "client/ui/MediatorUI.h"
 #include "client/ui/common/Buttons.h"
 #include "platform/tasks/StepRoutines.h"
@@ -21,23 +22,6 @@
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client::Lobby {
-
-enum class BattleVariantRewardType : int32_t { Empty = 0, Default = 1, RuneChest = 2, CardChest = 3, CardExperienceMultiplier = 4 };
-
-// A battle variant as the selector shows it (read from the battle variants director at set-up).
-struct BattleVariantView {
-    int32_t battleMode = 0;
-    bool isDisabled = false, isUnlocked = false, isRewardReceived = false, isActive = false, isSpecialEvent = false;
-    int32_t tokensReward = 0;
-    BattleVariantRewardType rewardType = BattleVariantRewardType::Empty;
-    int32_t timeToActivation = 0, timeToDeactivation = 0;
-    // The variant's view content: the battle-mode and description colours, the special-event frame sprites.
-    Mathf::Color battleModeColor{1, 1, 1, 1}, descriptionColor{1, 1, 1, 1};
-    std::string frameTopSprite, frameBottomSprite;
-    [[nodiscard]] bool Usable() const { return isUnlocked && isRewardReceived; }
-};
-
-[[nodiscard]] const char* BattleModeName(int32_t battleMode);
 
 class BattleVariantItemUI final : public Engine::Cloneable<BattleVariantItemUI> {
 public:

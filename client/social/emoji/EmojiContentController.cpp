@@ -19,9 +19,11 @@ void EmojiContentViewUI::DeactivateFitter() {
         scroll->SetVerticalNormalizedPosition(1);
     }
     if (auto* fitter = _fitter.Get(*this)) fitter->SetEnabled(false);
+    // The scroll view is its own viewport: the grid takes the viewport's own rectangle (the viewport's place
+    // in its parent would shift the grid by as much inside it).
     if (content && scroll)
         if (auto* viewport = dynamic_cast<Engine::RectTransform*>(&scroll->transform())) {
-            content->SetLocalPosition(viewport->localPosition());
+            content->SetLocalPosition({0, 0, 0});
             content->sizeDelta = viewport->sizeDelta;
             content->pivot = viewport->pivot;
         }
@@ -45,14 +47,14 @@ void EmojiContentViewUI::ActivateFitter() {
     if (scroll) scroll->SetVerticalNormalizedPosition(1);
 }
 
+// The grid rests at its start: its top edge on the viewport's, whatever the pivots of the two (a local y of 0
+// put a centred grid's middle there, so a single row floated mid-panel).
 void EmojiContentViewUI::FixScroll() {
     auto* scroll = Scroll();
     if (!scroll) return;
+    // The grid lays its new cells out at once (they sat where they were made, in its middle).
+    if (scroll->content) Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*scroll->content);
     scroll->SetVerticalNormalizedPosition(1);
-    if (scroll->content) {
-        const Engine::Vector3 p = scroll->content->localPosition();
-        scroll->content->SetLocalPosition({p.x, 0, p.z});
-    }
 }
 
 void EmojiContentViewUI::SetGridSpacing() {

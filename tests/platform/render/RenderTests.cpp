@@ -681,5 +681,34 @@ TEST(RenderDrawn, ABorderedSpritesCoverageKeepsItsCornersAsDrawn) {
     }
 }
 
+// A plate's nine parts meet whatever fractional place and size it lands on: no column or row of the
+// background shows between them.
+TEST(RenderDrawn, ABorderedSpritesPartsLeaveNoSeamAtFractionalPlaces) {
+    RenderRig rig;
+    std::vector<uint32_t> pixels(64, 0x00ff00ffu);  // RGBA: opaque green, 8 x 8 with 2-pixel borders
+    ASSERT_TRUE(rig.renderer.AddSprite("Plate", 8, 8, pixels, SpriteBorder{2, 2, 2, 2}));
+    auto& plate = rig.ImageAt({0, 0}, {10, 10}, {1, 1, 1, 1});
+    plate.sprite = "Plate";
+    // Places and sizes in canvas units (half a pixel each), so that the parts' edges fall between pixels.
+    const struct {
+        Engine::Vector2 at, size;
+    } cases[] = {{{-60.6f, 3.3f}, {117, 81}}, {{-33.3f, -7.7f}, {75, 57}}, {{1.4f, 10.9f}, {91, 63}}, {{47.7f, -2.1f}, {58.5f, 40.5f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        auto& rect = RenderRig::RectOf(plate.gameObject());
+        rect.SetAnchoredPosition(c.at);
+        rect.sizeDelta = c.size;
+        rig.Draw();
+        const Engine::Rect r = rig.renderer.lastDrawn()[0].rect;
+        // From the top-left: the plate's middle row and middle column, a pixel in from its edges.
+        const int top = rig.renderer.height() - static_cast<int>(std::ceil(r.yMax()));
+        const int bottom = rig.renderer.height() - static_cast<int>(std::floor(r.y));
+        const int row = (top + bottom) / 2, column = static_cast<int>(r.x + r.width / 2);
+        for (int x = static_cast<int>(std::ceil(r.x)) + 1; x < static_cast<int>(std::floor(r.xMax())) - 1; ++x)
+            ASSERT_FALSE(rig.IsBlack(x, row)) << "a seam at column " << x;
+        for (int y = top + 1; y < bottom - 1; ++y) ASSERT_FALSE(rig.IsBlack(column, y)) << "a seam at row " << y;
+    }
+}
+
 } // namespace
 } // namespace Halvrek::Render::Testing

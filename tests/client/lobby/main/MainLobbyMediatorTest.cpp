@@ -3,6 +3,8 @@
 
 #include "tests/client/lobby/main/MainLobbyRig.h"
 
+#include "client/shell/util/StringExtensions.h"
+
 namespace Halvrek::Client::Lobby::Testing::MainScreen {
 namespace {
 
@@ -25,6 +27,67 @@ TEST_F(MainRig, TheBattleButtonChecksTheDeckFirst) {
     main->OnClickOpenMenu(MenuAction::StartTutorial);
     EXPECT_EQ(calls, (Lines{"StartTutorial"}));
     EXPECT_EQ(Stack(), (Lines{"Network", "Network"}));
+}
+
+// The battle-mode button on a show: the current variant alone, or, once after a change since its last show,
+// the previous one in its current half turning into the new one, which it shows alone when its change
+// animation ends.
+TEST_F(MainRig, TheModeButtonShowsTheCurrentVariantAndTurnsFromThePreviousOneOnceAfterAChange) {
+    using Extensions::StringExtensions::Localize;
+    struct Case {
+        const char* name;
+        int32_t previous, current, disabled;
+        std::string firstIcon, nextIcon;
+        int plays;
+    };
+    const Case cases[] = {
+        {"the same variant", 1, 1, -1, "icon:WinPoints", "", 0},
+        {"a change", 0, 1, -1, "icon:FlagCapture", "icon:WinPoints", 1},
+        {"a change back", 1, 0, -1, "icon:WinPoints", "icon:FlagCapture", 1},
+        // A disabled variant is not one the player could have chosen.
+        {"from a disabled variant", 0, 1, 0, "icon:WinPoints", "", 0},
+    };
+    Make();
+    auto& plays = builder->Widget<Testing::FakeAnimation>("_gameModeChangeAnimation").calls;
+    // The first show: the collector still holds the default mode, which the player has not seen here.
+    battle->previous = 0;
+    main->Show();
+    EXPECT_TRUE(plays.empty());
+    EXPECT_EQ(builder->SpriteOf("CurrentIcon"), "icon:WinPoints");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plays.clear();
+        builder->Widget<Halvrek::UI::Image>("NextIcon").sprite.clear();
+        battle->previous = c.previous;
+        battle->current = c.current;
+        battle->disabled = c.disabled;
+        main->Show();
+        EXPECT_EQ(static_cast<int>(plays.size()), c.plays);
+        EXPECT_EQ(builder->SpriteOf("CurrentIcon"), c.firstIcon);
+        EXPECT_EQ(builder->SpriteOf("NextIcon"), c.nextIcon);
+        EXPECT_EQ(battle->previous, c.current);
+        // The animation's end: the new variant alone, with its name, and no second change.
+        builder->Widget<BattleVariantButtonViewUI>("_battleVariantButtonViewUI").UpdateBattleMode();
+        EXPECT_EQ(builder->SpriteOf("CurrentIcon"), c.current == 1 ? "icon:WinPoints" : "icon:FlagCapture");
+        EXPECT_EQ(builder->TextOf("CurrentName"), Localize(c.current == 1 ? "BattleMode/WinPoints/Name" : "BattleMode/FlagCapture/Name"));
+        EXPECT_EQ(static_cast<int>(plays.size()), c.plays);
+    }
+}
+
+// A variant the battle variants director changes by itself turns the button; one the player chose waits
+// for the next show.
+TEST_F(MainRig, TheModeButtonFollowsAVariantChangedInTheBackgroundAtOnce) {
+    Make();
+    main->Show();
+    auto& plays = builder->Widget<Testing::FakeAnimation>("_gameModeChangeAnimation").calls;
+    battle->current = 3;
+    Hub().Fire(CurrentBattleVariantChangedSignal{false});
+    EXPECT_TRUE(plays.empty());
+    EXPECT_EQ(builder->SpriteOf("CurrentIcon"), "icon:WinPoints");
+    Hub().Fire(CurrentBattleVariantChangedSignal{true});
+    EXPECT_EQ(plays.size(), 1u);
+    EXPECT_EQ(builder->SpriteOf("CurrentIcon"), "icon:WinPoints");
+    EXPECT_EQ(builder->SpriteOf("NextIcon"), "icon:EndlessDeck");
 }
 
 TEST_F(MainRig, TheReturnFromBattleStepsTrophiesGoldAndTokensHalfASecondApart) {

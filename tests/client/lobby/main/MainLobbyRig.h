@@ -92,6 +92,16 @@ struct Battle final : IMainLobbyBattle {
     int32_t CurrentBattleMode() const override { return current; }
     int32_t PreviousBattleVariant() const override { return previous; }
     void SetPreviousBattleVariant(int32_t mode) override { previous = mode; }
+    // Every mode has an enabled variant; one of them may be disabled.
+    int32_t disabled = -1;
+    std::optional<BattleVariantView> GetVariant(int32_t mode) const override {
+        BattleVariantView v;
+        v.battleMode = mode;
+        v.isDisabled = mode == disabled;
+        return v;
+    }
+    std::optional<BattleVariantView> CurrentVariant() const override { return GetVariant(current); }
+    std::string GetBattleVariantSprite(const std::string& code) const override { return "icon:" + code; }
     bool AutoBattleAvailableForActiveBattleVariant() const override { return true; }
     int32_t AutoBattleTokens() const override { return tokens; }
     int32_t CountInDaily() const override { return 3; }

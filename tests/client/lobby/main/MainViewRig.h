@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
+#include "client/lobby/variants/BattleVariantButtonViewUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 
@@ -152,6 +153,13 @@ struct MainViewBuilder {
         for (const char* timer : {"_tokenPoolRecoveryTimerText", "_tokenPoolAdsRecoveryTimerText", "_recoveryTimer", "_selfDestructionTimer"})
             Add<FakeTimer>(timer);
         Add<FakeTweenedButton>("_currentGameModeButton");
+        // The battle-mode button: its two halves and a recording change animation.
+        auto& mode = Add<BattleVariantButtonViewUI>("_battleVariantButtonViewUI");
+        mode._currentBattleVariantNameText = &Add<Halvrek::UI::Text>("CurrentName");
+        mode._currentBattleVariantIcon = &Add<Halvrek::UI::Image>("CurrentIcon");
+        mode._nextBattleVariantNameText = &Add<Halvrek::UI::Text>("NextName");
+        mode._nextBattleVariantIcon = &Add<Halvrek::UI::Image>("NextIcon");
+        mode._gameModeChangeAnimation = &Add<FakeAnimation>("_gameModeChangeAnimation");
         Add<FakeAnimation>("_playButtonAnimation");
         Add<FakeCurrency>("_currencyDisplayUi").log = &log;
         Add<FakeWarTokens>("_warTokensRewardDisplayUI").log = &log;

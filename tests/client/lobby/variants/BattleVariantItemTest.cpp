@@ -5,6 +5,7 @@
 #include "client/lobby/variants/BattleVariantButtonViewUI.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 
@@ -236,6 +237,48 @@ TEST(BattleVariantButton, ShowsNameIconAndFrameOfEachHalf) {
     button.UpdateBattleMode();
     EXPECT_EQ(updates, 1);
     LocalizationTable::Current().Clear();
+}
+
+// The mode button's change: the next half slides in while the current one leaves, and at the end both are
+// back at their places, the next one hidden, and the button told once. A change started again before the
+// last one ended starts from the places, not from where the last one was cut.
+TEST(BattleVariantButton, ItsChangeSlidesTheHalvesAndEndsAtTheirPlacesTellingTheButtonOnce) {
+    Tasks::FrameLoop loop;
+    Engine::World world{loop};
+    Engine::TweenManager tweens{loop};
+    Engine::GameObject& root = world.CreateUIObject("Button");
+    auto& button = root.AddComponent<BattleVariantButtonViewUI>();
+    auto& change = root.AddComponent<BattleVariantChangeAnimationUI>();
+    change.SetTweens(&tweens);
+    auto half = [&](const char* name) {
+        Engine::GameObject& object = world.CreateUIObject(name);
+        object.transform().SetParent(&root.transform());
+        auto* rect = dynamic_cast<Engine::RectTransform*>(&object.transform());
+        rect->sizeDelta = {200, 150};
+        return rect;
+    };
+    change._currentHalf = half("Current");
+    change._nextHalf = half("Next");
+    change._nextHalf->gameObject().SetActive(false);
+    button._gameModeChangeAnimation = &change;
+    int updates = 0;
+    button.OnUpdateBattleMode.AddListener([&] { ++updates; });
+    auto run = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) loop.RunFrame(0.05);
+    };
+
+    button.PlayGameModeChangeAnimation();
+    EXPECT_TRUE(change._nextHalf->gameObject().activeSelf());
+    run(0.2);
+    EXPECT_GT(change._currentHalf->localPosition().y, 0);
+    EXPECT_LT(change._nextHalf->localPosition().y, 0);
+    button.PlayGameModeChangeAnimation();  // again, cut short
+    run(1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(change.IsPlaying());
+    EXPECT_FALSE(change._nextHalf->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(change._currentHalf->localPosition().y, 0);
+    EXPECT_FLOAT_EQ(change._nextHalf->localPosition().y, 0);
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
                  "the token pool's maximum after a slash"},
                 {"MainLobbyPanel(Clone)/LeaderboardButton/Caption", Is("Leaderboard"), "its caption"},
                 {"MainLobbyPanel(Clone)/DailyLoginButton/Caption", Is("Daily rewards"), "its caption"},
-                {"MainLobbyPanel(Clone)/BattleLogButton/Caption", Is("Battles"), "its caption"}});
+                {"MainLobbyPanel(Clone)/BattleLogButton/Caption", Is("Battles"), "its caption"},
+                {"MainLobbyPanel(Clone)/_battleVariantButtonViewUI/Current/Name", Is("Win points"), "the current battle variant"}});
     // The side menu is closed: its buttons are not shown over the player's standing.
     EXPECT_EQ(At("MainLobbyPanel(Clone)/OptionsButton"), nullptr);
     // The pool text and its maximum sit side by side, not on one spot.

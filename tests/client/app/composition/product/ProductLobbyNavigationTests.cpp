@@ -25,6 +25,7 @@
 #include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
 #include "client/shop/ShopPanelMediatorUI.h"
 #include "client/shell/startup/StartSceneServices.h"
+#include "client/social/emoji/EmojiPanelMediatorUI.h"
 #include "client/social/friends/FriendsPanelMediatorUI.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/CanvasLayout.h"
@@ -122,6 +123,14 @@ TEST_F(LobbyNavigationTest, EveryScreenOpensByItsButtonAndLeavesByItsOwnControlB
         {"trophy road from the menu", {"MenuOpenButton", "TrophyRoadButton"}, T::Is<TrophyRoadLobbyPanelMediatorUI>(), {"HomeButton"}},
         {"battle history from the menu", {"MenuOpenButton", "BattleHistoryButton"}, T::Is<Lobby::BattleHistoryPanelMediatorUI>(), {"BackButton"}},
         {"friends from the menu", {"MenuOpenButton", "MenuFriendsButton"}, T::Is<Social::FriendsPanelMediatorUI>(), {"HomeButton"}},
+        {"collection", {"CollectionButton"}, T::Is<Collection::CollectionLobbyPanelMediatorUI>(), {"BackButton"}},
+        {"collection", {"CollectionButton"}, T::Is<Collection::CollectionLobbyPanelMediatorUI>(), {"HomeButton"}},
+        {"collection from the menu", {"MenuOpenButton", "MenuCollectionButton"}, T::Is<Collection::CollectionLobbyPanelMediatorUI>(),
+         {"HomeButton"}},
+        {"emoji from the collection", {"CollectionButton", "EmojiTab"}, T::Is<Social::EmojiPanelMediatorUI>(), {"HomeButton"}},
+        {"emoji from the collection", {"CollectionButton", "EmojiTab"}, T::Is<Social::EmojiPanelMediatorUI>(), {"BackButton"}},
+        {"shop for gold", {"GoldButton"}, T::Is<Shop::ShopPanelMediatorUI>(), {"_backButton"}},
+        {"shop for gems", {"GemButton"}, T::Is<Shop::ShopPanelMediatorUI>(), {"homeButton"}},
     };
     for (const Edge& edge : edges) {
         SCOPED_TRACE(std::string(edge.screen) + " left by " + edge.leave.back());

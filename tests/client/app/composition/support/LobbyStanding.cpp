@@ -1,6 +1,8 @@
 // The standing's settings and model: here so that the model and settings headers are compiled once.
 #include "tests/client/app/composition/support/LobbyStanding.h"
 
+#include <algorithm>
+
 #include "client/hub/HubPayloads.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
@@ -23,6 +25,14 @@ void ServeStanding(CompositionRig& rig, const Standing& standing) {
         levels._levels->emplace_back(level);
     }
     settings->experienceSettings = levels;
+    if (standing.flagCapture != Standing::Variant::Absent && settings->BattleVariants && settings->BattleVariants->Variants &&
+        !settings->BattleVariants->Variants->empty()) {
+        auto flags = *settings->BattleVariants->Variants->front();
+        flags.BattleMode = SharedLogic::PlayerData::CardsData::BattleMode::FlagCapture;
+        flags.AvailableOnStart = standing.flagCapture == Standing::Variant::Open;
+        flags.IsDisabled = false;
+        settings->BattleVariants->Variants->push_back(SharedLogic::Box<SharedLogic::GameSettingsModels::BattleVariantSettings>(flags));
+    }
     rig.client->Application().Resolve<SettingsProvider>()->SetGameSettings(settings);
 
     SharedLogic::MetaModels::MetaModel model = CompositionRig::NewPlayerModel(*settings, false);
@@ -31,6 +41,13 @@ void ServeStanding(CompositionRig& rig, const Standing& standing) {
     model.gameResources->Gold->Value = standing.gold;
     model.gameResources->Gems->Value = standing.gems;
     model.gameProgression->ExperienceModel->points = standing.experience;
+    if (standing.flagCapture == Standing::Variant::Locked && model.battleVariants && model.battleVariants->Variants) {
+        SharedLogic::MetaModels::Battle::BattleVariantModel locked;
+        locked.BattleModeId = static_cast<int32_t>(SharedLogic::PlayerData::CardsData::BattleMode::FlagCapture);
+        auto& records = *model.battleVariants->Variants;
+        if (std::none_of(records.begin(), records.end(), [&](const auto& r) { return r && r->BattleModeId == locked.BattleModeId; }))
+            records.push_back(SharedLogic::Box<SharedLogic::MetaModels::Battle::BattleVariantModel>(locked));
+    }
     model.gameStatistics->TotalBattles = standing.battles;
     model.gameStatistics->TotalVictories = standing.victories;
     model.gameStatistics->TotalDraw = standing.draws;

@@ -19,6 +19,10 @@ struct Standing {
     int32_t battles = 0, victories = 0, draws = 0;
     // Quests opened (a trophy road reward does it in play).
     bool questsEnabled = false;
+    // A second battle variant beside the settings' first, flag capture of the same kind: open from the start,
+    // or locked until the trophy road opens it.
+    enum class Variant { Absent, Open, Locked };
+    Variant flagCapture = Variant::Absent;
     // The win-points deck's cards and copies, when given.
     std::vector<std::pair<std::string, int32_t>> deck{};
 };
