@@ -8,6 +8,7 @@
 
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandsFactory.h"
+#include "meta/model/hashing/ModelHashCache.h"
 #include "meta/model/random/MetaRandom.h"
 #include "meta/model/random/RandomExtensions.h"
 #include "meta/model/serialization/CommandTransaction.h"
@@ -215,7 +216,8 @@ MetaService::Approval MetaService::ApproveCommands(ModelSession& session, const 
         }
     }
     if (batch.empty()) return Approval::Approved;
-    const auto version = store_.SaveModel(session.UserId(), Wire::MessagePackSerializer::Serialize(*session.model_),
+    // The replay's hashes kept the bytes of the members it did not change.
+    const auto version = store_.SaveModel(session.UserId(), SharedLogic::Hashing::CachedModelBytes(*session.model_),
                                           session.version_, static_cast<int64_t>(batch.size()));
     if (!version) return rollBack("the stored model changed meanwhile");
     session.version_ = *version;

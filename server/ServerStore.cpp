@@ -9,7 +9,9 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cctype>
 
 namespace Halvrek::Server {
@@ -378,11 +380,23 @@ std::optional<StoredModel> ServerStore::LoadModel(const std::string& userId) {
 }
 
 int64_t ServerStore::ModelVersion(const std::string& userId) {
-    std::lock_guard lock(readMutex_);
-    Statement find(readDb_, readStatements_, "SELECT version FROM models WHERE user_id = ?");
-    find.Bind(1, userId);
-    return find.Step() ? find.Int(0) : 0;
+    {
+        std::lock_guard known(versionsMutex_);
+        if (const auto it = versions_.find(userId); it != versions_.end()) return it->second;
+    }
+    int64_t version = 0;
+    {
+        std::lock_guard lock(readMutex_);
+        Statement find(readDb_, readStatements_, "SELECT version FROM models WHERE user_id = ?");
+        find.Bind(1, userId);
+        if (!find.Step()) return 0;
+        version = find.Int(0);
+    }
+    // A commit that came in between has put its newer version there already.
+    std::lock_guard known(versionsMutex_);
+    return versions_.emplace(userId, version).first->second;
 }
+
 
 struct ServerStore::PendingSave {
     const std::string& userId;
@@ -393,6 +407,12 @@ struct ServerStore::PendingSave {
     std::exception_ptr error;
     bool done = false;
 };
+
+void ServerStore::NoteVersions(const std::vector<PendingSave*>& saves) {
+    std::lock_guard known(versionsMutex_);
+    for (const PendingSave* save : saves)
+        if (save->version) versions_[save->userId] = *save->version;
+}
 
 void ServerStore::SaveOne(PendingSave& save) {
     int64_t current = 0;
@@ -420,6 +440,7 @@ void ServerStore::CommitSaves(const std::vector<PendingSave*>& group) {
         Transaction tx(*this);
         for (PendingSave* save : group) SaveOne(*save);
         tx.Commit();
+        NoteVersions(group);
         return;
     } catch (...) {
         if (group.size() == 1) {
@@ -433,10 +454,29 @@ void ServerStore::CommitSaves(const std::vector<PendingSave*>& group) {
             Transaction tx(*this);
             SaveOne(*save);
             tx.Commit();
+            NoteVersions({save});
         } catch (...) {
             save->version.reset();
             save->error = std::current_exception();
         }
+    }
+}
+
+// Callers of the last commit that come straight back with their next save would otherwise miss the next
+// commit and wait for the one after it, so groups would split in two: while saves keep arriving (each within
+// a tenth of the last commit's time), the commit waits for them, up to half its own time and never once the
+// group is as large as the largest of late. A lone caller never waits.
+void ServerStore::GatherSaves(std::unique_lock<std::mutex>& queue) {
+    if (lastGroup_ < 2 || pending_.size() >= peakGroup_) return;
+    using std::chrono::microseconds;
+    const auto now = std::chrono::steady_clock::now();
+    const auto deadline = now + std::min(lastCommit_ / 2, microseconds(2000));
+    const auto gap = std::max(lastCommit_ / 10, microseconds(50));
+    while (pending_.size() < peakGroup_) {
+        const size_t seen = pending_.size();
+        const auto until = std::min(deadline, std::chrono::steady_clock::now() + gap);
+        arrived_.wait_until(queue, until, [&] { return pending_.size() > seen; });
+        if (pending_.size() == seen || std::chrono::steady_clock::now() >= deadline) return;
     }
 }
 
@@ -445,6 +485,7 @@ std::optional<int64_t> ServerStore::SaveModel(const std::string& userId, const s
     PendingSave save{userId, bytes, expectedVersion, approvedTransactions, std::nullopt, nullptr};
     std::unique_lock queue(commitMutex_);
     pending_.push_back(&save);
+    if (committing_) arrived_.notify_one();
     // Whoever finds no commit under way commits every save queued so far; the others wait for it, and
     // one of them takes the next group.
     while (!save.done) {
@@ -453,12 +494,18 @@ std::optional<int64_t> ServerStore::SaveModel(const std::string& userId, const s
             continue;
         }
         committing_ = true;
+        GatherSaves(queue);
         std::vector<PendingSave*> group;
         group.swap(pending_);
         queue.unlock();
+        const auto started = std::chrono::steady_clock::now();
         CommitSaves(group);
+        const auto took = std::chrono::steady_clock::now() - started;
         queue.lock();
         for (PendingSave* s : group) s->done = true;
+        lastCommit_ = std::chrono::duration_cast<std::chrono::microseconds>(took);
+        peakGroup_ = std::max(group.size(), peakGroup_ > 0 ? peakGroup_ - 1 : 0);
+        lastGroup_ = group.size();
         committing_ = false;
         committed_.notify_all();
     }

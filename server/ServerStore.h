@@ -5,6 +5,7 @@
 // only as their HMAC-SHA256 under the database's random salt; the file is the user's alone (0600). Values
 // travel as bound parameters, never as SQL text; each statement is prepared once and kept. Safe to call
 // from any thread (one lock).
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -132,6 +133,7 @@ private:
     // The saves in one transaction; each alone when the group fails, so one bad save fails alone.
     void CommitSaves(const std::vector<PendingSave*>& group);
     void SaveOne(PendingSave& save);
+    void NoteVersions(const std::vector<PendingSave*>& saves);
     void LoadGuestSalt();
     [[nodiscard]] std::string GuestDigest(const std::string& guestSecret) const;
 
@@ -146,11 +148,20 @@ private:
     sqlite3* readDb_ = nullptr;
     std::map<std::string_view, Prepared> readStatements_;
     void Close();
+    // Each account's stored model version as this store last committed or read it: the check on every
+    // approval's way reads no row. A writer outside this store is still caught by the save's own check.
+    std::mutex versionsMutex_;
+    std::map<std::string, int64_t, std::less<>> versions_;
     // The group commit: saves wait here while one caller commits everything queued so far.
     std::mutex commitMutex_;
     std::condition_variable committed_;
     std::vector<PendingSave*> pending_;
     bool committing_ = false;
+    void GatherSaves(std::unique_lock<std::mutex>& queue);
+    std::condition_variable arrived_;
+    size_t lastGroup_ = 0;
+    size_t peakGroup_ = 0;
+    std::chrono::microseconds lastCommit_{0};
 };
 
 }  // namespace Halvrek::Server

@@ -1,7 +1,8 @@
 // One AddGold command with its result hash against SHA-1 over the model's bytes, for a new player's
 // model (about 3 KB) and the same model grown with triggers or with cards to about 15 KB and 50 KB.
 //   BM_Sha1ModelBytes: SHA-1 of the model's serialised bytes (the baseline).
-//   BM_ModelHash:      the model hash alone (serialise + SHA-1 + Base64).
+//   BM_ModelHash:      the model hash of a model seen for the first time (serialise + SHA-1 + Base64): no
+//                      bytes kept, no goal; a command's hash keeps the bytes of what it left unchanged.
 //   BM_AddGoldClient:  execute, run the notices, build the transaction (which hashes the model).
 //   BM_AddGoldServer:  rebuild the command from a transaction, execute, hash.
 // The counter x_sha1 is the iteration's time divided by SHA-1's time over the same bytes, measured
@@ -129,7 +130,7 @@ void BM_ModelHash(benchmark::State& state) {
         std::string h = Hashing::GenerateHash(world.model);
         benchmark::DoNotOptimize(h.data());
     }
-    Report(state, world, sha1);
+    Report(state, world, sha1, false);
 }
 
 void BM_AddGoldClient(benchmark::State& state) {

@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
     const bool should = isActiveAndEnabled();
     if (should && !live_) {
         live_ = true;
+        ++owner_->world_->wakeVersion_;
         OnEnable();
     } else if (!should && live_) {
         live_ = false;
@@ -129,6 +130,7 @@ void GameObject::RefreshLive() {
         const bool should = c->isActiveAndEnabled();
         if (should && !c->live_) {
             c->live_ = true;
+            ++world_->wakeVersion_;
             c->OnEnable();
         } else if (!should && c->live_) {
             c->live_ = false;

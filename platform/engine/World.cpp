@@ -221,32 +221,65 @@ void World::QuitApplication() {
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
-void World::RunUpdate() {
-    const size_t n = objects_.size();
-    for (size_t i = 0; i < n; ++i) {
-        GameObject* o = objects_[i].get();
+// Most components never need the frame once started (plain state), and pooled objects sleep: the frame walks a
+// list of the live components that may need it (not yet started, or updating), kept while the tree keeps its
+// shape and no component wakes. When either happens during the pass
+// the rest of it walks every object from where the list had got to, as the whole walk would have.
+void World::BuildFrameLists() {
+    updateList_.clear();
+    lateList_.clear();
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        const GameObject* o = objects_[i].get();
         for (size_t k = 1; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (!c->live_) continue;
-            if (!c->started_) {
-                c->started_ = true;
-                Guarded([&] { c->Start(); });
-                if (!c->live_) continue;
-            }
-            if (c->WantsUpdate()) Guarded([&] { c->Update(); });
+            const bool updates = c->WantsUpdate();
+            if (updates || !c->started_) updateList_.push_back({c, i, k});
+            if (updates) lateList_.push_back({c, i, k});
         }
+    }
+    frameListsVersion_ = structureVersion_;
+    frameListsWakes_ = wakeVersion_;
+    frameListsBuilt_ = true;
+}
+
+void World::UpdateOne(Component* c) {
+    if (!c->live_) return;
+    if (!c->started_) {
+        c->started_ = true;
+        Guarded([&] { c->Start(); });
+        if (!c->live_) return;
+    }
+    if (c->WantsUpdate()) Guarded([&] { c->Update(); });
+}
+
+void World::LateUpdateOne(Component* c) {
+    if (c->live_ && c->started_ && c->WantsUpdate()) Guarded([&] { c->LateUpdate(); });
+}
+
+template <class Each>
+void World::RunFrameList(const std::vector<FrameEntry>& list, Each&& each) {
+    const size_t n = objects_.size();
+    if (!frameListsBuilt_ || frameListsVersion_ != structureVersion_ || frameListsWakes_ != wakeVersion_) BuildFrameLists();
+    const uint64_t version = structureVersion_, wakes = wakeVersion_;
+    for (size_t e = 0; e < list.size(); ++e) {
+        const FrameEntry entry = list[e];
+        each(entry.component);
+        if (structureVersion_ == version && wakeVersion_ == wakes) continue;
+        for (size_t i = entry.object; i < n; ++i) {
+            GameObject* o = objects_[i].get();
+            for (size_t k = i == entry.object ? entry.index + 1 : 1; k < o->components_.size(); ++k) each(o->components_[k].get());
+        }
+        return;
     }
 }
 
+void World::RunUpdate() {
+    RunFrameList(updateList_, [this](Component* c) { UpdateOne(c); });
+}
+
 void World::RunLateUpdate() {
-    const size_t n = objects_.size();
-    for (size_t i = 0; i < n; ++i) {
-        GameObject* o = objects_[i].get();
-        for (size_t k = 1; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (c->live_ && c->started_ && c->WantsUpdate()) Guarded([&] { c->LateUpdate(); });
-        }
-    }
+    RunFrameList(lateList_, [this](Component* c) { LateUpdateOne(c); });
 }
 
 void World::FreeDestroyed() {

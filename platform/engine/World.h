@@ -114,6 +114,16 @@ private:
     Scene& ReplaceActiveScene(std::string name, int buildIndex);
     template <class Hook>
     void ForEachLiveComponent(Hook&& hook);
+    struct FrameEntry {
+        Component* component;
+        size_t object;  // its place in objects_ and on its object
+        size_t index;
+    };
+    void BuildFrameLists();
+    void UpdateOne(Component* c);
+    void LateUpdateOne(Component* c);
+    template <class Each>
+    void RunFrameList(const std::vector<FrameEntry>& list, Each&& each);
 
     Tasks::FrameLoop* loop_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -128,6 +138,12 @@ private:
     size_t destroyedCount_ = 0;
     uint64_t structureVersion_ = 0;
     mutable std::unique_ptr<TreeCache> canvasCache_;
+    // The components the frame's passes may have to call, as of frameListsVersion_.
+    std::vector<FrameEntry> updateList_, lateList_;
+    uint64_t frameListsVersion_ = 0;
+    uint64_t wakeVersion_ = 0;  // moves whenever a component becomes live
+    uint64_t frameListsWakes_ = 0;
+    bool frameListsBuilt_ = false;
     mutable std::vector<Camera*> cameras_;  // for MainCamera, as of camerasVersion_
     mutable uint64_t camerasVersion_ = 0;
     Tasks::FrameHook updateHook_, lateHook_, endHook_;

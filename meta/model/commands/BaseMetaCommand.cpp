@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "meta/model/MetaModel.h"
-#include "meta/model/hashing/Hashing.h"
+#include "meta/model/hashing/ModelHashCache.h"
 #include "meta/model/random/MetaRandom.h"
 #include "meta/model/serialization/CommandTransaction.h"
 
@@ -32,7 +32,7 @@ void BaseMetaCommand::Initialize(MetaModel& metaModel, GameSettingsModels::GameS
     Initialize();
 }
 
-std::string BaseMetaCommand::GetResultHash() { return Hashing::GenerateHash(metaModel()); }
+std::string BaseMetaCommand::GetResultHash() { return Hashing::CachedModelHash(metaModel()); }
 
 void BaseMetaCommand::AddPostExecutionEvents(PostExecutionAction action) {
     postExecuteActions().push_back(std::move(action));

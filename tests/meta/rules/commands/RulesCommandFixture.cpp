@@ -23,6 +23,8 @@ std::unique_ptr<MetaModels::ICommandTransaction> RulesCommandRun::Execute(MetaMo
     command.InvokePostExecutionEvents();
     auto transaction = command.CreateTransaction();
     EXPECT_EQ(ServerHash(before, *transaction), transaction->GetResultHash()) << command.GetCommandType();
+    // The hash comes from the bytes kept of unchanged members: it must be the whole model's.
+    EXPECT_EQ(transaction->GetResultHash(), Hashing::GenerateHash(model)) << command.GetCommandType();
     return transaction;
 }
 

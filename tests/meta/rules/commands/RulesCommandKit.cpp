@@ -120,6 +120,8 @@ PostExecuteActions& World::Run(BaseMetaCommand& command, bool runQueue) {
     MetaModels::CommandExecutionerProvider provider(*factory, queues.back());
     factory->ExecuteCommand(command, provider);
     if (runQueue) command.InvokePostExecutionEvents();
+    // The command's hash comes from the bytes kept of unchanged members: it must be the whole model's.
+    EXPECT_EQ(command.GetResultHash(), Hashing::GenerateHash(model)) << command.GetCommandType();
     return queues.back();
 }
 

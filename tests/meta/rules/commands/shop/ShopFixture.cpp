@@ -34,6 +34,8 @@ std::unique_ptr<MetaModels::ICommandTransaction> ShopRun::Execute(MetaModels::Ba
     command.InvokePostExecutionEvents();
     auto transaction = command.CreateTransaction();
     EXPECT_EQ(ServerHash(before, *transaction), transaction->GetResultHash()) << command.GetCommandType();
+    // The hash comes from the bytes kept of unchanged members: it must be the whole model's.
+    EXPECT_EQ(transaction->GetResultHash(), Hashing::GenerateHash(model)) << command.GetCommandType();
     return transaction;
 }
 
