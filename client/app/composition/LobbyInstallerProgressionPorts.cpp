@@ -7,7 +7,6 @@
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerDecks.h"
 #include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/QuestPanelAdapters.h"

@@ -17,7 +17,6 @@
 #include "client/room/RoomServices.h"
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/MetaModelHolder.h"
-#include "client/shell/settings/ClientSettingsAssets.h"
 #include "platform/room/RoomClient.h"
 #include "platform/signals/SignalHub.h"
 
@@ -39,6 +38,7 @@ class TrophyRoadSystem;
 class BattleVariantsDirector;
 }  // namespace Services
 class SettingsProvider;
+struct RoomServiceSettings;
 class ScenesDirector;
 class UserActionsCollector;
 class GameDirector;

@@ -4,7 +4,7 @@
 #include "client/services/CardsDirector.h"
 #include "client/services/PlayerDecks.h"
 #include "client/app/composition/RoomAdapters.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 
 namespace Halvrek::Client {
 

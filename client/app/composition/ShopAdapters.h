@@ -6,7 +6,6 @@
 #include <string>
 
 #include "client/services/ShopDirector.h"
-#include "client/app/composition/CompositionTypes.h"
 #include "client/ui/lobby/ILobbyWarmer.h"
 
 namespace Halvrek::Client {

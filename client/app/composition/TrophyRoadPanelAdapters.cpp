@@ -1,6 +1,5 @@
 #include "client/app/composition/TrophyRoadPanelAdapters.h"
 
-#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shop/chests/UIRewardFactory.h"
 #include "client/ui/common/UIDataProvider.h"

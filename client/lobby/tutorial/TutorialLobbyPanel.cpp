@@ -1,6 +1,5 @@
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 
-#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "platform/di/DiContainer.h"
 

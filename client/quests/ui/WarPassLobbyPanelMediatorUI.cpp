@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "client/lobby/conductor/LobbySignals.h"
 #include "client/quests/QuestDirector.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/shell/contracts/ClientSignals.h"

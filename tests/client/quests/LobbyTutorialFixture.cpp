@@ -1,7 +1,7 @@
 // The lobby tutorial runner's fixture set-up, compiled once for the runner's test files.
 #include "tests/client/quests/LobbyTutorialFixture.h"
 
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Testing::LobbyTutorialTests {

@@ -2,7 +2,7 @@
 #include "tests/client/services/PlayerDecksRig.h"
 
 #include "client/meta/SignalCommandsExecutioner.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Testing::PlayerDecksCases {

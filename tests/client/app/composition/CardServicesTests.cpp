@@ -12,7 +12,6 @@
 #include "client/services/Decks.h"
 #include "client/services/PlayerDecks.h"
 #include "client/app/composition/CardAdapters.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "tests/client/app/composition/CompositionRig.h"
 
 namespace Halvrek::Client {

@@ -15,6 +15,7 @@
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerData.h"
+#include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "tests/client/app/composition/support/BattleRoomRig.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/lobby/widgets/TemplateBinding.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "tests/client/lobby/LobbyDoubles.h"
 #include "tests/client/lobby/LobbyRig.h"

@@ -3,7 +3,7 @@
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/LocalizationTable.h"
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "tests/client/lobby/LobbyDoubles.h"
 #include "tests/client/lobby/LobbyRig.h"

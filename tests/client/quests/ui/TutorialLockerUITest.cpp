@@ -1,7 +1,7 @@
 // The tutorial locker over the tutorial director, and the pointing hand on a manual real-time clock.
 #include "client/quests/ui/TutorialLockerUI.h"
 
-#include "meta/model/MetaModel.h"
+#include "meta/model/MetaModelForward.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "platform/engine/World.h"
 #include "platform/tasks/Clocks.h"

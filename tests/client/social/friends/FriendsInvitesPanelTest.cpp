@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "client/connection/HubsDirector.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "tests/client/shell/assets/ContentFixture.h"
 #include "tests/client/social/friends/FriendsRig.h"
