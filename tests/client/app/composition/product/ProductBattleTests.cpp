@@ -11,6 +11,7 @@
 #include "client/battle/hud/AutoBattleControlViewUI.h"
 #include "client/battle/hud/HudWidgets.h"
 #include "client/battlefield/buildings/FlagView.h"
+#include "client/battlefield/effects/AuraView.h"
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/effects/SceneEffects.h"
@@ -167,6 +168,27 @@ TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWit
     const auto again = Replay(first, moves);
     EXPECT_FALSE(again.empty());
     ExpectSameChecksums(first.checksums, again);
+}
+
+// A squad whose card carries an aura (the catalogue's hawk-eye banner, every effect slot unlocked, the
+// computer's only card) comes onto the field with its aura view, whose pooled effect shows on it.
+TEST_F(ProductBattleTest, ASquadWhoseCardCarriesAnAuraShowsItsAura) {
+    ASSERT_NE(StartRunning("knight,0,1;archer,0,1", "banner-2,0,2,0000"), nullptr);
+    std::map<std::string, bool> seen;
+    RunUntil([&] {
+        const auto banner = EnemySquad("banner-2");
+        auto* view = banner ? dynamic_cast<Battle::TroopView*>(banner->view) : nullptr;
+        auto* aura = view ? view->gameObject().GetComponent<Battle::AuraView>() : nullptr;
+        Battle::AuraEffect* effect = aura && aura->IsInitialized() ? aura->Effect() : nullptr;
+        seen["the squad has its aura view"] = seen["the squad has its aura view"] || aura != nullptr;
+        seen["the aura view takes its effect"] = seen["the aura view takes its effect"] || effect != nullptr;
+        if (effect != nullptr && effect->gameObject().activeInHierarchy() &&
+            effect->CurrentDisplayType() != Battle::AuraEffect::DisplayType::Invisible)
+            seen["the aura's effect shows"] = true;
+        return seen["the aura's effect shows"];
+    }, 60 * 60);
+    for (const char* what : {"the squad has its aura view", "the aura view takes its effect", "the aura's effect shows"})
+        EXPECT_TRUE(seen[what]) << what;
 }
 
 // The battle screen's parts as the product composes them, each with what shows that it works: the dragged
