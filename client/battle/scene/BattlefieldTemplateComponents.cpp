@@ -102,6 +102,8 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
         .Field("neutralColor", &Shape::neutralColor)
         .Field("size", &Shape::size)
         .Field("lift", &Shape::lift)
+        .Field("trailColor", &Shape::trailColor)
+        .Field("trailLength", &Shape::trailLength)
         .Named<Engine::SpriteRenderer>("Body", "SpriteRenderer");
     components.Add<Battle::ArmyView>("ArmyView");
     components.Add<Battle::TroopView>("TroopView")

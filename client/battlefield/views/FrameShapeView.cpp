@@ -32,7 +32,7 @@ void Paint(Engine::GameObject* object, Mathf::Color color) {
 }  // namespace
 
 void FrameShapeView::Awake() {
-    for (const char* part : {"Body", "Mark", "Ring"})
+    for (const char* part : {"Body", "Mark", "Ring", "Trail"})
         if (Engine::GameObject* o = Child(gameObject(), part)) o->SetActive(false);
 }
 
@@ -109,6 +109,27 @@ void FrameShapeView::Show(const SimKit::Frame& frame) {
             line->colorGradient.colorKeys = {{c, 0}, {c, 1}};
         }
     }
+    ShowTrail(root, entity, ColorOf(team));
+}
+
+void FrameShapeView::ShowTrail(Engine::GameObject& root, SimKit::EntityHandle entity, Mathf::Color side) {
+    Engine::GameObject* trail = Child(root, "Trail");
+    auto* line = trail ? trail->GetComponent<Engine::LineRenderer>() : nullptr;
+    if (line == nullptr) return;
+    // A pooled view may come back for another entity: its trail starts again.
+    if (entity != trailEntity_) {
+        trailEntity_ = entity;
+        trail_.clear();
+    }
+    const Mathf::Vector3 at = root.transform().position() + Mathf::Vector3{0, lift, 0};
+    if (trail_.empty() || trail_.back() != at) trail_.push_back(at);
+    const size_t kept = static_cast<size_t>(std::max(trailLength, 2));
+    if (trail_.size() > kept) trail_.erase(trail_.begin(), trail_.end() - static_cast<std::ptrdiff_t>(kept));
+    // The line runs up to the body, not over it, so the body keeps its side's colour at its centre.
+    trail->SetActive(trail_.size() > 2);
+    line->useWorldSpace = true;
+    line->SetPositions({trail_.begin(), trail_.end() - 1});
+    line->colorGradient.colorKeys = {{trailColor, 0}, {side, 1}};
 }
 
 }  // namespace Halvrek::Client::Battle

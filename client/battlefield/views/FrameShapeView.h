@@ -3,11 +3,13 @@
 // renderer takes the colour of the entity's side (a flag's owner, a shell's shooter), the optional
 // "Mark" child shows a share as a bar (a flag's capture progress in the capturing side's colour) and
 // the optional "Ring" child's line renderer draws a radius on the ground (a flag's capture area, a map
-// aura's reach) in the colour of the side inside it. Sizes are in world units and set by the view, as
+// aura's reach) in the colour of the side inside it, and the optional "Trail" child's line renderer draws
+// the body's last few places behind it (a shell's path, so a small fast body reads at a glance). Sizes are in world units and set by the view, as
 // a template's plain objects carry no placement of their own. The parts stay hidden until the first
 // showing, and show after the entity-view updater has moved the views (LateUpdate), so that no frame
 // draws a part at its template's size or in last tick's colours.
 #include <cstdint>
+#include <vector>
 
 #include "client/battlefield/views/SimEntityView.h"
 #include "platform/mathf/Vector.h"
@@ -23,6 +25,8 @@ public:
     Mathf::Color neutralColor{0.75f, 0.75f, 0.7f, 1};
     float size = 1;  // the body's width
     float lift = 0;  // the body's height above the entity
+    Mathf::Color trailColor{1, 0.95f, 0.55f, 1};
+    int trailLength = 6;  // the places kept, one a showing
 
     FrameShapeView() = default;
     FrameShapeView(const FrameShapeView&) = default;
@@ -33,6 +37,8 @@ public:
     [[nodiscard]] int32_t ShownTeam() const { return shownTeam_; }
     [[nodiscard]] float ShownShare() const { return shownShare_; }
     [[nodiscard]] float ShownRadius() const { return shownRadius_; }
+    // The trail's places, oldest first: where the body was shown before this showing.
+    [[nodiscard]] const std::vector<Mathf::Vector3>& TrailPoints() const { return trail_; }
 
     // One showing of a frame (the verified one while a battle runs).
     void Show(const SimKit::Frame& frame);
@@ -45,7 +51,11 @@ protected:
     void OnUpdateView(SimKit::SimulationSession&) override {}
 
 private:
+    void ShowTrail(Engine::GameObject& root, SimKit::EntityHandle entity, Mathf::Color side);
+
     bool shown_ = false;
+    SimKit::EntityHandle trailEntity_{};
+    std::vector<Mathf::Vector3> trail_;  // the places shown so far, the current one last
     int32_t shownTeam_ = -1;
     float shownShare_ = 0;
     float shownRadius_ = 0;

@@ -11,6 +11,7 @@
 #include "client/battle/hud/AutoBattleControlViewUI.h"
 #include "client/battle/hud/HudWidgets.h"
 #include "client/battlefield/buildings/FlagView.h"
+#include "client/battlefield/effects/AuraView.h"
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/effects/SceneEffects.h"
@@ -20,9 +21,13 @@
 #include "client/battlefield/units/SquadView.h"
 #include "client/battlefield/units/UnitView.h"
 #include "client/ui/common/Buttons.h"
+#include "client/shell/contracts/ClientSignals.h"
 #include "platform/engine/AudioOutput.h"
+#include "platform/signals/SignalHub.h"
+#include "platform/simkit/SimulationSession.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/Widgets.h"
+#include "sim/schema/components/Flag.h"
 #include "tests/client/app/composition/product/ProductBattleRig.h"
 
 namespace Halvrek::Client::Testing {
@@ -169,9 +174,31 @@ TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWit
     ExpectSameChecksums(first.checksums, again);
 }
 
+// A squad whose card carries an aura (the catalogue's hawk-eye banner, every effect slot unlocked, the
+// computer's only card) comes onto the field with its aura view, whose pooled effect shows on it.
+TEST_F(ProductBattleTest, ASquadWhoseCardCarriesAnAuraShowsItsAura) {
+    ASSERT_NE(StartRunning("knight,0,1;archer,0,1", "banner-2,0,2,0000"), nullptr);
+    std::map<std::string, bool> seen;
+    RunUntil([&] {
+        const auto banner = EnemySquad("banner-2");
+        auto* view = banner ? dynamic_cast<Battle::TroopView*>(banner->view) : nullptr;
+        auto* aura = view ? view->gameObject().GetComponent<Battle::AuraView>() : nullptr;
+        Battle::AuraEffect* effect = aura && aura->IsInitialized() ? aura->Effect() : nullptr;
+        seen["the squad has its aura view"] = seen["the squad has its aura view"] || aura != nullptr;
+        seen["the aura view takes its effect"] = seen["the aura view takes its effect"] || effect != nullptr;
+        if (effect != nullptr && effect->gameObject().activeInHierarchy() &&
+            effect->CurrentDisplayType() != Battle::AuraEffect::DisplayType::Invisible)
+            seen["the aura's effect shows"] = true;
+        return seen["the aura's effect shows"];
+    }, 60 * 60);
+    for (const char* what : {"the squad has its aura view", "the aura view takes its effect", "the aura's effect shows"})
+        EXPECT_TRUE(seen[what]) << what;
+}
+
 // The battle screen's parts as the product composes them, each with what shows that it works: the dragged
 // card is drawn under the finger on the HUD's canvas and its drop marker stands on the field; the win-point
-// bars draw their values; every flag's view raises its status and the HUD's flag statuses follow; an
+// bars draw their values; every flag's view raises its status and the HUD's flag statuses follow, a taken
+// flag raises its captured signal and its HUD status takes its holder's colour; an
 // archer's arrow flies with its body and lands with its hit; troops sound as they reach the field and a
 // hit troop's health bar flashes; the HUD's own concede button, then the
 // popup's confirm, ends the battle as a defeat.
@@ -240,6 +267,36 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
 
     auto* flags = hud->FlagStatusesView();
     ASSERT_NE(flags, nullptr);
+    // A flag taken by a side raises its captured signal, and the HUD's status of that flag takes the
+    // colour of the side that holds it.
+    std::vector<OnFlagCapturedSignal> captures;
+    const auto captured = client->Application().Resolve<Signals::SignalHub>()->Subscribe<OnFlagCapturedSignal>(
+        [&](const OnFlagCapturedSignal& s) { captures.push_back(s); });
+    auto session = client->Application().Resolve<Battle::IBattleSession>();
+    const auto sameColour = [](Mathf::Color a, Mathf::Color b) {
+        return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+    };
+    ASSERT_FALSE(sameColour(flags->_teamItemColors[0], flags->_teamItemColors[1]));
+    std::map<int32_t, int32_t> firstOwners;  // by entity slot: each flag's holder when first seen
+    const auto takenFlagsShowTheirHolder = [&] {
+        SimKit::SimulationSession* running = session->RunningSession();
+        if (running == nullptr) return false;
+        const SimKit::Frame& frame = running->VerifiedFrame();
+        bool taken = false;
+        for (int32_t i = 0; i < frame.EntitySlotCount(); ++i) {
+            const SimKit::EntityHandle e = frame.HandleAt(i);
+            const auto* flag = frame.Exists(e) ? frame.TryGetPointer<Systems::Flag>(e) : nullptr;
+            if (flag == nullptr) continue;
+            const int32_t first = firstOwners.try_emplace(i, flag->IdOwner).first->second;
+            if (flag->IdOwner < 0 || flag->IsStruggle || (flag->IdInvader >= 0 && flag->IdInvader != flag->IdOwner)) continue;
+            const auto item = flags->Items.find(flag->Type);
+            const Halvrek::UI::Image* icon = item == flags->Items.end() ? nullptr : item->second->Image.Get();
+            const size_t side = flag->IdOwner == Manager()->LocalPlayerIdTeam ? 0 : 1;
+            if (icon == nullptr || !sameColour(icon->color, flags->_teamItemColors[side])) return false;
+            taken = taken || flag->IdOwner != first;
+        }
+        return taken;
+    };
     const auto& left = hud->_pointsPanel._leftPart;
     int framesRun = 0;
     RunUntil([&] {
@@ -275,6 +332,9 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
             if (auto* flag = o->GetComponent<Battle::FlagView>(); flag && flag->IsInitialized()) ++withFlagView;
         seen["every flag has its view"] = withFlagView == 3;
         seen["the HUD's flag statuses follow the flags"] = flags->Items.size() == 3;
+        seen["a taken flag's HUD status shows its holder"] = seen["a taken flag's HUD status shows its holder"] || takenFlagsShowTheirHolder();
+        for (const OnFlagCapturedSignal& capture : captures)
+            if (capture.ownerId >= 0) seen["a captured flag raises its signal"] = true;
         for (const auto& troop : Manager()->Troops)
             if (auto* view = troop ? dynamic_cast<Battle::TroopView*>(troop->view) : nullptr; view && view->Banner())
                 if (auto* bar = view->Banner()->HealthBar(); bar && bar->color.a < 1) seen["a hit troop's health bar flashes"] = true;
@@ -284,7 +344,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
                seen["some soldiers' bodies will stay, per their card's chance"] && seen["squads have their squad view"] &&
                seen["the HUD's flag statuses follow the flags"] && seen["win-point bar drawn at its value"] &&
                seen["a hit troop's health bar flashes"] && seen["troops sound as they reach the field"] &&
-               seen["soldiers leave footprints under their feet"];
+               seen["soldiers leave footprints under their feet"] && seen["a taken flag's HUD status shows its holder"] &&
+               seen["a captured flag raises its signal"];
     }, 15 * 60);
 
     // A finger on the player's archers selects them: their ring and their attack range grow on the ground;
@@ -351,7 +412,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
                                            Manager()->idWinner != Manager()->LocalPlayerIdTeam;
     for (const char* what : {"dragged card under the finger", "drop marker on the field", "drop marker names the card and its cost",
                              "drop marker shows the squad's ring, not a spell's", "drop marker shows the card's picture", "win-point bar drawn at its value",
-                             "every flag has its view", "the HUD's flag statuses follow the flags", "arrow in flight with its body",
+                             "every flag has its view", "the HUD's flag statuses follow the flags", "a taken flag's HUD status shows its holder",
+                             "a captured flag raises its signal", "arrow in flight with its body",
                              "arrow's hit where it lands", "some soldiers' bodies will stay, per their card's chance",
                              "squads have their squad view", "a hit troop's health bar flashes", "troops sound as they reach the field",
                              "soldiers leave footprints under their feet",
