@@ -119,8 +119,7 @@ void CardInfoLobbyPanelViewUI::SetupSquadInfo(Cards::Card& card) {
     if (_gradeRoot) _gradeRoot->SetActive(owned);
     if (_levelRoot) _levelRoot->SetActive(owned);
     if (owned && _levelText)
-        _levelText->text = Format("<alpha=#CC>{0} <alpha=#FF><size=30><voffset=-0.06em>{1}</size>",
-                                  {Localize("Level"), std::to_string(card.Grade() + 1)});
+        _levelText->text = Format("{0} {1}", {Localize("Level"), std::to_string(card.Grade() + 1)});  // one line, one size
     if (_questsView) {
         _questsView->UpdateQuestView(card);
         if (!run_.questsListened) {

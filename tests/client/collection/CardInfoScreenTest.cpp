@@ -25,7 +25,7 @@ TEST_F(CardInfoScreenTest, ACardNotOwnedIsGreyWithoutLevelOrUpgrade) {
 TEST_F(CardInfoScreenTest, AnOwnedCardShowsItsLevelAndTheUpgradeCostColours) {
     Cards::Card& archer = Card("archer");
     mediator->UpdatePanel(&archer);
-    EXPECT_EQ(view->_levelText->text, "<alpha=#CC>Level <alpha=#FF><size=30><voffset=-0.06em>2</size>");
+    EXPECT_EQ(view->_levelText->text, "Level 2");
     EXPECT_EQ(view->_upgradeCostTexts[0]->text, "<sprite=1> 20");
     const auto buttons = services.GetUpgradeButtonInfo();
     struct Case {
@@ -126,7 +126,7 @@ TEST_F(CardInfoScreenTest, AnUpgradeIsBoughtPresentedAndRedrawnWithTheNewGrade) 
     EXPECT_TRUE(view->IsUpgradeRunning());
     loop.RunFrame(0.02f);
     EXPECT_FALSE(view->IsUpgradeRunning());
-    EXPECT_EQ(view->_levelText->text, "<alpha=#CC>Level <alpha=#FF><size=30><voffset=-0.06em>3</size>");
+    EXPECT_EQ(view->_levelText->text, "Level 3");
     EXPECT_EQ(view->_upgradeCostTexts[0]->text, "<sprite=1> " + std::to_string(archer.NextGradePrice()));
 
     AddGold(1000);

@@ -119,7 +119,7 @@ TEST_F(LobbyCardInfoScreenTest, TheScreenShowsTheCardsLevelCopiesAndParameters) 
     ASSERT_GT(knight->NextGradeCards(), 0);
     OpenInfo("knight");
     ASSERT_NE(Shown<CardInfoLobbyPanelViewUI>(), nullptr);
-    EXPECT_NE(Text("_levelText").find(">" + std::to_string(knight->Grade() + 1) + "</size>"), std::string::npos) << Text("_levelText");
+    EXPECT_EQ(Text("_levelText"), "Level " + std::to_string(knight->Grade() + 1)) << "word and number on one line at one size";
     EXPECT_EQ(Text("copiesText"), "6/" + std::to_string(knight->NextGradeCards()));
     EXPECT_EQ((std::vector<int>{Segments("_damageParametr"), Segments("_hpParametr"), Segments("_speedParametr")}),
               (std::vector<int>{7, 5, 3}));

@@ -24,6 +24,7 @@
 #include "client/ui/common/UIDataProvider.h"
 #include "meta/rules/settings/cards/Nation.h"
 #include "meta/rules/settings/cards/Rarity.h"
+#include "platform/ui/CanvasLayout.h"
 #include "tests/client/app/composition/LobbyCollectionRig.h"
 
 namespace Halvrek::Client {
@@ -92,6 +93,15 @@ struct ProductCardDetailsTest : ProductTemplatesTest {
                     icons += (icons.empty() ? "" : " ") + icon->GetComponent<Halvrek::UI::Image>()->sprite;
         return icons;
     }
+    // How two objects lie on the laid-out screen: the first inside the second, or the two apart.
+    bool Within(const Engine::Component& at, const char* inner, const char* outer) { return Lies(at, inner, outer, Testing::RectInside); }
+    bool Apart(const Engine::Component& at, const char* a, const char* b) { return Lies(at, a, b, Testing::RectsApart); }
+    bool Lies(const Engine::Component& at, const char* a, const char* b, bool (*how)(const Engine::Rect&, const Engine::Rect&)) {
+        Halvrek::UI::LayoutScreenCanvases(world);
+        Engine::GameObject* first = Find(at, a);
+        Engine::GameObject* second = Find(at, b);
+        return first && second && how(Testing::ScreenRect(first->transform()), Testing::ScreenRect(second->transform()));
+    }
     void Press(const Engine::Component& at, const char* path) {
         Engine::GameObject* object = Find(at, path);
         ASSERT_NE(object, nullptr) << path;
@@ -152,6 +162,15 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"quest row's progress", [&] { return Text(*view, "_questsView/Content/Progress"); }, "2/5"},
         {"quest row's text", [&] { return flag(Text(*view, "_questsView/Content/Name").size() > 0); }, "shown"},
         {"parameter details before the press", [&] { return flag(Shows(*view, "_parametersDetails")); }, "hidden"},
+        // The level's word and number on one line at one size, on their plate beside the copies bar; the
+        // mana number on a mana badge of its own, clear of the type's picture.
+        {"level", [&] { return Text(*view, "_levelText"); }, "Level " + std::to_string(knight->Grade() + 1)},
+        {"level on its plate", [&] { return flag(Within(*view, "_levelText", "_levelRoot")); }, "shown"},
+        {"level plate beside the copies bar", [&] { return flag(Apart(*view, "_levelRoot", "_sliderBar")); }, "shown"},
+        {"mana badge's picture", [&] { return Sprite(*view, "ManaBadge"); }, "icons/mana"},
+        {"mana number", [&] { return Text(*view, "_manaText"); }, std::to_string(knight->Mana())},
+        {"mana number on its badge", [&] { return flag(Within(*view, "_manaText", "ManaBadge")); }, "shown"},
+        {"mana badge clear of the type's picture", [&] { return flag(Apart(*view, "ManaBadge", "_cardTypeImage")); }, "shown"},
     };
     for (const Row& row : main) EXPECT_EQ(row.shown(), row.expected) << "card details: " << row.element;
 

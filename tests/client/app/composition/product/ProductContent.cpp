@@ -15,6 +15,7 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/ui/templates/LocalizationFile.h"
+#include "platform/ui/ScreenRect.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "tests/client/app/composition/CompositionRig.h"
 
@@ -78,6 +79,19 @@ void LoadProductEnglishTexts() {
             return;
         }
     FAIL() << "no English texts in the content";
+}
+
+Engine::Rect ScreenRect(const Engine::Transform& object) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object);
+    return rect ? Halvrek::UI::ScreenRectOf(*rect, nullptr) : Engine::Rect{};
+}
+
+bool RectInside(const Engine::Rect& inner, const Engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+}
+
+bool RectsApart(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
 }
 
 } // namespace Halvrek::Client::Testing

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/ui/templates/JsonTemplateReader.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/ui/TemplateStore.h"
 #include "tests/client/app/composition/LobbyFrameRig.h"
 #include "tests/client/shell/assets/ContentFixture.h"
@@ -23,6 +24,11 @@ void RestoreProductCardViews(Engine::Resources& resources);
 // Reads one of the content's template files with the production components into the store under its key
 // (built in or downloadable, as the file is): "" or the reader's or the store's refusal.
 [[nodiscard]] std::string AddProductTemplate(Halvrek::UI::TemplateStore& store, const UI::TemplateFile& file);
+
+// Screen rectangles of laid-out objects (a rectangle transform's; none is a zero one), and how two lie.
+[[nodiscard]] Engine::Rect ScreenRect(const Engine::Transform& object);
+[[nodiscard]] bool RectInside(const Engine::Rect& inner, const Engine::Rect& outer);
+[[nodiscard]] bool RectsApart(const Engine::Rect& a, const Engine::Rect& b);
 
 // The lobby frame on the product's templates instead of the rig's stand-ins.
 struct ProductTemplatesTest : LobbyFrameTest {

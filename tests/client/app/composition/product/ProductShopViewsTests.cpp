@@ -25,6 +25,7 @@
 #include "client/shop/ShopSpecialTilesUI.h"
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "platform/engine/Tweens.h"
+#include "platform/ui/CanvasLayout.h"
 #include "platform/ui/TemplateStore.h"
 #include "client/social/emoji/ChestEmojiUI.h"
 #include "client/hub/HubPayloads.h"
@@ -238,6 +239,26 @@ TEST_F(ProductShopViewsTest, TheDefaultItemDialogShowsTheWarPassAndSupplyPackTil
         EXPECT_EQ(answer ? answer->productId.value_or("?") : "none", c.answer);
         Frame();
     }
+}
+
+// A deal of card copies in the daily card's tile: on the laid-out screen the arena's label sits inside
+// its own plate, and neither the plate nor the label reaches into the card's picture.
+TEST_F(ProductShopViewsTest, TheDailyCardTilesArenaLabelKeepsToItsPlateClearOfTheCard) {
+    Testing::LoadProductEnglishTexts();
+    ServeCatalogue(500, {Offer("daily_knight", RewardType::Card, 3, "knight", "shop_daily_card")});
+    const Engine::Transform* page = nullptr;
+    Shop::ShopItemViewUI* tile = OpenShopAtTile(ShopItemCategory::Gems, "daily_knight", page);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(tile->arenaText, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return tile->CardView() != nullptr; }, 30)) << "the card's picture in the tile";
+    Engine::GameObject* plate = Lobby::FindDescendant(tile->transform(), "arenaPlate");
+    ASSERT_NE(plate, nullptr);
+    ASSERT_EQ(tile->arenaText->transform().parent(), &plate->transform());
+    Halvrek::UI::LayoutScreenCanvases(world);
+    const Engine::Rect label = Testing::ScreenRect(tile->arenaText->transform()), onPlate = Testing::ScreenRect(plate->transform()),
+                       card = Testing::ScreenRect(tile->CardView()->transform());
+    EXPECT_TRUE(Testing::RectInside(label, onPlate));
+    EXPECT_TRUE(Testing::RectsApart(onPlate, card)) << "plate " << onPlate.y << ".." << onPlate.yMax() << ", card " << card.y << ".." << card.yMax();
 }
 
 // A starter offer ending in 2 hours shows its countdown on its tile, on the client clock: the text counts
