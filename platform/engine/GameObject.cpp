@@ -36,6 +36,7 @@ bool Transform::SetParent(Transform* parent) {
     }
     parent_ = parent;
     ++gameObject().world().structureVersion_;
+    if (!gameObject().world().cloning_) ++gameObject().world().reshapeVersion_;
     if (parent) {
         parent->children_.push_back(this);
         gameObject().world().SetScene(gameObject(), parent->gameObject().scene());
@@ -116,6 +117,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->owner_ = this;
     components_.push_back(std::move(component));
     ++world_->structureVersion_;
+    ++world_->reshapeVersion_;
     c->Awake();
     if (c->isActiveAndEnabled() && !c->live_) {
         c->live_ = true;

@@ -11,6 +11,7 @@
 #include "platform/engine/Devices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/TreeScan.h"
 #include "platform/tasks/FrameLoop.h"
 
 namespace Halvrek::Engine {
@@ -67,6 +68,21 @@ public:
     // worlds of the process share a value, so a cache kept outside the world cannot mistake a new world
     // at a freed one's address for it.
     [[nodiscard]] uint64_t structureVersion() const { return structureVersion_; }
+    // Brings a cache of what the tree holds up to it: nothing while the tree keeps its shape; each(o) for the objects
+    // added since, when only objects were added; else clear() and each(o) for every live object. In creation
+    // order; each must not change the tree.
+    template <class Clear, class Each>
+    void Rescan(TreeScan& scan, Clear&& clear, Each&& each) const {
+        if (scan.built && scan.structure == structureVersion_) return;
+        size_t from = scan.slots;
+        if (!scan.built || scan.reshape != reshapeVersion_ || from > objects_.size()) {
+            clear();
+            from = 0;
+        }
+        for (size_t i = from; i < objects_.size(); ++i)
+            if (!objects_[i]->destroyed_) each(objects_[i].get());
+        scan = {structureVersion_, reshapeVersion_, objects_.size(), true};
+    }
     // One such cache, kept with the world (the canvas layout's own).
     struct TreeCache {
         virtual ~TreeCache() = default;
@@ -137,6 +153,10 @@ private:
     bool freeing_ = false;
     size_t destroyedCount_ = 0;
     uint64_t structureVersion_ = 0;
+    // Moves with it except when objects are only added: on a destruction, a freeing, a parent's change or a
+    // component attached to an object already there.
+    uint64_t reshapeVersion_ = 0;
+    bool cloning_ = false;  // a copy's objects are being made and put under their parents
     mutable std::unique_ptr<TreeCache> canvasCache_;
     // The components the frame's passes may have to call, as of frameListsVersion_.
     std::vector<FrameEntry> updateList_, lateList_;
@@ -145,7 +165,7 @@ private:
     uint64_t frameListsWakes_ = 0;
     bool frameListsBuilt_ = false;
     mutable std::vector<Camera*> cameras_;  // for MainCamera, as of camerasVersion_
-    mutable uint64_t camerasVersion_ = 0;
+    mutable TreeScan camerasScan_;
     Tasks::FrameHook updateHook_, lateHook_, endHook_;
 };
 
