@@ -36,7 +36,6 @@ bool Transform::SetParent(Transform* parent) {
     }
     parent_ = parent;
     ++gameObject().world().structureVersion_;
-    if (!gameObject().world().cloning_) ++gameObject().world().reshapeVersion_;
     if (parent) {
         parent->children_.push_back(this);
         gameObject().world().SetScene(gameObject(), parent->gameObject().scene());

@@ -116,18 +116,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
         }
     };
     Cloner cloner{*this, {}, {}};
-    // The copy's objects are new and its components go on before any wakes: only objects are added.
-    struct Cloning {
-        bool& on;
-        explicit Cloning(bool& flag) : on(flag) { on = true; }
-        ~Cloning() { on = false; }
-    };
-    GameObject* made = nullptr;
-    {
-        Cloning cloning(cloning_);
-        made = &cloner.Copy(original, parent, original.name() + "(Clone)");
-    }
-    GameObject& copy = *made;
+    GameObject& copy = cloner.Copy(original, parent, original.name() + "(Clone)");
     cloner.AttachComponents();
     ++structureVersion_;
     return copy;

@@ -40,13 +40,16 @@ const std::vector<KnownCanvas>& CanvasesOf(const Engine::World& world) {
         slot = std::make_unique<CanvasCache>();
         cache = static_cast<CanvasCache*>(slot.get());
     }
-    world.Rescan(
+    const bool changed = world.Rescan(
         cache->scan, [&] { cache->canvases.clear(); },
         [&](Engine::GameObject* o) {
             if (auto* canvas = o->GetComponent<Canvas>())
-                cache->canvases.push_back({canvas, IsRootCanvas(*canvas), dynamic_cast<Engine::RectTransform*>(&o->transform()),
+                cache->canvases.push_back({canvas, false, dynamic_cast<Engine::RectTransform*>(&o->transform()),
                                            o->GetComponent<CanvasScaler>()});
         });
+    // A canvas found before may have moved under another parent.
+    if (changed)
+        for (KnownCanvas& known : cache->canvases) known.root = IsRootCanvas(*known.canvas);
     return cache->canvases;
 }
 
