@@ -133,7 +133,7 @@ bool ProbeServer(const std::string& base, const Http::TransportOptions& transpor
 // outcome as the player reads it.
 // The objects with a results panel, found again only when the tree changed: the loop asks every frame.
 struct ResultPanels {
-    uint64_t version = 0;
+    Engine::TreeScan scan;
     std::vector<Engine::GameObject*> objects;
 };
 
@@ -142,13 +142,12 @@ std::optional<std::string> ShownResults(Engine::World& world, ResultPanels& pane
         const auto* text = view._headlineText.Get(view);
         return text && !text->text.empty() ? text->text : std::string("(no headline)");
     };
-    if (panels.version != world.structureVersion()) {
-        panels.objects.clear();
-        for (Engine::GameObject* o : world.Objects())
+    world.Rescan(
+        panels.scan, [&] { panels.objects.clear(); },
+        [&](Engine::GameObject* o) {
             if (o->GetComponent<Battle::ResultsBattlePanelViewUI>() || o->GetComponent<Battle::TutorialResultsBattlePanelViewUI>())
                 panels.objects.push_back(o);
-        panels.version = world.structureVersion();
-    }
+        });
     for (Engine::GameObject* o : panels.objects)
         if (o->activeInHierarchy()) {
             if (auto* view = o->GetComponent<Battle::ResultsBattlePanelViewUI>()) return headline(*view);

@@ -26,6 +26,7 @@ void Guarded(F&& hook) {
 World::World(Tasks::FrameLoop& loop) : loop_(&loop), audio_(std::make_unique<AudioOutput>()) {
     static std::atomic<uint64_t> worlds{0};
     structureVersion_ = (worlds.fetch_add(1) + 1) << 32;
+    reshapeVersion_ = structureVersion_;
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
     persistent_ = scenes_.back().get();
     scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
@@ -124,6 +125,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
 void World::DestroyTree(GameObject& o) {
     o.destroyed_ = true;
     ++structureVersion_;
+    ++reshapeVersion_;
     *o.life_ = false;
     ++destroyedCount_;
     for (auto& c : o.components_) {
@@ -178,13 +180,11 @@ size_t World::ObjectCount() const { return objects_.size() - destroyedCount_; }
 Camera* World::MainCamera() const {
     // The objects with a camera, found again only when the tree changed: the drawing and every hit test
     // ask each frame.
-    if (camerasVersion_ != structureVersion_) {
-        cameras_.clear();
-        for (const auto& o : objects_)
-            if (!o->destroyed_)
-                if (auto* camera = o->GetComponent<Camera>()) cameras_.push_back(camera);
-        camerasVersion_ = structureVersion_;
-    }
+    Rescan(
+        camerasScan_, [this] { cameras_.clear(); },
+        [this](const GameObject* o) {
+            if (auto* camera = o->GetComponent<Camera>()) cameras_.push_back(camera);
+        });
     for (Camera* camera : cameras_) {
         const GameObject& o = camera->gameObject();
         if (o.destroyed_ || o.tag != "MainCamera" || !o.activeInHierarchy()) continue;
@@ -291,6 +291,7 @@ void World::FreeDestroyed() {
     objects_.erase(keep, objects_.end());
     destroyedCount_ = 0;
     ++structureVersion_;
+    ++reshapeVersion_;
     doomed.clear();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Devices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/TreeScan.h"
 #include "platform/tasks/FrameLoop.h"
 
 namespace Halvrek::Engine {
@@ -67,6 +68,23 @@ public:
     // worlds of the process share a value, so a cache kept outside the world cannot mistake a new world
     // at a freed one's address for it.
     [[nodiscard]] uint64_t structureVersion() const { return structureVersion_; }
+    // Brings a cache of which objects hold what up to the tree: nothing while the tree keeps its shape; each(o)
+    // for the objects added since, when objects were only added or moved to other parents; else clear() and
+    // each(o) for every live object. In creation order; each must not change the tree. Returns whether the
+    // tree had changed (a cache of where its finds sit looks again then).
+    template <class Clear, class Each>
+    bool Rescan(TreeScan& scan, Clear&& clear, Each&& each) const {
+        if (scan.built && scan.structure == structureVersion_) return false;
+        size_t from = scan.slots;
+        if (!scan.built || scan.reshape != reshapeVersion_ || from > objects_.size()) {
+            clear();
+            from = 0;
+        }
+        for (size_t i = from; i < objects_.size(); ++i)
+            if (!objects_[i]->destroyed_) each(objects_[i].get());
+        scan = {structureVersion_, reshapeVersion_, objects_.size(), true};
+        return true;
+    }
     // One such cache, kept with the world (the canvas layout's own).
     struct TreeCache {
         virtual ~TreeCache() = default;
@@ -137,6 +155,9 @@ private:
     bool freeing_ = false;
     size_t destroyedCount_ = 0;
     uint64_t structureVersion_ = 0;
+    // Moves with it except when objects are only added or change their parents: on a destruction, a freeing
+    // or a component attached (a copy's components go on its new objects directly).
+    uint64_t reshapeVersion_ = 0;
     mutable std::unique_ptr<TreeCache> canvasCache_;
     // The components the frame's passes may have to call, as of frameListsVersion_.
     std::vector<FrameEntry> updateList_, lateList_;
@@ -145,7 +166,7 @@ private:
     uint64_t frameListsWakes_ = 0;
     bool frameListsBuilt_ = false;
     mutable std::vector<Camera*> cameras_;  // for MainCamera, as of camerasVersion_
-    mutable uint64_t camerasVersion_ = 0;
+    mutable TreeScan camerasScan_;
     Tasks::FrameHook updateHook_, lateHook_, endHook_;
 };
 

@@ -153,13 +153,12 @@ void SdlAudio::Update(Engine::World& world) {
     std::lock_guard lock(mutex_);
     const Engine::AudioOutput& out = world.audio();
     // The sources, found again only when the tree changed (every frame asks).
-    if (knownVersion_ != world.structureVersion()) {
-        knownSources_.clear();
-        for (Engine::GameObject* o : world.Objects())
+    world.Rescan(
+        knownScan_, [this] { knownSources_.clear(); },
+        [this](Engine::GameObject* o) {
             for (const auto& c : o->components())
                 if (auto* source = dynamic_cast<Engine::AudioSource*>(c.get())) knownSources_.push_back(source);
-        knownVersion_ = world.structureVersion();
-    }
+        });
     std::set<const Engine::AudioSource*> seen;
     for (Engine::AudioSource* source : knownSources_) {
         if (source->gameObject().IsDestroyed()) continue;

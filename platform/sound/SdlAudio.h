@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/engine/AudioOutput.h"
+#include "platform/engine/TreeScan.h"
 #include "platform/engine/World.h"
 
 struct SDL_RWops;
@@ -97,8 +98,8 @@ private:
     std::map<std::string, std::shared_ptr<const std::vector<float>>, std::less<>> clips_;
     std::set<std::string, std::less<>> missingLogged_;
     std::map<const Engine::AudioSource*, SourceVoice> sources_;
-    std::vector<Engine::AudioSource*> knownSources_;  // every source of the world as of knownVersion_
-    uint64_t knownVersion_ = 0;
+    std::vector<Engine::AudioSource*> knownSources_;  // every source of the world as of knownScan_
+    Engine::TreeScan knownScan_;
     std::vector<OneShot> oneShots_;
     std::vector<std::shared_ptr<Voice>> voices_;
     std::deque<std::string> started_;

@@ -29,8 +29,7 @@ struct KnownCanvas {
     const CanvasScaler* scaler;
 };
 struct CanvasCache final : Engine::World::TreeCache {
-    uint64_t version = 0;
-    bool built = false;
+    Engine::TreeScan scan;
     std::vector<KnownCanvas> canvases;  // in the objects' creation order
 };
 
@@ -41,14 +40,16 @@ const std::vector<KnownCanvas>& CanvasesOf(const Engine::World& world) {
         slot = std::make_unique<CanvasCache>();
         cache = static_cast<CanvasCache*>(slot.get());
     }
-    if (cache->built && cache->version == world.structureVersion()) return cache->canvases;
-    cache->canvases.clear();
-    for (Engine::GameObject* o : world.Objects())
-        if (auto* canvas = o->GetComponent<Canvas>())
-            cache->canvases.push_back({canvas, IsRootCanvas(*canvas), dynamic_cast<Engine::RectTransform*>(&o->transform()),
-                                       o->GetComponent<CanvasScaler>()});
-    cache->version = world.structureVersion();
-    cache->built = true;
+    const bool changed = world.Rescan(
+        cache->scan, [&] { cache->canvases.clear(); },
+        [&](Engine::GameObject* o) {
+            if (auto* canvas = o->GetComponent<Canvas>())
+                cache->canvases.push_back({canvas, false, dynamic_cast<Engine::RectTransform*>(&o->transform()),
+                                           o->GetComponent<CanvasScaler>()});
+        });
+    // A canvas found before may have moved under another parent.
+    if (changed)
+        for (KnownCanvas& known : cache->canvases) known.root = IsRootCanvas(*known.canvas);
     return cache->canvases;
 }
 

@@ -124,6 +124,20 @@ TEST(CanvasLayoutTest, TheKeptCanvasesFollowEveryChangeOfTheTree) {
              Testing::Rig::RectOf(c).sizeDelta = {10, 10};
              return &c;
          }, false, 2},
+        {"a canvas added to an object there before", [&](Testing::Rig& rig, Engine::GameObject&) {
+             Engine::GameObject* spare = rig.world.Find("Spare");
+             withImage(rig, *spare);
+             spare->AddComponent<Canvas>();
+             return spare;
+         }, true, 2},
+        {"a nested canvas moved out to the root", [&](Testing::Rig& rig, Engine::GameObject& first) {
+             auto& c = rig.Ui("Nested", &first);
+             c.AddComponent<Canvas>();
+             withImage(rig, c);
+             LayoutScreenCanvases(rig.world);
+             c.transform().SetParent(nullptr);
+             return &c;
+         }, true, 2},
         {"the canvas destroyed", [&](Testing::Rig& rig, Engine::GameObject& first) {
              rig.world.Destroy(first);
              return static_cast<Engine::GameObject*>(nullptr);
@@ -135,6 +149,7 @@ TEST(CanvasLayoutTest, TheKeptCanvasesFollowEveryChangeOfTheTree) {
         auto& first = rig.Ui("First");
         first.AddComponent<Canvas>();
         withImage(rig, first);
+        rig.Ui("Spare");
         LayoutScreenCanvases(rig.world);
         ASSERT_EQ(CollectCanvasGraphics(rig.world, nullptr).size(), 1u);
         Engine::GameObject* checked = c.apply(rig, first);
