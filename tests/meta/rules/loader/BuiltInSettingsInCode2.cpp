@@ -221,6 +221,9 @@ void FillProgressionAndShop(GameSettings& s) {
     auto dailyCard = Product("daily_card", ShopItemCategory::DailyOffers, RewardType::RandomCardByRarity, 5, "250",
                              CurrencyType::Gold, "shop_daily_card");
     dailyCard.reward->Code = "Rare";
+    // Card offers draw their copies from [MinValue, MaxValue); an empty range offered no card at no price.
+    dailyCard.reward->MinValue = 1;
+    dailyCard.reward->MaxValue = 4;
     dailyCard.daysInterval = std::vector<uint8_t>{1, 15};
     auto starter = Product("starter_offer", ShopItemCategory::SpecialOffers, RewardType::Chest, 1, "4.99",
                            CurrencyType::Money, "shop_starter");

@@ -259,6 +259,14 @@ TEST_F(ProductShopViewsTest, TheDailyCardTilesArenaLabelKeepsToItsPlateClearOfTh
                        card = Testing::ScreenRect(tile->CardView()->transform());
     EXPECT_TRUE(Testing::RectInside(label, onPlate));
     EXPECT_TRUE(Testing::RectsApart(onPlate, card)) << "plate " << onPlate.y << ".." << onPlate.yMax() << ", card " << card.y << ".." << card.yMax();
+    // The copies ("x3") beside the card, on the tile's plate.
+    ASSERT_TRUE(Visible(tile->cardsAmount));
+    EXPECT_EQ(tile->cardsAmount->text, "<size=30>x</size>3");
+    Engine::GameObject* background = Lobby::FindDescendant(tile->transform(), "backgroundImage");
+    ASSERT_NE(background, nullptr);
+    const Engine::Rect copies = Testing::ScreenRect(tile->cardsAmount->transform());
+    EXPECT_TRUE(Testing::RectInside(copies, Testing::ScreenRect(background->transform())));
+    EXPECT_TRUE(Testing::RectsApart(copies, card)) << "copies " << copies.x << ".." << copies.xMax() << ", card " << card.x << ".." << card.xMax();
 }
 
 // A starter offer ending in 2 hours shows its countdown on its tile, on the client clock: the text counts
