@@ -12,6 +12,8 @@ namespace {
 // The truncating quotient as a 64-bit value: by a 64-bit division when both operands fit in 64 bits
 // (the same quotient, much cheaper than the wide division), else by the wide one.
 inline int64_t Quotient(__int128 n, __int128 d) {
+    // A zero part (the X and Z of a turn about the vertical, the Y of a ground direction) needs no divide.
+    if (n == 0) return 0;
     if (n == static_cast<int64_t>(n) && d == static_cast<int64_t>(d) && d != -1) return static_cast<int64_t>(n) / static_cast<int64_t>(d);
     return static_cast<int64_t>(Wide::Divide(n, d));
 }

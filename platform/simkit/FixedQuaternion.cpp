@@ -17,6 +17,8 @@ using i128 = __int128;
 // The truncating quotient as a 64-bit value: by a 64-bit division when both operands fit in 64 bits
 // (the same quotient, much cheaper than the wide division), else by the wide one.
 inline int64_t Quotient(__int128 n, __int128 d) {
+    // A zero part (the X and Z of a turn about the vertical, the Y of a ground direction) needs no divide.
+    if (n == 0) return 0;
     if (n == static_cast<int64_t>(n) && d == static_cast<int64_t>(d) && d != -1) return static_cast<int64_t>(n) / static_cast<int64_t>(d);
     return static_cast<int64_t>(Wide::Divide(n, d));
 }
@@ -336,6 +338,7 @@ FixedVector3 operator*(FixedQuaternion q, FixedVector3 v) {
     // Entries are below 2^51 and the vector below 2^63: each sum stays below 2^116.
     const i128 vx = v.X.RawValue, vy = v.Y.RawValue, vz = v.Z.RawValue;
     auto out = [&](i128 s) {
+        if (s == 0) return FixedPoint::Zero;  // n / 2 < n: the rounded quotient is zero
         return FixedPoint::FromRaw(static_cast<int64_t>(s >= 0 ? Wide::Divide(s + n / 2, n) : -Wide::Divide(-s + n / 2, n)));
     };
     return {out(m00 * vx + m01 * vy + m02 * vz), out(m10 * vx + m11 * vy + m12 * vz),

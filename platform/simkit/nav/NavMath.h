@@ -3,7 +3,9 @@
 // Products go through 128 bits so that map-sized coordinates never overflow; every rounding is spelled out
 // because all participants must produce the same bits.
 #include <cstdint>
+#include <type_traits>
 
+#include "platform/simkit/FixedMath.h"
 #include "platform/simkit/FixedPoint.h"
 #include "platform/simkit/WideDivide.h"
 
@@ -40,9 +42,11 @@ constexpr uint64_t ISqrt64(uint64_t v) {
     }
 }
 
-// Floor of the square root of a non-negative 128-bit value (negative input gives 0).
+// Floor of the square root of a non-negative 128-bit value (negative input gives 0). At run time the
+// kit's table-started root (the same floor, a few divisions instead of a Newton walk from a power of two).
 constexpr int64_t ISqrt(i128 v) {
     if (v <= 0) return 0;
+    if (!std::is_constant_evaluated()) return static_cast<int64_t>(FixedMath::ISqrt(static_cast<unsigned __int128>(v)));
     const auto u = static_cast<unsigned __int128>(v);
     if ((u >> 64) == 0) return static_cast<int64_t>(ISqrt64(static_cast<uint64_t>(u)));
     // Start just above the root (from the root of the top bits), then Newton steps from above.

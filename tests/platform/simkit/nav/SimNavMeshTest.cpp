@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "NavTestMeshes.h"
 #include "platform/simkit/nav/NavJson.h"
 
@@ -33,10 +35,21 @@ TEST(NavMathTest, IntegerSquareRootIsTheFloorEverywhere) {
     using NavMath::i128;
     const i128 values[] = {0, 1, 2, 3, 4, 15, 16, 17, (i128{1} << 62) - 1, (i128{1} << 64) - 1, i128{1} << 64, (i128{1} << 64) + 1,
                            (i128{3037000499} * 3037000499), (i128{1} << 100) + 12345, (i128{1} << 126) - 1};
-    for (i128 v : values) {
+    // The roots a constant expression takes (its own Newton steps), against the run time's (the kit's root).
+    constexpr auto compileTime = [] {
+        constexpr i128 v[] = {0, 1, 2, 3, 4, 15, 16, 17, (i128{1} << 62) - 1, (i128{1} << 64) - 1, i128{1} << 64, (i128{1} << 64) + 1,
+                              (i128{3037000499} * 3037000499), (i128{1} << 100) + 12345, (i128{1} << 126) - 1};
+        std::array<int64_t, std::size(v)> r{};
+        for (size_t i = 0; i < r.size(); ++i) r[i] = NavMath::ISqrt(v[i]);
+        return r;
+    }();
+    static_assert(compileTime.size() == std::size(values));
+    for (size_t i = 0; i < std::size(values); ++i) {
+        const i128 v = values[i];
         const i128 r = NavMath::ISqrt(v);
         EXPECT_LE(r * r, v);
         EXPECT_GT((r + 1) * (r + 1), v);
+        EXPECT_EQ(r, compileTime[i]) << i;
     }
     EXPECT_EQ(NavMath::ISqrt(-5), 0);
 }
