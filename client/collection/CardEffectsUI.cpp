@@ -7,6 +7,7 @@
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
 #include "platform/ui/UITweens.h"
+#include "platform/di/DiContainer.h"
 
 namespace Halvrek::Client::Collection {
 
@@ -484,6 +485,10 @@ void CardEffectsDetails::StartLevelUp(int32_t prevRarity, int32_t prevNation, in
         _levelUpButton->interactable = true;
     }
     SetupLevelUpButtonView(newRarity + newNation + newUniversal >= nextCost, card_->Experience() >= nextExp, nextExp);
+}
+
+void EffectUpgradeDisplayUI::InjectDependencies(DI::DiContainer& container) {
+    if (auto tweens = container.TryResolve<Engine::TweenManager>()) tweens_ = tweens.get();
 }
 
 }  // namespace Halvrek::Client::Collection

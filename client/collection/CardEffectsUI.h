@@ -13,6 +13,7 @@
 #include "client/ui/common/UIDataAssets.h"
 #include "meta/model/Event.h"
 #include "platform/engine/Animation.h"
+#include "client/shell/assets/TemplatesFactory.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Canvas.h"
@@ -123,7 +124,7 @@ private:
     std::vector<std::pair<CardEffectItemUI*, SharedLogic::Event<int32_t>::Token>> clickTokens_;
 };
 
-class EffectUpgradeDisplayUI final : public Engine::Behaviour<EffectUpgradeDisplayUI> {
+class EffectUpgradeDisplayUI final : public Engine::Behaviour<EffectUpgradeDisplayUI>, public IInjectable {
 public:
     struct ProgressPart {
         Sprite _currentLevelSprite, _anotherLevelSprite;
@@ -148,6 +149,7 @@ public:
     SharedLogic::Event<int32_t> OnClickPerkLevel;
 
     void SetTweenManager(Engine::TweenManager& tweens) { tweens_ = &tweens; }
+    void InjectDependencies(DI::DiContainer& container) override;
     void SetupEffectUpgradeDisplay(int32_t currentEffectLevel, bool canUpgradeEffect, Sprite effectLevelBgSprite);
     void SetupSelectedLevel(int32_t levelIndex);
     void PlayUpgradeAnimation(bool canUpgradeEffect);

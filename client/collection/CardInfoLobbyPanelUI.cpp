@@ -12,6 +12,7 @@
 #include "client/ui/lobby/Lobby3DModelViewer.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/ui/UITweens.h"
+#include "platform/di/DiContainer.h"
 
 namespace Halvrek::Client::Collection {
 
@@ -643,6 +644,10 @@ void CardInfoLobbyPanelMediatorUI::SetNotificationMessage(bool isUpgrade, int32_
         text = Localize("LevelUp/YouNeedMoreRunes");
     }
     if (!text.empty()) view->ShowNotification(text);
+}
+
+void CardInfoLobbyPanelViewUI::InjectDependencies(DI::DiContainer& container) {
+    if (auto tweens = container.TryResolve<Engine::TweenManager>()) tweens_ = tweens.get();
 }
 
 }  // namespace Halvrek::Client::Collection

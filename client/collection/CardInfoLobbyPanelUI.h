@@ -62,7 +62,8 @@ private:
     int listener_ = 0;
 };
 
-class CardInfoLobbyPanelViewUI final : public Engine::Cloneable<CardInfoLobbyPanelViewUI, Client::UI::BaseViewUI> {
+class CardInfoLobbyPanelViewUI final : public Engine::Cloneable<CardInfoLobbyPanelViewUI, Client::UI::BaseViewUI>,
+                                        public IInjectable {
 public:
     // The upgrade animation's elements.
     struct UpgradeData {
@@ -134,6 +135,7 @@ public:
     SharedLogic::Event<std::string> OnClickQuestItem;
 
     void SetTweenManager(Engine::TweenManager& tweens) { tweens_ = &tweens; }
+    void InjectDependencies(DI::DiContainer& container) override;
     [[nodiscard]] Engine::TweenManager* Tweens() const { return tweens_; }
 
     void SetupSquadInfo(Cards::Card& card);

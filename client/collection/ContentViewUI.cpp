@@ -6,6 +6,7 @@
 #include "client/collection/CollectionText.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/shell/util/StringExtensions.h"
+#include "platform/di/DiContainer.h"
 
 namespace Halvrek::Client::Collection {
 
@@ -198,5 +199,9 @@ void ContentViewUI::OnScrollDrag(const PointerEventData& e) {
 }
 
 void ContentViewUI::OnScrollEndDrag(const PointerEventData&) { scrollDragging_ = false; }
+
+void ContentViewUI::InjectDependencies(DI::DiContainer& container) {
+    if (auto tweens = container.TryResolve<Engine::TweenManager>()) tweens_ = tweens.get();
+}
 
 }  // namespace Halvrek::Client::Collection

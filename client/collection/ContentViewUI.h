@@ -8,6 +8,7 @@
 
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/PointerEvents.h"
+#include "client/shell/assets/TemplatesFactory.h"
 #include "platform/engine/Tweens.h"
 #include "platform/ui/Widgets.h"
 
@@ -26,7 +27,7 @@ public:
 // Sizes its rectangle to what its layout needs while enabled.
 class ContentSizeFitter final : public Engine::Cloneable<ContentSizeFitter> {};
 
-class ContentViewUI final : public Engine::Behaviour<ContentViewUI> {
+class ContentViewUI final : public Engine::Behaviour<ContentViewUI>, public IInjectable {
 public:
     static constexpr float ScrollingVelocity = 30;
 
@@ -48,6 +49,7 @@ public:
     ContentViewUI() = default;
     ContentViewUI(const ContentViewUI& other);
     void SetTweenManager(Engine::TweenManager& tweens) { tweens_ = &tweens; }
+    void InjectDependencies(DI::DiContainer& container) override;
 
     void SetAmountFoundCards(int32_t found, int32_t all);
     [[nodiscard]] static std::vector<std::string> SortTypes();

@@ -5,6 +5,7 @@
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/UITweens.h"
+#include "platform/di/DiContainer.h"
 
 namespace Halvrek::Client::Collection {
 
@@ -402,6 +403,10 @@ void DecksListViewUI::OnDestroy() {
     if (moveTween_) moveTween_->Kill();
     if (sizeTween_) sizeTween_->Kill();
     KillTweens();
+}
+
+void DecksListViewUI::InjectDependencies(DI::DiContainer& container) {
+    if (auto tweens = container.TryResolve<Engine::TweenManager>()) tweens_ = tweens.get();
 }
 
 }  // namespace Halvrek::Client::Collection

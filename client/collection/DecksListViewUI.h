@@ -10,6 +10,7 @@
 #include "client/collection/DeckCardUI.h"
 #include "meta/model/Event.h"
 #include "platform/engine/CloneMap.h"
+#include "client/shell/assets/TemplatesFactory.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Canvas.h"
@@ -98,7 +99,7 @@ private:
     bool listening_ = false;
 };
 
-class DecksListViewUI final : public Engine::Behaviour<DecksListViewUI> {
+class DecksListViewUI final : public Engine::Behaviour<DecksListViewUI>, public IInjectable {
 public:
     DeckSelectorViewUI* deckSelector = nullptr;
     Engine::RectTransform* decksRect = nullptr;  // defaults to the view's own rectangle
@@ -124,6 +125,7 @@ public:
     DecksListViewUI() = default;
     DecksListViewUI(const DecksListViewUI& other);
     void SetTweenManager(Engine::TweenManager& tweens) { tweens_ = &tweens; }
+    void InjectDependencies(DI::DiContainer& container) override;
 
     [[nodiscard]] bool TryGetDeck(int32_t deckIndex, DeckViewUI*& deck) const;
     void SetActiveDeck(int32_t index);

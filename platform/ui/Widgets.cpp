@@ -214,7 +214,11 @@ void GridLayoutGroup::Rebuild() {
     if (!self) return;
     const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
-    const Rect area = self->rect();
+    Rect area = self->rect();
+    area.x += padding.left;
+    area.y += padding.bottom;
+    area.width -= padding.left + padding.right;
+    area.height -= padding.top + padding.bottom;
     const int columns = std::max(1, constraintCount);
     int placed = 0;
     for (Engine::Transform* child : self->children()) {

@@ -205,13 +205,15 @@ private:
 };
 
 // Lays the active children out in cells, row by row from its start corner, constraintCount cells to a
-// row; it lays them out again whenever it is switched on.
+// row; it lays them out again whenever it is switched on. The cells start inside the padding, so a grid
+// that fills its panel keeps a margin to the panel's edges.
 class GridLayoutGroup : public Engine::Cloneable<GridLayoutGroup> {
 public:
     enum class Corner : uint8_t { UpperLeft, UpperRight, LowerLeft, LowerRight };
     Corner startCorner = Corner::UpperLeft;
     Vector2 cellSize{100, 100};
     Vector2 spacing{};
+    Padding padding;
     int constraintCount = 1;
     [[nodiscard]] int rebuilds() const { return rebuilds_; }
     void Rebuild();

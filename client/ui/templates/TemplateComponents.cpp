@@ -50,6 +50,11 @@ template <class T>
 void SelectableFields(ComponentFields<T>& fields) {
     fields.Field("interactable", &T::interactable);
 }
+// [left, right, top, bottom]; a missing bottom is 0.
+W::Padding PaddingOf(const FieldValue& v) {
+    return {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
+            v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 0.0f};
+}
 } // namespace
 
 void AddWidgetComponents(TemplateComponents& components) {
@@ -109,16 +114,13 @@ void AddWidgetComponents(TemplateComponents& components) {
         .Field("verticalStack", &W::LayoutGroup::verticalStack)
         .Field("spacing", &W::LayoutGroup::spacing)
         .Field("fitContent", &W::LayoutGroup::fitContent)
-        .Setter("padding", FieldForm::Color, [](W::LayoutGroup& g, const FieldValue& v) {
-            // [left, right, top, bottom]
-            g.padding = {static_cast<float>(v.numbers[0]), static_cast<float>(v.numbers[1]), static_cast<float>(v.numbers[2]),
-                         v.numbers.size() > 3 ? static_cast<float>(v.numbers[3]) : 0.0f};
-        });
+        .Setter("padding", FieldForm::Color, [](W::LayoutGroup& g, const FieldValue& v) { g.padding = PaddingOf(v); });
     components.Add<W::GridLayoutGroup>("GridLayoutGroup")
         .Field("startCorner", &W::GridLayoutGroup::startCorner)
         .Field("cellSize", &W::GridLayoutGroup::cellSize)
         .Field("spacing", &W::GridLayoutGroup::spacing)
-        .Field("constraintCount", &W::GridLayoutGroup::constraintCount);
+        .Field("constraintCount", &W::GridLayoutGroup::constraintCount)
+        .Setter("padding", FieldForm::Color, [](W::GridLayoutGroup& g, const FieldValue& v) { g.padding = PaddingOf(v); });
     components.Add<W::LayoutElement>("LayoutElement")
         .Field("preferredWidth", &W::LayoutElement::preferredWidth)
         .Field("preferredHeight", &W::LayoutElement::preferredHeight)

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -34,6 +35,14 @@ struct Authorities {
     TestCertificates other = TestCertificates::Generate("Other Test CA");
     std::string issuerBundle = WriteTemp("tls-issuer-ca.pem", issuer.caPem);
     std::string otherBundle = WriteTemp("tls-other-ca.pem", other.caPem);
+    Authorities() = default;
+    Authorities(const Authorities&) = delete;
+    Authorities& operator=(const Authorities&) = delete;
+    // Every run of the suite would otherwise leave two files behind in the temporary folder.
+    ~Authorities() {
+        std::remove(issuerBundle.c_str());
+        std::remove(otherBundle.c_str());
+    }
 };
 
 SharedLogic::Utils::Sheets::CurlHttpClientOptions SheetOptions(const std::string& bundle) {

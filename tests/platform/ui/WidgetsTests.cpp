@@ -325,6 +325,15 @@ TEST(GridLayoutGroupTest, LaysCellsOutFromItsStartCornerWhenSwitchedOn) {
     layout.SetEnabled(true);
     EXPECT_EQ(cells[0]->anchoredPosition(), (Vector2{100, -125}));
     EXPECT_EQ(cells[2]->anchoredPosition(), (Vector2{100, -55}));
+
+    // Padding moves the start inward from the corner's own two edges only.
+    layout.padding = {.left = 7, .right = 12, .top = 3, .bottom = 20};
+    layout.Rebuild();
+    EXPECT_EQ(cells[0]->anchoredPosition(), (Vector2{88, -105}));
+    layout.startCorner = GridLayoutGroup::Corner::UpperLeft;
+    layout.Rebuild();
+    EXPECT_EQ(cells[0]->anchoredPosition(), (Vector2{-93, 122}));
+    EXPECT_EQ(cells[1]->anchoredPosition(), (Vector2{17, 122}));
 }
 
 } // namespace

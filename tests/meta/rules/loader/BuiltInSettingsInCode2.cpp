@@ -17,13 +17,18 @@ void FillProgressionAndShop(GameSettings& s) {
     using RD::RewardType;
     WarPass::WarPassSettings warPass;
     warPass.TokenPoolSettings = WarPass::TokenPoolSettings{};  // the constructor's 200, 20, 7, 10, 20, 24
-    warPass.Seasons = List<WarPass::SeasonSettings>(
-        {Season(1, DateTime(2027, 1, 1),
-                {PassLevel(0, 50, 0, Reward(RewardType::Gold, 100), Reward(RewardType::Gem, 10)),
-                 PassLevel(1, 60, 100, Reward(RewardType::Chest, 1, "chest_01"), Reward(RewardType::Card, 3, "ballista"))},
-                Reward(RewardType::Gold, 50), 200),
-         Season(2, DateTime(2027, 1, 29), {PassLevel(0, 50, 0, Reward(RewardType::Gold, 120), Reward(RewardType::Gem, 12))},
-                Reward(RewardType::Gold, 60), 250)});
+    // 26 seasons of 28 days one after another from 3 December 2026, each with the same six levels.
+    std::vector<WarPass::SeasonSettings> seasons;
+    for (int32_t id = 1; id <= 26; ++id)
+        seasons.push_back(Season(id, DateTime(2026, 12, 3).AddDays(28.0 * (id - 1)),
+                                 {PassLevel(0, 50, 0, Reward(RewardType::Gold, 100), Reward(RewardType::Gem, 10)),
+                                  PassLevel(1, 60, 100, Reward(RewardType::Chest, 1, "chest_01"), Reward(RewardType::Card, 3, "ballista")),
+                                  PassLevel(2, 70, 250, Reward(RewardType::Gold, 200), Reward(RewardType::Gem, 20)),
+                                  PassLevel(3, 80, 450, Reward(RewardType::Card, 4, "archer"), Reward(RewardType::Chest, 2, "chest_01")),
+                                  PassLevel(4, 90, 700, Reward(RewardType::Chest, 1, "chest_01"), Reward(RewardType::Gem, 30)),
+                                  PassLevel(5, 100, 1000, Reward(RewardType::Gold, 400), Reward(RewardType::Card, 5, "ballista"))},
+                                 Reward(RewardType::Gold, 50), 200));
+    warPass.Seasons = List<WarPass::SeasonSettings>(std::move(seasons));
     s.WarPassSettings = warPass;
 
     const auto roadReward = [](int32_t trophies, Box<RD::BaseReward> reward) {
@@ -230,8 +235,8 @@ void FillProgressionAndShop(GameSettings& s) {
     auto starter = Product("starter_offer", ShopItemCategory::SpecialOffers, RewardType::Chest, 1, "4.99",
                            CurrencyType::Money, "shop_starter");
     starter.reward->Code = "chest_01";
-    starter.startSaleDay = DateTime(2027, 1, 1);
-    starter.endSale = DateTime(2027, 2, 1);
+    starter.startSaleDay = DateTime(2026, 12, 1);
+    starter.endSale = DateTime(2029, 1, 1);
     starter.previousPrice = 9.99f;
     starter.label = "-50%";
     starter.activationTrigger = "first_win";

@@ -113,7 +113,7 @@ TEST(GameSettingsLoaderTest, EachTabFillsItsPartFromTheRowsItReads) {
              const auto& d = *(*g.shopProducts)[2]->daysInterval;
              return std::to_string(d[0]) + "," + std::to_string(d[1]);
          }},
-        {"Shop", 5, "2027-02-01/0", [](const GameSettings& g) {
+        {"Shop", 5, "2029-01-01/0", [](const GameSettings& g) {
              const auto& p = *(*g.shopProducts)[3];
              return p.endSale.ToString().substr(0, 10) + "/" + std::to_string(p.endSaleTime.Ticks());
          }},

@@ -121,6 +121,47 @@ TEST_F(ProductCollectionPartsTest, DeckCardsShowTheirTilesAbilityMarksAndTheDeck
     EXPECT_EQ(decks, 1u);
 }
 
+// The army-cost thermometer fills to the deck's cost out of the most a deck may cost, with the cost's text
+// riding on the bar's top and the lowest allowed cost shown only while the deck is below it.
+TEST_F(ProductCollectionPartsTest, TheArmyCostThermometerFillsToTheDecksCostAndItsLabelsFollow) {
+    Testing::ServeOwnedCardsWithGold(*this, 100);
+    auto* view = OpenCollection();
+    ASSERT_NE(view, nullptr);
+    const std::vector<Collection::DecksListViewUI*> strips = Below<Collection::DecksListViewUI>(view->transform());
+    ASSERT_EQ(strips.size(), 1u);
+    Collection::DecksListViewUI& strip = *strips[0];
+    ASSERT_TRUE(strip.thermometerBar && strip.currentCostText && strip.minCostText && strip.maxCostText);
+    auto* bar = strip.thermometerBar->rectTransform();
+    ASSERT_NE(bar, nullptr);
+    auto check = [&](const char* when) -> int {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < 8; ++i) Frame(); // the bar and the text move over half a second
+        const int cost = std::stoi(strip.currentCostText->text);
+        const int low = std::stoi(strip.minCostText->text);
+        const int most = std::stoi(strip.maxCostText->text);
+        if (most <= 0) {
+            ADD_FAILURE() << "no most cost shown";
+            return -1;
+        }
+        const float height = strip._termometrHeight * static_cast<float>(cost) / static_cast<float>(most);
+        EXPECT_NEAR(bar->sizeDelta.y, height, 0.5f);
+        EXPECT_NEAR(strip.currentCostText->transform().localPosition().y, height, 0.5f);
+        EXPECT_EQ(strip.minCostText->gameObject().activeSelf(), cost < low);
+        EXPECT_EQ(strip.maxCostText->gameObject().activeSelf(), cost != most);
+        return cost;
+    };
+    const int before = check("as opened");
+    auto screen = Conductor()->GetActivePanel<Collection::CollectionLobbyPanelMediatorUI>();
+    CollectionCardUI* tile = screen->Content().GetCard("knight");
+    ASSERT_NE(tile, nullptr);
+    tile->OnPointerDownHandler({});
+    tile->OnPointerUpHandler();
+    Engine::GameObject* use = Lobby::FindDescendant(tile->transform(), "Use");
+    ASSERT_TRUE(use && use->GetComponent<Halvrek::UI::Button>() && use->GetComponent<Halvrek::UI::Button>()->Press());
+    Frame();
+    EXPECT_GT(check("after a card went in"), before);
+}
+
 // A card the player has not looked at yet shows the glow of its own rarity on its tile; the other rarities'
 // glows and the seen card's stay hidden.
 TEST_F(ProductCollectionPartsTest, ANewCardsTileShowsTheGlowOfItsRarityOnly) {

@@ -335,17 +335,24 @@ TEST_F(ProductCollectionScreensTest, TheEmojiTabOpensTheEmojiScreenWithThePlayer
     }
     std::sort(codes.begin(), codes.end());
     EXPECT_EQ(codes, emojis);
-    // The cells rest at the grid's start: one row from the top-left corner of its view, side by side.
+    // The cells rest at the grid's start: one row from the top-left corner of its view, inside the grid's
+    // padding (a margin to the panel's edges), side by side.
     Halvrek::UI::LayoutScreenCanvases(world);
     auto screenRect = [](const Engine::Transform& t) { return Halvrek::UI::ScreenRectOf(dynamic_cast<const Engine::RectTransform&>(t), nullptr); };
     const Engine::Rect port = screenRect(grid->transform());
+    std::vector<Halvrek::UI::GridLayoutGroup*> layouts;
+    Lobby::CollectComponents(grid->transform(), layouts);
+    ASSERT_EQ(layouts.size(), 1u);
+    const Halvrek::UI::Padding padding = layouts[0]->padding;
+    EXPECT_GT(padding.left, 0) << "the cells keep off the panel's edge";
+    const float scale = port.width / dynamic_cast<const Engine::RectTransform&>(grid->transform()).sizeDelta.x;
     std::vector<Engine::Rect> cells;
     for (auto* emoji : shown) cells.push_back(screenRect(emoji->transform()));
     std::sort(cells.begin(), cells.end(), [](const Engine::Rect& a, const Engine::Rect& b) { return a.x < b.x; });
     ASSERT_FALSE(cells.empty());
-    EXPECT_NEAR(cells.front().x, port.x, 1);
+    EXPECT_NEAR(cells.front().x, port.x + padding.left * scale, 1);
     for (size_t i = 0; i < cells.size(); ++i) {
-        EXPECT_NEAR(cells[i].yMax(), port.yMax(), 1) << "cell " << i;
+        EXPECT_NEAR(cells[i].yMax(), port.yMax() - padding.top * scale, 1) << "cell " << i;
         if (i > 0) {
             EXPECT_GE(cells[i].x, cells[i - 1].xMax() - 0.5f) << "cell " << i;
         }

@@ -321,7 +321,7 @@ TEST(WarPassCommandsTest, BeforeTheFirstSeasonBattlesAndPurchasesChangeNothing) 
     EXPECT_EQ(run.Hash(), hash);
 }
 
-// The shipped season 1 has two levels that differ in every number (0 and 100 tokens, skips for 50 and
+// The shipped season 1 has levels that differ in every number (0 and 100 tokens, skips for 50 and
 // 60 gems, free gold 100 then a chest): a level's number is its place in the list, which the claims,
 // the unlock events and the skip all take, so a table numbered from 1 would skip or pay the wrong row.
 TEST(WarPassCommandsTest, TheShippedSeasonNumbersItsLevelsByTheirPlace) {
@@ -337,7 +337,7 @@ TEST(WarPassCommandsTest, TheShippedSeasonNumbersItsLevelsByTheirPlace) {
         [&](int32_t s, int32_t l) { unlocked.push_back(std::to_string(s) + "/" + std::to_string(l)); });
     std::vector<Shop::PaymentData> payments;
     run.model.gameResources->OnCurrencyPayment.Subscribe([&](const Shop::PaymentData& p) { payments.push_back(p); });
-    run.Run<CheckSeasonAvailabilityWarPassCommand>(DateTime(2027, 1, 10));
+    run.Run<CheckSeasonAvailabilityWarPassCommand>(DateTime(2026, 12, 10));
     auto& season = *run.model.gameProgression->WarPassModel->GetCurrentSeason();
     ASSERT_EQ(season.SeasonId, 1);
     run.model.gameResources->Gems->Value = 60;
