@@ -23,6 +23,7 @@
 #include "client/battle/hud/HandCardUI.h"
 #include "client/battle/hud/HandViewUI.h"
 #include "client/battle/results/ResultsBattlePanelViewUI.h"
+#include "client/battle/scene/BattleManager.h"
 #include "client/battle/results/TutorialResultsBattlePanel.h"
 #include "client/battle/tutorial/TutorialBattlePanel.h"
 #include "client/quests/ui/TutorialLockerUI.h"
@@ -42,6 +43,7 @@
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/shell/settings/ClientSettingsJson.h"
 #include "client/ui/templates/LocalizationFile.h"
+#include "platform/engine/Camera.h"
 #include "platform/http/HttpTransfer.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/SdlInput.h"
@@ -179,6 +181,21 @@ std::optional<Engine::Vector2> PlayableCard(Engine::World& world, int slot) {
         if (&g.graphic->gameObject() == &card->gameObject())
             return Engine::Vector2{g.rect.x + g.rect.width / 2, g.rect.y + g.rect.height / 2};
     return std::nullopt;
+}
+
+// Where the window shows the player's latest squad on the field (pixels from the top left); none before one stands.
+std::optional<Engine::Vector2> OwnSquadInWindow(Engine::World& world, ClientComposition& client) {
+    DI::DiContainer* scene = client.SceneScope();
+    auto manager = scene ? scene->TryResolve<Battle::BattleManager>() : nullptr;
+    const Engine::Camera* camera = world.MainCamera();
+    if (!manager || camera == nullptr) return std::nullopt;
+    std::optional<Engine::Vector2> at;
+    for (const auto& troop : manager->Troops)
+        if (troop && troop->isLocalTeam && troop->IsSquad() && troop->view != nullptr) {
+            const Engine::Vector3 s = camera->WorldToScreenPoint(troop->view->Position());
+            at = Engine::Vector2{s.x, static_cast<float>(world.screen.height) - s.y};
+        }
+    return at;
 }
 
 // An object shown under that name; a screen made from a template goes by the template's name.
@@ -886,13 +903,23 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                             gesture.push_back({MouseButton(false, holdX, holdY)});
                             holding = false;
                         } else {
+                            int fromX = step.x, fromY = step.y;
+                            if (step.argument == "squad") {
+                                const auto squad = OwnSquadInWindow(world, *client);
+                                if (!squad) {
+                                    if (shown != ClientComposition::Scene::Battle || waited > 30) failStep(step, "no squad of the player's to hold within 30 s");
+                                    break;
+                                }
+                                fromX = static_cast<int>(squad->x);
+                                fromY = static_cast<int>(squad->y);
+                            }
                             if (holding) gesture.push_back({MouseButton(false, holdX, holdY)});
-                            gesture.push_back({MouseMotion(step.x, step.y, 0, 0)});
-                            gesture.push_back({MouseButton(true, step.x, step.y)});
+                            gesture.push_back({MouseMotion(fromX, fromY, 0, 0)});
+                            gesture.push_back({MouseButton(true, fromX, fromY)});
                             for (int i = 0; i < HoldFrames; ++i) gesture.push_back({});
-                            int lastX = step.x, lastY = step.y;
+                            int lastX = fromX, lastY = fromY;
                             for (int i = 1; i <= DragFrames; ++i) {
-                                const int x = step.x + (step.toX - step.x) * i / DragFrames, y = step.y + (step.toY - step.y) * i / DragFrames;
+                                const int x = fromX + (step.toX - fromX) * i / DragFrames, y = fromY + (step.toY - fromY) * i / DragFrames;
                                 gesture.push_back({MouseMotion(x, y, x - lastX, y - lastY)});
                                 lastX = x;
                                 lastY = y;
@@ -908,7 +935,8 @@ int RunClient(const ClientOptions& options, std::ostream& out, std::ostream& err
                     playing = false;
                     done = true;
                     if (step.kind == SessionStep::Kind::Hold)
-                        out << "holding from " << step.x << "," << step.y << " at " << holdX << "," << holdY << "\n";
+                        out << "holding from " << (step.argument == "squad" ? std::string("the squad") : std::to_string(step.x) + "," + std::to_string(step.y))
+                            << " at " << holdX << "," << holdY << "\n";
                     else
                         out << "let go at " << holdX << "," << holdY << "\n";
                     break;

@@ -92,10 +92,17 @@ std::optional<std::vector<SessionStep>> SessionScript::Parse(std::string_view te
             step.seconds = 30;
             if (words.size() == 5 && !ReadSeconds(words[4], step.seconds)) return fail("seconds '" + words[4] + "' (1 to 3600)");
         } else if (verb == "hold") {
-            if (words.size() != 5) return fail("usage: hold <x> <y> <to x> <to y>");
-            if (!ReadWhole(words[1], step.x, 0, 16384) || !ReadWhole(words[2], step.y, 0, 16384) ||
-                !ReadWhole(words[3], step.toX, 0, 16384) || !ReadWhole(words[4], step.toY, 0, 16384))
+            // "hold squad <to x> <to y>": the finger goes down on the player's latest squad, wherever it has walked.
+            const bool onSquad = words.size() == 4 && words[1] == "squad";
+            if (words.size() != 5 && !onSquad) return fail("usage: hold <x> <y> <to x> <to y> | hold squad <to x> <to y>");
+            if (onSquad) {
+                if (!ReadWhole(words[2], step.toX, 0, 16384) || !ReadWhole(words[3], step.toY, 0, 16384))
+                    return fail("point '" + words[2] + " " + words[3] + "' (whole pixels, 0 to 16384)");
+                step.argument = "squad";
+            } else if (!ReadWhole(words[1], step.x, 0, 16384) || !ReadWhole(words[2], step.y, 0, 16384) ||
+                       !ReadWhole(words[3], step.toX, 0, 16384) || !ReadWhole(words[4], step.toY, 0, 16384)) {
                 return fail("points '" + words[1] + " " + words[2] + " " + words[3] + " " + words[4] + "' (whole pixels, 0 to 16384)");
+            }
             step.kind = SessionStep::Kind::Hold;
         } else if (verb == "let-go") {
             if (words.size() != 1) return fail("usage: let-go");

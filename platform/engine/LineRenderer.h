@@ -38,6 +38,7 @@ struct Gradient {
 class LineRenderer : public Cloneable<LineRenderer> {
 public:
     bool useWorldSpace = true;
+    float width = 0;  // across, in world units; 0 draws a one-pixel line
     Gradient colorGradient;
     std::vector<std::shared_ptr<Material>> sharedMaterials;
 

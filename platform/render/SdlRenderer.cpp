@@ -667,6 +667,30 @@ struct SdlRenderer::State {
         }
     }
 
+    // A line of some width: one quad a segment, at least a pixel and a half across, its joints
+    // filled by the next quad's overlap.
+    void DrawWideLine(const std::vector<SDL_FPoint>& pts, const std::vector<float>& halfWidths, SDL_Color col) {
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            const SDL_FPoint a = pts[i], b = pts[i + 1];
+            const float dx = b.x - a.x, dy = b.y - a.y;
+            const float length = std::hypot(dx, dy);
+            if (length <= 0) continue;
+            const float nx = -dy / length, ny = dx / length;
+            const float ha = std::max(0.75f, halfWidths[i]), hb = std::max(0.75f, halfWidths[i + 1]);
+            const int first = static_cast<int>(v.size());
+            v.push_back({{a.x + nx * ha, a.y + ny * ha}, col, {0, 0}});
+            v.push_back({{a.x - nx * ha, a.y - ny * ha}, col, {0, 0}});
+            v.push_back({{b.x - nx * hb, b.y - ny * hb}, col, {0, 0}});
+            v.push_back({{b.x + nx * hb, b.y + ny * hb}, col, {0, 0}});
+            idx.insert(idx.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        if (idx.empty()) return;
+        draw.SetDrawBlendMode(col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        draw.Geometry(v, idx);
+    }
+
     void DrawScene(Engine::World& world, const Engine::Camera& camera) {
         struct Item {
             float depth;
@@ -702,16 +726,27 @@ struct SdlRenderer::State {
             bool drew = false;
             if (auto* line = o.GetComponent<Engine::LineRenderer>(); line && line->enabled() && line->positionCount() > 1) {
                 std::vector<SDL_FPoint> pts;
+                std::vector<float> halfWidths;  // pixels either side of each point
                 for (const Engine::Vector3& q : line->positions()) {
                     const Engine::Vector3 w = line->useWorldSpace ? q : o.transform().TransformPoint(q);
                     const Engine::Vector3 s = camera.WorldToScreenPoint(w);
                     if (s.z < camera.nearClipPlane) continue;
                     pts.push_back({s.x, static_cast<float>(height) - s.y});
+                    const Engine::Vector3 side = camera.WorldToScreenPoint(w + right * line->width);
+                    halfWidths.push_back(std::hypot(side.x - s.x, side.y - s.y) / 2);
                 }
                 const Mathf::Color c = line->colorGradient.colorKeys.empty() ? Mathf::Color{1, 1, 1, 1}
                                                                               : line->colorGradient.colorKeys.front().color;
-                draw.SetDrawColor(Byte(c.r), Byte(c.g), Byte(c.b), 255);
-                if (pts.size() > 1) draw.Lines(pts);
+                const float alpha = c.a * (line->colorGradient.alphaKeys.empty() ? 1.0f : line->colorGradient.alphaKeys.front().alpha);
+                if (pts.size() > 1 && alpha > 0) {
+                    if (line->width > 0) {
+                        DrawWideLine(pts, halfWidths, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(alpha)});
+                    } else {
+                        draw.SetDrawBlendMode(Byte(alpha) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                        draw.SetDrawColor(Byte(c.r), Byte(c.g), Byte(c.b), Byte(alpha));
+                        draw.Lines(pts);
+                    }
+                }
                 drew = true;
             }
             if (item.screen.z < camera.nearClipPlane) {

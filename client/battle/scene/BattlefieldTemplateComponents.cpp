@@ -82,7 +82,9 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
     components.Add<Engine::Renderer>("Renderer").Setter("materials", FieldForm::Text, [](Engine::Renderer& r, const FieldValue& v) {
         r.materials = PathList(v.text);
     });
-    components.Add<Engine::LineRenderer>("LineRenderer").Field("useWorldSpace", &Engine::LineRenderer::useWorldSpace);
+    components.Add<Engine::LineRenderer>("LineRenderer")
+        .Field("useWorldSpace", &Engine::LineRenderer::useWorldSpace)
+        .Field("width", &Engine::LineRenderer::width);
     components.Add<Engine::ParticleSystem>("ParticleSystem")
         .Field("loop", &Engine::ParticleSystem::loop)
         .Field("duration", &Engine::ParticleSystem::duration)

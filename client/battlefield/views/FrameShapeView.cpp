@@ -125,8 +125,10 @@ void FrameShapeView::ShowTrail(Engine::GameObject& root, SimKit::EntityHandle en
     if (trail_.empty() || trail_.back() != at) trail_.push_back(at);
     const size_t kept = static_cast<size_t>(std::max(trailLength, 2));
     if (trail_.size() > kept) trail_.erase(trail_.begin(), trail_.end() - static_cast<std::ptrdiff_t>(kept));
-    // The line runs up to the body, not over it, so the body keeps its side's colour at its centre.
+    // The line runs up to the body, not over it, so the body keeps its side's colour at its centre; it
+    // stands at the body's height, so it is drawn in the body's turn, above what the body flies over.
     trail->SetActive(trail_.size() > 2);
+    trail->transform().SetLocalPosition({0, lift, 0});
     line->useWorldSpace = true;
     line->SetPositions({trail_.begin(), trail_.end() - 1});
     line->colorGradient.colorKeys = {{trailColor, 0}, {side, 1}};

@@ -46,10 +46,10 @@ TEST(SessionScriptTest, ReadsEveryStepWithItsArgumentAndTimeLimit) {
 TEST(SessionScriptTest, ReadsTheBattleStepsWithTheirPlacesAndTimeLimits) {
     std::string error;
     const auto steps = SessionScript::Parse("press-if AcceptButton\npress-if AcceptButton 7\nplay 2 480 300\nplay 0 0 16384 45\n"
-                                            "sleep 2\nwait results 400\nhold 475 262 452 105\nlet-go\n",
+                                            "sleep 2\nwait results 400\nhold 475 262 452 105\nlet-go\nhold squad 452 108\n",
                                             "s.txt", error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 8u);
+    ASSERT_EQ(steps->size(), 9u);
     EXPECT_EQ((*steps)[0].kind, Kind::PressIf);
     EXPECT_EQ((*steps)[0].argument, "AcceptButton");
     EXPECT_EQ((*steps)[0].seconds, 3);
@@ -65,6 +65,9 @@ TEST(SessionScriptTest, ReadsTheBattleStepsWithTheirPlacesAndTimeLimits) {
     EXPECT_EQ((*steps)[6].kind, Kind::Hold);
     EXPECT_EQ(std::make_tuple((*steps)[6].x, (*steps)[6].y, (*steps)[6].toX, (*steps)[6].toY), std::make_tuple(475, 262, 452, 105));
     EXPECT_EQ((*steps)[7].kind, Kind::LetGo);
+    // From wherever the player's squad stands.
+    EXPECT_EQ((*steps)[8].kind, Kind::Hold);
+    EXPECT_EQ(std::make_tuple((*steps)[8].argument, (*steps)[8].toX, (*steps)[8].toY), std::make_tuple(std::string("squad"), 452, 108));
 }
 
 TEST(SessionScriptTest, ReadsTheDialogWaitAndTheModelReport) {
@@ -152,6 +155,8 @@ TEST(SessionScriptTest, RefusesABadLineNamingItsNumberAndReason) {
         {"play 0 10 10 0\n", "s.txt:1: seconds '0'"},
         {"hold 1 2 3\n", "s.txt:1: usage: hold"},
         {"hold 1 2 3 -4\n", "s.txt:1: points '1 2 3 -4'"},
+        {"hold squad 1 -2\n", "s.txt:1: point '1 -2'"},
+        {"hold troop 1 2\n", "s.txt:1: usage: hold"},
         {"let-go now\n", "s.txt:1: usage: let-go"},
         {"sleep\n", "s.txt:1: usage: sleep"},
         {"sleep 1h\n", "s.txt:1: seconds '1h'"},

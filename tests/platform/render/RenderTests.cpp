@@ -469,6 +469,34 @@ TEST(RenderScene, SpriteRendererWithoutAPictureIsAFlatSquareOfItsTint) {
     }
 }
 
+// A line is a pixel across unless it has a width, which is in world units (about 8.7 pixels a unit at 10
+// in front); a line whose first alpha key is 0 has faded out and draws nothing.
+TEST(RenderScene, LinesDrawAtTheirWidthInWorldUnitsAndNotOnceFaded) {
+    struct Case {
+        float width, alpha;
+        int minRows, maxRows;  // lit rows in the line's middle column
+    };
+    for (const Case c : {Case{0, 1, 1, 1}, Case{1, 1, 7, 10}, Case{2, 1, 15, 19}, Case{1, 0, 0, 0}}) {
+        RenderRig rig;
+        auto& cam = rig.world.CreateGameObject("Main Camera");
+        cam.tag = "MainCamera";
+        cam.AddComponent<Engine::Camera>();
+        cam.transform().SetPosition({0, 0, -10});
+        auto& o = rig.world.CreateGameObject("Line");
+        auto& line = o.AddComponent<Engine::LineRenderer>();
+        line.SetPositions({{-3, 0, 0}, {0, 0, 0}, {3, 0, 0}});
+        line.width = c.width;
+        line.colorGradient.colorKeys = {{{1, 1, 1, 1}, 0}, {{1, 1, 1, 1}, 1}};
+        line.colorGradient.alphaKeys = {{c.alpha, 0}, {1, 1}};
+        rig.Draw();
+        int rows = 0;
+        for (int y = 0; y < rig.renderer.height(); ++y) rows += rig.IsBlack(100, y) ? 0 : 1;
+        EXPECT_GE(rows, c.minRows) << c.width << " " << c.alpha;
+        EXPECT_LE(rows, c.maxRows) << c.width << " " << c.alpha;
+        EXPECT_TRUE(rig.IsBlack(100, 10)) << c.width;
+    }
+}
+
 // Ground polygons fill where the camera projects them, under the scene's shapes, a higher sorting order over
 // a lower one whatever their creation order; one with a corner behind the camera is left out.
 TEST(RenderScene, PolygonsFillTheGroundUnderTheSceneInSortingOrder) {

@@ -9,6 +9,7 @@
 #include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/AuraView.h"
+#include "client/battlefield/effects/OrderTrajectory.h"
 #include "client/battlefield/effects/SceneEffects.h"
 #include "client/battlefield/effects/VisualEffects.h"
 #include "client/battlefield/sceneui/ReserveTargetPoint.h"
@@ -170,6 +171,25 @@ void AddBattlefieldEffectComponents(UI::TemplateComponents& components) {
     ChildLink(marker, "_currentManaText", &Marker::_currentManaText);
     ChildLink(marker, "_targetManaText", &Marker::_targetManaText);
     ChildLink(marker, "_cardImage", &Marker::_cardImage);
+    // A squad order's arrow: its line along the arc, the markers at its end (a point's, a troop's) and
+    // the arc's shape.
+    using Arrow = Effects::OrderProjectileTrajectory;
+    auto arrow = components.Add<Arrow>("OrderProjectileTrajectory");
+    arrow.Field("_key", &Arrow::_key)
+        .Field("_targetPositionMarkerColor", &Arrow::_targetPositionMarkerColor)
+        .Field("_targetMotorMarkerColor", &Arrow::_targetMotorMarkerColor)
+        .Field("_alphaVelocity", &Arrow::_alphaVelocity)
+        .Setter("_trajectorySettings._minVelocity", UI::FieldForm::Number,
+                [](Arrow& a, const UI::FieldValue& v) { a._trajectorySettings._minVelocity = static_cast<float>(v.number); })
+        .Setter("_trajectorySettings._velocityPerDistance", UI::FieldForm::Number,
+                [](Arrow& a, const UI::FieldValue& v) { a._trajectorySettings._velocityPerDistance = static_cast<float>(v.number); })
+        .Setter("_trajectorySettings._deltaTime", UI::FieldForm::Number,
+                [](Arrow& a, const UI::FieldValue& v) { a._trajectorySettings._deltaTime = static_cast<float>(v.number); });
+    ChildLink(arrow, "_lineRenderer", &Arrow::_lineRenderer);
+    ChildLink(arrow, "_targetPositionMarkerTransform", &Arrow::_targetPositionMarkerTransform);
+    ChildLink(arrow, "_targetMotorMarkerTransform", &Arrow::_targetMotorMarkerTransform);
+    ChildLink(arrow, "_targetPositionMarkerParticleSystem", &Arrow::_targetPositionMarkerParticleSystem);
+    ChildLink(arrow, "_targetPositionPinGO", &Arrow::_targetPositionPinGO);
     // A capture flag's view: its model by key, its look and the flag signals every frame.
     components.Add<Battle::FlagView>("FlagView")
         .Field("_flagTemplateKey", &Battle::FlagView::_flagTemplateKey)

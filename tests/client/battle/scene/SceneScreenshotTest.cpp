@@ -1,6 +1,6 @@
 // Off-screen pictures of a battle on the built-in content, both armies played by the computer, drawn
 // with the product's own view templates, ground and camera: the soldiers of both sides, shells in flight
-// and the flags are found by their pixels where the camera projects their entities.
+// with their trails and the flags are found by their pixels where the camera projects their entities.
 #include <gtest/gtest.h>
 
 // First: the rig's header means the engine's UI by UI::, which the client's UI namespace would hide.
@@ -41,6 +41,8 @@ struct Seen {
     std::set<int32_t> soldierTeamsMatched;
     int picturesWithBothSidesSoldiers = 0;
     int capturedFlagMarks = 0;
+    // Shells whose trail was sampled a pixel to the side of its middle, and those lit in the trail's colour there.
+    int trailsChecked = 0, trailsMatched = 0;
     uint64_t checksum = 0;
 };
 
@@ -132,6 +134,18 @@ Seen PictureABattle(BattleScene& scene, int32_t untilSecond) {
             if (s.x < 0 || s.x >= Width || s.y < 0 || s.y >= Height) continue;
             ++seen.checked[kind];
             const Render::Pixel p = renderer.ReadPixel(static_cast<int>(s.x), Height - 1 - static_cast<int>(s.y));
+            // A shell's trail reads as a streak, not a hairline: a pixel beside its middle still shows it.
+            if (const auto& trail = shape->TrailPoints(); kind == EntityViewKind::Projectile && trail.size() > 3) {
+                const Mathf::Vector3 a = camera->WorldToScreenPoint(trail[trail.size() - 3]);
+                const Mathf::Vector3 b = camera->WorldToScreenPoint(trail[trail.size() - 2]);
+                const float length = std::hypot(b.x - a.x, b.y - a.y);
+                if (length >= 3) {
+                    const float x = (a.x + b.x) / 2 - (b.y - a.y) / length, y = (a.y + b.y) / 2 + (b.x - a.x) / length;
+                    ++seen.trailsChecked;
+                    if (SameColour(renderer.ReadPixel(static_cast<int>(x), Height - 1 - static_cast<int>(y)), shape->trailColor))
+                        ++seen.trailsMatched;
+                }
+            }
             if (!SameColour(p, shape->ColorOf(team))) continue;
             ++seen.matched[kind];
             if (kind == EntityViewKind::Unit) {
@@ -159,11 +173,11 @@ TEST(BattleSceneScreenshotTest, SoldiersOfBothSidesShellsInFlightAndFlagsShowWhe
     BattleScene scene;
     const Seen seen = PictureABattle(scene, 40);
     const auto of = [](const std::map<EntityViewKind, int>& m, EntityViewKind k) { return m.count(k) ? m.at(k) : 0; };
-    std::printf("pictures %d; soldiers %d/%d, shells %d/%d, flags %d/%d matched/checked; both sides in %d; capture bars %d\n",
+    std::printf("pictures %d; soldiers %d/%d, shells %d/%d, trails %d/%d, flags %d/%d matched/checked; both sides in %d; capture bars %d\n",
                 seen.pictures, of(seen.matched, EntityViewKind::Unit), of(seen.checked, EntityViewKind::Unit),
-                of(seen.matched, EntityViewKind::Projectile), of(seen.checked, EntityViewKind::Projectile),
-                of(seen.matched, EntityViewKind::Flag), of(seen.checked, EntityViewKind::Flag), seen.picturesWithBothSidesSoldiers,
-                seen.capturedFlagMarks);
+                of(seen.matched, EntityViewKind::Projectile), of(seen.checked, EntityViewKind::Projectile), seen.trailsMatched,
+                seen.trailsChecked, of(seen.matched, EntityViewKind::Flag), of(seen.checked, EntityViewKind::Flag),
+                seen.picturesWithBothSidesSoldiers, seen.capturedFlagMarks);
     EXPECT_GE(seen.pictures, 20);
     // Soldiers stand in crowds, so one can hide another of the other side: most, not all, show their own colour.
     EXPECT_GT(of(seen.checked, EntityViewKind::Unit), 200);
@@ -171,6 +185,10 @@ TEST(BattleSceneScreenshotTest, SoldiersOfBothSidesShellsInFlightAndFlagsShowWhe
     EXPECT_EQ(seen.soldierTeamsMatched, (std::set<int32_t>{0, 1}));
     EXPECT_GE(seen.picturesWithBothSidesSoldiers, 5);
     EXPECT_GT(of(seen.matched, EntityViewKind::Projectile), 0);
+    // Trails are drawn at the shells' height, over the soldiers they fly above, and wider than a pixel: at least
+    // half show beside their middle (the bodies and nearer soldiers hide the rest).
+    EXPECT_GT(seen.trailsChecked, 10);
+    EXPECT_GE(seen.trailsMatched * 2, seen.trailsChecked);
     // The three flags stand apart above the crowd: each shows its owner's colour (or the neutral one).
     EXPECT_GE(of(seen.checked, EntityViewKind::Flag), 3 * 20);
     EXPECT_EQ(of(seen.matched, EntityViewKind::Flag), of(seen.checked, EntityViewKind::Flag));

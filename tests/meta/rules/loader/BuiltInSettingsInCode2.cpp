@@ -102,12 +102,14 @@ void FillProgressionAndShop(GameSettings& s) {
     quests.Quests = std::vector<Quest::QuestSettingsRef>{
         QuestOf<Quest::WinBattleQuestSettings>("daily_win3", QuestType::Daily, 0, 10, 3),
         QuestOf<Quest::SpendGoldQuestSettings>("daily_gold", QuestType::Daily, 1, 5, 500),
-        QuestOf<Quest::PlayBattleQuestSettings>("season_play10", QuestType::Season, 0, 30, 10, true), withCard};
+        QuestOf<Quest::PlayBattleQuestSettings>("season_play10", QuestType::Season, 0, 30, 10, true), withCard,
+        QuestOf<Quest::FlagCaptureQuestSettings>("daily_flags", QuestType::Daily, 0, 10, 5)};
     QS::PresetQuests preset;
     preset.FirstSeasonQuests = std::vector<Quests::GeneratedQuestRef>{
         std::make_shared<const Quests::GeneratedQuest>("season_play10", false)};
     preset.FirstDailyQuests = std::vector<Quests::GeneratedQuestRef>{
-        std::make_shared<const Quests::GeneratedQuest>("daily_win3", false)};
+        std::make_shared<const Quests::GeneratedQuest>("daily_win3", false),
+        std::make_shared<const Quests::GeneratedQuest>("daily_flags", false)};
     quests.PresetQuests = preset;
     const auto count = [](std::vector<int32_t> free, std::vector<int32_t> pass) {
         QS::QuestsCountSettings::QuestsCount c;

@@ -40,7 +40,7 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
         StageContent(ProductTemplatesContent());
         RestoreProductCardViews(resources);
         // The hand shows only cards the player owns.
-        ServeOwnedCards({{"knight", 6}, {"archer", 6}, {"trap", 4}, {"spearman", 6}, {"horseman", 6}});
+        ServeOwnedCards(OwnedCards());
         auto configuration = BattleConfiguration();
         configuration.engine.templateReader = {};  // the product's reader over its own templates
         Make(std::move(configuration));
@@ -50,17 +50,24 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
     }
     // The game settings (and, for a player the hub serves otherwise, the model) before the flow starts.
     virtual void GiveSettings() { GiveBattleSettings(); }
+    static std::vector<std::pair<std::string, int32_t>> OwnedCards() {
+        return {{"knight", 6}, {"archer", 6}, {"trap", 4}, {"spearman", 6}, {"horseman", 6}};
+    }
 
     // The battle location loads through the scene director, as the computer battle entry does, and a
     // training battle against the computer starts on the two decks ("code,grade,amount;...", the
     // battle start's static decks).
     void StartTrainingWith(const std::string& playerDeck, const std::string& computerDeck) {
+        StartAgainstComputerWith(playerDeck, computerDeck, GameType::Training);
+    }
+    // The same battle as the play button's (no training: its quests count).
+    void StartAgainstComputerWith(const std::string& playerDeck, const std::string& computerDeck, GameType type) {
         // The player's data carries the current deck, which must not be empty; the static deck replaces it.
         auto decks = client->Application().Resolve<PlayerDecks>();
         decks->ResetBattleModeToBattleVariant();
         decks->AddCardIntoCurrentDeck("knight", 1, "");
         auto game = client->Application().Resolve<GameDirector>();
-        game->CurrentGameType = GameType::Training;
+        game->CurrentGameType = type;
         game->CurrentBattleMode = static_cast<Systems::BattleMode>(decks->CurrentBattleMode);
         ASSERT_TRUE(LoadBattleLocation());
         EXPECT_EQ(client->BattleSceneErrors(), std::vector<std::string>{});

@@ -12,6 +12,7 @@
 #include "client/battle/hud/HudWidgets.h"
 #include "client/battlefield/buildings/FlagView.h"
 #include "client/battlefield/effects/AuraView.h"
+#include "client/battlefield/effects/OrderTrajectory.h"
 #include "client/battlefield/buildings/TrapViews.h"
 #include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/effects/SceneEffects.h"
@@ -200,7 +201,7 @@ TEST_F(ProductBattleTest, ASquadWhoseCardCarriesAnAuraShowsItsAura) {
 // bars draw their values; every flag's view raises its status and the HUD's flag statuses follow, a taken
 // flag raises its captured signal and its HUD status takes its holder's colour; an
 // archer's arrow flies with its body and lands with its hit; troops sound as they reach the field and a
-// hit troop's health bar flashes; the HUD's own concede button, then the
+// hit troop's health bar flashes; a squad drawn onto a foe shows the order's arrow; the HUD's own concede button, then the
 // popup's confirm, ends the battle as a defeat.
 TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePlayerSeesThem) {
     auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
@@ -387,6 +388,16 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
         }
         for (int i = 0; i < 15; ++i) Frame();
         seen["the order's target shows its ring"] = grown("Main/SquadRadius_Opponent");
+        // The order's arrow: a line with a width, from the squad to the troop under the finger.
+        for (Engine::GameObject* o : world.Objects())
+            if (auto* arrow = o->GetComponent<Effects::OrderProjectileTrajectory>(); arrow && o->activeInHierarchy()) {
+                const Engine::LineRenderer* line = arrow->_lineRenderer.Resolve(*o);
+                if (line == nullptr || line->positionCount() < 2 || !(line->width > 0) || !line->gameObject().activeInHierarchy()) continue;
+                const auto near = [](Mathf::Vector3 a, Mathf::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z) < 2; };
+                seen["the order's arrow runs from the squad to its target"] =
+                    arrow->Target() == Effects::OrderProjectileTrajectory::TypeTarget::Transform &&
+                    near(line->positions().front(), mine->view->Position()) && near(line->positions().back(), theirs->view->Position());
+            }
         lifted = last;
         Release();
         const Effects::RangeEffect* target = ring("Main/SquadRadius_Opponent");
@@ -418,7 +429,8 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
                              "squads have their squad view", "a hit troop's health bar flashes", "troops sound as they reach the field",
                              "soldiers leave footprints under their feet",
                              "a selected squad shows its ring", "a selected archer squad shows its attack range",
-                             "the order's target shows its ring", "the let-go target highlights", "the rings go once let go",
+                             "the order's target shows its ring", "the order's arrow runs from the squad to its target",
+                             "the let-go target highlights", "the rings go once let go",
                              "concede opens its popup", "concede ends the battle lost"})
         EXPECT_TRUE(seen[what]) << what << " (after " << framesRun << " frames)";
 }
