@@ -273,7 +273,10 @@ private:
         if (e.width <= 0 || e.height <= 0) return;
         const float in = std::min(Slack, std::min(e.width, e.height) / 2);
         const Engine::Vector2 corners[] = {{e.x + in, e.y + in}, {e.xMax() - in, e.y + in}, {e.x + in, e.yMax() - in}, {e.xMax() - in, e.yMax() - in}};
-        const Engine::Vector2 middle{d.rect.x + d.rect.width / 2, d.rect.y + d.rect.height / 2};
+        // The middle of the rectangle's shown part: a cell half scrolled out of its list has its plate there.
+        const Rect shown = Halvrek::UI::Intersect(d.rect, Halvrek::UI::Intersect(d.clip, screen_));
+        const Rect& seen = shown.width > 0 && shown.height > 0 ? shown : d.rect;
+        const Engine::Vector2 middle{seen.x + seen.width / 2, seen.y + seen.height / 2};
         const Render::DrawnGraphic* plate = SeenUnder(middle, index);
         for (Engine::Vector2 p : corners) {
             const Render::DrawnGraphic* under = SeenUnder(p, index);

@@ -81,8 +81,9 @@ void WarPassLobbyPanelMediatorUI::Initialize() {
     if (auto* content = view.ContentRect(); content && !content->gameObject().GetComponent<::Halvrek::UI::Text>())
         content->gameObject().AddComponent<::Halvrek::UI::Text>();
     const int w = view.world().screen.width;
-    view.SetBackgroundWidth(static_cast<float>(w + w / 2));
     view.widthFactor = s_.lobbyConductor.WidthFactor();
+    // One and a half screens wide, in the panel's own units (the screen width is in pixels).
+    view.SetBackgroundWidth(view.widthFactor * static_cast<float>(w + w / 2));
     warPassItemTemplate = s_.templates.LoadLevelCell();
     warPassRepeatableItemTemplate = s_.templates.LoadRepeatableCell();
 }
@@ -139,7 +140,8 @@ void WarPassLobbyPanelMediatorUI::UpdateData(int32_t seasonId, const std::vector
         r.nextModelAndSettings = levels[std::min(i + 1, n - 1)];
         r.uiRewardFactory = &s_.uiRewardFactory;
         r.isLastLevel = i + 1 == n;
-        r.length = r.isLastLevel ? 20.0f : (warPassItemTemplate ? warPassItemTemplate->Length() : 0.0f);
+        // The last row keeps a full cell: its rewards need their own column before the bonus cell.
+        r.length = warPassItemTemplate ? warPassItemTemplate->Length() : 0.0f;
         r.currentPoints = tokens;
         r.isShowBuyButton = true;
         r.isRepeatable = false;

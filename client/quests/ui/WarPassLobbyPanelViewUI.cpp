@@ -111,7 +111,7 @@ void WarPassLobbyPanelViewUI::SetBackgroundPositionX(float posX) {
 
 void WarPassLobbyPanelViewUI::SetBackgroundWidth(float width) {
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(_backgroundRoot))
-        rect->sizeDelta = {width, rect->sizeDelta.y * widthFactor};
+        rect->sizeDelta = {width, rect->sizeDelta.y};
 }
 
 void WarPassLobbyPanelViewUI::UpdateDynamicProgress() {

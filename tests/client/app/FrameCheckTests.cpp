@@ -140,6 +140,10 @@ TEST(FrameCheck, EachFixtureShowsItsKindOfFindingAndTheRightOnesNone) {
         {"a number on a half-filled bar", Plate("Bar", "ui/bar_back", 0, 0, 600, 120, std::string(R"({"name": "Fill", "rect": {"size": [600, 120]}, "components": [{"type": "Image", "sprite": "ui/bar_fill", "imageType": 2, "fillAmount": 0.5}]}, )") + R"({"name": "Value", "rect": {"size": [300, 40]}, "components": [{"type": "Text", "fontSize": 24, "text": "50/100", "alignment": "MiddleCenter"}]})", R"(, {"type": "Slider", "value": 0.5})"),
          {}},
         {"a picture the art lacks", Plate("Icon", "icons/no-such-picture", 0, 0, 100, 100), {{"S/Icon", "stand-in"}}},
+        {"a caption on a plate half scrolled out of its list",
+         R"({"name": "List", "rect": {"size": [400, 300]}, "components": [{"type": "ScrollRect"}], "children": [)" +
+             Plate("P", "ui/plate", -250, 0, 300, 100, Label("L", "Wooden", 260, 80, Centred)) + "]}",
+         {}},
         {"a plate partly off the screen", Plate("P", "ui/panel", 900, 0, 400, 100, Plate("Inner", "ui/plate", 0, 0, 300, 80)), {{"S/P", "off-screen"}}},
         {"a backdrop wider than the screen", Plate("Back", "ui/panel", 0, 0, 2400, 1080), {}},
     };

@@ -23,7 +23,7 @@ TEST_F(WarPassScreenTest, RecordsMarkOnlyTheFirstAvailableRewardOfEachLine) {
     EXPECT_TRUE(firstPremium.empty());  // no pass: premium rewards are locked
     EXPECT_TRUE(r[2]->IsCurrentActive());
     EXPECT_FLOAT_EQ(r[0]->length, 300);
-    EXPECT_FLOAT_EQ(r[5]->length, 20);  // the last row
+    EXPECT_FLOAT_EQ(r[5]->length, 300);  // the last row: a full cell, so its rewards stay clear of the bonus cell
     EXPECT_TRUE(r[5]->isLastLevel);
     EXPECT_TRUE(r[6]->isRepeatable);
     EXPECT_FLOAT_EQ(r[6]->length, 400);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "tests/client/app/composition/product/ProductContent.h"
@@ -37,6 +38,7 @@
 #include "client/ui/templates/LocalizationFile.h"
 #include "client/ui/templates/UIArt.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/CanvasLayout.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "tests/client/app/composition/LobbyFrameRig.h"
@@ -97,6 +99,7 @@ TEST_F(ProductProgressScreensTest, TheWarPassRowShowsTheSeasonsLevelsAndAPressOn
     using Testing::QuestScreensStanding;
     ASSERT_NO_FATAL_FAILURE(OpenLobbyOnQuestStanding());
 
+    Halvrek::UI::LayoutScreenCanvases(world);  // as the host does every frame: the UI root scaled to the screen
     Conductor()->OpenBattlePassPanel();
     auto pass = Conductor()->GetActivePanel<WarPass::WarPassLobbyPanelMediatorUI>();
     ASSERT_NE(pass, nullptr);
@@ -128,6 +131,27 @@ TEST_F(ProductProgressScreensTest, TheWarPassRowShowsTheSeasonsLevelsAndAPressOn
     // The first level's bar holds the tokens gained towards the second: 30 of 100 over the bar's 264.
     ASSERT_NE(levels[0]->_currentProgressImage, nullptr);
     EXPECT_FLOAT_EQ(levels[0]->_currentProgressImage->sizeDelta.x, 0.3f * WarPass::WarPassItemUI::ProgressLength);
+
+    // On the laid-out screen the rewards stand side by side: the last level's beside the first's, the
+    // repeatable reward beside the last level's.
+    Halvrek::UI::LayoutScreenCanvases(world);
+    auto* repeatable = ShownBelow<WarPass::WarPassRepeatableItemUI>(view->transform()).front();
+    ASSERT_NE(repeatable->_reawardRoot, nullptr);
+    const Engine::Rect first = Testing::ScreenRect(*levels[0]->_freeRewardRoot);
+    const Engine::Rect last = Testing::ScreenRect(*levels[1]->_freeRewardRoot);
+    const Engine::Rect bonus = Testing::ScreenRect(*repeatable->_reawardRoot);
+    EXPECT_TRUE(Testing::RectsApart(first, last)) << first.x << " " << last.x;
+    EXPECT_TRUE(Testing::RectsApart(last, bonus)) << last.x << " " << bonus.x;
+    EXPECT_LT(first.x, last.x);
+    EXPECT_LT(last.x, bonus.x);
+    // The active strip ends where the reached tokens end and reaches one and a half screens to the left.
+    ASSERT_NE(view->_backgroundRoot, nullptr);
+    ASSERT_NE(levels[0]->EndCurrentProgress(), nullptr);
+    const Engine::Rect strip = Testing::ScreenRect(*view->_backgroundRoot);
+    const Engine::Rect end = Testing::ScreenRect(*levels[0]->EndCurrentProgress());
+    const float w = static_cast<float>(world.screen.width);
+    EXPECT_NEAR(strip.width, w + std::floor(w / 2), 1.0f);
+    EXPECT_NEAR(strip.xMax(), end.x + end.width / 2, 1.0f);
 
     auto resources = App().Resolve<Services::PlayerResourceDirector>();
     auto warPass = App().Resolve<WarPass::WarPassSystem>();
