@@ -665,6 +665,20 @@ struct RecordCopy {
             for (size_t i = 0; i < Pairs; ++i) StorePair(to + 16 * i, LoadPair(from + 16 * i) & LoadPair(Mask + 2 * i));
         }
     }
+    // A record with no padding: its bytes, read exactly.
+    void DenseTo(std::byte* to, const std::byte* from) const {
+        size_t at = 0;
+        for (; at + 16 <= Size; at += 16) StorePair(to + at, LoadPair(from + at));
+        if (Size - at >= 8) {
+            std::memcpy(to + at, from + at, 8);
+            at += 8;
+        }
+        if (Size - at >= 4) {
+            std::memcpy(to + at, from + at, 4);
+            at += 4;
+        }
+        for (; at < Size; ++at) to[at] = from[at];
+    }
     // Reads exactly the record's bytes (a component page may end right after it).
     void To(std::byte* to, const std::byte* from) const {
         Whole(to, from);
@@ -755,6 +769,50 @@ void HashLists(Gather& hash, const FrameHeap& heap, const std::byte* record, con
     }
 }
 
+// Every component of a pool of a plain layout, by ascending entity index (the presence bits): the
+// index and the record in one stretch of the gather buffer, then the record's lists. One loop per
+// kind of record, so each keeps only what it needs in registers.
+template <bool Dense, bool Lists>
+void HashPool(Gather& hash, const FrameHeap& heap, const Detail::ComponentPool& pool, const PlainLayout& layout) {
+    const RecordCopy copy(layout);
+    // The pool's tables in locals: the buffer's stores could alias the pool's fields.
+    const uint64_t* present = pool.present.data();
+    const size_t presentWords = pool.present.size();
+    const int32_t* sparse = pool.sparse.data();
+    const FrameBytes* pages = pool.pages.data();
+    const size_t size = pool.elementSize;
+    const size_t need = 4 + size + 16;
+    std::byte* at = hash.Cursor();
+    std::byte* limit = hash.Limit();
+    for (size_t w = 0; w < presentWords; ++w) {
+        for (uint64_t bits = present[w]; bits != 0; bits &= bits - 1) {
+            const auto e = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            const int32_t slot = sparse[static_cast<size_t>(e)];
+            const std::byte* record = pages[static_cast<size_t>(slot >> Detail::ComponentPool::PageShift)].data() +
+                                      static_cast<size_t>(slot & (Detail::ComponentPool::PageSize - 1)) * size;
+            if (static_cast<size_t>(limit - at) < need) {
+                hash.SetCursor(at);
+                at = hash.Room(need);
+                limit = hash.Limit();
+            }
+            std::memcpy(at, &e, 4);
+            if constexpr (Dense) {
+                copy.DenseTo(at + 4, record);
+            } else {
+                copy.To(at + 4, record);
+            }
+            at += 4 + size;
+            if constexpr (Lists) {
+                hash.SetCursor(at);
+                HashLists(hash, heap, record, layout);
+                at = hash.Cursor();
+                limit = hash.Limit();
+            }
+        }
+    }
+    hash.SetCursor(at);
+}
+
 }  // namespace
 
 uint64_t Frame::CalculateChecksum() const {
@@ -805,34 +863,13 @@ uint64_t Frame::CalculateChecksum() const {
                    static_cast<size_t>(slot & (Detail::ComponentPool::PageSize - 1)) * size;
         };
         if (layout != nullptr && layout->Plain) {
-            // Ascending entity index, by the presence bits: the index and the record in one stretch
-            // of the gather buffer, then the record's lists.
-            const RecordCopy copy(*layout);
-            const bool lists = !layout->Lists.empty();
-            const size_t need = 4 + size + 16;
-            std::byte* at = hash.Cursor();
-            std::byte* limit = hash.Limit();
-            for (size_t w = 0; w < presentWords; ++w) {
-                for (uint64_t bits = present[w]; bits != 0; bits &= bits - 1) {
-                    const auto e = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
-                    const std::byte* record = slotPtr(sparse[static_cast<size_t>(e)]);
-                    if (static_cast<size_t>(limit - at) < need) {
-                        hash.SetCursor(at);
-                        at = hash.Room(need);
-                        limit = hash.Limit();
-                    }
-                    std::memcpy(at, &e, 4);
-                    copy.To(at + 4, record);
-                    at += 4 + size;
-                    if (lists) {
-                        hash.SetCursor(at);
-                        HashLists(hash, heap_, record, *layout);
-                        at = hash.Cursor();
-                        limit = hash.Limit();
-                    }
-                }
+            if (layout->Dense) {
+                HashPool<true, false>(hash, heap_, pool, *layout);
+            } else if (layout->Lists.empty()) {
+                HashPool<false, false>(hash, heap_, pool, *layout);
+            } else {
+                HashPool<false, true>(hash, heap_, pool, *layout);
             }
-            hash.SetCursor(at);
             continue;
         }
         for (size_t w = 0; w < presentWords; ++w) {
