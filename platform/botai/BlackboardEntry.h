@@ -197,21 +197,31 @@ struct Halvrek::SimKit::SnapshotTraits<Halvrek::BotAI::BlackboardEntry> {
 
     // The words Serialize hashes (every value widened to 64 bits), written at once and without a
     // branch on the type: per type, how many value words follow and whether they are 32-bit values.
-    static void Hash(LaneHashGather& h, const BotAI::BlackboardEntry& e) {
+    // Writes at most MaxHashBytes at `to` and returns the end of the words that count.
+    static constexpr size_t MaxHashBytes = 5 * sizeof(uint64_t);
+    static std::byte* HashTo(std::byte* to, const BotAI::BlackboardEntry& e) {
         // None, Boolean, Integer, FixedPoint, Vector2, Vector3, Entity, then any unknown type.
         static constexpr uint8_t Used[8] = {0, 1, 1, 1, 2, 3, 2, 0};
         static constexpr bool Narrow[8] = {false, true, true, false, false, false, true, false};
         const auto type = static_cast<uint32_t>(e.Type);
         const uint32_t k = type < 7 ? type : 7;
         const bool narrow = Narrow[k];
-        uint64_t w[5] = {e.Key, static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Type))), 0, 0, 0};
+        // Straight into the buffer word by word (a copy through a local array would read back
+        // 8-byte stores as one wider load, which stalls).
+        const auto typeWord = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Type)));
+        std::memcpy(to, &e.Key, 8);
+        std::memcpy(to + 8, &typeWord, 8);
         for (size_t i = 0; i < 3; ++i) {
             const auto wide = static_cast<uint64_t>(e.Value[i]);
             const auto low = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(e.Value[i])));
-            w[2 + i] = narrow ? low : wide;
+            const uint64_t word = narrow ? low : wide;
+            std::memcpy(to + 16 + 8 * i, &word, 8);
         }
-        // Always the five words' room, so the copy has a fixed size; only the used ones count.
-        std::memcpy(h.Room(sizeof w), w, sizeof w);
-        h.Commit((2 + size_t{Used[k]}) * sizeof(uint64_t));
+        // Always the five words written, so the copy has a fixed size; only the used ones count.
+        return to + (2 + size_t{Used[k]}) * sizeof(uint64_t);
+    }
+    static void Hash(LaneHashGather& h, const BotAI::BlackboardEntry& e) {
+        std::byte* to = h.Room(MaxHashBytes);
+        h.Commit(static_cast<size_t>(HashTo(to, e) - to));
     }
 };

@@ -629,31 +629,133 @@ namespace {
 
 using Gather = LaneHashGather;
 
-// The record's bytes with everything outside the layout's mask zeroed.
-void AddMasked(Gather& hash, const std::byte* record, const PlainLayout& layout) {
-    const size_t words = layout.Size / 8;
-    std::byte* to = hash.Room(static_cast<size_t>(layout.Size));
-    for (size_t i = 0; i < words; ++i) {
-        uint64_t w;
-        std::memcpy(&w, record + 8 * i, 8);
-        w &= layout.Mask[i];
-        std::memcpy(to + 8 * i, &w, 8);
+// Two words, for 16-byte copies (one vector load and store where the target has them).
+using WordPair = uint64_t __attribute__((vector_size(16)));
+
+WordPair LoadPair(const void* from) {
+    WordPair v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+void StorePair(void* to, WordPair v) { std::memcpy(to, &v, sizeof v); }
+
+// A plain record's own bytes in the checksum: its size in bytes as they lie with everything
+// outside its layout's mask zeroed, written with up to 16 bytes of scratch after them. Read once
+// from the layout into locals, so stores into the gather buffer (which may alias anything) do not
+// make the walk load the layout again.
+struct RecordCopy {
+    const uint64_t* Mask = nullptr;
+    size_t Size = 0;
+    size_t Pairs = 0;    // whole 16 bytes of the record
+    WordPair Last = {};  // the mask of the 16 bytes from 16 * Pairs on (zero past the record)
+    bool Dense = false;  // the mask is all ones
+
+    explicit RecordCopy(const PlainLayout& layout)
+        : Mask(layout.Mask.data()), Size(layout.Size), Pairs(layout.Size / 16),
+          Dense(layout.Segments.size() == 1 && layout.Segments[0].Offset == 0 && layout.Segments[0].Size == layout.Size) {
+        const size_t first = 2 * Pairs;
+        Last[0] = first < layout.Mask.size() ? layout.Mask[first] : 0;
+        Last[1] = first + 1 < layout.Mask.size() ? layout.Mask[first + 1] : 0;
     }
-    for (size_t b = words * 8; b < layout.Size; ++b) {
-        const auto m = static_cast<uint8_t>(layout.Mask[b / 8] >> (8 * (b % 8)));
-        to[b] = record[b] & std::byte{m};
+
+    void Whole(std::byte* to, const std::byte* from) const {
+        if (Dense) {
+            for (size_t i = 0; i < Pairs; ++i) StorePair(to + 16 * i, LoadPair(from + 16 * i));
+        } else {
+            for (size_t i = 0; i < Pairs; ++i) StorePair(to + 16 * i, LoadPair(from + 16 * i) & LoadPair(Mask + 2 * i));
+        }
     }
+    // A record with no padding: its bytes, read exactly.
+    void DenseTo(std::byte* to, const std::byte* from) const {
+        size_t at = 0;
+        for (; at + 16 <= Size; at += 16) StorePair(to + at, LoadPair(from + at));
+        if (Size - at >= 8) {
+            std::memcpy(to + at, from + at, 8);
+            at += 8;
+        }
+        if (Size - at >= 4) {
+            std::memcpy(to + at, from + at, 4);
+            at += 4;
+        }
+        for (; at < Size; ++at) to[at] = from[at];
+    }
+    // Reads exactly the record's bytes (a component page may end right after it).
+    void To(std::byte* to, const std::byte* from) const {
+        Whole(to, from);
+        size_t at = 16 * Pairs;
+        if (Size - at >= 8) {
+            uint64_t w;
+            std::memcpy(&w, from + at, 8);
+            w &= Last[0];
+            std::memcpy(to + at, &w, 8);
+            at += 8;
+        }
+        const uint64_t rest = Size - 16 * Pairs >= 8 ? Last[1] : Last[0];
+        if (Size - at >= 4) {
+            uint32_t w;
+            std::memcpy(&w, from + at, 4);
+            w &= static_cast<uint32_t>(rest);
+            std::memcpy(to + at, &w, 4);
+            at += 4;
+        }
+        for (; at < Size; ++at) to[at] = from[at] & std::byte{static_cast<uint8_t>(rest >> (8 * (at % 8)))};
+    }
+    // Reads whole 16 bytes, past the record's end up to the next multiple of 16 from `from`: for
+    // list elements, whose heap block is 16-byte aligned and a multiple of 16 long.
+    void ToFromBlock(std::byte* to, const std::byte* from) const {
+        Whole(to, from);
+        if (16 * Pairs < Size) StorePair(to + 16 * Pairs, LoadPair(from + 16 * Pairs) & Last);
+    }
+};
+
+void HashLists(Gather& hash, const FrameHeap& heap, const std::byte* record, const PlainLayout& layout);
+
+// One record by its plain-value layout: its bytes (padding as zeros), then its lists.
+void HashRecord(Gather& hash, const FrameHeap& heap, const std::byte* record, const PlainLayout& layout) {
+    const RecordCopy copy(layout);
+    copy.To(hash.Room(static_cast<size_t>(layout.Size) + 16), record);
     hash.Commit(layout.Size);
+    if (!layout.Lists.empty()) HashLists(hash, heap, record, layout);
 }
 
-// Gathers one record by its plain-value layout: its bytes as they lie, each list it holds as its
-// count and elements (a list that does not resolve as all-ones), never padding or list handles.
-void HashRecord(Gather& hash, const FrameHeap& heap, const std::byte* record, const PlainLayout& layout) {
-    if (layout.Dense) {
-        hash.Add(record, layout.Size);
+// The elements of one list (count of them from data, in a heap block).
+void HashElements(Gather& hash, const FrameHeap& heap, const std::byte* data, uint32_t count, const PlainLayout::List& l) {
+    if (l.HashElements != nullptr) {
+        l.HashElements(hash, data, count);
         return;
     }
-    AddMasked(hash, record, layout);
+    const size_t size = l.ElementSize;
+    const size_t bytes = static_cast<size_t>(count) * size;
+    const PlainLayout& element = *l.Element;
+    if (element.Dense) {
+        if (bytes >= Gather::DirectSize) {
+            hash.Add(data, bytes);
+            return;
+        }
+        std::byte* to = hash.Room(bytes + 16);
+        for (size_t i = 0; i < bytes; i += 16) StorePair(to + i, LoadPair(data + i));
+        hash.Commit(bytes);
+        return;
+    }
+    const RecordCopy copy(element);
+    if (element.Lists.empty() && bytes + 16 <= Gather::BufferSize) {
+        // The elements one after another in one stretch of the buffer.
+        std::byte* to = hash.Room(bytes + 16);
+        for (uint32_t i = 0; i < count; ++i) copy.ToFromBlock(to + i * size, data + i * size);
+        hash.Commit(bytes);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const std::byte* from = data + static_cast<size_t>(i) * size;
+        copy.ToFromBlock(hash.Room(size + 16), from);
+        hash.Commit(size);
+        if (!element.Lists.empty()) HashLists(hash, heap, from, element);
+    }
+}
+
+// Each list a record holds: its count and elements (a list that does not resolve as all-ones),
+// never the handle.
+void HashLists(Gather& hash, const FrameHeap& heap, const std::byte* record, const PlainLayout& layout) {
     for (const PlainLayout::List& l : layout.Lists) {
         FrameHeapRef ref;
         std::memcpy(&ref, record + l.Offset, sizeof ref);
@@ -663,13 +765,52 @@ void HashRecord(Gather& hash, const FrameHeap& heap, const std::byte* record, co
         }
         const uint32_t count = heap.Count(ref);
         hash.AddWord(count);
-        const std::byte* data = heap.Data(ref);
-        if (l.Element->Dense) {
-            hash.Add(data, static_cast<size_t>(count) * l.ElementSize);
-        } else {
-            for (uint32_t i = 0; i < count; ++i) HashRecord(hash, heap, data + static_cast<size_t>(i) * l.ElementSize, *l.Element);
+        if (count > 0) HashElements(hash, heap, heap.Data(ref), count, l);
+    }
+}
+
+// Every component of a pool of a plain layout, by ascending entity index (the presence bits): the
+// index and the record in one stretch of the gather buffer, then the record's lists. One loop per
+// kind of record, so each keeps only what it needs in registers.
+template <bool Dense, bool Lists>
+void HashPool(Gather& hash, const FrameHeap& heap, const Detail::ComponentPool& pool, const PlainLayout& layout) {
+    const RecordCopy copy(layout);
+    // The pool's tables in locals: the buffer's stores could alias the pool's fields.
+    const uint64_t* present = pool.present.data();
+    const size_t presentWords = pool.present.size();
+    const int32_t* sparse = pool.sparse.data();
+    const FrameBytes* pages = pool.pages.data();
+    const size_t size = pool.elementSize;
+    const size_t need = 4 + size + 16;
+    std::byte* at = hash.Cursor();
+    std::byte* limit = hash.Limit();
+    for (size_t w = 0; w < presentWords; ++w) {
+        for (uint64_t bits = present[w]; bits != 0; bits &= bits - 1) {
+            const auto e = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            const int32_t slot = sparse[static_cast<size_t>(e)];
+            const std::byte* record = pages[static_cast<size_t>(slot >> Detail::ComponentPool::PageShift)].data() +
+                                      static_cast<size_t>(slot & (Detail::ComponentPool::PageSize - 1)) * size;
+            if (static_cast<size_t>(limit - at) < need) {
+                hash.SetCursor(at);
+                at = hash.Room(need);
+                limit = hash.Limit();
+            }
+            std::memcpy(at, &e, 4);
+            if constexpr (Dense) {
+                copy.DenseTo(at + 4, record);
+            } else {
+                copy.To(at + 4, record);
+            }
+            at += 4 + size;
+            if constexpr (Lists) {
+                hash.SetCursor(at);
+                HashLists(hash, heap, record, layout);
+                at = hash.Cursor();
+                limit = hash.Limit();
+            }
         }
     }
+    hash.SetCursor(at);
 }
 
 }  // namespace
@@ -709,28 +850,36 @@ uint64_t Frame::CalculateChecksum() const {
         hash.AddWord(static_cast<uint64_t>(pool.count));
         if (pool.count == 0) continue;
         const ComponentTypeInfo& info = ComponentRegistry::Get(id);
-        const bool plain = info.Layout != nullptr && info.Layout->Plain;
+        const PlainLayout* layout = info.Layout;
         auto& mutablePool = const_cast<Detail::ComponentPool&>(pool);
-        // Records hashed as they lie, a whole number of words long (most of them).
-        const size_t size = info.Size;
-        const bool dense8 = plain && info.Layout->Dense && size % 8 == 0 && size <= 1024;
-        // Ascending entity index, by the presence bits: a rare type costs its own entities only.
-        for (size_t w = 0; w < pool.present.size(); ++w) {
-            for (uint64_t bits = pool.present[w]; bits != 0; bits &= bits - 1) {
+        // The pool's tables in locals: the buffer's stores could alias the pool's fields.
+        const uint64_t* present = pool.present.data();
+        const size_t presentWords = pool.present.size();
+        const int32_t* sparse = pool.sparse.data();
+        const FrameBytes* pages = pool.pages.data();
+        const size_t size = pool.elementSize;
+        auto slotPtr = [pages, size](int32_t slot) {
+            return pages[static_cast<size_t>(slot >> Detail::ComponentPool::PageShift)].data() +
+                   static_cast<size_t>(slot & (Detail::ComponentPool::PageSize - 1)) * size;
+        };
+        if (layout != nullptr && layout->Plain) {
+            if (layout->Dense) {
+                HashPool<true, false>(hash, heap_, pool, *layout);
+            } else if (layout->Lists.empty()) {
+                HashPool<false, false>(hash, heap_, pool, *layout);
+            } else {
+                HashPool<false, true>(hash, heap_, pool, *layout);
+            }
+            continue;
+        }
+        for (size_t w = 0; w < presentWords; ++w) {
+            for (uint64_t bits = present[w]; bits != 0; bits &= bits - 1) {
                 const auto e = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
-                const int32_t slot = pool.sparse[static_cast<size_t>(e)];
-                if (dense8) {
-                    // The index and the record in one stretch of the gather buffer, word by word.
-                    std::byte* to = hash.Room(4 + size);
-                    std::memcpy(to, &e, 4);
-                    const std::byte* from = mutablePool.SlotPtr(slot);
-                    for (size_t i = 0; i < size; i += 8) std::memcpy(to + 4 + i, from + i, 8);
-                    hash.Commit(4 + size);
-                    continue;
-                }
+                const int32_t slot = sparse[static_cast<size_t>(e)];
                 hash.AddValue(e);
-                if (plain) {
-                    HashRecord(hash, heap_, mutablePool.SlotPtr(slot), *info.Layout);
+                if (layout != nullptr && layout->HashPlain) {
+                    // Nothing but lists of elements that give their own words.
+                    HashLists(hash, heap_, slotPtr(slot), *layout);
                 } else {
                     info.Serialize(slow, mutablePool.SlotPtr(slot));
                 }

@@ -7,8 +7,10 @@ namespace Halvrek::SimKit {
 void PlainLayout::Finish() {
     ZeroInitial = std::all_of(Initial.begin(), Initial.end(), [](std::byte b) { return b == std::byte{0}; });
     if (!Plain) {
+        // The lists stay for the checksum when they are all the record writes.
+        HashPlain = HashPlain && Segments.empty() && !Lists.empty();
         Segments.clear();
-        Lists.clear();
+        if (!HashPlain) Lists.clear();
         Ops.clear();
         Program.clear();
         ProgramBits.clear();

@@ -15,6 +15,8 @@
 
 namespace Halvrek::SimKit {
 
+class LaneHashGather;
+
 struct PlainLayout {
     struct Segment {
         uint32_t Offset = 0;
@@ -24,6 +26,9 @@ struct PlainLayout {
         uint32_t Offset = 0;  // of the FrameListPtr
         uint32_t ElementSize = 0;
         const PlainLayout* Element = nullptr;
+        // Elements whose form is not plain but that give their hashed words themselves
+        // (SnapshotTraits<E>::Hash): count elements from data, the words Serialize would hash.
+        void (*HashElements)(LaneHashGather& hash, const std::byte* data, uint32_t count) = nullptr;
     };
 
     // One serialised value, in serialisation order.
@@ -45,12 +50,17 @@ struct PlainLayout {
 
     uint32_t Size = 0;  // of the record
     bool Plain = true;
+    // Hashed by the layout: plain, or (not plain) a record whose only serialised values are lists
+    // of elements that hash their own words, so its checksum words are just those lists' (Lists;
+    // no bytes of the record itself).
+    bool HashPlain = true;
     // One segment covering the whole record and no lists: the record is hashed as it lies.
     bool Dense = false;
     std::vector<Segment> Segments;  // ascending, disjoint
     std::vector<List> Lists;        // in serialisation order
     // The segments as a byte mask of the record (all-ones bytes where a serialised value lies), one
-    // 64-bit word per 8 bytes: the record is hashed as (its words AND the mask), padding as zeros.
+    // 64-bit word per 8 bytes, zero words up to a whole number of 16 bytes: the record is hashed as
+    // (its words AND the mask), padding as zeros.
     std::vector<uint64_t> Mask;
     std::vector<Op> Ops;
     // Ops with each stretch of values that lie next to each other at their full width (integers,

@@ -123,6 +123,7 @@ public:
 
     LaneHashGather(LaneHash64& lanes, std::vector<std::byte>& buffer) : lanes_(lanes), buffer_(buffer) {
         if (buffer_.size() < BufferSize) buffer_.resize(BufferSize);
+        Reset();
     }
     LaneHashGather(const LaneHashGather&) = delete;
     LaneHashGather& operator=(const LaneHashGather&) = delete;
@@ -143,34 +144,52 @@ public:
             i += 4;
         }
         for (; i < size; ++i) to[i] = from[i];
-        used_ += size;
+        at_ += size;
     }
     template <class T>
     void AddValue(const T& value) {
         std::memcpy(Room(sizeof(T)), &value, sizeof(T));
-        used_ += sizeof(T);
+        at_ += sizeof(T);
     }
     void AddWord(uint64_t w) { AddValue(w); }
     // Space for size bytes at the end of the gathered ones; Commit(size) once they are written.
     [[nodiscard]] std::byte* Room(size_t size) {
-        if (used_ + size > buffer_.size()) {
-            Flush();
-            if (size > buffer_.size()) buffer_.resize(size);
-        }
-        return buffer_.data() + used_;
+        if (static_cast<size_t>(end_ - at_) < size) MakeRoom(size);
+        return at_;
     }
-    void Commit(size_t size) { used_ += size; }
+    void Commit(size_t size) { at_ += size; }
+    // The buffer's free part as two pointers, for a loop that keeps them in registers (a store into
+    // the buffer could otherwise alias them): write from Cursor() up to Limit(), give the new end
+    // back with SetCursor before anything else adds to the hash.
+    [[nodiscard]] std::byte* Cursor() const { return at_; }
+    [[nodiscard]] std::byte* Limit() const { return end_; }
+    void SetCursor(std::byte* at) { at_ = at; }
     // Hashes what was gathered and empties the buffer.
     void Flush() {
-        if (used_ == 0) return;
-        lanes_.Add(buffer_.data(), used_);
-        used_ = 0;
+        if (at_ == begin_) return;
+        lanes_.Add(begin_, static_cast<size_t>(at_ - begin_));
+        at_ = begin_;
     }
 
 private:
+    void MakeRoom(size_t size) {
+        Flush();
+        if (size > buffer_.size()) {
+            buffer_.resize(size);
+            Reset();
+        }
+    }
+    void Reset() {
+        begin_ = at_ = buffer_.data();
+        end_ = begin_ + buffer_.size();
+    }
+
     LaneHash64& lanes_;
     std::vector<std::byte>& buffer_;
-    size_t used_ = 0;
+    // The buffer's bytes as pointers, so a value costs one comparison before its copy.
+    std::byte* begin_ = nullptr;
+    std::byte* at_ = nullptr;
+    std::byte* end_ = nullptr;
 };
 
 // Plain byte-wise FNV-1a 64 (standard test vectors apply), for texts and small keys.

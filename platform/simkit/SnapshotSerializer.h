@@ -96,6 +96,7 @@ public:
             if constexpr (!requires { SnapshotTraits<T>::PlainLayout; }) {
                 if (mode_ == Mode::Layout) {
                     layout_->Plain = false;
+                    layout_->HashPlain = false;
                     return;
                 }
             }
@@ -219,6 +220,7 @@ public:
     void SerializeCount(int32_t& count, size_t minBitsPerElement = 1) {
         if (mode_ == Mode::Layout) {
             layout_->Plain = false;  // a variable part
+            layout_->HashPlain = false;
         } else if (mode_ == Mode::Hash) {
             hash_->AddWord(static_cast<uint64_t>(static_cast<int64_t>(count)));
         } else if (mode_ == Mode::Dump) {
@@ -233,14 +235,27 @@ public:
     void SerializeList(FrameListPtr<E>& ptr) {
         if (mode_ == Mode::Layout) {
             const auto at = reinterpret_cast<const std::byte*>(&ptr);
-            // Elements with a variable form make the holder go through the serializer too.
-            if (at < base_ || at + sizeof ptr > base_ + layout_->Size || !LayoutOf<E>().Plain) {
+            if (at < base_ || at + sizeof ptr > base_ + layout_->Size) {
                 layout_->Plain = false;
+                layout_->HashPlain = false;
                 return;
             }
-            layout_->Ops.push_back({static_cast<uint32_t>(at - base_), PlainLayout::OpKind::List, 0,
-                                    static_cast<uint16_t>(layout_->Lists.size())});
-            layout_->Lists.push_back({static_cast<uint32_t>(at - base_), static_cast<uint32_t>(sizeof(E)), &LayoutOf<E>()});
+            const auto offset = static_cast<uint32_t>(at - base_);
+            if (!LayoutOf<E>().Plain) {
+                // Elements with a variable form make the holder go through the serializer too; the
+                // checksum can still take the list from the layout when the elements give their
+                // hashed words themselves.
+                layout_->Plain = false;
+                if constexpr (requires(LaneHashGather& h, const E& e) { SnapshotTraits<E>::Hash(h, e); }) {
+                    layout_->Lists.push_back({offset, static_cast<uint32_t>(sizeof(E)), &LayoutOf<E>(),
+                                              &HashElementsOf<E>});
+                } else {
+                    layout_->HashPlain = false;
+                }
+                return;
+            }
+            layout_->Ops.push_back({offset, PlainLayout::OpKind::List, 0, static_cast<uint16_t>(layout_->Lists.size())});
+            layout_->Lists.push_back({offset, static_cast<uint32_t>(sizeof(E)), &LayoutOf<E>()});
             return;
         }
         if (mode_ == Mode::Dump) {
@@ -344,12 +359,35 @@ public:
     void ReadIndexedPlain(Detail::ComponentPool& pool, int32_t count, const PlainLayout& layout);
 
 private:
+    // The hashed words of count elements, for a list in a layout (PlainLayout::List::HashElements).
+    // A type that can write its words at a pointer (HashTo, at most MaxHashBytes each) has them
+    // written in runs with one check for room per run.
+    template <class E>
+    static void HashElementsOf(LaneHashGather& h, const std::byte* data, uint32_t count) {
+        const E* elements = reinterpret_cast<const E*>(data);
+        if constexpr (requires(std::byte* to, const E& e) { SnapshotTraits<E>::HashTo(to, e); }) {
+            constexpr size_t Max = SnapshotTraits<E>::MaxHashBytes;
+            constexpr size_t Run = LaneHashGather::BufferSize / Max;
+            for (uint32_t i = 0; i < count;) {
+                const size_t n = count - i < Run ? count - i : Run;
+                std::byte* const start = h.Room(n * Max);
+                std::byte* to = start;
+                for (size_t k = 0; k < n; ++k) to = SnapshotTraits<E>::HashTo(to, elements[i + k]);
+                h.Commit(static_cast<size_t>(to - start));
+                i += static_cast<uint32_t>(n);
+            }
+        } else {
+            for (uint32_t i = 0; i < count; ++i) SnapshotTraits<E>::Hash(h, elements[i]);
+        }
+    }
+
     // A value at this address: inside the record, a segment; anywhere else (a copy made by a
     // custom form) the record is not plain.
     void Record(const void* value, size_t size, PlainLayout::OpKind kind) {
         const auto at = static_cast<const std::byte*>(value);
         if (at < base_ || at + size > base_ + layout_->Size) {
             layout_->Plain = false;
+            layout_->HashPlain = false;
             return;
         }
         layout_->Segments.push_back({static_cast<uint32_t>(at - base_), static_cast<uint32_t>(size)});

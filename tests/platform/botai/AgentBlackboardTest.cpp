@@ -191,6 +191,44 @@ TEST(BlackboardEntryHash, GivesTheSerializersWordsForEveryType) {
     }
 }
 
+// The checksum takes a blackboard's list from its layout (its only serialised value), the entries'
+// words written in runs: a long list of every type, across runs and buffer refills, must give the
+// serializer's words entry by entry. Snapshots still go through the serializer.
+TEST(BlackboardEntryHash, ALongListFromTheLayoutGivesTheSerializersWords) {
+    const SimKit::PlainLayout& layout = SimKit::SnapshotSerializer::LayoutOf<AgentBlackboard>();
+    EXPECT_FALSE(layout.Plain);
+    ASSERT_TRUE(layout.HashPlain);
+    ASSERT_EQ(layout.Lists.size(), 1u);
+    ASSERT_NE(layout.Lists[0].HashElements, nullptr);
+    std::vector<BlackboardEntry> entries;
+    for (int i = 0; i < 700; ++i) {
+        const auto type = static_cast<BlackboardValueType>(i % 9 == 8 ? 99 : i % 7);
+        entries.push_back(Entry(type, -(int64_t{i} << 33) - i, i * 3 - 1000, int64_t{1} << (i % 63)));
+        entries.back().Key = 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(i + 1);
+    }
+    for (const size_t count : {size_t{1}, size_t{101}, size_t{102}, size_t{103}, entries.size()}) {
+        SimKit::LaneHash64 bySerializer, fromLayout;
+        std::vector<std::byte> buffer1, buffer2;
+        {
+            SimKit::LaneHashGather g(bySerializer, buffer1);
+            SimKit::SnapshotSerializer s = SimKit::SnapshotSerializer::ForHashing(g, nullptr);
+            g.AddWord(7);  // the list not at the start of the stream
+            for (size_t i = 0; i < count; ++i) {
+                BlackboardEntry copy = entries[i];
+                s.Serialize(copy);
+            }
+            g.Flush();
+        }
+        {
+            SimKit::LaneHashGather g(fromLayout, buffer2);
+            g.AddWord(7);
+            layout.Lists[0].HashElements(g, reinterpret_cast<const std::byte*>(entries.data()), static_cast<uint32_t>(count));
+            g.Flush();
+        }
+        EXPECT_EQ(fromLayout.Finish(), bySerializer.Finish()) << count << " entries";
+    }
+}
+
 // Snapshots write and read blackboard lists through the entry's batch form: it must give exactly
 // the serializer's bits, both ways, for every value type.
 TEST(BlackboardEntryBits, PutAndTakeGiveTheSerializersBitsForEveryType) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -72,6 +73,53 @@ struct Varying {
     int32_t Values[4] = {};
 };
 
+// Shapes the checksum walk treats each its own way: a size that is no whole number of words, padding
+// between and after values, lists of padded records that hold lists, a record past the length the
+// gather buffer takes in one piece, a record of a variable form, and a holder of lists whose
+// elements give their own hashed words.
+struct Tiny {
+    uint8_t A = 0;
+    uint8_t B = 0;
+    uint8_t C = 0;
+    static constexpr auto Fields = FieldTable{&Tiny::C, &Tiny::A, &Tiny::B};
+};
+struct Gappy {
+    int16_t A = 0;
+    uint8_t B = 0;  // 1 byte of padding follows
+    int32_t C = 0;
+    bool D = false;  // 3 bytes of padding follow
+    static constexpr auto Fields = FieldTable{&Gappy::A, &Gappy::B, &Gappy::C, &Gappy::D};
+};
+struct Nested {
+    int32_t Id = 0;
+    FrameListPtr<Padded> Items;
+    FrameListPtr<int32_t> Numbers;  // 4 bytes of padding follow
+    int64_t Tail = 0;
+    static constexpr auto Fields = FieldTable{&Nested::Numbers, &Nested::Id, &Nested::Tail, &Nested::Items};
+};
+struct Wide {
+    int64_t Words[40] = {};
+    int32_t Last = 0;  // 4 bytes of padding follow
+    static constexpr auto Fields = FieldTable{&Wide::Words, &Wide::Last};
+};
+struct WithVarying {
+    int32_t A = 0;
+    Varying V;
+    static constexpr auto Fields = FieldTable{&WithVarying::A, &WithVarying::V};
+};
+// Kind says how many of the values are written.
+struct Note {
+    int64_t Key = 0;
+    int32_t Kind = 0;
+    int32_t Spare = 0;
+    int64_t Values[2] = {};
+};
+struct NoteHolder {
+    FrameListPtr<Note> Notes;
+    static constexpr auto Fields = FieldTable{&NoteHolder::Notes};
+};
+using ShapeComponents = ComponentTypeList<Tiny, Gappy, Nested, Wide, WithVarying, NoteHolder>;
+
 }  // namespace
 }  // namespace Toy
 
@@ -82,6 +130,20 @@ struct SnapshotTraits<Toy::Varying> {
     static void Serialize(SnapshotSerializer& s, Toy::Varying& v) {
         s.Serialize(v.Count);
         for (int32_t i = 0; i < v.Count && i < 4; ++i) s.Serialize(v.Values[i]);
+    }
+};
+template <>
+struct SnapshotTraits<Toy::Note> {
+    static void Serialize(SnapshotSerializer& s, Toy::Note& n) {
+        s.Serialize(n.Key);
+        s.Serialize(n.Kind);
+        for (int32_t i = 0; i < n.Kind && i < 2; ++i) s.Serialize(n.Values[i]);
+    }
+    // The words Serialize hashes.
+    static void Hash(LaneHashGather& h, const Toy::Note& n) {
+        h.AddWord(static_cast<uint64_t>(n.Key));
+        h.AddWord(static_cast<uint64_t>(static_cast<int64_t>(n.Kind)));
+        for (int32_t i = 0; i < n.Kind && i < 2; ++i) h.AddWord(static_cast<uint64_t>(n.Values[i]));
     }
 };
 }  // namespace Halvrek::SimKit
@@ -321,6 +383,113 @@ TEST_F(FrameChecksumTest, PinnedValue) {
     Frame a(ctx);
     Populate(a);
     EXPECT_EQ(a.CalculateChecksum(), 0xc672d70228a90bceull);
+}
+
+// Frames of every shape the walk meets, each with its checksum as the record-by-record walk gave it
+// when these values were pinned: a faster walk must give the same digest on every one.
+void Shapes(Frame& f) {
+    const EntityHandle a = f.Create();
+    const EntityHandle b = f.Create();
+    f.Add(a, Tiny{1, 2, 3});
+    f.Add(b, Tiny{0xFF, 0, 0x80});
+    // Padding bytes that are not zero: only the values may count.
+    std::byte raw[sizeof(Gappy)];
+    std::memset(raw, 0xA5, sizeof raw);
+    Gappy g{-2, 7, 0x01020304, true};
+    std::memcpy(raw, &g.A, 2);
+    std::memcpy(raw + offsetof(Gappy, B), &g.B, 1);
+    std::memcpy(raw + offsetof(Gappy, C), &g.C, 4);
+    std::memcpy(raw + offsetof(Gappy, D), &g.D, 1);
+    f.AddRaw(ComponentId<Gappy>::Value, a, raw, false);
+    f.Add(b, Gappy{3, 0, -1, false});
+    FrameList<Padded> items = f.AllocateList<Padded>();
+    for (int i = 0; i < 5; ++i) items.Add(Padded{i, -i, i % 2 == 0, {}});
+    std::memset(reinterpret_cast<std::byte*>(items.GetPointer(1)) + 4, 0x5A, 4);  // A's padding
+    FrameList<EntityHandle> inner = f.AllocateList<EntityHandle>();
+    inner.Add(a);
+    inner.Add(b);
+    items.GetPointer(2)->List = inner.Ptr();
+    FrameList<int32_t> numbers = f.AllocateList<int32_t>();
+    for (int i = 0; i < 7; ++i) numbers.Add(i * i);
+    f.Add(a, Nested{9, items.Ptr(), numbers.Ptr(), -9});
+    f.Add(b, Nested{10, {}, numbers.Ptr(), 10});
+    Wide w;
+    for (int i = 0; i < 40; ++i) w.Words[i] = int64_t{i} * 0x0101010101010101;
+    w.Last = 77;
+    f.Add(a, w);
+    f.Add(b, WithVarying{5, {3, {1, 2, 3, 4}}});
+    FrameList<Note> notes = f.AllocateList<Note>();
+    notes.Add(Note{11, 0, 99, {5, 6}});
+    notes.Add(Note{12, 1, 0, {7, 8}});
+    notes.Add(Note{13, 2, 0, {9, 10}});
+    f.Add(a, NoteHolder{notes.Ptr()});
+    f.Add(b, NoteHolder{});
+}
+
+TEST_F(FrameChecksumTest, EveryShapeKeepsItsPinnedDigest) {
+    RegisterComponents<ShapeComponents>();
+    struct Case {
+        const char* name;
+        void (*build)(Frame&);
+        uint64_t pinned;
+    };
+    const Case cases[] = {
+        {"empty", [](Frame&) {}, 0x7d77d4c833f5ef3cull},
+        {"toy records", [](Frame& f) { Populate(f); }, 0x1da55c05c90b8388ull},
+        {"every shape", [](Frame& f) { Shapes(f); }, 0x7c7b016ddeee624cull},
+        {"removed entities and components, slots reused out of order",
+         [](Frame& f) {
+             std::vector<EntityHandle> all;
+             for (int i = 0; i < 150; ++i) all.push_back(f.Create());
+             for (int i = 0; i < 150; ++i) {
+                 f.Add(all[i], Tiny{static_cast<uint8_t>(i), 1, 2});
+                 if (i % 3 != 0) f.Add(all[i], Gappy{static_cast<int16_t>(i), 1, i, i % 2 == 0});
+                 if (i % 7 == 0) {
+                     Wide w;
+                     w.Words[i % 40] = i;
+                     w.Last = -i;
+                     f.Add(all[i], w);
+                 }
+             }
+             for (int i = 0; i < 150; i += 5) f.Destroy(all[i]);
+             for (int i = 1; i < 150; i += 4) f.Remove<Gappy>(all[i]);
+             for (int i = 145; i > 0; i -= 8) f.Set(all[i], Gappy{-1, 2, -3, true});
+             for (int i = 0; i < 12; ++i) f.Add(f.Create(), Tiny{9, 9, static_cast<uint8_t>(i)});
+         },
+         0x338d68e521837058ull},
+        {"long lists, a list freed while still held",
+         [](Frame& f) {
+             Shapes(f);
+             FrameList<int32_t> big = f.AllocateList<int32_t>();
+             for (int i = 0; i < 2000; ++i) big.Add(i * 7 - 3);
+             FrameList<Padded> many = f.AllocateList<Padded>();
+             for (int i = 0; i < 300; ++i) many.Add(Padded{i, i * 3, i % 3 == 0, {}});
+             FrameList<Note> notes = f.AllocateList<Note>();
+             for (int i = 0; i < 400; ++i) notes.Add(Note{i, i % 3, 0, {i, -i}});
+             for (int i = 0; i < 40; ++i) {
+                 const EntityHandle e = f.Create();
+                 f.Add(e, Nested{i, i % 2 == 0 ? many.Ptr() : FrameListPtr<Padded>{}, big.Ptr(), i});
+                 f.Add(e, NoteHolder{notes.Ptr()});
+             }
+             FrameList<int32_t> gone = f.AllocateList<int32_t>();
+             gone.Add(1);
+             const EntityHandle holder = f.Create();
+             f.Add(holder, Nested{-1, {}, gone.Ptr(), -1});
+             f.FreeList(gone.Ref());
+         },
+         0x50fdc19fa0067219ull},
+    };
+    for (const Case& c : cases) {
+        Frame f(ctx);
+        c.build(f);
+        EXPECT_EQ(f.CalculateChecksum(), c.pinned) << c.name;
+        // A copy and a restored snapshot (other slots, other heap blocks) give the same.
+        const Frame copy = f;
+        EXPECT_EQ(copy.CalculateChecksum(), c.pinned) << c.name;
+        Frame restored(ctx);
+        ASSERT_TRUE(restored.RestoreSnapshot(f.Snapshot())) << c.name;
+        EXPECT_EQ(restored.CalculateChecksum(), c.pinned) << c.name;
+    }
 }
 
 }  // namespace
