@@ -23,6 +23,7 @@ bool TemplateStore::Add(const std::string& key, TemplateSource source,
     std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
     Engine::GameObject& root = rect ? store_->CreateUIObject(std::move(name)) : store_->CreateGameObject(std::move(name));
     if (build) build(root);
+    ++builds_;
     templates_.emplace(key, Entry{source, &root});
     return true;
 }

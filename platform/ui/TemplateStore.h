@@ -30,6 +30,8 @@ public:
     bool Add(const std::string& key, TemplateSource source, const std::function<void(Engine::GameObject& root)>& build,
              bool rect = true);
     [[nodiscard]] bool Contains(std::string_view key) const { return templates_.count(std::string(key)) != 0; }
+    // How many templates were built so far: one per content read, none for a template taken again.
+    [[nodiscard]] size_t Builds() const { return builds_; }
     [[nodiscard]] std::optional<TemplateSource> SourceOf(std::string_view key) const;
     [[nodiscard]] const Engine::GameObject* Get(std::string_view key) const;
     // None for an unknown key.
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<Tasks::FrameLoop> idleLoop_;
     std::unique_ptr<Engine::World> store_;
     std::map<std::string, Entry, std::less<>> templates_;
+    size_t builds_ = 0;
 };
 
 } // namespace Halvrek::UI

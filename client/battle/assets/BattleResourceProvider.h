@@ -85,6 +85,16 @@ private:
     Engine::Ref<Engine::GameObject> root_;
 };
 
+// The scene's entity views as the warmer starts it with each deck: their templates read and their
+// pooled parts made while the battle loads and counts down, so that a troop coming onto the field reads
+// no template. The deck's readiness does not wait for it: the views' reading is kept out of when the
+// battle starts.
+class IBattleViewWarmer {
+public:
+    virtual ~IBattleViewWarmer() = default;
+    virtual void Warm(std::vector<Systems::DeckSlot> deck) = 0;
+};
+
 // The battle's emoji-view factory as the warmer runs it.
 class IBattleEmojiWarmer {
 public:

@@ -10,9 +10,9 @@ namespace Halvrek::Client::Battle {
 
 class BattleResourceWarmer final : public IDeckWarmer {
 public:
-    // The providers in their order: units, projectiles, effects, auras.
-    BattleResourceWarmer(std::vector<BattleResourceProvider*> providers, IBattleEmojiWarmer& emojis)
-        : providers_(std::move(providers)), emojis_(emojis) {}
+    // The providers in their order: units, projectiles, effects, auras; the views' warmer when the scene has one.
+    BattleResourceWarmer(std::vector<BattleResourceProvider*> providers, IBattleEmojiWarmer& emojis, IBattleViewWarmer* views = nullptr)
+        : providers_(std::move(providers)), emojis_(emojis), views_(views) {}
 
     // A provider's failure (a template that did not load) fails the task, so the deck is never reported warmed.
     Tasks::Task<void> WarmDecks(Systems::BattleMode mode, std::vector<Systems::DeckSlot> deck) override;
@@ -21,6 +21,7 @@ public:
 private:
     std::vector<BattleResourceProvider*> providers_;
     IBattleEmojiWarmer& emojis_;
+    IBattleViewWarmer* views_;
     bool warmed = false;
 };
 

@@ -33,7 +33,11 @@ void BindResourceWarmer(DiContainer& container) {
         std::shared_ptr<IBattleEmojiWarmer> emojis = c.TryResolve<IBattleEmojiWarmer>();
         if (!emojis) emojis = std::make_shared<NoBattleEmojis>();
         std::vector<BattleResourceProvider*> providers{units.get(), projectiles.get(), vfx.get(), auras.get()};
-        return Keeping(std::make_unique<BattleResourceWarmer>(std::move(providers), *emojis), units, projectiles, vfx, auras, emojis);
+        auto templates = c.Resolve<SceneTemplates>();
+        auto pool = c.TryResolve<BaseSceneObjectsPool>();
+        auto views = std::make_shared<EntityViewWarmer>(c.Loop(), *templates, pool.get());
+        return Keeping(std::make_unique<BattleResourceWarmer>(std::move(providers), *emojis, views.get()), units, projectiles, vfx, auras, emojis,
+                       templates, pool, views);
     });
 }
 

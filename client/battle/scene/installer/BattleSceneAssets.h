@@ -14,10 +14,17 @@
 #include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "platform/engine/World.h"
+#include "platform/tasks/StepRoutines.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/TemplateStore.h"
 
+namespace Halvrek::Client {
+class BaseSceneObjectsPool;
+}
+
 namespace Halvrek::Client::Battle {
+
+class TroopBanner;
 
 // The templates of the battle scene by downloadable-asset key (or label): each is built once into the
 // template store by the reader and kept until the scene's assets are cleared.
@@ -70,6 +77,33 @@ private:
     Engine::World& world_;
     RemoteAssetProvider* assets_;
     Engine::Ref<Engine::GameObject> object_;
+};
+
+// Reads the templates of every entity view kind and of the troops' banners while the battle loads, and
+// fills the pool with banners for each deck's cards: a troop coming onto the field then reads no
+// template and takes a banner made before the battle. Both decks share one reading.
+class EntityViewWarmer final : public IBattleViewWarmer {
+public:
+    static constexpr int32_t BannersPerCard = 2;
+    static constexpr int32_t BannersPerFrame = 2;
+    EntityViewWarmer(Tasks::FrameLoop& loop, SceneTemplates& templates, BaseSceneObjectsPool* pool)
+        : loop_(loop), templates_(templates), pool_(pool), routines_(loop) {}
+    void Warm(std::vector<Systems::DeckSlot> deck) override { routines_.Start(WarmViews(std::move(deck))); }
+
+private:
+    enum class Stage : uint8_t { NotStarted, Reading, Read };
+    // The keys' templates in their order, none for a key whose load failed.
+    Tasks::Task<std::vector<const Engine::GameObject*>> Read(std::vector<std::string> keys);
+    Tasks::Task<void> ReadTemplates();
+    Tasks::Task<void> WarmViews(std::vector<Systems::DeckSlot> deck);
+
+    Tasks::FrameLoop& loop_;
+    SceneTemplates& templates_;
+    BaseSceneObjectsPool* pool_;
+    Stage stage_ = Stage::NotStarted;
+    std::vector<TroopBanner*> banners_;  // the banner templates' components
+    size_t bannersWanted_ = 0;
+    Tasks::StepRoutines routines_;
 };
 
 // Emojis are warmed by the battle's emoji factory; without one there is nothing to warm.

@@ -4,7 +4,10 @@
 #include "client/battle/input/CameraControl.h"
 #include "client/battle/input/TouchControl.h"
 #include "client/battlefield/animals/BattleAnimalDirector.h"
+#include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/views/EntityViewKinds.h"
+#include "client/battlefield/views/TroopView.h"
+#include "client/shell/assets/SceneObjectsPool.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "platform/simkit/Frame.h"
 #include "sim/schema/components/Trap.h"
@@ -45,6 +48,11 @@ void SceneTemplates::LoadTemplateAsync(const std::string& key, std::function<voi
         return;
     }
     AssetHandle handle = assets_.LoadAssetByKeyAsync(key, KeepObjectsType::DestroyOnClear);
+    // A key the content does not hold gives no load at all: that is a failure too, at once.
+    if (!handle.IsValid()) {
+        loaded(nullptr);
+        return;
+    }
     handle.Completed([this, loaded = std::move(loaded)](const AssetHandle& done) {
         loaded(done.Failed() ? nullptr : TemplateOf(done.Result()));
     });
@@ -103,6 +111,57 @@ const Engine::GameObject* EntityKindTemplates::TemplateFor(const SimKit::Frame& 
     if (kind == EntityViewKind::Troop && frame.Has<Systems::Trap>(entity))
         if (const Engine::GameObject* trap = templates_.LoadTemplateByKey(TrapViewTemplateKey)) return trap;
     return templates_.LoadTemplateByKey(ViewTemplateKey(kind));
+}
+
+Tasks::Task<std::vector<const Engine::GameObject*>> EntityViewWarmer::Read(std::vector<std::string> keys) {
+    auto read = std::make_shared<std::vector<const Engine::GameObject*>>(keys.size(), nullptr);
+    auto pending = std::make_shared<size_t>(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        templates_.LoadTemplateAsync(keys[i], [read, pending, i](const Engine::GameObject* loaded) {
+            (*read)[i] = loaded;
+            --*pending;
+        });
+    if (*pending != 0) co_await loop_.WaitUntil([pending] { return *pending == 0; });
+    co_return *read;
+}
+
+namespace {
+constexpr EntityViewKind ViewKinds[] = {EntityViewKind::Army, EntityViewKind::Troop,   EntityViewKind::Unit,   EntityViewKind::Projectile,
+                                        EntityViewKind::Flag, EntityViewKind::MapAura, EntityViewKind::Portal, EntityViewKind::Tower};
+}  // namespace
+
+Tasks::Task<void> EntityViewWarmer::ReadTemplates() {
+    std::vector<std::string> keys{EntityKindTemplates::TrapViewTemplateKey};
+    for (const EntityViewKind kind : ViewKinds) keys.emplace_back(ViewTemplateKey(kind));
+    // Into locals: g++ 12 does not keep a range-for's awaited temporary alive across the loop.
+    const std::vector<const Engine::GameObject*> views = co_await Read(std::move(keys));
+    std::vector<std::string> bannerKeys;
+    for (const Engine::GameObject* view : views)
+        if (const TroopView* troop = view != nullptr ? view->GetComponent<TroopView>() : nullptr)
+            BattleResourceProvider::AddStringToList(troop->_bannerTemplateRef, bannerKeys);
+    const std::vector<const Engine::GameObject*> banners = co_await Read(std::move(bannerKeys));
+    for (const Engine::GameObject* banner : banners)
+        if (TroopBanner* prototype = banner != nullptr ? banner->GetComponent<TroopBanner>() : nullptr) banners_.push_back(prototype);
+}
+
+Tasks::Task<void> EntityViewWarmer::WarmViews(std::vector<Systems::DeckSlot> deck) {
+    if (stage_ == Stage::NotStarted) {
+        stage_ = Stage::Reading;
+        co_await ReadTemplates();
+        stage_ = Stage::Read;
+    } else if (stage_ == Stage::Reading) {
+        co_await loop_.WaitUntil([this] { return stage_ == Stage::Read; });
+    }
+    bannersWanted_ += BannersPerCard * deck.size();
+    if (pool_ == nullptr) co_return;
+    int32_t made = 0;
+    for (TroopBanner* prototype : banners_)
+        while (pool_->FreeCount(prototype->Key()) < bannersWanted_) {
+            const size_t before = pool_->FreeCount(prototype->Key());
+            pool_->AddOneMore(*prototype);
+            if (pool_->FreeCount(prototype->Key()) == before) break;  // the pool's root is gone
+            if (++made % BannersPerFrame == 0) co_await loop_.NextFrame();
+        }
 }
 
 void BattleSceneCues::PlayStartBattleSound() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <typeindex>
 
 #include "BattleScopeKit.h"
@@ -131,6 +132,23 @@ TEST(BattleInstallerTest, TheReBoundFactoriesAreTheBattlesOwnAndTheApplicationKe
     auto& object = rig.rig.world.CreateGameObject("probe");
     EXPECT_EQ(b.Resolve<TemplatesFactory>()->InstantiateComponent<ScopeProbe>(object).scope, "Battle");
     EXPECT_EQ(rig.app.Resolve<TemplatesFactory>()->InstantiateComponent<ScopeProbe>(object).scope, "ProjectContext");
+}
+
+// The views' warmer reads through the scene's templates: every asynchronous load answers, a key the
+// content lacks at once with none, a content key with its template once loaded.
+TEST(BattleInstallerTest, TheScenesTemplatesAnswerEveryAsyncLoadAndAKeyTheContentLacksAtOnceWithNone) {
+    BattleScopeRig rig;
+    ASSERT_TRUE(rig.StartBattle().empty());
+    auto templates = rig.battle->Resolve<SceneTemplates>();
+    std::map<std::string, const Engine::GameObject*> answers;
+    for (const char* key : {"Views/NoSuchView", "Views/Army"})
+        templates->LoadTemplateAsync(key, [&answers, key](const Engine::GameObject* loaded) { answers[key] = loaded; });
+    ASSERT_EQ(answers.count("Views/NoSuchView"), 1u);
+    EXPECT_EQ(answers["Views/NoSuchView"], nullptr);
+    for (int i = 0; i < 10 && answers.count("Views/Army") == 0; ++i) rig.rig.Frame(0.016);
+    ASSERT_EQ(answers.count("Views/Army"), 1u);
+    EXPECT_NE(answers["Views/Army"], nullptr);
+    EXPECT_EQ(answers["Views/Army"], rig.templates.Get("Views/Army"));
 }
 
 }  // namespace

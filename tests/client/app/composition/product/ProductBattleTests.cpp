@@ -175,6 +175,40 @@ TEST_F(ProductBattleTest, ADeckOfOtherTroopsWarmsAndItsSquadsComeOntoTheFieldWit
     ExpectSameChecksums(first.checksums, again);
 }
 
+// The battle's views are ready before it runs: while it loads, every entity view's template and the
+// banners' are read and the battle pool holds banners made then. A squad coming onto the field (with
+// the computer's meanwhile) reads no template, and its banner is one of the pool's.
+TEST_F(ProductBattleTest, SquadsComingOntoTheFieldReadNoTemplateAndTakeBannersMadeWhileTheBattleLoaded) {
+    auto* main = StartRunning("spearman,0,1;horseman,0,1", "knight,0,1;archer,0,1");
+    ASSERT_NE(main, nullptr);
+    auto pool = client->SceneScope()->Resolve<BaseSceneObjectsPool>();
+    const auto bannered = [&] {
+        size_t n = 0;
+        for (const auto& troop : Manager()->Troops)
+            if (auto* view = troop ? dynamic_cast<Battle::TroopView*>(troop->view) : nullptr; view && view->Banner()) ++n;
+        return n;
+    };
+    const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, 0});
+    const int32_t cost = BattleMana("spearman");
+    ASSERT_TRUE(RunUntil([&] { return HandCard("spearman") && main->HandView()->ManaInt() >= cost; }, 1500));
+    const size_t builds = templates.Builds(), free = pool->FreeCount("TroopBanner"), shown = bannered();
+    // Two banners for each card of either deck.
+    EXPECT_GE(free, 8u);
+    PressAndDrag(*HandCard("spearman"), {field.x - 80, field.y - 60});
+    Release();
+    const auto spearmen = [&] {
+        for (const auto& troop : Manager()->Troops)
+            if (auto* view = troop && troop->isLocalTeam && troop->code == "spearman" ? dynamic_cast<Battle::TroopView*>(troop->view) : nullptr;
+                view && view->Banner())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(spearmen, 200));
+    EXPECT_GT(bannered(), shown);
+    EXPECT_EQ(pool->FreeCount("TroopBanner") + (bannered() - shown), free);
+    EXPECT_EQ(templates.Builds(), builds);
+}
+
 // A squad whose card carries an aura (the catalogue's hawk-eye banner, every effect slot unlocked, the
 // computer's only card) comes onto the field with its aura view, whose pooled effect shows on it.
 TEST_F(ProductBattleTest, ASquadWhoseCardCarriesAnAuraShowsItsAura) {
