@@ -1,6 +1,8 @@
 #pragma once
 // The server's one SQLite database: accounts, tokens, meta models, battle results, leaderboard rows
-// and friendships. Every write is committed with a full sync before its call returns, so a model is either
+// and friendships. A model is kept as one row per member beside a row with its version, and a save writes the
+// members whose bytes changed with the version in one transaction; a damaged or missing member row fails the
+// load instead of giving another model. Every write is committed with a full sync before its call returns, so a model is either
 // stored with its approval or not at all; model saves that arrive together share one commit (and one sync). Tokens are kept only as their SHA-256 digests, guest secrets
 // only as their HMAC-SHA256 under the database's random salt; the file is the user's alone (0600). Values
 // travel as bound parameters, never as SQL text; each statement is prepared once and kept. Safe to call
@@ -47,6 +49,23 @@ struct TokenRow {
     TokenKind kind = TokenKind::Access;
     int64_t expiresAtMs = 0;  // Unix milliseconds
 };
+
+// One piece of a stored model: the pieces, in the order of their indexes, make the model's bytes. A model
+// is kept as its MessagePack map's header and one piece per member, so a save writes only what changed.
+struct ModelPiece {
+    uint32_t index = 0;
+    std::vector<uint8_t> bytes;
+};
+
+struct ModelWrite {
+    uint32_t pieceCount = 0;
+    // The pieces written; every other piece stays as stored, unless the write is whole (then there is none).
+    std::vector<ModelPiece> pieces;
+    bool whole = true;
+};
+
+// A model's bytes as pieces: a MessagePack map as its header and one piece per entry, anything else whole.
+[[nodiscard]] ModelWrite WholeModelWrite(const std::vector<uint8_t>& bytes);
 
 struct StoredModel {
     std::vector<uint8_t> bytes;
@@ -101,6 +120,10 @@ public:
     // committed together: each returns once the commit that holds its model is synced.
     std::optional<int64_t> SaveModel(const std::string& userId, const std::vector<uint8_t>& bytes,
                                      int64_t expectedVersion, int64_t approvedTransactions);
+    // The same with the model as pieces. A write that is not whole changes the stored model at
+    // `expectedVersion` (it must have the same piece count) and is refused with StoreError otherwise.
+    std::optional<int64_t> SaveModelPieces(const std::string& userId, const ModelWrite& write,
+                                           int64_t expectedVersion, int64_t approvedTransactions);
 
     void PutLeaderboardEntry(const LeaderboardRow& row);
     [[nodiscard]] std::optional<LeaderboardRow> LeaderboardRowOf(const std::string& userId);
@@ -135,6 +158,8 @@ private:
     void SaveOne(PendingSave& save);
     void NoteVersions(const std::vector<PendingSave*>& saves);
     void LoadGuestSalt();
+    // Models of the older layout (one row of bytes each) become pieces.
+    void MigrateModels();
     [[nodiscard]] std::string GuestDigest(const std::string& guestSecret) const;
 
     std::mutex mutex_;
