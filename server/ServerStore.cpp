@@ -640,6 +640,9 @@ std::optional<int64_t> ServerStore::SaveModelPieces(const std::string& userId, c
         queue.lock();
         for (PendingSave* s : group) s->done = true;
         lastCommit_ = std::chrono::duration_cast<std::chrono::microseconds>(took);
+        ++commitTimes_.commits;
+        commitTimes_.saves += static_cast<int64_t>(group.size());
+        commitTimes_.took += lastCommit_;
         peakGroup_ = std::max(group.size(), peakGroup_ > 0 ? peakGroup_ - 1 : 0);
         lastGroup_ = group.size();
         committing_ = false;
@@ -647,6 +650,11 @@ std::optional<int64_t> ServerStore::SaveModelPieces(const std::string& userId, c
     }
     if (save.error) std::rethrow_exception(save.error);
     return save.version;
+}
+
+SaveCommits ServerStore::SaveCommitTimes() {
+    std::lock_guard queue(commitMutex_);
+    return commitTimes_;
 }
 
 void ServerStore::PutLeaderboardEntry(const LeaderboardRow& row) {

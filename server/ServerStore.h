@@ -80,6 +80,13 @@ struct LeaderboardRow {
     std::vector<uint8_t> entry;  // the entry's MessagePack bytes
 };
 
+// What the model saves' commits took, since the store opened.
+struct SaveCommits {
+    int64_t commits = 0;
+    int64_t saves = 0;
+    std::chrono::microseconds took{0};  // in the commits, their syncs included
+};
+
 enum class FriendState : int32_t { Invited = 0, Friends = 1 };
 
 struct FriendRow {
@@ -124,6 +131,8 @@ public:
     // `expectedVersion` (it must have the same piece count) and is refused with StoreError otherwise.
     std::optional<int64_t> SaveModelPieces(const std::string& userId, const ModelWrite& write,
                                            int64_t expectedVersion, int64_t approvedTransactions);
+
+    [[nodiscard]] SaveCommits SaveCommitTimes();
 
     void PutLeaderboardEntry(const LeaderboardRow& row);
     [[nodiscard]] std::optional<LeaderboardRow> LeaderboardRowOf(const std::string& userId);
@@ -187,6 +196,7 @@ private:
     size_t lastGroup_ = 0;
     size_t peakGroup_ = 0;
     std::chrono::microseconds lastCommit_{0};
+    SaveCommits commitTimes_;
 };
 
 }  // namespace Halvrek::Server
