@@ -1,12 +1,13 @@
 #pragma once
 // The server's one SQLite database: accounts, tokens, meta models, battle results, leaderboard rows
-// and friendships. A model is kept as one row per member beside a row with its version, and a save writes the
-// members whose bytes changed with the version in one transaction; a damaged or missing member row fails the
-// load instead of giving another model. Every write is committed with a full sync before its call returns, so a model is either
-// stored with its approval or not at all; model saves that arrive together share one commit (and one sync). Tokens are kept only as their SHA-256 digests, guest secrets
-// only as their HMAC-SHA256 under the database's random salt; the file is the user's alone (0600). Values
-// travel as bound parameters, never as SQL text; each statement is prepared once and kept. Safe to call
-// from any thread (one lock).
+// and friendships. A model is kept as one row per member beside a row with its version: a save writes the
+// members whose bytes changed and the new version in one transaction, and a damaged or missing member row
+// fails the load instead of giving another model. Every write is committed with a full sync before its call
+// returns, so a model is either stored with its approval or not at all; model saves that arrive together
+// share one commit (and one sync). Tokens are kept only as their SHA-256 digests, guest secrets only as their
+// HMAC-SHA256 under the database's random salt; the file is the user's alone (0600). Values travel as bound
+// parameters, never as SQL text; each statement is prepared once and kept. Safe to call from any thread
+// (one lock).
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
