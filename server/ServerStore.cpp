@@ -46,11 +46,10 @@ CREATE TABLE IF NOT EXISTS tokens (
   digest TEXT PRIMARY KEY, user_id TEXT NOT NULL, kind INTEGER NOT NULL, expires_ms INTEGER NOT NULL,
   refresh_digest TEXT);
 CREATE INDEX IF NOT EXISTS tokens_by_refresh ON tokens(refresh_digest);
-CREATE TABLE IF NOT EXISTS model_heads (
-  user_id TEXT PRIMARY KEY, version INTEGER NOT NULL, approved INTEGER NOT NULL, pieces INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS model_pieces (
+CREATE TABLE IF NOT EXISTS model_rows (
   user_id TEXT NOT NULL, piece INTEGER NOT NULL, bytes BLOB NOT NULL, written INTEGER NOT NULL,
-  checksum INTEGER NOT NULL, PRIMARY KEY (user_id, piece));
+  checksum INTEGER NOT NULL, approved INTEGER NOT NULL DEFAULT 0, pieces INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (user_id, piece)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS leaderboard (
   user_id TEXT PRIMARY KEY, region TEXT NOT NULL, trophies INTEGER NOT NULL, entry BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS battle_results (
@@ -61,6 +60,11 @@ CREATE TABLE IF NOT EXISTS friends (
   from_user TEXT NOT NULL, to_user TEXT NOT NULL, state INTEGER NOT NULL, PRIMARY KEY (from_user, to_user));
 CREATE TABLE IF NOT EXISTS store_keys (name TEXT PRIMARY KEY, value BLOB NOT NULL);
 )sql";
+
+// A model's rows, ordered by (user, piece), so a save that changes a member or two and the head writes the
+// one page that holds them: the head row (piece -1) has the version as `written`, the approved transactions
+// and the piece count; each piece row its bytes, the version that wrote them and their checksum.
+constexpr int64_t HeadRow = -1;
 
 // FNV-1a over the piece's index and bytes: a row altered, emptied or moved to another index is told apart.
 int64_t PieceChecksum(uint32_t index, const std::vector<uint8_t>& bytes) {
@@ -324,7 +328,7 @@ void ServerStore::MigrateModels() {
             const int64_t version = rows.Int(2);
             int64_t stored = 0;
             {
-                Statement head(*this, "SELECT version FROM model_heads WHERE user_id = ?");
+                Statement head(*this, "SELECT written FROM model_rows WHERE user_id = ? AND piece = -1");
                 head.Bind(1, userId);
                 if (head.Step()) stored = head.Int(0);
             }
@@ -333,9 +337,9 @@ void ServerStore::MigrateModels() {
             const ModelWrite write = WholeModelWrite(rows.Blob(1));
             PendingSave save{userId, write, stored, 0, std::nullopt, nullptr};
             SaveOne(save);
-            Statement set(*this, "UPDATE model_heads SET version = ?, approved = ? WHERE user_id = ?");
-            set.Bind(1, version).Bind(2, rows.Int(3)).Bind(3, userId).Run();
-            Statement written(*this, "UPDATE model_pieces SET written = ? WHERE user_id = ?");
+            Statement set(*this, "UPDATE model_rows SET approved = ? WHERE user_id = ? AND piece = -1");
+            set.Bind(1, rows.Int(3)).Bind(2, userId).Run();
+            Statement written(*this, "UPDATE model_rows SET written = ? WHERE user_id = ?");
             written.Bind(1, version).Bind(2, userId).Run();
         }
     }
@@ -467,28 +471,26 @@ std::optional<StoredModel> ServerStore::LoadModel(const std::string& userId) {
     std::lock_guard lock(readMutex_);
     // One statement, so the head and its pieces come from the same commit.
     Statement find(readDb_, readStatements_,
-                   "SELECT h.version, h.approved, h.pieces, p.piece, p.bytes, p.written, p.checksum FROM model_heads h "
-                   "LEFT JOIN model_pieces p ON p.user_id = h.user_id WHERE h.user_id = ? ORDER BY p.piece");
+                   "SELECT piece, bytes, written, checksum, approved, pieces FROM model_rows WHERE user_id = ? ORDER BY piece");
     find.Bind(1, userId);
     if (!find.Step()) return std::nullopt;
-    StoredModel model{{}, find.Int(0), find.Int(1)};
-    const int64_t count = find.Int(2);
+    if (find.Int(0) != HeadRow) throw StoreError("store: the stored model of " + userId + " is damaged: it has no head row");
+    StoredModel model{{}, find.Int(2), find.Int(4)};
+    const int64_t count = find.Int(5);
     const auto damaged = [&](const std::string& what) {
         return StoreError("store: the stored model of " + userId + " at version " + std::to_string(model.version) +
                           " is damaged: " + what);
     };
     int64_t next = 0;
-    bool more = sqlite3_column_type(find.Raw(), 3) != SQLITE_NULL;
-    while (more) {
-        const int64_t index = find.Int(3);
+    while (find.Step()) {
+        const int64_t index = find.Int(0);
         if (index != next) throw damaged("piece " + std::to_string(next) + " of " + std::to_string(count) + " is missing");
         if (index >= count) throw damaged("it has a piece past its " + std::to_string(count));
-        const std::vector<uint8_t> bytes = find.Blob(4);
-        if (find.Int(5) > model.version || find.Int(6) != PieceChecksum(static_cast<uint32_t>(index), bytes))
+        const std::vector<uint8_t> bytes = find.Blob(1);
+        if (find.Int(2) > model.version || find.Int(3) != PieceChecksum(static_cast<uint32_t>(index), bytes))
             throw damaged("piece " + std::to_string(index) + " is not what was written");
         model.bytes.insert(model.bytes.end(), bytes.begin(), bytes.end());
         ++next;
-        more = find.Step();
     }
     if (next != count) throw damaged("piece " + std::to_string(next) + " of " + std::to_string(count) + " is missing");
     return model;
@@ -502,7 +504,7 @@ int64_t ServerStore::ModelVersion(const std::string& userId) {
     int64_t version = 0;
     {
         std::lock_guard lock(readMutex_);
-        Statement find(readDb_, readStatements_, "SELECT version FROM model_heads WHERE user_id = ?");
+        Statement find(readDb_, readStatements_, "SELECT written FROM model_rows WHERE user_id = ? AND piece = -1");
         find.Bind(1, userId);
         if (!find.Step()) return 0;
         version = find.Int(0);
@@ -525,7 +527,7 @@ void ServerStore::SaveOne(PendingSave& save) {
     int64_t approved = 0;
     int64_t pieces = -1;
     {
-        Statement find(*this, "SELECT version, approved, pieces FROM model_heads WHERE user_id = ?");
+        Statement find(*this, "SELECT written, approved, pieces FROM model_rows WHERE user_id = ? AND piece = -1");
         find.Bind(1, save.userId);
         if (find.Step()) {
             current = find.Int(0);
@@ -542,7 +544,7 @@ void ServerStore::SaveOne(PendingSave& save) {
     const int64_t next = current + 1;
     for (const ModelPiece& piece : write.pieces) {
         if (piece.index >= write.pieceCount) throw StoreError("store: a model piece past the model's piece count");
-        Statement put(*this, "INSERT INTO model_pieces (user_id, piece, bytes, written, checksum) VALUES (?, ?, ?, ?, ?) "
+        Statement put(*this, "INSERT INTO model_rows (user_id, piece, bytes, written, checksum) VALUES (?, ?, ?, ?, ?) "
                              "ON CONFLICT(user_id, piece) DO UPDATE SET bytes = excluded.bytes, "
                              "written = excluded.written, checksum = excluded.checksum");
         put.Bind(1, save.userId)
@@ -554,12 +556,12 @@ void ServerStore::SaveOne(PendingSave& save) {
     }
     if (write.whole) {
         // Every piece must have been written now: a stale one below the count would join the model.
-        Statement stale(*this, "DELETE FROM model_pieces WHERE user_id = ? AND (piece >= ? OR written != ?)");
+        Statement stale(*this, "DELETE FROM model_rows WHERE user_id = ? AND piece >= 0 AND (piece >= ? OR written != ?)");
         stale.Bind(1, save.userId).Bind(2, static_cast<int64_t>(write.pieceCount)).Bind(3, next).Run();
     }
-    Statement head(*this, "INSERT INTO model_heads (user_id, version, approved, pieces) VALUES (?, ?, ?, ?) "
-                          "ON CONFLICT(user_id) DO UPDATE SET version = excluded.version, approved = excluded.approved, "
-                          "pieces = excluded.pieces");
+    Statement head(*this, "INSERT INTO model_rows (user_id, piece, bytes, written, checksum, approved, pieces) "
+                          "VALUES (?, -1, x'', ?, 0, ?, ?) ON CONFLICT(user_id, piece) DO UPDATE SET "
+                          "written = excluded.written, approved = excluded.approved, pieces = excluded.pieces");
     head.Bind(1, save.userId).Bind(2, next).Bind(3, approved + save.approvedTransactions)
         .Bind(4, static_cast<int64_t>(write.pieceCount)).Run();
     save.version = next;

@@ -149,7 +149,7 @@ protected:
     // The pieces the save of `version` wrote.
     std::vector<int64_t> WrittenAt(const std::string& userId, int64_t version) {
         RawDatabase raw(Path());
-        return raw.Ints("SELECT piece FROM model_pieces WHERE user_id = '" + userId +
+        return raw.Ints("SELECT piece FROM model_rows WHERE piece >= 0 AND user_id = '" + userId +
                         "' AND written = " + std::to_string(version) + " ORDER BY piece");
     }
     bool Approve(Client& c, const std::vector<CommandTransaction>& batch) {
@@ -255,10 +255,10 @@ TEST_F(ModelPiecesTest, AnOlderDatabasesModelsBecomePiecesThatReadBackTheSame) {
         EXPECT_EQ(store->LoadModel("u-odd")->version, 2);
         RawDatabase raw(Path());
         EXPECT_TRUE(raw.Ints("SELECT 1 FROM sqlite_master WHERE name = 'models'").empty());
-        EXPECT_EQ(raw.Ints("SELECT count(*) FROM model_pieces WHERE user_id = 'u-old'"),
+        EXPECT_EQ(raw.Ints("SELECT count(*) FROM model_rows WHERE piece >= 0 AND user_id = 'u-old'"),
                   std::vector<int64_t>{int64_t{WholeModelWrite(bytes).pieceCount}});
         EXPECT_GT(WholeModelWrite(bytes).pieceCount, 20u);
-        EXPECT_EQ(raw.Ints("SELECT count(*) FROM model_pieces WHERE user_id = 'u-odd'"), std::vector<int64_t>{1});
+        EXPECT_EQ(raw.Ints("SELECT count(*) FROM model_rows WHERE piece >= 0 AND user_id = 'u-odd'"), std::vector<int64_t>{1});
         Open();
     }
     // The migrated player plays on: the model is delivered and approvals are stored on it.
@@ -279,15 +279,16 @@ TEST_F(ModelPiecesTest, ADamagedOrMissingPieceFailsTheLoadWithoutGivingAnotherMo
         std::string says;
     };
     const std::vector<Case> cases = {
-        {"a piece deleted", "DELETE FROM model_pieces WHERE user_id = USER AND piece = 3", "piece 3 of " + std::to_string(count) + " is missing"},
-        {"the last piece deleted", "DELETE FROM model_pieces WHERE user_id = USER AND piece = " + last, "piece " + last + " of"},
-        {"every piece deleted", "DELETE FROM model_pieces WHERE user_id = USER", "piece 0 of"},
-        {"a piece's bytes altered", "UPDATE model_pieces SET bytes = bytes || x'c0' WHERE user_id = USER AND piece = 5", "piece 5 is not what was written"},
-        {"two pieces swapped", "UPDATE model_pieces SET piece = 3 - piece + 1000 WHERE user_id = USER AND piece IN (1, 2); "
-                                "UPDATE model_pieces SET piece = piece - 1000 WHERE piece >= 1000", "is not what was written"},
-        {"a piece past the count", "INSERT INTO model_pieces SELECT user_id, piece + 1, bytes, written, checksum FROM model_pieces WHERE user_id = USER AND piece = " + last, "past its"},
-        {"the count raised", "UPDATE model_heads SET pieces = pieces + 1 WHERE user_id = USER", "of " + std::to_string(count + 1) + " is missing"},
-        {"the version set back", "UPDATE model_heads SET version = version - 1 WHERE user_id = USER", "is not what was written"},
+        {"a piece deleted", "DELETE FROM model_rows WHERE user_id = USER AND piece = 3", "piece 3 of " + std::to_string(count) + " is missing"},
+        {"the last piece deleted", "DELETE FROM model_rows WHERE user_id = USER AND piece = " + last, "piece " + last + " of"},
+        {"every piece deleted", "DELETE FROM model_rows WHERE user_id = USER AND piece >= 0", "piece 0 of"},
+        {"a piece's bytes altered", "UPDATE model_rows SET bytes = bytes || x'c0' WHERE user_id = USER AND piece = 5", "piece 5 is not what was written"},
+        {"two pieces swapped", "UPDATE model_rows SET piece = 3 - piece + 1000 WHERE user_id = USER AND piece IN (1, 2); "
+                                "UPDATE model_rows SET piece = piece - 1000 WHERE piece >= 1000", "is not what was written"},
+        {"a piece past the count", "INSERT INTO model_rows SELECT user_id, piece + 1, bytes, written, checksum, 0, 0 FROM model_rows WHERE user_id = USER AND piece = " + last, "past its"},
+        {"the count raised", "UPDATE model_rows SET pieces = pieces + 1 WHERE user_id = USER AND piece = -1", "of " + std::to_string(count + 1) + " is missing"},
+        {"the head deleted", "DELETE FROM model_rows WHERE user_id = USER AND piece = -1", "it has no head row"},
+        {"the version set back", "UPDATE model_rows SET written = written - 1 WHERE user_id = USER AND piece = -1", "is not what was written"},
     };
     Open();
     for (size_t i = 0; i < cases.size(); ++i) {
