@@ -523,27 +523,27 @@ void ServerStore::NoteVersions(const std::vector<PendingSave*>& saves) {
 
 void ServerStore::SaveOne(PendingSave& save) {
     const ModelWrite& write = save.write;
+    save.version.reset();
+    for (const ModelPiece& piece : write.pieces)
+        if (piece.index >= write.pieceCount) throw StoreError("store: a model piece past the model's piece count");
+    if (!write.whole && SaveSomePieces(save)) return;
     int64_t current = 0;
     int64_t approved = 0;
-    int64_t pieces = -1;
     {
-        Statement find(*this, "SELECT written, approved, pieces FROM model_rows WHERE user_id = ? AND piece = -1");
+        Statement find(*this, "SELECT written, approved FROM model_rows WHERE user_id = ? AND piece = -1");
         find.Bind(1, save.userId);
         if (find.Step()) {
             current = find.Int(0);
             approved = find.Int(1);
-            pieces = find.Int(2);
         }
     }
-    save.version.reset();
     if (current != save.expectedVersion) return;
-    if (write.whole && write.pieces.size() != write.pieceCount)
-        throw StoreError("store: a whole save of " + save.userId + "'s model lacks pieces");
-    if (!write.whole && pieces != static_cast<int64_t>(write.pieceCount))
+    if (!write.whole)
         throw StoreError("store: a save of some pieces of " + save.userId + "'s model does not fit the stored model");
+    if (write.pieces.size() != write.pieceCount)
+        throw StoreError("store: a whole save of " + save.userId + "'s model lacks pieces");
     const int64_t next = current + 1;
     for (const ModelPiece& piece : write.pieces) {
-        if (piece.index >= write.pieceCount) throw StoreError("store: a model piece past the model's piece count");
         Statement put(*this, "INSERT INTO model_rows (user_id, piece, bytes, written, checksum) VALUES (?, ?, ?, ?, ?) "
                              "ON CONFLICT(user_id, piece) DO UPDATE SET bytes = excluded.bytes, "
                              "written = excluded.written, checksum = excluded.checksum");
@@ -554,17 +554,40 @@ void ServerStore::SaveOne(PendingSave& save) {
             .Bind(5, PieceChecksum(piece.index, piece.bytes))
             .Run();
     }
-    if (write.whole) {
-        // Every piece must have been written now: a stale one below the count would join the model.
-        Statement stale(*this, "DELETE FROM model_rows WHERE user_id = ? AND piece >= 0 AND (piece >= ? OR written != ?)");
-        stale.Bind(1, save.userId).Bind(2, static_cast<int64_t>(write.pieceCount)).Bind(3, next).Run();
-    }
+    // Every piece must have been written now: a stale one below the count would join the model.
+    Statement stale(*this, "DELETE FROM model_rows WHERE user_id = ? AND piece >= 0 AND (piece >= ? OR written != ?)");
+    stale.Bind(1, save.userId).Bind(2, static_cast<int64_t>(write.pieceCount)).Bind(3, next).Run();
     Statement head(*this, "INSERT INTO model_rows (user_id, piece, bytes, written, checksum, approved, pieces) "
                           "VALUES (?, -1, x'', ?, 0, ?, ?) ON CONFLICT(user_id, piece) DO UPDATE SET "
                           "written = excluded.written, approved = excluded.approved, pieces = excluded.pieces");
     head.Bind(1, save.userId).Bind(2, next).Bind(3, approved + save.approvedTransactions)
         .Bind(4, static_cast<int64_t>(write.pieceCount)).Run();
     save.version = next;
+}
+
+// An approval's save: the head moves on from the expected version (with the same piece count) and the
+// changed pieces are written over, one statement each. False, having written nothing, when the head is not
+// at that version with that count: the caller then tells a stale save from one that does not fit.
+bool ServerStore::SaveSomePieces(PendingSave& save) {
+    const ModelWrite& write = save.write;
+    const int64_t next = save.expectedVersion + 1;
+    {
+        Statement bump(*this, "UPDATE model_rows SET written = ?, approved = approved + ? "
+                              "WHERE user_id = ? AND piece = -1 AND written = ? AND pieces = ?");
+        bump.Bind(1, next).Bind(2, save.approvedTransactions).Bind(3, save.userId).Bind(4, save.expectedVersion)
+            .Bind(5, static_cast<int64_t>(write.pieceCount)).Run();
+        if (sqlite3_changes(db_) == 0) return false;
+    }
+    for (const ModelPiece& piece : write.pieces) {
+        Statement put(*this, "UPDATE model_rows SET bytes = ?, written = ?, checksum = ? WHERE user_id = ? AND piece = ?");
+        put.Bind(1, piece.bytes).Bind(2, next).Bind(3, PieceChecksum(piece.index, piece.bytes)).Bind(4, save.userId)
+            .Bind(5, static_cast<int64_t>(piece.index)).Run();
+        if (sqlite3_changes(db_) == 0)
+            throw StoreError("store: the stored model of " + save.userId + " is damaged: piece " +
+                             std::to_string(piece.index) + " is missing");
+    }
+    save.version = next;
+    return true;
 }
 
 void ServerStore::CommitSaves(const std::vector<PendingSave*>& group) {

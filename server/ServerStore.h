@@ -166,6 +166,7 @@ private:
     // The saves in one transaction; each alone when the group fails, so one bad save fails alone.
     void CommitSaves(const std::vector<PendingSave*>& group);
     void SaveOne(PendingSave& save);
+    bool SaveSomePieces(PendingSave& save);
     void NoteVersions(const std::vector<PendingSave*>& saves);
     void LoadGuestSalt();
     // Models of the older layout (one row of bytes each) become pieces.
