@@ -141,6 +141,28 @@ void MetaService::StartSession(ModelSession& session, MetaModel model, int64_t v
     session.settings_ = std::make_unique<SharedLogic::GameSettingsModels::GameSettings>(settings_);
     session.factory_ = std::make_unique<CommandsFactory>(*session.model_, session.settings_.get(), MetaCommandTable());
     session.version_ = version;
+    session.storedPieces_.clear();
+}
+
+std::optional<int64_t> MetaService::SaveSessionModel(ModelSession& session, int64_t expectedVersion,
+                                                     int64_t approvedTransactions, std::vector<uint8_t>* bytes) {
+    // The replay's hashes kept the model's bytes member by member, and know which of them changed.
+    auto changes = SharedLogic::Hashing::CachedModelChanges(*session.model_, session.storedPieces_);
+    ModelWrite write;
+    write.pieceCount = static_cast<uint32_t>(changes.ids.size());
+    write.whole = changes.changed.size() == changes.ids.size();
+    write.pieces.reserve(changes.changed.size());
+    for (auto& [index, piece] : changes.changed) {
+        if (bytes) bytes->insert(bytes->end(), piece.begin(), piece.end());
+        write.pieces.push_back({index, std::move(piece)});
+    }
+    if (bytes && !write.whole) throw std::logic_error("the whole model's bytes asked of a partial save");
+    const auto version = store_.SaveModelPieces(session.UserId(), write, expectedVersion, approvedTransactions);
+    if (version) {
+        session.version_ = *version;
+        session.storedPieces_ = std::move(changes.ids);
+    }
+    return version;
 }
 
 std::vector<uint8_t> MetaService::LoadMetaModel(ModelSession& session) {
@@ -156,10 +178,13 @@ std::vector<uint8_t> MetaService::LoadMetaModel(ModelSession& session) {
         model.lastRandomState = SharedLogic::RandomExtensions::GetState(SharedLogic::MetaRandom(model.randomSeed));
     }
     model.loadTime = Wire::DateTime::UtcNow();
-    std::vector<uint8_t> bytes = Wire::MessagePackSerializer::Serialize(model);
-    const auto version = store_.SaveModel(session.UserId(), bytes, stored ? stored->version : 0, 0);
-    if (!version) throw std::runtime_error("the model changed while it was loaded");
-    StartSession(session, std::move(model), *version);
+    StartSession(session, std::move(model), 0);
+    std::vector<uint8_t> bytes;
+    if (!SaveSessionModel(session, stored ? stored->version : 0, 0, &bytes)) {
+        session.factory_.reset();
+        session.model_.reset();
+        throw std::runtime_error("the model changed while it was loaded");
+    }
     if (log_) log_("model: delivered to " + session.UserId() + (stored ? "" : " (a new player's model)"));
     return bytes;
 }
@@ -216,11 +241,8 @@ MetaService::Approval MetaService::ApproveCommands(ModelSession& session, const 
         }
     }
     if (batch.empty()) return Approval::Approved;
-    // The replay's hashes kept the bytes of the members it did not change.
-    const auto version = store_.SaveModel(session.UserId(), SharedLogic::Hashing::CachedModelBytes(*session.model_),
-                                          session.version_, static_cast<int64_t>(batch.size()));
-    if (!version) return rollBack("the stored model changed meanwhile");
-    session.version_ = *version;
+    if (!SaveSessionModel(session, session.version_, static_cast<int64_t>(batch.size())))
+        return rollBack("the stored model changed meanwhile");
     NoteApproved(batch.size());
     return Approval::Approved;
 }

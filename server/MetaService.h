@@ -56,6 +56,8 @@ private:
     std::unique_ptr<SharedLogic::GameSettingsModels::GameSettings> settings_;
     std::unique_ptr<SharedLogic::MetaModels::CommandsFactory> factory_;
     int64_t version_ = 0;
+    // The ids of the model's pieces as the store holds them at version_ (none: unknown, the next save is whole).
+    std::vector<uint64_t> storedPieces_;
 };
 
 class MetaService {
@@ -94,6 +96,11 @@ public:
 
 private:
     void StartSession(ModelSession& session, SharedLogic::MetaModels::MetaModel model, int64_t version);
+    // Stores the session's model as a change of the stored one at `expectedVersion`: the pieces whose bytes
+    // changed since its last save, or all of them. `bytes`, when given, receives the whole model's bytes.
+    [[nodiscard]] std::optional<int64_t> SaveSessionModel(ModelSession& session, int64_t expectedVersion,
+                                                          int64_t approvedTransactions,
+                                                          std::vector<uint8_t>* bytes = nullptr);
     [[nodiscard]] std::shared_ptr<std::mutex> AccountLock(const std::string& userId);
     [[nodiscard]] std::string NewToken() const;
     void NoteApproved(size_t transactions);

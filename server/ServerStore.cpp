@@ -9,6 +9,8 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include "platform/msgpack/MessagePackReader.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -44,8 +46,10 @@ CREATE TABLE IF NOT EXISTS tokens (
   digest TEXT PRIMARY KEY, user_id TEXT NOT NULL, kind INTEGER NOT NULL, expires_ms INTEGER NOT NULL,
   refresh_digest TEXT);
 CREATE INDEX IF NOT EXISTS tokens_by_refresh ON tokens(refresh_digest);
-CREATE TABLE IF NOT EXISTS models (
-  user_id TEXT PRIMARY KEY, bytes BLOB NOT NULL, version INTEGER NOT NULL, approved INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS model_rows (
+  user_id TEXT NOT NULL, piece INTEGER NOT NULL, bytes BLOB NOT NULL, written INTEGER NOT NULL,
+  checksum INTEGER NOT NULL, approved INTEGER NOT NULL DEFAULT 0, pieces INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (user_id, piece)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS leaderboard (
   user_id TEXT PRIMARY KEY, region TEXT NOT NULL, trophies INTEGER NOT NULL, entry BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS battle_results (
@@ -57,7 +61,55 @@ CREATE TABLE IF NOT EXISTS friends (
 CREATE TABLE IF NOT EXISTS store_keys (name TEXT PRIMARY KEY, value BLOB NOT NULL);
 )sql";
 
+// A model's rows, ordered by (user, piece), so a save that changes a member or two and the head writes the
+// one page that holds them: the head row (piece -1) has the version as `written`, the approved transactions
+// and the piece count; each piece row its bytes, the version that wrote them and their checksum.
+constexpr int64_t HeadRow = -1;
+
+// FNV-1a over the piece's index and bytes: a row altered, emptied or moved to another index is told apart.
+int64_t PieceChecksum(uint32_t index, const std::vector<uint8_t>& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
+    for (int shift = 0; shift < 32; shift += 8) mix(static_cast<uint8_t>(index >> shift));
+    for (const uint8_t b : bytes) mix(b);
+    return static_cast<int64_t>(h);
+}
+
 }  // namespace
+
+ModelWrite WholeModelWrite(const std::vector<uint8_t>& bytes) {
+    ModelWrite write;
+    try {
+        Wire::MessagePackReader reader(bytes);
+        const uint8_t code = reader.PeekCode();
+        if ((code >= Wire::MessagePackCode::MinFixMap && code <= Wire::MessagePackCode::MaxFixMap) ||
+            code == Wire::MessagePackCode::Map16 ||
+            code == Wire::MessagePackCode::Map32) {
+            const uint32_t entries = reader.ReadMapHeader();
+            size_t from = 0;
+            const auto cut = [&] {
+                const size_t to = reader.Position();
+                write.pieces.push_back({static_cast<uint32_t>(write.pieces.size()),
+                                        std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                                             bytes.begin() + static_cast<std::ptrdiff_t>(to))});
+                from = to;
+            };
+            cut();
+            for (uint32_t i = 0; i < entries; ++i) {
+                (void)reader.ReadKey();
+                reader.Skip();
+                cut();
+            }
+            if (!reader.End()) write.pieces.clear();
+        }
+    } catch (const Wire::MessagePackSerializationException&) {
+        write.pieces.clear();
+    }
+    if (write.pieces.empty()) write.pieces.push_back({0, bytes});
+    write.pieceCount = static_cast<uint32_t>(write.pieces.size());
+    write.whole = true;
+    return write;
+}
 
 std::string HexOf(const unsigned char* bytes, size_t n) {
     static constexpr char digits[] = "0123456789abcdef";
@@ -144,6 +196,7 @@ public:
         return Text(column);
     }
     [[nodiscard]] int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+    [[nodiscard]] sqlite3_stmt* Raw() const { return stmt_; }
     [[nodiscard]] std::vector<uint8_t> Blob(int column) const {
         const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, column));
         const int n = sqlite3_column_bytes(stmt_, column);
@@ -178,6 +231,16 @@ private:
     bool done_ = false;
 };
 
+struct ServerStore::PendingSave {
+    const std::string& userId;
+    const ModelWrite& write;
+    int64_t expectedVersion;
+    int64_t approvedTransactions;
+    std::optional<int64_t> version;
+    std::exception_ptr error;
+    bool done = false;
+};
+
 ServerStore::ServerStore(const std::filesystem::path& path) {
     MakePrivate(path);
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -194,6 +257,7 @@ ServerStore::ServerStore(const std::filesystem::path& path) {
         Exec("PRAGMA foreign_keys=ON");
         Exec(Schema);
         LoadGuestSalt();
+        MigrateModels();
         if (sqlite3_open_v2(path.c_str(), &readDb_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
             throw StoreError("store: cannot open " + path.string() + " for reading: " +
                              (readDb_ ? sqlite3_errmsg(readDb_) : "out of memory"));
@@ -249,6 +313,38 @@ void ServerStore::LoadGuestSalt() {
         Exec("VACUUM");
         Exec("PRAGMA wal_checkpoint(TRUNCATE)");
     }
+}
+
+void ServerStore::MigrateModels() {
+    {
+        Statement old(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'models'");
+        if (!old.Step()) return;
+    }
+    Transaction tx(*this);
+    {
+        Statement rows(*this, "SELECT user_id, bytes, version, approved FROM models");
+        while (rows.Step()) {
+            const std::string userId = rows.Text(0);
+            const int64_t version = rows.Int(2);
+            int64_t stored = 0;
+            {
+                Statement head(*this, "SELECT written FROM model_rows WHERE user_id = ? AND piece = -1");
+                head.Bind(1, userId);
+                if (head.Step()) stored = head.Int(0);
+            }
+            // A model already kept as pieces (an older program ran on the database since) stays, unless older.
+            if (stored >= version && stored != 0) continue;
+            const ModelWrite write = WholeModelWrite(rows.Blob(1));
+            PendingSave save{userId, write, stored, 0, std::nullopt, nullptr};
+            SaveOne(save);
+            Statement set(*this, "UPDATE model_rows SET approved = ? WHERE user_id = ? AND piece = -1");
+            set.Bind(1, rows.Int(3)).Bind(2, userId).Run();
+            Statement written(*this, "UPDATE model_rows SET written = ? WHERE user_id = ?");
+            written.Bind(1, version).Bind(2, userId).Run();
+        }
+    }
+    Exec("DROP TABLE models");
+    tx.Commit();
 }
 
 std::string ServerStore::GuestDigest(const std::string& guestSecret) const {
@@ -373,10 +469,31 @@ void ServerStore::DropExpiredTokens(int64_t nowMs) {
 
 std::optional<StoredModel> ServerStore::LoadModel(const std::string& userId) {
     std::lock_guard lock(readMutex_);
-    Statement find(readDb_, readStatements_, "SELECT bytes, version, approved FROM models WHERE user_id = ?");
+    // One statement, so the head and its pieces come from the same commit.
+    Statement find(readDb_, readStatements_,
+                   "SELECT piece, bytes, written, checksum, approved, pieces FROM model_rows WHERE user_id = ? ORDER BY piece");
     find.Bind(1, userId);
     if (!find.Step()) return std::nullopt;
-    return StoredModel{find.Blob(0), find.Int(1), find.Int(2)};
+    if (find.Int(0) != HeadRow) throw StoreError("store: the stored model of " + userId + " is damaged: it has no head row");
+    StoredModel model{{}, find.Int(2), find.Int(4)};
+    const int64_t count = find.Int(5);
+    const auto damaged = [&](const std::string& what) {
+        return StoreError("store: the stored model of " + userId + " at version " + std::to_string(model.version) +
+                          " is damaged: " + what);
+    };
+    int64_t next = 0;
+    while (find.Step()) {
+        const int64_t index = find.Int(0);
+        if (index != next) throw damaged("piece " + std::to_string(next) + " of " + std::to_string(count) + " is missing");
+        if (index >= count) throw damaged("it has a piece past its " + std::to_string(count));
+        const std::vector<uint8_t> bytes = find.Blob(1);
+        if (find.Int(2) > model.version || find.Int(3) != PieceChecksum(static_cast<uint32_t>(index), bytes))
+            throw damaged("piece " + std::to_string(index) + " is not what was written");
+        model.bytes.insert(model.bytes.end(), bytes.begin(), bytes.end());
+        ++next;
+    }
+    if (next != count) throw damaged("piece " + std::to_string(next) + " of " + std::to_string(count) + " is missing");
+    return model;
 }
 
 int64_t ServerStore::ModelVersion(const std::string& userId) {
@@ -387,7 +504,7 @@ int64_t ServerStore::ModelVersion(const std::string& userId) {
     int64_t version = 0;
     {
         std::lock_guard lock(readMutex_);
-        Statement find(readDb_, readStatements_, "SELECT version FROM models WHERE user_id = ?");
+        Statement find(readDb_, readStatements_, "SELECT written FROM model_rows WHERE user_id = ? AND piece = -1");
         find.Bind(1, userId);
         if (!find.Step()) return 0;
         version = find.Int(0);
@@ -398,16 +515,6 @@ int64_t ServerStore::ModelVersion(const std::string& userId) {
 }
 
 
-struct ServerStore::PendingSave {
-    const std::string& userId;
-    const std::vector<uint8_t>& bytes;
-    int64_t expectedVersion;
-    int64_t approvedTransactions;
-    std::optional<int64_t> version;
-    std::exception_ptr error;
-    bool done = false;
-};
-
 void ServerStore::NoteVersions(const std::vector<PendingSave*>& saves) {
     std::lock_guard known(versionsMutex_);
     for (const PendingSave* save : saves)
@@ -415,23 +522,72 @@ void ServerStore::NoteVersions(const std::vector<PendingSave*>& saves) {
 }
 
 void ServerStore::SaveOne(PendingSave& save) {
+    const ModelWrite& write = save.write;
+    save.version.reset();
+    for (const ModelPiece& piece : write.pieces)
+        if (piece.index >= write.pieceCount) throw StoreError("store: a model piece past the model's piece count");
+    if (!write.whole && SaveSomePieces(save)) return;
     int64_t current = 0;
     int64_t approved = 0;
     {
-        Statement find(*this, "SELECT version, approved FROM models WHERE user_id = ?");
+        Statement find(*this, "SELECT written, approved FROM model_rows WHERE user_id = ? AND piece = -1");
         find.Bind(1, save.userId);
         if (find.Step()) {
             current = find.Int(0);
             approved = find.Int(1);
         }
     }
-    save.version.reset();
     if (current != save.expectedVersion) return;
-    Statement put(*this, "INSERT INTO models (user_id, bytes, version, approved) VALUES (?, ?, ?, ?) "
-                         "ON CONFLICT(user_id) DO UPDATE SET bytes = excluded.bytes, version = excluded.version, "
-                         "approved = excluded.approved");
-    put.Bind(1, save.userId).Bind(2, save.bytes).Bind(3, current + 1).Bind(4, approved + save.approvedTransactions).Run();
-    save.version = current + 1;
+    if (!write.whole)
+        throw StoreError("store: a save of some pieces of " + save.userId + "'s model does not fit the stored model");
+    if (write.pieces.size() != write.pieceCount)
+        throw StoreError("store: a whole save of " + save.userId + "'s model lacks pieces");
+    const int64_t next = current + 1;
+    for (const ModelPiece& piece : write.pieces) {
+        Statement put(*this, "INSERT INTO model_rows (user_id, piece, bytes, written, checksum) VALUES (?, ?, ?, ?, ?) "
+                             "ON CONFLICT(user_id, piece) DO UPDATE SET bytes = excluded.bytes, "
+                             "written = excluded.written, checksum = excluded.checksum");
+        put.Bind(1, save.userId)
+            .Bind(2, static_cast<int64_t>(piece.index))
+            .Bind(3, piece.bytes)
+            .Bind(4, next)
+            .Bind(5, PieceChecksum(piece.index, piece.bytes))
+            .Run();
+    }
+    // Every piece must have been written now: a stale one below the count would join the model.
+    Statement stale(*this, "DELETE FROM model_rows WHERE user_id = ? AND piece >= 0 AND (piece >= ? OR written != ?)");
+    stale.Bind(1, save.userId).Bind(2, static_cast<int64_t>(write.pieceCount)).Bind(3, next).Run();
+    Statement head(*this, "INSERT INTO model_rows (user_id, piece, bytes, written, checksum, approved, pieces) "
+                          "VALUES (?, -1, x'', ?, 0, ?, ?) ON CONFLICT(user_id, piece) DO UPDATE SET "
+                          "written = excluded.written, approved = excluded.approved, pieces = excluded.pieces");
+    head.Bind(1, save.userId).Bind(2, next).Bind(3, approved + save.approvedTransactions)
+        .Bind(4, static_cast<int64_t>(write.pieceCount)).Run();
+    save.version = next;
+}
+
+// An approval's save: the head moves on from the expected version (with the same piece count) and the
+// changed pieces are written over, one statement each. False, having written nothing, when the head is not
+// at that version with that count: the caller then tells a stale save from one that does not fit.
+bool ServerStore::SaveSomePieces(PendingSave& save) {
+    const ModelWrite& write = save.write;
+    const int64_t next = save.expectedVersion + 1;
+    {
+        Statement bump(*this, "UPDATE model_rows SET written = ?, approved = approved + ? "
+                              "WHERE user_id = ? AND piece = -1 AND written = ? AND pieces = ?");
+        bump.Bind(1, next).Bind(2, save.approvedTransactions).Bind(3, save.userId).Bind(4, save.expectedVersion)
+            .Bind(5, static_cast<int64_t>(write.pieceCount)).Run();
+        if (sqlite3_changes(db_) == 0) return false;
+    }
+    for (const ModelPiece& piece : write.pieces) {
+        Statement put(*this, "UPDATE model_rows SET bytes = ?, written = ?, checksum = ? WHERE user_id = ? AND piece = ?");
+        put.Bind(1, piece.bytes).Bind(2, next).Bind(3, PieceChecksum(piece.index, piece.bytes)).Bind(4, save.userId)
+            .Bind(5, static_cast<int64_t>(piece.index)).Run();
+        if (sqlite3_changes(db_) == 0)
+            throw StoreError("store: the stored model of " + save.userId + " is damaged: piece " +
+                             std::to_string(piece.index) + " is missing");
+    }
+    save.version = next;
+    return true;
 }
 
 void ServerStore::CommitSaves(const std::vector<PendingSave*>& group) {
@@ -482,7 +638,12 @@ void ServerStore::GatherSaves(std::unique_lock<std::mutex>& queue) {
 
 std::optional<int64_t> ServerStore::SaveModel(const std::string& userId, const std::vector<uint8_t>& bytes,
                                               int64_t expectedVersion, int64_t approvedTransactions) {
-    PendingSave save{userId, bytes, expectedVersion, approvedTransactions, std::nullopt, nullptr};
+    return SaveModelPieces(userId, WholeModelWrite(bytes), expectedVersion, approvedTransactions);
+}
+
+std::optional<int64_t> ServerStore::SaveModelPieces(const std::string& userId, const ModelWrite& write,
+                                              int64_t expectedVersion, int64_t approvedTransactions) {
+    PendingSave save{userId, write, expectedVersion, approvedTransactions, std::nullopt, nullptr};
     std::unique_lock queue(commitMutex_);
     pending_.push_back(&save);
     if (committing_) arrived_.notify_one();
@@ -504,6 +665,9 @@ std::optional<int64_t> ServerStore::SaveModel(const std::string& userId, const s
         queue.lock();
         for (PendingSave* s : group) s->done = true;
         lastCommit_ = std::chrono::duration_cast<std::chrono::microseconds>(took);
+        ++commitTimes_.commits;
+        commitTimes_.saves += static_cast<int64_t>(group.size());
+        commitTimes_.took += lastCommit_;
         peakGroup_ = std::max(group.size(), peakGroup_ > 0 ? peakGroup_ - 1 : 0);
         lastGroup_ = group.size();
         committing_ = false;
@@ -511,6 +675,11 @@ std::optional<int64_t> ServerStore::SaveModel(const std::string& userId, const s
     }
     if (save.error) std::rethrow_exception(save.error);
     return save.version;
+}
+
+SaveCommits ServerStore::SaveCommitTimes() {
+    std::lock_guard queue(commitMutex_);
+    return commitTimes_;
 }
 
 void ServerStore::PutLeaderboardEntry(const LeaderboardRow& row) {

@@ -1,10 +1,13 @@
 #pragma once
 // The server's one SQLite database: accounts, tokens, meta models, battle results, leaderboard rows
-// and friendships. Every write is committed with a full sync before its call returns, so a model is either
-// stored with its approval or not at all; model saves that arrive together share one commit (and one sync). Tokens are kept only as their SHA-256 digests, guest secrets
-// only as their HMAC-SHA256 under the database's random salt; the file is the user's alone (0600). Values
-// travel as bound parameters, never as SQL text; each statement is prepared once and kept. Safe to call
-// from any thread (one lock).
+// and friendships. A model is kept as one row per member beside a row with its version: a save writes the
+// members whose bytes changed and the new version in one transaction, and a damaged or missing member row
+// fails the load instead of giving another model. Every write is committed with a full sync before its call
+// returns, so a model is either stored with its approval or not at all; model saves that arrive together
+// share one commit (and one sync). Tokens are kept only as their SHA-256 digests, guest secrets only as their
+// HMAC-SHA256 under the database's random salt; the file is the user's alone (0600). Values travel as bound
+// parameters, never as SQL text; each statement is prepared once and kept. Safe to call from any thread
+// (one lock).
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -48,6 +51,23 @@ struct TokenRow {
     int64_t expiresAtMs = 0;  // Unix milliseconds
 };
 
+// One piece of a stored model: the pieces, in the order of their indexes, make the model's bytes. A model
+// is kept as its MessagePack map's header and one piece per member, so a save writes only what changed.
+struct ModelPiece {
+    uint32_t index = 0;
+    std::vector<uint8_t> bytes;
+};
+
+struct ModelWrite {
+    uint32_t pieceCount = 0;
+    // The pieces written; every other piece stays as stored, unless the write is whole (then there is none).
+    std::vector<ModelPiece> pieces;
+    bool whole = true;
+};
+
+// A model's bytes as pieces: a MessagePack map as its header and one piece per entry, anything else whole.
+[[nodiscard]] ModelWrite WholeModelWrite(const std::vector<uint8_t>& bytes);
+
 struct StoredModel {
     std::vector<uint8_t> bytes;
     int64_t version = 0;  // counts every stored change of the account's model
@@ -59,6 +79,13 @@ struct LeaderboardRow {
     std::string region;
     int32_t trophyPoints = 0;
     std::vector<uint8_t> entry;  // the entry's MessagePack bytes
+};
+
+// What the model saves' commits took, since the store opened.
+struct SaveCommits {
+    int64_t commits = 0;
+    int64_t saves = 0;
+    std::chrono::microseconds took{0};  // in the commits, their syncs included
 };
 
 enum class FriendState : int32_t { Invited = 0, Friends = 1 };
@@ -101,6 +128,12 @@ public:
     // committed together: each returns once the commit that holds its model is synced.
     std::optional<int64_t> SaveModel(const std::string& userId, const std::vector<uint8_t>& bytes,
                                      int64_t expectedVersion, int64_t approvedTransactions);
+    // The same with the model as pieces. A write that is not whole changes the stored model at
+    // `expectedVersion` (it must have the same piece count) and is refused with StoreError otherwise.
+    std::optional<int64_t> SaveModelPieces(const std::string& userId, const ModelWrite& write,
+                                           int64_t expectedVersion, int64_t approvedTransactions);
+
+    [[nodiscard]] SaveCommits SaveCommitTimes();
 
     void PutLeaderboardEntry(const LeaderboardRow& row);
     [[nodiscard]] std::optional<LeaderboardRow> LeaderboardRowOf(const std::string& userId);
@@ -133,8 +166,11 @@ private:
     // The saves in one transaction; each alone when the group fails, so one bad save fails alone.
     void CommitSaves(const std::vector<PendingSave*>& group);
     void SaveOne(PendingSave& save);
+    bool SaveSomePieces(PendingSave& save);
     void NoteVersions(const std::vector<PendingSave*>& saves);
     void LoadGuestSalt();
+    // Models of the older layout (one row of bytes each) become pieces.
+    void MigrateModels();
     [[nodiscard]] std::string GuestDigest(const std::string& guestSecret) const;
 
     std::mutex mutex_;
@@ -162,6 +198,7 @@ private:
     size_t lastGroup_ = 0;
     size_t peakGroup_ = 0;
     std::chrono::microseconds lastCommit_{0};
+    SaveCommits commitTimes_;
 };
 
 }  // namespace Halvrek::Server

@@ -3,6 +3,7 @@
 // replays it, checks its hash and stores the model with a full sync before it answers. The database is a
 // real file under the build folder's temporary folder (HALVREK_BENCH_DB_DIR picks another disk).
 // The counter approvals_per_s is the whole run's approvals over its wall time; the goal is for 16 clients.
+// commit_ms and saves_per_commit say what bounds it: the time of one group commit, and how many saves it held.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -60,6 +61,9 @@ std::filesystem::path FreshFolder() {
     return folder;
 }
 
+// Enough approvals to take a new database's log past its first checkpoint (a thousand pages).
+constexpr int WarmApprovals = 1600;
+
 // One player's client: its copy of the model, made the way the client makes it, and the server's
 // session of its hub connection.
 struct Player {
@@ -84,6 +88,33 @@ struct Player {
     }
 };
 
+// Every client sends `each` transactions at once, each client on its own thread; the approvals that came
+// back approved and the wall time they took.
+std::pair<int64_t, double> Approve(Server::MetaService& service, std::vector<std::unique_ptr<Player>>& players, int each) {
+    // The transactions are made first: the figure is the server's alone.
+    std::vector<std::vector<std::vector<uint8_t>>> sent(players.size());
+    for (size_t i = 0; i < players.size(); ++i)
+        for (int k = 0; k < each; ++k) sent[i].push_back(players[i]->NextTransaction());
+    std::atomic<int64_t> ok{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < players.size(); ++i)
+        threads.emplace_back([&, i] {
+            while (!go.load()) std::this_thread::yield();
+            Player& p = *players[i];
+            for (const auto& t : sent[i]) {
+                std::string reason;
+                if (service.ApproveCommands(p.session, t, true, reason) == Server::MetaService::Approval::Approved) ++ok;
+                else std::fprintf(stderr, "refused: %s\n", reason.c_str());
+            }
+        });
+    const auto start = std::chrono::steady_clock::now();
+    go = true;
+    for (auto& t : threads) t.join();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return {ok.load(), took.count()};
+}
+
 void BM_Approvals(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     const int perClient = static_cast<int>(state.range(1));
@@ -95,32 +126,27 @@ void BM_Approvals(benchmark::State& state) {
         Server::MetaService service(store, Settings(), Server::MetaServiceOptions{}, [](const std::string&) {});
         std::vector<std::unique_ptr<Player>> players;
         for (int i = 0; i < clients; ++i) players.push_back(std::make_unique<Player>(service, "u-bench-" + std::to_string(i)));
+        // A running server's log file has grown and is written over from its start after each checkpoint; a
+        // new one grows with every commit, and each growth is a change of the file's size that its sync must
+        // also make lasting. The untimed first approvals take the log past its first checkpoint.
+        const auto warm = Approve(service, players, (WarmApprovals + clients - 1) / clients);
+        if (warm.first != static_cast<int64_t>(clients) * ((WarmApprovals + clients - 1) / clients))
+            state.SkipWithError("an approval was refused");
+        const Server::SaveCommits before = store.SaveCommitTimes();
         for (auto _ : state) {
-            // The transactions are made first: the figure is the server's alone.
-            std::vector<std::vector<std::vector<uint8_t>>> sent(static_cast<size_t>(clients));
-            for (int i = 0; i < clients; ++i)
-                for (int k = 0; k < perClient; ++k) sent[static_cast<size_t>(i)].push_back(players[static_cast<size_t>(i)]->NextTransaction());
-            std::atomic<int64_t> ok{0};
-            std::atomic<bool> go{false};
-            std::vector<std::thread> threads;
-            for (int i = 0; i < clients; ++i)
-                threads.emplace_back([&, i] {
-                    while (!go.load()) std::this_thread::yield();
-                    Player& p = *players[static_cast<size_t>(i)];
-                    for (const auto& t : sent[static_cast<size_t>(i)]) {
-                        std::string reason;
-                        if (service.ApproveCommands(p.session, t, true, reason) == Server::MetaService::Approval::Approved) ++ok;
-                        else std::fprintf(stderr, "refused: %s\n", reason.c_str());
-                    }
-                });
-            const auto start = std::chrono::steady_clock::now();
-            go = true;
-            for (auto& t : threads) t.join();
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            state.SetIterationTime(took.count());
-            seconds += took.count();
-            approved += ok.load();
-            if (ok.load() != static_cast<int64_t>(clients) * perClient) state.SkipWithError("an approval was refused");
+            const auto [ok, took] = Approve(service, players, perClient);
+            state.SetIterationTime(took);
+            seconds += took;
+            approved += ok;
+            if (ok != static_cast<int64_t>(clients) * perClient) state.SkipWithError("an approval was refused");
+        }
+        // Every client waits for the commit that holds its save: approvals_per_s is about saves_per_commit
+        // over commit_ms, and a commit's time is mostly its sync.
+        const Server::SaveCommits after = store.SaveCommitTimes();
+        const double commits = static_cast<double>(after.commits - before.commits);
+        if (commits > 0) {
+            state.counters["commit_ms"] = static_cast<double>((after.took - before.took).count()) / 1000.0 / commits;
+            state.counters["saves_per_commit"] = static_cast<double>(after.saves - before.saves) / commits;
         }
     }
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -25,6 +26,11 @@ constexpr auto Table = MetaModel::MessagePackKeys();
 // The map header, then one piece per member.
 constexpr size_t PieceCount = 1 + decltype(Table)::Count;
 
+uint64_t NewPieceId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 template <class M>
 struct IsBox : std::false_type {};
 template <class T>
@@ -34,6 +40,7 @@ struct IsBox<Box<T>> : std::true_type {};
 
 struct ModelHashCache::State {
     std::vector<std::vector<uint8_t>> pieces = std::vector<std::vector<uint8_t>>(PieceCount);
+    std::vector<uint64_t> ids = std::vector<uint64_t>(PieceCount);
     // The stamp of each boxed member when its piece was written; none before the first write.
     std::vector<std::optional<BoxStamp>> stamps = std::vector<std::optional<BoxStamp>>(PieceCount);
     // The digest's state before each piece, valid below `digestFrom`.
@@ -47,6 +54,7 @@ struct ModelHashCache::State {
             Wire::MessagePackWriter header(8);
             header.WriteMapHeader(static_cast<uint32_t>(PieceCount - 1));
             pieces[0] = header.TakeBytes();
+            ids[0] = NewPieceId();
             filled = true;
             digestFrom = 0;
         }
@@ -66,8 +74,9 @@ struct ModelHashCache::State {
         w.WriteRaw(std::span<const uint8_t>(F::KeyType::Bytes));
         F::FormatterType::Serialize(w, member, Wire::SerializerOptions::Default());
         const std::vector<uint8_t>& bytes = w.Bytes();
-        if (bytes == pieces[i]) return;
+        if (ids[i] != 0 && bytes == pieces[i]) return;
         pieces[i] = w.TakeBytes();
+        ids[i] = NewPieceId();
         digestFrom = std::min(digestFrom, i);
     }
 
@@ -102,6 +111,8 @@ std::span<const std::vector<uint8_t>> ModelHashCache::Pieces(const MetaModel& mo
     state_->Refresh(model);
     return state_->pieces;
 }
+
+std::span<const uint64_t> ModelHashCache::PieceIds() const { return state_->ids; }
 
 namespace {
 
@@ -163,6 +174,19 @@ std::vector<uint8_t> CachedModelBytes(const MetaModel& model) {
         bytes.reserve(size);
         for (const auto& piece : pieces) bytes.insert(bytes.end(), piece.begin(), piece.end());
         return bytes;
+    });
+}
+
+ModelPieceChanges CachedModelChanges(const MetaModel& model, std::span<const uint64_t> stored) {
+    return SharedCaches().With(model, [&](ModelHashCache& cache) {
+        ModelPieceChanges out;
+        const auto pieces = cache.Pieces(model);
+        const auto ids = cache.PieceIds();
+        out.ids.assign(ids.begin(), ids.end());
+        const bool all = stored.size() != ids.size();
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (all || stored[i] != ids[i]) out.changed.emplace_back(static_cast<uint32_t>(i), pieces[i]);
+        return out;
     });
 }
 

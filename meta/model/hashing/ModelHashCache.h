@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "meta/model/MetaModelForward.h"
@@ -24,6 +25,9 @@ public:
     // The model's MessagePack bytes as pieces whose concatenation is the whole (the map header first);
     // a piece that is equal to the last call's keeps its place. Valid until the next call.
     [[nodiscard]] std::span<const std::vector<uint8_t>> Pieces(const MetaModels::MetaModel& model);
+    // Beside each piece of the last Pieces or Hash call, a number unique in the process for its bytes: it
+    // changes whenever the piece is written with other bytes, and no other cache's piece ever has it.
+    [[nodiscard]] std::span<const uint64_t> PieceIds() const;
 
 private:
     struct State;
@@ -35,5 +39,14 @@ private:
 [[nodiscard]] std::string CachedModelHash(const MetaModels::MetaModel& model);
 // The model's MessagePack bytes through the same caches.
 [[nodiscard]] std::vector<uint8_t> CachedModelBytes(const MetaModels::MetaModel& model);
+
+// What a store of the model's pieces must write to hold the model now: the id of every piece, and the
+// bytes of each piece whose id is not the one at its place in `stored` (every piece when `stored` has
+// another length, as it has before the first write).
+struct ModelPieceChanges {
+    std::vector<uint64_t> ids;
+    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> changed;  // piece index, bytes
+};
+[[nodiscard]] ModelPieceChanges CachedModelChanges(const MetaModels::MetaModel& model, std::span<const uint64_t> stored);
 
 }  // namespace Halvrek::SharedLogic::Hashing

@@ -82,11 +82,35 @@ TEST(ModelHashCache, HashAndBytesAreTheWholeModelsAfterEveryKindOfChange) {
     MetaModel model = Testing::PopulatedModel();
     Hashing::ModelHashCache cache;
     ExpectWhole(cache, model, "first");
+    // What a store of the pieces was told last: the changes it is given next are the pieces that differ.
+    std::vector<uint64_t> stored = Hashing::CachedModelChanges(model, {}).ids;
     for (const Step& step : steps) {
         const std::string before = Hashing::GenerateHash(model);
+        const std::vector<std::vector<uint8_t>> piecesBefore(cache.Pieces(model).begin(), cache.Pieces(model).end());
+        const std::vector<uint64_t> idsBefore(cache.PieceIds().begin(), cache.PieceIds().end());
         step.change(model);
         ExpectWhole(cache, model, step.name);
         EXPECT_EQ(Hashing::GenerateHash(model) != before, step.changes) << step.name;
+        const auto pieces = cache.Pieces(model);
+        const auto ids = cache.PieceIds();
+        ASSERT_EQ(pieces.size(), ids.size());
+        for (size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_EQ(ids[i] == idsBefore[i], pieces[i] == piecesBefore[i]) << step.name << ", piece " << i;
+        const auto changes = Hashing::CachedModelChanges(model, stored);
+        std::vector<uint8_t> joined;
+        std::vector<std::vector<uint8_t>> now(stored.size());
+        for (const auto& [index, bytes] : changes.changed) now[index] = bytes;
+        const auto whole = Hashing::CachedModelChanges(model, {});
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (now[i].empty()) {
+                EXPECT_EQ(changes.ids[i], stored[i]) << step.name << ", piece " << i;
+                now[i] = whole.changed[i].second;
+            }
+            joined.insert(joined.end(), now[i].begin(), now[i].end());
+        }
+        EXPECT_EQ(joined, Wire::MessagePackSerializer::Serialize(model)) << step.name;
+        EXPECT_EQ(changes.changed.empty(), !step.changes) << step.name;
+        stored = changes.ids;
     }
 }
 
