@@ -39,7 +39,7 @@ void LobbyInstaller::BindCardViews(DI::DiContainer& container) {
     });
 
     // The card views need the player's cards: they are bound with the application's cards director.
-    if (!container.HasBinding(typeid(Cards::CardsDirector), {})) return;
+    if (!container.HasBinding<Cards::CardsDirector>()) return;
     container.BindInterfacesAndSelfTo<UI::Lobby::UICardFactory, Lobby::ILobbyWarmer>().AsSingle().NonLazy().FromMethod(
         [](DI::DiContainer& c) {
             auto assets = c.Resolve<RemoteAssetProvider>();

@@ -36,7 +36,7 @@ void LobbyInstaller::BindDevice(DI::DiContainer& container) {
     BindInitializeHook<Device::StoreReviewDirector>(container);
 
     // The reminders are timed from the player's registration, which the analytics user info holds.
-    if (!container.HasBinding(typeid(Integrations::Analytics::UserInfoDirector), {})) return;
+    if (!container.HasBinding<Integrations::Analytics::UserInfoDirector>()) return;
     container.BindInterfacesTo<UnavailableLocalNotifications, Device::ILocalNotificationService>().AsSingle();
     container.Bind<Device::NotificationDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto notifications = c.Resolve<Device::ILocalNotificationService>();
