@@ -3,12 +3,16 @@
 #include "client/battle/scene/BattleField.h"
 #include "client/battle/scene/BattleSettingsInstaller.h"
 #include "client/battle/scene/installer/BattleInstaller.h"
-#include "client/room/GameDirector.h"
 #include "client/app/composition/ClientComposition.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "sim/rules/settings/MapSettings.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class GameDirector;
+}
 
 namespace Halvrek::Client {
 

@@ -2,9 +2,15 @@
 
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/DeckCardUI.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/ui/cards/UICardFactory.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client::Services {
+class TrophyRoadSystem;
+}
 
 namespace Halvrek::Client {
 

@@ -6,11 +6,17 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/shell/scenes/GameRestartDirector.h"
-#include "client/shell/scenes/ScenesDirector.h"
-#include "client/services/CardsDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "client/ui/UIFactory.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class ScenesDirector;
+}
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
 
 namespace Halvrek::Client {
 

@@ -1,14 +1,21 @@
 // The audio, factory and provider bindings of the application scope: apart from
 // CommonInstaller.cpp so that no one installer file compiles every binding.
 #include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/settings/AudioTablesFeed.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class TemplatesFactory;
+class TemplatesProvider;
+class BackgroundAudioController;
+class UIAudioController;
+class BattleAudioController;
+class EffectsAudioController;
+class SettingsProvider;
+}
 
 namespace Halvrek::Client {
 namespace {

@@ -1,10 +1,14 @@
 #include "client/app/composition/ConnectionAdapters.h"
 
 #include "client/shell/scenes/GameRestartDirector.h"
-#include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/util/Logger.h"
 #include "client/web/BackendDirector.h"
 #include "wire/messages/account/AuthData.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class ScenesDirector;
+}
 
 namespace Halvrek::Client {
 namespace {

@@ -4,9 +4,16 @@
 
 #include "client/lobby/conductor/LobbySignals.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/ui/UIFactory.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/top/TopUIConductor.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::UI {
+class ScreenTable;
+class UIFactory;
+}
+namespace Halvrek::Client::UI::Common {
+class UIDataProvider;
+}
 
 namespace Halvrek::Client {
 

@@ -2,11 +2,15 @@
 
 #include "client/battle/hud/FPSCounter.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
-#include "client/services/MetaModelHolder.h"
 #include "client/services/MetaServicePorts.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "platform/di/DiContainer.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class IMetaModelHolder;
+}
 
 namespace Halvrek::Client {
 

@@ -1,8 +1,12 @@
 // The lobby's battle entry over the game director and the game-entry director: apart from the other
 // lobby ports so that the room side's headers are compiled only here.
-#include "client/room/GameDirector.h"
 #include "client/room/GameEntryDirector.h"
 #include "client/app/composition/LobbyAdapters.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class GameDirector;
+}
 
 namespace Halvrek::Client {
 

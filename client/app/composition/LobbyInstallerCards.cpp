@@ -1,20 +1,32 @@
 // The lobby's card and emoji views: apart from the other lobby installer files so that none compiles
 // every binding.
-#include "client/services/CardsDirector.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/LobbyAdapters.h"
-#include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/GeneralDeckController.h"
 #include "client/ui/UIServices.h"
 #include "client/ui/cards/UICardFactory.h"
-#include "client/ui/common/UIDataProvider.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client::Services {
+class TrophyRoadSystem;
+}
+namespace Halvrek::Client {
+class CommonSpritesProvider;
+class RemoteAssetProvider;
+class TemplatesFactory;
+class TemplatesProvider;
+class SettingsProvider;
+}
+namespace Halvrek::Client::Social {
+class EmojiDirector;
+}
+namespace Halvrek::Client::UI::Common {
+class UIDataProvider;
+}
 
 namespace Halvrek::Client {
 

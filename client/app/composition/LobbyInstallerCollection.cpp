@@ -4,12 +4,21 @@
 #include "client/collection/CollectionAdapters.h"
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/services/CardsDirector.h"
 #include "client/app/composition/CardQuestListUI.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
 #include "client/app/composition/ScreenSoftTips.h"
-#include "client/social/emoji/EmojiDirector.h"
-#include "client/ui/UIFactory.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client::Social {
+class EmojiDirector;
+}
+namespace Halvrek::Client::UI {
+class ScreenTable;
+class UIFactory;
+}
 
 namespace Halvrek::Client {
 

@@ -5,7 +5,12 @@
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-#include "client/ui/UIFactory.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::UI {
+class UIFactory;
+class DirectorUI;
+}
 
 namespace Halvrek::Client {
 

@@ -5,16 +5,22 @@
 #include "client/integrations/device/NotificationDirector.h"
 #include "client/integrations/device/StoreReviewDirector.h"
 #include "client/quests/LobbyTutorialSteps.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/BattleVariantsDirector.h"
 #include "client/services/MetaServicePorts.h"
-#include "client/services/ShopDirector.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/DeviceAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/shell/util/LocalizationTable.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::WarPass {
+class WarPassSystem;
+}
+namespace Halvrek::Client::Services {
+class BattleVariantsDirector;
+class ShopDirector;
+class TrophyRoadSystem;
+}
 
 namespace Halvrek::Client {
 

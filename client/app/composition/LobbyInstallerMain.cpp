@@ -1,24 +1,42 @@
 // The main lobby screen's ports over the application's services: apart from the other screens so that
 // the services' headers are compiled in a file of their own.
-#include "client/quests/QuestDirector.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
-#include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/services/MetaModelHolder.h"
-#include "client/services/PlayerData.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/services/ShopDirector.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/services/UserActionsCollector.h"
 #include "client/app/composition/VariantHighlights.h"
 #include "client/app/composition/Installers.h"
 #include "client/app/composition/MainLobbyAdapters.h"
-#include "client/social/friends/FriendsDirector.h"
-#include "client/ui/common/UIDataProvider.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Quests {
+class QuestDirector;
+}
+namespace Halvrek::Client::WarPass {
+class WarPassSystem;
+}
+namespace Halvrek::Client::Lobby {
+class LobbySpritesProvider;
+}
+namespace Halvrek::Client::Services {
+class AutoBattleDirector;
+class BattleVariantsDirector;
+class PlayerData;
+class PlayerResourceDirector;
+class ShopDirector;
+class TrophyRoadSystem;
+}
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client {
+class PlayerDecks;
+class IMetaModelHolder;
+class UserActionsCollector;
+}
+namespace Halvrek::Client::Social {
+class FriendsDirector;
+}
+namespace Halvrek::Client::UI::Common {
+class UIDataProvider;
+}
 
 namespace Halvrek::Client {
 

@@ -3,7 +3,12 @@
 #include "client/app/composition/DialogFaces.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/MatchmakingAdapters.h"
-#include "client/ui/UIFactory.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::UI {
+class ScreenTable;
+class UIFactory;
+}
 
 namespace Halvrek::Client {
 

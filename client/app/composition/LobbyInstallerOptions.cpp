@@ -7,11 +7,16 @@
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/OptionsAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
 #include "meta/rules/commands/rewards/ClaimedCompensationChangingGraphicsRewardCommand.h"
 #include "platform/engine/World.h"
 #include "platform/log/EngineLog.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::UI {
+class ScreenTable;
+class UIFactory;
+}
 
 namespace Halvrek::Client {
 

@@ -1,22 +1,40 @@
 // The ports the lobby's popups take (external links, the incomplete army, the battle history and the
 // battle variants): apart from the popups' screens in LobbyInstallerPopups.cpp so that the screens' and
 // the services' headers compile in files of their own.
-#include "client/connection/HubsDirector.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/AutoBattleDirector.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerData.h"
-#include "client/services/PlayerDecks.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-#include "client/social/friends/FriendsDirector.h"
-#include "client/ui/common/UIDataProvider.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/World.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Network {
+class HubsDirector;
+}
+namespace Halvrek::Client::WarPass {
+class WarPassSystem;
+}
+namespace Halvrek::Client::Services {
+class AutoBattleDirector;
+class BattleVariantsDirector;
+class PlayerData;
+class TrophyRoadSystem;
+}
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client {
+class PlayerDecks;
+class TemplatesFactory;
+class TemplatesProvider;
+}
+namespace Halvrek::Client::Social {
+class FriendsDirector;
+}
+namespace Halvrek::Client::UI::Common {
+class UIDataProvider;
+}
+namespace Halvrek::Client::Lobby {
+class LobbySpritesProvider;
+}
 
 namespace Halvrek::Client {
 

@@ -1,16 +1,29 @@
 // The quests screen's ports bound in the lobby scope: apart from the screens so that the services'
 // headers are compiled in a file of their own.
-#include "client/integrations/ads/AdsRewardsDirector.h"
-#include "client/quests/QuestDirector.h"
-#include "client/quests/QuestUIAdapters.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/QuestPanelAdapters.h"
 #include "platform/engine/Tweens.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Integrations::Ads {
+class AdsRewardsDirector;
+}
+namespace Halvrek::Client::Quests {
+class QuestDirector;
+class IQuestTileFactory;
+class UIQuestFactory;
+}
+namespace Halvrek::Client::WarPass {
+class WarPassSystem;
+}
+namespace Halvrek::Client::Services {
+class BattleVariantsDirector;
+}
+namespace Halvrek::Client {
+class PlayerDecks;
+class TemplatesFactory;
+}
 
 namespace Halvrek::Client {
 

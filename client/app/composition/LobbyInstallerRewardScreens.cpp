@@ -5,16 +5,27 @@
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/DailyLoginDirector.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
-#include "client/shop/chests/UIRewardFactory.h"
-#include "client/ui/UIFactory.h"
 #include "platform/engine/World.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Services {
+class PlayerResourceDirector;
+}
+namespace Halvrek::Client {
+class TemplatesFactory;
+class TemplatesProvider;
+class UIAudioController;
+}
+namespace Halvrek::Client::Shop {
+class UIRewardFactory;
+}
+namespace Halvrek::Client::UI {
+class ScreenTable;
+class UIFactory;
+}
 
 namespace Halvrek::Client {
 

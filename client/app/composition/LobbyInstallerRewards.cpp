@@ -2,26 +2,43 @@
 // screens so that the reward views' headers are compiled in a file of their own.
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/conductor/LobbyWarming.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/ChestDataProvider.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RewardViewAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "client/shop/chests/UIRewardFactory.h"
-#include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiViewFactories.h"
-#include "client/ui/UIFactory.h"
 #include "client/ui/cards/UICardFactory.h"
-#include "client/ui/common/UIDataProvider.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/Tweens.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client::Services {
+class TrophyRoadSystem;
+}
+namespace Halvrek::Client {
+class TemplatesFactory;
+class TemplatesProvider;
+class UIAudioController;
+class SettingsProvider;
+}
+namespace Halvrek::Client::Social {
+class EmojiDirector;
+}
+namespace Halvrek::Client::UI {
+class ScreenTable;
+class UIFactory;
+}
+namespace Halvrek::Client::UI::Common {
+class UIDataProvider;
+}
+namespace Halvrek::Client::Lobby {
+class LobbySpritesProvider;
+}
 
 namespace Halvrek::Client {
 

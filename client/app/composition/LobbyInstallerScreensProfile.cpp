@@ -2,21 +2,38 @@
 // that the profile's headers are compiled in a file of their own. Each screen makes its own ports.
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/ProfileAdapters.h"
 #include "client/app/composition/ProfileScreenAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
-#include "client/ui/UIFactory.h"
-#include "client/ui/common/UIDataProvider.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
-#include "client/web/BackendDirector.h"
 #include "platform/engine/Tweens.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Services {
+class BattleVariantsDirector;
+}
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client {
+class PlayerDecks;
+class TemplatesProvider;
+}
+namespace Halvrek::Client::UI {
+class ScreenTable;
+class UIFactory;
+}
+namespace Halvrek::Client::UI::Common {
+class UIDataProvider;
+}
+namespace Halvrek::Client::Lobby {
+class LobbySpritesProvider;
+}
+namespace Halvrek::Client::Network {
+class BackendDirector;
+}
 
 namespace Halvrek::Client {
 

@@ -2,21 +2,36 @@
 // are compiled in a file of their own.
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/ChestDataProvider.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/LobbyRewardPanels.h"
 #include "client/app/composition/TrophyRoadPanelAdapters.h"
-#include "client/shop/chests/UIRewardFactory.h"
-#include "client/ui/UIFactory.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/StepRoutines.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Services {
+class TrophyRoadSystem;
+}
+namespace Halvrek::Client {
+class TemplatesProvider;
+}
+namespace Halvrek::Client::Shop {
+class UIRewardFactory;
+}
+namespace Halvrek::Client::UI {
+class ScreenTable;
+class UIFactory;
+}
+namespace Halvrek::Client::UI::Common {
+class UIDataProvider;
+}
+namespace Halvrek::Client::Lobby {
+class LobbySpritesProvider;
+}
 
 namespace Halvrek::Client {
 

@@ -1,9 +1,13 @@
 // The location rules over the battle variants, the trophy road's arena and the location meta signals.
-#include "client/services/BattleVariantsDirector.h"
 #include "client/services/MetaSignals.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Services {
+class BattleVariantsDirector;
+}
 
 namespace Halvrek::Client {
 

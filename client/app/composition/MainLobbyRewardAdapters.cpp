@@ -1,9 +1,15 @@
 #include "client/app/composition/MainLobbyRewardAdapters.h"
 
-#include "client/integrations/ads/AdsDirector.h"
 #include "client/integrations/ads/AdsRewardsDirector.h"
-#include "client/services/MetaModelHolder.h"
 #include "meta/model/MetaModel.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Integrations::Ads {
+class AdsDirector;
+}
+namespace Halvrek::Client {
+class IMetaModelHolder;
+}
 
 namespace Halvrek::Client {
 namespace {

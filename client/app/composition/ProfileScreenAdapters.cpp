@@ -4,13 +4,17 @@
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/Decks.h"
 #include "client/services/PlayerDecks.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/web/BackendDirector.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
 
 namespace Halvrek::Client {
 

@@ -1,12 +1,16 @@
 #include "client/shell/assets/ObjectsFactory.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/app/composition/BattleMetaPorts.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/Installers.h"
 #include "platform/tasks/StepRoutines.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ShellAdapters.h"
-#include "client/shell/settings/SettingsProvider.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class RemoteAssetProvider;
+class SettingsProvider;
+}
 
 namespace Halvrek::Client {
 

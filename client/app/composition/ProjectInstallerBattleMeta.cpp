@@ -2,22 +2,36 @@
 // rewards, trophy road, hub connection, cards, meta signals, clock, user actions, tutorial and
 // breadcrumbs: apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
 #include "client/battle/scene/BattleGameInfo.h"
-#include "client/connection/HubsDirector.h"
-#include "client/integrations/ads/AdsRewardsDirector.h"
-#include "client/quests/TutorialDirector.h"
 #include "client/room/RoomServices.h"
 #include "client/services/BattleRewardManager.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/MetaModelHolder.h"
 #include "client/services/MetaServicePorts.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/services/UserActionsCollector.h"
 #include "client/app/composition/BattleMetaAdapters.h"
 #include "client/app/composition/BattleMetaPorts.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "client/ui/ConductorUI.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Network {
+class HubsDirector;
+}
+namespace Halvrek::Client::Integrations::Ads {
+class AdsRewardsDirector;
+}
+namespace Halvrek::Client::Tutorial {
+class TutorialDirector;
+}
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client {
+class IMetaModelHolder;
+class UserActionsCollector;
+}
+namespace Halvrek::Client::Services {
+class PlayerResourceDirector;
+class TrophyRoadSystem;
+}
 
 namespace Halvrek::Client {
 

@@ -1,13 +1,21 @@
 // The application scope's profile, leaderboard and trophy road over the HTTP API client and the hub:
 // apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
-#include "client/connection/HubsDirector.h"
-#include "client/integrations/analytics/UserInfoDirector.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/Installers.h"
 #include "platform/engine/World.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ProfileAdapters.h"
-#include "client/web/BackendDirector.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Network {
+class HubsDirector;
+class BackendDirector;
+}
+namespace Halvrek::Client::Integrations::Analytics {
+class UserInfoDirector;
+}
+namespace Halvrek::Client::Services {
+class TrophyRoadSystem;
+}
 
 namespace Halvrek::Client {
 

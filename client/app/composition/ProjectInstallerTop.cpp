@@ -1,14 +1,29 @@
 // The top UI layer and the application's screen table: apart from ProjectInstaller.cpp so that the top
 // layer's screens are compiled in a file of their own.
 #include "client/battle/screen/ScreenAdapters.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/FriendBannerAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/TopAdapters.h"
-#include "client/shell/scenes/ScenesDirector.h"
-#include "client/ui/UIFactory.h"
-#include "client/ui/top/TopUIConductor.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Services {
+class TrophyRoadSystem;
+}
+namespace Halvrek::Client {
+class ScenesDirector;
+}
+namespace Halvrek::Client::UI {
+class ScreenTable;
+class UIFactory;
+class DirectorUI;
+}
+namespace Halvrek::UI::Common {
+class RestartGameLoadingPanelViewUI;
+class RestartGameLoadingPanelMediatorUI;
+class LoadingBattlePanelMediatorUI;
+class TopUIConductor;
+}
 
 namespace Halvrek::Client {
 namespace {

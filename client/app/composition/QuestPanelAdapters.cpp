@@ -2,15 +2,27 @@
 
 #include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/quests/QuestDirector.h"
-#include "client/quests/QuestUIAdapters.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerDecks.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/QuestUIPorts.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Quests {
+struct ActiveQuests;
+class QuestDirector;
+class IQuestItemUI;
+}
+namespace Halvrek::Client::WarPass {
+struct WarPassLevelModelAndSettings;
+class WarPassSystem;
+}
+namespace Halvrek::Client::Services {
+class BattleVariantsDirector;
+}
+namespace Halvrek::Client {
+class TemplatesFactory;
+class TemplatesProvider;
+}
 
 namespace Halvrek::Client {
 

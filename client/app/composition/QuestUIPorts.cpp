@@ -1,9 +1,13 @@
 #include "client/app/composition/QuestUIPorts.h"
 
 #include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "platform/engine/Tweens.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class TemplatesFactory;
+}
 
 namespace Halvrek::Client {
 

@@ -1,8 +1,12 @@
 #include "client/app/composition/RewardScreenAdapters.h"
 
-#include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shop/chests/UIRewardFactory.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class TemplatesFactory;
+}
 
 namespace Halvrek::Client {
 

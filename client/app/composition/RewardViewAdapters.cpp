@@ -3,19 +3,31 @@
 
 #include "client/lobby/conductor/LobbyWarming.h"
 #include "client/collection/CollectionCardUI.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/ChestDataProvider.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shop/chests/ChestViewsUI.h"
-#include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiViewFactories.h"
 #include "client/ui/cards/UICardFactory.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client::Services {
+class TrophyRoadSystem;
+}
+namespace Halvrek::Client {
+class TemplatesFactory;
+class TemplatesProvider;
+}
+namespace Halvrek::Client::Social {
+class EmojiDirector;
+}
+namespace Halvrek::Client::UI::Common {
+class UIDataProvider;
+}
 
 namespace Halvrek::Client {
 

@@ -6,8 +6,6 @@
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/progression/trophy_road/TrophyDisplayUI.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/shop/RewardFlyInsUI.h"
@@ -15,6 +13,14 @@
 #include "client/shop/chests/UIRewardFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Tweens.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Services {
+class PlayerResourceDirector;
+}
+namespace Halvrek::Client {
+class UIAudioController;
+}
 
 namespace Halvrek::Client {
 namespace {

@@ -2,18 +2,27 @@
 // installer file compiles every binding.
 #include "client/connection/FrameBackgroundTasks.h"
 #include "client/connection/GenerateRandomMetaSignal.h"
-#include "client/connection/HubsDirector.h"
 #include "client/connection/MetaModelDirector.h"
 #include "client/hub/FrameLoopDispatcher.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/ConnectionAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "client/web/BackendDirector.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
 #include "wire/messages/friends/RevokeBattleInviteSignal.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Network {
+struct RequestFriendArrivedSignal;
+struct FriendRequestAcceptedSignal;
+struct FriendlyBattleRequestArrivedSignal;
+class HubsDirector;
+class BackendDirector;
+}
+namespace Halvrek::Client {
+class ScenesDirector;
+}
 
 namespace Halvrek::Client {
 

@@ -2,9 +2,15 @@
 
 #include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/services/CardsDirector.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/ui/common/UIDataProvider.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client {
+class TemplatesProvider;
+}
 
 namespace Halvrek::Client {
 namespace {

@@ -3,10 +3,16 @@
 #include "client/app/composition/CardAdapters.h"
 
 #include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerDecks.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client::Cards {
+class CardsDirector;
+}
+namespace Halvrek::Client {
+class PlayerDecks;
+}
 
 namespace Halvrek::Client {
 

@@ -1,7 +1,11 @@
 #include "client/app/composition/WarPassPanelAdapters.h"
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/shell/assets/TemplatesProvider.h"
+
+// Only resolved and passed on here: declared, not included.
+namespace Halvrek::Client {
+class TemplatesProvider;
+}
 
 namespace Halvrek::Client {
 
