@@ -9,14 +9,7 @@
 #include "client/shell/assets/CommonSpritesProvider.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/social/friends/FriendsDirector.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Quests {
-class QuestDirector;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -3,14 +3,7 @@
 #include "client/battle/scene/BattleGameInfo.h"
 #include "client/app/composition/BattleAdapters.h"
 #include "client/shell/contracts/Keeping.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class BattleSessionRunner;
-class GameDirector;
-class PlayerDecks;
-class SettingsProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

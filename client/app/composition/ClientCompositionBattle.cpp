@@ -8,11 +8,7 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "sim/rules/settings/MapSettings.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class GameDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

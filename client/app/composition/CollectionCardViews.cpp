@@ -3,14 +3,7 @@
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/DeckCardUI.h"
 #include "client/ui/cards/UICardFactory.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -9,14 +9,7 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "client/ui/UIFactory.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class ScenesDirector;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -13,12 +13,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/shell/settings/SettingsProvider.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Analytics {
-class IAnalyticsReceiver;
-class AnalyticsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -5,17 +5,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/settings/AudioTablesFeed.h"
 #include "client/ui/UIFactory.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class TemplatesFactory;
-class TemplatesProvider;
-class BackgroundAudioController;
-class UIAudioController;
-class BattleAudioController;
-class EffectsAudioController;
-class SettingsProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -9,22 +9,7 @@
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client::Cards {
-class ITrophyRoadCards;
-class CardsFactory;
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class IBattleVariantModes;
-class PlayerDecks;
-class SettingsProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

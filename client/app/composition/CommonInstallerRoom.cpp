@@ -10,14 +10,7 @@
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class BattleSessionRunner;
-class ILocationChooser;
-class IGameStarter;
-class GameDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -5,28 +5,7 @@
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RoomAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Analytics {
-class UserInfoDirector;
-}
-namespace Halvrek::Client::Tutorial {
-class TutorialDirector;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class PlayerDecks;
-class UserActionsCollector;
-class ScenesDirector;
-class SettingsProvider;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-class PlayerData;
-class TrophyRoadSystem;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

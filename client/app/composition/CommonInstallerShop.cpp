@@ -6,17 +6,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/ShopAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Network {
-class HubsDirector;
-}
-namespace Halvrek::Client::Integrations::Analytics {
-class AnalyticsDirector;
-}
-namespace Halvrek::Client {
-class RemoteAssetProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

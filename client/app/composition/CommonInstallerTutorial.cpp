@@ -7,30 +7,7 @@
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/TutorialAdapters.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Tutorial {
-class ILobbyTutorialScenarios;
-class ILobbyTutorialConditions;
-class IUserInfo;
-class TutorialDirector;
-}
-namespace Halvrek::Client::WarPass {
-class WarPassSystem;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class PlayerDecks;
-class SettingsProvider;
-}
-namespace Halvrek::Client::Social {
-class EmojiDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -4,11 +4,7 @@
 #include "client/shell/util/Logger.h"
 #include "client/web/BackendDirector.h"
 #include "wire/messages/account/AuthData.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class ScenesDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

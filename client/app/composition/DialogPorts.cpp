@@ -4,11 +4,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/MatchmakingAdapters.h"
 #include "client/ui/ServiceAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class PlayerDecks;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -5,15 +5,7 @@
 #include "client/lobby/conductor/LobbySignals.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/ui/top/TopUIConductor.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -6,11 +6,7 @@
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "platform/di/DiContainer.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class IMetaModelHolder;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -2,11 +2,7 @@
 // lobby ports so that the room side's headers are compiled only here.
 #include "client/room/GameEntryDirector.h"
 #include "client/app/composition/LobbyAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class GameDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

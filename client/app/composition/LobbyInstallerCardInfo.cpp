@@ -9,28 +9,7 @@
 #include "client/app/composition/SettingsCardKinds.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Lobby {
-class LobbyConductorUI;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::Services {
-class PlayerResourceDirector;
-}
-namespace Halvrek::Client {
-class UIAudioController;
-class SettingsProvider;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

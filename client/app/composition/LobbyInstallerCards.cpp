@@ -6,27 +6,7 @@
 #include "client/social/emoji/GeneralDeckController.h"
 #include "client/ui/UIServices.h"
 #include "client/ui/cards/UICardFactory.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client {
-class CommonSpritesProvider;
-class RemoteAssetProvider;
-class TemplatesFactory;
-class TemplatesProvider;
-class SettingsProvider;
-}
-namespace Halvrek::Client::Social {
-class EmojiDirector;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -7,18 +7,7 @@
 #include "client/app/composition/CardQuestListUI.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
 #include "client/app/composition/ScreenSoftTips.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::Social {
-class EmojiDirector;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -5,12 +5,7 @@
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::UI {
-class UIFactory;
-class DirectorUI;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

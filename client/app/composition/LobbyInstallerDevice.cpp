@@ -11,16 +11,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/shell/util/LocalizationTable.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::WarPass {
-class WarPassSystem;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-class ShopDirector;
-class TrophyRoadSystem;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

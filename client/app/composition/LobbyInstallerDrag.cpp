@@ -7,14 +7,7 @@
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/ui/cards/UICardFactory.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

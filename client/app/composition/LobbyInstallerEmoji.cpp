@@ -11,19 +11,7 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 #include "client/social/emoji/EmojiViewFactories.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class PlayerResourceDirector;
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client::Social {
-class EmojiDirector;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -6,17 +6,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class TemplatesFactory;
-class TemplatesProvider;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-class DirectorUI;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 void LobbyInstaller::BindFrame(DI::DiContainer& container) {

@@ -7,13 +7,7 @@
 #include "client/ui/lobby/LobbyPool.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class RemoteAssetProvider;
-class TemplatesFactory;
-class TemplatesProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -6,23 +6,7 @@
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/LobbyFriendsAdapters.h"
 #include "client/social/friends/LobbyFriendsProvider.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Network {
-class HubsDirector;
-}
-namespace Halvrek::Client::Lobby {
-class LobbyConductorUI;
-}
-namespace Halvrek::Client {
-class GameDirector;
-}
-namespace Halvrek::Client::Social {
-class FriendsDirector;
-}
-namespace Halvrek::UI::Common {
-class TopUIConductor;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -4,39 +4,7 @@
 #include "client/app/composition/VariantHighlights.h"
 #include "client/app/composition/Installers.h"
 #include "client/app/composition/MainLobbyAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Quests {
-class QuestDirector;
-}
-namespace Halvrek::Client::WarPass {
-class WarPassSystem;
-}
-namespace Halvrek::Client::Lobby {
-class LobbySpritesProvider;
-}
-namespace Halvrek::Client::Services {
-class AutoBattleDirector;
-class BattleVariantsDirector;
-class PlayerData;
-class PlayerResourceDirector;
-class ShopDirector;
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class PlayerDecks;
-class IMetaModelHolder;
-class UserActionsCollector;
-}
-namespace Halvrek::Client::Social {
-class FriendsDirector;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

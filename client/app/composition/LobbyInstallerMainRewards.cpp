@@ -3,18 +3,7 @@
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/MainLobbyRewardAdapters.h"
 #include "platform/di/DiContainer.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Ads {
-class AdsDirector;
-class AdsRewardsDirector;
-}
-namespace Halvrek::Client::Lobby {
-class LobbyConductorUI;
-}
-namespace Halvrek::Client {
-class IMetaModelHolder;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

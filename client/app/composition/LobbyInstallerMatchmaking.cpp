@@ -3,12 +3,7 @@
 #include "client/app/composition/DialogFaces.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/MatchmakingAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -11,12 +11,7 @@
 #include "meta/rules/commands/rewards/ClaimedCompensationChangingGraphicsRewardCommand.h"
 #include "platform/engine/World.h"
 #include "platform/log/EngineLog.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -12,16 +12,7 @@
 #include "client/ui/lobby/LobbyPool.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/web/WebApiConfig.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Lobby {
-class PopupLobbyPanelViewUI;
-class PopupLobbyPanelMediatorUI;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -4,37 +4,7 @@
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "platform/engine/World.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Network {
-class HubsDirector;
-}
-namespace Halvrek::Client::WarPass {
-class WarPassSystem;
-}
-namespace Halvrek::Client::Services {
-class AutoBattleDirector;
-class BattleVariantsDirector;
-class PlayerData;
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class PlayerDecks;
-class TemplatesFactory;
-class TemplatesProvider;
-}
-namespace Halvrek::Client::Social {
-class FriendsDirector;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
-namespace Halvrek::Client::Lobby {
-class LobbySpritesProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -7,16 +7,7 @@
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-class PlayerResourceDirector;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

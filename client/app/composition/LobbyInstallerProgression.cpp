@@ -8,18 +8,7 @@
 #include "client/app/composition/QuestPanelAdapters.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "platform/engine/Tweens.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::WarPass {
-class WarPassSystem;
-}
-namespace Halvrek::Client {
-class BackgroundAudioController;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

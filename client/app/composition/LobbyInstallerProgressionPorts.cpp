@@ -4,26 +4,7 @@
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/QuestPanelAdapters.h"
 #include "platform/engine/Tweens.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Ads {
-class AdsRewardsDirector;
-}
-namespace Halvrek::Client::Quests {
-class QuestDirector;
-class IQuestTileFactory;
-class UIQuestFactory;
-}
-namespace Halvrek::Client::WarPass {
-class WarPassSystem;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-}
-namespace Halvrek::Client {
-class PlayerDecks;
-class TemplatesFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -9,23 +9,7 @@
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "platform/engine/World.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class PlayerResourceDirector;
-}
-namespace Halvrek::Client {
-class TemplatesFactory;
-class TemplatesProvider;
-class UIAudioController;
-}
-namespace Halvrek::Client::Shop {
-class UIRewardFactory;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -12,33 +12,7 @@
 #include "client/ui/cards/UICardFactory.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "platform/engine/Tweens.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client {
-class TemplatesFactory;
-class TemplatesProvider;
-class UIAudioController;
-class SettingsProvider;
-}
-namespace Halvrek::Client::Social {
-class EmojiDirector;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
-namespace Halvrek::Client::Lobby {
-class LobbySpritesProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -7,18 +7,7 @@
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/ScreenFlyIns.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class ShopDirector;
-}
-namespace Halvrek::Client {
-class SettingsProvider;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -9,31 +9,7 @@
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 #include "platform/engine/Tweens.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class PlayerDecks;
-class TemplatesProvider;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
-namespace Halvrek::Client::Lobby {
-class LobbySpritesProvider;
-}
-namespace Halvrek::Client::Network {
-class BackendDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -12,25 +12,7 @@
 #include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
 #include "platform/log/EngineLog.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Ads {
-class AdsRewardsDirector;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class IMetaModelHolder;
-class TemplatesProvider;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -11,16 +11,7 @@
 #include "client/ui/common/LocalizationHelper.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/World.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class GameDirector;
-class TemplatesProvider;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

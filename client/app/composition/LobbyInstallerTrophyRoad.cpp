@@ -11,27 +11,7 @@
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/StepRoutines.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client {
-class TemplatesProvider;
-}
-namespace Halvrek::Client::Shop {
-class UIRewardFactory;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
-namespace Halvrek::Client::Lobby {
-class LobbySpritesProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -11,22 +11,7 @@
 #include "client/app/composition/ScreenSoftTips.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "platform/prefs/PrefsStore.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Analytics {
-class AnalyticsDirector;
-}
-namespace Halvrek::Client::Lobby {
-class LobbyConductorUI;
-class TopLobbyConductorUI;
-}
-namespace Halvrek::Client::Tutorial {
-class IUserInfo;
-class TutorialDirector;
-}
-namespace Halvrek::Client::WarPass {
-class WarPassSystem;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -8,21 +8,7 @@
 #include "client/app/composition/TrophyRoadPanelAdapters.h"
 #include "client/app/composition/WarPassPanelAdapters.h"
 #include "platform/engine/Tweens.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Quests {
-class QuestDirector;
-}
-namespace Halvrek::Client::Tutorial {
-class TutorialDirector;
-}
-namespace Halvrek::Client {
-class TemplatesProvider;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -10,22 +10,7 @@
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "platform/engine/World.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-class BattleVariantsDirector;
-}
-namespace Halvrek::Client {
-class TemplatesFactory;
-class TemplatesProvider;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -3,11 +3,7 @@
 #include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

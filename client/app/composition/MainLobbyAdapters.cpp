@@ -16,20 +16,7 @@
 #include "client/social/friends/ProfileAvatarTimerUI.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-class PlayerResourceDirector;
-struct ArenaModelAndSettings;
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

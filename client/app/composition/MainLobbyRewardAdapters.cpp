@@ -2,14 +2,7 @@
 
 #include "client/integrations/ads/AdsRewardsDirector.h"
 #include "meta/model/MetaModel.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Ads {
-class AdsDirector;
-}
-namespace Halvrek::Client {
-class IMetaModelHolder;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -11,18 +11,7 @@
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/ui/top/TopUIConductor.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client {
-class BackgroundAudioController;
-class UIAudioController;
-}
-namespace Halvrek::Client::Network {
-class BackendDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -10,11 +10,7 @@
 #include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/web/BackendDirector.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -5,12 +5,7 @@
 #include "platform/tasks/StepRoutines.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ShellAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class RemoteAssetProvider;
-class SettingsProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

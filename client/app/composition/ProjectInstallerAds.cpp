@@ -7,20 +7,7 @@
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Ads {
-class AdsDirector;
-}
-namespace Halvrek::Client::Quests {
-class QuestDirector;
-}
-namespace Halvrek::Client::WarPass {
-class WarPassSystem;
-}
-namespace Halvrek::Client::Services {
-class AutoBattleDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -11,14 +11,7 @@
 #include "client/ui/LoginServices.h"
 #include "platform/engine/Localization.h"
 #include "platform/prefs/PrefsStore.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class PlayerData;
-}
-namespace Halvrek::Client {
-class SettingsProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -8,16 +8,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/RoomAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class BattleSessionRunner;
-class GameDirector;
-}
-namespace Halvrek::Client::Services {
-class IAutoBattleServices;
-class AutoBattleDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

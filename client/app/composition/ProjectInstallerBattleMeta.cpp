@@ -10,28 +10,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "client/ui/ConductorUI.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Network {
-class HubsDirector;
-}
-namespace Halvrek::Client::Integrations::Ads {
-class AdsRewardsDirector;
-}
-namespace Halvrek::Client::Tutorial {
-class TutorialDirector;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class IMetaModelHolder;
-class UserActionsCollector;
-}
-namespace Halvrek::Client::Services {
-class PlayerResourceDirector;
-class TrophyRoadSystem;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -7,30 +7,7 @@
 #include "client/app/composition/BattlePanelAdapters.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Analytics {
-class UserInfoDirector;
-}
-namespace Halvrek::Client::Quests {
-class QuestDirector;
-class UIQuestFactory;
-}
-namespace Halvrek::Client::Tutorial {
-class TutorialDirector;
-}
-namespace Halvrek::Client {
-class GameDirector;
-class CommonSpritesProvider;
-class UIAudioController;
-}
-namespace Halvrek::Client::Services {
-class AutoBattleDirector;
-class BattleVariantsDirector;
-}
-namespace Halvrek::Client::Social {
-class FriendsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

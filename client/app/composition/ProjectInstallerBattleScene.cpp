@@ -7,20 +7,7 @@
 #include "client/app/composition/BattleMetaPorts.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/ui/UIServices.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class GameDirector;
-class CommonSpritesProvider;
-class EffectsAudioController;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -13,25 +13,7 @@
 #include "client/app/composition/ProviderSettingsAdapter.h"
 #include "client/app/composition/StatisticsAdapter.h"
 #include "client/shell/settings/SettingsProvider.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Analytics {
-class AnalyticsDirector;
-class UserInfoDirector;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client {
-class PlayerDecks;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

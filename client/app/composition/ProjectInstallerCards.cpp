@@ -4,19 +4,7 @@
 #include "client/app/composition/CardAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsFactory;
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class PlayerDecks;
-class SettingsProvider;
-}
-namespace Halvrek::Client::Services {
-class PlayerResourceDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -14,11 +14,7 @@
 #include "client/app/composition/MetaServiceAdapters.h"
 #include "client/app/composition/NamedMetaSignals.h"
 #include "client/shell/settings/SettingsProvider.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class PlayerResourceDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

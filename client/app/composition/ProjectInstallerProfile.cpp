@@ -4,18 +4,7 @@
 #include "platform/engine/World.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ProfileAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Network {
-class HubsDirector;
-class BackendDirector;
-}
-namespace Halvrek::Client::Integrations::Analytics {
-class UserInfoDirector;
-}
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -8,14 +8,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/QuestAdapters.h"
 #include "client/app/composition/QuestBindings.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Integrations::Analytics {
-class AnalyticsDirector;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

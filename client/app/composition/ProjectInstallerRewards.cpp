@@ -9,20 +9,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RewardAdapters.h"
 #include "platform/prefs/PrefsStore.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::WarPass {
-class WarPassSystem;
-}
-namespace Halvrek::Client::Services {
-class PlayerData;
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client::Social {
-class IFriendsHub;
-class IPlayerIdentity;
-class FriendsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -5,25 +5,7 @@
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/TopAdapters.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client {
-class ScenesDirector;
-}
-namespace Halvrek::Client::UI {
-class ScreenTable;
-class UIFactory;
-class DirectorUI;
-}
-namespace Halvrek::UI::Common {
-class RestartGameLoadingPanelViewUI;
-class RestartGameLoadingPanelMediatorUI;
-class LoadingBattlePanelMediatorUI;
-class TopUIConductor;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -5,24 +5,7 @@
 #include "client/services/PlayerDecks.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/QuestUIPorts.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Quests {
-struct ActiveQuests;
-class QuestDirector;
-class IQuestItemUI;
-}
-namespace Halvrek::Client::WarPass {
-struct WarPassLevelModelAndSettings;
-class WarPassSystem;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-}
-namespace Halvrek::Client {
-class TemplatesFactory;
-class TemplatesProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -5,19 +5,7 @@
 #include "client/app/composition/QuestRecordSupport.h"
 #include "client/app/composition/QuestBindings.h"
 #include "client/app/composition/QuestUIPorts.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Quests {
-class IQuestSprites;
-class IQuestTileFactory;
-class IQuestUIAdapter;
-class UIQuestFactory;
-}
-namespace Halvrek::Client {
-class CommonSpritesProvider;
-class TemplatesFactory;
-class TemplatesProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

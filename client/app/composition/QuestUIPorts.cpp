@@ -3,11 +3,7 @@
 #include "client/shell/assets/CommonSpritesProvider.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "platform/engine/Tweens.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class TemplatesFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

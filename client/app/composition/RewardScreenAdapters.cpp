@@ -2,11 +2,7 @@
 
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shop/chests/UIRewardFactory.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class TemplatesFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

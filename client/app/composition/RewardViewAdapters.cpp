@@ -10,24 +10,7 @@
 #include "client/ui/cards/UICardFactory.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client::Services {
-class TrophyRoadSystem;
-}
-namespace Halvrek::Client {
-class TemplatesFactory;
-class TemplatesProvider;
-}
-namespace Halvrek::Client::Social {
-class EmojiDirector;
-}
-namespace Halvrek::Client::UI::Common {
-class UIDataProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -15,16 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "sim/rules/battle/commands/ActivateArmyBotControlCommand.h"
 #include "sim/rules/battle/commands/SetBattleSpeedCommand.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class BattleSessionRunner;
-class GameDirector;
-class ScenesDirector;
-}
-namespace Halvrek::Client::Services {
-class BattleVariantsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

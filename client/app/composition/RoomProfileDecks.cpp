@@ -4,11 +4,7 @@
 #include "client/services/PlayerDecks.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "meta/model/MetaModelForward.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -12,13 +12,7 @@
 #include "client/shell/util/Logger.h"
 #include "client/shop/ShopSignals.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class RemoteAssetProvider;
-class TemplatesProvider;
-class TemplatesFactory;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -13,14 +13,7 @@
 #include "client/shop/chests/UIRewardFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Tweens.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Services {
-class PlayerResourceDirector;
-}
-namespace Halvrek::Client {
-class UIAudioController;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

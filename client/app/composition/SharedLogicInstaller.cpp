@@ -11,11 +11,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/web/WebApiConfig.h"
 #include "meta/rules/commands/MetaCommandTable.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Network {
-class HubsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

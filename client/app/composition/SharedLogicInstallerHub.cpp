@@ -11,18 +11,7 @@
 #include "client/shell/settings/SettingsProvider.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
 #include "wire/messages/friends/RevokeBattleInviteSignal.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Network {
-struct RequestFriendArrivedSignal;
-struct FriendRequestAcceptedSignal;
-struct FriendlyBattleRequestArrivedSignal;
-class HubsDirector;
-class BackendDirector;
-}
-namespace Halvrek::Client {
-class ScenesDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -3,14 +3,7 @@
 #include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/ui/common/UIDataProvider.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
-namespace Halvrek::Client {
-class TemplatesProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -12,14 +12,7 @@
 #include "client/app/composition/LobbyTutorialAdapters.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "meta/model/MetaModel.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Quests {
-class QuestDirector;
-}
-namespace Halvrek::Client::Cards {
-class CardsDirector;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -7,12 +7,7 @@
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/ui/dialogs/Dialogs.h"
 #include "platform/ui/Widgets.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Lobby {
-class PopoutButton;
-class PopoutLobbyPanelViewUI;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -12,11 +12,7 @@
 #include "client/social/emoji/ChestEmojiUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client::Lobby {
-class MessageDisplayUI;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,11 +1,7 @@
 #include "client/app/composition/WarPassPanelAdapters.h"
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
-
-// Only resolved and passed on here: declared, not included.
-namespace Halvrek::Client {
-class TemplatesProvider;
-}
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 
