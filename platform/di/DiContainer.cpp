@@ -4,6 +4,14 @@
 
 namespace Halvrek::DI {
 
+namespace Detail {
+std::string PointeeName(const std::type_info& pointer) {
+    std::string name = Wire::DottedTypeName(pointer);
+    if (!name.empty() && name.back() == '*') name.pop_back();
+    return name;
+}
+} // namespace Detail
+
 DiContainer::DiContainer(Tasks::FrameLoop& loop, std::string scopeName, DiContainer* parent)
     : loop_(&loop), scopeName_(std::move(scopeName)), parent_(parent) {}
 
@@ -23,7 +31,7 @@ Signals::SignalHub* DiContainer::Hub() const {
     return nullptr;
 }
 
-bool DiContainer::HasBinding(std::type_index type, std::string_view id) const {
+bool DiContainer::HasBindingErased(std::type_index type, std::string_view id) const {
     for (const DiContainer* c = this; c; c = c->parent_)
         for (const auto& b : c->bindings_)
             if (b.contract == type && b.id == id) return true;
@@ -103,7 +111,7 @@ std::vector<std::string> DiContainer::Start() {
     for (const auto& b : bindings_) {
         if (!checked.insert(b.provider.get()).second) continue;
         for (const auto& d : b.provider->dependencies)
-            if (!HasBinding(d.type, d.id))
+            if (!HasBindingErased(d.type, d.id))
                 errors.push_back("no binding of " + d.name + " (needed by " + b.provider->concreteName +
                                  ") in scope " + scopeName_ + (parent_ ? " or its parents" : ""));
     }

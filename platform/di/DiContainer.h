@@ -5,6 +5,8 @@
 // (default constructor, WithArguments<Deps...> constructor injection, a method, an instance or a
 // getter on another service). Declared dependencies are checked when the scope starts: a missing one is
 // reported as an error naming the type and the scope, and nothing is created.
+// Contracts are keyed by the type of a pointer to them, which is complete whatever the type is: a file
+// that only resolves a service and passes it on needs its declaration, not its definition.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -52,6 +54,17 @@ public:
 };
 
 namespace Detail {
+
+// The key of a contract (top-level const ignored, as typeid does) and its name in error texts.
+template <class T>
+std::type_index Key() {
+    return typeid(std::remove_cv_t<T>*);
+}
+std::string PointeeName(const std::type_info& pointer);
+template <class T>
+std::string NameOf() {
+    return PointeeName(typeid(std::remove_cv_t<T>*));
+}
 
 struct Provider {
     std::string concreteName;
@@ -103,7 +116,7 @@ struct DependencyTraits {
     using Argument = std::shared_ptr<D>;
     static Argument Resolve(DiContainer& c);
     static std::optional<Provider::Dependency> Describe() {
-        return Provider::Dependency{typeid(D), "", Wire::DottedTypeName(typeid(D))};
+        return Provider::Dependency{Key<D>(), "", NameOf<D>()};
     }
 };
 template <class I>
@@ -117,8 +130,8 @@ struct DependencyTraits<Id<T, Name>> {
     using Argument = T;
     static Argument Resolve(DiContainer& c);
     static std::optional<Provider::Dependency> Describe() {
-        return Provider::Dependency{typeid(T), std::string(Name.View()),
-                                    Wire::DottedTypeName(typeid(T)) + " \"" + std::string(Name.View()) + "\""};
+        return Provider::Dependency{Key<T>(), std::string(Name.View()),
+                                    NameOf<T>() + " \"" + std::string(Name.View()) + "\""};
     }
 };
 
@@ -253,11 +266,11 @@ public:
     // naming the type and the scope when there is none or more than one.
     template <class T>
     [[nodiscard]] std::shared_ptr<T> Resolve(std::string_view id = {}) {
-        return std::static_pointer_cast<T>(ResolveErased(typeid(T), id, Wire::DottedTypeName(typeid(T))));
+        return std::static_pointer_cast<T>(ResolveErased(Detail::Key<T>(), id, Detail::NameOf<T>()));
     }
     template <class T>
     [[nodiscard]] std::shared_ptr<T> TryResolve(std::string_view id = {}) {
-        return HasBinding(typeid(T), id) ? Resolve<T>(id) : nullptr;
+        return HasBinding<T>(id) ? Resolve<T>(id) : nullptr;
     }
     template <class T>
     [[nodiscard]] T ResolveValue(std::string_view id) {
@@ -267,7 +280,7 @@ public:
     template <class T>
     [[nodiscard]] std::vector<std::shared_ptr<T>> ResolveAll() {
         std::vector<std::shared_ptr<T>> all;
-        for (auto& p : ResolveAllErased(typeid(T))) all.push_back(std::static_pointer_cast<T>(p));
+        for (auto& p : ResolveAllErased(Detail::Key<T>())) all.push_back(std::static_pointer_cast<T>(p));
         return all;
     }
     // Builds a T that is not bound, injecting its dependencies from this scope.
@@ -283,7 +296,11 @@ public:
     // Calls every Dispose (in reverse creation order), unhooks, and releases the instances. Also on destruction.
     void End();
 
-    [[nodiscard]] bool HasBinding(std::type_index type, std::string_view id) const;
+    // Whether T (with the id) is bound here or in a parent scope; T may be only declared.
+    template <class T>
+    [[nodiscard]] bool HasBinding(std::string_view id = {}) const {
+        return HasBindingErased(Detail::Key<T>(), id);
+    }
     // Services created so far in this scope (for diagnostics and tests).
     [[nodiscard]] size_t CreatedCount() const { return created_.size(); }
 
@@ -293,6 +310,7 @@ private:
 
     template <class T, class... Contracts>
     BindingBuilder<T> BindContracts(bool interfaces);
+    [[nodiscard]] bool HasBindingErased(std::type_index type, std::string_view id) const;
     std::shared_ptr<void> ResolveErased(std::type_index type, std::string_view id, const std::string& name);
     std::vector<std::shared_ptr<void>> ResolveAllErased(std::type_index type);
     std::shared_ptr<void> Get(Detail::Provider& provider);
@@ -319,7 +337,7 @@ private:
 template <class T, class... Contracts>
 BindingBuilder<T> DiContainer::BindContracts(bool interfaces) {
     auto provider = std::make_shared<Detail::Provider>();
-    provider->concreteName = Wire::DottedTypeName(typeid(T));
+    provider->concreteName = Detail::NameOf<T>();
     if constexpr (std::is_default_constructible_v<T>)
         provider->create = &Detail::MakeDefault<T>;
     if (interfaces) {
@@ -343,16 +361,16 @@ BindingBuilder<T> DiContainer::BindContracts(bool interfaces) {
     const size_t first = bindings_.size();
     static_assert(((std::is_base_of_v<Contracts, T> || std::is_same_v<Contracts, T>) && ...),
                   "a service can be bound only under its own type and its bases");
-    (bindings_.push_back(Detail::Binding{typeid(Contracts), "", provider, &Detail::Upcast<T, Contracts>}), ...);
+    (bindings_.push_back(Detail::Binding{Detail::Key<Contracts>(), "", provider, &Detail::Upcast<T, Contracts>}), ...);
     return BindingBuilder<T>(*this, provider, first, sizeof...(Contracts));
 }
 
 template <class T>
 BindingBuilder<T>& BindingBuilder<T>::AsSingle() {
     auto& singles = container_->singles_;
-    auto it = singles.find(typeid(T));
+    auto it = singles.find(Detail::Key<T>());
     if (it == singles.end()) {
-        singles.emplace(typeid(T), provider_);
+        singles.emplace(Detail::Key<T>(), provider_);
     } else if (it->second != provider_) {
         // Share the first single's instance; keep the stronger creation marks.
         it->second->eager = it->second->eager || provider_->eager;
@@ -377,7 +395,7 @@ BindingBuilder<T>& BindingBuilder<T>::FromGetter(std::function<T(Source&)> gette
     provider_->create = [g = std::move(getter)](DiContainer& c) {
         return std::shared_ptr<void>(std::make_shared<T>(g(*c.Resolve<Source>())));
     };
-    provider_->dependencies = {{typeid(Source), "", Wire::DottedTypeName(typeid(Source))}};
+    provider_->dependencies = {{Detail::Key<Source>(), "", Detail::NameOf<Source>()}};
     return *this;
 }
 

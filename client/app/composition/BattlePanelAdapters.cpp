@@ -1,17 +1,15 @@
 #include "client/app/composition/BattlePanelAdapters.h"
 
 #include "client/integrations/analytics/UserInfoDirector.h"
-#include "client/quests/QuestDirector.h"
 #include "client/quests/QuestUIAdapters.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/room/GameDirector.h"
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
-#include "client/services/BattleVariantsDirector.h"
 #include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/social/friends/FriendsDirector.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,12 +1,9 @@
 #include "client/app/composition/BattlePorts.h"
 
 #include "client/battle/scene/BattleGameInfo.h"
-#include "client/room/BattleSessionRunner.h"
-#include "client/room/GameDirector.h"
-#include "client/services/PlayerDecks.h"
 #include "client/app/composition/BattleAdapters.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/shell/settings/SettingsProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -3,12 +3,12 @@
 #include "client/battle/scene/BattleField.h"
 #include "client/battle/scene/BattleSettingsInstaller.h"
 #include "client/battle/scene/installer/BattleInstaller.h"
-#include "client/room/GameDirector.h"
 #include "client/app/composition/ClientComposition.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "platform/simkit/AssetDatabase.h"
 #include "sim/rules/settings/MapSettings.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

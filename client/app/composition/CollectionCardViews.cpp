@@ -2,9 +2,8 @@
 
 #include "client/collection/CollectionCardUI.h"
 #include "client/collection/DeckCardUI.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/ui/cards/UICardFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -6,11 +6,10 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "client/shell/scenes/GameRestartDirector.h"
-#include "client/shell/scenes/ScenesDirector.h"
-#include "client/services/CardsDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "client/ui/UIFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,6 +1,5 @@
 // The analytics front end and its receivers, over the offline stand-ins of the outside services: apart
 // from CommonInstaller.cpp so that no one installer file compiles every binding.
-#include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/integrations/analytics/AnalyticsReceivers.h"
 #include "client/integrations/analytics/AttributionReceiver.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
@@ -14,6 +13,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

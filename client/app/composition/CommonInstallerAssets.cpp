@@ -1,14 +1,11 @@
 // The audio, factory and provider bindings of the application scope: apart from
 // CommonInstaller.cpp so that no one installer file compiles every binding.
 #include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/settings/AudioTablesFeed.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/UIFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -1,19 +1,15 @@
 // The application scope's cards director, the player's decks and the chest data over the real card
 // services: apart from CommonInstaller.cpp so that no one installer file compiles every binding.
 #include "client/room/GameDirector.h"
-#include "client/services/BattleVariantsDirector.h"
 #include "client/services/CardPresetGenerator.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/ChestDataProvider.h"
-#include "client/services/PlayerDecks.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/CardAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/StringExtensions.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -2,19 +2,10 @@
 // from CommonInstallerRoom.cpp so that no one installer file compiles every binding.
 #include "client/battlefield/animals/BattleAnimalDirector.h"
 #include "client/connection/ConnectionDirector.h"
-#include "client/integrations/analytics/UserInfoDirector.h"
-#include "client/quests/TutorialDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/PlayerData.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/services/UserActionsCollector.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RoomAdapters.h"
-#include "client/shell/scenes/ScenesDirector.h"
-#include "client/shell/settings/SettingsProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,14 +1,12 @@
 // The shop director, the user-action collector and the emoji director of the application scope: apart from
 // CommonInstaller.cpp so that no one installer file compiles every binding.
-#include "client/connection/HubsDirector.h"
-#include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/services/UserActionsCollector.h"
 #include "client/social/emoji/EmojiDirector.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/ShopAdapters.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

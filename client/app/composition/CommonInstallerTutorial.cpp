@@ -1,19 +1,13 @@
 // The application scope's tutorial director and the emoji decks it locks, over the real card, deck and
 // meta services: apart from CommonInstaller.cpp so that no one installer file compiles every binding.
 #include "client/integrations/analytics/UserInfoDirector.h"
-#include "client/quests/TutorialDirector.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerDecks.h"
 #include "client/app/composition/CardAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/TutorialAdapters.h"
-#include "client/shell/settings/SettingsProvider.h"
-#include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,10 +1,10 @@
 #include "client/app/composition/ConnectionAdapters.h"
 
 #include "client/shell/scenes/GameRestartDirector.h"
-#include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/util/Logger.h"
 #include "client/web/BackendDirector.h"
 #include "wire/messages/account/AuthData.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -1,10 +1,10 @@
 // The dialogs' and the informer's ports: apart from the screens, since the decks' battle-mode adapter
 // comes with the UI library's service adapters.
-#include "client/services/PlayerDecks.h"
 #include "client/app/composition/DialogFaces.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/MatchmakingAdapters.h"
 #include "client/ui/ServiceAdapters.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

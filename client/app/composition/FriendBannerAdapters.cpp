@@ -4,9 +4,8 @@
 
 #include "client/lobby/conductor/LobbySignals.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/ui/UIFactory.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/top/TopUIConductor.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

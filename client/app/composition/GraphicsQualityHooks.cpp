@@ -2,11 +2,11 @@
 
 #include "client/battle/hud/FPSCounter.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
-#include "client/services/MetaModelHolder.h"
 #include "client/services/MetaServicePorts.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "platform/di/DiContainer.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,8 +1,8 @@
 // The lobby's battle entry over the game director and the game-entry director: apart from the other
 // lobby ports so that the room side's headers are compiled only here.
-#include "client/room/GameDirector.h"
 #include "client/room/GameEntryDirector.h"
 #include "client/app/composition/LobbyAdapters.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -2,20 +2,14 @@
 // sounds and experience table: apart from the other screens so that its headers are compiled here only.
 #include "client/collection/CardInfoAdapters.h"
 #include "client/collection/CardInfoLobbyPanelUI.h"
-#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/quests/PlayerExperienceDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/ScreenSoftTips.h"
 #include "client/app/composition/SettingsCardKinds.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/shop/CurrencyDisplayUI.h"
-#include "client/ui/UIFactory.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,20 +1,12 @@
 // The lobby's card and emoji views: apart from the other lobby installer files so that none compiles
 // every binding.
-#include "client/services/CardsDirector.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/LobbyAdapters.h"
-#include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/GeneralDeckController.h"
 #include "client/ui/UIServices.h"
 #include "client/ui/cards/UICardFactory.h"
-#include "client/ui/common/UIDataProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 
@@ -39,7 +31,7 @@ void LobbyInstaller::BindCardViews(DI::DiContainer& container) {
     });
 
     // The card views need the player's cards: they are bound with the application's cards director.
-    if (!container.HasBinding(typeid(Cards::CardsDirector), {})) return;
+    if (!container.HasBinding<Cards::CardsDirector>()) return;
     container.BindInterfacesAndSelfTo<UI::Lobby::UICardFactory, Lobby::ILobbyWarmer>().AsSingle().NonLazy().FromMethod(
         [](DI::DiContainer& c) {
             auto assets = c.Resolve<RemoteAssetProvider>();

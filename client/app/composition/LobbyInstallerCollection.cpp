@@ -4,12 +4,10 @@
 #include "client/collection/CollectionAdapters.h"
 #include "client/collection/CollectionLobbyPanelMediatorUI.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/services/CardsDirector.h"
 #include "client/app/composition/CardQuestListUI.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
 #include "client/app/composition/ScreenSoftTips.h"
-#include "client/social/emoji/EmojiDirector.h"
-#include "client/ui/UIFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -5,16 +5,13 @@
 #include "client/integrations/device/NotificationDirector.h"
 #include "client/integrations/device/StoreReviewDirector.h"
 #include "client/quests/LobbyTutorialSteps.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/BattleVariantsDirector.h"
 #include "client/services/MetaServicePorts.h"
-#include "client/services/ShopDirector.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/DeviceAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/shell/util/LocalizationTable.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 
@@ -36,7 +33,7 @@ void LobbyInstaller::BindDevice(DI::DiContainer& container) {
     BindInitializeHook<Device::StoreReviewDirector>(container);
 
     // The reminders are timed from the player's registration, which the analytics user info holds.
-    if (!container.HasBinding(typeid(Integrations::Analytics::UserInfoDirector), {})) return;
+    if (!container.HasBinding<Integrations::Analytics::UserInfoDirector>()) return;
     container.BindInterfacesTo<UnavailableLocalNotifications, Device::ILocalNotificationService>().AsSingle();
     container.Bind<Device::NotificationDirector>().AsSingle().NonLazy().FromMethod([](DI::DiContainer& c) {
         auto notifications = c.Resolve<Device::ILocalNotificationService>();

@@ -1,14 +1,13 @@
 // The lobby's card drag over the card factory, and the lobby camera found in the loaded scenes: apart
 // from the other lobby installer files so that the collection's views are compiled here only.
 #include "client/collection/DragController.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/CollectionCardViews.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/ui/cards/UICardFactory.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -4,17 +4,14 @@
 #include "client/collection/CollectionAdapters.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/quests/WarPassSystem.h"
-#include "client/services/PlayerResourceDirector.h"
 #include "client/services/ShopDirector.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/CollectionScreenAdapters.h"
 #include "client/app/composition/EmojiScreenAdapters.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 #include "client/social/emoji/EmojiViewFactories.h"
-#include "client/ui/UIFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

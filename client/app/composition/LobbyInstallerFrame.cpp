@@ -2,13 +2,11 @@
 // (LobbyInstallerConductors.cpp) and its pool, templates, providers and warmer
 // (LobbyInstallerFrameAssets.cpp), apart from SceneInstallers.cpp and from the screens so that no one
 // installer file compiles every binding.
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-#include "client/ui/UIFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 void LobbyInstaller::BindFrame(DI::DiContainer& container) {

@@ -1,15 +1,13 @@
 // The lobby frame's pool, templates, sprite and settings providers and its resource warmer: apart from
 // LobbyInstallerFrame.cpp so that the conductors' headers and these compile in files of their own.
 #include "client/lobby/conductor/LobbyWarming.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/ui/lobby/LobbyPool.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,16 +1,12 @@
 // The lobby's friends provider over the application's friends director and the lobby's two layers, and
 // the friendly-battle rooms over the game director and the hub connection: apart from the other lobby
 // installer files so that the friends screens' headers are compiled here only.
-#include "client/connection/HubsDirector.h"
-#include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/room/GameDirector.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/LobbyFriendsAdapters.h"
-#include "client/social/friends/FriendsDirector.h"
 #include "client/social/friends/LobbyFriendsProvider.h"
-#include "client/ui/top/TopUIConductor.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,24 +1,10 @@
 // The main lobby screen's ports over the application's services: apart from the other screens so that
 // the services' headers are compiled in a file of their own.
-#include "client/quests/QuestDirector.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
-#include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/services/MetaModelHolder.h"
-#include "client/services/PlayerData.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/services/ShopDirector.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/services/UserActionsCollector.h"
 #include "client/app/composition/VariantHighlights.h"
 #include "client/app/composition/Installers.h"
 #include "client/app/composition/MainLobbyAdapters.h"
-#include "client/social/friends/FriendsDirector.h"
-#include "client/ui/common/UIDataProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,12 +1,9 @@
 // The main panel's model events, rewarded ads and reward animations: apart from the panel's other ports so
 // that the ads' and the model's headers are compiled in a file of their own.
-#include "client/integrations/ads/AdsDirector.h"
-#include "client/integrations/ads/AdsRewardsDirector.h"
-#include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/services/MetaModelHolder.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/MainLobbyRewardAdapters.h"
 #include "platform/di/DiContainer.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -3,7 +3,7 @@
 #include "client/app/composition/DialogFaces.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/MatchmakingAdapters.h"
-#include "client/ui/UIFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

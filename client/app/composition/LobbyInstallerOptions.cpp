@@ -7,11 +7,11 @@
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/OptionsAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
 #include "meta/rules/commands/rewards/ClaimedCompensationChangingGraphicsRewardCommand.h"
 #include "platform/engine/World.h"
 #include "platform/log/EngineLog.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

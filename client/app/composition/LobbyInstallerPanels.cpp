@@ -6,14 +6,13 @@
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/conductor/LobbyScreens.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
-#include "client/lobby/popups/LobbyPopups.h"
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/meta/IKeyValueStore.h"
 #include "client/app/composition/Installers.h"
 #include "client/ui/lobby/LobbyPool.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-#include "client/ui/UIFactory.h"
 #include "client/web/WebApiConfig.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

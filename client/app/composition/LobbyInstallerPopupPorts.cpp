@@ -1,22 +1,10 @@
 // The ports the lobby's popups take (external links, the incomplete army, the battle history and the
 // battle variants): apart from the popups' screens in LobbyInstallerPopups.cpp so that the screens' and
 // the services' headers compile in files of their own.
-#include "client/connection/HubsDirector.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/AutoBattleDirector.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerData.h"
-#include "client/services/PlayerDecks.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-#include "client/social/friends/FriendsDirector.h"
-#include "client/ui/common/UIDataProvider.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/World.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,15 +1,13 @@
 // The lobby's own small screens: apart from their ports (LobbyInstallerPopupPorts.cpp) and from the
 // other screens so that their headers are compiled in a file of their own.
-#include "client/services/TrophyRoadSystem.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/popups/RewardPanels.h"
 #include "client/progression/datawipe/DataWipeReward.h"
-#include "client/services/PlayerResourceDirector.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
-#include "client/ui/UIFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -2,15 +2,13 @@
 // are compiled in a file of their own.
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/progression/quests/QuestLobbyPanelMediatorUI.h"
-#include "client/quests/WarPassSystem.h"
 #include "client/quests/ui/ConfirmationLobbyPanel.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/QuestPanelAdapters.h"
 #include "client/app/composition/ScreenFlyIns.h"
-#include "client/ui/UIFactory.h"
 #include "platform/engine/Tweens.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,16 +1,10 @@
 // The quests screen's ports bound in the lobby scope: apart from the screens so that the services'
 // headers are compiled in a file of their own.
-#include "client/integrations/ads/AdsRewardsDirector.h"
-#include "client/quests/QuestDirector.h"
-#include "client/quests/QuestUIAdapters.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/QuestPanelAdapters.h"
 #include "platform/engine/Tweens.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

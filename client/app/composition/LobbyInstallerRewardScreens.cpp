@@ -5,16 +5,11 @@
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/DailyLoginDirector.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
-#include "client/shop/chests/UIRewardFactory.h"
-#include "client/ui/UIFactory.h"
 #include "platform/engine/World.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -2,26 +2,17 @@
 // screens so that the reward views' headers are compiled in a file of their own.
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/conductor/LobbyWarming.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/ChestDataProvider.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RewardViewAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "client/shop/chests/UIRewardFactory.h"
-#include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiViewFactories.h"
-#include "client/ui/UIFactory.h"
 #include "client/ui/cards/UICardFactory.h"
-#include "client/ui/common/UIDataProvider.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/Tweens.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -2,14 +2,12 @@
 // screens' headers are compiled in a file of their own.
 #include "client/lobby/conductor/LobbyScreens.h"
 #include "client/services/DailyLoginDirector.h"
-#include "client/services/ShopDirector.h"
 #include "client/app/composition/Installers.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/ScreenFlyIns.h"
-#include "client/shell/settings/SettingsProvider.h"
-#include "client/ui/UIFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -2,21 +2,14 @@
 // that the profile's headers are compiled in a file of their own. Each screen makes its own ports.
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/ProfileAdapters.h"
 #include "client/app/composition/ProfileScreenAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
-#include "client/ui/UIFactory.h"
-#include "client/ui/common/UIDataProvider.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
-#include "client/web/BackendDirector.h"
 #include "platform/engine/Tweens.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

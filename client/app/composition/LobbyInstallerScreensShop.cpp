@@ -2,22 +2,17 @@
 // the shop's headers are compiled in a file of their own. The ports are made for the two screens' service
 // records only, so that no contract of another screen is bound here.
 #include "client/collection/CollectionAdapters.h"
-#include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/MetaModelHolder.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/app/composition/ShopScreenAdapters.h"
 #include "client/shop/ShopAdapters.h"
-#include "client/ui/UIFactory.h"
 #include "client/ui/cards/UICardFactory.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/templates/UIArt.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
 #include "platform/log/EngineLog.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

@@ -2,18 +2,16 @@
 // screens' headers are compiled in a file of their own.
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/lobby/main/MainLobbyServices.h"
-#include "client/room/GameDirector.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyFriendsAdapters.h"
 #include "client/app/composition/SocialScreenAdapters.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/social/friends/FriendsInvitesPanelMediatorUI.h"
-#include "client/ui/UIFactory.h"
 #include "client/ui/common/LocalizationHelper.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/World.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

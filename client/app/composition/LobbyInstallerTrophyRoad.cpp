@@ -2,21 +2,16 @@
 // are compiled in a file of their own.
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/ChestDataProvider.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/LobbyRewardPanels.h"
 #include "client/app/composition/TrophyRoadPanelAdapters.h"
-#include "client/shop/chests/UIRewardFactory.h"
-#include "client/ui/UIFactory.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
-#include "client/ui/lobby/LobbySpritesProvider.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/StepRoutines.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

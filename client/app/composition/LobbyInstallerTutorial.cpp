@@ -1,13 +1,9 @@
 // The lobby tutorial's manager and entry director over the application's tutorial director, and the
 // soft tips over the tips asset and the real services: apart from the other lobby installer files so
 // that no one of them compiles every binding.
-#include "client/integrations/analytics/AnalyticsDirector.h"
-#include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/quests/LobbySoftTips.h"
 #include "client/quests/LobbyTutorialManager.h"
 #include "client/quests/LobbyTutorialSteps.h"
-#include "client/quests/TutorialDirector.h"
-#include "client/quests/WarPassSystem.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
@@ -15,6 +11,7 @@
 #include "client/app/composition/ScreenSoftTips.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "platform/prefs/PrefsStore.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

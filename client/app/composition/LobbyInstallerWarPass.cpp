@@ -1,17 +1,14 @@
 // The war pass screen and its ports: apart from the other progression screens so that its headers are
 // compiled in a file of their own.
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/quests/QuestDirector.h"
-#include "client/quests/TutorialDirector.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ScreenFlyIns.h"
 #include "client/app/composition/LobbyRewardPanels.h"
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/app/composition/TrophyRoadPanelAdapters.h"
 #include "client/app/composition/WarPassPanelAdapters.h"
-#include "client/ui/UIFactory.h"
 #include "platform/engine/Tweens.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -4,18 +4,13 @@
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/services/AutoBattleDirector.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerDecks.h"
 #include "client/social/friends/FriendsDirector.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "platform/engine/World.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

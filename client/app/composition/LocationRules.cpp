@@ -1,9 +1,9 @@
 // The location rules over the battle variants, the trophy road's arena and the location meta signals.
-#include "client/services/BattleVariantsDirector.h"
 #include "client/services/MetaSignals.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -7,21 +7,16 @@
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/PlayerDecks.h"
-#include "client/services/MetaModelHolder.h"
 #include "client/services/PlayerData.h"
-#include "client/services/PlayerResourceDirector.h"
 #include "client/services/ShopDirector.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/services/UserActionsCollector.h"
 #include "client/app/composition/VariantHighlights.h"
 #include "client/social/friends/FriendsDirector.h"
 #include "client/social/friends/ProfileAvatarTimerUI.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,9 +1,8 @@
 #include "client/app/composition/MainLobbyRewardAdapters.h"
 
-#include "client/integrations/ads/AdsDirector.h"
 #include "client/integrations/ads/AdsRewardsDirector.h"
-#include "client/services/MetaModelHolder.h"
 #include "meta/model/MetaModel.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

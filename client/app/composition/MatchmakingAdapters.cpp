@@ -5,15 +5,13 @@
 #include "client/room/GameDirector.h"
 #include "client/room/RoomDirector.h"
 #include "client/services/BattleVariantsDirector.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/LobbyScreenGroups.h"
 #include "client/social/friends/FriendsDirector.h"
 #include "client/social/friends/ProfileAvatarTimerUI.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/ui/top/TopUIConductor.h"
-#include "client/web/BackendDirector.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

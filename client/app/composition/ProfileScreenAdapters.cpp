@@ -4,13 +4,13 @@
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
 #include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/Decks.h"
 #include "client/services/PlayerDecks.h"
 #include "client/social/emoji/EmojiPlayerDecks.h"
 #include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/web/BackendDirector.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

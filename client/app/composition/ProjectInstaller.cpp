@@ -1,12 +1,11 @@
 #include "client/shell/assets/ObjectsFactory.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
 #include "client/app/composition/BattleMetaPorts.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/Installers.h"
 #include "platform/tasks/StepRoutines.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ShellAdapters.h"
-#include "client/shell/settings/SettingsProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

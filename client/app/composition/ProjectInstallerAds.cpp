@@ -1,16 +1,13 @@
 // The rewarded ads: the ads director over the mediated provider (this machine has no ad network) and the reward rules
 // over the model, the war pass, the quests and auto battle; apart from ProjectInstaller.cpp so that
 // their headers compile here alone.
-#include "client/integrations/ads/AdsDirector.h"
 #include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/integrations/ads/MediatedRewardedAds.h"
-#include "client/quests/QuestDirector.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/AutoBattleDirector.h"
 #include "client/app/composition/AdsAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -2,17 +2,16 @@
 // ports that reach it: apart from ProjectInstaller.cpp so that the sign-in's headers compile here alone.
 #include "client/battle/screen/ScreenAdapters.h"
 #include "client/integrations/analytics/UserInfo.h"
-#include "client/services/PlayerData.h"
 #include "client/app/composition/AuthAdapters.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/scenes/GameRestartDirector.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/ui/LoginServices.h"
 #include "platform/engine/Localization.h"
 #include "platform/prefs/PrefsStore.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,16 +1,14 @@
 // The application scope's computer-opponent rating, auto battle and the battle scene's ports over the
 // game and room directors, the running session, the profile and the settings:
 // apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
-#include "client/room/BattleSessionRunner.h"
 #include "client/room/BotClientData.h"
-#include "client/room/GameDirector.h"
 #include "client/room/RoomDirector.h"
-#include "client/services/AutoBattleDirector.h"
 #include "client/app/composition/BattlePorts.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"
 #include "client/app/composition/RoomAdapters.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

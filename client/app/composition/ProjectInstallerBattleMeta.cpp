@@ -2,22 +2,15 @@
 // rewards, trophy road, hub connection, cards, meta signals, clock, user actions, tutorial and
 // breadcrumbs: apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
 #include "client/battle/scene/BattleGameInfo.h"
-#include "client/connection/HubsDirector.h"
-#include "client/integrations/ads/AdsRewardsDirector.h"
-#include "client/quests/TutorialDirector.h"
 #include "client/room/RoomServices.h"
 #include "client/services/BattleRewardManager.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/MetaModelHolder.h"
 #include "client/services/MetaServicePorts.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/services/UserActionsCollector.h"
 #include "client/app/composition/BattleMetaAdapters.h"
 #include "client/app/composition/BattleMetaPorts.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "client/ui/ConductorUI.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

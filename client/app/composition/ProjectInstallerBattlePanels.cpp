@@ -1,22 +1,13 @@
 // The battle panels' application ports: the main and results panels' meta facts, and the game director
 // with the game entry as the results' way on (the next battle or the lobby).
 #include "client/battle/results/ResultsPorts.h"
-#include "client/integrations/analytics/UserInfoDirector.h"
-#include "client/quests/QuestDirector.h"
-#include "client/quests/QuestUIAdapters.h"
-#include "client/quests/TutorialDirector.h"
-#include "client/room/GameDirector.h"
 #include "client/room/GameEntryDirector.h"
-#include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/BattleMetaPorts.h"
 #include "client/app/composition/BattlePanelAdapters.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
-#include "client/social/friends/FriendsDirector.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -3,16 +3,11 @@
 // meta facts; apart from the other installers so that no one file compiles every binding.
 #include "client/battle/screen/ScreenAdapters.h"
 #include "client/battlefield/effects/PortAdapters.h"
-#include "client/room/GameDirector.h"
 #include "client/room/RoomServices.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/BattleMetaPorts.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/ui/UIServices.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,25 +1,19 @@
 // The application ports the battle scope still took from nowhere: the asset providers' card lookup and
 // settings, the banners' icons, the units' effect data, the emoji views' settings, the battle statistics' services and the
 // current tutorial's index; apart from the other installers so that no one file compiles every binding.
-#include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/battle/tutorial/TutorialPorts.h"
 #include "client/battlefield/effects/BattleViewPorts.h"
 #include "client/battlefield/units/UnitPorts.h"
-#include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/quests/TutorialDirector.h"
 #include "client/room/GameDirector.h"
-#include "client/services/BattleVariantsDirector.h"
-#include "client/services/PlayerDecks.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
-#include "client/services/CardsDirector.h"
 #include "client/app/composition/BattleMetaPorts.h"
 #include "client/app/composition/BattleScopeAdapters.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/ProviderSettingsAdapter.h"
 #include "client/app/composition/StatisticsAdapter.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "client/ui/common/UIDataProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,13 +1,10 @@
 // The application scope's card and deck factories over the real card services: apart from
 // ProjectInstaller.cpp so that no one installer file compiles every binding.
-#include "client/services/CardsDirector.h"
 #include "client/services/Decks.h"
-#include "client/services/PlayerDecks.h"
-#include "client/services/PlayerResourceDirector.h"
 #include "client/app/composition/CardAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/shell/settings/SettingsProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

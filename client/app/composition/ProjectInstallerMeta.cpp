@@ -6,7 +6,6 @@
 #include "client/services/DailyLoginDirector.h"
 #include "client/services/NationsDirector.h"
 #include "client/services/PlayerDataLoader.h"
-#include "client/services/PlayerResourceDirector.h"
 #include "client/services/SpecialEventsManager.h"
 #include "client/services/TimeDirector.h"
 #include "client/app/composition/Installers.h"
@@ -15,6 +14,7 @@
 #include "client/app/composition/MetaServiceAdapters.h"
 #include "client/app/composition/NamedMetaSignals.h"
 #include "client/shell/settings/SettingsProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

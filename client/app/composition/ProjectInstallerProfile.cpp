@@ -1,13 +1,10 @@
 // The application scope's profile, leaderboard and trophy road over the HTTP API client and the hub:
 // apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
-#include "client/connection/HubsDirector.h"
-#include "client/integrations/analytics/UserInfoDirector.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/Installers.h"
 #include "platform/engine/World.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/ProfileAdapters.h"
-#include "client/web/BackendDirector.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,15 +1,14 @@
 // The application scope's quest director with its processors and their ports, and the values read
 // from the user info: apart from ProjectInstaller.cpp so that no one installer file compiles every binding.
-#include "client/integrations/analytics/AnalyticsDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
 #include "client/quests/QuestWorker.h"
 #include "client/room/GameDirector.h"
-#include "client/services/BattleVariantsDirector.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/QuestAdapters.h"
 #include "client/app/composition/QuestBindings.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

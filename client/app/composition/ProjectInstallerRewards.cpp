@@ -3,16 +3,13 @@
 // binding.
 #include "client/battle/scene/BattleInfoStore.h"
 #include "client/connection/HubsDirector.h"
-#include "client/quests/WarPassSystem.h"
 #include "client/services/BattleRewardManager.h"
-#include "client/services/PlayerData.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/FriendsAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/RewardAdapters.h"
-#include "client/social/friends/FriendsDirector.h"
 #include "platform/prefs/PrefsStore.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,14 +1,11 @@
 // The top UI layer and the application's screen table: apart from ProjectInstaller.cpp so that the top
 // layer's screens are compiled in a file of their own.
 #include "client/battle/screen/ScreenAdapters.h"
-#include "client/services/TrophyRoadSystem.h"
 #include "client/app/composition/FriendBannerAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/TopAdapters.h"
-#include "client/shell/scenes/ScenesDirector.h"
-#include "client/ui/UIFactory.h"
-#include "client/ui/top/TopUIConductor.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

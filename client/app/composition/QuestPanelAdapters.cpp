@@ -2,15 +2,10 @@
 
 #include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/quests/QuestDirector.h"
-#include "client/quests/QuestUIAdapters.h"
-#include "client/quests/WarPassSystem.h"
-#include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerDecks.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "client/app/composition/QuestUIPorts.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

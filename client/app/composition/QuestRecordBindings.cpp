@@ -1,14 +1,11 @@
 // The quest records' 23 adapters, each bound as itself and as an adapter, the factory over them, and
 // their ports over the shell.
-#include "client/quests/QuestUIAdapters.h"
-#include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "platform/engine/Tweens.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/app/composition/QuestRecordSupport.h"
 #include "client/app/composition/QuestBindings.h"
 #include "client/app/composition/QuestUIPorts.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

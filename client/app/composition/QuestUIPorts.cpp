@@ -1,9 +1,9 @@
 #include "client/app/composition/QuestUIPorts.h"
 
 #include "client/shell/assets/CommonSpritesProvider.h"
-#include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "platform/engine/Tweens.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,8 +1,8 @@
 #include "client/app/composition/RewardScreenAdapters.h"
 
-#include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
 #include "client/shop/chests/UIRewardFactory.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

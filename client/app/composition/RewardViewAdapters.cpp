@@ -3,19 +3,14 @@
 
 #include "client/lobby/conductor/LobbyWarming.h"
 #include "client/collection/CollectionCardUI.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/ChestDataProvider.h"
-#include "client/services/TrophyRoadSystem.h"
-#include "client/shell/assets/TemplatesFactory.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shop/chests/ChestViewsUI.h"
-#include "client/social/emoji/EmojiDirector.h"
 #include "client/social/emoji/EmojiViewFactories.h"
 #include "client/ui/cards/UICardFactory.h"
-#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySettingsProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -5,20 +5,17 @@
 
 #include "client/connection/ConnectionDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
-#include "client/room/BattleSessionRunner.h"
-#include "client/room/GameDirector.h"
 #include "client/room/RoomDirector.h"
-#include "client/services/BattleVariantsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/TrophyRoadSystem.h"
 #include "client/services/UserActionsCollector.h"
 #include "client/app/composition/CompositionTypes.h"
-#include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/util/ShellSignals.h"
 #include "meta/model/MetaModel.h"
 #include "platform/engine/SceneManager.h"
 #include "sim/rules/battle/commands/ActivateArmyBotControlCommand.h"
 #include "sim/rules/battle/commands/SetBattleSpeedCommand.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

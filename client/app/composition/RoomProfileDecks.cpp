@@ -1,10 +1,10 @@
 // The room profile's deck figures and bot cards and the game entry's battle tutorials: apart from the
 // other room ports so that the decks', cards' and tutorial's headers are compiled only here.
 #include "client/quests/TutorialDirector.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/PlayerDecks.h"
 #include "client/app/composition/RoomAdapters.h"
 #include "meta/model/MetaModelForward.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,7 +1,5 @@
 #include "client/integrations/ads/AdsDirector.h"
 #include "client/shell/assets/ContentDeliveryDirector.h"
-#include "client/shell/assets/RemoteAssetProvider.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/Installers.h"
 #include "platform/tasks/StepRoutines.h"
@@ -10,11 +8,11 @@
 #include "client/app/composition/ShellAdapters.h"
 #include "client/shell/scenes/GameRestartDirector.h"
 #include "client/shell/startup/StartSceneDirector.h"
-#include "client/shell/assets/TemplatesFactory.h"
 #include "platform/ui/TemplateStore.h"
 #include "client/shell/util/Logger.h"
 #include "client/shop/ShopSignals.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

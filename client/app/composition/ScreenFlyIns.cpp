@@ -6,8 +6,6 @@
 #include "client/app/composition/ProgressionScreens.h"
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/progression/trophy_road/TrophyDisplayUI.h"
-#include "client/services/PlayerResourceDirector.h"
-#include "client/shell/audio/AudioControllers.h"
 #include "client/shop/CurrencyDisplayUI.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/shop/RewardFlyInsUI.h"
@@ -15,6 +13,7 @@
 #include "client/shop/chests/UIRewardFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Tweens.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

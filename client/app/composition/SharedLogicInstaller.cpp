@@ -1,6 +1,5 @@
 #include "client/connection/ConnectionDirector.h"
 #include "client/connection/ExecutorBindings.h"
-#include "client/connection/HubsDirector.h"
 #include "client/connection/MetaModelDirector.h"
 #include "client/meta/FrameTimers.h"
 #include "client/meta/PrefsKeyValueStore.h"
@@ -12,6 +11,7 @@
 #include "client/shell/contracts/Keeping.h"
 #include "client/web/WebApiConfig.h"
 #include "meta/rules/commands/MetaCommandTable.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

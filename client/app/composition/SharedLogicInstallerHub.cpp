@@ -2,18 +2,16 @@
 // installer file compiles every binding.
 #include "client/connection/FrameBackgroundTasks.h"
 #include "client/connection/GenerateRandomMetaSignal.h"
-#include "client/connection/HubsDirector.h"
 #include "client/connection/MetaModelDirector.h"
 #include "client/hub/FrameLoopDispatcher.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "client/app/composition/ConnectionAdapters.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
-#include "client/shell/scenes/ScenesDirector.h"
 #include "client/shell/settings/SettingsProvider.h"
-#include "client/web/BackendDirector.h"
 #include "wire/messages/friends/CancelBattleInviteSignal.h"
 #include "wire/messages/friends/RevokeBattleInviteSignal.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -2,9 +2,8 @@
 
 #include "client/integrations/ads/AdsRewardsDirector.h"
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/services/CardsDirector.h"
-#include "client/shell/assets/TemplatesProvider.h"
 #include "client/ui/common/UIDataProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 namespace {

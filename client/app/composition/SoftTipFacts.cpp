@@ -2,11 +2,9 @@
 // cards' headers are compiled only here.
 #include <algorithm>
 
-#include "client/quests/QuestDirector.h"
 #include "client/services/UserActionsCollector.h"
 #include "client/room/GameEntryDirector.h"
 #include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
 #include "client/services/DailyLoginDirector.h"
 #include "client/services/PlayerDecks.h"
 #include "client/services/ShopDirector.h"
@@ -14,6 +12,7 @@
 #include "client/app/composition/LobbyTutorialAdapters.h"
 #include "client/shell/graphics/GraphicsQualityDirector.h"
 #include "meta/model/MetaModel.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -17,7 +17,6 @@
 #include "client/ui/cards/SmallCardUI.h"
 #include "client/ui/common/Buttons.h"
 #include "client/ui/common/PlayerDataUI.h"
-#include "client/app/composition/TemplateComponentTable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
 

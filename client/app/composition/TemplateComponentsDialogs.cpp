@@ -1,13 +1,13 @@
 // The template components of the lobby's small dialogs and popups: what's new, the message box, the
 // confirmations, the incomplete-army popout, the tutorial reward, the consolation prize, the community
 // invitation, the data-wipe compensation and the privacy policy.
-#include "client/lobby/popups/LobbyPopups.h"
 #include "client/lobby/popups/RewardPanels.h"
 #include "client/progression/datawipe/DataWipeReward.h"
 #include "client/progression/options/OptionsLobbyPanel.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/ui/dialogs/Dialogs.h"
 #include "platform/ui/Widgets.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -7,12 +7,12 @@
 #include "platform/engine/Animation.h"
 #include "client/shop/RewardDisplaysUI.h"
 #include "client/shop/RewardFlyInsUI.h"
-#include "client/lobby/popups/LobbyPopups.h"
 #include "client/shop/ShopBuyConfirmationPanelMediatorUI.h"
 #include "client/shop/ShopSpecialTilesUI.h"
 #include "client/social/emoji/ChestEmojiUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

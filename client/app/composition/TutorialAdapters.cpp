@@ -3,10 +3,9 @@
 #include "client/app/composition/CardAdapters.h"
 
 #include "client/services/BattleVariantsDirector.h"
-#include "client/services/CardsDirector.h"
-#include "client/services/PlayerDecks.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -1,7 +1,7 @@
 #include "client/app/composition/WarPassPanelAdapters.h"
 
 #include "client/lobby/conductor/LobbyConductorUI.h"
-#include "client/shell/assets/TemplatesProvider.h"
+#include "client/app/composition/PassedOnServices.h"
 
 namespace Halvrek::Client {
 

@@ -18,7 +18,7 @@ using DI::DiContainer;
 
 void BindSceneTemplates(DiContainer& container) {
     // The battle's own tweens when the application has none; the routines of the scene's effects.
-    if (!container.HasBinding(typeid(Engine::TweenManager), ""))
+    if (!container.HasBinding<Engine::TweenManager>())
         container.Bind<Engine::TweenManager>().AsSingle().FromMethod([](DiContainer& c) { return std::make_shared<Engine::TweenManager>(c.Loop()); });
     container.Bind<Tasks::StepRoutines>().AsSingle().FromMethod([](DiContainer& c) { return std::make_shared<Tasks::StepRoutines>(c.Loop()); });
     // The troop views take their banners' template through IBattleTemplates; the trap and spawn-holder

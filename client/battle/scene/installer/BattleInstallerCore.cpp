@@ -34,7 +34,7 @@ void BindBattleUILinks(DiContainer& container) {
 void BindBattleRewardManager(DiContainer& container) {
     // The application's, when it has one: the meta services apply the rewards through it, and the
     // battle's results must read the same record.
-    if (DiContainer* parent = container.Parent(); parent && parent->HasBinding(typeid(BattleRewardManager), "")) {
+    if (DiContainer* parent = container.Parent(); parent && parent->HasBinding<BattleRewardManager>()) {
         container.Bind<BattleRewardManager>().AsSingle().FromMethod(
             [parent](DiContainer&) { return parent->Resolve<BattleRewardManager>(); });
         return;

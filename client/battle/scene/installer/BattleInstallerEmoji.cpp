@@ -23,7 +23,7 @@ private:
 }  // namespace
 
 void BindBattleUIEmojiFactory(DiContainer& container) {
-    if (!container.HasBinding(typeid(Social::EmojiDirector), "") || !container.HasBinding(typeid(Social::IEmojiViewSource), "")) return;
+    if (!container.HasBinding<Social::EmojiDirector>() || !container.HasBinding<Social::IEmojiViewSource>()) return;
     container.BindInterfacesAndSelfTo<Social::BattleUIEmojiFactory, Social::BaseUIEmojiFactory>().AsSingle().FromMethod([](DiContainer& c) {
         auto assets = c.Resolve<RemoteAssetProvider>();
         auto templates = c.Resolve<TemplatesProvider>();

@@ -22,8 +22,8 @@ using Testing::LobbyFrameTest;
 TEST_F(LobbyFrameTest, TheLobbysCardViewsComeWithTheApplicationsCardsDirector) {
     LoadReturningPlayersModel();
     ASSERT_EQ(client->LoadLobbyScene(), std::vector<std::string>{});
-    const bool cards = App().HasBinding(typeid(Cards::CardsDirector), {});
-    EXPECT_EQ(Lobby().HasBinding(typeid(UI::Lobby::UICardFactory), {}), cards);
+    const bool cards = App().HasBinding<Cards::CardsDirector>();
+    EXPECT_EQ(Lobby().HasBinding<UI::Lobby::UICardFactory>(), cards);
     if (cards) {
         auto& lobby = Lobby();
         Testing::ExpectRealAndSingle({Testing::Resolution(
@@ -48,7 +48,7 @@ TEST_F(LobbyFrameTest, TheLobbysWarmersAreItsProvidersAndCardViewsThenTheApplica
                                                                           : "other");
     }
     std::vector<std::string> expected{"settings", "sprites", "rewards", "emoji"};
-    if (App().HasBinding(typeid(Cards::CardsDirector), {})) expected.push_back("cards");
+    if (App().HasBinding<Cards::CardsDirector>()) expected.push_back("cards");
     expected.push_back("shop");
     EXPECT_EQ(warmers, expected);
 }

@@ -32,8 +32,8 @@ TEST_F(LobbyFrameTest, TheLobbysDeviceServicesResolveToTheirRealClassesOnce) {
     };
     // The reminders are timed from the registration that the analytics user info keeps; they are bound
     // with it.
-    const bool userInfo = App().HasBinding(typeid(Integrations::Analytics::UserInfoDirector), {});
-    EXPECT_EQ(lobby.HasBinding(typeid(Device::NotificationDirector), {}), userInfo);
+    const bool userInfo = App().HasBinding<Integrations::Analytics::UserInfoDirector>();
+    EXPECT_EQ(lobby.HasBinding<Device::NotificationDirector>(), userInfo);
     if (userInfo) {
         table.push_back(row("NotificationDirector", [&] { return lobby.Resolve<Device::NotificationDirector>(); },
                             typeid(Device::NotificationDirector)));
