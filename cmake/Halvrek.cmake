@@ -53,15 +53,27 @@ set(HALVREK_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag of test programs
 # libraries are optimised code, where a larger batch makes one long file. 0 turns either off.
 set(HALVREK_UNITY_LIBRARY "3" CACHE STRING "Library files per unity translation unit (0: no unity build)")
 set(HALVREK_UNITY_TEST "5" CACHE STRING "Test files per unity translation unit (0: no unity build)")
+# Unoptimised files (the test programs, and the libraries of a build at -O0) spend much of their compile
+# time parsing the headers they share, and an unoptimised unit grows no slow optimiser passes: the
+# sanitizer build takes batches this many times the size (the targets' own smaller batches alike), its
+# largest unit still about 17 CPU-s and 1 GB.
+set(HALVREK_UNITY_UNOPTIMIZED_SCALE "1" CACHE STRING "Factor of the unity batch sizes of unoptimised targets (1: as given)")
 
-function(halvrek_unity target kind)
+# halvrek_unity(<target> library|test <optimize>): <optimize> is the flag the target's files take on top of
+# the preset's, empty for none.
+function(halvrek_unity target kind optimize)
   if(kind STREQUAL "test")
     set(batch ${HALVREK_UNITY_TEST})
   else()
     set(batch ${HALVREK_UNITY_LIBRARY})
   endif()
+  set(scale 1)
+  if(NOT optimize OR optimize STREQUAL "-O0")
+    set(scale ${HALVREK_UNITY_UNOPTIMIZED_SCALE})
+  endif()
   if(batch GREATER 1)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    math(EXPR batch "${batch} * ${scale}")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch} HALVREK_UNITY_SCALE ${scale})
     # g++ takes the files of a batch for headers, and flags a class of a header whose member
     # has a file-local type (a coroutine's frame, an anonymous-namespace helper): here they are one file.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -88,7 +100,6 @@ set(HALVREK_WIRING_DIRS "^client/app/composition$" CACHE STRING
 # first use. The host's flags are the ones all its users share; a user whose macros differ gets an
 # invalid-header error (-Winvalid-pch with -Werror) rather than a silently slower build.
 function(halvrek_use_pch target kind)
-  halvrek_unity(${target} ${kind})
   set(optimize "")
   if(kind STREQUAL "library" AND HALVREK_LIBRARY_OPTIMIZE)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -102,6 +113,21 @@ function(halvrek_use_pch target kind)
       set(optimize ${HALVREK_WIRING_OPTIMIZE})
     endif()
   endif()
+  if(kind STREQUAL "test" AND HALVREK_TEST_OPTIMIZE)
+    set(level ${HALVREK_TEST_OPTIMIZE})
+  elseif(optimize)
+    set(level ${optimize})
+  else()
+    # The preset's own level: unoptimised only where it says -O0.
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+    set(level "${CMAKE_CXX_FLAGS_${type}}")
+    if(NOT level MATCHES "-O0" AND level MATCHES "-O[1-3sz]")
+      set(level -O)
+    else()
+      set(level "")
+    endif()
+  endif()
+  halvrek_unity(${target} ${kind} "${level}")
   if(kind STREQUAL "test" AND HALVREK_TEST_OPTIMIZE)
     target_compile_options(${target} PRIVATE ${HALVREK_TEST_OPTIMIZE})
   elseif(optimize)
@@ -183,10 +209,11 @@ function(halvrek_library name)
   endif()
 endfunction()
 
-# halvrek_test(<name> [FLAT] [EXCLUDE <subfolder>...] DEPS ...): every .cpp below the calling folder becomes one
-# gtest binary.
+# halvrek_test(<name> [FLAT] [COST <n>] [EXCLUDE <subfolder>...] DEPS ...): every .cpp below the calling folder
+# becomes one gtest binary. COST puts its tests among the first CTest starts when it has no timings of an
+# earlier run (a clean checkout): for a program of long tests, which would otherwise start last.
 function(halvrek_test name)
-  cmake_parse_arguments(ARG "FLAT" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "COST" "DEPS;EXCLUDE" ${ARGN})
   if(ARG_FLAT)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
@@ -205,8 +232,12 @@ function(halvrek_test name)
   target_compile_options(${name} PRIVATE ${HALVREK_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   halvrek_use_pch(${name} test)
+  set(cost "")
+  if(ARG_COST)
+    set(cost COST ${ARG_COST})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "HALVREK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "HALVREK_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${cost})
 endfunction()
 
 # halvrek_bench(<name> SOURCES ... DEPS ...)

@@ -142,6 +142,28 @@ while(halvrek_todo)
   list(APPEND halvrek_dirs ${subdirs})
   list(APPEND halvrek_todo ${subdirs})
 endwhile()
+# Files that clash only with the neighbours of the larger batches of unoptimised targets
+# (HALVREK_UNITY_UNOPTIMIZED_SCALE): kept out of the optimised build's list, whose batches they fit.
+set(HALVREK_UNITY_ALONE_LARGE
+  # Its macro must come before the first OpenSSL header of the unit.
+  meta/model/hashing/ModelHashCache.cpp
+  # A name of their own that a new neighbour also defines, or a neighbour's header that opens
+  # Halvrek::Client::UI, which then hides the platform's UI:: for them.
+  client/lobby/variants/BattleVariantButtonViewUI.cpp
+  client/progression/trophy_road/TrophyRoadArenaRewardUI.cpp
+  client/progression/trophy_road/TrophyRoadArenaUI.cpp
+  client/progression/trophy_road/TrophyRoadEndless.cpp
+  client/progression/trophy_road/TrophyRoadItemUI.cpp
+  tests/client/app/composition/QuestServicesTests.cpp
+  tests/meta/rules/quests/QuestEnvelopeTest.cpp
+  tests/meta/rules/quests/QuestGeneratorsEventTest.cpp
+  tests/meta/rules/settings/SpecialEventSettingsTest.cpp
+  tests/meta/rules/settings/TrophyRoadSettingsTest.cpp
+  tests/sim/rules/squads/HFSMHostingTest.cpp
+)
+if(HALVREK_UNITY_UNOPTIMIZED_SCALE GREATER 1)
+  list(APPEND HALVREK_UNITY_ALONE ${HALVREK_UNITY_ALONE_LARGE})
+endif()
 list(TRANSFORM HALVREK_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE halvrek_alone)
 set_source_files_properties(${halvrek_alone} DIRECTORY ${halvrek_dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
@@ -159,6 +181,10 @@ foreach(entry IN LISTS HALVREK_UNITY_BATCH)
   if(TARGET ${target})
     get_target_property(unity ${target} UNITY_BUILD)
     get_target_property(default ${target} UNITY_BUILD_BATCH_SIZE)
+    get_target_property(scale ${target} HALVREK_UNITY_SCALE)
+    if(scale)
+      math(EXPR size "${size} * ${scale}")
+    endif()
     if(unity AND default GREATER size)
       set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
     endif()
