@@ -66,13 +66,13 @@ uint64_t FixedMath::ISqrt(unsigned __int128 n) {
     const uint64_t top = ISqrt(static_cast<uint64_t>(n >> k));
     if (k <= 16) {
         // Just above 64 bits (squared lengths of unit vectors and rotations, the common case): the root
-        // is top * 2^(k/2) plus a remainder below 2^(k/2), whose bits a square each decides, high to low.
-        unsigned __int128 root = static_cast<unsigned __int128>(top) << (k / 2);
-        for (int bit = k / 2 - 1; bit >= 0; --bit) {
-            const unsigned __int128 c = root | (static_cast<unsigned __int128>(1) << bit);
-            if (c * c <= n) root = c;
-        }
-        return static_cast<uint64_t>(root);
+        // is base = top * 2^(k/2) plus some d below 2^(k/2), and 2 base d + d^2 <= n - base^2 (below 2^48)
+        // puts d at most one under (n - base^2) / (2 base): one 64-bit division and one trim.
+        const uint64_t base = top << (k / 2);
+        const auto rest = static_cast<uint64_t>(n - static_cast<unsigned __int128>(base) * base);
+        uint64_t root = base + rest / (2 * base);
+        while (static_cast<unsigned __int128>(root) * root > n) --root;
+        return root;
     }
     unsigned __int128 x = static_cast<unsigned __int128>(top + 1) << (k / 2);
     x = (x + Wide::Divide(n, x)) >> 1;
