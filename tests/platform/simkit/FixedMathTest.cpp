@@ -97,6 +97,32 @@ TEST(FixedMath, IntegerSquareRootIsExactFloorAtEveryLength) {
     }
 }
 
+// Just above 64 bits the root is the top bits' root shifted, plus a remainder found by one division
+// and trimmed: roots R = base + d at the ends of the remainder's range (d = 0, 1, half, the largest),
+// each at R^2 - 1, R^2 and R^2 + 2R (the last value whose floor root is R), at every such length.
+TEST(FixedMath, IntegerSquareRootJustAbove64BitsAtTheEndsOfTheRemainder) {
+    using u128 = unsigned __int128;
+    for (int bits = 65; bits <= 78; ++bits) {
+        const int k = (bits - 62 + 1) & ~1;
+        const int half = k / 2;
+        const uint64_t tops[] = {uint64_t{1} << 30, (uint64_t{1} << 30) + 1, 3037000499u, (uint64_t{1} << 31) - 1};
+        const uint64_t ds[] = {0, 1, uint64_t{1} << (half - 1), (uint64_t{1} << half) - 1};
+        for (const uint64_t top : tops) {
+            for (const uint64_t d : ds) {
+                const uint64_t root = (top << half) + d;
+                const u128 square = static_cast<u128>(root) * root;
+                const struct {
+                    u128 n;
+                    uint64_t floor;
+                } cases[] = {{square - 1, root - 1}, {square, root}, {square + 2 * static_cast<u128>(root), root}};
+                for (const auto& c : cases) {
+                    EXPECT_EQ(FixedMath::ISqrt(c.n), c.floor) << bits << " " << top << " " << d;
+                }
+            }
+        }
+    }
+}
+
 TEST(FixedMath, SqrtTable) {
     struct Case {
         int64_t raw, root;
