@@ -53,6 +53,9 @@ set(HALVREK_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag of test programs
 # libraries are optimised code, where a larger batch makes one long file. 0 turns either off.
 set(HALVREK_UNITY_LIBRARY "3" CACHE STRING "Library files per unity translation unit (0: no unity build)")
 set(HALVREK_UNITY_TEST "5" CACHE STRING "Test files per unity translation unit (0: no unity build)")
+# The client's libraries (the folders of its precompiled header) are mostly parsing: views, screens and
+# adapters over the same engine, UI and model headers, with little code of their own to optimise.
+set(HALVREK_UNITY_CLIENT_LIBRARY "6" CACHE STRING "Client library files per unity translation unit (0: HALVREK_UNITY_LIBRARY's)")
 # Unoptimised files (the test programs, and the libraries of a build at -O0) spend much of their compile
 # time parsing the headers they share, and an unoptimised unit grows no slow optimiser passes: the
 # sanitizer build takes batches this many times the size (the targets' own smaller batches alike), its
@@ -66,6 +69,10 @@ function(halvrek_unity target kind optimize)
     set(batch ${HALVREK_UNITY_TEST})
   else()
     set(batch ${HALVREK_UNITY_LIBRARY})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(batch GREATER 1 AND HALVREK_UNITY_CLIENT_LIBRARY GREATER 1 AND HALVREK_CLIENT_PCH_DIRS AND folder MATCHES "${HALVREK_CLIENT_PCH_DIRS}")
+      set(batch ${HALVREK_UNITY_CLIENT_LIBRARY})
+    endif()
   endif()
   set(scale 1)
   if(NOT optimize OR optimize STREQUAL "-O0")
