@@ -148,23 +148,21 @@ set(HALVREK_UNITY_ALONE_LARGE
 )
 if(HALVREK_UNITY_UNOPTIMIZED_SCALE GREATER 1)
   list(APPEND HALVREK_UNITY_ALONE ${HALVREK_UNITY_ALONE_LARGE})
-elseif(HALVREK_UNITY_CLIENT_LIBRARY GREATER HALVREK_UNITY_LIBRARY)
-  # The client's libraries take the larger batches too.
-  set(halvrek_large_client ${HALVREK_UNITY_ALONE_LARGE})
-  list(FILTER halvrek_large_client INCLUDE REGEX "^client/")
-  list(APPEND HALVREK_UNITY_ALONE ${halvrek_large_client})
 endif()
 list(TRANSFORM HALVREK_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE halvrek_alone)
 set_source_files_properties(${halvrek_alone} DIRECTORY ${halvrek_dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
-# Targets whose files are heavy enough (the client's composition, its screens' tests, the settings
-# loader and formatters) that a batch of the default size makes a unit of over 15 s: their own, smaller
-# batch. Smaller is kept where the default is.
+# Targets whose files are heavy enough (the client's composition, its screens' tests, the client's
+# screens and settings at -O2) that a batch of the default size makes a unit of over 12-15 s: their own,
+# smaller batch. Smaller is kept where the default is. The client libraries of three took a unit of
+# 13-18 s in batches of six and gained little from them; at three their files also keep clear of the
+# neighbours that clash with them in larger batches (HALVREK_UNITY_ALONE_LARGE).
 set(HALVREK_UNITY_BATCH
   client_app_composition=4 client_battle_scene=3 client_services=3 client_composition_test_support=2
-  client_progression=3 client_shell_settings=3 client_quests=3 client_lobby=3 client_app=3 client_integrations_analytics=3 client_hub=3
+  client_progression=3 client_shell_settings=3 client_quests=3 client_lobby=3 client_app=3 client_integrations_analytics=3
+  client_hub=3
   client_app_composition_tests=3 client_services_tests=2 client_product_content_tests=1 client_shop_tests=3 client_battle_tests=3
-  client_ui_tests=3 meta_rules=2 server_tests=4)
+  client_ui_tests=3 server_tests=4)
 foreach(entry IN LISTS HALVREK_UNITY_BATCH)
   string(REPLACE "=" ";" pair ${entry})
   list(GET pair 0 target)
