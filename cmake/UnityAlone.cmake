@@ -163,7 +163,10 @@ set(HALVREK_UNITY_BATCH
   client_hub=3
   client_app_composition_tests=3 client_services_tests=2 client_product_content_tests=1 client_shop_tests=3 client_battle_tests=3
   client_ui_tests=3 server_tests=4)
-foreach(entry IN LISTS HALVREK_UNITY_BATCH)
+# Unoptimised (the sanitizer build), the larger batches of the composition, the battle scene and the
+# services are not measured: there they keep these, scaled.
+set(HALVREK_UNITY_BATCH_UNOPTIMIZED client_app_composition=2 client_battle_scene=2 client_services=2)
+foreach(entry IN LISTS HALVREK_UNITY_BATCH HALVREK_UNITY_BATCH_UNOPTIMIZED)
   string(REPLACE "=" ";" pair ${entry})
   list(GET pair 0 target)
   list(GET pair 1 size)
@@ -171,6 +174,9 @@ foreach(entry IN LISTS HALVREK_UNITY_BATCH)
     get_target_property(unity ${target} UNITY_BUILD)
     get_target_property(default ${target} UNITY_BUILD_BATCH_SIZE)
     get_target_property(scale ${target} HALVREK_UNITY_SCALE)
+    if(entry IN_LIST HALVREK_UNITY_BATCH_UNOPTIMIZED AND NOT scale GREATER 1)
+      continue()
+    endif()
     if(scale)
       math(EXPR size "${size} * ${scale}")
     endif()
