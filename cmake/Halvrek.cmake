@@ -53,6 +53,10 @@ set(HALVREK_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag of test programs
 # libraries are optimised code, where a larger batch makes one long file. 0 turns either off.
 set(HALVREK_UNITY_LIBRARY "3" CACHE STRING "Library files per unity translation unit (0: no unity build)")
 set(HALVREK_UNITY_TEST "5" CACHE STRING "Test files per unity translation unit (0: no unity build)")
+# The client's libraries (the folders of its precompiled header) are views, screens and adapters over the
+# same engine, UI, settings and model headers, which a batch of three parses again in every unit: batches of
+# six cut that by about a fifth (the heavy libraries keep smaller ones, cmake/UnityAlone.cmake).
+set(HALVREK_UNITY_CLIENT_LIBRARY "6" CACHE STRING "Client library files per unity translation unit (0: HALVREK_UNITY_LIBRARY's)")
 # Unoptimised files (the test programs, and the libraries of a build at -O0) spend much of their compile
 # time parsing the headers they share, and an unoptimised unit grows no slow optimiser passes: the
 # sanitizer build takes batches this many times the size (the targets' own smaller batches alike), its
@@ -73,6 +77,12 @@ function(halvrek_unity target kind optimize)
   endif()
   if(batch GREATER 1)
     math(EXPR batch "${batch} * ${scale}")
+    # A client library takes the larger of its batch and the scaled default (the sanitizer build's).
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(kind STREQUAL "library" AND HALVREK_UNITY_CLIENT_LIBRARY GREATER batch AND HALVREK_CLIENT_PCH_DIRS
+       AND folder MATCHES "${HALVREK_CLIENT_PCH_DIRS}")
+      set(batch ${HALVREK_UNITY_CLIENT_LIBRARY})
+    endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch} HALVREK_UNITY_SCALE ${scale})
     # g++ takes the files of a batch for headers, and flags a class of a header whose member
     # has a file-local type (a coroutine's frame, an anonymous-namespace helper): here they are one file.

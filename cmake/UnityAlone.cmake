@@ -13,22 +13,7 @@ set(HALVREK_UNITY_ALONE
   client/app/composition/LobbyInstallerOptions.cpp
   client/app/composition/LobbyInstallerScreensShop.cpp
   client/app/composition/TemplateComponentsBattle.cpp
-  client/app/composition/TemplateComponentsCollectionEmoji.cpp
-  client/app/composition/TemplateComponentsEmoji.cpp
-  client/app/composition/TemplateComponentsCollectionShop.cpp
-  client/app/composition/TemplateComponentsDialogs.cpp
-  client/app/composition/TemplateComponentsHistory.cpp
-  client/app/composition/TemplateComponentsLobby.cpp
-  client/app/composition/TemplateComponentsMatchmaking.cpp
-  client/app/composition/TemplateComponentsOptions.cpp
-  client/app/composition/TemplateComponentsProgression.cpp
-  client/app/composition/TemplateComponentsProgressionSocial.cpp
   client/app/composition/TemplateComponentsQuestsTutorial.cpp
-  client/app/composition/TemplateComponentsRewardItems.cpp
-  client/app/composition/TemplateComponentsShop.cpp
-  client/app/composition/TemplateComponentsSocial.cpp
-  client/app/composition/TemplateComponentsTop.cpp
-  client/app/composition/TemplateComponentsWarPass.cpp
   client/battle/debug/SquadDebugNav.cpp
   client/hub/HubRecordPayloads.cpp
   client/hub/HubSmallPayloads.cpp
@@ -167,14 +152,21 @@ endif()
 list(TRANSFORM HALVREK_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE halvrek_alone)
 set_source_files_properties(${halvrek_alone} DIRECTORY ${halvrek_dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
-# Targets whose files are heavy enough (the client's composition, its screens' tests, the settings
-# loader and formatters) that a batch of the default size makes a unit of over 15 s: their own, smaller
-# batch. Smaller is kept where the default is.
+# Targets whose files are heavy enough (the client's composition, its screens' tests, the client's
+# screens and settings at -O2) that a batch of the default size makes a unit of over 12-15 s: their own,
+# smaller batch. Smaller is kept where the default is. The client libraries of three took a unit of
+# 13-18 s in batches of six and gained little from them; at three their files also keep clear of the
+# neighbours that clash with them in larger batches (HALVREK_UNITY_ALONE_LARGE).
 set(HALVREK_UNITY_BATCH
-  client_app_composition=2 client_battle_scene=2 client_services=2 client_composition_test_support=2
+  client_app_composition=4 client_battle_scene=3 client_services=3 client_composition_test_support=2
+  client_progression=3 client_shell_settings=3 client_quests=3 client_lobby=3 client_app=3 client_integrations_analytics=3
+  client_hub=3
   client_app_composition_tests=3 client_services_tests=2 client_product_content_tests=1 client_shop_tests=3 client_battle_tests=3
-  client_ui_tests=3 meta_rules=2 server_tests=4)
-foreach(entry IN LISTS HALVREK_UNITY_BATCH)
+  client_ui_tests=3 server_tests=4)
+# Unoptimised (the sanitizer build), the larger batches of the composition, the battle scene and the
+# services are not measured: there they keep these, scaled.
+set(HALVREK_UNITY_BATCH_UNOPTIMIZED client_app_composition=2 client_battle_scene=2 client_services=2)
+foreach(entry IN LISTS HALVREK_UNITY_BATCH HALVREK_UNITY_BATCH_UNOPTIMIZED)
   string(REPLACE "=" ";" pair ${entry})
   list(GET pair 0 target)
   list(GET pair 1 size)
@@ -182,6 +174,9 @@ foreach(entry IN LISTS HALVREK_UNITY_BATCH)
     get_target_property(unity ${target} UNITY_BUILD)
     get_target_property(default ${target} UNITY_BUILD_BATCH_SIZE)
     get_target_property(scale ${target} HALVREK_UNITY_SCALE)
+    if(entry IN_LIST HALVREK_UNITY_BATCH_UNOPTIMIZED AND NOT scale GREATER 1)
+      continue()
+    endif()
     if(scale)
       math(EXPR size "${size} * ${scale}")
     endif()
@@ -189,4 +184,93 @@ foreach(entry IN LISTS HALVREK_UNITY_BATCH)
       set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
     endif()
   endif()
+endforeach()
+
+# Files of a target that share a unit of their own, apart from its batches: heavy files (a screen area's
+# template components each instantiate the table's templates for every view of the area) too heavy for a
+# batch beside the others, light enough together. "<target>:<file>,<file>..." (paths from the source root).
+set(HALVREK_UNITY_SETS
+  client_app_composition:client/app/composition/TemplateComponentsTop.cpp,client/app/composition/TemplateComponentsLobby.cpp,client/app/composition/TemplateComponentsMatchmaking.cpp,client/app/composition/TemplateComponentsSocial.cpp
+  client_app_composition:client/app/composition/TemplateComponentsHistory.cpp,client/app/composition/TemplateComponentsRewardItems.cpp,client/app/composition/TemplateComponentsProgression.cpp,client/app/composition/TemplateComponentsOptions.cpp
+  client_app_composition:client/app/composition/TemplateComponentsShop.cpp,client/app/composition/TemplateComponentsWarPass.cpp,client/app/composition/TemplateComponentsEmoji.cpp
+  client_app_composition:client/app/composition/TemplateComponentsDialogs.cpp,client/app/composition/TemplateComponentsProgressionSocial.cpp
+  client_app_composition:client/app/composition/TemplateComponentsCollectionEmoji.cpp,client/app/composition/TemplateComponentsCollectionShop.cpp)
+# Targets whose light files take larger batches than their heavy ones: "<target>:<batch>:<regex>", where a
+# file whose path (from the source root) matches the regular expression counts twice towards the batch.
+# The settings rules: the commands and the small settings files are light, the loader's JSON readers, the
+# quest rules and the settings with their formatters heavy (two of them took 15-17 s in one unit of three).
+set(HALVREK_UNITY_WEIGHTED
+  "meta_rules:4:^meta/rules/(loader|quests)/|^meta/rules/settings/GameSettings")
+
+# A target with sets or weighted files is built in unity groups: the rest of its files in the order
+# batch mode takes them, a new group when the next file would overflow the batch; a file kept alone has no
+# group, so it stays alone.
+set(halvrek_group_targets "")
+foreach(entry IN LISTS HALVREK_UNITY_SETS HALVREK_UNITY_WEIGHTED)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 target)
+  list(APPEND halvrek_group_targets ${target})
+endforeach()
+list(REMOVE_DUPLICATES halvrek_group_targets)
+foreach(target IN LISTS halvrek_group_targets)
+  if(NOT TARGET ${target})
+    continue()
+  endif()
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(NOT unity)
+    continue()
+  endif()
+  get_target_property(size ${target} UNITY_BUILD_BATCH_SIZE)
+  get_target_property(scale ${target} HALVREK_UNITY_SCALE)
+  set(heavy "")
+  foreach(entry IN LISTS HALVREK_UNITY_WEIGHTED)
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 owner)
+    if(owner STREQUAL target)
+      list(GET parts 1 size)
+      list(GET parts 2 heavy)
+      if(scale)
+        math(EXPR size "${size} * ${scale}")
+      endif()
+    endif()
+  endforeach()
+  set(in_sets "")
+  set(index 0)
+  foreach(entry IN LISTS HALVREK_UNITY_SETS)
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 owner)
+    if(NOT owner STREQUAL target)
+      continue()
+    endif()
+    list(GET parts 1 files)
+    string(REPLACE "," ";" files ${files})
+    list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/)
+    set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP set${index})
+    list(APPEND in_sets ${files})
+    math(EXPR index "${index} + 1")
+  endforeach()
+  get_target_property(sources ${target} SOURCES)
+  set(group 0)
+  set(filled 0)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$" OR source IN_LIST in_sets)
+      continue()
+    endif()
+    get_source_file_property(alone ${source} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+    if(alone)
+      continue()
+    endif()
+    set(weight 1)
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+    if(heavy AND path MATCHES "${heavy}")
+      set(weight 2)
+    endif()
+    math(EXPR filled "${filled} + ${weight}")
+    if(filled GREATER size)
+      math(EXPR group "${group} + 1")
+      set(filled ${weight})
+    endif()
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP batch${group})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
 endforeach()
