@@ -77,7 +77,7 @@ void FillProgressionAndShop(GameSettings& s) {
     battleReward._ratingWinFactor = 30;
     battleReward._ratingLoseFactor = 20;
     battleReward._minRatingForLose = 100;
-    battleReward._consolationPrize = Reward(RewardType::Gold, 50, "");
+    battleReward._consolationPrize = Reward(RewardType::Chest, 1, "chest_01");
     s.battleRewardSettings = battleReward;
 
     ExperienceSettings experience;
