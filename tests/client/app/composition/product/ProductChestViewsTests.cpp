@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/hub/HubPayloads.h"
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/LocalizationTable.h"
@@ -28,7 +29,11 @@
 #include "meta/rules/settings/chests/StaticCardSettings.h"
 #include "meta/rules/settings/chests/StaticChestSettings.h"
 #include "meta/rules/settings/chests/WildChestSettings.h"
+#include "platform/input/EventSystem.h"
 #include "platform/log/EngineLog.h"
+#include "meta/model/MetaModel.h"
+#include "tests/client/hub/support/TestHubServer.h"
+#include "platform/ui/CanvasLayout.h"
 #include "tests/client/app/composition/product/ProductContent.h"
 
 namespace Halvrek::Client {
@@ -235,6 +240,40 @@ TEST_F(ProductChestViewsTest, OpeningAChestShowsTheOpeningScreenWithItsPicture) 
             EXPECT_EQ(opened->_chestNameText->text, LocalizationTable::Current().Text(code).value_or("<no name>"));
         }
     }
+}
+
+// A finger's taps on the opening screen, through the window's input at its middle, open the wooden chest, show
+// its gold and end the opening: the screen closes after them (a screen the taps do not reach stays up). A chest
+// without gems shows no gem counter.
+TEST_F(ProductChestViewsTest, TapsOnTheOpeningScreenOpenTheChestAndCloseTheScreen) {
+    Testing::LoadProductEnglishTexts();
+    // The rig's player and settings with the built-in chests, so the lobby runs its frames on a model that fits.
+    auto settings = NewGameSettings();
+    settings->ChestSettings = builtIn->ChestSettings;
+    App().Resolve<SettingsProvider>()->SetGameSettings(settings);
+    hub.SetModelBytes(SharedLogic::Hub::WritePayload(NewPlayerModel(*settings, false)));
+    ASSERT_NE(OpenMain(), nullptr);
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    const SharedLogic::Source::RewardData::RewardGroup::RewardArray rewards{
+        SharedLogic::Source::RewardData::BaseReward(SharedLogic::Source::RewardData::RewardType::Gold, 30)};
+    const SharedLogic::Source::RewardData::RewardGroup group(SharedLogic::Source::RewardData::RewardType::Chest, rewards, "chest_01");
+    Lobby().Hub()->Fire(OpenChestSignal{"chest_01", group, false});
+    auto screen = Conductor()->GetActivePanel<Shop::OpenChestLobbyPanelMediatorUI>();
+    ASSERT_NE(screen, nullptr);
+    auto* view = Shown<Shop::OpenChestLobbyPanelViewUI>();
+    ASSERT_TRUE(view && view->_gemRewardText);
+    EXPECT_FALSE(view->_gemRewardText->gameObject().activeInHierarchy()) << "a chest without gems shows a gem counter";
+    Input::EventSystem events(world);
+    const Engine::Vector2 middle{world.screen.width / 2.0f, world.screen.height / 2.0f};
+    int taps = 0;
+    for (; taps < 10 && screen->IsActive(); ++taps) {
+        FramesUntil([] { return false; }, 1.5);
+        Halvrek::UI::LayoutScreenCanvases(world);
+        events.PointerDown(0, middle);
+        events.PointerUp(0, middle);
+    }
+    EXPECT_TRUE(FramesUntil([&] { return !screen->IsActive(); }, 3)) << "the screen is still up after " << taps << " taps";
+    EXPECT_GE(taps, 2) << "the chest opens on a tap, not by itself";
 }
 
 }  // namespace
