@@ -19,6 +19,8 @@
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/RewardIssueSignals.h"
 #include "client/shop/ProgressRewardItemsUI.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/shop/chests/ChestViewsUI.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "client/shop/chests/RewardViewPorts.h"
 #include "client/shop/chests/UIRewardFactory.h"
@@ -254,19 +256,33 @@ TEST_F(ProductChestViewsTest, TapsOnTheOpeningScreenOpenTheChestAndCloseTheScree
     hub.SetModelBytes(SharedLogic::Hub::WritePayload(NewPlayerModel(*settings, false)));
     ASSERT_NE(OpenMain(), nullptr);
     App().Resolve<ILobbyWarmerProxy>()->Warm();
+    using SharedLogic::Source::RewardData::BaseReward;
+    using SharedLogic::Source::RewardData::RewardType;
     const SharedLogic::Source::RewardData::RewardGroup::RewardArray rewards{
-        SharedLogic::Source::RewardData::BaseReward(SharedLogic::Source::RewardData::RewardType::Gold, 30)};
-    const SharedLogic::Source::RewardData::RewardGroup group(SharedLogic::Source::RewardData::RewardType::Chest, rewards, "chest_01");
+        BaseReward(RewardType::Gold, 30), BaseReward(RewardType::Rune, std::string("Universal"), 1),
+        BaseReward(RewardType::Card, std::string("knight"), 2)};
+    const SharedLogic::Source::RewardData::RewardGroup group(RewardType::Chest, rewards, "chest_01");
     Lobby().Hub()->Fire(OpenChestSignal{"chest_01", group, false});
     auto screen = Conductor()->GetActivePanel<Shop::OpenChestLobbyPanelMediatorUI>();
     ASSERT_NE(screen, nullptr);
     auto* view = Shown<Shop::OpenChestLobbyPanelViewUI>();
-    ASSERT_TRUE(view && view->_gemRewardText);
+    ASSERT_TRUE(view && view->_gemRewardText && view->_cardsRoot);
     EXPECT_FALSE(view->_gemRewardText->gameObject().activeInHierarchy()) << "a chest without gems shows a gem counter";
+    // The rune is named in words, and the card draws no stand the content has no picture for.
+    std::vector<Shop::ChestRuneUI*> runes;
+    Lobby::CollectComponents(*view->_cardsRoot, runes);
+    ASSERT_EQ(runes.size(), 1u);
+    ASSERT_FALSE(runes[0]->_typeRuneTexts.empty());
+    EXPECT_EQ(runes[0]->_typeRuneTexts[0]->text, "Universal rune");
+    std::vector<Shop::ChestCardUI*> cards;
+    Lobby::CollectComponents(*view->_cardsRoot, cards);
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_NE(cards[0]->_standImage, nullptr);
+    EXPECT_TRUE(!cards[0]->_standImage->gameObject().activeSelf() || !cards[0]->_standImage->sprite.empty());
     Input::EventSystem events(world);
     const Engine::Vector2 middle{world.screen.width / 2.0f, world.screen.height / 2.0f};
     int taps = 0;
-    for (; taps < 10 && screen->IsActive(); ++taps) {
+    for (; taps < 12 && screen->IsActive(); ++taps) {
         FramesUntil([] { return false; }, 1.5);
         Halvrek::UI::LayoutScreenCanvases(world);
         events.PointerDown(0, middle);
