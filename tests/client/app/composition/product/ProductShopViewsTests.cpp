@@ -111,17 +111,21 @@ struct ProductShopViewsTest : ProductTemplatesTest {
         return it == tiles.end() ? nullptr : *it;
     }
     [[nodiscard]] static bool Visible(const Engine::Component* c) { return c && c->gameObject().activeSelf(); }
-    // The shop opened from the main lobby's gold counter, and the tile of the offer on the category's page
-    // once it is made (none when either does not come).
-    Shop::ShopItemViewUI* OpenShopAtTile(ShopItemCategory category, const std::string& id, const Engine::Transform*& page) {
-        page = nullptr;
+    // The shop opened from the main lobby's gold counter, and the category's page (none when either does not come).
+    const Engine::Transform* OpenShopPage(ShopItemCategory category) {
         auto main = OpenMain();
         if (!main) return nullptr;
         main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickGold);
         auto* view = Shown<Shop::ShopPanelViewUI>();
         if (!view) return nullptr;
         for (const auto& c : view->categories)
-            if (c.category == category) page = c.itemsContainer;
+            if (c.category == category) return c.itemsContainer;
+        return nullptr;
+    }
+    // The shop opened so, and the tile of the offer on the category's page once it is made (none when either
+    // does not come).
+    Shop::ShopItemViewUI* OpenShopAtTile(ShopItemCategory category, const std::string& id, const Engine::Transform*& page) {
+        page = OpenShopPage(category);
         if (!page) return nullptr;
         Shop::ShopItemViewUI* tile = nullptr;
         FramesUntil([&] { return (tile = Tile(Below<Shop::ShopItemViewUI>(*page), id)) != nullptr; }, 30);
@@ -288,14 +292,7 @@ TEST_F(ProductShopViewsTest, TheBuiltInDailyDealsGiveANewPlayerAFreeGiftAndThree
     auto load = provider->LoadDatabase();
     ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.IsCompletedSuccessfully());
 
-    auto main = OpenMain();
-    ASSERT_NE(main, nullptr);
-    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickGold);
-    auto* view = Shown<Shop::ShopPanelViewUI>();
-    ASSERT_NE(view, nullptr);
-    const Engine::Transform* page = nullptr;
-    for (const auto& c : view->categories)
-        if (c.category == ShopItemCategory::DailyOffers) page = c.itemsContainer;
+    const Engine::Transform* page = OpenShopPage(ShopItemCategory::DailyOffers);
     ASSERT_NE(page, nullptr);
     std::vector<Shop::ShopItemViewUI*> tiles;
     auto cardsShown = [&] {
