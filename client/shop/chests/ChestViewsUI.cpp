@@ -55,7 +55,11 @@ void ChestCardUI::Setup(Cards::Card& shown, const Sprite& previewSprite, const S
         const Mathf::Vector3 at = _squadImage->transform().localPosition();
         _squadImage->transform().SetLocalPosition({view._cardPositionChest, at.y, 0});
     }
-    if (_standImage) _standImage->sprite = standIcon;
+    if (_standImage) {
+        // The content gives no stand to a card view without one: no empty plate is drawn under the card.
+        _standImage->sprite = standIcon;
+        _standImage->gameObject().SetActive(!standIcon.empty());
+    }
     const std::string prefix = shown.LocalizationKeyPrefix();
     const std::string shortDescription = ToUpper(Localize(prefix + "ShortDescription"));
     SetText(_squadNameText, ToUpper(Localize(prefix + "Name")), rarityColor);

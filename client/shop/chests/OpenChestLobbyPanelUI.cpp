@@ -98,7 +98,11 @@ void OpenChestLobbyPanelViewUI::SetupReward(const std::string& chestName, int32_
     const std::string gold = "<sprite=1> " + std::to_string(goldReward);
     if (_goldRewardText) _goldRewardText->text = gold;
     if (_goldOnCardText) _goldOnCardText->text = gold;
-    if (_gemRewardText) _gemRewardText->text = "+" + std::to_string(gemReward);
+    if (!_gemRewardText) return;
+    _gemRewardText->text = "+" + std::to_string(gemReward);
+    // A chest without gems shows no "+0": the counter's plate goes with its text.
+    Engine::Transform* plate = _gemRewardText->transform().parent();
+    if (plate && plate != &transform()) plate->gameObject().SetActive(gemReward > 0);
 }
 
 void OpenChestLobbyPanelViewUI::SetupRewardGridScale(int32_t amountRewards) {

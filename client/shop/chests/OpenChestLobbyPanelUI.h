@@ -32,7 +32,10 @@ namespace Halvrek::Client::Shop {
 
 class UIRewardFactory;
 
-class OpenChestLobbyPanelViewUI final : public Engine::Cloneable<OpenChestLobbyPanelViewUI, UI::BaseViewUI>, public INotificationView {
+// A press anywhere on the screen goes to the running sequence: the screen takes the pointer itself.
+class OpenChestLobbyPanelViewUI final : public Engine::Cloneable<OpenChestLobbyPanelViewUI, UI::BaseViewUI>,
+                                        public INotificationView,
+                                        public Halvrek::UI::IPointerHandler {
 public:
     Halvrek::UI::Text* _chestNameText = nullptr;  // its parent object is the header block
     Halvrek::UI::Text* _goldRewardText = nullptr;
@@ -87,7 +90,7 @@ public:
 
     void ShowNotification() override;
     void HideNotification() override;
-    void OnPointerDown(const Halvrek::UI::PointerEventData& eventData);
+    void OnPointerDown(const Halvrek::UI::PointerEventData& eventData) override;
     void OnDestroy() override;
 
 private:

@@ -77,7 +77,7 @@ TEST(ProgramOverHttpsTest, SettingsFromAddressesTrustTheGivenAuthorityOnly) {
 
     const Ran trusted = RunProgram("settings --urls " + urls + " --ca " + (dir.path / "ca.pem").string());
     EXPECT_EQ(trusted.code, 0) << trusted.output;
-    EXPECT_NE(trusted.output.find("22 of 22 parts loaded: 29 cards, 21 player levels, 5 shop products, 5 quests, 4 chests, "
+    EXPECT_NE(trusted.output.find("22 of 22 parts loaded: 29 cards, 21 player levels, 7 shop products, 5 quests, 4 chests, "
                                   "26 war-pass seasons"),
               std::string::npos)
         << trusted.output;

@@ -38,7 +38,7 @@ void FillProgressionAndShop(GameSettings& s) {
         return r;
     };
     ArenaSettings arena0;
-    arena0.AvailableCards = Codes({"knight", "spearman", "archer", "commander"});
+    arena0.AvailableCards = Codes({"knight", "spearman", "archer"});
     arena0.Locations = Codes({"meadow"});
     arena0.GoldRewardMin = 10;
     arena0.GoldRewardMax = 20;
@@ -77,7 +77,7 @@ void FillProgressionAndShop(GameSettings& s) {
     battleReward._ratingWinFactor = 30;
     battleReward._ratingLoseFactor = 20;
     battleReward._minRatingForLose = 100;
-    battleReward._consolationPrize = Reward(RewardType::Gold, 50, "");
+    battleReward._consolationPrize = Reward(RewardType::Chest, 1, "chest_01");
     s.battleRewardSettings = battleReward;
 
     ExperienceSettings experience;
@@ -232,6 +232,16 @@ void FillProgressionAndShop(GameSettings& s) {
     dailyCard.reward->MinValue = 1;
     dailyCard.reward->MaxValue = 4;
     dailyCard.daysInterval = std::vector<uint8_t>{1, 15};
+    // The day's free offer and a second card pool, so a new player's daily page has a free gift and three offers.
+    auto dailyGold = Product("gold_daily", ShopItemCategory::DailyOffers, RewardType::Gold, 0, "0", CurrencyType::Free, "shop_gold");
+    dailyGold.reward->MinValue = 20;
+    dailyGold.reward->MaxValue = 41;
+    dailyGold.reward->StepPerArena = 5;
+    auto dailyCommon = Product("daily_common", ShopItemCategory::DailyOffers, RewardType::RandomCardByRarity, 10, "20",
+                               CurrencyType::Gold, "shop_daily_card");
+    dailyCommon.reward->Code = "Common";
+    dailyCommon.reward->MinValue = 5;
+    dailyCommon.reward->MaxValue = 11;
     auto starter = Product("starter_offer", ShopItemCategory::SpecialOffers, RewardType::Chest, 1, "4.99",
                            CurrencyType::Money, "shop_starter");
     starter.reward->Code = "chest_01";
@@ -247,7 +257,7 @@ void FillProgressionAndShop(GameSettings& s) {
     byArena.reward->StepPerArena = 50;
     s.shopProducts = List<Shop::PurchasableProduct>(
         {Product("gems_small", ShopItemCategory::Gems, RewardType::Gem, 80, "0.99", CurrencyType::Money, "shop_gems_small"),
-         goldPack, dailyCard, starter, byArena});
+         goldPack, dailyCard, starter, byArena, dailyGold, dailyCommon});
 }
 
 }  // namespace LoaderTests

@@ -13,11 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/hub/HubPayloads.h"
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/LocalizationTable.h"
 #include "client/shell/util/RewardIssueSignals.h"
 #include "client/shop/ProgressRewardItemsUI.h"
+#include "client/lobby/widgets/TemplateBinding.h"
+#include "client/shop/chests/ChestViewsUI.h"
 #include "client/shop/chests/OpenChestLobbyPanelUI.h"
 #include "client/shop/chests/RewardViewPorts.h"
 #include "client/shop/chests/UIRewardFactory.h"
@@ -28,7 +31,11 @@
 #include "meta/rules/settings/chests/StaticCardSettings.h"
 #include "meta/rules/settings/chests/StaticChestSettings.h"
 #include "meta/rules/settings/chests/WildChestSettings.h"
+#include "platform/input/EventSystem.h"
 #include "platform/log/EngineLog.h"
+#include "meta/model/MetaModel.h"
+#include "tests/client/hub/support/TestHubServer.h"
+#include "platform/ui/CanvasLayout.h"
 #include "tests/client/app/composition/product/ProductContent.h"
 
 namespace Halvrek::Client {
@@ -235,6 +242,54 @@ TEST_F(ProductChestViewsTest, OpeningAChestShowsTheOpeningScreenWithItsPicture) 
             EXPECT_EQ(opened->_chestNameText->text, LocalizationTable::Current().Text(code).value_or("<no name>"));
         }
     }
+}
+
+// A finger's taps on the opening screen, through the window's input at its middle, open the wooden chest, show
+// its gold and end the opening: the screen closes after them (a screen the taps do not reach stays up). A chest
+// without gems shows no gem counter.
+TEST_F(ProductChestViewsTest, TapsOnTheOpeningScreenOpenTheChestAndCloseTheScreen) {
+    Testing::LoadProductEnglishTexts();
+    // The rig's player and settings with the built-in chests, so the lobby runs its frames on a model that fits.
+    auto settings = NewGameSettings();
+    settings->ChestSettings = builtIn->ChestSettings;
+    App().Resolve<SettingsProvider>()->SetGameSettings(settings);
+    hub.SetModelBytes(SharedLogic::Hub::WritePayload(NewPlayerModel(*settings, false)));
+    ASSERT_NE(OpenMain(), nullptr);
+    App().Resolve<ILobbyWarmerProxy>()->Warm();
+    using SharedLogic::Source::RewardData::BaseReward;
+    using SharedLogic::Source::RewardData::RewardType;
+    const SharedLogic::Source::RewardData::RewardGroup::RewardArray rewards{
+        BaseReward(RewardType::Gold, 30), BaseReward(RewardType::Rune, std::string("Universal"), 1),
+        BaseReward(RewardType::Card, std::string("knight"), 2)};
+    const SharedLogic::Source::RewardData::RewardGroup group(RewardType::Chest, rewards, "chest_01");
+    Lobby().Hub()->Fire(OpenChestSignal{"chest_01", group, false});
+    auto screen = Conductor()->GetActivePanel<Shop::OpenChestLobbyPanelMediatorUI>();
+    ASSERT_NE(screen, nullptr);
+    auto* view = Shown<Shop::OpenChestLobbyPanelViewUI>();
+    ASSERT_TRUE(view && view->_gemRewardText && view->_cardsRoot);
+    EXPECT_FALSE(view->_gemRewardText->gameObject().activeInHierarchy()) << "a chest without gems shows a gem counter";
+    // The rune is named in words, and the card draws no stand the content has no picture for.
+    std::vector<Shop::ChestRuneUI*> runes;
+    Lobby::CollectComponents(*view->_cardsRoot, runes);
+    ASSERT_EQ(runes.size(), 1u);
+    ASSERT_FALSE(runes[0]->_typeRuneTexts.empty());
+    EXPECT_EQ(runes[0]->_typeRuneTexts[0]->text, "Universal rune");
+    std::vector<Shop::ChestCardUI*> cards;
+    Lobby::CollectComponents(*view->_cardsRoot, cards);
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_NE(cards[0]->_standImage, nullptr);
+    EXPECT_TRUE(!cards[0]->_standImage->gameObject().activeSelf() || !cards[0]->_standImage->sprite.empty());
+    Input::EventSystem events(world);
+    const Engine::Vector2 middle{world.screen.width / 2.0f, world.screen.height / 2.0f};
+    int taps = 0;
+    for (; taps < 12 && screen->IsActive(); ++taps) {
+        FramesUntil([] { return false; }, 1.5);
+        Halvrek::UI::LayoutScreenCanvases(world);
+        events.PointerDown(0, middle);
+        events.PointerUp(0, middle);
+    }
+    EXPECT_TRUE(FramesUntil([&] { return !screen->IsActive(); }, 3)) << "the screen is still up after " << taps << " taps";
+    EXPECT_GE(taps, 2) << "the chest opens on a tap, not by itself";
 }
 
 }  // namespace

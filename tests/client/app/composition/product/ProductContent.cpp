@@ -39,9 +39,9 @@ std::vector<ContentEntry> ProductTemplatesContent() {
             entries.push_back({file.key, "templates/" + file.key + ".json", {}, std::string(file.text)});
             authored.insert(file.key);
         }
-    // The shared UI data assets (card rarity and kind looks, lobby card and screen looks), the chests' views
-    // and the card pictures' atlas, in place of the rig's stand-ins.
-    for (const char* key : {"CommonCardData", "LobbyCardData", "LobbyUIData", "ChestsDatabase", "UI/Atlasses/CardIcons"}) {
+    // The shared UI data assets (card rarity and kind looks, lobby card and screen looks), the chests' views,
+    // the trophy road's themed arena pictures and the card pictures' atlas, in place of the rig's stand-ins.
+    for (const char* key : {"CommonCardData", "LobbyCardData", "LobbyUIData", "ChestsDatabase", "TrophyRoadArenas", "UI/Atlasses/CardIcons"}) {
         const std::string path = std::string("client/downloadable/") + key + ".json";
         for (const Systems::ContentFile& file : Systems::BattleContent::EmbeddedFiles())
             if (file.Path == path) {

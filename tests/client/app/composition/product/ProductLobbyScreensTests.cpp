@@ -37,6 +37,9 @@
 #include "meta/model/hub/HubMethodId.h"
 #include "tests/client/hub/support/TestHubServer.h"
 #include "client/lobby/popups/LobbyPopups.h"
+#include "client/lobby/popups/RewardPanels.h"
+#include "client/shop/chests/OpenChestLobbyPanelUI.h"
+#include "meta/model/MetaModel.h"
 #include "client/progression/leaderboard/LeaderboardLobbyPanel.h"
 #include "client/progression/datawipe/DataWipeReward.h"
 #include "client/progression/options/DailyLoginRewardsPanel.h"
@@ -348,6 +351,29 @@ TEST_F(ProductTemplatesTest, TheShopFillsItsPagesWithTheCataloguesOffersInTilesO
     EXPECT_EQ(pack->rewardAmountText->text, "80");
     EXPECT_EQ(pack->price->text, "0.99");
     EXPECT_EQ(UI::MissingLinks(*ProductionTemplateComponents(), pack->gameObject()), std::vector<std::string>{});
+}
+
+// The built-in consolation prize after a lost battle: its panel pictures a chest, and the prize is one, so the
+// claim closes the panel and opens the chest on the chest screen (the panel closes only for a chest).
+TEST_F(ProductTemplatesTest, TheBuiltInConsolationPrizeIsAChestWhoseClaimClosesItsPanel) {
+    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings);
+    auto settings = NewGameSettings();
+    settings->battleRewardSettings = builtIn.Settings->battleRewardSettings;
+    settings->ChestSettings = builtIn.Settings->ChestSettings;
+    App().Resolve<SettingsProvider>()->SetGameSettings(settings);
+    SharedLogic::MetaModels::MetaModel model = NewPlayerModel(*settings, false);
+    model.tutorials->HasConsolationPrize = true;
+    hub.SetModelBytes(SharedLogic::Hub::WritePayload(model));
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    auto prize = Conductor()->GetActivePanel<Lobby::ConsolationPrizeLobbyPanelMediatorUI>();
+    ASSERT_NE(prize, nullptr);
+    auto* panel = Shown<Lobby::ConsolationPrizeLobbyPanelViewUI>();
+    ASSERT_TRUE(panel && panel->ClaimRewardButton);
+    ASSERT_TRUE(panel->ClaimRewardButton->Press());
+    EXPECT_TRUE(FramesUntil([&] { return !prize->IsActive(); }, 10)) << "the prize's panel stays up after its claim";
+    EXPECT_TRUE(FramesUntil([&] { return Shown<Shop::OpenChestLobbyPanelViewUI>() != nullptr; }, 10));
 }
 
 // The card-info signal opens the card details from the product template: the copy's own widgets show the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "tests/client/app/composition/product/ProductContent.h"
@@ -278,6 +279,42 @@ TEST_F(ProductProgressScreensTest, TheTrophyRoadsArenaCellShowsItsThresholdsAndR
 // A tap on an arena card opens the arena information box of the product's template with that arena's
 // number, name, gold per victory and battlefields; its rewards tab lists the chests that drop there, a
 // tap on one shows what it holds, and the close button empties and hides the box.
+// The road of a player between the arenas: the locked arena's card shows its lock over its picture (the
+// content's themed art too), the open one's none; with the best trophies the current ones, the strip
+// under the road draws nothing (the highest-rank box shows only for a best above them).
+TEST_F(ProductProgressScreensTest, TheLockedArenasCardShowsItsLockAndTheStripUnderTheRoadNoEmptyPlate) {
+    Testing::ServeTrophyRoadStanding(*this);
+    ASSERT_TRUE(Testing::OpenTrophyRoadOfTheReturningPlayer(*this));
+    auto* view = Shown<Progression::TrophyRoadLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    const auto& arenas = *App().Resolve<SettingsProvider>()->GameSettings()->TrophyRoadSettings->Arenas;
+    ASSERT_GE(arenas.size(), 2u);
+    ASSERT_LT(Testing::TrophyRoadStanding::Trophies, arenas[1]->MinTrophies);
+    std::map<int32_t, Progression::TrophyRoadArenaUI*> cards;
+    for (auto* cell : ShownBelow<Progression::TrophyRoadItemUI>(view->transform()))
+        if (cell->ItemData().arena) cards[cell->ItemData().arena->index] = cell->_arenaUi;
+    ASSERT_TRUE(cards[0] && cards[1]);
+    auto lockShown = [](const Progression::TrophyRoadArenaUI& card) {
+        const auto* lock = card._lockImageCanvasGroup;
+        if (!lock || !lock->gameObject().activeInHierarchy() || lock->alpha < 0.5f) return false;
+        std::vector<Halvrek::UI::Image*> images;
+        Lobby::CollectComponents(lock->transform(), images);
+        if (auto* own = lock->gameObject().GetComponent<Halvrek::UI::Image>()) images.push_back(own);
+        return std::any_of(images.begin(), images.end(), [](auto* i) { return i->gameObject().activeInHierarchy() && !i->sprite.empty(); });
+    };
+    EXPECT_TRUE(lockShown(*cards[1]));
+    // The first arena opens once the road has played its unlock.
+    EXPECT_TRUE(FramesUntil([&] { return !lockShown(*cards[0]); }, 5));
+    EXPECT_TRUE(lockShown(*cards[1]));
+
+    ASSERT_NE(view->_bottomCanvasGroup, nullptr);
+    std::vector<Halvrek::UI::Image*> drawn;
+    Lobby::CollectComponents(view->_bottomCanvasGroup->transform(), drawn);
+    if (auto* own = view->_bottomCanvasGroup->gameObject().GetComponent<Halvrek::UI::Image>()) drawn.push_back(own);
+    std::erase_if(drawn, [](auto* i) { return !i->gameObject().activeInHierarchy(); });
+    EXPECT_TRUE(drawn.empty()) << drawn.size() << " pictures, the first " << drawn.front()->gameObject().name();
+}
+
 TEST_F(ProductProgressScreensTest, ATapOnAnArenaCardOpensItsInformationWithItsBattlefieldsAndChests) {
     Testing::ServeTrophyRoadStanding(*this);
     ASSERT_TRUE(Testing::OpenTrophyRoadOfTheReturningPlayer(*this));

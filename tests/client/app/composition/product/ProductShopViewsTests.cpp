@@ -32,6 +32,7 @@
 #include "client/shell/util/StringExtensions.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/common/GameTrigger.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/hub/support/TestHubServer.h"
 
@@ -110,17 +111,21 @@ struct ProductShopViewsTest : ProductTemplatesTest {
         return it == tiles.end() ? nullptr : *it;
     }
     [[nodiscard]] static bool Visible(const Engine::Component* c) { return c && c->gameObject().activeSelf(); }
-    // The shop opened from the main lobby's gold counter, and the tile of the offer on the category's page
-    // once it is made (none when either does not come).
-    Shop::ShopItemViewUI* OpenShopAtTile(ShopItemCategory category, const std::string& id, const Engine::Transform*& page) {
-        page = nullptr;
+    // The shop opened from the main lobby's gold counter, and the category's page (none when either does not come).
+    const Engine::Transform* OpenShopPage(ShopItemCategory category) {
         auto main = OpenMain();
         if (!main) return nullptr;
         main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickGold);
         auto* view = Shown<Shop::ShopPanelViewUI>();
         if (!view) return nullptr;
         for (const auto& c : view->categories)
-            if (c.category == category) page = c.itemsContainer;
+            if (c.category == category) return c.itemsContainer;
+        return nullptr;
+    }
+    // The shop opened so, and the tile of the offer on the category's page once it is made (none when either
+    // does not come).
+    Shop::ShopItemViewUI* OpenShopAtTile(ShopItemCategory category, const std::string& id, const Engine::Transform*& page) {
+        page = OpenShopPage(category);
         if (!page) return nullptr;
         Shop::ShopItemViewUI* tile = nullptr;
         FramesUntil([&] { return (tile = Tile(Below<Shop::ShopItemViewUI>(*page), id)) != nullptr; }, 30);
@@ -267,6 +272,67 @@ TEST_F(ProductShopViewsTest, TheDailyCardTilesArenaLabelKeepsToItsPlateClearOfTh
     const Engine::Rect copies = Testing::ScreenRect(tile->cardsAmount->transform());
     EXPECT_TRUE(Testing::RectInside(copies, Testing::ScreenRect(background->transform())));
     EXPECT_TRUE(Testing::RectsApart(copies, card)) << "copies " << copies.x << ".." << copies.xMax() << ", card " << card.x << ".." << card.xMax();
+}
+
+// A new player's daily deals from the built-in catalogue, road, cards and starting collection: the day's free
+// gold first, then three offers of copies of cards the player owns (never the commander, which no card view
+// shows), each showing its card; every tile lies wholly on the page and its shown texts are centred.
+TEST_F(ProductShopViewsTest, TheBuiltInDailyDealsGiveANewPlayerAFreeGiftAndThreeOfTheirOwnCards) {
+    Testing::LoadProductEnglishTexts();
+    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings);
+    auto settings = NewGameSettings();
+    settings->shopProducts = builtIn.Settings->shopProducts;
+    settings->TrophyRoadSettings = builtIn.Settings->TrophyRoadSettings;
+    settings->CardsSettings = builtIn.Settings->CardsSettings;
+    settings->CollectionSettings = builtIn.Settings->CollectionSettings;
+    auto provider = App().Resolve<SettingsProvider>();
+    provider->SetGameSettings(settings);
+    hub.SetModelBytes(SharedLogic::Hub::WritePayload(NewPlayerModel(*settings, false)));
+    auto load = provider->LoadDatabase();
+    ASSERT_TRUE(FramesUntil([&] { return load.IsCompleted(); }) && load.IsCompletedSuccessfully());
+
+    const Engine::Transform* page = OpenShopPage(ShopItemCategory::DailyOffers);
+    ASSERT_NE(page, nullptr);
+    std::vector<Shop::ShopItemViewUI*> tiles;
+    auto cardsShown = [&] {
+        tiles = Below<Shop::ShopItemViewUI>(*page);
+        return tiles.size() >= 4 && std::all_of(tiles.begin() + 1, tiles.end(), [](auto* t) { return t->CardView() != nullptr; });
+    };
+    FramesUntil(cardsShown, 40);
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(tiles[0]->product.currency, CurrencyType::Free);
+    EXPECT_EQ(tiles[0]->product.reward->RewardType, RewardType::Gold);
+    std::set<std::string> cards;
+    for (size_t i = 1; i < tiles.size(); ++i) {
+        SCOPED_TRACE(tiles[i]->GetItemId());
+        EXPECT_EQ(tiles[i]->product.currency, CurrencyType::Gold);
+        EXPECT_EQ(tiles[i]->product.reward->RewardType, RewardType::Card);
+        EXPECT_NE(tiles[i]->CardView(), nullptr);
+        cards.insert(tiles[i]->product.reward->Code.value_or(std::string()));
+    }
+    EXPECT_EQ(cards, (std::set<std::string>{"knight", "spearman", "archer"}));
+
+    // The page laid out (the shop builds its pages over frames), then each tile against it.
+    FramesUntil([] { return false; }, 0.5);
+    Halvrek::UI::LayoutScreenCanvases(world);
+    const Engine::Rect shown = Testing::ScreenRect(*page);
+    for (auto* tile : tiles) {
+        SCOPED_TRACE(tile->GetItemId());
+        const Engine::Rect at = Testing::ScreenRect(tile->transform());
+        EXPECT_TRUE(Testing::RectInside(at, shown)) << "tile " << at.x << ".." << at.xMax() << ", page " << shown.x << ".." << shown.xMax();
+        // The tile's own texts; the card view lays out its own.
+        const Engine::Transform* card = tile->CardView() ? &tile->CardView()->transform() : nullptr;
+        auto onCard = [card](const Engine::Transform* t) {
+            for (; t; t = t->parent())
+                if (t == card) return true;
+            return false;
+        };
+        for (auto* text : Below<Halvrek::UI::Text>(tile->transform())) {
+            if (!text->gameObject().activeInHierarchy() || text->text.empty() || onCard(&text->transform())) continue;
+            EXPECT_EQ(text->alignment, Halvrek::UI::TextAnchor::MiddleCenter) << text->gameObject().name() << ": " << text->text;
+        }
+    }
 }
 
 // A starter offer ending in 2 hours shows its countdown on its tile, on the client clock: the text counts
