@@ -105,7 +105,7 @@ private:
 // the result.
 class LaneHashGather {
 public:
-    static constexpr size_t BufferSize = 1024;
+    static constexpr size_t BufferSize = 4096;
     static constexpr size_t DirectSize = 256;  // spans at least this long are hashed where they lie
 
     LaneHashGather(LaneHash64& lanes, std::vector<std::byte>& buffer) : lanes_(lanes), buffer_(buffer) {
