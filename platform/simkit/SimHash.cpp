@@ -32,13 +32,14 @@ uint64_t StreamHash64::Finish() const {
 
 void LaneHash64::Stripes(const std::byte* p, size_t n) {
     if (n == 0) return;
+    // The eight lanes spelled out, so each stays in a register across the stripes.
+    uint64_t a0 = lanes_[0], a1 = lanes_[1], a2 = lanes_[2], a3 = lanes_[3];
+    uint64_t a4 = lanes_[4], a5 = lanes_[5], a6 = lanes_[6], a7 = lanes_[7];
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     // Each lane's add, rotate and multiply kept together. A rotate writes only some flags, so it
     // waits for whatever set the flags before it: with the lanes' steps in the order a compiler
     // schedules them, those waits chain the lanes together and a stripe costs about 13 cycles where
     // its eight multiplies need 8.
-    uint64_t a0 = lanes_[0], a1 = lanes_[1], a2 = lanes_[2], a3 = lanes_[3];
-    uint64_t a4 = lanes_[4], a5 = lanes_[5], a6 = lanes_[6], a7 = lanes_[7];
     const std::byte* const end = p + n * Stripe;
     asm("1:\n\t"
         "addq 0(%[p]), %[a0]\n\t"
@@ -72,18 +73,7 @@ void LaneHash64::Stripes(const std::byte* p, size_t n) {
           [a7] "+r"(a7), [p] "+r"(p)
         : [k] "r"(P1), [end] "r"(end)
         : "cc", "memory");
-    lanes_[0] = a0;
-    lanes_[1] = a1;
-    lanes_[2] = a2;
-    lanes_[3] = a3;
-    lanes_[4] = a4;
-    lanes_[5] = a5;
-    lanes_[6] = a6;
-    lanes_[7] = a7;
 #else
-    // The eight lanes spelled out, so each stays in a register across the stripes.
-    uint64_t a0 = lanes_[0], a1 = lanes_[1], a2 = lanes_[2], a3 = lanes_[3];
-    uint64_t a4 = lanes_[4], a5 = lanes_[5], a6 = lanes_[6], a7 = lanes_[7];
     for (size_t i = 0; i < n; ++i, p += Stripe) {
         a0 = Round(a0, Word(p));
         a1 = Round(a1, Word(p + 8));
@@ -94,6 +84,7 @@ void LaneHash64::Stripes(const std::byte* p, size_t n) {
         a6 = Round(a6, Word(p + 48));
         a7 = Round(a7, Word(p + 56));
     }
+#endif
     lanes_[0] = a0;
     lanes_[1] = a1;
     lanes_[2] = a2;
@@ -102,7 +93,6 @@ void LaneHash64::Stripes(const std::byte* p, size_t n) {
     lanes_[5] = a5;
     lanes_[6] = a6;
     lanes_[7] = a7;
-#endif
 }
 
 uint64_t LaneHash64::Finish() const {
