@@ -650,7 +650,7 @@ struct RecordCopy {
     WordPair Last = {};  // the mask of the 16 bytes from 16 * Pairs on (zero past the record)
     bool Dense = false;  // the mask is all ones
 
-    explicit RecordCopy(const PlainLayout& layout)
+    [[gnu::always_inline]] explicit RecordCopy(const PlainLayout& layout)
         : Mask(layout.Mask.data()), Size(layout.Size), Pairs(layout.Size / 16),
           Dense(layout.Segments.size() == 1 && layout.Segments[0].Offset == 0 && layout.Segments[0].Size == layout.Size) {
         const size_t first = 2 * Pairs;
@@ -772,7 +772,7 @@ void HashLists(Gather& hash, const FrameHeap& heap, const std::byte* record, con
 // Every component of a pool of a plain layout, by ascending entity index (the presence bits): the
 // index and the record in one stretch of the gather buffer, then the record's lists. One loop per
 // kind of record, so each keeps only what it needs in registers.
-template <bool Dense, bool Lists>
+template <bool Dense, bool Bytes, bool Lists>
 void HashPool(Gather& hash, const FrameHeap& heap, const Detail::ComponentPool& pool, const PlainLayout& layout) {
     const RecordCopy copy(layout);
     // The pool's tables in locals: the buffer's stores could alias the pool's fields.
@@ -781,7 +781,7 @@ void HashPool(Gather& hash, const FrameHeap& heap, const Detail::ComponentPool& 
     const int32_t* sparse = pool.sparse.data();
     const FrameBytes* pages = pool.pages.data();
     const size_t size = pool.elementSize;
-    const size_t need = 4 + size + 16;
+    const size_t need = 4 + (Bytes ? size : 0) + 16;
     std::byte* at = hash.Cursor();
     std::byte* limit = hash.Limit();
     for (size_t w = 0; w < presentWords; ++w) {
@@ -796,12 +796,15 @@ void HashPool(Gather& hash, const FrameHeap& heap, const Detail::ComponentPool& 
                 limit = hash.Limit();
             }
             std::memcpy(at, &e, 4);
-            if constexpr (Dense) {
-                copy.DenseTo(at + 4, record);
-            } else {
-                copy.To(at + 4, record);
+            if constexpr (Bytes) {
+                if constexpr (Dense) {
+                    copy.DenseTo(at + 4, record);
+                } else {
+                    copy.To(at + 4, record);
+                }
+                at += size;
             }
-            at += 4 + size;
+            at += 4;
             if constexpr (Lists) {
                 hash.SetCursor(at);
                 HashLists(hash, heap, record, layout);
@@ -851,38 +854,27 @@ uint64_t Frame::CalculateChecksum() const {
         if (pool.count == 0) continue;
         const ComponentTypeInfo& info = ComponentRegistry::Get(id);
         const PlainLayout* layout = info.Layout;
-        auto& mutablePool = const_cast<Detail::ComponentPool&>(pool);
-        // The pool's tables in locals: the buffer's stores could alias the pool's fields.
-        const uint64_t* present = pool.present.data();
-        const size_t presentWords = pool.present.size();
-        const int32_t* sparse = pool.sparse.data();
-        const FrameBytes* pages = pool.pages.data();
-        const size_t size = pool.elementSize;
-        auto slotPtr = [pages, size](int32_t slot) {
-            return pages[static_cast<size_t>(slot >> Detail::ComponentPool::PageShift)].data() +
-                   static_cast<size_t>(slot & (Detail::ComponentPool::PageSize - 1)) * size;
-        };
         if (layout != nullptr && layout->Plain) {
             if (layout->Dense) {
-                HashPool<true, false>(hash, heap_, pool, *layout);
+                HashPool<true, true, false>(hash, heap_, pool, *layout);
             } else if (layout->Lists.empty()) {
-                HashPool<false, false>(hash, heap_, pool, *layout);
+                HashPool<false, true, false>(hash, heap_, pool, *layout);
             } else {
-                HashPool<false, true>(hash, heap_, pool, *layout);
+                HashPool<false, true, true>(hash, heap_, pool, *layout);
             }
             continue;
         }
-        for (size_t w = 0; w < presentWords; ++w) {
-            for (uint64_t bits = present[w]; bits != 0; bits &= bits - 1) {
+        if (layout != nullptr && layout->HashPlain) {
+            // Nothing but lists of elements that give their own words.
+            HashPool<false, false, true>(hash, heap_, pool, *layout);
+            continue;
+        }
+        auto& mutablePool = const_cast<Detail::ComponentPool&>(pool);
+        for (size_t w = 0; w < pool.present.size(); ++w) {
+            for (uint64_t bits = pool.present[w]; bits != 0; bits &= bits - 1) {
                 const auto e = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
-                const int32_t slot = sparse[static_cast<size_t>(e)];
                 hash.AddValue(e);
-                if (layout != nullptr && layout->HashPlain) {
-                    // Nothing but lists of elements that give their own words.
-                    HashLists(hash, heap_, slotPtr(slot), *layout);
-                } else {
-                    info.Serialize(slow, mutablePool.SlotPtr(slot));
-                }
+                info.Serialize(slow, mutablePool.SlotPtr(pool.sparse[static_cast<size_t>(e)]));
             }
         }
     }

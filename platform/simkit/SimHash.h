@@ -70,6 +70,12 @@ public:
         }
     }
     void AddWord(uint64_t w) { Add(&w, sizeof w); }
+    // n whole stripes, when the bytes added so far are a whole number of stripes.
+    void AddStripes(const void* data, size_t n) {
+        total_ += n * Stripe;
+        Stripes(static_cast<const std::byte*>(data), n);
+    }
+    [[nodiscard]] bool AtStripe() const { return used_ == 0; }
     [[nodiscard]] uint64_t Finish() const;
 
 private:
@@ -83,29 +89,8 @@ private:
         std::memcpy(&w, p, 8);
         return w;
     }
-    // The eight lanes spelled out, so each stays in a register across the stripes.
-    void Stripes(const std::byte* p, size_t n) {
-        uint64_t a0 = lanes_[0], a1 = lanes_[1], a2 = lanes_[2], a3 = lanes_[3];
-        uint64_t a4 = lanes_[4], a5 = lanes_[5], a6 = lanes_[6], a7 = lanes_[7];
-        for (size_t i = 0; i < n; ++i, p += Stripe) {
-            a0 = Round(a0, Word(p));
-            a1 = Round(a1, Word(p + 8));
-            a2 = Round(a2, Word(p + 16));
-            a3 = Round(a3, Word(p + 24));
-            a4 = Round(a4, Word(p + 32));
-            a5 = Round(a5, Word(p + 40));
-            a6 = Round(a6, Word(p + 48));
-            a7 = Round(a7, Word(p + 56));
-        }
-        lanes_[0] = a0;
-        lanes_[1] = a1;
-        lanes_[2] = a2;
-        lanes_[3] = a3;
-        lanes_[4] = a4;
-        lanes_[5] = a5;
-        lanes_[6] = a6;
-        lanes_[7] = a7;
-    }
+    // n whole stripes from p into the lanes (SimHash.cpp).
+    void Stripes(const std::byte* p, size_t n);
 
     uint64_t lanes_[Lanes] = {P1, P2, P1 + P2, P1 ^ P2, 0 - P1, 0 - P2, P1 * 3, P2 * 5};
     std::byte buffer_[Stripe] = {};
@@ -113,16 +98,18 @@ private:
     uint64_t total_ = 0;
 };
 
-// Bytes for a LaneHash64 gathered in a buffer first: a value costs one short copy, and the lanes run
-// over long stretches. The lane hash depends only on the byte stream, so where the buffer is cut
-// (or whether a long span bypasses it) never changes the result.
+// Bytes for a LaneHash64 gathered in a small buffer first: a value costs one short copy, and the
+// lanes take the whole stripes each time the buffer fills, so the copies and the lanes' multiplies
+// overlap instead of the stream being written out whole and read again. The lane hash depends only
+// on the byte stream, so where the buffer is cut (or whether a long span bypasses it) never changes
+// the result.
 class LaneHashGather {
 public:
     static constexpr size_t BufferSize = 4096;
     static constexpr size_t DirectSize = 256;  // spans at least this long are hashed where they lie
 
     LaneHashGather(LaneHash64& lanes, std::vector<std::byte>& buffer) : lanes_(lanes), buffer_(buffer) {
-        if (buffer_.size() < BufferSize) buffer_.resize(BufferSize);
+        if (buffer_.size() < BufferSize + Slack || buffer_.size() % LaneHash64::Stripe != 0) buffer_.resize(BufferSize + Slack);
         Reset();
     }
     LaneHashGather(const LaneHashGather&) = delete;
@@ -131,8 +118,7 @@ public:
     void Add(const void* data, size_t size) {
         const auto* from = static_cast<const std::byte*>(data);
         if (size >= DirectSize) {
-            Flush();
-            lanes_.Add(from, size);
+            AddLong(from, size);
             return;
         }
         std::byte* to = Room(size);
@@ -172,16 +158,58 @@ public:
     }
 
 private:
+    // Past the end the buffer gives out: room for the last stripe's copy to the front.
+    static constexpr size_t Slack = LaneHash64::Stripe;
+
+    // The whole stripes gathered go to the lanes, the rest (under a stripe) to the buffer's front.
+    void Drain() {
+        const auto held = static_cast<size_t>(at_ - begin_);
+        if (!lanes_.AtStripe()) {
+            Flush();
+            return;
+        }
+        const size_t whole = held / LaneHash64::Stripe * LaneHash64::Stripe;
+        if (whole == 0) return;
+        lanes_.AddStripes(begin_, whole / LaneHash64::Stripe);
+        // The rest, and bytes of no meaning after it (the buffer's room is whole stripes, so the
+        // copy stays inside it).
+        if (held > whole) std::memcpy(begin_, begin_ + whole, LaneHash64::Stripe);
+        at_ = begin_ + (held - whole);
+    }
     void MakeRoom(size_t size) {
+        Drain();
+        if (static_cast<size_t>(end_ - at_) >= size) return;
         Flush();
-        if (size > buffer_.size()) {
-            buffer_.resize(size);
+        if (size + Slack > buffer_.size()) {
+            buffer_.resize((size + LaneHash64::Stripe - 1) / LaneHash64::Stripe * LaneHash64::Stripe + Slack);
             Reset();
         }
     }
+    // A long span: the buffer topped up to a whole stripe from its start, its whole stripes hashed
+    // where they lie, its tail gathered.
+    void AddLong(const std::byte* from, size_t size) {
+        if (!lanes_.AtStripe()) {
+            Flush();
+            lanes_.Add(from, size);
+            return;
+        }
+        const size_t held = static_cast<size_t>(at_ - begin_) % LaneHash64::Stripe;
+        const size_t fill = held == 0 ? 0 : LaneHash64::Stripe - held;
+        std::memcpy(at_, from, fill);
+        at_ += fill;
+        from += fill;
+        size -= fill;
+        Drain();
+        const size_t stripes = size / LaneHash64::Stripe;
+        lanes_.AddStripes(from, stripes);
+        from += stripes * LaneHash64::Stripe;
+        size -= stripes * LaneHash64::Stripe;
+        std::memcpy(at_, from, size);
+        at_ += size;
+    }
     void Reset() {
         begin_ = at_ = buffer_.data();
-        end_ = begin_ + buffer_.size();
+        end_ = begin_ + (buffer_.size() - Slack);
     }
 
     LaneHash64& lanes_;

@@ -212,6 +212,81 @@ TEST(LaneHash, GatheringGivesTheHashOfTheWholeStream) {
     EXPECT_EQ(lanes.Finish(), whole.Finish());
 }
 
+// The lane hash written out from its definition, word by word: the stripe kernel (whatever form
+// it takes on a target) must give the same digest at every length, across stripe boundaries.
+uint64_t LaneHashByDefinition(const std::vector<uint8_t>& bytes) {
+    constexpr uint64_t P1 = LaneHash64::P1;
+    constexpr uint64_t P2 = LaneHash64::P2;
+    auto round = [](uint64_t acc, uint64_t w) {
+        acc += w;
+        acc = (acc << 29) | (acc >> 35);
+        return acc * P1;
+    };
+    uint64_t lanes[8] = {P1, P2, P1 + P2, P1 ^ P2, 0 - P1, 0 - P2, P1 * 3, P2 * 5};
+    const size_t whole = bytes.size() / 64 * 64;
+    for (size_t at = 0; at < whole; at += 8) {
+        uint64_t w = 0;
+        for (size_t b = 0; b < 8; ++b) w |= uint64_t{bytes[at + b]} << (8 * b);
+        lanes[at / 8 % 8] = round(lanes[at / 8 % 8], w);
+    }
+    for (size_t at = whole; at < bytes.size(); at += 8) {
+        uint64_t w = 0;
+        for (size_t b = 0; b < 8 && at + b < bytes.size(); ++b) w |= uint64_t{bytes[at + b]} << (8 * b);
+        lanes[(at - whole) / 8] = round(lanes[(at - whole) / 8], w);
+    }
+    uint64_t h = static_cast<uint64_t>(bytes.size()) * P1;
+    for (const uint64_t lane : lanes) h = round(h, lane) ^ P2;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+TEST(LaneHash, GivesItsDefinitionAtEveryLength) {
+    std::vector<uint8_t> bytes;
+    for (size_t n = 0; n <= 1100; n += n < 200 ? 1 : 37) {
+        bytes.resize(n);
+        for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(i * 151 + n + (i >> 7));
+        LaneHash64 h;
+        h.Add(bytes.data(), bytes.size());
+        EXPECT_EQ(h.Finish(), LaneHashByDefinition(bytes)) << n << " bytes";
+    }
+}
+
+// A long span (hashed where it lies once the gathered bytes end on a stripe) starting at every
+// offset within a stripe, with the buffer emptied into the lanes mid-stream or not: the digest is
+// the whole stream's.
+TEST(LaneHash, LongSpansAtEveryStripeOffsetGiveTheWholeStream) {
+    std::vector<uint8_t> bytes(LaneHashGather::BufferSize + 2000);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 29 + (i >> 8) + 3);
+    struct Case {
+        size_t span;
+        bool flushFirst;
+    };
+    const Case cases[] = {{LaneHashGather::DirectSize, false}, {LaneHashGather::DirectSize + 61, false},
+                          {LaneHashGather::BufferSize + 5, false}, {LaneHashGather::DirectSize + 7, true}};
+    for (const Case& c : cases) {
+        for (size_t lead = 0; lead < 64; ++lead) {
+            const size_t total = lead + c.span + 9;
+            const std::vector<uint8_t> stream(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(total));
+            LaneHash64 lanes;
+            std::vector<std::byte> buffer;
+            {
+                LaneHashGather gather(lanes, buffer);
+                gather.Add(stream.data(), lead);
+                if (c.flushFirst) gather.Flush();
+                gather.Add(stream.data() + lead, c.span);
+                gather.Add(stream.data() + lead + c.span, 9);
+                gather.Flush();
+            }
+            EXPECT_EQ(lanes.Finish(), LaneHashByDefinition(stream)) << "span " << c.span << " after " << lead << " bytes"
+                                                                    << (c.flushFirst ? ", flushed" : "");
+        }
+    }
+}
+
 TEST(PlainLayout, CoversTheSerialisedValuesAndNeitherPaddingNorListHandles) {
     const PlainLayout& l = SnapshotSerializer::LayoutOf<Padded>();
     ASSERT_TRUE(l.Plain);
