@@ -81,13 +81,15 @@ private:
 
 // Reads the templates of every entity view kind and of the troops' banners while the battle loads, and
 // fills the pool with banners for each deck's cards: a troop coming onto the field then reads no
-// template and takes a banner made before the battle. Both decks share one reading.
+// template and takes a banner made before the battle. Both decks share one reading. The screens' keys
+// (the battle's main panel, the hand's card) are read then too, so that the battle's start and the
+// first hand build their views without reading a template.
 class EntityViewWarmer final : public IBattleViewWarmer {
 public:
     static constexpr int32_t BannersPerCard = 2;
     static constexpr int32_t BannersPerFrame = 2;
-    EntityViewWarmer(Tasks::FrameLoop& loop, SceneTemplates& templates, BaseSceneObjectsPool* pool)
-        : loop_(loop), templates_(templates), pool_(pool), routines_(loop) {}
+    EntityViewWarmer(Tasks::FrameLoop& loop, SceneTemplates& templates, BaseSceneObjectsPool* pool, std::vector<std::string> screenKeys = {})
+        : loop_(loop), templates_(templates), pool_(pool), screenKeys_(std::move(screenKeys)), routines_(loop) {}
     void Warm(std::vector<Systems::DeckSlot> deck) override { routines_.Start(WarmViews(std::move(deck))); }
 
 private:
@@ -100,6 +102,7 @@ private:
     Tasks::FrameLoop& loop_;
     SceneTemplates& templates_;
     BaseSceneObjectsPool* pool_;
+    std::vector<std::string> screenKeys_;
     Stage stage_ = Stage::NotStarted;
     std::vector<TroopBanner*> banners_;  // the banner templates' components
     size_t bannersWanted_ = 0;

@@ -142,6 +142,8 @@ Tasks::Task<void> EntityViewWarmer::ReadTemplates() {
     const std::vector<const Engine::GameObject*> banners = co_await Read(std::move(bannerKeys));
     for (const Engine::GameObject* banner : banners)
         if (TroopBanner* prototype = banner != nullptr ? banner->GetComponent<TroopBanner>() : nullptr) banners_.push_back(prototype);
+    // Kept in the scene's templates; a screen whose read failed reads it again when it opens.
+    if (!screenKeys_.empty()) co_await Read(screenKeys_);
 }
 
 Tasks::Task<void> EntityViewWarmer::WarmViews(std::vector<Systems::DeckSlot> deck) {
