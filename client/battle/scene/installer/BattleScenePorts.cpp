@@ -143,7 +143,11 @@ Tasks::Task<void> EntityViewWarmer::ReadTemplates() {
     for (const Engine::GameObject* banner : banners)
         if (TroopBanner* prototype = banner != nullptr ? banner->GetComponent<TroopBanner>() : nullptr) banners_.push_back(prototype);
     // Kept in the scene's templates; a screen whose read failed reads it again when it opens.
-    if (!screenKeys_.empty()) co_await Read(screenKeys_);
+    if (!screens_.keys.empty()) co_await Read(screens_.keys);
+    if (screens_.readData) {
+        co_await loop_.NextFrame();
+        screens_.readData();
+    }
 }
 
 Tasks::Task<void> EntityViewWarmer::WarmViews(std::vector<Systems::DeckSlot> deck) {
