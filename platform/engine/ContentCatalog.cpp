@@ -359,20 +359,10 @@ void ContentCatalog::Complete(const std::shared_ptr<State>& state) {
 }
 
 void ContentCatalog::Pump() {
-    // One step per pending handle per frame, oldest handles first, until the frame's fetch budget is
-    // spent: a scene asking for thirty templates at once gets them over a few frames, not in one long
-    // one. A handle with nothing left to fetch finishes without spending any. Handles started during
-    // this pass wait for the next frame.
+    // One step per pending handle per frame; handles started during this pass wait for the next frame.
     auto pending = std::vector<std::shared_ptr<State>>(pending_.begin(), pending_.end());
-    FetchBudget budget;
-    for (auto& state : pending) {
-        if (state->done) continue;
-        const bool fetches = state->error.kind == CatalogErrorKind::None && !state->work.empty();
-        if (fetches && budget.Spent()) continue;
-        const int64_t size = fetches ? state->work.front()->size : 0;
-        if (Step(*state)) Complete(state);
-        if (fetches) budget.Take(size);
-    }
+    for (auto& state : pending)
+        if (!state->done && Step(*state)) Complete(state);
 }
 
 } // namespace Halvrek::Engine

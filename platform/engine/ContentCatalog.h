@@ -9,7 +9,7 @@
 // With a storage directory, the content directory stands for the remote host: fetched files are kept in
 // storage and count as on the device from then on, also for a later catalog over the same storage.
 // Over a remote host (an http or https base address; certificates are checked) the index and the files
-// are fetched with one blocking GET each, a few files per frame; an HTTP status of 400 or more is a
+// are fetched with one blocking GET each, one file per frame; an HTTP status of 400 or more is a
 // Protocol failure, a transport failure a Connection failure.
 #include <cstdint>
 #include <deque>
@@ -135,19 +135,6 @@ public:
     std::vector<CatalogHandle> LoadAssetsAsync(std::string_view label, std::function<void(const std::string& key, const std::string& bytes)> each);
 
     [[nodiscard]] bool IsCached(std::string_view key) const;
-    // What the frame loop's pass fetches at most: this many files, or the first files past this many
-    // bytes (at least one file a frame, however large).
-    struct FetchBudget {
-        static constexpr int Files = 2;
-        static constexpr int64_t Bytes = 512 * 1024;
-        int files = 0;
-        int64_t bytes = 0;
-        [[nodiscard]] bool Spent() const { return files >= Files || bytes >= Bytes; }
-        void Take(int64_t size) {
-            ++files;
-            bytes += size;
-        }
-    };
     // The device's storage directory; empty when fetched files are only remembered in memory.
     [[nodiscard]] const std::filesystem::path& storage() const { return storage_; }
 

@@ -285,53 +285,5 @@ TEST(ContentCatalog, FetchesFromARemoteHostIntoStorage) {
     EXPECT_FALSE(unreachable.Error().exceptions[1].webRequestError.empty());
 }
 
-TEST(ContentCatalog, AFrameFetchesAFewFilesAndTheRestWaitInOrder) {
-    CatalogRig rig;
-    // Small files past the frame's count, one past its bytes, and a key the index lacks.
-    constexpr int Small = ContentCatalog::FetchBudget::Files * 2 + 1;
-    std::string index = R"({"entries": [)";
-    for (int i = 0; i < Small; ++i) {
-        Write(rig.root / ("many/" + std::to_string(i)), std::to_string(i));
-        index += R"({"key": "k)" + std::to_string(i) + R"(", "file": "many/)" + std::to_string(i) + R"(", "size": )" +
-                 std::to_string(std::to_string(i).size()) + "},";
-    }
-    const std::string large(static_cast<size_t>(ContentCatalog::FetchBudget::Bytes), 'x');
-    Write(rig.root / "many/large", large);
-    index += R"({"key": "large", "file": "many/large", "size": )" + std::to_string(large.size()) + "}]}";
-    Write(rig.root / "catalog.json", index);
-    ContentCatalog catalog(rig.loop, rig.root);
-    ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
-
-    std::vector<std::string> order;
-    const auto load = [&](const std::string& key) {
-        CatalogHandle h = catalog.LoadAssetAsync(key);
-        h.Completed([&order, key](const CatalogHandle&) { order.push_back(key); });
-        return h;
-    };
-    CatalogHandle big = load("large");
-    CatalogHandle unknown = load("nowhere");
-    std::vector<CatalogHandle> small;
-    for (int i = 0; i < Small; ++i) small.push_back(load("k" + std::to_string(i)));
-
-    // The large file spends the first frame's budget alone; the unknown key fails in it all the same.
-    rig.Frame();
-    EXPECT_EQ(order, (std::vector<std::string>{"large", "nowhere"}));
-    EXPECT_EQ(big.Result().size(), large.size());
-    EXPECT_EQ(unknown.Error().kind, CatalogErrorKind::Protocol);
-    size_t frames = 1;
-    while (order.size() < static_cast<size_t>(Small) + 2 && frames < 100) {
-        const size_t before = order.size();
-        rig.Frame();
-        ++frames;
-        EXPECT_LE(order.size() - before, static_cast<size_t>(ContentCatalog::FetchBudget::Files)) << "frame " << frames;
-        EXPECT_GT(order.size(), before) << "frame " << frames;
-    }
-    for (int i = 0; i < Small; ++i) {
-        EXPECT_EQ(order.at(static_cast<size_t>(i) + 2), "k" + std::to_string(i));
-        EXPECT_EQ(small[static_cast<size_t>(i)].Result(), std::to_string(i));
-    }
-    EXPECT_EQ(frames, 1u + (Small + ContentCatalog::FetchBudget::Files - 1) / ContentCatalog::FetchBudget::Files);
-}
-
 } // namespace
 } // namespace Halvrek::Engine
