@@ -135,8 +135,7 @@ bool ProbeServer(const std::string& base, const Http::TransportOptions& transpor
 // outcome as the player reads it.
 // The objects with a results panel, found again only when the tree changed: the loop asks every frame.
 struct ResultPanels {
-    Engine::TreeScan scan;
-    std::vector<Engine::GameObject*> objects;
+    Engine::TreeFinds<Engine::GameObject*> objects;
 };
 
 std::optional<std::string> ShownResults(Engine::World& world, ResultPanels& panels) {
@@ -144,13 +143,10 @@ std::optional<std::string> ShownResults(Engine::World& world, ResultPanels& pane
         const auto* text = view._headlineText.Get(view);
         return text && !text->text.empty() ? text->text : std::string("(no headline)");
     };
-    world.Rescan(
-        panels.scan, [&] { panels.objects.clear(); },
-        [&](Engine::GameObject* o) {
-            if (o->GetComponent<Battle::ResultsBattlePanelViewUI>() || o->GetComponent<Battle::TutorialResultsBattlePanelViewUI>())
-                panels.objects.push_back(o);
-        });
-    for (Engine::GameObject* o : panels.objects)
+    world.Rescan(panels.objects, [](Engine::GameObject* o, auto&& add) {
+        if (o->GetComponent<Battle::ResultsBattlePanelViewUI>() || o->GetComponent<Battle::TutorialResultsBattlePanelViewUI>()) add(o);
+    });
+    for (const auto& [serial, o] : panels.objects.entries())
         if (o->activeInHierarchy()) {
             if (auto* view = o->GetComponent<Battle::ResultsBattlePanelViewUI>()) return headline(*view);
             if (auto* view = o->GetComponent<Battle::TutorialResultsBattlePanelViewUI>()) return headline(*view);

@@ -116,7 +116,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->owner_ = this;
     components_.push_back(std::move(component));
     ++world_->structureVersion_;
-    ++world_->reshapeVersion_;
+    world_->Touched(*this);
     c->Awake();
     if (c->isActiveAndEnabled() && !c->live_) {
         c->live_ = true;

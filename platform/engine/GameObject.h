@@ -192,6 +192,7 @@ private:
     std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    uint64_t serial_ = 0;  // its place in the world's creation order
 };
 
 template <class T>

@@ -25,8 +25,8 @@ void Guarded(F&& hook) {
 
 World::World(Tasks::FrameLoop& loop) : loop_(&loop), audio_(std::make_unique<AudioOutput>()) {
     static std::atomic<uint64_t> worlds{0};
-    structureVersion_ = (worlds.fetch_add(1) + 1) << 32;
-    reshapeVersion_ = structureVersion_;
+    worldId_ = worlds.fetch_add(1) + 1;
+    structureVersion_ = worldId_ << 32;
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
     persistent_ = scenes_.back().get();
     scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
@@ -49,6 +49,7 @@ GameObject& World::Create(std::string name, bool rect) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), rect));
     GameObject& o = *objects_.back();
     o.scene_ = activeScene_;
+    o.serial_ = nextSerial_++;
     ++structureVersion_;
     return o;
 }
@@ -125,7 +126,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
 void World::DestroyTree(GameObject& o) {
     o.destroyed_ = true;
     ++structureVersion_;
-    ++reshapeVersion_;
+    Touched(o);
     *o.life_ = false;
     ++destroyedCount_;
     for (auto& c : o.components_) {
@@ -177,15 +178,44 @@ GameObject* World::Find(std::string_view name) const {
 
 size_t World::ObjectCount() const { return objects_.size() - destroyedCount_; }
 
+void World::Touched(const GameObject& o) {
+    // Kept to a bound: a cache scanned before the oldest kept change walks the whole tree once.
+    constexpr size_t Kept = 4096;
+    if (touched_.size() >= 2 * Kept) {
+        touchedFloor_ = touched_[Kept - 1].version;
+        touched_.erase(touched_.begin(), touched_.begin() + Kept);
+    }
+    touched_.push_back({structureVersion_, o.serial_});
+}
+
+std::vector<uint64_t> World::TouchedSince(uint64_t version, uint64_t upTo) const {
+    std::vector<uint64_t> serials;
+    const auto from = std::partition_point(touched_.begin(), touched_.end(), [&](const Touch& t) { return t.version <= version; });
+    for (auto it = from; it != touched_.end(); ++it)
+        if (it->serial <= upTo) serials.push_back(it->serial);
+    std::sort(serials.begin(), serials.end());
+    serials.erase(std::unique(serials.begin(), serials.end()), serials.end());
+    return serials;
+}
+
+GameObject* World::LiveBySerial(uint64_t serial) const {
+    const size_t at = FirstAfter(serial - 1);
+    if (at == objects_.size() || objects_[at]->serial_ != serial || objects_[at]->destroyed_) return nullptr;
+    return objects_[at].get();
+}
+
+size_t World::FirstAfter(uint64_t serial) const {
+    const auto it = std::partition_point(objects_.begin(), objects_.end(), [&](const auto& o) { return o->serial_ <= serial; });
+    return static_cast<size_t>(it - objects_.begin());
+}
+
 Camera* World::MainCamera() const {
     // The objects with a camera, found again only when the tree changed: the drawing and every hit test
     // ask each frame.
-    Rescan(
-        camerasScan_, [this] { cameras_.clear(); },
-        [this](const GameObject* o) {
-            if (auto* camera = o->GetComponent<Camera>()) cameras_.push_back(camera);
-        });
-    for (Camera* camera : cameras_) {
+    Rescan(cameras_, [](const GameObject* o, auto&& add) {
+        if (auto* camera = o->GetComponent<Camera>()) add(camera);
+    });
+    for (const auto& [serial, camera] : cameras_.entries()) {
         const GameObject& o = camera->gameObject();
         if (o.destroyed_ || o.tag != "MainCamera" || !o.activeInHierarchy()) continue;
         if (camera->enabled()) return camera;
@@ -290,8 +320,8 @@ void World::FreeDestroyed() {
     std::move(keep, objects_.end(), std::back_inserter(doomed));
     objects_.erase(keep, objects_.end());
     destroyedCount_ = 0;
+    // The freed objects' finds went with their destruction: the caches see nothing new here.
     ++structureVersion_;
-    ++reshapeVersion_;
     doomed.clear();
 }
 

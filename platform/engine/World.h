@@ -2,6 +2,7 @@
 // The engine's state: scene objects, the scenes they belong to, the devices (screen, input, render
 // settings, device facts, audio output) and the per-frame hooks of the components, run by the frame loop:
 // Start and Update in Update, LateUpdate in LateUpdate, freeing destroyed objects at the end of the frame.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,21 +69,43 @@ public:
     // worlds of the process share a value, so a cache kept outside the world cannot mistake a new world
     // at a freed one's address for it.
     [[nodiscard]] uint64_t structureVersion() const { return structureVersion_; }
-    // Brings a cache of which objects hold what up to the tree: nothing while the tree keeps its shape; each(o)
-    // for the objects added since, when objects were only added or moved to other parents; else clear() and
-    // each(o) for every live object. In creation order; each must not change the tree. Returns whether the
-    // tree had changed (a cache of where its finds sit looks again then).
-    template <class Clear, class Each>
-    bool Rescan(TreeScan& scan, Clear&& clear, Each&& each) const {
-        if (scan.built && scan.structure == structureVersion_) return false;
-        size_t from = scan.slots;
-        if (!scan.built || scan.reshape != reshapeVersion_ || from > objects_.size()) {
-            clear();
-            from = 0;
+    // Brings a cache of what the objects hold up to the tree: nothing while the tree keeps its shape; else
+    // each(o, add) for every live object created since the cache's last scan and for every one given a
+    // component since (its earlier finds dropped first), and the finds of the objects destroyed since
+    // dropped; add(value) keeps one find of o. A cache new, of another world, or so far behind that the
+    // world no longer knows what changed since, is built from every live object. The finds stay in
+    // creation order, as a walk of every object would give them; each must not change the tree. Returns
+    // whether the tree had changed (a cache of where its finds sit looks again then).
+    template <class T, class Each>
+    bool Rescan(TreeFinds<T>& finds, Each&& each) const {
+        if (finds.built_ && finds.world_ == worldId_ && finds.structure_ == structureVersion_) return false;
+        using Entry = typename TreeFinds<T>::Entry;
+        std::vector<Entry>& entries = finds.entries_;
+        size_t from = 0;  // the first object the scan has not seen
+        if (!finds.built_ || finds.world_ != worldId_ || finds.structure_ < touchedFloor_) {
+            entries.clear();
+        } else {
+            std::vector<Entry> found;
+            for (const uint64_t serial : TouchedSince(finds.structure_, finds.lastSerial_)) {
+                const auto first = std::partition_point(entries.begin(), entries.end(), [&](const Entry& e) { return e.serial < serial; });
+                const auto last = std::partition_point(first, entries.end(), [&](const Entry& e) { return e.serial == serial; });
+                const auto at = entries.erase(first, last) - entries.begin();
+                GameObject* o = LiveBySerial(serial);
+                if (!o) continue;
+                found.clear();
+                each(o, [&](T value) { found.push_back({serial, std::move(value)}); });
+                entries.insert(entries.begin() + at, found.begin(), found.end());
+            }
+            from = FirstAfter(finds.lastSerial_);
         }
-        for (size_t i = from; i < objects_.size(); ++i)
-            if (!objects_[i]->destroyed_) each(objects_[i].get());
-        scan = {structureVersion_, reshapeVersion_, objects_.size(), true};
+        for (size_t i = from; i < objects_.size(); ++i) {
+            GameObject* o = objects_[i].get();
+            if (!o->destroyed_) each(o, [&](T value) { entries.push_back({o->serial_, std::move(value)}); });
+        }
+        finds.world_ = worldId_;
+        finds.structure_ = structureVersion_;
+        finds.lastSerial_ = nextSerial_ - 1;
+        finds.built_ = true;
         return true;
     }
     // One such cache, kept with the world (the canvas layout's own).
@@ -155,9 +178,22 @@ private:
     bool freeing_ = false;
     size_t destroyedCount_ = 0;
     uint64_t structureVersion_ = 0;
-    // Moves with it except when objects are only added or change their parents: on a destruction, a freeing
-    // or a component attached (a copy's components go on its new objects directly).
-    uint64_t reshapeVersion_ = 0;
+    uint64_t worldId_ = 0;
+    uint64_t nextSerial_ = 1;  // the next created object's place in the creation order
+    // The objects destroyed or given a component, by the structure version that change took, oldest
+    // first; a scan from before touchedFloor_ may have missed some (the oldest are let go).
+    struct Touch {
+        uint64_t version;
+        uint64_t serial;
+    };
+    std::vector<Touch> touched_;
+    uint64_t touchedFloor_ = 0;
+    void Touched(const GameObject& o);
+    // The serials at or below upTo touched after the version, ascending, each once.
+    [[nodiscard]] std::vector<uint64_t> TouchedSince(uint64_t version, uint64_t upTo) const;
+    [[nodiscard]] GameObject* LiveBySerial(uint64_t serial) const;
+    // The place in objects_ of the first object created after that serial.
+    [[nodiscard]] size_t FirstAfter(uint64_t serial) const;
     mutable std::unique_ptr<TreeCache> canvasCache_;
     // The components the frame's passes may have to call, as of frameListsVersion_.
     std::vector<FrameEntry> updateList_, lateList_;
@@ -165,8 +201,7 @@ private:
     uint64_t wakeVersion_ = 0;  // moves whenever a component becomes live
     uint64_t frameListsWakes_ = 0;
     bool frameListsBuilt_ = false;
-    mutable std::vector<Camera*> cameras_;  // for MainCamera, as of camerasVersion_
-    mutable TreeScan camerasScan_;
+    mutable TreeFinds<Camera*> cameras_;  // for MainCamera
     Tasks::FrameHook updateHook_, lateHook_, endHook_;
 };
 

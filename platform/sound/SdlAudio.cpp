@@ -153,14 +153,12 @@ void SdlAudio::Update(Engine::World& world) {
     std::lock_guard lock(mutex_);
     const Engine::AudioOutput& out = world.audio();
     // The sources, found again only when the tree changed (every frame asks).
-    world.Rescan(
-        knownScan_, [this] { knownSources_.clear(); },
-        [this](Engine::GameObject* o) {
-            for (const auto& c : o->components())
-                if (auto* source = dynamic_cast<Engine::AudioSource*>(c.get())) knownSources_.push_back(source);
-        });
+    world.Rescan(knownSources_, [](Engine::GameObject* o, auto&& add) {
+        for (const auto& c : o->components())
+            if (auto* source = dynamic_cast<Engine::AudioSource*>(c.get())) add(source);
+    });
     std::set<const Engine::AudioSource*> seen;
-    for (Engine::AudioSource* source : knownSources_) {
+    for (const auto& [serial, source] : knownSources_.entries()) {
         if (source->gameObject().IsDestroyed()) continue;
         seen.insert(source);
         auto it = sources_.find(source);

@@ -98,8 +98,7 @@ private:
     std::map<std::string, std::shared_ptr<const std::vector<float>>, std::less<>> clips_;
     std::set<std::string, std::less<>> missingLogged_;
     std::map<const Engine::AudioSource*, SourceVoice> sources_;
-    std::vector<Engine::AudioSource*> knownSources_;  // every source of the world as of knownScan_
-    Engine::TreeScan knownScan_;
+    Engine::TreeFinds<Engine::AudioSource*> knownSources_;  // every source of the world
     std::vector<OneShot> oneShots_;
     std::vector<std::shared_ptr<Voice>> voices_;
     std::deque<std::string> started_;

@@ -29,28 +29,24 @@ struct KnownCanvas {
     const CanvasScaler* scaler;
 };
 struct CanvasCache final : Engine::World::TreeCache {
-    Engine::TreeScan scan;
-    std::vector<KnownCanvas> canvases;  // in the objects' creation order
+    Engine::TreeFinds<KnownCanvas> canvases;  // in the objects' creation order
 };
 
-const std::vector<KnownCanvas>& CanvasesOf(const Engine::World& world) {
+const std::vector<Engine::TreeFinds<KnownCanvas>::Entry>& CanvasesOf(const Engine::World& world) {
     auto& slot = world.canvasCache();
     auto* cache = dynamic_cast<CanvasCache*>(slot.get());
     if (!cache) {
         slot = std::make_unique<CanvasCache>();
         cache = static_cast<CanvasCache*>(slot.get());
     }
-    const bool changed = world.Rescan(
-        cache->scan, [&] { cache->canvases.clear(); },
-        [&](Engine::GameObject* o) {
-            if (auto* canvas = o->GetComponent<Canvas>())
-                cache->canvases.push_back({canvas, false, dynamic_cast<Engine::RectTransform*>(&o->transform()),
-                                           o->GetComponent<CanvasScaler>()});
-        });
+    const bool changed = world.Rescan(cache->canvases, [](Engine::GameObject* o, auto&& add) {
+        if (auto* canvas = o->GetComponent<Canvas>())
+            add(KnownCanvas{canvas, false, dynamic_cast<Engine::RectTransform*>(&o->transform()), o->GetComponent<CanvasScaler>()});
+    });
     // A canvas found before may have moved under another parent.
     if (changed)
-        for (KnownCanvas& known : cache->canvases) known.root = IsRootCanvas(*known.canvas);
-    return cache->canvases;
+        for (auto& [serial, known] : cache->canvases.entries()) known.root = IsRootCanvas(*known.canvas);
+    return cache->canvases.entries();
 }
 
 struct Collector {
@@ -103,7 +99,7 @@ void LayoutScreenCanvases(Engine::World& world) {
     const auto w = static_cast<float>(world.screen.width);
     const auto h = static_cast<float>(world.screen.height);
     if (w <= 0 || h <= 0) return;
-    for (const KnownCanvas& known : CanvasesOf(world)) {
+    for (const auto& [serial, known] : CanvasesOf(world)) {
         const Canvas* canvas = known.canvas;
         if (canvas->renderMode == RenderMode::WorldSpace || !known.root) continue;
         Engine::RectTransform* rect = known.rect;
@@ -128,7 +124,7 @@ std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, con
     };
     std::vector<InWorld> inWorld;
     std::vector<const Canvas*> canvases;
-    for (const KnownCanvas& known : CanvasesOf(world)) {
+    for (const auto& [serial, known] : CanvasesOf(world)) {
         const Canvas* canvas = known.canvas;
         const Engine::GameObject* o = &canvas->gameObject();
         if (!canvas->enabled() || !o->activeInHierarchy()) continue;

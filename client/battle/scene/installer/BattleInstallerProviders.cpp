@@ -3,8 +3,11 @@
 #include "client/battle/assets/BattlePool.h"
 #include "client/battle/assets/BattleProviders.h"
 #include "client/battle/assets/BattleResourceWarmer.h"
+#include "client/battle/assets/BattleUICardFactory.h"
 #include "client/battle/scene/installer/BattleBindings.h"
 #include "client/battle/scene/installer/BattleSceneAssets.h"
+#include "client/battle/screen/BattleScreens.h"
+#include "client/ui/common/UIDataProvider.h"
 #include "client/battlefield/units/UnitPorts.h"
 #include "client/shell/assets/TemplatesFactory.h"
 #include "client/shell/assets/TemplatesProvider.h"
@@ -35,7 +38,12 @@ void BindResourceWarmer(DiContainer& container) {
         std::vector<BattleResourceProvider*> providers{units.get(), projectiles.get(), vfx.get(), auras.get()};
         auto templates = c.Resolve<SceneTemplates>();
         auto pool = c.TryResolve<BaseSceneObjectsPool>();
-        auto views = std::make_shared<EntityViewWarmer>(c.Loop(), *templates, pool.get());
+        EntityViewWarmer::Screens screens{{TemplatesProvider::PanelKey(TemplatesProvider::TypeName<Screens::MainBattlePanelMediatorUI>()),
+                                           BattleUICardFactory::gameHandCardAddress},
+                                          {}};
+        std::shared_ptr<UI::Common::UIDataProvider> data = c.TryResolve<UI::Common::UIDataProvider>();
+        if (data) screens.readData = [data] { (void)data->GetCardRarityCommonData(UI::Common::Rarity{}); };
+        auto views = std::make_shared<EntityViewWarmer>(c.Loop(), *templates, pool.get(), std::move(screens));
         return Keeping(std::make_unique<BattleResourceWarmer>(std::move(providers), *emojis, views.get()), units, projectiles, vfx, auras, emojis,
                        templates, pool, views);
     });

@@ -81,13 +81,19 @@ private:
 
 // Reads the templates of every entity view kind and of the troops' banners while the battle loads, and
 // fills the pool with banners for each deck's cards: a troop coming onto the field then reads no
-// template and takes a banner made before the battle. Both decks share one reading.
+// template and takes a banner made before the battle. Both decks share one reading. The screens' keys
+// (the battle's main panel, the hand's card) are read then too, and then the screens' data (the cards'
+// rarity looks), so that the battle's start and the first hand build their views without reading.
 class EntityViewWarmer final : public IBattleViewWarmer {
 public:
     static constexpr int32_t BannersPerCard = 2;
     static constexpr int32_t BannersPerFrame = 2;
-    EntityViewWarmer(Tasks::FrameLoop& loop, SceneTemplates& templates, BaseSceneObjectsPool* pool)
-        : loop_(loop), templates_(templates), pool_(pool), routines_(loop) {}
+    struct Screens {
+        std::vector<std::string> keys;
+        std::function<void()> readData;
+    };
+    EntityViewWarmer(Tasks::FrameLoop& loop, SceneTemplates& templates, BaseSceneObjectsPool* pool, Screens screens = {})
+        : loop_(loop), templates_(templates), pool_(pool), screens_(std::move(screens)), routines_(loop) {}
     void Warm(std::vector<Systems::DeckSlot> deck) override { routines_.Start(WarmViews(std::move(deck))); }
 
 private:
@@ -100,6 +106,7 @@ private:
     Tasks::FrameLoop& loop_;
     SceneTemplates& templates_;
     BaseSceneObjectsPool* pool_;
+    Screens screens_;
     Stage stage_ = Stage::NotStarted;
     std::vector<TroopBanner*> banners_;  // the banner templates' components
     size_t bannersWanted_ = 0;

@@ -142,6 +142,12 @@ Tasks::Task<void> EntityViewWarmer::ReadTemplates() {
     const std::vector<const Engine::GameObject*> banners = co_await Read(std::move(bannerKeys));
     for (const Engine::GameObject* banner : banners)
         if (TroopBanner* prototype = banner != nullptr ? banner->GetComponent<TroopBanner>() : nullptr) banners_.push_back(prototype);
+    // Kept in the scene's templates; a screen whose read failed reads it again when it opens.
+    if (!screens_.keys.empty()) co_await Read(screens_.keys);
+    if (screens_.readData) {
+        co_await loop_.NextFrame();
+        screens_.readData();
+    }
 }
 
 Tasks::Task<void> EntityViewWarmer::WarmViews(std::vector<Systems::DeckSlot> deck) {
