@@ -219,6 +219,9 @@ function(halvrek_library name)
   endif()
 endfunction()
 
+# The sanitizer build's cases run this many to a process (0 or 1: one process per case, each its own CTest test).
+set(HALVREK_TEST_BATCH "0" CACHE STRING "GoogleTest cases per test process (0: one CTest test per case)")
+
 # halvrek_test(<name> [FLAT] [COST <n>] [EXCLUDE <subfolder>...] DEPS ...): every .cpp below the calling folder
 # becomes one gtest binary. COST puts its tests among the first CTest starts when it has no timings of an
 # earlier run (a clean checkout): for a program of long tests, which would otherwise start last.
@@ -245,6 +248,18 @@ function(halvrek_test name)
   set(cost "")
   if(ARG_COST)
     set(cost COST ${ARG_COST})
+  endif()
+  if(HALVREK_TEST_BATCH GREATER 1)
+    # One CTest test per batch of cases, listed when the program is linked (cmake/TestBatches.cmake).
+    set(batches ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches.cmake)
+    add_custom_command(TARGET ${name} POST_BUILD BYPRODUCTS ${batches} VERBATIM
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DBATCH=${HALVREK_TEST_BATCH}
+              -DCOST=${ARG_COST} -DENV=HALVREK_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUT=${batches}
+              -P ${PROJECT_SOURCE_DIR}/cmake/TestBatches.cmake)
+    set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches_include.cmake)
+    file(WRITE ${include} "if(EXISTS [==[${batches}]==])\n  include([==[${batches}]==])\nelse()\n  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+    return()
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "HALVREK_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${cost})

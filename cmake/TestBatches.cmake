@@ -1,0 +1,47 @@
+# Run after a test program is linked (see halvrek_test with HALVREK_TEST_BATCH): lists its GoogleTest cases
+# and writes a CTest file that runs them BATCH at a time, each batch one process with a filter naming its
+# cases. Under the sanitizers a process's start and its leak check at exit cost about as much as a short
+# case, so one process per case spent most of the suite's CPU on them.
+# -DPROGRAM= -DNAME= -DBATCH= -DOUT= -DENV= (the cases' environment) [-DCOST=]
+execute_process(COMMAND ${PROGRAM} --gtest_list_tests
+  OUTPUT_VARIABLE listing RESULT_VARIABLE rc TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  file(REMOVE ${OUT})
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${rc}):\n${listing}")
+endif()
+# A parameterised case's line names its parameter after "  #": not part of its name.
+string(REGEX REPLACE "  #[^\n]*" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(cases "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^  ([^ ]+)$")
+    list(APPEND cases "${suite}${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^([^ ]+\\.)$")
+    set(suite "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(LENGTH cases count)
+set(script "")
+set(index 0)
+while(count GREATER 0)
+  math(EXPR last "${BATCH} - 1")
+  if(count LESS BATCH)
+    math(EXPR last "${count} - 1")
+  endif()
+  set(filter "")
+  foreach(i RANGE ${last})
+    list(POP_FRONT cases name)
+    string(APPEND filter ":${name}")
+  endforeach()
+  string(SUBSTRING "${filter}" 1 -1 filter)
+  math(EXPR count "${count} - ${last} - 1")
+  math(EXPR index "${index} + 1")
+  # Without timings of an earlier run CTest starts the larger batches first.
+  set(cost ${COST})
+  if(NOT cost)
+    math(EXPR cost "${last} + 1")
+  endif()
+  string(APPEND script "add_test([==[${NAME}/${index}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n")
+  string(APPEND script "set_tests_properties([==[${NAME}/${index}]==] PROPERTIES COST ${cost} ENVIRONMENT [==[${ENV}]==])\n")
+endwhile()
+file(WRITE ${OUT} "${script}")
