@@ -62,7 +62,8 @@ std::shared_ptr<void> DiContainer::Get(Detail::Provider& provider) {
     return made;
 }
 
-std::shared_ptr<void> DiContainer::ResolveErased(std::type_index type, std::string_view id, const std::string& name) {
+std::shared_ptr<void> DiContainer::ResolveErased(const std::type_info& pointer, std::string_view id) {
+    const std::type_index type(pointer);
     for (DiContainer* c = this; c; c = c->parent_) {
         const Detail::Binding* match = nullptr;
         size_t count = 0;
@@ -73,13 +74,14 @@ std::shared_ptr<void> DiContainer::ResolveErased(std::type_index type, std::stri
             }
         }
         if (count > 1)
-            throw ResolutionException("more than one binding of " + name + " in scope " + c->scopeName_);
+            throw ResolutionException("more than one binding of " + Detail::PointeeName(pointer) + " in scope " +
+                                      c->scopeName_);
         if (match) {
             const auto upcast = match->upcast;
             return upcast(c->Get(*match->provider));
         }
     }
-    std::string what = "no binding of " + name;
+    std::string what = "no binding of " + Detail::PointeeName(pointer);
     if (!id.empty()) what += " with id \"" + std::string(id) + "\"";
     throw ResolutionException(what + " in scope " + scopeName_ + (parent_ ? " or its parents" : ""));
 }

@@ -266,7 +266,7 @@ public:
     // naming the type and the scope when there is none or more than one.
     template <class T>
     [[nodiscard]] std::shared_ptr<T> Resolve(std::string_view id = {}) {
-        return std::static_pointer_cast<T>(ResolveErased(Detail::Key<T>(), id, Detail::NameOf<T>()));
+        return std::static_pointer_cast<T>(ResolveErased(typeid(std::remove_cv_t<T>*), id));
     }
     template <class T>
     [[nodiscard]] std::shared_ptr<T> TryResolve(std::string_view id = {}) {
@@ -311,7 +311,9 @@ private:
     template <class T, class... Contracts>
     BindingBuilder<T> BindContracts(bool interfaces);
     [[nodiscard]] bool HasBindingErased(std::type_index type, std::string_view id) const;
-    std::shared_ptr<void> ResolveErased(std::type_index type, std::string_view id, const std::string& name);
+    // The type's name is made only for an error: demangling it on every resolve cost a view's injection more
+    // than the lookup.
+    std::shared_ptr<void> ResolveErased(const std::type_info& pointer, std::string_view id);
     std::vector<std::shared_ptr<void>> ResolveAllErased(std::type_index type);
     std::shared_ptr<void> Get(Detail::Provider& provider);
 
