@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "client/app/composition/CardQuestListUI.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/collection/CardInfoLobbyPanelUI.h"
@@ -167,6 +169,14 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"level", [&] { return Text(*view, "_levelText"); }, "Level " + std::to_string(knight->Grade() + 1)},
         {"level on its plate", [&] { return flag(Within(*view, "_levelText", "_levelRoot")); }, "shown"},
         {"level plate beside the copies bar", [&] { return flag(Apart(*view, "_levelRoot", "_sliderBar")); }, "shown"},
+        // The bar's fill follows the copies held against the next level's (its slider drives its fill image).
+        {"copies bar's fill", [&] {
+             Engine::GameObject* fill = Find(*view, "_sliderBar/slider/sliderFillerImage");
+             auto* image = fill ? fill->GetComponent<Halvrek::UI::Image>() : nullptr;
+             return image ? fmt::format("{:.2f}", image->fillAmount) : std::string("none");
+         }, fmt::format("{:.2f}", knight->NextGradeCards() > 0
+                                      ? std::min(1.0f, static_cast<float>(knight->Copies()) / static_cast<float>(knight->NextGradeCards()))
+                                      : 1.0f)},
         {"mana badge's picture", [&] { return Sprite(*view, "ManaBadge"); }, "icons/mana"},
         {"mana number", [&] { return Text(*view, "_manaText"); }, std::to_string(knight->Mana())},
         {"mana number on its badge", [&] { return flag(Within(*view, "_manaText", "ManaBadge")); }, "shown"},
