@@ -183,6 +183,11 @@ void SpawnChestAnimationStepControllerUi::Play() {
 }
 
 Tasks::Task<void> SpawnChestAnimationStepControllerUi::Arrive() {
+    // The clips here carry lengths only, no keyed objects, so the arrival itself brings the chest into view,
+    // a frame on: the screen resets the chest (its root hidden) right after the sequence starts.
+    co_await Loop().WaitForEndOfFrame();
+    if (data->ScreenGone()) co_return;
+    Show(data->RootChestGO, true);
     Engine::Animation* clips = data->ChestAnimation;
     co_await EachFrameUntil([clips] { return !clips || !clips->isPlaying(); });
     if (data->ScreenGone()) co_return;

@@ -292,5 +292,51 @@ TEST_F(ProductChestViewsTest, TapsOnTheOpeningScreenOpenTheChestAndCloseTheScree
     EXPECT_GE(taps, 2) << "the chest opens on a tap, not by itself";
 }
 
+// Before the first tap the opening screen shows the wooden chest's picture and none of its gold; the gold comes
+// with the tap that opens the chest, and the last step sets the gold and the card side by side. Opened as a
+// handed-out chest is (header hidden).
+TEST_F(ProductChestViewsTest, TheChestStandsOnTheOpeningScreenBeforeTheFirstTapAndTheGoldComesAfterIt) {
+    Testing::LoadProductEnglishTexts();
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
+    using SharedLogic::Source::RewardData::BaseReward;
+    using SharedLogic::Source::RewardData::RewardType;
+    const SharedLogic::Source::RewardData::RewardGroup group(
+        RewardType::Chest, {BaseReward(RewardType::Gold, 31), BaseReward(RewardType::Card, std::string("knight"), 2)}, "chest_01");
+    Lobby().Hub()->Fire(OpenChestSignal{"chest_01", group, true});
+    auto screen = Conductor()->GetActivePanel<Shop::OpenChestLobbyPanelMediatorUI>();
+    ASSERT_NE(screen, nullptr);
+    auto* view = Shown<Shop::OpenChestLobbyPanelViewUI>();
+    ASSERT_TRUE(view && view->_chestSkeleton && view->_goldItemTransform && view->_goldOnCardText);
+    FramesUntil([] { return false; }, 1.5);
+    auto* picture = view->_chestSkeleton->gameObject().GetComponent<Halvrek::UI::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->gameObject().activeInHierarchy()) << "no chest before the first tap";
+    EXPECT_EQ(picture->sprite, "chests/wooden");
+    EXPECT_FALSE(view->_goldItemTransform->activeInHierarchy()) << "the gold shows before the chest is opened";
+    EXPECT_FALSE(view->_goldOnCardText->gameObject().activeInHierarchy()) << "the gold shows before the chest is opened";
+    Input::EventSystem events(world);
+    const Engine::Vector2 middle{world.screen.width / 2.0f, world.screen.height / 2.0f};
+    Halvrek::UI::LayoutScreenCanvases(world);
+    events.PointerDown(0, middle);
+    events.PointerUp(0, middle);
+    EXPECT_TRUE(FramesUntil([&] { return view->_goldItemTransform->activeInHierarchy(); }, 3)) << "the opened chest shows no gold";
+    // The last tap lines the gold and the card up in one row, side by side.
+    std::vector<Shop::ChestCardUI*> cards;
+    Lobby::CollectComponents(*view->_cardsRoot, cards);
+    ASSERT_EQ(cards.size(), 1u);
+    Engine::GameObject& card = cards[0]->gameObject();
+    for (int taps = 0; taps < 4 && !(card.activeInHierarchy() && view->_goldItemTransform->activeInHierarchy()); ++taps) {
+        FramesUntil([] { return false; }, 1.5);
+        Halvrek::UI::LayoutScreenCanvases(world);
+        events.PointerDown(0, middle);
+        events.PointerUp(0, middle);
+        FramesUntil([] { return false; }, 0.5);
+    }
+    ASSERT_TRUE(card.activeInHierarchy() && view->_goldItemTransform->activeInHierarchy()) << "no row of the rewards";
+    FramesUntil([] { return false; }, 1.5);
+    const float apart = card.transform().localPosition().x - view->_goldItemTransform->transform().localPosition().x;
+    EXPECT_GE(apart, 150.0f) << "the gold and the card stand on one another";
+}
+
 }  // namespace
 }  // namespace Halvrek::Client
