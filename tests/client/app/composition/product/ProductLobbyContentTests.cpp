@@ -124,6 +124,15 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
                 {"ProfileLobbyPanel(Clone)/_loseText", Is("3"), "the defeats"},
                 {"ProfileLobbyPanel(Clone)/_trophyText", Is("300"), "the trophies"},
                 {"ProfileLobbyPanel(Clone)/_highestTrophyText", Is("300"), "the best trophies"}});
+    // The current arena's picture shows (a themed arena's own picture stood under the plain picture's
+    // root, which a themed arena hides).
+    Engine::GameObject* themed = At("ProfileLobbyPanel(Clone)/_themedArenaImage");
+    Engine::GameObject* plain = At("ProfileLobbyPanel(Clone)/_arenaImage");
+    Engine::GameObject* picture = themed ? themed : plain;
+    ASSERT_NE(picture, nullptr) << "no arena picture shown";
+    auto* image = picture->GetComponent<::Halvrek::UI::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite.rfind("arenas/", 0), 0u) << image->sprite;
     // The deck strip holds a card view for each card of the shown deck.
     Engine::GameObject* strip = At("ProfileLobbyPanel(Clone)/_deckView");
     ASSERT_NE(strip, nullptr);
