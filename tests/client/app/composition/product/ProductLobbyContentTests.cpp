@@ -184,6 +184,17 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
     const auto& days = content->transform().children();
     ASSERT_GE(days.size(), 2u);
     for (size_t i = 1; i < days.size(); ++i) EXPECT_GT(days[i]->localPosition().x, days[i - 1]->localPosition().x) << "day " << i + 1;
+    // The panel's own gold and gems stand inside its window beside the header (they hung below the window
+    // over the lobby's buttons).
+    Engine::GameObject* window = At("DailyLoginRewardsPanel(Clone)/Window");
+    Engine::GameObject* header = At("DailyLoginRewardsPanel(Clone)/_panelHeader");
+    ASSERT_TRUE(window && header);
+    for (const char* counter : {"Gold", "Gems"}) {
+        Engine::GameObject* shown = At(std::string("DailyLoginRewardsPanel(Clone)/_currencyDisplayUi/") + counter);
+        ASSERT_NE(shown, nullptr) << counter;
+        EXPECT_TRUE(Testing::RectInside(Testing::ScreenRect(shown->transform()), Testing::ScreenRect(window->transform()))) << counter;
+        EXPECT_TRUE(Testing::RectsApart(Testing::ScreenRect(shown->transform()), Testing::ScreenRect(header->transform()))) << counter;
+    }
 }
 
 }  // namespace
