@@ -47,6 +47,8 @@
 #include "client/social/friends/FriendNotifications.h"
 #include "client/social/friends/FriendsPanelMediatorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
+#include "client/ui/lobby/LobbySettingsProvider.h"
+#include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/services/PlayerData.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/TemplateComponentTable.h"
@@ -371,6 +373,15 @@ TEST_F(ProductTemplatesTest, TheBuiltInConsolationPrizeIsAChestWhoseClaimClosesI
     ASSERT_NE(prize, nullptr);
     auto* panel = Shown<Lobby::ConsolationPrizeLobbyPanelViewUI>();
     ASSERT_TRUE(panel && panel->ClaimRewardButton);
+    // The chest it pictures is the prize's own (it showed another chest than the one the claim opens).
+    ASSERT_TRUE(builtIn.Settings->battleRewardSettings && builtIn.Settings->battleRewardSettings->_consolationPrize);
+    std::shared_ptr<const ChestViewSO> prizeView;
+    ASSERT_TRUE(Lobby().Resolve<Lobby::LobbySettingsProvider>()->TryGetChest(
+        builtIn.Settings->battleRewardSettings->_consolationPrize->Code.value_or(""), prizeView));
+    auto* picture = Lobby::FindDescendant(panel->transform(), "Chest");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetComponent<::Halvrek::UI::Image>(), nullptr);
+    EXPECT_EQ(picture->GetComponent<::Halvrek::UI::Image>()->sprite, prizeView->_ui._chestIcon);
     ASSERT_TRUE(panel->ClaimRewardButton->Press());
     EXPECT_TRUE(FramesUntil([&] { return !prize->IsActive(); }, 10)) << "the prize's panel stays up after its claim";
     EXPECT_TRUE(FramesUntil([&] { return Shown<Shop::OpenChestLobbyPanelViewUI>() != nullptr; }, 10));
