@@ -1,11 +1,12 @@
 // The battlefield as the player reads it, through the whole application on the product's own content: a
 // soldier is drawn as its kind's figure from the atlas (the swordsman's and the archer's apart) in the
 // colour of its side, and its squad's banner shows its side's shield floating clear above the squad, wide
-// enough on the screen to read.
+// enough on the screen to read; a hit troop's damage floats over it as a number in its side's colour.
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "client/battlefield/ui/BattleMarks.h"
 #include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/units/UnitShape.h"
 #include "client/battlefield/units/UnitView.h"
@@ -110,6 +111,39 @@ TEST_F(ProductBattleTest, SoldiersShowTheirKindsFigureInTheirSidesColourUnderThe
     for (const char* what : {"our banners show our shield", "theirs show theirs", "a banner stands readable above its squad"})
         EXPECT_TRUE(seen[what]) << what;
     EXPECT_FALSE(seen["a banner covers its squad"]);
+}
+
+TEST_F(ProductBattleTest, AHitTroopsDamageFloatsOverItAsANumberInTheColourOfTheSideHit) {
+    auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
+    ASSERT_NE(hud, nullptr);
+    const int32_t cost = BattleMana("knight");
+    ASSERT_TRUE(RunUntil([&] { return HandCard("knight") && hud->HandView()->ManaInt() >= cost; }, 1500));
+    PressAndDrag(*HandCard("knight"), ScreenOf(Mathf::Vector3{0, 0, -10}));
+    Release();
+    std::set<std::string> texts, colours;
+    bool onScreen = false;
+    RunUntil([&] {
+        for (Engine::GameObject* o : world.Objects()) {
+            auto* mark = o->GetComponent<Battle::BattleMarkNumberView>();
+            const auto* text = mark && o->activeInHierarchy() ? o->GetComponent<Halvrek::UI::Text>() : nullptr;
+            if (text == nullptr || text->text.empty()) continue;
+            texts.insert(text->text);
+            colours.insert(std::to_string(text->color.r) + "," + std::to_string(text->color.g) + "," + std::to_string(text->color.b));
+            if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&o->transform())) {
+                const Engine::Rect on = Halvrek::UI::ScreenRectOf(*rect, nullptr);
+                onScreen = onScreen || (on.x >= 0 && on.y >= 0 && on.x + on.width <= world.screen.width && on.y + on.height <= world.screen.height);
+            }
+        }
+        return colours.size() >= 2 && onScreen;
+    }, 30 * 60);
+    ASSERT_FALSE(texts.empty()) << "no health change number showed";
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.front(), '-') << text;
+        EXPECT_GT(std::atoi(text.c_str() + 1), 0) << text;
+    }
+    // Damage to ours and damage to theirs read apart.
+    EXPECT_GE(colours.size(), 2u);
+    EXPECT_TRUE(onScreen);
 }
 
 }  // namespace
