@@ -17,7 +17,7 @@ class UnitShape final : public Engine::Behaviour<UnitShape> {
 public:
     static constexpr float StunnedShade = 0.45f;  // share of the kind's colour kept while stunned
 
-    Mathf::Color color{0.8f, 0.8f, 0.8f, 1};      // the tint while no side is set (a building's picture)
+    Mathf::Color color{0.8f, 0.8f, 0.8f, 1};      // the tint while no side is set (a building's model)
     Mathf::Color team0Color{0.4f, 0.62f, 1, 1};   // the figure's tint on either side
     Mathf::Color team1Color{1, 0.38f, 0.32f, 1};
     Mathf::Color deadColor{0.2f, 0.18f, 0.16f, 1};
