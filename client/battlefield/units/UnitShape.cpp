@@ -42,14 +42,15 @@ void UnitShape::Pose() {
         const float bob = forward > 0 ? 0.08f * size * std::sin(walked_) : 0.0f;
         alive->transform().SetLocalPosition({0, lift + bob, lean});
         alive->transform().SetLocalScale({size, size, size});
-        Mathf::Color c = color;
+        Mathf::Color c = Tint();
         if (stunned) c = {c.r * StunnedShade + 0.5f * (1 - StunnedShade), c.g * StunnedShade + 0.5f * (1 - StunnedShade),
                           c.b * StunnedShade + 0.5f * (1 - StunnedShade), c.a};
         Paint(*alive, c);
     }
     if (Engine::GameObject* dead = Part(gameObject(), "Dead")) {
         dead->transform().SetLocalPosition({0, 0.05f, 0});
-        dead->transform().SetLocalScale({size * 1.6f, size * 0.5f, size});
+        // The alive part is a whole figure; the body lying on the ground is a low slab under half as wide.
+        dead->transform().SetLocalScale({size * 0.6f, size * 0.2f, size});
         Paint(*dead, deadColor);
     }
 }

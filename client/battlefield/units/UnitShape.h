@@ -1,10 +1,13 @@
 #pragma once
-// A soldier's model drawn as plain shapes: the "Alive" child is a square in the colour of the unit's kind
-// standing on the ground, the "Dead" child a flat, dark slab that the death controller shows instead once
-// the unit has died. The alive square is posed from the model's animator, whose parameters the unit
+// A soldier's model drawn as plain shapes: the "Alive" child is the figure of the unit's kind (its
+// sprite, a silhouette from the atlas; none: a square) standing on the ground, tinted in its side's colour
+// once the view knows the side, else in `color`; the "Dead" child a flat, dark slab that the death
+// controller shows instead once the unit has died. The alive square is posed from the model's animator, whose parameters the unit
 // animator writes from the predicted frame: it leans forward while the unit strikes or shoots, bobs
 // while it walks and greys while it is stunned. The template's plain objects carry no placement, so the
 // shape places its parts itself.
+#include <cstdint>
+
 #include "platform/engine/GameObject.h"
 #include "platform/mathf/Vector.h"
 
@@ -14,11 +17,17 @@ class UnitShape final : public Engine::Behaviour<UnitShape> {
 public:
     static constexpr float StunnedShade = 0.45f;  // share of the kind's colour kept while stunned
 
-    Mathf::Color color{0.8f, 0.8f, 0.8f, 1};      // the kind's colour
+    Mathf::Color color{0.8f, 0.8f, 0.8f, 1};      // the tint while no side is set (a building's model)
+    Mathf::Color team0Color{0.4f, 0.62f, 1, 1};   // the figure's tint on either side
+    Mathf::Color team1Color{1, 0.38f, 0.32f, 1};
     Mathf::Color deadColor{0.2f, 0.18f, 0.16f, 1};
     float size = 0.5f;   // the alive square's width
     float lift = 0.6f;   // its height above the unit's place
     float lunge = 0.3f;  // how far it leans forward in a strike, at the strike's full motion
+
+    // The side whose colour the figure takes (0 or 1; anything else keeps `color`).
+    void SetTeam(int32_t team) { team_ = team; }
+    [[nodiscard]] Mathf::Color Tint() const { return team_ == 0 ? team0Color : team_ == 1 ? team1Color : color; }
 
     // What the last pose read of the animator.
     [[nodiscard]] bool ShownAttack() const { return shownAttack_; }
@@ -31,6 +40,7 @@ public:
     void LateUpdate() override { Pose(); }
 
 private:
+    int32_t team_ = -1;
     float walked_ = 0;
     bool shownAttack_ = false;
     bool shownStunned_ = false;

@@ -1,5 +1,6 @@
 #include "client/battlefield/units/UnitView.h"
 
+#include "client/battlefield/units/UnitShape.h"
 #include "client/battlefield/views/FrameValues.h"
 #include "client/shell/audio/AudioControllers.h"
 #include "platform/mathf/EngineRandom.h"
@@ -98,6 +99,11 @@ bool UnitView::TryInitialize(const SimKit::Frame& verified, const SimKit::Frame&
     unitVisualController_ = std::make_unique<UnitVisualController>(verified, *unitLinks_, entityView_);
     deathController_->SwitchBody(true);
     unitLinks_->SetTeamMaterials(isLocalTeam_);
+    // Posed now, so that its first frame on the field already shows the side's colour.
+    if (auto* shape = model->GetComponent<UnitShape>()) {
+        shape->SetTeam(team->ID);
+        shape->Pose();
+    }
     if (audio_) movementSound_ = audio_->PlayAttachedSoundByKey(unitLinks_->MovementSoundKey(), &transform(), true);
     stayOnGroundAfterDeath_ = false;
     if (cardViews_)

@@ -1,7 +1,8 @@
 // The soldiers' models in a battle on the built-in content, both armies played by the computer, with the
 // content's own view and model templates: every soldier shows the model of its card's kind where its
 // entity stands, posed by the unit animator from the predicted frame, and shows its dead body once the
-// frame has it dead; the models' squares are found by their pixels where the camera projects them.
+// frame has it dead; each model's figure is its kind's picture from the content's atlas, one picture a
+// kind, found on the picture in its side's colour where the camera projects it.
 #include <gtest/gtest.h>
 
 // First: the rig's header means the engine's UI by UI::, which the client's UI namespace would hide.
@@ -12,9 +13,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 
+#include "client/app/UIArtRegistration.h"
 #include "client/battle/scene/BattlefieldTemplateComponents.h"
 #include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 #include "client/battle/scene/BattleMarkTemplateComponents.h"
@@ -31,7 +34,9 @@
 #include "sim/rules/battle/commands/ActivateArmyBotControlCommand.h"
 #include "sim/rules/settings/BattleContent.h"
 #include "sim/rules/settings/SquadCardSettings.h"
+#include "platform/engine/Renderer.h"
 #include "sim/schema/components/Body.h"
+#include "sim/schema/components/Team.h"
 #include "sim/schema/components/Troop.h"
 #include "sim/schema/components/Unit.h"
 #include "sim/schema/components/UnitAttack.h"
@@ -99,9 +104,20 @@ void UseProductTemplates(BattleScene& scene) {
     }
 }
 
-bool SameColour(Render::Pixel p, Mathf::Color c) {
-    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return p.r == byte(c.r) && p.g == byte(c.g) && p.b == byte(c.b);
+// The keys of the content's atlas.
+std::set<std::string> AtlasSprites() {
+    std::ifstream in(std::string(HALVREK_CONTENT_DIR) + "/client/art/sprites.json");
+    std::set<std::string> keys;
+    const nlohmann::json index = nlohmann::json::parse(in);
+    for (const auto& [key, rect] : index["sprites"].items()) keys.insert(key);
+    return keys;
+}
+
+// A pixel of a figure in a side's tint: the atlas draws the kinds' glyphs in its cream (#f6eedb), which
+// the drawing multiplies by the tint; a little off for the edges' blending.
+bool Tinted(Render::Pixel p, Mathf::Color tint) {
+    const auto near = [](int v, float want) { return std::abs(v - static_cast<int>(std::lround(want))) <= 8; };
+    return near(p.r, 246 * tint.r) && near(p.g, 238 * tint.g) && near(p.b, 219 * tint.b);
 }
 
 bool Active(Engine::GameObject& model, std::string_view part) {
@@ -112,14 +128,18 @@ bool Active(Engine::GameObject& model, std::string_view part) {
 struct Seen {
     int checked = 0, withCard = 0, kindMatched = 0, placed = 0, pixelsChecked = 0, pixelsMatched = 0;
     int alive = 0, aliveWithCard = 0, aliveShown = 0, dead = 0, deadShown = 0;
-    int attacksShown = 0, attacksInFrame = 0;
+    int attacksShown = 0, attacksInFrame = 0, unknownPictures = 0;
     std::set<std::string> codes;
+    // The figure's picture by card code, and the codes whose figures showed more than one.
+    std::map<std::string, std::string> pictures;
+    std::set<std::string> mixedPictures;
     uint64_t checksum = 0;
 };
 
 Seen WatchABattle(BattleScene& scene, TemplateModels& models, int32_t untilSecond) {
     Seen seen;
     const std::map<std::string, Mathf::Color> colours = AuthoredColours();
+    const std::set<std::string> atlas = AtlasSprites();
     scene.world.screen.SetResolution(Width, Height, true);
     UseProductTemplates(scene);
     scene.container.BindInstance<IBattleUnitProvider>(std::shared_ptr<IBattleUnitProvider>(std::shared_ptr<void>(), &models));
@@ -128,6 +148,8 @@ Seen WatchABattle(BattleScene& scene, TemplateModels& models, int32_t untilSecon
     Tasks::FrameHook stageHook = scene.loop.AddHook(Tasks::FrameStage::Update, [&] { stage.Tick(); });
     Render::SdlRenderer renderer;
     EXPECT_TRUE(renderer.Open(Render::OutputMode::Offscreen, Width, Height));
+    std::string artError;
+    EXPECT_TRUE(App::RegisterUIArt(renderer, HALVREK_CONTENT_DIR, artError)) << artError;
 
     scene.hub.Fire(BattleSceneLoadedSignal{});
     EXPECT_TRUE(scene.session->Start());
@@ -200,13 +222,30 @@ Seen WatchABattle(BattleScene& scene, TemplateModels& models, int32_t untilSecon
             ++seen.alive;
             if (card != nullptr) ++seen.aliveWithCard;
             if (Active(*model, "Alive") && !Active(*model, "Dead")) ++seen.aliveShown;
-            // The alive square's centre, where it stands in the world, in the kind's colour on the picture.
-            Engine::Transform* aliveSquare = model->transform().Find("Alive");
-            if (camera == nullptr || aliveSquare == nullptr || !model->activeInHierarchy() || shape->ShownStunned()) continue;
-            const Mathf::Vector3 s = camera->WorldToScreenPoint(aliveSquare->position());
-            if (s.x < 0 || s.x >= Width || s.y < 0 || s.y >= Height) continue;
+            Engine::Transform* figure = model->transform().Find("Alive");
+            const auto* picture = figure == nullptr ? nullptr : figure->gameObject().GetComponent<Engine::SpriteRenderer>();
+            if (picture != nullptr && card != nullptr) {
+                if (!atlas.count(picture->sprite)) ++seen.unknownPictures;
+                const auto [known, added] = seen.pictures.emplace(card->Code, picture->sprite);
+                if (!added && known->second != picture->sprite) seen.mixedPictures.insert(card->Code);
+            }
+            const auto* side = verified.TryGetPointer<Systems::Team>(e);
+            if (camera == nullptr || figure == nullptr || side == nullptr || !model->activeInHierarchy() || shape->ShownStunned()) continue;
+            // The figure's box on the picture, less the side's small base square under its feet: a few of its
+            // pixels show the glyph in its side's tint.
+            const Mathf::Vector3 s = camera->WorldToScreenPoint(figure->position());
+            const Mathf::Vector3 edge = camera->WorldToScreenPoint(figure->position() + camera->transform().rotation() * Mathf::Vector3{shape->size / 2, 0, 0});
+            const Mathf::Vector3 feet = camera->WorldToScreenPoint(view->transform().position());
+            const int half = std::max(1, static_cast<int>(std::hypot(edge.x - s.x, edge.y - s.y)));
+            if (s.x - half < 0 || s.x + half >= Width || s.y - half < 0 || s.y + half >= Height) continue;
             ++seen.pixelsChecked;
-            if (SameColour(renderer.ReadPixel(static_cast<int>(s.x), Height - 1 - static_cast<int>(s.y)), shape->color)) ++seen.pixelsMatched;
+            int tinted = 0;
+            for (int y = static_cast<int>(s.y) - half; y <= static_cast<int>(s.y) + half; ++y)
+                for (int x = static_cast<int>(s.x) - half; x <= static_cast<int>(s.x) + half; ++x)
+                    if ((std::abs(x - feet.x) > half / 2 + 1 || std::abs(y - feet.y) > half / 2 + 1) &&
+                        Tinted(renderer.ReadPixel(x, Height - 1 - y), side->ID == 0 ? shape->team0Color : shape->team1Color))
+                        ++tinted;
+            if (tinted >= 3) ++seen.pixelsMatched;
         }
         attackingBefore = attackingNow;
     }
@@ -227,11 +266,17 @@ TEST(SoldierModelsTest, EachSoldierShowsItsKindsModelWhereItStandsPosedByItsFram
     // Every standing soldier's squad is read, so its card (and the kind's colour) is known.
     EXPECT_EQ(seen.aliveWithCard, seen.alive);
     EXPECT_EQ(seen.kindMatched, seen.withCard);
+    // Each kind's figure is a picture of the atlas, the same for all its soldiers, and kinds that fight
+    // apart (the sword, the bow) do not share one.
+    EXPECT_EQ(seen.unknownPictures, 0);
+    EXPECT_EQ(seen.mixedPictures, std::set<std::string>{});
+    ASSERT_TRUE(seen.pictures.count("knight") && seen.pictures.count("archer"));
+    EXPECT_NE(seen.pictures.at("knight"), seen.pictures.at("archer"));
     EXPECT_EQ(seen.placed, seen.checked);
     EXPECT_EQ(seen.aliveShown, seen.alive);
     EXPECT_GT(seen.dead, 0);
     EXPECT_EQ(seen.deadShown, seen.dead);
-    // Soldiers stand in crowds, so one square can hide another: most, not all, show on the picture.
+    // Soldiers stand in crowds, so one figure can hide another: most, not all, show their side's colour.
     EXPECT_GE(seen.pixelsMatched * 10, seen.pixelsChecked * 7);
     EXPECT_GT(seen.attacksShown, 0);
     EXPECT_EQ(seen.attacksInFrame, seen.attacksShown);

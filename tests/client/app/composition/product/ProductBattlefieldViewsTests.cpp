@@ -1,0 +1,150 @@
+// The battlefield as the player reads it, through the whole application on the product's own content: a
+// soldier is drawn as its kind's figure from the atlas (the swordsman's and the archer's apart) in the
+// colour of its side, and its squad's banner shows its side's shield floating clear above the squad, wide
+// enough on the screen to read; a hit troop's damage floats over it as a number in its side's colour.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "client/battlefield/ui/BattleMarks.h"
+#include "client/battlefield/ui/TroopBanner.h"
+#include "client/battlefield/units/UnitShape.h"
+#include "client/battlefield/units/UnitView.h"
+#include "client/battlefield/views/SimEntityView.h"
+#include "platform/engine/Renderer.h"
+#include "platform/simkit/SimulationSession.h"
+#include "platform/ui/ScreenRect.h"
+#include "sim/schema/components/Body.h"
+#include "sim/schema/components/Team.h"
+#include "tests/client/app/composition/product/ProductBattleRig.h"
+
+namespace Halvrek::Client::Testing {
+namespace {
+
+std::set<std::string> AtlasKeys() {
+    std::ifstream in(std::string(HALVREK_CONTENT_DIR) + "/client/art/sprites.json");
+    const nlohmann::json index = nlohmann::json::parse(in);
+    std::set<std::string> keys;
+    for (const auto& [key, rect] : index["sprites"].items()) keys.insert(key);
+    return keys;
+}
+
+bool Same(Mathf::Color a, Mathf::Color b) {
+    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+}
+
+TEST_F(ProductBattleTest, SoldiersShowTheirKindsFigureInTheirSidesColourUnderTheirSidesBannerClearAboveTheSquad) {
+    auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
+    ASSERT_NE(hud, nullptr);
+    auto* hand = hud->HandView();
+    ASSERT_NE(hand, nullptr);
+    const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, -10});
+    for (const auto& [card, dx] : {std::pair{"archer", -60.0f}, std::pair{"knight", 60.0f}}) {
+        const std::string code = card;  // a lambda cannot capture a structured binding in C++20
+        const int32_t cost = BattleMana(code);
+        ASSERT_TRUE(RunUntil([&] { return HandCard(code) && hand->ManaInt() >= cost; }, 1500)) << code;
+        PressAndDrag(*HandCard(code), {field.x + dx, field.y});
+        Release();
+    }
+    const std::set<std::string> atlas = AtlasKeys();
+    auto session = client->Application().Resolve<Battle::IBattleSession>();
+    std::map<std::string, std::string> pictures;  // by card code
+    std::set<std::string> unknown, mixed, wrongTint;
+    std::set<int32_t> sidesTinted;
+    std::map<std::string, bool> seen;
+    std::set<std::string> shields;  // the sides' shield sprites
+    int soldiers = 0;
+    RunUntil([&] {
+        SimKit::SimulationSession* running = session->RunningSession();
+        if (running == nullptr) return false;
+        const SimKit::Frame& frame = running->VerifiedFrame();
+        for (Engine::GameObject* o : world.Objects()) {
+            auto* unit = o->GetComponent<Battle::UnitView>();
+            Engine::GameObject* model = unit && unit->IsInit() ? unit->Model() : nullptr;
+            const auto* shape = model ? model->GetComponent<Battle::UnitShape>() : nullptr;
+            Engine::Transform* figure = model ? model->transform().Find("Alive") : nullptr;
+            const auto* picture = figure ? figure->gameObject().GetComponent<Engine::SpriteRenderer>() : nullptr;
+            const auto* bound = o->GetComponent<Battle::SimEntityView>();
+            const SimKit::EntityHandle e = bound ? bound->EntityRef : SimKit::EntityHandle{};
+            if (picture == nullptr || shape == nullptr || e.IsNone() || !frame.Exists(e)) continue;
+            const auto* side = frame.TryGetPointer<Systems::Team>(e);
+            const auto* body = frame.TryGetPointer<Systems::Body>(e);
+            if (side == nullptr || (body && static_cast<bool>(body->IsDeath)) || shape->ShownStunned()) continue;
+            ++soldiers;
+            if (!atlas.count(picture->sprite)) unknown.insert(unit->GetViewCode() + ": '" + picture->sprite + "'");
+            const auto [known, added] = pictures.emplace(unit->GetViewCode(), picture->sprite);
+            if (!added && known->second != picture->sprite) mixed.insert(unit->GetViewCode());
+            // As posed: the figure's colour is its side's, whatever the kind's own colour.
+            const Mathf::Color want = side->ID == 0 ? shape->team0Color : shape->team1Color;
+            if (Same(picture->color, want)) sidesTinted.insert(side->ID);
+            else if (figure->gameObject().activeInHierarchy()) wrongTint.insert(unit->GetViewCode());
+        }
+        Engine::Camera* camera = world.MainCamera();
+        for (const auto& troop : Manager()->Troops) {
+            auto* view = troop && troop->IsSquad() ? dynamic_cast<Battle::TroopView*>(troop->view) : nullptr;
+            Battle::TroopBanner* banner = view ? view->Banner() : nullptr;
+            Engine::Transform* plate = banner ? banner->transform().Find("Shield") : nullptr;
+            Engine::Transform* shield = plate ? plate->Find("Background") : nullptr;
+            const auto* rect = dynamic_cast<const Engine::RectTransform*>(shield);
+            const auto* image = shield ? shield->gameObject().GetComponent<Halvrek::UI::Image>() : nullptr;
+            if (rect == nullptr || image == nullptr || camera == nullptr || !banner->gameObject().activeInHierarchy()) continue;
+            const size_t side = troop->isLocalTeam ? 0 : 1;
+            const std::string& wanted = banner->_teamShieldSprites.at(side);
+            shields.insert(wanted);
+            seen[side == 0 ? "our banners show our shield" : "theirs show theirs"] = image->sprite == wanted;
+            // Clear above the squad: its lower edge above where the squad stands, by a few soldiers' height.
+            const Engine::Rect on = Halvrek::UI::ScreenRectOf(*rect, camera);
+            const Engine::Vector2 squad = ScreenOf(view->Position());
+            if (on.y > squad.y + 6 && on.width >= 12) seen["a banner stands readable above its squad"] = true;
+            else if (on.y <= squad.y) seen["a banner covers its squad"] = true;
+        }
+        return pictures.count("knight") && pictures.count("archer") && sidesTinted.size() == 2 && seen.size() >= 3;
+    }, 20 * 60);
+    EXPECT_GT(soldiers, 20);
+    EXPECT_EQ(unknown, std::set<std::string>{});
+    EXPECT_EQ(mixed, std::set<std::string>{});
+    EXPECT_EQ(wrongTint, std::set<std::string>{});
+    EXPECT_EQ(sidesTinted, (std::set<int32_t>{0, 1}));
+    ASSERT_TRUE(pictures.count("knight") && pictures.count("archer"));
+    EXPECT_NE(pictures.at("knight"), pictures.at("archer"));
+    EXPECT_EQ(shields.size(), 2u);
+    for (const char* what : {"our banners show our shield", "theirs show theirs", "a banner stands readable above its squad"})
+        EXPECT_TRUE(seen[what]) << what;
+    EXPECT_FALSE(seen["a banner covers its squad"]);
+}
+
+TEST_F(ProductBattleTest, AHitTroopsDamageFloatsOverItAsANumberInTheColourOfTheSideHit) {
+    auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
+    ASSERT_NE(hud, nullptr);
+    const int32_t cost = BattleMana("knight");
+    ASSERT_TRUE(RunUntil([&] { return HandCard("knight") && hud->HandView()->ManaInt() >= cost; }, 1500));
+    PressAndDrag(*HandCard("knight"), ScreenOf(Mathf::Vector3{0, 0, -10}));
+    Release();
+    std::set<std::string> texts, colours;
+    bool onScreen = false;
+    RunUntil([&] {
+        for (Engine::GameObject* o : world.Objects()) {
+            auto* mark = o->GetComponent<Battle::BattleMarkNumberView>();
+            const auto* text = mark && o->activeInHierarchy() ? o->GetComponent<Halvrek::UI::Text>() : nullptr;
+            if (text == nullptr || text->text.empty()) continue;
+            texts.insert(text->text);
+            colours.insert(std::to_string(text->color.r) + "," + std::to_string(text->color.g) + "," + std::to_string(text->color.b));
+            if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&o->transform())) {
+                const Engine::Rect on = Halvrek::UI::ScreenRectOf(*rect, nullptr);
+                onScreen = onScreen || (on.x >= 0 && on.y >= 0 && on.x + on.width <= world.screen.width && on.y + on.height <= world.screen.height);
+            }
+        }
+        return colours.size() >= 2 && onScreen;
+    }, 30 * 60);
+    ASSERT_FALSE(texts.empty()) << "no health change number showed";
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.front(), '-') << text;
+        EXPECT_GT(std::atoi(text.c_str() + 1), 0) << text;
+    }
+    // Damage to ours and damage to theirs read apart.
+    EXPECT_GE(colours.size(), 2u);
+    EXPECT_TRUE(onScreen);
+}
+
+}  // namespace
+}  // namespace Halvrek::Client::Testing
