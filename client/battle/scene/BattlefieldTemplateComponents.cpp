@@ -117,8 +117,8 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
     using Model = Battle::UnitShape;
     components.Add<Model>("UnitShape")
         .Field("color", &Model::color)
-        .Field("team0Color", &Model::team0Color)
-        .Field("team1Color", &Model::team1Color)
+        .Field("localColor", &Model::localColor)
+        .Field("opponentColor", &Model::opponentColor)
         .Field("deadColor", &Model::deadColor)
         .Field("size", &Model::size)
         .Field("lift", &Model::lift)

@@ -18,16 +18,17 @@ public:
     static constexpr float StunnedShade = 0.45f;  // share of the kind's colour kept while stunned
 
     Mathf::Color color{0.8f, 0.8f, 0.8f, 1};      // the tint while no side is set (a building's model)
-    Mathf::Color team0Color{0.4f, 0.62f, 1, 1};   // the figure's tint on either side
-    Mathf::Color team1Color{1, 0.38f, 0.32f, 1};
+    Mathf::Color localColor{0.4f, 0.62f, 1, 1};   // the figure's tint on the local player's side and the other's
+    Mathf::Color opponentColor{1, 0.38f, 0.32f, 1};
     Mathf::Color deadColor{0.2f, 0.18f, 0.16f, 1};
     float size = 0.5f;   // the alive square's width
     float lift = 0.6f;   // its height above the unit's place
     float lunge = 0.3f;  // how far it leans forward in a strike, at the strike's full motion
 
-    // The side whose colour the figure takes (0 or 1; anything else keeps `color`).
-    void SetTeam(int32_t team) { team_ = team; }
-    [[nodiscard]] Mathf::Color Tint() const { return team_ == 0 ? team0Color : team_ == 1 ? team1Color : color; }
+    // The side whose colour the figure takes: the local player's or the opponent's, as the banners and the
+    // team materials tell them (a player of either team sees their own soldiers in the local colour).
+    void SetSide(bool local) { side_ = local ? Side::Local : Side::Opponent; }
+    [[nodiscard]] Mathf::Color Tint() const { return side_ == Side::Local ? localColor : side_ == Side::Opponent ? opponentColor : color; }
 
     // What the last pose read of the animator.
     [[nodiscard]] bool ShownAttack() const { return shownAttack_; }
@@ -40,7 +41,8 @@ public:
     void LateUpdate() override { Pose(); }
 
 private:
-    int32_t team_ = -1;
+    enum class Side { None, Local, Opponent };
+    Side side_ = Side::None;
     float walked_ = 0;
     bool shownAttack_ = false;
     bool shownStunned_ = false;

@@ -101,7 +101,7 @@ bool UnitView::TryInitialize(const SimKit::Frame& verified, const SimKit::Frame&
     unitLinks_->SetTeamMaterials(isLocalTeam_);
     // Posed now, so that its first frame on the field already shows the side's colour.
     if (auto* shape = model->GetComponent<UnitShape>()) {
-        shape->SetTeam(team->ID);
+        shape->SetSide(isLocalTeam_);
         shape->Pose();
     }
     if (audio_) movementSound_ = audio_->PlayAttachedSoundByKey(unitLinks_->MovementSoundKey(), &transform(), true);

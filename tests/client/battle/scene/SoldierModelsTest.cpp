@@ -243,7 +243,7 @@ Seen WatchABattle(BattleScene& scene, TemplateModels& models, int32_t untilSecon
             for (int y = static_cast<int>(s.y) - half; y <= static_cast<int>(s.y) + half; ++y)
                 for (int x = static_cast<int>(s.x) - half; x <= static_cast<int>(s.x) + half; ++x)
                     if ((std::abs(x - feet.x) > half / 2 + 1 || std::abs(y - feet.y) > half / 2 + 1) &&
-                        Tinted(renderer.ReadPixel(x, Height - 1 - y), side->ID == 0 ? shape->team0Color : shape->team1Color))
+                        Tinted(renderer.ReadPixel(x, Height - 1 - y), unitView->IsLocalTeam() ? shape->localColor : shape->opponentColor))
                         ++tinted;
             if (tinted >= 3) ++seen.pixelsMatched;
         }

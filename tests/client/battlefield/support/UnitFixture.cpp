@@ -1,6 +1,8 @@
 // The unit fixture's models, world and rig, compiled once for the unit view tests.
 #include "tests/client/battlefield/units/UnitFixture.h"
 
+#include "client/battlefield/units/UnitShape.h"
+
 namespace Halvrek::Client::Battle::Testing {
 
 Engine::GameObject* UnitModels::GetInstanceByCode(const std::string& code, Engine::Transform* parent) {
@@ -27,6 +29,7 @@ Engine::GameObject* UnitModels::GetInstanceByCode(const std::string& code, Engin
     animator.AddParameter("IdIdle", Engine::AnimatorControllerParameterType::Int);
     animator.AddParameter("IdleAction", Engine::AnimatorControllerParameterType::Trigger);
     animator.AddParameter("IdAttack", idAttackType);
+    if (shaped) root.AddComponent<UnitShape>();
     UnitLinks& links = root.AddComponent<UnitLinks>();
     links.animators = {"."};
     links.death = {"Alive", "Dead"};

@@ -31,6 +31,7 @@ struct UnitModels final : IBattleUnitProvider {
 
     Engine::World& world;
     bool empty = false;
+    bool shaped = false;  // the model carries the figure behaviour the built-in models have
     Engine::AnimatorControllerParameterType idAttackType = Engine::AnimatorControllerParameterType::Float;
     std::vector<std::string> handed, returned;
     std::vector<Engine::GameObject*> kept;

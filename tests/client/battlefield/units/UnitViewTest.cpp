@@ -2,6 +2,8 @@
 // and the bodies that stay on the ground.
 #include "client/battlefield/units/UnitView.h"
 
+#include "client/battlefield/units/UnitShape.h"
+
 #include <gtest/gtest.h>
 
 #include "sim/schema/frame/events/EventBodyDead.h"
@@ -70,6 +72,25 @@ TEST(UnitViewTest, SideMaterialsAndVisibilityToTheOpponent) {
         EXPECT_EQ(Part(view, "Alive").GetComponent<Engine::Renderer>()->materials, std::vector<std::string>{c.material});
         EXPECT_EQ(view.Model()->activeSelf(), c.modelShown) << c.team << c.squadVisible;
     }
+}
+
+// A soldier takes the local player's colour when it is of the local player's team, whichever team that is
+// (the second player of a room is team 1 and sees its own soldiers in the local colour, as its banners).
+TEST(UnitViewTest, TheFigureTakesTheColourOfTheLocalPlayersSideOrTheOpponents) {
+    for (const int32_t localTeam : {0, 1})
+        for (const int32_t team : {0, 1}) {
+            UnitRig rig;
+            rig.registry.localTeam = localTeam;
+            rig.models.shaped = true;
+            rig.Build();
+            UnitView& view = rig.SpawnUnit(rig.AddUnit(rig.AddSquad(team), team));
+            rig.Update(view);
+            ASSERT_TRUE(view.IsInit());
+            const auto* shape = view.Model()->GetComponent<UnitShape>();
+            ASSERT_NE(shape, nullptr);
+            const Mathf::Color want = team == localTeam ? shape->localColor : shape->opponentColor;
+            EXPECT_EQ(shape->Tint(), want) << "local team " << localTeam << ", soldier's team " << team;
+        }
 }
 
 TEST(UnitViewTest, OneMaterialEntryServesBothSides) {

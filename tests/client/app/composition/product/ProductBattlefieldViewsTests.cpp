@@ -74,8 +74,9 @@ TEST_F(ProductBattleTest, SoldiersShowTheirKindsFigureInTheirSidesColourUnderThe
             if (!atlas.count(picture->sprite)) unknown.insert(unit->GetViewCode() + ": '" + picture->sprite + "'");
             const auto [known, added] = pictures.emplace(unit->GetViewCode(), picture->sprite);
             if (!added && known->second != picture->sprite) mixed.insert(unit->GetViewCode());
-            // As posed: the figure's colour is its side's, whatever the kind's own colour.
-            const Mathf::Color want = side->ID == 0 ? shape->team0Color : shape->team1Color;
+            // As posed: the figure's colour is its side's (the local player's or the opponent's, as the
+            // banners tell them), whatever the kind's own colour.
+            const Mathf::Color want = side->ID == Manager()->LocalPlayerIdTeam ? shape->localColor : shape->opponentColor;
             if (Same(picture->color, want)) sidesTinted.insert(side->ID);
             else if (figure->gameObject().activeInHierarchy()) wrongTint.insert(unit->GetViewCode());
         }
