@@ -158,6 +158,11 @@ Tasks::Task<void> EntityViewWarmer::WarmViews(std::vector<Systems::DeckSlot> dec
     } else if (stage_ == Stage::Reading) {
         co_await loop_.WaitUntil([this] { return stage_ == Stage::Read; });
     }
+    if (screens_.readCardData)
+        for (const Systems::DeckSlot& slot : deck) {
+            co_await loop_.NextFrame();
+            screens_.readCardData(slot);
+        }
     bannersWanted_ += BannersPerCard * deck.size();
     if (pool_ == nullptr) co_return;
     int32_t made = 0;
