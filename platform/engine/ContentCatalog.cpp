@@ -7,7 +7,17 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <cctype>
+#include <cerrno>
+#include <optional>
 #include <sstream>
+
+#if defined(__linux__)
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace Halvrek::Engine {
 namespace {
@@ -47,6 +57,45 @@ bool SafeRelative(const std::string& file) {
     for (const auto& part : std::filesystem::path(file))
         if (part == ".." || part == ".") return false;
     return true;
+}
+
+// The whole regular file at `relative` beneath `directory`, opened in one call in which the kernel refuses
+// every step out of the directory (parent steps, absolute links, links leading out). nullopt when this way
+// is refused or not available: the careful way (canonical paths, compared) then decides and explains.
+// A battle's deck fetches some thirty files in one frame; resolving each path component by component
+// was most of that frame.
+std::optional<std::string> ReadBeneath(const fs::path& directory, const std::string& relative) {
+#if defined(__linux__) && defined(SYS_openat2)
+    const int dir = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return std::nullopt;
+    open_how how{};
+    how.flags = O_RDONLY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const int fd = static_cast<int>(::syscall(SYS_openat2, dir, relative.c_str(), &how, sizeof how));
+    ::close(dir);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> out;
+    struct stat info{};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::string bytes(static_cast<size_t>(info.st_size), '\0');
+        size_t at = 0;
+        while (at < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + at, bytes.size() - at);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            at += static_cast<size_t>(got);
+        }
+        // A file that changed size while read is left to the careful way.
+        char more = 0;
+        if (at == bytes.size() && ::read(fd, &more, 1) == 0) out = std::move(bytes);
+    }
+    ::close(fd);
+    return out;
+#else
+    (void)directory;
+    (void)relative;
+    return std::nullopt;
+#endif
 }
 
 std::string Sha256Hex(const std::string& bytes) {
@@ -225,10 +274,23 @@ int64_t ContentCatalog::GetDownloadSize(std::string_view label) const {
 std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std::string* bytes) {
     const std::string what = "Loading '" + entry.key + "' failed";
     if (!entry.problem.empty()) return FetchFail(CatalogErrorKind::Protocol, what, entry.problem, WebRequestResult::ProtocolError);
-    const bool stored = InStorage(entry);
     std::error_code ec;
     std::string data;
-    if (remote_ && !stored) {
+    bool stored = false, read = false;
+    if (!storage_.empty()) {
+        if (auto bytes = ReadBeneath(storage_, entry.file); bytes && static_cast<int64_t>(bytes->size()) == entry.size) {
+            data = std::move(*bytes);
+            stored = read = true;
+        }
+    }
+    if (!read) stored = InStorage(entry);
+    if (!read && !remote_ && !stored) {
+        if (auto bytes = ReadBeneath(root_, entry.file)) {
+            data = std::move(*bytes);
+            read = true;
+        }
+    }
+    if (!read && remote_ && !stored) {
         HttpReply reply = HttpGet(JoinUrl(remote_->baseUrl, UrlPath(entry.file)), remote_->timeoutSeconds, remote_->caBundlePath);
         if (!reply.transported)
             return FetchFail(CatalogErrorKind::Connection, what, "The request failed: " + reply.error, WebRequestResult::ConnectionError,
@@ -237,7 +299,7 @@ std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std
             return FetchFail(CatalogErrorKind::Protocol, what, "HTTP status " + std::to_string(reply.status),
                              WebRequestResult::ProtocolError, "HTTP/1.1 " + std::to_string(reply.status));
         data = std::move(reply.body);
-    } else {
+    } else if (!read) {
         const fs::path& from = stored ? storage_ : root_;
         // A link inside the directory must not lead out of it either.
         const fs::path base = fs::weakly_canonical(from, ec);

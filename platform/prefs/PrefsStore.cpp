@@ -244,6 +244,20 @@ void PrefsStore::DeleteAll() {
     deleteAll_ = true;
 }
 
+void PrefsStore::SaveUnsynced() {
+    if (!HasUnsavedChanges()) return;
+    // A commit under NORMAL appends to the write-ahead log without a sync; the next FULL commit syncs
+    // the log with it.
+    Exec("PRAGMA synchronous=NORMAL");
+    try {
+        Save();
+    } catch (...) {
+        sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Exec("PRAGMA synchronous=FULL");
+}
+
 void PrefsStore::Save() {
     if (!HasUnsavedChanges()) return;
     Exec("BEGIN IMMEDIATE");

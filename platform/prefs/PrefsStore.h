@@ -55,6 +55,9 @@ public:
     void DeleteAll();
     // Writes every change since the last Save in one transaction. Throws PrefsStoreException.
     void Save();
+    // The same without waiting for the disk: what it wrote survives the program being killed, and is
+    // on the disk for good with the next Save. For records kept only to explain a crash.
+    void SaveUnsynced();
     [[nodiscard]] bool HasUnsavedChanges() const { return deleteAll_ || !pending_.empty(); }
 
 private:

@@ -55,9 +55,42 @@ struct Collector {
     Engine::Rect screen;
     int order;
     std::vector<CanvasGraphic>* out;
+    // The enabled groups from the top of the tree down to the node visited: a graphic's alpha and
+    // raycast blocking come from them in the order CanvasGroup's own walk up takes, without asking every
+    // ancestor of every graphic for its group again.
+    std::vector<const CanvasGroup*> groups{};
+
+    void GroupsAbove(const Engine::GameObject& node) {
+        for (const Engine::GameObject* up = LayoutParentOf(node); up; up = LayoutParentOf(*up))
+            if (auto* g = up->GetComponent<CanvasGroup>(); g && g->enabled()) groups.push_back(g);
+        std::reverse(groups.begin(), groups.end());
+    }
+    [[nodiscard]] float Alpha() const {
+        float a = 1;
+        for (size_t i = groups.size(); i-- > 0;) {
+            a *= groups[i]->alpha;
+            if (groups[i]->ignoreParentGroups) break;
+        }
+        return a;
+    }
+    [[nodiscard]] bool BlocksRaycasts() const {
+        for (size_t i = groups.size(); i-- > 0;) {
+            if (!groups[i]->blocksRaycasts) return false;
+            if (groups[i]->ignoreParentGroups) break;
+        }
+        return true;
+    }
 
     void Visit(const Engine::GameObject& node, Engine::Rect clip) {
         if (!node.activeSelf() || node.IsDestroyed()) return;
+        const CanvasGroup* group = node.GetComponent<CanvasGroup>();
+        if (group && !group->enabled()) group = nullptr;
+        if (group) groups.push_back(group);
+        VisitIn(node, clip);
+        if (group) groups.pop_back();
+    }
+
+    void VisitIn(const Engine::GameObject& node, Engine::Rect clip) {
         if (auto* nested = node.GetComponent<Canvas>(); nested && nested != canvas) {
             if (!nested->enabled() || nested->overrideSorting) return;  // hidden, or drawn as a canvas of its own
         }
@@ -74,8 +107,8 @@ struct Collector {
             item.graphic = graphic;
             item.rect = own;
             item.clip = clip;
-            item.alpha = CanvasGroup::EffectiveAlpha(node);
-            item.blocksRaycasts = CanvasGroup::EffectiveBlocksRaycasts(node);
+            item.alpha = Alpha();
+            item.blocksRaycasts = BlocksRaycasts();
             item.scale = rect->sizeDelta.x > 0 ? own.width / rect->sizeDelta.x
                          : rect->sizeDelta.y > 0 ? own.height / rect->sizeDelta.y : 1.0f;
             item.sortingOrder = order;
@@ -157,6 +190,7 @@ std::vector<CanvasGraphic> CollectCanvasGraphics(const Engine::World& world, con
     const Engine::Rect screen{0, 0, static_cast<float>(world.screen.width), static_cast<float>(world.screen.height)};
     for (const Canvas* canvas : canvases) {
         Collector collector{camera, canvas, screen, canvas->EffectiveSortingOrder(), &out};
+        collector.GroupsAbove(canvas->gameObject());
         collector.Visit(canvas->gameObject(), screen);
     }
     return out;

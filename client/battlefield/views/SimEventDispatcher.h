@@ -3,6 +3,7 @@
 // keep the returned subscription: it ends when the listener drops it (its scene object goes). Each
 // delivered event goes to the subscribers of its kind, in subscription order.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,8 +41,8 @@ public:
     template <class TEvent>
     [[nodiscard]] SimEventSubscription Subscribe(std::function<void(const TEvent&, const SimKit::SessionEvent&)> handler) {
         auto alive = std::make_shared<bool>(true);
-        handlers_[TEvent::ID].push_back(Entry{alive, [h = std::move(handler)](const SimKit::SessionEvent& e) {
-                                                  if (const TEvent* typed = e.As<TEvent>()) h(*typed, e);
+        handlers_[TEvent::ID].push_back(Entry{alive, &Cast<TEvent>, [h = std::move(handler)](const void* typed, const SimKit::SessionEvent& e) {
+                                                  h(*static_cast<const TEvent*>(typed), e);
                                               }});
         return SimEventSubscription(std::move(alive));
     }
@@ -53,11 +54,18 @@ public:
     [[nodiscard]] size_t SubscriptionCount() const;
 
 private:
+    template <class TEvent>
+    static const void* Cast(const SimKit::SessionEvent& e) {
+        return e.As<TEvent>();
+    }
     struct Entry {
         std::shared_ptr<bool> alive;
-        std::function<void(const SimKit::SessionEvent&)> call;
+        const void* (*cast)(const SimKit::SessionEvent&);  // the event as the handler's kind, or nullptr
+        std::function<void(const void* typed, const SimKit::SessionEvent&)> call;
     };
-    std::map<int32_t, std::vector<Entry>> handlers_;
+    // A deque: a handler that subscribes while it is called leaves the running handler where it is.
+    std::map<int32_t, std::deque<Entry>> handlers_;
+    int32_t delivering_ = 0;  // dispatches under way (a handler may raise another)
 };
 
 }  // namespace Halvrek::Client::Battle

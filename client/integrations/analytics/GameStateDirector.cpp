@@ -52,7 +52,8 @@ void GameStateDirector::SaveDict() {
         for (const auto& entry : dictionary.at(type).queue) text += entry + ", ";
     }
     prefs_.SetString(SaveKey, text);
-    prefs_.Save();
+    // Unsynced: the trail is rewritten on every screen opened; a killed program still leaves it.
+    prefs_.SaveUnsynced();
 }
 
 }  // namespace Halvrek::Client::Integrations::Analytics

@@ -34,6 +34,9 @@ struct CatalogRig : Testing::Rig {
         Write(outside / "secret.txt", "do not serve");
         std::error_code ignored;
         fs::create_symlink(outside / "secret.txt", root / "bundles/link.txt", ignored);
+        fs::create_symlink("../../secret.txt", root / "bundles/up.txt", ignored);
+        fs::create_symlink("hello.bin", root / "bundles/inner.txt", ignored);
+        fs::create_symlink(root / "bundles/hello.bin", root / "bundles/inner-absolute.txt", ignored);
         Write(root / "catalog.json", R"({"entries": [
             {"key": "Hello", "file": "bundles/hello.bin", "labels": ["preload"], "size": 5, "sha256": ")" +
                                         std::string(HelloSha) + R"("},
@@ -45,6 +48,9 @@ struct CatalogRig : Testing::Rig {
             {"key": "Escaping", "file": "../secret.txt", "size": 12},
             {"key": "Absolute", "file": "/etc/hostname", "size": 1},
             {"key": "Linked", "file": "bundles/link.txt", "size": 12},
+            {"key": "LinkedUp", "file": "bundles/up.txt", "size": 12},
+            {"key": "Inner", "file": "bundles/inner.txt", "size": 5},
+            {"key": "InnerAbsolute", "file": "bundles/inner-absolute.txt", "size": 5},
             {"key": 42, "file": "bundles/hello.bin"}
         ]})");
     }
@@ -104,6 +110,7 @@ TEST(ContentCatalog, FailuresAreClassified) {
         {"Escaping", CatalogErrorKind::Protocol},       // the index points outside the directory
         {"Absolute", CatalogErrorKind::Protocol},
         {"Linked", CatalogErrorKind::Protocol},         // a link out of the directory
+        {"LinkedUp", CatalogErrorKind::Protocol},
         {"../secret.txt", CatalogErrorKind::Protocol},  // outside keys are only looked up
         {"../content/bundles/hello.bin", CatalogErrorKind::Protocol},
         {"bundles/hello.bin", CatalogErrorKind::Protocol},
@@ -116,6 +123,13 @@ TEST(ContentCatalog, FailuresAreClassified) {
         EXPECT_EQ(h.Error().kind, kind) << key;
         EXPECT_FALSE(h.Error().chain.empty()) << key;
         EXPECT_TRUE(h.Result().empty()) << key;
+    }
+    // Links that stay inside the directory are followed, relative or absolute.
+    for (const char* key : {"Inner", "InnerAbsolute"}) {
+        CatalogHandle h = catalog.LoadAssetAsync(key);
+        h.WaitForCompletion();
+        EXPECT_EQ(h.Status(), HandleStatus::Succeeded) << key;
+        EXPECT_EQ(h.Result(), "hello") << key;
     }
     // The same through the frame loop.
     CatalogHandle viaLoop = catalog.LoadAssetAsync("Damaged");

@@ -172,49 +172,56 @@ TEST_F(PrefsStoreTest, TheFileIsTheUsersAlone) {
 // A child process writes and saves in a loop, reporting each finished save through a pipe; it is
 // killed with SIGKILL in the middle of its loop. Every value it reported as saved must be there.
 TEST_F(PrefsStoreTest, AKilledWriterLosesNoSavedValue) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        try {
-            PrefsStore store(File());
-            for (int32_t i = 0; i < 1'000'000; ++i) {
-                store.SetInt("count", i);
-                store.SetString("text" + std::to_string(i % 50), std::string(100 + i % 100, 'x') + std::to_string(i));
-                store.SetFloat("f" + std::to_string(i), static_cast<float>(i) * 0.5f);
-                store.Save();
-                if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
-                store.SetInt("unsaved", i); // set but never saved before the next round
+    // Saved either way: a commit that does not wait for the disk still survives the program's death.
+    for (const bool synced : {true, false}) {
+        SCOPED_TRACE(synced ? "Save" : "SaveUnsynced");
+        fs::remove(File());
+        for (const char* suffix : {"-wal", "-shm"}) fs::remove(File().string() + suffix);
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            try {
+                PrefsStore store(File());
+                for (int32_t i = 0; i < 1'000'000; ++i) {
+                    store.SetInt("count", i);
+                    store.SetString("text" + std::to_string(i % 50), std::string(100 + i % 100, 'x') + std::to_string(i));
+                    store.SetFloat("f" + std::to_string(i), static_cast<float>(i) * 0.5f);
+                    if (synced) store.Save();
+                    else store.SaveUnsynced();
+                    if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
+                    store.SetInt("unsaved", i); // set but never saved before the next round
+                }
+            } catch (...) {
+                _exit(2);
             }
-        } catch (...) {
-            _exit(2);
+            _exit(0);
         }
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    int32_t lastSaved = -1;
-    for (int n = 0; n < 300; ++n) ASSERT_EQ(read(pipeFds[0], &lastSaved, sizeof lastSaved), static_cast<ssize_t>(sizeof lastSaved));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status));
-    // Acknowledgements that were already in the pipe are saved values too.
-    int32_t more;
-    while (read(pipeFds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more)) lastSaved = more;
-    close(pipeFds[0]);
+        close(pipeFds[1]);
+        int32_t lastSaved = -1;
+        for (int n = 0; n < 300; ++n) ASSERT_EQ(read(pipeFds[0], &lastSaved, sizeof lastSaved), static_cast<ssize_t>(sizeof lastSaved));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        // Acknowledgements that were already in the pipe are saved values too.
+        int32_t more;
+        while (read(pipeFds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more)) lastSaved = more;
+        close(pipeFds[0]);
 
-    PrefsStore store(File());
-    ASSERT_GE(lastSaved, 299);
-    EXPECT_GE(store.GetInt("count", -1), lastSaved);
-    for (int32_t i = 0; i <= lastSaved; ++i) {
-        ASSERT_TRUE(store.HasKey("f" + std::to_string(i))) << i;
-        EXPECT_EQ(store.GetFloat("f" + std::to_string(i)), static_cast<float>(i) * 0.5f);
+        PrefsStore store(File());
+        ASSERT_GE(lastSaved, 299);
+        EXPECT_GE(store.GetInt("count", -1), lastSaved);
+        for (int32_t i = 0; i <= lastSaved; ++i) {
+            ASSERT_TRUE(store.HasKey("f" + std::to_string(i))) << i;
+            EXPECT_EQ(store.GetFloat("f" + std::to_string(i)), static_cast<float>(i) * 0.5f);
+        }
+        // The newest saved round is whole: its text was written in the same transaction as its count.
+        const int32_t i = store.GetInt("count");
+        EXPECT_EQ(store.GetString("text" + std::to_string(i % 50)), std::string(100 + i % 100, 'x') + std::to_string(i));
     }
-    // The newest saved round is whole: its text was written in the same transaction as its count.
-    const int32_t i = store.GetInt("count");
-    EXPECT_EQ(store.GetString("text" + std::to_string(i % 50)), std::string(100 + i % 100, 'x') + std::to_string(i));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "platform/engine/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -159,6 +161,57 @@ TEST(CanvasLayoutTest, TheKeptCanvasesFollowEveryChangeOfTheTree) {
             EXPECT_EQ(size.x == 800 && size.y == 600, c.laidOut) << c.change << ": " << size.x << " x " << size.y;
         }
         EXPECT_EQ(CollectCanvasGraphics(rig.world, nullptr).size(), c.drawn) << c.change;
+    }
+}
+
+// The collected graphics carry the alpha and raycast blocking that their groups give them, groups above
+// the canvas and a sibling past a grouped branch included.
+TEST(CanvasLayoutTest, CollectedGraphicsTakeTheirGroupsAlphaAndBlocking) {
+    struct Group {
+        float alpha = 1;
+        bool blocks = true, ignoreParents = false, enabled = true;
+    };
+    struct Case {
+        const char* name;
+        std::optional<Group> scene, root, panel, button;
+    };
+    const Case cases[] = {
+        {"none", {}, {}, {}, {}},
+        {"above the canvas", Group{0.3f}, {}, {}, {}},
+        {"every level", Group{0.9f}, Group{0.7f}, Group{0.3f, false}, Group{0.6f}},
+        {"the button ignores its parents", Group{0.5f, false}, {}, Group{0.3f}, Group{0.7f, true, true}},
+        {"the panel ignores its parents", Group{0.5f, false}, Group{0.7f}, Group{0.3f, true, true}, {}},
+        {"a disabled group", {}, Group{0.7f}, Group{0.1f, false, true, false}, Group{0.4f}},
+    };
+    for (const Case& c : cases) {
+        Testing::Rig rig;
+        rig.world.screen.SetResolution(800, 600, true);
+        auto& scene = rig.Ui("Scene");
+        auto& root = rig.Ui("Root", &scene);
+        root.AddComponent<Canvas>();
+        auto& panel = rig.Ui("Panel", &root);
+        auto& button = rig.Ui("Button", &panel);
+        button.AddComponent<Image>();
+        auto& side = rig.Ui("Side", &root);
+        side.AddComponent<Image>();
+        const std::pair<Engine::GameObject*, const std::optional<Group>*> placed[] = {
+            {&scene, &c.scene}, {&root, &c.root}, {&panel, &c.panel}, {&button, &c.button}};
+        for (const auto& [object, group] : placed) {
+            if (!*group) continue;
+            auto& g = object->AddComponent<CanvasGroup>();
+            g.alpha = (*group)->alpha;
+            g.blocksRaycasts = (*group)->blocks;
+            g.ignoreParentGroups = (*group)->ignoreParents;
+            g.SetEnabled((*group)->enabled);
+        }
+        LayoutScreenCanvases(rig.world);
+        const auto graphics = CollectCanvasGraphics(rig.world, nullptr);
+        ASSERT_EQ(graphics.size(), 2u) << c.name;
+        for (const CanvasGraphic& g : graphics) {
+            const Engine::GameObject& o = g.graphic->gameObject();
+            EXPECT_EQ(g.alpha, CanvasGroup::EffectiveAlpha(o)) << c.name << ": " << o.name();
+            EXPECT_EQ(g.blocksRaycasts, CanvasGroup::EffectiveBlocksRaycasts(o)) << c.name << ": " << o.name();
+        }
     }
 }
 

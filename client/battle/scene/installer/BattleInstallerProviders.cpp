@@ -40,9 +40,17 @@ void BindResourceWarmer(DiContainer& container) {
         auto pool = c.TryResolve<BaseSceneObjectsPool>();
         EntityViewWarmer::Screens screens{{TemplatesProvider::PanelKey(TemplatesProvider::TypeName<Screens::MainBattlePanelMediatorUI>()),
                                            BattleUICardFactory::gameHandCardAddress},
+                                          {},
                                           {}};
         std::shared_ptr<UI::Common::UIDataProvider> data = c.TryResolve<UI::Common::UIDataProvider>();
         if (data) screens.readData = [data] { (void)data->GetCardRarityCommonData(UI::Common::Rarity{}); };
+        // The hand card's icon: its atlas is otherwise fetched while the first hand is built.
+        std::shared_ptr<UI::ICardsLookup> cards = c.TryResolve<UI::ICardsLookup>();
+        if (data && cards)
+            screens.readCardData = [data, cards](const Systems::DeckSlot& slot) {
+                const Cards::CardPrototype* prototype = nullptr;
+                if (cards->TryGetCardPrototype(slot.Code, prototype) && prototype) (void)data->GetSpriteFromAtlas(prototype->View().smallIconRef);
+            };
         auto views = std::make_shared<EntityViewWarmer>(c.Loop(), *templates, pool.get(), std::move(screens));
         return Keeping(std::make_unique<BattleResourceWarmer>(std::move(providers), *emojis, views.get()), units, projectiles, vfx, auras, emojis,
                        templates, pool, views);

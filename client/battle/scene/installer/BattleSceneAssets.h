@@ -81,9 +81,10 @@ private:
 
 // Reads the templates of every entity view kind and of the troops' banners while the battle loads, and
 // fills the pool with banners for each deck's cards: a troop coming onto the field then reads no
-// template and takes a banner made before the battle. Both decks share one reading. The screens' keys
-// (the battle's main panel, the hand's card) are read then too, and then the screens' data (the cards'
-// rarity looks), so that the battle's start and the first hand build their views without reading.
+// template and takes a banner made before the battle. Both decks share one reading, one template a
+// frame. The screens' keys (the battle's main panel, the hand's card) are read then too, and then the
+// screens' data (the cards' rarity looks, then each deck card's own, one card a frame), so that the
+// battle's start and the first hand build their views without reading.
 class EntityViewWarmer final : public IBattleViewWarmer {
 public:
     static constexpr int32_t BannersPerCard = 2;
@@ -91,6 +92,7 @@ public:
     struct Screens {
         std::vector<std::string> keys;
         std::function<void()> readData;
+        std::function<void(const Systems::DeckSlot&)> readCardData;
     };
     EntityViewWarmer(Tasks::FrameLoop& loop, SceneTemplates& templates, BaseSceneObjectsPool* pool, Screens screens = {})
         : loop_(loop), templates_(templates), pool_(pool), screens_(std::move(screens)), routines_(loop) {}

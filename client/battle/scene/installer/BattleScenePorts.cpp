@@ -1,5 +1,8 @@
 #include "client/battle/scene/installer/BattleScenePorts.h"
 
+#include <memory>
+#include <optional>
+
 #include "client/battle/assets/BattleProviders.h"
 #include "client/battle/input/CameraControl.h"
 #include "client/battle/input/TouchControl.h"
@@ -114,15 +117,16 @@ const Engine::GameObject* EntityKindTemplates::TemplateFor(const SimKit::Frame& 
 }
 
 Tasks::Task<std::vector<const Engine::GameObject*>> EntityViewWarmer::Read(std::vector<std::string> keys) {
-    auto read = std::make_shared<std::vector<const Engine::GameObject*>>(keys.size(), nullptr);
-    auto pending = std::make_shared<size_t>(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i)
-        templates_.LoadTemplateAsync(keys[i], [read, pending, i](const Engine::GameObject* loaded) {
-            (*read)[i] = loaded;
-            --*pending;
-        });
-    if (*pending != 0) co_await loop_.WaitUntil([pending] { return *pending == 0; });
-    co_return *read;
+    // One key after the other: each template is built in a frame of its own, not all of them in the frame
+    // the deck's files arrive in.
+    std::vector<const Engine::GameObject*> read(keys.size(), nullptr);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        auto loaded = std::make_shared<std::optional<const Engine::GameObject*>>();
+        templates_.LoadTemplateAsync(keys[i], [loaded](const Engine::GameObject* found) { *loaded = found; });
+        if (!loaded->has_value()) co_await loop_.WaitUntil([loaded] { return loaded->has_value(); });
+        read[i] = **loaded;
+    }
+    co_return read;
 }
 
 namespace {
@@ -158,6 +162,11 @@ Tasks::Task<void> EntityViewWarmer::WarmViews(std::vector<Systems::DeckSlot> dec
     } else if (stage_ == Stage::Reading) {
         co_await loop_.WaitUntil([this] { return stage_ == Stage::Read; });
     }
+    if (screens_.readCardData)
+        for (const Systems::DeckSlot& slot : deck) {
+            co_await loop_.NextFrame();
+            screens_.readCardData(slot);
+        }
     bannersWanted_ += BannersPerCard * deck.size();
     if (pool_ == nullptr) co_return;
     int32_t made = 0;

@@ -85,6 +85,21 @@ TEST(SimEventDispatcherTest, EachEventGoesToItsKindsLiveSubscribersInOrder) {
     EXPECT_EQ(dispatcher.SubscriptionCount(), 2u);
     second.Dispose();
     EXPECT_EQ(dispatcher.SubscriptionCount(), 1u);
+    // Subscribed during delivery (many, while the subscribing handler runs): called from the next event on.
+    first.Dispose();
+    std::vector<SimEventSubscription> late;
+    auto adder = dispatcher.Subscribe<Systems::EventOnBattleStarted>([&](const auto&, const SimKit::SessionEvent&) {
+        calls.push_back("adder");
+        for (int i = 0; i < 64; ++i)
+            late.push_back(dispatcher.Subscribe<Systems::EventOnBattleStarted>([&](const auto&, const SimKit::SessionEvent&) { calls.push_back("late"); }));
+    });
+    calls.clear();
+    dispatcher.Dispatch(*started.front());
+    EXPECT_EQ(calls, (std::vector<std::string>{"adder"}));
+    adder.Dispose();
+    calls.clear();
+    dispatcher.Dispatch(*started.front());
+    EXPECT_EQ(calls, std::vector<std::string>(64, "late"));
 
     // The same start data and commands reach the same frame.
     RunnerSession again{BuiltInAssets()};
