@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -118,30 +119,32 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
     const int64_t stripWidth = std::max<int64_t>((2 * maxRadius + NavMath::Mul(2 * maxSpeed, horizon)) / 4, 1);
     Buckets grid;
     {
-        struct Key {
-            int64_t layer, strip, x;
-            uint32_t index;
-            auto operator<=>(const Key&) const = default;
-        };
-        std::vector<Key> keys;
+        // One sort key each: layer (5 bits), strip above the lowest (42), X above -2^40 (42), index (32).
+        int64_t lowStrip = INT64_MAX;
+        for (const Pre& q : pre)
+            if (q.layer >= 0 && q.layer <= 31) lowStrip = std::min(lowStrip, FloorDiv(q.p.z, stripWidth));
+        std::vector<unsigned __int128> keys;
         keys.reserve(n);
         for (const Pre& q : pre) {
             if (q.layer < 0 || q.layer > 31) continue;  // in no one's mask
-            keys.push_back({q.layer, FloorDiv(q.p.z, stripWidth), q.p.x, q.index});
+            keys.push_back(static_cast<unsigned __int128>(q.layer) << 116 |
+                           static_cast<unsigned __int128>(FloorDiv(q.p.z, stripWidth) - lowStrip) << 74 |
+                           static_cast<unsigned __int128>(q.p.x + NavMath::QueryLimitRaw) << 32 | q.index);
         }
         std::sort(keys.begin(), keys.end());
         grid.agents.reserve(keys.size());
         size_t layer = 0;
         for (size_t k = 0; k < keys.size(); ++k) {
-            const Key& key = keys[k];
-            const Pre& q = pre[key.index];
-            if (k == 0 || key.layer != keys[k - 1].layer || key.strip != keys[k - 1].strip) {
-                while (layer <= static_cast<size_t>(key.layer)) grid.firstBucket[layer++] = static_cast<uint32_t>(grid.buckets.size());
-                grid.buckets.push_back({key.strip, static_cast<uint32_t>(k), static_cast<uint32_t>(k)});
+            const Pre& q = pre[static_cast<uint32_t>(keys[k])];
+            const auto at = static_cast<size_t>(q.layer);
+            const int64_t strip = static_cast<int64_t>(static_cast<uint64_t>(keys[k] >> 74) & ((uint64_t{1} << 42) - 1)) + lowStrip;
+            if (k == 0 || (keys[k] >> 74) != (keys[k - 1] >> 74)) {
+                while (layer <= at) grid.firstBucket[layer++] = static_cast<uint32_t>(grid.buckets.size());
+                grid.buckets.push_back({strip, static_cast<uint32_t>(k), static_cast<uint32_t>(k)});
             }
             ++grid.buckets.back().end;
-            grid.maxRadius[static_cast<size_t>(key.layer)] = std::max(grid.maxRadius[static_cast<size_t>(key.layer)], q.radius);
-            grid.maxSpeed[static_cast<size_t>(key.layer)] = std::max(grid.maxSpeed[static_cast<size_t>(key.layer)], q.speed);
+            grid.maxRadius[at] = std::max(grid.maxRadius[at], q.radius);
+            grid.maxSpeed[at] = std::max(grid.maxSpeed[at], q.speed);
             grid.agents.push_back(q);
         }
         while (layer <= 32) grid.firstBucket[layer++] = static_cast<uint32_t>(grid.buckets.size());
