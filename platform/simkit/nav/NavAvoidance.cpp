@@ -50,6 +50,13 @@ struct Pre {
     if (uu == 0 || du <= 0) return {0, 0};  // not closing in
     // Time of closest approach (d.u / u.u seconds); beyond the horizon it is ignored.
     if ((du << FixedPoint::FractionBits) > i128{horizon} * uu) return {0, 0};
+    // Surely clear: the exact closest approach (squared: dd - du^2 / uu) beyond reach + 2, while the
+    // truncated c below lies within sqrt 2 of it, so the test below would turn the pair away. Told by
+    // products alone while they fit, sparing the two divisions.
+    if (dd < (i128{1} << 62) && uu < (i128{1} << 62)) {
+        const i128 margin = reach + 2;
+        if (dd * uu - du * du > margin * margin * uu) return {0, 0};
+    }
     const Ground c{d.x - NavMath::Quotient(i128{u.x} * du, uu), d.z - NavMath::Quotient(i128{u.z} * du, uu)};
     const i128 cc = NavMath::LengthSq(c);
     if (cc >= i128{reach} * reach) return {0, 0};

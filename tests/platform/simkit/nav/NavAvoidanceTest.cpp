@@ -111,6 +111,23 @@ TEST(NavAvoidanceTest, FarOrSeparatingAgentsAreLeftAlone) {
     EXPECT_EQ(v[0], (FixedVector2{I(2), I(0)}));
 }
 
+// Two agents passing each other along X, their closest approach exactly the Z offset: a pass even one
+// raw unit inside the sum of the radii is steered, one at it or beyond is not.
+TEST(NavAvoidanceTest, ClosestApproachDecidesToTheRawUnit) {
+    const int64_t reach = 2 * 32768;  // two radii of half a unit
+    const struct {
+        int64_t offset;
+        bool steered;
+    } cases[] = {{reach - 2, true}, {reach - 1, true}, {reach, false}, {reach + 1, false}, {reach + 2, false}, {reach + 3, false}, {reach + 40, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset - reach);
+        auto b = Agent(4, 0, -2, 0, 20);  // agent 0 takes the whole correction (a half of one raw unit is none)
+        b.Position.Y = FixedPoint::FromRaw(c.offset);
+        const auto v = Solve({Agent(0, 0, 2, 0, 10), b});
+        EXPECT_EQ(v[0] != FixedVector2(I(2), I(0)), c.steered);
+    }
+}
+
 TEST(NavAvoidanceTest, ResultDoesNotDependOnTheOrderOfTheAgents) {
     std::vector<NavAvoidanceAgent> agents = {Agent(0, 0, 2, 0, 10), Agent(4, 0, -2, 0, 10), Agent(2, 2, 0, -2, 20),
                                              Agent(2, -3, 0, 2, 5),  Agent(1, 1, 1, 1, 10),  Agent(30, 30, -1, 0, 0)};
