@@ -199,6 +199,14 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
                     const int64_t range = a.radius + o.radius + NavMath::Mul(a.speed + o.speed, horizon);
                     const i128 dd = NavMath::LengthSq(d);
                     if (dd > i128{range} * range) continue;  // cannot meet within the horizon
+                    if (const int64_t reach = a.radius + o.radius; dd >= i128{reach} * reach) {
+                        // Apart and not closing in, or not before the horizon: Push's first answers
+                        // (no correction), told here without the call.
+                        const Ground u = a.v - o.v;
+                        const i128 uu = NavMath::LengthSq(u);
+                        const i128 du = NavMath::Dot(d, u);
+                        if (uu == 0 || du <= 0 || (du << FixedPoint::FractionBits) > i128{horizon} * uu) continue;
+                    }
                     const Ground push = Push(a, o, d, dd, dt, horizon);
                     correction = correction + Ground{push.x * halves / 2, push.z * halves / 2};
                 }
