@@ -166,14 +166,17 @@ void FixedMath::SinCosBinary(uint32_t binaryAngle, int64_t& sinQ30, int64_t& cos
     int64_t y = 0;
     if (z != 0) {
         // Without branches: the direction of each step is as good as random, so a branch mispredicts
-        // every other step. neg is 0 (turn up) or -1 (turn down); (v ^ neg) - neg is v or -v.
+        // every other step. down is 0 (turn up) or -1 (turn down), up its complement; v - d + 2 (d & m)
+        // is v + d when m is -1, else v - d: a shorter chain than negating d first (one shift, one and,
+        // one scaled add). The directions follow from z alone.
         for (int i = 0; i < 31; ++i) {
+            const int64_t down = z >> 63;
+            const int64_t up = ~down;
             const int64_t dx = y >> i;
             const int64_t dy = x >> i;
-            const int64_t neg = -static_cast<int64_t>(z < 0);
-            x -= (dx ^ neg) - neg;
-            y += (dy ^ neg) - neg;
-            z -= (AtanTable[i] ^ neg) - neg;
+            x = x - dx + 2 * (dx & down);
+            y = y - dy + 2 * (dy & up);
+            z = z - AtanTable[i] + 2 * (AtanTable[i] & down);
         }
     } else {
         x = OneQ30;
@@ -226,13 +229,14 @@ int64_t FixedMath::Atan2Binary(__int128 y, __int128 x) {
         auto cx = static_cast<int64_t>(ax);
         auto cy = static_cast<int64_t>(ay);
         int64_t z = 0;
-        for (int i = 0; i < 31; ++i) {  // branch-free, as in SinCosBinary
+        for (int i = 0; i < 31; ++i) {  // without branches, as in SinCosBinary; down: cy <= 0
+            const int64_t down = (cy - 1) >> 63;
+            const int64_t up = ~down;
             const int64_t dx = cy >> i;
             const int64_t dy = cx >> i;
-            const int64_t neg = -static_cast<int64_t>(cy <= 0);
-            cx += (dx ^ neg) - neg;
-            cy -= (dy ^ neg) - neg;
-            z += (AtanTable[i] ^ neg) - neg;
+            cx = cx - dx + 2 * (dx & up);
+            cy = cy - dy + 2 * (dy & down);
+            z = z - AtanTable[i] + 2 * (AtanTable[i] & up);
         }
         angle = z < 0 ? 0 : (z > QuarterTurn ? QuarterTurn : z);
     }

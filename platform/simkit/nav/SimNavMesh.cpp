@@ -162,6 +162,25 @@ std::optional<SimNavMesh> SimNavMesh::Create(SimNavMeshData data, std::string* e
                 for (int32_t x = x0; x <= x1; ++x)
                     mesh.cells_[static_cast<size_t>(z) * static_cast<size_t>(mesh.gridW_) + static_cast<size_t>(x)].push_back(static_cast<int32_t>(pi));
         }
+        // A polygon is convex and its test exact, so holding a cell's four corners it holds the cell.
+        mesh.cellCover_.assign(mesh.cells_.size(), -1);
+        for (int32_t z = 0; z < mesh.gridH_; ++z) {
+            for (int32_t x = 0; x < mesh.gridW_; ++x) {
+                const size_t cell = static_cast<size_t>(z) * static_cast<size_t>(mesh.gridW_) + static_cast<size_t>(x);
+                if (mesh.cells_[cell].empty()) continue;
+                const int32_t first = mesh.cells_[cell].front();
+                const Ground lo{mesh.gridMin_.x + x * mesh.cellSize_, mesh.gridMin_.z + z * mesh.cellSize_};
+                const Ground hi{lo.x + mesh.cellSize_ - 1, lo.z + mesh.cellSize_ - 1};
+                if (mesh.Contains(first, lo) && mesh.Contains(first, hi) && mesh.Contains(first, {lo.x, hi.z}) && mesh.Contains(first, {hi.x, lo.z}))
+                    mesh.cellCover_[cell] = first;
+            }
+        }
+    }
+    for (auto& p : mesh.polys_) {
+        if (p.verts.size() < 3) continue;
+        p.flatY = mesh.data_.Vertices[static_cast<size_t>(p.verts[0])].Y.RawValue;
+        p.flat = true;
+        for (const auto v : p.verts) p.flat = p.flat && mesh.data_.Vertices[static_cast<size_t>(v)].Y.RawValue == p.flatY;
     }
     return mesh;
 }
@@ -217,7 +236,10 @@ int32_t SimNavMesh::FindPolygon(const FixedVector3& point, uint32_t regionMask) 
     if (pt.x < gridMin_.x || pt.z < gridMin_.z) return -1;
     const int64_t cx = (pt.x - gridMin_.x) / cellSize_, cz = (pt.z - gridMin_.z) / cellSize_;
     if (cx >= gridW_ || cz >= gridH_) return -1;
-    for (int32_t pi : cells_[static_cast<size_t>(cz) * static_cast<size_t>(gridW_) + static_cast<size_t>(cx)]) {
+    const size_t cell = static_cast<size_t>(cz) * static_cast<size_t>(gridW_) + static_cast<size_t>(cx);
+    // The first listed polygon holding the whole cell is the answer wherever its region is asked for.
+    if (const int32_t cover = cellCover_[cell]; cover >= 0 && InMask(regionMask, polys_[static_cast<size_t>(cover)].region)) return cover;
+    for (int32_t pi : cells_[cell]) {
         if (InMask(regionMask, polys_[static_cast<size_t>(pi)].region) && Contains(pi, pt)) return pi;
     }
     return -1;
@@ -227,12 +249,7 @@ FixedPoint SimNavMesh::PolygonHeight(int32_t polygon, FixedPoint x, FixedPoint z
     if (polygon < 0 || polygon >= PolygonCount()) return FixedPoint::Zero;
     const auto& p = polys_[static_cast<size_t>(polygon)];
     // A flat polygon (every vertex at one height): the weighted mean below is exactly that height.
-    if (p.verts.size() >= 3) {
-        const int64_t y0 = data_.Vertices[static_cast<size_t>(p.verts[0])].Y.RawValue;
-        bool flat = true;
-        for (const auto v : p.verts) flat = flat && data_.Vertices[static_cast<size_t>(v)].Y.RawValue == y0;
-        if (flat) return Raw(y0);
-    }
+    if (p.flat) return Raw(p.flatY);
     const Ground pt{NavMath::Bound(x.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(z.RawValue, NavMath::QueryLimitRaw)};
     // Fan triangles from vertex 0: take the one the point is most inside of (first on equal terms),
     // clamp its barycentric weights at zero and interpolate the vertex heights.

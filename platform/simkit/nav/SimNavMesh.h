@@ -108,6 +108,8 @@ private:
         std::vector<int32_t> neighbours;
         int32_t region = 0;
         NavMath::Ground min, max;      // bounding box
+        bool flat = false;             // three or more vertices, every one at flatY
+        int64_t flatY = 0;
     };
     [[nodiscard]] NavMath::Ground G(int32_t vertex) const;
     [[nodiscard]] bool Contains(int32_t polygon, NavMath::Ground p) const;
@@ -122,6 +124,8 @@ private:
     int64_t cellSize_ = 1;
     int32_t gridW_ = 0, gridH_ = 0;
     std::vector<std::vector<int32_t>> cells_;
+    // Per cell: its first listed polygon when that polygon holds every point of the cell, else -1.
+    std::vector<int32_t> cellCover_;
 };
 
 }  // namespace Halvrek::SimKit

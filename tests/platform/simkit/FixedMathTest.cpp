@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 using namespace Halvrek::SimKit;
 
@@ -202,6 +204,91 @@ TEST(FixedMath, SineAndCosineExactAtKeyAngles) {
     EXPECT_EQ(FixedMath::Cos(FixedMath::Pi).RawValue, -65536);
     EXPECT_EQ(FixedMath::Cos(FixedMath::PiTimes2).RawValue, 65536);
     EXPECT_EQ(FixedMath::Sin(FixedPoint::Zero).RawValue, 0);
+}
+
+namespace {
+// The rotations step by step as first written, a branch a step: the kit's loops must give the same bits.
+constexpr int64_t StepAngles[31] = {536870912, 316933406, 167458907, 85004756, 42667331, 21354465, 10679838, 5340245,
+                                    2670163,   1335087,   667544,    333772,   166886,   83443,    41722,    20861,
+                                    10430,     5215,      2608,      1304,     652,      326,      163,      81,
+                                    41,        20,        10,        5,        3,        1,        1};
+void StepwiseSinCos(uint32_t angle, int64_t& s, int64_t& c) {
+    int64_t z = angle & ((int64_t{1} << 30) - 1), x = 652032874, y = 0;
+    const bool turned = z != 0;
+    if (!turned) x = int64_t{1} << 30;
+    for (int i = 0; turned && i < 31; ++i) {
+        const int64_t dx = y >> i, dy = x >> i;
+        if (z < 0) {
+            x += dx, y -= dy, z += StepAngles[i];
+        } else {
+            x -= dx, y += dy, z -= StepAngles[i];
+        }
+    }
+    x = std::clamp<int64_t>(x, 0, int64_t{1} << 30);
+    y = std::clamp<int64_t>(y, 0, int64_t{1} << 30);
+    const int64_t sines[4] = {y, x, -y, -x}, cosines[4] = {x, -y, -x, y};
+    s = sines[angle >> 30];
+    c = cosines[angle >> 30];
+}
+int64_t StepwiseAtan2(__int128 y, __int128 x) {
+    if (x == 0 && y == 0) return 0;
+    __int128 ax = x < 0 ? -x : x, ay = y < 0 ? -y : y;
+    int64_t angle;
+    if (ay == 0) {
+        angle = 0;
+    } else if (ax == 0 || ax == ay) {
+        angle = ax == 0 ? int64_t{1} << 30 : int64_t{1} << 29;
+    } else {
+        int bits = 0;
+        while ((std::max(ax, ay) >> bits) != 0) ++bits;
+        if (bits > 30) {
+            ax >>= bits - 30, ay >>= bits - 30;
+        } else {
+            ax <<= 30 - bits, ay <<= 30 - bits;
+        }
+        auto cx = static_cast<int64_t>(ax), cy = static_cast<int64_t>(ay);
+        int64_t z = 0;
+        for (int i = 0; i < 31; ++i) {
+            const int64_t dx = cy >> i, dy = cx >> i;
+            if (cy <= 0) {
+                cx -= dx, cy += dy, z -= StepAngles[i];
+            } else {
+                cx += dx, cy -= dy, z += StepAngles[i];
+            }
+        }
+        angle = std::clamp<int64_t>(z, 0, int64_t{1} << 30);
+    }
+    if (x < 0) angle = (int64_t{1} << 31) - angle;
+    return y < 0 ? -angle : angle;
+}
+}  // namespace
+
+// The sine and cosine of binary angles at every power of two and beside it, at the quadrants' ends and
+// on a stride through the whole turn; the arc tangent of parts of every length and sign, equal, on an
+// axis or both zero: the same bits as the rotations step by step.
+TEST(FixedMath, RotationStepsGiveTheStepwiseBits) {
+    std::vector<uint32_t> angles = {0, 1, 2, 3, UINT32_MAX, UINT32_MAX - 1};
+    for (int b = 0; b < 32; ++b)
+        for (const int64_t d : {-2, -1, 0, 1, 2}) angles.push_back(static_cast<uint32_t>((int64_t{1} << b) + d));
+    for (uint64_t a = 7; a < (uint64_t{1} << 32); a += 65521) angles.push_back(static_cast<uint32_t>(a));
+    for (const uint32_t a : angles) {
+        int64_t s, c, rs, rc;
+        FixedMath::SinCosBinary(a, s, c);
+        StepwiseSinCos(a, rs, rc);
+        ASSERT_EQ(s, rs) << a;
+        ASSERT_EQ(c, rc) << a;
+    }
+    std::vector<__int128> parts = {0, 1, 2, 3, 12345, (int64_t{1} << 29) - 1, int64_t{1} << 29, int64_t{1} << 30, (int64_t{1} << 30) + 1,
+                                   int64_t{1} << 31, int64_t{1} << 62, static_cast<__int128>(1) << 100, (static_cast<__int128>(1) << 120) + 7};
+    uint64_t seed = 99;
+    for (int i = 0; i < 40; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        parts.push_back(static_cast<__int128>(seed >> (i % 60)));
+    }
+    const size_t count = parts.size();
+    for (size_t i = 0; i < count; ++i) parts.push_back(-parts[i]);
+    for (const __int128 y : parts)
+        for (const __int128 x : parts) ASSERT_EQ(FixedMath::Atan2Binary(y, x), StepwiseAtan2(y, x)) << static_cast<int64_t>(y) << " " << static_cast<int64_t>(x);
 }
 
 TEST(FixedMath, TrigWithinOneRawStep) {

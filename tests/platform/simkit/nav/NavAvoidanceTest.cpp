@@ -68,6 +68,30 @@ TEST(NavAvoidanceTest, MasksLayersAndStandingAgents) {
     EXPECT_EQ(v[1], FixedVector2{});
 }
 
+// Every layer a mask can name is avoided exactly when its bit is set; layers outside 0..31 never are.
+TEST(NavAvoidanceTest, EachLayerIsAvoidedByItsMaskBit) {
+    const struct {
+        int32_t layer;
+        bool avoided;  // by a mask of every bit
+    } cases[] = {{0, true}, {1, true}, {15, true}, {30, true}, {31, true}, {-1, false}, {32, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        auto other = Agent(4, 0, -2, 0, 10);
+        other.Layer = c.layer;
+        other.Mask = 0;
+        auto every = Agent(0, 0, 2, 0, 10);
+        every.Mask = ~0u;
+        const auto all = Solve({every, other});
+        EXPECT_EQ(all[0] != FixedVector2(I(2), I(0)), c.avoided);
+        if (!c.avoided) continue;
+        auto only = every;
+        only.Mask = 1u << c.layer;
+        EXPECT_EQ(Solve({only, other})[0], all[0]);
+        only.Mask = ~(1u << c.layer);
+        EXPECT_EQ(Solve({only, other})[0], (FixedVector2{I(2), I(0)}));
+    }
+}
+
 TEST(NavAvoidanceTest, OverlapPushesApartAndSpeedIsCapped) {
     auto v = Solve({Agent(0, 0, 0, 0, 10), Agent(0, 0, 0, 0, 10)});  // same spot, no velocity
     EXPECT_NE(v[0], FixedVector2{});
@@ -85,6 +109,23 @@ TEST(NavAvoidanceTest, FarOrSeparatingAgentsAreLeftAlone) {
     EXPECT_EQ(v[0], (FixedVector2{I(-2), I(0)}));
     v = Solve({Agent(0, 0, 2, 0, 10), Agent(4, 3, -2, 0, 10)});  // passes 3 apart: clear
     EXPECT_EQ(v[0], (FixedVector2{I(2), I(0)}));
+}
+
+// Two agents passing each other along X, their closest approach exactly the Z offset: a pass even one
+// raw unit inside the sum of the radii is steered, one at it or beyond is not.
+TEST(NavAvoidanceTest, ClosestApproachDecidesToTheRawUnit) {
+    const int64_t reach = 2 * 32768;  // two radii of half a unit
+    const struct {
+        int64_t offset;
+        bool steered;
+    } cases[] = {{reach - 2, true}, {reach - 1, true}, {reach, false}, {reach + 1, false}, {reach + 2, false}, {reach + 3, false}, {reach + 40, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset - reach);
+        auto b = Agent(4, 0, -2, 0, 20);  // agent 0 takes the whole correction (a half of one raw unit is none)
+        b.Position.Y = FixedPoint::FromRaw(c.offset);
+        const auto v = Solve({Agent(0, 0, 2, 0, 10), b});
+        EXPECT_EQ(v[0] != FixedVector2(I(2), I(0)), c.steered);
+    }
 }
 
 TEST(NavAvoidanceTest, ResultDoesNotDependOnTheOrderOfTheAgents) {
@@ -105,10 +146,14 @@ TEST(NavAvoidanceTest, ResultDoesNotDependOnTheOrderOfTheAgents) {
 // make it take: a crowd spread over several clusters (most pairs too far apart to matter, others
 // overlapping or closing in, with mixed layers, masks, priorities and standing agents) must give every
 // agent exactly the sum of its pairs, so the neighbour search may skip no pair that counts. The second
-// crowd is a long column along Z, so that many pairs within reach lie across the search's Z bands.
+// crowd is a long column along Z, so that many pairs within reach lie across the search's Z bands. The
+// third straddles both axes' zero (bands below zero) with layers outside 0..31, which no mask reaches,
+// and masks of every layer.
 TEST(NavAvoidanceTest, CrowdCorrectionIsTheSumOfItsPairs) {
-    for (const bool column : {false, true}) {
-        SCOPED_TRACE(column ? "column along Z" : "three clusters");
+    enum class Shape { Clusters, Column, AroundZero };
+    for (const Shape shape : {Shape::Clusters, Shape::Column, Shape::AroundZero}) {
+        const bool column = shape == Shape::Column;
+        SCOPED_TRACE(column ? "column along Z" : shape == Shape::Clusters ? "three clusters" : "around zero");
         uint64_t seed = 12345;
         auto next = [&](int64_t range) {
             seed = seed * 6364136223846793005ull + 1442695040888963407ull;
@@ -127,6 +172,11 @@ TEST(NavAvoidanceTest, CrowdCorrectionIsTheSumOfItsPairs) {
             a.Layer = static_cast<int32_t>(next(3));
             a.Mask = static_cast<uint32_t>(next(8));
             a.Moving = next(5) != 0;
+            if (shape == Shape::AroundZero) {
+                a.Position = {FixedPoint::FromRaw(next(16 * 65536) - 8 * 65536), FixedPoint::FromRaw(next(40 * 65536) - 20 * 65536)};
+                a.Layer = static_cast<int32_t>(next(6)) - 1 + (next(4) == 0 ? 30 : 0);  // -1..4 or 29..34
+                a.Mask = static_cast<uint32_t>(next(1 << 16)) | (static_cast<uint32_t>(next(1 << 16)) << 16);
+            }
             crowd.push_back(a);
         }
         const auto together = Solve(crowd);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "NavTestMeshes.h"
 #include "platform/simkit/nav/NavJson.h"
@@ -141,6 +143,65 @@ TEST(SimNavMeshTest, ClampAndLocation) {
     EXPECT_FALSE(none.IsValid());
     EXPECT_EQ(none.Position, V(1, 2, 3));
     EXPECT_FALSE(empty.GroundHeight(V(1, 2, 3)));
+}
+
+// Wherever a point lies (inside a polygon, on a shared edge or corner, in the obstacle, off the field)
+// and whichever regions are asked for, the polygon found is the lowest-numbered one of an asked
+// region holding the point, its border included: on the obstacle field and on a square cut along a
+// slanted diagonal.
+TEST(SimNavMeshTest, FindPolygonIsTheLowestAskedPolygonHoldingThePoint) {
+    using Polygon = std::vector<std::pair<int64_t, int64_t>>;  // whole units, in the mesh's order
+    struct Case {
+        const char* name;
+        SimNavMesh mesh;
+        std::vector<Polygon> polygons;
+        std::vector<int32_t> regions;
+        int minimum;  // points found for each mask, at least
+    };
+    SimNavMeshData halves;
+    halves.Vertices = {V(0, 0, 0), V(20, 0, 0), V(20, 0, 20), V(0, 0, 20)};
+    halves.Polygons = {{{0, 1, 3}, 0}, {{1, 2, 3}, 1}};
+    const Case cases[] = {
+        {"obstacle field", NavTest::ObstacleField(),
+         {{{0, 0}, {8, 0}, {8, 4}, {8, 16}, {8, 20}, {0, 20}},
+          {{8, 0}, {12, 0}, {12, 4}, {8, 4}},
+          {{8, 16}, {12, 16}, {12, 20}, {8, 20}},
+          {{12, 0}, {20, 0}, {20, 20}, {12, 20}, {12, 16}, {12, 4}}},
+         {0, 1, 2, 0}, 300},  // the top passage alone holds some 400 of the points
+        {"slanted halves", *SimNavMesh::Create(halves), {{{0, 0}, {20, 0}, {0, 20}}, {{20, 0}, {20, 20}, {0, 20}}}, {0, 1}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto holds = [&](size_t pi, int64_t x, int64_t z) {
+            const Polygon& poly = c.polygons[pi];
+            bool left = false, right = false;
+            for (size_t i = 0; i < poly.size(); ++i) {
+                const auto [ax, az] = poly[i];
+                const auto [bx, bz] = poly[(i + 1) % poly.size()];
+                const __int128 cross = static_cast<__int128>(bx - ax) * 65536 * (z - az * 65536) - static_cast<__int128>(bz - az) * 65536 * (x - ax * 65536);
+                left = left || cross > 0;
+                right = right || cross < 0;
+            }
+            return !(left && right);
+        };
+        for (const uint32_t mask : {SimNavMesh::AllRegions, ~(1u << 1), 1u << 2, ~1u}) {
+            SCOPED_TRACE(mask);
+            int found = 0;
+            auto check = [&](int64_t x, int64_t z) {
+                int32_t expected = -1;
+                for (size_t pi = 0; pi < c.polygons.size() && expected < 0; ++pi)
+                    if (((mask >> c.regions[pi]) & 1u) != 0 && holds(pi, x, z)) expected = static_cast<int32_t>(pi);
+                EXPECT_EQ(c.mesh.FindPolygon({FixedPoint::FromRaw(x), F(0), FixedPoint::FromRaw(z)}, mask), expected) << x << " " << z;
+                found += expected >= 0 ? 1 : 0;
+            };
+            for (const int64_t step : {int64_t{65536 / 4}, int64_t{24001}})
+                for (int64_t z = -65536; z <= 21 * 65536; z += step)
+                    for (int64_t x = -65536; x <= 21 * 65536; x += step) check(x, z);
+            // Raw steps either side of the slanted diagonal x + z = 20.
+            for (int64_t x = 0; x <= 20 * 65536; x += 997)
+                for (const int64_t d : {-2, -1, 0, 1, 2, 37}) check(x, 20 * 65536 - x + d);
+            EXPECT_GE(found, c.minimum);
+        }
+    }
 }
 
 TEST(SimNavMeshTest, GroundHeightInterpolatesVertexHeights) {
