@@ -22,7 +22,7 @@ std::byte* ComponentPool::Insert(int32_t entity) {
         slot = static_cast<int32_t>(slotEntity.size());
         slotEntity.push_back(-1);
         if ((static_cast<size_t>(slot) >> PageShift) >= pages.size()) {
-            pages.emplace_back(static_cast<size_t>(PageSize) * elementSize);
+            pages.emplace_back(PageBytes() + PageSlack);
         }
     }
     slotEntity[static_cast<size_t>(slot)] = entity;
@@ -67,7 +67,7 @@ void ComponentPool::CopyPages(const ComponentPool& other) {
         FrameBytes& to = pages[i];
         // Same size as the other's page: a kept page keeps its buffer (and its address).
         if (to.size() != from.size()) to.resize(from.size());
-        const size_t take = std::min(used, from.size());
+        const size_t take = std::min(used, PageBytes());
         if (take > 0) std::memcpy(to.data(), from.data(), take);
         used -= take;
     }
@@ -75,9 +75,9 @@ void ComponentPool::CopyPages(const ComponentPool& other) {
 
 void ComponentPool::TakeSlots(int32_t n, bool clear) {
     slotEntity.assign(static_cast<size_t>(n), -1);
-    const size_t pageBytes = static_cast<size_t>(PageSize) * elementSize;
+    const size_t pageBytes = PageBytes();
     const size_t needed = (static_cast<size_t>(n) + PageSize - 1) >> PageShift;
-    while (pages.size() < needed) pages.emplace_back(pageBytes);
+    while (pages.size() < needed) pages.emplace_back(pageBytes + PageSlack);
     if (!clear) return;
     size_t left = static_cast<size_t>(n) * elementSize;
     for (size_t i = 0; left > 0; ++i) {
@@ -695,21 +695,11 @@ struct RecordCopy {
             for (size_t i = 0; i < Pairs; ++i) StorePair(to + 16 * i, LoadPair(from + 16 * i) & LoadPair(Mask + 2 * i));
         }
     }
-    // A record with no padding: its bytes, read exactly.
-    void DenseTo(std::byte* to, const std::byte* from) const {
-        size_t at = 0;
-        for (; at + 16 <= Size; at += 16) StorePair(to + at, LoadPair(from + at));
-        if (Size - at >= 8) {
-            std::memcpy(to + at, from + at, 8);
-            at += 8;
-        }
-        if (Size - at >= 4) {
-            std::memcpy(to + at, from + at, 4);
-            at += 4;
-        }
-        for (; at < Size; ++at) to[at] = from[at];
+    // A record with no padding, read in whole 16s (a component page has slack after its last slot).
+    void DenseFromPage(std::byte* to, const std::byte* from) const {
+        for (size_t at = 0; at < Size; at += 16) StorePair(to + at, LoadPair(from + at));
     }
-    // Reads exactly the record's bytes (a component page may end right after it).
+    // Reads exactly the record's bytes (the global record ends right after it).
     void To(std::byte* to, const std::byte* from) const {
         Whole(to, from);
         size_t at = 16 * Pairs;
@@ -731,7 +721,8 @@ struct RecordCopy {
         for (; at < Size; ++at) to[at] = from[at] & std::byte{static_cast<uint8_t>(rest >> (8 * (at % 8)))};
     }
     // Reads whole 16 bytes, past the record's end up to the next multiple of 16 from `from`: for
-    // list elements, whose heap block is 16-byte aligned and a multiple of 16 long.
+    // list elements, whose heap block is 16-byte aligned and a multiple of 16 long, and components,
+    // whose page has slack after its last slot.
     void ToFromBlock(std::byte* to, const std::byte* from) const {
         Whole(to, from);
         if (16 * Pairs < Size) StorePair(to + 16 * Pairs, LoadPair(from + 16 * Pairs) & Last);
@@ -855,9 +846,9 @@ void HashPool(Gather& hash, const FrameHeap::View& heap, const Detail::Component
             std::memcpy(at, &e, 4);
             if constexpr (Bytes) {
                 if constexpr (Dense) {
-                    copy.DenseTo(at + 4, record);
+                    copy.DenseFromPage(at + 4, record);
                 } else {
-                    copy.To(at + 4, record);
+                    copy.ToFromBlock(at + 4, record);
                 }
                 at += size;
             }
