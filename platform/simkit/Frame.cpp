@@ -733,6 +733,7 @@ void HashNestedLists(Gather& hash, const FrameHeap::View& heap, const std::byte*
 
 // Each list a record holds: its count and elements (a list that does not resolve as all-ones),
 // never the handle. The count and a short list's elements go into the buffer in one stretch.
+template <int Inline = 1>
 [[gnu::always_inline]] inline void HashLists(Out& out, const FrameHeap::View& heap, const std::byte* record,
                                              const PlainLayout& layout) {
     for (const PlainLayout::List& l : layout.Lists) {
@@ -787,9 +788,13 @@ void HashNestedLists(Gather& hash, const FrameHeap::View& heap, const std::byte*
                     const std::byte* from = data + static_cast<size_t>(i) * size;
                     copy.ToFromBlock(out.Room(size + 16), from);
                     out.At += size;
-                    out.Hand();
-                    HashNestedLists(out.Hash, heap, from, *l.Element);
-                    out.Take();
+                    if constexpr (Inline > 0) {
+                        HashLists<Inline - 1>(out, heap, from, *l.Element);
+                    } else {
+                        out.Hand();
+                        HashNestedLists(out.Hash, heap, from, *l.Element);
+                        out.Take();
+                    }
                 }
                 break;
             }
@@ -808,7 +813,7 @@ void HashNestedLists(Gather& hash, const FrameHeap::View& heap, const std::byte*
 // The lists of a list element (out of line: lists in elements are rare and may nest).
 void HashNestedLists(Gather& hash, const FrameHeap::View& heap, const std::byte* record, const PlainLayout& layout) {
     Out out(hash);
-    HashLists(out, heap, record, layout);
+    HashLists<0>(out, heap, record, layout);
     out.Hand();
 }
 
