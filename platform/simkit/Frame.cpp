@@ -22,7 +22,7 @@ std::byte* ComponentPool::Insert(int32_t entity) {
         slot = static_cast<int32_t>(slotEntity.size());
         slotEntity.push_back(-1);
         if ((static_cast<size_t>(slot) >> PageShift) >= pages.size()) {
-            pages.emplace_back(static_cast<size_t>(PageSize) * elementSize);
+            pages.emplace_back(PageBytes() + PageSlack);
         }
     }
     slotEntity[static_cast<size_t>(slot)] = entity;
@@ -67,7 +67,7 @@ void ComponentPool::CopyPages(const ComponentPool& other) {
         FrameBytes& to = pages[i];
         // Same size as the other's page: a kept page keeps its buffer (and its address).
         if (to.size() != from.size()) to.resize(from.size());
-        const size_t take = std::min(used, from.size());
+        const size_t take = std::min(used, PageBytes());
         if (take > 0) std::memcpy(to.data(), from.data(), take);
         used -= take;
     }
@@ -75,9 +75,9 @@ void ComponentPool::CopyPages(const ComponentPool& other) {
 
 void ComponentPool::TakeSlots(int32_t n, bool clear) {
     slotEntity.assign(static_cast<size_t>(n), -1);
-    const size_t pageBytes = static_cast<size_t>(PageSize) * elementSize;
+    const size_t pageBytes = PageBytes();
     const size_t needed = (static_cast<size_t>(n) + PageSize - 1) >> PageShift;
-    while (pages.size() < needed) pages.emplace_back(pageBytes);
+    while (pages.size() < needed) pages.emplace_back(pageBytes + PageSlack);
     if (!clear) return;
     size_t left = static_cast<size_t>(n) * elementSize;
     for (size_t i = 0; left > 0; ++i) {
@@ -639,6 +639,38 @@ WordPair LoadPair(const void* from) {
 }
 void StorePair(void* to, WordPair v) { std::memcpy(to, &v, sizeof v); }
 
+// The gather buffer's free part as locals: a store into the buffer may alias anything, so the
+// gather's own pointers would be read again after each one. Hand the cursor back before anything
+// else adds to the gather, take it again after.
+struct Out {
+    Gather& Hash;
+    std::byte* At;
+    std::byte* Limit;
+
+    [[gnu::always_inline]] explicit Out(Gather& hash) : Hash(hash), At(hash.Cursor()), Limit(hash.Limit()) {}
+    Out(const Out&) = delete;
+    Out& operator=(const Out&) = delete;
+
+    // Space for size bytes at At.
+    [[gnu::always_inline]] std::byte* Room(size_t size) {
+        if (static_cast<size_t>(Limit - At) < size) [[unlikely]] {
+            Hash.SetCursor(At);
+            At = Hash.Room(size);
+            Limit = Hash.Limit();
+        }
+        return At;
+    }
+    [[gnu::always_inline]] void Word(uint64_t w) {
+        std::memcpy(Room(sizeof w), &w, sizeof w);
+        At += sizeof w;
+    }
+    void Hand() const { Hash.SetCursor(At); }
+    void Take() {
+        At = Hash.Cursor();
+        Limit = Hash.Limit();
+    }
+};
+
 // A plain record's own bytes in the checksum: its size in bytes as they lie with everything
 // outside its layout's mask zeroed, written with up to 16 bytes of scratch after them. Read once
 // from the layout into locals, so stores into the gather buffer (which may alias anything) do not
@@ -651,11 +683,9 @@ struct RecordCopy {
     bool Dense = false;  // the mask is all ones
 
     [[gnu::always_inline]] explicit RecordCopy(const PlainLayout& layout)
-        : Mask(layout.Mask.data()), Size(layout.Size), Pairs(layout.Size / 16),
-          Dense(layout.Segments.size() == 1 && layout.Segments[0].Offset == 0 && layout.Segments[0].Size == layout.Size) {
-        const size_t first = 2 * Pairs;
-        Last[0] = first < layout.Mask.size() ? layout.Mask[first] : 0;
-        Last[1] = first + 1 < layout.Mask.size() ? layout.Mask[first + 1] : 0;
+        : Mask(layout.Mask.data()), Size(layout.Size), Pairs(layout.Size / 16), Dense(layout.Unmasked) {
+        Last[0] = layout.Tail[0];
+        Last[1] = layout.Tail[1];
     }
 
     void Whole(std::byte* to, const std::byte* from) const {
@@ -665,21 +695,11 @@ struct RecordCopy {
             for (size_t i = 0; i < Pairs; ++i) StorePair(to + 16 * i, LoadPair(from + 16 * i) & LoadPair(Mask + 2 * i));
         }
     }
-    // A record with no padding: its bytes, read exactly.
-    void DenseTo(std::byte* to, const std::byte* from) const {
-        size_t at = 0;
-        for (; at + 16 <= Size; at += 16) StorePair(to + at, LoadPair(from + at));
-        if (Size - at >= 8) {
-            std::memcpy(to + at, from + at, 8);
-            at += 8;
-        }
-        if (Size - at >= 4) {
-            std::memcpy(to + at, from + at, 4);
-            at += 4;
-        }
-        for (; at < Size; ++at) to[at] = from[at];
+    // A record with no padding, read in whole 16s (a component page has slack after its last slot).
+    void DenseFromPage(std::byte* to, const std::byte* from) const {
+        for (size_t at = 0; at < Size; at += 16) StorePair(to + at, LoadPair(from + at));
     }
-    // Reads exactly the record's bytes (a component page may end right after it).
+    // Reads exactly the record's bytes (the global record ends right after it).
     void To(std::byte* to, const std::byte* from) const {
         Whole(to, from);
         size_t at = 16 * Pairs;
@@ -701,79 +721,117 @@ struct RecordCopy {
         for (; at < Size; ++at) to[at] = from[at] & std::byte{static_cast<uint8_t>(rest >> (8 * (at % 8)))};
     }
     // Reads whole 16 bytes, past the record's end up to the next multiple of 16 from `from`: for
-    // list elements, whose heap block is 16-byte aligned and a multiple of 16 long.
+    // list elements, whose heap block is 16-byte aligned and a multiple of 16 long, and components,
+    // whose page has slack after its last slot.
     void ToFromBlock(std::byte* to, const std::byte* from) const {
         Whole(to, from);
         if (16 * Pairs < Size) StorePair(to + 16 * Pairs, LoadPair(from + 16 * Pairs) & Last);
     }
 };
 
-void HashLists(Gather& hash, const FrameHeap& heap, const std::byte* record, const PlainLayout& layout);
-
-// One record by its plain-value layout: its bytes (padding as zeros), then its lists.
-void HashRecord(Gather& hash, const FrameHeap& heap, const std::byte* record, const PlainLayout& layout) {
-    const RecordCopy copy(layout);
-    copy.To(hash.Room(static_cast<size_t>(layout.Size) + 16), record);
-    hash.Commit(layout.Size);
-    if (!layout.Lists.empty()) HashLists(hash, heap, record, layout);
-}
-
-// The elements of one list (count of them from data, in a heap block).
-void HashElements(Gather& hash, const FrameHeap& heap, const std::byte* data, uint32_t count, const PlainLayout::List& l) {
-    if (l.HashElements != nullptr) {
-        l.HashElements(hash, data, count);
-        return;
-    }
-    const size_t size = l.ElementSize;
-    const size_t bytes = static_cast<size_t>(count) * size;
-    const PlainLayout& element = *l.Element;
-    if (element.Dense) {
-        if (bytes >= Gather::DirectSize) {
-            hash.Add(data, bytes);
-            return;
-        }
-        std::byte* to = hash.Room(bytes + 16);
-        for (size_t i = 0; i < bytes; i += 16) StorePair(to + i, LoadPair(data + i));
-        hash.Commit(bytes);
-        return;
-    }
-    const RecordCopy copy(element);
-    if (element.Lists.empty() && bytes + 16 <= Gather::BufferSize) {
-        // The elements one after another in one stretch of the buffer.
-        std::byte* to = hash.Room(bytes + 16);
-        for (uint32_t i = 0; i < count; ++i) copy.ToFromBlock(to + i * size, data + i * size);
-        hash.Commit(bytes);
-        return;
-    }
-    for (uint32_t i = 0; i < count; ++i) {
-        const std::byte* from = data + static_cast<size_t>(i) * size;
-        copy.ToFromBlock(hash.Room(size + 16), from);
-        hash.Commit(size);
-        if (!element.Lists.empty()) HashLists(hash, heap, from, element);
-    }
-}
+void HashNestedLists(Gather& hash, const FrameHeap::View& heap, const std::byte* record, const PlainLayout& layout);
 
 // Each list a record holds: its count and elements (a list that does not resolve as all-ones),
-// never the handle.
-void HashLists(Gather& hash, const FrameHeap& heap, const std::byte* record, const PlainLayout& layout) {
+// never the handle. The count and a short list's elements go into the buffer in one stretch.
+template <int Inline = 1>
+[[gnu::always_inline]] inline void HashLists(Out& out, const FrameHeap::View& heap, const std::byte* record,
+                                             const PlainLayout& layout) {
     for (const PlainLayout::List& l : layout.Lists) {
         FrameHeapRef ref;
         std::memcpy(&ref, record + l.Offset, sizeof ref);
-        if (!heap.IsValid(ref, l.ElementSize)) {
-            hash.AddWord(0xFFFFFFFFFFFFFFFFull);
+        uint32_t count = 0;
+        const std::byte* data = heap.Find(ref, l.ElementSize, count);
+        if (data == nullptr) {
+            out.Word(0xFFFFFFFFFFFFFFFFull);
             continue;
         }
-        const uint32_t count = heap.Count(ref);
-        hash.AddWord(count);
-        if (count > 0) HashElements(hash, heap, heap.Data(ref), count, l);
+        const uint64_t countWord = count;
+        const size_t size = l.ElementSize;
+        const size_t bytes = static_cast<size_t>(count) * size;
+        switch (l.Hashed) {
+            case PlainLayout::List::Form::Dense: {
+                if (bytes >= Gather::DirectSize) {
+                    out.Word(countWord);
+                    out.Hand();
+                    out.Hash.Add(data, bytes);
+                    out.Take();
+                    break;
+                }
+                std::byte* to = out.Room(sizeof countWord + bytes + 16);
+                std::memcpy(to, &countWord, sizeof countWord);
+                to += sizeof countWord;
+                for (size_t i = 0; i < bytes; i += 16) StorePair(to + i, LoadPair(data + i));
+                out.At = to + bytes;
+                break;
+            }
+            case PlainLayout::List::Form::Masked: {
+                const RecordCopy copy(*l.Element);
+                if (bytes + sizeof countWord + 16 <= Gather::BufferSize) {
+                    std::byte* to = out.Room(sizeof countWord + bytes + 16);
+                    std::memcpy(to, &countWord, sizeof countWord);
+                    to += sizeof countWord;
+                    for (uint32_t i = 0; i < count; ++i) copy.ToFromBlock(to + i * size, data + i * size);
+                    out.At = to + bytes;
+                    break;
+                }
+                out.Word(countWord);
+                for (uint32_t i = 0; i < count; ++i) {
+                    copy.ToFromBlock(out.Room(size + 16), data + i * size);
+                    out.At += size;
+                }
+                break;
+            }
+            case PlainLayout::List::Form::Nested: {
+                out.Word(countWord);
+                const RecordCopy copy(*l.Element);
+                for (uint32_t i = 0; i < count; ++i) {
+                    const std::byte* from = data + static_cast<size_t>(i) * size;
+                    copy.ToFromBlock(out.Room(size + 16), from);
+                    out.At += size;
+                    if constexpr (Inline > 0) {
+                        HashLists<Inline - 1>(out, heap, from, *l.Element);
+                    } else {
+                        out.Hand();
+                        HashNestedLists(out.Hash, heap, from, *l.Element);
+                        out.Take();
+                    }
+                }
+                break;
+            }
+            case PlainLayout::List::Form::Custom:
+                out.Word(countWord);
+                if (count > 0) {
+                    out.Hand();
+                    l.HashElements(out.Hash, data, count);
+                    out.Take();
+                }
+                break;
+        }
     }
+}
+
+// The lists of a list element (out of line: lists in elements are rare and may nest).
+void HashNestedLists(Gather& hash, const FrameHeap::View& heap, const std::byte* record, const PlainLayout& layout) {
+    Out out(hash);
+    HashLists<0>(out, heap, record, layout);
+    out.Hand();
+}
+
+// One record by its plain-value layout: its bytes (padding as zeros), then its lists.
+void HashRecord(Gather& hash, const FrameHeap::View& heap, const std::byte* record, const PlainLayout& layout) {
+    Out out(hash);
+    const RecordCopy copy(layout);
+    copy.To(out.Room(static_cast<size_t>(layout.Size) + 16), record);
+    out.At += layout.Size;
+    HashLists(out, heap, record, layout);
+    out.Hand();
 }
 
 // Every component of a pool of a plain layout, by ascending entity index (the presence bits): the
 // index and the record in one stretch of the gather buffer, then the record's lists. One loop per
 // kind of record, so each keeps only what it needs in registers.
 template <bool Dense, bool Bytes, bool Lists>
-void HashPool(Gather& hash, const FrameHeap& heap, const Detail::ComponentPool& pool, const PlainLayout& layout) {
+void HashPool(Gather& hash, const FrameHeap::View& heap, const Detail::ComponentPool& pool, const PlainLayout& layout) {
     const RecordCopy copy(layout);
     // The pool's tables in locals: the buffer's stores could alias the pool's fields.
     const uint64_t* present = pool.present.data();
@@ -782,38 +840,28 @@ void HashPool(Gather& hash, const FrameHeap& heap, const Detail::ComponentPool& 
     const FrameBytes* pages = pool.pages.data();
     const size_t size = pool.elementSize;
     const size_t need = 4 + (Bytes ? size : 0) + 16;
-    std::byte* at = hash.Cursor();
-    std::byte* limit = hash.Limit();
+    Out out(hash);
     for (size_t w = 0; w < presentWords; ++w) {
         for (uint64_t bits = present[w]; bits != 0; bits &= bits - 1) {
             const auto e = static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
             const int32_t slot = sparse[static_cast<size_t>(e)];
             const std::byte* record = pages[static_cast<size_t>(slot >> Detail::ComponentPool::PageShift)].data() +
                                       static_cast<size_t>(slot & (Detail::ComponentPool::PageSize - 1)) * size;
-            if (static_cast<size_t>(limit - at) < need) {
-                hash.SetCursor(at);
-                at = hash.Room(need);
-                limit = hash.Limit();
-            }
+            std::byte* at = out.Room(need);
             std::memcpy(at, &e, 4);
             if constexpr (Bytes) {
                 if constexpr (Dense) {
-                    copy.DenseTo(at + 4, record);
+                    copy.DenseFromPage(at + 4, record);
                 } else {
-                    copy.To(at + 4, record);
+                    copy.ToFromBlock(at + 4, record);
                 }
                 at += size;
             }
-            at += 4;
-            if constexpr (Lists) {
-                hash.SetCursor(at);
-                HashLists(hash, heap, record, layout);
-                at = hash.Cursor();
-                limit = hash.Limit();
-            }
+            out.At = at + 4;
+            if constexpr (Lists) HashLists(out, heap, record, layout);
         }
     }
-    hash.SetCursor(at);
+    out.Hand();
 }
 
 }  // namespace
@@ -825,6 +873,7 @@ uint64_t Frame::CalculateChecksum() const {
     static_assert(sizeof(EntityRecord) == 8, "entity records are hashed as they lie");
     LaneHash64 lanes;
     Gather hash(lanes, checksumBuffer_);
+    const FrameHeap::View heap = heap_.Tables();
     auto* self = const_cast<Frame*>(this);  // hashing only reads
     SnapshotSerializer slow = SnapshotSerializer::ForHashing(hash, self);
     const int64_t head[] = {1, number_, deltaTime_.RawValue, playerCount_, static_cast<int64_t>(systemBits_.size()),
@@ -837,7 +886,7 @@ uint64_t Frame::CalculateChecksum() const {
     hash.AddWord(g.Size);
     if (g.Size > 0 && g.Serialize != nullptr) {
         if (g.Layout != nullptr && g.Layout->Plain) {
-            HashRecord(hash, heap_, reinterpret_cast<const std::byte*>(globals_.data()), *g.Layout);
+            HashRecord(hash, heap, reinterpret_cast<const std::byte*>(globals_.data()), *g.Layout);
         } else {
             g.Serialize(slow, self->globals_.data());
         }
@@ -856,17 +905,17 @@ uint64_t Frame::CalculateChecksum() const {
         const PlainLayout* layout = info.Layout;
         if (layout != nullptr && layout->Plain) {
             if (layout->Dense) {
-                HashPool<true, true, false>(hash, heap_, pool, *layout);
+                HashPool<true, true, false>(hash, heap, pool, *layout);
             } else if (layout->Lists.empty()) {
-                HashPool<false, true, false>(hash, heap_, pool, *layout);
+                HashPool<false, true, false>(hash, heap, pool, *layout);
             } else {
-                HashPool<false, true, true>(hash, heap_, pool, *layout);
+                HashPool<false, true, true>(hash, heap, pool, *layout);
             }
             continue;
         }
         if (layout != nullptr && layout->HashPlain) {
             // Nothing but lists of elements that give their own words.
-            HashPool<false, false, true>(hash, heap_, pool, *layout);
+            HashPool<false, false, true>(hash, heap, pool, *layout);
             continue;
         }
         auto& mutablePool = const_cast<Detail::ComponentPool&>(pool);

@@ -110,6 +110,8 @@ namespace Detail {
 struct ComponentPool {
     static constexpr int32_t PageShift = 7;
     static constexpr int32_t PageSize = 1 << PageShift;
+    // Bytes after a page's last slot, zero: the checksum reads a record in whole 16s.
+    static constexpr size_t PageSlack = 16;
 
     uint32_t elementSize = 0;
     int32_t count = 0;
@@ -119,6 +121,7 @@ struct ComponentPool {
     std::vector<int32_t> sparse;  // slot per entity index, -1 when absent
     std::vector<uint64_t> present;  // bit per entity index: has this component (filters skip by it)
 
+    [[nodiscard]] size_t PageBytes() const { return static_cast<size_t>(PageSize) * elementSize; }
     [[nodiscard]] std::byte* SlotPtr(int32_t slot) {
         return pages[static_cast<size_t>(slot >> PageShift)].data() + static_cast<size_t>(slot & (PageSize - 1)) * elementSize;
     }

@@ -12,7 +12,47 @@
 namespace Halvrek::SimKit {
 
 class FrameHeap {
+    struct Header {
+        uint32_t offset = 0;
+        uint32_t count = 0;
+        uint32_t elementSize = 0;
+        uint8_t sizeClass = 0;   // block bytes = 16 << sizeClass
+        uint8_t generation = 1;  // never 0, so a zero-valued handle never matches
+        uint8_t live = 0;
+        uint8_t pad = 0;
+    };
+
 public:
+    // The heap's tables as plain pointers, for a loop that stores through byte pointers: those
+    // stores may alias the heap's vectors, so going through the heap would read them again each time.
+    // Valid while the heap does not change.
+    class View {
+    public:
+        // The elements of the list ref names and their count; nullptr when it names no live list of
+        // elements of elementSize bytes (IsValid).
+        [[nodiscard]] const std::byte* Find(FrameHeapRef ref, uint32_t elementSize, uint32_t& count) const {
+            const uint32_t slot = (ref.Value & 0xFFFFFFu) - 1;  // a zero index wraps past every slot
+            if (slot >= size_) return nullptr;
+            const Header& h = headers_[slot];
+            if (h.live == 0 || h.generation != (ref.Value >> 24) || h.elementSize != elementSize) return nullptr;
+            count = h.count;
+            return arena_ + h.offset;
+        }
+
+    private:
+        friend class FrameHeap;
+        const Header* headers_ = nullptr;
+        uint32_t size_ = 0;
+        const std::byte* arena_ = nullptr;
+    };
+    [[nodiscard]] View Tables() const {
+        View v;
+        v.headers_ = headers_.data();
+        v.size_ = static_cast<uint32_t>(headers_.size());
+        v.arena_ = arena_.data();
+        return v;
+    }
+
     // Largest size of one list's block; bigger requests are refused.
     static constexpr uint32_t MaxBlockBytes = 1u << 28;
     static constexpr uint32_t MaxLists = (1u << 24) - 2;
@@ -54,16 +94,6 @@ public:
     void Reset();
 
 private:
-    struct Header {
-        uint32_t offset = 0;
-        uint32_t count = 0;
-        uint32_t elementSize = 0;
-        uint8_t sizeClass = 0;   // block bytes = 16 << sizeClass
-        uint8_t generation = 1;  // never 0, so a zero-valued handle never matches
-        uint8_t live = 0;
-        uint8_t pad = 0;
-    };
-
     [[nodiscard]] static uint32_t SlotOf(FrameHeapRef ref) { return (ref.Value & 0xFFFFFFu) - 1; }
     [[nodiscard]] static uint32_t BlockBytes(uint8_t sizeClass) { return 16u << sizeClass; }
     // fresh: the block is new arena space, all zero (a freed block holds old bytes).

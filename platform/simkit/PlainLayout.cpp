@@ -6,6 +6,15 @@ namespace Halvrek::SimKit {
 
 void PlainLayout::Finish() {
     ZeroInitial = std::all_of(Initial.begin(), Initial.end(), [](std::byte b) { return b == std::byte{0}; });
+    for (List& l : Lists) {
+        if (l.HashElements != nullptr || l.Element == nullptr) {
+            l.Hashed = List::Form::Custom;
+        } else if (l.Element->Dense) {
+            l.Hashed = List::Form::Dense;
+        } else {
+            l.Hashed = l.Element->Lists.empty() ? List::Form::Masked : List::Form::Nested;
+        }
+    }
     if (!Plain) {
         // The lists stay for the checksum when they are all the record writes.
         HashPlain = HashPlain && Segments.empty() && !Lists.empty();
@@ -32,7 +41,11 @@ void PlainLayout::Finish() {
     for (const Segment& s : Segments) {
         for (uint32_t b = s.Offset; b < s.Offset + s.Size; ++b) Mask[b / 8] |= uint64_t{0xFF} << (8 * (b % 8));
     }
-    Dense = Lists.empty() && Segments.size() == 1 && Segments[0].Offset == 0 && Segments[0].Size == Size;
+    Unmasked = Segments.size() == 1 && Segments[0].Offset == 0 && Segments[0].Size == Size;
+    Dense = Lists.empty() && Unmasked;
+    const size_t tail = 2 * static_cast<size_t>(Size / 16);
+    Tail[0] = tail < Mask.size() ? Mask[tail] : 0;
+    Tail[1] = tail + 1 < Mask.size() ? Mask[tail + 1] : 0;
     Program.clear();
     MinBits = 0;
     for (const Op& op : Ops) {

@@ -29,6 +29,10 @@ struct PlainLayout {
         // Elements whose form is not plain but that give their hashed words themselves
         // (SnapshotTraits<E>::Hash): count elements from data, the words Serialize would hash.
         void (*HashElements)(LaneHashGather& hash, const std::byte* data, uint32_t count) = nullptr;
+        // How the checksum takes the elements (set by Finish): by HashElements, as their bytes, as
+        // their bytes under the element's mask, or one by one with the element's own lists.
+        enum class Form : uint8_t { Custom, Dense, Masked, Nested };
+        Form Hashed = Form::Custom;
     };
 
     // One serialised value, in serialisation order.
@@ -62,6 +66,9 @@ struct PlainLayout {
     // 64-bit word per 8 bytes, zero words up to a whole number of 16 bytes: the record is hashed as
     // (its words AND the mask), padding as zeros.
     std::vector<uint64_t> Mask;
+    bool Unmasked = false;  // the mask is all ones (there may be lists)
+    // The mask's words from 16 * (Size / 16) on, zero past the record: the last, partial 16 bytes.
+    uint64_t Tail[2] = {0, 0};
     std::vector<Op> Ops;
     // Ops with each stretch of values that lie next to each other at their full width (integers,
     // 32-bit enumerations) merged into one Bytes op: their bits are the stretch's bytes in order,
