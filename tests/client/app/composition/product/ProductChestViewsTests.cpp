@@ -347,7 +347,9 @@ TEST_F(ProductChestViewsTest, ARevealedCardsCopiesBarCountsUpToTheCopiesTheChest
     ASSERT_TRUE(OpenMainOnBuiltInChests());
     Cards::Card* knight = App().Resolve<Cards::CardsDirector>()->GetCard("knight");
     ASSERT_NE(knight, nullptr);
-    const int32_t received = 2;
+    // All the knight's copies came with this chest: its bar starts empty.
+    const int32_t received = knight->Copies();
+    ASSERT_GT(received, 0);
     const std::string after = std::to_string(knight->Copies()) + "/" + std::to_string(knight->NextGradeCards());
     const float fill = knight->Copies() < knight->NextGradeCards()
                            ? static_cast<float>(knight->Copies()) / static_cast<float>(knight->NextGradeCards())
@@ -365,7 +367,8 @@ TEST_F(ProductChestViewsTest, ARevealedCardsCopiesBarCountsUpToTheCopiesTheChest
     auto* bar = cards[0]->_progressBarStateHandlerUI;
     ASSERT_TRUE(bar && bar->progressText && bar->foregroundImage && bar->foregroundImage->rectTransform());
     // Before the reveal the bar reads the copies the player had.
-    EXPECT_EQ(bar->progressText->text, std::to_string(knight->Copies() - received) + "/" + std::to_string(knight->NextGradeCards()));
+    EXPECT_EQ(bar->progressText->text, "0/" + std::to_string(knight->NextGradeCards()));
+    EXPECT_NEAR(bar->foregroundImage->rectTransform()->sizeDelta.x, 0.0f, 1.0f);
     Input::EventSystem events(world);
     const Engine::Vector2 middle{world.screen.width / 2.0f, world.screen.height / 2.0f};
     for (int taps = 0; taps < 3 && !cards[0]->gameObject().activeInHierarchy(); ++taps) {
@@ -378,6 +381,10 @@ TEST_F(ProductChestViewsTest, ARevealedCardsCopiesBarCountsUpToTheCopiesTheChest
     EXPECT_TRUE(FramesUntil([&] { return bar->progressText->text == after; }, 3)) << bar->progressText->text << " for " << after;
     FramesUntil([] { return false; }, 1.5);
     EXPECT_NEAR(bar->foregroundImage->rectTransform()->sizeDelta.x, fill * bar->_progressBarImageWith, 1.0f);
+    // The fill draws the width it is given (a filled image at no fill draws nothing), inside its bar.
+    EXPECT_FALSE(bar->foregroundImage->type == Halvrek::UI::ImageType::Filled && bar->foregroundImage->fillAmount <= 0.0f);
+    Halvrek::UI::LayoutScreenCanvases(world);
+    EXPECT_TRUE(Testing::RectInside(Testing::ScreenRect(bar->foregroundImage->transform()), Testing::ScreenRect(bar->transform())));
 }
 
 // A card the player has just received stands on its rarity's glow, the other rarities' glows hidden, with
