@@ -124,6 +124,8 @@ plate("deck-default", P["panel"], P["grey_dk"], style="button")
 plate("deck-selected", P["gold"], P["gold_dk"], style="raised")
 plate("deck-incomplete", P["red_dk"], P["red"], style="button")
 add("ui/spinner", 96, 96, ("spinner", P["cream"]))
+# a soft light behind a headline, tinted by its image's colour
+add("ui/glow", 128, 64, ("glow", P["white"]))
 add("friends/online", 32, 32, ("dot", P["green"], P["white"]))
 
 # rarity looks: the frame a card sits in, the card back, the level plate, the ability circle, the wild card;
@@ -565,6 +567,10 @@ def draw(glyphs, w, h, d):
         return ('<circle cx="48" cy="48" r="34" fill="none" stroke="%s" stroke-opacity="0.2" stroke-width="10"/>'
                 '<path d="M48 14 A34 34 0 0 1 82 48" fill="none" stroke="%s" stroke-width="10" stroke-linecap="round"/>'
                 % (args[0], args[0]))
+    if kind == "glow":
+        return '<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="%s"/>' % (
+            w / 2, h / 2, w / 2, h / 2,
+            gradient("radialGradient", [(0, args[0], 0.9), (0.45, args[0], 0.45), (1, args[0], 0)], cx=0.5, cy=0.5, r=0.5))
     if kind == "dot":
         return '<circle cx="16" cy="16" r="12" fill="%s" stroke="%s" stroke-width="3"/>' % args
     if kind == "icon":

@@ -68,8 +68,8 @@ const std::map<std::string, std::string> SamePicture{
     {"DefaultArenaPlaceholder", "arenas/locked"}, {"DefaultRewardMap", "arenas/locked"},
     {"battle/tower", "cards/tower"}, {"battle/portal", "cards/portal"}, {"battle/commander", "cards/commander"},
 };
-// Pictures that are one flat colour on purpose (a screen dimmer).
-const std::set<std::string> FlatOnPurpose{"ui/dim"};
+// Pictures that are one flat colour on purpose: a screen dimmer, a white light its image tints.
+const std::set<std::string> FlatOnPurpose{"ui/dim", "ui/glow"};
 
 // The atlas and its index as the host reads them.
 struct Atlas {

@@ -124,6 +124,15 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
                 {"ProfileLobbyPanel(Clone)/_loseText", Is("3"), "the defeats"},
                 {"ProfileLobbyPanel(Clone)/_trophyText", Is("300"), "the trophies"},
                 {"ProfileLobbyPanel(Clone)/_highestTrophyText", Is("300"), "the best trophies"}});
+    // The current arena's picture shows (a themed arena's own picture stood under the plain picture's
+    // root, which a themed arena hides).
+    Engine::GameObject* themed = At("ProfileLobbyPanel(Clone)/_themedArenaImage");
+    Engine::GameObject* plain = At("ProfileLobbyPanel(Clone)/_arenaImage");
+    Engine::GameObject* picture = themed ? themed : plain;
+    ASSERT_NE(picture, nullptr) << "no arena picture shown";
+    auto* image = picture->GetComponent<::Halvrek::UI::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite.rfind("arenas/", 0), 0u) << image->sprite;
     // The deck strip holds a card view for each card of the shown deck.
     Engine::GameObject* strip = At("ProfileLobbyPanel(Clone)/_deckView");
     ASSERT_NE(strip, nullptr);
@@ -175,6 +184,17 @@ TEST_F(LobbyContentTest, TheLobbysScreensShowTheReturningPlayersOwnStanding) {
     const auto& days = content->transform().children();
     ASSERT_GE(days.size(), 2u);
     for (size_t i = 1; i < days.size(); ++i) EXPECT_GT(days[i]->localPosition().x, days[i - 1]->localPosition().x) << "day " << i + 1;
+    // The panel's own gold and gems stand inside its window beside the header (they hung below the window
+    // over the lobby's buttons).
+    Engine::GameObject* window = At("DailyLoginRewardsPanel(Clone)/Window");
+    Engine::GameObject* header = At("DailyLoginRewardsPanel(Clone)/_panelHeader");
+    ASSERT_TRUE(window && header);
+    for (const char* counter : {"Gold", "Gems"}) {
+        Engine::GameObject* shown = At(std::string("DailyLoginRewardsPanel(Clone)/_currencyDisplayUi/") + counter);
+        ASSERT_NE(shown, nullptr) << counter;
+        EXPECT_TRUE(Testing::RectInside(Testing::ScreenRect(shown->transform()), Testing::ScreenRect(window->transform()))) << counter;
+        EXPECT_TRUE(Testing::RectsApart(Testing::ScreenRect(shown->transform()), Testing::ScreenRect(header->transform()))) << counter;
+    }
 }
 
 }  // namespace

@@ -47,6 +47,8 @@
 #include "client/social/friends/FriendNotifications.h"
 #include "client/social/friends/FriendsPanelMediatorUI.h"
 #include "client/lobby/widgets/TemplateBinding.h"
+#include "client/ui/lobby/LobbySettingsProvider.h"
+#include "client/shell/settings/ClientSettingsAssets.h"
 #include "client/services/PlayerData.h"
 #include "client/app/composition/LobbyAdapters.h"
 #include "client/app/composition/TemplateComponentTable.h"
@@ -126,9 +128,8 @@ TEST_F(ProductTemplatesTest, TheLobbyOpensFromTheProductsTemplatesAndItsMainPane
 }
 
 // The lobby's middle pictures the arena the player's trophies stand in, its name on the ribbon, clear of
-// the top bar and the battle button; the profile shows the same picture (not hidden with the placeholder's
-// frame, which only an arena without a picture of its own uses).
-TEST_F(ProductTemplatesTest, TheLobbysMiddleAndTheProfilePictureTheArenaTheTrophiesStandIn) {
+// the top bar, the battle button and the buttons around it.
+TEST_F(ProductTemplatesTest, TheLobbysMiddlePicturesTheArenaTheTrophiesStandIn) {
     Testing::LoadProductEnglishTexts();
     Testing::ServeStanding(*this, {350, 0, 0, 0});
     auto main = OpenMain();
@@ -149,17 +150,6 @@ TEST_F(ProductTemplatesTest, TheLobbysMiddleAndTheProfilePictureTheArenaTheTroph
         ASSERT_NE(other, nullptr) << name;
         EXPECT_TRUE(Testing::RectsApart(picture, Testing::ScreenRect(other->transform()))) << name;
     }
-
-    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickProfile);
-    ASSERT_NE(Conductor()->GetActivePanel<Progression::ProfileLobbyPanelMediatorUI>(), nullptr);
-    Frame();
-    auto* profile = Shown<Progression::ProfileLobbyPanelViewUI>();
-    ASSERT_NE(profile, nullptr);
-    ASSERT_NE(profile->_themedArenaImage, nullptr);
-    EXPECT_TRUE(profile->_themedArenaImage->gameObject().activeInHierarchy());
-    EXPECT_EQ(profile->_themedArenaImage->sprite, "arenas/river");
-    ASSERT_NE(profile->_arenaNameText, nullptr);
-    EXPECT_EQ(profile->_arenaNameText->text, "River");
 }
 
 // The main lobby screen's template places a soft tip by each element it points at, and one in the side
@@ -408,6 +398,15 @@ TEST_F(ProductTemplatesTest, TheBuiltInConsolationPrizeIsAChestWhoseClaimClosesI
     ASSERT_NE(prize, nullptr);
     auto* panel = Shown<Lobby::ConsolationPrizeLobbyPanelViewUI>();
     ASSERT_TRUE(panel && panel->ClaimRewardButton);
+    // The chest it pictures is the prize's own (it showed another chest than the one the claim opens).
+    ASSERT_TRUE(builtIn.Settings->battleRewardSettings && builtIn.Settings->battleRewardSettings->_consolationPrize);
+    std::shared_ptr<const ChestViewSO> prizeView;
+    ASSERT_TRUE(Lobby().Resolve<Lobby::LobbySettingsProvider>()->TryGetChest(
+        builtIn.Settings->battleRewardSettings->_consolationPrize->Code.value_or(""), prizeView));
+    auto* picture = Lobby::FindDescendant(panel->transform(), "Chest");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetComponent<::Halvrek::UI::Image>(), nullptr);
+    EXPECT_EQ(picture->GetComponent<::Halvrek::UI::Image>()->sprite, prizeView->_ui._chestIcon);
     ASSERT_TRUE(panel->ClaimRewardButton->Press());
     EXPECT_TRUE(FramesUntil([&] { return !prize->IsActive(); }, 10)) << "the prize's panel stays up after its claim";
     EXPECT_TRUE(FramesUntil([&] { return Shown<Shop::OpenChestLobbyPanelViewUI>() != nullptr; }, 10));

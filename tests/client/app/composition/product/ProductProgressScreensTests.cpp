@@ -19,6 +19,7 @@
 #include "client/lobby/widgets/TemplateBinding.h"
 #include "client/progression/players/RecycledCellScroller.h"
 #include "client/progression/trophy_road/TrophyRoadArenaRewardUI.h"
+#include "meta/rules/loader/BuiltInGameSettings.h"
 #include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 #include "client/progression/trophy_road/TrophyRoadItemUI.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
@@ -394,6 +395,14 @@ TEST_F(ProductProgressScreensTest, ATapOnAnArenaCardOpensItsInformationWithItsBa
         if (known) {
             EXPECT_EQ(LabelOf(map._availableMapNameText), LocalizationTable::Current().Text("MainMap/" + code).value_or("?")) << code;
         }
+    }
+    // Every battlefield the built-in arenas list has its map record, so no arena's box is an empty plate.
+    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings && builtIn.Settings->TrophyRoadSettings && builtIn.Settings->TrophyRoadSettings->Arenas);
+    for (const auto& builtInArena : *builtIn.Settings->TrophyRoadSettings->Arenas) {
+        ASSERT_TRUE(builtInArena && builtInArena->Locations && !builtInArena->Locations->empty());
+        for (const auto& code : *builtInArena->Locations)
+            EXPECT_FALSE(mapData->GetMapData(code.value_or(""))._mapCode.empty()) << "arena " << builtInArena->Level << ": " << code.value_or("");
     }
     EXPECT_TRUE(info->_arenaGO->activeInHierarchy());
     EXPECT_FALSE(info->_rewardsGO->activeInHierarchy());
