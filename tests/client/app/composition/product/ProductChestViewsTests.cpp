@@ -388,7 +388,8 @@ TEST_F(ProductChestViewsTest, ARevealedCardsCopiesBarCountsUpToTheCopiesTheChest
 }
 
 // A card the player has just received stands on its rarity's glow, the other rarities' glows hidden, with
-// the "new" label over it; a card the player knew shows neither.
+// the "new" label over it, and the screen behind it takes its rarity's backdrop; a card the player knew shows
+// neither glow nor label.
 TEST_F(ProductChestViewsTest, ANewCardStandsOnItsRaritysGlowWithTheNewLabel) {
     namespace CardsSettings = SharedLogic::Source::GameSettings::CardsSettings;
     Testing::LoadProductEnglishTexts();
@@ -402,6 +403,7 @@ TEST_F(ProductChestViewsTest, ANewCardStandsOnItsRaritysGlowWithTheNewLabel) {
     ASSERT_TRUE(knight && knight->Model() && known);
     // The mark a granted card carries in the model until a card view has shown it.
     const_cast<SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel*>(knight->Model())->RecentlyReceived = true;
+    knight->NeedShowNewAnimation = true;  // as the card's unlock sets it
     const_cast<SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel*>(known->Model())->RecentlyReceived = false;
     using SharedLogic::Source::RewardData::BaseReward;
     using SharedLogic::Source::RewardData::RewardType;
@@ -432,6 +434,24 @@ TEST_F(ProductChestViewsTest, ANewCardStandsOnItsRaritysGlowWithTheNewLabel) {
         EXPECT_EQ(card->_newCardText->gameObject().activeSelf(), isNew);
         EXPECT_EQ(card->_newCardText->text, "New!");
     }
+    // While the new card is revealed the screen behind it takes that rarity's backdrop, no other.
+    ASSERT_EQ(view->_backgroundEffects.size(), CardsSettings::RarityNames.size());
+    Shop::ChestCardUI* shown = cards[0]->card == knight ? cards[0] : cards[1];
+    Input::EventSystem events(world);
+    const Engine::Vector2 middle{world.screen.width / 2.0f, world.screen.height / 2.0f};
+    for (int taps = 0; taps < 3 && !shown->gameObject().activeInHierarchy(); ++taps) {
+        FramesUntil([] { return false; }, 1.5);
+        Halvrek::UI::LayoutScreenCanvases(world);
+        events.PointerDown(0, middle);
+        events.PointerUp(0, middle);
+    }
+    ASSERT_TRUE(shown->gameObject().activeInHierarchy()) << "the new card was not revealed";
+    std::string backdrops;
+    for (const Shop::BackgroundEffect& effect : view->_backgroundEffects) {
+        ASSERT_NE(effect._backgroundGO, nullptr);
+        if (effect._backgroundGO->activeInHierarchy()) backdrops += std::string(CardsSettings::EnumName(effect._backgroundRarity));
+    }
+    EXPECT_EQ(backdrops, std::string(CardsSettings::EnumName(knight->CardRarity())));
 }
 
 }  // namespace
