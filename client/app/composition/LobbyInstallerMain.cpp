@@ -15,7 +15,10 @@ void LobbyInstaller::BindMainPanel(DI::DiContainer& container) {
                                                  c.Resolve<UI::Common::UIDataProvider>());
     });
     container.BindInterfacesTo<MainLobbyTrophyRoad, Lobby::ITrophyRoad>().AsSingle().FromMethod(
-        [](DI::DiContainer& c) { return std::make_shared<MainLobbyTrophyRoad>(c.Resolve<Services::TrophyRoadSystem>()); });
+        [](DI::DiContainer& c) {
+            return std::make_shared<MainLobbyTrophyRoad>(c.Resolve<Services::TrophyRoadSystem>(), c.Resolve<UI::Common::UIDataProvider>(),
+                                                         c.Resolve<Lobby::LobbySpritesProvider>());
+        });
     container.BindInterfacesTo<MainLobbyWarPass, Lobby::IWarPassProgress>().AsSingle().FromMethod([](DI::DiContainer& c) {
         return std::make_shared<MainLobbyWarPass>(c.Resolve<WarPass::WarPassSystem>(), c.Resolve<Quests::QuestDirector>(),
                                                   c.Resolve<UserActionsCollector>());

@@ -4,6 +4,7 @@
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/app/composition/LobbyPopupAdapters.h"
+#include "client/ui/common/UIDataProvider.h"
 #include "client/ui/lobby/LobbySpritesProvider.h"
 #include "client/services/AutoBattleDirector.h"
 #include "client/services/BattleRewardManager.h"
@@ -140,6 +141,16 @@ std::string MainLobbyTrophyRoad::EndlessRewardAtIndex() const {
 
 int32_t MainLobbyTrophyRoad::GetAvailableRewardCount() const { return road_->GetAvailableRewardCount(); }
 int32_t MainLobbyTrophyRoad::GetAvailableRewardForArenaUnlockCount() const { return road_->GetAvailableRewardForArenaUnlockCount(); }
+
+std::string MainLobbyTrophyRoad::CurrentArenaPicture() const {
+    const auto arena = road_->GetCurrentArena();
+    if (!arena.Settings) return {};
+    std::string picture;
+    if (uiData_ && uiData_->TryGetArena(arena.Settings->Level, picture)) return picture;
+    const auto& locations = arena.Settings->Locations;
+    const std::string location = locations && !locations->empty() && locations->back() ? *locations->back() : std::string();
+    return sprites_ ? sprites_->GetTrophyRoadArenaSprite(location) : std::string();
+}
 
 // ---- the war pass -------------------------------------------------------------------------------
 

@@ -80,7 +80,9 @@ private:
 // The trophy road; a road without arenas reads as zero everywhere.
 class MainLobbyTrophyRoad final : public Lobby::ITrophyRoad {
 public:
-    explicit MainLobbyTrophyRoad(std::shared_ptr<Services::TrophyRoadSystem> road) : road_(std::move(road)) {}
+    MainLobbyTrophyRoad(std::shared_ptr<Services::TrophyRoadSystem> road, std::shared_ptr<UI::Common::UIDataProvider> uiData,
+                        std::shared_ptr<Lobby::LobbySpritesProvider> sprites)
+        : road_(std::move(road)), uiData_(std::move(uiData)), sprites_(std::move(sprites)) {}
     [[nodiscard]] int32_t Trophies() const override;
     [[nodiscard]] int32_t GetCurrentArenaLevel() const override;
     [[nodiscard]] int32_t CurrentArenaMinTrophies() const override;
@@ -97,9 +99,13 @@ public:
     [[nodiscard]] std::string EndlessRewardAtIndex() const override;
     [[nodiscard]] int32_t GetAvailableRewardCount() const override;
     [[nodiscard]] int32_t GetAvailableRewardForArenaUnlockCount() const override;
+    // The level's arena picture, else the placeholder of its newest location.
+    [[nodiscard]] std::string CurrentArenaPicture() const override;
 
 private:
     std::shared_ptr<Services::TrophyRoadSystem> road_;
+    std::shared_ptr<UI::Common::UIDataProvider> uiData_;
+    std::shared_ptr<Lobby::LobbySpritesProvider> sprites_;
 };
 
 // The war pass of the current season, the quest director's counts and the user actions' quest mark.

@@ -6,6 +6,7 @@
 #include "client/progression/trophy_road/TrophyRoadAvailableCardsUI.h"
 #include "client/shop/chests/ChestViewsUI.h"
 #include "client/ui/cards/GameResultCardUI.h"
+#include "meta/rules/settings/cards/Rarity.h"
 #include "platform/ui/Widgets.h"
 
 namespace Halvrek::Client {
@@ -27,7 +28,8 @@ void AddCardTemplateComponents(UI::TemplateComponents& components) {
         .Link("_experienceText", &Result::_experienceText);
 
     using Chest = Shop::ChestCardUI;
-    components.Add<Chest>("ChestCardUI")
+    auto chest = components.Add<Chest>("ChestCardUI");
+    chest
         .ReferenceList("_bgImages", &Chest::_bgImages)
         .ReferenceList("_shirtImages", &Chest::_shirtImages)
         .ReferenceList("_countCopiesText", &Chest::_countCopiesText)
@@ -46,6 +48,32 @@ void AddCardTemplateComponents(UI::TemplateComponents& components) {
         .Reference("_secondAbilityImage", &Chest::_secondAbilityImage)
         .Reference("_secondAbilityBGImage", &Chest::_secondAbilityBGImage)
         .Reference("_newCardText", &Chest::_newCardText);
+    // A new card's effects of each rarity: "_cardBackgrounds.<rarity>" behind the card, ".front" before it.
+    using SharedLogic::Source::GameSettings::CardsSettings::Rarity;
+    using SharedLogic::Source::GameSettings::CardsSettings::RarityNames;
+    for (size_t i = 0; i < RarityNames.size(); ++i) {
+        const auto rarity = static_cast<Rarity>(i);
+        auto background = [rarity](Chest& c) -> Shop::NewCardBackground& {
+            for (Shop::NewCardBackground& b : c._cardBackgrounds)
+                if (b._backgroundRarity == rarity) return b;
+            return c._cardBackgrounds.emplace_back(Shop::NewCardBackground{rarity, nullptr, nullptr});
+        };
+        const std::string at = "_cardBackgrounds." + std::string(RarityNames[i]);
+        chest.CustomLink(
+                 at,
+                 [background](Chest& c, Engine::GameObject& target) {
+                     background(c)._backEffectGO = &target;
+                     return std::string();
+                 },
+                 [](const Chest&) { return true; })
+            .CustomLink(
+                at + ".front",
+                [background](Chest& c, Engine::GameObject& target) {
+                    background(c)._fontEffectGO = &target;
+                    return std::string();
+                },
+                [](const Chest&) { return true; });
+    }
 
     // A small card of the strip sits beside the UI kit's small card that shows it.
     components.Add<StripSmallCardUI>("StripSmallCardUI");

@@ -78,9 +78,9 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
     for (const char* text : {"_nickNameText", "_rankValueText", "_valueExperienceText", "_amountUpgradebleCardsText", "_trophyValueText",
                              "_warPassRewardText", "_tokenPoolProgressText", "_poolMaxProgressText", "_amountTokenDoublersText",
                              "_countLeftWathcAdsText", "_autoBattleCounterText", "_autoBattleAdsDescriptionText", "_autoBattleAdsCounterText",
-                             "_autoBattleTitleText", "_autoBattleDescriptionText"})
+                             "_autoBattleTitleText", "_autoBattleDescriptionText", "_arenaNameText"})
         main.Named<W::Text>(text, "Text");
-    for (const char* image : {"_avatarImage", "_warPassImageBG", "_warPassRewardImage", "_tokenImage", "_buttonImage"})
+    for (const char* image : {"_avatarImage", "_warPassImageBG", "_warPassRewardImage", "_tokenImage", "_buttonImage", "_arenaImage"})
         main.Named<W::Image>(image, "Image");
     main.Named<W::Slider>("_experienceBarSlider", "Slider");
     main.Named<W::LayoutGroup>("_trophyRoadButtonRectTransform", "LayoutGroup");
@@ -91,7 +91,8 @@ void AddLobbyTemplateComponents(UI::TemplateComponents& components) {
           "_newQuestAvailableGO", "_tokenPoolRecoveryTimerObject", "_tokenPoolAdsRoot", "_tokenPoolAdsButtonRoot", "_playButtonNotificationGO",
           "_tokenDoublersModalPanelGO", "_tutorialProgressGO", "_adsVictoryChestRoot", "_adsChestRoot", "_recoveryTimeRoot",
           "_selfDestructionRoot", "_readyToClaimTextRoot", "_readyToWatchRoot", "_victoryChestSoftTip", "_battleRewardChestRoot", "_chestRoot",
-          "_runeIcon", "_cardIcon", "_autoBattleRoot", "_autoBattleAdsImage", "_autoBattleAdsSoftTip", "_autoBattleDescriptionSoftTip"})
+          "_runeIcon", "_cardIcon", "_autoBattleRoot", "_autoBattleAdsImage", "_autoBattleAdsSoftTip", "_autoBattleDescriptionSoftTip",
+          "_arenaRoot"})
         main.Named(object);
     // The friends button: its two looks, the request badge and the avatar countdown.
     using Friends = Social::FriendsDisplayUI;

@@ -138,6 +138,7 @@ void MainLobbyPanelMediatorUI::UpdatePanel() {
     if (s_.trophyRoad) {
         const RewardProgress progress = GetRewardProgressInfo();
         view->UpdateTrophy(s_.trophyRoad->Trophies());
+        view->UpdateArena(s_.trophyRoad->CurrentArenaPicture(), s_.trophyRoad->GetCurrentArenaLevel() + 1);
         if (view->_trophyDisplayUi)
             view->_trophyDisplayUi->SetProgress(progress.fraction, s_.trophyRoad->GetCurrentArenaLevel() + 1, progress.reward,
                                                 progress.claimable,

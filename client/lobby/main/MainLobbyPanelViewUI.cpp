@@ -112,6 +112,9 @@ void MainLobbyPanelViewUI::Bind() {
     BindChild(r, "_autoBattleAdsCounterText", _autoBattleAdsCounterText);
     BindChild(r, "_autoBattleTitleText", _autoBattleTitleText);
     BindChild(r, "_autoBattleDescriptionText", _autoBattleDescriptionText);
+    BindObject(r, "_arenaRoot", _arenaRoot);
+    BindChild(r, "_arenaImage", _arenaImage);
+    BindChild(r, "_arenaNameText", _arenaNameText);
     mainPanelButtons.clear();
     CollectComponents(r, mainPanelButtons);
 }
@@ -134,6 +137,13 @@ void MainLobbyPanelViewUI::UpdatePlayerInfo(const std::string& avatarSprite, con
 void MainLobbyPanelViewUI::UpdateTrophy(int32_t trophies) {
     SetText(_trophyValueText, std::to_string(trophies));
     if (_trophyRoadButtonLayout) _trophyRoadButtonLayout->Rebuild();
+}
+
+void MainLobbyPanelViewUI::UpdateArena(const std::string& picture, int32_t arena) {
+    // Without a picture the arena leaves no empty frame behind.
+    SetActive(_arenaRoot, !picture.empty());
+    if (_arenaImage) _arenaImage->sprite = picture;
+    SetText(_arenaNameText, Localize("Arena/arena" + std::to_string(arena), std::string()));
 }
 
 void MainLobbyPanelViewUI::UpdateWarPass(int32_t tokens, int32_t lastLevelMinTokens, int32_t currentLevel, int32_t nextLevel,

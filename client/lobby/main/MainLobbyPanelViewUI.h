@@ -100,6 +100,8 @@ public:
     void UpdatePlayerInfo(const std::string& avatarSprite, const std::string& nickName, const std::string& level,
                           int32_t levelSpan, int32_t insideLevel);
     void UpdateTrophy(int32_t trophies);
+    // The arena the player fights in (its number from 1), pictured in the screen's middle with its name.
+    void UpdateArena(const std::string& picture, int32_t arena);
     void UpdateWarPass(int32_t tokens, int32_t lastLevelMinTokens, int32_t currentLevel, int32_t nextLevel,
                        int32_t repeatableTokens, int32_t repeatableMinTokens, int32_t claimableRewards, int32_t newQuests,
                        int32_t completedQuests, bool premium);
@@ -196,6 +198,9 @@ public:
     Engine::GameObject *_autoBattleAdsImage = nullptr, *_autoBattleAdsSoftTip = nullptr, *_autoBattleDescriptionSoftTip = nullptr;
     Halvrek::UI::Text *_autoBattleAdsDescriptionText = nullptr, *_autoBattleAdsCounterText = nullptr,
                       *_autoBattleTitleText = nullptr, *_autoBattleDescriptionText = nullptr;
+    Engine::GameObject* _arenaRoot = nullptr;
+    Halvrek::UI::Image* _arenaImage = nullptr;
+    Halvrek::UI::Text* _arenaNameText = nullptr;
     std::vector<LobbyMainPanelButton*> mainPanelButtons;
 
     // The running war-pass bounce.

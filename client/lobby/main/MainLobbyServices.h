@@ -62,6 +62,8 @@ public:
     [[nodiscard]] virtual std::string EndlessRewardAtIndex() const = 0;
     [[nodiscard]] virtual int32_t GetAvailableRewardCount() const = 0;
     [[nodiscard]] virtual int32_t GetAvailableRewardForArenaUnlockCount() const = 0;
+    // The picture of the arena the trophies stand in (empty when the content has none).
+    [[nodiscard]] virtual std::string CurrentArenaPicture() const = 0;
 };
 
 // The war-pass system and the quest director's counts.

@@ -161,6 +161,7 @@ Tasks::Task<void> IssueRewardAnimationStepControllerBase::RunItem(ItemParts part
     }
     co_await PlayItemClip(clips, "Show" + parts.name, parts.checkComponent);
     if (data->ScreenGone()) co_return;
+    if (parts.shown) parts.shown();
     stepCallBacks.PlaySound(parts.sound);
     ShowNotification();
     co_await EachFrameUntil([this] { return skeep; });
@@ -237,7 +238,7 @@ void IssueGoldAnimationStepControllerUI::Play() {
     data->notShowRewardCont -= 1;
     if (data->CountRevards) data->CountRevards->text = std::to_string(data->notShowRewardCont);
     Start(ChestDrop(Rarity::Common));
-    Start(RunItem({data->GoldItemTransform, "Gold", std::nullopt, ItemSound::Gold, false, false, nullptr}));
+    Start(RunItem({data->GoldItemTransform, "Gold", std::nullopt, ItemSound::Gold, false, false, nullptr, {}}));
 }
 
 void IssueRuneRewardAnimationStepControllerUI::Play() {
@@ -247,7 +248,7 @@ void IssueRuneRewardAnimationStepControllerUI::Play() {
         Start(ChestDrop(Rarity::Common));
     }
     Engine::GameObject* object = info.RuneReward.RuneView ? &info.RuneReward.RuneView->gameObject() : nullptr;
-    Start(RunItem({object, "Rune", info.isShowChest, ItemSound::Emoji, info.isLastCard, true, nullptr}));
+    Start(RunItem({object, "Rune", info.isShowChest, ItemSound::Emoji, info.isLastCard, true, nullptr, {}}));
 }
 
 void IssueCardRewardAnimationStepControllerUI::Play() {
@@ -269,7 +270,15 @@ void IssueCardRewardAnimationStepControllerUI::Play() {
             }
     const std::string name = isNew ? "Card_NewPod_" + std::to_string(card->View()._indexStand) : "Card";
     Engine::GameObject* object = info.Card.View ? &info.Card.View->gameObject() : nullptr;
-    Start(RunItem({object, name, info.isShowChest && !isNew, isNew ? ItemSound::NewCard : ItemSound::Card, info.isLastCard, true, background}));
+    // The card shows its copies before this chest; once it stands revealed its bar counts up to the copies
+    // the chest brought (the clips carry no events to start the count).
+    std::function<void()> countCopies;
+    if (info.Card.View)
+        countCopies = [view = Engine::Ref<ChestCardUI>(info.Card.View)] {
+            if (ChestCardUI* card = view.Get()) card->PlayAddCardCopies();
+        };
+    Start(RunItem({object, name, info.isShowChest && !isNew, isNew ? ItemSound::NewCard : ItemSound::Card, info.isLastCard, true, background,
+                   std::move(countCopies)}));
 }
 
 void IssueEmojiRewardAnimationStepControllerUI::Play() {
@@ -279,19 +288,19 @@ void IssueEmojiRewardAnimationStepControllerUI::Play() {
         Start(ChestDrop(Rarity::Common));
     }
     Engine::GameObject* object = info.Emoji.EmojiView ? &info.Emoji.EmojiView->gameObject() : nullptr;
-    Start(RunItem({object, "Emoji", info.isShowChest, ItemSound::Emoji, info.isLastCard, true, nullptr}));
+    Start(RunItem({object, "Emoji", info.isShowChest, ItemSound::Emoji, info.isLastCard, true, nullptr, {}}));
 }
 
 void IssueAccessMapAnimationStepControllerUI::Play() {
     data->notShowRewardCont -= 1;
     ChestAccessMapUI* view = info.AccessMap.AccessMapView;
     Engine::GameObject* object = view ? &view->gameObject() : nullptr;
-    Start(RunItem({object, "AccessMap" + (view ? view->mapCode : std::string()), false, ItemSound::AccessMap, info.isLastMap, true, nullptr}));
+    Start(RunItem({object, "AccessMap" + (view ? view->mapCode : std::string()), false, ItemSound::AccessMap, info.isLastMap, true, nullptr, {}}));
 }
 
 void IssueAccessToQuestsAnimationStepControllerUI::Play() {
     data->notShowRewardCont -= 1;
-    Start(RunItem({info.AccessToQuests, "AccessToQuests", false, ItemSound::AccessToQuests, info.isLast, true, nullptr}));
+    Start(RunItem({info.AccessToQuests, "AccessToQuests", false, ItemSound::AccessToQuests, info.isLast, true, nullptr, {}}));
 }
 
 // ---- grid ----

@@ -235,6 +235,7 @@ protected:
         bool stays = false;
         bool checkComponent = true;
         Engine::GameObject* background = nullptr;  // a new card's background
+        std::function<void()> shown;               // once the item's show clip has played
     };
     Tasks::Task<void> RunItem(ItemParts parts);
 

@@ -11,6 +11,7 @@
 #include "client/shop/chests/UIRewardFactory.h"
 #include "client/social/emoji/ChestEmojiUI.h"
 #include "client/ui/ConductorUI.h"
+#include "meta/rules/settings/cards/Rarity.h"
 #include "platform/ui/UITweens.h"
 
 namespace Halvrek::Client::Shop {
@@ -73,6 +74,13 @@ void OpenChestLobbyPanelViewUI::Awake() {
     Lobby::RebindChild(r, "_cardsRoot", _cardsRoot);
     Lobby::RebindObject(r, "_goldItemTransform", _goldItemTransform);
     Lobby::RebindChild(r, "_backgroundEffectAnimation", _backgroundEffectAnimation);
+    // A new card's backdrop of each rarity: the children of the backdrop's animation named after a rarity.
+    _backgroundEffects.clear();
+    if (_backgroundEffectAnimation)
+        for (Engine::Transform* child : _backgroundEffectAnimation->transform().children())
+            for (size_t i = 0; i < SharedLogic::Source::GameSettings::CardsSettings::RarityNames.size(); ++i)
+                if (child->gameObject().name() == SharedLogic::Source::GameSettings::CardsSettings::RarityNames[i])
+                    _backgroundEffects.push_back({static_cast<Rarity>(i), &child->gameObject()});
 }
 
 void OpenChestLobbyPanelViewUI::ResetGraphic() {

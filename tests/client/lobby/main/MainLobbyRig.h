@@ -56,6 +56,8 @@ struct Road final : ITrophyRoad {
     std::string EndlessRewardAtIndex() const override { return "endless-1"; }
     int32_t GetAvailableRewardCount() const override { return 1; }
     int32_t GetAvailableRewardForArenaUnlockCount() const override { return 2; }
+    std::string CurrentArenaPicture() const override { return picture; }
+    std::string picture = "arenas/two";
 };
 
 struct WarPass final : IWarPassProgress {

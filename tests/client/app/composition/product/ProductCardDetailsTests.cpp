@@ -6,6 +6,7 @@
 #include "tests/client/app/composition/product/ProductContent.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -104,6 +105,22 @@ struct ProductCardDetailsTest : ProductTemplatesTest {
         Engine::GameObject* second = Find(at, b);
         return first && second && how(Testing::ScreenRect(first->transform()), Testing::ScreenRect(second->transform()));
     }
+    // A word the screen shows twice (a label over a value that names itself again), ignoring case; numbers
+    // aside. "" when each shown text is its own.
+    std::string RepeatedWord(const Engine::Component& at) {
+        std::vector<Halvrek::UI::Text*> texts;
+        Lobby::CollectComponents(at.transform(), texts);
+        std::vector<std::string> seen;
+        for (Halvrek::UI::Text* text : texts) {
+            if (!text->gameObject().activeInHierarchy()) continue;
+            std::string word;
+            for (char c : text->text) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (std::none_of(word.begin(), word.end(), [](unsigned char c) { return std::isalpha(c); })) continue;
+            if (std::find(seen.begin(), seen.end(), word) != seen.end()) return text->text;
+            seen.push_back(word);
+        }
+        return {};
+    }
     void Press(const Engine::Component& at, const char* path) {
         Engine::GameObject* object = Find(at, path);
         ASSERT_NE(object, nullptr) << path;
@@ -181,6 +198,9 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"mana number", [&] { return Text(*view, "_manaText"); }, std::to_string(knight->Mana())},
         {"mana number on its badge", [&] { return flag(Within(*view, "_manaText", "ManaBadge")); }, "shown"},
         {"mana badge clear of the type's picture", [&] { return flag(Apart(*view, "ManaBadge", "_cardTypeImage")); }, "shown"},
+        // The unit count names its units itself: the label over it names the formation.
+        {"unit count's label", [&] { return Text(*view, "_formationRoot/Header"); }, "Formation"},
+        {"a word shown twice", [&] { return RepeatedWord(*view); }, ""},
     };
     for (const Row& row : main) EXPECT_EQ(row.shown(), row.expected) << "card details: " << row.element;
 
@@ -200,6 +220,7 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
              return flag(StrictlyIncreasing(ys));
          }, "shown"},
         {"summary while open", [&] { return flag(Shows(*view, "_descriptionText")); }, "hidden"},
+        {"a word shown twice", [&] { return RepeatedWord(*view); }, ""},
     };
     for (const Row& row : parameters) EXPECT_EQ(row.shown(), row.expected) << "parameter details: " << row.element;
     Press(*view, "_parametersDetails/CloseButton");
@@ -220,6 +241,7 @@ TEST_F(ProductCardDetailsTest, TheCardDetailsShowTheCardsRatingsPerksParametersA
         {"selector's pictures", [&] { return Icons(*view, "_effectsDisplayUI/Items"); }, KnightsPerkPictures},
         {"level marks side by side", [&] { return flag(StrictlyIncreasing(ChildXs(*view, "_levels"))); }, "shown"},
         {"perk row while open", [&] { return flag(Shows(*view, "_effectsUI")); }, "hidden"},
+        {"a word shown twice", [&] { return RepeatedWord(*view); }, ""},
         // The runes the player holds of the card's rarity, of its nation and universal ones, each with its picture.
         {"rarity runes", [&] { return Text(*view, "_rarityRuneDisplay/Amount"); }, "4"},
         {"nation runes", [&] { return Text(*view, "_nationRuneDisplay/Amount"); }, "3"},

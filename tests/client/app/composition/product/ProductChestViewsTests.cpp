@@ -13,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/collection/CardCopiesBars.h"
 #include "client/hub/HubPayloads.h"
+#include "client/services/CardsDirector.h"
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "client/shell/util/LocalizationTable.h"
@@ -336,6 +338,120 @@ TEST_F(ProductChestViewsTest, TheChestStandsOnTheOpeningScreenBeforeTheFirstTapA
     FramesUntil([] { return false; }, 1.5);
     const float apart = card.transform().localPosition().x - view->_goldItemTransform->transform().localPosition().x;
     EXPECT_GE(apart, 150.0f) << "the gold and the card stand on one another";
+}
+
+// A card the chest brings shows, once revealed, the copies it holds with the chest's: its bar counts up from
+// the copies before the chest to the copies after it and fills to match.
+TEST_F(ProductChestViewsTest, ARevealedCardsCopiesBarCountsUpToTheCopiesTheChestBrought) {
+    Testing::LoadProductEnglishTexts();
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
+    Cards::Card* knight = App().Resolve<Cards::CardsDirector>()->GetCard("knight");
+    ASSERT_NE(knight, nullptr);
+    // All the knight's copies came with this chest: its bar starts empty.
+    const int32_t received = knight->Copies();
+    ASSERT_GT(received, 0);
+    const std::string after = std::to_string(knight->Copies()) + "/" + std::to_string(knight->NextGradeCards());
+    const float fill = knight->Copies() < knight->NextGradeCards()
+                           ? static_cast<float>(knight->Copies()) / static_cast<float>(knight->NextGradeCards())
+                           : 1.0f;
+    using SharedLogic::Source::RewardData::BaseReward;
+    using SharedLogic::Source::RewardData::RewardType;
+    const SharedLogic::Source::RewardData::RewardGroup group(
+        RewardType::Chest, {BaseReward(RewardType::Card, std::string("knight"), received)}, "chest_01");
+    Lobby().Hub()->Fire(OpenChestSignal{"chest_01", group, true});
+    auto* view = Shown<Shop::OpenChestLobbyPanelViewUI>();
+    ASSERT_TRUE(view && view->_cardsRoot);
+    std::vector<Shop::ChestCardUI*> cards;
+    Lobby::CollectComponents(*view->_cardsRoot, cards);
+    ASSERT_EQ(cards.size(), 1u);
+    auto* bar = cards[0]->_progressBarStateHandlerUI;
+    ASSERT_TRUE(bar && bar->progressText && bar->foregroundImage && bar->foregroundImage->rectTransform());
+    // Before the reveal the bar reads the copies the player had.
+    EXPECT_EQ(bar->progressText->text, "0/" + std::to_string(knight->NextGradeCards()));
+    EXPECT_NEAR(bar->foregroundImage->rectTransform()->sizeDelta.x, 0.0f, 1.0f);
+    Input::EventSystem events(world);
+    const Engine::Vector2 middle{world.screen.width / 2.0f, world.screen.height / 2.0f};
+    for (int taps = 0; taps < 3 && !cards[0]->gameObject().activeInHierarchy(); ++taps) {
+        FramesUntil([] { return false; }, 1.5);
+        Halvrek::UI::LayoutScreenCanvases(world);
+        events.PointerDown(0, middle);
+        events.PointerUp(0, middle);
+    }
+    ASSERT_TRUE(cards[0]->gameObject().activeInHierarchy()) << "the card was not revealed";
+    EXPECT_TRUE(FramesUntil([&] { return bar->progressText->text == after; }, 3)) << bar->progressText->text << " for " << after;
+    FramesUntil([] { return false; }, 1.5);
+    EXPECT_NEAR(bar->foregroundImage->rectTransform()->sizeDelta.x, fill * bar->_progressBarImageWith, 1.0f);
+    // The fill draws the width it is given (a filled image at no fill draws nothing), inside its bar.
+    EXPECT_FALSE(bar->foregroundImage->type == Halvrek::UI::ImageType::Filled && bar->foregroundImage->fillAmount <= 0.0f);
+    Halvrek::UI::LayoutScreenCanvases(world);
+    EXPECT_TRUE(Testing::RectInside(Testing::ScreenRect(bar->foregroundImage->transform()), Testing::ScreenRect(bar->transform())));
+}
+
+// A card the player has just received stands on its rarity's glow, the other rarities' glows hidden, with
+// the "new" label over it, and the screen behind it takes its rarity's backdrop; a card the player knew shows
+// neither glow nor label.
+TEST_F(ProductChestViewsTest, ANewCardStandsOnItsRaritysGlowWithTheNewLabel) {
+    namespace CardsSettings = SharedLogic::Source::GameSettings::CardsSettings;
+    Testing::LoadProductEnglishTexts();
+    ASSERT_TRUE(OpenMainOnBuiltInChests());
+    auto director = App().Resolve<Cards::CardsDirector>();
+    Cards::Card* knight = director->GetCard("knight");
+    // Another card the player holds, not new.
+    Cards::Card* known = nullptr;
+    for (Cards::Card* card : director->Cards())
+        if (card != knight && card->Model() && !known) known = card;
+    ASSERT_TRUE(knight && knight->Model() && known);
+    // The mark a granted card carries in the model until a card view has shown it.
+    const_cast<SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel*>(knight->Model())->RecentlyReceived = true;
+    knight->NeedShowNewAnimation = true;  // as the card's unlock sets it
+    const_cast<SharedLogic::MetaModels::CardsModel::CollectionModel::CardModel*>(known->Model())->RecentlyReceived = false;
+    using SharedLogic::Source::RewardData::BaseReward;
+    using SharedLogic::Source::RewardData::RewardType;
+    const SharedLogic::Source::RewardData::RewardGroup group(
+        RewardType::Chest, {BaseReward(RewardType::Card, std::string("knight"), 1), BaseReward(RewardType::Card, known->Code(), 1)},
+        "chest_01");
+    Lobby().Hub()->Fire(OpenChestSignal{"chest_01", group, true});
+    auto* view = Shown<Shop::OpenChestLobbyPanelViewUI>();
+    ASSERT_TRUE(view && view->_cardsRoot);
+    std::vector<Shop::ChestCardUI*> cards;
+    Lobby::CollectComponents(*view->_cardsRoot, cards);
+    ASSERT_EQ(cards.size(), 2u);
+    const std::set<std::string> atlas = UiAtlasSprites();
+    for (Shop::ChestCardUI* card : cards) {
+        ASSERT_NE(card->card, nullptr);
+        const bool isNew = card->card == knight;
+        SCOPED_TRACE(card->card->Code());
+        ASSERT_EQ(card->_cardBackgrounds.size(), CardsSettings::RarityNames.size());
+        std::string glows;
+        for (const Shop::NewCardBackground& background : card->_cardBackgrounds) {
+            ASSERT_NE(background._backEffectGO, nullptr);
+            if (background._backEffectGO->activeSelf()) glows += std::string(CardsSettings::EnumName(background._backgroundRarity));
+            const auto* picture = background._backEffectGO->GetComponent<Halvrek::UI::Image>();
+            EXPECT_TRUE(picture && atlas.count(picture->sprite)) << CardsSettings::EnumName(background._backgroundRarity);
+        }
+        EXPECT_EQ(glows, isNew ? std::string(CardsSettings::EnumName(card->card->CardRarity())) : std::string());
+        ASSERT_NE(card->_newCardText, nullptr);
+        EXPECT_EQ(card->_newCardText->gameObject().activeSelf(), isNew);
+        EXPECT_EQ(card->_newCardText->text, "New!");
+    }
+    // While the new card is revealed the screen behind it takes that rarity's backdrop, no other.
+    ASSERT_EQ(view->_backgroundEffects.size(), CardsSettings::RarityNames.size());
+    Shop::ChestCardUI* shown = cards[0]->card == knight ? cards[0] : cards[1];
+    Input::EventSystem events(world);
+    const Engine::Vector2 middle{world.screen.width / 2.0f, world.screen.height / 2.0f};
+    for (int taps = 0; taps < 3 && !shown->gameObject().activeInHierarchy(); ++taps) {
+        FramesUntil([] { return false; }, 1.5);
+        Halvrek::UI::LayoutScreenCanvases(world);
+        events.PointerDown(0, middle);
+        events.PointerUp(0, middle);
+    }
+    ASSERT_TRUE(shown->gameObject().activeInHierarchy()) << "the new card was not revealed";
+    std::string backdrops;
+    for (const Shop::BackgroundEffect& effect : view->_backgroundEffects) {
+        ASSERT_NE(effect._backgroundGO, nullptr);
+        if (effect._backgroundGO->activeInHierarchy()) backdrops += std::string(CardsSettings::EnumName(effect._backgroundRarity));
+    }
+    EXPECT_EQ(backdrops, std::string(CardsSettings::EnumName(knight->CardRarity())));
 }
 
 }  // namespace

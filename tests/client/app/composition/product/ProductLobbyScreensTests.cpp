@@ -127,6 +127,31 @@ TEST_F(ProductTemplatesTest, TheLobbyOpensFromTheProductsTemplatesAndItsMainPane
         EXPECT_NE(sheet->Find(sprite), nullptr) << sprite;
 }
 
+// The lobby's middle pictures the arena the player's trophies stand in, its name on the ribbon, clear of
+// the top bar, the battle button and the buttons around it.
+TEST_F(ProductTemplatesTest, TheLobbysMiddlePicturesTheArenaTheTrophiesStandIn) {
+    Testing::LoadProductEnglishTexts();
+    Testing::ServeStanding(*this, {350, 0, 0, 0});
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    Frame();
+    auto* view = Shown<Lobby::MainLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->_arenaImage, nullptr);
+    ASSERT_NE(view->_arenaNameText, nullptr);
+    EXPECT_TRUE(view->_arenaImage->gameObject().activeInHierarchy());
+    EXPECT_EQ(view->_arenaImage->sprite, "arenas/river");
+    EXPECT_EQ(view->_arenaNameText->text, "River");
+    Halvrek::UI::LayoutScreenCanvases(world);
+    const Engine::Rect picture = Testing::ScreenRect(view->_arenaImage->transform());
+    EXPECT_GT(picture.width, 0.0f);
+    for (const char* name : {"TopBar", "_playButton", "PlaySoftTip", "RightColumn", "_currentGameModeButton", "TrainingButton"}) {
+        Engine::GameObject* other = Lobby::FindDescendant(view->transform(), name);
+        ASSERT_NE(other, nullptr) << name;
+        EXPECT_TRUE(Testing::RectsApart(picture, Testing::ScreenRect(other->transform()))) << name;
+    }
+}
+
 // The main lobby screen's template places a soft tip by each element it points at, and one in the side
 // menu; the screen shows one of its own at a time, the first by priority that applies, and the menu its
 // own set while it is open.

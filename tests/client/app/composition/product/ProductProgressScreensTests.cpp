@@ -277,6 +277,38 @@ TEST_F(ProductProgressScreensTest, TheTrophyRoadsArenaCellShowsItsThresholdsAndR
     EXPECT_EQ(resources->Gold(), TrophyRoadStanding::Gold + TrophyRoadStanding::FirstRewardGold);
 }
 
+// The current-trophies marker stands on the bar, centred on the end of the first arena's current-trophies
+// fill, on a row of its own: clear of every threshold's label (the trophy icon and the number) whatever the
+// trophies, here between two thresholds whose labels it would touch on theirs.
+TEST_F(ProductProgressScreensTest, TheCurrentTrophiesMarkerStandsOnTheBarsEndClearOfTheThresholdLabels) {
+    Testing::ServeTrophyRoadStanding(*this);
+    ASSERT_TRUE(Testing::OpenTrophyRoadOfTheReturningPlayer(*this));
+    auto* view = Shown<Progression::TrophyRoadLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->_currentProgressGO, nullptr);
+    Progression::TrophyRoadItemUI* first = nullptr;
+    for (auto* cell : ShownBelow<Progression::TrophyRoadItemUI>(view->transform()))
+        if (cell->ItemData().arena && cell->ItemData().arena->index == 0) first = cell;
+    ASSERT_NE(first, nullptr);
+    Frame();
+    Halvrek::UI::LayoutScreenCanvases(world);
+    ASSERT_TRUE(view->_currentProgressGO->activeInHierarchy());
+    ASSERT_NE(first->ProgressCurrentRect(), nullptr);
+    const Engine::Rect marker = Testing::ScreenRect(view->_currentProgressGO->transform());
+    const Engine::Rect fill = Testing::ScreenRect(*first->ProgressCurrentRect());
+    EXPECT_NEAR(marker.x + marker.width / 2, fill.xMax(), 2.0f) << marker.x << " " << fill.x << " " << fill.width;
+    EXPECT_LT(marker.y, fill.y + fill.height / 2);
+    EXPECT_GT(marker.yMax(), fill.y + fill.height / 2);
+    const auto containers = ShownBelow<Progression::TrophyRoadRewardContainerUI>(first->transform());
+    ASSERT_EQ(containers.size(), 4u);
+    for (auto* container : containers) {
+        ASSERT_NE(container->trophyLabel, nullptr);
+        const Engine::Transform* label = container->trophyLabel->transform().parent();
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(Testing::RectsApart(marker, Testing::ScreenRect(*label))) << LabelOf(container->trophyLabel);
+    }
+}
+
 // A tap on an arena card opens the arena information box of the product's template with that arena's
 // number, name, gold per victory and battlefields; its rewards tab lists the chests that drop there, a
 // tap on one shows what it holds, and the close button empties and hides the box.
