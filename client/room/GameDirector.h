@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "client/room/BattleSessionRunner.h"
 #include "client/room/BotClientData.h"
 #include "client/room/Guid.h"
 #include "client/room/RoomDirector.h"
@@ -21,6 +20,8 @@
 #include "sim/schema/start/RuntimeConfig.h"
 
 namespace Halvrek::Client {
+
+class BattleSessionRunner;
 
 // Chooses battle locations (the locations director).
 class ILocationChooser {
