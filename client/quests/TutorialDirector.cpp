@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/quests/WarPassSystem.h"
 #include "client/services/MetaSignals.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
