@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/room/BattleSessionRunner.h"
 #include "client/room/RoomDirector.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/ShellSignals.h"
