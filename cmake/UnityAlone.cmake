@@ -10,34 +10,11 @@ set(HALVREK_UNITY_ALONE
   sim/schema/frame/RegisterBattleComponents47To69.cpp
   sim/schema/frame/RegisterBattleComponents70To92.cpp
   client/app/ClientHost.cpp
-  client/app/composition/LobbyInstallerOptions.cpp
-  client/app/composition/LobbyInstallerScreensShop.cpp
   client/app/composition/TemplateComponentsBattle.cpp
   client/app/composition/TemplateComponentsQuestsTutorial.cpp
-  client/battle/debug/SquadDebugNav.cpp
   client/hub/HubRecordPayloads.cpp
   client/hub/HubSmallPayloads.cpp
   client/hub/MetaGameHubClient.cpp
-  client/integrations/analytics/AnalyticsReceivers.cpp
-  client/lobby/main/MainLobbyPanelMediatorUI.cpp
-  client/progression/players/EndlessScrollRect.cpp
-  client/progression/profile/ProfileLobbyPanel.cpp
-  client/progression/quests/QuestLobbyPanelViewUI.cpp
-  client/progression/quests/SquadQuestsManagerUI.cpp
-  client/progression/trophy_road/TrophyDisplayUI.cpp
-  client/progression/trophy_road/TrophyRoadRewardItems.cpp
-  client/shop/ShopItemViewUI.cpp
-  client/shop/ShopSpecialTilesUI.cpp
-  client/shop/chests/ChestViewsUI.cpp
-  client/shop/chests/IssueRewardAnimation.cpp
-  client/shop/chests/UIRewardFactory.cpp
-  client/social/friends/FriendsWidgets.cpp
-  client/ui/common/LocalizationHelper.cpp
-  meta/rules/commands/shop/UpdateShopStateCommand.cpp
-  meta/rules/commands/trophyroad/TrophyRoadCommands.cpp
-  meta/rules/loader/PlayQuestKinds.cpp
-  meta/rules/quests/QuestPlannerPoolUtils.cpp
-  sim/ai/nodes/UnitNodes.cpp
   sim/rules/settings/PerkSettingsClasses1.cpp
   sim/rules/settings/PerkSettingsClasses2.cpp
   sim/rules/settings/PerkSettingsClasses3.cpp
@@ -50,7 +27,6 @@ set(HALVREK_UNITY_ALONE
   tests/client/app/composition/product/ProductCardViewsTests.cpp
   tests/client/app/composition/product/ProductRewardItemsTests.cpp
   tests/client/app/composition/product/ProductDailyRewardsTests.cpp
-  client/app/GalleryDailyRewards.cpp
   tests/client/app/composition/support/BattleFlowViews.cpp
   tests/client/battle/assets/BattleUICardFactoryTest.cpp
   tests/client/battle/assets/ResourceProviderTest.cpp

@@ -1,7 +1,7 @@
 #pragma once
 // A meta signal: a client service's request to change the model, carrying the bound command's
 // constructor arguments in constructor order.
-#include "meta/model/commands/CommandArguments.h"
+#include "meta/model/commands/CommandArgs.h"
 
 namespace Halvrek::Meta {
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "client/quests/WarPassSystem.h"
 #include "client/services/MetaSignals.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::Tutorial {

@@ -10,12 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "client/quests/WarPassSystem.h"
 #include "client/services/MetaServicePorts.h"
 #include "client/shell/settings/ClientSettingsAssets.h"
 #include "meta/model/tutorials/TutorialsModel.h"
 #include "meta/rules/settings/battle/BattleMode.h"
 #include "meta/rules/settings/tutorials/TutorialSettings.h"
+
+namespace Halvrek::Client::WarPass {
+class WarPassSystem;
+}  // namespace Halvrek::Client::WarPass
 
 namespace Halvrek::Client::Tutorial {
 

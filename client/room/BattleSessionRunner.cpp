@@ -1,6 +1,11 @@
 #include "client/room/BattleSessionRunner.h"
 
 #include "client/shell/util/Logger.h"
+#include "platform/room/RoomClient.h"
+#include "platform/room/RoomCommandTransport.h"
+#include "platform/simkit/AssetDatabase.h"
+#include "platform/simkit/SimulationConfig.h"
+#include "platform/simkit/SimulationSession.h"
 #include "sim/schema/frame/BattleFrame.h"
 #include "sim/setup/BattleSession.h"
 
@@ -9,6 +14,8 @@ namespace Halvrek::Client {
 BattleSessionRunner::BattleSessionRunner(std::shared_ptr<const SimKit::AssetDatabase> assets,
                                          SimKit::SessionSettings pvpSettings)
     : assets_(std::move(assets)), pvpSettings_(std::move(pvpSettings)) {}
+
+BattleSessionRunner::~BattleSessionRunner() = default;
 
 bool BattleSessionRunner::StartMultiplayer(const std::vector<uint8_t>& runtimeConfig, Room::RoomClient& room) {
     Shutdown();

@@ -7,12 +7,18 @@
 #include <optional>
 #include <vector>
 
-#include "platform/room/RoomClient.h"
-#include "platform/room/RoomCommandTransport.h"
-#include "platform/simkit/AssetDatabase.h"
 #include "platform/simkit/SessionSettings.h"
-#include "platform/simkit/SimulationConfig.h"
-#include "platform/simkit/SimulationSession.h"
+
+// The session, its transport and the room stay declared only: the director and the screens that hold
+// a runner do not parse the simulation's session.
+namespace Halvrek::Room {
+class RoomClient;
+class RoomCommandTransport;
+}  // namespace Halvrek::Room
+namespace Halvrek::SimKit {
+class AssetDatabase;
+class SimulationSession;
+}  // namespace Halvrek::SimKit
 
 namespace Halvrek::Client {
 
@@ -20,6 +26,9 @@ class BattleSessionRunner {
 public:
     // pvpSettings: the bound session settings; the computer battle uses a copy with every player local.
     BattleSessionRunner(std::shared_ptr<const SimKit::AssetDatabase> assets, SimKit::SessionSettings pvpSettings);
+    ~BattleSessionRunner();
+    BattleSessionRunner(const BattleSessionRunner&) = delete;
+    BattleSessionRunner& operator=(const BattleSessionRunner&) = delete;
 
     // False (and no session) when the configuration or the room does not allow a start.
     bool StartMultiplayer(const std::vector<uint8_t>& runtimeConfig, Room::RoomClient& room);

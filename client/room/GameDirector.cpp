@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "client/room/BattleSessionRunner.h"
+#include "client/room/RoomDirector.h"
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/ShellSignals.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
@@ -28,6 +30,12 @@ GameDirector::~GameDirector() {
     *alive_ = false;
     Dispose();
 }
+
+void GameDirector::DisconnectFromRoom() { room_.DisconnectByClientLogic(); }
+bool GameDirector::IsReconnected() const { return room_.IsReconnected(); }
+bool GameDirector::InRoom() const { return room_.InRoom(); }
+bool GameDirector::IsConnectingToRoom() const { return room_.IsConnectingToRoom(); }
+std::string GameDirector::GetLastRoomName() const { return room_.GetCurrentRoomNameUID(); }
 
 void GameDirector::Initialize() {
     roomHandlers_ = {

@@ -9,10 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "client/room/BattleSessionRunner.h"
 #include "client/room/BotClientData.h"
 #include "client/room/Guid.h"
-#include "client/room/RoomDirector.h"
 #include "client/room/RoomServices.h"
 #include "client/shell/util/MatchSearchSignals.h"
 #include "platform/signals/SignalHub.h"
@@ -21,6 +19,10 @@
 #include "sim/schema/start/RuntimeConfig.h"
 
 namespace Halvrek::Client {
+
+class BattleSessionRunner;
+class RoomDirector;
+enum class AnalyticEvents : int32_t;  // client/shell/util/ShellSignals.h
 
 // Chooses battle locations (the locations director).
 class ILocationChooser {
@@ -69,14 +71,14 @@ public:
     [[nodiscard]] bool CanCancelMatchSearch() const;
     void FinishGame();
     void ClearBattleRequestGuid() { BattleRequestGuid = Guid::Empty(); }
-    void DisconnectFromRoom() { room_.DisconnectByClientLogic(); }
+    void DisconnectFromRoom();
     void ReconnectInBattle();
-    [[nodiscard]] bool IsReconnected() const { return room_.IsReconnected(); }
-    [[nodiscard]] bool InRoom() const { return room_.InRoom(); }
-    [[nodiscard]] bool IsConnectingToRoom() const { return room_.IsConnectingToRoom(); }
+    [[nodiscard]] bool IsReconnected() const;
+    [[nodiscard]] bool InRoom() const;
+    [[nodiscard]] bool IsConnectingToRoom() const;
     [[nodiscard]] const PlayerRoomInfo& GetEnemyInfo() const { return enemyPlayerInfo; }
     [[nodiscard]] PlayerRoomInfo GetLocalPlayerRoomInfo() const;
-    [[nodiscard]] std::string GetLastRoomName() const { return room_.GetCurrentRoomNameUID(); }
+    [[nodiscard]] std::string GetLastRoomName() const;
     [[nodiscard]] std::string CurrentBattleId() const;
     void StartFromBattleScene() { CurrentBattleLocationCode = scenes_.ActiveSceneName(); }
     [[nodiscard]] bool IsSearchMatch() const { return isSearchMatch; }

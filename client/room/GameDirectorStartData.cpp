@@ -3,7 +3,9 @@
 #include <chrono>
 #include <random>
 
+#include "client/room/BattleSessionRunner.h"
 #include "client/room/GameDirector.h"
+#include "client/room/RoomDirector.h"
 #include "client/shell/util/Logger.h"
 #include "meta/rules/settings/progression/ExperienceSettings.h"
 #include "sim/rules/armies/PlayerHelper.h"

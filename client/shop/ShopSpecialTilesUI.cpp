@@ -10,7 +10,7 @@ namespace {
 
 std::string Tr(const std::string& key) { return LocalizationTable::Current().Text(key).value_or(key); }
 
-void Show(Engine::GameObject* o, bool shown) {
+void ShowPart(Engine::GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
@@ -18,13 +18,13 @@ void Rebuild(Engine::Transform* t) {
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(t)) Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
-const SharedLogic::Source::RewardData::BaseReward& RewardOf(const PurchasableProduct& p) {
+const SharedLogic::Source::RewardData::BaseReward& TileRewardOf(const PurchasableProduct& p) {
     static const SharedLogic::Source::RewardData::BaseReward none;
     return p.reward ? *p.reward : none;
 }
 
 // A missing or zero bonus multiplier counts as 1, so an editor slip shows the plain value.
-double Multiplier(const PurchasableProduct& p) { return p.ftpBonusMultiplier > 0 ? static_cast<double>(p.ftpBonusMultiplier) : 1.0; }
+double TileMultiplier(const PurchasableProduct& p) { return p.ftpBonusMultiplier > 0 ? static_cast<double>(p.ftpBonusMultiplier) : 1.0; }
 
 Mathf::Color AmountColor(const std::optional<std::string>& code) {
     const std::string c = code.value_or(std::string());
@@ -57,25 +57,25 @@ void ShopItemSupplyPackViewUI::UpdateState(const PurchasableProduct& p) {
     if (newLabel) newLabel->SetActive(shop_ && shop_->IsProductNew(product));
     const std::string id = GetItemId();
     if (title) title->text = ShopUIUtils::GetProductTitle(id);
-    const auto& reward = RewardOf(product);
+    const auto& reward = TileRewardOf(product);
     const bool owned = supplyPackState.has_value();
-    const double daily = static_cast<double>(reward.Value) / Multiplier(product);
+    const double daily = static_cast<double>(reward.Value) / TileMultiplier(product);
     if (rewardAmountText) {
         rewardAmountText->color = AmountColor(reward.Code);
         rewardAmountText->text = owned ? std::to_string(reward.Value) : GeneralNumberText(daily * 6 + reward.Value);
     }
-    Show(labelRewardInstantly, !owned);
+    ShowPart(labelRewardInstantly, !owned);
     if (labelRewardInstantlyText) labelRewardInstantlyText->text = std::to_string(reward.Value) + " " + Tr("Shop/Instantly");
     if (description) description->text = "+" + GeneralNumberText(daily) + " " + Tr("Shop/Daily");
     Rebuild(descriptionObject);
     const bool claimable = owned && packs_ && supplyPackState->IsClaimAvailableToday(packs_->GetNow());
     const bool labelled = product.label.has_value() && !product.label->empty();
-    Show(specialOfferLabel, labelled && !owned);
+    ShowPart(specialOfferLabel, labelled && !owned);
     if (specialOfferLabelText && labelled) specialOfferLabelText->text = ShopUIUtils::GetProductLabelText(*product.label);
     if (buttonImage) buttonImage->sprite = claimable ? bgFreeSprite : bgNotAvailableSprite;
-    Show(priceObject, !owned || claimable);
+    ShowPart(priceObject, !owned || claimable);
     if (priceText) priceText->text = ShopUIUtils::SetupPriceText(product.currency, product.price.value_or(std::string()));
-    Show(oldPrice, false);
+    ShowPart(oldPrice, false);
     if (packs_) {
         UpdateDaysState(supplyPackState, *packs_);
         UpdateTimer(supplyPackState, *packs_);
@@ -87,7 +87,7 @@ void ShopItemSupplyPackViewUI::UpdateState(const PurchasableProduct& p) {
 void ShopItemSupplyPackViewUI::UpdateDaysState(const std::optional<SupplyPackState>& state, const IShopSupplyPacks& packs) {
     if (!state || !state->claimDays) {
         if (descriptionObject) descriptionObject->gameObject().SetActive(true);
-        Show(daysObject, false);
+        ShowPart(daysObject, false);
         return;
     }
     const Wire::DateTime now = packs.GetNow();
@@ -109,26 +109,26 @@ void ShopItemSupplyPackViewUI::UpdateDaysState(const std::optional<SupplyPackSta
         if (isCurrent && !available && buyButton) buyButton->onClick.RemoveAllListeners();
         ++i;
     }
-    Show(daysObject, true);
+    ShowPart(daysObject, true);
     if (descriptionObject) descriptionObject->gameObject().SetActive(false);
 }
 
 void ShopItemSupplyPackViewUI::UpdateTimer(const std::optional<SupplyPackState>& state, const IShopSupplyPacks& packs) {
     const Wire::DateTime now = packs.GetNow();
     if (!state || state->IsClaimAvailableToday(now)) {
-        Show(timerObject, false);
+        ShowPart(timerObject, false);
         return;
     }
     const Wire::TimeSpan t = state->GetTimeToNextDay(now);
     if (t == Wire::TimeSpan::Zero) return;
-    Show(timerObject, true);
+    ShowPart(timerObject, true);
     if (timerToNextDay) timerToNextDay->StartTimer(t, [] {});
 }
 
 void ShopItemSupplyPackViewUI::SetupTimeLimitView(const PurchasableProduct& p) {
     const bool limited = p.endSale != Wire::DateTime::MinValue;
     if (limited && timeLimitTimer) timeLimitTimer->SetDaysTimer(p.endSale, OfferEnded(hub_));
-    Show(timeLimitObject, limited);
+    ShowPart(timeLimitObject, limited);
 }
 
 void ShopItemWarpassViewUI::Init(const PurchasableProduct& p, IShopWarPassSeason& warPass, Signals::SignalHub& hub) {

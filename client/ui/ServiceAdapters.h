@@ -6,13 +6,9 @@
 #include "client/connection/HubsDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/PlayerDecks.h"
-#include "client/shell/settings/SettingsProvider.h"
 #include "client/ui/lobby/Informer.h"
 #include "client/ui/lobby/LeaderboardDirector.h"
-#include "client/ui/LoginServices.h"
-#include "client/ui/top/LoginPanel.h"
 #include "client/web/AuthDirector.h"
-#include "meta/rules/settings/GameSettings.h"
 
 namespace Halvrek::Client::UI {
 

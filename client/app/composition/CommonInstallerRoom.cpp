@@ -1,6 +1,7 @@
 // The application scope's battle-room side: the locations, the room and game directors over our own
 // room service, the game entry and the battle session runner, with their ports over the real services:
 // apart from CommonInstaller.cpp so that no one installer file compiles every binding.
+#include "client/room/BattleSessionRunner.h"
 #include "client/room/GameEntryDirector.h"
 #include "client/room/LocationsDirector.h"
 #include "client/room/RoomDirector.h"

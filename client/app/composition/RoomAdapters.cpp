@@ -5,6 +5,7 @@
 
 #include "client/connection/ConnectionDirector.h"
 #include "client/integrations/analytics/UserInfoDirector.h"
+#include "client/room/BattleSessionRunner.h"
 #include "client/room/RoomDirector.h"
 #include "client/services/PlayerData.h"
 #include "client/services/TrophyRoadSystem.h"
@@ -13,6 +14,7 @@
 #include "client/shell/util/ShellSignals.h"
 #include "meta/model/MetaModel.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/simkit/SimulationSession.h"
 #include "sim/rules/battle/commands/ActivateArmyBotControlCommand.h"
 #include "sim/rules/battle/commands/SetBattleSpeedCommand.h"
 #include "client/app/composition/PassedOnServices.h"

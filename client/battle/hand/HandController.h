@@ -15,6 +15,7 @@
 #include "client/battle/scene/BattleField.h"
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/scene/BattleServices.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/signals/SignalHub.h"
 

@@ -13,7 +13,7 @@
 
 #include "client/battle/scene/BattleInfoStore.h"
 #include "client/battle/scene/BattleServices.h"
-#include "client/battlefield/views/ArmyView.h"
+#include "client/battlefield/views/ArmyModel.h"
 #include "client/battlefield/views/TroopData.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/signals/SignalHub.h"

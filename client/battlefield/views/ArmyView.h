@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/battlefield/views/ArmyModel.h"
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/battlefield/views/SimEntityView.h"
 #include "platform/signals/SignalHub.h"
@@ -14,19 +15,6 @@
 #include "sim/schema/start/DeckSlot.h"
 
 namespace Halvrek::Client::Battle {
-
-// What the army view tells the battle client's model (the battle manager).
-class IArmyModel {
-public:
-    virtual ~IArmyModel() = default;
-    virtual void SetPlayerArmyInfo(Systems::BattleMode battleMode, std::vector<Systems::DeckSlot> deckSlots, float armyCost,
-                                   float armyCostAvg) = 0;
-    virtual void SetEnemyArmyInfo(Systems::BattleMode battleMode, std::vector<Systems::DeckSlot> deckSlots, float armyCost,
-                                  float armyCostAvg, int32_t cardsAmount, int32_t armyLevel) = 0;
-    [[nodiscard]] virtual bool IsReconnected() const = 0;
-    // The local army's win points, whole (the statistics collector's count).
-    virtual void SetWinPointsCount(int32_t winPoints) = 0;
-};
 
 class ArmyView final : public SimulationCallbacks<ArmyView> {
 public:

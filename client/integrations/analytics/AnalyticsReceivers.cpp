@@ -11,7 +11,7 @@ namespace Halvrek::Client::Integrations::Analytics {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> CurrencyNames{"Money", "Gems", "Gold", "Free", "TokenDoublers", "Ads"};
+constexpr std::array<std::string_view, 6> CurrencyTypeNames{"Money", "Gems", "Gold", "Free", "TokenDoublers", "Ads"};
 constexpr std::array<std::string_view, 10> RewardSourceNames{"None",     "Shop",           "TrophyRoad",      "WarPass",
                                                              "Battle",   "ConsolationPrize", "CompleteTutorial",
                                                              "CompensationChangingGraphics", "DiscordInvitation", "DailyLogin"};
@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 6> PurchaseTypeNames{"None", "CardUpgrade
                                                             "BuyProductInShop", "BuyAutoBattle"};
 
 template <size_t N, class E>
-std::string NameOf(const std::array<std::string_view, N>& names, E value) {
+std::string NameAt(const std::array<std::string_view, N>& names, E value) {
     const auto i = static_cast<int64_t>(value);
     return i >= 0 && static_cast<size_t>(i) < N ? std::string(names[static_cast<size_t>(i)]) : std::to_string(i);
 }
@@ -174,13 +174,13 @@ GameAnalyticsDirector::GameAnalyticsDirector(IGameAnalyticsService& service, Sig
         service_.CurrencyAccrual("Gold", s.Reward.GoldReward, "Battle", CurrencyAccrualType::Earned);
     });
     Listen<OnCurrencyAccrualSignal>([this](const OnCurrencyAccrualSignal& s) {
-        service_.CurrencyAccrual(NameOf(CurrencyNames, s.CType), s.Amount, NameOf(RewardSourceNames, s.Source),
+        service_.CurrencyAccrual(NameAt(CurrencyTypeNames, s.CType), s.Amount, NameAt(RewardSourceNames, s.Source),
                                  s.Source == RewardSource::Shop ? CurrencyAccrualType::Bought : CurrencyAccrualType::Earned);
     });
     Listen<OnVirtualCurrencyPaymentSignal>([this](const OnVirtualCurrencyPaymentSignal& s) {
         const auto& p = s.paymentData;
-        service_.VirtualCurrencyPayment(p.ProductId.value_or(std::string()), NameOf(PurchaseTypeNames, p.PurchaseType), p.Amount, p.Price,
-                                        NameOf(CurrencyNames, p.CurrencyType));
+        service_.VirtualCurrencyPayment(p.ProductId.value_or(std::string()), NameAt(PurchaseTypeNames, p.PurchaseType), p.Amount, p.Price,
+                                        NameAt(CurrencyTypeNames, p.CurrencyType));
     });
     Listen<TutorialStepCompletedSignal>([this](const TutorialStepCompletedSignal& s) { service_.Tutorial(s.Step); });
     Listen<StartBattleAnalyticsSignal>([this](const StartBattleAnalyticsSignal& s) {

@@ -9,13 +9,13 @@
 namespace Halvrek::Client {
 
 namespace {
-using Movement = UI::ScrollRect::MovementType;
+using Movement = ::Halvrek::UI::ScrollRect::MovementType;
 
 const char* Flag(bool value) { return value ? "True" : "False"; }
 } // namespace
 
 void EndlessScrollRect::Init() {
-    _scrollRect = gameObject().GetComponent<UI::ScrollRect>();
+    _scrollRect = gameObject().GetComponent<::Halvrek::UI::ScrollRect>();
     if (!_scrollRect) {
         Log::EngineLog::Error("EndlessScrollRect: no scroll view found on " + gameObject().name());
         return;
@@ -23,10 +23,10 @@ void EndlessScrollRect::Init() {
     listener_ = _scrollRect->onValueChanged.AddListener([this](Engine::Vector2 position) { OnScroll(position); });
     _scrollRect->movementType = Movement::Unrestricted;
     if (Engine::RectTransform* content = _scrollRect->content) {
-        if (auto* group = content->gameObject().GetComponent<UI::LayoutGroup>())
+        if (auto* group = content->gameObject().GetComponent<::Halvrek::UI::LayoutGroup>())
             (group->verticalStack ? _verticalLayoutGroup : _horizontalLayoutGroup) = group;
-        _gridLayoutGroup = content->gameObject().GetComponent<UI::GridLayoutGroup>();
-        _contentSizeFitter = content->gameObject().GetComponent<UI::ContentSizeFitter>();
+        _gridLayoutGroup = content->gameObject().GetComponent<::Halvrek::UI::GridLayoutGroup>();
+        _contentSizeFitter = content->gameObject().GetComponent<::Halvrek::UI::ContentSizeFitter>();
     }
     _isHorizontal = _scrollRect->horizontal;
     _isVertical = _scrollRect->vertical;
@@ -115,8 +115,8 @@ void EndlessScrollRect::OnScroll(Engine::Vector2 /*position*/) {
             Log::EngineLog::Info("Switch to elastic");
         }
         if (_gridLayoutGroup) {
-            if (isTopPosition) _gridLayoutGroup->startCorner = UI::GridLayoutGroup::Corner::UpperLeft;
-            else if (isBottomPosition) _gridLayoutGroup->startCorner = UI::GridLayoutGroup::Corner::LowerLeft;
+            if (isTopPosition) _gridLayoutGroup->startCorner = ::Halvrek::UI::GridLayoutGroup::Corner::UpperLeft;
+            else if (isBottomPosition) _gridLayoutGroup->startCorner = ::Halvrek::UI::GridLayoutGroup::Corner::LowerLeft;
         }
         // The corner is set first so that switching the grid on lays the items out from that end.
         SetGridEnabled(top || bottom);

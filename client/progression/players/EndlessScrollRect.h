@@ -30,8 +30,8 @@ public:
     float _threshold = 0;
 
     // An item wrapped from the bottom to the top, or from the top to the bottom; carries its index in items.
-    UI::UIEvent<int> PreviousItemShowed;
-    UI::UIEvent<int> NextItemShowed;
+    ::Halvrek::UI::UIEvent<int> PreviousItemShowed;
+    ::Halvrek::UI::UIEvent<int> NextItemShowed;
 
     EndlessScrollRect() = default;
     // A copy is set up again on its own object.
@@ -65,12 +65,12 @@ private:
     void SetGridEnabled(bool enabled);
     void Wrap();
 
-    UI::ScrollRect* _scrollRect = nullptr;
+    ::Halvrek::UI::ScrollRect* _scrollRect = nullptr;
     int listener_ = 0;
-    UI::LayoutGroup* _verticalLayoutGroup = nullptr;
-    UI::LayoutGroup* _horizontalLayoutGroup = nullptr;
-    UI::GridLayoutGroup* _gridLayoutGroup = nullptr;
-    UI::ContentSizeFitter* _contentSizeFitter = nullptr;
+    ::Halvrek::UI::LayoutGroup* _verticalLayoutGroup = nullptr;
+    ::Halvrek::UI::LayoutGroup* _horizontalLayoutGroup = nullptr;
+    ::Halvrek::UI::GridLayoutGroup* _gridLayoutGroup = nullptr;
+    ::Halvrek::UI::ContentSizeFitter* _contentSizeFitter = nullptr;
     bool _isVertical = false;
     bool _isHorizontal = false;
     std::vector<Engine::RectTransform*> items;

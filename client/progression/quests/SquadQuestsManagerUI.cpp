@@ -111,7 +111,7 @@ void SquadQuestsManagerUI::Page(int direction) {
 void SquadQuestsManagerUI::SetButtonsStatus() {
     if (!_contentScrollRect) return;
     const double p = RoundHalfEven(_contentScrollRect->normalizedPosition().x * 10.0) / 10.0;
-    const auto fade = [this](UI::CanvasGroup* group, float to) {
+    const auto fade = [this](::Halvrek::UI::CanvasGroup* group, float to) {
         if (!group) return;
         if (!tweens_) {
             group->alpha = to;

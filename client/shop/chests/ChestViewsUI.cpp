@@ -18,7 +18,7 @@ using Extensions::StringExtensions::Localize;
 
 namespace {
 
-void Show(Engine::GameObject* o, bool on) {
+void Activate(Engine::GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 void SetText(Halvrek::UI::Text* text, const std::string& value, Mathf::Color color) {
@@ -105,8 +105,8 @@ void ChestCardUI::UpdateRecentlyReceived() {
     if (card)
         for (const NewCardBackground& background : _cardBackgrounds) {
             if (background._backgroundRarity != card->CardRarity()) continue;
-            Show(background._fontEffectGO, recent);
-            Show(background._backEffectGO, recent);
+            Activate(background._fontEffectGO, recent);
+            Activate(background._backEffectGO, recent);
             break;
         }
     if (_newCardText) _newCardText->gameObject().SetActive(recent);
@@ -134,7 +134,7 @@ void ChestCardUI::SetAbilityCard(const Sprite& specCircle, const Sprite& mainAbi
     if (_secondAbilityBGImage) _secondAbilityBGImage->sprite = specCircle;
     if (_mainAbilityImage && !mainAbility.empty()) _mainAbilityImage->sprite = mainAbility;
     if (_secondAbilityImage && !secondAbility.empty()) _secondAbilityImage->sprite = secondAbility;
-    Show(_secondAbilityGO, !secondAbility.empty());
+    Activate(_secondAbilityGO, !secondAbility.empty());
 }
 
 void ChestCardUI::SetupResultCardProgressView() {
@@ -148,7 +148,7 @@ void ChestCardUI::PlayAddCardCopies() {
     if (_progressBarStateHandlerUI) _progressBarStateHandlerUI->PlayAddCardCopies();
 }
 
-void ChestCardUI::SetParticleGOStatus(bool isActive) { Show(_rootParticleGO, isActive); }
+void ChestCardUI::SetParticleGOStatus(bool isActive) { Activate(_rootParticleGO, isActive); }
 
 void ChestCardUI::SetParticleCGStatus() {
     if (!_rootParticleCG || !tweens) return;

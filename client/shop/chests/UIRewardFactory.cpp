@@ -41,7 +41,7 @@ std::string RewardTypeName(RewardType type) {
 
 namespace {
 
-std::string CodeOf(const BaseReward& reward) { return reward.Code.value_or(std::string()); }
+std::string RewardCodeOf(const BaseReward& reward) { return reward.Code.value_or(std::string()); }
 
 // The localization table's text, or the fallback when it has none.
 std::string TableText(const std::string& key, const std::string& fallback) {
@@ -167,7 +167,7 @@ bool UIRewardCreateController::TryCreateChestAccessMapViewUI(const BaseReward& r
     if (!objectTemplate || !objectTemplate->GetComponent<ChestAccessMapUI>()) return false;
     view = s_.templates->Instantiate(*objectTemplate, root).GetComponent<ChestAccessMapUI>();
     if (!view) return false;
-    if (const ObjectTemplate* map = s_.templates->LoadTemplate(ChestRewardsPrefix + TypeName() + "/" + CodeOf(reward))) {
+    if (const ObjectTemplate* map = s_.templates->LoadTemplate(ChestRewardsPrefix + TypeName() + "/" + RewardCodeOf(reward))) {
         Engine::GameObject& picture = s_.templates->Instantiate(*map, view->MapIconRoot());
         std::string name = picture.name();
         constexpr std::string_view clone = "(Clone)";
@@ -213,7 +213,7 @@ void UICardRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& it
     auto* cardItem = dynamic_cast<ProgressCardRewardITemUI*>(&item);
     if (!cardItem) return;
     cardItem->UpdateView("x" + std::to_string(reward.Value));
-    const std::string code = CodeOf(reward);
+    const std::string code = RewardCodeOf(reward);
     Collection::CollectionCardUI* view = nullptr;
     Cards::Card* card = nullptr;
     if (!s_.cards || !s_.cards->TryCreateProgressRewardCardUI(code, cardItem->CardRoot(), view) || !view) return;
@@ -225,7 +225,7 @@ void UICardRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& it
 void UICardRewardCreateController::InitInformerView(RewardForInformerItemUI& informer, const BaseReward& reward) {
     auto* cardInformer = dynamic_cast<Progression::RewardCardForInformerItemUI*>(&informer);
     Cards::Card* card = nullptr;
-    if (!cardInformer || !s_.cards || !s_.cards->TryGetCard(CodeOf(reward), card) || !card) return;
+    if (!cardInformer || !s_.cards || !s_.cards->TryGetCard(RewardCodeOf(reward), card) || !card) return;
     cardInformer->SetupView(reward.Value, card->CardRarity());
 }
 
@@ -244,7 +244,7 @@ UIChestRewardCreateController::UIChestRewardCreateController() {
 
 std::string UIChestRewardCreateController::ItemKey(Place place, const BaseReward& reward) {
     std::shared_ptr<const ChestViewSO> view;
-    if (!s_.chests || !s_.chests->TryGetChest(CodeOf(reward), view) || !view) return {};
+    if (!s_.chests || !s_.chests->TryGetChest(RewardCodeOf(reward), view) || !view) return {};
     const auto it = addressByType.find(view->_type);
     if (it == addressByType.end()) return {};
     switch (place) {
@@ -270,7 +270,7 @@ void UIChestRewardCreateController::Warm(Lobby::WarmCounts& counts) {
 void UIChestRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& item, const BaseReward& reward) {
     std::shared_ptr<const ChestViewSO> view;
     const SharedLogic::GameSettingsModels::BaseChestSettings* settings = nullptr;
-    const std::string code = CodeOf(reward);
+    const std::string code = RewardCodeOf(reward);
     if (!s_.chests || !s_.chests->TryGetChest(code, view) || !view || !s_.chests->TryGetSettings(code, settings) || !settings) return;
     const auto fill = initByType.find(view->_type);
     if (fill != initByType.end()) (this->*fill->second)(item, *view, *settings);
@@ -309,7 +309,7 @@ void UIChestRewardCreateController::InitInformerView(RewardForInformerItemUI& in
     auto* chestInformer = dynamic_cast<Progression::RewardChestForInformerItemUI*>(&informer);
     std::shared_ptr<const ChestViewSO> view;
     const SharedLogic::GameSettingsModels::BaseChestSettings* settings = nullptr;
-    const std::string code = CodeOf(reward);
+    const std::string code = RewardCodeOf(reward);
     if (!chestInformer || !s_.chests || !s_.chests->TryGetChest(code, view) || !view || !s_.chests->TryGetSettings(code, settings) ||
         !settings)
         return;
@@ -319,7 +319,7 @@ void UIChestRewardCreateController::InitInformerView(RewardForInformerItemUI& in
 void UIMapRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& item, const BaseReward& reward) {
     auto* map = dynamic_cast<ProgressMapRewardItemUI*>(&item);
     if (!map) return;
-    const std::string code = CodeOf(reward);
+    const std::string code = RewardCodeOf(reward);
     map->UpdateView(Localize("RewardNewMap") + " \n" + Localize("MainMap/" + code));
     if (s_.viewData) map->InitMap(s_.viewData->GetMapData(code));
 }
@@ -327,7 +327,7 @@ void UIMapRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& ite
 void UIBattleModeRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& item, const BaseReward& reward) {
     auto* variant = dynamic_cast<ProgressBattleVariantRewardItemUI*>(&item);
     if (!variant || !s_.battleVariantViews) return;
-    const std::string code = CodeOf(reward);
+    const std::string code = RewardCodeOf(reward);
     for (const BattleVariantViewColor& view : s_.battleVariantViews->BattleVariantViews()) {
         if (view.battleModeName != code) continue;
         variant->InitBattleVariant(Localize("BattleMode/" + code + "/Name"), view.battleModeColor,
@@ -338,13 +338,13 @@ void UIBattleModeRewardCreateController::InitTrophyRewardView(ProgressRewardItem
 
 void UIBattleModeRewardCreateController::InitInformerView(RewardForInformerItemUI& informer, const BaseReward& reward) {
     if (auto* variant = dynamic_cast<Progression::RewardBattleVariantForInformerItemUI*>(&informer); variant && s_.sprites)
-        variant->SetupView(s_.sprites->GetBattleVariantSprite(CodeOf(reward)));
+        variant->SetupView(s_.sprites->GetBattleVariantSprite(RewardCodeOf(reward)));
 }
 
 void UIEmojiRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& item, const BaseReward& reward) {
     auto* emojiItem = dynamic_cast<ProgressEmojiRewardItemUI*>(&item);
     Social::EmojiBaseUI* view = nullptr;
-    if (!emojiItem || !s_.emojis || !s_.emojis->TryCreateProgressRewardEmojiUI(CodeOf(reward), emojiItem->EmojiRoot(), view) || !view)
+    if (!emojiItem || !s_.emojis || !s_.emojis->TryCreateProgressRewardEmojiUI(RewardCodeOf(reward), emojiItem->EmojiRoot(), view) || !view)
         return;
     emojiItem->Init(*view);
 }
@@ -352,14 +352,14 @@ void UIEmojiRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& i
 void UIRuneRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& item, const BaseReward& reward) {
     auto* rune = dynamic_cast<ProgressRuneRewardItemUI*>(&item);
     if (!rune || !s_.viewData) return;
-    const std::string code = CodeOf(reward);
+    const std::string code = RewardCodeOf(reward);
     const UI::Common::RuneData data = s_.viewData->GetRuneData(code);
     rune->SetupRune(reward.Value, Localize("Rune/" + code), data._runeIcon, data._textColor);
 }
 
 void UIRuneRewardCreateController::InitInformerView(RewardForInformerItemUI& informer, const BaseReward& reward) {
     if (auto* rune = dynamic_cast<Progression::RewardRuneForInformerItemUI*>(&informer); rune && s_.viewData)
-        rune->SetupView(s_.viewData->GetRuneData(CodeOf(reward))._runeIcon);
+        rune->SetupView(s_.viewData->GetRuneData(RewardCodeOf(reward))._runeIcon);
 }
 
 void UIRandomRewardCreateController::InitTrophyRewardView(ProgressRewardItemUI& item, const BaseReward&) { item.UpdateView(std::string()); }
@@ -370,7 +370,7 @@ void UIArenaRewardCreateController::InitInformerView(RewardForInformerItemUI& in
     std::optional<std::string> picture;
     std::string sprite;
     if (s_.viewData && s_.viewData->TryGetArena(reward.Value, sprite)) picture = sprite;
-    arena->SetupView(picture, s_.sprites ? s_.sprites->GetTrophyRoadArenaSprite(CodeOf(reward)) : std::string());
+    arena->SetupView(picture, s_.sprites ? s_.sprites->GetTrophyRoadArenaSprite(RewardCodeOf(reward)) : std::string());
 }
 
 // ---- factory ----

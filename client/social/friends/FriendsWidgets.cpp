@@ -72,7 +72,7 @@ void FriendsDisplayUI::UpdateInvitesCounter(int32_t count) {
 }
 
 void FriendsDisplayUI::RebuildRoot() {
-    if (_rootTrophyAndFriends) UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_rootTrophyAndFriends);
+    if (_rootTrophyAndFriends) ::Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_rootTrophyAndFriends);
 }
 
 }  // namespace Halvrek::Client::Social

@@ -24,7 +24,7 @@ void ReplaceAll(std::string& text, std::string_view what, const std::string& wit
 }
 
 std::string Unit(int64_t value, const char* letterKey) {
-    return std::to_string(value) + Extensions::StringExtensions::Localize(letterKey);
+    return std::to_string(value) + Client::Extensions::StringExtensions::Localize(letterKey);
 }
 
 } // namespace
@@ -74,7 +74,7 @@ std::string LocalizationHelper::GetBattleTime(int64_t seconds) {
 std::string LocalizationHelper::GetBattleResult(Lobby::BattleHistoryItemViewUI::BattleResult battleResult) {
     static constexpr std::string_view names[] = {"Victory", "Defeat", "Draw"};
     const auto i = static_cast<int32_t>(battleResult);
-    return Extensions::StringExtensions::Localize(i >= 0 && i < 3 ? names[i] : std::string_view{});
+    return Client::Extensions::StringExtensions::Localize(i >= 0 && i < 3 ? names[i] : std::string_view{});
 }
 
 } // namespace Halvrek::Client::UI::Localization

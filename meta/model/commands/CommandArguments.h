@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "meta/model/Box.h"
+#include "meta/model/commands/CommandArgs.h"
 #include "meta/model/serialization/UntaggedValue.h"
 #include "platform/msgpack/DateTime.h"
 #include "platform/msgpack/MessagePackSerializer.h"
@@ -27,8 +28,6 @@
 #include "platform/msgpack/RecordFormatter.h"
 
 namespace Halvrek::SharedLogic::MetaModels {
-
-using CommandArgs = std::vector<UntaggedValue>;
 
 namespace CommandArguments {
 

@@ -7,6 +7,7 @@
 
 #include "RoomTestKit.h"
 #include "client/room/BotClientData.h"
+#include "platform/simkit/SimulationSession.h"
 #include "platform/room/RoomServer.h"
 
 namespace Halvrek::Client::Testing {

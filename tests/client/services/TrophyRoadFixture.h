@@ -4,6 +4,7 @@
 // fixture).
 #include "client/services/TrophyRoadSystem.h"
 #include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/CommandRoutes.h"
 #include "tests/client/services/MetaServicesRig.h"

@@ -5,6 +5,7 @@
 #include "client/battle/scene/installer/BattlePanelEmojis.h"
 #include "client/battlefield/ui/BattleMarks.h"
 #include "client/ui/UIServices.h"
+#include "platform/simkit/SimulationSession.h"
 #include "sim/rules/battle/commands/ConcedeCommand.h"
 #include "sim/rules/battle/commands/SendEmojiCommand.h"
 #include "sim/rules/settings/SettingsAccess.h"

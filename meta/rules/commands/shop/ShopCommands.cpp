@@ -28,14 +28,9 @@ using Source::RewardData::RewardType;
 using Wire::DateTime;
 using PurchasableProduct = ::Halvrek::SharedLogic::Shop::PurchasableProduct;
 using ProductList = MetaModels::Shop::ShopItems::ProductList;
+using ShopPrices::Items;
 
 constexpr int32_t SupplyPackDays = 7;
-
-template <class T>
-std::vector<Box<T>>& Items(RecordArray<T>& list, const char* what) {
-    if (!list) throw NullReferenceError(std::string("null ") + what);
-    return *list;
-}
 
 PurchasableProduct* FindInShop(MetaModels::Shop::ShopItems& items, const std::string& id) {
     for (PurchasableProduct* p : items.GetAll())

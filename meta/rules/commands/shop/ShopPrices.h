@@ -1,12 +1,13 @@
 #pragma once
 // Prices and amounts of shop products as the shop rules read and compute them: whole-number price
 // texts (read the same on every device, whatever its locale), 32-bit wrapping arithmetic, and the
-// truncation of a scaled reward.
+// truncation of a scaled reward; and the shop's record lists, of which a missing one is a fault.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "meta/model/ModelSupport.h"
 #include "meta/model/shop/CurrencyType.h"
@@ -39,6 +40,12 @@ namespace Halvrek::SharedLogic::MetaModels::Commands::ShopPrices {
     if (!std::isfinite(value) || value >= 2147483648.0f || value < -2147483648.0f)
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
+}
+
+template <class T>
+[[nodiscard]] std::vector<Box<T>>& Items(RecordArray<T>& list, const char* what) {
+    if (!list) throw NullReferenceError(std::string("null ") + what);
+    return *list;
 }
 
 }  // namespace Halvrek::SharedLogic::MetaModels::Commands::ShopPrices

@@ -31,16 +31,11 @@ using Source::RewardData::RewardType;
 using Wire::DateTime;
 using Wire::TimeSpan;
 using PurchasableProduct = ::Halvrek::SharedLogic::Shop::PurchasableProduct;
+using ShopPrices::Items;
 
 constexpr int64_t TicksPerDay = TimeSpan::TicksPerDay;
 
 RewardType TypeOf(const PurchasableProduct& p) { return p.reward->RewardType; }
-
-template <class T>
-std::vector<Box<T>>& Items(RecordArray<T>& list, const char* what) {
-    if (!list) throw NullReferenceError(std::string("null ") + what);
-    return *list;
-}
 
 }  // namespace
 

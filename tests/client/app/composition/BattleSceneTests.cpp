@@ -6,6 +6,7 @@
 #include "client/battle/scene/BattleClientReadyTracker.h"
 #include "client/battle/scene/BattleManager.h"
 #include "client/battle/screen/BattleConductorUI.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/battlefield/scene/GroundDirector.h"
 #include "tests/client/app/composition/BattleScopeFixture.h"
 

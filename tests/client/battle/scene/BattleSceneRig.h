@@ -11,6 +11,7 @@
 
 #include "BattleTestKit.h"
 #include "client/battle/scene/BattleInfoStore.h"
+#include "client/shell/assets/TemplatesFactory.h"
 #include "platform/engine/World.h"
 
 namespace Halvrek::Client::Battle {

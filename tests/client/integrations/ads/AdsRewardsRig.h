@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/integrations/ads/AdsRewardsDirector.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "tests/client/services/MetaServicesRig.h"
 
 namespace Halvrek::Testing::AdsRig {

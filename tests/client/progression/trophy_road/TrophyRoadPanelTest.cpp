@@ -3,6 +3,7 @@
 #include "tests/client/progression/trophy_road/TrophyRoadPanelRig.h"
 
 #include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 
 namespace Halvrek::Testing {
 namespace {

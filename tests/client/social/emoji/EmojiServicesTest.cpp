@@ -6,6 +6,7 @@
 #include "client/shell/util/LocalizationTable.h"
 #include "platform/log/EngineLog.h"
 #include "meta/model/MetaModel.h"
+#include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "tests/client/services/CommandRoutes.h"
 #include "tests/client/services/MetaServicesRig.h"

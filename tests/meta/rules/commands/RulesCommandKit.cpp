@@ -1,6 +1,8 @@
 // The bodies of the rules-command world, compiled once for every test file that uses it.
 #include "tests/meta/rules/commands/RulesCommandKit.h"
 
+#include <gtest/gtest.h>
+
 namespace Halvrek::SharedLogic::RulesTesting {
 
 // What the stand-ins were asked to do, in order: "Class(arg, arg)".
