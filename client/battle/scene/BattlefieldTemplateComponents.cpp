@@ -99,8 +99,8 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
     });
     using Shape = Battle::FrameShapeView;
     components.Add<Shape>("FrameShapeView")
-        .Field("team0Color", &Shape::team0Color)
-        .Field("team1Color", &Shape::team1Color)
+        .Field("localColor", &Shape::localColor)
+        .Field("opponentColor", &Shape::opponentColor)
         .Field("neutralColor", &Shape::neutralColor)
         .Field("size", &Shape::size)
         .Field("lift", &Shape::lift)

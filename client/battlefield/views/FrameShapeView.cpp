@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "client/battlefield/views/FrameValues.h"
+#include "client/battlefield/views/TroopData.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/Renderer.h"
 #include "platform/simkit/Frame.h"
@@ -41,10 +42,13 @@ void FrameShapeView::LateUpdate() {
         if (SimKit::SimulationSession* running = session->RunningSession()) Show(running->VerifiedFrame());
 }
 
+void FrameShapeView::ResolveDependency(DI::DiContainer& container) { registry_ = container.TryResolve<Troops::ITroopRegistry>(); }
+
 Mathf::Color FrameShapeView::ColorOf(int32_t team) const {
-    if (team == 0) return team0Color;
-    if (team == 1) return team1Color;
-    return neutralColor;
+    if (team != 0 && team != 1) return neutralColor;
+    int32_t local = registry_ ? registry_->GetLocalPlayerIdTeam() : 0;
+    if (local != 0 && local != 1) local = 0;  // no player of the battle is local (a replay): team 0's view
+    return team == local ? localColor : opponentColor;
 }
 
 void FrameShapeView::Show(const SimKit::Frame& frame) {

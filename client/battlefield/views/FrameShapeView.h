@@ -9,10 +9,15 @@
 // showing, and show after the entity-view updater has moved the views (LateUpdate), so that no frame
 // draws a part at its template's size or in last tick's colours.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "client/battlefield/views/SimEntityView.h"
 #include "platform/mathf/Vector.h"
+
+namespace Halvrek::Client::Battle::Troops {
+class ITroopRegistry;
+}
 
 namespace Halvrek::Client::Battle {
 
@@ -20,8 +25,8 @@ class FrameShapeView final : public SimulationCallbacks<FrameShapeView> {
 public:
     static constexpr int RingSegments = 32;
 
-    Mathf::Color team0Color{0.15f, 0.35f, 0.95f, 1};
-    Mathf::Color team1Color{0.9f, 0.15f, 0.1f, 1};
+    Mathf::Color localColor{0.15f, 0.35f, 0.95f, 1};  // the local player's side; the other side's below
+    Mathf::Color opponentColor{0.9f, 0.15f, 0.1f, 1};
     Mathf::Color neutralColor{0.75f, 0.75f, 0.7f, 1};
     float size = 1;  // the body's width
     float lift = 0;  // the body's height above the entity
@@ -31,7 +36,9 @@ public:
     FrameShapeView() = default;
     FrameShapeView(const FrameShapeView&) = default;
 
-    // The colour of a side: 0 and 1 the players, anything else (none, neutral) the neutral colour.
+    // The colour of a side (0 and 1 the players) as the local player sees it: their own team's the local
+    // colour, the other's the opponent's, as the banners and the soldiers' figures; anything else (none,
+    // neutral) the neutral colour. Without the troop registry team 0 is taken as the local one.
     [[nodiscard]] Mathf::Color ColorOf(int32_t team) const;
     // What the last update read: the body's side, the mark's share (0 to 1) and the ring's radius.
     [[nodiscard]] int32_t ShownTeam() const { return shownTeam_; }
@@ -45,6 +52,7 @@ public:
     [[nodiscard]] bool IsShown() const { return shown_; }
 
     void Awake() override;
+    void ResolveDependency(DI::DiContainer& container) override;
     void LateUpdate() override;
 
 protected:
@@ -53,6 +61,7 @@ protected:
 private:
     void ShowTrail(Engine::GameObject& root, SimKit::EntityHandle entity, Mathf::Color side);
 
+    std::shared_ptr<Troops::ITroopRegistry> registry_;
     bool shown_ = false;
     SimKit::EntityHandle trailEntity_{};
     std::vector<Mathf::Vector3> trail_;  // the places shown so far, the current one last

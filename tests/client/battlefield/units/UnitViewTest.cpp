@@ -3,6 +3,7 @@
 #include "client/battlefield/units/UnitView.h"
 
 #include "client/battlefield/units/UnitShape.h"
+#include "client/battlefield/views/FrameShapeView.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,20 @@ TEST(UnitViewTest, TheFigureTakesTheColourOfTheLocalPlayersSideOrTheOpponents) {
             ASSERT_NE(shape, nullptr);
             const Mathf::Color want = team == localTeam ? shape->localColor : shape->opponentColor;
             EXPECT_EQ(shape->Tint(), want) << "local team " << localTeam << ", soldier's team " << team;
+            // The side's square under its feet (a plain shape view of the soldier's entity) agrees.
+            Engine::GameObject& base = rig.Spawn(view.gameObject().GetComponent<SimEntityView>()->EntityRef, [](Engine::GameObject& root) {
+                root.AddComponent<FrameShapeView>();
+                Engine::GameObject& body = root.world().CreateGameObject("Body");
+                body.transform().SetParent(&root.transform());
+                body.AddComponent<Engine::SpriteRenderer>();
+            });
+            rig.Frame();
+            auto* square = base.GetComponent<FrameShapeView>();
+            ASSERT_NE(square, nullptr);
+            square->Show(*rig.frame);
+            const Mathf::Color side = team == localTeam ? square->localColor : square->opponentColor;
+            EXPECT_EQ(base.transform().Find("Body")->gameObject().GetComponent<Engine::SpriteRenderer>()->color, side)
+                << "local team " << localTeam << ", soldier's team " << team;
         }
 }
 
