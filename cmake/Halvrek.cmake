@@ -94,10 +94,18 @@ endfunction()
 
 # The sanitizer build runs every test on instrumented code: the battle's libraries at -O1 run its battle
 # tests about four times faster than at -O0 with the same checks, for about twice their compile time, which
-# pays only where the tests spend their time. Empty: the preset's level everywhere.
+# pays only where the tests spend their time. The record format and the wire messages are part of what the
+# client's composition tests run (each case builds a lobby on a player's model and hashes it after every
+# command), and cost little to compile; the model's own libraries at -O1 made units of over 30 s.
+# Empty: the preset's level everywhere.
 set(HALVREK_LIBRARY_OPTIMIZE "" CACHE STRING "Optimisation flag of the libraries in HALVREK_OPTIMIZE_DIRS (empty: the preset's)")
-set(HALVREK_OPTIMIZE_DIRS "^(sim/|platform/simkit|platform/botai|platform/mathf)" CACHE STRING
+set(HALVREK_OPTIMIZE_DIRS "^(sim/|platform/simkit|platform/botai|platform/mathf|platform/msgpack|wire/)" CACHE STRING
   "Folders (a regular expression on the path from the source root) whose libraries take HALVREK_LIBRARY_OPTIMIZE")
+# Single files of the other libraries where the client's tests spend most of their time under the sanitizers:
+# the quest planner's pools (looked up again for every candidate quest) and the model's hash (taken after
+# every command). Each is compiled alone already, so its level costs the build about two seconds.
+set(HALVREK_OPTIMIZE_FILES "meta/rules/quests/QuestPlannerPoolUtils.cpp;meta/model/hashing/ModelHashCache.cpp" CACHE STRING
+  "Source files (paths from the source root) that take HALVREK_LIBRARY_OPTIMIZE in libraries outside HALVREK_OPTIMIZE_DIRS")
 
 # The composition root wires the services together once, at start: an optimised build spends its time there
 # on code that runs once (registrations, std::function targets, inlined copies of every view's members), so
@@ -116,6 +124,18 @@ function(halvrek_use_pch target kind)
     if(folder MATCHES "${HALVREK_OPTIMIZE_DIRS}")
       set(optimize ${HALVREK_LIBRARY_OPTIMIZE})
     endif()
+  endif()
+  if(kind STREQUAL "library" AND NOT optimize AND HALVREK_LIBRARY_OPTIMIZE AND HALVREK_OPTIMIZE_FILES)
+    get_target_property(sources ${target} SOURCES)
+    foreach(file IN LISTS sources)
+      get_filename_component(file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${file})
+      if(path IN_LIST HALVREK_OPTIMIZE_FILES)
+        # Its own unit, and no precompiled header (the optimisation level is part of one).
+        set_source_files_properties(${file} PROPERTIES COMPILE_OPTIONS ${HALVREK_LIBRARY_OPTIMIZE}
+          SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
   endif()
   if(kind STREQUAL "library" AND NOT optimize AND HALVREK_WIRING_OPTIMIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
