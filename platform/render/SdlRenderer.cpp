@@ -432,7 +432,11 @@ struct SdlRenderer::State {
         const uint8_t a = Byte(c.a * g.alpha);
         draw.TextureAlpha(s.texture, a);
         draw.TextureBlend(s.texture, s.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (image.type == UI::ImageType::Filled) {
+        const SpriteBorder b = s.border;
+        const bool bordered = (b.left | b.right | b.top | b.bottom) != 0;
+        // A filled plate (a bar's fill) is drawn in nine parts over the share it fills, so its rounded ends
+        // keep their shape; a picture without borders shows the share of itself.
+        if (image.type == UI::ImageType::Filled && !bordered) {
             SDL_Rect src{0, 0, s.width, s.height};
             if (image.fillMethod == UI::FillMethod::Horizontal) {
                 src.w = static_cast<int>(std::lround(static_cast<float>(s.width) * fill));
@@ -445,22 +449,22 @@ struct SdlRenderer::State {
         }
         // A sprite with borders is a plate or a frame: drawn in nine parts whether the image asks for
         // sliced or simple drawing, so that its corners never stretch.
-        const SpriteBorder b = s.border;
-        if ((b.left | b.right | b.top | b.bottom) == 0) {
+        if (!bordered) {
             Blit(s, {0, 0, s.width, s.height}, dst);
             return;
         }
+        const SDL_FRect box = image.type == UI::ImageType::Filled ? area : dst;
         // Nine parts: the corners keep their size (in canvas units), the edges and the middle stretch.
         const float k = g.scale / std::max(0.01f, image.pixelsPerUnitMultiplier);
         float l = static_cast<float>(b.left) * k, r = static_cast<float>(b.right) * k;
         float t = static_cast<float>(b.top) * k, bo = static_cast<float>(b.bottom) * k;
-        if (l + r > dst.w && l + r > 0) {
-            const float f = dst.w / (l + r);
+        if (l + r > box.w && l + r > 0) {
+            const float f = box.w / (l + r);
             l *= f;
             r *= f;
         }
-        if (t + bo > dst.h && t + bo > 0) {
-            const float f = dst.h / (t + bo);
+        if (t + bo > box.h && t + bo > 0) {
+            const float f = box.h / (t + bo);
             t *= f;
             bo *= f;
         }
@@ -468,8 +472,8 @@ struct SdlRenderer::State {
         const int sy[4] = {0, b.top, s.height - b.bottom, s.height};
         // The parts meet on whole pixels: each part's edges rounded on their own left a pixel's gap between
         // neighbours at fractional places (a dark seam through a plate).
-        const float dx[4] = {std::round(dst.x), std::round(dst.x + l), std::round(dst.x + dst.w - r), std::round(dst.x + dst.w)};
-        const float dy[4] = {std::round(dst.y), std::round(dst.y + t), std::round(dst.y + dst.h - bo), std::round(dst.y + dst.h)};
+        const float dx[4] = {std::round(box.x), std::round(box.x + l), std::round(box.x + box.w - r), std::round(box.x + box.w)};
+        const float dy[4] = {std::round(box.y), std::round(box.y + t), std::round(box.y + box.h - bo), std::round(box.y + box.h)};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 Blit(s, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},
@@ -1043,25 +1047,26 @@ float SdlRenderer::CoverageAt(const DrawnGraphic& drawn, Engine::Vector2 at) con
     const Sprite& sprite = it->second;
     // The point in the image's rectangle, from its top-left corner, mapped onto the sprite's pixels the
     // way DrawImage stretches them (a sliced sprite's borders keep their size; the middle stretches).
-    const Rect& r = drawn.rect;
+    const SpriteBorder b = sprite.border;
+    const bool sliced = (b.left | b.right | b.top | b.bottom) != 0;
+    const Rect& r = sliced && image->type == UI::ImageType::Filled ? drawn.extent : drawn.rect;
     const float fx = at.x - r.x, fy = r.yMax() - at.y;
     auto axis = [](float p, float length, int pixels, int lo, int hi, float k) {
         if (length <= 0) return 0;
-        float a = static_cast<float>(lo) * k, b = static_cast<float>(hi) * k;
-        if (a + b > length && a + b > 0) {
-            const float f = length / (a + b);
-            a *= f;
-            b *= f;
+        float head = static_cast<float>(lo) * k, tail = static_cast<float>(hi) * k;
+        if (head + tail > length && head + tail > 0) {
+            const float f = length / (head + tail);
+            head *= f;
+            tail *= f;
         }
         float u;
-        if (p < a) u = p / k;
-        else if (p > length - b) u = static_cast<float>(pixels - hi) + (p - (length - b)) / k;
-        else u = static_cast<float>(lo) + (p - a) / std::max(0.001f, length - a - b) * static_cast<float>(pixels - lo - hi);
+        if (p < head) u = p / k;
+        else if (p > length - tail) u = static_cast<float>(pixels - hi) + (p - (length - tail)) / k;
+        else u = static_cast<float>(lo) + (p - head) / std::max(0.001f, length - head - tail) * static_cast<float>(pixels - lo - hi);
         return std::clamp(static_cast<int>(u), 0, pixels - 1);
     };
-    const SpriteBorder b = sprite.border;
-    // As DrawImage draws it: a bordered sprite in nine parts whatever the image's type, but a filled one.
-    const bool sliced = image->type != UI::ImageType::Filled && (b.left | b.right | b.top | b.bottom) != 0;
+    // As DrawImage draws it: a bordered sprite in nine parts whatever the image's type (a filled one over the
+    // share it filled).
     const float k = drawn.scale / std::max(0.01f, image->pixelsPerUnitMultiplier);
     int px, py;
     if (sliced) {

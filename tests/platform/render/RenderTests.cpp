@@ -145,7 +145,17 @@ TEST(RenderImage, FilledAndSlicedSprites) {
     auto& filled = rig.ImageAt({100, 0}, {80, 80}, Red);  // pixels 130..170
     filled.type = UI::ImageType::Filled;
     filled.SetFillAmount(0.25f);
+    // A bar's fill: a plate filled to half is the plate in nine parts over that half (rounded ends kept), not
+    // the plate's left half stretched (its left border four pixels wide, no right border): pixels 30..50.
+    auto& bar = rig.ImageAt({-100, 80}, {80, 20}, {1, 1, 1, 1});  // rows 5..15
+    bar.sprite = "Frame";
+    bar.type = UI::ImageType::Filled;
+    bar.SetFillAmount(0.5f);
     rig.Draw();
+    EXPECT_EQ(rig.At(30, 10).b, 255);
+    EXPECT_EQ(rig.At(32, 10).g, 255);
+    EXPECT_EQ(rig.At(49, 10).b, 255);
+    EXPECT_TRUE(rig.IsBlack(52, 10));
     for (int left : {30, 80}) {
         EXPECT_EQ(rig.At(left, 50).b, 255) << left;
         EXPECT_EQ(rig.At(left + 2, 50).g, 255) << left;  // a stretch would still be blue 4 pixels in
