@@ -5,11 +5,11 @@ namespace Halvrek::SharedLogic::Utils::Sheets {
 namespace {
 using namespace GameSettingsModels::Quest;
 
-constexpr auto Kinds =
+constexpr auto CombatKinds =
     QuestKindEntries<CaptureOpponentsFlagQuestSettings, DefeatAnyUnitsQuestSettings, DefeatSquadQuestSettings,
                      DefeatUnitsWhitCardTypeQuestSettings, FlagCaptureQuestSettings>();
 }  // namespace
 
-std::span<const QuestKindEntry> CombatQuestKinds() { return Kinds; }
+std::span<const QuestKindEntry> CombatQuestKinds() { return CombatKinds; }
 
 }  // namespace Halvrek::SharedLogic::Utils::Sheets

@@ -5,10 +5,10 @@ namespace Halvrek::SharedLogic::Utils::Sheets {
 namespace {
 using namespace GameSettingsModels::Quest;
 
-constexpr auto Kinds = QuestKindEntries<AddFriendQuestSettings, MakeCardUpgradeQuestSettings, OpenChestQuestSettings,
+constexpr auto LobbyKinds = QuestKindEntries<AddFriendQuestSettings, MakeCardUpgradeQuestSettings, OpenChestQuestSettings,
                                         SpendGemsQuestSettings, SpendGoldQuestSettings, WatchAdsQuestSettings>();
 }  // namespace
 
-std::span<const QuestKindEntry> LobbyQuestKinds() { return Kinds; }
+std::span<const QuestKindEntry> LobbyQuestKinds() { return LobbyKinds; }
 
 }  // namespace Halvrek::SharedLogic::Utils::Sheets

@@ -5,10 +5,10 @@ namespace Halvrek::SharedLogic::Utils::Sheets {
 namespace {
 using namespace GameSettingsModels::Quest;
 
-constexpr auto Kinds = QuestKindEntries<PlayBattleQuestSettings, PlayCardWithCardTypeQuestSettings,
+constexpr auto PlayKinds = QuestKindEntries<PlayBattleQuestSettings, PlayCardWithCardTypeQuestSettings,
                                         PlayInBattleModeQuestSettings, PlaySquadQuestSettings>();
 }  // namespace
 
-std::span<const QuestKindEntry> PlayQuestKinds() { return Kinds; }
+std::span<const QuestKindEntry> PlayQuestKinds() { return PlayKinds; }
 
 }  // namespace Halvrek::SharedLogic::Utils::Sheets

@@ -5,13 +5,13 @@ namespace Halvrek::SharedLogic::Utils::Sheets {
 namespace {
 using namespace GameSettingsModels::Quest;
 
-constexpr auto Kinds =
+constexpr auto WinKinds =
     QuestKindEntries<WinBattleQuestSettings, WinBattleWithCardQuestSettings, WinBeforeTimeRunsOutQuestSettings,
                      WinByCapturingAllFlagsQuestSettings, WinByDefeatingAllEnemySquadsQuestSettings,
                      WinByEarningPointsQuestSettings, WinInBattleLocationQuestSettings,
                      WinInBattleModeQuestSettings>();
 }  // namespace
 
-std::span<const QuestKindEntry> WinQuestKinds() { return Kinds; }
+std::span<const QuestKindEntry> WinQuestKinds() { return WinKinds; }
 
 }  // namespace Halvrek::SharedLogic::Utils::Sheets
