@@ -11,7 +11,7 @@ namespace Halvrek::Client::Progression {
 
 namespace {
 using Extensions::StringExtensions::Localize;
-void Show(Engine::GameObject* o, bool active) {
+void ShowPanelPart(Engine::GameObject* o, bool active) {
     if (o) o->SetActive(active);
 }
 }  // namespace
@@ -97,7 +97,7 @@ Tasks::Task<void> QuestLobbyPanelViewUI::InitView(const ActiveQuests q, bool pas
     UpdateQuests(q.plannedEvent, plannedEventQuestItems, _specialEventQuestsRoot, passIsActive, true);
     UpdateQuests(q.daily.empty() ? q.plannedDaily : std::vector<std::string>{}, plannedDailyQuestItems, _dailyQuestsRoot,
                  passIsActive, true);
-    Show(_currentSeasonPromoGO, true);
+    ShowPanelPart(_currentSeasonPromoGO, true);
     const auto section = [](Engine::RectTransform* root, bool shown) {
         if (root) root->gameObject().SetActive(shown);
     };
@@ -169,7 +169,7 @@ void QuestLobbyPanelViewUI::UpdateEventQuestTimer(Wire::TimeSpan timeSpan, std::
 }
 
 void QuestLobbyPanelViewUI::UpdateRewardCount(int32_t rewardCount) {
-    Show(_newRewardGO, rewardCount > 0);
+    ShowPanelPart(_newRewardGO, rewardCount > 0);
     if (_newRewardText) _newRewardText->text = std::to_string(rewardCount);
 }
 
