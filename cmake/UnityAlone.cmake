@@ -139,7 +139,7 @@ set(HALVREK_UNITY_BATCH
   client_hub=3
   client_app_composition_tests=3 client_services_tests=2 client_product_content_tests=1 client_shop_tests=3 client_battle_tests=3
   client_ui_tests=3 server_tests=4
-  # The release build's test batches of ten made one quests unit of 16 s: six keep it under 12.
+  # In batches of ten one quests unit took 16 s, in batches of six none takes over 13.
   client_quests_tests=6)
 # Unoptimised (the sanitizer build), the larger batches of the composition, the battle scene and the
 # services are not measured: there they keep these, scaled.
