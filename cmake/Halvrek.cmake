@@ -52,6 +52,7 @@ set(HALVREK_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation flag of test programs
 # once per file. Test programs are mostly header parsing (small files at -O0) and take larger batches;
 # libraries are optimised code, where a larger batch makes one long file. 0 turns either off.
 set(HALVREK_UNITY_LIBRARY "3" CACHE STRING "Library files per unity translation unit (0: no unity build)")
+# The release preset takes batches of ten, about a tenth cheaper for the tests as a whole.
 set(HALVREK_UNITY_TEST "5" CACHE STRING "Test files per unity translation unit (0: no unity build)")
 # The client's libraries (the folders of its precompiled header) are views, screens and adapters over the
 # same engine, UI, settings and model headers, which a batch of three parses again in every unit: batches of

@@ -138,7 +138,9 @@ set(HALVREK_UNITY_BATCH
   client_progression=3 client_shell_settings=3 client_quests=3 client_lobby=3 client_app=3 client_integrations_analytics=3
   client_hub=3
   client_app_composition_tests=3 client_services_tests=2 client_product_content_tests=1 client_shop_tests=3 client_battle_tests=3
-  client_ui_tests=3 server_tests=4)
+  client_ui_tests=3 server_tests=4
+  # In batches of ten one quests unit took 16 s, in batches of six none takes over 13.
+  client_quests_tests=6)
 # Unoptimised (the sanitizer build), the larger batches of the composition, the battle scene and the
 # services are not measured: there they keep these, scaled.
 set(HALVREK_UNITY_BATCH_UNOPTIMIZED client_app_composition=2 client_battle_scene=2 client_services=2)

@@ -10,7 +10,9 @@ using SimKit::FixedPoint;
 using SimKit::FixedVector2;
 using SimKit::FixedVector3;
 
-FixedVector3 V(int x, int y, int z) { return {FixedPoint::FromInt(x), FixedPoint::FromInt(y), FixedPoint::FromInt(z)}; }
+FixedVector3 MapPoint(int x, int y, int z) {
+    return {FixedPoint::FromInt(x), FixedPoint::FromInt(y), FixedPoint::FromInt(z)};
+}
 
 TEST(MapSettings, TeamDataByTeamId) {
     MapSettings map;
@@ -35,8 +37,11 @@ TEST(MapSettings, ClampsOntoTheBattlefieldKeepingHeight) {
         FixedVector3 in;
         FixedVector3 out;
     };
-    for (const Case& c : {Case{V(3, 7, -5), V(3, 7, -5)}, Case{V(20, 0, -40), V(20, 0, -40)}, Case{V(25, 3, 50), V(20, 3, 40)},
-                          Case{V(-30, -2, -41), V(-20, -2, -40)}, Case{V(0, 1, 99), V(0, 1, 40)}}) {
+    for (const Case& c :
+         {Case{MapPoint(3, 7, -5), MapPoint(3, 7, -5)}, Case{MapPoint(20, 0, -40), MapPoint(20, 0, -40)},
+          Case{MapPoint(25, 3, 50), MapPoint(20, 3, 40)},
+          Case{MapPoint(-30, -2, -41), MapPoint(-20, -2, -40)},
+          Case{MapPoint(0, 1, 99), MapPoint(0, 1, 40)}}) {
         EXPECT_EQ(map.ClampPositionOnBattleField(c.in), c.out);
     }
 }

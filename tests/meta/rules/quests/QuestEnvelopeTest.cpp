@@ -20,7 +20,7 @@ using Halvrek::Wire::Testing::ToHex;
 using ::testing::HasSubstr;
 namespace Wire = Halvrek::Wire;
 namespace Q = GameSettingsModels::Quest;
-using Bytes = std::vector<uint8_t>;
+using EnvelopeBytes = std::vector<uint8_t>;
 
 namespace {
 
@@ -51,10 +51,12 @@ std::string Nils(int n) {
 }  // namespace
 
 TEST(QuestEnvelopeTest, StatesCarryTheirIdsZeroToTwentyTwo) {
-    const Bytes friendBytes = Wire::MessagePackSerializer::Serialize(StateRef(Quests::AddFriendQuestState{}), Options());
+    const EnvelopeBytes friendBytes =
+        Wire::MessagePackSerializer::Serialize(StateRef(Quests::AddFriendQuestState{}), Options());
     EXPECT_EQ(ToHex(friendBytes), ToHex(Hex("92 D2 00 00 00 00 DC 00 1F C0 C2 C2 C2" + Nils(26) + " 00")));
-    const Bytes last = Wire::MessagePackSerializer::Serialize(StateRef(Quests::WinInBattleModeQuestState{}), Options());
-    EXPECT_EQ(ToHex(Bytes(last.begin(), last.begin() + 6)), "92 D2 00 00 00 16");
+    const EnvelopeBytes last =
+        Wire::MessagePackSerializer::Serialize(StateRef(Quests::WinInBattleModeQuestState{}), Options());
+    EXPECT_EQ(ToHex(EnvelopeBytes(last.begin(), last.begin() + 6)), "92 D2 00 00 00 16");
 
     // A one-byte id 05 is FlagCaptureQuestState.
     const auto read = Wire::MessagePackSerializer::Deserialize<StateRef>(
@@ -68,10 +70,12 @@ TEST(QuestEnvelopeTest, StatesCarryTheirIdsZeroToTwentyTwo) {
 
 TEST(QuestEnvelopeTest, KindsCarryTheirIdsTwentySevenToFortyNine) {
     using KindRef = Q::QuestSettingsRef;
-    const Bytes first = Wire::MessagePackSerializer::Serialize(KindRef(Q::AddFriendQuestSettings{}), Options());
-    EXPECT_EQ(ToHex(Bytes(first.begin(), first.begin() + 7)), "92 D2 00 00 00 1B 88");
-    const Bytes last = Wire::MessagePackSerializer::Serialize(KindRef(Q::WinInBattleModeQuestSettings{}), Options());
-    EXPECT_EQ(ToHex(Bytes(last.begin(), last.begin() + 7)), "92 D2 00 00 00 31 89");
+    const EnvelopeBytes first =
+        Wire::MessagePackSerializer::Serialize(KindRef(Q::AddFriendQuestSettings{}), Options());
+    EXPECT_EQ(ToHex(EnvelopeBytes(first.begin(), first.begin() + 7)), "92 D2 00 00 00 1B 88");
+    const EnvelopeBytes last =
+        Wire::MessagePackSerializer::Serialize(KindRef(Q::WinInBattleModeQuestSettings{}), Options());
+    EXPECT_EQ(ToHex(EnvelopeBytes(last.begin(), last.begin() + 7)), "92 D2 00 00 00 31 89");
     // The bare base has no id.
     EXPECT_THROW((void)Wire::MessagePackSerializer::Serialize(KindRef::Make<Q::BaseQuestSettings>(), Options()),
                  std::exception);

@@ -30,7 +30,7 @@ TEST(QuestGeneratorsTest, EventQuestsAlternateWithinEachRunningEvent) {
     event("old", BattleMode::AutoBattle);  // never available
     w.Catalogue().push_back(Entry<Q::PlaySquadQuestSettings>("daily", QuestType::Daily));  // not available either
     for (const char* code : {"old", "daily", "e1"}) {
-        Quests::PlayInBattleModeQuestState s;
+        Halvrek::SharedLogic::Quests::PlayInBattleModeQuestState s;
         s.Code = code;
         w.model.questsModel->questStates->emplace_back(s);
     }

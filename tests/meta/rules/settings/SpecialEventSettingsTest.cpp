@@ -38,7 +38,8 @@ TimeSpanSettings Span(int32_t day, int32_t hour, int32_t minute) {
     return s;
 }
 
-RepeatableSpecialEventSettings Event(DateSettings first, TimeSpanSettings await, TimeSpanSettings duration) {
+RepeatableSpecialEventSettings TournamentEvent(DateSettings first, TimeSpanSettings await,
+                                               TimeSpanSettings duration) {
     RepeatableSpecialEventSettings e;
     e.Code = "tournament";
     e.FirstStartDate = first;
@@ -47,7 +48,8 @@ RepeatableSpecialEventSettings Event(DateSettings first, TimeSpanSettings await,
     return e;
 }
 
-DateTime Utc(int32_t y, int32_t mo, int32_t d, int32_t h = 0, int32_t mi = 0, int32_t s = 0, int32_t ms = 0) {
+DateTime UtcAt(int32_t y, int32_t mo, int32_t d, int32_t h = 0, int32_t mi = 0, int32_t s = 0,
+               int32_t ms = 0) {
     return DateTime(y, mo, d, h, mi, s, ms, DateTimeKind::Utc);
 }
 
@@ -55,7 +57,7 @@ DateTime Utc(int32_t y, int32_t mo, int32_t d, int32_t h = 0, int32_t mi = 0, in
 
 TEST(RepeatableSpecialEventTest, WindowsOfAnEventOfTwoDaysWaitingAndOneDayRunning) {
     using P = RepeatableSpecialEventProcessor;
-    const auto event = Event(Date(2023, 1, 1), Span(2, 0, 0), Span(1, 0, 0));
+    const auto event = TournamentEvent(Date(2023, 1, 1), Span(2, 0, 0), Span(1, 0, 0));
     EXPECT_EQ(P::IterationLength(event), 259'200.0);
 
     struct Case {
@@ -65,12 +67,12 @@ TEST(RepeatableSpecialEventTest, WindowsOfAnEventOfTwoDaysWaitingAndOneDayRunnin
         int32_t repetition;
     };
     const Case cases[] = {
-        {Utc(2023, 1, 2, 12), false, Utc(2023, 1, 3), Utc(2023, 1, 4), Utc(2023, 1, 6), 0},
-        {Utc(2023, 1, 3), true, Utc(2023, 1, 3), Utc(2023, 1, 4), Utc(2023, 1, 6), 0},
-        {Utc(2023, 1, 3, 23, 59, 59), true, Utc(2023, 1, 3), Utc(2023, 1, 4), Utc(2023, 1, 6), 0},
-        {Utc(2023, 1, 4), false, Utc(2023, 1, 6), Utc(2023, 1, 7), Utc(2023, 1, 9), 1},
-        {Utc(2023, 1, 6, 8), true, Utc(2023, 1, 6), Utc(2023, 1, 7), Utc(2023, 1, 9), 1},
-        {Utc(2023, 1, 1), false, Utc(2023, 1, 3), Utc(2023, 1, 4), Utc(2023, 1, 6), 0},
+        {UtcAt(2023, 1, 2, 12), false, UtcAt(2023, 1, 3), UtcAt(2023, 1, 4), UtcAt(2023, 1, 6), 0},
+        {UtcAt(2023, 1, 3), true, UtcAt(2023, 1, 3), UtcAt(2023, 1, 4), UtcAt(2023, 1, 6), 0},
+        {UtcAt(2023, 1, 3, 23, 59, 59), true, UtcAt(2023, 1, 3), UtcAt(2023, 1, 4), UtcAt(2023, 1, 6), 0},
+        {UtcAt(2023, 1, 4), false, UtcAt(2023, 1, 6), UtcAt(2023, 1, 7), UtcAt(2023, 1, 9), 1},
+        {UtcAt(2023, 1, 6, 8), true, UtcAt(2023, 1, 6), UtcAt(2023, 1, 7), UtcAt(2023, 1, 9), 1},
+        {UtcAt(2023, 1, 1), false, UtcAt(2023, 1, 3), UtcAt(2023, 1, 4), UtcAt(2023, 1, 6), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at.ToString());
@@ -84,11 +86,11 @@ TEST(RepeatableSpecialEventTest, WindowsOfAnEventOfTwoDaysWaitingAndOneDayRunnin
 
 TEST(RepeatableSpecialEventTest, TheFractionOfTheMomentCarriesOver) {
     using P = RepeatableSpecialEventProcessor;
-    const auto event = Event(Date(2023, 1, 1), Span(2, 0, 0), Span(1, 0, 0));
-    const DateTime at = Utc(2023, 1, 3, 6, 0, 0, 700);
+    const auto event = TournamentEvent(Date(2023, 1, 1), Span(2, 0, 0), Span(1, 0, 0));
+    const DateTime at = UtcAt(2023, 1, 3, 6, 0, 0, 700);
     EXPECT_DOUBLE_EQ(P::TimeFromOffset(at, event), 194'400.7);
     EXPECT_EQ(P::RestOfIterations(at, event), 194'400.0f);
-    EXPECT_EQ(P::GetStartDate(at, event), Utc(2023, 1, 3, 0, 0, 0, 700));
+    EXPECT_EQ(P::GetStartDate(at, event), UtcAt(2023, 1, 3, 0, 0, 0, 700));
     EXPECT_EQ(P::GetStartDate(at, event).Kind(), DateTimeKind::Utc);
     EXPECT_TRUE(P::IsActive(at, event));
 }
@@ -96,8 +98,9 @@ TEST(RepeatableSpecialEventTest, TheFractionOfTheMomentCarriesOver) {
 TEST(RepeatableSpecialEventTest, MomentsBeforeTheFirstStart) {
     using P = RepeatableSpecialEventProcessor;
     // No waiting, two minutes running: a 120 s cycle; before the first start the remainder is <= 0.
-    const auto event = Event(Date(2023, 5, 1, 12, 0), Span(0, 0, 0), Span(0, 0, 2));  // length 120 s
-    const DateTime first = Utc(2023, 5, 1, 12, 0);
+    const auto event =
+        TournamentEvent(Date(2023, 5, 1, 12, 0), Span(0, 0, 0), Span(0, 0, 2));  // length 120 s
+    const DateTime first = UtcAt(2023, 5, 1, 12, 0);
 
     const DateTime before90 = first.AddTicks(-90 * TimeSpan::TicksPerSecond);
     EXPECT_EQ(P::RestOfIterations(before90, event), -90.0f);
@@ -118,15 +121,15 @@ TEST(RepeatableSpecialEventTest, MomentsBeforeTheFirstStart) {
 
 TEST(RepeatableSpecialEventTest, ZeroLengthCycleUsesTheOffsetItself) {
     using P = RepeatableSpecialEventProcessor;
-    const auto event = Event(Date(2023, 1, 1), Span(0, 0, 0), Span(0, 0, 0));
-    const DateTime first = Utc(2023, 1, 1);
-    for (const DateTime at : {first, Utc(2023, 1, 1, 0, 0, 30), Utc(2023, 2, 1)}) {
+    const auto event = TournamentEvent(Date(2023, 1, 1), Span(0, 0, 0), Span(0, 0, 0));
+    const DateTime first = UtcAt(2023, 1, 1);
+    for (const DateTime at : {first, UtcAt(2023, 1, 1, 0, 0, 30), UtcAt(2023, 2, 1)}) {
         SCOPED_TRACE(at.ToString());
         EXPECT_EQ(P::GetStartDate(at, event), first);
         EXPECT_TRUE(P::IsActive(at, event));
         EXPECT_EQ(P::GetCurrentRepetitionId(at, event), 0);
     }
-    EXPECT_FALSE(P::IsActive(Utc(2022, 12, 31, 23, 59, 59), event));
+    EXPECT_FALSE(P::IsActive(UtcAt(2022, 12, 31, 23, 59, 59), event));
 }
 
 TEST(RepeatableSpecialEventTest, WholeSecondConversionTruncatesAndSaturates) {
@@ -139,11 +142,11 @@ TEST(RepeatableSpecialEventTest, WholeSecondConversionTruncatesAndSaturates) {
 
 TEST(RepeatableSpecialEventTest, AnImpossibleFirstStartFailsClearly) {
     using P = RepeatableSpecialEventProcessor;
-    const auto event = Event(Date(2023, 2, 30), Span(1, 0, 0), Span(1, 0, 0));
-    EXPECT_THROW((void)P::IsActive(Utc(2023, 3, 5), event), std::out_of_range);
+    const auto event = TournamentEvent(Date(2023, 2, 30), Span(1, 0, 0), Span(1, 0, 0));
+    EXPECT_THROW((void)P::IsActive(UtcAt(2023, 3, 5), event), std::out_of_range);
 
     RepeatableSpecialEventSettings missing;  // no dates at all
-    EXPECT_THROW((void)P::IsActive(Utc(2023, 3, 5), missing), NullReferenceError);
+    EXPECT_THROW((void)P::IsActive(UtcAt(2023, 3, 5), missing), NullReferenceError);
 }
 
 TEST(DateSettingsTest, BuildsTheCalendarValueOrFails) {
