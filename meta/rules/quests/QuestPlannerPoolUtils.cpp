@@ -119,7 +119,18 @@ bool QuestPlannerPoolUtils::IsQuestAlreadyInUse(std::string_view questCode, cons
     if (planner.plannedDailyQuests.HasValue() &&
         QuestDataListContainsQuest(questCode, planner.plannedDailyQuests->PlannedQuests))
         return true;
-    if (QuestDataListContainsQuest(questCode, GetAllPlannedQuests(metaModel))) return true;
+    // Looks into the calendar slots in place rather than gathering their lists: this runs once per
+    // catalogue code on every pool rebuild. Every slot not yet released is still dereferenced, so a
+    // slot without a list is an error whether or not an earlier one holds the code.
+    bool inCalendar = false;
+    for (const auto& slot : Detail::Deref(planner.seasonQuestCalendar)) {
+        if (!slot.HasValue() || slot->IsRelease) continue;
+        const auto& planned = Detail::Deref(slot->PlannedQuests);
+        inCalendar = inCalendar || std::any_of(planned.begin(), planned.end(), [&](const Q::GeneratedQuestRef& q) {
+                         return q && Holds(q->code, questCode);
+                     });
+    }
+    if (inCalendar) return true;
     if (planner.ContainsQuest(questCode)) return true;
     return planner.plannedEventQuests.HasValue() &&
            QuestDataListContainsQuest(questCode, planner.plannedEventQuests->PlannedQuests);
