@@ -125,10 +125,13 @@ bool QuestPlannerPoolUtils::IsQuestAlreadyInUse(std::string_view questCode, cons
     bool inCalendar = false;
     for (const auto& slot : Detail::Deref(planner.seasonQuestCalendar)) {
         if (!slot.HasValue() || slot->IsRelease) continue;
-        const auto& planned = Detail::Deref(slot->PlannedQuests);
-        inCalendar = inCalendar || std::any_of(planned.begin(), planned.end(), [&](const Q::GeneratedQuestRef& q) {
-                         return q && Holds(q->code, questCode);
-                     });
+        if (!slot->PlannedQuests) throw NullReferenceError("null settings reference");
+        if (inCalendar) continue;
+        for (const Q::GeneratedQuestRef& q : *slot->PlannedQuests)
+            if (q && Holds(q->code, questCode)) {
+                inCalendar = true;
+                break;
+            }
     }
     if (inCalendar) return true;
     if (planner.ContainsQuest(questCode)) return true;
