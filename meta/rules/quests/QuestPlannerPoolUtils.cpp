@@ -120,8 +120,8 @@ bool QuestPlannerPoolUtils::IsQuestAlreadyInUse(std::string_view questCode, cons
         QuestDataListContainsQuest(questCode, planner.plannedDailyQuests->PlannedQuests))
         return true;
     // Looks into the calendar slots in place rather than gathering their lists: this runs once per
-    // catalogue code on every pool rebuild. Every slot not yet released is still dereferenced, so a
-    // slot without a list is an error whether or not an earlier one holds the code.
+    // catalogue code on every pool rebuild. Every slot not yet released is still checked for a
+    // list, so a slot without one is an error whether or not an earlier slot holds the code.
     bool inCalendar = false;
     for (const auto& slot : Detail::Deref(planner.seasonQuestCalendar)) {
         if (!slot.HasValue() || slot->IsRelease) continue;
