@@ -119,7 +119,21 @@ bool QuestPlannerPoolUtils::IsQuestAlreadyInUse(std::string_view questCode, cons
     if (planner.plannedDailyQuests.HasValue() &&
         QuestDataListContainsQuest(questCode, planner.plannedDailyQuests->PlannedQuests))
         return true;
-    if (QuestDataListContainsQuest(questCode, GetAllPlannedQuests(metaModel))) return true;
+    // Looks into the calendar slots in place rather than gathering their lists: this runs once per
+    // catalogue code on every pool rebuild. Every slot not yet released is still checked for a
+    // list, so a slot without one is an error whether or not an earlier slot holds the code.
+    bool inCalendar = false;
+    for (const auto& slot : Detail::Deref(planner.seasonQuestCalendar)) {
+        if (!slot.HasValue() || slot->IsRelease) continue;
+        if (!slot->PlannedQuests) throw NullReferenceError("null settings reference");
+        if (inCalendar) continue;
+        for (const Q::GeneratedQuestRef& q : *slot->PlannedQuests)
+            if (q && Holds(q->code, questCode)) {
+                inCalendar = true;
+                break;
+            }
+    }
+    if (inCalendar) return true;
     if (planner.ContainsQuest(questCode)) return true;
     return planner.plannedEventQuests.HasValue() &&
            QuestDataListContainsQuest(questCode, planner.plannedEventQuests->PlannedQuests);

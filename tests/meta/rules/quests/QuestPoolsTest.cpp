@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "meta/rules/quests/QuestPlannerPoolUtils.h"
@@ -55,6 +56,50 @@ TEST(QuestPoolsTest, CodesInUseAnywhereAreNotDrawable) {
     }
     EXPECT_FALSE(U::IsQuestAlreadyInUse("a", w.model));
     EXPECT_TRUE(U::GetAllPlannedQuests(w.model).empty());
+}
+
+TEST(QuestPoolsTest, CalendarSlotsNotYetReleasedCountAsInUse) {
+    using Slots = std::vector<std::pair<bool, std::vector<std::string>>>;  // released?, planned codes
+    struct Case {
+        const char* name;
+        Slots slots;
+        bool inUse;
+    };
+    const Case cases[] = {
+        {"no slots", {}, false},
+        {"empty slots", {{false, {}}, {false, {}}}, false},
+        {"only in a released slot", {{true, {"a"}}, {false, {"b"}}}, false},
+        {"in a later slot", {{false, {"b"}}, {true, {"c"}}, {false, {"c", "a"}}}, true},
+        {"in several slots", {{false, {"a"}}, {true, {"a"}}, {false, {"b", "a"}}}, true},
+        {"twice in one slot", {{false, {"a", "a"}}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestWorld w = PoolWorld();
+        for (const auto& [released, codes] : c.slots) {
+            std::vector<GeneratedQuestRef> planned;
+            for (const auto& code : codes) planned.push_back(Gq(code));
+            w.model.questPlannerModel->seasonQuestCalendar->emplace_back(Quests::QuestDate(kNow, released, planned));
+        }
+        EXPECT_EQ(QuestPlannerPoolUtils::IsQuestAlreadyInUse("a", w.model), c.inUse);
+        int32_t plannedCount = 0;
+        for (const auto& [released, codes] : c.slots)
+            if (!released) plannedCount += static_cast<int32_t>(codes.size());
+        EXPECT_EQ(static_cast<int32_t>(QuestPlannerPoolUtils::GetAllPlannedQuests(w.model).size()), plannedCount);
+    }
+}
+
+TEST(QuestPoolsTest, CalendarSlotWithoutAListIsAnErrorEvenAfterAMatch) {
+    QuestWorld w = PoolWorld();
+    auto& calendar = *w.model.questPlannerModel->seasonQuestCalendar;
+    calendar.emplace_back(Quests::QuestDate(kNow, false, std::vector<GeneratedQuestRef>{Gq("a")}));
+    calendar.emplace_back(Quests::QuestDate(kNow, true, std::nullopt));  // released: not looked at
+    EXPECT_TRUE(QuestPlannerPoolUtils::IsQuestAlreadyInUse("a", w.model));
+    calendar.emplace_back(Quests::QuestDate(kNow, false, std::nullopt));
+    EXPECT_THROW((void)QuestPlannerPoolUtils::IsQuestAlreadyInUse("a", w.model), NullReferenceError);
+    // Tomorrow's daily list is looked at first and answers before the calendar.
+    w.model.questPlannerModel->plannedDailyQuests->PlannedQuests->push_back(Gq("a"));
+    EXPECT_TRUE(QuestPlannerPoolUtils::IsQuestAlreadyInUse("a", w.model));
 }
 
 TEST(QuestPoolsTest, UnavailableEntriesStayOutOfTheActualPool) {
