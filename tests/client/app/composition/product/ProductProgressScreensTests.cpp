@@ -362,6 +362,11 @@ TEST_F(ProductProgressScreensTest, ATapOnAnArenaCardOpensItsInformationWithItsBa
         if (cell->ItemData().arena && cell->ItemData().arena->index == 0) first = cell;
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->_arenaUi && first->_arenaUi->_button);
+    // The first arena lists the built-in first arena's battlefields.
+    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings && builtIn.Settings->TrophyRoadSettings && builtIn.Settings->TrophyRoadSettings->Arenas);
+    (*App().Resolve<SettingsProvider>()->GameSettings()->TrophyRoadSettings->Arenas)[0]->Locations =
+        (*builtIn.Settings->TrophyRoadSettings->Arenas)[0]->Locations;
     first->_arenaUi->_button->Press();
     Frame();
     ASSERT_TRUE(info->gameObject().activeInHierarchy());
@@ -396,9 +401,22 @@ TEST_F(ProductProgressScreensTest, ATapOnAnArenaCardOpensItsInformationWithItsBa
             EXPECT_EQ(LabelOf(map._availableMapNameText), LocalizationTable::Current().Text("MainMap/" + code).value_or("?")) << code;
         }
     }
+    // The shown battlefields stand in the middle of their box, whether one or two (a lone one stood on the left).
+    Halvrek::UI::LayoutScreenCanvases(world);
+    float left = 1e9f, right = -1e9f;
+    for (const auto& map : info->_availableMaps)
+        if (map._availableMapRootGO->activeSelf()) {
+            const Engine::Rect shown = Testing::ScreenRect(map._availableMapRootGO->transform());
+            left = std::min(left, shown.x);
+            right = std::max(right, shown.xMax());
+        }
+    ASSERT_LT(left, right) << "no battlefield shown";
+    const Engine::Transform* box = &info->_availableMaps[0]._availableMapRootGO->transform();
+    while (box && box->gameObject().name() != "Locations") box = box->parent();
+    ASSERT_NE(box, nullptr) << "no battlefields box";
+    const Engine::Rect boxRect = Testing::ScreenRect(*box);
+    EXPECT_NEAR((left + right) / 2, boxRect.x + boxRect.width / 2, 2.0f) << "the battlefields from " << left << " to " << right;
     // Every battlefield the built-in arenas list has its map record, so no arena's box is an empty plate.
-    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
-    ASSERT_TRUE(builtIn.Settings && builtIn.Settings->TrophyRoadSettings && builtIn.Settings->TrophyRoadSettings->Arenas);
     for (const auto& builtInArena : *builtIn.Settings->TrophyRoadSettings->Arenas) {
         ASSERT_TRUE(builtInArena && builtInArena->Locations && !builtInArena->Locations->empty());
         for (const auto& code : *builtInArena->Locations)
