@@ -102,7 +102,12 @@ void BattleVariantItemUI::Setup(const BattleVariantView& battleVariant, const st
         timerActive = true;
         WriteTimer();
     }
-    if (_endsInGO) _endsInGO->SetActive(hasTimer);
+    // A special event not usable yet shows on its frame's bottom plate, where the timer goes, the trophies
+    // that open it; the plate stood empty.
+    const bool showsUnlock = !hasTimer && variant.isSpecialEvent;
+    if (showsUnlock && _endsInTimeText)
+        _endsInTimeText->text = Localize("BattleVariants/UnlocksAt") + " <sprite=2> " + std::to_string(trophyToBattleVariant);
+    if (_endsInGO) _endsInGO->SetActive(hasTimer || showsUnlock);
     if (_lockImageGO) _lockImageGO->SetActive(hasTimer && !variant.isActive);
     RebuildLayout();
 }

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "tests/client/app/composition/product/ProductContent.h"
+#include "meta/model/MetaModel.h"
+#include "client/hub/HubPayloads.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
@@ -206,6 +208,14 @@ TEST_F(ProductProgressScreensTest, TheLobbyAndTheQuestsScreenShowTheWarPassLevel
 // The battle variants screen fills its list with copies of the product's variant cell: each shows its
 // mode's English name and the current mode's cell takes the active background, a sprite of the atlas.
 TEST_F(ProductProgressScreensTest, TheBattleVariantsListTheirModesInCellsOfTheProductsTemplate) {
+    // The rig's settings and new player with the built-in variants, a special event among them.
+    auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings && builtIn.Settings->BattleVariants);
+    auto settings = NewGameSettings();
+    settings->BattleVariants = builtIn.Settings->BattleVariants;
+    settings->SpecialEvents = builtIn.Settings->SpecialEvents;
+    App().Resolve<SettingsProvider>()->SetGameSettings(settings);
+    hub.SetModelBytes(SharedLogic::Hub::WritePayload(NewPlayerModel(*settings, false)));
     auto main = OpenMain();
     ASSERT_NE(main, nullptr);
     main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickBattleVariants);
@@ -232,6 +242,22 @@ TEST_F(ProductProgressScreensTest, TheBattleVariantsListTheirModesInCellsOfThePr
         EXPECT_EQ(item->_bgImage[0]->sprite, item->BattleMode() == current ? item->_activeBGSprite : item->_inactiveBGSprite);
         EXPECT_NE(sheet->Find(item->_bgImage[0]->sprite), nullptr) << item->_bgImage[0]->sprite;
     }
+    // A special event's frame has a label on each plate: its kind on the top one, its timer or the trophies
+    // that open it on the bottom one (which stood empty).
+    Halvrek::UI::LayoutScreenCanvases(world);
+    int events = 0;
+    for (Lobby::BattleVariantItemUI* item : items) {
+        if (!item->_frameGO || !item->_frameGO->activeSelf()) continue;
+        SCOPED_TRACE(item->BattleMode());
+        ++events;
+        ASSERT_EQ(item->_frameBottomImages.size(), 1u);
+        ASSERT_TRUE(item->_endsInGO && item->_endsInTimeText);
+        EXPECT_TRUE(item->_endsInGO->activeInHierarchy());
+        EXPECT_NE(LabelOf(item->_endsInTimeText), "");
+        EXPECT_TRUE(Testing::RectInside(Testing::ScreenRect(item->_endsInTimeText->transform()),
+                                        Testing::ScreenRect(item->_frameBottomImages[0]->transform())));
+    }
+    EXPECT_GE(events, 1) << "the built-in variants have a special event";
 }
 
 // The trophy road's standing: a player at 100 trophies whose first arena has gold rewards at 50 and 150
