@@ -136,6 +136,11 @@ TEST_F(ItemRig, LookFollowsTheVariantsState) {
     EXPECT_EQ(item->_frameBottomImages[0]->sprite, "frameBottom");
     EXPECT_EQ(item->_endsInTimeText->text, BattleVariantItemUI::TimerText("StartIn", 90));
     EXPECT_GT(item->_containerVLG->rebuilds(), 0);
+    // A locked event that no trophies open shows its schedule there instead, under its lock.
+    SetUpItem(Variant(false, false, true, false), false, 0);
+    EXPECT_TRUE(item->_endsInGO->activeSelf());
+    EXPECT_FALSE(item->_lockImageGO->activeSelf());
+    EXPECT_EQ(item->_endsInTimeText->text, BattleVariantItemUI::TimerText("StartIn", 90));
 }
 
 TEST_F(ItemRig, WithoutAnInactiveEntryTheGreyColoursAreZero) {
