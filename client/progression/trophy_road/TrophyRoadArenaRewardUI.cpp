@@ -176,8 +176,8 @@ void TrophyRoadArenaRewardUI::SetupLocations() {
     }
     // The row of slots is laid out again, so an arena with one battlefield shows it in the middle of the box.
     if (Engine::GameObject* first = _availableMaps.front()._availableMapRootGO)
-        if (auto* row = dynamic_cast<Engine::RectTransform*>(first->transform().parent()))
-            ::Halvrek::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+        if (Engine::Transform* row = first->transform().parent())
+            if (auto* group = row->gameObject().GetComponent<::Halvrek::UI::LayoutGroup>()) group->Rebuild();
 }
 
 void TrophyRoadArenaRewardUI::SetupChests() {
