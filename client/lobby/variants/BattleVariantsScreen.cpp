@@ -93,17 +93,21 @@ void BattleVariantItemUI::Setup(const BattleVariantView& battleVariant, const st
     if (_nameText) _nameText->color = nameColor;
     if (_typeModeText) _typeModeText->color = usable ? descriptionColor : nameColor;
     if (_descriptionText) _descriptionText->color = descriptionColor;
-    // The timer of a usable special event.
-    const bool hasTimer = usable && variant.isSpecialEvent;
+    // A special event's frame carries its timer on the bottom plate. One not usable yet shows there the
+    // trophies that open it while the player has fewer, else its timer too (the plate stood empty).
+    const bool showsTrophies = variant.isSpecialEvent && !usable && canShowPopup;
+    const bool hasTimer = variant.isSpecialEvent && !showsTrophies;
     if (hasTimer) {
         timerPrefix = Localize(variant.isActive ? "EndsIn" : "StartIn");
         timerShown = variant.isActive ? variant.timeToDeactivation : variant.timeToActivation;
         timerCurrent = static_cast<float>(timerShown);
         timerActive = true;
         WriteTimer();
+    } else if (showsTrophies && _endsInTimeText) {
+        _endsInTimeText->text = Localize("BattleVariants/UnlocksAt") + " <sprite=2> " + std::to_string(trophyToBattleVariant);
     }
-    if (_endsInGO) _endsInGO->SetActive(hasTimer);
-    if (_lockImageGO) _lockImageGO->SetActive(hasTimer && !variant.isActive);
+    if (_endsInGO) _endsInGO->SetActive(hasTimer || showsTrophies);
+    if (_lockImageGO) _lockImageGO->SetActive(hasTimer && usable && !variant.isActive);
     RebuildLayout();
 }
 

@@ -174,6 +174,10 @@ void TrophyRoadArenaRewardUI::SetupLocations() {
         if (slot._availableMapBgImage && uiDataProvider)
             if (const auto map = uiDataProvider->GetMapData(view.code)) slot._availableMapBgImage->sprite = map->obtainedMapBackground;
     }
+    // The row of slots is laid out again, so an arena with one battlefield shows it in the middle of the box.
+    if (Engine::GameObject* first = _availableMaps.front()._availableMapRootGO)
+        if (Engine::Transform* row = first->transform().parent())
+            if (auto* group = row->gameObject().GetComponent<::Halvrek::UI::LayoutGroup>()) group->Rebuild();
 }
 
 void TrophyRoadArenaRewardUI::SetupChests() {

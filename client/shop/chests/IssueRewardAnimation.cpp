@@ -105,11 +105,17 @@ void IssueRewardAnimationStepControllerBase::OnEnd() {
     stepIsEnd = true;
 }
 
-void IssueRewardAnimationStepControllerBase::ShowNotification() { Start(WaitAndShowNotification()); }
+void IssueRewardAnimationStepControllerBase::ShowNotification() {
+    if (notificationWaiting) return;
+    notificationWaiting = true;
+    Start(WaitAndShowNotification());
+}
 
 Tasks::Task<void> IssueRewardAnimationStepControllerBase::WaitAndShowNotification() {
     co_await Loop().DelayMilliseconds(showNotificationDeley);
-    if (stepIsEnd || data->ScreenGone()) co_return;
+    if (data->ScreenGone()) co_return;
+    notificationWaiting = false;
+    if (stepIsEnd) co_return;
     if (data->OnTapNotificationView) data->OnTapNotificationView->ShowNotification();
 }
 

@@ -214,9 +214,11 @@ public:
     [[nodiscard]] bool StepIsEnd() const { return stepIsEnd; }
 
 protected:
-    // Starts the hint wait: after the delay, shows the hint unless the step has ended.
+    // Starts the hint wait: after the delay, shows the hint unless the step has ended. A wait already
+    // running stands for a new one (a still chest asks every frame).
     void ShowNotification();
     Tasks::Task<void> WaitAndShowNotification();
+    bool notificationWaiting = false;
     void Start(Tasks::Task<void> routine) { routines_.Start(std::move(routine)); }
     [[nodiscard]] Tasks::FrameLoop& Loop() const { return routines_.Loop(); }
     // One test per rendered frame, resuming at the end of the frame.

@@ -109,6 +109,7 @@ TEST_F(ItemRig, LookFollowsTheVariantsState) {
         {"locked", Variant(false, false, false, false), true, false, true, false, false, greyName, greyDescription},
         {"unclaimed", Variant(true, false, false, false), true, true, true, false, false, greyName, greyDescription},
         {"usable", Variant(true, true, false, false), false, false, false, false, false, blue, green},
+        {"locked event", Variant(false, false, true, false), true, false, true, true, false, greyName, greyDescription},
         {"running event", Variant(true, true, true, true), false, false, false, true, false, blue, green},
         {"waiting event", Variant(true, true, true, false), false, false, false, true, true, blue, green},
     };
@@ -121,6 +122,10 @@ TEST_F(ItemRig, LookFollowsTheVariantsState) {
         EXPECT_EQ(item->_lockGO->activeSelf(), c.lock);
         EXPECT_EQ(item->_endsInGO->activeSelf(), c.endsIn);
         EXPECT_EQ(item->_lockImageGO->activeSelf(), c.lockImage);
+        // An event not usable yet tells on the timer's plate the trophies it needs.
+        if (c.endsIn && c.grey) {
+            EXPECT_TRUE(item->_endsInTimeText->text.ends_with(" <sprite=2> 300")) << item->_endsInTimeText->text;
+        }
         EXPECT_EQ(item->_nameText->color, c.nameColor);
         EXPECT_EQ(item->_descriptionText->color, c.descriptionColor);
         EXPECT_EQ(item->_typeModeText->color, c.grey ? c.nameColor : c.descriptionColor);
@@ -131,6 +136,11 @@ TEST_F(ItemRig, LookFollowsTheVariantsState) {
     EXPECT_EQ(item->_frameBottomImages[0]->sprite, "frameBottom");
     EXPECT_EQ(item->_endsInTimeText->text, BattleVariantItemUI::TimerText("StartIn", 90));
     EXPECT_GT(item->_containerVLG->rebuilds(), 0);
+    // A locked event that no trophies open shows its schedule there instead, under its lock.
+    SetUpItem(Variant(false, false, true, false), false, 0);
+    EXPECT_TRUE(item->_endsInGO->activeSelf());
+    EXPECT_FALSE(item->_lockImageGO->activeSelf());
+    EXPECT_EQ(item->_endsInTimeText->text, BattleVariantItemUI::TimerText("StartIn", 90));
 }
 
 TEST_F(ItemRig, WithoutAnInactiveEntryTheGreyColoursAreZero) {

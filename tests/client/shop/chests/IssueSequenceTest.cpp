@@ -234,6 +234,21 @@ TEST_F(IssueSequenceTest, TheHintShowsFourSecondsAfterTheWaitingPointUnlessTheSt
     EXPECT_EQ(ends, 1);
 }
 
+// A still chest (its awake animations take no time) picks again every frame while it waits; its hint still
+// comes once, four seconds on, not once a frame from then.
+TEST_F(IssueSequenceTest, AStillChestShowsItsHintOnceAfterFourSeconds) {
+    data->ChestSkeleton->animationLengths["awake"] = 0;
+    data->ChestSkeleton->animationLengths["awake2"] = 0;
+    picks = {0, 1};
+    Start<Shop::OpenChestAnimatorUI>(0, {}, {});
+    Run(0.4f);  // arrived: the wait for the opening tap starts
+    Run(3.4f);
+    EXPECT_TRUE(hint.shown.empty());
+    Run(1.0f);
+    EXPECT_EQ(hint.shown, std::vector<bool>{true});
+    EXPECT_GT(draws, 10u) << "the still chest picked again each frame";
+}
+
 TEST_F(IssueSequenceTest, AGridTapDuringAFastGlideSnapsTheItemsAndTheNextEnds) {
     const auto a = CardReward("archer", false);
     const auto b = CardReward("knight", false);

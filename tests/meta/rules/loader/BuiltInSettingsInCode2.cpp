@@ -251,10 +251,7 @@ void FillProgressionAndShop(GameSettings& s) {
     starter.label = "-50%";
     starter.activationTrigger = "first_win";
     starter.duration = "2.00:00:00";
-    auto byArena = Product("gold_by_arena", ShopItemCategory::Gold, RewardType::Gold, 0, "20", CurrencyType::Gems, "shop_gold");
-    byArena.reward->MinValue = 200;
-    byArena.reward->MaxValue = 400;
-    byArena.reward->StepPerArena = 50;
+    auto byArena = Product("gold_by_arena", ShopItemCategory::Gold, RewardType::Gold, 200, "20", CurrencyType::Gems, "shop_gold");
     s.shopProducts = List<Shop::PurchasableProduct>(
         {Product("gems_small", ShopItemCategory::Gems, RewardType::Gem, 80, "0.99", CurrencyType::Money, "shop_gems_small"),
          goldPack, dailyCard, starter, byArena, dailyGold, dailyCommon});

@@ -283,6 +283,8 @@ TEST_F(ProductCardViewsTest, TheResultsScreensTabsButtonsIntroAndStatisticsWork)
     results->PlayIntro();
     EXPECT_TRUE(results->_tabs[0]._tabRootGO.Get(*results)->activeSelf()) << "the intro opens on the loot";
     EXPECT_EQ(fills, 0);
+    // Until the intro has placed it, the lobby button is not shown (it stood aside, then jumped to the middle).
+    EXPECT_FALSE(results->_lobbyButtonRoot.Get(*results)->gameObject().activeSelf());
     for (int i = 0; i < 30 && fills == 0; ++i) loop.RunFrame(0.1);
     EXPECT_EQ(fills, 1);
     EXPECT_TRUE(results->_fightMoreButtonRoot.Get(*results)->activeSelf());

@@ -268,8 +268,10 @@ TEST_F(ProductChestViewsTest, TapsOnTheOpeningScreenOpenTheChestAndCloseTheScree
     auto screen = Conductor()->GetActivePanel<Shop::OpenChestLobbyPanelMediatorUI>();
     ASSERT_NE(screen, nullptr);
     auto* view = Shown<Shop::OpenChestLobbyPanelViewUI>();
-    ASSERT_TRUE(view && view->_gemRewardText && view->_cardsRoot);
+    ASSERT_TRUE(view && view->_gemRewardText && view->_cardsRoot && view->_notificationGO);
     EXPECT_FALSE(view->_gemRewardText->gameObject().activeInHierarchy()) << "a chest without gems shows a gem counter";
+    // The tap hint waits until the screen has waited a while for a tap (it stood there from the start).
+    EXPECT_FALSE(view->_notificationGO->activeInHierarchy());
     // The rune is named in words, and the card draws no stand the content has no picture for.
     std::vector<Shop::ChestRuneUI*> runes;
     Lobby::CollectComponents(*view->_cardsRoot, runes);

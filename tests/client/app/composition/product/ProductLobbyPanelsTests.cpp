@@ -12,6 +12,7 @@
 
 #include "client/hub/HubPayloads.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "client/lobby/main/MainLobbyPanelViewUI.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 #include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
@@ -102,6 +103,14 @@ TEST_F(ProductTemplatesTest, TheShopFillsItsPagesWithTheCataloguesOffersInTilesO
     ASSERT_TRUE(FramesUntil([&] { return !ids(ShopItemCategory::Gems).empty() && !ids(ShopItemCategory::Gold).empty(); }, 30));
     EXPECT_EQ(ids(ShopItemCategory::Gems), std::vector<std::string>{"gems_small"});
     EXPECT_EQ(ids(ShopItemCategory::Gold), (std::vector<std::string>{"gold_pack", "gold_by_arena"}));
+    // Every pack for sale shows what it gives (a gold pack whose amount ranged gave none for its gems).
+    for (ShopItemCategory category : {ShopItemCategory::Gold, ShopItemCategory::Gems})
+        for (Shop::ShopItemViewUI* tile : tiles(category)) {
+            SCOPED_TRACE(tile->GetItemId());
+            ASSERT_NE(tile->rewardAmountText, nullptr);
+            EXPECT_TRUE(tile->rewardAmountText->gameObject().activeInHierarchy());
+            EXPECT_NE(tile->rewardAmountText->text, "0");
+        }
 
     // The pages and their tabs, in the file's order, are the copy's own objects.
     std::vector<ShopItemCategory> order;
@@ -194,6 +203,41 @@ TEST_F(ProductTemplatesTest, TheCardDetailsShowTheCardAndItsUpgradeButtonBuysThe
     ASSERT_TRUE(upgrade->GetComponent<Halvrek::UI::Button>()->Press());
     EXPECT_EQ(cards->GetCard("knight")->Grade(), grade + 1);
     EXPECT_EQ(resources->Gold(), 100 - price);
+}
+
+// The auto-battle button's tips (the battles left, or the ad that gives more) stand wholly on the screen, their
+// texts on them, clear of the screen's other buttons (they hung below the button, off the screen's bottom).
+TEST_F(ProductTemplatesTest, TheAutoBattleButtonsTipsStandOnTheScreenClearOfTheOtherButtons) {
+    auto main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    auto* view = Shown<Lobby::MainLobbyPanelViewUI>();
+    ASSERT_NE(view, nullptr);
+    main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickAutoBattle);
+    Frame();
+    ASSERT_TRUE(view->_autoBattleAdsSoftTip && view->_autoBattleDescriptionSoftTip);
+    EXPECT_NE(view->_autoBattleAdsSoftTip->activeSelf(), view->_autoBattleDescriptionSoftTip->activeSelf()) << "one tip shows";
+    const Engine::Rect screen{0, 0, static_cast<float>(world.screen.width), static_cast<float>(world.screen.height)};
+    const auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    for (bool ads : {false, true}) {
+        SCOPED_TRACE(ads ? "ads tip" : "description tip");
+        view->SetActiveAutoBattleAdsSoftTip(ads);
+        view->SetActiveAutoBattleDescriptionSoftTip(!ads);
+        Engine::GameObject* tip = ads ? view->_autoBattleAdsSoftTip : view->_autoBattleDescriptionSoftTip;
+        Halvrek::UI::LayoutScreenCanvases(world);
+        const Engine::Rect on = Testing::ScreenRect(tip->transform());
+        EXPECT_TRUE(Testing::RectInside(on, screen)) << on.x << "," << on.y << " " << on.width << "x" << on.height;
+        std::vector<Halvrek::UI::Text*> texts;
+        Lobby::CollectComponents(tip->transform(), texts);
+        for (auto* text : texts) EXPECT_TRUE(Testing::RectInside(Testing::ScreenRect(text->transform()), on)) << text->gameObject().name();
+        for (Lobby::LobbyMainPanelButton* button : view->mainPanelButtons) {
+            bool onTip = false;
+            for (const Engine::Transform* t = &button->transform(); t && !onTip; t = t->parent()) onTip = t == &tip->transform();
+            if (!button->gameObject().activeInHierarchy() || onTip) continue;
+            EXPECT_FALSE(overlap(Testing::ScreenRect(button->transform()), on)) << button->gameObject().name();
+        }
+    }
 }
 
 // A tap on an informer button opens the popup from its product template on the overlay layer: only the

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "tests/client/app/composition/product/ProductContent.h"
+#include "meta/model/MetaModel.h"
+#include "client/hub/HubPayloads.h"
 #include "client/app/composition/TemplateComponentTable.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/main/MainLobbyPanelViewUI.h"
@@ -206,6 +208,14 @@ TEST_F(ProductProgressScreensTest, TheLobbyAndTheQuestsScreenShowTheWarPassLevel
 // The battle variants screen fills its list with copies of the product's variant cell: each shows its
 // mode's English name and the current mode's cell takes the active background, a sprite of the atlas.
 TEST_F(ProductProgressScreensTest, TheBattleVariantsListTheirModesInCellsOfTheProductsTemplate) {
+    // The rig's settings and new player with the built-in variants, a special event among them.
+    auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings && builtIn.Settings->BattleVariants);
+    auto settings = NewGameSettings();
+    settings->BattleVariants = builtIn.Settings->BattleVariants;
+    settings->SpecialEvents = builtIn.Settings->SpecialEvents;
+    App().Resolve<SettingsProvider>()->SetGameSettings(settings);
+    hub.SetModelBytes(SharedLogic::Hub::WritePayload(NewPlayerModel(*settings, false)));
     auto main = OpenMain();
     ASSERT_NE(main, nullptr);
     main->ClickMainLobbyPanelButton(Lobby::MainPanelAction::OnClickBattleVariants);
@@ -232,6 +242,22 @@ TEST_F(ProductProgressScreensTest, TheBattleVariantsListTheirModesInCellsOfThePr
         EXPECT_EQ(item->_bgImage[0]->sprite, item->BattleMode() == current ? item->_activeBGSprite : item->_inactiveBGSprite);
         EXPECT_NE(sheet->Find(item->_bgImage[0]->sprite), nullptr) << item->_bgImage[0]->sprite;
     }
+    // A special event's frame has a label on each plate: its kind on the top one, its timer or the trophies
+    // that open it on the bottom one (which stood empty).
+    Halvrek::UI::LayoutScreenCanvases(world);
+    int events = 0;
+    for (Lobby::BattleVariantItemUI* item : items) {
+        if (!item->_frameGO || !item->_frameGO->activeSelf()) continue;
+        SCOPED_TRACE(item->BattleMode());
+        ++events;
+        ASSERT_EQ(item->_frameBottomImages.size(), 1u);
+        ASSERT_TRUE(item->_endsInGO && item->_endsInTimeText);
+        EXPECT_TRUE(item->_endsInGO->activeInHierarchy());
+        EXPECT_NE(LabelOf(item->_endsInTimeText), "");
+        EXPECT_TRUE(Testing::RectInside(Testing::ScreenRect(item->_endsInTimeText->transform()),
+                                        Testing::ScreenRect(item->_frameBottomImages[0]->transform())));
+    }
+    EXPECT_GE(events, 1) << "the built-in variants have a special event";
 }
 
 // The trophy road's standing: a player at 100 trophies whose first arena has gold rewards at 50 and 150
@@ -362,6 +388,11 @@ TEST_F(ProductProgressScreensTest, ATapOnAnArenaCardOpensItsInformationWithItsBa
         if (cell->ItemData().arena && cell->ItemData().arena->index == 0) first = cell;
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->_arenaUi && first->_arenaUi->_button);
+    // The first arena lists the built-in first arena's battlefields.
+    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings && builtIn.Settings->TrophyRoadSettings && builtIn.Settings->TrophyRoadSettings->Arenas);
+    (*App().Resolve<SettingsProvider>()->GameSettings()->TrophyRoadSettings->Arenas)[0]->Locations =
+        (*builtIn.Settings->TrophyRoadSettings->Arenas)[0]->Locations;
     first->_arenaUi->_button->Press();
     Frame();
     ASSERT_TRUE(info->gameObject().activeInHierarchy());
@@ -396,9 +427,22 @@ TEST_F(ProductProgressScreensTest, ATapOnAnArenaCardOpensItsInformationWithItsBa
             EXPECT_EQ(LabelOf(map._availableMapNameText), LocalizationTable::Current().Text("MainMap/" + code).value_or("?")) << code;
         }
     }
+    // The shown battlefields stand in the middle of their box, whether one or two (a lone one stood on the left).
+    Halvrek::UI::LayoutScreenCanvases(world);
+    float left = 1e9f, right = -1e9f;
+    for (const auto& map : info->_availableMaps)
+        if (map._availableMapRootGO->activeSelf()) {
+            const Engine::Rect shown = Testing::ScreenRect(map._availableMapRootGO->transform());
+            left = std::min(left, shown.x);
+            right = std::max(right, shown.xMax());
+        }
+    ASSERT_LT(left, right) << "no battlefield shown";
+    const Engine::Transform* box = &info->_availableMaps[0]._availableMapRootGO->transform();
+    while (box && box->gameObject().name() != "Locations") box = box->parent();
+    ASSERT_NE(box, nullptr) << "no battlefields box";
+    const Engine::Rect boxRect = Testing::ScreenRect(*box);
+    EXPECT_NEAR((left + right) / 2, boxRect.x + boxRect.width / 2, 2.0f) << "the battlefields from " << left << " to " << right;
     // Every battlefield the built-in arenas list has its map record, so no arena's box is an empty plate.
-    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
-    ASSERT_TRUE(builtIn.Settings && builtIn.Settings->TrophyRoadSettings && builtIn.Settings->TrophyRoadSettings->Arenas);
     for (const auto& builtInArena : *builtIn.Settings->TrophyRoadSettings->Arenas) {
         ASSERT_TRUE(builtInArena && builtInArena->Locations && !builtInArena->Locations->empty());
         for (const auto& code : *builtInArena->Locations)

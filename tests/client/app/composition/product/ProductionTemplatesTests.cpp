@@ -21,6 +21,8 @@
 #include "client/battle/screen/CountdownBattlePanel.h"
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
 #include "client/lobby/variants/BattleVariantsScreen.h"
+#include "client/progression/trophy_road/TrophyRoadArenaRewardUI.h"
+#include "client/progression/trophy_road/TrophyRoadArenaUI.h"
 #include "client/progression/trophy_road/TrophyRoadLobbyPanelMediatorUI.h"
 #include "client/quests/ui/WarPassLobbyPanelMediatorUI.h"
 #include "client/lobby/matchmaking/NetworkLobbyPanel.h"
@@ -199,6 +201,52 @@ TEST_F(ProductTemplatesTest, EveryAuthoredCellTemplateCarriesItsComponentAndEver
         EXPECT_EQ(UI::MissingLinks(*components, *instance), std::vector<std::string>{});
         world.Destroy(*instance);
     }
+}
+
+// An arena's picture keeps its proportions wherever a screen shows it: the countdown's and the matchmaking's
+// arena card, the trophy road's cells, the arena information box (a square frame squeezed the field).
+TEST_F(ProductTemplatesTest, EveryArenaPictureKeepsThePicturesProportions) {
+    auto sheet = App().Resolve<Engine::Resources>()->Load<UI::UISpriteSheet>(UI::UISpriteSheet::ResourcePath);
+    ASSERT_NE(sheet, nullptr);
+    const auto builtIn = SharedLogic::Settings::BuiltInGameSettings::Load();
+    ASSERT_TRUE(builtIn.Settings && builtIn.Settings->TrophyRoadSettings && builtIn.Settings->TrophyRoadSettings->Arenas);
+    std::set<std::string> pictures;
+    for (const auto& arena : *builtIn.Settings->TrophyRoadSettings->Arenas)
+        if (arena && arena->Locations && !arena->Locations->empty()) pictures.insert("arenas/" + arena->Locations->back().value_or(""));
+    ASSERT_FALSE(pictures.empty());
+    std::optional<float> aspect;
+    for (const std::string& picture : pictures) {
+        const UI::SpriteCell* cell = sheet->Find(picture);
+        ASSERT_TRUE(cell && cell->height > 0) << picture;
+        const float own = static_cast<float>(cell->width) / static_cast<float>(cell->height);
+        if (aspect) {
+            EXPECT_NEAR(own, *aspect, 0.01f) << picture << ": the arena pictures differ in shape";
+        }
+        aspect = own;
+    }
+    int seen = 0;
+    for (const UI::TemplateFile& file : EmbeddedTemplateFiles()) {
+        Halvrek::UI::TemplateStore store(world);
+        if (!Testing::AddProductTemplate(store, file).empty()) continue;
+        Engine::GameObject* instance = store.Instantiate(file.key);
+        if (!instance) continue;
+        std::vector<Halvrek::UI::Image*> images;
+        std::vector<Progression::TrophyRoadArenaUI*> cards;
+        std::vector<Progression::TrophyRoadArenaRewardUI*> boxes;
+        Lobby::CollectComponents(instance->transform(), cards);
+        Lobby::CollectComponents(instance->transform(), boxes);
+        for (auto* card : cards) images.insert(images.end(), card->_arenaImages.begin(), card->_arenaImages.end());
+        for (auto* box : boxes) images.insert(images.end(), box->_arenaImages.begin(), box->_arenaImages.end());
+        for (Halvrek::UI::Image* image : images) {
+            auto* rect = image ? image->rectTransform() : nullptr;
+            ASSERT_TRUE(rect && rect->sizeDelta.y > 0) << file.key;
+            EXPECT_NEAR(rect->sizeDelta.x / rect->sizeDelta.y, *aspect, *aspect * 0.04f)
+                << file.key << ": " << image->gameObject().name() << " " << rect->sizeDelta.x << "x" << rect->sizeDelta.y;
+            ++seen;
+        }
+        world.Destroy(*instance);
+    }
+    EXPECT_GE(seen, 3);
 }
 
 TEST_F(ProductTemplatesTest, EveryTemplateFileReadsAndNoTwoShareAKey) {
