@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/ContentCatalog.h"
+
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -26,20 +29,33 @@ bool StageDownloadableContent(const std::filesystem::path& source, const std::fi
         error = "cannot make " + target.string() + ": " + ec.message();
         return false;
     }
-    std::map<std::string, std::pair<std::string, std::uintmax_t>> entries;  // key: file, size
+    struct Staged {
+        std::string file;
+        std::uintmax_t size = 0;
+        std::string sha256;
+    };
+    std::map<std::string, Staged> entries;
     for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file()) continue;
         const fs::path relative = it->path().lexically_relative(source);
         const std::string file = relative.generic_string();
         std::string key = (relative.parent_path() / relative.stem()).generic_string();
         if (key.starts_with("templates/")) key = key.substr(std::string("templates/").size());
+        // The index carries each file's hash, so a copy kept on the device from an older build of the same
+        // size is known stale and replaced.
+        std::ifstream in(it->path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            error = "cannot read the content file " + file;
+            return false;
+        }
         fs::create_directories((target / relative).parent_path(), ec);
         if (!ec) fs::copy_file(it->path(), target / relative, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             error = "cannot copy the content file " + file + " into " + target.string() + ": " + ec.message();
             return false;
         }
-        entries[key] = {file, fs::file_size(it->path(), ec)};
+        entries[key] = {file, bytes.size(), Engine::ContentSha256Hex(bytes)};
     }
     if (ec) {
         error = "cannot read the content folder " + source.string() + ": " + ec.message();
@@ -53,7 +69,8 @@ bool StageDownloadableContent(const std::filesystem::path& source, const std::fi
         nlohmann::json labels = nlohmann::json::array();
         for (const auto& [folder, label] : GroupLabels)
             if (key.starts_with(folder)) labels.push_back(std::string(label));
-        index["entries"].push_back({{"key", key}, {"file", entry.first}, {"labels", std::move(labels)}, {"size", entry.second}});
+        index["entries"].push_back(
+            {{"key", key}, {"file", entry.file}, {"labels", std::move(labels)}, {"size", entry.size}, {"sha256", entry.sha256}});
     }
     std::ofstream out(target / "catalog.json", std::ios::binary | std::ios::trunc);
     out << index.dump(1);

@@ -98,18 +98,6 @@ std::optional<std::string> ReadBeneath(const fs::path& directory, const std::str
 #endif
 }
 
-std::string Sha256Hex(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
-}
 
 // One blocking GET over the shared transport. Only http and https, no redirects, certificates checked.
 struct HttpReply {
@@ -167,6 +155,19 @@ std::string JoinUrl(const std::string& base, const std::string& path) {
 }
 
 } // namespace
+
+std::string ContentSha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
 
 const std::string& CatalogHandle::Result() const { return state_ ? state_->result : Empty; }
 const CatalogError& CatalogHandle::Error() const { return state_ ? state_->error : NoError; }
@@ -276,14 +277,18 @@ std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std
     if (!entry.problem.empty()) return FetchFail(CatalogErrorKind::Protocol, what, entry.problem, WebRequestResult::ProtocolError);
     std::error_code ec;
     std::string data;
-    bool stored = false, read = false;
+    bool stored = false, read = false, stale = false;
     if (!storage_.empty()) {
         if (auto bytes = ReadBeneath(storage_, entry.file); bytes && static_cast<int64_t>(bytes->size()) == entry.size) {
-            data = std::move(*bytes);
-            stored = read = true;
+            // A kept copy of an older version of the same size: the source's bytes replace it.
+            stale = !entry.sha256.empty() && ContentSha256Hex(*bytes) != entry.sha256;
+            if (!stale) {
+                data = std::move(*bytes);
+                stored = read = true;
+            }
         }
     }
-    if (!read) stored = InStorage(entry);
+    if (!read && !stale) stored = InStorage(entry);
     if (!read && !remote_ && !stored) {
         if (auto bytes = ReadBeneath(root_, entry.file)) {
             data = std::move(*bytes);
@@ -318,7 +323,7 @@ std::optional<CatalogError> ContentCatalog::Fetch(const CatalogEntry& entry, std
         return FetchFail(CatalogErrorKind::DataProcessing, what,
                          "Size " + std::to_string(data.size()) + " differs from the index's " + std::to_string(entry.size),
                          WebRequestResult::DataProcessingError);
-    if (!entry.sha256.empty() && Sha256Hex(data) != entry.sha256)
+    if (!entry.sha256.empty() && !(stored && read) && ContentSha256Hex(data) != entry.sha256)
         return FetchFail(CatalogErrorKind::DataProcessing, what, "The content hash differs from the index's",
                          WebRequestResult::DataProcessingError);
     if (!storage_.empty() && !stored) {

@@ -7,7 +7,8 @@
 // entry of it is malformed, or the key is unknown), DataProcessing (the bytes fail their size or hash check),
 // Storage (the fetched bytes cannot be written to the device's storage).
 // With a storage directory, the content directory stands for the remote host: fetched files are kept in
-// storage and count as on the device from then on, also for a later catalog over the same storage.
+// storage and count as on the device from then on, also for a later catalog over the same storage (by their
+// size; a kept file whose hash the index's no longer matches is fetched again when loaded).
 // Over a remote host (an http or https base address; certificates are checked) the index and the files
 // are fetched with one blocking GET each, one file per frame; an HTTP status of 400 or more is a
 // Protocol failure, a transport failure a Connection failure.
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/tasks/FrameLoop.h"
@@ -59,6 +61,9 @@ struct CatalogEntry {
     std::string sha256;
     std::string problem; // set when the entry is malformed: loads of it fail with Protocol
 };
+
+// The lower-case hex SHA-256 of bytes, as an index's "sha256" gives it.
+[[nodiscard]] std::string ContentSha256Hex(std::string_view bytes);
 
 enum class HandleStatus : uint8_t { None, Succeeded, Failed };
 

@@ -15,6 +15,7 @@
 
 #include "client/app/ContentStaging.h"
 #include "client/app/SessionScript.h"
+#include "platform/engine/ContentCatalog.h"
 
 namespace Halvrek::Client::App {
 namespace {
@@ -220,6 +221,7 @@ TEST_F(StagingFolder, CopiesTheFilesAndIndexesTemplatesUnderTheirKeys) {
     EXPECT_EQ(index["entries"][0]["key"], "ClientSettingsDatabase");
     EXPECT_EQ(index["entries"][0]["file"], "ClientSettingsDatabase.json");
     EXPECT_EQ(index["entries"][0]["size"], 2);
+    EXPECT_EQ(index["entries"][0]["sha256"], "44136fa355b3678a1146ad16f7e8649e94fb4fc21fe77e8310c060f61caaff8a");  // of "{}"
     EXPECT_EQ(index["entries"][1]["key"], "UI/MainLobbyPanel");
     EXPECT_EQ(index["entries"][1]["file"], "templates/UI/MainLobbyPanel.json");
     EXPECT_EQ(Read(base / "target" / "templates/UI/MainLobbyPanel.json"), "{\"root\": 1}");
@@ -227,6 +229,8 @@ TEST_F(StagingFolder, CopiesTheFilesAndIndexesTemplatesUnderTheirKeys) {
     Write("source/ClientSettingsDatabase.json", "{\"a\": 1}");
     ASSERT_TRUE(StageDownloadableContent(base / "source", base / "target", error)) << error;
     EXPECT_EQ(Read(base / "target" / "ClientSettingsDatabase.json"), "{\"a\": 1}");
+    // With its new hash, so a kept copy of the old one (of the same size or not) is known stale.
+    EXPECT_EQ(nlohmann::json::parse(Read(base / "target" / "catalog.json"))["entries"][0]["sha256"], Engine::ContentSha256Hex("{\"a\": 1}"));
 }
 
 TEST_F(StagingFolder, TheSoundClipsAndTheCardViewsCarryTheLabelTheyAreLoadedTogetherBy) {

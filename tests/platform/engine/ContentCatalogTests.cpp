@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "platform/engine/ContentCatalog.h"
@@ -245,6 +246,28 @@ TEST(ContentCatalog, FetchedFilesStayInStorageAndFailuresCarryTheirFetch) {
     EXPECT_EQ(d.Error().exceptions[0].message, "Downloading label 'lobby' failed");
     EXPECT_EQ(d.Error().exceptions[2].webRequestError, UnableToWriteData);
     EXPECT_EQ(blocked.GetDownloadSize("lobby"), 6);
+}
+
+TEST(ContentCatalog, AKeptCopyOfTheSameSizeButAnotherHashIsFetchedAgainAndReplaced) {
+    CatalogRig rig;
+    const fs::path storage = rig.outside / "device";
+    Write(storage / "bundles/hello.bin", "hellO");  // an older version the index no longer names
+    ContentCatalog catalog(rig.loop, rig.root, storage);
+    ASSERT_EQ(catalog.Initialize().kind, CatalogErrorKind::None);
+    CatalogHandle hello = catalog.LoadAssetAsync("Hello");
+    hello.WaitForCompletion();
+    ASSERT_EQ(hello.Status(), HandleStatus::Succeeded);
+    EXPECT_EQ(hello.Result(), "hello");
+    std::ifstream kept(storage / "bundles/hello.bin", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "hello");
+    // Without the source the stale copy is not passed off as the content.
+    Write(storage / "bundles/hello.bin", "hellO");
+    fs::remove(rig.root / "bundles/hello.bin");
+    ContentCatalog later(rig.loop, rig.root, storage);
+    ASSERT_EQ(later.Initialize().kind, CatalogErrorKind::None);
+    CatalogHandle again = later.LoadAssetAsync("Hello");
+    again.WaitForCompletion();
+    EXPECT_EQ(again.Status(), HandleStatus::Failed);
 }
 
 TEST(ContentCatalog, FetchesFromARemoteHostIntoStorage) {
